@@ -1,0 +1,76 @@
+# Helpers that keep every folder's CMakeLists.txt to a line or two.
+#
+#   vek_add_subdirectories()          adds every direct subfolder that has a CMakeLists.txt
+#   vek_library(<name> [DEPS ...])    library vek_<name> from the folder's *.cpp
+#   vek_test(<name> [DEPS ...])       test binary vek_<name>_tests from the folder's *.cpp
+#   vek_bench(<name> [DEPS ...])      Google Benchmark program vek_<name>_bench
+#
+# Sources are globbed (non-recursive, re-checked at build time), so adding a file
+# to a folder needs no CMake edit. Folder names with a slash (battle/core) become
+# underscores in target names (vek_battle_core).
+
+set(VEK_ROOT ${CMAKE_SOURCE_DIR})
+set(VEK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+
+function(vek_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Compile options shared by every target of the project.
+function(vek_apply_options target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers
+    # Battle determinism: plain IEEE-754, no fused multiply-add contraction.
+    -ffp-contract=off -fno-fast-math)
+  if(VEK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  target_include_directories(${target} PUBLIC ${VEK_ROOT} ${VEK_ROOT}/src ${VEK_GENERATED_DIR})
+endfunction()
+
+function(vek_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;SOURCES" ${ARGN})
+  string(REPLACE "/" "_" target_name "vek_${name}")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(APPEND sources ${ARG_SOURCES})
+  if(sources)
+    add_library(${target_name} STATIC ${sources})
+    vek_apply_options(${target_name})
+    target_link_libraries(${target_name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${target_name} INTERFACE)
+    target_include_directories(${target_name} INTERFACE ${VEK_ROOT} ${VEK_ROOT}/src ${VEK_GENERATED_DIR})
+    target_link_libraries(${target_name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+function(vek_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  string(REPLACE "/" "_" target_name "vek_${name}_tests")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(APPEND sources ${ARG_SOURCES})
+  add_executable(${target_name} ${sources})
+  vek_apply_options(${target_name})
+  target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${target_name} PRIVATE VEK_SOURCE_DIR="${VEK_ROOT}" VEK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${target_name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS "${name}")
+endfunction()
+
+function(vek_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  find_package(benchmark REQUIRED)
+  string(REPLACE "/" "_" target_name "vek_${name}_bench")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(APPEND sources ${ARG_SOURCES})
+  add_executable(${target_name} ${sources})
+  vek_apply_options(${target_name})
+  target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main Threads::Threads)
+endfunction()
