@@ -28,7 +28,9 @@ function(vek_apply_options target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers
     # Battle determinism: plain IEEE-754, no fused multiply-add contraction.
-    -ffp-contract=off -fno-fast-math)
+    -ffp-contract=off -fno-fast-math
+    # GCC 12 reports false -Wrestrict hits inside std::string at -O3.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(VEK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -56,6 +58,11 @@ function(vek_test name)
   string(REPLACE "/" "_" target_name "vek_${name}_tests")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(APPEND sources ${ARG_SOURCES})
+  if(NOT sources)
+    # A test folder whose first file is still being written must not break the tree.
+    message(STATUS "${target_name}: no sources yet, skipped")
+    return()
+  endif()
   add_executable(${target_name} ${sources})
   vek_apply_options(${target_name})
   target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)

@@ -1,0 +1,121 @@
+#pragma once
+// Signals: typed events with zero to four arguments. Listeners run in the order
+// they were added. A listener may add or remove listeners (itself included) while
+// the signal dispatches: removed ones are not called any more, added ones are called
+// from the next dispatch on.
+
+#include "engine/inject/Injector.h"
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <span>
+
+namespace Vek::Engine {
+
+using ListenerId = int;
+
+class SignalBase {
+public:
+    // Listener that receives the arguments as (type, pointer) pairs; lets the command
+    // binder inject a signal's arguments into commands without knowing the signal type.
+    using ErasedListener = std::function<void(std::span<const InjectArgument>)>;
+
+    virtual ~SignalBase() = default;
+    virtual ListenerId AddErasedListener(ErasedListener listener) = 0;
+    virtual void RemoveListener(ListenerId id) = 0;
+    virtual void RemoveAllListeners() = 0;
+};
+
+template <class... Args>
+class Signal : public SignalBase {
+    static_assert(sizeof...(Args) <= 4, "signals carry at most four arguments");
+
+public:
+    using Listener = std::function<void(Args...)>;
+
+    ListenerId AddListener(Listener listener) { return Add(std::move(listener), false); }
+    // Called on the next dispatch only, then removed.
+    ListenerId AddOnce(Listener listener) { return Add(std::move(listener), true); }
+
+    void RemoveListener(ListenerId id) override {
+        for (Entry& entry : entries_) {
+            if (entry.id == id && !entry.removed) {
+                entry.removed = true;
+                garbage_ = true;
+            }
+        }
+        Collect();
+    }
+
+    void RemoveAllListeners() override {
+        for (Entry& entry : entries_) entry.removed = true;
+        garbage_ = !entries_.empty();
+        Collect();
+    }
+
+    ListenerId AddErasedListener(ErasedListener listener) override {
+        return AddListener([erased = std::move(listener)](Args... args) {
+            const std::array<InjectArgument, sizeof...(Args)> erasedArgs{InjectArgument{TypeIdOf<Args>(), &args}...};
+            erased(erasedArgs);
+        });
+    }
+
+    void Dispatch(Args... args) {
+        DispatchScope scope(*this);
+        // Entries live in a deque: adding during dispatch never moves the one being called.
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry& entry = entries_[i];
+            if (entry.removed) continue;
+            if (entry.once) {
+                entry.removed = true;
+                garbage_ = true;
+            }
+            entry.listener(args...);
+        }
+    }
+
+    std::size_t ListenerCount() const {
+        std::size_t live = 0;
+        for (const Entry& entry : entries_) live += entry.removed ? 0 : 1;
+        return live;
+    }
+
+private:
+    struct Entry {
+        ListenerId id;
+        Listener listener;
+        bool once;
+        bool removed;
+    };
+    struct DispatchScope {
+        explicit DispatchScope(Signal& s) : signal(s) { ++signal.dispatching_; }
+        ~DispatchScope() {
+            --signal.dispatching_;
+            signal.Collect();
+        }
+        Signal& signal;
+    };
+
+    ListenerId Add(Listener listener, bool once) {
+        const ListenerId id = nextId_++;
+        entries_.push_back(Entry{id, std::move(listener), once, false});
+        return id;
+    }
+
+    // Removed entries are dropped only when no dispatch is walking the list.
+    void Collect() {
+        if (dispatching_ > 0 || !garbage_) return;
+        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+        garbage_ = false;
+    }
+
+    std::deque<Entry> entries_;
+    ListenerId nextId_ = 1;
+    int dispatching_ = 0;
+    bool garbage_ = false;
+};
+
+} // namespace Vek::Engine

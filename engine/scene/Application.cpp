@@ -1,0 +1,52 @@
+#include "engine/scene/Application.h"
+
+#include <atomic>
+
+namespace Vek::Engine {
+namespace {
+
+struct AppState {
+    int targetFrameRate = 60;
+    int vSyncCount = 0;
+    std::atomic<bool> quitRequested{false}; // a signal handler or another thread may ask
+    PlatformKind platform = PlatformKind::Desktop;
+    bool paused = false;
+    bool focused = true;
+    std::string persistentDataPath = ".";
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+} // namespace
+
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Application::VSyncCount() { return State().vSyncCount; }
+void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
+void Application::Quit() { State().quitRequested = true; }
+bool Application::IsQuitRequested() { return State().quitRequested; }
+PlatformKind Application::Platform() { return State().platform; }
+void Application::SetPlatform(PlatformKind platform) { State().platform = platform; }
+bool Application::IsMobilePlatform() { return State().platform != PlatformKind::Desktop; }
+bool Application::IsPaused() { return State().paused; }
+bool Application::IsFocused() { return State().focused; }
+const std::string& Application::PersistentDataPath() { return State().persistentDataPath; }
+void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
+void Application::SetPausedState(bool paused) { State().paused = paused; }
+void Application::SetFocusedState(bool focused) { State().focused = focused; }
+
+void Application::Reset() {
+    AppState& state = State();
+    state.targetFrameRate = 60;
+    state.vSyncCount = 0;
+    state.quitRequested = false;
+    state.platform = PlatformKind::Desktop;
+    state.paused = false;
+    state.focused = true;
+    state.persistentDataPath = std::string("."); // a fresh string, not an in-place replace
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,252 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/log/EngineLog.h"
+#include "engine/scene/SceneInternals.h"
+#include "engine/scene/SceneState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Vek::Engine {
+namespace {
+
+// Splits "a/b/c" into its parts, skipping empty ones (a leading or doubled '/').
+std::vector<std::string_view> PathParts(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (!part.empty()) parts.push_back(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+// Rotation of Euler angles (degrees), Z then X then Y.
+struct Rotation {
+    float m[3][3];
+
+    static Rotation FromEuler(Vector3 degrees) {
+        constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
+        const float cx = std::cos(degrees.x * toRadians), sx = std::sin(degrees.x * toRadians);
+        const float cy = std::cos(degrees.y * toRadians), sy = std::sin(degrees.y * toRadians);
+        const float cz = std::cos(degrees.z * toRadians), sz = std::sin(degrees.z * toRadians);
+        // Ry * Rx * Rz
+        return {{{cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
+                 {cx * sz, cx * cz, -sx},
+                 {-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx}}};
+    }
+    Vector3 Apply(Vector3 v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
+    Vector3 ApplyInverse(Vector3 v) const { // rotations are orthonormal: the inverse is the transpose
+        return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+                m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+    }
+};
+
+bool IsZeroRotation(Vector3 e) { return e.x == 0.0f && e.y == 0.0f && e.z == 0.0f; }
+
+float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+} // namespace
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    if (parent) return parent->scene_->CreateObject(std::move(name), parent);
+    Scene* scene = Scene::Active();
+    if (!scene) scene = &SceneInternals::DefaultScene();
+    return scene->CreateObject(std::move(name), nullptr);
+}
+
+GameObject* GameObject::Find(std::string_view pathOrName) {
+    Scene* scene = Scene::Active();
+    return scene ? scene->Find(pathOrName) : nullptr;
+}
+
+std::string GameObject::Path() const {
+    std::string path = name_;
+    for (const GameObject* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+    return path;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    SceneInternals::UpdateHierarchyActive(this, active && (!parent_ || parent_->activeInHierarchy_));
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+    if (parent == parent_) return;
+    if (parent && (parent->IsChildOf(this) || parent->scene_ != scene_)) {
+        EngineLog::Write(LogType::Error, "Cannot move '" + Path() + "' under '" + parent->Path() +
+                                             (parent->scene_ != scene_ ? "': another scene" : "': it lies inside it"));
+        return;
+    }
+    const Vector3 world = keepWorldPosition ? Position() : Vector3::Zero();
+    const Vector3 worldScale = keepWorldPosition ? LossyScale() : Vector3::One();
+    auto& from = SceneInternals::Siblings(this);
+    const auto it = std::find_if(from.begin(), from.end(), [this](const auto& g) { return g.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    from.erase(it);
+    parent_ = parent;
+    persistent_ = false;
+    if (parent) parent->children_.push_back(std::move(self));
+    else SceneInternals::AdoptAsRoot(*scene_, std::move(self));
+    if (keepWorldPosition) {
+        const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+        localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)};
+        SetPosition(world);
+    }
+    SceneInternals::UpdateHierarchyActive(this, activeSelf_ && (!parent || parent->activeInHierarchy_));
+}
+
+GameObject* GameObject::Child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+std::vector<GameObject*> GameObject::Children() const {
+    std::vector<GameObject*> list;
+    list.reserve(children_.size());
+    for (const auto& child : children_) list.push_back(child.get());
+    return list;
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& siblings = SceneInternals::Siblings(const_cast<GameObject*>(this));
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& siblings = SceneInternals::Siblings(this);
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& g) { return g.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    siblings.erase(it);
+    const std::size_t at = index < 0 ? siblings.size() : std::min(static_cast<std::size_t>(index), siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+    for (const GameObject* g = this; g; g = g->parent_)
+        if (g == ancestor) return true;
+    return false;
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    const auto parts = PathParts(path);
+    if (parts.empty()) return nullptr;
+    const GameObject* at = this;
+    for (std::string_view part : parts) {
+        const auto it = std::find_if(at->children_.begin(), at->children_.end(),
+                                     [part](const auto& child) { return child->name_ == part; });
+        if (it == at->children_.end()) return nullptr;
+        at = it->get();
+    }
+    return const_cast<GameObject*>(at);
+}
+
+Vector3 GameObject::TransformPoint(Vector3 local) const {
+    Vector3 p = local;
+    for (const GameObject* g = this; g; g = g->parent_) {
+        p = {p.x * g->localScale_.x, p.y * g->localScale_.y, p.z * g->localScale_.z};
+        if (!IsZeroRotation(g->localEuler_)) p = Rotation::FromEuler(g->localEuler_).Apply(p);
+        p = p + g->localPosition_;
+    }
+    return p;
+}
+
+Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = p - localPosition_;
+    if (!IsZeroRotation(localEuler_)) p = Rotation::FromEuler(localEuler_).ApplyInverse(p);
+    return {SafeDivide(p.x, localScale_.x), SafeDivide(p.y, localScale_.y), SafeDivide(p.z, localScale_.z)};
+}
+
+Vector3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void GameObject::SetPosition(Vector3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vector3 GameObject::LossyScale() const {
+    Vector3 s = localScale_;
+    for (const GameObject* g = parent_; g; g = g->parent_)
+        s = {s.x * g->localScale_.x, s.y * g->localScale_.y, s.z * g->localScale_.z};
+    return s;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(component));
+    SceneInternals::OnAttached(raw);
+    return raw;
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    for (const auto& component : components_)
+        if (ComponentTypeNameMatches(*component, typeName)) return component.get();
+    return nullptr;
+}
+
+void GameObject::CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
+    // Depth first with an explicit stack of (object, next child); stops when visit says so.
+    if (!includeInactive && !activeInHierarchy_) return;
+    std::vector<const GameObject*> stack{this};
+    while (!stack.empty()) {
+        const GameObject* object = stack.back();
+        stack.pop_back();
+        for (const auto& component : object->components_)
+            if (!visit(component.get())) return;
+        for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
+            if (includeInactive || (*it)->activeInHierarchy_) stack.push_back(it->get());
+    }
+}
+
+namespace {
+
+int Deliver(GameObject* object, std::string_view method, const std::any& argument) {
+    int receivers = 0;
+    std::vector<Ref<Component>> components;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) components.emplace_back(object->ComponentAt(i));
+    for (const auto& ref : components) {
+        Component* component = ref.Get();
+        if (!component || !component->HasMessage(method) || component->IsDestroying()) continue;
+        ++receivers;
+        SceneInternals::Guard(component, method, [&] { SceneInternals::InvokeMessage(component, method, argument); });
+    }
+    return receivers;
+}
+
+int DeliverDown(GameObject* object, std::string_view method, const std::any& argument) {
+    if (!object->ActiveInHierarchy()) return 0;
+    Ref<GameObject> alive(object);
+    int receivers = Deliver(object, method, argument);
+    if (!alive) return receivers;
+    std::vector<Ref<GameObject>> children;
+    for (GameObject* child : object->Children()) children.emplace_back(child);
+    for (const auto& child : children)
+        if (GameObject* g = child.Get()) receivers += DeliverDown(g, method, argument);
+    return receivers;
+}
+
+} // namespace
+
+int GameObject::SendMessage(std::string_view method, const std::any& argument) {
+    return activeInHierarchy_ ? Deliver(this, method, argument) : 0;
+}
+
+int GameObject::BroadcastMessage(std::string_view method, const std::any& argument) {
+    return DeliverDown(this, method, argument);
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,174 @@
+#pragma once
+// A node of the scene: a name, an active flag, a place in the hierarchy, a float transform
+// and the components that give it behaviour. Game objects are made with Create (or
+// Object::Instantiate) and owned by their parent, or by their scene when they are roots.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Vector.h"
+
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Vek::Engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // A new active object under `parent`, or a new root of the active scene.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // An active object of the active scene: "Root/Panel/Button" walks from a root (a leading
+    // '/' is allowed); a bare name is searched for in the whole hierarchy, roots first.
+    static GameObject* Find(std::string_view pathOrName);
+
+    ~GameObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    // Names from the root down, joined by '/'.
+    std::string Path() const;
+    Scene* GetScene() const { return scene_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    // Hierarchy.
+    GameObject* Parent() const { return parent_; }
+    // nullptr makes it a root. The local transform is kept unless `keepWorldPosition`, which
+    // keeps the world position and scale instead (the rotation stays local).
+    // Refused (logged) when `parent` lies inside this object or belongs to another scene.
+    void SetParent(GameObject* parent, bool keepWorldPosition = false);
+    std::size_t ChildCount() const { return children_.size(); }
+    GameObject* Child(std::size_t index) const;
+    std::vector<GameObject*> Children() const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index); // clamped; -1 or beyond the end means last
+    bool IsChildOf(const GameObject* ancestor) const; // true for itself too
+    // Relative path below this object ("Panel/Button"), inactive objects included.
+    GameObject* FindChild(std::string_view path) const;
+
+    // Transform: local values relative to the parent, world values through the parents.
+    // Rotation is Euler angles in degrees, applied Z, then X, then Y.
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    Vector3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Vector3 LossyScale() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Components. Adding to an active object runs Awake and OnEnable before returning.
+    template <class T, class... Args> T* AddComponent(Args&&... args);
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    // By TypeName() or full name ("BattleManager", "Vek::Module::Battle::BattleManager",
+    // "Vek.Module.Battle.BattleManager").
+    Component* GetComponent(std::string_view typeName) const;
+    // This object first, then its descendants depth first.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // This object first, then its ancestors.
+    template <class T> T* GetComponentInParent() const;
+    std::size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(std::size_t index) const { return components_[index].get(); }
+
+    // Named messages: calls the handler registered under `method` on every component of this
+    // object (SendMessage) or of this object and its descendants (BroadcastMessage).
+    // Inactive objects receive nothing; disabled components do. Returns the receiver count.
+    int SendMessage(std::string_view method, const std::any& argument = {});
+    int BroadcastMessage(std::string_view method, const std::any& argument = {});
+
+private:
+    friend class SceneInternals;
+    friend class Scene;
+    GameObject(std::string name, Scene* scene);
+    Component* Attach(std::unique_ptr<Component> component);
+    void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+
+    std::string name_;
+    Scene* scene_ = nullptr;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    int layer_ = 0;
+    bool persistent_ = false; // survives Scene::UnloadSceneObjects (roots only)
+    Vector3 localPosition_ = Vector3::Zero();
+    Vector3 localScale_ = Vector3::One();
+    Vector3 localEuler_ = Vector3::Zero();
+};
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_)
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_)
+        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    CollectInChildren(includeInactive, [&](Component* component) {
+        found = dynamic_cast<T*>(component);
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren(includeInactive, [&](Component* component) {
+        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+        return true;
+    });
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* object = this; object; object = object->parent_)
+        if (T* match = object->GetComponent<T>()) return match;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,187 @@
+// The life cycle of components: attach, activation, enabling, destruction.
+
+#include "engine/log/EngineLog.h"
+#include "engine/scene/SceneInternals.h"
+#include "engine/scene/SceneState.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace Vek::Engine {
+namespace {
+
+// Components of `object` as raw pointers, for walks that run no hooks.
+std::vector<Component*> ComponentsOf(const GameObject* object) {
+    std::vector<Component*> list;
+    list.reserve(object->ComponentCount());
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) list.push_back(object->ComponentAt(i));
+    return list;
+}
+
+// The same as weak references, for walks that run hooks: a hook may add, destroy or move
+// anything, so each entry is checked before use.
+std::vector<Ref<Component>> ComponentRefsOf(const GameObject* object) {
+    std::vector<Ref<Component>> list;
+    list.reserve(object->ComponentCount());
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) list.emplace_back(object->ComponentAt(i));
+    return list;
+}
+
+std::vector<Ref<GameObject>> ChildRefsOf(const GameObject* object) {
+    std::vector<Ref<GameObject>> list;
+    list.reserve(object->ChildCount());
+    for (std::size_t i = 0; i < object->ChildCount(); ++i) list.emplace_back(object->Child(i));
+    return list;
+}
+
+} // namespace
+
+void SceneInternals::LogHookFailure(const Component* component, std::string_view hookName, std::string_view what) {
+    std::string where = component->GetGameObject() ? component->GetGameObject()->Path() : std::string("(detached)");
+    EngineLog::Write(LogType::Exception, "Exception in " + std::string(component->TypeName()) + "." +
+                                             std::string(hookName) + " on '" + where + "': " + std::string(what));
+}
+
+void SceneInternals::OnAttached(Component* component) {
+    GameObject* owner = component->owner_;
+    if (!owner->ActiveInHierarchy()) return; // Awake waits for the first activation
+    Ref<Component> alive(component);
+    component->awoken_ = true;
+    Awake(component);
+    if (alive && component->enabled_ && !component->IsDestroying() && owner->ActiveInHierarchy() &&
+        !component->enabledCalled_)
+        CallOnEnable(component);
+}
+
+void SceneInternals::CallOnEnable(Component* component) {
+    component->enabledCalled_ = true;
+    Ref<Component> alive(component);
+    Guard(component, "OnEnable", [component] { component->OnEnable(); });
+    if (!alive || !component->enabledCalled_) return;
+    if (component->started_) AddToUpdates(component);
+    else ScheduleStart(component);
+}
+
+void SceneInternals::CallOnDisable(Component* component) {
+    component->enabledCalled_ = false;
+    RemoveFromUpdates(component);
+    Guard(component, "OnDisable", [component] { component->OnDisable(); });
+}
+
+void SceneInternals::UpdateHierarchyActive(GameObject* object, bool active) {
+    if (object->activeInHierarchy_ == active) return;
+    object->activeInHierarchy_ = active;
+    Ref<GameObject> alive(object);
+    for (const auto& ref : ComponentRefsOf(object)) {
+        Component* component = ref.Get();
+        if (!component) continue;
+        if (active) {
+            if (!component->awoken_) {
+                component->awoken_ = true;
+                Awake(component);
+            }
+            if (ref && component->enabled_ && !component->enabledCalled_ && !component->IsDestroying() &&
+                object->activeInHierarchy_)
+                CallOnEnable(component);
+        } else {
+            if (component->enabledCalled_) CallOnDisable(component);
+            if (ref) StopAllRoutines(component);
+        }
+        if (!alive) return;
+    }
+    // A hook above may have flipped the object back; follow what it is now.
+    for (const auto& ref : ChildRefsOf(object))
+        if (GameObject* child = ref.Get(); child && child->parent_ == object)
+            UpdateHierarchyActive(child, object->activeInHierarchy_ && child->activeSelf_);
+}
+
+void SceneInternals::ScheduleStart(Component* component) {
+    if (component->startPending_) return;
+    component->startPending_ = true;
+    SceneInternals::StateOf(SceneOf(component->owner_)).pendingStarts.emplace_back(component);
+}
+
+void SceneInternals::AddToUpdates(Component* component) {
+    if (component->updateSlot_ >= 0 || component->IsDestroying()) return;
+    auto& updates = SceneInternals::StateOf(SceneOf(component->owner_)).updates;
+    component->updateSlot_ = static_cast<int>(updates.size());
+    updates.push_back(component);
+}
+
+void SceneInternals::RemoveFromUpdates(Component* component) {
+    if (component->updateSlot_ < 0 || !component->owner_) return;
+    auto& state = SceneInternals::StateOf(SceneOf(component->owner_));
+    state.updates[static_cast<std::size_t>(component->updateSlot_)] = nullptr;
+    ++state.updateHoles;
+    component->updateSlot_ = -1;
+}
+
+void SceneInternals::MarkDestroying(Object* object) {
+    if (auto* component = dynamic_cast<Component*>(object)) {
+        component->destroying_ = true;
+        RemoveFromUpdates(component);
+        StopAllRoutines(component);
+        return;
+    }
+    auto* gameObject = static_cast<GameObject*>(object);
+    gameObject->destroying_ = true;
+    for (Component* component : ComponentsOf(gameObject)) MarkDestroying(component);
+    for (GameObject* child : gameObject->Children()) MarkDestroying(child);
+}
+
+void SceneInternals::QueueDestroy(Object* object, float delaySeconds) {
+    Scene* scene = nullptr;
+    if (auto* component = dynamic_cast<Component*>(object)) {
+        if (!component->owner_) return;
+        scene = component->owner_->scene_;
+    } else {
+        scene = static_cast<GameObject*>(object)->scene_;
+    }
+    auto& state = SceneInternals::StateOf(*scene);
+    if (delaySeconds > 0.0f) {
+        state.destroys.push_back({Ref<Object>(object), Time::GameTime() + delaySeconds, true});
+        return;
+    }
+    MarkDestroying(object);
+    state.destroys.push_back({Ref<Object>(object), 0.0, false});
+}
+
+void SceneInternals::DestroyNow(Object* object) {
+    if (auto* component = dynamic_cast<Component*>(object)) {
+        MarkDestroying(component);
+        if (component->enabledCalled_) CallOnDisable(component);
+        StopAllRoutines(component);
+        if (component->awoken_ && !component->destroyed_) {
+            component->destroyed_ = true;
+            OnDestroy(component);
+        }
+        GameObject* owner = component->owner_;
+        if (!owner) return;
+        auto& list = owner->components_;
+        const auto it = std::find_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; });
+        if (it == list.end()) return;
+        std::unique_ptr<Component> doomed = std::move(*it);
+        list.erase(it);
+        return; // freed here
+    }
+
+    auto* gameObject = static_cast<GameObject*>(object);
+    MarkDestroying(gameObject);
+    Ref<GameObject> alive(gameObject);
+    // Children go first: their OnDestroy may still use the parent.
+    for (const auto& child : ChildRefsOf(gameObject)) {
+        if (GameObject* g = child.Get()) DestroyNow(g);
+        if (!alive) return;
+    }
+    for (const auto& component : ComponentRefsOf(gameObject)) {
+        if (Component* c = component.Get()) DestroyNow(c);
+        if (!alive) return;
+    }
+    auto& siblings = Siblings(gameObject);
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [gameObject](const auto& g) { return g.get() == gameObject; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<GameObject> doomed = std::move(*it);
+    siblings.erase(it);
+}
+
+} // namespace Vek::Engine

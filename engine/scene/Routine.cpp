@@ -1,0 +1,130 @@
+#include "engine/scene/Routine.h"
+
+#include "engine/log/EngineLog.h"
+#include "engine/scene/SceneInternals.h"
+#include "engine/scene/SceneState.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace Vek::Engine {
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> self) noexcept {
+    promise_type& promise = self.promise();
+    if (promise.continuation) {
+        if (promise.state) promise.state->current = promise.continuation;
+        return promise.continuation;
+    }
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    exception = std::current_exception();
+    if (continuation) return; // the awaiting routine rethrows it
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    if (state && state->owner) SceneInternals::LogHookFailure(state->owner, "routine", what);
+    else EngineLog::Write(LogType::Exception, "Exception in a routine: " + what);
+}
+
+void Routine::promise_type::Park(detail::WaitSpec wait, std::coroutine_handle<> resumePoint) {
+    SceneInternals::Park(*state, std::move(wait), resumePoint);
+}
+
+std::coroutine_handle<> Routine::Awaiter::await_suspend(
+    std::coroutine_handle<promise_type> parent) noexcept {
+    promise_type& promise = child.promise();
+    promise.state = parent.promise().state;
+    promise.continuation = parent;
+    if (promise.state) promise.state->current = child;
+    return child;
+}
+
+bool RoutineHandle::IsRunning() const { return state_ && !state_->finished; }
+
+void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> self) const {
+    self.promise().Park({detail::WaitKind::Routine, 0.0, {}, state_}, self);
+}
+
+void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait, std::coroutine_handle<> resumePoint) {
+    state.current = resumePoint;
+    state.parkedFrame = Time::FrameCount();
+    state.parkedAt = wait.kind == detail::WaitKind::RealSeconds ? Time::RealtimeSinceStartup() : Time::GameTime();
+    const FramePhase phase = state.scene->CurrentPhase();
+    const bool beforeEndOfFrame = phase == FramePhase::Start || phase == FramePhase::Update ||
+                                  phase == FramePhase::Routines || phase == FramePhase::LateUpdate;
+    state.endOfFrameTarget = Time::FrameCount() + (beforeEndOfFrame ? 0 : 1);
+    state.wait = std::move(wait);
+}
+
+namespace {
+
+void Finish(const std::shared_ptr<detail::RoutineState>& state) {
+    if (state->finished) return;
+    state->finished = true;
+    if (state->top) {
+        auto top = std::exchange(state->top, {});
+        top.destroy(); // also frees nested routines it was awaiting
+    }
+    state->current = {};
+    state->wait = {};
+    if (Component* owner = state->owner) {
+        auto& list = SceneInternals::RoutinesOf(owner);
+        list.erase(std::remove(list.begin(), list.end(), state), list.end());
+    }
+}
+
+} // namespace
+
+std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(Component* owner,
+                                                                    std::coroutine_handle<Routine::promise_type> top) {
+    auto state = std::make_shared<detail::RoutineState>();
+    state->owner = owner;
+    state->scene = &SceneOf(owner->GetGameObject());
+    state->top = top;
+    state->current = top;
+    top.promise().state = state.get();
+    owner->routines_.push_back(state);
+    StateOf(*state->scene).routines.push_back(state);
+    Resume(state); // runs up to its first wait
+    return state;
+}
+
+void SceneInternals::Resume(const std::shared_ptr<detail::RoutineState>& state) {
+    if (state->finished) return;
+    state->running = true;
+    state->current.resume();
+    state->running = false;
+    if (state->stopRequested || !state->top || state->top.done()) Finish(state);
+}
+
+void SceneInternals::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
+    if (!state || state->finished) return;
+    if (state->running) state->stopRequested = true; // stops at its next wait
+    else Finish(state);
+}
+
+void SceneInternals::StopAllRoutines(Component* component) {
+    const auto routines = component->routines_;
+    for (const auto& state : routines) StopRoutine(state);
+}
+
+} // namespace Vek::Engine

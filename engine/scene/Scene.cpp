@@ -1,0 +1,360 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/log/EngineLog.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInternals.h"
+#include "engine/scene/SceneState.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace Vek::Engine {
+namespace {
+
+// Waits resolve to within this much, so that 60 steps of 1/60 s make one second.
+constexpr double kTimeTolerance = 1e-6;
+
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
+
+Scene*& ActiveScene() {
+    static Scene* active = nullptr;
+    return active;
+}
+
+std::size_t CountObjects(const GameObject* object) {
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < object->ChildCount(); ++i) count += CountObjects(object->Child(i));
+    return count;
+}
+
+// Every awoken component of the active objects below `object`, parents first.
+void CollectAwake(GameObject* object, std::vector<Ref<Component>>& out) {
+    if (!object->ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) out.emplace_back(object->ComponentAt(i));
+    for (std::size_t i = 0; i < object->ChildCount(); ++i) CollectAwake(object->Child(i), out);
+}
+
+bool WaitIsOver(const detail::RoutineState& state, FramePhase phase) {
+    const detail::WaitSpec& wait = state.wait;
+    if (wait.kind == detail::WaitKind::EndOfFrame)
+        return phase == FramePhase::EndOfFrame && Time::FrameCount() >= state.endOfFrameTarget;
+    if (phase != FramePhase::Routines) return false;
+    if (wait.kind == detail::WaitKind::Routine) return !wait.other || wait.other->finished;
+    if (Time::FrameCount() <= state.parkedFrame) return false;
+    switch (wait.kind) {
+    case detail::WaitKind::NextFrame: return true;
+    case detail::WaitKind::GameSeconds: return Time::GameTime() - state.parkedAt >= wait.seconds - kTimeTolerance;
+    case detail::WaitKind::RealSeconds:
+        return Time::RealtimeSinceStartup() - state.parkedAt >= wait.seconds - kTimeTolerance;
+    case detail::WaitKind::Until: return wait.predicate();
+    case detail::WaitKind::While: return !wait.predicate();
+    default: return false;
+    }
+}
+
+} // namespace
+
+Scene::Scene() : state_(std::make_unique<State>()) {
+    LiveScenes().push_back(this);
+    ActiveScene() = this;
+}
+
+Scene::~Scene() {
+    // OnDestroy hooks may make or destroy objects of their own; a few passes settle it.
+    for (int pass = 0; pass < 8 && !state_->roots.empty(); ++pass) DestroyAllRoots();
+    state_->roots.clear(); // whatever is still left goes without hooks, while the state is whole
+    state_->routines.clear();
+    auto& scenes = LiveScenes();
+    scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
+    if (ActiveScene() == this) ActiveScene() = scenes.empty() ? nullptr : scenes.back();
+}
+
+Scene* Scene::Active() { return ActiveScene(); }
+
+void Scene::MakeActive() { ActiveScene() = this; }
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    if (parent && parent->GetScene() != this) {
+        EngineLog::Write(LogType::Error, "CreateObject '" + name + "': the parent belongs to another scene");
+        return nullptr;
+    }
+    auto object = SceneInternals::NewObject(std::move(name), this);
+    GameObject* raw = object.get();
+    raw->activeInHierarchy_ = !parent || parent->ActiveInHierarchy();
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        state_->roots.push_back(std::move(object));
+    }
+    return raw;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    roots.reserve(state_->roots.size());
+    for (const auto& root : state_->roots) roots.push_back(root.get());
+    return roots;
+}
+
+GameObject* Scene::FindRoot(std::string_view name) const {
+    for (const auto& root : state_->roots)
+        if (root->Name() == name) return root.get();
+    return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view pathOrName) const {
+    if (pathOrName.find('/') != std::string_view::npos) {
+        while (!pathOrName.empty() && pathOrName.front() == '/') pathOrName.remove_prefix(1);
+        const std::size_t slash = pathOrName.find('/');
+        const std::string_view rootName = pathOrName.substr(0, slash);
+        for (const auto& root : state_->roots) {
+            if (root->Name() != rootName || !root->ActiveInHierarchy()) continue;
+            GameObject* found = slash == std::string_view::npos ? root.get() : root->FindChild(pathOrName.substr(slash + 1));
+            if (found && found->ActiveInHierarchy()) return found;
+        }
+        return nullptr;
+    }
+    for (const auto& root : state_->roots)
+        if (root->Name() == pathOrName && root->ActiveInHierarchy()) return root.get();
+    GameObject* found = nullptr;
+    for (const auto& root : state_->roots) {
+        std::vector<GameObject*> stack{root.get()};
+        while (!stack.empty() && !found) {
+            GameObject* object = stack.back();
+            stack.pop_back();
+            if (!object->ActiveInHierarchy()) continue;
+            if (object != root.get() && object->Name() == pathOrName) found = object;
+            for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->Child(i));
+        }
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (!object || object->GetScene() != this) return;
+    if (object->Parent()) object->SetParent(nullptr, true);
+    object->persistent_ = true;
+}
+
+bool Scene::IsPersistent(const GameObject* root) const { return root && root->persistent_; }
+
+void Scene::UnloadSceneObjects() {
+    for (GameObject* root : Roots())
+        if (!root->persistent_) Object::Destroy(root);
+}
+
+void Scene::RunFrame() {
+    State& state = *state_;
+    if (state.phase != FramePhase::Idle) {
+        EngineLog::Write(LogType::Error, "RunFrame called from inside a frame; ignored");
+        return;
+    }
+    Time::BeginFrame();
+
+    state.phase = FramePhase::Start;
+    while (!state.pendingStarts.empty()) {
+        auto batch = std::move(state.pendingStarts);
+        state.pendingStarts.clear();
+        for (const auto& ref : batch) {
+            Component* component = ref.Get();
+            if (!component) continue;
+            component->startPending_ = false;
+            if (component->started_ || !component->enabledCalled_ || component->IsDestroying()) continue;
+            component->started_ = true;
+            SceneInternals::Start(component);
+            if (ref && component->enabledCalled_) SceneInternals::AddToUpdates(component);
+        }
+    }
+
+    const auto runUpdates = [&](FramePhase phase, void (*hook)(Component*)) {
+        state.phase = phase;
+        const std::size_t count = state.updates.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (Component* component = state.updates[i]) hook(component);
+    };
+    const auto runRoutines = [&](FramePhase phase) {
+        state.phase = phase;
+        // Routines started meanwhile are appended and wait for a later phase; nothing is
+        // removed before the loop ends, so indexes stay valid.
+        const std::size_t count = state.routines.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            detail::RoutineState* routine = state.routines[i].get();
+            if (routine->finished || routine->running || routine->stopRequested) continue;
+            bool ready = false;
+            bool failed = true;
+            SceneInternals::Guard(routine->owner, "routine condition", [&] {
+                ready = WaitIsOver(*routine, phase);
+                failed = false;
+            });
+            if (failed) SceneInternals::StopRoutine(state.routines[i]); // a broken condition never comes true
+            if (!ready) continue;
+            const auto keep = state.routines[i]; // the vector may grow while it runs
+            SceneInternals::Resume(keep);
+        }
+        std::erase_if(state.routines, [](const auto& routine) { return routine->finished; });
+    };
+
+    runUpdates(FramePhase::Update, &SceneInternals::Update);
+    runRoutines(FramePhase::Routines);
+    runUpdates(FramePhase::LateUpdate, &SceneInternals::LateUpdate);
+    runRoutines(FramePhase::EndOfFrame);
+
+    state.phase = FramePhase::Destroy;
+    // Destruction may queue more (OnDestroy destroying others); a few passes settle it.
+    for (int pass = 0; pass < 8; ++pass) {
+        std::vector<Ref<Object>> due;
+        std::vector<State::PendingDestroy> later;
+        for (auto& entry : state.destroys) {
+            if (!entry.timed || Time::GameTime() >= entry.dueGameTime - kTimeTolerance) due.push_back(entry.object);
+            else later.push_back(std::move(entry));
+        }
+        state.destroys = std::move(later);
+        if (due.empty()) break;
+        for (const auto& ref : due)
+            if (Object* object = ref.Get()) SceneInternals::DestroyNow(object);
+    }
+
+    if (state.updateHoles > 0) {
+        std::erase(state.updates, nullptr);
+        for (std::size_t i = 0; i < state.updates.size(); ++i) state.updates[i]->updateSlot_ = static_cast<int>(i);
+        state.updateHoles = 0;
+    }
+    state.phase = FramePhase::Idle;
+}
+
+int Scene::RunFrames(VirtualClockSource& clock, int maxFrames, double frameSeconds) {
+    int frames = 0;
+    while (frames < maxFrames && !Application::IsQuitRequested()) {
+        clock.Advance(frameSeconds);
+        RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+int Scene::RunRealtime(int maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    int frames = 0;
+    auto deadline = Clock::now();
+    while ((maxFrames <= 0 || frames < maxFrames) && !Application::IsQuitRequested()) {
+        RunFrame();
+        ++frames;
+        const int rate = Application::TargetFrameRate();
+        if (rate <= 0) continue;
+        deadline += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto now = Clock::now();
+        if (deadline > now) std::this_thread::sleep_until(deadline);
+        else deadline = now; // fell behind: do not try to catch up with a burst of frames
+    }
+    return frames;
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    Application::SetPausedState(paused);
+    Time::SetPaused(paused);
+    std::vector<Ref<Component>> components;
+    for (GameObject* root : Roots()) CollectAwake(root, components);
+    for (const auto& ref : components)
+        if (Component* component = ref.Get()) SceneInternals::OnApplicationPause(component, paused);
+}
+
+void Scene::SendApplicationFocus(bool focused) {
+    Application::SetFocusedState(focused);
+    std::vector<Ref<Component>> components;
+    for (GameObject* root : Roots()) CollectAwake(root, components);
+    for (const auto& ref : components)
+        if (Component* component = ref.Get()) SceneInternals::OnApplicationFocus(component, focused);
+}
+
+void Scene::Shutdown() {
+    if (state_->shutDown) return;
+    state_->shutDown = true;
+    std::vector<Ref<Component>> components;
+    for (GameObject* root : Roots()) CollectAwake(root, components);
+    for (const auto& ref : components)
+        if (Component* component = ref.Get()) SceneInternals::OnApplicationQuit(component);
+    DestroyAllRoots();
+    state_->destroys.clear();
+}
+
+void Scene::DestroyAllRoots() {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : Roots()) roots.emplace_back(root);
+    for (const auto& root : roots)
+        if (GameObject* object = root.Get()) SceneInternals::DestroyNow(object);
+}
+
+FramePhase Scene::CurrentPhase() const { return state_->phase; }
+
+std::size_t Scene::ObjectCount() const {
+    std::size_t count = 0;
+    for (const auto& root : state_->roots) count += CountObjects(root.get());
+    return count;
+}
+
+std::size_t Scene::RoutineCount() const {
+    return static_cast<std::size_t>(std::count_if(state_->routines.begin(), state_->routines.end(),
+                                                  [](const auto& r) { return !r->finished; }));
+}
+
+// ---- shared with the other files of the library ----
+
+Scene& SceneInternals::DefaultScene() {
+    // Made only when game code creates objects before any scene exists; lives for the process.
+    static Scene* scene = [] {
+        EngineLog::Write(LogType::Warning, "No scene: objects go to a default scene");
+        return new Scene();
+    }();
+    return *scene;
+}
+
+std::vector<std::unique_ptr<GameObject>>& SceneInternals::Siblings(GameObject* object) {
+    return object->parent_ ? object->parent_->children_ : object->scene_->state_->roots;
+}
+
+void SceneInternals::AdoptAsRoot(Scene& scene, std::unique_ptr<GameObject> object) {
+    object->parent_ = nullptr;
+    scene.state_->roots.push_back(std::move(object));
+}
+
+void SceneInternals::CopyObjectState(const GameObject& from, GameObject& to) {
+    to.activeSelf_ = from.activeSelf_;
+    to.activeInHierarchy_ = false; // set by Place
+    to.layer_ = from.layer_;
+    to.localPosition_ = from.localPosition_;
+    to.localScale_ = from.localScale_;
+    to.localEuler_ = from.localEuler_;
+}
+
+void SceneInternals::AddUnattached(GameObject& object, std::unique_ptr<Component> component) {
+    component->owner_ = &object;
+    object.components_.push_back(std::move(component));
+}
+
+void SceneInternals::AddUnattachedChild(GameObject& object, std::unique_ptr<GameObject> child) {
+    child->parent_ = &object;
+    object.children_.push_back(std::move(child));
+}
+
+void SceneInternals::Place(std::unique_ptr<GameObject> object, GameObject* parent) {
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        AdoptAsRoot(*raw->scene_, std::move(object));
+    }
+    UpdateHierarchyActive(raw, raw->activeSelf_ && (!parent || parent->activeInHierarchy_));
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,116 @@
+#pragma once
+// Internal to the scene library: the life-cycle machinery that GameObject, Component,
+// Object, Routine and Scene share. Not for use outside engine/scene.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+
+#include <any>
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Engine {
+
+namespace detail {
+struct RoutineState {
+    Component* owner = nullptr;
+    Scene* scene = nullptr;
+    std::coroutine_handle<Routine::promise_type> top; // owned; nested frames belong to it
+    std::coroutine_handle<> current;                   // where the chain resumes
+    WaitSpec wait;
+    std::int64_t parkedFrame = 0;
+    double parkedAt = 0.0;
+    std::int64_t endOfFrameTarget = 0;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+};
+} // namespace detail
+
+// GameObject::GetComponent(name): the short, the full or the dotted class name.
+bool ComponentTypeNameMatches(const Component& component, std::string_view name);
+
+class SceneInternals {
+public:
+    // Life cycle.
+    static void OnAttached(Component* component);
+    static void UpdateHierarchyActive(GameObject* object, bool active);
+    static void CallOnEnable(Component* component);
+    static void CallOnDisable(Component* component);
+    static void MarkDestroying(Object* object);
+    static void DestroyNow(Object* object);
+    static void QueueDestroy(Object* object, float delaySeconds);
+
+    // Runs `hook` on `component`, logging anything it throws as `hookName`.
+    template <class F> static void Guard(Component* component, std::string_view hookName, F&& hook);
+    static void LogHookFailure(const Component* component, std::string_view hookName, std::string_view what);
+
+    // Hooks are protected members of Component; the scene reaches them through these.
+    static void Awake(Component* c) { Guard(c, "Awake", [c] { c->Awake(); }); }
+    static void Start(Component* c) { Guard(c, "Start", [c] { c->Start(); }); }
+    static void Update(Component* c) { Guard(c, "Update", [c] { c->Update(); }); }
+    static void LateUpdate(Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); }
+    static void OnDestroy(Component* c) { Guard(c, "OnDestroy", [c] { c->OnDestroy(); }); }
+    static void OnApplicationPause(Component* c, bool v) { Guard(c, "OnApplicationPause", [c, v] { c->OnApplicationPause(v); }); }
+    static void OnApplicationFocus(Component* c, bool v) { Guard(c, "OnApplicationFocus", [c, v] { c->OnApplicationFocus(v); }); }
+    static void OnApplicationQuit(Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); }
+
+    static void InvokeMessage(Component* component, std::string_view name, const std::any& argument) {
+        for (const auto& entry : component->messages_) {
+            if (entry.name != name) continue;
+            const Component::MessageHandler handler = entry.handler; // it may unregister itself
+            handler(argument);
+            return;
+        }
+    }
+
+    // Update list and pending starts of the scene.
+    static void ScheduleStart(Component* component);
+    static void AddToUpdates(Component* component);
+    static void RemoveFromUpdates(Component* component);
+
+    // Routines.
+    static std::shared_ptr<detail::RoutineState> StartRoutine(Component* owner,
+                                                               std::coroutine_handle<Routine::promise_type> top);
+    static void StopRoutine(const std::shared_ptr<detail::RoutineState>& state);
+    static void StopAllRoutines(Component* component);
+    static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c) { return c->routines_; }
+    static void Resume(const std::shared_ptr<detail::RoutineState>& state);
+    static void Park(detail::RoutineState& state, detail::WaitSpec wait, std::coroutine_handle<> resumePoint);
+
+    // Scene access.
+    static Scene::State& StateOf(Scene& scene) { return *scene.state_; }
+    static Scene& SceneOf(const GameObject* object) { return *object->scene_; }
+    static Scene& DefaultScene();
+    static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject* object);
+    static void AdoptAsRoot(Scene& scene, std::unique_ptr<GameObject> object);
+    static void AddClonePair(CloneMap& map, const Object* original, Object* copy) {
+        map.pairs_.emplace_back(original, copy);
+    }
+    static void CopyObjectState(const GameObject& from, GameObject& to);
+    static void AddUnattached(GameObject& object, std::unique_ptr<Component> component);
+    static void AddUnattachedChild(GameObject& object, std::unique_ptr<GameObject> child);
+    // Puts a detached tree under `parent` (or among the roots) and runs its activation.
+    static void Place(std::unique_ptr<GameObject> object, GameObject* parent);
+    static std::unique_ptr<GameObject> NewObject(std::string name, Scene* scene) {
+        return std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+    }
+};
+
+template <class F>
+void SceneInternals::Guard(Component* component, std::string_view hookName, F&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        LogHookFailure(component, hookName, e.what());
+    } catch (...) {
+        LogHookFailure(component, hookName, "unknown exception");
+    }
+}
+
+} // namespace Vek::Engine

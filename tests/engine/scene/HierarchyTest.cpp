@@ -1,0 +1,125 @@
+#include "SceneFixture.h"
+
+#include <cmath>
+
+namespace SceneTest {
+namespace {
+
+using Hierarchy = SceneFixture;
+
+// Root/Panel/Button, Root/Panel/Hidden (inactive)/Label, Root/Panel/Label
+struct Tree {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* panel = GameObject::Create("Panel", root);
+    GameObject* button = GameObject::Create("Button", panel);
+    GameObject* hidden = GameObject::Create("Hidden", panel);
+    GameObject* hiddenLabel = GameObject::Create("Label", hidden);
+    GameObject* label = GameObject::Create("Label", panel);
+    Tree() { hidden->SetActive(false); }
+};
+
+TEST_F(Hierarchy, FindByPathOrName) {
+    Tree tree;
+    struct Case {
+        const char* query;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"Root/Panel/Button", tree.button},
+        {"/Root/Panel", tree.panel},
+        {"Root", tree.root},
+        {"Button", tree.button},
+        {"Label", tree.label},                // the inactive one is skipped
+        {"Root/Panel/Hidden", nullptr},       // inactive objects are not found from the top
+        {"Root/Panel/Hidden/Label", nullptr},
+        {"Root/Missing/Button", nullptr},
+        {"Panel/Button", nullptr},            // a path starts at a root
+        {"", nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameObject::Find(c.query), c.expected) << c.query;
+
+    EXPECT_EQ(tree.root->FindChild("Panel/Hidden/Label"), tree.hiddenLabel); // relative lookup sees inactive ones
+    EXPECT_EQ(tree.panel->FindChild("Button"), tree.button);
+    EXPECT_EQ(tree.panel->FindChild("Nothing"), nullptr);
+    EXPECT_EQ(tree.hiddenLabel->Path(), "Root/Panel/Hidden/Label");
+}
+
+namespace Widgets {
+struct Widget : Component {};
+struct Button : Widget {};
+} // namespace Widgets
+
+TEST_F(Hierarchy, ComponentsByTypeAndByTypeName) {
+    Tree tree;
+    auto* button = tree.button->AddComponent<Widgets::Button>();
+    auto* hiddenWidget = tree.hiddenLabel->AddComponent<Widgets::Widget>();
+
+    EXPECT_EQ(tree.button->GetComponent<Widgets::Widget>(), button); // found through its base
+    EXPECT_EQ(tree.button->GetComponent("Button"), button);
+    EXPECT_EQ(tree.button->GetComponent("SceneTest::(anonymous namespace)::Widgets::Button"), button);
+    EXPECT_EQ(tree.button->GetComponent("Widget"), nullptr); // names match the exact class only
+    EXPECT_EQ(button->TypeName(), "Button");
+
+    EXPECT_EQ(tree.root->GetComponentInChildren<Widgets::Widget>(), button);
+    EXPECT_EQ(tree.root->GetComponentsInChildren<Widgets::Widget>().size(), 1u);
+    EXPECT_EQ(tree.root->GetComponentsInChildren<Widgets::Widget>(true),
+              (std::vector<Widgets::Widget*>{button, hiddenWidget}));
+    EXPECT_EQ(tree.hiddenLabel->GetComponentInParent<Widgets::Widget>(), hiddenWidget);
+    EXPECT_EQ(tree.label->GetComponentInParent<Widgets::Widget>(), nullptr);
+}
+
+TEST_F(Hierarchy, ReparentingFollowsActivityAndRefusesCycles) {
+    Tree tree;
+    tree.button->AddComponent<Recorder>(&journal, "button");
+    journal.clear();
+    tree.button->SetParent(tree.hidden);
+    EXPECT_FALSE(tree.button->ActiveInHierarchy());
+    EXPECT_EQ(journal, (Journal{"button.OnDisable"}));
+
+    tree.panel->SetParent(tree.button); // would put the panel inside itself
+    EXPECT_EQ(tree.panel->Parent(), tree.root);
+    EXPECT_EQ(LogsContaining("Cannot move 'Root/Panel'"), 1);
+
+    tree.button->SetParent(nullptr);
+    EXPECT_EQ(scene->FindRoot("Button"), tree.button);
+    EXPECT_TRUE(tree.button->ActiveInHierarchy());
+}
+
+TEST_F(Hierarchy, SiblingOrder) {
+    Tree tree;
+    tree.label->SetSiblingIndex(0);
+    EXPECT_EQ(tree.panel->Child(0), tree.label);
+    EXPECT_EQ(tree.button->SiblingIndex(), 1);
+    tree.label->SetSiblingIndex(-1);
+    EXPECT_EQ(tree.label->SiblingIndex(), 2);
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(Hierarchy, WorldPositionsThroughScaleRotationAndTranslation) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalScale({2, 2, 2});
+    parent->SetLocalEulerAngles({0, 0, 90});
+    GameObject* child = GameObject::Create("Child", parent);
+    child->SetLocalPosition({1, 0, 0});
+    // Scaled to 2, turned a quarter about Z (x goes to y), moved by 10 in x.
+    ExpectNear(child->Position(), {10, 2, 0});
+    ExpectNear(child->LossyScale(), {2, 2, 2});
+    ExpectNear(parent->InverseTransformPoint(child->Position()), {1, 0, 0});
+
+    child->SetPosition({10, 0, 0});
+    ExpectNear(child->LocalPosition(), {0, 0, 0});
+
+    child->SetLocalPosition({1, 0, 0});
+    child->SetParent(nullptr, true);
+    ExpectNear(child->Position(), {10, 2, 0});
+    ExpectNear(child->LocalScale(), {2, 2, 2});
+}
+
+} // namespace
+} // namespace SceneTest

@@ -1,0 +1,272 @@
+#include "SceneFixture.h"
+
+namespace SceneTest {
+namespace {
+
+
+
+using Lifecycle = SceneFixture;
+
+TEST_F(Lifecycle, AwakeAndOnEnableOnAddStartBeforeTheFirstUpdate) {
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Recorder>(&journal, "a");
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AllStartsOfAFrameRunBeforeAnyUpdate) {
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Recorder>(&journal, "a");
+    GameObject::Create("Other")->AddComponent<Recorder>(&journal, "b");
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AnInactiveObjectWakesItsComponentsOnFirstActivation) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>(&journal, "c");
+    Frame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable"}));
+    journal.clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"c.OnDisable", "c.OnEnable"})); // Awake only once
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ADisabledComponentWakesButNeitherStartsNorUpdatesUntilEnabled) {
+    GameObject* root = GameObject::Create("Root");
+    auto* recorder = root->AddComponent<Recorder>(&journal, "a");
+    recorder->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    journal.clear();
+    recorder->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(journal, (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    journal.clear();
+    recorder->SetEnabled(false);
+    recorder->SetEnabled(false); // no second OnDisable
+    Frame();
+    EXPECT_EQ(journal, (Journal{"a.OnDisable"}));
+    EXPECT_FALSE(recorder->IsActiveAndEnabled());
+}
+
+TEST_F(Lifecycle, AComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        Journal* journal = nullptr;
+        bool spawned = false;
+        void Update() override {
+            if (spawned) return;
+            spawned = true;
+            GetGameObject()->AddComponent<Recorder>(journal, "late");
+        }
+    };
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Spawner>()->journal = &journal;
+    Frame();
+    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable"}));
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->AddComponent<Recorder>(&journal, "parent");
+    GameObject* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>(&journal, "child");
+    Frame();
+    journal.clear();
+
+    struct Killer : Component {
+        GameObject* target = nullptr;
+        void Update() override { Object::Destroy(target); }
+    };
+    GameObject::Create("Killer")->AddComponent<Killer>()->target = parent;
+    Ref<GameObject> parentRef(parent);
+    Ref<GameObject> childRef(child);
+    Frame();
+    // The killer starts and destroys in this frame; the victims get no further Update or
+    // LateUpdate once marked, and their hooks run at the end of the frame.
+    EXPECT_EQ(journal, (Journal{"parent.Update", "child.Update", "child.OnDisable", "child.OnDestroy",
+                                "parent.OnDisable", "parent.OnDestroy"}));
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(scene->FindRoot("Parent"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyedObjectIsStillThereForTheRestOfTheFrame) {
+    GameObject* root = GameObject::Create("Root");
+    Object::Destroy(root);
+    EXPECT_TRUE(root->IsDestroying());
+    EXPECT_EQ(scene->FindRoot("Root"), root);
+    Frame();
+    EXPECT_EQ(scene->FindRoot("Root"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyOfOneComponentLeavesTheObject) {
+    GameObject* root = GameObject::Create("Root");
+    auto* a = root->AddComponent<Recorder>(&journal, "a");
+    root->AddComponent<Recorder>(&journal, "b");
+    Frame();
+    journal.clear();
+    Object::Destroy(a);
+    Frame();
+    EXPECT_EQ(journal, (Journal{"b.Update", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(root->ComponentCount(), 1u);
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {
+    GameObject* root = GameObject::Create("Root");
+    Ref<GameObject> ref(root);
+    Object::Destroy(root, 2.0f);
+    Frames(119);
+    EXPECT_TRUE(ref);
+    Frame();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, NeverActivatedComponentsGetNoOnDestroy) {
+    GameObject* root = GameObject::Create("Root");
+    root->SetActive(false);
+    root->AddComponent<Recorder>(&journal, "a");
+    Object::Destroy(root);
+    Frame();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    GameObject* root = GameObject::Create("Root");
+    auto* a = root->AddComponent<Recorder>(&journal, "a");
+    a->throwIn = "Update";
+    auto* b = GameObject::Create("Other")->AddComponent<Recorder>(&journal, "b");
+    b->throwIn = "Start";
+    journal.clear();
+    Frames(2);
+    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(LogsContaining("exception: Exception in Recorder.Update on 'Root': a failed in Update"), 2);
+    EXPECT_EQ(LogsContaining("Recorder.Start on 'Other'"), 1);
+}
+
+TEST_F(Lifecycle, ApplicationNotificationsAndShutdown) {
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Recorder>(&journal, "a");
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Recorder>(&journal, "hidden");
+    Frame();
+    journal.clear();
+
+    scene->SendApplicationPause(true);
+    EXPECT_TRUE(Application::IsPaused());
+    EXPECT_TRUE(Time::IsPaused());
+    scene->SendApplicationPause(false);
+    scene->SendApplicationFocus(false);
+    scene->Shutdown();
+    EXPECT_EQ(journal, (Journal{"a.Pause", "a.Resume", "a.Blur", "a.Quit", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(scene->ObjectCount(), 0u);
+}
+
+TEST_F(Lifecycle, DestroyingTheSceneDestroysEverything) {
+    GameObject::Create("Root")->AddComponent<Recorder>(&journal, "a");
+    journal.clear();
+    scene.reset();
+    EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, QuitRequestStopsTheDriverAfterTheCurrentFrame) {
+    struct Quitter : Component {
+        int updates = 0;
+        void Update() override {
+            if (++updates == 3) Application::Quit();
+        }
+    };
+    auto* quitter = GameObject::Create("Root")->AddComponent<Quitter>();
+    EXPECT_EQ(scene->RunFrames(*clock, 100), 3);
+    EXPECT_EQ(quitter->updates, 3);
+}
+
+TEST_F(Lifecycle, UnloadKeepsPersistentRoots) {
+    GameObject* kept = GameObject::Create("Kept");
+    GameObject* inner = GameObject::Create("Inner", GameObject::Create("Dropped"));
+    scene->DontDestroyOnLoad(kept);
+    scene->DontDestroyOnLoad(inner); // promoted to a root first
+    scene->UnloadSceneObjects();
+    Frame();
+    std::vector<std::string> names;
+    for (GameObject* root : scene->Roots()) names.push_back(root->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Kept", "Inner"}));
+}
+
+TEST_F(Lifecycle, RealtimeDriverRunsUntilItsLimitOrAQuit) {
+    struct Counter : Component {
+        int updates = 0;
+        int quitAt = 0;
+        void Update() override {
+            if (++updates == quitAt) Application::Quit();
+        }
+    };
+    Application::SetTargetFrameRate(0); // unpaced: no sleeping in a test
+    auto* counter = GameObject::Create("Root")->AddComponent<Counter>();
+    EXPECT_EQ(scene->RunRealtime(4), 4);
+    counter->quitAt = 6;
+    EXPECT_EQ(scene->RunRealtime(), 2);
+    EXPECT_EQ(counter->updates, 6);
+}
+
+// Hooks that tear down other objects while the engine walks the hierarchy.
+class Wrecker : public Component {
+public:
+    GameObject* victim = nullptr;
+
+protected:
+    void OnDisable() override {
+        if (victim) Object::DestroyImmediate(std::exchange(victim, nullptr));
+    }
+};
+
+TEST_F(Lifecycle, HooksMayDestroyWhatTheEngineIsAboutToVisit) {
+    enum class Trigger { Deactivate, Destroy, TearDownScene };
+    const std::pair<const char*, Trigger> cases[] = {
+        {"deactivation", Trigger::Deactivate},
+        {"destruction", Trigger::Destroy},
+        {"scene teardown", Trigger::TearDownScene},
+    };
+    for (const auto& [name, trigger] : cases) {
+        SCOPED_TRACE(name);
+        if (!scene) scene = std::make_unique<Scene>();
+        journal.clear();
+        GameObject* parent = GameObject::Create("Parent");
+        GameObject* first = GameObject::Create("First", parent);
+        GameObject* second = GameObject::Create("Second", parent);
+        first->AddComponent<Wrecker>()->victim = second;
+        second->AddComponent<Recorder>(&journal, "second");
+        switch (trigger) {
+        case Trigger::Deactivate: parent->SetActive(false); break;
+        case Trigger::Destroy:
+            Object::Destroy(parent);
+            Frame();
+            break;
+        case Trigger::TearDownScene: scene.reset(); break;
+        }
+        EXPECT_EQ(journal, (Journal{"second.Awake", "second.OnEnable", "second.OnDisable", "second.OnDestroy"}));
+    }
+}
+
+} // namespace
+} // namespace SceneTest

@@ -1,0 +1,300 @@
+#include "SceneFixture.h"
+
+#include <stdexcept>
+
+namespace SceneTest {
+namespace {
+
+using Routines = SceneFixture;
+
+// A component whose routines note what they do in the shared journal, with the frame.
+class Runner : public Component {
+public:
+    explicit Runner(Journal* journal) : journal_(journal) {}
+
+    void Note(const std::string& what) { journal_->push_back(what + "@" + std::to_string(Time::FrameCount())); }
+
+protected:
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+
+private:
+    Journal* journal_;
+};
+
+TEST_F(Routines, PhasesOfOneFrame) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    Frame();
+    journal.clear();
+    runner->StartRoutine([](Runner* r) -> Routine {
+        r->Note("begin");
+        co_await NextFrame{};
+        r->Note("next");
+        co_await EndOfFrame{};
+        r->Note("end-of-frame");
+        co_await EndOfFrame{};
+        r->Note("end-of-next-frame");
+    }(runner));
+    Frames(2);
+    // Started between frames 1 and 2: the first part runs at once.
+    EXPECT_EQ(journal, (Journal{"begin@1", "Update@2", "next@2", "LateUpdate@2", "end-of-frame@2", "Update@3",
+                                "LateUpdate@3", "end-of-next-frame@3"}));
+}
+
+TEST_F(Routines, TimedWaitsOnTheVirtualClock) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool real;
+        double seconds;
+        int expectedFrame; // frame in which the wait ends, frames of 1/60 s
+    };
+    const Case cases[] = {
+        {"one_second", 1.0f, false, 1.0, 60},
+        {"five_seconds", 1.0f, false, 5.0, 300},
+        {"zero_is_next_frame", 1.0f, false, 0.0, 1},
+        {"half_speed_doubles_game_waits", 0.5f, false, 1.0, 120},
+        {"real_waits_ignore_scale", 0.5f, true, 1.0, 60},
+        {"real_waits_go_on_at_scale_zero", 0.0f, true, 0.5, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto freshClock = Time::UseVirtualClock(); // each case counts frames from zero
+        Time::SetTimeScale(c.timeScale);
+        auto* runner = GameObject::Create(c.name)->AddComponent<Runner>(&journal);
+        std::int64_t endedAt = -1;
+        runner->StartRoutine([](Case wait, std::int64_t* ended) -> Routine {
+            if (wait.real) co_await WaitRealSeconds{wait.seconds};
+            else co_await WaitSeconds{wait.seconds};
+            *ended = Time::FrameCount();
+        }(c, &endedAt));
+        scene->RunFrames(*freshClock, c.expectedFrame - 1);
+        EXPECT_EQ(endedAt, -1);
+        scene->RunFrames(*freshClock, 1);
+        EXPECT_EQ(endedAt, c.expectedFrame);
+        Time::SetTimeScale(1.0f);
+    }
+    clock = Time::UseVirtualClock();
+}
+
+TEST_F(Routines, GameTimeWaitsStopWhilePaused) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    bool done = false;
+    runner->StartRoutine([](bool* flag) -> Routine {
+        co_await WaitSeconds{1.0};
+        *flag = true;
+    }(&done));
+    Frames(30);
+    scene->SendApplicationPause(true);
+    Frames(600);
+    EXPECT_FALSE(done);
+    scene->SendApplicationPause(false);
+    Frames(30);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(Routines, WaitUntilChecksAtOnceThenOncePerFrame) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    int checks = 0;
+    bool ready = false;
+    bool passed = false;
+    runner->StartRoutine([](int* count, bool* flag, bool* out) -> Routine {
+        co_await WaitUntil{[=] { ++*count; return *flag; }};
+        *out = true;
+    }(&checks, &ready, &passed));
+    EXPECT_EQ(checks, 1);
+    Frames(3);
+    EXPECT_EQ(checks, 4);
+    ready = true;
+    Frame();
+    EXPECT_TRUE(passed);
+
+    bool immediate = false;
+    runner->StartRoutine([](bool* out) -> Routine {
+        co_await WaitWhile{[] { return false; }};
+        *out = true;
+    }(&immediate));
+    EXPECT_TRUE(immediate); // a condition that already holds does not cost a frame
+}
+
+Routine Inner(Runner* r, int* steps) {
+    ++*steps;
+    co_await NextFrame{};
+    ++*steps;
+    r->Note("inner done");
+}
+
+Routine Outer(Runner* r, int* steps) {
+    r->Note("outer begin");
+    co_await Inner(r, steps);
+    r->Note("outer after inner");
+    co_await Inner(r, steps);
+    r->Note("outer done");
+}
+
+TEST_F(Routines, NestedRoutinesRunToTheirEndBeforeTheOuterGoesOn) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    runner->SetEnabled(false); // keep Update out of the journal; routines still run
+    int steps = 0;
+    RoutineHandle handle = runner->StartRoutine(Outer(runner, &steps));
+    Frames(3);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(journal, (Journal{"outer begin@0", "inner done@1", "outer after inner@1", "inner done@2", "outer done@2"}));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(scene->RoutineCount(), 0u);
+}
+
+TEST_F(Routines, AwaitingAnotherRoutineHandle) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    runner->SetEnabled(false);
+    RoutineHandle loader = runner->StartRoutine([](Runner* r) -> Routine {
+        co_await WaitSeconds{0.5};
+        r->Note("loaded");
+    }(runner));
+    runner->StartRoutine([](Runner* r, RoutineHandle wait) -> Routine {
+        co_await wait;
+        r->Note("after load");
+        co_await wait; // already over: no wait
+        r->Note("again");
+    }(runner, loader));
+    Frames(40);
+    EXPECT_EQ(journal, (Journal{"loaded@30", "after load@30", "again@30"}));
+}
+
+// Counts the routine frames alive, to show that a stopped routine's locals are released.
+struct Alive {
+    int* count;
+    explicit Alive(int* c) : count(c) { ++*count; }
+    ~Alive() { --*count; }
+};
+
+Routine Forever(int* alive, int* ticks) {
+    Alive guard(alive);
+    for (;;) {
+        ++*ticks;
+        co_await NextFrame{};
+    }
+}
+
+TEST_F(Routines, WhatEndsARoutine) {
+    struct Case {
+        const char* name;
+        void (*end)(GameObject*, Component*, RoutineHandle);
+        bool ends;
+    };
+    const Case cases[] = {
+        {"StopRoutine", [](GameObject*, Component* c, RoutineHandle h) { c->StopRoutine(h); }, true},
+        {"StopAllRoutines", [](GameObject*, Component* c, RoutineHandle) { c->StopAllRoutines(); }, true},
+        {"deactivating the object", [](GameObject* g, Component*, RoutineHandle) { g->SetActive(false); }, true},
+        {"deactivating a parent",
+         [](GameObject* g, Component*, RoutineHandle) { g->Parent()->SetActive(false); }, true},
+        {"destroying the component", [](GameObject*, Component* c, RoutineHandle) { Object::Destroy(c); }, true},
+        {"destroying the object", [](GameObject* g, Component*, RoutineHandle) { Object::Destroy(g); }, true},
+        {"disabling the component", [](GameObject*, Component* c, RoutineHandle) { c->SetEnabled(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* object = GameObject::Create("Object", GameObject::Create("Parent"));
+        auto* runner = object->AddComponent<Runner>(&journal);
+        int alive = 0;
+        int ticks = 0;
+        RoutineHandle handle = runner->StartRoutine(Forever(&alive, &ticks));
+        Frames(2);
+        c.end(object, runner, handle);
+        Frames(2);
+        EXPECT_EQ(handle.IsRunning(), !c.ends);
+        EXPECT_EQ(alive, c.ends ? 0 : 1);
+        EXPECT_EQ(ticks, c.ends ? 3 : 5);
+        Object::DestroyImmediate(scene->FindRoot("Parent"));
+        EXPECT_EQ(alive, 0);
+    }
+}
+
+TEST_F(Routines, ARoutineMayStopItselfAndEndsAtItsNextWait) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    runner->SetEnabled(false);
+    RoutineHandle self;
+    self = runner->StartRoutine([](Runner* r, RoutineHandle* me) -> Routine {
+        co_await NextFrame{};
+        r->StopRoutine(*me);
+        r->Note("still running until the wait");
+        co_await NextFrame{};
+        r->Note("never");
+    }(runner, &self));
+    Frames(3);
+    EXPECT_EQ(journal, (Journal{"still running until the wait@1"}));
+    EXPECT_FALSE(self.IsRunning());
+}
+
+TEST_F(Routines, AnExceptionEndsOnlyItsRoutineAndReachesAnAwaitingOne) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    runner->SetEnabled(false);
+    auto failing = [](Runner*) -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("bundle missing");
+    };
+    runner->StartRoutine(failing(runner));
+    runner->StartRoutine([](Runner* r, decltype(failing) f) -> Routine {
+        try {
+            co_await f(r);
+        } catch (const std::runtime_error& e) {
+            r->Note(std::string("caught ") + e.what());
+        }
+        co_await NextFrame{};
+        r->Note("goes on");
+    }(runner, failing));
+    Frames(3);
+    EXPECT_EQ(journal, (Journal{"caught bundle missing@1", "goes on@2"}));
+    EXPECT_EQ(LogsContaining("Exception in Runner.routine on 'Root': bundle missing"), 1);
+}
+
+TEST_F(Routines, StartIsRefusedOnAnInactiveObject) {
+    GameObject* object = GameObject::Create("Root");
+    auto* runner = object->AddComponent<Runner>(&journal);
+    object->SetActive(false);
+    int alive = 0;
+    int ticks = 0;
+    RoutineHandle handle = runner->StartRoutine(Forever(&alive, &ticks));
+    EXPECT_FALSE(handle.Valid());
+    EXPECT_EQ(alive, 0); // the routine never ran and its frame is gone
+    EXPECT_EQ(LogsContaining("Routine not started: Runner on 'Root'"), 1);
+}
+
+TEST_F(Routines, AThrowingConditionEndsItsRoutine) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    int alive = 0;
+    int checks = 0;
+    RoutineHandle handle = runner->StartRoutine([](int* liveCount, int* count) -> Routine {
+        Alive guard(liveCount);
+        co_await WaitUntil{[count] {
+            if (++*count == 2) throw std::logic_error("no such window");
+            return false;
+        }};
+    }(&alive, &checks));
+    Frames(3);
+    EXPECT_EQ(checks, 2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(LogsContaining("Exception in Runner.routine condition on 'Root': no such window"), 1);
+}
+
+Routine Holder(int* alive, int* ticks) {
+    Alive guard(alive);
+    co_await Forever(alive, ticks);
+}
+
+TEST_F(Routines, StoppingAnOuterRoutineReleasesTheNestedOneToo) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    int alive = 0;
+    int ticks = 0;
+    RoutineHandle handle = runner->StartRoutine(Holder(&alive, &ticks));
+    Frames(2);
+    EXPECT_EQ(alive, 2);
+    runner->StopRoutine(handle);
+    EXPECT_EQ(alive, 0);
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
+}
+
+} // namespace
+} // namespace SceneTest
