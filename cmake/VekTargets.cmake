@@ -26,7 +26,8 @@ endfunction()
 function(vek_apply_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers
+    -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+    $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
     # Battle determinism: plain IEEE-754, no fused multiply-add contraction.
     -ffp-contract=off -fno-fast-math
     # GCC 12 reports false -Wrestrict hits inside std::string at -O3.
