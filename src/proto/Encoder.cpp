@@ -1,0 +1,285 @@
+// The encoder: one pass over the field tables.
+// A nested record's length is not known before its fields are written, so one
+// byte is reserved for it and the record is moved up in the rare case that its
+// length needs more (records under 128 bytes, the common case, never move).
+//
+// Field storage is reached through the offsets of the field table, measured from
+// the start of the generated class; Message is the first and only base of every
+// generated class, so a Message pointer is that start.
+
+#include "proto/Codec.h"
+#include "proto/MessageDescriptor.h"
+#include "proto/WireFormat.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Vek::Core::PB {
+
+namespace {
+
+using namespace Wire;
+
+// Writes into a per-thread scratch buffer that only grows (no zero-filling, no
+// reallocation once warm), then appends the result to the caller's bytes in one copy.
+class Writer {
+public:
+    Writer() : scratch_(Scratch()) {
+        if (!scratch_.data) Grow(4096);
+        begin_ = cur_ = scratch_.data.get();
+        end_ = begin_ + scratch_.capacity;
+    }
+
+    void Reserve(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - cur_) < n) Grow(n);
+    }
+    std::size_t Pos() const { return static_cast<std::size_t>(cur_ - begin_); }
+    void AppendTo(Bytes& out) {
+        out.insert(out.end(), begin_, cur_);
+        // A rare huge message should not pin its buffer for the thread's lifetime.
+        if (scratch_.capacity > kKeptCapacity) scratch_ = {};
+    }
+
+    // The caller has reserved room.
+    // (Through a local pointer: stores through a byte pointer may alias the
+    // writer's own members, which would force a reload after every byte.)
+    void PutVarint(std::uint64_t v) {
+        std::uint8_t* p = cur_;
+        while (v >= 0x80) {
+            *p++ = static_cast<std::uint8_t>(v | 0x80);
+            v >>= 7;
+        }
+        *p++ = static_cast<std::uint8_t>(v);
+        cur_ = p;
+    }
+    template <class T, class Map>
+    void PutVarints(const std::vector<T>& list, Map map) {
+        std::uint8_t* p = cur_;
+        for (const T& value : list) {
+            std::uint64_t v = map(value);
+            while (v >= 0x80) {
+                *p++ = static_cast<std::uint8_t>(v | 0x80);
+                v >>= 7;
+            }
+            *p++ = static_cast<std::uint8_t>(v);
+        }
+        cur_ = p;
+    }
+    void Skip(std::size_t n) { cur_ += n; }
+    // Writes the length of what follows the prefix of `prefix` bytes at `at`, moving
+    // it down when its length needs fewer bytes.
+    void PatchLength(std::size_t at, std::size_t prefix) {
+        const std::size_t length = Pos() - at - prefix;
+        const std::size_t needed = VarintSize(length);
+        std::uint8_t* payload = begin_ + at + prefix;
+        if (needed < prefix) std::memmove(payload - (prefix - needed), payload, length);
+        cur_ = begin_ + at;
+        PutVarint(length);
+        cur_ += length;
+    }
+    void PutFixed64(std::uint64_t v) {
+        std::uint8_t* p = cur_;
+        for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        cur_ = p + 8;
+    }
+    void PutRaw(const void* data, std::size_t size) {
+        if (size) std::memcpy(cur_, data, size);
+        cur_ += size;
+    }
+
+    void Key(std::uint32_t tag, std::uint32_t wireType) {
+        Reserve(15);
+        PutVarint(static_cast<std::uint64_t>(tag) << 3 | wireType);
+    }
+    void LengthDelimited(std::uint32_t tag, const void* data, std::size_t size) {
+        Key(tag, Length);
+        Reserve(size + 10);
+        PutVarint(size);
+        PutRaw(data, size);
+    }
+
+    // Starts a nested record: a one-byte length placeholder.
+    std::size_t OpenLength() {
+        Reserve(1);
+        ++cur_;
+        return Pos() - 1;
+    }
+    void CloseLength(std::size_t at) {
+        const std::size_t length = Pos() - at - 1;
+        if (length < 0x80) {
+            begin_[at] = static_cast<std::uint8_t>(length);
+            return;
+        }
+        const std::size_t extra = VarintSize(length) - 1;
+        Reserve(extra);
+        std::uint8_t* lengthAt = begin_ + at;
+        std::memmove(lengthAt + 1 + extra, lengthAt + 1, length);
+        std::uint8_t* end = cur_ + extra;
+        cur_ = lengthAt;
+        PutVarint(length);
+        cur_ = end;
+    }
+
+private:
+    struct Buffer {
+        std::unique_ptr<std::uint8_t[]> data;
+        std::size_t capacity = 0;
+    };
+    static constexpr std::size_t kKeptCapacity = 4 << 20;
+
+    static Buffer& Scratch() {
+        thread_local Buffer buffer;
+        return buffer;
+    }
+    void Grow(std::size_t n) {
+        const std::size_t used = scratch_.data ? Pos() : 0;
+        const std::size_t capacity = std::max(scratch_.capacity * 2, used + n + 64);
+        std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);
+        if (used) std::memcpy(bigger.get(), scratch_.data.get(), used);
+        scratch_.data = std::move(bigger);
+        scratch_.capacity = capacity;
+        begin_ = scratch_.data.get();
+        cur_ = begin_ + used;
+        end_ = begin_ + capacity;
+    }
+
+    Buffer& scratch_;
+    std::uint8_t* begin_ = nullptr;
+    std::uint8_t* cur_ = nullptr;
+    std::uint8_t* end_ = nullptr;
+};
+
+// Hot: forced inline so that each field kind gets its own straight path.
+#define VEK_HOT_INLINE [[gnu::always_inline]] inline
+
+VEK_HOT_INLINE std::uint64_t ScalarValue(FieldType type, const void* p) {
+    switch (type) {
+    case FieldType::UInt32: return *static_cast<const std::uint32_t*>(p);
+    case FieldType::UInt64:
+    case FieldType::Fixed64: return *static_cast<const std::uint64_t*>(p);
+    case FieldType::SInt32: return ZigZag(*static_cast<const std::int32_t*>(p));
+    case FieldType::Bool: return *static_cast<const bool*>(p) ? 1 : 0;
+    default: return 0;
+    }
+}
+
+VEK_HOT_INLINE void PutScalar(Writer& w, const FieldDescriptor& f, std::uint64_t value) {
+    if (f.type == FieldType::Fixed64) {
+        w.Key(f.tag, Fixed64);
+        w.PutFixed64(value);
+    } else {
+        w.Key(f.tag, Varint);
+        w.PutVarint(value);
+    }
+}
+
+// A packed run's length prefix is reserved for the longest payload the values
+// could take and the payload moved down afterwards if it came out shorter: one
+// memmove of the payload is cheaper than measuring every value first.
+template <class T, class Map>
+void PutPackedList(Writer& w, const FieldDescriptor& f, const std::vector<T>& list, Map map) {
+    if (list.empty()) return;
+    w.Key(f.tag, Length);
+    if (f.type == FieldType::Fixed64) {
+        w.Reserve(8 * list.size() + 10);
+        w.PutVarint(8 * list.size());
+        for (const T& v : list) w.PutFixed64(map(v));
+        return;
+    }
+    const std::size_t maxPayload = list.size() * (sizeof(T) >= 8 ? 10 : 5);
+    const std::size_t prefix = VarintSize(maxPayload);
+    w.Reserve(prefix + maxPayload);
+    const std::size_t at = w.Pos();
+    w.Skip(prefix);
+    w.PutVarints(list, map);
+    w.PatchLength(at, prefix);
+}
+template <class T, class Map>
+void PutList(Writer& w, const FieldDescriptor& f, const std::vector<T>& list, Map map) {
+    if (f.label == FieldLabel::Packed) return PutPackedList(w, f, list, map);
+    for (const T& v : list) PutScalar(w, f, map(v));
+}
+
+void EncodeFields(Writer& w, const Message& message);
+
+void EncodeRecord(Writer& w, std::uint32_t tag, const Message& record) {
+    w.Key(tag, Length);
+    const std::size_t at = w.OpenLength();
+    EncodeFields(w, record);
+    w.CloseLength(at);
+}
+
+void EncodeRepeated(Writer& w, const FieldDescriptor& f, const void* p) {
+    switch (f.type) {
+    case FieldType::UInt32:
+        return PutList(w, f, *static_cast<const std::vector<std::uint32_t>*>(p), [](std::uint32_t v) { return std::uint64_t{v}; });
+    case FieldType::UInt64:
+    case FieldType::Fixed64:
+        return PutList(w, f, *static_cast<const std::vector<std::uint64_t>*>(p), [](std::uint64_t v) { return v; });
+    case FieldType::SInt32:
+        return PutList(w, f, *static_cast<const std::vector<std::int32_t>*>(p), [](std::int32_t v) { return std::uint64_t{ZigZag(v)}; });
+    case FieldType::Bool:
+        return PutList(w, f, *static_cast<const std::vector<bool>*>(p), [](bool v) { return std::uint64_t{v}; });
+    case FieldType::String:
+        for (const std::string& s : *static_cast<const std::vector<std::string>*>(p)) w.LengthDelimited(f.tag, s.data(), s.size());
+        return;
+    case FieldType::Bytes:
+        for (const Bytes& b : *static_cast<const std::vector<Bytes>*>(p)) w.LengthDelimited(f.tag, b.data(), b.size());
+        return;
+    case FieldType::Record: {
+        const MessageDescriptor& rd = *f.record;
+        const std::size_t n = rd.listSize(p);
+        for (std::size_t i = 0; i < n; ++i) EncodeRecord(w, f.tag, *rd.listAt(p, i));
+        return;
+    }
+    }
+}
+
+void EncodeFields(Writer& w, const Message& message) {
+    const MessageDescriptor& d = message.GetDescriptor();
+    const void* object = &message;
+    for (const FieldDescriptor& f : d.Fields()) {
+        const void* p = &At<char>(object, f.offset);
+        if (f.IsRepeated()) {
+            EncodeRepeated(w, f, p);
+            continue;
+        }
+        switch (f.type) {
+        case FieldType::String:
+            if (const auto& s = *static_cast<const std::optional<std::string>*>(p)) w.LengthDelimited(f.tag, s->data(), s->size());
+            break;
+        case FieldType::Bytes:
+            if (const auto& b = *static_cast<const std::optional<Bytes>*>(p)) w.LengthDelimited(f.tag, b->data(), b->size());
+            break;
+        case FieldType::Record:
+            if (const Message* record = f.record->slotGet(p)) EncodeRecord(w, f.tag, *record);
+            break;
+        default:
+            if (f.label == FieldLabel::Required || HasBit(object, d, f.presenceBit)) PutScalar(w, f, ScalarValue(f.type, p));
+        }
+    }
+    if (const Extension* extension = message.GetExtensionObject(); extension && !extension->Empty()) {
+        w.Reserve(extension->Data().size());
+        w.PutRaw(extension->Data().data(), extension->Data().size());
+    }
+}
+
+} // namespace
+
+void Encode(const Message& message, Bytes& out) {
+    Writer w;
+    EncodeFields(w, message);
+    w.AppendTo(out);
+}
+
+Bytes Encode(const Message& message) {
+    Bytes out;
+    Encode(message, out);
+    return out;
+}
+
+std::unique_ptr<Message> Clone(const Message& message) {
+    return DecodeNew(message.GetDescriptor(), Encode(message));
+}
+
+} // namespace Vek::Core::PB

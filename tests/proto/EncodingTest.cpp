@@ -1,0 +1,195 @@
+// Encoding rules beyond the class model: field order, unknown fields, packed and
+// unpacked lists, merging, zigzag and fixed-width values.
+
+#include "HexBytes.h"
+#include "proto/Codec.h"
+#include "proto/CommonPlayerInfo.h"
+#include "proto/C_Item_Sell_0x36.h"
+#include "proto/FixtureLists.h"
+#include "proto/MessageCatalog.h"
+#include "proto/MessageDescriptor.h"
+#include "proto/S_BField_MatchBattle_0x897.h"
+#include "proto/S_Item_Change_0x31.h"
+#include "proto/S_Item_List_0x30.h"
+#include "proto/S_Leadboard_MyRank_0x601.h"
+#include "proto/S_Player_Info_0x20.h"
+#include "proto/S_User_Encrypt_0x08.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace Vek::Core::PB {
+namespace {
+
+using Test::Hex;
+using Test::ToHex;
+
+template <class T>
+std::unique_ptr<T> MustDecode(const Bytes& body) {
+    DecodeResult result;
+    auto message = DecodeAs<T>(body, &result);
+    EXPECT_TRUE(result) << DecodeErrorText(result.error) << " at " << result.offset;
+    return message;
+}
+
+TEST(Encoding, UnknownFieldsSurviveDecodeAndEncodeAfterTheKnownOnes) {
+    struct Case {
+        const char* wireType;
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {"varint", "f8 01 07"},
+        {"fixed64", "39 01 02 03 04 05 06 07 08"},
+        {"length-delimited", "2a 03 61 62 63"},
+        {"fixed32", "35 01 02 03 04"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wireType);
+        auto sell = MustDecode<C_Item_Sell_0x36>(Hex(std::string(c.unknown) + " 08 05 10 03"));
+        ASSERT_TRUE(sell);
+        EXPECT_EQ(sell->item, 5u);
+        EXPECT_EQ(sell->count(), 3u);
+        EXPECT_EQ(ToHex(Encode(*sell)), ToHex(Hex(std::string("08 05 10 03 ") + c.unknown)));
+    }
+
+    // Unknown fields of a nested record stay with that record.
+    auto battle = MustDecode<S_BField_MatchBattle_0x897>(Hex("0a 09 f8 01 07 08 02 18 00 20 00"));
+    ASSERT_TRUE(battle && battle->player);
+    EXPECT_EQ(ToHex(Encode(*battle)), "0a 09 08 02 18 00 20 00 f8 01 07");
+}
+
+TEST(Encoding, FieldsMayArriveInAnyOrderAndAreWrittenInTagOrder) {
+    const Bytes reversed = Hex("82 01 01 7a 78 00 72 01 61 68 02 60 03 5a 01 73 50 04 48 05 40 06 38 07 30 08 28 09 20 0a 18 0b 10 0c 08 0d");
+    auto info = MustDecode<S_Player_Info_0x20>(reversed);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->facAndSex, 13u);
+    EXPECT_EQ(info->topupStatus2, 10u);
+    EXPECT_EQ(info->level, 9u);
+    EXPECT_EQ(info->vipMonthEnd(), 4u);
+    EXPECT_EQ(info->serverName, "s");
+    EXPECT_EQ(info->phoneNumber, "z");
+    EXPECT_EQ(ToHex(Encode(*info)),
+              ToHex(Hex("08 0d 10 0c 18 0b 20 0a 28 09 30 08 38 07 40 06 48 05 50 04 5a 01 73 60 03 68 02 72 01 61 78 00 82 01 01 7a")));
+}
+
+TEST(Encoding, PackedAndUnpackedFormsAreBothAccepted) {
+    // stackstamp (tag 1) is packed, so it is written packed whichever form it came in;
+    // runs in either form are appended in arrival order.
+    for (const char* body : {"0a 03 01 96 01", "08 01 08 96 01", "08 01 0a 02 96 01"}) {
+        SCOPED_TRACE(body);
+        auto list = MustDecode<S_Item_List_0x30>(Hex(body));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->stackstamp, (std::vector<std::uint32_t>{1, 150}));
+        EXPECT_EQ(ToHex(Encode(*list)), "0a 03 01 96 01 28 00");
+    }
+    // protect (tag 12) of S_Item_Change_0x31 is unpacked and is written one entry per element.
+    for (const char* body : {"62 03 01 96 01", "60 01 60 96 01"}) {
+        SCOPED_TRACE(body);
+        auto change = MustDecode<S_Item_Change_0x31>(Hex(body));
+        ASSERT_TRUE(change);
+        EXPECT_EQ(change->protect, (std::vector<std::uint32_t>{1, 150}));
+        EXPECT_EQ(ToHex(Encode(*change)), "08 00 58 00 60 01 60 96 01");
+    }
+}
+
+TEST(Encoding, NestedRecordArrivingTwiceIsMergedWhileScalarsKeepTheLastValue) {
+    auto battle = MustDecode<S_BField_MatchBattle_0x897>(Hex("0a 04 08 07 28 01   0a 05 12 01 78 28 02"));
+    ASSERT_TRUE(battle && battle->player);
+    EXPECT_EQ(battle->player->userId, 7u);
+    EXPECT_EQ(battle->player->name(), "x");
+    EXPECT_EQ(battle->player->heroes, (std::vector<std::uint32_t>{1, 2}));
+
+    auto sell = MustDecode<C_Item_Sell_0x36>(Hex("08 01 08 02"));
+    ASSERT_TRUE(sell);
+    EXPECT_EQ(sell->item, 2u);
+}
+
+TEST(Encoding, MissingRequiredFieldsKeepTheirConstructedValues) {
+    auto player = MustDecode<CommonPlayerInfo>(Hex("20 05"));
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->userId, 0u);
+    EXPECT_EQ(player->battlePoint, 5u);
+    EXPECT_EQ(ToHex(Encode(*player)), "08 00 18 00 20 05");
+}
+
+TEST(Encoding, ClassesWithoutFieldsHaveEmptyBodies) {
+    int empty = 0;
+    for (const MessageDescriptor* d : MessageCatalog::Instance().All()) {
+        if (d->fieldCount) continue;
+        ++empty;
+        EXPECT_TRUE(Encode(*d->Create()).empty()) << d->name;
+    }
+    EXPECT_EQ(empty, 196);
+}
+
+TEST(Encoding, Sint32TravelsZigzag) {
+    struct Case {
+        std::int32_t value;
+        const char* body;
+    };
+    const Case cases[] = {{0, "20 00"}, {-1, "20 01"}, {1, "20 02"}, {-64, "20 7f"}, {64, "20 80 01"},
+                          {INT32_MAX, "20 fe ff ff ff 0f"}, {INT32_MIN, "20 ff ff ff ff 0f"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        S_Leadboard_MyRank_0x601 rank;
+        rank.param(c.value);
+        EXPECT_EQ(ToHex(Encode(rank)), ToHex(Hex(std::string("08 00 10 00 ") + c.body)));
+        auto back = MustDecode<S_Leadboard_MyRank_0x601>(Encode(rank));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->param(), c.value);
+    }
+}
+
+TEST(Encoding, Fixed64IsEightLittleEndianBytes) {
+    S_User_Encrypt_0x08 keys;
+    keys.keyC1 = 0x0102030405060708ull;
+    keys.keyCIV2 = ~0ull;
+    EXPECT_EQ(ToHex(Encode(keys)), "09 08 07 06 05 04 03 02 01 11 00 00 00 00 00 00 00 00 "
+                                   "19 00 00 00 00 00 00 00 00 21 ff ff ff ff ff ff ff ff");
+}
+
+TEST(Encoding, PackedListsOfEveryScalarKindRoundTrip) {
+    FixtureLists lists;
+    lists.zigzag = {-1, 1, INT32_MIN};
+    lists.wide = {1, ~0ull};
+    lists.flags = {true, false, true};
+    lists.looseZigzag = {-2};
+    lists.blobs = {Bytes{}, Bytes{0xAB}};
+    const Bytes body = Encode(lists);
+    EXPECT_EQ(ToHex(body), ToHex(Hex("0a 07 01 02 ff ff ff ff 0f "
+                                     "12 10 01 00 00 00 00 00 00 00 ff ff ff ff ff ff ff ff "
+                                     "1a 03 01 00 01 20 03 2a 00 2a 01 ab")));
+    auto back = MustDecode<FixtureLists>(body);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->zigzag, lists.zigzag);
+    EXPECT_EQ(back->wide, lists.wide);
+    EXPECT_EQ(back->flags, lists.flags);
+    EXPECT_EQ(back->looseZigzag, lists.looseZigzag);
+    EXPECT_EQ(back->blobs, lists.blobs);
+}
+
+TEST(Encoding, LargeNestedRecordsGetMultiByteLengths) {
+    // A record over 127 bytes needs a two-byte length; the encoder must make room.
+    S_BField_MatchBattle_0x897 battle;
+    battle.player = std::make_unique<CommonPlayerInfo>();
+    battle.player->name(std::string(200, 'n'));
+    const Bytes body = Encode(battle);
+    ASSERT_GT(body.size(), 3u);
+    EXPECT_EQ(ToHex(Bytes(body.begin(), body.begin() + 3)), "0a d1 01"); // 209 bytes of record
+    auto back = MustDecode<S_BField_MatchBattle_0x897>(body);
+    ASSERT_TRUE(back && back->player);
+    EXPECT_EQ(back->player->name(), std::string(200, 'n'));
+}
+
+TEST(Encoding, CloneCopiesEveryFieldAndUnknownField) {
+    auto original = MustDecode<S_BField_MatchBattle_0x897>(Hex("0a 09 f8 01 07 08 02 18 00 20 00"));
+    ASSERT_TRUE(original);
+    auto copy = Clone(*original);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->ClassName(), "S_BField_MatchBattle_0x897");
+    EXPECT_EQ(Encode(*copy), Encode(*original));
+}
+
+} // namespace
+} // namespace Vek::Core::PB
