@@ -1,0 +1,80 @@
+#pragma once
+// One TCP connection. Every completion runs on the owning IoThread, serialised per
+// stream (a strand), so the handlers of one stream never run at the same time.
+// Calls may come from any thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Vek::Engine {
+
+class IoThread;
+
+struct TcpEndpoint {
+    std::string address; // numeric address
+    std::uint16_t port = 0;
+    std::string ToString() const;
+};
+
+class TcpStream {
+public:
+    // error is empty on success.
+    using ConnectHandler = std::function<void(const std::string& error, const TcpEndpoint& endpoint)>;
+    using DataHandler = std::function<void(const std::uint8_t* data, std::size_t size)>;
+    // "connection closed" when the peer closed it; otherwise the socket error.
+    using ReadErrorHandler = std::function<void(const std::string& error)>;
+    using WriteHandler = std::function<void(const std::string& error, std::size_t written)>;
+
+    explicit TcpStream(IoThread& io);
+    ~TcpStream(); // closes
+    TcpStream(const TcpStream&) = delete;
+    TcpStream& operator=(const TcpStream&) = delete;
+
+    // Resolves the host and connects to its first address.
+    void Connect(const std::string& host, std::uint16_t port, ConnectHandler handler);
+    // Connects to a known address without resolving a name.
+    void Connect(const TcpEndpoint& endpoint, ConnectHandler handler);
+
+    // Reads until an error or Close; each chunk goes to onData as it arrives.
+    void StartReading(DataHandler onData, ReadErrorHandler onError);
+
+    // Copies the bytes; writes go out whole and in call order.
+    void Write(const std::uint8_t* data, std::size_t size, WriteHandler handler);
+
+    // Closes the socket; pending operations complete with an error. Never blocks.
+    void Close();
+
+    struct Impl;
+    explicit TcpStream(std::shared_ptr<Impl> impl);
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+// Accepts connections on 127.0.0.1 only.
+class TcpListener {
+public:
+    using AcceptHandler = std::function<void(std::unique_ptr<TcpStream> stream)>;
+
+    explicit TcpListener(IoThread& io);
+    ~TcpListener();
+    TcpListener(const TcpListener&) = delete;
+    TcpListener& operator=(const TcpListener&) = delete;
+
+    // Binds the loopback address; port 0 picks a free one. Returns the bound port,
+    // or 0 with `error` filled.
+    std::uint16_t Listen(std::uint16_t port, std::string* error = nullptr);
+    // Accepts until Close; each accepted stream is handed over on the IoThread.
+    void Accept(AcceptHandler handler);
+    void Close();
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+} // namespace Vek::Engine

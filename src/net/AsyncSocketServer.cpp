@@ -1,0 +1,204 @@
+#include "net/AsyncSocketServer.h"
+
+#include "core/Debugger.h"
+#include "engine/tcp/IoThread.h"
+#include "engine/tcp/TcpStream.h"
+#include "net/Session.h"
+
+#include <cstring>
+#include <exception>
+
+namespace Vek::Core {
+
+namespace {
+constexpr std::size_t OutBufferSize = 65535;
+}
+
+AsyncSocketServer::AsyncSocketServer(Engine::IoThread& thread, SocketId id, Decode* decoder)
+    : io(thread), sid(id), decode(decoder), outbuffer(OutBufferSize) {}
+
+AsyncSocketServer::~AsyncSocketServer() { Close(); }
+
+void AsyncSocketServer::FailNow(const std::string& error) {
+    // Called with the lock held, when no socket can even be tried.
+    if (socket_) {
+        socket_->Close();
+        socket_.reset();
+    }
+    status.exchange(static_cast<int>(SocketStatus::Errored));
+    errqueue.push_back(error);
+    Debugger::LogError(std::string(SocketName(sid)) + " " + URL + " " + error);
+}
+
+void AsyncSocketServer::Start() {
+    std::lock_guard lock(lock_);
+    if (URL.empty() || Port <= 0 || Port > 65535) {
+        // An address without a port (or without a host) cannot connect; say so
+        // instead of leaving the flow waiting for a status that never changes.
+        FailNow("no host and port to connect to (\"" + URL + ":" + std::to_string(Port) + "\")");
+        return;
+    }
+    if (socket_) socket_->Close();
+    socket_ = std::make_shared<Engine::TcpStream>(io);
+    const std::uint64_t number = ++socketNumber;
+    status.exchange(static_cast<int>(SocketStatus::Connecting));
+    socket_->Connect(URL, static_cast<std::uint16_t>(Port), [this, number](const std::string& error, const Engine::TcpEndpoint& endpoint) {
+        OnConnected(number, error, endpoint);
+    });
+}
+
+void AsyncSocketServer::Reconnect() {
+    std::unique_lock lock(lock_);
+    const SocketStatus now = Status();
+    if (now != SocketStatus::Errored && now != SocketStatus::None) return;
+    if (!endp) {
+        // Never connected: there is no resolved endpoint to go back to.
+        lock.unlock();
+        Start();
+        return;
+    }
+    if (socket_) socket_->Close();
+    socket_ = std::make_shared<Engine::TcpStream>(io);
+    const std::uint64_t number = ++socketNumber;
+    status.exchange(static_cast<int>(SocketStatus::Connecting));
+    Debugger::Log("Reconnect status " + std::to_string(static_cast<int>(SocketStatus::Connecting)));
+    socket_->Connect(*endp, [this, number](const std::string& error, const Engine::TcpEndpoint& endpoint) {
+        OnConnected(number, error, endpoint);
+    });
+}
+
+void AsyncSocketServer::OnConnected(std::uint64_t number, const std::string& error, const Engine::TcpEndpoint& endpoint) {
+    Debugger::Log("connect server addr :" + endpoint.ToString());
+    if (!error.empty()) {
+        Error(number, error);
+        return;
+    }
+    std::shared_ptr<Engine::TcpStream> stream;
+    {
+        std::lock_guard lock(lock_);
+        if (!IsCurrent(number)) {
+            Debugger::Log("Skip");
+            return;
+        }
+        Debugger::Log("EndConnect");
+        endp = std::make_unique<Engine::TcpEndpoint>(endpoint);
+        rdata.Reset();
+        stream = socket_;
+        // Ok before the first receive can complete.
+        status.exchange(static_cast<int>(SocketStatus::Ok));
+    }
+    stream->StartReading([this, number](const std::uint8_t* data, std::size_t size) { OnData(number, data, size); },
+                         [this, number](const std::string& readError) { Error(number, readError); });
+}
+
+void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, std::size_t size) {
+    {
+        std::lock_guard lock(lock_);
+        if (!IsCurrent(number)) return;
+    }
+    try {
+        rdata.Feed(data, size, [&](int opcode, std::span<const std::uint8_t> body) {
+            std::vector<NetObject> objects = decode ? decode->DecodeFrame(sid, opcode, body) : std::vector<NetObject>{};
+            std::lock_guard lock(lock_);
+            if (!IsCurrent(number)) return;
+            for (NetObject& object : objects) frametemp.push_back(std::move(object));
+        });
+    } catch (const std::exception& e) {
+        rdata.Reset();
+        Error(number, e.what());
+    }
+}
+
+void AsyncSocketServer::Error(std::uint64_t number, const std::string& error) {
+    std::lock_guard lock(lock_);
+    ErrorLocked(number, error);
+}
+
+void AsyncSocketServer::ErrorLocked(std::uint64_t number, const std::string& error) {
+    if (!IsCurrent(number)) {
+        Debugger::Log("Skip");
+        return;
+    }
+    int expected = static_cast<int>(SocketStatus::Connecting);
+    if (!status.compare_exchange_strong(expected, static_cast<int>(SocketStatus::Errored))) {
+        expected = static_cast<int>(SocketStatus::Ok);
+        status.compare_exchange_strong(expected, static_cast<int>(SocketStatus::Errored));
+    }
+    socket_->Close();
+    socket_.reset();
+    Debugger::Log("Close");
+    if (!error.empty()) errqueue.push_back(error);
+}
+
+void AsyncSocketServer::Close() {
+    std::lock_guard lock(lock_);
+    if (socket_) {
+        status.exchange(static_cast<int>(SocketStatus::None));
+        socket_->Close();
+        socket_.reset();
+        Debugger::Log("Close");
+    }
+    // Bodies go out plain until the server sends a new key.
+    if (crypto) crypto->free_channel(SocketIndex(sid));
+}
+
+bool AsyncSocketServer::InstallKey(const CipherKey& key, const CipherKey& iv) {
+    std::lock_guard lock(lock_);
+    if (!crypto) return false;
+    if (crypto->init_channel(SocketIndex(sid), key, iv)) return true;
+    Debugger::LogError("init_crypt failed on " + std::string(SocketName(sid)) + ": closing the connection");
+    if (socket_) ErrorLocked(socketNumber, "init_crypt failed");
+    return false;
+}
+
+void AsyncSocketServer::SendProtoMessage(const PackData& packet, std::uint64_t generation) {
+    if (Status() != SocketStatus::Ok) return; // no notice: the processor's time-out covers it
+    const std::size_t length = packet.stream.size();
+    if (length > MaxSentBody) {
+        Debugger::LogError("send refused: body of 0x" + std::to_string(packet.protoId) + " has " + std::to_string(length) +
+                           " bytes, more than a frame holds");
+        return;
+    }
+    std::lock_guard lock(lock_);
+    if (!socket_) return;
+    const int opcode = packet.protoId;
+    if (length > 0) {
+        if (crypto) {
+            if (!crypto->Encrypto(SocketIndex(sid), packet.stream.data(), outbuffer.data(), 0, static_cast<int>(FrameHeaderSize),
+                                  static_cast<int>(length))) {
+                Debugger::LogError("enciphering failed on " + std::string(SocketName(sid)) + ": closing the connection");
+                ErrorLocked(socketNumber, "enciphering failed");
+                return;
+            }
+        } else {
+            std::memcpy(outbuffer.data() + FrameHeaderSize, packet.stream.data(), length);
+        }
+    }
+    ByteUtil::Set<std::uint16_t>(outbuffer.data(), static_cast<std::uint16_t>(length), 0);
+    ByteUtil::Set<std::uint16_t>(outbuffer.data(), static_cast<std::uint16_t>(opcode), 2);
+    socket_->Write(outbuffer.data(), length + FrameHeaderSize, [this, opcode, generation](const std::string& error, std::size_t written) {
+        if (!error.empty() || written < 1) {
+            Debugger::LogWarning("send error " + error);
+            return;
+        }
+        if (OnSendOK) OnSendOK(sid, opcode, generation);
+    });
+}
+
+std::vector<NetObject> AsyncSocketServer::OnFrame() {
+    std::vector<NetObject> taken;
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(lock_);
+        taken.swap(frametemp);
+        errors.swap(errqueue);
+    }
+    for (const std::string& error : errors) {
+        const std::string text = std::string(SocketName(sid)) + URL + " " + error;
+        if (reporter) reporter(text);
+        else Debugger::LogWarning(text);
+    }
+    return taken;
+}
+
+} // namespace Vek::Core

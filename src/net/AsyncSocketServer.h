@@ -1,0 +1,86 @@
+#pragma once
+// One TCP connection of the client (game or chat server): connects, writes one
+// request frame at a time, reads frames, decodes them on the I/O thread and keeps
+// the decoded objects and the errors until the main thread takes them (OnFrame).
+//
+// The connection's lock guards the frame write (enciphering included), key
+// installation, errors, Close and the two hand-over lists. Completions of a socket
+// that has since been replaced are recognised by the socket's number and skipped.
+
+#include "net/Decode.h"
+#include "net/GameCrypto.h"
+#include "net/ReadData.h"
+#include "net/SocketId.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class IoThread;
+class TcpStream;
+struct TcpEndpoint;
+} // namespace Vek::Engine
+
+namespace Vek::Core {
+
+class PackData;
+
+class AsyncSocketServer {
+public:
+    // (connection, opcode, send generation) after a frame has been written; I/O thread.
+    using SendOkHandler = std::function<void(SocketId, int opcode, std::uint64_t generation)>;
+    // A failed connection-health event: the text of the error.
+    using ErrorReporter = std::function<void(const std::string& text)>;
+
+    AsyncSocketServer(Engine::IoThread& io, SocketId id, Decode* decoder);
+    ~AsyncSocketServer();
+
+    std::string URL;
+    int Port = 0;
+
+    void Start();
+    void Reconnect();
+    void Close();
+    void SendProtoMessage(const PackData& packet, std::uint64_t generation);
+    SocketStatus Status() const { return static_cast<SocketStatus>(status.load()); }
+    std::vector<NetObject> OnFrame();
+
+    void InitCrypto(GameCrypto* front) { crypto = front; }
+    // Installs the connection's cipher key. A key the library refuses closes the
+    // connection with an error: bodies must not go out in clear instead.
+    bool InstallKey(const CipherKey& key, const CipherKey& iv);
+
+    SendOkHandler OnSendOK;
+    ErrorReporter reporter;
+    SocketId Id() const { return sid; }
+
+private:
+    void OnConnected(std::uint64_t number, const std::string& error, const Engine::TcpEndpoint& endpoint);
+    void OnData(std::uint64_t number, const std::uint8_t* data, std::size_t size);
+    // The error entry of every completion path.
+    void Error(std::uint64_t number, const std::string& error);
+    void ErrorLocked(std::uint64_t number, const std::string& error);
+    void FailNow(const std::string& error);
+    bool IsCurrent(std::uint64_t number) const { return socket_ && number == socketNumber; }
+
+    Engine::IoThread& io;
+    SocketId sid;
+    Decode* decode;
+    GameCrypto* crypto = nullptr;
+    std::unique_ptr<Engine::TcpEndpoint> endp;
+    std::shared_ptr<Engine::TcpStream> socket_;
+    std::uint64_t socketNumber = 0;
+    std::atomic<int> status{static_cast<int>(SocketStatus::None)};
+    ReadData rdata;
+    std::vector<std::uint8_t> outbuffer;
+    std::vector<NetObject> frametemp;
+    std::vector<std::string> errqueue;
+    mutable std::mutex lock_;
+};
+
+} // namespace Vek::Core

@@ -1,0 +1,102 @@
+#pragma once
+// Received frame bodies -> objects for the main thread: the message of the class
+// that the decoder table holds for the opcode, and the raw body when the scripts
+// registered the opcode. Shared by both connections; every operation takes the
+// decoder's lock, so frames are decoded one at a time.
+
+#include "net/SocketId.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Vek::Core::PB {
+class Message;
+class DecoderTable;
+} // namespace Vek::Core::PB
+
+namespace Vek::Core {
+
+// A raw body for the scripts.
+struct LuaProtoData {
+    std::vector<std::uint8_t> data;
+    std::string name; // the script key
+    int key = 0;      // the opcode
+};
+
+// One object handed to the main thread: a decoded message or a raw body.
+struct NetObject {
+    std::shared_ptr<const PB::Message> message;
+    std::shared_ptr<const LuaProtoData> raw;
+};
+
+// A body the serializer could not read; the connection treats it as a connection error.
+class DecodeFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Decode;
+
+class IDecoder {
+public:
+    virtual ~IDecoder() = default;
+    virtual std::shared_ptr<const PB::Message> Execute(std::span<const std::uint8_t> body) = 0;
+};
+
+// Collects the pieces of one big message and decodes the reassembled inner frame.
+class MassDecoder : public IDecoder {
+public:
+    // Largest inner frame accepted: far above any real message, small enough that a
+    // peer cannot make the client hold unbounded memory.
+    static constexpr std::size_t MaxAssembly = 16u << 20;
+
+    explicit MassDecoder(Decode& owner) : decode(owner) {}
+    std::shared_ptr<const PB::Message> Execute(std::span<const std::uint8_t> body) override;
+
+private:
+    Decode& decode;
+    std::unique_ptr<std::vector<std::uint8_t>> cachestrm;
+    std::uint32_t cacheuid = 0;
+};
+
+class Decode {
+public:
+    explicit Decode(const PB::DecoderTable& table);
+    // Over the generated decoder table.
+    Decode();
+    ~Decode();
+
+    // Receive-thread entry for one frame of a connection: decodes the body and
+    // takes the raw body for the scripts. Messages of the other server's direction
+    // (a chat message on the game connection or the reverse) are dropped with a
+    // warning. Throws DecodeFailure for a body that cannot be read.
+    std::vector<NetObject> DecodeFrame(SocketId from, int opcode, std::span<const std::uint8_t> body);
+
+    // The steps of DecodeFrame (callers hold Lock()).
+    std::shared_ptr<const PB::Message> Execute(int opcode, std::span<const std::uint8_t> body);
+    std::shared_ptr<const LuaProtoData> ParseLuaProto();
+
+    // Script opcodes (main thread). AddLuaProto throws std::invalid_argument when
+    // the opcode already has a key: one opcode carries one script key.
+    void AddLuaProto(int opcode, const std::string& key);
+    void RemoveLuaProto(int opcode);
+    void CleanLuaProto();
+
+    std::mutex& Lock() { return lock_; }
+
+private:
+    const PB::DecoderTable& table_;
+    std::unique_ptr<MassDecoder> mass_;
+    std::map<int, std::string> _luaProto;
+    int proto = 0;
+    std::vector<std::uint8_t> stream; // the body of the frame just decoded
+    std::mutex lock_;
+};
+
+} // namespace Vek::Core

@@ -1,0 +1,171 @@
+#include "net/MainProcessor.h"
+
+#include "core/Debugger.h"
+#include "engine/time/Time.h"
+#include "net/IFrameSender.h"
+#include "net/NetHooks.h"
+#include "net/NetText.h"
+#include "net/Session.h"
+
+#include <algorithm>
+
+namespace Vek::Core {
+
+MainProcessor::MainProcessor(SocketId id, IFrameSender* sender, INetFlow* gameFlow)
+    : socketId(id), socketManager(sender), flow(gameFlow) {}
+
+MainProcessor::~MainProcessor() {
+    for (Session* s : syssess) s->Release();
+    for (Session* s : session) s->Release();
+}
+
+void MainProcessor::Push(Session* s) {
+    std::lock_guard lock(lock_);
+    (s->type == Session::Sys ? syssess : session).push_back(s);
+    Next();
+}
+
+void MainProcessor::Next() {
+    std::lock_guard lock(lock_);
+    if (sending) return;
+    Session* candidate = nullptr;
+    if (!syssess.empty()) {
+        // Normal requests wait as long as any system request is queued.
+        for (Session* s : syssess) {
+            if (!s->sent && s->generation == 0) {
+                candidate = s;
+                break;
+            }
+        }
+    } else if (running) {
+        for (Session* s : session) {
+            if (!s->sent && s->generation == 0) {
+                candidate = s;
+                break;
+            }
+        }
+    }
+    if (!candidate || !candidate->packet) return;
+    Debugger::Log("C===>S : Sending 0x" + Hex(candidate->packet->protoId) + " to " + std::string(SocketName(socketId)));
+    candidate->generation = ++nextGeneration;
+    inFlight = candidate->generation;
+    lastRequest = cacheTime;
+    armed = true;
+    Debugger::Log("lastRequest = " + std::to_string(lastRequest));
+    sending = true;
+    if (socketManager) socketManager->SendProtoMessage(candidate->socketId, *candidate->packet, candidate->generation);
+}
+
+void MainProcessor::SendOK(std::uint64_t generation) {
+    std::lock_guard lock(lock_);
+    if (generation == 0) return;
+    // A notice of a send that was abandoned (Stop, Clear) concerns nothing queued now.
+    if (generation == inFlight) {
+        sending = false;
+        inFlight = 0;
+    }
+    bool found = false;
+    for (PacketChannel* queue : {&syssess, &session}) {
+        for (auto it = queue->begin(); it != queue->end(); ++it) {
+            Session* s = *it;
+            if (s->generation != generation) continue;
+            found = true;
+            s->sent = true;
+            if (s->waits.empty()) {
+                queue->erase(it);
+                s->Release();
+            }
+            break;
+        }
+        if (found) break;
+    }
+    if (!syssess.empty() || !session.empty()) Next();
+}
+
+bool MainProcessor::Completes(const Session& s, int opcode, std::uint64_t inFlightGeneration) {
+    // A reply can be handled before the write notice of its request is seen: the
+    // frame is then on its way (in flight), and the reply still completes it.
+    const bool written = s.sent || (s.generation != 0 && s.generation == inFlightGeneration);
+    return written && std::find(s.waits.begin(), s.waits.end(), opcode) != s.waits.end();
+}
+
+void MainProcessor::RecvOK(int opcode) {
+    std::lock_guard lock(lock_);
+    bool removed = false;
+    for (PacketChannel* queue : {&syssess, &session}) {
+        for (auto it = queue->begin(); it != queue->end();) {
+            if (Completes(**it, opcode, inFlight)) {
+                Session* s = *it;
+                it = queue->erase(it);
+                s->Release();
+                removed = true;
+            } else {
+                ++it;
+            }
+        }
+        if (removed) break;
+    }
+    if (!syssess.empty() || !session.empty()) Next();
+}
+
+void MainProcessor::Update() {
+    std::lock_guard lock(lock_);
+    cacheTime = Engine::Time::GameTime();
+    if (CheckIndicum() && armed && cacheTime - lastRequest > timeout) {
+        lastRequest = 0;
+        armed = false;
+        if (flow) flow->HandleEvent(TimeoutEvent, SocketIndex(socketId));
+    }
+}
+
+void MainProcessor::Clear(int mask) {
+    std::lock_guard lock(lock_);
+    if (mask & Session::Sys) {
+        for (Session* s : syssess) {
+            if (!s->sent || s->waits.empty()) continue;
+            std::string warning;
+            for (int w : s->waits) warning += "!!!!!!!!!!!!!!!!!!!!!" + Hex(w) + " ";
+            Debugger::LogWarning(warning);
+        }
+        for (Session* s : syssess) s->Release();
+        syssess.clear();
+    }
+    if (mask & Session::NonSys) {
+        for (auto it = session.begin(); it != session.end();) {
+            if ((*it)->type & mask) {
+                (*it)->Release();
+                it = session.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    lastRequest = 0;
+    armed = false;
+}
+
+void MainProcessor::Start() {
+    std::lock_guard lock(lock_);
+    running = true;
+    if (!sending) Next();
+}
+
+void MainProcessor::Stop() {
+    std::lock_guard lock(lock_);
+    running = false;
+    sending = false;
+    inFlight = 0;
+    for (PacketChannel* queue : {&session, &syssess}) {
+        for (Session* s : *queue) {
+            s->sent = false;
+            s->generation = 0;
+        }
+    }
+}
+
+bool MainProcessor::CheckIndicum() const {
+    std::lock_guard lock(lock_);
+    return !syssess.empty() || (running && !session.empty());
+}
+
+} // namespace Vek::Core

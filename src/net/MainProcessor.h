@@ -1,0 +1,78 @@
+#pragma once
+// The request queues of one connection: system requests before normal ones, one
+// frame in flight, requests kept until a reply of one of their wait opcodes, and
+// the time-out event when requests are pending and nothing was written for 5 s.
+//
+// Every call must hold Lock() (recursive): the packet manager and the chat
+// controller take it on the main thread, write notices take it on the I/O thread.
+
+#include "net/SocketId.h"
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+namespace Vek::Core {
+
+class Session;
+class IFrameSender;
+class INetFlow;
+
+using PacketChannel = std::deque<Session*>;
+
+class MainProcessor {
+public:
+    static constexpr double timeout = 5.0;
+    static constexpr int TimeoutEvent = 5;
+
+    MainProcessor(SocketId id, IFrameSender* socketManager, INetFlow* flow);
+    ~MainProcessor();
+
+    std::recursive_mutex& Lock() { return lock_; }
+
+    void Push(Session* session);
+    void Update();
+    void Clear(int mask);
+    void Start();
+    void Stop();
+    // The frame of send `generation` has been written.
+    void SendOK(std::uint64_t generation);
+    void RecvOK(int opcode);
+    bool CheckIndicum() const;
+
+    bool Running() const {
+        std::lock_guard lock(lock_);
+        return running;
+    }
+    bool Sending() const {
+        std::lock_guard lock(lock_);
+        return sending;
+    }
+    std::size_t Pending() const {
+        std::lock_guard lock(lock_);
+        return session.size() + syssess.size();
+    }
+    SocketId Id() const { return socketId; }
+
+private:
+    void Next();
+    static bool Completes(const Session& s, int opcode, std::uint64_t inFlight);
+
+    PacketChannel session;
+    PacketChannel syssess;
+    SocketId socketId;
+    double cacheTime = 0;
+    double lastRequest = 0;
+    // A send since the last time-out or clear arms the time-out (also a send at
+    // game time 0, which a "lastRequest above 0" test would miss).
+    bool armed = false;
+    bool running = false;
+    bool sending = false;
+    std::uint64_t nextGeneration = 0;
+    std::uint64_t inFlight = 0; // generation of the frame being written; 0 when none
+    IFrameSender* socketManager;
+    INetFlow* flow;
+    mutable std::recursive_mutex lock_;
+};
+
+} // namespace Vek::Core

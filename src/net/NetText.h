@@ -1,0 +1,16 @@
+#pragma once
+// Small text helpers of the network log lines.
+
+#include <cstdio>
+#include <string>
+
+namespace Vek::Core {
+
+// Lower-case hexadecimal without prefix ("1aa").
+inline std::string Hex(long long value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%llx", value);
+    return text;
+}
+
+} // namespace Vek::Core

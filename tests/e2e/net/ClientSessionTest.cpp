@@ -1,0 +1,242 @@
+// The client's network stack against the development game and chat servers over
+// real loopback sockets. Game time runs on the virtual clock; only the socket
+// round trips are waited for, by bounded polling.
+
+#include "core/TimeManager.h"
+#include "net/ChatController.h"
+#include "net/DailyRequestChannel.h"
+#include "net/MainProcessor.h"
+#include "net/PacketManager.h"
+#include "net/SocketManager.h"
+#include "proto/C_Item_Break_0x3A.h"
+#include "proto/C_Item_List_0x30.h"
+#include "proto/C_User_Login_0x01.h"
+#include "proto/Codec.h"
+#include "proto/R_User_Login_0x8000.h"
+#include "proto/S_Core_TimeStamp_0x11.h"
+#include "proto/S_Item_Break_0x3A.h"
+#include "proto/S_Item_List_0x30.h"
+#include "proto/S_User_Login_0x01.h"
+#include "tests/net/NetTestKit.h"
+#include "tools/devserver/game/FrameServer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vek::Core;
+using namespace Vek::Core::Testing;
+using namespace Vek::DevServer;
+using Vek::Engine::LogType;
+
+namespace {
+
+class ClientSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(game.Start(), 0);
+        ASSERT_NE(chat.Start(), 0);
+        sockets.PostConst();
+        pm.Initialize(&sockets, &flow, &login);
+        pm.AddCallback<PB::S_User_Login_0x01>(this, [this](const PB::S_User_Login_0x01& m) { loginResults.push_back(m.result); });
+        pm.AddCallback<PB::S_Core_TimeStamp_0x11>(this, [this](const PB::S_Core_TimeStamp_0x11& m) { tm.ResetServerTimeStamp(m.now); });
+    }
+
+    void Frame(double seconds = 0) {
+        frames.Advance(seconds);
+        sockets.Update();
+        pm.Update();
+        tm.Update();
+    }
+    bool Pump(const std::function<bool()>& condition) { return PollUntil(condition, [&] { Frame(); }); }
+
+    void Login() {
+        const std::size_t before = loginResults.size();
+        sockets.Connect(SocketId::Main, "127.0.0.1", game.Port());
+        // The first request waits for the key, so that it already goes out enciphered.
+        ASSERT_TRUE(Pump([&] { return sockets.cipher().inited(0); }));
+        PB::C_User_Login_0x01 request;
+        request.userId = "dev";
+        request.serverId = 1;
+        request.passhash = "secret";
+        pm.Session().Proto(request).Sys().Wait({0x01}).Exec();
+        ASSERT_TRUE(Pump([&] { return loginResults.size() > before && tm.Timer().isInitialized(); }));
+    }
+    std::size_t Pending(SocketId id) { return pm.Processor(id).Pending(); }
+
+    VirtualFrames frames;
+    NetLog log;
+    GameServer game;
+    ChatServer chat;
+    FakeFlow flow;
+    FakeLogin login;
+    SocketManager sockets;
+    PacketManager pm;
+    TimeManager tm;
+    DailyRequestChannel daily{pm, tm};
+    std::vector<std::uint32_t> loginResults;
+};
+
+} // namespace
+
+TEST_F(ClientSessionTest, LogsInOverAnEncipheredConnectionAndTakesTheServerTime) {
+    game.SetNow(1767000000);
+    Login();
+    EXPECT_EQ(loginResults, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(tm.RealTimeStamp(), 1767000000u);
+    EXPECT_EQ(Pending(SocketId::Main), 0u);
+
+    const auto frames0 = game.Received();
+    ASSERT_EQ(frames0.size(), 1u);
+    const auto request = PB::DecodeAs<PB::C_User_Login_0x01>(frames0[0].body);
+    ASSERT_TRUE(request) << "the server deciphered what the client enciphered";
+    EXPECT_EQ(request->userId, "dev");
+    EXPECT_EQ(request->passhash, "secret");
+    EXPECT_NE(frames0[0].wire, frames0[0].body) << "the password did not travel in clear";
+}
+
+TEST_F(ClientSessionTest, LargeRepliesArriveAsBigMessagesAndCompleteTheirRequest) {
+    game.SetPieceSize(700);
+    game.SetHandler(0x30, [](const ClientFrame&) {
+        PB::S_Item_List_0x30 list;
+        list.ver = 9;
+        for (std::uint64_t i = 0; i < 3000; ++i) list.stackable.push_back(i * 1000003);
+        return std::vector<Reply>{Reply::Of(list)};
+    });
+    std::vector<std::uint64_t> got;
+    pm.AddCallback<PB::S_Item_List_0x30>(this, [&](const PB::S_Item_List_0x30& m) { got = m.stackable; });
+    Login();
+    pm.Run(SocketId::Main);
+    PB::C_Item_List_0x30 request;
+    pm.Session().Proto(request).Wait({0x30}).Exec();
+    ASSERT_TRUE(Pump([&] { return !got.empty(); }));
+    ASSERT_EQ(got.size(), 3000u);
+    EXPECT_EQ(got[2999], 2999u * 1000003);
+    EXPECT_TRUE(Pump([&] { return Pending(SocketId::Main) == 0; })) << "the inner opcode completes the request";
+}
+
+TEST_F(ClientSessionTest, SilentServerTimesOutOnceAndInfiniteRequestsGoAgainAfterReconnect) {
+    Login();
+    pm.Run(SocketId::Main);
+    game.SetAction(0x3A, Action::Drop);
+    PB::C_Item_Break_0x3A request;
+    request.itemlist = {42};
+    pm.Session().Proto(request).Wait({0x3A}).Infi().Exec();
+    pm.Session().Proto(request).Wait({0x3A}).Exec(); // a normal one, dropped by the clear
+    ASSERT_TRUE(Pump([&] { return game.Count(0x3A) == 2; }));
+    for (int i = 0; i < 5; ++i) Frame(1.0);
+    EXPECT_TRUE(flow.events.empty());
+    Frame(0.2);
+    EXPECT_EQ(flow.events, (std::vector<std::pair<int, int>>{{5, 0}}));
+    Frame(10.0);
+    EXPECT_EQ(flow.events.size(), 1u);
+
+    // What the flow does on a time-out during play: stop, clear, reconnect, log in.
+    pm.Stop({SocketId::Main});
+    pm.Clear(Session::Sys | Session::Norm, {SocketId::Main});
+    sockets.Close({SocketId::Main});
+    game.SetAction(0x3A, Action::Answer);
+    game.SetHandler(0x3A, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::S_Item_Break_0x3A{})}; });
+    Login();
+    pm.Run(SocketId::Main);
+    ASSERT_TRUE(Pump([&] { return Pending(SocketId::Main) == 0; }));
+    const auto all = game.Received();
+    ASSERT_EQ(all.back().opcode, 0x3A);
+    EXPECT_EQ(all.back().connection, 2);
+    EXPECT_EQ(game.Count(0x3A), 3u) << "only the infinite request went again";
+    const auto resent = PB::DecodeAs<PB::C_Item_Break_0x3A>(all.back().body);
+    ASSERT_TRUE(resent) << "enciphered with the new connection's key";
+    EXPECT_EQ(resent->itemlist, std::vector<std::uint64_t>{42});
+}
+
+TEST_F(ClientSessionTest, GarbledReplyErrorsTheConnectionAndIsReported) {
+    std::vector<std::string> reports;
+    sockets.networkReport = [&](const std::string& text) { reports.push_back(text); };
+    Login();
+    pm.Run(SocketId::Main);
+    game.SetAction(0x3A, Action::Garbage);
+    pm.Session().Proto(PB::C_Item_Break_0x3A{}).Wait({0x3A}).Exec();
+    ASSERT_TRUE(Pump([&] { return sockets.Status(SocketId::Main) == SocketStatus::Errored; }));
+    Frame();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("Main127.0.0.1", 0), 0u) << reports[0];
+    EXPECT_EQ(Pending(SocketId::Main), 1u) << "the request waits for the flow's reconnect";
+}
+
+TEST_F(ClientSessionTest, ChatLogsInKeepsAliveAndReconnectsAfterALoss) {
+    login.onLogin = [&] { pm.Session().Empty<PB::R_User_Login_0x8000>().Sys().Wait({0x8000}).Exec(); };
+    pm.ChatURL("127.0.0.1:" + std::to_string(chat.Port()));
+    flow.state = 15; // game login: chat not wanted yet
+    for (int i = 0; i < 3; ++i) Frame(1.0);
+    EXPECT_EQ(log.Count("begin connect Chat"), 0);
+
+    flow.state = 17;
+    Frame();
+    EXPECT_EQ(log.Count("begin connect Chat"), 1) << "connects in the first wanted frame";
+    ASSERT_TRUE(Pump([&] { return pm.Chat().Status() == ChatController::ST_WORK; }));
+    EXPECT_EQ(login.logins, 1);
+    ASSERT_TRUE(Pump([&] { return login.infos == 1 && Pending(SocketId::Chat) == 0; }))
+        << "key installed, login information sent, chat login answered";
+
+    const char* keepAlive = "C===>S : Enqueue 0x9000 to Chat";
+    Frame(9.9);
+    EXPECT_EQ(log.Count(keepAlive), 0);
+    Frame(0.2);
+    EXPECT_EQ(log.Count(keepAlive), 1) << "the first keep-alive 10 s after the login";
+    Frame(9.0);
+    EXPECT_EQ(log.Count(keepAlive), 1);
+    Frame(1.0);
+    EXPECT_EQ(log.Count(keepAlive), 2);
+    ASSERT_TRUE(Pump([&] { return chat.Count(0x9000) == 2; }));
+
+    chat.CloseClients();
+    ASSERT_TRUE(Pump([&] { return pm.Chat().Status() == ChatController::ST_NONE; }));
+    Frame(4.9);
+    Frame();
+    EXPECT_EQ(log.Count("begin connect Chat"), 1) << "waits 5 s after the loss";
+    Frame(0.2);
+    EXPECT_EQ(log.Count("begin connect Chat"), 2);
+    ASSERT_TRUE(Pump([&] { return pm.Chat().Status() == ChatController::ST_WORK; }));
+    EXPECT_TRUE(Pump([&] { return chat.Accepted() == 2u; }));
+
+    flow.state = 15; // leaving the wanted states closes the chat connection
+    Frame();
+    EXPECT_EQ(sockets.Status(SocketId::Chat), SocketStatus::None);
+    EXPECT_EQ(pm.Chat().Status(), ChatController::ST_NONE);
+}
+
+TEST_F(ClientSessionTest, DailyRequestGoesOncePerNewDayAndIsReArmedBySameDayAnswers) {
+    const std::uint32_t beforeReset = 1704135599; // 18:59:59 UTC: the day changes in a second
+    game.SetNow(beforeReset);
+    Login();
+    pm.Run(SocketId::Main);
+    Frame(1.0);
+    ASSERT_TRUE(Pump([&] { return game.Count(0x29) == 1; }));
+    // The server, still at 18:59:59, answers with the old day.
+    ASSERT_TRUE(Pump([&] { return Pending(SocketId::Main) == 0; }));
+    Frame(1.0);
+    Frame(1.0);
+    EXPECT_EQ(game.Count(0x29), 1u) << "not asked again for the same day";
+
+    game.SetNow(beforeReset + 86400 + 1); // 19:00:00 UTC of the next day
+    PB::S_Core_TimeStamp_0x11 stamp;
+    stamp.now = beforeReset + 86400 + 1;
+    game.Push(stamp);
+    EXPECT_TRUE(Pump([&] { return game.Count(0x29) == 2; })) << "the next day asks again";
+}
+
+TEST_F(ClientSessionTest, HeldRepliesArriveWhenReleasedAndAClosingServerErrorsTheConnection) {
+    game.SetHandler(0x3A, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::S_Item_Break_0x3A{})}; });
+    game.SetAction(0x3A, Action::Hold);
+    Login();
+    pm.Run(SocketId::Main);
+    pm.Session().Proto(PB::C_Item_Break_0x3A{}).Wait({0x3A}).Exec();
+    ASSERT_TRUE(Pump([&] { return game.Count(0x3A) == 1; }));
+    Frame(1.0);
+    EXPECT_EQ(Pending(SocketId::Main), 1u) << "held by the server";
+    game.ReleaseHeld();
+    ASSERT_TRUE(Pump([&] { return Pending(SocketId::Main) == 0; }));
+
+    game.SetAction(0x3A, Action::Close);
+    pm.Session().Proto(PB::C_Item_Break_0x3A{}).Wait({0x3A}).Exec();
+    ASSERT_TRUE(Pump([&] { return sockets.Status(SocketId::Main) == SocketStatus::Errored; }));
+    EXPECT_EQ(Pending(SocketId::Main), 1u);
+}

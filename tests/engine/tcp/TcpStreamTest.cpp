@@ -1,0 +1,176 @@
+#include "engine/tcp/IoThread.h"
+#include "engine/tcp/TcpStream.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Vek::Engine;
+
+namespace {
+
+// Waits for completions from the I/O thread with a generous bound; returns at once
+// when the condition holds.
+class Mailbox {
+public:
+    void Put(std::function<void()> change) {
+        std::lock_guard lock(mutex_);
+        change();
+        cv_.notify_all();
+    }
+    bool WaitFor(const std::function<bool()>& condition) {
+        std::unique_lock lock(mutex_);
+        return cv_.wait_for(lock, std::chrono::seconds(10), condition);
+    }
+    std::mutex& mutex() { return mutex_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+};
+
+struct Server {
+    IoThread& io;
+    TcpListener listener{io};
+    std::uint16_t port = 0;
+    Mailbox box;
+    std::vector<std::unique_ptr<TcpStream>> accepted;
+    std::string received;
+
+    explicit Server(IoThread& thread, bool echo) : io(thread) {
+        port = listener.Listen(0);
+        listener.Accept([this, echo](std::unique_ptr<TcpStream> stream) {
+            TcpStream* raw = stream.get();
+            box.Put([&] { accepted.push_back(std::move(stream)); });
+            raw->StartReading(
+                [this, raw, echo](const std::uint8_t* data, std::size_t size) {
+                    box.Put([&] { received.append(reinterpret_cast<const char*>(data), size); });
+                    if (echo) raw->Write(data, size, nullptr);
+                },
+                [](const std::string&) {});
+        });
+    }
+    // Completions capture this server: stop the thread before it goes away.
+    ~Server() { io.Stop(); }
+};
+
+std::string Connect(IoThread& io, TcpStream& stream, const std::string& host, std::uint16_t port, Mailbox& box) {
+    std::optional<std::string> result;
+    stream.Connect(host, port, [&](const std::string& error, const TcpEndpoint&) {
+        EXPECT_TRUE(io.OnIoThread());
+        box.Put([&] { result = error; });
+    });
+    EXPECT_TRUE(box.WaitFor([&] { return result.has_value(); }));
+    return result.value_or("timeout");
+}
+
+} // namespace
+
+TEST(TcpStream, ConnectsWritesInOrderAndReadsTheEcho) {
+    IoThread io;
+    Server server(io, true);
+    ASSERT_NE(server.port, 0);
+    Mailbox box;
+    TcpStream client(io);
+    ASSERT_EQ(Connect(io, client, "localhost", server.port, box), "");
+
+    std::string echoed;
+    client.StartReading([&](const std::uint8_t* d, std::size_t n) { box.Put([&] { echoed.append(reinterpret_cast<const char*>(d), n); }); },
+                        [](const std::string&) {});
+    std::string expected;
+    std::atomic<std::size_t> writtenTotal{0};
+    for (int i = 0; i < 50; ++i) {
+        // Mixed sizes, some larger than one socket buffer's worth.
+        std::string piece(static_cast<std::size_t>(i % 7 == 0 ? 70000 : i + 1), static_cast<char>('a' + i % 26));
+        expected += piece;
+        client.Write(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size(),
+                     [&](const std::string& error, std::size_t n) {
+                         EXPECT_EQ(error, "");
+                         writtenTotal += n;
+                     });
+    }
+    ASSERT_TRUE(box.WaitFor([&] { return echoed.size() >= expected.size(); }));
+    EXPECT_EQ(echoed, expected);
+    EXPECT_EQ(writtenTotal.load(), expected.size());
+    client.Close();
+}
+
+TEST(TcpStream, ReportsResolutionRefusalAndPeerClose) {
+    IoThread io;
+    Mailbox box;
+    {
+        TcpStream stream(io);
+        EXPECT_NE(Connect(io, stream, "no-such-host.invalid", 80, box), "") << "unresolvable host";
+    }
+    std::uint16_t freePort = 0;
+    {
+        TcpListener probe(io);
+        freePort = probe.Listen(0);
+    }
+    std::this_thread::yield();
+    {
+        TcpStream stream(io);
+        EXPECT_NE(Connect(io, stream, "127.0.0.1", freePort, box), "") << "nobody listens";
+    }
+
+    Server server(io, false);
+    TcpStream client(io);
+    ASSERT_EQ(Connect(io, client, "127.0.0.1", server.port, box), "");
+    std::optional<std::string> readError;
+    client.StartReading([](const std::uint8_t*, std::size_t) {}, [&](const std::string& e) { box.Put([&] { readError = e; }); });
+    ASSERT_TRUE(server.box.WaitFor([&] { return !server.accepted.empty(); }));
+    {
+        std::lock_guard lock(server.box.mutex());
+        server.accepted.front()->Close();
+    }
+    ASSERT_TRUE(box.WaitFor([&] { return readError.has_value(); }));
+    EXPECT_EQ(*readError, "connection closed");
+}
+
+TEST(TcpStream, ClosingFailsPendingReadsAndLaterWrites) {
+    IoThread io;
+    Server server(io, false);
+    Mailbox box;
+    TcpStream client(io);
+    ASSERT_EQ(Connect(io, client, "127.0.0.1", server.port, box), "");
+    std::optional<std::string> readError, writeError;
+    client.StartReading([](const std::uint8_t*, std::size_t) {}, [&](const std::string& e) { box.Put([&] { readError = e; }); });
+    client.Close();
+    const std::uint8_t byte = 1;
+    client.Write(&byte, 1, [&](const std::string& e, std::size_t) { box.Put([&] { writeError = e; }); });
+    ASSERT_TRUE(box.WaitFor([&] { return readError && writeError; }));
+    EXPECT_NE(*readError, "");
+    EXPECT_NE(*writeError, "");
+}
+
+TEST(TcpStream, ReconnectsToAKnownEndpointWithoutResolving) {
+    IoThread io;
+    Server server(io, false);
+    Mailbox box;
+    TcpStream first(io);
+    std::optional<TcpEndpoint> endpoint;
+    first.Connect("localhost", server.port, [&](const std::string&, const TcpEndpoint& ep) { box.Put([&] { endpoint = ep; }); });
+    ASSERT_TRUE(box.WaitFor([&] { return endpoint.has_value(); }));
+    first.Close();
+
+    TcpStream second(io);
+    std::optional<std::string> result;
+    second.Connect(*endpoint, [&](const std::string& e, const TcpEndpoint&) { box.Put([&] { result = e; }); });
+    ASSERT_TRUE(box.WaitFor([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, "");
+    EXPECT_EQ(endpoint->port, server.port);
+    EXPECT_TRUE(endpoint->ToString() == "127.0.0.1:" + std::to_string(server.port) || endpoint->ToString() == "[::1]:" + std::to_string(server.port));
+
+    TcpStream bad(io);
+    result.reset();
+    bad.Connect(TcpEndpoint{"not-an-address", 1}, [&](const std::string& e, const TcpEndpoint&) { box.Put([&] { result = e; }); });
+    ASSERT_TRUE(box.WaitFor([&] { return result.has_value(); }));
+    EXPECT_NE(*result, "");
+}

@@ -1,0 +1,283 @@
+#include "tools/devserver/game/FrameServer.h"
+
+#include "engine/crypt/Crypt.h"
+#include "engine/tcp/IoThread.h"
+#include "engine/tcp/TcpStream.h"
+#include "net/ReadData.h"
+#include "proto/Codec.h"
+#include "proto/Message.h"
+#include "proto/S_Core_BigPacket_0x18.h"
+#include "proto/S_User_Encrypt_0x08.h"
+#include "proto/T_User_Encrypt_0x8010.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <random>
+
+namespace Vek::DevServer {
+
+using Core::ByteUtil::Set;
+
+Reply Reply::Of(const Core::PB::Message& message) { return {message.Opcode(), Core::PB::Encode(message)}; }
+
+namespace {
+
+Bytes Frame(int opcode, const Bytes& body) {
+    Bytes frame(Core::FrameHeaderSize + body.size());
+    Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(body.size()), 0);
+    Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(opcode), 2);
+    std::copy(body.begin(), body.end(), frame.begin() + Core::FrameHeaderSize);
+    return frame;
+}
+
+template <class M>
+Bytes KeyMessage(const FrameServer::Keys& k) {
+    M message;
+    message.keyC1 = k.keyC1;
+    message.keyC2 = k.keyC2;
+    message.keyCIV1 = k.keyCIV1;
+    message.keyCIV2 = k.keyCIV2;
+    return Core::PB::Encode(message);
+}
+
+std::array<std::uint8_t, 16> KeyBytes(std::uint64_t low, std::uint64_t high) {
+    std::array<std::uint8_t, 16> out{};
+    Set<std::uint64_t>(out.data(), low, 0);
+    Set<std::uint64_t>(out.data(), high, 8);
+    return out;
+}
+
+} // namespace
+
+struct FrameServer::Impl {
+    struct Client {
+        int number = 0;
+        std::unique_ptr<Engine::TcpStream> stream;
+        Engine::Crypt crypt;
+        bool keyed = false;
+        Core::ReadData reader;
+        bool open = true;
+    };
+
+    std::string name;
+    int keyOpcode;
+    Engine::IoThread io;
+    std::unique_ptr<Engine::TcpListener> listener;
+    std::uint16_t port = 0;
+
+    mutable std::mutex mutex;
+    std::map<int, Handler> handlers;
+    std::map<int, Action> actions;
+    std::vector<std::pair<std::shared_ptr<Client>, Bytes>> held;
+    std::vector<std::shared_ptr<Client>> clients;
+    std::vector<ClientFrame> received;
+    std::size_t pieceSize = 60000;
+    bool sendKey = true;
+    std::uint32_t nextBigId = 1;
+    Keys lastKeys{};
+    std::mt19937_64 random{std::random_device{}()};
+
+    // Called with the mutex held.
+    void SendReply(Client& client, const Reply& reply) {
+        if (!client.open) return;
+        if (reply.body.size() <= pieceSize) {
+            const Bytes frame = Frame(reply.opcode, reply.body);
+            client.stream->Write(frame.data(), frame.size(), nullptr);
+            return;
+        }
+        // Too big for one frame: the inner frame goes in pieces of one id.
+        const Bytes inner = Frame(reply.opcode, reply.body);
+        const std::uint32_t id = nextBigId++;
+        for (std::size_t at = 0; at < inner.size(); at += pieceSize) {
+            Core::PB::S_Core_BigPacket_0x18 piece;
+            const std::size_t end = std::min(inner.size(), at + pieceSize);
+            piece.uid = (id << 1) | (end == inner.size() ? 1u : 0u);
+            piece.data = Bytes(inner.begin() + static_cast<long>(at), inner.begin() + static_cast<long>(end));
+            const Bytes frame = Frame(0x18, Core::PB::Encode(piece));
+            client.stream->Write(frame.data(), frame.size(), nullptr);
+        }
+    }
+
+    // Called with the mutex held.
+    void SendKey(Client& client) {
+        const Keys k{random(), random(), random(), random()};
+        lastKeys = k;
+        const auto key = KeyBytes(k.keyC1, k.keyC2);
+        const auto iv = KeyBytes(k.keyCIV1, k.keyCIV2);
+        client.keyed = client.crypt.init_crypt(0, key.data(), iv.data()) == 0;
+        const Bytes body = keyOpcode == 0x08 ? KeyMessage<Core::PB::S_User_Encrypt_0x08>(k)
+                                             : KeyMessage<Core::PB::T_User_Encrypt_0x8010>(k);
+        SendReply(client, {keyOpcode, body});
+    }
+
+    void CloseClient(Client& client) {
+        client.open = false;
+        client.stream->Close();
+    }
+
+    void OnAccept(std::unique_ptr<Engine::TcpStream> stream) {
+        auto client = std::make_shared<Client>();
+        client->stream = std::move(stream);
+        client->crypt.init(1);
+        {
+            std::lock_guard lock(mutex);
+            client->number = static_cast<int>(clients.size()) + 1;
+            clients.push_back(client);
+            if (sendKey) SendKey(*client);
+        }
+        std::weak_ptr<Client> weak = client;
+        client->stream->StartReading(
+            [this, weak](const std::uint8_t* data, std::size_t size) {
+                if (auto c = weak.lock()) OnData(*c, data, size);
+            },
+            [this, weak](const std::string&) {
+                std::lock_guard lock(mutex);
+                if (auto c = weak.lock()) c->open = false;
+            });
+    }
+
+    void OnData(Client& client, const std::uint8_t* data, std::size_t size) {
+        client.reader.Feed(data, size, [&](int opcode, std::span<const std::uint8_t> body) {
+            ClientFrame frame{opcode, Bytes(body.begin(), body.end()), Bytes(body.begin(), body.end()), client.number};
+            std::lock_guard lock(mutex);
+            if (client.keyed && !frame.body.empty()) {
+                const std::uint8_t* plain = nullptr;
+                if (client.crypt.buffer_decrypt(0, frame.body.data(), &plain, 0, static_cast<int>(frame.body.size())) == 0)
+                    frame.body.assign(plain, plain + frame.body.size());
+            }
+            received.push_back(frame);
+            const auto actionIt = actions.find(opcode);
+            const Action action = actionIt == actions.end() ? Action::Answer : actionIt->second;
+            if (action == Action::Drop) return;
+            if (action == Action::Close) {
+                CloseClient(client);
+                return;
+            }
+            if (action == Action::Garbage) {
+                SendReply(client, {opcode, Bytes{0xFF, 0xFF, 0xFF}});
+                return;
+            }
+            const auto handlerIt = handlers.find(opcode);
+            if (handlerIt == handlers.end()) return;
+            for (const Reply& reply : handlerIt->second(frame)) {
+                if (action == Action::Hold) held.emplace_back(clientPtr(client), Frame(reply.opcode, reply.body));
+                else SendReply(client, reply);
+            }
+        });
+    }
+
+    std::shared_ptr<Client> clientPtr(const Client& client) {
+        for (auto& c : clients)
+            if (c.get() == &client) return c;
+        return nullptr;
+    }
+};
+
+FrameServer::FrameServer(std::string name, int keyOpcode) : impl_(std::make_unique<Impl>()) {
+    impl_->name = std::move(name);
+    impl_->keyOpcode = keyOpcode;
+}
+
+FrameServer::~FrameServer() { Stop(); }
+
+std::uint16_t FrameServer::Start(std::uint16_t port) {
+    impl_->listener = std::make_unique<Engine::TcpListener>(impl_->io);
+    impl_->port = impl_->listener->Listen(port);
+    if (impl_->port == 0) return 0;
+    impl_->listener->Accept([impl = impl_.get()](std::unique_ptr<Engine::TcpStream> stream) { impl->OnAccept(std::move(stream)); });
+    return impl_->port;
+}
+
+void FrameServer::Stop() {
+    if (impl_->listener) impl_->listener->Close();
+    CloseClients();
+    impl_->io.Stop();
+    std::lock_guard lock(impl_->mutex);
+    impl_->held.clear();
+    impl_->clients.clear();
+    impl_->listener.reset();
+}
+
+std::uint16_t FrameServer::Port() const { return impl_->port; }
+const std::string& FrameServer::Name() const { return impl_->name; }
+
+void FrameServer::SetHandler(int opcode, Handler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->handlers[opcode] = std::move(handler);
+}
+
+void FrameServer::SetAction(int opcode, Action action) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->actions[opcode] = action;
+}
+
+void FrameServer::ReleaseHeld() {
+    std::lock_guard lock(impl_->mutex);
+    for (auto& [client, frame] : impl_->held)
+        if (client && client->open) client->stream->Write(frame.data(), frame.size(), nullptr);
+    impl_->held.clear();
+}
+
+void FrameServer::SetPieceSize(std::size_t bytes) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->pieceSize = std::clamp<std::size_t>(bytes, 1, 65000);
+}
+
+void FrameServer::SetSendKey(bool send) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->sendKey = send;
+}
+
+void FrameServer::SendKeys() {
+    std::lock_guard lock(impl_->mutex);
+    for (auto& client : impl_->clients)
+        if (client->open) impl_->SendKey(*client);
+}
+
+void FrameServer::Push(const Core::PB::Message& message) { PushRaw(message.Opcode(), Core::PB::Encode(message)); }
+
+void FrameServer::PushRaw(int opcode, const Bytes& body) {
+    std::lock_guard lock(impl_->mutex);
+    for (auto& client : impl_->clients) impl_->SendReply(*client, {opcode, body});
+}
+
+void FrameServer::SendBytes(const Bytes& bytes) {
+    std::lock_guard lock(impl_->mutex);
+    for (auto& client : impl_->clients)
+        if (client->open) client->stream->Write(bytes.data(), bytes.size(), nullptr);
+}
+
+void FrameServer::CloseClients() {
+    std::lock_guard lock(impl_->mutex);
+    for (auto& client : impl_->clients)
+        if (client->open) impl_->CloseClient(*client);
+}
+
+std::vector<ClientFrame> FrameServer::Received() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+std::size_t FrameServer::Count(int opcode) const {
+    std::lock_guard lock(impl_->mutex);
+    return static_cast<std::size_t>(std::count_if(impl_->received.begin(), impl_->received.end(),
+                                                  [opcode](const ClientFrame& f) { return f.opcode == opcode; }));
+}
+
+std::size_t FrameServer::Accepted() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->clients.size();
+}
+
+std::size_t FrameServer::Open() const {
+    std::lock_guard lock(impl_->mutex);
+    return static_cast<std::size_t>(std::count_if(impl_->clients.begin(), impl_->clients.end(), [](const auto& c) { return c->open; }));
+}
+
+FrameServer::Keys FrameServer::LastKeys() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->lastKeys;
+}
+
+} // namespace Vek::DevServer

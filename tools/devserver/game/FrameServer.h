@@ -1,0 +1,118 @@
+#pragma once
+// A loopback peer that speaks the client's frame format: the base of the game and
+// chat servers of the development peers. On every connection it first sends its
+// encryption message, then deciphers the client's bodies with the same cipher and
+// answers them from its table of handlers. Replies larger than one piece go out as
+// big messages. Tests script it in-process: hold, drop, close or garble the answer
+// to an opcode, push messages, send raw bytes, close connections.
+//
+// Listens on 127.0.0.1 only. Thread-safe: the serving runs on its own I/O thread.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Core::PB {
+class Message;
+}
+
+namespace Vek::DevServer {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Reply {
+    int opcode = 0;
+    Bytes body;
+    static Reply Of(const Core::PB::Message& message);
+};
+
+// A frame the server received, its body deciphered.
+struct ClientFrame {
+    int opcode = 0;
+    Bytes body;
+    Bytes wire;         // the body as it arrived, before deciphering
+    int connection = 0; // 1 for the first accepted connection, 2 for the next ...
+};
+
+enum class Action {
+    Answer,  // reply from the handler table (the default)
+    Drop,    // read it, answer nothing
+    Hold,    // compute the answer but keep it until ReleaseHeld
+    Close,   // close the connection instead of answering
+    Garbage, // answer with a frame whose body cannot be decoded
+};
+
+class FrameServer {
+public:
+    using Handler = std::function<std::vector<Reply>(const ClientFrame& frame)>;
+
+    struct Keys {
+        std::uint64_t keyC1, keyC2, keyCIV1, keyCIV2;
+    };
+
+    // keyOpcode: the opcode of this server's encryption message.
+    FrameServer(std::string name, int keyOpcode);
+    virtual ~FrameServer();
+    FrameServer(const FrameServer&) = delete;
+    FrameServer& operator=(const FrameServer&) = delete;
+
+    // Binds 127.0.0.1:port (0 picks a free port); returns the port, 0 on failure.
+    std::uint16_t Start(std::uint16_t port = 0);
+    void Stop();
+    std::uint16_t Port() const;
+    const std::string& Name() const;
+
+    void SetHandler(int opcode, Handler handler);
+    void SetAction(int opcode, Action action);
+    void ReleaseHeld();
+    // Bodies longer than this go out as big messages (at most 65000).
+    void SetPieceSize(std::size_t bytes);
+    // Whether new connections get an encryption message (and send enciphered bodies).
+    void SetSendKey(bool send);
+    // Sends a fresh encryption message on every open connection and deciphers what
+    // follows with it.
+    void SendKeys();
+
+    void Push(const Core::PB::Message& message);
+    void PushRaw(int opcode, const Bytes& body);
+    void SendBytes(const Bytes& bytes);
+    void CloseClients();
+
+    std::vector<ClientFrame> Received() const;
+    std::size_t Count(int opcode) const;
+    std::size_t Accepted() const;
+    std::size_t Open() const;
+    // The key material sent to the latest connection.
+    Keys LastKeys() const;
+
+protected:
+    static std::vector<Reply> None() { return {}; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The game server: login, time stamps, pings, pause notices and the daily request.
+class GameServer : public FrameServer {
+public:
+    GameServer();
+    // The server's clock (Unix seconds); the real clock when unset (0).
+    void SetNow(std::uint32_t unixSeconds);
+    std::uint32_t Now() const;
+
+private:
+    std::atomic<std::uint32_t> now_{0};
+};
+
+// The chat server: login and login information; keep-alives are counted.
+class ChatServer : public FrameServer {
+public:
+    ChatServer();
+};
+
+} // namespace Vek::DevServer
