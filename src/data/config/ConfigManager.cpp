@@ -1,0 +1,127 @@
+#include "data/config/ConfigManager.h"
+
+#include "core/Debugger.h"
+#include "data/config/DataConfigRows.h"
+#include "engine/log/EngineLog.h"
+#include "engine/time/Time.h"
+#include "proto/Codec.h"
+#include "proto/ConfigInfoList.h"
+
+#include <cmath>
+
+namespace Vek::Core {
+
+using Engine::EngineLog;
+using Engine::LogType;
+
+ConfigManager* ConfigManager::instance = nullptr;
+
+namespace {
+std::vector<ConfigManager::Registrar>& Registrars() {
+    static std::vector<ConfigManager::Registrar> registrars;
+    return registrars;
+}
+} // namespace
+
+ConfigManager::ConfigManager() { instance = this; }
+
+ConfigManager::~ConfigManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void ConfigManager::Awake() {
+    std::string line = "ConfigManager Awake ===> " + std::to_string(Engine::Time::RealtimeSinceStartup());
+    Debugger::Log(line);
+    Debugger::Log(line);
+}
+
+void ConfigManager::AddRegistrar(Registrar registrar) {
+    auto& all = Registrars();
+    if (std::find(all.begin(), all.end(), registrar) == all.end()) all.push_back(registrar);
+}
+
+void ConfigManager::Initialize() {
+    status_ = InitState::Init;
+    CollectConfigs();
+    LoadConfig();
+}
+
+void ConfigManager::CollectConfigs() {
+    configs_.clear();
+    RegisterDataConfigs(*this);
+    for (Registrar registrar : Registrars()) registrar(*this);
+}
+
+void ConfigManager::LoadConfig() {
+    status_ = InitState::Init;
+    bool nostalgic = isNostalgic && isNostalgic();
+    EngineLog::Write(LogType::Info, std::string("加载") + (nostalgic ? "怀旧服" : "经典服") + "配置");
+    std::string assetName = nostalgic ? "config_nostalgic" : "config";
+    auto callback = [this](const std::string& name, Engine::AssetPtr asset) { parseBinary(name, asset); };
+    if (!assetLoader) {
+        callback(assetName, nullptr);
+        return;
+    }
+    assetLoader(assetName, false, callback);
+}
+
+void ConfigManager::parseBinary(const std::string& assetName, const Engine::AssetPtr& asset) {
+    auto text = std::dynamic_pointer_cast<Engine::TextAsset>(asset);
+    if (!text) {
+        EngineLog::Write(LogType::Error, "config is null");
+    } else {
+        const std::string& bytes = text->bytes();
+        PB::ConfigInfoList list;
+        auto result = PB::Decode(list, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        if (!result) {
+            // A damaged bundle counts as a missing one: no tables, start-up goes on.
+            EngineLog::Write(LogType::Error, "config is null: the bundle " + assetName + " does not decode (" +
+                                                 std::string(PB::DecodeErrorText(result.error)) + ")");
+        } else {
+            bundle_ = std::make_unique<ConfigBundle>(std::move(list));
+            if (propsPool) propsPool(bundle_->TakeProps());
+        }
+    }
+    ++ConfigTableBase::currentLoad_;
+    status_ = InitState::Inited;
+}
+
+void ConfigManager::Cleanup() {
+    configs_.clear();
+    bundle_.reset();
+    if (propsPool) propsPool({});
+    status_ = InitState::None;
+}
+
+void ConfigManager::Fill(ConfigTableBase& table) {
+    const PB::ConfigInfo* info = bundle_->findInfo(table.assetName());
+    if (info == nullptr) return;
+    ParseResult result = table.ParseBinary(info);
+    if (result == ParseResult::DuplicateKey || result == ParseResult::Undecodable) {
+        // Logged once: the table answers empty from now on instead of failing at
+        // every request.
+        table.MarkFailed();
+        EngineLog::Write(LogType::Error, std::string("config table ") + std::string(table.FullName()) + " (blob " +
+                                             std::string(table.assetName()) + ") " +
+                                             (result == ParseResult::DuplicateKey ? "repeats a key"
+                                                                                  : "does not decode") +
+                                             "; the table stays empty");
+    }
+    bundle_->deleteInfo(table.assetName());
+    table.confVer = confVer();
+}
+
+void ConfigManager::FillCustom(IConfig& table) {
+    const PB::ConfigInfo* info = bundle_->findInfo(table.assetName());
+    if (info == nullptr) return;
+    table.ParseBinary(*info);
+    bundle_->deleteInfo(table.assetName());
+    table.ConfVer(confVer());
+}
+
+void ConfigManager::ReportWrongKind(std::string_view fullName) {
+    EngineLog::Write(LogType::Error, "Specified cast is not valid: " + std::string(fullName) +
+                                         " is registered as another kind of table");
+}
+
+} // namespace Vek::Core

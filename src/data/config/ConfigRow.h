@@ -1,0 +1,68 @@
+#pragma once
+// What the configuration manager knows of a row class: the name it is registered
+// under, its blob, its key type and how a row gives its key. The row classes are
+// generated message classes, so this description lives beside them as one
+// specialisation per class:
+//
+//   template <> struct ConfigRow<PB::Exp> {
+//       static constexpr std::string_view fullName = "Vek.Core.Exp";
+//       static constexpr ConfigPathAttribute path{"hero_exp"};
+//       using Key = std::int32_t;
+//       static Key KeyOf(const PB::Exp& row) { return Signed(row.level()); }
+//   };
+//
+// VEK_CONFIG_ROW writes that for the usual case.
+
+#include "data/config/ConfigPathAttribute.h"
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Vek::Core {
+
+namespace PB {
+struct MessageDescriptor;
+class Message;
+} // namespace PB
+
+template <class T>
+struct ConfigRow; // specialised per row class
+
+// A row class as tools see it at run time.
+struct RowClassInfo {
+    std::string_view fullName;
+    std::string_view assetName;
+    const PB::MessageDescriptor* descriptor;
+    // The row's key as text (the row is of the described class).
+    std::string (*keyText)(const PB::Message& row);
+};
+
+// Signed columns are stored in unsigned members (the generator has no int32);
+// keys and readers see them signed.
+constexpr std::int32_t Signed(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+
+// Key formulas are computed in signed 32-bit arithmetic that wraps like the
+// original tables' tooling, without undefined overflow.
+constexpr std::int32_t KeyFormula(std::uint32_t wrapped) { return static_cast<std::int32_t>(wrapped); }
+
+template <class T>
+concept ConfigRowClass = requires(const T& row) {
+    { ConfigRow<T>::fullName } -> std::convertible_to<std::string_view>;
+    { ConfigRow<T>::path } -> std::convertible_to<ConfigPathAttribute>;
+    { ConfigRow<T>::KeyOf(row) } -> std::convertible_to<typename ConfigRow<T>::Key>;
+};
+
+} // namespace Vek::Core
+
+// One row class: its class, the namespace it is registered in ("" for none), its
+// blob name, key type and the key expression over `row`.
+#define VEK_CONFIG_ROW(Class, Namespace, Blob, KeyType, ...)                                              \
+    template <>                                                                                           \
+    struct Vek::Core::ConfigRow<Vek::Core::PB::Class> {                                                   \
+        static constexpr std::string_view fullName = (sizeof(Namespace) > 1 ? Namespace "." #Class : #Class); \
+        static constexpr ConfigPathAttribute path{Blob};                                                  \
+        using Key = KeyType;                                                                              \
+        static Key KeyOf(const Vek::Core::PB::Class& row) { return __VA_ARGS__; }                          \
+    }

@@ -1,0 +1,63 @@
+#pragma once
+// Builds configuration bundles in the wire form the client reads.
+
+#include "data/config/RowListReader.h"
+#include "engine/bundle/Asset.h"
+#include "tests/data/config/LogCapture.h"
+#include "proto/Codec.h"
+#include "proto/ConfigInfo.h"
+#include "proto/ConfigInfoList.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Core::Testing {
+
+// Rows are move-only message objects.
+template <class T, class... More>
+std::vector<T> Rows(T first, More... more) {
+    std::vector<T> rows;
+    rows.push_back(std::move(first));
+    (rows.push_back(std::move(more)), ...);
+    return rows;
+}
+
+template <class T>
+PB::Bytes RowsBlob(const std::vector<T>& rows) {
+    PB::Bytes blob;
+    for (const T& row : rows) AppendRow(blob, PB::Encode(row));
+    return blob;
+}
+
+class BundleBuilder {
+public:
+    template <class T>
+    BundleBuilder& Table(std::string name, const std::vector<T>& rows) {
+        return Blob(std::move(name), RowsBlob(rows));
+    }
+    BundleBuilder& Blob(std::string name, PB::Bytes content) {
+        PB::ConfigInfo& info = list_.datas.emplace_back();
+        info.name(std::move(name));
+        info.content(std::move(content));
+        return *this;
+    }
+    BundleBuilder& EmptyBlob(std::string name) {
+        list_.datas.emplace_back().name(std::move(name));
+        return *this;
+    }
+    std::string Bytes() const {
+        PB::Bytes bytes = PB::Encode(list_);
+        return {bytes.begin(), bytes.end()};
+    }
+    Engine::AssetPtr Asset(std::string assetName = "config") const {
+        return std::make_shared<Engine::TextAsset>(std::move(assetName), Bytes());
+    }
+
+private:
+    PB::ConfigInfoList list_;
+};
+
+} // namespace Vek::Core::Testing
