@@ -1,0 +1,310 @@
+#include "engine/render/UIRenderer.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Vek::Engine {
+namespace {
+
+// Latin and CJK from one family; DejaVu when the Noto package is missing.
+constexpr const char* kDefaultFamily = "Noto Sans CJK SC, DejaVu Sans";
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// A region of a texture as a premultiplied cairo surface, tinted.
+Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Color tint)
+{
+    w = std::max(0, std::min(w, texture.width() - x));
+    h = std::max(0, std::min(h, texture.height() - y));
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    int stride = cairo_image_surface_get_stride(surface.get());
+    for (int j = 0; j < h; ++j) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + j * stride);
+        for (int i = 0; i < w; ++i) {
+            Color c = texture.GetPixel(x + i, y + j) * tint;
+            std::uint32_t a = Byte(c.a);
+            row[i] = a << 24 | std::uint32_t(Byte(c.r * c.a)) << 16 | std::uint32_t(Byte(c.g * c.a)) << 8 | Byte(c.b * c.a);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+class TreePainter {
+public:
+    TreePainter(cairo_t* cr, const GameObject& rootObject, const UIRoot* root, int width, int height)
+        : cr_(cr), rootObject_(rootObject), adjust_(root ? root->pixelSizeAdjustment() : 1.f), width_(width), height_(height)
+    {
+    }
+
+    void Paint()
+    {
+        std::vector<UIPanel*> panels = rootObject_.GetComponentsInChildren<UIPanel>();
+        std::stable_sort(panels.begin(), panels.end(), [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
+        for (const UIPanel* panel : panels) {
+            if (!panel->Enabled())
+                continue;
+            std::vector<UIWidget*> widgets = panel->Widgets();
+            std::stable_sort(widgets.begin(), widgets.end(), [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
+            for (const UIWidget* widget : widgets)
+                if (widget->Enabled())
+                    PaintWidget(*widget);
+        }
+    }
+
+private:
+    // Screen position of a world point.
+    void ToScreen(Vector3 world, double& sx, double& sy) const
+    {
+        Vector3 local = rootObject_.InverseTransformPoint(world);
+        sx = width_ * 0.5 + local.x / adjust_;
+        sy = height_ * 0.5 - local.y / adjust_;
+    }
+
+    // Maps the local space of an object onto the screen.
+    void UseSpaceOf(const GameObject& object) const
+    {
+        double ox, oy, ex, ey, fx, fy;
+        ToScreen(object.TransformPoint({0.f, 0.f, 0.f}), ox, oy);
+        ToScreen(object.TransformPoint({1.f, 0.f, 0.f}), ex, ey);
+        ToScreen(object.TransformPoint({0.f, 1.f, 0.f}), fx, fy);
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, ex - ox, ey - oy, fx - ox, fy - oy, ox, oy);
+        cairo_set_matrix(cr_, &m);
+    }
+
+    void ClipToPanels(const GameObject& object) const
+    {
+        for (const GameObject* o = &object; o; o = o->Parent()) {
+            const UIPanel* panel = o->GetComponent<UIPanel>();
+            if (!panel || !panel->hasClipping())
+                continue;
+            UseSpaceOf(*o);
+            Vector4 r = panel->finalClipRegion();
+            cairo_rectangle(cr_, r.x - r.z * 0.5, r.y - r.w * 0.5, r.z, r.w);
+            cairo_clip(cr_);
+        }
+    }
+
+    void PaintWidget(const UIWidget& widget) const
+    {
+        float alpha = widget.finalAlpha();
+        if (alpha <= 0.f)
+            return;
+        const GameObject& object = *widget.GetGameObject();
+        cairo_save(cr_);
+        ClipToPanels(object);
+        UseSpaceOf(object);
+        Rect rect = widget.drawingRect();
+        Color tint = widget.color;
+        tint.a = alpha;
+        switch (widget.kind()) {
+        case UIWidget::Kind::Sprite: {
+            const auto& sprite = static_cast<const UISprite&>(widget);
+            const UISpriteData* data = sprite.GetAtlasSprite();
+            if (data && sprite.atlas->texture)
+                PaintImage(*sprite.atlas->texture, data->x, data->y, data->width, data->height, rect, tint);
+            else
+                PaintFlat(rect, tint);
+            break;
+        }
+        case UIWidget::Kind::Texture: {
+            const auto& texture = static_cast<const UITexture&>(widget);
+            if (texture.mainTexture)
+                PaintImage(*texture.mainTexture, 0, 0, texture.mainTexture->width(), texture.mainTexture->height(), rect, tint);
+            else
+                PaintFlat(rect, tint);
+            break;
+        }
+        case UIWidget::Kind::Label: PaintLabel(static_cast<const UILabel&>(widget), alpha); break;
+        case UIWidget::Kind::Widget: break; // a container draws nothing itself
+        }
+        cairo_restore(cr_);
+    }
+
+    void PaintFlat(const Rect& rect, Color c) const
+    {
+        cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+        cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
+        cairo_fill(cr_);
+    }
+
+    void PaintImage(const Texture2D& texture, int x, int y, int w, int h, const Rect& rect, Color tint) const
+    {
+        if (w <= 0 || h <= 0 || rect.width <= 0.f || rect.height <= 0.f)
+            return;
+        Surface image = TintedSurface(texture, x, y, w, h, tint);
+        cairo_save(cr_);
+        // Local space has y up; image rows run down from the rectangle's top.
+        cairo_translate(cr_, rect.x, rect.yMax());
+        cairo_scale(cr_, rect.width / w, -rect.height / h);
+        cairo_set_source_surface(cr_, image.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr_, 0, 0, w, h);
+        cairo_fill(cr_);
+        cairo_restore(cr_);
+    }
+
+    void PaintLabel(const UILabel& label, float alpha) const
+    {
+        TextLayout layout = label.Layout();
+        std::vector<TextRun> runs = label.Runs();
+        int size = label.printedFontSize();
+        Vector2 origin = label.TextOrigin(layout);
+        PangoLayout* pango = pango_cairo_create_layout(cr_);
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            float top = origin.y - static_cast<float>(i) * layout.lineHeight;
+            float left = origin.x + label.LineOffset(layout, i);
+            for (const LaidOutSegment& segment : layout.lines[i].segments) {
+                const TextRun& run = runs[segment.run];
+                Color c = run.style.color.value_or(label.color);
+                auto draw = [&](Color color, float dx, float dy) {
+                    cairo_save(cr_);
+                    cairo_translate(cr_, left + segment.x + dx, top + dy);
+                    cairo_scale(cr_, 1.0, -1.0); // text runs downward
+                    SetUpRun(pango, label, run, segment.text, size);
+                    cairo_set_source_rgba(cr_, color.r, color.g, color.b, color.a * alpha);
+                    pango_cairo_update_layout(cr_, pango);
+                    pango_cairo_show_layout(cr_, pango);
+                    cairo_restore(cr_);
+                };
+                Color effect = label.effectColor;
+                Vector2 d = label.effectDistance;
+                if (label.effectStyle == UILabel::Effect::Shadow)
+                    draw(effect, d.x, -d.y);
+                else if (label.effectStyle == UILabel::Effect::Outline)
+                    for (auto [dx, dy] : {std::pair{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}})
+                        draw(effect, dx, dy);
+                draw(c, 0.f, 0.f);
+            }
+        }
+        g_object_unref(pango);
+    }
+
+    static void SetUpRun(PangoLayout* pango, const UILabel& label, const TextRun& run, const std::string& text, int size)
+    {
+        PangoFontDescription* font =
+            pango_font_description_from_string(label.trueTypeFont.empty() ? kDefaultFamily : label.trueTypeFont.c_str());
+        pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+        bool bold = run.style.bold || label.fontStyle == UILabel::FontStyle::Bold || label.fontStyle == UILabel::FontStyle::BoldAndItalic;
+        bool italic = run.style.italic || label.fontStyle == UILabel::FontStyle::Italic ||
+                      label.fontStyle == UILabel::FontStyle::BoldAndItalic;
+        pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(font, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_layout_set_font_description(pango, font);
+        pango_font_description_free(font);
+        PangoAttrList* attributes = pango_attr_list_new();
+        if (run.style.underline || !run.style.url.empty())
+            pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (run.style.strike)
+            pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+        pango_layout_set_attributes(pango, attributes);
+        pango_attr_list_unref(attributes);
+        pango_layout_set_text(pango, text.c_str(), static_cast<int>(text.size()));
+    }
+
+    cairo_t* cr_;
+    const GameObject& rootObject_;
+    float adjust_;
+    int width_;
+    int height_;
+};
+
+std::shared_ptr<Texture2D> FromSurface(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    auto texture = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x];
+            float a = static_cast<float>(p >> 24) / 255.f;
+            auto un = [a](std::uint32_t v) { return a > 0.f ? std::min(1.f, static_cast<float>(v) / 255.f / a) : 0.f; };
+            texture->SetPixel(x, y, {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), a});
+        }
+    }
+    return texture;
+}
+
+} // namespace
+
+std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const RenderOptions& options)
+{
+    const UIRoot* root = uiRoot.GetComponentInParent<UIRoot>();
+    Vector2 screen = UIRoot::ScreenSize();
+    int width = options.width > 0 ? options.width : static_cast<int>(screen.x);
+    int height = options.height > 0 ? options.height : static_cast<int>(screen.y);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    Context cr(cairo_create(surface.get()));
+    const Color& bg = options.background;
+    cairo_set_source_rgba(cr.get(), bg.r, bg.g, bg.b, bg.a);
+    cairo_paint(cr.get());
+    const GameObject& rootObject = root ? *root->GetGameObject() : uiRoot;
+    if (rootObject.ActiveInHierarchy())
+        TreePainter(cr.get(), rootObject, root, width, height).Paint();
+    return FromSurface(surface.get());
+}
+
+bool WritePng(const Texture2D& texture, const std::string& path, std::string* error)
+{
+    Surface surface = TintedSurface(texture, 0, 0, texture.width(), texture.height(), Color::White());
+    cairo_status_t status = cairo_surface_write_to_png(surface.get(), path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        if (error)
+            *error = std::string("cannot write ") + path + ": " + cairo_status_to_string(status);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Texture2D> ReadPng(const std::string& path, std::string* error)
+{
+    Surface surface(cairo_image_surface_create_from_png(path.c_str()));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        if (error)
+            *error = std::string("cannot read ") + path + ": " + cairo_status_to_string(cairo_surface_status(surface.get()));
+        return nullptr;
+    }
+    return FromSurface(surface.get());
+}
+
+bool RenderToPng(const GameObject& uiRoot, const std::string& path, const RenderOptions& options, std::string* error)
+{
+    return WritePng(*RenderToTexture(uiRoot, options), path, error);
+}
+
+bool CaptureScreenshot(const std::string& path, std::string* error)
+{
+    for (UIRoot* root : UIRoot::list())
+        if (root->IsActiveAndEnabled())
+            return RenderToPng(*root->GetGameObject(), path, {}, error);
+    if (error)
+        *error = "no active UI root to capture";
+    return false;
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a widget tree as the screen would show it: panels by depth, their widgets by
+// depth, clipped to the panels' regions, with alpha; sprites as atlas pixels (flat
+// colour when the sprite is missing), textures, labels with their markup colours.
+// The result is an RGBA texture or a PNG file.
+
+#include "engine/ui/Color.h"
+#include "engine/ui/Texture2D.h"
+
+#include <memory>
+#include <string>
+
+namespace Vek::Engine {
+
+class GameObject;
+
+struct RenderOptions {
+    int width = 0;  // pixels; 0: the screen size of the UI root
+    int height = 0;
+    Color background = Color::Black();
+};
+
+// Renders the tree under `uiRoot` (an object carrying a UIRoot, or any object whose
+// ancestors do).
+std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const RenderOptions& options = {});
+bool RenderToPng(const GameObject& uiRoot, const std::string& path, const RenderOptions& options = {},
+                 std::string* error = nullptr);
+
+// The screen: the first active UI root, written as a PNG. False (with the reason in
+// `error`) when there is no active root or the file cannot be written.
+bool CaptureScreenshot(const std::string& path, std::string* error = nullptr);
+
+bool WritePng(const Texture2D& texture, const std::string& path, std::string* error = nullptr);
+std::shared_ptr<Texture2D> ReadPng(const std::string& path, std::string* error = nullptr);
+
+} // namespace Vek::Engine

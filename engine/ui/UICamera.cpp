@@ -1,0 +1,149 @@
+#include "engine/ui/UICamera.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace Vek::Engine {
+namespace {
+
+struct PointerState {
+    Ref<GameObject> hovered;
+    Ref<GameObject> pressed;
+    Vector2 pressPosition{};
+    Vector2 lastPosition{};
+    bool dragging = false;
+};
+
+PointerState& Pointer()
+{
+    static PointerState state;
+    return state;
+}
+
+UIRoot* ActiveRoot()
+{
+    for (UIRoot* root : UIRoot::list())
+        if (root->IsActiveAndEnabled())
+            return root;
+    return nullptr;
+}
+
+bool VisibleThroughPanels(const GameObject& object, Vector3 world)
+{
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (const UIPanel* panel = o->GetComponent<UIPanel>(); panel && !panel->IsVisible(world))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Vector3 UICamera::ScreenToWorld(Vector2 screen)
+{
+    UIRoot* root = ActiveRoot();
+    Vector2 pixels = UIRoot::ScreenSize();
+    float adjust = root ? root->pixelSizeAdjustment() : 1.f;
+    Vector3 local{(screen.x - pixels.x * 0.5f) * adjust, (pixels.y * 0.5f - screen.y) * adjust, 0.f};
+    return root ? root->GetGameObject()->TransformPoint(local) : local;
+}
+
+GameObject* UICamera::Raycast(Vector2 screen)
+{
+    UIRoot* root = ActiveRoot();
+    if (!root)
+        return nullptr;
+    Vector3 world = ScreenToWorld(screen);
+    GameObject* best = nullptr;
+    std::tuple<int, int> bestKey{0, 0};
+    for (UICollider* collider : root->GetGameObject()->GetComponentsInChildren<UICollider>()) {
+        if (!collider->Enabled())
+            continue;
+        GameObject* object = collider->GetGameObject();
+        Vector3 local = object->InverseTransformPoint(world);
+        if (!collider->LocalRect().Contains({local.x, local.y}) || !VisibleThroughPanels(*object, world))
+            continue;
+        const UIPanel* panel = object->GetComponentInParent<UIPanel>();
+        std::tuple<int, int> key{panel ? panel->depth() : 0, collider->RaycastDepth()};
+        if (!best || key >= bestKey) {
+            best = object;
+            bestKey = key;
+        }
+    }
+    return best;
+}
+
+void UICamera::Move(Vector2 screen)
+{
+    PointerState& p = Pointer();
+    if (GameObject* pressed = p.pressed.Get()) {
+        float dx = screen.x - p.pressPosition.x, dy = screen.y - p.pressPosition.y;
+        if (!p.dragging && std::hypot(dx, dy) >= kDragThreshold) {
+            p.dragging = true;
+            pressed->SendMessage("OnDragStart");
+        }
+        if (p.dragging) {
+            UIRoot* root = ActiveRoot();
+            float adjust = root ? root->pixelSizeAdjustment() : 1.f;
+            Vector2 delta{(screen.x - p.lastPosition.x) * adjust, (p.lastPosition.y - screen.y) * adjust};
+            if (delta.x != 0.f || delta.y != 0.f)
+                pressed->SendMessage("OnDrag", delta);
+        }
+        p.lastPosition = screen;
+        return;
+    }
+    GameObject* hit = Raycast(screen);
+    GameObject* previous = p.hovered.Get();
+    if (hit == previous)
+        return;
+    if (previous)
+        previous->SendMessage("OnHover", false);
+    p.hovered = hit;
+    if (hit)
+        hit->SendMessage("OnHover", true);
+}
+
+void UICamera::Press(Vector2 screen)
+{
+    PointerState& p = Pointer();
+    Move(screen);
+    GameObject* hit = Raycast(screen);
+    p.pressed = hit;
+    p.pressPosition = p.lastPosition = screen;
+    p.dragging = false;
+    if (hit)
+        hit->SendMessage("OnPress", true);
+}
+
+void UICamera::Release(Vector2 screen)
+{
+    PointerState& p = Pointer();
+    Move(screen);
+    GameObject* pressed = p.pressed.Get();
+    bool wasDragging = p.dragging;
+    p.pressed = nullptr;
+    p.dragging = false;
+    if (!pressed)
+        return;
+    if (wasDragging)
+        pressed->SendMessage("OnDragEnd");
+    pressed->SendMessage("OnPress", false);
+    if (!wasDragging && Raycast(screen) == pressed)
+        pressed->SendMessage("OnClick");
+}
+
+void UICamera::Tap(Vector2 screen)
+{
+    Press(screen);
+    Release(screen);
+}
+
+GameObject* UICamera::hoveredObject() { return Pointer().hovered.Get(); }
+GameObject* UICamera::pressedObject() { return Pointer().pressed.Get(); }
+void UICamera::ResetPointer() { Pointer() = PointerState{}; }
+
+} // namespace Vek::Engine

@@ -1,0 +1,41 @@
+#pragma once
+// A UI camera and the pointer: the camera draws the layers of its culling mask; the
+// static pointer functions find the top-most touch target under a screen point and
+// send it press, release, click, drag and hover messages.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+
+#include <cstdint>
+
+namespace Vek::Engine {
+
+class UICamera : public CloneableComponent<UICamera> {
+public:
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
+    float fieldOfView = 60.f;
+    float orthographicSize = 1.f;
+    float depth = 0.f;
+
+    // Screen pixels (origin top left) to world units of the first active UI root.
+    static Vector3 ScreenToWorld(Vector2 screen);
+    // The top-most active touch target under the point: highest panel depth, then
+    // highest widget depth; clip regions of the panels hide what lies outside them.
+    static GameObject* Raycast(Vector2 screen);
+
+    static void Press(Vector2 screen);
+    static void Move(Vector2 screen);
+    static void Release(Vector2 screen);
+    // Press and release at one point.
+    static void Tap(Vector2 screen);
+
+    static GameObject* hoveredObject();
+    static GameObject* pressedObject();
+    // Forget the pointer state (tests, scene changes).
+    static void ResetPointer();
+
+    // Pixels a pressed pointer must move before a drag starts.
+    static constexpr float kDragThreshold = 5.f;
+};
+
+} // namespace Vek::Engine

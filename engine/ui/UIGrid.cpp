@@ -1,0 +1,111 @@
+#include "engine/ui/UIGrid.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Vek::Engine {
+namespace {
+std::vector<GameObject*> LayoutChildren(const GameObject* self, bool hideInactive)
+{
+    std::vector<GameObject*> children;
+    if (!self)
+        return children;
+    for (GameObject* child : self->Children())
+        if (!hideInactive || child->ActiveSelf())
+            children.push_back(child);
+    return children;
+}
+} // namespace
+
+std::vector<GameObject*> UIGrid::GetChildList() const { return LayoutChildren(GetGameObject(), hideInactive); }
+
+void UIGrid::Reposition()
+{
+    repositionNow = false;
+    int x = 0, y = 0;
+    for (GameObject* child : GetChildList()) {
+        Vector3 pos = child->LocalPosition();
+        if (arrangement == Arrangement::Horizontal)
+            child->SetLocalPosition({cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), pos.z});
+        else
+            child->SetLocalPosition({cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), pos.z});
+        if (++x >= maxPerLine && maxPerLine > 0) {
+            x = 0;
+            ++y;
+        }
+    }
+    if (onReposition)
+        onReposition();
+}
+
+void UIGrid::LateUpdate()
+{
+    if (repositionNow)
+        Reposition();
+}
+
+Rect CalculateRelativeWidgetBounds(const GameObject& object, bool includeInactive)
+{
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    bool any = false;
+    for (const UIWidget* widget : object.GetComponentsInChildren<UIWidget>(includeInactive)) {
+        for (Vector3 corner : widget->worldCorners()) {
+            Vector3 local = object.InverseTransformPoint(corner);
+            minX = std::min(minX, local.x);
+            minY = std::min(minY, local.y);
+            maxX = std::max(maxX, local.x);
+            maxY = std::max(maxY, local.y);
+            any = true;
+        }
+    }
+    if (!any)
+        return {};
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::vector<GameObject*> UITable::GetChildList() const { return LayoutChildren(GetGameObject(), hideInactive); }
+
+void UITable::Reposition()
+{
+    repositionNow = false;
+    std::vector<GameObject*> children = GetChildList();
+    std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(children.size(), 1);
+    std::size_t rows = (children.size() + cols - 1) / cols;
+    std::vector<Rect> bounds;
+    for (GameObject* child : children)
+        bounds.push_back(CalculateRelativeWidgetBounds(*child));
+    std::vector<float> colWidth(cols, 0.f), rowHeight(rows, 0.f);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        colWidth[i % cols] = std::max(colWidth[i % cols], bounds[i].width);
+        rowHeight[i / cols] = std::max(rowHeight[i / cols], bounds[i].height);
+    }
+    float y = 0.f;
+    for (std::size_t row = 0; row < rows; ++row) {
+        float x = 0.f;
+        for (std::size_t col = 0; col < cols && row * cols + col < children.size(); ++col) {
+            std::size_t i = row * cols + col;
+            const Rect& b = bounds[i];
+            float top = direction == Direction::Down ? y - padding.y : y + padding.y + rowHeight[row];
+            Vector3 pos = children[i]->LocalPosition();
+            // place the child's bounds' top-left at (x + padding, top)
+            children[i]->SetLocalPosition({x + padding.x - b.x, top - b.yMax(), pos.z});
+            x += colWidth[col] + padding.x * 2.f;
+        }
+        float step = rowHeight[row] + padding.y * 2.f;
+        y += direction == Direction::Down ? -step : step;
+    }
+    if (onReposition)
+        onReposition();
+}
+
+void UITable::LateUpdate()
+{
+    if (repositionNow)
+        Reposition();
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,56 @@
+#pragma once
+// Layout containers: a grid puts its children in fixed cells; a table puts them in
+// rows and columns sized by their content.
+
+#include "engine/scene/Component.h"
+#include "engine/ui/UIDefs.h"
+
+#include <functional>
+#include <vector>
+
+namespace Vek::Engine {
+
+class UIGrid : public CloneableComponent<UIGrid> {
+public:
+    enum class Arrangement { Horizontal, Vertical };
+
+    Arrangement arrangement = Arrangement::Horizontal;
+    float cellWidth = 200.f;
+    float cellHeight = 200.f;
+    int maxPerLine = 0; // 0: one line
+    bool hideInactive = true;
+    bool repositionNow = false; // reposition on the next frame
+    std::function<void()> onReposition;
+
+    // Children in layout order (hidden ones left out when hideInactive).
+    std::vector<GameObject*> GetChildList() const;
+    void Reposition();
+
+protected:
+    void Start() override { Reposition(); }
+    void LateUpdate() override;
+};
+
+class UITable : public CloneableComponent<UITable> {
+public:
+    enum class Direction { Down, Up };
+
+    int columns = 0; // 0: one row
+    Direction direction = Direction::Down;
+    Vector2 padding{};
+    bool hideInactive = true;
+    bool repositionNow = false;
+    std::function<void()> onReposition;
+
+    std::vector<GameObject*> GetChildList() const;
+    void Reposition();
+
+protected:
+    void Start() override { Reposition(); }
+    void LateUpdate() override;
+};
+
+// Bounds of every widget below `object` (itself included), in `object`'s local space.
+Rect CalculateRelativeWidgetBounds(const GameObject& object, bool includeInactive = false);
+
+} // namespace Vek::Engine

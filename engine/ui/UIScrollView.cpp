@@ -1,0 +1,132 @@
+#include "engine/ui/UIScrollView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+
+#include <algorithm>
+
+namespace Vek::Engine {
+
+UIPanel* UIScrollView::panel() const { return GetComponent<UIPanel>(); }
+
+Rect UIScrollView::bounds() const
+{
+    return GetGameObject() ? CalculateRelativeWidgetBounds(*GetGameObject()) : Rect{};
+}
+
+void UIScrollView::MoveRelative(Vector3 relative)
+{
+    GameObject* self = GetGameObject();
+    UIPanel* p = panel();
+    if (!self)
+        return;
+    self->SetLocalPosition(self->LocalPosition() + relative);
+    if (p) {
+        Vector2 offset = p->clipOffset();
+        p->clipOffset({offset.x - relative.x, offset.y - relative.y});
+    }
+}
+
+Vector2 UIScrollView::dragAmount() const
+{
+    UIPanel* p = panel();
+    if (!p)
+        return {};
+    Rect b = bounds();
+    Vector4 clip = p->finalClipRegion();
+    float viewLeft = clip.x - clip.z * 0.5f, viewTop = clip.y + clip.w * 0.5f;
+    float spareX = b.width - clip.z, spareY = b.height - clip.w;
+    float x = spareX > 0.f ? (viewLeft - b.x) / spareX : 0.f;
+    float y = spareY > 0.f ? (b.yMax() - viewTop) / spareY : 0.f;
+    return {std::clamp(x, 0.f, 1.f), std::clamp(y, 0.f, 1.f)};
+}
+
+void UIScrollView::SetDragAmount(float x, float y, bool)
+{
+    UIPanel* p = panel();
+    if (!p)
+        return;
+    Rect b = bounds();
+    Vector4 clip = p->finalClipRegion();
+    float viewLeft = clip.x - clip.z * 0.5f, viewTop = clip.y + clip.w * 0.5f;
+    float spareX = std::max(0.f, b.width - clip.z), spareY = std::max(0.f, b.height - clip.w);
+    float wantLeft = b.x + spareX * std::clamp(x, 0.f, 1.f);
+    float wantTop = b.yMax() - spareY * std::clamp(y, 0.f, 1.f);
+    Vector3 move{movement == Movement::Vertical ? 0.f : viewLeft - wantLeft,
+                 movement == Movement::Horizontal ? 0.f : viewTop - wantTop, 0.f};
+    MoveRelative(move);
+}
+
+void UIScrollView::ResetPosition() { SetDragAmount(0.f, 0.f); }
+
+bool UIScrollView::RestrictWithinBounds(bool)
+{
+    UIPanel* p = panel();
+    if (!p || !restrictWithinPanel)
+        return false;
+    Vector2 before = p->clipOffset();
+    Vector2 amount = dragAmount();
+    SetDragAmount(amount.x, amount.y);
+    return !(p->clipOffset() == before);
+}
+
+void UIScrollView::Press(bool pressed)
+{
+    if (pressed) {
+        dragging_ = false;
+        return;
+    }
+    if (dragging_) {
+        dragging_ = false;
+        RestrictWithinBounds();
+        if (onDragFinished)
+            onDragFinished();
+        if (onStoppedMoving)
+            onStoppedMoving();
+    }
+}
+
+void UIScrollView::Drag(Vector2 delta)
+{
+    if (disableDragIfFits && panel()) {
+        Rect b = bounds();
+        Vector4 clip = panel()->finalClipRegion();
+        if (b.width <= clip.z && b.height <= clip.w)
+            return;
+    }
+    if (!dragging_) {
+        dragging_ = true;
+        if (onDragStarted)
+            onDragStarted();
+    }
+    Vector3 move{movement == Movement::Vertical ? 0.f : delta.x, movement == Movement::Horizontal ? 0.f : delta.y, 0.f};
+    MoveRelative(move);
+}
+
+void UIScrollView::Awake()
+{
+    RegisterMessage("OnPress", [this](const std::any& a) { Press(MessageArgument(a, false)); });
+    RegisterMessage("OnDrag", [this](const std::any& a) { Drag(MessageArgument(a, Vector2{})); });
+}
+
+UIScrollView* UIDragScrollView::Target()
+{
+    if (!scrollView && GetGameObject())
+        scrollView = GetGameObject()->GetComponentInParent<UIScrollView>();
+    return scrollView.Get();
+}
+
+void UIDragScrollView::Awake()
+{
+    RegisterMessage("OnPress", [this](const std::any& a) {
+        if (UIScrollView* view = Target())
+            view->Press(MessageArgument(a, false));
+    });
+    RegisterMessage("OnDrag", [this](const std::any& a) {
+        if (UIScrollView* view = Target())
+            view->Drag(MessageArgument(a, Vector2{}));
+    });
+}
+
+} // namespace Vek::Engine

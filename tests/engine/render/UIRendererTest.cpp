@@ -1,0 +1,123 @@
+#include "FontCacheLeaks.h"
+#include "WindowStackFixture.h"
+
+#include "engine/render/UIRenderer.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Vek::Engine {
+namespace {
+
+using Testing::kBackground;
+using Testing::kYellow;
+
+::testing::AssertionResult Near(Color got, Color want, float tolerance = 0.02f)
+{
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance && std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r << ", "
+                                         << want.g << ", " << want.b << ")";
+}
+
+int CountPixels(const Texture2D& image, int x0, int x1, int y0, int y1, bool (*match)(Color))
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += match(image.GetPixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+class UIRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scene = std::make_unique<Scene>();
+        scene->MakeActive();
+        root = Testing::BuildWindowStack();
+    }
+    void TearDown() override
+    {
+        scene.reset();
+        UIRoot::SetScreenSize({1136.f, 640.f});
+    }
+    std::unique_ptr<Scene> scene;
+    GameObject* root = nullptr;
+};
+
+TEST_F(UIRendererTest, WindowStackPngShowsPanelsByDepthClipsAndAlpha)
+{
+    std::string path = std::string(VEK_BINARY_DIR) + "/tests/engine/render/window_stack.png";
+    std::string error;
+    ASSERT_TRUE(RenderToPng(*root, path, {}, &error)) << error;
+    std::shared_ptr<Texture2D> image = ReadPng(path, &error);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->width(), 400);
+    ASSERT_EQ(image->height(), 300);
+
+    struct Sample {
+        int x, y;
+        Color want;
+        const char* what;
+    };
+    const Sample samples[] = {
+        {10, 10, kBackground, "full-screen background"},
+        {200, 100, {1.f, 0.f, 0.f, 1.f}, "popup frame, top half of its atlas sprite"},
+        {200, 200, {0.f, 1.f, 0.f, 1.f}, "popup frame, bottom half"},
+        {250, 120, {1.f, 0.f, 0.f, 1.f}, "a deep widget of a lower panel stays under the popup"},
+        {60, 150, kYellow, "bar inside the clip region"},
+        {10, 150, kBackground, "bar cut off outside the clip region"},
+        {360, 40, {0.55f, 0.6f, 0.75f, 1.f}, "half-transparent stick badge over the background"},
+    };
+    for (const Sample& s : samples)
+        EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
+
+    // The title's markup colours: red glyphs on its left part, green on its right.
+    auto reddish = [](Color c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; };
+    auto greenish = [](Color c) { return c.g > 0.6f && c.r < 0.35f && c.b < 0.35f; };
+    EXPECT_GT(CountPixels(*image, 130, 180, 255, 286, reddish), 30);
+    EXPECT_EQ(CountPixels(*image, 130, 180, 255, 286, greenish), 0);
+    EXPECT_GT(CountPixels(*image, 185, 268, 255, 286, greenish), 30);
+    EXPECT_EQ(CountPixels(*image, 185, 268, 255, 286, reddish), 0);
+}
+
+TEST_F(UIRendererTest, InactiveWindowsAndMissingSpritesAreHandled)
+{
+    root->FindChild("Popup")->SetActive(false);
+    auto* frame = root->FindChild("Popup/frame")->GetComponent<UISprite>();
+    frame->spriteName = "missing"; // drawn as its flat colour once shown again
+    std::shared_ptr<Texture2D> hidden = RenderToTexture(*root);
+    EXPECT_TRUE(Near(hidden->GetPixel(200, 100), kBackground));
+    root->FindChild("Popup")->SetActive(true);
+    std::shared_ptr<Texture2D> shown = RenderToTexture(*root);
+    EXPECT_TRUE(Near(shown->GetPixel(200, 100), Color::White()));
+}
+
+TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace)
+{
+    GameObject* labelObject = GameObject::Create("cjk", root->FindChild("Stick"));
+    labelObject->SetLocalPosition({-100.f, 100.f, 0.f});
+    auto* label = labelObject->AddComponent<UILabel>();
+    label->SetDimensions(120, 40);
+    label->fontSize = 30;
+    label->color = Color::White();
+    label->text("中文");
+    std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    // Screen rectangle of the label: x 40..160, y 30..70; the stick panel halves alpha.
+    auto lit = [](Color c) { return c.r > 0.4f && c.g > 0.45f; };
+    EXPECT_GT(CountPixels(*image, 40, 160, 30, 70, lit), 80);
+}
+
+TEST_F(UIRendererTest, UnwritablePathIsAnErrorNotACrash)
+{
+    std::string error;
+    EXPECT_FALSE(RenderToPng(*root, "/nonexistent-folder/x.png", {}, &error));
+    EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
+    EXPECT_EQ(ReadPng("/nonexistent-folder/x.png", &error), nullptr);
+}
+
+} // namespace
+} // namespace Vek::Engine

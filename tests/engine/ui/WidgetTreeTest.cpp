@@ -1,0 +1,344 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Engine {
+namespace {
+
+class WidgetTree : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clock = Time::UseVirtualClock();
+        scene = std::make_unique<Scene>();
+        scene->MakeActive();
+        UIRoot::SetScreenSize({1136.f, 640.f});
+        UICamera::ResetPointer();
+        root = GameObject::Create("UIRoot");
+        root->AddComponent<UIRoot>();
+        rootPanel = root->AddComponent<UIPanel>();
+    }
+    void TearDown() override
+    {
+        UICamera::ResetPointer();
+        scene.reset();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            clock->Advance(0.05);
+            scene->RunFrame();
+        }
+    }
+    template <class T = UISprite>
+    T* Widget(const char* name, GameObject* parent, int w, int h, int depth, Vector3 pos = {})
+    {
+        GameObject* o = GameObject::Create(name, parent);
+        o->SetLocalPosition(pos);
+        T* widget = o->AddComponent<T>();
+        widget->SetDimensions(w, h);
+        widget->depth(depth);
+        return widget;
+    }
+    // Screen point (top-left origin) of a UI point.
+    static Vector2 Screen(float x, float y) { return {568.f + x, 320.f - y}; }
+
+    std::shared_ptr<VirtualClockSource> clock;
+    std::unique_ptr<Scene> scene;
+    GameObject* root = nullptr;
+    UIPanel* rootPanel = nullptr;
+};
+
+TEST_F(WidgetTree, AlphaMultipliesDownThePanelsAndWidgets)
+{
+    rootPanel->alpha = 0.5f;
+    GameObject* inner = GameObject::Create("inner", root);
+    inner->AddComponent<UIPanel>()->alpha = 0.5f;
+    UISprite* parent = Widget("parent", inner, 10, 10, 0);
+    parent->alpha(0.5f);
+    UISprite* child = Widget("child", parent->GetGameObject(), 10, 10, 0);
+    EXPECT_FLOAT_EQ(child->finalAlpha(), 0.125f);
+    EXPECT_EQ(child->panel(), inner->GetComponent<UIPanel>());
+}
+
+TEST_F(WidgetTree, PivotsPlaceTheRectangle)
+{
+    UISprite* s = Widget("s", root, 100, 40, 0, {10.f, 20.f, 0.f});
+    const std::pair<Pivot, Vector3> cases[] = {
+        {Pivot::Center, {-40.f, 0.f, 0.f}}, {Pivot::BottomLeft, {10.f, 20.f, 0.f}}, {Pivot::TopRight, {-90.f, -20.f, 0.f}}};
+    for (auto [pivot, bottomLeft] : cases) {
+        s->pivot = pivot;
+        EXPECT_EQ(s->worldCorners()[0], bottomLeft);
+    }
+}
+
+TEST_F(WidgetTree, AnchorsFollowTheirTarget)
+{
+    UISprite* frame = Widget("frame", root, 200, 100, 0, {50.f, 0.f, 0.f});
+    UISprite* inset = Widget("inset", root, 10, 10, 1);
+    inset->SetAnchor(frame->GetGameObject(), 10, 5, -10, -5);
+    EXPECT_EQ(inset->width(), 180);
+    EXPECT_EQ(inset->height(), 90);
+    EXPECT_EQ(inset->GetGameObject()->LocalPosition(), (Vector3{50.f, 0.f, 0.f}));
+    frame->SetDimensions(300, 100);
+    Frames(1);
+    EXPECT_EQ(inset->width(), 280);
+    inset->SetAnchor(nullptr); // detached: the layout no longer moves it
+    frame->SetDimensions(100, 100);
+    Frames(1);
+    EXPECT_EQ(inset->width(), 280);
+}
+
+TEST_F(WidgetTree, PanelSidesAndViewFollowClipping)
+{
+    std::array<Vector3, 4> screen = rootPanel->GetSides(root);
+    EXPECT_EQ(screen[0], (Vector3{-568.f, 0.f, 0.f}));
+    EXPECT_EQ(screen[1], (Vector3{0.f, 320.f, 0.f}));
+    GameObject* clipObject = GameObject::Create("clip", root);
+    clipObject->SetLocalPosition({100.f, 0.f, 0.f});
+    auto* clip = clipObject->AddComponent<UIPanel>();
+    clip->clipping = UIPanel::Clipping::SoftClip;
+    clip->baseClipRegion = {0.f, 0.f, 200.f, 100.f};
+    EXPECT_EQ(clip->GetViewSize(), (Vector2{200.f, 100.f}));
+    EXPECT_EQ(clip->GetSides(root)[2], (Vector3{200.f, 0.f, 0.f}));
+    EXPECT_TRUE(clip->IsVisible({150.f, 0.f, 0.f}));
+    EXPECT_FALSE(clip->IsVisible({250.f, 0.f, 0.f}));
+}
+
+TEST_F(WidgetTree, RenderQueuesFollowPanelDepthAndStartAt)
+{
+    GameObject* a = GameObject::Create("a", root);
+    auto* pa = a->AddComponent<UIPanel>();
+    pa->depth(5);
+    GameObject* b = GameObject::Create("b", root);
+    auto* pb = b->AddComponent<UIPanel>();
+    pb->depth(9);
+    pb->renderQueue = UIPanel::RenderQueue::StartAt;
+    pb->startingRenderQueue = 3100;
+    UIPanel::AssignRenderQueues();
+    EXPECT_EQ(rootPanel->finalRenderQueue, 3000);
+    EXPECT_EQ(pa->finalRenderQueue, 3001);
+    EXPECT_EQ(pb->finalRenderQueue, 3100);
+    EXPECT_EQ(UIPanel::MaxRenderQueue(), 3100);
+}
+
+TEST_F(WidgetTree, LabelsResizeShrinkAndFindLinks)
+{
+    UILabel* label = Widget<UILabel>("label", root, 100, 20, 0);
+    label->pivot = Pivot::TopLeft;
+    label->overflowMethod = UILabel::Overflow::ResizeFreely;
+    label->text("ab[url=x]cd[/url]");
+    EXPECT_EQ(label->width(), 44); // 11.2 + 11.2 + 10 + 11.2, rounded up
+    EXPECT_EQ(label->height(), 20);
+    EXPECT_EQ(label->GetUrlAtPosition({30.f, -10.f, 0.f}), "x");
+    EXPECT_EQ(label->GetUrlAtPosition({5.f, -10.f, 0.f}), "");
+
+    UILabel* shrink = Widget<UILabel>("shrink", root, 50, 20, 0);
+    shrink->text("aaaaaaaa"); // 89.6 wide at 20: shrinks until it fits one line
+    EXPECT_LE(shrink->Layout().width, 50.f);
+    EXPECT_EQ(shrink->Layout().lines.size(), 1u);
+    EXPECT_LT(shrink->printedFontSize(), 20);
+}
+
+TEST_F(WidgetTree, GridAndTableReposition)
+{
+    GameObject* gridObject = GameObject::Create("grid", root);
+    auto* grid = gridObject->AddComponent<UIGrid>();
+    grid->cellWidth = 50.f;
+    grid->cellHeight = 30.f;
+    grid->maxPerLine = 2;
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 4; ++i)
+        cells.push_back(Widget(("c" + std::to_string(i)).c_str(), gridObject, 40, 20, 0)->GetGameObject());
+    cells[1]->SetActive(false); // hidden cells take no place
+    grid->Reposition();
+    EXPECT_EQ(cells[0]->LocalPosition(), (Vector3{0.f, 0.f, 0.f}));
+    EXPECT_EQ(cells[2]->LocalPosition(), (Vector3{50.f, 0.f, 0.f}));
+    EXPECT_EQ(cells[3]->LocalPosition(), (Vector3{0.f, -30.f, 0.f}));
+
+    GameObject* tableObject = GameObject::Create("table", root);
+    auto* table = tableObject->AddComponent<UITable>();
+    table->columns = 2;
+    UISprite* wide = Widget("wide", tableObject, 100, 20, 0);
+    UISprite* narrow = Widget("narrow", tableObject, 20, 40, 0);
+    UISprite* below = Widget("below", tableObject, 20, 20, 0);
+    for (UISprite* s : {wide, narrow, below})
+        s->pivot = Pivot::TopLeft;
+    table->Reposition();
+    EXPECT_EQ(wide->GetGameObject()->LocalPosition(), (Vector3{0.f, 0.f, 0.f}));
+    EXPECT_EQ(narrow->GetGameObject()->LocalPosition(), (Vector3{100.f, 0.f, 0.f}));
+    EXPECT_EQ(below->GetGameObject()->LocalPosition(), (Vector3{0.f, -40.f, 0.f})); // under the taller cell
+}
+
+TEST_F(WidgetTree, ScrollViewDragMovesContentUnderTheClip)
+{
+    GameObject* viewObject = GameObject::Create("view", root);
+    auto* panel = viewObject->AddComponent<UIPanel>();
+    panel->clipping = UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0.f, 0.f, 100.f, 100.f};
+    auto* view = viewObject->AddComponent<UIScrollView>();
+    view->movement = UIScrollView::Movement::Horizontal;
+    UISprite* content = Widget("content", viewObject, 300, 100, 0, {100.f, 0.f, 0.f});
+    content->GetGameObject()->AddComponent<UICollider>();
+    content->GetGameObject()->AddComponent<UIDragScrollView>();
+    int clipMoves = 0, started = 0, finished = 0;
+    panel->onClipMove = UIDelegate<UIPanel*>([&](UIPanel*) { ++clipMoves; });
+    view->onDragStarted = [&] { ++started; };
+    view->onDragFinished = [&] { ++finished; };
+
+    view->ResetPosition(); // the content's left edge on the view's left edge
+    EXPECT_FLOAT_EQ(view->dragAmount().x, 0.f);
+    view->SetDragAmount(1.f, 0.f);
+    EXPECT_FLOAT_EQ(panel->clipOffset().x + 50.f, content->worldCorners()[2].x - viewObject->LocalPosition().x);
+    view->SetDragAmount(0.5f, 0.f);
+    EXPECT_FLOAT_EQ(view->dragAmount().x, 0.5f);
+
+    // A pointer drag on the content: the view follows and reports start and finish.
+    UICamera::Press(Screen(0.f, 0.f));
+    UICamera::Move(Screen(-30.f, 0.f));
+    EXPECT_NEAR(view->dragAmount().x, 0.65f, 1e-4);
+    UICamera::Release(Screen(-30.f, 0.f));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_GT(clipMoves, 2);
+}
+
+TEST_F(WidgetTree, PointerMessagesGoToTheTopMostTarget)
+{
+    GameObject* low = GameObject::Create("low", root);
+    auto* lowPanel = low->AddComponent<UIPanel>();
+    lowPanel->depth(1);
+    GameObject* high = GameObject::Create("high", root);
+    high->AddComponent<UIPanel>()->depth(2);
+    UISprite* under = Widget("under", low, 100, 100, 50);
+    UISprite* over = Widget("over", high, 100, 100, 1);
+    UISprite* beside = Widget("beside", high, 100, 100, 0, {300.f, 0.f, 0.f});
+    std::vector<std::string> got;
+    for (UISprite* s : {under, over, beside}) {
+        s->GetGameObject()->AddComponent<UICollider>();
+        UIEventListener* l = UIEventListener::Get(s->GetGameObject());
+        l->onClick = UIDelegate<GameObject*>([&](GameObject* g) { got.push_back("click " + g->Name()); }, l, "OnIconClick");
+        l->onPress = UIDelegate<GameObject*, bool>([&](GameObject* g, bool p) { got.push_back((p ? "press " : "release ") + g->Name()); });
+        l->onHover = UIDelegate<GameObject*, bool>([&](GameObject* g, bool h) { got.push_back((h ? "hover " : "unhover ") + g->Name()); });
+    }
+    UICamera::Tap(Screen(0.f, 0.f));
+    UICamera::Move(Screen(300.f, 0.f));
+    EXPECT_EQ(got, (std::vector<std::string>{"hover over", "press over", "release over", "click over", "unhover over", "hover beside"}));
+    // The crawler's view of a click delegate.
+    UIEventListener* l = UIEventListener::Get(over->GetGameObject());
+    EXPECT_EQ(l->onClick.target.Get(), l);
+    EXPECT_EQ(l->onClick.methodName, "OnIconClick");
+    // Outside a clip region a target cannot be hit.
+    lowPanel->clipping = UIPanel::Clipping::SoftClip;
+    lowPanel->baseClipRegion = {500.f, 0.f, 10.f, 10.f};
+    high->SetActive(false);
+    EXPECT_EQ(UICamera::Raycast(Screen(0.f, 0.f)), nullptr);
+}
+
+TEST_F(WidgetTree, ButtonsRunTheirClickListAndKeepItsMetadata)
+{
+    UISprite* s = Widget("button", root, 50, 50, 0);
+    s->GetGameObject()->AddComponent<UICollider>();
+    auto* button = s->GetGameObject()->AddComponent<UIButton>();
+    int clicks = 0;
+    button->onClick.push_back(EventDelegate([&] { ++clicks; }, button, "OnOk"));
+    UICamera::Tap(Screen(0.f, 0.f));
+    button->isEnabled(false);
+    UICamera::Tap(Screen(0.f, 0.f));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->onClick[0].methodName, "OnOk");
+    EXPECT_EQ(s->color, button->disabledColor);
+}
+
+TEST_F(WidgetTree, InputKeepsItsLimitAndReportsChanges)
+{
+    UILabel* label = Widget<UILabel>("label", root, 100, 20, 0);
+    auto* input = label->GetGameObject()->AddComponent<UIInput>();
+    input->defaultText = "name";
+    input->characterLimit = 3;
+    int changes = 0, submits = 0;
+    input->onChange.push_back(EventDelegate([&] { ++changes; }));
+    input->onSubmit.push_back(EventDelegate([&] { ++submits; }));
+    input->Insert("ignored"); // not selected
+    input->isSelected(true);
+    input->Insert("中文字符");
+    EXPECT_EQ(input->value(), "中文字");
+    EXPECT_EQ(label->text(), "中文字");
+    input->value("");
+    EXPECT_EQ(label->text(), "name");
+    input->Submit();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(submits, 1);
+}
+
+TEST_F(WidgetTree, TweenersRunOnGameTimeAndFinishOnce)
+{
+    UISprite* s = Widget("s", root, 10, 10, 0);
+    GameObject* o = s->GetGameObject();
+    TweenPosition* move = TweenPosition::Begin(o, 0.2f, {100.f, 0.f, 0.f});
+    TweenAlpha* fade = TweenAlpha::Begin(o, 0.1f, 0.f);
+    fade->delay = 0.1f;
+    fade->ResetToBeginning();
+    int finished = 0;
+    move->onFinished.push_back(EventDelegate([&] { ++finished; }));
+    Frames(2); // 0.1 s: halfway
+    EXPECT_NEAR(o->LocalPosition().x, 50.f, 1e-3);
+    EXPECT_FLOAT_EQ(s->alpha(), 1.f); // still waiting for its delay
+    Frames(4);
+    EXPECT_FLOAT_EQ(o->LocalPosition().x, 100.f);
+    EXPECT_FLOAT_EQ(s->alpha(), 0.f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(move->Enabled());
+    Time::SetPaused(true);
+    move->PlayReverse();
+    Frames(10);
+    EXPECT_FLOAT_EQ(o->LocalPosition().x, 100.f); // game time stands still while paused
+    Time::SetPaused(false);
+}
+
+TEST_F(WidgetTree, PlayTweenFinishesWhenItsWholeGroupHas)
+{
+    UISprite* s = Widget("s", root, 10, 10, 0);
+    GameObject* o = s->GetGameObject();
+    auto* scale = o->AddComponent<TweenScale>();
+    scale->from = {0.f, 0.f, 0.f};
+    scale->duration = 0.1f;
+    auto* turn = o->AddComponent<TweenRotation>();
+    turn->to = {0.f, 0.f, 90.f};
+    turn->duration = 0.3f;
+    auto* other = o->AddComponent<TweenColor>();
+    other->tweenGroup = 1;
+    other->to = {1.f, 0.f, 0.f, 1.f};
+    for (UITweener* t : std::vector<UITweener*>{scale, turn, other})
+        t->SetEnabled(false);
+    auto* play = o->AddComponent<UIPlayTween>();
+    int finished = 0;
+    play->onFinished.push_back(EventDelegate([&] { ++finished; }));
+    play->Play(true);
+    Frames(3);
+    EXPECT_EQ(finished, 0);
+    Frames(4);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(o->LocalEulerAngles().z, 90.f);
+    EXPECT_EQ(s->color, Color::White()); // the other group did not play
+    play->Play(true);
+    Frames(10);
+    EXPECT_EQ(finished, 2); // a replay does not stack finish hooks
+}
+
+} // namespace
+} // namespace Vek::Engine
