@@ -1,0 +1,30 @@
+#include "platform/PlatformCommands.h"
+
+#include "core/Debugger.h"
+
+namespace Vek::Core {
+
+std::function<void()> PlatformLogoutCommand::loginServiceLogout;
+std::function<void()> PlatformLogoutCommand::resetGameState;
+
+void PlatformLogoutCommand::Execute()
+{
+    Debugger::Log("PlatformManager PlatformLogout");
+    if (loginServiceLogout)
+        loginServiceLogout();
+    if (resetGameState)
+        resetGameState();
+}
+
+PlatformGuestTool& PlatformGuestTool::getInstance()
+{
+    static PlatformGuestTool tool;
+    return tool;
+}
+
+void PlatformGuestTool::CleanGuestId()
+{
+    Debugger::Log("GuestUserTool CleanGuestId");
+}
+
+} // namespace Vek::Core

@@ -1,0 +1,320 @@
+// The login road of the platform manager: SDK start, simulated login, authorisation
+// of an SDK token and the game-server login key.
+
+#include "PlatformFixture.h"
+
+namespace Vek::Testing {
+namespace {
+
+using namespace Core;
+
+class LoginTest : public PlatformFixture {
+protected:
+    // Started and signed in with the simulated SDK; the account holds secret "s1".
+    PlatformManager& SignedIn(const std::function<void(PlatformManager&)>& configure = {})
+    {
+        http->bodies["user/su"] = R"({"secret":"s1","privilege":3,"recents":[2,1]})";
+        PlatformManager& pm = MakeManager(PlatformMode::Simulate, configure);
+        pm.GameStart();
+        pm.RequestLogin();
+        EXPECT_TRUE(RunUntil([&] { return pm.mLoginData->Platform().status != Acc::Ing; }));
+        return pm;
+    }
+};
+
+TEST_F(LoginTest, SimulatedLoginReachesTheLoginKey)
+{
+    PlatformManager& pm = MakeManager();
+    pm.GameStart();
+    EXPECT_EQ(pm.initstatus, PlatformManager::IS_OK) << "the simulated SDK starts at once";
+    EXPECT_EQ(pm.mLoginData->channelId_SDK, "001134");
+    ASSERT_TRUE(ProxyConf::pathes);
+    EXPECT_EQ(ProxyConf::pathes->apipath, "127.0.0.1:18080");
+
+    http->bodies["user/su"] = R"({"secret":"s1","privilege":3,"recents":[2,1],"name":"Guan"})";
+    pm.RequestLogin();
+    EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Ing);
+    ASSERT_TRUE(RunUntil([&] { return pm.mLoginData->Platform().status == Acc::LoggedIn; }));
+    const Acc& account = pm.mLoginData->Platform();
+    EXPECT_EQ(account.secret, "s1");
+    EXPECT_EQ(account.privilege, 3);
+    EXPECT_EQ(account.defname, "Guan");
+    EXPECT_EQ(account.uid, sim->getUserID());
+    EXPECT_EQ(pm.mLoginData->recents, (std::vector<int>{2, 1}));
+    EXPECT_EQ(pm.mLoginData->loginMode, LoginData::Mode_Platform);
+    EXPECT_EQ(prefs->GetInt("platform_login"), 1);
+
+    http->bodies["user/login"] = R"({"key":"k1","sid":2,"expire":0,"userid":"u-77","secret":"s2"})";
+    pm.SetServerId(2);
+    pm.RequestCode();
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_Get);
+    ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; }));
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_OK);
+    EXPECT_EQ(account.key, "k1");
+    EXPECT_EQ(account.keyUid, 2);
+    EXPECT_EQ(account.secret, "s2");
+    EXPECT_EQ(pm.mLoginData->loginId, "u-77");
+    EXPECT_EQ(account.mapping, "u-77");
+    const AccountHttp::Call* call = http->Last("user/login");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->form, (std::map<std::string, std::string>{{"secret", "s1"}, {"uid", account.uid}, {"sid", "2"}}));
+}
+
+TEST_F(LoginTest, LoginKeyReplyTable)
+{
+    const struct {
+        const char* name;
+        std::string body;      // empty: the request fails
+        int expected;
+    } cases[] = {
+        {"key for the server", R"({"key":"k","sid":1})", PlatformManager::CS_OK},
+        {"null err is no error", R"({"key":"k","sid":1,"err":null})", PlatformManager::CS_OK},
+        {"server error", R"({"err":"banned","key":"k","sid":1})", PlatformManager::CS_ReLogin},
+        {"no key", R"({"sid":1})", PlatformManager::CS_ReLogin},
+        {"null key", R"({"key":null,"sid":1})", PlatformManager::CS_ReLogin},
+        {"key of another server", R"({"key":"k","sid":2})", PlatformManager::CS_ReLogin},
+        {"key without a server", R"({"key":"k"})", PlatformManager::CS_ReLogin},
+        {"not an object", R"([1,2])", PlatformManager::CS_ReLogin},
+        {"wrong type", R"({"key":5,"sid":1})", PlatformManager::CS_ReLogin},
+        {"not JSON", "<html>", PlatformManager::CS_Error},
+        {"transport failure", "", PlatformManager::CS_Error},
+    };
+    for (const auto& c : cases) {
+        http->calls.clear();
+        http->errors.clear();
+        PlatformManager& pm = SignedIn();
+        if (c.body.empty())
+            http->errors["user/login"] = "connection refused";
+        else
+            http->bodies["user/login"] = c.body;
+        pm.SetServerId(1);
+        pm.RequestCode();
+        ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; })) << c.name;
+        EXPECT_EQ(pm.codestatus, c.expected) << c.name;
+        if (c.body.find("banned") != std::string::npos) {
+            EXPECT_EQ(pm.mLoginData->Platform().errCode, "banned");
+        }
+    }
+}
+
+TEST_F(LoginTest, ALoginKeyIsReusedOnlyForItsServerUntilItExpires)
+{
+    PlatformManager& pm = SignedIn();
+    std::int64_t now = 1'800'000'000;
+    pm.unixNow = [&now] { return now; };
+    http->bodies["user/login"] = R"({"key":"k","sid":1,"expire":1800000100,"secret":"s1"})";
+    pm.SetServerId(1);
+    pm.RequestCode();
+    ASSERT_TRUE(RunUntil([&] { return pm.codestatus == PlatformManager::CS_OK; }));
+    pm.RequestCode();
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_OK);
+    EXPECT_EQ(http->Count("user/login"), 1);
+
+    now = 1'800'000'100; // expired
+    pm.RequestCode();
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_Get);
+    ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; }));
+    EXPECT_EQ(http->Count("user/login"), 2);
+
+    http->bodies["user/login"] = R"({"key":"k2","sid":2})";
+    pm.SetServerId(2); // another server needs its own key
+    pm.RequestCode();
+    ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; }));
+    EXPECT_EQ(http->Count("user/login"), 3);
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_OK);
+}
+
+TEST_F(LoginTest, NoSecretMeansNoLoginKeyAndNoSuccess)
+{
+    // The key reply carries no "secret", so the account's secret is cleared; a later
+    // request for another server must not pass with the first server's key.
+    PlatformManager& pm = SignedIn();
+    http->bodies["user/login"] = R"({"key":"k","sid":1})";
+    pm.SetServerId(1);
+    pm.RequestCode();
+    ASSERT_TRUE(RunUntil([&] { return pm.codestatus == PlatformManager::CS_OK; }));
+    EXPECT_TRUE(pm.mLoginData->Platform().secret.empty());
+
+    pm.SetServerId(2);
+    pm.RequestCode();
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_Error);
+    EXPECT_EQ(http->Count("user/login"), 1);
+
+    PlatformManager& dev = MakeManager(PlatformMode::Dev);
+    dev.GameStart();
+    dev.RequestLogin();
+    EXPECT_EQ(dev.mLoginData->Platform().status, Acc::LoggedIn) << "Dev mode signs in at once";
+    dev.RequestCode();
+    EXPECT_EQ(dev.codestatus, PlatformManager::CS_Error);
+}
+
+TEST_F(LoginTest, AccountSecretsTravelOverHttpsOrToThisMachineOnly)
+{
+    const struct {
+        const char* name;
+        PathItem roots;
+        std::string expectedUrl; // empty: refused without a request
+    } cases[] = {
+        {"https root", {0, true, "acct.example.com", true, "gf.example.com", "", ""}, "https://acct.example.com/user/login"},
+        {"plain root dropped", {0, false, "acct.example.com", true, "gf.example.com", "", ""}, "https://gf.example.com/user/login"},
+        {"both plain", {0, false, "acct.example.com", false, "gf.example.com", "", ""}, ""},
+        {"loopback address", {0, false, "127.0.0.1:18080", false, "127.0.0.1:18081", "", ""}, "http://127.0.0.1:18080/user/login"},
+        {"localhost", {0, false, "localhost:18080", false, "", "", ""}, "http://localhost:18080/user/login"},
+    };
+    for (const auto& c : cases) {
+        PlatformManager& pm = SignedIn();
+        http->calls.clear();
+        http->bodies["user/login"] = R"({"key":"k","sid":1})";
+        ProxyConf::pathes = c.roots;
+        pm.SetServerId(1);
+        pm.RequestCode();
+        ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; })) << c.name;
+        if (c.expectedUrl.empty()) {
+            EXPECT_EQ(pm.codestatus, PlatformManager::CS_Error) << c.name;
+            EXPECT_TRUE(http->calls.empty()) << c.name;
+        } else {
+            EXPECT_EQ(pm.codestatus, PlatformManager::CS_OK) << c.name;
+            ASSERT_FALSE(http->calls.empty()) << c.name;
+            EXPECT_EQ(http->calls.front().url, c.expectedUrl) << c.name;
+        }
+    }
+}
+
+TEST_F(LoginTest, AuthorisationTurnsTheTokenIntoTheAccountSecret)
+{
+    PlatformManager& pm = MakeManager();
+    pm.GameStart();
+    pm.mLoginData->recents = {9};
+    http->bodies["user/pubauth"] = R"({"secret":"acct-secret","uid":"u1","authoriz_state":null})";
+    pm.mLoginData->Platform().status = Acc::Ing; // the SDK's own login screen has run
+    pm.RequestPubAuth("sdk-token");
+    ASSERT_TRUE(RunUntil([&] { return pm.mLoginData->Platform().status == Acc::LoggedIn; }));
+    const AccountHttp::Call* call = http->Last("user/pubauth");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->form.at("sid"), "sdk-token");
+    EXPECT_EQ(call->form.at("channel"), "001134");
+    EXPECT_EQ(pm.mLoginData->Platform().secret, "acct-secret");
+    EXPECT_TRUE(pm.mLoginData->recents.empty()) << "a reply without recents clears them";
+    EXPECT_EQ(pm.mLoginData->Platform().authorize, 0);
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_Get) << "left in place on success";
+}
+
+TEST_F(LoginTest, FailedAuthorisationLeavesTheAccountWaiting)
+{
+    PlatformManager& pm = MakeManager();
+    pm.GameStart();
+    http->errors["user/pubauth"] = "connection refused";
+    pm.mLoginData->Platform().status = Acc::Ing; // the SDK's own login screen has run
+    pm.RequestPubAuth("sdk-token");
+    ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; }));
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_Error);
+    EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Ing);
+}
+
+TEST_F(LoginTest, LoginRepliesSetTheAccountStatus)
+{
+    const struct {
+        std::string ext;
+        int status;
+    } cases[] = {
+        {R"({"secret":"s"})", Acc::LoggedIn},
+        {R"({"secret":"s","err":null})", Acc::LoggedIn},
+        {R"({"err":"no such user"})", Acc::Error},
+        {R"("just text")", Acc::Error},
+        {"{broken", Acc::Error},
+        {R"({"recents":[1,"x",3]})", Acc::LoggedIn},
+    };
+    for (const auto& c : cases) {
+        PlatformManager& pm = MakeManager();
+        pm.RequestLogin();
+        pm.OnGameLogin(c.ext);
+        EXPECT_EQ(pm.mLoginData->Platform().status, c.status) << c.ext;
+    }
+    PlatformManager& pm = MakeManager();
+    pm.OnGameLogin(R"({"recents":[1,"x",3]})");
+    EXPECT_EQ(pm.mLoginData->recents, (std::vector<int>{1, 3})) << "invalid elements are skipped";
+
+    pm.OnGameLogout();
+    pm.mLoginData->loginMode = LoginData::Mode_Guest;
+    pm.mLoginData->freeze = true;
+    pm.OnGameLogin(R"({"secret":"s"})");
+    EXPECT_FALSE(pm.mLoginData->platfAcc) << "a frozen guest login is not switched to platform mode";
+}
+
+TEST_F(LoginTest, SdkAccountEventsDriveTheLoginState)
+{
+    PlatformManager& pm = SignedIn();
+    EXPECT_EQ(pm.mLoginData->Platform().status, Acc::LoggedIn);
+    pm.UserExternalCall("code=6&msg=");
+    EXPECT_EQ(pm.mLoginData->Platform().status, Acc::None);
+    pm.UserExternalCall("code=5&msg=timeout");
+    EXPECT_EQ(pm.mLoginData->Platform().errCode, "timeout");
+    EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Error);
+    pm.UserExternalCall("nonsense");
+    EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Error);
+
+    sim->callFuncWithParam("accountSwitch", {});
+    EXPECT_EQ(pm.mLoginData->Platform().secret, "mirtle");
+    EXPECT_EQ(pm.mLoginData->Platform().status, Acc::LoggedIn);
+
+    pm.GameLogout(true); // the simulated SDK answers with code 7
+    EXPECT_FALSE(pm.mLoginData->platfAcc);
+    EXPECT_FALSE(pm.isPlatformAccountLogined);
+}
+
+TEST_F(LoginTest, AccountListWithoutAnAccessTokenAnswersNothingOneFrameLater)
+{
+    PlatformManager& pm = SignedIn();
+    int calls = 0;
+    std::optional<MyServerData> received = MyServerData{};
+    pm.RequestUserAuthList([&](std::optional<MyServerData> result) {
+        ++calls;
+        received = std::move(result);
+    });
+    EXPECT_EQ(calls, 0);
+    RunFrames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(received);
+    EXPECT_EQ(http->Count("user/pubauthlist"), 0);
+}
+
+TEST_F(LoginTest, CachedLoginFollowsTheLastLoginKind)
+{
+    const struct {
+        bool guestSupported;
+        std::optional<int> platformLogin;
+        bool cacheLogin;
+        bool autoLogin;
+    } cases[] = {
+        {false, std::nullopt, true, true},
+        {true, std::nullopt, false, false},
+        {true, 0, false, false},
+        {true, 1, true, true},
+    };
+    for (const auto& c : cases) {
+        prefs->DeleteKey("platform_login");
+        if (c.platformLogin)
+            prefs->SetInt("platform_login", *c.platformLogin);
+        PlatformManager& pm = MakeManager();
+        ASSERT_TRUE(pm.HandleServerData(c.guestSupported ? R"({"flag":1})" : R"({"flag":0})"));
+        EXPECT_EQ(pm.IsAutoLogin(), c.autoLogin) << c.guestSupported << " " << c.platformLogin.value_or(-1);
+        EXPECT_EQ(pm.RequestCacheLogin(), c.cacheLogin) << c.guestSupported << " " << c.platformLogin.value_or(-1);
+        EXPECT_EQ(pm.mLoginData->platfAcc != nullptr, c.cacheLogin) << "a cached login starts the platform login";
+    }
+}
+
+TEST(MyServerDataTest, ReadsTheRolesOfTheAccount)
+{
+    auto data = ReadMyServerData(R"({"uid":"u1","serVos":[{"level":30,"sid":4,"name":"Zhang"},{"sid":7}]})");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->uid, "u1");
+    ASSERT_EQ(data->serVos.size(), 2u);
+    EXPECT_EQ(data->serVos[0].level, 30);
+    EXPECT_EQ(data->serVos[0].name, "Zhang");
+    EXPECT_EQ(data->serVos[1].sid, 7);
+    for (const char* bad : {"null", "[]", R"({"serVos":{}})", "{"})
+        EXPECT_FALSE(ReadMyServerData(bad)) << bad;
+}
+
+} // namespace
+} // namespace Vek::Testing

@@ -1,0 +1,81 @@
+#pragma once
+// The account web API of the loopback development peers, on two ports (the normal
+// and the fallback root): the server list ("platform/list"), the simulated SDK login
+// ("user/su"), the authorisation of an SDK token ("user/pubauth"), the game-server
+// login key ("user/login") and the servers where an account has roles
+// ("user/pubauthlist"). Plain HTTP on 127.0.0.1 only.
+//
+// Tests script each root: answer normally, with text that is not JSON, with "err",
+// with every key null, by dropping the connection, or never; and count the attempts.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::DevServer {
+
+enum class AccountReply {
+    Normal,
+    Garbage, // a body that is not JSON
+    Err,     // {"err": "scripted error"}
+    Nulls,   // the normal reply's keys, every value null
+    Refuse,  // close the connection without an answer
+    Hang,    // never answer (until Stop)
+};
+
+enum class AccountRoot { Normal = 0, Fallback = 1 };
+
+struct AccountRequest {
+    AccountRoot root = AccountRoot::Normal;
+    std::string method;
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> params; // query and form fields, by name
+    std::string Param(const std::string& name) const;
+};
+
+class AccountServer {
+public:
+    static constexpr std::uint16_t kDefaultPort = 18080;
+    static constexpr std::uint16_t kDefaultFallbackPort = 18081;
+
+    // Port 0 picks a free port.
+    AccountServer(std::uint16_t port = 0, std::uint16_t fallbackPort = 0);
+    ~AccountServer();
+    AccountServer(const AccountServer&) = delete;
+    AccountServer& operator=(const AccountServer&) = delete;
+
+    // Both ports, or neither (false).
+    bool Start();
+    void Stop();
+    std::uint16_t Port(AccountRoot root = AccountRoot::Normal) const;
+    // "127.0.0.1:<port>", the form the client's path entries hold.
+    std::string Root(AccountRoot root = AccountRoot::Normal) const;
+
+    // Requests to `root` whose path contains `pathPart` (empty: all) answer in `mode`,
+    // `times` times (-1: always). A new call for the same root replaces the old one.
+    void SetReply(AccountRoot root, AccountReply mode, std::string pathPart = {}, int times = -1);
+    void SetReplyBoth(AccountReply mode, std::string pathPart = {}, int times = -1);
+
+    // The reply text of "platform/list" (a JSON object); by default
+    // MakeServerList(19000, 19001, "127.0.0.1:18090", "1.0.0").
+    void SetServerList(std::string json);
+    // A list of one open server (id 1) at the loopback game and chat ports, with the
+    // content download address and the revision the servers expect.
+    static std::string MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort, const std::string& download,
+                                      const std::string& revision);
+    // Lifetime of the login keys handed out, in seconds; 0 = keys never expire.
+    void SetKeyLifetime(std::uint32_t seconds);
+
+    // Attempts that reached `root` with a path containing `pathPart`.
+    int Attempts(AccountRoot root, const std::string& pathPart = {}) const;
+    std::vector<AccountRequest> Requests() const;
+    // The key issued last for the server id (empty when none).
+    std::string IssuedKey(int serverId) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace Vek::DevServer
