@@ -1,0 +1,131 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <cmath>
+#include <limits>
+
+namespace Vek::App {
+namespace {
+
+struct LevelName {
+    std::string_view name;
+    std::optional<Engine::LogType> lowest;
+};
+constexpr LevelName kLevels[] = {
+    {"info", Engine::LogType::Info},   {"warning", Engine::LogType::Warning}, {"error", Engine::LogType::Error},
+    {"off", std::nullopt},
+};
+
+constexpr std::string_view kValueOptions[] = {"--frames", "--seconds", "--data", "--save", "--screenshot",
+                                              "--inject-url", "--log-level"};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+} // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments, std::string& error) {
+    CommandLine line;
+    line.consoleLevel = Engine::LogType::Info;
+    std::optional<int> frames;
+    std::optional<int> secondsFrames;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view option = arguments[i];
+        std::string_view value;
+        bool inlineValue = false;
+        // Accept both "--frames 30" and "--frames=30".
+        if (const auto equals = option.find('='); option.starts_with("--") && equals != std::string_view::npos) {
+            value = option.substr(equals + 1);
+            option = option.substr(0, equals);
+            inlineValue = true;
+        }
+        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), option) != std::end(kValueOptions) &&
+            !inlineValue) {
+            if (i + 1 >= arguments.size()) {
+                error = std::string(option) + " needs a value";
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        if (inlineValue && std::find(std::begin(kValueOptions), std::end(kValueOptions), option) == std::end(kValueOptions)) {
+            error = "unknown option \"" + std::string(arguments[i]) + "\"";
+            return std::nullopt;
+        }
+        if (option == "--help" || option == "-h") {
+            line.help = true;
+        } else if (option == "--frames") {
+            int count = 0;
+            if (!ParseNumber(value, count) || count < 1) {
+                error = "--frames needs a whole number of at least 1, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            frames = count;
+        } else if (option == "--seconds") {
+            double seconds = 0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds <= 0 ||
+                seconds * kFramesPerSecond > std::numeric_limits<int>::max()) {
+                error = "--seconds needs a positive number, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            secondsFrames = static_cast<int>(std::ceil(seconds * kFramesPerSecond));
+        } else if (option == "--data") {
+            if (value.empty()) {
+                error = "--data needs a folder";
+                return std::nullopt;
+            }
+            line.dataFolder = std::string(value);
+        } else if (option == "--save" || option == "--screenshot") {
+            if (value.empty()) {
+                error = std::string(option) + " needs a path";
+                return std::nullopt;
+            }
+            (option == "--save" ? line.saveFolder : line.screenshotPath) = std::string(value);
+        } else if (option == "--inject-url") {
+            line.injectUrl = std::string(value);
+        } else if (option == "--log-level") {
+            const LevelName* level = nullptr;
+            for (const LevelName& candidate : kLevels)
+                if (candidate.name == value) level = &candidate;
+            if (!level) {
+                error = "--log-level is one of info, warning, error, off; not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            line.consoleLevel = level->lowest;
+        } else {
+            error = "unknown option \"" + std::string(arguments[i]) + "\"";
+            return std::nullopt;
+        }
+    }
+    if (frames && secondsFrames) line.frames = std::min(*frames, *secondsFrames);
+    else line.frames = frames.value_or(secondsFrames.value_or(kDefaultFrameCap));
+    return line;
+}
+
+std::string HelpText(std::string_view program) {
+    std::string text = "Usage: " + std::string(program) + " [options]\n";
+    text += R"(Runs the client headless: builds the scene root, applies the binding description
+of the data folder, starts the game flow and runs frames at a fixed virtual 60 Hz.
+
+Options:
+  --frames N         stop after N frames
+  --seconds S        stop after S seconds of virtual time (S x 60 frames, rounded up)
+  --data DIR         the content folder (default: ../content beside the program's folder)
+  --save DIR         preferences and downloaded content (default: $XDG_DATA_HOME/vek-client,
+                     else ~/.local/share/vek-client)
+  --screenshot FILE  write a PNG of the screen when the run ends
+  --inject-url URL   fetch the binding description from URL (https only) instead of the shipped one
+  --log-level L      console output: info (default), warning, error or off
+  -h, --help         show this text
+
+Without --frames and --seconds the client runs until it quits, at most )";
+    text += std::to_string(kDefaultFrameCap) + " frames (" + std::to_string(kDefaultFrameCap / kFramesPerSecond) +
+            " seconds).\nExit status: 0 when the run ends, 2 for invalid options.\n";
+    return text;
+}
+
+} // namespace Vek::App

@@ -1,0 +1,33 @@
+#pragma once
+// The headless client's command line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/log/EngineLog.h"
+
+namespace Vek::App {
+
+struct CommandLine {
+    // Frames to run at the fixed virtual 60 Hz; the smaller of --frames and --seconds wins.
+    int frames = 0;
+    bool help = false;
+    std::string dataFolder; // empty: the content folder beside the program's folder
+    std::string saveFolder; // empty: the user's data folder (see --help)
+    std::string screenshotPath; // empty: no screenshot
+    std::string injectUrl;
+    std::optional<Engine::LogType> consoleLevel; // empty: no console output
+};
+
+inline constexpr int kFramesPerSecond = 60;
+// Without --frames or --seconds the client runs until it quits, at most this long.
+inline constexpr int kDefaultFrameCap = 600;
+
+// Null and `error` set when the arguments are not understood.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments, std::string& error);
+
+std::string HelpText(std::string_view program);
+
+} // namespace Vek::App
