@@ -1,0 +1,71 @@
+#include "ui/sysmsg/IndicumService.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "ui/text/CompositeFormat.h"
+#include "ui/text/Localized.h"
+
+namespace Vek::Module::Indicum {
+
+IndicumService* IndicumService::instance = nullptr;
+
+IndicumService::IndicumService() : now([] { return Engine::Time::RealtimeSinceStartup(); }) { instance = this; }
+
+IndicumService::~IndicumService() {
+    if (changesig) changesig->RemoveListener(changeId_);
+    if (opensig) opensig->RemoveListener(openId_);
+    if (reconn) reconn->RemoveListener(reconnId_);
+    if (instance == this) instance = nullptr;
+}
+
+void IndicumService::Ctor() {
+    if (changesig) changeId_ = changesig->AddListener([this](int val, int mask) { OnIndicumChange(val, mask); });
+    if (opensig) openId_ = opensig->AddListener([this](bool isOpen) { OnIndicumOpen(isOpen); });
+    if (reconn) reconnId_ = reconn->AddListener([this](int n, int t) { OnIndicumReconn(n, t); });
+}
+
+void IndicumService::OnIndicumChange(int val, int mask) { indi = (val & mask) | (indi & ~mask); }
+
+void IndicumService::OnIndicumOpen(bool isOpen) { open = isOpen; }
+
+void IndicumService::OnIndicumReconn(int n, int t) {
+    if (t != 0) ShowReconn(n, t);
+    else HideReconn();
+}
+
+void IndicumService::ShowReconn(int n, int t) {
+    if (!label && indicum) label = indicum->GetComponentInChildren<Engine::UILabel>(true);
+    if (!label) return;
+    const Utils::FormatArg args[] = {n, t};
+    label->text(Utils::FormatStandard(Utils::Localized::Instance().Replace(kReconnText), args).value_or(""));
+    if (Engine::GameObject* object = label->GetGameObject()) object->SetActive(true);
+}
+
+void IndicumService::HideReconn() {
+    if (label && label->GetGameObject()) label->GetGameObject()->SetActive(false);
+}
+
+void IndicumService::UpdateIndi(double time) {
+    bool waiting = indi != 0 && open;
+    if (waiting) {
+        if (!oindi) inditime = time;
+        oindi = true;
+    } else if (oindi) {
+        inditime = 0;
+        oindi = false;
+    }
+}
+
+void IndicumService::Update() {
+    double time = now ? now() : 0;
+    UpdateIndi(time);
+    bool shown = indi > 0 && open && time - inditime > dtime;
+    if (indicum) indicum->SetActive(shown);
+    if (shown != prev) {
+        if (pause) pause->Dispatch(0, shown);
+        prev = shown;
+    }
+}
+
+} // namespace Vek::Module::Indicum

@@ -1,0 +1,71 @@
+#pragma once
+// The network-wait indicator: shown over the whole screen only after a wait has
+// lasted more than `dtime` seconds, so quick replies never flash it; it also shows
+// the reconnect counter and pauses a running battle while it is up.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace Vek::Engine {
+class GameObject;
+class UILabel;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Indicum {
+
+class IndicumChangeSignal : public Engine::Signal<int, int> {};   // value, mask
+class IndicumOpenedSignal : public Engine::Signal<bool> {};
+class IndicumReconnSignal : public Engine::Signal<int, int> {};   // attempt n of t
+class BattlePauseSignal : public Engine::Signal<int, bool> {};    // pause kind, paused
+
+class IndicumService : public Engine::Component {
+public:
+    static constexpr int IndicumPacket = 0xF;
+    static constexpr int IndicumSocket = 0xF0;
+    static constexpr int IndicumSecret = 0xF00;
+    static constexpr int IndicumFull = 0x7FFFFFFF;
+    static constexpr int kReconnText = 614;
+
+    static IndicumService* instance;
+
+    IndicumService();
+    ~IndicumService() override;
+
+    float dtime = 1.f;
+    Engine::GameObject* indicum = nullptr;
+    Engine::UILabel* label = nullptr;
+    int indi = 0;
+    bool open = true;
+    bool oindi = false;
+    double inditime = 0;
+    bool prev = false;
+
+    IndicumChangeSignal* changesig = nullptr;
+    IndicumOpenedSignal* opensig = nullptr;
+    IndicumReconnSignal* reconn = nullptr;
+    BattlePauseSignal* pause = nullptr;
+    // Engine time in seconds since start.
+    std::function<double()> now;
+
+    // Subscribes to the three signals once they are injected.
+    void Ctor();
+
+    void OnIndicumChange(int val, int mask);
+    void OnIndicumOpen(bool isOpen);
+    void OnIndicumReconn(int n, int t);
+    void ShowReconn(int n, int t);
+    void HideReconn();
+
+    // The per-frame step.
+    void Update() override;
+    bool Shown() const { return prev; }
+
+private:
+    void UpdateIndi(double time);
+
+    Engine::ListenerId changeId_ = 0, openId_ = 0, reconnId_ = 0;
+};
+
+} // namespace Vek::Module::Indicum

@@ -1,0 +1,30 @@
+#pragma once
+// The login flow's entry to the notice: opens the panel in normal mode and, when it
+// closes, asks once for the storage and network permissions the client needs.
+
+#include <functional>
+#include <string>
+
+namespace Vek::Module::SysmsgNotice {
+
+class SysmsgNoticeManager {
+public:
+    static constexpr int kPermissionMenu = 1080;
+    static constexpr const char* kRequestTimesKey = "RequestPermissionTimes";
+    static constexpr const char* kPermissions[] = {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE",
+                                                   "android.permission.ACCESS_WIFI_STATE"};
+
+    // What it reaches: the platform's notice panel (update-notice mode, callback on
+    // close), the local preferences, the permission check and the window manager.
+    struct Services {
+        std::function<void(bool fullVersion, std::function<void()> onClose)> openNoticePanel;
+        std::function<int(const std::string& key, int fallback)> getPreference;
+        std::function<bool(const std::string& permission)> isGranted;
+        std::function<void(int menuId)> openMenu;
+    };
+    static Services services;
+
+    static void openNoticePanel();
+};
+
+} // namespace Vek::Module::SysmsgNotice
