@@ -19,7 +19,7 @@ constexpr std::string_view kBattleManagerClass = "Vek.Module.Battle.BattleManage
 // Bound after the description's own bindings, so these replace any binding it made
 // for the same classes. Each names its scene component's existing instance.
 constexpr std::string_view kFixedSingles[] = {
-    "Vek.Core.IndicumService", "Vek.Core.GameFlow",      "Vek.Core.ModuleRoot",    "Vek.Core.SocketManager",
+    "Vek.Module.Indicum.IndicumService", "Vek.Core.GameFlow",      "Vek.Core.ModuleRoot",    "Vek.Core.SocketManager",
     "Vek.Core.PacketManager",  "Vek.Core.ConfigManager", "Vek.Core.PlatformManager", "Vek.Core.AssetManager",
     "Vek.Core.ModuleManager",  "Vek.Core.MenuManager",   "Vek.Core.TimeManager",   kBattleManagerClass,
     kContextClass,
@@ -28,7 +28,7 @@ constexpr std::string_view kFixedSingles[] = {
 // Injected after binding, which runs their post-construction set-up. DataManager is
 // injected without being bound; GameFlow and ModuleRoot are bound but not injected.
 constexpr std::string_view kInjectedSingles[] = {
-    "Vek.Core.IndicumService", "Vek.Core.PacketManager",  "Vek.Core.SocketManager", "Vek.Core.AssetManager",
+    "Vek.Module.Indicum.IndicumService", "Vek.Core.PacketManager",  "Vek.Core.SocketManager", "Vek.Core.AssetManager",
     "Vek.Core.ConfigManager",  "Vek.Core.PlatformManager", "Vek.Core.ModuleManager", "Vek.Core.MenuManager",
     "Vek.Core.DataManager",    "Vek.Core.TimeManager",    kBattleManagerClass,
 };

@@ -4,6 +4,7 @@
 // analytics event "MainLoading" at the start and end of the wait. The widgets are reached
 // through IMainLoadingWidgets so the logic runs without a UI toolkit.
 
+#include "core/InitState.h"
 #include "data/AssetLoadTypes.h"
 
 #include <cstdint>
@@ -16,13 +17,14 @@
 
 namespace Vek::Module::Loading {
 
+using Core::InitState;
+
 // Row of "MainLoadingText".
 struct MainLoadingConfig {
     std::int32_t id = 0;
     std::string content;
 };
 
-enum class InitState { None = 0, Init = 1, Inited = 2 };
 enum class LoadingType { None = 0, MainLoading = 1 };
 
 class MainLoadingModel {

@@ -3,6 +3,7 @@
 // (menu row, locks, unlock level, home-city structure), opens wait in a queue and at
 // most one starts per frame; after the frame's updates the depth bands are re-packed.
 
+#include "core/InitState.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/MenuChangeVO.h"
 #include "ui/framework/MenuModel.h"
@@ -23,7 +24,7 @@ class IWindowTemplateSource;
 class ModuleManager;
 struct MenuConfig;
 
-enum class InitState : int { None = 0, Init = 1, Inited = 2 };
+using Core::InitState;
 
 class MenuManager : public Engine::Component {
 public:

@@ -3,6 +3,7 @@
 // the two server pushes (system message, feature not open) and the small helpers
 // built on the table.
 
+#include "core/InitState.h"
 #include "ui/sysmsg/SysmsgCommand.h"
 #include "ui/sysmsg/SysmsgSignal.h"
 
@@ -20,7 +21,7 @@ namespace Vek::Module::Sysmsg {
 
 class SysmsgTable;
 
-enum class InitState : int { None = 0, Init = 1, Inited = 2 };
+using Core::InitState;
 
 class SysmsgManager {
 public:
