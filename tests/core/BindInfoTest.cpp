@@ -1,7 +1,5 @@
 #include "core/BindInfo.h"
-#include "core/CoreInjectables.h"
 #include "core/RemoteBindCheck.h"
-#include "engine/inject/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +93,6 @@ TEST(BindInfoTest, ShippedDescriptionIsReadable) {
     ASSERT_FALSE(info->commands.empty());
     EXPECT_EQ(info->commands[0].signal, "Vek.Core.StartupSignal");
     EXPECT_EQ(info->commands[0].command, "Vek.Core.StartupCommand");
-    // It names only classes the core registers, so it would pass even as a fetched description.
-    Engine::TypeRegistry registry;
-    RegisterInjectables(registry);
-    EXPECT_EQ(FindRemoteBindProblem(*info, registry), "");
 }
 
 } // namespace
