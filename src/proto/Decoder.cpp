@@ -44,6 +44,13 @@ public:
         }
         throw Fault{DecodeError::VarintTooLong, p_};
     }
+    std::uint32_t ReadFixed32() {
+        if (end_ - p_ < 4) throw Fault{DecodeError::TruncatedFixed, p_};
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(p_[i]) << (8 * i);
+        p_ += 4;
+        return value;
+    }
     std::uint64_t ReadFixed64() {
         if (end_ - p_ < 8) throw Fault{DecodeError::TruncatedFixed, p_};
         std::uint64_t value = 0;
@@ -65,10 +72,7 @@ public:
         case Varint: ReadVarint(); return;
         case Fixed64: ReadFixed64(); return;
         case Length: Sub(); return;
-        case Fixed32:
-            if (end_ - p_ < 4) throw Fault{DecodeError::TruncatedFixed, p_};
-            p_ += 4;
-            return;
+        case Fixed32: ReadFixed32(); return;
         default: throw Fault{DecodeError::BadWireType, keyAt};
         }
     }
@@ -78,32 +82,25 @@ private:
     const std::uint8_t* end_;
 };
 
-std::uint64_t ReadScalar(Reader& r, FieldType type) {
-    return type == FieldType::Fixed64 ? r.ReadFixed64() : r.ReadVarint();
+template <class Kind>
+typename Kind::T ReadValue(Reader& r) {
+    if constexpr (Kind::wire == Fixed64) return Kind::FromWire(r.ReadFixed64());
+    else if constexpr (Kind::wire == Fixed32) return Kind::FromWire(r.ReadFixed32());
+    else return Kind::FromWire(r.ReadVarint());
 }
 
-void StoreScalar(void* p, FieldType type, std::uint64_t v) {
-    switch (type) {
-    case FieldType::UInt32: *static_cast<std::uint32_t*>(p) = static_cast<std::uint32_t>(v); return;
-    case FieldType::UInt64:
-    case FieldType::Fixed64: *static_cast<std::uint64_t*>(p) = v; return;
-    case FieldType::SInt32: *static_cast<std::int32_t*>(p) = UnZigZag(static_cast<std::uint32_t>(v)); return;
-    case FieldType::Bool: *static_cast<bool*>(p) = v != 0; return;
-    default: return;
-    }
-}
-
-template <class T, class Map>
-void AppendValues(Reader& r, FieldType type, bool packed, std::vector<T>& list, Map map) {
+// One element (wire form of a single value) or a packed run of elements.
+template <class Kind>
+void AppendValues(Reader& r, bool packed, std::vector<typename Kind::T>& list) {
     if (!packed) {
-        list.push_back(map(ReadScalar(r, type)));
+        list.push_back(ReadValue<Kind>(r));
         return;
     }
     const std::uint8_t* lengthAt = r.Pos();
     Reader values = r.Sub();
-    if (type == FieldType::Fixed64) {
-        if (values.Size() % 8) throw Fault{DecodeError::BadPackedLength, lengthAt};
-        if (list.empty()) list.reserve(values.Size() / 8);
+    if constexpr (constexpr std::size_t width = FixedWidth(Kind::wire); width != 0) {
+        if (values.Size() % width) throw Fault{DecodeError::BadPackedLength, lengthAt};
+        if (list.empty()) list.reserve(values.Size() / width);
     } else {
         // Every varint ends in exactly one byte below 0x80, so counting those sizes
         // the list. Only for a first run: reserving exactly for each of many runs
@@ -114,25 +111,7 @@ void AppendValues(Reader& r, FieldType type, bool packed, std::vector<T>& list, 
             list.reserve(count);
         }
     }
-    while (!values.AtEnd()) list.push_back(map(ReadScalar(values, type)));
-}
-
-// One element (wire form of a single value) or a packed run of elements.
-void AppendScalar(Reader& r, const FieldDescriptor& f, void* p, bool packed) {
-    switch (f.type) {
-    case FieldType::UInt32:
-        return AppendValues(r, f.type, packed, *static_cast<std::vector<std::uint32_t>*>(p),
-                            [](std::uint64_t v) { return static_cast<std::uint32_t>(v); });
-    case FieldType::UInt64:
-    case FieldType::Fixed64:
-        return AppendValues(r, f.type, packed, *static_cast<std::vector<std::uint64_t>*>(p), [](std::uint64_t v) { return v; });
-    case FieldType::SInt32:
-        return AppendValues(r, f.type, packed, *static_cast<std::vector<std::int32_t>*>(p),
-                            [](std::uint64_t v) { return UnZigZag(static_cast<std::uint32_t>(v)); });
-    case FieldType::Bool:
-        return AppendValues(r, f.type, packed, *static_cast<std::vector<bool>*>(p), [](std::uint64_t v) { return v != 0; });
-    default: return;
-    }
+    while (!values.AtEnd()) list.push_back(ReadValue<Kind>(values));
 }
 
 void DecodeFields(Reader& r, Message& message, int depth);
@@ -166,7 +145,11 @@ void DecodeField(Reader& r, Message& message, const FieldDescriptor& f, std::uin
             return;
         }
         case FieldType::Record: return DecodeRecord(r, *f.record->listAppend(p), depth, keyAt);
-        default: return AppendScalar(r, f, p, packedForm);
+        default:
+            return WithScalar(f.type, [&](auto kind) {
+                using Kind = decltype(kind);
+                AppendValues<Kind>(r, packedForm, *static_cast<std::vector<typename Kind::T>*>(p));
+            });
         }
     }
     switch (f.type) {
@@ -183,7 +166,10 @@ void DecodeField(Reader& r, Message& message, const FieldDescriptor& f, std::uin
     }
     case FieldType::Record: return DecodeRecord(r, *f.record->slotMake(p), depth, keyAt);
     default:
-        StoreScalar(p, f.type, ReadScalar(r, f.type));
+        WithScalar(f.type, [&](auto kind) {
+            using Kind = decltype(kind);
+            *static_cast<typename Kind::T*>(p) = ReadValue<Kind>(r);
+        });
         if (f.label == FieldLabel::Optional) SetBit(object, message.GetDescriptor(), f.presenceBit);
     }
 }

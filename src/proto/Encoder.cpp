@@ -82,6 +82,11 @@ public:
         for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
         cur_ = p + 8;
     }
+    void PutFixed32(std::uint32_t v) {
+        std::uint8_t* p = cur_;
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        cur_ = p + 4;
+    }
     void PutRaw(const void* data, std::size_t size) {
         if (size) std::memcpy(cur_, data, size);
         cur_ += size;
@@ -152,52 +157,39 @@ private:
 // Hot: forced inline so that each field kind gets its own straight path.
 #define VEK_HOT_INLINE [[gnu::always_inline]] inline
 
-VEK_HOT_INLINE std::uint64_t ScalarValue(FieldType type, const void* p) {
-    switch (type) {
-    case FieldType::UInt32: return *static_cast<const std::uint32_t*>(p);
-    case FieldType::UInt64:
-    case FieldType::Fixed64: return *static_cast<const std::uint64_t*>(p);
-    case FieldType::SInt32: return ZigZag(*static_cast<const std::int32_t*>(p));
-    case FieldType::Bool: return *static_cast<const bool*>(p) ? 1 : 0;
-    default: return 0;
-    }
+template <class Kind>
+VEK_HOT_INLINE void PutWireValue(Writer& w, std::uint64_t bits) {
+    if constexpr (Kind::wire == Fixed64) w.PutFixed64(bits);
+    else if constexpr (Kind::wire == Fixed32) w.PutFixed32(static_cast<std::uint32_t>(bits));
+    else w.PutVarint(bits);
 }
 
-VEK_HOT_INLINE void PutScalar(Writer& w, const FieldDescriptor& f, std::uint64_t value) {
-    if (f.type == FieldType::Fixed64) {
-        w.Key(f.tag, Fixed64);
-        w.PutFixed64(value);
-    } else {
-        w.Key(f.tag, Varint);
-        w.PutVarint(value);
-    }
+template <class Kind>
+VEK_HOT_INLINE void PutScalar(Writer& w, std::uint32_t tag, typename Kind::T value) {
+    w.Key(tag, Kind::wire); // reserves room for the longest value too
+    PutWireValue<Kind>(w, Kind::ToWire(value));
 }
 
 // A packed run's length prefix is reserved for the longest payload the values
 // could take and the payload moved down afterwards if it came out shorter: one
 // memmove of the payload is cheaper than measuring every value first.
-template <class T, class Map>
-void PutPackedList(Writer& w, const FieldDescriptor& f, const std::vector<T>& list, Map map) {
+template <class Kind>
+void PutPackedList(Writer& w, std::uint32_t tag, const std::vector<typename Kind::T>& list) {
     if (list.empty()) return;
-    w.Key(f.tag, Length);
-    if (f.type == FieldType::Fixed64) {
-        w.Reserve(8 * list.size() + 10);
-        w.PutVarint(8 * list.size());
-        for (const T& v : list) w.PutFixed64(map(v));
+    w.Key(tag, Length);
+    if constexpr (constexpr std::size_t width = FixedWidth(Kind::wire); width != 0) {
+        w.Reserve(width * list.size() + 10);
+        w.PutVarint(width * list.size());
+        for (const auto v : list) PutWireValue<Kind>(w, Kind::ToWire(v));
         return;
     }
-    const std::size_t maxPayload = list.size() * (sizeof(T) >= 8 ? 10 : 5);
+    const std::size_t maxPayload = list.size() * Kind::maxBytes;
     const std::size_t prefix = VarintSize(maxPayload);
     w.Reserve(prefix + maxPayload);
     const std::size_t at = w.Pos();
     w.Skip(prefix);
-    w.PutVarints(list, map);
+    w.PutVarints(list, [](typename Kind::T v) { return Kind::ToWire(v); });
     w.PatchLength(at, prefix);
-}
-template <class T, class Map>
-void PutList(Writer& w, const FieldDescriptor& f, const std::vector<T>& list, Map map) {
-    if (f.label == FieldLabel::Packed) return PutPackedList(w, f, list, map);
-    for (const T& v : list) PutScalar(w, f, map(v));
 }
 
 void EncodeFields(Writer& w, const Message& message);
@@ -211,15 +203,6 @@ void EncodeRecord(Writer& w, std::uint32_t tag, const Message& record) {
 
 void EncodeRepeated(Writer& w, const FieldDescriptor& f, const void* p) {
     switch (f.type) {
-    case FieldType::UInt32:
-        return PutList(w, f, *static_cast<const std::vector<std::uint32_t>*>(p), [](std::uint32_t v) { return std::uint64_t{v}; });
-    case FieldType::UInt64:
-    case FieldType::Fixed64:
-        return PutList(w, f, *static_cast<const std::vector<std::uint64_t>*>(p), [](std::uint64_t v) { return v; });
-    case FieldType::SInt32:
-        return PutList(w, f, *static_cast<const std::vector<std::int32_t>*>(p), [](std::int32_t v) { return std::uint64_t{ZigZag(v)}; });
-    case FieldType::Bool:
-        return PutList(w, f, *static_cast<const std::vector<bool>*>(p), [](bool v) { return std::uint64_t{v}; });
     case FieldType::String:
         for (const std::string& s : *static_cast<const std::vector<std::string>*>(p)) w.LengthDelimited(f.tag, s.data(), s.size());
         return;
@@ -232,6 +215,13 @@ void EncodeRepeated(Writer& w, const FieldDescriptor& f, const void* p) {
         for (std::size_t i = 0; i < n; ++i) EncodeRecord(w, f.tag, *rd.listAt(p, i));
         return;
     }
+    default:
+        WithScalar(f.type, [&](auto kind) {
+            using Kind = decltype(kind);
+            const auto& list = *static_cast<const std::vector<typename Kind::T>*>(p);
+            if (f.label == FieldLabel::Packed) return PutPackedList<Kind>(w, f.tag, list);
+            for (const auto v : list) PutScalar<Kind>(w, f.tag, v);
+        });
     }
 }
 
@@ -255,7 +245,11 @@ void EncodeFields(Writer& w, const Message& message) {
             if (const Message* record = f.record->slotGet(p)) EncodeRecord(w, f.tag, *record);
             break;
         default:
-            if (f.label == FieldLabel::Required || HasBit(object, d, f.presenceBit)) PutScalar(w, f, ScalarValue(f.type, p));
+            if (f.label != FieldLabel::Required && !HasBit(object, d, f.presenceBit)) break;
+            WithScalar(f.type, [&](auto kind) {
+                using Kind = decltype(kind);
+                PutScalar<Kind>(w, f.tag, *static_cast<const typename Kind::T*>(p));
+            });
         }
     }
     if (const Extension* extension = message.GetExtensionObject(); extension && !extension->Empty()) {

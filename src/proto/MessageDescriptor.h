@@ -13,7 +13,11 @@
 
 namespace Vek::Core::PB {
 
-enum class FieldType : std::uint8_t { UInt32, UInt64, SInt32, Fixed64, Bool, String, Bytes, Record };
+// Scalar kinds as the schemas name them: uint32, uint64, int32, int64, sint32,
+// sint64, fixed64, float, double, bool.
+enum class FieldType : std::uint8_t {
+    UInt32, UInt64, Int32, Int64, SInt32, SInt64, Fixed64, Float, Double, Bool, String, Bytes, Record
+};
 
 // Required scalars are always written; optional scalars when their presence bit
 // is set; text, bytes and records when something is held; repeated fields one

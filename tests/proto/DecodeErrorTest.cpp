@@ -8,6 +8,7 @@
 #include "proto/C_Item_Sell_0x36.h"
 #include "proto/FixtureLists.h"
 #include "proto/FixtureNode.h"
+#include "proto/FixtureScalars.h"
 #include "proto/MessageDescriptor.h"
 #include "proto/S_BField_MatchBattle_0x897.h"
 #include "proto/S_User_Encrypt_0x08.h"
@@ -51,6 +52,12 @@ TEST(DecodeErrors, MalformedBodiesReportTheFaultAndWhereItIs) {
         {"packed run cut inside a value", CommonPlayerInfo::kDescriptor, "2a 01 96", DecodeError::TruncatedVarint, 3},
         {"packed run past the end", CommonPlayerInfo::kDescriptor, "2a 05 01", DecodeError::LengthPastEnd, 1},
         {"packed fixed64 of 3 bytes", FixtureLists::kDescriptor, "12 03 01 02 03", DecodeError::BadPackedLength, 1},
+        {"packed floats of 6 bytes", FixtureScalars::kDescriptor, "32 06 00 00 c0 3f 00 00", DecodeError::BadPackedLength, 1},
+        {"float cut short", FixtureScalars::kDescriptor, "25 00 00 c0", DecodeError::TruncatedFixed, 1},
+        {"double cut short", FixtureScalars::kDescriptor, "29 00 00 00 00", DecodeError::TruncatedFixed, 1},
+        {"float sent as varint", FixtureScalars::kDescriptor, "20 01", DecodeError::WireTypeMismatch, 0},
+        {"float sent as fixed64", FixtureScalars::kDescriptor, "21 00 00 00 00 00 00 00 00", DecodeError::WireTypeMismatch, 0},
+        {"int32 sent as fixed32", FixtureScalars::kDescriptor, "0d 01 00 00 00", DecodeError::WireTypeMismatch, 0},
         {"fault inside a nested record", S_BField_MatchBattle_0x897::kDescriptor, "0a 02 08 96",
          DecodeError::TruncatedVarint, 4},
         {"nested record past its parent", S_BField_MatchBattle_0x897::kDescriptor, "0a 09 08 01",

@@ -6,6 +6,7 @@
 #include "proto/CommonPlayerInfo.h"
 #include "proto/C_Item_Sell_0x36.h"
 #include "proto/FixtureLists.h"
+#include "proto/FixtureScalars.h"
 #include "proto/MessageCatalog.h"
 #include "proto/MessageDescriptor.h"
 #include "proto/S_BField_MatchBattle_0x897.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <functional>
 
 namespace Vek::Core::PB {
 namespace {
@@ -167,6 +170,70 @@ TEST(Encoding, PackedListsOfEveryScalarKindRoundTrip) {
     EXPECT_EQ(back->flags, lists.flags);
     EXPECT_EQ(back->looseZigzag, lists.looseZigzag);
     EXPECT_EQ(back->blobs, lists.blobs);
+}
+
+TEST(Encoding, SignedVarintsFloatsAndDoublesHaveTheirStandardWireForms) {
+    struct Case {
+        const char* what;
+        std::function<void(FixtureScalars&)> set;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"int32 150", [](FixtureScalars& m) { m.signed32(150); }, "08 96 01"},
+        {"int32 -1 is sign-extended", [](FixtureScalars& m) { m.signed32(-1); }, "08 ff ff ff ff ff ff ff ff ff 01"},
+        {"int32 lowest", [](FixtureScalars& m) { m.signed32(INT32_MIN); }, "08 80 80 80 80 f8 ff ff ff ff 01"},
+        {"int64 -2", [](FixtureScalars& m) { m.signed64(-2); }, "10 fe ff ff ff ff ff ff ff ff 01"},
+        {"sint64 -1", [](FixtureScalars& m) { m.zigzag64(-1); }, "18 01"},
+        {"sint64 lowest", [](FixtureScalars& m) { m.zigzag64(INT64_MIN); }, "18 ff ff ff ff ff ff ff ff ff 01"},
+        {"float 1.5", [](FixtureScalars& m) { m.single(1.5f); }, "25 00 00 c0 3f"},
+        {"float 0 when present", [](FixtureScalars& m) { m.single(0.0f); }, "25 00 00 00 00"},
+        {"double -2", [](FixtureScalars& m) { m.precise(-2.0); }, "29 00 00 00 00 00 00 00 c0"},
+        {"packed floats", [](FixtureScalars& m) { m.singles = {1.5f, -0.0f}; }, "32 08 00 00 c0 3f 00 00 00 80"},
+        {"packed doubles", [](FixtureScalars& m) { m.doubles = {1.0}; }, "3a 08 00 00 00 00 00 00 f0 3f"},
+        {"packed int32 with a negative", [](FixtureScalars& m) { m.signedList = {-1, 1}; },
+         "42 0b ff ff ff ff ff ff ff ff ff 01 01"},
+        {"packed sint64", [](FixtureScalars& m) { m.zigzagList = {1, -2}; }, "4a 02 02 03"},
+        {"unpacked floats", [](FixtureScalars& m) { m.looseSingles = {1.5f, 2.0f}; }, "55 00 00 c0 3f 55 00 00 00 40"},
+        {"unpacked int32", [](FixtureScalars& m) { m.looseSigned = {-1}; }, "58 ff ff ff ff ff ff ff ff ff 01"},
+        {"lowest defaults written when present", [](FixtureScalars& m) { m.lowest32(m.lowest32()); m.lowest64(m.lowest64()); },
+         "60 80 80 80 80 f8 ff ff ff ff 01 68 80 80 80 80 80 80 80 80 80 01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureScalars message;
+        c.set(message);
+        const Bytes body = Encode(message);
+        EXPECT_EQ(ToHex(body), ToHex(Hex(c.body)));
+        auto back = MustDecode<FixtureScalars>(body);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(ToHex(Encode(*back)), ToHex(body));
+    }
+}
+
+TEST(Encoding, NewScalarKindsDecodeEveryFormTheyMayArriveIn) {
+    // int32 keeps the low 32 bits: a five-byte form (as an unsigned writer gives it)
+    // and a value beyond 32 bits both read as what their low bits say.
+    auto fromShortForm = MustDecode<FixtureScalars>(Hex("08 ff ff ff ff 0f"));
+    ASSERT_TRUE(fromShortForm);
+    EXPECT_EQ(fromShortForm->signed32(), -1);
+    auto fromWide = MustDecode<FixtureScalars>(Hex("08 81 80 80 80 10"));
+    ASSERT_TRUE(fromWide);
+    EXPECT_EQ(fromWide->signed32(), 1);
+
+    // A packed list arriving unpacked and an unpacked one arriving packed are
+    // appended in arrival order and written back in their declared form.
+    auto lists = MustDecode<FixtureScalars>(Hex("35 00 00 c0 3f 32 04 00 00 80 3f 52 04 00 00 20 40 55 00 00 80 40"));
+    ASSERT_TRUE(lists);
+    EXPECT_EQ(lists->singles, (std::vector<float>{1.5f, 1.0f}));
+    EXPECT_EQ(lists->looseSingles, (std::vector<float>{2.5f, 4.0f}));
+    EXPECT_EQ(ToHex(Encode(*lists)), "32 08 00 00 c0 3f 00 00 80 3f 55 00 00 20 40 55 00 00 80 40");
+
+    // Absent fields read their defaults, including the lowest values.
+    FixtureScalars fresh;
+    EXPECT_EQ(fresh.lowest32(), INT32_MIN);
+    EXPECT_EQ(fresh.lowest64(), INT64_MIN);
+    EXPECT_EQ(fresh.single(), 0.0f);
+    EXPECT_TRUE(Encode(fresh).empty());
 }
 
 TEST(Encoding, LargeNestedRecordsGetMultiByteLengths) {

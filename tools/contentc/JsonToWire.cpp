@@ -1,11 +1,15 @@
 #include "tools/contentc/JsonToWire.h"
 
 #include "proto/MessageDescriptor.h"
+#include "proto/WireFormat.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace Vek::Tools::Content {
 
@@ -22,8 +26,8 @@ void Varint(PB::Bytes& out, std::uint64_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
 }
 
-void Fixed64(PB::Bytes& out, std::uint64_t value) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+void Fixed(PB::Bytes& out, std::uint64_t value, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 void Key(PB::Bytes& out, std::uint32_t tag, std::uint32_t wireType) { Varint(out, (std::uint64_t(tag) << 3) | wireType); }
@@ -36,40 +40,36 @@ void Delimited(PB::Bytes& out, std::uint32_t tag, const PB::Bytes& payload) {
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw ContentError(where + ": " + what); }
 
-std::int64_t Integer(const json& v, std::int64_t low, std::int64_t high, const std::string& where) {
-    if (!v.is_number_integer()) Fail(where, "expected an integer, found " + v.dump());
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
-        Fail(where, "integer out of range");
-    std::int64_t n = v.get<std::int64_t>();
-    if (n < low || n > high) Fail(where, "integer " + v.dump() + " out of range");
-    return n;
-}
-
-// The payload of one scalar value (without its key).
-std::uint64_t ScalarBits(const PB::FieldDescriptor& f, const json& v, const std::string& where) {
-    switch (f.type) {
-    case PB::FieldType::UInt32:
-        // Also the stand-in for signed 32-bit columns: negatives wrap to 32 bits.
-        return static_cast<std::uint32_t>(Integer(v, std::numeric_limits<std::int32_t>::min(), 0xFFFFFFFFll, where));
-    case PB::FieldType::SInt32: {
-        auto n = static_cast<std::int32_t>(
-            Integer(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), where));
-        return (static_cast<std::uint32_t>(n) << 1) ^ static_cast<std::uint32_t>(n >> 31);
-    }
-    case PB::FieldType::UInt64:
-    case PB::FieldType::Fixed64:
-        if (v.is_number_unsigned()) return v.get<std::uint64_t>();
-        return static_cast<std::uint64_t>(Integer(v, 0, std::numeric_limits<std::int64_t>::max(), where));
-    case PB::FieldType::Bool:
+// A JSON value as the member type T of a scalar kind; anything the type cannot
+// hold exactly (a fraction for an integer, a value beyond its range) is refused.
+template <class T>
+T Number(const json& v, const std::string& where) {
+    if constexpr (std::is_same_v<T, bool>) {
         if (!v.is_boolean()) Fail(where, "expected true or false, found " + v.dump());
-        return v.get<bool>() ? 1 : 0;
-    default: Fail(where, "not a scalar field");
+        return v.get<bool>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!v.is_number()) Fail(where, "expected a number, found " + v.dump());
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            Fail(where, "number " + v.dump() + " out of range");
+        return static_cast<T>(d);
+    } else {
+        if (!v.is_number_integer()) Fail(where, "expected an integer, found " + v.dump());
+        const bool fits = v.is_number_unsigned() ? std::cmp_less_equal(v.get<std::uint64_t>(), std::numeric_limits<T>::max())
+                                                 : std::in_range<T>(v.get<std::int64_t>());
+        if (!fits) Fail(where, "integer " + v.dump() + " out of range");
+        return v.is_number_unsigned() ? static_cast<T>(v.get<std::uint64_t>()) : static_cast<T>(v.get<std::int64_t>());
     }
 }
 
-void WriteScalar(PB::Bytes& out, const PB::FieldDescriptor& f, std::uint64_t bits) {
-    if (f.type == PB::FieldType::Fixed64) Fixed64(out, bits);
-    else Varint(out, bits);
+// One scalar value (without its key), in the form its kind travels in.
+void WriteScalar(PB::Bytes& out, const PB::FieldDescriptor& f, const json& v, const std::string& where) {
+    PB::Wire::WithScalar(f.type, [&](auto kind) {
+        using Kind = decltype(kind);
+        const std::uint64_t bits = Kind::ToWire(Number<typename Kind::T>(v, where));
+        if constexpr (constexpr std::size_t width = PB::Wire::FixedWidth(Kind::wire); width != 0) Fixed(out, bits, width);
+        else Varint(out, bits);
+    });
 }
 
 PB::Bytes TextOrBytes(const PB::FieldDescriptor& f, const json& v, const std::string& where) {
@@ -79,8 +79,7 @@ PB::Bytes TextOrBytes(const PB::FieldDescriptor& f, const json& v, const std::st
     }
     if (f.type == PB::FieldType::Bytes && v.is_array()) {
         PB::Bytes bytes;
-        for (std::size_t i = 0; i < v.size(); ++i)
-            bytes.push_back(static_cast<std::uint8_t>(Integer(v[i], 0, 255, where + "[" + std::to_string(i) + "]")));
+        for (std::size_t i = 0; i < v.size(); ++i) bytes.push_back(Number<std::uint8_t>(v[i], where + "[" + std::to_string(i) + "]"));
         return bytes;
     }
     Fail(where, f.type == PB::FieldType::String ? "expected a text" : "expected a text or a list of bytes");
@@ -92,8 +91,8 @@ void WriteValue(PB::Bytes& out, const PB::FieldDescriptor& f, const json& v, con
     case PB::FieldType::Bytes: Delimited(out, f.tag, TextOrBytes(f, v, where)); return;
     case PB::FieldType::Record: Delimited(out, f.tag, EncodeJson(*f.record, v, where)); return;
     default:
-        Key(out, f.tag, f.type == PB::FieldType::Fixed64 ? 1 : 0);
-        WriteScalar(out, f, ScalarBits(f, v, where));
+        Key(out, f.tag, PB::Wire::ValueWireType(f.type));
+        WriteScalar(out, f, v, where);
     }
 }
 
@@ -121,7 +120,7 @@ PB::Bytes EncodeJson(const PB::MessageDescriptor& type, const json& value, const
             if (it->empty()) continue;
             PB::Bytes packed;
             for (std::size_t i = 0; i < it->size(); ++i)
-                WriteScalar(packed, f, ScalarBits(f, (*it)[i], at + "[" + std::to_string(i) + "]"));
+                WriteScalar(packed, f, (*it)[i], at + "[" + std::to_string(i) + "]");
             Delimited(out, f.tag, packed);
             continue;
         }

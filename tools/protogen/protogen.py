@@ -8,9 +8,10 @@ classes it uses. Sources are written as a fixed number of unity batches so the
 whole set compiles in a few large translation units.
 
 The schema language accepted is the subset the project uses: proto2 messages in
-package Vek.Core.PB whose fields are uint32, uint64, sint32, fixed64, bool,
-string, bytes or another message, labelled required, optional or repeated, with
-[packed = true] on repeated integers and [default = N] on optional integers.
+package Vek.Core.PB whose fields are uint32, uint64, int32, int64, sint32,
+sint64, fixed64, float, double, bool, string, bytes or another message, labelled
+required, optional or repeated, with [packed = true] on repeated scalars and
+[default = N] on optional integers.
 Anything else is refused with the file and line, so a schema mistake fails the
 build instead of generating something subtly different.
 
@@ -29,12 +30,19 @@ SCALARS = {
     # proto type: (C++ type, descriptor type, zero literal)
     "uint32": ("std::uint32_t", "UInt32", "0"),
     "uint64": ("std::uint64_t", "UInt64", "0"),
+    "int32": ("std::int32_t", "Int32", "0"),
+    "int64": ("std::int64_t", "Int64", "0"),
     "sint32": ("std::int32_t", "SInt32", "0"),
+    "sint64": ("std::int64_t", "SInt64", "0"),
     "fixed64": ("std::uint64_t", "Fixed64", "0"),
+    "float": ("float", "Float", "0.0f"),
+    "double": ("double", "Double", "0.0"),
     "bool": ("bool", "Bool", "false"),
 }
 PACKABLE = set(SCALARS)
-RANGES = {"uint32": (0, 2**32 - 1), "uint64": (0, 2**64 - 1), "sint32": (-2**31, 2**31 - 1),
+# The integer kinds, with the values they hold; only these take a default.
+RANGES = {"uint32": (0, 2**32 - 1), "uint64": (0, 2**64 - 1), "int32": (-2**31, 2**31 - 1),
+          "int64": (-2**63, 2**63 - 1), "sint32": (-2**31, 2**31 - 1), "sint64": (-2**63, 2**63 - 1),
           "fixed64": (0, 2**64 - 1)}
 CPP_KEYWORDS = set("""
 alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t
@@ -237,9 +245,9 @@ def check(messages):
             if not f.is_scalar and f.type not in ("string", "bytes") and f.type not in by_name:
                 raise SchemaError(f"{f.where}: unknown type {f.type}")
             if f.packed and (f.label != "repeated" or f.type not in PACKABLE):
-                raise SchemaError(f"{f.where}: packed is only for repeated integers")
+                raise SchemaError(f"{f.where}: packed is only for repeated scalars")
             if f.default is not None:
-                if f.label != "optional" or not f.is_scalar or f.type == "bool":
+                if f.label != "optional" or f.type not in RANGES:
                     raise SchemaError(f"{f.where}: a default is only for optional integers")
                 if not re.fullmatch(r"-?\d+", f.default):
                     raise SchemaError(f"{f.where}: default must be a decimal integer")
@@ -285,15 +293,20 @@ def cpp_type(f):
     return f"::Vek::Core::PB::{f.type}"
 
 
+def integer_literal(value, type_name):
+    """A C++ literal of the value for a member of the integer kind."""
+    low, high = RANGES[type_name]
+    if low == 0:
+        return f"{value}ull" if high > 2**32 else f"{value}u"
+    if value == low:  # the lowest value has no literal of its own: -N is minus a too-large N
+        return f"({low + 1}{'ll' if high > 2**32 else ''} - 1)"
+    return f"{value}ll" if high > 2**32 else f"{value}"
+
+
 def default_literal(f):
-    if f.type == "bool":
-        return "false"
-    value = int(f.default) if f.default is not None else 0
-    if f.type == "uint64" or f.type == "fixed64":
-        return f"{value}ull"
-    if f.type == "sint32":
-        return f"{value}"
-    return f"{value}u"
+    if f.type not in RANGES:
+        return SCALARS[f.type][2]
+    return integer_literal(int(f.default) if f.default is not None else 0, f.type)
 
 
 def header_text(m):
@@ -387,7 +400,8 @@ def class_source(m):
         for f in fields:
             bit = f.presence_bit if f.presence_bit is not None else 0
             default = int(f.default) if f.default is not None else 0
-            default_text = f"static_cast<std::uint64_t>({default}ll)" if default < 0 else f"{default}u"
+            default_text = (f"static_cast<std::uint64_t>({integer_literal(default, 'int64')})" if default < 0
+                            else f"{default}u")
             record = f"&{f.type}::kDescriptor" if f.is_record else "nullptr"
             out.append(f'        {{"{f.name}", {f.tag}, FieldType::{f.desc_type}, FieldLabel::{f.desc_label}, {bit}, '
                        f"offsetof({n}, {storage_name(f)}), {default_text}, {record}}},")

@@ -15,12 +15,12 @@
 namespace Vek::Core {
 namespace {
 
-constexpr std::uint32_t kRows = 100000;
+constexpr std::int32_t kRows = 100000;
 
 const std::shared_ptr<Engine::TextAsset>& Bundle() {
     static const auto asset = [] {
         PB::Bytes blob;
-        for (std::uint32_t id = 1; id <= kRows; ++id) {
+        for (std::int32_t id = 1; id <= kRows; ++id) {
             PB::ConstVarsConfig row;
             row.id(id * 7);
             row.value = {id, id + 1};

@@ -1,11 +1,15 @@
 #include "data/config/CVector3.h"
 
+#include "proto/CVector3.h"
+
 #include <charconv>
 
 namespace Vek::Core {
 
 const CVector3 CVector3::zero{0.0f, 0.0f, 0.0f};
 const CVector3 CVector3::one{1.0f, 1.0f, 1.0f};
+
+CVector3::CVector3(const PB::CVector3& message) : x(message.x()), y(message.y()), z(message.z()) {}
 
 float ParseCellFloat(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";

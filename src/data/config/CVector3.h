@@ -7,6 +7,10 @@
 
 namespace Vek::Core {
 
+namespace PB {
+class CVector3;
+}
+
 class IParseField {
 public:
     virtual ~IParseField() = default;
@@ -21,6 +25,8 @@ public:
 
     CVector3() = default;
     CVector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    // The vector a row carries as a record (absent components are 0).
+    explicit CVector3(const PB::CVector3& message);
 
     float x = 0.0f;
     float y = 0.0f;

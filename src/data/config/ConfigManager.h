@@ -13,6 +13,7 @@
 // runs after this subsystem's own. A blob that repeats a key or does not decode is
 // logged once; its table is marked failed and answers empty from then on.
 
+#include "core/InitState.h"
 #include "data/config/ConfigBundle.h"
 #include "data/config/ConfigSet.h"
 #include "engine/bundle/Asset.h"
@@ -28,8 +29,6 @@
 #include <vector>
 
 namespace Vek::Core {
-
-enum class InitState { None = 0, Init = 1, Inited = 2 };
 
 class ConfigManager : public Engine::Component {
 public:

@@ -8,7 +8,7 @@
 //       static constexpr std::string_view fullName = "Vek.Core.Exp";
 //       static constexpr ConfigPathAttribute path{"hero_exp"};
 //       using Key = std::int32_t;
-//       static Key KeyOf(const PB::Exp& row) { return Signed(row.level()); }
+//       static Key KeyOf(const PB::Exp& row) { return row.level(); }
 //   };
 //
 // VEK_CONFIG_ROW writes that for the usual case.
@@ -39,12 +39,10 @@ struct RowClassInfo {
     std::string (*keyText)(const PB::Message& row);
 };
 
-// Signed columns are stored in unsigned members (the generator has no int32);
-// keys and readers see them signed.
-constexpr std::int32_t Signed(std::uint32_t value) { return static_cast<std::int32_t>(value); }
-
 // Key formulas are computed in signed 32-bit arithmetic that wraps like the
-// original tables' tooling, without undefined overflow.
+// original tables' tooling, without undefined overflow: the terms are multiplied
+// and added as unsigned values (write the factors as unsigned literals) and the
+// sum is read back as signed.
 constexpr std::int32_t KeyFormula(std::uint32_t wrapped) { return static_cast<std::int32_t>(wrapped); }
 
 template <class T>

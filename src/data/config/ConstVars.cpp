@@ -4,15 +4,11 @@
 
 namespace Vek::Core {
 
-std::span<const std::int32_t> GetIntValues(const PB::ConstVarsConfig& row) {
-    // The values are stored unsigned (the generator has no int32); a signed view of
-    // the same integers is a permitted alias.
-    return {reinterpret_cast<const std::int32_t*>(row.value.data()), row.value.size()};
-}
+std::span<const std::int32_t> GetIntValues(const PB::ConstVarsConfig& row) { return row.value; }
 
 std::span<const std::string> GetStringValues(const PB::ConstVarsConfig& row) { return row.strValue; }
 
-std::int32_t GetIntValue(const PB::ConstVarsConfig& row) { return row.value.empty() ? 0 : Signed(row.value.front()); }
+std::int32_t GetIntValue(const PB::ConstVarsConfig& row) { return row.value.empty() ? 0 : row.value.front(); }
 
 const std::string* GetStringValue(const PB::ConstVarsConfig& row) {
     return row.strValue.empty() ? nullptr : &row.strValue.front();

@@ -1,5 +1,7 @@
 #include "data/config/CVector3.h"
 #include "data/config/DataConfigRows.h"
+#include "proto/CVector3.h"
+#include "proto/Codec.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +39,17 @@ TEST(CVector3Test, SharedValuesAndTheEngineVector) {
     EXPECT_EQ(engine, (Engine::Vector3{1, 2, 3}));
 }
 
+TEST(CVector3Test, TheRecordFormCarriesThreeFloats) {
+    // x 1.5 and z -2 as 32-bit fixed fields; y is absent and reads 0.
+    const PB::Bytes body = {0x0d, 0x00, 0x00, 0xc0, 0x3f, 0x1d, 0x00, 0x00, 0x00, 0xc0};
+    auto message = PB::DecodeAs<PB::CVector3>(body);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(CVector3(*message), CVector3(1.5f, 0, -2));
+    EXPECT_FALSE(message->ySpecified());
+}
+
 template <class T>
-std::int32_t KeyOf(std::initializer_list<std::pair<void (T::*)(std::uint32_t), std::uint32_t>> members) {
+std::int32_t KeyOf(std::initializer_list<std::pair<void (T::*)(std::int32_t), std::int32_t>> members) {
     T row;
     for (auto [setter, value] : members) (row.*setter)(value);
     return ConfigRow<T>::KeyOf(row);
@@ -66,8 +77,11 @@ TEST(ConfigRowTest, KeyFormulas) {
     EXPECT_EQ(KeyOf<MinionTrainLevelConfig>(
                   {{&MinionTrainLevelConfig::level, 4}, {&MinionTrainLevelConfig::step, 9}}),
               409);
-    // Signed columns read back signed, also when negative.
-    EXPECT_EQ(KeyOf<Exp>({{&Exp::level, static_cast<std::uint32_t>(-3)}}), -3);
+    // Signed columns stay signed, in keys and in formulas, and a formula that
+    // leaves the 32-bit range wraps instead of overflowing.
+    EXPECT_EQ(KeyOf<Exp>({{&Exp::level, -3}}), -3);
+    EXPECT_EQ(KeyOf<DragonRewardConfig>({{&DragonRewardConfig::type, -1}, {&DragonRewardConfig::num, 5}}), -95);
+    EXPECT_EQ(KeyOf<WorkshopPropConfig>({{&WorkshopPropConfig::id, 3000}}), -1294967296);
 }
 
 TEST(ConfigRowTest, RegisteredNamesAndBlobs) {

@@ -14,14 +14,14 @@ using Testing::Rows;
 
 constexpr std::string_view kStale = "this config must be cleaned up already";
 
-PB::ConstVarsConfig Constant(std::uint32_t id, std::vector<std::uint32_t> values) {
+PB::ConstVarsConfig Constant(std::int32_t id, std::vector<std::int32_t> values) {
     PB::ConstVarsConfig row;
     row.id(id);
     row.value = std::move(values);
     return row;
 }
 
-PB::Exp ExpRow(std::uint32_t level, std::uint32_t upExp) {
+PB::Exp ExpRow(std::int32_t level, std::int32_t upExp) {
     PB::Exp row;
     row.level(level);
     row.upExp(upExp);
@@ -131,7 +131,7 @@ TEST_F(ConfigManagerTest, ATableKeptAcrossANewLoadReportsItselfOnEveryLookup) {
     log.Clear();
     const PB::ConstVarsConfig* row = (*old)[602];
     ASSERT_NE(row, nullptr) << "a stale table still answers from its own rows";
-    EXPECT_EQ(row->value, (std::vector<std::uint32_t>{8}));
+    EXPECT_EQ(row->value, (std::vector<std::int32_t>{8}));
     (void)(*old)[602];
     EXPECT_EQ(log.Count("this config must be cleaned up alreadyVek.Core.ConstVarsConfig"), 2);
     log.Clear();
@@ -142,7 +142,7 @@ TEST_F(ConfigManagerTest, ATableKeptAcrossANewLoadReportsItselfOnEveryLookup) {
 
     auto renewed = manager.GetConfig<std::int32_t, PB::ConstVarsConfig>();
     ASSERT_NE(renewed, nullptr);
-    EXPECT_EQ((*renewed)[602]->value, (std::vector<std::uint32_t>{9}));
+    EXPECT_EQ((*renewed)[602]->value, (std::vector<std::int32_t>{9}));
 }
 
 TEST_F(ConfigManagerTest, ATableOutsideTheRegistrationIsRegisteredOnItsFirstRequest) {
@@ -196,7 +196,7 @@ TEST_F(ConfigManagerTest, TheFirstBlobOfARepeatedNameWins) {
               .Asset());
     EXPECT_EQ(log.Count("Key: hero_exp"), 1);
     auto table = manager.GetConfig<std::int32_t, PB::Exp>();
-    EXPECT_EQ((*table)[1]->upExp(), 10u);
+    EXPECT_EQ((*table)[1]->upExp(), 10);
 }
 
 TEST_F(ConfigManagerTest, ABlobWithoutContentIsDroppedAndItsTableStaysUnfilled) {

@@ -15,7 +15,7 @@ using Testing::Rows;
 using Testing::RowsBlob;
 using ExpTable = ConfigSet<std::int32_t, PB::Exp>;
 
-PB::Exp ExpRow(std::uint32_t level, std::uint32_t upExp) {
+PB::Exp ExpRow(std::int32_t level, std::int32_t upExp) {
     PB::Exp row;
     row.level(level);
     row.upExp(upExp);
@@ -38,16 +38,16 @@ TEST(ConfigSetTest, KeepsBlobOrderAndFindsRowsByKey) {
     ExpTable table;
     ASSERT_EQ(Fill(table, Rows(ExpRow(5, 50), ExpRow(1, 10), ExpRow(3, 30))), ParseResult::Filled);
 
-    std::vector<std::uint32_t> levels;
+    std::vector<std::int32_t> levels;
     for (const PB::Exp& row : table.Values()) levels.push_back(row.level());
-    EXPECT_EQ(levels, (std::vector<std::uint32_t>{5, 1, 3}));
+    EXPECT_EQ(levels, (std::vector<std::int32_t>{5, 1, 3}));
     EXPECT_EQ(table.Keys(), (std::vector<std::int32_t>{5, 1, 3}));
     std::vector<std::int32_t> visited;
     table.EachKey([&](std::int32_t key) { visited.push_back(key); });
     EXPECT_EQ(visited, table.Keys());
 
     ASSERT_NE(table[3], nullptr);
-    EXPECT_EQ(table[3]->upExp(), 30u);
+    EXPECT_EQ(table[3]->upExp(), 30);
     EXPECT_EQ(table[4], nullptr);
     EXPECT_TRUE(table.ContainsKey(1));
     EXPECT_FALSE(table.ContainsKey(2));
@@ -82,7 +82,7 @@ TEST(ConfigSetTest, AddReplacesARowInItsPlace) {
     EXPECT_EQ(table.Count(), 3);
     EXPECT_EQ(table.Keys(), (std::vector<std::int32_t>{1, 2, 7}));
     EXPECT_EQ(held, table[1]) << "a row pointer a feature holds stays valid";
-    EXPECT_EQ(table[1]->upExp(), 99u);
+    EXPECT_EQ(table[1]->upExp(), 99);
 }
 
 TEST(ConfigSetTest, ABlobThatRepeatsAKeyLeavesTheTableEmpty) {

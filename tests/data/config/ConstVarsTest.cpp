@@ -23,7 +23,7 @@ TEST_P(ConstVarsValueTest, GettersOfOneRow) {
     const ConstantCase& c = GetParam();
     PB::ConstVarsConfig row;
     row.id(7);
-    for (std::int32_t v : c.values) row.value.push_back(static_cast<std::uint32_t>(v));
+    for (std::int32_t v : c.values) row.value.push_back(v);
     row.strValue = c.texts;
 
     ConstVarsTable table;

@@ -1,12 +1,18 @@
 // The demo bundle as the build compiles it from content/config, read the way the
 // client reads its configuration.
 
+#include "data/AssetManager.h"
+#include "data/Preferences.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "data/config/DataConfigRows.h"
+#include "engine/bundle/ResourceStore.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,12 +49,61 @@ TEST(ContentBundleTest, TheDemoTablesReadBack) {
     auto reward = manager.GetConfig<std::uint32_t, PB::GlobalPVPRewardConfig>();
     ASSERT_TRUE(reward && (*reward)[1u]);
     ASSERT_EQ((*reward)[1u]->exchangeItems.size(), 2u);
-    EXPECT_EQ((*reward)[1u]->exchangeItems[0].num(), 5u);
+    EXPECT_EQ((*reward)[1u]->exchangeItems[0].num(), 5);
     for (auto done : {manager.GetConfig<std::int32_t, PB::HeroAvatarConfig>()->Done(),
                       manager.GetConfig<std::int32_t, PB::HeroCardAssets>()->Done(),
                       manager.GetConfig<std::uint32_t, PB::GlobalPVPRuleConfig>()->Done(),
                       manager.GetConfig<std::int32_t, PB::MinionCardsConfig>()->Done()})
         EXPECT_TRUE(done);
+
+    // Signed and float columns of a script-driven table.
+    auto cities = manager.GetConfig<std::int32_t, PB::DragonCityConfig>();
+    ASSERT_TRUE(cities && (*cities)[1] && (*cities)[3]);
+    EXPECT_EQ((*cities)[1]->limit(), 0.5f);
+    EXPECT_EQ((*cities)[3]->guardNum(), -1);
+}
+
+// The client's own road: the bundle is the built-in resource "config" of the asset
+// list the build ships, found through the asset manager.
+TEST(ContentBundleTest, TheShippedConfigAssetLoadsThroughTheAssetManager) {
+    const std::filesystem::path content = std::filesystem::path(VEK_BINARY_DIR) / "content";
+    const std::filesystem::path device =
+        std::filesystem::temp_directory_path() / ("vek_config_asset_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(device);
+    Engine::ResourceStore resources(content / "Resources");
+    MemoryPreferences prefs;
+    double now = 0;
+    AssetEnvironment env;
+    env.resources = &resources;
+    env.prefs = &prefs;
+    env.persistentDataPath = device;
+    env.now = [&] { return now; };
+    // The server runs the build's own revision: the built-in list is the whole list.
+    env.serverRevision = env.originRevision = [] { return std::string("1.0.0"); };
+    env.cachedRevision = [] { return std::string(); };
+    AssetManager assets(env);
+    auto frames = [&](auto done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            now += 1.0 / 60;
+            assets.Update();
+        }
+    };
+    assets.PrepareAssets();
+    frames([&] { return assets.Status() != AssetManager::ST_InitList; });
+    ASSERT_EQ(assets.Status(), AssetManager::ST_InitListOK);
+
+    ConfigManager manager;
+    manager.assetLoader = [&](const std::string& name, bool async, auto callback) { assets.Load(name, async, callback); };
+    const std::int32_t loadsBefore = ConfigManager::confVer();
+    manager.Initialize();
+    frames([&] { return ConfigManager::confVer() != loadsBefore; });
+    ASSERT_NE(ConfigManager::confVer(), loadsBefore) << "the asset manager never answered for \"config\"";
+
+    auto exp = manager.GetConfig<std::int32_t, PB::Exp>();
+    ASSERT_TRUE(exp && exp->Done());
+    ASSERT_NE((*exp)[3], nullptr);
+    EXPECT_EQ((*exp)[3]->upExp(), 480);
+    std::filesystem::remove_all(device);
 }
 
 } // namespace

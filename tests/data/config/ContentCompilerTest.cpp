@@ -1,4 +1,5 @@
 #include "data/config/DataConfigRows.h"
+#include "proto/CVector3.h"
 #include "proto/Codec.h"
 #include "proto/Unit.h"
 #include "proto/UnitList.h"
@@ -22,14 +23,14 @@ TEST(ContentCompilerTest, RowsEncodeAsTheirClassDecodes) {
     auto decoded = PB::DecodeAs<PB::ConstVarsConfig>(bytes);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(Core::ConfigRow<PB::ConstVarsConfig>::KeyOf(*decoded), -4);
-    EXPECT_EQ(decoded->value, (std::vector<std::uint32_t>{1, static_cast<std::uint32_t>(-2)}));
+    EXPECT_EQ(decoded->value, (std::vector<std::int32_t>{1, -2}));
     EXPECT_EQ(decoded->strValue, (std::vector<std::string>{"a", "引"}));
 
     json reward = {{"id", 3}, {"exchangeItems", {{{"id", 1}, {"num", 2}}}}, {"isShowNum", true}};
     auto r = PB::DecodeAs<PB::GlobalPVPRewardConfig>(EncodeJson(PB::GlobalPVPRewardConfig::kDescriptor, reward, "t"));
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(r->exchangeItems.size(), 1u);
-    EXPECT_EQ(r->exchangeItems[0].num(), 2u);
+    EXPECT_EQ(r->exchangeItems[0].num(), 2);
     EXPECT_TRUE(r->isShowNum());
 }
 
@@ -52,6 +53,54 @@ TEST(ContentCompilerTest, SourcesThatDoNotFitTheClassAreRefusedWithTheirPath) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(ContentCompilerTest, EachKindTakesExactlyTheValuesItsTypeHolds) {
+    struct Case {
+        const PB::MessageDescriptor& cls;
+        json source;
+        const char* error; // null: accepted
+    };
+    const Case cases[] = {
+        {PB::DragonCityConfig::kDescriptor, {{"id", -2147483648ll}}, nullptr},
+        {PB::DragonCityConfig::kDescriptor, {{"id", 2147483647}}, nullptr},
+        {PB::DragonCityConfig::kDescriptor, {{"id", 2147483648ll}}, "t.id: integer 2147483648 out of range"},
+        {PB::DragonCityConfig::kDescriptor, {{"id", 1.5}}, "t.id: expected an integer"},
+        {PB::GlobalPVPRuleConfig::kDescriptor, {{"id", 4294967295ll}}, nullptr},
+        {PB::GlobalPVPRuleConfig::kDescriptor, {{"id", -1}}, "t.id: integer -1 out of range"},
+        {PB::DragonCityConfig::kDescriptor, {{"limit", 2}}, nullptr},
+        {PB::DragonCityConfig::kDescriptor, {{"limit", -3.4e38}}, nullptr},
+        {PB::DragonCityConfig::kDescriptor, {{"limit", 1e39}}, "t.limit: number 1e+39 out of range"},
+        {PB::DragonCityConfig::kDescriptor, {{"limit", "0.5"}}, "t.limit: expected a number"},
+        {PB::DragonCityConfig::kDescriptor, {{"limit", true}}, "t.limit: expected a number"},
+        {PB::GlobalPVPRewardConfig::kDescriptor, {{"isShowNum", 1}}, "t.isShowNum: expected true or false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source.dump());
+        try {
+            const PB::Bytes bytes = EncodeJson(c.cls, c.source, "t");
+            EXPECT_EQ(c.error, nullptr) << "accepted";
+            EXPECT_TRUE(PB::DecodeNew(c.cls, bytes));
+        } catch (const ContentError& error) {
+            ASSERT_NE(c.error, nullptr) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(ContentCompilerTest, SignedAndFloatColumnsReachTheirMembers) {
+    json city = {{"id", -7}, {"limit", 0.25}, {"isPercent", -1}, {"name", "n"}};
+    auto row = PB::DecodeAs<PB::DragonCityConfig>(EncodeJson(PB::DragonCityConfig::kDescriptor, city, "t"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Core::ConfigRow<PB::DragonCityConfig>::KeyOf(*row), -7);
+    EXPECT_EQ(row->limit(), 0.25f);
+    EXPECT_EQ(row->isPercent(), -1);
+    // Every column has its member: nothing is left over as an unknown field.
+    EXPECT_EQ(row->GetExtensionObject(), nullptr);
+
+    json vector = {{"x", 1.5}, {"y", -2}, {"z", 0}};
+    const PB::Bytes bytes = EncodeJson(PB::CVector3::kDescriptor, vector, "t");
+    EXPECT_EQ(bytes, (PB::Bytes{0x0d, 0, 0, 0xc0, 0x3f, 0x15, 0, 0, 0, 0xc0, 0x1d, 0, 0, 0, 0}));
 }
 
 TEST(ContentCompilerTest, ATableThatRepeatsAKeyIsRefused) {

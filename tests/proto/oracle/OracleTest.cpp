@@ -6,6 +6,9 @@
 
 #include "proto/Codec.h"
 #include "proto/MessageCatalog.h"
+#include "proto/FixtureLists.h"
+#include "proto/FixtureNode.h"
+#include "proto/FixtureScalars.h"
 #include "proto/MessageDescriptor.h"
 
 #include <google/protobuf/descriptor.h>
@@ -14,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Vek::Core::PB {
 namespace {
@@ -62,10 +67,15 @@ public:
         const int width = static_cast<int>(rng_() % (max + 1));
         return width == 0 ? 0 : rng_() >> (64 - width);
     }
+    // The value as the bits of its member (floats as their IEEE bits); floats are
+    // made from integers so that no NaN, whose bits need not survive, turns up.
     std::uint64_t Scalar(FieldType type) {
         switch (type) {
         case FieldType::UInt32:
+        case FieldType::Int32:
         case FieldType::SInt32: return Bits(32);
+        case FieldType::Float: return std::bit_cast<std::uint32_t>(static_cast<float>(static_cast<std::int32_t>(Bits(32))) / 8);
+        case FieldType::Double: return std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(Bits(64))) / 8);
         case FieldType::Bool: return rng_() & 1;
         default: return Bits(64);
         }
@@ -92,10 +102,32 @@ constexpr int kMaxFillDepth = 4;
 void StoreScalar(void* p, FieldType type, std::uint64_t v) {
     switch (type) {
     case FieldType::UInt32: *static_cast<std::uint32_t*>(p) = static_cast<std::uint32_t>(v); break;
+    case FieldType::Int32:
     case FieldType::SInt32: *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); break;
+    case FieldType::Int64:
+    case FieldType::SInt64: *static_cast<std::int64_t*>(p) = static_cast<std::int64_t>(v); break;
+    case FieldType::Float: *static_cast<float*>(p) = std::bit_cast<float>(static_cast<std::uint32_t>(v)); break;
+    case FieldType::Double: *static_cast<double*>(p) = std::bit_cast<double>(v); break;
     case FieldType::Bool: *static_cast<bool*>(p) = v != 0; break;
     default: *static_cast<std::uint64_t*>(p) = v;
     }
+}
+
+// The bits of one list element, as Values and OurScalar give them.
+template <class T>
+std::uint64_t ElementBits(T v) {
+    if constexpr (std::is_same_v<T, float>) return std::bit_cast<std::uint32_t>(v);
+    else if constexpr (std::is_same_v<T, double>) return std::bit_cast<std::uint64_t>(v);
+    else if constexpr (std::is_same_v<T, std::int32_t>) return static_cast<std::uint32_t>(v);
+    else return static_cast<std::uint64_t>(v);
+}
+template <class T>
+void AppendBits(void* list, std::uint64_t v) {
+    T value;
+    StoreScalar(&value, std::is_same_v<T, float> ? FieldType::Float : std::is_same_v<T, double> ? FieldType::Double
+                      : std::is_same_v<T, std::int32_t> ? FieldType::Int32 : std::is_same_v<T, std::int64_t> ? FieldType::Int64
+                      : FieldType::UInt64, v);
+    static_cast<std::vector<T>*>(list)->push_back(value);
 }
 
 void FillOurs(Message& m, Values& values, int depth) {
@@ -107,7 +139,12 @@ void FillOurs(Message& m, Values& values, int depth) {
             for (std::size_t i = 0; i < n; ++i) {
                 switch (f.type) {
                 case FieldType::UInt32: static_cast<std::vector<std::uint32_t>*>(p)->push_back(static_cast<std::uint32_t>(values.Scalar(f.type))); break;
+                case FieldType::Int32:
                 case FieldType::SInt32: static_cast<std::vector<std::int32_t>*>(p)->push_back(static_cast<std::int32_t>(values.Scalar(f.type))); break;
+                case FieldType::Int64:
+                case FieldType::SInt64: AppendBits<std::int64_t>(p, values.Scalar(f.type)); break;
+                case FieldType::Float: AppendBits<float>(p, values.Scalar(f.type)); break;
+                case FieldType::Double: AppendBits<double>(p, values.Scalar(f.type)); break;
                 case FieldType::Bool: static_cast<std::vector<bool>*>(p)->push_back(values.Scalar(f.type) != 0); break;
                 case FieldType::UInt64:
                 case FieldType::Fixed64: static_cast<std::vector<std::uint64_t>*>(p)->push_back(values.Scalar(f.type)); break;
@@ -144,6 +181,9 @@ void FillTheirs(gp::Message& m, Values& values, int depth) {
         const FieldType kind = fd->type() == gp::FieldDescriptor::TYPE_BOOL     ? FieldType::Bool
                                : fd->type() == gp::FieldDescriptor::TYPE_UINT32 ? FieldType::UInt32
                                : fd->type() == gp::FieldDescriptor::TYPE_SINT32 ? FieldType::SInt32
+                               : fd->type() == gp::FieldDescriptor::TYPE_INT32  ? FieldType::Int32
+                               : fd->type() == gp::FieldDescriptor::TYPE_FLOAT  ? FieldType::Float
+                               : fd->type() == gp::FieldDescriptor::TYPE_DOUBLE ? FieldType::Double
                                                                                 : FieldType::UInt64;
         const std::size_t n = fd->is_repeated() ? values.Count(fd->cpp_type() == gp::FieldDescriptor::CPPTYPE_MESSAGE) : 1;
         for (std::size_t k = 0; k < n; ++k) {
@@ -162,6 +202,21 @@ void FillTheirs(gp::Message& m, Values& values, int depth) {
             case gp::FieldDescriptor::CPPTYPE_UINT64: {
                 const auto v = values.Scalar(kind);
                 rep ? r->AddUInt64(&m, fd, v) : r->SetUInt64(&m, fd, v);
+                break;
+            }
+            case gp::FieldDescriptor::CPPTYPE_INT64: {
+                const auto v = static_cast<std::int64_t>(values.Scalar(kind));
+                rep ? r->AddInt64(&m, fd, v) : r->SetInt64(&m, fd, v);
+                break;
+            }
+            case gp::FieldDescriptor::CPPTYPE_FLOAT: {
+                const auto v = std::bit_cast<float>(static_cast<std::uint32_t>(values.Scalar(kind)));
+                rep ? r->AddFloat(&m, fd, v) : r->SetFloat(&m, fd, v);
+                break;
+            }
+            case gp::FieldDescriptor::CPPTYPE_DOUBLE: {
+                const auto v = std::bit_cast<double>(values.Scalar(kind));
+                rep ? r->AddDouble(&m, fd, v) : r->SetDouble(&m, fd, v);
                 break;
             }
             case gp::FieldDescriptor::CPPTYPE_BOOL: {
@@ -194,8 +249,13 @@ gp::FieldDescriptor::Type TheirTypeOf(FieldType type) {
     switch (type) {
     case FieldType::UInt32: return gp::FieldDescriptor::TYPE_UINT32;
     case FieldType::UInt64: return gp::FieldDescriptor::TYPE_UINT64;
+    case FieldType::Int32: return gp::FieldDescriptor::TYPE_INT32;
+    case FieldType::Int64: return gp::FieldDescriptor::TYPE_INT64;
     case FieldType::SInt32: return gp::FieldDescriptor::TYPE_SINT32;
+    case FieldType::SInt64: return gp::FieldDescriptor::TYPE_SINT64;
     case FieldType::Fixed64: return gp::FieldDescriptor::TYPE_FIXED64;
+    case FieldType::Float: return gp::FieldDescriptor::TYPE_FLOAT;
+    case FieldType::Double: return gp::FieldDescriptor::TYPE_DOUBLE;
     case FieldType::Bool: return gp::FieldDescriptor::TYPE_BOOL;
     case FieldType::String: return gp::FieldDescriptor::TYPE_STRING;
     case FieldType::Bytes: return gp::FieldDescriptor::TYPE_BYTES;
@@ -207,7 +267,12 @@ gp::FieldDescriptor::Type TheirTypeOf(FieldType type) {
 std::uint64_t OurScalar(FieldType type, const void* p) {
     switch (type) {
     case FieldType::UInt32: return *static_cast<const std::uint32_t*>(p);
-    case FieldType::SInt32: return static_cast<std::uint32_t>(*static_cast<const std::int32_t*>(p));
+    case FieldType::Int32:
+    case FieldType::SInt32: return ElementBits(*static_cast<const std::int32_t*>(p));
+    case FieldType::Int64:
+    case FieldType::SInt64: return ElementBits(*static_cast<const std::int64_t*>(p));
+    case FieldType::Float: return ElementBits(*static_cast<const float*>(p));
+    case FieldType::Double: return ElementBits(*static_cast<const double*>(p));
     case FieldType::Bool: return *static_cast<const bool*>(p);
     default: return *static_cast<const std::uint64_t*>(p);
     }
@@ -220,6 +285,10 @@ std::uint64_t TheirScalar(const gp::Message& m, const gp::FieldDescriptor* fd, i
     case gp::FieldDescriptor::CPPTYPE_UINT32: return rep ? r->GetRepeatedUInt32(m, fd, index) : r->GetUInt32(m, fd);
     case gp::FieldDescriptor::CPPTYPE_INT32:
         return static_cast<std::uint32_t>(rep ? r->GetRepeatedInt32(m, fd, index) : r->GetInt32(m, fd));
+    case gp::FieldDescriptor::CPPTYPE_INT64:
+        return static_cast<std::uint64_t>(rep ? r->GetRepeatedInt64(m, fd, index) : r->GetInt64(m, fd));
+    case gp::FieldDescriptor::CPPTYPE_FLOAT: return ElementBits(rep ? r->GetRepeatedFloat(m, fd, index) : r->GetFloat(m, fd));
+    case gp::FieldDescriptor::CPPTYPE_DOUBLE: return ElementBits(rep ? r->GetRepeatedDouble(m, fd, index) : r->GetDouble(m, fd));
     case gp::FieldDescriptor::CPPTYPE_BOOL: return rep ? r->GetRepeatedBool(m, fd, index) : r->GetBool(m, fd);
     default: return rep ? r->GetRepeatedUInt64(m, fd, index) : r->GetUInt64(m, fd);
     }
@@ -274,7 +343,12 @@ std::string Compare(const Message& ours, const gp::Message& theirs, const std::s
                 std::vector<std::uint64_t> mine;
                 switch (f.type) {
                 case FieldType::UInt32: for (auto v : *static_cast<const std::vector<std::uint32_t>*>(p)) mine.push_back(v); break;
-                case FieldType::SInt32: for (auto v : *static_cast<const std::vector<std::int32_t>*>(p)) mine.push_back(static_cast<std::uint32_t>(v)); break;
+                case FieldType::Int32:
+                case FieldType::SInt32: for (auto v : *static_cast<const std::vector<std::int32_t>*>(p)) mine.push_back(ElementBits(v)); break;
+                case FieldType::Int64:
+                case FieldType::SInt64: for (auto v : *static_cast<const std::vector<std::int64_t>*>(p)) mine.push_back(ElementBits(v)); break;
+                case FieldType::Float: for (auto v : *static_cast<const std::vector<float>*>(p)) mine.push_back(ElementBits(v)); break;
+                case FieldType::Double: for (auto v : *static_cast<const std::vector<double>*>(p)) mine.push_back(ElementBits(v)); break;
                 case FieldType::Bool: for (bool v : *static_cast<const std::vector<bool>*>(p)) mine.push_back(v); break;
                 default: mine = *static_cast<const std::vector<std::uint64_t>*>(p);
                 }
@@ -311,13 +385,24 @@ std::string Compare(const Message& ours, const gp::Message& theirs, const std::s
         default:
             if (f.label == FieldLabel::Optional) {
                 if (Present(ours, f) != r->HasField(theirs, fd)) return at + ": presence";
-                if (f.defaultValue != TheirScalar(*gp::MessageFactory::generated_factory()->GetPrototype(type), fd, -1))
+                // 32-bit kinds compare as their 32 bits, as their values do.
+                const bool narrow = f.type == FieldType::UInt32 || f.type == FieldType::Int32 || f.type == FieldType::SInt32;
+                const std::uint64_t ourDefault = narrow ? f.defaultValue & 0xFFFFFFFFu : f.defaultValue;
+                if (ourDefault != TheirScalar(*gp::MessageFactory::generated_factory()->GetPrototype(type), fd, -1))
                     return at + ": default";
             }
             if (OurScalar(f.type, p) != TheirScalar(theirs, fd, -1)) return at + ": value";
         }
     }
     return {};
+}
+
+// Every class of the message schemas, then the test-only classes that hold the
+// kinds and shapes those schemas do not use.
+std::vector<const MessageDescriptor*> Classes() {
+    std::vector<const MessageDescriptor*> all(MessageCatalog::Instance().All().begin(), MessageCatalog::Instance().All().end());
+    all.insert(all.end(), {&FixtureNode::kDescriptor, &FixtureLists::kDescriptor, &FixtureScalars::kDescriptor});
+    return all;
 }
 
 struct Variant {
@@ -331,7 +416,7 @@ constexpr Variant kVariants[] = {
 
 TEST(Oracle, WhatTheProjectEncodesLibprotobufDecodesAndWritesBackIdentically) {
     int classes = 0;
-    for (const MessageDescriptor* d : MessageCatalog::Instance().All()) {
+    for (const MessageDescriptor* d : Classes()) {
         auto theirsFresh = NewTheirs(*d);
         ASSERT_TRUE(theirsFresh) << d->name << " unknown to libprotobuf";
         ++classes;
@@ -349,12 +434,12 @@ TEST(Oracle, WhatTheProjectEncodesLibprotobufDecodesAndWritesBackIdentically) {
             EXPECT_EQ(Bytes(again.begin(), again.end()), body);
         }
     }
-    EXPECT_EQ(classes, 1350);
+    EXPECT_EQ(classes, 1350 + 3);
 }
 
 TEST(Oracle, WhatLibprotobufEncodesTheProjectDecodesAndWritesBackIdentically) {
     int classes = 0;
-    for (const MessageDescriptor* d : MessageCatalog::Instance().All()) {
+    for (const MessageDescriptor* d : Classes()) {
         ++classes;
         for (std::size_t v = 0; v < std::size(kVariants); ++v) {
             SCOPED_TRACE(std::string(d->name) + ", " + kVariants[v].name);
