@@ -23,7 +23,9 @@ class ScreenShots : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        base = fs::path(VEK_BINARY_DIR) / "tests/ui/util/shots";
+        // One folder per test: ctest runs the tests of this file in parallel processes.
+        base = fs::path(VEK_BINARY_DIR) / "tests/ui/util/shots" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(base);
         ScreenShotTool::SetBaseFolder(base.string());
         ScreenShotTool::ResetForTests();
