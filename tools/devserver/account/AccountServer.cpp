@@ -1,6 +1,6 @@
 #include "AccountServer.h"
 
-#include "LoopbackHttp.h"
+#include "tools/devserver/http/LoopbackHttp.h"
 
 #include <nlohmann/json.hpp>
 
@@ -166,8 +166,8 @@ struct AccountServer::Impl {
         switch (TakeMode(root, request.path)) {
         case AccountReply::Garbage: return HttpResponse{200, "<html>this is no JSON</html>", "text/html"};
         case AccountReply::Err: return ErrReply("scripted error");
-        case AccountReply::Refuse: return HttpResponse{.drop = true};
-        case AccountReply::Hang: return HttpResponse{.hang = true};
+        case AccountReply::Refuse: return HttpResponse{.delivery = HttpDelivery::Drop};
+        case AccountReply::Hang: return HttpResponse{.delivery = HttpDelivery::Hang};
         case AccountReply::Nulls: {
             HttpResponse normal = Answer(request);
             Json body = Json::parse(normal.body, nullptr, false);

@@ -1,52 +1,15 @@
 #include "ContentServer.h"
 
+#include "tools/devserver/http/LoopbackHttp.h"
+
 #include <zlib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
-#include <cctype>
-#include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 namespace Vek::DevServer {
 namespace {
-
-struct Reply {
-    int status = 200;
-    std::string body;
-    bool found = false;
-};
-
-std::string StatusText(int status)
-{
-    switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    default: return "Internal Server Error";
-    }
-}
-
-bool SendAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
-        data += sent;
-        size -= std::size_t(sent);
-    }
-    return true;
-}
 
 // Path segments that would leave the content folder are refused.
 bool IsSafeRelative(const std::string& path)
@@ -59,50 +22,34 @@ bool IsSafeRelative(const std::string& path)
     return true;
 }
 
-// Bodies of test requests are small; a larger announced length is cut here.
-std::size_t ContentLength(const std::string& head)
+std::string Crc32(const std::string& body, bool wrong)
 {
-    std::istringstream lines(head);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::string lower = line;
-        for (char& c : lower)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (lower.rfind("content-length:", 0) == 0) {
-            try {
-                return std::min<std::size_t>(std::stoul(line.substr(15)), 1 << 20);
-            } catch (...) {
-                return 0;
-            }
-        }
-    }
-    return 0;
+    unsigned long crc = crc32(0L, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+    if (wrong)
+        crc = (crc + 1) & 0xffffffffUL;
+    return std::to_string(crc);
 }
 
 } // namespace
 
 struct ContentServer::Impl {
     std::filesystem::path root;
-    std::uint16_t port = 0;
-    int listenFd = -1;
-    std::atomic<bool> stopping{false};
-    std::thread acceptor;
-    std::mutex mutex;
-    std::condition_variable workersDone;
-    int activeWorkers = 0;
+    mutable std::mutex mutex;
     std::vector<std::string> requests;
     std::string lastHead;
     std::string lastBody;
     ContentFailure failure = ContentFailure::None;
     std::string failurePath;
     int failureTimes = -1;
+    // Last, so that its workers are gone before the state they use.
+    std::unique_ptr<LoopbackHttp> http;
 
-    ContentFailure TakeFailure(const std::string& path, std::string head, std::string body)
+    ContentFailure TakeFailure(const std::string& path, const HttpRequest& request)
     {
         std::lock_guard lock(mutex);
         requests.push_back(path);
-        lastHead = std::move(head);
-        lastBody = std::move(body);
+        lastHead = request.head;
+        lastBody = request.body;
         if (failure == ContentFailure::None || failureTimes == 0)
             return ContentFailure::None;
         if (!failurePath.empty() && path.find(failurePath) == std::string::npos)
@@ -123,9 +70,10 @@ struct ContentServer::Impl {
         return root / path.substr(path.find_first_not_of('/') == std::string::npos ? path.size() : path.find_first_not_of('/'));
     }
 
-    Reply Read(const std::string& path) const
+    HttpResponse Read(const std::string& path) const
     {
-        Reply reply;
+        HttpResponse reply;
+        reply.contentType = "application/octet-stream";
         if (!IsSafeRelative(path)) {
             reply.status = 400;
             return reply;
@@ -137,98 +85,34 @@ struct ContentServer::Impl {
             return reply;
         }
         reply.body.assign(std::istreambuf_iterator<char>(in), {});
-        reply.found = true;
         return reply;
     }
 
-    void Serve(int fd)
+    HttpResponse Handle(const HttpRequest& request)
     {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos && !stopping) {
-            pollfd pfd{fd, POLLIN, 0};
-            if (::poll(&pfd, 1, 100) <= 0)
-                continue;
-            ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-            if (got <= 0)
-                return;
-            request.append(buffer, std::size_t(got));
-            if (request.size() > 64 * 1024)
-                return;
-        }
-        std::size_t headEnd = request.find("\r\n\r\n");
-        if (headEnd == std::string::npos)
-            return;
-        std::string headText = request.substr(0, headEnd);
-        std::string body = request.substr(headEnd + 4);
-        std::size_t wanted = ContentLength(headText);
-        while (body.size() < wanted && !stopping) {
-            pollfd pfd{fd, POLLIN, 0};
-            if (::poll(&pfd, 1, 100) <= 0)
-                continue;
-            ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-            if (got <= 0)
-                break;
-            body.append(buffer, std::size_t(got));
-        }
-        std::istringstream head(headText);
-        std::string method, target;
-        head >> method >> target;
-        std::string path = target.substr(0, target.find('?'));
-        ContentFailure mode = TakeFailure(path, headText, body);
-        if (mode == ContentFailure::Hang) {
-            while (!stopping)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return;
-        }
-        Reply reply = Read(path);
+        // The recorded path keeps its leading "/", as the client sent it.
+        std::string path = request.target.substr(0, request.target.find('?'));
+        ContentFailure mode = TakeFailure(path, request);
+        if (mode == ContentFailure::Hang)
+            return HttpResponse{.delivery = HttpDelivery::Hang};
+        HttpResponse reply = Read(path);
         if (mode == ContentFailure::Error) {
-            reply = Reply{};
             reply.status = 500;
             reply.body = "scripted failure";
         }
-        unsigned long crc = crc32(0L, reinterpret_cast<const Bytef*>(reply.body.data()), uInt(reply.body.size()));
-        if (mode == ContentFailure::WrongChecksum)
-            crc = (crc + 1) & 0xffffffffUL;
-        std::string header = "HTTP/1.1 " + std::to_string(reply.status) + " " + StatusText(reply.status) + "\r\n" +
-                             "Content-Type: application/octet-stream\r\n" +
-                             "Content-Length: " + std::to_string(reply.body.size()) + "\r\n" +
-                             "X-Checksum-CRC32: " + std::to_string(crc) + "\r\n" + "Connection: close\r\n\r\n";
-        std::size_t bodySize = mode == ContentFailure::Truncated ? reply.body.size() / 2 : reply.body.size();
-        if (SendAll(fd, header.data(), header.size()) && method != "HEAD")
-            SendAll(fd, reply.body.data(), bodySize);
-    }
-
-    void Accept()
-    {
-        while (!stopping) {
-            pollfd pfd{listenFd, POLLIN, 0};
-            if (::poll(&pfd, 1, 50) <= 0)
-                continue;
-            int fd = ::accept(listenFd, nullptr, nullptr);
-            if (fd < 0)
-                continue;
-            {
-                std::lock_guard lock(mutex);
-                ++activeWorkers;
-            }
-            // Workers are detached; Stop waits for the count of running ones to reach zero.
-            std::thread([this, fd] {
-                Serve(fd);
-                ::shutdown(fd, SHUT_RDWR);
-                ::close(fd);
-                std::lock_guard lock(mutex);
-                if (--activeWorkers == 0)
-                    workersDone.notify_all();
-            }).detach();
-        }
+        reply.headers.emplace_back("X-Checksum-CRC32", Crc32(reply.body, mode == ContentFailure::WrongChecksum));
+        if (mode == ContentFailure::Truncated)
+            reply.delivery = HttpDelivery::Truncated;
+        return reply;
     }
 };
 
 ContentServer::ContentServer(std::filesystem::path root, std::uint16_t port) : impl_(std::make_unique<Impl>())
 {
     impl_->root = std::move(root);
-    impl_->port = port;
+    impl_->http = std::make_unique<LoopbackHttp>(port, [impl = impl_.get()](const HttpRequest& request) {
+        return impl->Handle(request);
+    });
 }
 
 ContentServer::~ContentServer()
@@ -238,52 +122,22 @@ ContentServer::~ContentServer()
 
 bool ContentServer::Start()
 {
-    if (impl_->listenFd >= 0)
-        return true;
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    int yes = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(impl_->port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0) {
-        ::close(fd);
-        return false;
-    }
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    impl_->port = ntohs(address.sin_port);
-    impl_->listenFd = fd;
-    impl_->stopping = false;
-    impl_->acceptor = std::thread([this] { impl_->Accept(); });
-    return true;
+    return impl_->http->Start();
 }
 
 void ContentServer::Stop()
 {
-    if (impl_->listenFd < 0)
-        return;
-    impl_->stopping = true;
-    impl_->acceptor.join();
-    {
-        std::unique_lock lock(impl_->mutex);
-        impl_->workersDone.wait(lock, [this] { return impl_->activeWorkers == 0; });
-    }
-    ::close(impl_->listenFd);
-    impl_->listenFd = -1;
+    impl_->http->Stop();
 }
 
 std::uint16_t ContentServer::Port() const
 {
-    return impl_->port;
+    return impl_->http->Port();
 }
 
 std::string ContentServer::Root() const
 {
-    return "http://127.0.0.1:" + std::to_string(impl_->port);
+    return "http://127.0.0.1:" + std::to_string(Port());
 }
 
 void ContentServer::SetFailure(ContentFailure mode, std::string pathPart, int times)
@@ -308,10 +162,6 @@ int ContentServer::CountRequests(const std::string& pathPart) const
         count += path.find(pathPart) != std::string::npos;
     return count;
 }
-
-} // namespace Vek::DevServer
-
-namespace Vek::DevServer {
 
 std::string ContentServer::LastRequestHead() const
 {

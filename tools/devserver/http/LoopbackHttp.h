@@ -1,30 +1,43 @@
 #pragma once
 // A minimal HTTP/1.1 server on 127.0.0.1 for the development peers: one request per
-// connection, answered by a handler on a worker thread.
+// connection, answered by a handler on a worker thread. Bodies are bytes in a
+// std::string, so binary content passes through unchanged.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vek::DevServer {
 
 struct HttpRequest {
     std::string method;
-    std::string path;  // without the leading "/" and without the query
-    std::string query; // after "?", undecoded
+    std::string target; // as sent, e.g. "/a/b?x=1"
+    std::string path;   // without the leading "/" and without the query
+    std::string query;  // after "?", undecoded
     std::map<std::string, std::string> params; // query and url-encoded form fields, decoded
+    std::string head;   // request line and headers, without the blank line
+    std::string body;   // as received
+};
+
+// How a reply reaches the client; the failures let tests script a broken peer.
+enum class HttpDelivery {
+    Whole,
+    Truncated, // announce the full Content-Length, send half the body, close
+    Drop,      // close the connection without answering
+    Hang,      // read the request and never answer (until the server stops)
 };
 
 struct HttpResponse {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
-    // Read the request and never answer (until the server stops).
-    bool hang = false;
-    // Close the connection without answering.
-    bool drop = false;
+    // Sent after Content-Length, in this order.
+    std::vector<std::pair<std::string, std::string>> headers;
+    HttpDelivery delivery = HttpDelivery::Whole;
 };
 
 class LoopbackHttp {

@@ -18,18 +18,18 @@
 namespace Vek::DevServer {
 namespace {
 
-constexpr std::size_t kMaxRequest = 256 * 1024;
+// Requests of the development clients are small; anything larger is refused or cut.
+constexpr std::size_t kMaxHead = 64 * 1024;
+constexpr std::size_t kMaxBody = 1024 * 1024;
 
-bool SendAll(int fd, const std::string& data)
+bool SendAll(int fd, const char* data, std::size_t size)
 {
-    const char* at = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t sent = ::send(fd, at, left, MSG_NOSIGNAL);
+    while (size > 0) {
+        ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
         if (sent <= 0)
             return false;
-        at += sent;
-        left -= std::size_t(sent);
+        data += sent;
+        size -= std::size_t(sent);
     }
     return true;
 }
@@ -43,7 +43,7 @@ std::size_t ContentLength(const std::string& head)
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         if (lower.rfind("content-length:", 0) == 0) {
             try {
-                return std::min<std::size_t>(std::stoul(line.substr(15)), kMaxRequest);
+                return std::min<std::size_t>(std::stoul(line.substr(15)), kMaxBody);
             } catch (...) {
                 return 0;
             }
@@ -84,6 +84,35 @@ std::string StatusText(int status)
     case 404: return "Not Found";
     default: return "Internal Server Error";
     }
+}
+
+std::string ResponseHead(const HttpResponse& response)
+{
+    std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + StatusText(response.status) +
+                       "\r\nContent-Type: " + response.contentType +
+                       "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n";
+    for (const auto& [name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
+    return head + "Connection: close\r\n\r\n";
+}
+
+HttpRequest ParseRequest(std::string head, std::string body)
+{
+    HttpRequest request;
+    std::istringstream line(head);
+    line >> request.method >> request.target;
+    std::size_t q = request.target.find('?');
+    request.path = request.target.substr(0, q);
+    if (!request.path.empty() && request.path.front() == '/')
+        request.path.erase(0, 1);
+    if (q != std::string::npos)
+        request.query = request.target.substr(q + 1);
+    request.params = LoopbackHttp::DecodeForm(request.query);
+    for (auto& [name, value] : LoopbackHttp::DecodeForm(body))
+        request.params[name] = value;
+    request.head = std::move(head);
+    request.body = std::move(body);
+    return request;
 }
 
 } // namespace
@@ -127,7 +156,7 @@ struct LoopbackHttp::Impl {
             return 1;
         };
         while (data.find("\r\n\r\n") == std::string::npos) {
-            if (stopping || data.size() > kMaxRequest || receive() < 0)
+            if (stopping || data.size() > kMaxHead || receive() < 0)
                 return false;
         }
         std::size_t end = data.find("\r\n\r\n");
@@ -146,31 +175,24 @@ struct LoopbackHttp::Impl {
         std::string head, body;
         if (!ReadRequest(fd, head, body))
             return;
-        std::istringstream line(head);
-        std::string target;
-        HttpRequest request;
-        line >> request.method >> target;
-        std::size_t q = target.find('?');
-        request.path = target.substr(0, q);
-        if (!request.path.empty() && request.path.front() == '/')
-            request.path.erase(0, 1);
-        if (q != std::string::npos)
-            request.query = target.substr(q + 1);
-        request.params = DecodeForm(request.query);
-        for (auto& [name, value] : DecodeForm(body))
-            request.params[name] = value;
+        HttpRequest request = ParseRequest(std::move(head), std::move(body));
         HttpResponse response = handler(request);
-        if (response.hang) {
+        switch (response.delivery) {
+        case HttpDelivery::Hang:
             while (!stopping)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return;
+        case HttpDelivery::Drop: return;
+        case HttpDelivery::Whole:
+        case HttpDelivery::Truncated: break;
         }
-        if (response.drop)
+        std::string responseHead = ResponseHead(response);
+        if (!SendAll(fd, responseHead.data(), responseHead.size()) || request.method == "HEAD")
             return;
-        SendAll(fd, "HTTP/1.1 " + std::to_string(response.status) + " " + StatusText(response.status) +
-                        "\r\nContent-Type: " + response.contentType +
-                        "\r\nContent-Length: " + std::to_string(response.body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + response.body);
+        std::size_t bodySize = response.body.size();
+        if (response.delivery == HttpDelivery::Truncated)
+            bodySize /= 2;
+        SendAll(fd, response.body.data(), bodySize);
     }
 
     void Accept()
@@ -186,6 +208,7 @@ struct LoopbackHttp::Impl {
                 std::lock_guard lock(mutex);
                 ++activeWorkers;
             }
+            // Workers are detached; Stop waits for the count of running ones to reach zero.
             std::thread([this, fd] {
                 Serve(fd);
                 ::shutdown(fd, SHUT_RDWR);
