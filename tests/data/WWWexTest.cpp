@@ -1,3 +1,4 @@
+#include "tests/engine/http/AnsweredRequest.h"
 #include "data/WWWex.h"
 
 #include <gtest/gtest.h>
@@ -53,18 +54,6 @@ private:
         void Dispose() override {}
         std::string none;
     };
-    struct Answer final : Engine::IHttpRequest {
-        explicit Answer(std::string b) : body(std::move(b)) {}
-        bool IsDone() override { return true; }
-        const std::string& Error() const override { return none; }
-        const std::string& Text() const override { return body; }
-        long StatusCode() const override { return 200; }
-        std::string ResponseHeader(std::string_view) const override { return {}; }
-        std::uint64_t BytesReceived() const override { return body.size(); }
-        std::int64_t BytesExpected() const override { return std::int64_t(body.size()); }
-        void Dispose() override {}
-        std::string body, none;
-    };
 
     std::unique_ptr<Engine::IHttpRequest> Make(const std::string& url, bool post)
     {
@@ -75,7 +64,7 @@ private:
         if (what == "hang")
             return std::make_unique<Hanging>();
         if (what.rfind("ok:", 0) == 0)
-            return std::make_unique<Answer>(what.substr(3));
+            return std::make_unique<Engine::Testing::AnsweredRequest>(what.substr(3));
         return Engine::MakeFailedRequest("Couldn't connect to server");
     }
 };

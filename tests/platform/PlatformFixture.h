@@ -3,6 +3,7 @@
 // API scripted by path, in-memory preferences and a temporary data folder; frames
 // are driven with a virtual clock.
 
+#include "tests/engine/http/AnsweredRequest.h"
 #include "data/Preferences.h"
 #include "data/WWWex.h"
 #include "data/persist/PersistService.h"
@@ -72,19 +73,6 @@ public:
     }
 
 private:
-    struct Done final : Engine::IHttpRequest {
-        explicit Done(std::string text) : body(std::move(text)) {}
-        bool IsDone() override { return true; }
-        const std::string& Error() const override { return none; }
-        const std::string& Text() const override { return body; }
-        long StatusCode() const override { return 200; }
-        std::string ResponseHeader(std::string_view) const override { return {}; }
-        std::uint64_t BytesReceived() const override { return body.size(); }
-        std::int64_t BytesExpected() const override { return std::int64_t(body.size()); }
-        void Dispose() override {}
-        std::string body, none;
-    };
-
     std::unique_ptr<Engine::IHttpRequest> Answer(const std::string& url, std::map<std::string, std::string> form)
     {
         std::string rest = url.substr(url.find("://") + 3);
@@ -94,7 +82,7 @@ private:
         if (auto error = errors.find(path); error != errors.end())
             return Engine::MakeFailedRequest(error->second);
         if (auto body = bodies.find(path); body != bodies.end())
-            return std::make_unique<Done>(body->second);
+            return std::make_unique<Engine::Testing::AnsweredRequest>(body->second);
         return Engine::MakeFailedRequest("HTTP 404");
     }
 };

@@ -1,3 +1,4 @@
+#include "tests/engine/http/AnsweredRequest.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/Checksum.h"
@@ -26,7 +27,7 @@ public:
         ++gets;
         if (!error.empty())
             return MakeFailedRequest(error);
-        return std::make_unique<Answer>(body);
+        return std::make_unique<Testing::AnsweredRequest>(body);
     }
     std::unique_ptr<IHttpRequest> PostForm(const std::string&, const HttpForm&, const HttpOptions&) override
     {
@@ -36,20 +37,6 @@ public:
     {
         return MakeFailedRequest("unused");
     }
-
-private:
-    struct Answer final : IHttpRequest {
-        explicit Answer(std::string b) : body(std::move(b)) {}
-        bool IsDone() override { return true; }
-        const std::string& Error() const override { return none; }
-        const std::string& Text() const override { return body; }
-        long StatusCode() const override { return 200; }
-        std::string ResponseHeader(std::string_view) const override { return {}; }
-        std::uint64_t BytesReceived() const override { return body.size(); }
-        std::int64_t BytesExpected() const override { return std::int64_t(body.size()); }
-        void Dispose() override {}
-        std::string body, none;
-    };
 };
 
 std::filesystem::path TempDir(const std::string& name)
