@@ -32,14 +32,10 @@ Decimal FromInteger(bool negative, std::uint64_t magnitude) {
     return d;
 }
 
-// `significant` digits of the binary value, the way the platform rounds for display.
-Decimal FromDouble(double value, int significant) {
+// Scientific text from to_chars ("1.25e+03") as a Decimal of the value's sign.
+Decimal FromScientific(double value, std::string_view text) {
     Decimal d;
-    if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
-    std::string_view text(buffer, result.ptr);
     std::size_t e = text.find('e');
     for (char c : text.substr(0, e))
         if (c != '.') d.digits.push_back(c);
@@ -52,24 +48,20 @@ Decimal FromDouble(double value, int significant) {
     return d;
 }
 
+// `significant` digits of the binary value, the way the platform rounds for display.
+Decimal FromDouble(double value, int significant) {
+    if (value == 0 || !std::isfinite(value)) return {};
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
+    return FromScientific(value, std::string_view(buffer, result.ptr));
+}
+
 Decimal ShortestDecimal(double value, bool single) {
-    Decimal d;
-    if (value == 0 || !std::isfinite(value)) return d;
-    d.negative = value < 0;
+    if (value == 0 || !std::isfinite(value)) return {};
     char buffer[64];
     auto result = single ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)), std::chars_format::scientific)
                          : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    std::string_view text(buffer, result.ptr);
-    std::size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.') d.digits.push_back(c);
-    int exponent = 0;
-    std::string_view expText = text.substr(e + 1);
-    if (!expText.empty() && expText.front() == '+') expText.remove_prefix(1);
-    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
-    d.exp = exponent + 1;
-    TrimTrailingZeros(d);
-    return d;
+    return FromScientific(value, std::string_view(buffer, result.ptr));
 }
 
 // Keeps `keep` digits, rounding half away from zero.
