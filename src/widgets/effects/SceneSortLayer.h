@@ -1,0 +1,26 @@
+#pragma once
+// Depth sorting of units on a 2D map: units higher on the map are drawn behind, so each
+// unit's world z grows as its world y falls.
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Vek::Module::Effects {
+
+class SceneSortLayer : public Engine::Component {
+public:
+    std::vector<Engine::GameObject*> allUnits;
+
+    void AddObject(Engine::GameObject* unit);
+    void RemoveObject(Engine::GameObject* unit);
+    void Clear() { allUnits.clear(); }
+    void ResetDepth();
+    // Higher world y first: -1 when `a` stands higher, 1 when lower, 0 when level.
+    static int SortDepth(const Engine::GameObject* a, const Engine::GameObject* b);
+
+private:
+    void Sort();
+};
+
+} // namespace Vek::Module::Effects

@@ -1,0 +1,51 @@
+#pragma once
+// Sprite effects: SpriteRendererAnimation flips a sprite through the frames of a clip at a
+// fixed rate; ScrollTexture shows a window of a wide texture strip, moved by pixels.
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class UISprite;
+class UITexture;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Effects {
+
+// The frames of a sprite-sheet clip, by sprite name in the renderer's atlas.
+struct SpriteClipData {
+    std::vector<std::string> frameClips;
+};
+
+class SpriteRendererAnimation : public Engine::Component {
+public:
+    Engine::UISprite* sr = nullptr;
+    const SpriteClipData* data = nullptr;
+    int fps = 10;
+    float delta = 0.f;
+    int idx = 0;
+
+protected:
+    void Update() override;
+};
+
+class ScrollTexture : public Engine::Component {
+public:
+    Engine::UITexture* uitex = nullptr;
+    float texwidth = 0.f; // pixels of the whole strip
+    float diswidth = 0.f; // pixels shown
+    float start = 0.f;    // useful range of the strip, in pixels
+    float end = 0.f;
+    float wRect = 0.f;
+    float position = -1.f;
+
+    // Shows the strip from `n` pixels in.
+    void ScrollTo(float n);
+
+protected:
+    void Start() override;
+};
+
+} // namespace Vek::Module::Effects

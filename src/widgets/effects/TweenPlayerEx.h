@@ -1,0 +1,52 @@
+#pragma once
+// Plays the tweeners of one object as a timeline: a tweener with afterId 0 starts with the
+// run, every other one after the tweener whose tweenId equals its afterId has finished,
+// `delay` seconds after that trigger (at once when the delay is negative).
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Vector.h"
+
+#include <functional>
+#include <vector>
+
+namespace Vek::Module::TweenEx {
+
+class TweenerEx;
+
+struct InitItem {
+    Engine::GameObject* target = nullptr;
+    Engine::Vector3 position{0.f, 0.f, 0.f};
+    Engine::Vector3 scale{1.f, 1.f, 1.f};
+    Engine::Vector3 euler{0.f, 0.f, 0.f};
+    float alpha = 1.f;
+    bool isActived = true;
+};
+
+class TweenPlayerEx : public Engine::Component {
+public:
+    bool running = false;
+    std::function<void()> OnAllTweenComplete;
+    bool startOnEnable = false;
+    std::vector<InitItem> inits;
+    // Empty at the first Begin: the tweeners of this object, collected once.
+    std::vector<TweenerEx*> tweeners;
+
+    void Begin(bool restart);
+    void Cancel();
+    void Initialize();
+
+protected:
+    void OnEnable() override;
+
+private:
+    void InitStartTime();
+    void TriggerSuccessors(const std::vector<int>& finishedIds);
+    float StartTimeAfterTrigger(const TweenerEx& tweener) const;
+    Engine::Routine RunTimeline();
+
+    bool collected_ = false;
+    Engine::RoutineHandle timeline_;
+};
+
+} // namespace Vek::Module::TweenEx
