@@ -2,6 +2,10 @@
 
 #include "core/CoreInjectables.h"
 #include "core/GameFlow.h"
+#include "core/flow/FlowServices.h"
+#include "core/flow/FlowStates.h"
+#include "core/flow/RecoverService.h"
+#include "core/flow/ServicePorts.h"
 #include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
 #include "data/AssetRuntime.h"
@@ -57,6 +61,7 @@ struct ClientRoot::Parts {
 void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
     constexpr void (*kTables[])(Engine::TypeRegistry&) = {
         &Core::RegisterInjectables,
+        &Core::RegisterFlowInjectables,
         &Core::RegisterNetInjectables,
         &Core::RegisterDataInjectables,
         &Core::RegisterConfigInjectables,
@@ -100,6 +105,12 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     parts_->flowLink = Core::GameFlowLink(flow);
     packets->Initialize(sockets, &parts_->flowLink, nullptr);
     parts_->daily = std::make_unique<Core::DailyRequestChannel>(*packets, *time);
+
+    Core::RegisterFlowStates();
+    Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sockets, packets, parts_->prefs.get());
+    auto recover = std::make_shared<Core::RecoverService>();
+    recover->Initialize(*packets);
+    Core::FlowServices::Current().recover = recover;
 
     Engine::GameObject* uiRoot = Engine::GameObject::Create("UIRoot-Mix", root);
     uiRoot->AddComponent<Engine::UIRoot>();

@@ -1,0 +1,24 @@
+#include "core/flow/FlowStates.h"
+
+#include "core/InjectItemAttribute.h"
+#include "core/flow/FlowCommands.h"
+#include "core/flow/RecoverService.h"
+#include "engine/inject/TypeRegistry.h"
+
+namespace Vek::Core {
+
+void RegisterFlowStates() {
+    RegisterStartupStates();
+    RegisterLoginStates();
+    RegisterReconnectStates();
+}
+
+void RegisterFlowInjectables(Engine::TypeRegistry& registry) {
+    registry.Add<GameLoginOKSignal>("Vek.Core.GameLoginOKSignal");
+    registry.Add<GameLoginOKCommand>("Vek.Core.GameLoginOKCommand");
+    registry.Add<GameLogoutSignal>("Vek.Core.GameLogoutSignal");
+    registry.Add<GameLogoutCommand>("Vek.Core.GameLogoutCommand");
+    registry.Add<RecoverService>("Vek.Core.RecoverService", InjectItemAttribute{.single = true});
+}
+
+} // namespace Vek::Core
