@@ -1,0 +1,37 @@
+#pragma once
+// Helpers the list widgets and rebuilt controls share: logging a failed set-up, naming
+// cell types, and copying templates under a container.
+
+#include "engine/scene/GameObject.h"
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace Vek::Engine {
+class UIGrid;
+class UITable;
+class UIPanel;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Widgets {
+
+void LogListError(std::string_view message);
+
+// A class name without its namespaces, for messages.
+std::string ShortTypeName(const std::type_info& type);
+
+// A copy of `prefab` under `container`, with the template's own scale when the template
+// already lives under that container and unit scale otherwise.
+Engine::GameObject* InstantiateUnder(const Engine::GameObject& prefab, Engine::GameObject* container);
+
+// A copy of `prefab` as a fresh child: local position zero, no rotation, unit scale and
+// the parent's layer.
+Engine::GameObject* AddChildCopy(const Engine::GameObject& prefab, Engine::GameObject* parent);
+
+// Destroys every child of `parent` at the end of the frame; they are deactivated now
+// so that layouts made before then leave them out. A template kept among the children
+// (`keep`) survives, so that the next rebuild still has it.
+void DestroyChildren(Engine::GameObject* parent, const Engine::GameObject* keep = nullptr);
+
+} // namespace Vek::Module::Widgets
