@@ -1,7 +1,7 @@
 #include "platform/AsdkAdapter.h"
 
 #include "platform/Channels.h"
-#include "ui/text/StringUtils.h"
+#include "engine/sdk/GameUtil.h"
 
 #include <charconv>
 #include <functional>
@@ -11,7 +11,7 @@ namespace Vek::Core {
 
 bool CommonAsdkAdapter::Parse(const std::string& msg, int& code, std::string& result)
 {
-    auto parts = Utils::StringUtils::stringToDictionary(msg);
+    auto parts = Engine::GameUtil::stringToDictionary(msg);
     auto codeText = parts.find("code");
     auto message = parts.find("msg");
     if (codeText == parts.end() || message == parts.end())

@@ -24,8 +24,8 @@ public:
     bool AdaptIAP(const std::string& msg, int& code, std::string& result) override;
 
 protected:
-    // "code=<n>&msg=<text>[&info=<text>]" split greedily; false without both parts or
-    // with a code that is not a decimal integer.
+    // "code=<n>&msg=<text>[&info=<text>]" split at the first "&msg=", the message kept
+    // verbatim; false without both parts or with a code that is not a decimal integer.
     static bool Parse(const std::string& msg, int& code, std::string& result);
 };
 

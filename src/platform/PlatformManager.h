@@ -232,6 +232,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // The SDK callback object runs the init-success steps.
+    friend class PubSDKCallBack;
     bool Flag(std::uint32_t bit) const { return mServerData && (mServerData->flag & bit); }
     bool SdkModes() const { return mode == PlatformMode::Normal || mode == PlatformMode::Simulate; }
     bool RealNameGated() const;

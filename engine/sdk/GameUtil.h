@@ -1,0 +1,29 @@
+#pragma once
+// Text encodings shared by the analytics bridge and the SDK result texts.
+
+#include "engine/sdk/PubCallback.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+
+class GameUtil {
+public:
+    // key=value pairs joined by "&", in order. '%', '&' and '=' inside keys and values
+    // are written as %25, %26 and %3D so that any text survives the round trip.
+    static std::string dictionaryToString(const std::optional<TextMap>& map);
+    // The reverse; a piece without "=" is skipped.
+    static TextMap PubstringToDictionary(const std::optional<std::string>& text);
+    // An SDK result text "code=<n>&msg=<text>[&info=<text>]": the code is what precedes
+    // the first "&msg=", the message everything after it (up to the last "&info=",
+    // when present) kept verbatim, newlines and further "&msg=" included. Empty
+    // without "code=" at the start or without "&msg=".
+    static std::map<std::string, std::string> stringToDictionary(const std::optional<std::string>& text);
+    static std::string ListToString(const std::optional<std::vector<std::string>>& list);
+    static std::vector<std::string> StringToList(const std::optional<std::string>& text);
+};
+
+} // namespace Vek::Engine
