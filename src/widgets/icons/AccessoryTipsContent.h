@@ -1,0 +1,50 @@
+#pragma once
+// The tip of an accessory: grade, enhancement, cached attributes, jewel sockets and
+// the five refine lines.
+
+#include "widgets/icons/EquipmentTipsContent.h"
+
+#include <functional>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+
+class IAccessoryModel {
+public:
+    virtual ~IAccessoryModel() = default;
+    // Colour id of a refine attribute.
+    virtual int FindTemperPropColor(const Prop& prop) const = 0;
+};
+
+// One refine line; the accessory subsystem supplies it.
+class IAccessoryTemperPropItem {
+public:
+    using ColorRule = std::function<int(const Prop&)>;
+    virtual ~IAccessoryTemperPropItem() = default;
+    // Nothing to show: `props` is null.
+    virtual void UpdateView(const std::vector<Prop>* props, const ColorRule& rule, bool isNew) = 0;
+};
+
+class AccessoryTipsContent : public Engine::CloneableComponent<AccessoryTipsContent, ItemTipsContent> {
+public:
+    static constexpr int kFirstRow = -234;
+    static constexpr int kRefineSlots = 5;
+
+    IEquipTipsServices* services = nullptr;       // injected
+    IAccessoryModel* accessoryModel = nullptr;    // injected
+    Engine::UILabel *battlePoint = nullptr, *battlePointText = nullptr, *gradeText = nullptr, *enhLevel = nullptr;
+    std::vector<Engine::UILabel*> propItems;      // attribute rows
+    std::vector<IAccessoryTemperPropItem*> temperPropItems;
+    Engine::UILabel* nullLabel = nullptr;
+    Engine::GameObject* propObj = nullptr;
+    TipsEquipSlot* slotTemplate = nullptr;
+
+    void UpdateView(const std::shared_ptr<Item>& it) override;
+    const std::vector<TipsEquipSlot*>& Slots() const { return instslots; }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    std::vector<TipsEquipSlot*> instslots;
+};
+
+} // namespace Vek::Module::CommonUI

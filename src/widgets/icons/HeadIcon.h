@@ -1,0 +1,80 @@
+#pragma once
+// The square portrait of one hero: portrait, name, quality border and ornaments,
+// unit type, stars, state marks and the selection frame.
+
+#include "engine/scene/Component.h"
+#include "widgets/icons/HeadHero.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
+
+namespace Vek::Module::CommonUI {
+
+class UIImage;
+class HeadWatcher;
+
+class HeadIcon : public Engine::CloneableComponent<HeadIcon> {
+public:
+    HeadIcon() = default;
+    HeadIcon(const HeadIcon& other);
+    std::string_view TypeName() const override { return "HeadIcon"; }
+
+    std::function<void(HeadIcon*)> OnClickHandler;
+    Engine::UISprite* borderSp = nullptr;
+    Engine::UISprite* selectSp = nullptr;
+    UIImage* bgDarkHero = nullptr;
+    UIImage* fixDarkHero = nullptr;
+    UIImage* heroImage = nullptr;
+    Engine::UILabel* heroName = nullptr;
+    bool hasUnitType = false;
+    Engine::UISprite* heroUnitType = nullptr;
+    bool hasStar = false;
+    std::vector<Engine::UISprite*> stars;
+    Engine::UISprite* starBackground = nullptr;
+    bool hasPointRed = false;
+    Engine::UISprite* pointRed = nullptr;
+    bool hasArrows = false;
+    Engine::UISprite* arrows = nullptr;
+    Engine::UISprite* newSprite = nullptr;
+    bool hasHeroState = false;
+    Engine::UISprite* inBattle = nullptr;
+    Engine::UISprite* inYoke = nullptr;
+    HeadWatcher* starWatcher = nullptr;
+    HeadWatcher* redPointWatcher = nullptr;
+    HeadWatcher* arrowWatcher = nullptr;
+
+    const std::shared_ptr<IHeadHero>& source() const { return _heroInfo; }
+    void source(std::shared_ptr<IHeadHero> hero);
+    void updateStar(int starLevel, int starColor);
+    void updateStar(int starLevel, int starColor, const std::vector<Engine::UISprite*>& starSprites);
+    void updatePointRed(bool shown);
+    void updateArrows(bool shown);
+    void updateNewSprite(bool shown);
+    void addWatcher(HeadWatcher* watcher);
+    bool isSelect() const { return _isSelect; }
+    void isSelect(bool value);
+    Engine::UISprite* VioletGoldFixSprite() const { return _violetGoldFixSprite; }
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateBorder(const IHeadHero& hero, int c);
+    void UpdateOrnament(const IHeadHero& hero, int c);
+
+    std::shared_ptr<IHeadHero> _heroInfo;
+    Engine::UISprite* _violetGoldFixSprite = nullptr;
+    bool _isSelect = false;
+    std::vector<Engine::Ref<HeadWatcher>> _watchers;
+};
+
+} // namespace Vek::Module::CommonUI

@@ -1,0 +1,49 @@
+#pragma once
+// The selection of a list of hero heads: one selected hero, chosen by hero, index or
+// unique id, mirrored on the visible cells. The recycling list that owns the cells
+// hands them over through `cells`.
+
+#include "engine/scene/Component.h"
+#include "widgets/icons/HeadHero.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+
+class HeadIcon;
+
+class HeadList : public Engine::CloneableComponent<HeadList> {
+public:
+    using HeroPtr = std::shared_ptr<IHeadHero>;
+    std::string_view TypeName() const override { return "HeadList"; }
+
+    std::function<void(const HeroPtr&)> OnSelectHandler;
+    // Visible cells; each shows one hero.
+    std::vector<HeadIcon*> cells;
+    // The scroll view's object and the grid's cell width, for scrolling to a hero.
+    Engine::GameObject* mScrollView = nullptr;
+    float cellWidth = 0.f;
+
+    void InitHeros(std::vector<HeroPtr> heroList, bool selectF);
+    const std::vector<HeroPtr>& Heroes() const { return heroes_; }
+    const HeroPtr& SelectHero() const { return _selectInfo; }
+    void SelectHero(HeroPtr hero);
+    bool SetSelect(const HeroPtr& h);
+    bool SetSelectIndex(std::uint32_t index);
+    bool SetSelectUid(std::uint32_t uid);
+    void MoveTo(std::int32_t uid);
+    void MoveToIndex(std::int32_t index);
+    void OnToggleHandler(HeadIcon* head);
+    void Clean() { _selectInfo.reset(); }
+    void refreshSelect();
+
+private:
+    void Choose(HeroPtr hero);
+    std::vector<HeroPtr> heroes_;
+    HeroPtr _selectInfo;
+};
+
+} // namespace Vek::Module::CommonUI

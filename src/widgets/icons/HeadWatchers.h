@@ -1,0 +1,106 @@
+#pragma once
+// Watchers keep one mark of a hero head up to date: they follow the data behind the
+// mark and redraw it when that data reports a change.
+
+#include "engine/scene/Component.h"
+#include "ui/framework/Hook.h"
+#include "widgets/icons/HeadHero.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Vek::Module::CommonUI {
+
+class HeadIcon;
+
+// The hero record behind a head, as the watchers follow it.
+class IHeroRecord {
+public:
+    virtual ~IHeroRecord() = default;
+    // False for another player's hero.
+    virtual bool IsOwn() const = 0;
+    virtual bool hasPointRed() const = 0;
+    UI::Multicast<> pointRedChange;
+    UI::Multicast<> upstepChange;
+};
+
+// Equipment hints of one hero.
+class EqHeroState {
+public:
+    bool equipable = false;
+    bool mountable = false;
+    bool enhanceable = false;
+    bool upgradable = false;
+    std::uint32_t heroId = 0;
+    UI::Multicast<> OnChange;
+};
+
+class IHeroEquipState {
+public:
+    virtual ~IHeroEquipState() = default;
+    virtual std::shared_ptr<EqHeroState> operator[](std::uint32_t heroUid) = 0;
+};
+
+class HeadWatcher : public Engine::CloneableComponent<HeadWatcher> {
+public:
+    using HeroPtr = std::shared_ptr<IHeadHero>;
+    UI::Multicast<bool> OnChange;
+
+    virtual bool isHit() const { return _isHit; }
+    virtual void binder(HeadIcon* icon);
+    virtual void updateHero(HeroPtr hero);
+    virtual void clean() {}
+
+protected:
+    void OnDestroy() override { clean(); }
+    IHeroRecord* Record() const { return dynamic_cast<IHeroRecord*>(_hero.get()); }
+
+    bool _isHit = false;
+    HeadIcon* _icon = nullptr;
+    HeroPtr _hero;
+};
+
+// Lights the red point while the hero can wear better equipment.
+class EQRedPointWatcher : public Engine::CloneableComponent<EQRedPointWatcher, HeadWatcher> {
+public:
+    IHeroEquipState* eqstate = nullptr; // injected
+    void Initialize();
+    void updateHero(HeroPtr hero) override;
+    void clean() override;
+
+protected:
+    virtual void OnStateChange();
+    std::shared_ptr<EqHeroState> state;
+    bool inited = false;
+
+private:
+    int subscription_ = 0;
+};
+
+// Lights the arrow when nothing is to be worn but something can be upgraded or mounted.
+class EQArrowWatcher : public Engine::CloneableComponent<EQArrowWatcher, EQRedPointWatcher> {
+protected:
+    void OnStateChange() override;
+};
+
+class HeroRedPointWatcher : public Engine::CloneableComponent<HeroRedPointWatcher, HeadWatcher> {
+public:
+    void updateHero(HeroPtr hero) override;
+    void clean() override;
+
+private:
+    void updateRedPoint();
+    int subscription_ = 0;
+};
+
+class HeroStarWatcher : public Engine::CloneableComponent<HeroStarWatcher, HeadWatcher> {
+public:
+    void updateHero(HeroPtr hero) override;
+    void clean() override;
+
+private:
+    void updateStar();
+    int subscription_ = 0;
+};
+
+} // namespace Vek::Module::CommonUI

@@ -1,0 +1,282 @@
+#include "widgets/icons/ItemIcon.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/Window.h"
+#include "ui/util/QuxoUtil.h"
+#include "widgets/icons/BaseItemContent.h"
+#include "widgets/icons/ItemSelect.h"
+#include "widgets/controls/PressControls.h"
+#include "widgets/icons/ItemTipsTarget.h"
+
+#include <charconv>
+
+namespace Vek::Module::CommonUI {
+
+// A copy is a fresh icon of the same template: no parts made yet, no item, no callbacks.
+ItemIcon::ItemIcon(const ItemIcon& other)
+    : CloneableComponent(other), mm(other.mm), itemFactory(other.itemFactory), contents(other.contents),
+      selects(other.selects), floor(other.floor), underStyle(other.underStyle), selectStyle(other.selectStyle),
+      toolTipsEnable(other.toolTipsEnable), tipHideFlag(other.tipHideFlag), iconEffect(other.iconEffect),
+      itemHideFlag(other.itemHideFlag), isSelected(other.isSelected), autoRefresh(other.autoRefresh) {}
+
+void ItemIcon::RemapReferences(const Engine::CloneMap& map) {
+    floor = map.Map(floor);
+    for (auto*& t : contents) t = map.Map(t);
+    for (auto*& t : selects) t = map.Map(t);
+}
+
+void ItemIcon::Awake() {
+    if (underStyle < 0 || underStyle >= int(floorName.size())) underStyle = 0;
+    ShowFloor(floorName[std::size_t(underStyle)]);
+    instContent.assign(contents.size(), nullptr);
+    instSelect.assign(selects.size(), nullptr);
+    if (toolTipsEnable) BindPress();
+    Initialize();
+}
+
+Widgets::LongPressedHandler* ItemIcon::HoldHandler() {
+    if (holdHandler == nullptr) {
+        holdHandler = GetComponent<Widgets::LongPressedHandler>();
+        if (holdHandler == nullptr) holdHandler = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
+    }
+    return holdHandler;
+}
+
+// One dispatcher per press action serves both the tips and the added callbacks, so
+// each is bound exactly once however often the switches change.
+void ItemIcon::BindPress() {
+    auto* handler = HoldHandler();
+    Engine::Ref<ItemIcon> self(this);
+    handler->OnLongPressHandler = [self] {
+        ItemIcon* icon = self.Get();
+        if (icon == nullptr) return;
+        if (icon->toolTipsEnable) icon->ToolTip();
+        icon->HoldOnLongPress();
+    };
+    handler->OnPressUpHandler = [self] {
+        if (ItemIcon* icon = self.Get(); icon && icon->toolTipsEnable) icon->HideTooltip();
+    };
+    handler->OnClickHandler = [self] {
+        if (ItemIcon* icon = self.Get()) icon->HoldOnClick();
+    };
+}
+
+void ItemIcon::ToolTipsEnable(bool value) {
+    if (value == toolTipsEnable) return;
+    toolTipsEnable = value;
+    if (value) BindPress();
+}
+
+void ItemIcon::Initialize() {
+    if (initialized) return;
+    initialized = true;
+    SetSelectStyle(selectStyle);
+    ItemSet();
+    if (curcontnet) curcontnet->ItmHideFlag(itemHideFlag);
+    Show(curselect, isSelected);
+    for (auto* part : instContent)
+        if (part) part->AutoRefresh(autoRefresh);
+}
+
+void ItemIcon::ShowFloor(const char* sprite) {
+    if (auto* sprite_widget = dynamic_cast<Engine::UISprite*>(floor)) sprite_widget->spriteName = sprite;
+}
+
+void ItemIcon::Show(Engine::Component* part, bool visible) {
+    if (part) part->GetGameObject()->SetActive(visible);
+}
+
+void ItemIcon::MItem(std::shared_ptr<Item> item) {
+    mItem = std::move(item);
+    if (initialized) ItemSet();
+}
+
+void ItemIcon::ItemSet() {
+    if (mItem) {
+        AlterContent(mItem->IconStyle().value_or(0));
+        ShowFloor("NONE");
+        if (!curcontnet) return;
+        curcontnet->Source(mItem);
+        curcontnet->Restore();
+        if (curselect) curselect->UpdateItem(mItem);
+        return;
+    }
+    if (!curcontnet) return;
+    curcontnet->Source(nullptr);
+    Show(curcontnet, false);
+    ShowFloor(floorName[std::size_t(underStyle)]);
+    curcontnet = nullptr;
+}
+
+void ItemIcon::AlterContent(int style) {
+    // Styles the template has no content for fall back to the first.
+    if (style < 0 || style >= int(contents.size())) style = 0;
+    if (contents.empty()) return;
+    auto slot = std::size_t(style);
+    if (instContent[slot] == nullptr && contents[slot] != nullptr) {
+        auto* copy = Engine::Object::Instantiate(*contents[slot]->GetGameObject(), GetGameObject());
+        copy->SetLocalPosition(Engine::Vector3::Zero());
+        copy->SetLocalScale(Engine::Vector3::One());
+        instContent[slot] = copy->GetComponent<BaseItemContent>();
+        if (instContent[slot]) {
+            instContent[slot]->Resize(Width(), Height());
+            instContent[slot]->AutoRefresh(autoRefresh);
+        }
+    }
+    BaseItemContent* next = instContent[slot];
+    if (next == nullptr || next == curcontnet) return;
+    if (curcontnet) {
+        curcontnet->Source(nullptr);
+        Show(curcontnet, false);
+    }
+    curcontnet = next;
+    Show(curcontnet, contentEnabled);
+    if (floor) curcontnet->UpdateDepth(floor->depth());
+    curcontnet->ItmHideFlag(itemHideFlag);
+    curcontnet->iconEffect = iconEffect;
+    if (acquire > 0) curcontnet->SetAcquire(acquire);
+    Utils::QuxoUtil::SetLayerRecursively(curcontnet->GetGameObject(), GetGameObject()->Layer());
+}
+
+void ItemIcon::SetSelectStyle(int n) {
+    if (!initialized) {
+        selectStyle = n;
+        return;
+    }
+    if (n < 0 || n >= int(selects.size())) return;
+    auto slot = std::size_t(n);
+    if (instSelect[slot] == nullptr && selects[slot] != nullptr) {
+        auto* copy = Engine::Object::Instantiate(*selects[slot]->GetGameObject(), GetGameObject());
+        copy->SetLocalPosition(Engine::Vector3::Zero());
+        instSelect[slot] = copy->GetComponent<BaseItemSelect>();
+        if (instSelect[slot]) instSelect[slot]->Resize(Width(), Height());
+    }
+    BaseItemSelect* next = instSelect[slot];
+    if (next == nullptr || next == curselect) return;
+    if (curselect) {
+        Show(curselect, false);
+        Utils::QuxoUtil::SetLayerRecursively(curselect->GetGameObject(), GetGameObject()->Layer());
+    }
+    curselect = next;
+    Show(curselect, isSelected);
+    if (floor) curselect->SetBaseDepth(floor->depth());
+    curselect->UpdateItem(mItem);
+    selectStyle = n;
+}
+
+void ItemIcon::ItmHideFlag(int flags) {
+    itemHideFlag = flags;
+    if (initialized && curcontnet) curcontnet->ItmHideFlag(flags);
+}
+
+void ItemIcon::AutoRefresh(bool value) {
+    autoRefresh = value;
+    if (!initialized) return;
+    for (auto* part : instContent)
+        if (part) part->AutoRefresh(value);
+}
+
+void ItemIcon::ContentEnabled(bool value) {
+    if (value == contentEnabled) return;
+    contentEnabled = value;
+    Show(curcontnet, value);
+    Show(curselect, isSelected && value);
+}
+
+void ItemIcon::IsSelected(bool value) {
+    isSelected = value;
+    if (initialized) Show(curselect, value);
+}
+
+int ItemIcon::Width() const { return floor ? floor->width() : BaseItemContent::defaultWidth; }
+int ItemIcon::Height() const { return floor ? floor->height() : BaseItemContent::defaultHeight; }
+float ItemIcon::Alpha() const { return floor ? floor->alpha() : 1.f; }
+void ItemIcon::Alpha(float value) {
+    if (floor) floor->alpha(value);
+}
+
+void ItemIcon::setItemStr(const std::string& text) {
+    const auto comma = text.find(',');
+    std::uint32_t id = 0;
+    std::int32_t count = 0;
+    const char* end = text.data() + text.size();
+    const bool ok = comma != std::string::npos &&
+                    std::from_chars(text.data(), text.data() + comma, id).ec == std::errc() &&
+                    std::from_chars(text.data() + comma + 1, end, count).ec == std::errc();
+    if (!ok) {
+        Core::Debugger::LogWarning("ItemIcon: bad item text \"" + text + "\"");
+        return;
+    }
+    if (itemFactory == nullptr) {
+        Core::Debugger::LogWarning("ItemIcon: no item factory for " + text);
+        return;
+    }
+    auto item = itemFactory->MakeItem(id);
+    if (!item) return;
+    item->SetCount(count);
+    MItem(std::move(item));
+}
+
+void ItemIcon::Resize(int w, int h) {
+    if (floor) floor->SetDimensions(w, h);
+    if (curcontnet) curcontnet->Resize(w, h);
+    if (curselect) curselect->Resize(w, h);
+}
+
+void ItemIcon::SetAcquire(int ac) {
+    acquire = ac;
+    if (initialized && curcontnet) curcontnet->SetAcquire(ac);
+}
+
+void ItemIcon::SetLayer(int layer) { Utils::QuxoUtil::SetLayerRecursively(GetGameObject(), layer); }
+
+Engine::GameObject* ItemIcon::GetPart(ItemContentPart part) const {
+    return curcontnet ? curcontnet->GetPart(part) : nullptr;
+}
+
+void ItemIcon::ModifyColor(ItemContentPart target, Engine::Color colour) {
+    auto* part = GetPart(target);
+    if (auto* widget = part ? part->GetComponent<Engine::UIWidget>() : nullptr) widget->color = colour;
+}
+
+void ItemIcon::AddClickHandler(Handler callback) {
+    BindPress();
+    onClickHandler.push_back(std::move(callback));
+}
+
+void ItemIcon::AddLongPressHandler(Handler callback) {
+    BindPress();
+    onLongPressHandler.push_back(std::move(callback));
+}
+
+void ItemIcon::HoldOnClick() {
+    auto handlers = onClickHandler;
+    for (auto& h : handlers) h(this);
+}
+
+void ItemIcon::HoldOnLongPress() {
+    auto handlers = onLongPressHandler;
+    for (auto& h : handlers) h(this);
+}
+
+void ItemIcon::ToolTip() {
+    if (mm == nullptr || !mItem) return;
+    Engine::Ref<Engine::GameObject> anchor(GetGameObject());
+    auto item = mItem;
+    int flags = tipHideFlag;
+    mm->OpenMenu(IItemTipsTarget::kItemTipsMenu, [anchor, item, flags](UI::Window& window) {
+        if (auto* tips = dynamic_cast<IItemTipsTarget*>(&window)) {
+            tips->TipHideFlag(flags);
+            tips->ShowTips(item, anchor.Get());
+        }
+    });
+}
+
+void ItemIcon::HideTooltip() {
+    if (mm) mm->CloseMenu(IItemTipsTarget::kItemTipsMenu);
+}
+
+} // namespace Vek::Module::CommonUI

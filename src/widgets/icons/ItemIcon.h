@@ -1,0 +1,128 @@
+#pragma once
+// The standard square icon of one inventory item. The icon owns a floor widget and the
+// bookkeeping; what is drawn comes from a content part chosen by the item's icon
+// style, and the selected look from a selection mark. Parts are made lazily, once
+// per style, and reused for the icon's lifetime.
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Color.h"
+#include "ui/framework/Hook.h"
+#include "widgets/icons/ItemModel.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class UIWidget;
+}
+namespace Vek::Module::UI {
+class MenuManager;
+}
+namespace Vek::Module::Widgets {
+class LongPressedHandler;
+}
+
+namespace Vek::Module::CommonUI {
+
+class BaseItemContent;
+class BaseItemSelect;
+
+class ItemIcon : public Engine::CloneableComponent<ItemIcon> {
+public:
+    static constexpr std::array<const char*, 8> floorName{"T_ItemIcon_UnderBG0", "T_ItemIcon_UnderBG1",
+                                                          "T_ItemIcon_UnderBG2", "T_ItemIcon_UnderBG3",
+                                                          "T_ItemIcon_UnderBG4", "T_ItemIcon_UnderBG5",
+                                                          "T_ItemIcon_UnderBG6", "NONE"};
+    using Handler = std::function<void(ItemIcon*)>;
+
+    ItemIcon() = default;
+    ItemIcon(const ItemIcon& other);
+
+    std::string_view TypeName() const override { return "ItemIcon"; }
+
+    // Injected services (the window manager and the item factory may be absent).
+    UI::MenuManager* mm = nullptr;
+    ItemFactory* itemFactory = nullptr;
+
+    // Set on the icon template.
+    std::vector<BaseItemContent*> contents;
+    std::vector<BaseItemSelect*> selects;
+    Engine::UIWidget* floor = nullptr;
+    int underStyle = 0;
+    int selectStyle = 0;
+    bool toolTipsEnable = false;
+    int tipHideFlag = 0;
+    int iconEffect = 0;
+
+    const std::shared_ptr<Item>& MItem() const { return mItem; }
+    void MItem(std::shared_ptr<Item> item);
+    int ItmHideFlag() const { return itemHideFlag; }
+    void ItmHideFlag(int flags);
+    bool AutoRefresh() const { return autoRefresh; }
+    void AutoRefresh(bool value);
+    bool ToolTipsEnable() const { return toolTipsEnable; }
+    void ToolTipsEnable(bool value);
+    // The press handler on the icon's object, added on first use.
+    Widgets::LongPressedHandler* HoldHandler();
+    bool ContentEnabled() const { return contentEnabled; }
+    void ContentEnabled(bool value);
+    bool IsSelected() const { return isSelected; }
+    void IsSelected(bool value);
+    int Width() const;
+    int Height() const;
+    float Alpha() const;
+    void Alpha(float value);
+
+    // "id,count": makes the item through the factory and shows it.
+    void setItemStr(const std::string& text);
+    void Resize(int w, int h);
+    void SetSelectStyle(int n);
+    void SetAcquire(int ac);
+    void SetLayer(int layer);
+    Engine::GameObject* GetPart(ItemContentPart part) const;
+    void ModifyColor(ItemContentPart target, Engine::Color colour);
+
+    void AddClickHandler(Handler callback);
+    void AddLongPressHandler(Handler callback);
+    // The press handler's actions.
+    void HoldOnClick();
+    void HoldOnLongPress();
+    void ToolTip();
+    void HideTooltip();
+
+    BaseItemContent* CurrentContent() const { return curcontnet; }
+    BaseItemSelect* CurrentSelect() const { return curselect; }
+    void Initialize();
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void ItemSet();
+    void BindPress();
+    void AlterContent(int style);
+    void ShowFloor(const char* sprite);
+    void Show(Engine::Component* part, bool visible);
+
+    std::vector<BaseItemContent*> instContent;
+    std::vector<BaseItemSelect*> instSelect;
+    BaseItemContent* curcontnet = nullptr;
+    BaseItemSelect* curselect = nullptr;
+    std::vector<Handler> onClickHandler;
+    std::vector<Handler> onLongPressHandler;
+    std::shared_ptr<Item> mItem;
+    int itemHideFlag = 0;
+    bool initialized = false;
+    Widgets::LongPressedHandler* holdHandler = nullptr;
+    bool isSelected = false;
+    bool autoRefresh = false;
+    bool contentEnabled = true;
+    int acquire = -1;
+};
+
+} // namespace Vek::Module::CommonUI

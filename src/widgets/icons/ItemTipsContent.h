@@ -1,0 +1,70 @@
+#pragma once
+// One layout of the item tip: the base shows the icon, the coloured name and the
+// title strip; each item kind adds its own lines and reports its height.
+
+#include "engine/scene/Component.h"
+#include "widgets/icons/ItemModel.h"
+
+#include <memory>
+
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+class UITexture;
+} // namespace Vek::Engine
+
+namespace Vek::Module::CommonUI {
+
+class ItemIcon;
+class UIColorLabel;
+
+class ItemTipsContent : public Engine::CloneableComponent<ItemTipsContent> {
+public:
+    static constexpr int kDefaultWidth = 268;
+
+    ItemTipsContent() = default;
+    ItemTipsContent(const ItemTipsContent& other);
+
+    virtual void ApplyHideFlag();
+    virtual int Width() const { return width; }
+    virtual void UpdateView(const std::shared_ptr<Item>& it);
+    virtual void Layout();
+    virtual void OnInit() {}
+
+    void Initialize();
+    bool Inited() const { return inited; }
+    const std::shared_ptr<Item>& Data() const { return data; }
+    void Data(std::shared_ptr<Item> item);
+    int TipsHideFlag() const { return tipHideFlag; }
+    void TipsHideFlag(int flags);
+    int Height() const { return height; }
+
+    Engine::UITexture* titleBack = nullptr;
+    Engine::UISprite* tipback = nullptr;
+    ItemIcon* icon = nullptr;
+    UIColorLabel* nameLabel = nullptr;
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    int tipHideFlag = 0;
+    std::shared_ptr<Item> data;
+    bool inited = false;
+    int width = kDefaultWidth;
+    int height = 0;
+};
+
+// Every item without a layout of its own: its description and count.
+class CommonItemTipsContent : public Engine::CloneableComponent<CommonItemTipsContent, ItemTipsContent> {
+public:
+    static constexpr long long STR_COUNT = 362;
+
+    void UpdateView(const std::shared_ptr<Item>& it) override;
+    void ApplyHideFlag() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+    Engine::UILabel* labeldesc = nullptr;
+    Engine::UILabel* labelCount = nullptr;
+};
+
+} // namespace Vek::Module::CommonUI

@@ -1,0 +1,93 @@
+#pragma once
+// Red points of a hero head that follow the hero's horse souls and worn seal.
+
+#include "widgets/icons/HeadWatchers.h"
+
+#include <optional>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+
+// A horse soul as the comparison needs it.
+struct SoulInfo {
+    int info = 0;        // the type row's info: souls of one kind share it
+    int color = 0;       // item-row colour
+    std::int64_t experiments = 0;
+};
+
+class IHeroHorse {
+public:
+    virtual ~IHeroHorse() = default;
+    virtual int soulSlots() const = 0;
+    virtual std::optional<SoulInfo> SoulAt(int slot) const = 0;
+};
+
+// The horse and pack services behind the soul red point.
+class ISoulWatchServices {
+public:
+    virtual ~ISoulWatchServices() = default;
+    virtual std::shared_ptr<IHeroHorse> HeroHasHorse(std::uint32_t heroId) const = 0;
+    virtual std::vector<SoulInfo> PackSouls() const = 0;
+    UI::Multicast<> packChangeSignal;
+    UI::Multicast<> onHorsePositionChangeSuccess;
+};
+
+// Lights when the pack holds a better soul for an occupied soul slot of the hero's horse.
+class SERedPointWatcher : public Engine::CloneableComponent<SERedPointWatcher, HeadWatcher> {
+public:
+    ISoulWatchServices* services = nullptr; // injected
+    void updateHero(HeroPtr hero) override;
+    void clean() override;
+
+private:
+    void updateRedPoint();
+    void HorseChanged();
+    std::uint32_t heroId = 0;
+    std::shared_ptr<IHeroHorse> heroHorse;
+    int packSubscription_ = 0;
+    int horseSubscription_ = 0;
+};
+
+// A seal and the two hint watchers made for it.
+class ISealHintWatcher {
+public:
+    virtual ~ISealHintWatcher() = default;
+    virtual bool isHit() const = 0;
+    UI::Multicast<bool> onChange;
+};
+
+class IWornSeal {
+public:
+    virtual ~IWornSeal() = default;
+    virtual bool HasWeakUpConfig() const = 0;
+    UI::Multicast<> onChange;
+};
+
+class ISealWatchServices {
+public:
+    virtual ~ISealWatchServices() = default;
+    virtual std::shared_ptr<IWornSeal> findSeal(std::uint32_t heroUid) const = 0;
+    virtual std::shared_ptr<ISealHintWatcher> MakeUpgradesWatcher(const std::shared_ptr<IWornSeal>& seal) = 0;
+    virtual std::shared_ptr<ISealHintWatcher> MakeWeakUpWatcher(const std::shared_ptr<IWornSeal>& seal) = 0;
+    // Raised with the previous position (a hero uid, or the item key) when a seal moves.
+    UI::Multicast<std::int64_t> sealPosChange;
+};
+
+// Lights when the worn seal can be upgraded or awakened.
+class SealRedPointWatcher : public Engine::CloneableComponent<SealRedPointWatcher, HeadWatcher> {
+public:
+    ISealWatchServices* services = nullptr; // injected
+    void updateHero(HeroPtr hero) override;
+    void clean() override;
+
+private:
+    void OnSealChange(std::int64_t position);
+    void OnStateChange();
+    void DropSeal();
+    std::shared_ptr<IWornSeal> _item;
+    std::shared_ptr<ISealHintWatcher> upWatcher;
+    std::shared_ptr<ISealHintWatcher> weakupWatcher;
+    int sealSub_ = 0, upSub_ = 0, weakSub_ = 0, posSub_ = 0;
+};
+
+} // namespace Vek::Module::CommonUI

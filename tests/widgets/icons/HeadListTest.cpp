@@ -1,0 +1,141 @@
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/HeadList.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "widgets/icons/UIImage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Vek::Module::CommonUI {
+namespace {
+
+using Engine::GameObject;
+using Engine::UISprite;
+
+struct FakeHero : IHeadHero {
+    std::uint32_t id = 0;
+    int colour = 3;
+    int destiny = 0;
+    int heroType = 0;
+    HeroState heroState = HeroState::None;
+    std::uint32_t uid() const override { return id; }
+    std::string htmlName() const override { return "hero" + std::to_string(id); }
+    std::string AssetHead() const override { return "head" + std::to_string(id); }
+    int color() const override { return colour; }
+    int darkHeroDestiny() const override { return destiny; }
+    int type() const override { return heroType; }
+    HeroState state() const override { return heroState; }
+    int starLevel() const override { return 0; }
+    int starColor() const override { return 0; }
+};
+
+std::shared_ptr<FakeHero> Hero(std::uint32_t id, int colour = 3) {
+    auto h = std::make_shared<FakeHero>();
+    h->id = id;
+    h->colour = colour;
+    return h;
+}
+
+class HeadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback) { loads.push_back(name); };
+    }
+    void TearDown() override { WidgetAssetLoaderHook() = nullptr; }
+
+    HeadIcon* MakeIcon() {
+        auto* root = GameObject::Create("head");
+        auto* icon = root->AddComponent<HeadIcon>();
+        icon->heroImage = GameObject::Create("portrait", root)->AddComponent<UIImage>();
+        icon->heroImage->depth(4);
+        icon->borderSp = GameObject::Create("border", root)->AddComponent<UISprite>();
+        icon->selectSp = GameObject::Create("select", root)->AddComponent<UISprite>();
+        icon->heroName = GameObject::Create("name", root)->AddComponent<Engine::UILabel>();
+        icon->starBackground = GameObject::Create("starBg", root)->AddComponent<UISprite>();
+        for (int i = 0; i < 3; ++i) icon->stars.push_back(GameObject::Create("star", root)->AddComponent<UISprite>());
+        return icon;
+    }
+
+    std::unique_ptr<Engine::Scene> scene;
+    std::vector<std::string> loads;
+};
+
+TEST_F(HeadTest, StarRowPositions) {
+    auto* icon = MakeIcon();
+    struct Case { int level; std::vector<float> xs; };
+    for (const Case& c : {Case{1, {32}}, {2, {24, 41}}, {3, {15, 32, 49}}, {4, {7, 24, 41}}, {0, {}}}) {
+        icon->updateStar(c.level, 6);
+        int shown = 0;
+        for (auto* star : icon->stars) {
+            if (!star->GetGameObject()->ActiveSelf()) continue;
+            ASSERT_LT(std::size_t(shown), c.xs.size()) << c.level;
+            EXPECT_FLOAT_EQ(star->GetGameObject()->LocalPosition().x, c.xs[std::size_t(shown)]) << c.level;
+            EXPECT_EQ(star->spriteName, "T_CommonUI_Star6");
+            ++shown;
+        }
+        EXPECT_EQ(shown, int(c.xs.size())) << c.level;
+        EXPECT_EQ(icon->starBackground->GetGameObject()->ActiveSelf(), c.level > 0) << c.level;
+    }
+}
+
+TEST_F(HeadTest, BordersAndOrnamentsByColour) {
+    auto* icon = MakeIcon();
+    auto dark = Hero(1, 10);
+    dark->destiny = 3;
+    icon->source(dark);
+    EXPECT_FALSE(icon->borderSp->GetGameObject()->ActiveSelf());
+    ASSERT_NE(icon->bgDarkHero, nullptr);
+    EXPECT_EQ(icon->bgDarkHero->LoadAssetName(), "T_Head_Icon10_3");
+    EXPECT_EQ(icon->bgDarkHero->depth(), 5);
+    EXPECT_EQ(icon->selectSp->depth(), 6);
+
+    icon->source(Hero(2, 8));
+    EXPECT_TRUE(icon->borderSp->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(icon->borderSp->spriteName, "T_Head_Icon8");
+    ASSERT_NE(icon->VioletGoldFixSprite(), nullptr);
+    EXPECT_EQ(icon->VioletGoldFixSprite()->spriteName, "T_Head_Icon_Fix8");
+    icon->source(Hero(3, 9));
+    EXPECT_EQ(icon->VioletGoldFixSprite()->spriteName, "T_Head_Icon_Fix9");
+    icon->source(Hero(4, 5));
+    EXPECT_FALSE(icon->VioletGoldFixSprite()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
+    auto* list = GameObject::Create("list")->AddComponent<HeadList>();
+    auto a = Hero(10), b = Hero(20), c = Hero(30);
+    auto* cellB = MakeIcon();
+    cellB->source(b);
+    list->cells = {cellB};
+    std::vector<std::uint32_t> notified;
+    list->OnSelectHandler = [&](const HeadList::HeroPtr& h) { notified.push_back(h ? h->uid() : 0); };
+    list->InitHeros({a, b, c}, true);
+    EXPECT_EQ(list->SelectHero(), a);
+    EXPECT_TRUE(notified.empty()) << "the first selection notifies nobody";
+
+    EXPECT_FALSE(list->SetSelectIndex(3));
+    EXPECT_FALSE(list->SetSelectUid(99)) << "no listed hero has the id";
+    EXPECT_FALSE(list->SetSelect(Hero(99)));
+    EXPECT_FALSE(list->SetSelect(nullptr));
+    EXPECT_EQ(list->SelectHero(), a);
+    EXPECT_TRUE(notified.empty());
+
+    EXPECT_TRUE(list->SetSelectUid(20));
+    EXPECT_TRUE(cellB->isSelect());
+    auto copyOfC = Hero(30);
+    EXPECT_TRUE(list->SetSelect(copyOfC));
+    EXPECT_EQ(list->SelectHero(), copyOfC) << "the given record becomes the selection";
+    EXPECT_FALSE(cellB->isSelect());
+    EXPECT_TRUE(list->SetSelectIndex(0));
+    EXPECT_EQ(notified, (std::vector<std::uint32_t>{20, 30, 10}));
+}
+
+} // namespace
+} // namespace Vek::Module::CommonUI

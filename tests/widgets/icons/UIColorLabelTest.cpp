@@ -1,0 +1,81 @@
+#include "widgets/icons/UIColorLabel.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "ui/util/ColorUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Vek::Module::CommonUI {
+namespace {
+
+using Engine::UILabel;
+using Utils::ColorUtil;
+
+class UIColorLabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        label = Engine::GameObject::Create("label")->AddComponent<UIColorLabel>();
+    }
+    std::unique_ptr<Engine::Scene> scene;
+    UIColorLabel* label = nullptr;
+};
+
+TEST_F(UIColorLabelTest, QualityPicksColourThroughTableAndClamps) {
+    struct Case { int quality; int colorId; };
+    for (Case c : {Case{0, 0}, {1, 0}, {4, 1}, {8, 17}, {10, 18}, {15, 18}, {-3, 0}}) {
+        label->SetQualityColor(c.quality);
+        EXPECT_EQ(label->MColorId(), c.colorId) << "quality " << c.quality;
+        EXPECT_EQ(label->color, ColorUtil::COLOR_BY_ID()[std::size_t(c.colorId)]) << "quality " << c.quality;
+    }
+}
+
+TEST_F(UIColorLabelTest, ColourIdOutsidePaletteRangeKeepsOwnColour) {
+    const Engine::Color own{0.25f, 0.5f, 0.75f, 1.f};
+    for (int id : {UIColorLabel::FREE_COLOR_ID, 150, -1}) {
+        label->color = own;
+        label->MColorId(id);
+        EXPECT_EQ(label->color, own) << id;
+    }
+}
+
+TEST_F(UIColorLabelTest, IdsPastTheListsAreClampedToTheLastEntry) {
+    const auto& colors = ColorUtil::COLOR_BY_ID();
+    label->MColorId(99);
+    EXPECT_EQ(label->MColorId(), int(colors.size()) - 1);
+    EXPECT_EQ(label->color, colors.back());
+
+    label->MGradientId(40);
+    const auto& gradients = ColorUtil::GRADIENT_COLOR_BY_ID();
+    EXPECT_EQ(label->MGradientId(), int(gradients.size()) / 2 - 1);
+    EXPECT_EQ(label->gradientBottom, gradients.back());
+
+    label->UpdateColorLabel(0, 0, 9, UIColorLabel::FREE_COLOR_ID);
+    EXPECT_EQ(label->effectStyle, UILabel::Effect::Shadow);
+    EXPECT_EQ(label->effectColor, ColorUtil::SHADOW_EFFECT_COLOR_BY_ID().back());
+}
+
+TEST_F(UIColorLabelTest, GradientPairsAndEffectPrecedence) {
+    const auto& gradients = ColorUtil::GRADIENT_COLOR_BY_ID();
+    label->UpdateColorLabel(1, 0, 0, UIColorLabel::FREE_COLOR_ID);
+    EXPECT_TRUE(label->applyGradient);
+    EXPECT_EQ(label->gradientTop, gradients[2]);
+    EXPECT_EQ(label->gradientBottom, gradients[3]);
+    EXPECT_EQ(label->effectStyle, UILabel::Effect::None);
+
+    // Outline wins over shadow.
+    label->UpdateColorLabel(0, 2, 3, UIColorLabel::FREE_COLOR_ID);
+    EXPECT_FALSE(label->applyGradient);
+    EXPECT_EQ(label->effectStyle, UILabel::Effect::Outline);
+    EXPECT_EQ(label->effectColor, ColorUtil::OUTLINE_EFFECT_COLOR_BY_ID().back());
+
+    label->UpdateColorLabel(0, 0, 0, UIColorLabel::FREE_COLOR_ID);
+    EXPECT_EQ(label->effectStyle, UILabel::Effect::None);
+}
+
+} // namespace
+} // namespace Vek::Module::CommonUI

@@ -1,0 +1,136 @@
+#include "widgets/icons/UIImage.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/TextureAsset.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+namespace {
+
+// Holds every load request until the test answers it.
+struct FakeLoader {
+    struct Request {
+        std::string name;
+        bool async;
+        Core::LoadCallback callback;
+    };
+    std::vector<Request> requests;
+
+    void Answer(std::size_t index, int width = 64, int height = 32) {
+        auto& r = requests.at(index);
+        r.callback(r.name, std::make_shared<TextureAsset>(r.name, std::make_shared<Engine::Texture2D>(width, height)));
+    }
+};
+
+class UIImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        WidgetAssetLoaderHook() = [this](const std::string& name, bool async, Core::LoadCallback cb) {
+            loads.requests.push_back({name, async, std::move(cb)});
+        };
+        UIImage::imageSizeSource = nullptr;
+        image = Engine::GameObject::Create("image")->AddComponent<UIImage>();
+        image->OnLoadFinish.Add([this](UIImage*) { ++finished; });
+    }
+    void TearDown() override {
+        WidgetAssetLoaderHook() = nullptr;
+        UIImage::imageSizeSource = nullptr;
+    }
+
+    std::unique_ptr<Engine::Scene> scene;
+    FakeLoader loads;
+    UIImage* image = nullptr;
+    int finished = 0;
+};
+
+TEST_F(UIImageTest, StaleAnswerIsDroppedAndFinishRunsOnce) {
+    int changes = 0;
+    image->OnAssetsChange.Add([&](UIImage*) { ++changes; });
+    image->AssetName("hero_a");
+    image->AssetName("hero_b");
+    ASSERT_EQ(loads.requests.size(), 2u);
+    EXPECT_EQ(changes, 2);
+
+    loads.Answer(1);
+    loads.Answer(0); // the older request answers last
+    EXPECT_EQ(image->AssetName(), "hero_b");
+    EXPECT_EQ(finished, 1);
+
+    image->AssetName("hero_c");
+    loads.Answer(2);
+    EXPECT_EQ(finished, 1) << "the one-shot list was cleared";
+}
+
+TEST_F(UIImageTest, SameOrEmptyNameLoadsNothingAndFinishesAtOnce) {
+    image->AssetName("hero_a");
+    loads.Answer(0);
+    ASSERT_EQ(finished, 1);
+
+    for (const char* name : {"hero_a", ""}) {
+        image->OnLoadFinish.Add([this](UIImage*) { ++finished; });
+        image->AssetName(name);
+        EXPECT_EQ(image->AssetName(), "hero_a") << name;
+    }
+    EXPECT_EQ(loads.requests.size(), 1u);
+    EXPECT_EQ(finished, 3);
+}
+
+TEST_F(UIImageTest, FailedOrForeignLoadLeavesWidgetEmptyWithoutFinish) {
+    image->AssetName("missing");
+    loads.requests[0].callback("missing", nullptr);
+    image->AssetName("text");
+    loads.requests[1].callback("text", std::make_shared<Engine::TextAsset>("text", "bytes"));
+    EXPECT_EQ(image->AssetName(), "");
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(UIImageTest, AnswerAfterDestructionIsIgnored) {
+    image->AssetName("hero_a");
+    Engine::Object::DestroyImmediate(image->GetGameObject());
+    loads.Answer(0);
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(UIImageTest, PixelPerfectPrefersImageSizeTable) {
+    auto table = std::make_shared<ImageSizeTable>();
+    (*table)["banner"] = {"banner", 120, 80};
+    UIImage::imageSizeSource = [table] { return table; };
+
+    image->LoadImage("banner", true, true, nullptr);
+    ASSERT_TRUE(loads.requests[0].async);
+    loads.Answer(0, 500, 300);
+    EXPECT_EQ(image->width(), 120);
+    EXPECT_EQ(image->height(), 80);
+
+    image->LoadImage("other", true, false, nullptr);
+    loads.Answer(1, 50, 40);
+    EXPECT_EQ(image->width(), 50);
+    EXPECT_EQ(image->height(), 40);
+
+    UIImage::imageSizeSource = nullptr; // no table: the texture's own size
+    image->LoadImage("banner", true, false, nullptr);
+    loads.Answer(2, 70, 30);
+    EXPECT_EQ(image->width(), 70);
+}
+
+TEST_F(UIImageTest, CleanDropsTextureOnlyWhenUnloading) {
+    image->AssetName("hero_a");
+    loads.Answer(0);
+    image->IsUnload(false);
+    image->Clean();
+    EXPECT_EQ(image->AssetName(), "hero_a");
+    image->IsUnload(true);
+    image->Clean();
+    EXPECT_EQ(image->AssetName(), "");
+}
+
+} // namespace
+} // namespace Vek::Module::CommonUI
