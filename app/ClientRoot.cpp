@@ -30,8 +30,10 @@
 #include "net/SocketManager.h"
 #include "platform/PlatformInjectables.h"
 #include "platform/PlatformManager.h"
+#include "platform/SimSDK.h"
 
 #include <fstream>
+#include <system_error>
 #include <iterator>
 #include <optional>
 
@@ -73,6 +75,13 @@ void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
 
 ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOptions& options)
     : parts_(std::make_unique<Parts>()) {
+    std::error_code folderError;
+    std::filesystem::create_directories(options.persistentFolder, folderError);
+    if (folderError) {
+        Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: cannot create the save folder " +
+                                                             options.persistentFolder.string() + ": " +
+                                                             folderError.message() + "; nothing will be kept");
+    }
     Engine::Application::SetPersistentDataPath(options.persistentFolder.string());
     Engine::Prefs::Open((options.persistentFolder / kPrefsFile).string());
     parts_->prefs = std::make_shared<Core::EnginePreferences>(Engine::Prefs::Store());
@@ -99,6 +108,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
 
     auto* platform = root->AddComponent<Core::PlatformManager>();
     platform->prefs = parts_->prefs;
+    // No publisher SDK on this machine: the simulated one answers in its place.
+    platform->sim = root->AddComponent<Core::SimSDK>();
 
     // The login service answers the chat login once it exists; until then the chat
     // connection stays unused.

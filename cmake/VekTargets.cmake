@@ -30,8 +30,9 @@ function(vek_apply_options target)
     $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
     # Battle determinism: plain IEEE-754, no fused multiply-add contraction.
     -ffp-contract=off -fno-fast-math
-    # GCC 12 reports false -Wrestrict hits inside std::string at -O3.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    # GCC 12 at -O3 reports false -Wrestrict, -Warray-bounds and -Wstringop-* hits
+    # inside inlined std::string and std::vector code.
+    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
   if(VEK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

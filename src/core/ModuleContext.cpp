@@ -21,7 +21,7 @@ constexpr std::string_view kBattleManagerClass = "Vek.Module.Battle.BattleManage
 constexpr std::string_view kFixedSingles[] = {
     "Vek.Module.Indicum.IndicumService", "Vek.Core.GameFlow",      "Vek.Core.ModuleRoot",    "Vek.Core.SocketManager",
     "Vek.Core.PacketManager",  "Vek.Core.ConfigManager", "Vek.Core.PlatformManager", "Vek.Core.AssetManager",
-    "Vek.Core.ModuleManager",  "Vek.Core.MenuManager",   "Vek.Core.TimeManager",   kBattleManagerClass,
+    "Vek.Module.UI.ModuleManager",  "Vek.Module.UI.MenuManager",   "Vek.Core.TimeManager",   kBattleManagerClass,
     kContextClass,
 };
 
@@ -29,7 +29,7 @@ constexpr std::string_view kFixedSingles[] = {
 // injected without being bound; GameFlow and ModuleRoot are bound but not injected.
 constexpr std::string_view kInjectedSingles[] = {
     "Vek.Module.Indicum.IndicumService", "Vek.Core.PacketManager",  "Vek.Core.SocketManager", "Vek.Core.AssetManager",
-    "Vek.Core.ConfigManager",  "Vek.Core.PlatformManager", "Vek.Core.ModuleManager", "Vek.Core.MenuManager",
+    "Vek.Core.ConfigManager",  "Vek.Core.PlatformManager", "Vek.Module.UI.ModuleManager", "Vek.Module.UI.MenuManager",
     "Vek.Core.DataManager",    "Vek.Core.TimeManager",    kBattleManagerClass,
 };
 
