@@ -54,10 +54,12 @@ GameAnalytics& GameAnalytics::getInstance()
 
 void GameAnalytics::release() { Sdk("release", {}); }
 
-void GameAnalytics::callFuncWithParam(const std::string& name, const std::string& text,
-                                      const std::optional<std::string>& encodedMap)
+void GameAnalytics::callFuncWithParam(const std::string& name, const GameParam& param)
 {
-    TextMap map = GameUtil::PubstringToDictionary(encodedMap);
+    const std::string& text = param.getStringValue();
+    const TextMap map = param.getCurrentType() == ParamType::kParamTypeStringMap
+                            ? GameUtil::PubstringToDictionary(param.getStrMapValue())
+                            : TextMap();
     try {
         if (name == "setAccount") {
             Sdk("setUser", {Get(map, "Account_Id")});

@@ -2,6 +2,8 @@
 // The analytics bridge: each named report becomes calls of the analytics SDK's Java
 // class. A report's parameter is either a text or an encoded text map (GameUtil).
 
+#include "engine/sdk/GameParam.h"
+
 #include <optional>
 #include <string>
 
@@ -13,8 +15,8 @@ public:
 
     static GameAnalytics& getInstance();
     // Unknown names make no call; a number that does not parse drops the report.
-    void callFuncWithParam(const std::string& functionName, const std::string& textValue,
-                           const std::optional<std::string>& encodedMap);
+    // Reports read either the parameter's text or its text map.
+    void callFuncWithParam(const std::string& functionName, const GameParam& param);
     void release();
 
 private:

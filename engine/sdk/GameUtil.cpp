@@ -1,5 +1,9 @@
 #include "engine/sdk/GameUtil.h"
 
+#include "engine/device/JavaBridge.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
 #include <string_view>
 
 namespace Vek::Engine {
@@ -119,6 +123,13 @@ std::vector<std::string> GameUtil::StringToList(const std::optional<std::string>
     for (std::string_view piece : Split(*text, '&'))
         list.emplace_back(piece);
     return list;
+}
+
+void GameUtil::registerActionCallback(int type, const Component& component, const std::string& functionName)
+{
+    const GameObject* object = component.GetGameObject();
+    JavaBridge::CallStatic(ACTION_RESULT_CLASS, "registerActionResultCallback",
+                           {type, object ? object->Name() : std::string(), functionName});
 }
 
 } // namespace Vek::Engine

@@ -10,8 +10,18 @@
 
 namespace Vek::Engine {
 
+class Component;
+
 class GameUtil {
 public:
+    static constexpr const char* GAME_PLATFORM = "PluginProtocol";
+    static constexpr int MAX_CAPACITY_NUM = 1024;
+    // The Java class that sends plug-in action results to a named scene object.
+    static constexpr const char* ACTION_RESULT_CLASS = "com.game.plugin.ActionResultDispatcher";
+
+    // Asks the Java side to send the results of plug-in `type` to `functionName` of
+    // the component's object. A failing Java call reaches the caller.
+    static void registerActionCallback(int type, const Component& component, const std::string& functionName);
     // key=value pairs joined by "&", in order. '%', '&' and '=' inside keys and values
     // are written as %25, %26 and %3D so that any text survives the round trip.
     static std::string dictionaryToString(const std::optional<TextMap>& map);

@@ -32,6 +32,7 @@ public:
     virtual void ShowPlatformToolBar() = 0;
     virtual void HidePlatformToolBar() = 0;
     virtual void PlatformStartSession() = 0;
+    virtual void PlatformGetAnnouncementInfo() = 0;
     virtual void PlatformStopSession() = 0;
     virtual void PlatformPause() = 0;
     virtual void ClearAllNotifications() = 0;
@@ -59,6 +60,7 @@ public:
     void ShowPlatformToolBar() override {}
     void HidePlatformToolBar() override {}
     void PlatformStartSession() override;
+    void PlatformGetAnnouncementInfo() override;
     void PlatformStopSession() override;
     void PlatformPause() override {}
     void ClearAllNotifications() override {}

@@ -1,6 +1,7 @@
 #include "platform/PlatformCommands.h"
 
 #include "core/Debugger.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::Core {
 
@@ -14,6 +15,14 @@ void PlatformLogoutCommand::Execute()
         loginServiceLogout();
     if (resetGameState)
         resetGameState();
+}
+
+std::function<void(const std::string&)> PlatformStartCommand::setLabelWithoutProgressBar;
+
+void PlatformStartCommand::Execute()
+{
+    if (setLabelWithoutProgressBar)
+        setLabelWithoutProgressBar(Utils::Localized::Instance().Replace(StartingText));
 }
 
 PlatformGuestTool& PlatformGuestTool::getInstance()

@@ -22,6 +22,24 @@ public:
     void Execute();
 };
 
+// Tells the player that the platform is starting, on the scene root's revision-update
+// window.
+class PlatformStartCommand {
+public:
+    static constexpr int StartingText = 3;
+    // Sets the revision-update window's label and hides its progress bar. The
+    // user-interface side fills it, as it owns the window; unset, nothing is shown.
+    static std::function<void(const std::string& text)> setLabelWithoutProgressBar;
+    void Execute();
+};
+
+// The payment request travels through the platform service; the command only gives
+// the top-up signal a binding.
+class PlatformTopupCommand {
+public:
+    void Execute() {}
+};
+
 class PlatformGuestTool {
 public:
     static PlatformGuestTool& getInstance();

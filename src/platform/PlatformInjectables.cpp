@@ -4,6 +4,7 @@
 #include "platform/PlatformCommands.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSignals.h"
+#include "platform/PlatformTopup.h"
 
 namespace Vek::Core {
 
@@ -16,6 +17,10 @@ void RegisterPlatformInjectables(Engine::TypeRegistry& registry)
     registry.Add<PlatformKeyRequestSignal>("Vek.Core.PlatformKeyRequestSignal");
     registry.Add<PlatformLoginCommand>("Vek.Core.PlatformLoginCommand");
     registry.Add<PlatformLogoutCommand>("Vek.Core.PlatformLogoutCommand");
+    registry.Add<PlatformStartSignal>("Vek.Core.PlatformStartSignal");
+    registry.Add<PlatformStartCommand>("Vek.Core.PlatformStartCommand");
+    registry.Add<PlatformTopupSignal>("Vek.Core.PlatformTopupSignal");
+    registry.Add<PlatformTopupCommand>("Vek.Core.PlatformTopupCommand");
 }
 
 } // namespace Vek::Core

@@ -16,6 +16,7 @@
 #include "platform/IPlatformService.h"
 #include "platform/JsonRead.h"
 #include "platform/NetworkReporter.h"
+#include "platform/PlatformSdkEvents.h"
 #include "platform/Revision.h"
 #include "platform/SimSDK.h"
 
@@ -173,6 +174,7 @@ bool PlatformManager::SwitchGameChannel(const std::string& channel)
 void PlatformManager::OnInitSucceeded()
 {
     service->PlatformStartSession();
+    service->PlatformGetAnnouncementInfo();
     std::string channel = service->PlatformChannelId();
     if (channel.empty())
         Debugger::LogError("PlatformManager SDK Init Success : Cannot Get ChannelId !!!");
@@ -239,6 +241,8 @@ void PlatformManager::ReadLoginReply(Acc& account, const std::string& ext, bool 
             if (reply.contains("authoriz_state")) {
                 PlatformJson::Read(reply, "authoriz_state", account.authorize);
                 Debugger::Log("PlatformManager ext authorize : " + std::to_string(account.authorize));
+                if (account.authorize == 1 && sdkEvents)
+                    sdkEvents->ShowChannelSelfAntiAddiction();
             }
         }
         account.keyUid = 0;
@@ -271,8 +275,11 @@ void PlatformManager::OnGameLogin(const std::optional<std::string>& ext)
     if (account.status != Acc::Error)
         account.status = Acc::LoggedIn;
     Debugger::Log("PlatformManager OnGameLogin : ChannelId : " + mLoginData->channelId_SDK + "   UserId : " + account.uid);
-    if (RealNameGated())
+    if (RealNameGated()) {
         isAntiAddictionSDKLogined = false;
+        if (sdkEvents)
+            sdkEvents->StartAntiAddiction();
+    }
     service->AntiAddictionQuery();
 }
 
@@ -341,6 +348,8 @@ void PlatformManager::OnGameLogout()
         mLoginData->Logout();
     Debugger::Log("PlatformManager OnGameLogout ! ");
     RaiseFlowEvent(EventLogout);
+    if (RealNameGated() && sdkEvents)
+        sdkEvents->StopAntiAddiction();
 }
 
 void PlatformManager::GuestLogout()
@@ -491,7 +500,10 @@ void PlatformManager::UserExternalCall(const std::string& msg)
         OnGameLogout();
         service->PlatformSwitch();
         break;
-    default: break;
+    default:
+        if (sdkEvents)
+            sdkEvents->OnUserCode(code, text);
+        break;
     }
 }
 

@@ -34,6 +34,7 @@ class IAsdkAdapter;
 class IPlatformService;
 class IPreferences;
 class PersistService;
+class PlatformSdkEvents;
 class SimSDK;
 class TimeManager;
 
@@ -79,6 +80,10 @@ public:
     std::function<void()> clearBundleCache;
     // The server-open signal of a server whose open time has passed.
     std::function<void(int serverId)> serverOpened;
+    // The SDK callbacks component (see PlatformWiring.h): it answers the account-event
+    // codes beyond the login road and drives the anti-addiction SDK around logins.
+    // Without it those codes are ignored and no anti-addiction SDK is started.
+    PlatformSdkEvents* sdkEvents = nullptr;
     // The announcement panel (the three addresses, full-version flag, mode flag, and
     // the action when it closes) and the content host of its first two addresses.
     std::function<void(const std::vector<std::string>& urls, bool fullVersion, bool mode, std::function<void()> done)>

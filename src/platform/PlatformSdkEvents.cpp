@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/AntiAddiction.h"
+#include "engine/sdk/PubSDK.h"
 #include "engine/time/Time.h"
 #include "platform/AsdkAdapter.h"
 #include "platform/JsonRead.h"
@@ -65,6 +66,20 @@ void PlatformSdkEvents::Awake()
             const std::string* text = std::any_cast<std::string>(&argument);
             (this->*handler)(text ? *text : std::string());
         });
+    }
+}
+
+void PlatformSdkEvents::OnDestroy()
+{
+    if (auto* callback = dynamic_cast<PubSDKCallBack*>(Engine::PubSDKImp::GetInstance().GetPubCallback());
+        callback && &callback->events == this)
+        Engine::PubSDK::SetCallback(nullptr);
+    if (!service)
+        return;
+    service->makeSdkCallback = nullptr;
+    if (service->manager == manager) {
+        service->manager = nullptr;
+        service->eventHost = nullptr;
     }
 }
 
@@ -161,6 +176,21 @@ void PlatformSdkEvents::RealNameFollowUp(bool fromSdkCallback)
     SetAuthorize(AuthorizeFromUserType(userType));
     service->AntiAddiction_Login(userId, userType >= 1 && userType <= 4 ? userType : 0);
     Debugger::Log("PlatformManager sdk has no realname authorize : " + std::to_string(Authorize()));
+}
+
+void PlatformSdkEvents::StartAntiAddiction()
+{
+    if (!RealNameGated())
+        return;
+    service->AntiAddiction_Init([this](int code, const std::string& msg) { OnAntiAddictionHandler(code, msg); });
+    service->AntiAddiction_FuctionConfig(!manager->IsSDKHasRealName(), !manager->IsSDKHasAntiAddiction(),
+                                         !manager->IsSDKHasAntiAddiction());
+}
+
+void PlatformSdkEvents::StopAntiAddiction()
+{
+    if (RealNameGated())
+        service->AntiAddiction_Logout();
 }
 
 void PlatformSdkEvents::OnAntiAddictionHandler(int resultCode, const std::string& msg)
@@ -319,7 +349,6 @@ void PlatformSdkEvents::DispatchResult() { topupResultSignal.Dispatch(&mTopupDat
 void PubSDKCallBack::OnInitSucceed()
 {
     Debugger::Log("PubSDK:OnInitSucceed");
-    events.service->PlatformGetAnnouncementInfo();
     manager.OnInitSucceeded();
 }
 

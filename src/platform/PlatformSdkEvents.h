@@ -66,11 +66,23 @@ public:
     // After the SDK reported the real-name state.
     void RealNameFollowUp(bool fromSdkCallback);
 
+    // Around the platform login, when the publisher SDK leaves real names or spending
+    // limits to the anti-addiction SDK: start it with this component's result handler
+    // and the checks it must make, and log out of it again.
+    void StartAntiAddiction();
+    void StopAntiAddiction();
+    // The self anti-addiction window for the current channel (an account verified as
+    // a minor).
+    void ShowChannelSelfAntiAddiction() { ShowSelfAntiAddiction(ChannelNumber()); }
+
     // The callback object to hand to the publisher SDK.
     std::shared_ptr<Engine::PubCallback> MakeSdkCallback();
 
 protected:
     void Awake() override;
+    // The service and the SDK outlive the scene; they forget this object and its
+    // manager here.
+    void OnDestroy() override;
 
 private:
     bool RealNameRequired() const;

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/AntiAddiction.h"
+#include "engine/sdk/Game.h"
 #include "engine/sdk/GameAnalytics.h"
 #include "engine/sdk/PubSDK.h"
 #include "platform/PlatformManager.h"
@@ -209,12 +210,7 @@ void PlatformService::OpenSOIAp(const std::string& url)
 void PlatformService::AgreeProto(const std::string& agree)
 {
     Debugger::Log("PlatformService agreeProto");
-    Guarded("AgreeProto", [] {
-        std::string tag = Text(JavaBridge::CallActivity("getChannelTag"));
-        Debugger::Log("Ad Channel Tag : " + tag);
-        JavaBridge::CallStatic(Engine::GameAnalytics::SDK_CLASS, "initZelDB", {tag});
-        Debugger::Log("init zeldb =====");
-    });
+    Guarded("AgreeProto", [] { Engine::Game::getInstance().initZelDB(); });
     JavaBridge::CallActivity("AgreeProto", {agree});
     InitBDConvert();
     InitGDT();

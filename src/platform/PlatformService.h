@@ -81,6 +81,7 @@ public:
     void ShowPlatformToolBar() override;
     void HidePlatformToolBar() override;
     void PlatformStartSession() override;
+    void PlatformGetAnnouncementInfo() override;
     void PlatformStopSession() override;
     void PlatformPause() override;
     void ClearAllNotifications() override;
@@ -90,7 +91,6 @@ public:
     void PlatformSDKRelease();
     void SetLoginEntries();
     bool IsPlatformLogined();
-    void PlatformGetAnnouncementInfo();
     void PlatformSubmitLoginGameRole(const std::vector<std::string>& values);
     void PlatformReportPlayTimeInfo();
     bool IsSupportPlatformCenter();

@@ -53,7 +53,7 @@ void PlatformService::Report(const char* operation, const char* report, const st
         return;
     try {
         Engine::GameAnalytics::getInstance().callFuncWithParam(
-            report, text, map.empty() ? std::nullopt : std::optional(Engine::GameUtil::dictionaryToString(map)));
+            report, map.empty() ? Engine::GameParam(text) : Engine::GameParam(map));
     } catch (const std::exception& error) {
         Debugger::LogException(std::string("PlatformService ") + operation, error);
     }

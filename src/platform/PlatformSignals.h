@@ -8,5 +8,6 @@ namespace Vek::Core {
 class PlatformLoginSignal : public Engine::Signal<> {};
 class PlatformLogoutSignal : public Engine::Signal<> {};
 class PlatformKeyRequestSignal : public Engine::Signal<> {};
+class PlatformStartSignal : public Engine::Signal<> {};
 
 } // namespace Vek::Core

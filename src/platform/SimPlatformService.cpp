@@ -75,6 +75,12 @@ void SimPlatformService::PlatformStartSession()
         Sim()->startSession();
 }
 
+void SimPlatformService::PlatformGetAnnouncementInfo()
+{
+    if (Sim())
+        Sim()->callFuncWithParam("getAnnouncementInfo", {});
+}
+
 void SimPlatformService::PlatformStopSession()
 {
     if (Sim())

@@ -4,6 +4,7 @@
 // side does, with "code=<n>&msg=<text>" engine messages to the listener object.
 
 #include "engine/scene/Component.h"
+#include "engine/sdk/GameParam.h"
 
 #include <map>
 #include <string>
@@ -17,15 +18,7 @@ namespace Vek::Core {
 
 class PlatformData;
 
-// One tagged value handed to the SDK's functions.
-struct GameParam {
-    enum class Kind { Int, Float, Bool, Text, Map } kind = Kind::Text;
-    long long intValue = 0;
-    double floatValue = 0;
-    bool boolValue = false;
-    std::string text;
-    std::map<std::string, std::string> map;
-};
+using Engine::GameParam;
 
 class ISimSDK {
 public:

@@ -20,7 +20,9 @@ TEST_F(InjectablesTest, ThePlatformManagerIsTheSceneInstance)
     EXPECT_EQ(entry->existingInstance(), &pm);
     for (const char* name : {"Vek.Core.PlatformLoginSignal", "Vek.Core.PlatformLogoutSignal",
                              "Vek.Core.PlatformKeyRequestSignal", "Vek.Core.PlatformLoginCommand",
-                             "Vek.Core.PlatformLogoutCommand"})
+                             "Vek.Core.PlatformLogoutCommand", "Vek.Core.PlatformStartSignal",
+                             "Vek.Core.PlatformStartCommand", "Vek.Core.PlatformTopupSignal",
+                             "Vek.Core.PlatformTopupCommand"})
         EXPECT_NE(registry.Find(name), nullptr) << name;
 }
 

@@ -38,6 +38,7 @@ protected:
             orders.push_back(order->orderId);
             EXPECT_EQ(order, &events->mTopupData) << "the order itself, not a copy";
         });
+        manager->sdkEvents = events;
         manager->mServerData.emplace();
         manager->SetUserId("u42");
         service->makeSdkCallback = [this] { return events->MakeSdkCallback(); };
@@ -225,6 +226,50 @@ TEST_F(PlatformSdkEventsTest, SelfAntiAddictionMenuOpensOncePerListedEntry)
     events->openMenu = [&](int menu) { menus.push_back(menu); };
     events->ShowSelfAntiAddiction(1134);
     EXPECT_EQ(menus, (std::vector<int>{1090, 1090}));
+}
+
+TEST_F(PlatformSdkEventsTest, AGatedPlatformLoginStartsTheAntiAddictionSdkAndLogoutEndsIt)
+{
+    const Text sdk = Engine::AntiAddiction::SDK_CLASS, config = Engine::AntiAddiction::CONFIG_CLASS;
+    std::vector<int> menus;
+    events->constantInts = [](int id) { return id == 2000 ? std::vector<int>{1134} : std::vector<int>{}; };
+    events->openMenu = [&](int menu) { menus.push_back(menu); };
+    struct Case {
+        std::uint32_t flags;
+        std::vector<Text> trace;      // the anti-addiction SDK's calls of one login and logout
+        std::vector<JavaValue> checks; // its real-name, spending and online-time flags
+    };
+    const Case cases[] = {
+        {0, {}, {}},
+        {RealNameOn | SdkRealName | SdkAntiAddiction, {}, {}},
+        {RealNameOn | SdkRealName,
+         {sdk + ".init", sdk + ".getFunctionConfig", config + ".useSdkRealName", config + ".useSdkPaymentLimit",
+          config + ".useSdkOnlineTimeLimit", config + ".showSwitchAccountButton", sdk + ".logout"},
+         {false, true, true, false}},
+        {RealNameOn,
+         {sdk + ".init", sdk + ".getFunctionConfig", config + ".useSdkRealName", config + ".useSdkPaymentLimit",
+          config + ".useSdkOnlineTimeLimit", config + ".showSwitchAccountButton", sdk + ".logout"},
+         {true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SetFlags(c.flags);
+        JavaBridge::Reset();
+        manager->isAntiAddictionSDKLogined = true;
+        manager->OnGameLogin(Text(R"({"secret":"s","authoriz_state":1})"));
+        manager->OnGameLogout();
+        std::vector<Text> trace;
+        std::vector<JavaValue> checks;
+        for (const Engine::JavaCall& call : JavaBridge::Calls()) {
+            if (call.target == config)
+                checks.push_back(call.args.at(0));
+            if (call.target == sdk || call.target == config)
+                trace.push_back(call.target + "." + call.method);
+        }
+        EXPECT_EQ(trace, c.trace) << c.flags;
+        EXPECT_EQ(checks, c.checks) << c.flags;
+        EXPECT_EQ(manager->isAntiAddictionSDKLogined, c.trace.empty()) << "a gated login logs in again";
+    }
+    EXPECT_EQ(menus.size(), std::size(cases)) << "a reply verified as a minor opens the self anti-addiction window";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ServiceFixture.h"
 
 #include "engine/sdk/AntiAddiction.h"
+#include "engine/sdk/Game.h"
 #include "engine/sdk/GameAnalytics.h"
 #include "platform/PlatformGate.h"
 
@@ -183,7 +184,7 @@ TEST_F(PlatformServiceTest, AgreeingTwiceStartsAttributionOnce)
 {
     service->AgreeProto("true");
     service->AgreeProto("true");
-    EXPECT_EQ(Calls(Engine::GameAnalytics::SDK_CLASS, "initZelDB").size(), 2u);
+    EXPECT_EQ(Calls(Engine::Game::ZELDB_ACTIVITY_CLASS, Engine::Game::ZELDB_INIT_METHOD).size(), 2u);
     EXPECT_EQ(Calls(JavaBridge::ActivityTarget, "AgreeProto").size(), 2u);
     EXPECT_EQ(Calls(JavaBridge::ActivityTarget, "GDTReportAppStart").size(), 2u);
     EXPECT_EQ(Calls(JavaBridge::ActivityTarget, "InitBDConvert").size(), 1u);
