@@ -3,6 +3,8 @@
 #include "core/Debugger.h"
 #include "core/flow/FlowServices.h"
 
+#include <string_view>
+
 namespace Vek::Core {
 
 int GameState::state = GameState::None;
@@ -14,11 +16,39 @@ void GameLoginOKCommand::Execute() {
     services.startPreload();
 }
 
+GameLogoutSteps& GameLogoutSteps::Current() {
+    static GameLogoutSteps steps;
+    return steps;
+}
+
 void GameLogoutCommand::Execute() {
     FlowServices& services = FlowServices::Current();
-    services.platform->SetGameServerLogined(false);
-    services.platform->SetRegistered(false);
-    services.dataInit->Logout();
+    const GameLogoutSteps& other = GameLogoutSteps::Current();
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {"platform logged-in flag", [&] { services.platform->SetGameServerLogined(false); }},
+        {"server choice", other.clearServerSpecify},
+        {"nation war", other.leaveNationWar},
+        {"battle-point views", other.logoutBattlePointViews},
+        {"user data", other.clearUserData},
+        {"timer callbacks", other.removeTimerCallbacks},
+        {"UI modules", other.removeUiModules},
+        {"windows", other.clearMenus},
+        {"cached server name", other.forgetServerName},
+        {"platform registered flag", [&] { services.platform->SetRegistered(false); }},
+        {"service logout", [&] { services.dataInit->Logout(); }},
+        {"storage folder", other.forgetStorageFolder},
+        {"garbage collection", other.collectGarbage},
+    };
+    for (const auto& [name, step] : steps) {
+        if (!step) continue;
+        try {
+            step();
+        } catch (const std::exception& error) {
+            Debugger::LogException("GameLogoutCommand: " + std::string(name) + " failed", error);
+        } catch (...) {
+            Debugger::LogError("GameLogoutCommand: " + std::string(name) + " failed");
+        }
+    }
     GameState::state = GameState::None;
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/inject/Signal.h"
 
+#include <functional>
+
 namespace Vek::Core {
 
 // The process-wide game state: Start from the game-start command until the logout.
@@ -23,7 +25,26 @@ public:
     void Execute();
 };
 
-// Every service logs out and the login state is forgotten, so the next login starts clean.
+// The logout's steps in subsystems outside the flow's services, filled by the
+// program or by each subsystem; an empty one is a subsystem this build does not have.
+struct GameLogoutSteps {
+    std::function<void()> clearServerSpecify;     // the login model forgets the chosen server
+    std::function<void()> leaveNationWar;         // only while the nation-war scene exists
+    std::function<void()> logoutBattlePointViews;
+    std::function<void()> clearUserData;
+    std::function<void()> removeTimerCallbacks;   // all but the ones that survive a logout
+    std::function<void()> removeUiModules;
+    std::function<void()> clearMenus;             // every window closed and destroyed
+    std::function<void()> forgetServerName;       // the text helpers' cached server name
+    std::function<void()> forgetStorageFolder;    // the player's local storage folder
+    std::function<void()> collectGarbage;
+
+    static GameLogoutSteps& Current();
+};
+
+// Every service logs out and the per-account state is forgotten, so the next login
+// starts clean. A step that fails is logged and the logout goes on: a half-done
+// logout would carry the old account's state into the next login.
 class GameLogoutCommand {
 public:
     void Execute();

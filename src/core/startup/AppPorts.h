@@ -1,0 +1,60 @@
+#pragma once
+// What the application commands reach in the feature subsystems. The core never
+// includes a feature: each feature (or the program) fills its slot once at start.
+// Every slot starts neutral, so a command of a build without that subsystem skips
+// the step: nothing is refreshed, no flag is set, no window opens.
+
+#include <functional>
+#include <memory>
+
+namespace Vek::Core {
+
+// The features' part of the game start, in the order the game-start command runs it.
+class IGameStartSteps {
+public:
+    virtual ~IGameStartSteps() = default;
+    // The hero menu's red point from the fighting heroes.
+    virtual void RefreshHeroMenuRedPoint() {}
+    // Equipment state and sets of all heroes, item attributes marked dirty, assembly re-checked.
+    virtual void RebuildHeroItems() {}
+    // Yoke equipment, horse skills of all heroes, the horse farm data.
+    virtual void RefreshYokesAndHorses() {}
+    // The retained-asset list emptied, then the fighting heroes' avatars retained.
+    virtual void RetainHeroAvatars() {}
+    // Battle-point views, hero directory, per-second and regeneration hooks, plunder
+    // model, currency binding, red points, weekly reset, lock state, solar term.
+    virtual void StartFeatureHooks() {}
+    // The game-start command's own assembly watcher.
+    virtual void RecheckAssembly() {}
+};
+
+struct AppPorts {
+    AppPorts();
+
+    std::shared_ptr<IGameStartSteps> gameStart;
+    // The user data's flags: the player information and the first quest list arrived.
+    std::function<bool()> isAccountInfoInited;
+    std::function<bool()> isGameInfoInited;
+    // The newbie guide: starts following the player; whether it leads a new user.
+    std::function<void()> guideStartListening;
+    std::function<bool()> isNewUser;
+    std::function<void(int menuId)> openMenu;
+    // The saved local data of mail, guild war and horse racing.
+    std::function<void()> loadAccountLocalData;
+    // The scene root's revision-update panel.
+    std::function<void(int textId, bool progressBar)> showRevisionPanel;
+    std::function<void()> hideRevisionPanel;
+    // The configuration manager: status Init, tables registered, loading started.
+    std::function<void()> startConfigLoad;
+    // The scene root's deferred object (it carries the battle manager).
+    std::function<void()> initDefer;
+    // The attribute manager's Initialize.
+    std::function<void()> initAttributeManager;
+    // Horse skills of all heroes and the horse farm data.
+    std::function<void()> refreshHorseData;
+
+    // The process-wide set the commands use.
+    static AppPorts& Current();
+};
+
+} // namespace Vek::Core
