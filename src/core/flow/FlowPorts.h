@@ -84,6 +84,9 @@ class IFlowNet {
 public:
     virtual ~IFlowNet() = default;
     virtual SocketStatus Status(SocketId) const { return SocketStatus::None; }
+    // The server's cipher key for the connection is installed, so what is sent now goes
+    // out enciphered. Without a cipher front there is nothing to wait for.
+    virtual bool CipherReady(SocketId) const { return true; }
     virtual void Connect(const std::string& host, int port) { (void)host, (void)port; }
     virtual void ReConnect() {}
     virtual void Close(std::initializer_list<SocketId>) {}

@@ -78,6 +78,7 @@ class NetPort final : public IFlowNet {
 public:
     NetPort(SocketManager& sockets, PacketManager& packets) : sm(sockets), pm(packets) {}
     SocketStatus Status(SocketId id) const override { return sm.Status(id); }
+    bool CipherReady(SocketId id) const override { return sm.cipher().inited(int(id)); }
     void Connect(const std::string& host, int port) override { sm.Connect(SocketId::Main, host, port); }
     void ReConnect() override { sm.ReConnect(SocketId::Main); }
     void Close(std::initializer_list<SocketId> ids) override { sm.Close(ids); }

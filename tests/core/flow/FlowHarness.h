@@ -123,7 +123,11 @@ struct FakeNet : IFlowNet {
     // What a connect or reconnect leads to.
     SocketStatus onConnect = SocketStatus::Connecting;
 
+    // The game server's cipher key has arrived on the main connection.
+    bool keyed = true;
+
     SocketStatus Status(SocketId id) const override { return id == SocketId::Main ? main : SocketStatus::Ok; }
+    bool CipherReady(SocketId id) const override { return id != SocketId::Main || keyed; }
     void Connect(const std::string& host, int port) override {
         calls.push_back("Connect " + host + ":" + std::to_string(port));
         main = onConnect;

@@ -151,6 +151,41 @@ TEST(LoginFlow, ATimeOutDuringTheGameLoginUsesTheConnectionAttemptsLeft) {
     EXPECT_EQ(h.Status(), S::ConnectError) << "no attempt left";
 }
 
+TEST(LoginFlow, TheGameLoginWaitsForTheCipherKeyAndIsSentOnce) {
+    FlowHarness h;
+    h.LoggedInOnServer();
+    h.net->main = SocketStatus::Ok;
+    h.net->keyed = false;
+    h.Start(S::GameLogin);
+    h.Frame(1);
+    EXPECT_TRUE(h.CallsStartingWith("Login").empty()) << "the account's key must not go out in clear";
+    h.net->keyed = true;
+    h.Frame(1);
+    h.Frame(1);
+    EXPECT_EQ(h.CallsStartingWith("Login"), Calls{"Login"});
+    EXPECT_EQ(h.Status(), S::GameLogin);
+}
+
+TEST(LoginFlow, AGameServerThatSendsNoCipherKeyEndsInTheConnectionError) {
+    struct Case {
+        const char* name;
+        double wait;
+        SocketStatus status;
+    };
+    for (const Case& c : {Case{"key never sent in 5 seconds", 5.5, SocketStatus::Ok},
+                          Case{"connection lost first", 0.5, SocketStatus::Errored}}) {
+        FlowHarness h;
+        h.LoggedInOnServer();
+        h.net->main = SocketStatus::Ok;
+        h.net->keyed = false;
+        h.Start(S::GameLogin);
+        h.net->main = c.status;
+        h.Frame(c.wait);
+        EXPECT_EQ(h.Status(), S::ConnectError) << c.name;
+        EXPECT_TRUE(h.CallsStartingWith("Login").empty()) << c.name;
+    }
+}
+
 struct KeyCase {
     const char* name;
     int codeStatus;

@@ -1,0 +1,230 @@
+#include "player/AccountModel.h"
+
+#include "core/Debugger.h"
+#include "core/TimeManager.h"
+#include "core/startup/AppSignals.h"
+#include "engine/inject/Injector.h"
+#include "net/PacketManager.h"
+#include "player/ContextSignal.h"
+#include "player/CurrencyStore.h"
+#include "player/UserData.h"
+#include "player/UserSignals.h"
+#include "proto/S_Core_TimeStamp_0x11.h"
+#include "proto/S_Player_InfoChange_0x21.h"
+#include "proto/S_Player_Info_0x20.h"
+#include "proto/S_User_Login_0x01.h"
+#include "proto/S_User_Register_0x02.h"
+
+#include <array>
+#include <string>
+
+namespace Vek::Module::Account {
+
+using Core::CurrencyType;
+
+namespace {
+
+// The mirrored currencies, in the order the item store is asked for them, with the
+// record's count field and its change field (soul gems keep no change).
+struct MirroredCurrency {
+    CurrencyType type;
+    std::int64_t AccountVO::*count;
+    std::int64_t AccountVO::*change;
+};
+
+constexpr std::array<MirroredCurrency, 10> kMirrored{{
+    {CurrencyType::Gold, &AccountVO::gold, &AccountVO::goldChange},
+    {CurrencyType::Silver, &AccountVO::silver, &AccountVO::silverChange},
+    {CurrencyType::Stamina, &AccountVO::stamina, &AccountVO::staminaChange},
+    {CurrencyType::Iron, &AccountVO::iron, &AccountVO::ironChange},
+    {CurrencyType::Voucher, &AccountVO::voucher, &AccountVO::voucherChange},
+    {CurrencyType::HeroSoul, &AccountVO::heroSoul, &AccountVO::heroSoulChange},
+    {CurrencyType::MilitaryOrder, &AccountVO::honor, &AccountVO::honorChange},
+    {CurrencyType::Jade, &AccountVO::jade, &AccountVO::jadeChange},
+    {CurrencyType::SealStone, &AccountVO::sealStone, &AccountVO::sealStoneChange},
+    {CurrencyType::SoulGem, &AccountVO::soulGem, nullptr},
+}};
+
+const MirroredCurrency* Mirrored(CurrencyType type) {
+    for (const MirroredCurrency& entry : kMirrored)
+        if (entry.type == type) return &entry;
+    return nullptr;
+}
+
+std::uint32_t BitOf(std::uint32_t word, int bit) { return (word >> bit) & 1u; }
+
+} // namespace
+
+AccountModel::AccountModel()
+    : userData(std::make_shared<Core::UserData>()),
+      accountInfoInitSignal(std::make_shared<Core::AccountInfoInitSignal>()),
+      userInfoInitSignal(std::make_shared<Core::UserInfoInitSignal>()),
+      userInfoChangeSignal(std::make_shared<Core::UserInfoChangeSignal>()),
+      userLevelChangeSignal(std::make_shared<Core::UserLevelChangeSignal>()),
+      userVoucherChangeSignal(std::make_shared<Core::UserVoucherChangeSignal>()),
+      userCurrencyChangeSignal(std::make_shared<Core::UserCurrencyChangeSignal>()),
+      watchAlive_(std::make_shared<int>(0)) {}
+
+AccountModel::~AccountModel() {
+    if (packets && status != Core::InitState::None) Cleanup();
+}
+
+void AccountModel::Inject(Engine::Injector& injector) {
+    if (auto found = injector.Get<Core::PacketManager>()) packets = found.get();
+    if (auto found = injector.Get<Core::TimeManager>()) timeManager = found.get();
+    if (auto found = injector.Get<Core::UserData>()) userData = found;
+    accountInfoInitSignal = Core::ContextSignal<Core::AccountInfoInitSignal>(injector);
+    userInfoInitSignal = Core::ContextSignal<Core::UserInfoInitSignal>(injector);
+    userInfoChangeSignal = Core::ContextSignal<Core::UserInfoChangeSignal>(injector);
+    userLevelChangeSignal = Core::ContextSignal<Core::UserLevelChangeSignal>(injector);
+    userVoucherChangeSignal = Core::ContextSignal<Core::UserVoucherChangeSignal>(injector);
+    userCurrencyChangeSignal = Core::ContextSignal<Core::UserCurrencyChangeSignal>(injector);
+}
+
+void AccountModel::Initialize() {
+    if (packets) {
+        packets->AddCallback<Core::PB::S_User_Login_0x01>(this, [this](const auto& m) { OnLogin(m); });
+        packets->AddCallback<Core::PB::S_User_Register_0x02>(this, [this](const auto& m) { OnRegister(m); });
+        packets->AddCallback<Core::PB::S_Core_TimeStamp_0x11>(this, [this](const auto& m) { syncTimeStamp(m); });
+        packets->AddCallback<Core::PB::S_Player_Info_0x20>(this, [this](const auto& m) { OnPlayerInfo(m); });
+        packets->AddCallback<Core::PB::S_Player_InfoChange_0x21>(this, [this](const auto& m) { OnPlayerInfoChange(m); });
+    } else {
+        Core::Debugger::LogError("AccountModel: no packet manager, the account record stays empty");
+    }
+    status = Core::InitState::Inited;
+}
+
+void AccountModel::Cleanup() {
+    if (packets) {
+        packets->RemoveCallback<Core::PB::S_User_Login_0x01>(this);
+        packets->RemoveCallback<Core::PB::S_User_Register_0x02>(this);
+        packets->RemoveCallback<Core::PB::S_Core_TimeStamp_0x11>(this);
+        packets->RemoveCallback<Core::PB::S_Player_Info_0x20>(this);
+        packets->RemoveCallback<Core::PB::S_Player_InfoChange_0x21>(this);
+    }
+    status = Core::InitState::None;
+}
+
+void AccountModel::Logout() {
+    userData->Account.Logout();
+    userData->Clear();
+}
+
+void AccountModel::OnLogin(const Core::PB::S_User_Login_0x01& message) {
+    Core::Debugger::Log("S_User_Login_0x01 result : " + std::to_string(message.result));
+    AccountVO& account = userData->Account;
+    if (message.playerIdSpecified()) account.playerId = message.playerId();
+    if (message.playerNameSpecified()) {
+        // A name ending in "%" must be changed by the player; the mark is not part of it.
+        std::string name = message.playerName();
+        account.renameFlg = name.size() > 1 && name.back() == '%';
+        if (!name.empty() && name.back() == '%') name.pop_back();
+        account.name = std::move(name);
+    }
+    if (message.minFactionSpecified()) account.minFaction = int(message.minFaction());
+    account.guideSteps = message.guideSteps;
+}
+
+void AccountModel::OnRegister(const Core::PB::S_User_Register_0x02& message) {
+    Core::Debugger::Log("S_User_Register_0x02 result : " + std::to_string(message.result));
+    if (message.playerIdSpecified()) userData->Account.playerId = message.playerId();
+}
+
+void AccountModel::syncTimeStamp(const Core::PB::S_Core_TimeStamp_0x11& message) {
+    if (timeManager) timeManager->ResetServerTimeStamp(message.now);
+}
+
+void AccountModel::ReadStatusFlags(std::uint32_t word) {
+    AccountVO& account = userData->Account;
+    account.guideBattleSteps = (word >> 7) & 0x1F;
+    account.isMergeServer = BitOf(word, 15);
+    account.isSendMailNobility = BitOf(word, 0);
+    account.isAnniversaryCounts = BitOf(word, 16);
+    account.isWesternTreasure = BitOf(word, 17);
+    account.isFestivalPresentAn = BitOf(word, 18);
+    account.isFestivalPresentRed = BitOf(word, 19);
+    account.isPickHeroPVPRed = BitOf(word, 20);
+}
+
+void AccountModel::OnPlayerInfo(const Core::PB::S_Player_Info_0x20& message) {
+    AccountVO& account = userData->Account;
+    account.faction = message.facAndSex & 0x3F;
+    account.level = int(message.level);
+    account.exp = message.exp;
+    account.vip = int(message.vip);
+    account.totalTopup = message.totalTopup;
+    ReadStatusFlags(message.status);
+    account.lord(message.lord & 0x3F);
+    account.sex = message.facAndSex >> 6;
+    account.topupStatus = message.topupStatus;
+    account.topupStatus2 = message.topupStatus2;
+    account.serverName = message.serverName.value_or(std::string());
+    account.avatarPool = message.avatar;
+    account.phoneNumber = message.phoneNumber.value_or(std::string());
+    account.vipMonthEnd = message.vipMonthEndSpecified() ? message.vipMonthEnd() : 0;
+    account.guildStatus = message.guildStatus;
+    userData->levelLimit = message.confineOpen;
+    userData->Refresh();
+    userData->isAccountInfoInited = true;
+    accountInfoInitSignal->Dispatch();
+    userInfoInitSignal->Dispatch();
+}
+
+void AccountModel::ChangeLevel(int level) {
+    AccountVO& account = userData->Account;
+    if (level == account.level) return;
+    const int old = account.level;
+    account.level = level;
+    userLevelChangeSignal->Dispatch(old, level);
+}
+
+void AccountModel::OnPlayerInfoChange(const Core::PB::S_Player_InfoChange_0x21& message) {
+    AccountVO& account = userData->Account;
+    if (message.levelSpecified()) ChangeLevel(int(message.level()));
+    if (message.expSpecified()) account.exp = message.exp();
+    if (message.vipSpecified()) account.vip = int(message.vip());
+    if (message.guildStatusSpecified()) account.guildStatus = message.guildStatus();
+    if (message.topupStatusSpecified()) account.topupStatus = message.topupStatus();
+    if (message.topupStatus2Specified()) account.topupStatus2 = message.topupStatus2();
+    if (message.totalTopupSpecified()) {
+        Core::Debugger::Log("AccountModel OnPlayerInfoChange : topup change = " +
+                            std::to_string(std::int64_t(message.totalTopup()) - std::int64_t(account.totalTopup)));
+        account.totalTopup = message.totalTopup();
+    }
+    if (message.vipMonthEndSpecified()) account.vipMonthEnd = message.vipMonthEnd();
+    if (message.lordSpecified()) account.lord(message.lord());
+    if (message.statusSpecified()) ReadStatusFlags(message.status());
+    if (message.nameSpecified()) {
+        account.name = message.name();
+        account.renameFlg = false;
+    }
+    if (message.avatarSpecified()) account.avatarPool = message.avatar();
+    userInfoChangeSignal->Dispatch();
+}
+
+void AccountModel::OnCurrencyChange(CurrencyType currency, std::int64_t count) {
+    const MirroredCurrency* entry = Mirrored(currency);
+    if (!entry) return;
+    AccountVO& account = userData->Account;
+    if (entry->change) account.*(entry->change) = count - account.*(entry->count);
+    account.*(entry->count) = count;
+    if (currency == CurrencyType::Voucher) userVoucherChangeSignal->Dispatch();
+    userCurrencyChangeSignal->Dispatch(currency, count);
+}
+
+void AccountModel::initCurrencyItems(ICurrencyStore& store) {
+    AccountVO& account = userData->Account;
+    const std::weak_ptr<int> alive = watchAlive_;
+    for (const MirroredCurrency& entry : kMirrored) {
+        store.Watch(entry.type, [this, alive, &store, type = entry.type] {
+            if (alive.expired()) return;
+            if (type == CurrencyType::Iron) userData->Account.ironAccu = store.IronAddup();
+            OnCurrencyChange(type, store.Count(type));
+        });
+        account.*(entry.count) = store.Count(entry.type);
+        if (entry.change) account.*(entry.change) = 0;
+    }
+    account.ironAccu = store.IronAddup();
+}
+
+} // namespace Vek::Module::Account

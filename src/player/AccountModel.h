@@ -1,0 +1,84 @@
+#pragma once
+// Keeps the own player's record in step with what the game server says: the login
+// and registration replies, the server time stamp, the player information and its
+// changes, and the currency counts mirrored from the item store. Raises the user
+// signals that the rest of the client follows.
+
+#include "core/IModel.h"
+#include "player/CurrencyType.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Vek::Engine {
+class Injector;
+}
+
+namespace Vek::Core {
+class PacketManager;
+class TimeManager;
+class UserData;
+class AccountInfoInitSignal;
+class UserInfoInitSignal;
+class UserInfoChangeSignal;
+class UserLevelChangeSignal;
+class UserVoucherChangeSignal;
+class UserCurrencyChangeSignal;
+namespace PB {
+class S_User_Login_0x01;
+class S_User_Register_0x02;
+class S_Core_TimeStamp_0x11;
+class S_Player_Info_0x20;
+class S_Player_InfoChange_0x21;
+} // namespace PB
+} // namespace Vek::Core
+
+namespace Vek::Module::Account {
+
+class ICurrencyStore;
+
+class AccountModel : public Core::IModel {
+public:
+    AccountModel();
+    ~AccountModel() override;
+
+    // Collaborators; Inject fills them from the application context, tests set them.
+    Core::PacketManager* packets = nullptr;
+    Core::TimeManager* timeManager = nullptr;
+    std::shared_ptr<Core::UserData> userData;
+    std::shared_ptr<Core::AccountInfoInitSignal> accountInfoInitSignal;
+    std::shared_ptr<Core::UserInfoInitSignal> userInfoInitSignal;
+    std::shared_ptr<Core::UserInfoChangeSignal> userInfoChangeSignal;
+    std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
+    std::shared_ptr<Core::UserVoucherChangeSignal> userVoucherChangeSignal;
+    std::shared_ptr<Core::UserCurrencyChangeSignal> userCurrencyChangeSignal;
+
+    void Inject(Engine::Injector& injector);
+
+    void Initialize() override;
+    void Cleanup() override;
+    // Forgets the rename flag and the guide progress, and the server names.
+    void Logout() override;
+    Core::InitState Status() const override { return status; }
+
+    // Binds the currency counts to the item store's currency items and copies them;
+    // once per login, from the game start.
+    void initCurrencyItems(ICurrencyStore& store);
+
+    void OnLogin(const Core::PB::S_User_Login_0x01& message);
+    void OnRegister(const Core::PB::S_User_Register_0x02& message);
+    void syncTimeStamp(const Core::PB::S_Core_TimeStamp_0x11& message);
+    void OnPlayerInfo(const Core::PB::S_Player_Info_0x20& message);
+    void OnPlayerInfoChange(const Core::PB::S_Player_InfoChange_0x21& message);
+    // A currency item's count is now `count`.
+    void OnCurrencyChange(Core::CurrencyType currency, std::int64_t count);
+
+private:
+    void ReadStatusFlags(std::uint32_t status);
+    void ChangeLevel(int level);
+
+    Core::InitState status = Core::InitState::None;
+    std::shared_ptr<int> watchAlive_;
+};
+
+} // namespace Vek::Module::Account

@@ -1,0 +1,256 @@
+#include "player/AccountModel.h"
+
+#include "core/TimeManager.h"
+#include "core/startup/AppSignals.h"
+#include "player/CurrencyStore.h"
+#include "player/UserData.h"
+#include "player/UserSignals.h"
+#include "proto/S_Core_TimeStamp_0x11.h"
+#include "proto/S_Player_InfoChange_0x21.h"
+#include "proto/S_Player_Info_0x20.h"
+#include "proto/S_User_Login_0x01.h"
+#include "proto/S_User_Register_0x02.h"
+#include "tests/core/login/LoginTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Vek::Core;
+using namespace Vek::Core::Testing;
+using Vek::Module::Account::AccountModel;
+using Vek::Module::Account::ICurrencyStore;
+
+namespace {
+
+class AccountModelTest : public PacketsFixture, public ::testing::Test {
+protected:
+    AccountModelTest() {
+        model.packets = &pm;
+        model.timeManager = &time;
+        model.userData = user;
+        model.accountInfoInitSignal->AddListener([this] { signals.push_back("AccountInfoInit"); });
+        model.userInfoInitSignal->AddListener([this] { signals.push_back("UserInfoInit"); });
+        model.userInfoChangeSignal->AddListener([this] { signals.push_back("UserInfoChange"); });
+        model.userLevelChangeSignal->AddListener(
+            [this](int from, int to) { signals.push_back("Level " + std::to_string(from) + ">" + std::to_string(to)); });
+        model.userVoucherChangeSignal->AddListener([this] { signals.push_back("Voucher"); });
+        model.userCurrencyChangeSignal->AddListener([this](CurrencyType type, std::int64_t count) {
+            signals.push_back("Currency " + std::to_string(int(type)) + "=" + std::to_string(count));
+        });
+        model.Initialize();
+    }
+
+    Vek::Module::Account::AccountVO& Account() { return user->Account; }
+
+    TimeManager time;
+    std::shared_ptr<UserData> user = std::make_shared<UserData>();
+    AccountModel model;
+    std::vector<std::string> signals;
+};
+
+PB::S_Player_Info_0x20 PlayerInfo() {
+    PB::S_Player_Info_0x20 info;
+    info.facAndSex = (1u << 6) | 2u; // a woman of faction 2
+    info.lord = 0x45;                // rank 5 with high bits the record does not keep
+    info.confineOpen = 2;
+    info.level = 31;
+    info.exp = 900;
+    info.vip = 4;
+    info.totalTopup = 600;
+    info.topupStatus = 1;
+    info.topupStatus2 = 3;
+    info.serverName = "S12 Dragon";
+    info.guildStatus = 0x10;
+    info.status = 1u | (5u << 7) | (1u << 15) | (1u << 16) | (1u << 20);
+    info.chatSalt = "salt";
+    info.avatar = 0b101;
+    info.phoneNumber = "555";
+    return info;
+}
+
+} // namespace
+
+TEST_F(AccountModelTest, ThePlayerInformationFillsTheRecordAndAnnouncesIt) {
+    Deliver(PlayerInfo());
+    const auto& a = Account();
+    EXPECT_EQ(a.faction, 2u);
+    EXPECT_EQ(a.sex, 1u);
+    EXPECT_EQ(a.lord(), 5u);
+    EXPECT_EQ(a.level, 31);
+    EXPECT_EQ(a.exp, 900u);
+    EXPECT_EQ(a.vip, 4);
+    EXPECT_EQ(a.totalTopup, 600u);
+    EXPECT_EQ(a.topupStatus, 1u);
+    EXPECT_EQ(a.topupStatus2, 3u);
+    EXPECT_EQ(a.serverName, "S12 Dragon");
+    EXPECT_EQ(a.guildStatus, 0x10u);
+    EXPECT_EQ(a.guideBattleSteps, 5u);
+    EXPECT_EQ(a.isSendMailNobility, 1u);
+    EXPECT_EQ(a.isMergeServer, 1u);
+    EXPECT_EQ(a.isAnniversaryCounts, 1u);
+    EXPECT_EQ(a.isWesternTreasure, 0u);
+    EXPECT_EQ(a.isPickHeroPVPRed, 1u);
+    EXPECT_TRUE(a.hasAvatar(1));
+    EXPECT_FALSE(a.hasAvatar(2));
+    EXPECT_TRUE(a.hasAvatar(3));
+    EXPECT_EQ(a.phoneNumber, "555");
+    EXPECT_EQ(a.vipMonthEnd, 0u) << "absent month-card end reads 0";
+    EXPECT_EQ(user->levelLimit, 2u);
+    EXPECT_TRUE(user->isAccountInfoInited);
+    EXPECT_EQ(signals, (std::vector<std::string>{"AccountInfoInit", "UserInfoInit"}));
+}
+
+TEST_F(AccountModelTest, AnInformationChangeTouchesOnlyThePresentFieldsAndAlwaysAnnouncesTheChange) {
+    Deliver(PlayerInfo());
+    signals.clear();
+    PB::S_Player_InfoChange_0x21 change;
+    change.level(32);
+    change.name("Renamed");
+    Account().renameFlg = true;
+    Deliver(std::move(change));
+    EXPECT_EQ(Account().level, 32);
+    EXPECT_EQ(Account().vip, 4);
+    EXPECT_EQ(Account().name, "Renamed");
+    EXPECT_FALSE(Account().renameFlg);
+    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>32", "UserInfoChange"}));
+
+    signals.clear();
+    PB::S_Player_InfoChange_0x21 same;
+    same.level(32);
+    same.vip(5);
+    Deliver(std::move(same));
+    EXPECT_EQ(Account().vip, 5);
+    EXPECT_EQ(signals, std::vector<std::string>{"UserInfoChange"}) << "an unchanged level raises no level change";
+}
+
+TEST_F(AccountModelTest, TheLoginReplyStoresIdentityAndTheRenameMark) {
+    struct Case {
+        std::string sent, name;
+        bool rename;
+    };
+    for (const Case& c : {Case{"Lord%", "Lord", true}, Case{"Lord", "Lord", false}, Case{"%", "", false}}) {
+        PB::S_User_Login_0x01 reply;
+        reply.result = 0;
+        reply.playerId(77);
+        reply.playerName(c.sent);
+        reply.minFaction(2);
+        reply.guideSteps = 0x1234;
+        Deliver(std::move(reply));
+        EXPECT_EQ(Account().name, c.name) << c.sent;
+        EXPECT_EQ(Account().renameFlg, c.rename) << c.sent;
+    }
+    EXPECT_EQ(Account().playerId, 77u);
+    EXPECT_EQ(Account().minFaction, 2);
+    EXPECT_EQ(Account().guideSteps, 0x1234u);
+
+    PB::S_User_Login_0x01 bare;
+    bare.result = 2;
+    Deliver(std::move(bare));
+    EXPECT_EQ(Account().playerId, 77u) << "absent fields leave the record";
+    EXPECT_EQ(Account().name, "");
+
+    PB::S_User_Register_0x02 registered;
+    registered.result = 0;
+    registered.playerId(88);
+    Deliver(std::move(registered));
+    EXPECT_EQ(Account().playerId, 88u);
+}
+
+TEST_F(AccountModelTest, TheServerTimeStampResetsTheServerClock) {
+    PB::S_Core_TimeStamp_0x11 stamp;
+    stamp.now = 1'700'000'000;
+    Deliver(std::move(stamp));
+    EXPECT_EQ(time.RealTimeStamp(), 1'700'000'000u);
+}
+
+TEST_F(AccountModelTest, ACurrencyChangeStoresCountAndChangeAndRaisesItsSignals) {
+    struct Case {
+        CurrencyType type;
+        std::int64_t Vek::Module::Account::AccountVO::*count;
+        std::int64_t Vek::Module::Account::AccountVO::*change; // none for soul gems
+        std::vector<std::string> signals;
+    };
+    using VO = Vek::Module::Account::AccountVO;
+    const Case cases[] = {
+        {CurrencyType::Gold, &VO::gold, &VO::goldChange, {"Currency 0=150"}},
+        {CurrencyType::Silver, &VO::silver, &VO::silverChange, {"Currency 1=150"}},
+        {CurrencyType::HeroSoul, &VO::heroSoul, &VO::heroSoulChange, {"Currency 2=150"}},
+        {CurrencyType::MilitaryOrder, &VO::honor, &VO::honorChange, {"Currency 3=150"}},
+        {CurrencyType::Jade, &VO::jade, &VO::jadeChange, {"Currency 6=150"}},
+        {CurrencyType::SealStone, &VO::sealStone, &VO::sealStoneChange, {"Currency 8=150"}},
+        {CurrencyType::SoulGem, &VO::soulGem, nullptr, {"Currency 9=150"}},
+        {CurrencyType::Stamina, &VO::stamina, &VO::staminaChange, {"Currency 11=150"}},
+        {CurrencyType::Iron, &VO::iron, &VO::ironChange, {"Currency 12=150"}},
+        {CurrencyType::Voucher, &VO::voucher, &VO::voucherChange, {"Voucher", "Currency 13=150"}},
+        {CurrencyType::Ration, nullptr, nullptr, {}}, // not mirrored
+    };
+    for (const Case& c : cases) {
+        signals.clear();
+        if (c.count) Account().*(c.count) = 100;
+        model.OnCurrencyChange(c.type, 150);
+        if (c.count) {
+            EXPECT_EQ(Account().*(c.count), 150) << int(c.type);
+        }
+        if (c.change) {
+            EXPECT_EQ(Account().*(c.change), 50) << int(c.type);
+        }
+        EXPECT_EQ(signals, c.signals) << int(c.type);
+    }
+}
+
+TEST_F(AccountModelTest, TheCurrencyItemsAreCopiedOnceAndFollowedAfterwards) {
+    class Store final : public ICurrencyStore {
+    public:
+        std::map<CurrencyType, std::int64_t> counts;
+        std::map<CurrencyType, std::function<void()>> watchers;
+        std::int64_t ironAddup = 0;
+        std::int64_t Count(CurrencyType type) const override {
+            const auto found = counts.find(type);
+            return found == counts.end() ? 0 : found->second;
+        }
+        std::int64_t IronAddup() const override { return ironAddup; }
+        void Watch(CurrencyType type, std::function<void()> changed) override { watchers[type] = std::move(changed); }
+    } store;
+    store.counts = {{CurrencyType::Gold, 10}, {CurrencyType::Iron, 20}, {CurrencyType::SoulGem, 3}};
+    store.ironAddup = 5;
+    Account().goldChange = 99;
+    model.initCurrencyItems(store);
+    EXPECT_EQ(store.watchers.size(), 10u);
+    EXPECT_EQ(Account().gold, 10);
+    EXPECT_EQ(Account().goldChange, 0);
+    EXPECT_EQ(Account().iron, 20);
+    EXPECT_EQ(Account().soulGem, 3);
+    EXPECT_EQ(Account().ironAccu, 5);
+    EXPECT_TRUE(signals.empty()) << "copying raises nothing";
+
+    store.counts[CurrencyType::Iron] = 26;
+    store.ironAddup = 11;
+    store.watchers[CurrencyType::Iron]();
+    EXPECT_EQ(Account().iron, 26);
+    EXPECT_EQ(Account().ironChange, 6);
+    EXPECT_EQ(Account().ironAccu, 11);
+    EXPECT_EQ(signals, std::vector<std::string>{"Currency 12=26"});
+}
+
+TEST_F(AccountModelTest, TheLogoutForgetsTheRenameMarkGuideProgressAndServerNames) {
+    Account().renameFlg = true;
+    Account().guideSteps = 9;
+    Account().guideBattleSteps = 3;
+    Account().gold = 40;
+    user->serverNames = "S1,S2";
+    model.Logout();
+    EXPECT_FALSE(Account().renameFlg);
+    EXPECT_EQ(Account().guideSteps, 0u);
+    EXPECT_EQ(Account().guideBattleSteps, 0u);
+    EXPECT_EQ(user->serverNames, "");
+    EXPECT_EQ(Account().gold, 40) << "the next login's messages overwrite the rest";
+}
+
+TEST_F(AccountModelTest, AfterCleanupTheMessagesNoLongerReachTheRecord) {
+    model.Cleanup();
+    EXPECT_EQ(model.Status(), InitState::None);
+    Deliver(PlayerInfo());
+    EXPECT_FALSE(user->isAccountInfoInited);
+    EXPECT_TRUE(signals.empty());
+}
