@@ -304,28 +304,21 @@ public:
 
 class GameLoginState : public ServiceState {
 public:
-    // How long the state waits for the server's cipher key before it gives the
-    // connection up, as long as a connection attempt may take.
-    static constexpr double keyTimeout = ConnectState::timeout;
     GameLoginState() : ServiceState(S::GameLogin) {}
     void Run(IGameStatus*) override {
         if (s.net->Status(SocketId::Main) == SocketStatus::Ok) {
-            time = Now();
-            SendOnceKeyed();
+            ArmKeyedSend();
+            SendWhenKeyed([this] { s.login->Login(); });
         } else {
             next = S::ConnectError;
         }
     }
     int Check() override {
-        if (next == -1 && !sent) {
-            // The login carries the account's key: it never goes out before the
-            // connection enciphers.
-            if (s.net->Status(SocketId::Main) != SocketStatus::Ok || Now() - time > keyTimeout) {
-                Debugger::LogError("GameLoginState: the game server sent no cipher key; the login is not sent");
+        if (next == -1 && !KeyedSent()) {
+            if (SendWhenKeyed([this] { s.login->Login(); }) == KeyedSend::Overdue) {
                 s.net->Close({SocketId::Main});
                 return next = S::ConnectError;
             }
-            SendOnceKeyed();
             return next;
         }
         if (next == -1) {
@@ -355,16 +348,6 @@ protected:
         s.net->Clear(kClearAll, {SocketId::Main});
         s.net->Stop({SocketId::Main});
     }
-
-private:
-    void SendOnceKeyed() {
-        if (sent || !s.net->CipherReady(SocketId::Main)) return;
-        sent = true;
-        s.login->Login();
-    }
-
-    double time = 0;
-    bool sent = false;
 };
 
 class EGameLoginState : public ServiceState {

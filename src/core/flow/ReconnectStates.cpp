@@ -100,16 +100,24 @@ public:
 class GameReLoginState : public ServiceState {
 public:
     GameReLoginState() : ServiceState(S::PlayRelogin) {}
-    void Run(IGameStatus*) override { s.login->ReLogin(); }
+    void Run(IGameStatus*) override {
+        ArmKeyedSend();
+        SendWhenKeyed([this] { s.login->ReLogin(); });
+    }
     int Check() override {
         // A successor chosen by an event stands.
         if (next != -1) return next;
-        if (s.net->Status(SocketId::Main) != SocketStatus::Ok) {
+        // The relogin carries the check number of the accepted login: it waits for the
+        // reconnected connection's new cipher key like the first login did.
+        const bool keyLost = !KeyedSent() && SendWhenKeyed([this] { s.login->ReLogin(); }) == KeyedSend::Overdue;
+        if (keyLost || s.net->Status(SocketId::Main) != SocketStatus::Ok) {
             s.net->Close({SocketId::Main});
             s.net->Clear(kClearSystem, {SocketId::Main});
             s.net->Stop({SocketId::Main});
             next = S::NetError;
         }
+        // Until the relogin is out, the login status is still the previous login's.
+        if (!KeyedSent()) return next;
         const int status = s.login->Status();
         if (status == IFlowLogin::LS_Logedin) return S::Recover;
         if (status == IFlowLogin::LS_Fail) return S::PlayerReloginError;

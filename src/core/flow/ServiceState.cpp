@@ -1,5 +1,6 @@
 #include "core/flow/ServiceState.h"
 
+#include "core/Debugger.h"
 #include "core/FlowSession.h"
 #include "engine/inject/Context.h"
 #include "engine/inject/InjectionBinder.h"
@@ -22,6 +23,20 @@ const ErrorCode& ServiceState::Errors() const {
         if (!errors_) errors_ = std::make_shared<ErrorCode>();
     }
     return *errors_;
+}
+
+ServiceState::KeyedSend ServiceState::SendWhenKeyed(const std::function<void()>& send) {
+    if (keyedSent_) return KeyedSend::Sent;
+    if (s.net->CipherReady(SocketId::Main)) {
+        keyedSent_ = true;
+        send();
+        return KeyedSend::Sent;
+    }
+    if (s.net->Status(SocketId::Main) != SocketStatus::Ok || Now() - keyWaitSince_ > kKeyTimeout) {
+        Debugger::LogError("the game server sent no cipher key; the account's key is not sent");
+        return KeyedSend::Overdue;
+    }
+    return KeyedSend::Waiting;
 }
 
 void ServiceState::CountLoginFailure() {

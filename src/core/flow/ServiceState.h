@@ -6,6 +6,7 @@
 #include "core/FlowState.h"
 #include "core/flow/FlowServices.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -71,9 +72,21 @@ protected:
         return WhileCurrent([this, successor] { next = successor; });
     }
 
+    // Requests that carry the account's key (login, relogin) never go out before the
+    // main connection enciphers. ArmKeyedSend when the state starts, then call
+    // SendWhenKeyed from every check until it answers Sent; Overdue means the server
+    // sent no key in time (or the connection is gone) and the state gives up.
+    enum class KeyedSend { Sent, Waiting, Overdue };
+    static constexpr double kKeyTimeout = 5.0;
+    void ArmKeyedSend() { keyWaitSince_ = Now(); }
+    KeyedSend SendWhenKeyed(const std::function<void()>& send);
+    bool KeyedSent() const { return keyedSent_; }
+
     FlowServices& s;
 
 private:
+    double keyWaitSince_ = 0;
+    bool keyedSent_ = false;
     mutable std::shared_ptr<ErrorCode> errors_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -194,3 +194,36 @@ TEST(ReconnectFlow, ALostConnectionDuringTheReloginReconnects) {
 }
 
 } // namespace
+
+TEST(ReconnectFlow, TheReloginWaitsForTheReconnectedConnectionsCipherKey) {
+    FlowHarness h;
+    h.LoggedInOnServer();
+    h.net->main = SocketStatus::Ok;
+    h.login->status = IFlowLogin::LS_Logedin; // the login before the loss
+    h.login->onLogin = IFlowLogin::LS_Ing;
+    h.net->keyed = false;
+    h.Start(S::PlayRelogin);
+    h.Frame(1);
+    EXPECT_TRUE(h.CallsStartingWith("ReLogin").empty()) << "the check number must not go out in clear";
+    EXPECT_EQ(h.Status(), S::PlayRelogin) << "the earlier login's status is no answer to the relogin";
+
+    h.net->keyed = true;
+    h.Frame(1);
+    EXPECT_EQ(h.CallsStartingWith("ReLogin"), Calls{"ReLogin"});
+    h.login->status = IFlowLogin::LS_Logedin;
+    h.Frame(1);
+    EXPECT_EQ(h.Status(), S::Recover);
+    EXPECT_EQ(h.CallsStartingWith("ReLogin"), Calls{"ReLogin"}) << "sent once";
+}
+
+TEST(ReconnectFlow, AReconnectedServerThatSendsNoCipherKeyCountsAsALostConnection) {
+    FlowHarness h;
+    h.LoggedInOnServer();
+    h.net->main = SocketStatus::Ok;
+    FlowSession::Set("auto-reconn", 2);
+    h.net->keyed = false;
+    h.Start(S::PlayRelogin);
+    h.Frame(5.5);
+    EXPECT_EQ(h.path, (std::vector<int>{S::PlayRelogin, S::NetError, S::PlayReconnect}));
+    EXPECT_TRUE(h.CallsStartingWith("ReLogin").empty());
+}
