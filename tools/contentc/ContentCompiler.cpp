@@ -105,13 +105,20 @@ std::pair<std::string, PB::Bytes> ContentCompiler::CompileTable(const json& sour
     if (!source.is_object() || !source.contains("row")) throw ContentError(where + ": a table source names its \"row\" class");
     const Core::RowClassInfo& row = FindRow(source.at("row").get<std::string>(), where);
     std::string blob = source.value("blob", std::string(row.assetName));
-    json rows = source.contains("csv") ? RowsFromCsv(source, *row.descriptor, folder, where) : source.value("rows", json::array());
-    if (!rows.is_array()) throw ContentError(where + ": \"rows\" is a list");
+    std::vector<PB::Bytes> encoded;
+    if (source.contains("text")) {
+        encoded = RowsFromText(source, row, folder, where);
+    } else {
+        json rows = source.contains("csv") ? RowsFromCsv(source, *row.descriptor, folder, where) : source.value("rows", json::array());
+        if (!rows.is_array()) throw ContentError(where + ": \"rows\" is a list");
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            encoded.push_back(EncodeJson(*row.descriptor, rows[i], where + " rows[" + std::to_string(i) + "]"));
+    }
     PB::Bytes content;
     std::set<std::string> keys;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
         std::string at = where + " rows[" + std::to_string(i) + "]";
-        PB::Bytes bytes = EncodeJson(*row.descriptor, rows[i], at);
+        const PB::Bytes& bytes = encoded[i];
         // The client refuses a blob that does not decode or repeats a key; refuse it here.
         auto decoded = PB::DecodeNew(*row.descriptor, bytes);
         if (!decoded) throw ContentError(at + ": does not decode as its row class");
@@ -120,6 +127,19 @@ std::pair<std::string, PB::Bytes> ContentCompiler::CompileTable(const json& sour
         Core::AppendRow(content, bytes);
     }
     return {std::move(blob), std::move(content)};
+}
+
+std::vector<PB::Bytes> ContentCompiler::RowsFromText(const json& source, const Core::RowClassInfo& row,
+                                                     const fs::path& folder, const std::string& where) const {
+    for (const TextTableReader& reader : textReaders_) {
+        if (reader.rowFullName != row.fullName) continue;
+        fs::path file = folder / source.at("text").get<std::string>();
+        std::vector<std::string> problems;
+        std::vector<PB::Bytes> rows = reader.read(ReadFile(file), problems);
+        if (!problems.empty()) throw ContentError(file.filename().string() + ": " + problems.front());
+        return rows;
+    }
+    throw ContentError(where + ": the row class " + std::string(row.fullName) + " has no text form");
 }
 
 PB::Bytes ContentCompiler::CompileBundle(const std::vector<fs::path>& tableSources) const {

@@ -5,6 +5,8 @@
 //                        or, for a comma-separated source beside it,
 //                        {"row": "...", "csv": "const_vars.csv", "skipLines": 1,
 //                         "columns": {"id": {"column": 0}, "value": {"column": 2, "separators": ",|"}}}
+//                        or, for a row class with its own text form (the menu table),
+//                        {"row": "...", "text": "menu.csv"}
 //                        "blob" overrides the row class's blob name.
 //   configuration bundle  every table source's rows as one blob each, in the order given
 //   text asset            UTF-8 without a byte-order mark, line feeds only
@@ -30,10 +32,20 @@ struct MessageDescriptor;
 
 namespace Vek::Tools::Content {
 
+// A row class whose table source is a text file in the row's own line form: its
+// reader turns the text into encoded rows and appends what it refused to `problems`.
+struct TextTableReader {
+    std::string_view rowFullName;
+    std::vector<Core::PB::Bytes> (*read)(std::string_view text, std::vector<std::string>& problems);
+};
+
 class ContentCompiler {
 public:
-    // The row classes the table sources may name (by full or class name).
-    explicit ContentCompiler(std::span<const Core::RowClassInfo> rowClasses) : rowClasses_(rowClasses) {}
+    // The row classes the table sources may name (by full or class name), and the
+    // readers of those with a text form.
+    explicit ContentCompiler(std::span<const Core::RowClassInfo> rowClasses,
+                             std::span<const TextTableReader> textReaders = {})
+        : rowClasses_(rowClasses), textReaders_(textReaders) {}
 
     Core::PB::Bytes CompileBundle(const std::vector<std::filesystem::path>& tableSources) const;
     // One table source: its blob name and content.
@@ -50,7 +62,11 @@ public:
 private:
     const Core::RowClassInfo& FindRow(std::string_view name, const std::string& where) const;
 
+    std::vector<Core::PB::Bytes> RowsFromText(const nlohmann::json& source, const Core::RowClassInfo& row,
+                                              const std::filesystem::path& folder, const std::string& where) const;
+
     std::span<const Core::RowClassInfo> rowClasses_;
+    std::span<const TextTableReader> textReaders_;
 };
 
 } // namespace Vek::Tools::Content

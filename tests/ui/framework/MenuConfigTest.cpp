@@ -164,8 +164,8 @@ namespace {
 
 TEST(MenuConfigTable, DemoTableParsesCleanly)
 {
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/menu.csv");
-    ASSERT_TRUE(file) << "content/ui/menu.csv";
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/config/menu.csv");
+    ASSERT_TRUE(file) << "content/config/menu.csv";
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::string> problems;
     auto table = MenuConfigTable::ParseCsvText(text, &problems);

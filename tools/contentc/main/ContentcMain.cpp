@@ -3,18 +3,27 @@
 //   vek_contentc bundle --out <config.bytes> <table.json>...
 //   vek_contentc text   --out <asset>        <source>
 //   vek_contentc units  --out <battle.bytes> <units.json>
+//   vek_contentc windows --out <folder> <template.json>...
+//       each window template checked and compiled to <folder>/<asset>.bytes, with
+//       <folder>/windows.json: {"resources": [{"name": <asset>, "url": "windows/<asset>.bytes",
+//       "file": "windows/<asset>.bytes"}]} for the folder copied to windows/ of the stage
+//   vek_contentc manifest --out <assets.json> <manifest.json>...
+//       the manifests' "resources" and "bundles" lists joined; a name may appear once
 
 #include "data/config/DataConfigRows.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
 #include "tools/contentc/ContentCompiler.h"
 #include "tools/contentc/JsonToWire.h"
+#include "ui/template/UiConfigRows.h"
+#include "ui/template/WindowTemplateBuilder.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -44,29 +53,86 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 int Usage() {
-    std::cerr << "usage: vek_contentc bundle|text|units --out <file> <source>...\n";
+    std::cerr << "usage: vek_contentc bundle|text|units|windows|manifest --out <file or folder> <source>...\n";
     return 2;
+}
+
+// Every row class the client's tables use, and the readers of those with a text form.
+const std::vector<Core::RowClassInfo>& RowClasses() {
+    static const std::vector<Core::RowClassInfo> rows = [] {
+        std::vector<Core::RowClassInfo> all;
+        for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses()})
+            all.insert(all.end(), list.begin(), list.end());
+        return all;
+    }();
+    return rows;
+}
+
+constexpr Tools::Content::TextTableReader kTextReaders[] = {
+    {Core::ConfigRow<Core::PB::MenuConfig>::fullName, &Module::UI::MenuRowsFromText},
+};
+
+void CompileWindows(const fs::path& folder, const std::vector<fs::path>& sources) {
+    nlohmann::json resources = nlohmann::json::array();
+    std::map<std::string, std::string> sourceOf;
+    for (const fs::path& source : sources) {
+        std::string where = source.filename().string();
+        std::string asset, error;
+        std::string bytes = Module::UI::CompileWindowTemplate(ReadFile(source), where, &asset, &error);
+        if (bytes.empty()) throw Tools::Content::ContentError(error);
+        auto [it, fresh] = sourceOf.emplace(asset, where);
+        if (!fresh) throw Tools::Content::ContentError(where + ": the template " + asset + " is already made by " + it->second);
+        WriteFile(folder / (asset + ".bytes"), bytes);
+        std::string file = "windows/" + asset + ".bytes";
+        resources.push_back({{"name", asset}, {"url", file}, {"file", file}});
+    }
+    WriteFile(folder / "windows.json", nlohmann::json{{"resources", resources}}.dump(1));
+}
+
+void JoinManifests(const fs::path& out, const std::vector<fs::path>& sources) {
+    nlohmann::json joined = {{"resources", nlohmann::json::array()}, {"bundles", nlohmann::json::array()}};
+    std::map<std::string, std::string> sourceOf;
+    for (const fs::path& source : sources) {
+        std::string where = source.filename().string();
+        auto manifest = nlohmann::json::parse(ReadFile(source), nullptr, false);
+        if (!manifest.is_object()) throw Tools::Content::ContentError(source.string() + ": not a manifest object");
+        for (const char* list : {"resources", "bundles"}) {
+            for (const auto& entry : manifest.value(list, nlohmann::json::array())) {
+                std::string name = entry.value("name", std::string());
+                auto [it, fresh] = sourceOf.emplace(name, where);
+                if (!fresh) throw Tools::Content::ContentError(where + ": the asset \"" + name + "\" is listed by " + it->second + " too");
+                joined[list].push_back(entry);
+            }
+        }
+    }
+    WriteFile(out, joined.dump(1));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 4 || args[1] != "--out") return Usage();
+    // Windows may be compiled from no template at all: the list is then empty.
+    const bool sourcesOptional = !args.empty() && args[0] == "windows";
+    if (args.size() < (sourcesOptional ? 3u : 4u) || args[1] != "--out") return Usage();
     const std::string& mode = args[0];
     fs::path out = args[2];
     std::vector<fs::path> sources(args.begin() + 3, args.end());
     try {
         if (mode == "bundle") {
-            Tools::Content::ContentCompiler compiler(Core::DataConfigRowClasses());
+            Tools::Content::ContentCompiler compiler(RowClasses(), kTextReaders);
             Core::PB::Bytes bytes = compiler.CompileBundle(sources);
             WriteFile(out, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        } else if (mode == "windows") {
+            CompileWindows(out, sources);
+        } else if (mode == "manifest") {
+            JoinManifests(out, sources);
         } else if (mode == "text" && sources.size() == 1) {
             WriteFile(out, Tools::Content::ContentCompiler::CompileText(ReadFile(sources[0])));
         } else if (mode == "units" && sources.size() == 1) {
             // Data twins known to this build; the battle data's twins join here.
             std::vector<const Core::PB::MessageDescriptor*> twins;
-            for (const Core::RowClassInfo& row : Core::DataConfigRowClasses()) twins.push_back(row.descriptor);
+            for (const Core::RowClassInfo& row : RowClasses()) twins.push_back(row.descriptor);
             auto source = nlohmann::json::parse(ReadFile(sources[0]), nullptr, false);
             if (source.is_discarded()) throw Tools::Content::ContentError(sources[0].string() + ": not valid JSON");
             Core::PB::Bytes bytes = Tools::Content::ContentCompiler::CompileUnits(source, twins, sources[0].filename().string());

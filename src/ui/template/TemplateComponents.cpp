@@ -1,0 +1,55 @@
+#include "ui/template/TemplateComponents.h"
+
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/UIAtlas.h"
+
+#include <map>
+
+namespace Vek::Module::UI {
+namespace {
+
+struct Registry {
+    std::map<std::string, TemplateComponentFactory, std::less<>> components;
+    std::function<std::shared_ptr<Engine::UIAtlas>(const std::string&)> atlases;
+    std::function<std::shared_ptr<Engine::Texture2D>(const std::string&)> textures;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+void RegisterTemplateComponent(std::string fullClassName, TemplateComponentFactory make) {
+    TheRegistry().components.insert_or_assign(std::move(fullClassName), std::move(make));
+}
+
+const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClassName) {
+    auto& components = TheRegistry().components;
+    auto it = components.find(fullClassName);
+    return it == components.end() || !it->second ? nullptr : &it->second;
+}
+
+void SetTemplateAtlasSource(std::function<std::shared_ptr<Engine::UIAtlas>(const std::string&)> source) {
+    TheRegistry().atlases = std::move(source);
+}
+
+void SetTemplateTextureSource(std::function<std::shared_ptr<Engine::Texture2D>(const std::string&)> source) {
+    TheRegistry().textures = std::move(source);
+}
+
+std::shared_ptr<Engine::UIAtlas> TemplateAtlas(const std::string& name) {
+    if (auto& source = TheRegistry().atlases)
+        if (auto atlas = source(name)) return atlas;
+    auto placeholder = std::make_shared<Engine::UIAtlas>();
+    placeholder->name = name;
+    return placeholder;
+}
+
+std::shared_ptr<Engine::Texture2D> TemplateTexture(const std::string& name) {
+    auto& source = TheRegistry().textures;
+    return source ? source(name) : nullptr;
+}
+
+} // namespace Vek::Module::UI

@@ -1,0 +1,36 @@
+#pragma once
+// What window templates reach beyond the widget toolkit: game components by full class
+// name, and the atlases and textures that sprites and texture widgets name.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Vek::Engine {
+class Component;
+class GameObject;
+class Texture2D;
+class UIAtlas;
+} // namespace Vek::Engine
+
+namespace Vek::Module::UI {
+
+using TemplateComponentFactory = std::function<Engine::Component*(Engine::GameObject&)>;
+
+// A game component that templates may name by its full class name
+// ("Vek.Module.Login.LoginView"); the factory adds it to the node and returns it.
+// Registering a name again replaces the factory.
+void RegisterTemplateComponent(std::string fullClassName, TemplateComponentFactory make);
+// The factory of a name, or null.
+const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClassName);
+
+// Atlases and textures by name, answered by the client's asset side. Without a source,
+// or when it answers nothing, a sprite gets an empty atlas of that name (drawn as flat
+// colour until the view supplies one) and a texture widget no texture.
+void SetTemplateAtlasSource(std::function<std::shared_ptr<Engine::UIAtlas>(const std::string& name)> source);
+void SetTemplateTextureSource(std::function<std::shared_ptr<Engine::Texture2D>(const std::string& name)> source);
+std::shared_ptr<Engine::UIAtlas> TemplateAtlas(const std::string& name);
+std::shared_ptr<Engine::Texture2D> TemplateTexture(const std::string& name);
+
+} // namespace Vek::Module::UI

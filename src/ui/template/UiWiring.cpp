@@ -1,0 +1,86 @@
+#include "ui/template/UiWiring.h"
+
+#include "data/AssetManager.h"
+#include "data/config/ConfigManager.h"
+#include "engine/scene/GameObject.h"
+#include "ui/framework/FrameworkInjectables.h"
+#include "ui/framework/MenuConfig.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuServices.h"
+#include "ui/framework/MenuTween.h"
+#include "ui/framework/ModuleManager.h"
+#include "ui/framework/Window.h"
+#include "ui/sysmsg/SysmsgInjectables.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/sysmsg/SysmsgServices.h"
+#include "ui/template/AssetWindowTemplateSource.h"
+#include "ui/template/ConfigTableSources.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/template/UiConfigRows.h"
+
+namespace Vek::Module::UI {
+
+// Refused opens show their message through the system messages.
+struct UiWiring::SystemMessages final : ISystemMessages {
+    void ShowSysmsg(int messageId) override { Sysmsg::SysmsgManager::Execute(messageId); }
+};
+
+void UiWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
+    UI::RegisterInjectables(registry);
+    Sysmsg::RegisterInjectables(registry);
+}
+
+void UiWiring::RegisterTemplateComponents() {
+    RegisterTemplateComponent("Vek.Module.UI.Window", [](Engine::GameObject& node) { return node.AddComponent<Window>(); });
+    RegisterTemplateComponent("Vek.Module.UI.MenuTween", [](Engine::GameObject& node) { return node.AddComponent<MenuTween>(); });
+}
+
+UiWiring::UiWiring(const UiWiringInputs& inputs) {
+    RegisterTemplateComponents();
+    Core::ConfigManager::AddRegistrar(&RegisterUiConfigs);
+
+    Core::AssetManager* assets = inputs.assets;
+    templates_ = std::make_unique<AssetWindowTemplateSource>([assets](const std::string& name, auto done) {
+        if (assets) assets->Load(name, false, std::move(done));
+        else done(name, nullptr);
+    });
+    if (inputs.config) {
+        menuTable_ = std::make_unique<MenuConfigSource>(*inputs.config);
+        sysmsgTable_ = std::make_unique<SysmsgTableSource>(*inputs.config);
+    }
+
+    modules_ = std::make_unique<ModuleManager>();
+    refusals_ = std::make_unique<SystemMessages>();
+    MenuManager* menus = inputs.root->AddComponent<MenuManager>();
+    menus_ = menus;
+    menus->templateSource = templates_.get();
+    menus->menuConfigProvider = [table = menuTable_.get()]() { return table ? table->Table() : nullptr; };
+    menus->progress = inputs.progress;
+    menus->sysmsg = refusals_.get();
+    menus->context = inputs.context;
+    menus->moduleManager = modules_.get();
+    modules_->Initialize(menus);
+
+    sysmsg_ = std::make_unique<Sysmsg::SysmsgManager>();
+    sysmsg_->packetManager = inputs.packets;
+    sysmsg_->tableSource = [table = sysmsgTable_.get()]() { return table ? table->Table() : nullptr; };
+    sysmsg_->flowState = inputs.flowState;
+    sysmsg_->menuName = [ref = menus_](std::int32_t menuId) -> std::optional<std::string> {
+        const MenuConfig* row = ref ? ref->GetMenuConfig(menuId) : nullptr;
+        return row ? std::optional<std::string>(row->name) : std::nullopt;
+    };
+    Sysmsg::SysmsgManager::BindCommand(
+        Sysmsg::MakeSysmsgServices(*sysmsg_, inputs.alertView, menus, inputs.playerLevel, nullptr));
+}
+
+UiWiring::~UiWiring() {
+    Sysmsg::SysmsgManager::UnbindCommand();
+    if (MenuManager* menus = menus_.Get()) {
+        menus->templateSource = nullptr;
+        menus->menuConfigProvider = nullptr;
+        menus->sysmsg = nullptr;
+        menus->moduleManager = nullptr;
+    }
+}
+
+} // namespace Vek::Module::UI

@@ -1,0 +1,168 @@
+// Templates from source to built tree: the compiled form builds the same tree as the
+// source, every property lands on its widget, copies keep every setting, and game
+// components are made by their registered factories.
+
+#include "TemplateTestSupport.h"
+
+#include "engine/ui/Texture2D.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/template/WindowTemplateBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Vek::Module::UI::Testing {
+namespace {
+
+using Engine::GameObject;
+
+class TemplateBuildTest : public SceneTest {
+protected:
+    std::string source = ReadFixture("EveryWidget.json");
+
+    GameObject* FromBytes() {
+        std::string asset, error;
+        std::string bytes = CompileWindowTemplate(source, "EveryWidget.json", &asset, &error);
+        EXPECT_EQ(asset, "EveryWidget");
+        EXPECT_FALSE(bytes.empty()) << error;
+        GameObject* built = BuildWindowTemplate(bytes, &error);
+        EXPECT_NE(built, nullptr) << error;
+        return built;
+    }
+};
+
+TEST_F(TemplateBuildTest, CompiledFormBuildsTheAuthoredTreeWithEveryProperty) {
+    GameObject* built = FromBytes();
+    ASSERT_NE(built, nullptr);
+    std::string error;
+    GameObject* direct = BuildWindowTemplateFromJson(source, &error);
+    ASSERT_NE(direct, nullptr) << error;
+    EXPECT_EQ(DescribeTree(*built), DescribeTree(*direct));
+
+    // The template is inactive; authored flags and places below it are kept.
+    EXPECT_FALSE(built->ActiveSelf());
+    EXPECT_FALSE(built->FindChild("Plain")->ActiveSelf());
+    EXPECT_TRUE(built->FindChild("Title")->ActiveSelf());
+    GameObject* back = built->FindChild("Back");
+    EXPECT_EQ(back->LocalPosition(), (Engine::Vector3{-12.5f, 40.f, 0.f}));
+    EXPECT_EQ(back->LocalScale(), (Engine::Vector3{2.f, 0.5f, 1.f}));
+    EXPECT_EQ(built->FindChild("Title")->LocalPosition(), (Engine::Vector3{0.f, 120.f, 1.f}));
+
+    auto* panel = built->GetComponent<Engine::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->depth(), 3);
+    EXPECT_FLOAT_EQ(panel->alpha, 0.9f);
+    EXPECT_EQ(panel->clipping, Engine::UIPanel::Clipping::SoftClip);
+    EXPECT_EQ(panel->baseClipRegion, (Engine::Vector4{10.f, 20.f, 300.f, 200.f}));
+    EXPECT_EQ(panel->renderQueue, Engine::UIPanel::RenderQueue::StartAt);
+    EXPECT_EQ(panel->startingRenderQueue, 3100);
+
+    auto* sprite = back->GetComponent<Engine::UISprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->width(), 640);
+    EXPECT_EQ(sprite->pivot, Engine::Pivot::TopLeft);
+    // "alpha" refines the colour whatever the order of the keys.
+    EXPECT_EQ(sprite->color, (Engine::Color{0x33 / 255.f, 0x66 / 255.f, 0x99 / 255.f, 0.5f}));
+    ASSERT_NE(sprite->atlas, nullptr);
+    EXPECT_EQ(sprite->atlas->name, "common");
+    EXPECT_EQ(sprite->spriteName, "frame_3");
+    EXPECT_EQ(sprite->type, Engine::UISprite::Type::Sliced);
+
+    auto* title = built->FindChild("Title")->GetComponent<Engine::UILabel>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "[b]Hello[/b]");
+    EXPECT_EQ(title->fontSize, 28);
+    EXPECT_EQ(title->overflowMethod, Engine::UILabel::Overflow::ClampContent);
+    EXPECT_EQ(title->effectStyle, Engine::UILabel::Effect::Outline);
+    EXPECT_FALSE(title->supportEncoding);
+    EXPECT_EQ(title->width(), 400);
+
+    auto* grid = built->FindChild("List/Grid")->GetComponent<Engine::UIGrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->arrangement, Engine::UIGrid::Arrangement::Vertical);
+    EXPECT_FLOAT_EQ(grid->cellHeight, 64.5f);
+    EXPECT_EQ(grid->maxPerLine, 2);
+    EXPECT_NE(built->FindChild("List/Grid/Cell")->GetComponent<Engine::UIDragScrollView>(), nullptr);
+
+    auto* input = built->FindChild("Name")->GetComponent<Engine::UIInput>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->label.Get(), built->FindChild("Name/Text")->GetComponent<Engine::UILabel>());
+    EXPECT_EQ(input->value(), "Vek");
+    EXPECT_EQ(input->characterLimit, 12);
+
+    auto* play = built->FindChild("Ok")->GetComponent<Engine::UIPlayTween>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->tweenTarget.Get(), built->FindChild("Ok/Face"));
+    EXPECT_EQ(play->playDirection, Engine::UITweener::Direction::Reverse);
+    EXPECT_EQ(play->trigger, Engine::UIPlayTween::Trigger::None);
+    auto* move = built->FindChild("Ok/Face")->GetComponent<Engine::TweenPosition>();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->from, (Engine::Vector3{0.f, -20.f, 0.f}));
+    EXPECT_EQ(move->to, (Engine::Vector3{0.f, 0.f, 2.f}));
+    EXPECT_EQ(move->method, Engine::Ease::EaseOut);
+    EXPECT_EQ(move->style, Engine::UITweener::Style::PingPong);
+    EXPECT_FLOAT_EQ(move->duration, 0.3f);
+}
+
+TEST_F(TemplateBuildTest, CopiesOfTheTemplateKeepEverySettingAndPointIntoThemselves) {
+    // The toolkit's button does not yet re-point its tween target on copies (the
+    // disabled test below shows it); the rest of the tree is compared whole.
+    nlohmann::json document = nlohmann::json::parse(source);
+    for (auto& child : document["root"]["children"])
+        if (child["name"] == "Ok") child["components"][0].erase("tweenTarget");
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(document.dump(), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* copy = Engine::Object::Instantiate(*built);
+    ASSERT_NE(copy, nullptr);
+    std::string described = DescribeTree(*copy);
+    EXPECT_EQ(described, DescribeTree(*built));
+    // References were re-pointed at the copy's own objects, not left on the template.
+    EXPECT_EQ(described.find("!outside"), std::string::npos) << described;
+    EXPECT_EQ(copy->FindChild("Name")->GetComponent<Engine::UIInput>()->label.Get(),
+              copy->FindChild("Name/Text")->GetComponent<Engine::UILabel>());
+}
+
+TEST_F(TemplateBuildTest, DISABLED_ButtonCopiesPointAtTheirOwnTweenTarget) {
+    GameObject* built = FromBytes();
+    ASSERT_NE(built, nullptr);
+    GameObject* copy = Engine::Object::Instantiate(*built);
+    EXPECT_EQ(copy->FindChild("Ok")->GetComponent<Engine::UIButton>()->tweenTarget.Get(), copy->FindChild("Ok/Face"));
+}
+
+struct Marker : Engine::Component {
+    std::string_view TypeName() const override { return "Marker"; }
+};
+
+TEST_F(TemplateBuildTest, GameComponentsComeFromTheirFactoriesAndUnknownOnesAreSkippedWithALogLine) {
+    RegisterTemplateComponent("Vek.Test.Marker", [](GameObject& node) { return node.AddComponent<Marker>(); });
+    const std::string withComponents = R"({"prefab": "UI/Test/Games", "root": {"name": "Games",
+        "components": [{"type": "UIPanel"}, {"type": "Vek.Test.Marker"}, {"type": "Vek.Test.Missing"}, {"type": "UIWidget"}],
+        "children": [{"name": "Inner", "components": [{"type": "Vek.Test.Marker"}]}]}})";
+    LogLines log;
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(withComponents, &error);
+    ASSERT_NE(built, nullptr) << error;
+    EXPECT_NE(built->GetComponent<Marker>(), nullptr);
+    EXPECT_NE(built->FindChild("Inner")->GetComponent<Marker>(), nullptr);
+    // The components after the unknown one are still added.
+    EXPECT_NE(built->GetComponent<Engine::UIWidget>(), nullptr);
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "Vek.Test.Missing")) << "the skipped class is named";
+}
+
+TEST_F(TemplateBuildTest, AtlasesAndTexturesComeFromTheClientsSourcesByName) {
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->name = "common";
+    auto banner = std::make_shared<Engine::Texture2D>(4, 2);
+    banner->name = "banner";
+    SetTemplateAtlasSource([&](const std::string& name) { return name == "common" ? atlas : nullptr; });
+    SetTemplateTextureSource([&](const std::string& name) { return name == "banner" ? banner : nullptr; });
+    GameObject* built = FromBytes();
+    SetTemplateAtlasSource(nullptr);
+    SetTemplateTextureSource(nullptr);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->FindChild("Back")->GetComponent<Engine::UISprite>()->atlas, atlas);
+    EXPECT_EQ(built->FindChild("Picture")->GetComponent<Engine::UITexture>()->mainTexture, banner);
+}
+
+} // namespace
+} // namespace Vek::Module::UI::Testing

@@ -1,0 +1,171 @@
+// Window templates through the asset manager: every template the build ships loads by
+// its asset name; the source builds each once, shares loads in flight, and answers
+// null with a log line for what it cannot use.
+
+#include "TemplateTestSupport.h"
+
+#include "data/AssetManager.h"
+#include "data/Preferences.h"
+#include "engine/bundle/ResourceStore.h"
+#include "ui/template/AssetWindowTemplateSource.h"
+#include "ui/template/WindowTemplateBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace Vek::Module::UI::Testing {
+namespace {
+
+using Engine::GameObject;
+
+using ShippedTemplatesTest = SceneTest;
+
+TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoadsThroughTheAssetManager) {
+    const std::filesystem::path content = std::filesystem::path(VEK_BINARY_DIR) / "content";
+    std::ifstream listed(content / "ui" / "windows" / "windows.json");
+    ASSERT_TRUE(listed) << "the build writes content/ui/windows/windows.json";
+    auto resources = nlohmann::json::parse(listed).at("resources");
+    if (resources.empty()) GTEST_SKIP() << "content/ui/windows holds no template yet";
+
+    const auto device = std::filesystem::temp_directory_path() / ("vek_templates_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(device);
+    Engine::ResourceStore store(content / "Resources");
+    Core::MemoryPreferences prefs;
+    double now = 0;
+    Core::AssetEnvironment env;
+    env.resources = &store;
+    env.prefs = &prefs;
+    env.persistentDataPath = device;
+    env.now = [&] { return now; };
+    env.serverRevision = env.originRevision = [] { return std::string("1.0.0"); };
+    env.cachedRevision = [] { return std::string(); };
+    Core::AssetManager assets(env);
+    auto frames = [&](auto done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            now += 1.0 / 60;
+            assets.Update();
+        }
+    };
+    assets.PrepareAssets();
+    frames([&] { return assets.Status() != Core::AssetManager::ST_InitList; });
+    ASSERT_EQ(assets.Status(), Core::AssetManager::ST_InitListOK);
+
+    LogLines log;
+    AssetWindowTemplateSource source([&](const std::string& name, auto done) { assets.Load(name, false, done); });
+    for (const auto& entry : resources) {
+        const std::string name = entry.at("name").get<std::string>();
+        GameObject* answered = nullptr;
+        bool called = false;
+        source.Load(name, [&](const std::string& asked, GameObject* windowTemplate) {
+            called = true;
+            EXPECT_EQ(asked, name);
+            answered = windowTemplate;
+        });
+        frames([&] { return called; });
+        ASSERT_TRUE(called) << name;
+        EXPECT_NE(answered, nullptr) << name;
+        if (answered) {
+            EXPECT_FALSE(answered->ActiveSelf()) << name;
+        }
+    }
+    for (const auto& [type, text] : log.lines) EXPECT_NE(type, Engine::LogType::Error) << text;
+    std::filesystem::remove_all(device);
+}
+
+// Answers loads from a table of assets, at once or when released.
+struct Assets {
+    std::map<std::string, std::shared_ptr<Engine::Asset>> byName;
+    bool hold = false;
+    int loads = 0;
+    std::vector<std::pair<std::string, std::function<void(const std::string&, std::shared_ptr<Engine::Asset>)>>> held;
+
+    AssetWindowTemplateSource::AssetLoader Loader() {
+        return [this](const std::string& name, auto done) {
+            ++loads;
+            if (hold) return held.emplace_back(name, done), void();
+            auto it = byName.find(name);
+            done(name, it == byName.end() ? nullptr : it->second);
+        };
+    }
+    void Release() {
+        auto answers = std::move(held);
+        for (auto& [name, done] : answers) {
+            auto it = byName.find(name);
+            done(name, it == byName.end() ? nullptr : it->second);
+        }
+    }
+};
+
+class TemplateSourceTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        std::string error;
+        bytes = CompileWindowTemplate(R"({"prefab": "UI/Test/Box", "root": {"name": "Box",
+            "components": [{"type": "UIPanel"}, {"type": "UIWidget", "width": 20}]}})", "Box.json", nullptr, &error);
+        ASSERT_FALSE(bytes.empty()) << error;
+        assets.byName["Box"] = std::make_shared<Engine::TextAsset>("Box", bytes);
+    }
+    std::string bytes;
+    Assets assets;
+};
+
+TEST_F(TemplateSourceTest, ATemplateIsBuiltOnceAndLoadsInFlightAreShared) {
+    assets.hold = true;
+    AssetWindowTemplateSource source(assets.Loader());
+    std::vector<GameObject*> answers;
+    for (int i = 0; i < 3; ++i)
+        source.Load("Box", [&](const std::string&, GameObject* t) { answers.push_back(t); });
+    EXPECT_EQ(assets.loads, 1);
+    EXPECT_TRUE(answers.empty());
+    assets.Release();
+    ASSERT_EQ(answers.size(), 3u);
+    ASSERT_NE(answers[0], nullptr);
+    EXPECT_EQ(answers[1], answers[0]);
+    EXPECT_EQ(answers[2], answers[0]);
+    // Later requests are answered at once from the built template.
+    source.Load("Box", [&](const std::string&, GameObject* t) { answers.push_back(t); });
+    EXPECT_EQ(answers.back(), answers[0]);
+    EXPECT_EQ(assets.loads, 1);
+}
+
+TEST_F(TemplateSourceTest, WhatCannotBeUsedAnswersNullWithALogLineAndIsTriedAgain) {
+    std::string damaged = bytes.substr(0, bytes.size() / 2);
+    assets.byName["Damaged"] = std::make_shared<Engine::TextAsset>("Damaged", damaged);
+    struct Case {
+        const char* name;
+        const char* logged;
+    } cases[] = {{"Missing", "Missing: no such asset"}, {"Damaged", "Damaged: compiled window template"}};
+    AssetWindowTemplateSource source(assets.Loader());
+    for (const Case& c : cases) {
+        LogLines log;
+        int answered = 0;
+        for (int attempt = 0; attempt < 2; ++attempt)
+            source.Load(c.name, [&](const std::string& name, GameObject* t) {
+                EXPECT_EQ(name, c.name);
+                EXPECT_EQ(t, nullptr);
+                ++answered;
+            });
+        EXPECT_EQ(answered, 2) << c.name;
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, c.logged)) << c.name;
+    }
+    EXPECT_EQ(assets.loads, 4) << "failures are not kept";
+}
+
+TEST_F(TemplateSourceTest, AnswersArrivingAfterTheSourceIsGoneAreDropped) {
+    assets.hold = true;
+    bool called = false;
+    {
+        AssetWindowTemplateSource source(assets.Loader());
+        source.Load("Box", [&](const std::string&, GameObject*) { called = true; });
+    }
+    assets.Release();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(scene->Roots().empty()) << "nothing was built for a source that is gone";
+}
+
+} // namespace
+} // namespace Vek::Module::UI::Testing
