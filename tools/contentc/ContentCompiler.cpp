@@ -100,8 +100,22 @@ const Core::RowClassInfo& ContentCompiler::FindRow(std::string_view name, const 
     throw ContentError(where + ": no row class \"" + std::string(name) + "\"");
 }
 
+std::pair<std::string, PB::Bytes> ContentCompiler::CompileMessage(const json& source, const std::string& where) const {
+    const std::string name = source.at("message").is_string() ? source.at("message").get<std::string>() : std::string();
+    const PB::MessageDescriptor* type = nullptr;
+    for (const PB::MessageDescriptor* candidate : messageClasses_)
+        if (candidate->fullName == name || candidate->name == name) type = candidate;
+    if (type == nullptr) throw ContentError(where + ": no whole-message table class \"" + name + "\"");
+    if (!source.contains("blob") || !source.at("blob").is_string() || source.at("blob").get<std::string>().empty())
+        throw ContentError(where + ": a whole-message table names its \"blob\"");
+    PB::Bytes content = EncodeJson(*type, source.value("content", json::object()), where + " content");
+    if (!PB::DecodeNew(*type, content)) throw ContentError(where + ": does not decode as " + name);
+    return {source.at("blob").get<std::string>(), std::move(content)};
+}
+
 std::pair<std::string, PB::Bytes> ContentCompiler::CompileTable(const json& source, const fs::path& folder,
                                                                const std::string& where) const {
+    if (source.is_object() && source.contains("message")) return CompileMessage(source, where);
     if (!source.is_object() || !source.contains("row")) throw ContentError(where + ": a table source names its \"row\" class");
     const Core::RowClassInfo& row = FindRow(source.at("row").get<std::string>(), where);
     std::string blob = source.value("blob", std::string(row.assetName));

@@ -41,11 +41,13 @@ struct TextTableReader {
 
 class ContentCompiler {
 public:
-    // The row classes the table sources may name (by full or class name), and the
-    // readers of those with a text form.
+    // The row classes the table sources may name (by full or class name), the readers
+    // of those with a text form, and the classes of tables that are one whole message
+    // rather than a list of rows ({"message": <class>, "blob": <name>, "content": {...}}).
     explicit ContentCompiler(std::span<const Core::RowClassInfo> rowClasses,
-                             std::span<const TextTableReader> textReaders = {})
-        : rowClasses_(rowClasses), textReaders_(textReaders) {}
+                             std::span<const TextTableReader> textReaders = {},
+                             std::span<const Core::PB::MessageDescriptor* const> messageClasses = {})
+        : rowClasses_(rowClasses), textReaders_(textReaders), messageClasses_(messageClasses) {}
 
     Core::PB::Bytes CompileBundle(const std::vector<std::filesystem::path>& tableSources) const;
     // One table source: its blob name and content.
@@ -61,12 +63,14 @@ public:
 
 private:
     const Core::RowClassInfo& FindRow(std::string_view name, const std::string& where) const;
+    std::pair<std::string, Core::PB::Bytes> CompileMessage(const nlohmann::json& source, const std::string& where) const;
 
     std::vector<Core::PB::Bytes> RowsFromText(const nlohmann::json& source, const Core::RowClassInfo& row,
                                               const std::filesystem::path& folder, const std::string& where) const;
 
     std::span<const Core::RowClassInfo> rowClasses_;
     std::span<const TextTableReader> textReaders_;
+    std::span<const Core::PB::MessageDescriptor* const> messageClasses_;
 };
 
 } // namespace Vek::Tools::Content

@@ -138,7 +138,7 @@ namespace {
 
 // The demo name table's source, compiled to the message the bundle holds.
 PB::Bytes DemoTableBytes() {
-    std::ifstream in(VEK_SOURCE_DIR "/content/config/messages/random_name.json");
+    std::ifstream in(VEK_SOURCE_DIR "/content/config/random_name.json");
     const nlohmann::json source = nlohmann::json::parse(in, nullptr, false);
     EXPECT_FALSE(source.is_discarded());
     if (source.is_discarded()) return {};

@@ -122,6 +122,24 @@ TEST(ContentCompilerTest, ATableThatRepeatsAKeyIsRefused) {
     EXPECT_THROW(compiler.CompileTable({{"row", "NoSuchConfig"}}, ".", "x.json"), ContentError);
 }
 
+TEST(ContentCompilerTest, AWholeMessageTableIsTheMessageItselfUnderItsBlobName) {
+    const PB::MessageDescriptor* const messages[] = {&PB::ConstVarsConfig::kDescriptor};
+    ContentCompiler compiler(Core::DataConfigRowClasses(), {}, messages);
+    json source = {{"message", "Vek.Core.PB.ConstVarsConfig"}, {"blob", "one_constant"},
+                   {"content", {{"id", 7}, {"value", {3}}}}};
+    auto [blob, content] = compiler.CompileTable(source, ".", "one_constant.json");
+    EXPECT_EQ(blob, "one_constant");
+    auto decoded = PB::DecodeAs<PB::ConstVarsConfig>(content);
+    ASSERT_NE(decoded, nullptr) << "no row framing around a whole message";
+    EXPECT_EQ(decoded->value, (std::vector<std::int32_t>{3}));
+
+    for (const json& bad : {json{{"message", "Vek.Core.PB.Exp"}, {"blob", "b"}},            // not a message table
+                            json{{"message", "ConstVarsConfig"}, {"content", json::object()}}, // no blob
+                            json{{"message", "ConstVarsConfig"}, {"blob", "b"}, {"content", {{"nope", 1}}}}}) {
+        EXPECT_THROW(compiler.CompileTable(bad, ".", "bad.json"), ContentError) << bad.dump();
+    }
+}
+
 TEST(ContentCompilerTest, CommaSeparatedSources) {
     auto rows = ParseCsv("\xEF\xBB\xBFid,text\r\n1,\"a,b\"\n2,\"say \"\"hi\"\"\",\n3,\"two\nlines\"\n\n");
     ASSERT_EQ(rows.size(), 4u);

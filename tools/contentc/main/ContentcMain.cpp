@@ -13,6 +13,7 @@
 #include "data/config/DataConfigRows.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
+#include "proto/RandomNameConfig.h"
 #include "tools/contentc/ContentCompiler.h"
 #include "tools/contentc/JsonToWire.h"
 #include "ui/template/UiConfigRows.h"
@@ -68,6 +69,11 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
     return rows;
 }
 
+// Tables that are one whole message instead of a list of rows.
+constexpr const Core::PB::MessageDescriptor* kMessageTables[] = {
+    &Core::PB::RandomNameConfig::kDescriptor,
+};
+
 constexpr Tools::Content::TextTableReader kTextReaders[] = {
     {Core::ConfigRow<Core::PB::MenuConfig>::fullName, &Module::UI::MenuRowsFromText},
 };
@@ -120,7 +126,7 @@ int main(int argc, char** argv) {
     std::vector<fs::path> sources(args.begin() + 3, args.end());
     try {
         if (mode == "bundle") {
-            Tools::Content::ContentCompiler compiler(RowClasses(), kTextReaders);
+            Tools::Content::ContentCompiler compiler(RowClasses(), kTextReaders, kMessageTables);
             Core::PB::Bytes bytes = compiler.CompileBundle(sources);
             WriteFile(out, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         } else if (mode == "windows") {
