@@ -1,0 +1,22 @@
+#include "core/loginview/LoginChoosePlatformView.h"
+
+#include "core/loginview/LoginViewHost.h"
+#include "core/loginview/ViewParts.h"
+
+namespace Vek::Core {
+
+void LoginChoosePlatformView::Init()
+{
+    MView::Init();
+    ViewParts::OnClick(ViewParts::Child(GetGameObject(), kGuestButton), [this] { OnGuestClick(); }, this, "OnGuestClick");
+    ViewParts::OnClick(ViewParts::Child(GetGameObject(), kPlatformButton),
+                       [] { ILoginViewHost::Current().RaiseFlowEvent(EventLoginPlat); }, this, "OnPlatformClick");
+}
+
+void LoginChoosePlatformView::OnGuestClick()
+{
+    ILoginViewHost& host = ILoginViewHost::Current();
+    host.RaiseFlowEvent(host.IsDevMode() ? EventLoginPlat : EventLoginGuest);
+}
+
+} // namespace Vek::Core
