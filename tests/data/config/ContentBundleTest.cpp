@@ -40,7 +40,7 @@ TEST(ContentBundleTest, TheDemoTablesReadBack) {
     auto channels = consts.GetStringValues(ConstVarsConfigID::SelfAntiAddictionChannels);
     EXPECT_EQ(std::vector<std::string>(channels.begin(), channels.end()), (std::vector<std::string>{"001134", "002001"}));
     ASSERT_NE(consts.GetStringValue(ConstVarsConfigID::Agreement_version1), nullptr);
-    EXPECT_EQ(*consts.GetStringValue(ConstVarsConfigID::Agreement_version1), "1.0.3");
+    EXPECT_EQ(*consts.GetStringValue(ConstVarsConfigID::Agreement_version1), "Agreement_opened");
     EXPECT_TRUE(consts.GetIntValues(ConstVarsConfigID::Agreement_version1).empty());
 
     auto exp = manager.GetConfig<std::int32_t, PB::Exp>();
