@@ -1,6 +1,7 @@
 #include "engine/render/UIRenderer.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -30,8 +31,9 @@ using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-// A region of a texture as a premultiplied cairo surface, tinted.
-Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Color tint)
+// A region of a texture as a premultiplied cairo surface, shaded by the material (if
+// any) and tinted.
+Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Color tint, const Material* material = nullptr)
 {
     w = std::max(0, std::min(w, texture.width() - x));
     h = std::max(0, std::min(h, texture.height() - y));
@@ -42,7 +44,12 @@ Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Colo
     for (int j = 0; j < h; ++j) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + j * stride);
         for (int i = 0; i < w; ++i) {
-            Color c = texture.GetPixel(x + i, y + j) * tint;
+            Color c = texture.GetPixel(x + i, y + j);
+            if (material) {
+                Vector2 uv{(static_cast<float>(i) + 0.5f) / static_cast<float>(w), 1.f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h)};
+                c = material->Shade(c, uv);
+            }
+            c = c * tint;
             std::uint32_t a = Byte(c.a);
             row[i] = a << 24 | std::uint32_t(Byte(c.r * c.a)) << 16 | std::uint32_t(Byte(c.g * c.a)) << 8 | Byte(c.b * c.a);
         }
@@ -124,7 +131,7 @@ private:
             const auto& sprite = static_cast<const UISprite&>(widget);
             const UISpriteData* data = sprite.GetAtlasSprite();
             if (data && sprite.atlas->texture)
-                PaintImage(*sprite.atlas->texture, data->x, data->y, data->width, data->height, rect, tint);
+                PaintImage(*sprite.atlas->texture, data->x, data->y, data->width, data->height, rect, tint, widget.material.get());
             else
                 PaintFlat(rect, tint);
             break;
@@ -132,7 +139,8 @@ private:
         case UIWidget::Kind::Texture: {
             const auto& texture = static_cast<const UITexture&>(widget);
             if (texture.mainTexture)
-                PaintImage(*texture.mainTexture, 0, 0, texture.mainTexture->width(), texture.mainTexture->height(), rect, tint);
+                PaintImage(*texture.mainTexture, 0, 0, texture.mainTexture->width(), texture.mainTexture->height(), rect, tint,
+                           widget.material.get());
             else
                 PaintFlat(rect, tint);
             break;
@@ -150,11 +158,11 @@ private:
         cairo_fill(cr_);
     }
 
-    void PaintImage(const Texture2D& texture, int x, int y, int w, int h, const Rect& rect, Color tint) const
+    void PaintImage(const Texture2D& texture, int x, int y, int w, int h, const Rect& rect, Color tint, const Material* material) const
     {
         if (w <= 0 || h <= 0 || rect.width <= 0.f || rect.height <= 0.f)
             return;
-        Surface image = TintedSurface(texture, x, y, w, h, tint);
+        Surface image = TintedSurface(texture, x, y, w, h, tint, material);
         cairo_save(cr_);
         // Local space has y up; image rows run down from the rectangle's top.
         cairo_translate(cr_, rect.x, rect.yMax());

@@ -1,6 +1,7 @@
 #include "engine/ui/UICamera.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -80,6 +81,7 @@ GameObject* UICamera::Raycast(Vector2 screen)
 void UICamera::Move(Vector2 screen)
 {
     PointerState& p = Pointer();
+    PointerInput::Move(screen);
     if (GameObject* pressed = p.pressed.Get()) {
         float dx = screen.x - p.pressPosition.x, dy = screen.y - p.pressPosition.y;
         if (!p.dragging && std::hypot(dx, dy) >= kDragThreshold) {
@@ -111,6 +113,7 @@ void UICamera::Press(Vector2 screen)
 {
     PointerState& p = Pointer();
     Move(screen);
+    PointerInput::Press(screen);
     GameObject* hit = Raycast(screen);
     p.pressed = hit;
     p.pressPosition = p.lastPosition = screen;
@@ -123,6 +126,7 @@ void UICamera::Release(Vector2 screen)
 {
     PointerState& p = Pointer();
     Move(screen);
+    PointerInput::Release(screen);
     GameObject* pressed = p.pressed.Get();
     bool wasDragging = p.dragging;
     p.pressed = nullptr;
@@ -144,6 +148,10 @@ void UICamera::Tap(Vector2 screen)
 
 GameObject* UICamera::hoveredObject() { return Pointer().hovered.Get(); }
 GameObject* UICamera::pressedObject() { return Pointer().pressed.Get(); }
-void UICamera::ResetPointer() { Pointer() = PointerState{}; }
+void UICamera::ResetPointer()
+{
+    Pointer() = PointerState{};
+    PointerInput::Reset();
+}
 
 } // namespace Vek::Engine

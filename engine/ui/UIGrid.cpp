@@ -4,6 +4,7 @@
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Vek::Engine {
@@ -25,16 +26,41 @@ std::vector<GameObject*> UIGrid::GetChildList() const { return LayoutChildren(Ge
 void UIGrid::Reposition()
 {
     repositionNow = false;
-    int x = 0, y = 0;
-    for (GameObject* child : GetChildList()) {
-        Vector3 pos = child->LocalPosition();
-        if (arrangement == Arrangement::Horizontal)
-            child->SetLocalPosition({cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), pos.z});
-        else
-            child->SetLocalPosition({cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), pos.z});
-        if (++x >= maxPerLine && maxPerLine > 0) {
-            x = 0;
-            ++y;
+    const std::vector<GameObject*> children = GetChildList();
+    if (arrangement == Arrangement::CellSnap) {
+        // Halves round to even, so a child exactly between two cells goes the same way each time.
+        auto snap = [](float value, float cell) { return cell > 0.f ? std::nearbyint(value / cell) * cell : value; };
+        for (GameObject* child : children) {
+            Vector3 pos = child->LocalPosition();
+            child->SetLocalPosition({snap(pos.x, cellWidth), snap(pos.y, cellHeight), pos.z});
+        }
+    } else {
+        int x = 0, y = 0, maxX = 0, maxY = 0;
+        for (GameObject* child : children) {
+            Vector3 pos = child->LocalPosition();
+            if (arrangement == Arrangement::Horizontal)
+                child->SetLocalPosition({cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), pos.z});
+            else
+                child->SetLocalPosition({cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), pos.z});
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+            if (++x >= maxPerLine && maxPerLine > 0) {
+                x = 0;
+                ++y;
+            }
+        }
+        if (pivot != Pivot::TopLeft && !children.empty()) {
+            // Columns and rows of the block: lines run along x for Horizontal, along y for Vertical.
+            const bool rows = arrangement == Arrangement::Horizontal;
+            const float columns = static_cast<float>(rows ? maxX : maxY);
+            const float lines = static_cast<float>(rows ? maxY : maxX);
+            const Vector2 po = PivotOffset(pivot);
+            const float fx = cellWidth * columns * po.x;
+            const float fy = -cellHeight * lines * (1.f - po.y);
+            for (GameObject* child : children) {
+                Vector3 pos = child->LocalPosition();
+                child->SetLocalPosition({pos.x - fx, pos.y - fy, pos.z});
+            }
         }
     }
     if (onReposition)

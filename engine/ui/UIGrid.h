@@ -12,9 +12,13 @@ namespace Vek::Engine {
 
 class UIGrid : public CloneableComponent<UIGrid> {
 public:
-    enum class Arrangement { Horizontal, Vertical };
+    // CellSnap keeps each child where it is, snapped to the nearest cell.
+    enum class Arrangement { Horizontal, Vertical, CellSnap };
 
     Arrangement arrangement = Arrangement::Horizontal;
+    // Where the block of cells hangs from the grid's origin (top left: cells run right
+    // and down from it). Snapped children are not shifted.
+    Pivot pivot = Pivot::TopLeft;
     float cellWidth = 200.f;
     float cellHeight = 200.f;
     int maxPerLine = 0; // 0: one line

@@ -34,6 +34,12 @@ UIPanel* UIWidget::panel() const
     return GetGameObject() ? GetGameObject()->GetComponentInParent<UIPanel>() : nullptr;
 }
 
+int UIWidget::drawCallRenderQueue() const
+{
+    const UIPanel* owner = IsActiveAndEnabled() ? panel() : nullptr;
+    return owner && owner->IsActiveAndEnabled() ? owner->finalRenderQueue : -1;
+}
+
 std::array<Vector3, 4> UIWidget::localCorners() const
 {
     Vector2 p = pivotOffset();

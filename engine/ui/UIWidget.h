@@ -9,9 +9,11 @@
 #include "engine/ui/UIDefs.h"
 
 #include <array>
+#include <memory>
 
 namespace Vek::Engine {
 
+class Material;
 class UIPanel;
 
 struct AnchorPoint {
@@ -51,8 +53,14 @@ public:
     // Part of the rectangle that is drawn: left, bottom, right, top as fractions.
     Vector4 drawRegion{0.f, 0.f, 1.f, 1.f};
 
+    // Drawn with this material when set (copies share it); none: the plain look.
+    std::shared_ptr<Material> material;
+
     // The panel that draws this widget.
     UIPanel* panel() const;
+    // The render queue of the draw call that draws this widget (its panel's final
+    // queue), or -1 while it draws nothing (inactive, disabled or outside a panel).
+    int drawCallRenderQueue() const;
     // Corners in local space (bottom-left, top-left, top-right, bottom-right).
     std::array<Vector3, 4> localCorners() const;
     std::array<Vector3, 4> worldCorners() const;

@@ -134,7 +134,7 @@ private:
     int ProxyCount()
     {
         const auto items = static_cast<float>(this->_items.size());
-        const bool centred = this->gridPivot == Engine::Pivot::Center;
+        const bool centred = this->grid->pivot == Engine::Pivot::Center;
         float ratio = 0.f;
         if (placeholder) {
             const Engine::Vector2 view = this->clipPanel->GetViewSize();

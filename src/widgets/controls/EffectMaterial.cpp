@@ -5,48 +5,13 @@
 #include <utility>
 
 namespace Vek::Module::Widgets {
-namespace {
-struct Entry {
-    Engine::Ref<const Engine::UIWidget> widget;
-    EffectMaterialPtr material;
-};
 
-std::map<const Engine::UIWidget*, Entry>& Registry()
-{
-    static std::map<const Engine::UIWidget*, Entry> registry;
-    return registry;
-}
+EffectMaterialPtr WidgetMaterials::Of(const Engine::UIWidget* widget) { return widget ? widget->material : nullptr; }
 
-// Forgets widgets that were destroyed (an address may be reused by a new widget).
-void Prune()
+void WidgetMaterials::Set(Engine::UIWidget* widget, EffectMaterialPtr material)
 {
-    std::erase_if(Registry(), [](const auto& item) { return !item.second.widget.Get(); });
-}
-} // namespace
-
-EffectMaterialPtr WidgetMaterials::Of(const Engine::UIWidget* widget)
-{
-    Prune();
-    auto found = Registry().find(widget);
-    return found == Registry().end() ? nullptr : found->second.material;
-}
-
-void WidgetMaterials::Set(const Engine::UIWidget* widget, EffectMaterialPtr material)
-{
-    Prune();
-    if (!widget)
-        return;
-    if (!material) {
-        Registry().erase(widget);
-        return;
-    }
-    Registry()[widget] = Entry{widget, std::move(material)};
-}
-
-std::size_t WidgetMaterials::Count()
-{
-    Prune();
-    return Registry().size();
+    if (widget)
+        widget->material = std::move(material);
 }
 
 } // namespace Vek::Module::Widgets

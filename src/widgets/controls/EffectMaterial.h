@@ -1,14 +1,11 @@
 #pragma once
-// The material a colour effect gives a widget: a shader by name and its parameters. The
-// widget toolkit draws a widget with the material registered for it; registering a new
-// one frees the one it replaces, so re-applying effects never piles materials up.
+// The material a colour effect gives a widget: a shader by name and its parameters,
+// held by the widget itself, so giving it a new one frees the one it replaces and a
+// destroyed widget takes its material with it.
 
-#include "engine/ui/Color.h"
-#include "engine/ui/Texture2D.h"
+#include "engine/ui/Material.h"
 
-#include <map>
 #include <memory>
-#include <string>
 
 namespace Vek::Engine {
 class UIWidget;
@@ -16,22 +13,14 @@ class UIWidget;
 
 namespace Vek::Module::Widgets {
 
-struct EffectMaterial {
-    std::string shader;
-    std::map<std::string, float> floats;
-    std::map<std::string, Engine::Color> colors;
-    std::map<std::string, Engine::TexturePtr> textures;
-};
-
-using EffectMaterialPtr = std::shared_ptr<EffectMaterial>;
+using EffectMaterial = Engine::Material;
+using EffectMaterialPtr = Engine::MaterialPtr;
 
 class WidgetMaterials {
 public:
     static EffectMaterialPtr Of(const Engine::UIWidget* widget);
     // Null removes the widget's material.
-    static void Set(const Engine::UIWidget* widget, EffectMaterialPtr material);
-    // Materials of widgets that no longer exist are dropped here too.
-    static std::size_t Count();
+    static void Set(Engine::UIWidget* widget, EffectMaterialPtr material);
 };
 
 } // namespace Vek::Module::Widgets

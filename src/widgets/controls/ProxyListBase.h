@@ -21,8 +21,6 @@ public:
     Engine::UIPanel* clipPanel = nullptr;
     Engine::GameObject* container = nullptr;
     int columns = 1;
-    // Where the grid anchors its block; the grid itself always starts at its top left.
-    Engine::Pivot gridPivot = Engine::Pivot::TopLeft;
 
     virtual void source(std::vector<TItem> items)
     {

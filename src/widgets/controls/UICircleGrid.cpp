@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/SpringPosition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,8 @@ void UICircleGrid::ResetPosition(const std::vector<GameObject*>& children)
 {
     mReposition_ = false;
     int x = 0, y = 0, maxX = 0, maxY = 0;
+    std::vector<Vector3> targets;
+    targets.reserve(children.size());
     for (std::size_t j = 0; j < children.size(); ++j) {
         GameObject* child = children[j];
         Vector3 pos = child->LocalPosition();
@@ -150,7 +153,7 @@ void UICircleGrid::ResetPosition(const std::vector<GameObject*>& children)
             pos = {cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), pos.z};
             break;
         }
-        child->SetLocalPosition(pos);
+        targets.push_back(pos);
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
         if (++x >= maxPerLine && maxPerLine > 0) {
@@ -158,17 +161,23 @@ void UICircleGrid::ResetPosition(const std::vector<GameObject*>& children)
             ++y;
         }
     }
-    if (pivot == Engine::Pivot::TopLeft)
-        return;
-    const Engine::Vector2 po = Engine::PivotOffset(pivot);
-    const bool rows = arrangement == Arrangement::Horizontal;
-    const float m1 = static_cast<float>(rows ? maxX : maxY);
-    const float m2 = static_cast<float>(rows ? maxY : maxX);
-    const float fx = Lerp(0.f, cellWidth * m1, po.x);
-    const float fy = Lerp(-cellHeight * m2, 0.f, po.y);
-    for (GameObject* child : children) {
-        Vector3 pos = child->LocalPosition();
-        child->SetLocalPosition({pos.x - fx, pos.y - fy, pos.z});
+    if (pivot != Engine::Pivot::TopLeft) {
+        const Engine::Vector2 po = Engine::PivotOffset(pivot);
+        const bool rows = arrangement == Arrangement::Horizontal;
+        const float m1 = static_cast<float>(rows ? maxX : maxY);
+        const float m2 = static_cast<float>(rows ? maxY : maxX);
+        const float fx = Lerp(0.f, cellWidth * m1, po.x);
+        const float fy = Lerp(-cellHeight * m2, 0.f, po.y);
+        for (Vector3& target : targets)
+            target = {target.x - fx, target.y - fy, target.z};
+    }
+    for (std::size_t j = 0; j < children.size(); ++j) {
+        if (!animateSmoothly) {
+            children[j]->SetLocalPosition(targets[j]);
+            continue;
+        }
+        Engine::SpringPosition* spring = Engine::SpringPosition::Begin(children[j], targets[j], kSpringStrength);
+        spring->ignoreTimeScale = true;
     }
 }
 

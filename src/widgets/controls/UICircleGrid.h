@@ -20,6 +20,9 @@ public:
     enum class Arrangement { Horizontal = 0, Vertical = 1, CellSnap = 2, Circle = 3 };
     enum class Sorting { None = 0, Alphabetic = 1, Horizontal = 2, Vertical = 3, Custom = 4 };
 
+    // Children glide to their places with this spring when `animateSmoothly`.
+    static constexpr float kSpringStrength = 15.f;
+
     Arrangement arrangement = Arrangement::Horizontal;
     Sorting sorting = Sorting::None;
     Engine::Pivot pivot = Engine::Pivot::TopLeft;

@@ -1,8 +1,11 @@
 #pragma once
 // Sprite effects: SpriteRendererAnimation flips a sprite through the frames of a clip at a
-// fixed rate; ScrollTexture shows a window of a wide texture strip, moved by pixels.
+// fixed rate; RandomSpriteAnimation starts a frame animation at a random or given frame;
+// AnimationTexUV scrolls a renderer's texture for a while after it is enabled;
+// ScrollTexture shows a window of a wide texture strip, moved by pixels.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 
 #include <string>
 #include <vector>
@@ -31,8 +34,35 @@ protected:
     void Update() override;
 };
 
+class RandomSpriteAnimation : public Engine::SpriteFrameAnimation {
+public:
+    std::string_view TypeName() const override { return "RandomSpriteAnimation"; }
+    void RandIndex();
+    void SetIndex(int id);
+
+private:
+    void RebuildWhenUnbound();
+};
+
+// Texture offset (t × speed, wrapped into -1..1) during [start, end] seconds after enabling.
+class AnimationTexUV : public Engine::Component {
+public:
+    float speed_x = 0.f;
+    float speed_y = 0.f;
+    float start = 0.f;
+    float end = 0.f;
+    float realStartTime = 0.f;
+    float realEndTime = 0.f;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+};
+
 class ScrollTexture : public Engine::Component {
 public:
+    static constexpr const char* kShader = "Unlit/Transparent ScrollTexture";
+
     Engine::UITexture* uitex = nullptr;
     float texwidth = 0.f; // pixels of the whole strip
     float diswidth = 0.f; // pixels shown

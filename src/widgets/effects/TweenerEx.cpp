@@ -1,7 +1,10 @@
 #include "widgets/effects/TweenerEx.h"
 
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "widgets/effects/ParticleEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +23,9 @@ float Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
 float LerpClamped(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 Vector3 LerpClamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * Clamp01(t); }
 float Progress(float elapsed, float duration) { return duration > 0.f ? elapsed / duration : 1.f; }
+
+// A level value as a bar shows it: full from the limit on, else the filled fraction.
+float ShownLevel(float value, float limit) { return value >= limit ? 1.f : LevelFraction(value); }
 
 void SetAllActive(const std::vector<GameObject*>& objects, bool active) {
     for (GameObject* object : objects)
@@ -91,6 +97,39 @@ bool AlphaTweenerEx::Step(bool) {
     return done;
 }
 
+void AnimationTweenerEx::Begin() {
+    TweenerEx::Begin();
+    animators.clear();
+    for (GameObject* target : targets)
+        if (auto* animator = target->GetComponent<Engine::Animator>()) animators.push_back(animator);
+    nameHash = Engine::Animator::StringToHash("Base Layer." + stateName);
+    StartPlaying();
+}
+
+bool AnimationTweenerEx::Step(bool firstStep) {
+    if (firstStep)
+        for (Engine::Animator* animator : animators) animator->Play(nameHash);
+    if (duration >= 0.f) return Elapsed() >= duration;
+    return std::none_of(animators.begin(), animators.end(),
+                        [this](const Engine::Animator* animator) { return animator->currentStateHash() == nameHash; });
+}
+
+void AvatarTweenerEx::Begin() {
+    TweenerEx::Begin();
+    avatars.clear();
+    for (GameObject* target : targets)
+        if (auto* avatar = target->GetComponent<AvatarAnimation>()) avatars.push_back(avatar);
+    StartPlaying();
+}
+
+bool AvatarTweenerEx::Step(bool firstStep) {
+    if (firstStep)
+        for (AvatarAnimation* avatar : avatars) avatar->ChangeAction(action, angle, isLoop);
+    if (duration > 0.f) return Elapsed() >= duration;
+    return std::none_of(avatars.begin(), avatars.end(),
+                        [this](const AvatarAnimation* avatar) { return avatar->cacheAction == action; });
+}
+
 void ComponentTweenerEx::Begin() {
     TweenerEx::Begin();
     proxies.clear();
@@ -133,7 +172,7 @@ void PETweenerEx::Begin() {
 }
 
 void PETweenerEx::ShowValue(float value) {
-    const float shown = value >= limit ? 1.f : LevelFraction(value);
+    const float shown = ShownLevel(value, limit);
     for (GameObject* target : targets) {
         if (!target) continue;
         Vector3 scale = target->LocalScale();
@@ -150,6 +189,45 @@ bool PETweenerEx::Step(bool) {
 }
 
 void PETweenerEx::CompleteTween() {
+    TweenerEx::CompleteTween();
+    ShowValue(toValue);
+}
+
+void PATweenerEx::Begin() {
+    TweenerEx::Begin();
+    for (GameObject* target : targets) {
+        auto* effect = target->GetComponent<Effects::ParticleAndAnimation>();
+        if (!effect) continue;
+        if (isLoop) effect->PlayLoop();
+        else effect->PlayOnce();
+    }
+    StartPlaying();
+}
+
+bool PATweenerEx::Step(bool) { return duration >= 0.f && Elapsed() >= duration; }
+
+void ProgressTweenerEx::Begin() {
+    TweenerEx::Begin();
+    if (!slidersFound_) {
+        slidersFound_ = true;
+        for (GameObject* target : targets)
+            if (auto* slider = target->GetComponent<Engine::UIProgressBar>()) sliders.push_back(slider);
+    }
+    StartPlaying();
+}
+
+void ProgressTweenerEx::ShowValue(float value) {
+    for (Engine::UIProgressBar* slider : sliders) slider->value(ShownLevel(value, limit));
+}
+
+bool ProgressTweenerEx::Step(bool) {
+    const float elapsed = Elapsed();
+    if (duration <= 0.f || elapsed >= duration) return true;
+    ShowValue(LerpClamped(fromValue, toValue, elapsed / duration));
+    return false;
+}
+
+void ProgressTweenerEx::CompleteTween() {
     TweenerEx::CompleteTween();
     ShowValue(toValue);
 }
@@ -210,12 +288,17 @@ bool RotationTweenerEx::Step(bool) {
 
 void ScaleTweenerEx::Begin() {
     TweenerEx::Begin();
+    particles.clear();
+    for (GameObject* target : targets)
+        for (auto* particle : target->GetComponentsInChildren<Effects::ScalableParticle>(true)) particles.emplace_back(particle);
     StartPlaying();
 }
 
 void ScaleTweenerEx::ScaleTo(float scale) {
     for (GameObject* target : targets)
         if (target) target->SetLocalScale({scale, scale, scale});
+    for (const auto& particle : particles)
+        if (Effects::ScalableParticle* live = particle.Get()) live->scale = scale;
 }
 
 bool ScaleTweenerEx::Step(bool) {

@@ -9,7 +9,17 @@
 #include "widgets/effects/Rotation.h"
 
 #include <functional>
+#include <string>
 #include <vector>
+
+namespace Vek::Engine {
+class Animator;
+class UIProgressBar;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Effects {
+class ScalableParticle;
+}
 
 namespace Vek::Module::TweenEx {
 
@@ -49,6 +59,15 @@ private:
     Engine::Routine Play();
 };
 
+// The animated avatar view of a hero or soldier as tweens drive it; the battle views
+// give the real one.
+class AvatarAnimation : public Engine::Component {
+public:
+    std::string cacheAction; // the action last applied
+    // Plays `action` at the facing `angle` on the hero the view shows, and records it.
+    virtual void ChangeAction(const std::string& action, int angle, bool loop) = 0;
+};
+
 // Lets other code take part in a ComponentTweenerEx.
 class ProxyTweenEx : public Engine::Component {
 public:
@@ -76,6 +95,39 @@ protected:
 private:
     std::vector<Engine::Ref<Engine::Component>> cachedWidgets;
     std::vector<float> cachedFrom;
+};
+
+// Plays an animator state on every target; with a duration of 0 or more it waits that
+// long, with a negative one until no animator is in the state any more.
+class AnimationTweenerEx : public TweenerEx {
+public:
+    std::string stateName;
+    float duration = 1.f;
+    void Begin() override;
+
+protected:
+    bool Step(bool firstStep) override;
+
+private:
+    std::vector<Engine::Animator*> animators;
+    int nameHash = 0;
+};
+
+// Changes every avatar view to an action; with a duration above 0 it waits that long,
+// otherwise until no view shows the action any more.
+class AvatarTweenerEx : public TweenerEx {
+public:
+    std::string action;
+    int angle = 0;
+    bool isLoop = false;
+    float duration = 1.f;
+    void Begin() override;
+
+protected:
+    bool Step(bool firstStep) override;
+
+private:
+    std::vector<AvatarAnimation*> avatars;
 };
 
 // Completes one frame after a step that found every proxy of its targets complete.
@@ -121,6 +173,38 @@ protected:
 
 private:
     void ShowValue(float value);
+};
+
+// Restarts the particle-and-animation effect of every target; a negative duration runs
+// until cancelled.
+class PATweenerEx : public TweenerEx {
+public:
+    bool isLoop = false;
+    float duration = 1.f;
+    void Begin() override;
+
+protected:
+    bool Step(bool firstStep) override;
+};
+
+// A level value shown on the progress bars of the targets, as PETweenerEx shows it on
+// their x scale. The bars are found on the first Begin and kept.
+class ProgressTweenerEx : public TweenerEx {
+public:
+    float duration = 1.f;
+    float fromValue = 0.f;
+    float toValue = 1.f;
+    float limit = 1.f;
+    void Begin() override;
+    void CompleteTween() override;
+
+protected:
+    bool Step(bool firstStep) override;
+
+private:
+    void ShowValue(float value);
+    std::vector<Engine::UIProgressBar*> sliders;
+    bool slidersFound_ = false;
 };
 
 enum class PositionTweenType { General = 0, IgnoreFrom = 1, ToTranslate = 2 };
@@ -173,6 +257,9 @@ public:
 
 protected:
     bool Step(bool firstStep) override;
+
+private:
+    std::vector<Engine::Ref<Effects::ScalableParticle>> particles;
 };
 
 } // namespace Vek::Module::TweenEx

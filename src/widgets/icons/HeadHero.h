@@ -21,6 +21,8 @@ public:
     virtual HeroState state() const = 0;
     virtual int starLevel() const = 0;
     virtual int starColor() const = 0;
+    // The asset name of the hero's voice line (empty: none).
+    virtual std::string HeroAudioClip() const { return {}; }
 };
 
 } // namespace Vek::Module::CommonUI

@@ -1,6 +1,10 @@
 #include "widgets/icons/HeadList.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIAudio.h"
+#include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/HeadIcon.h"
 
 #include <algorithm>
@@ -33,6 +37,7 @@ void HeadList::Choose(HeroPtr hero) {
         refreshSelect();
     }
     if (OnSelectHandler) OnSelectHandler(_selectInfo);
+    if (_selectInfo) PlayVoice(_selectInfo->HeroAudioClip());
 }
 
 bool HeadList::SetSelect(const HeroPtr& h) {
@@ -73,9 +78,24 @@ void HeadList::MoveTo(std::int32_t uid) {
 
 void HeadList::OnToggleHandler(HeadIcon* head) {
     if (head == nullptr || !head->source() || head->source() == _selectInfo) return;
-    _selectInfo = head->source();
-    refreshSelect();
-    if (OnSelectHandler) OnSelectHandler(_selectInfo);
+    Choose(head->source());
+}
+
+void HeadList::PlayVoice(const std::string& clipName) {
+    // Below this the voice would be inaudible; skip the load.
+    constexpr float kAudibleVolume = 0.01f;
+    if (Engine::UIAudio::soundVolume() < kAudibleVolume || clipName.empty()) return;
+    if (voice_ == nullptr && audioSystem) voice_ = &audioSystem->CreateSource("HeadListVoice");
+    Engine::Ref<HeadList> self(this);
+    LoadWidgetAsset(clipName, true, [self](const std::string&, Engine::AssetPtr asset) {
+        HeadList* list = self.Get();
+        auto clip = std::dynamic_pointer_cast<Engine::AudioClip>(asset);
+        if (!list || !clip || !list->voice_) return;
+        list->voice_->Stop();
+        list->voice_->priority = 50;
+        list->voice_->pitch = 1.f;
+        list->voice_->PlayOneShot(clip, Engine::UIAudio::soundVolume());
+    });
 }
 
 } // namespace Vek::Module::CommonUI

@@ -11,6 +11,11 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class AudioSource;
+class AudioSystem;
+} // namespace Vek::Engine
+
 namespace Vek::Module::CommonUI {
 
 class HeadIcon;
@@ -26,6 +31,8 @@ public:
     // The scroll view's object and the grid's cell width, for scrolling to a hero.
     Engine::GameObject* mScrollView = nullptr;
     float cellWidth = 0.f;
+    // Where the selected hero's voice line plays (none: silent).
+    Engine::AudioSystem* audioSystem = nullptr;
 
     void InitHeros(std::vector<HeroPtr> heroList, bool selectF);
     const std::vector<HeroPtr>& Heroes() const { return heroes_; }
@@ -40,8 +47,12 @@ public:
     void Clean() { _selectInfo.reset(); }
     void refreshSelect();
 
+    // Plays a hero's voice line at the interface volume.
+    void PlayVoice(const std::string& clipName);
+
 private:
     void Choose(HeroPtr hero);
+    Engine::AudioSource* voice_ = nullptr; // made on first use
     std::vector<HeroPtr> heroes_;
     HeroPtr _selectInfo;
 };

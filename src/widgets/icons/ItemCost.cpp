@@ -6,7 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/AssetLoad.h"
-#include "widgets/icons/TextureAsset.h"
+#include "engine/ui/TextureAsset.h"
 
 namespace Vek::Module::CommonUI {
 
@@ -65,7 +65,7 @@ void ItemCostCell::UpdateView() {
         LoadWidgetAsset(assetName, false, [self](const std::string& name, Engine::AssetPtr object) {
             ItemCostCell* cell = self.Get();
             if (cell == nullptr || cell->icon == nullptr || !cell->mItem || name != cell->mItem->AssetName()) return;
-            if (const auto* picture = dynamic_cast<const TextureAsset*>(object.get()))
+            if (const auto* picture = dynamic_cast<const Engine::TextureAsset*>(object.get()))
                 cell->icon->mainTexture = picture->texture();
         });
     }

@@ -2,13 +2,17 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/Window.h"
 #include "ui/util/QuxoUtil.h"
 #include "widgets/icons/BaseItemContent.h"
 #include "widgets/icons/ItemSelect.h"
 #include "widgets/controls/PressControls.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/ItemTipsTarget.h"
 
 #include <charconv>
@@ -17,10 +21,11 @@ namespace Vek::Module::CommonUI {
 
 // A copy is a fresh icon of the same template: no parts made yet, no item, no callbacks.
 ItemIcon::ItemIcon(const ItemIcon& other)
-    : CloneableComponent(other), mm(other.mm), itemFactory(other.itemFactory), contents(other.contents),
-      selects(other.selects), floor(other.floor), underStyle(other.underStyle), selectStyle(other.selectStyle),
-      toolTipsEnable(other.toolTipsEnable), tipHideFlag(other.tipHideFlag), iconEffect(other.iconEffect),
-      itemHideFlag(other.itemHideFlag), isSelected(other.isSelected), autoRefresh(other.autoRefresh) {}
+    : CloneableComponent(other), mm(other.mm), itemFactory(other.itemFactory), loadTemplate(other.loadTemplate),
+      contents(other.contents), selects(other.selects), floor(other.floor), underStyle(other.underStyle),
+      selectStyle(other.selectStyle), toolTipsEnable(other.toolTipsEnable), tipHideFlag(other.tipHideFlag),
+      iconEffect(other.iconEffect), itemHideFlag(other.itemHideFlag), isSelected(other.isSelected),
+      autoRefresh(other.autoRefresh), signetshow(other.signetshow) {}
 
 void ItemIcon::RemapReferences(const Engine::CloneMap& map) {
     floor = map.Map(floor);
@@ -96,10 +101,13 @@ void ItemIcon::MItem(std::shared_ptr<Item> item) {
 
 void ItemIcon::ItemSet() {
     if (mItem) {
+        DestroySignet();
         AlterContent(mItem->IconStyle().value_or(0));
         ShowFloor("NONE");
+        MakeSignet();
         if (!curcontnet) return;
         curcontnet->Source(mItem);
+        RemoveContentTweens();
         curcontnet->Restore();
         if (curselect) curselect->UpdateItem(mItem);
         return;
@@ -108,7 +116,44 @@ void ItemIcon::ItemSet() {
     curcontnet->Source(nullptr);
     Show(curcontnet, false);
     ShowFloor(floorName[std::size_t(underStyle)]);
+    DestroySignet();
     curcontnet = nullptr;
+}
+
+void ItemIcon::signetShow(bool value) {
+    signetshow = value;
+    ItemSet();
+}
+
+void ItemIcon::DestroySignet() {
+    if (Engine::GameObject* effect = signet.Get()) {
+        effect->SetActive(false); // gone from view now; freed at the end of the frame
+        Engine::Object::Destroy(effect);
+    }
+    signet = nullptr;
+}
+
+void ItemIcon::MakeSignet() {
+    const auto* equipment = dynamic_cast<const EquipmentItem*>(mItem.get());
+    if (!equipment || !signetshow || equipment->signetLevel() < 1 || !loadTemplate) return;
+    Engine::GameObject* effectTemplate = loadTemplate(equipment->SignetFx());
+    if (!effectTemplate) return; // shown without the effect
+    Engine::GameObject* effect = Engine::Object::Instantiate(*effectTemplate, GetGameObject());
+    effect->SetPosition(GetGameObject()->Position());
+    effect->SetLocalScale(Engine::Vector3::One());
+    if (auto* queue = effect->GetComponent<Widgets::SetRenderQueue>()) {
+        queue->mPanel = GetGameObject()->GetComponentInParent<Engine::UIPanel>();
+        queue->gapToPanel = 12;
+        queue->renderQueue = 3000;
+    }
+    effect->SetActive(contentEnabled);
+    signet = effect;
+}
+
+void ItemIcon::RemoveContentTweens() {
+    Engine::GameObject* content = curcontnet->GetGameObject();
+    for (auto* tween : content->GetComponentsInChildren<Engine::UITweener>(true)) Engine::Object::DestroyImmediate(tween);
+    for (auto* play : content->GetComponentsInChildren<Engine::UIPlayTween>(true)) Engine::Object::DestroyImmediate(play);
 }
 
 void ItemIcon::AlterContent(int style) {
@@ -183,6 +228,7 @@ void ItemIcon::ContentEnabled(bool value) {
     if (value == contentEnabled) return;
     contentEnabled = value;
     Show(curcontnet, value);
+    if (Engine::GameObject* effect = signet.Get()) effect->SetActive(value);
     Show(curselect, isSelected && value);
 }
 
@@ -240,6 +286,37 @@ Engine::GameObject* ItemIcon::GetPart(ItemContentPart part) const {
 void ItemIcon::ModifyColor(ItemContentPart target, Engine::Color colour) {
     auto* part = GetPart(target);
     if (auto* widget = part ? part->GetComponent<Engine::UIWidget>() : nullptr) widget->color = colour;
+}
+
+namespace {
+// Adds to `to` a copy of `from` when it is a tween of kind T.
+template <class T>
+bool CopyTweenOfKind(const Engine::UITweener& from, Engine::GameObject* to) {
+    const auto* kind = dynamic_cast<const T*>(&from);
+    if (!kind) return false;
+    to->AddComponent<T>(*kind);
+    return true;
+}
+
+bool CopyTween(const Engine::UITweener& from, Engine::GameObject* to) {
+    return CopyTweenOfKind<Engine::TweenPosition>(from, to) || CopyTweenOfKind<Engine::TweenScale>(from, to) ||
+           CopyTweenOfKind<Engine::TweenRotation>(from, to) || CopyTweenOfKind<Engine::TweenAlpha>(from, to) ||
+           CopyTweenOfKind<Engine::TweenColor>(from, to) || CopyTweenOfKind<Engine::TweenFloat>(from, to);
+}
+} // namespace
+
+void ItemIcon::TweenToContent(ItemContentPart target, int group) {
+    Engine::GameObject* part = GetPart(target);
+    if (!part) return;
+    bool copied = false;
+    for (auto* tween : GetGameObject()->GetComponents<Engine::UITweener>())
+        if (tween->tweenGroup == group) copied = CopyTween(*tween, part) || copied;
+    if (!copied) return;
+    auto* play = part->AddComponent<Engine::UIPlayTween>();
+    play->tweenTarget = part;
+    play->tweenGroup = group;
+    play->resetOnPlay = true;
+    play->Play(true);
 }
 
 void ItemIcon::AddClickHandler(Handler callback) {

@@ -46,6 +46,8 @@ public:
     // Injected services (the window manager and the item factory may be absent).
     UI::MenuManager* mm = nullptr;
     ItemFactory* itemFactory = nullptr;
+    // The asset manager's immediate load of a template by name (null: not loaded).
+    std::function<Engine::GameObject*(const std::string& name)> loadTemplate;
 
     // Set on the icon template.
     std::vector<BaseItemContent*> contents;
@@ -67,6 +69,10 @@ public:
     void ToolTipsEnable(bool value);
     // The press handler on the icon's object, added on first use.
     Widgets::LongPressedHandler* HoldHandler();
+    bool signetShow() const { return signetshow; }
+    // Applies at once, also before initialisation.
+    void signetShow(bool value);
+    Engine::GameObject* Signet() const { return signet.Get(); }
     bool ContentEnabled() const { return contentEnabled; }
     void ContentEnabled(bool value);
     bool IsSelected() const { return isSelected; }
@@ -84,6 +90,9 @@ public:
     void SetLayer(int layer);
     Engine::GameObject* GetPart(ItemContentPart part) const;
     void ModifyColor(ItemContentPart target, Engine::Color colour);
+    // Copies the icon's tweens of `group` onto the content part and plays them there;
+    // the next ItemSet removes the copies.
+    void TweenToContent(ItemContentPart target, int group);
 
     void AddClickHandler(Handler callback);
     void AddLongPressHandler(Handler callback);
@@ -107,6 +116,9 @@ private:
     void BindPress();
     void AlterContent(int style);
     void ShowFloor(const char* sprite);
+    void DestroySignet();
+    void MakeSignet();
+    void RemoveContentTweens();
     void Show(Engine::Component* part, bool visible);
 
     std::vector<BaseItemContent*> instContent;
@@ -123,6 +135,8 @@ private:
     bool autoRefresh = false;
     bool contentEnabled = true;
     int acquire = -1;
+    bool signetshow = false;
+    Engine::Ref<Engine::GameObject> signet;
 };
 
 } // namespace Vek::Module::CommonUI

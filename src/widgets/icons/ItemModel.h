@@ -4,6 +4,7 @@
 // from them.
 
 #include "ui/framework/Hook.h"
+#include "widgets/controls/Prop.h"
 
 #include <cstdint>
 #include <map>
@@ -45,11 +46,7 @@ public:
     UI::Multicast<> OnItemChange;
 };
 
-// One attribute as views show it.
-struct Prop {
-    std::string name;
-    std::string valueText;
-};
+using Widgets::Prop;
 
 class EquipmentItem : public virtual Item {
 public:
@@ -69,6 +66,8 @@ public:
     virtual std::uint32_t setMask() const { return 0; }
     virtual int signetLevel() const { return 0; }
     virtual int signetType() const { return 0; }
+    // The effect template named by the item's own signet row (its Fx1 column).
+    virtual std::string SignetFx() const { return {}; }
     // Worn pieces with this signet at this level or higher; -1 when unknown.
     virtual int signetsetCount() const { return -1; }
     // The highest lower signet level at which six pieces are worn (filled with signetsetCount).
@@ -139,9 +138,24 @@ public:
     virtual std::shared_ptr<IHeadHero> Data() const { return nullptr; }
 };
 
+// A skill of a horse as its configuration row names and describes it.
+struct HorseSkill {
+    std::string skillName;
+    std::string skillDes;
+};
+
 class HorseItem : public virtual Item {
 public:
     virtual int Stars() const = 0;
+    // The horse's attributes and its awakening attributes (none: no list).
+    virtual std::optional<std::vector<Prop>> props() const { return std::nullopt; }
+    virtual std::vector<Prop> propsEx() const { return {}; }
+    // The skill of the horse's row (an empty name: none).
+    virtual HorseSkill horseInfoConfig() const { return {}; }
+    // The second skill, when the horse has one with its row.
+    virtual std::optional<HorseSkill> secSkill() const { return std::nullopt; }
+    // The hole count of the horse's awakening row; none without an awakening.
+    virtual std::optional<int> horseAwakeHoleCount() const { return std::nullopt; }
 };
 
 class SealItem : public virtual Item {

@@ -1,5 +1,6 @@
 #pragma once
-// Tip layouts of hero cards, and of jewels and horse souls with their attribute rows.
+// Tip layouts of hero cards, of horses with their stars, attributes, skills and
+// awakening, and of jewels and horse souls with their attribute rows.
 
 #include "engine/ui/Color.h"
 #include "widgets/icons/ItemTipsContent.h"
@@ -8,8 +9,9 @@
 #include <vector>
 
 namespace Vek::Engine {
+class UISprite;
 class UIWidget;
-}
+} // namespace Vek::Engine
 
 namespace Vek::Module::CommonUI {
 
@@ -46,6 +48,44 @@ public:
     int Width() const override { return kWidth; }
     void UpdateView(const std::shared_ptr<Item>& it) override;
     void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+class HorseTipsContent : public Engine::CloneableComponent<HorseTipsContent, ItemTipsContent> {
+public:
+    static constexpr long long kSkillText = 252;
+    static constexpr float kRowHeight = 22.f;
+    static constexpr float kSecondColumnX = 134.f;
+
+    std::vector<Engine::UISprite*> stars;
+    TipsProp* propTemplate = nullptr;
+    UIColorLabel* skillNameLabel = nullptr;
+    UIColorLabel* skillPropLabel = nullptr;
+    UIColorLabel* awakeLabel = nullptr;
+    Engine::UILabel* holeLabel = nullptr;
+    Engine::GameObject* lineTemplate = nullptr;
+
+    void UpdateView(const std::shared_ptr<Item>& it) override;
+    const std::vector<TipsProp*>& Rows() const { return tipsPropes; }
+    const std::vector<TipsProp*>& AwakeRows() const { return awakePropes; }
+    const std::vector<Engine::GameObject*>& Lines() const { return lineList; }
+    UIColorLabel* SecondSkillLabel() const { return skillPropLabel2; }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    void ShowStars(const HorseItem& horse);
+    // Grows `pool` to `count` rows from the template and fills the first `count`.
+    void ShowRows(std::vector<TipsProp*>& pool, const std::vector<Prop>& props);
+    // The separator line `index`, made from the template when missing.
+    Engine::GameObject* Line(std::size_t index);
+    int ShowSkills(const HorseItem& horse, float l, UIColorLabel*& last);
+    void ShowAwakening(const HorseItem& horse, UIColorLabel* last);
+
+    UIColorLabel* skillPropLabel2 = nullptr;
+    std::vector<TipsProp*> tipsPropes;
+    std::vector<TipsProp*> awakePropes;
+    std::vector<Engine::GameObject*> lineList;
+    std::string holeName;
+    bool holeNameKnown_ = false;
 };
 
 class SoulGemTipsContent : public Engine::CloneableComponent<SoulGemTipsContent, ItemTipsContent> {

@@ -2,6 +2,8 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "widgets/icons/UIImage.h"
@@ -9,6 +11,90 @@
 namespace Vek::Module::CommonUI {
 
 std::map<std::string, std::vector<int>> TextureMask::MaskDic;
+
+namespace {
+// A new material of the named shader for `widget`, replacing (and freeing) its own; null
+// with the log line when the shader is missing.
+Engine::MaterialPtr HollowMaterial(Engine::UITexture& widget, const char* shader) {
+    widget.material = nullptr;
+    if (!Engine::Shader::Find(shader)) {
+        Core::Debugger::LogError("shader not fount");
+        return nullptr;
+    }
+    Engine::MaterialPtr material = Engine::CreateMaterial(shader);
+    if (!material) Core::Debugger::LogError("null material");
+    return material;
+}
+} // namespace
+
+void HollowTexture::RemapReferences(const Engine::CloneMap& map) { texture = map.Map(texture); }
+
+void HollowTexture::Start() {
+    if (!texture) return;
+    Engine::MaterialPtr material = HollowMaterial(*texture, kShader);
+    if (!material) return;
+    material->mainTexture(image ? image : texture->mainTexture);
+    material->SetFloat("_Factor", hollowWeight);
+    material->SetFloat("_Orien", static_cast<float>(orien));
+    texture->material = std::move(material);
+}
+
+void HollowTexture::Texture(Engine::TexturePtr value) {
+    image = std::move(value);
+    if (texture) texture->mainTexture = image;
+}
+
+void HollowTexture::Weight(float value) {
+    hollowWeight = value;
+    if (texture && texture->material) texture->material->SetFloat("_Factor", value);
+}
+
+void HollowTextureMask::Awake() {
+    if (!texture) return;
+    Engine::MaterialPtr material = HollowMaterial(*texture, kShader);
+    if (!material) return;
+    material->mainTexture(image);
+    material->SetFloat("_Factor", hollowWeight);
+    material->SetTexture("_MaskTex", mask);
+    material->SetColor("_MaskColor", maskTrigger);
+    texture->material = std::move(material);
+}
+
+Engine::Material* HollowTextureMask::LiveMaterial() const {
+    return texture && texture->mainTexture ? texture->material.get() : nullptr;
+}
+
+void HollowTextureMask::Texture(Engine::TexturePtr value) {
+    image = std::move(value);
+    if (texture && texture->mainTexture) texture->mainTexture = image;
+}
+
+void HollowTextureMask::Weight(float value) {
+    hollowWeight = value;
+    if (Engine::Material* material = LiveMaterial()) material->SetFloat("_Factor", value);
+}
+
+void HollowTextureMask::Mask(Engine::TexturePtr value) {
+    mask = std::move(value);
+    if (Engine::Material* material = LiveMaterial()) material->SetTexture("_MaskTex", mask);
+}
+
+void HollowTextureMask::Trigger(Engine::Color value) {
+    maskTrigger = value;
+    if (Engine::Material* material = LiveMaterial()) material->SetColor("_MaskColor", value);
+}
+
+void TintColor::Start() {
+    auto* renderer = GetComponent<Engine::Renderer>();
+    if (Engine::MaterialPtr material = renderer ? renderer->material() : nullptr) col = material->GetColor(TINT_COLOR, col);
+}
+
+void TintColor::Update() {
+    auto* renderer = GetComponent<Engine::Renderer>();
+    if (!renderer) return;
+    for (const Engine::MaterialPtr& material : renderer->materials)
+        if (material) material->SetColor(TINT_COLOR, col);
+}
 
 void HollowTextureMask::SetMaskEnable(bool top, bool bottom, bool left, bool right) {
     auto on = [](bool b) { return b ? 1.f : 0.f; };
@@ -76,6 +162,7 @@ void CustomUIClipper::Start() {
         m_targetPanel = nullptr;
         return;
     }
+    m_shader = Engine::Shader::Find(ShaderName);
     clipping_ = true;
     Clip();
 }
@@ -88,6 +175,12 @@ void CustomUIClipper::Clip() {
     if (m_targetPanel == nullptr) return;
     const auto* root = GetGameObject()->GetComponentInParent<Engine::UIRoot>();
     area_ = ClipArea(*m_targetPanel, root ? root->manualHeight : manualHeight);
+    for (Engine::Renderer* renderer : GetGameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
+        Engine::MaterialPtr material = renderer->material();
+        if (!material) continue;
+        if (material->shader != ShaderName && m_shader) material->shader = m_shader->name();
+        material->SetVector("_Area", area_);
+    }
 }
 
 } // namespace Vek::Module::CommonUI

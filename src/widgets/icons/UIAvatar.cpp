@@ -2,11 +2,13 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/BattleAvatarData.h"
 #include "widgets/icons/UIColorLabel.h"
+
+#include <cmath>
 
 namespace Vek::Module::CommonUI {
 
@@ -26,39 +28,6 @@ std::string Trimmed(float value) {
     return std::to_string(value);
 }
 } // namespace
-
-// Frame animation --------------------------------------------------------------------
-
-void SpriteFrameAnimation::ResetToBeginning() {
-    frame_ = 0;
-    elapsed_ = 0.f;
-    if (sprite && !frames.empty()) sprite->spriteName = frames.front();
-}
-
-void SpriteFrameAnimation::Clear() {
-    frames.clear();
-    playing_ = false;
-    frame_ = 0;
-    elapsed_ = 0.f;
-}
-
-void SpriteFrameAnimation::Update() {
-    if (!playing_ || frames.empty() || framesPerSecond <= 0.f || sprite == nullptr) return;
-    elapsed_ += Engine::Time::DeltaTime();
-    const float step = 1.f / framesPerSecond;
-    while (elapsed_ >= step) {
-        elapsed_ -= step;
-        if (frame_ + 1 < int(frames.size())) {
-            ++frame_;
-        } else if (loop) {
-            frame_ = 0;
-        } else {
-            playing_ = false;
-            break;
-        }
-    }
-    sprite->spriteName = frames[std::size_t(frame_)];
-}
 
 // Shared figure load -----------------------------------------------------------------
 
@@ -204,6 +173,68 @@ void NewSoldierUIAvatar::Clean() {
     if (auto* animation = MSpriteAniamtion()) animation->Clear();
     if (avatarSprite) avatarSprite->spriteName.clear();
     cachedAssetId.clear();
+}
+
+// Troop figure -----------------------------------------------------------------------
+
+Engine::UISprite* MinionAvatar::M2DSprite() {
+    if (sprite_ == nullptr) sprite_ = GetComponent<Engine::UISprite>();
+    return sprite_;
+}
+
+SpriteFrameAnimation* MinionAvatar::M2DSpriteAnimation() {
+    if (animation_ == nullptr) animation_ = GetComponent<SpriteFrameAnimation>();
+    return animation_;
+}
+
+void MinionAvatar::InitView(std::int32_t hid, const std::string& actionName, std::int32_t faceTo) {
+    if (hid == heroId && actionName == action && faceTo == angle) return;
+    heroId = hid;
+    action = actionName;
+    angle = faceTo;
+    const std::string id = std::to_string(hid);
+    if (actionName.empty()) Core::Debugger::LogWarning("The action is null or empty !");
+    auto troop = battleManager ? battleManager->GetTroopData(hid) : nullptr;
+    if (!troop || !troop->soldierData) {
+        Core::Debugger::LogWarning("The TroopData is NULL : " + id);
+        return;
+    }
+    const std::shared_ptr<AvatarData>& avatar = troop->soldierData->avatarData;
+    if (!avatar) {
+        Core::Debugger::LogWarning("The AvatarData is NULL : " + id);
+        return;
+    }
+    const AvatarAction* avatarAction = avatar->GetAvatarAction(actionName);
+    if (!avatarAction) {
+        Core::Debugger::LogWarning("The AvatarAction is NULL : " + id + "   action : " + actionName);
+        return;
+    }
+    const SpriteAnimationClip* clip = avatarAction->GetSpriteAnimationClip(faceTo);
+    if (!clip) {
+        Core::Debugger::LogWarning("The SpriteAnimationClip is NULL : " + id + "   angle : " + std::to_string(faceTo));
+        return;
+    }
+    if (clip->frames.empty()) {
+        Core::Debugger::LogWarning("The SpriteAnimationClip frames is empty : " + id + "   angle : " + std::to_string(faceTo));
+        return;
+    }
+    if (Engine::UISprite* sprite = M2DSprite()) {
+        sprite->spriteName = clip->frames.front().name;
+        sprite->SetDimensions(clip->frames.front().width, clip->frames.front().height);
+    }
+    if (SpriteFrameAnimation* animation = M2DSpriteAnimation()) {
+        animation->sprite = M2DSprite();
+        // Rounded to the nearest whole rate, halves to the even one.
+        animation->framesPerSecond = avatarAction->frameTime > 0.f ? std::nearbyint(1.f / avatarAction->frameTime) : 0.f;
+        animation->frames.clear();
+        for (const SpriteFrame& frame : clip->frames) animation->frames.push_back(frame.name);
+        animation->ResetToBeginning();
+        animation->Play();
+    }
+    Engine::GameObject* self = GetGameObject();
+    Engine::Vector3 scale = self->LocalScale();
+    scale.x = std::fabs(scale.x) * (clip->flip ? -1.f : 1.f);
+    self->SetLocalScale(scale);
 }
 
 } // namespace Vek::Module::CommonUI

@@ -1,9 +1,11 @@
 #pragma once
 // Animated figures inside windows: a lord figure with its name line, server, score,
-// flag and rank, and the figure of a newly gained soldier. Frames come from avatar
-// clip assets named "UIAvatar_" + the figure's name.
+// flag and rank, and the figure of a newly gained soldier, whose frames come from
+// avatar clip assets named "UIAvatar_" + the figure's name; and a soldier of a hero's
+// troop, played from the battle data.
 
 #include "engine/bundle/Asset.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "ui/framework/Hook.h"
 #include "ui/framework/MView.h"
 
@@ -20,6 +22,9 @@ class UIWidget;
 
 namespace Vek::Module::CommonUI {
 
+using Engine::SpriteFrameAnimation;
+
+class IBattleManager;
 class UIColorLabel;
 
 class UIAvatarClipData final : public Engine::Asset {
@@ -29,30 +34,6 @@ public:
     std::string_view TypeName() const override { return "UIAvatarClipData"; }
     std::string heroName;
     std::vector<std::string> frameClips; // sprite names, in order
-};
-
-// Steps a sprite through its frames on the game clock.
-class SpriteFrameAnimation : public Engine::CloneableComponent<SpriteFrameAnimation> {
-public:
-    std::string_view TypeName() const override { return "SpriteFrameAnimation"; }
-    Engine::UISprite* sprite = nullptr;
-    std::vector<std::string> frames;
-    float framesPerSecond = 10.f;
-    bool loop = true;
-    void ResetToBeginning();
-    void Play() { playing_ = true; }
-    void Clear();
-    bool IsPlaying() const { return playing_; }
-    int Frame() const { return frame_; }
-    void RemapReferences(const Engine::CloneMap& map) override { sprite = map.Map(sprite); }
-
-protected:
-    void Update() override;
-
-private:
-    float elapsed_ = 0.f;
-    int frame_ = 0;
-    bool playing_ = false;
 };
 
 enum class MAState : int { stand = 0, run = 1 };
@@ -134,6 +115,26 @@ public:
 
 protected:
     void OnDestroy() override;
+};
+
+// Plays one action of a hero's soldier at a facing angle, from the battle data's
+// sprite-sheet avatar.
+class MinionAvatar : public Engine::CloneableComponent<MinionAvatar, UI::MView> {
+public:
+    std::string_view TypeName() const override { return "MinionAvatar"; }
+
+    IBattleManager* battleManager = nullptr; // injected
+    std::int32_t heroId = 0;
+    std::string action;
+    std::int32_t angle = 0;
+
+    Engine::UISprite* M2DSprite();
+    SpriteFrameAnimation* M2DSpriteAnimation();
+    void InitView(std::int32_t hid, const std::string& actionName, std::int32_t faceTo);
+
+private:
+    Engine::UISprite* sprite_ = nullptr;
+    SpriteFrameAnimation* animation_ = nullptr;
 };
 
 } // namespace Vek::Module::CommonUI

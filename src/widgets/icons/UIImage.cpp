@@ -2,7 +2,7 @@
 
 #include "core/Debugger.h"
 #include "widgets/icons/AssetLoad.h"
-#include "widgets/icons/TextureAsset.h"
+#include "engine/ui/TextureAsset.h"
 
 namespace Vek::Module::CommonUI {
 
@@ -34,7 +34,7 @@ void UIImage::AssetName(const std::string& name) {
 
 void UIImage::OnComplete(const std::string& name, const Engine::AssetPtr& object) {
     if (IsDestroying() || name != loadAssetName || object == nullptr) return;
-    const auto* picture = dynamic_cast<const TextureAsset*>(object.get());
+    const auto* picture = dynamic_cast<const Engine::TextureAsset*>(object.get());
     if (picture == nullptr || picture->texture() == nullptr) return;
     mainTexture = picture->texture();
     if (mainTexture->name.empty()) mainTexture->name = name;

@@ -3,6 +3,7 @@
 
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Material.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,28 @@ TEST_F(UIRendererTest, InactiveWindowsAndMissingSpritesAreHandled)
     root->FindChild("Popup")->SetActive(true);
     std::shared_ptr<Texture2D> shown = RenderToTexture(*root);
     EXPECT_TRUE(Near(shown->GetPixel(200, 100), Color::White()));
+}
+
+TEST_F(UIRendererTest, AWidgetsMaterialShadesItsPixels)
+{
+    auto* frame = root->FindChild("Popup/frame")->GetComponent<UISprite>();
+    frame->material = std::make_shared<Material>("Unlit/Transparent Grayscale");
+    std::shared_ptr<Texture2D> grey = RenderToTexture(*root);
+    EXPECT_TRUE(Near(grey->GetPixel(200, 100), {0.299f, 0.299f, 0.299f, 1.f})); // red half
+    EXPECT_TRUE(Near(grey->GetPixel(200, 200), {0.587f, 0.587f, 0.587f, 1.f})); // green half
+
+    // Fading the left edge lets the background show through the frame's first texel
+    // column (centre at u = 0.125 of a fifth-wide band: alpha 0.625).
+    frame->material = std::make_shared<Material>("Unlit/Transparent Hollowed Masked");
+    frame->material->SetColor("_MaskColor", {1.f, 0.f, 0.f, 0.f});
+    std::shared_ptr<Texture2D> hollowed = RenderToTexture(*root);
+    EXPECT_TRUE(Near(hollowed->GetPixel(101, 100), Lerp(kBackground, {1.f, 0.f, 0.f, 1.f}, 0.625f)));
+    EXPECT_TRUE(Near(hollowed->GetPixel(200, 100), {1.f, 0.f, 0.f, 1.f}));
+
+    // A shader nobody registered draws like no material at all.
+    frame->material = std::make_shared<Material>("Missing/Shader");
+    std::shared_ptr<Texture2D> plain = RenderToTexture(*root);
+    EXPECT_TRUE(Near(plain->GetPixel(200, 100), {1.f, 0.f, 0.f, 1.f}));
 }
 
 TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace)

@@ -154,6 +154,48 @@ TEST_F(WidgetTree, LabelsResizeShrinkAndFindLinks)
     EXPECT_LT(shrink->printedFontSize(), 20);
 }
 
+TEST_F(WidgetTree, GridPivotShiftsTheBlockAndCellSnapRoundsToCells)
+{
+    GameObject* gridObject = GameObject::Create("grid", root);
+    auto* grid = gridObject->AddComponent<UIGrid>();
+    grid->cellWidth = 50.f;
+    grid->cellHeight = 30.f;
+    grid->maxPerLine = 3;
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(GameObject::Create("c" + std::to_string(i), gridObject));
+    struct Case {
+        UIGrid::Arrangement arrangement;
+        Pivot pivot;
+        Vector3 first, last;
+    };
+    // Horizontal: a block of 3 × 2 cells, 100 × 30 between the outer cell origins;
+    // Vertical: 2 × 3 cells, 50 × 60.
+    const Case cases[] = {
+        {UIGrid::Arrangement::Horizontal, Pivot::TopLeft, {0.f, 0.f, 0.f}, {50.f, -30.f, 0.f}},
+        {UIGrid::Arrangement::Horizontal, Pivot::Center, {-50.f, 15.f, 0.f}, {0.f, -15.f, 0.f}},
+        {UIGrid::Arrangement::Horizontal, Pivot::BottomRight, {-100.f, 30.f, 0.f}, {-50.f, 0.f, 0.f}},
+        {UIGrid::Arrangement::Vertical, Pivot::Center, {-25.f, 30.f, 0.f}, {25.f, 0.f, 0.f}},
+    };
+    for (const Case& c : cases) {
+        grid->arrangement = c.arrangement;
+        grid->pivot = c.pivot;
+        grid->Reposition();
+        EXPECT_EQ(cells.front()->LocalPosition(), c.first) << static_cast<int>(c.pivot);
+        EXPECT_EQ(cells.back()->LocalPosition(), c.last) << static_cast<int>(c.pivot);
+    }
+
+    grid->arrangement = UIGrid::Arrangement::CellSnap;
+    grid->pivot = Pivot::Center; // snapped children stay where they snap
+    cells[0]->SetLocalPosition({74.f, -44.f, 3.f});
+    cells[1]->SetLocalPosition({75.f, 45.f, 0.f}); // halves go to the even cell
+    cells[2]->SetLocalPosition({125.f, -15.f, 0.f});
+    grid->Reposition();
+    EXPECT_EQ(cells[0]->LocalPosition(), (Vector3{50.f, -30.f, 3.f}));
+    EXPECT_EQ(cells[1]->LocalPosition(), (Vector3{100.f, 60.f, 0.f}));
+    EXPECT_EQ(cells[2]->LocalPosition(), (Vector3{100.f, -0.f, 0.f}));
+}
+
 TEST_F(WidgetTree, GridAndTableReposition)
 {
     GameObject* gridObject = GameObject::Create("grid", root);

@@ -83,6 +83,31 @@ TEST_F(CircleControlsTest, RowsWrapAndCentrePivotShiftsTheBlock)
     EXPECT_FALSE(grid->RemoveChild(early));
 }
 
+TEST_F(CircleControlsTest, SmoothLayoutSpringsChildrenToTheirCellsEvenWhileTimeStands)
+{
+    UICircleGrid* grid = MakeGrid(3);
+    grid->cellWidth = 100.f;
+    grid->animateSmoothly = true;
+    grid->pivot = Engine::Pivot::Top;
+    Frames(1); // the first layout is instant
+    EXPECT_EQ(grid->GetChild(2)->LocalPosition(), (Engine::Vector3{100.f, 0.f, 0.f}));
+
+    grid->cellWidth = 200.f;
+    grid->Reposition();
+    GameObject* last = grid->GetChild(2);
+    EXPECT_EQ(last->LocalPosition(), (Engine::Vector3{100.f, 0.f, 0.f})) << "not moved at once";
+    Engine::Time::SetTimeScale(0.f);
+    Frames(1);
+    const float partway = last->LocalPosition().x;
+    EXPECT_GT(partway, 100.f);
+    EXPECT_LT(partway, 200.f);
+    Frames(60);
+    Engine::Time::SetTimeScale(1.f);
+    // Centred on the top edge: the block of three 200-wide cells is shifted by 200.
+    EXPECT_EQ(last->LocalPosition(), (Engine::Vector3{200.f, 0.f, 0.f}));
+    EXPECT_EQ(grid->GetChild(0)->LocalPosition(), (Engine::Vector3{-200.f, 0.f, 0.f}));
+}
+
 TEST_F(CircleControlsTest, RequestedRepositionRunsOnceOnTheNextFrame)
 {
     UICircleGrid* grid = MakeGrid(2);

@@ -1,9 +1,13 @@
 #include "ListTestScene.h"
 
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "widgets/controls/AlignHelpers.h"
+#include "widgets/controls/SmallActions.h"
 #include "widgets/controls/TemplateHelpers.h"
 
 #include <vector>
@@ -122,6 +126,49 @@ TEST_F(HelpersTest, LineStretchesBetweenItsEnds)
     EXPECT_NEAR(tip.x, 30.f, 1e-3f);
     EXPECT_NEAR(tip.y, 40.f, 1e-3f);
     EXPECT_NEAR(tip.z, 0.f, 1e-3f);
+}
+
+TEST_F(HelpersTest, LogoTakesTheEdgeShaderOnceItsWidgetIsDrawn)
+{
+    GameObject* logo = GameObject::Create("Logo", root);
+    auto* texture = logo->AddComponent<Engine::UITexture>();
+    texture->mainTexture = std::make_shared<Engine::Texture2D>(4, 4);
+    texture->SetEnabled(false); // not drawn yet
+    auto* action = logo->AddComponent<LogoAction>();
+    action->Widget = texture;
+    Frames(1);
+    EXPECT_EQ(texture->material, nullptr);
+    texture->SetEnabled(true);
+    Frames(1);
+    ASSERT_NE(texture->material, nullptr);
+    EXPECT_EQ(texture->material->shader, LogoAction::kShader);
+    EXPECT_EQ(texture->material->mainTexture(), texture->mainTexture);
+    EXPECT_EQ(action->widgetMaterial, texture->material);
+}
+
+TEST_F(HelpersTest, LordStartsInItsIdleState)
+{
+    GameObject* lord = GameObject::Create("Lord", root);
+    lord->SetActive(false);
+    auto* animator = lord->AddComponent<Engine::Animator>();
+    animator->AddState("Base Layer.walk", 1.f, true);
+    animator->AddState("Base Layer.daiji", 1.f, true);
+    lord->AddComponent<LordControl>()->anima = animator;
+    lord->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(animator->currentStateHash(), Engine::Animator::StringToHash("Base Layer.daiji"));
+}
+
+TEST_F(HelpersTest, PropertyPanelShowsTheAttributeDescriptionsWhenItStarts)
+{
+    GameObject* window = GameObject::Create("PropertyPanel", root);
+    window->SetActive(false);
+    auto* panel = window->AddComponent<PropertyPanel>();
+    panel->lable = GameObject::Create("text", window)->AddComponent<Engine::UILabel>();
+    panel->propsDescribe = [] { return std::string("Attack: damage dealt"); };
+    window->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(panel->lable->text(), "Attack: damage dealt");
 }
 
 } // namespace

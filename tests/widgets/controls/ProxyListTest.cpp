@@ -146,7 +146,7 @@ TEST_F(ProxyListTest, HorizontalCentredRingSizesItsPlaceholderAlongX)
     RingList* list = MakeList<RingList, RingProxy>(400.f);
     grid->arrangement = Engine::UIGrid::Arrangement::Horizontal;
     grid->cellWidth = 80.f;
-    list->gridPivot = Engine::Pivot::Center;
+    grid->pivot = Engine::Pivot::Center;
     list->source(Records(10));
     Frames(2);
     EXPECT_TRUE(list->isH());

@@ -194,6 +194,32 @@ TEST_F(SmallControlsTest, PopupFadesObjectsInOneByOneAndCompletesOnce)
     EXPECT_EQ(completed, 2);
 }
 
+TEST_F(SmallControlsTest, PopupRestartedWhileRunningCompletesOnlyTheNewRunOnce)
+{
+    auto* popup = GameObject::Create("Popup", root)->AddComponent<ObjectPopup>();
+    std::vector<GameObject*> first, second;
+    for (int i = 0; i < 3; ++i) {
+        first.push_back(GameObject::Create("First", root));
+        first.back()->SetActive(false);
+    }
+    second.push_back(GameObject::Create("Second", root));
+    second.back()->SetActive(false);
+    int firstDone = 0, secondDone = 0;
+    Frames(1);
+    popup->PlayingPopUp(first, [&] { ++firstDone; }, 0.f);
+    Frames(2, 0.1); // part-way through the first run
+    popup->PlayingPopUp(second, [&] { ++secondDone; }, 0.f);
+    // An item of the new list that is destroyed before its turn is skipped.
+    GameObject* gone = GameObject::Create("Gone", root);
+    popup->PlayingPopUp({gone, second[0]}, [&] { ++secondDone; }, 0.1f);
+    Engine::Object::Destroy(gone);
+    Frames(20, 0.1);
+    EXPECT_EQ(firstDone, 0) << "the replaced run never completes";
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_TRUE(second[0]->ActiveSelf());
+    EXPECT_FALSE(first[2]->ActiveSelf()) << "the first run stopped where it was";
+}
+
 TEST_F(SmallControlsTest, DestroyedPopupDropsItsCompletion)
 {
     auto* popup = GameObject::Create("Popup", root)->AddComponent<ObjectPopup>();

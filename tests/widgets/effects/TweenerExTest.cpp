@@ -1,6 +1,10 @@
 #include "widgets/effects/TweenerEx.h"
 
+#include "engine/ui/Animation.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "widgets/effects/ParticleEffects.h"
 #include "tests/widgets/effects/EffectsFixture.h"
 
 namespace EffectsTest {
@@ -26,7 +30,7 @@ protected:
 TEST_F(TweenerExTest, ZeroDurationCompletesInsideBegin) {
     std::vector<TweenerEx*> kinds{Make<AlphaTweenerEx>(0.f), Make<GeneralTweenEx>(0.f), Make<PETweenerEx>(0.f),
                                   Make<PositionTweenerEx>(0.f), Make<RotationTweenerEx>(0.f),
-                                  Make<ScaleTweenerEx>(0.f)};
+                                  Make<ScaleTweenerEx>(0.f), Make<AnimationTweenerEx>(0.f), Make<ProgressTweenerEx>(0.f)};
     for (TweenerEx* kind : kinds) {
         int completions = 0;
         kind->OnComplete = [&] { ++completions; };
@@ -159,6 +163,112 @@ TEST_F(TweenerExTest, CancelOfComponentTweenCancelsOpenProxiesAndEndsInStandby) 
     EXPECT_FALSE(target->ActiveSelf());
     Frames(3);
     EXPECT_EQ(tween->status, TweenerStatus::Standby); // its routine is gone
+}
+
+// An avatar view that records the actions it is given; the battle's finishes them.
+class FakeAvatar : public AvatarAnimation {
+public:
+    void ChangeAction(const std::string& name, int facing, bool loop) override {
+        cacheAction = name;
+        angle = facing;
+        looping = loop;
+    }
+    int angle = -1;
+    bool looping = false;
+};
+
+TEST_F(TweenerExTest, StateKindsWaitForTheTimeOrForTheirStateToEnd) {
+    auto* animator = target->AddComponent<Animator>();
+    animator->AddState("Base Layer.Idle", 1.f, true);
+    animator->AddState("Base Layer.Attack", 0.35f);
+    auto* byState = Make<AnimationTweenerEx>(-1.f);
+    byState->stateName = "Attack";
+    byState->Begin();
+    EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("Base Layer.Attack"));
+    Frames(3);
+    EXPECT_EQ(byState->status, TweenerStatus::Running);
+    Frames(2); // the attack has played through and the animator is back in idle
+    EXPECT_EQ(byState->status, TweenerStatus::Finish1);
+
+    auto* avatar = target->AddComponent<FakeAvatar>();
+    // A zero duration waits for the action (unlike the animation kind).
+    auto* byAction = Make<AvatarTweenerEx>(0.f);
+    byAction->action = "attack";
+    byAction->angle = 90;
+    byAction->isLoop = true;
+    byAction->Begin();
+    EXPECT_EQ(avatar->cacheAction, "attack");
+    EXPECT_EQ(avatar->angle, 90);
+    EXPECT_TRUE(avatar->looping);
+    Frames(5);
+    EXPECT_EQ(byAction->status, TweenerStatus::Running);
+    avatar->cacheAction = "idle";
+    Frame();
+    EXPECT_EQ(byAction->status, TweenerStatus::Finish1);
+
+    auto* timed = Make<AvatarTweenerEx>(0.3f);
+    timed->action = "attack";
+    timed->Begin();
+    Frames(4);
+    EXPECT_EQ(timed->status, TweenerStatus::Finish1); // the action still shows
+}
+
+TEST_F(TweenerExTest, ParticleKindRestartsTheEffectAndANegativeDurationRunsUntilCancelled) {
+    target->SetActive(false);
+    auto* system = target->AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->loop = false;
+    target->AddComponent<Vek::Module::Effects::ParticleAndAnimation>();
+    target->SetActive(true);
+    auto* tween = Make<PATweenerEx>(-1.f);
+    tween->isLoop = true;
+    tween->Begin();
+    EXPECT_TRUE(system->loop);
+    EXPECT_TRUE(system->isEmitting());
+    Frames(20);
+    EXPECT_EQ(tween->status, TweenerStatus::Running);
+    tween->Cancel();
+    EXPECT_EQ(tween->status, TweenerStatus::Standby);
+}
+
+TEST_F(TweenerExTest, ProgressKindShowsLevelsOnTheBarsItFoundFirst) {
+    auto* bar = target->AddComponent<UIProgressBar>();
+    GameObject* other = scene->CreateObject("other");
+    auto* otherBar = other->AddComponent<UIProgressBar>();
+    otherBar->value(0.f);
+    auto* tween = Make<ProgressTweenerEx>(1.f);
+    tween->fromValue = 2.25f;
+    tween->toValue = 3.5f;
+    tween->limit = 5.f;
+    tween->Begin();
+    EXPECT_NEAR(bar->value(), 0.25f, 1e-3);
+    Frames(4); // 2.75
+    EXPECT_NEAR(bar->value(), 0.75f, 1e-3);
+    Frames(3); // 3.125: the bar wrapped to the next level
+    EXPECT_NEAR(bar->value(), 0.125f, 1e-3);
+    Frames(4);
+    EXPECT_EQ(tween->status, TweenerStatus::Finish1);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+
+    tween->targets = {other};
+    tween->toValue = 5.f;
+    tween->startTime = Now();
+    tween->Begin();
+    Frames(11);
+    EXPECT_FLOAT_EQ(bar->value(), 1.f); // limit reached
+    EXPECT_FLOAT_EQ(otherBar->value(), 0.f);
+}
+
+TEST_F(TweenerExTest, ScaleKindAlsoScalesTheParticlesUnderItsTargets) {
+    GameObject* effect = scene->CreateObject("effect");
+    effect->SetParent(target);
+    effect->SetActive(false);
+    auto* particle = effect->AddComponent<Vek::Module::Effects::ScalableParticle>();
+    auto* tween = Make<ScaleTweenerEx>(0.f);
+    tween->to = 3.f;
+    tween->Begin();
+    EXPECT_FLOAT_EQ(particle->scale, 3.f);
+    EXPECT_EQ(target->LocalScale(), (Vector3{3, 3, 3}));
 }
 
 } // namespace

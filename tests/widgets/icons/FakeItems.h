@@ -33,8 +33,12 @@ class FakeEquipment : public FakeItem, public EquipmentItem {
 public:
     int enhance = 0;
     std::int64_t fakeCount = 0;
+    int signet = 0;
+    std::string signetFx;
     int Enhance() const override { return enhance; }
     std::int64_t FakeCount() const override { return fakeCount; }
+    int signetLevel() const override { return signet; }
+    std::string SignetFx() const override { return signetFx; }
 };
 
 class FakeJewel : public FakeItem, public JewelItem {
@@ -49,7 +53,17 @@ public:
 class FakeHorse : public FakeItem, public HorseItem {
 public:
     int stars = 0;
+    std::optional<std::vector<Prop>> attributes;
+    std::vector<Prop> awakeAttributes;
+    HorseSkill skill;
+    std::optional<HorseSkill> second;
+    std::optional<int> holes;
     int Stars() const override { return stars; }
+    std::optional<std::vector<Prop>> props() const override { return attributes; }
+    std::vector<Prop> propsEx() const override { return awakeAttributes; }
+    HorseSkill horseInfoConfig() const override { return skill; }
+    std::optional<HorseSkill> secSkill() const override { return second; }
+    std::optional<int> horseAwakeHoleCount() const override { return holes; }
 };
 
 class FakeHero : public FakeItem, public HeroItem {

@@ -2,7 +2,10 @@
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/HeadList.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIAudio.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -33,6 +36,7 @@ struct FakeHero : IHeadHero {
     HeroState state() const override { return heroState; }
     int starLevel() const override { return 0; }
     int starColor() const override { return 0; }
+    std::string HeroAudioClip() const override { return "voice" + std::to_string(id); }
 };
 
 std::shared_ptr<FakeHero> Hero(std::uint32_t id, int colour = 3) {
@@ -47,9 +51,15 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback) { loads.push_back(name); };
+        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+            loads.push_back(name);
+            callbacks.push_back(std::move(cb));
+        };
     }
-    void TearDown() override { WidgetAssetLoaderHook() = nullptr; }
+    void TearDown() override {
+        WidgetAssetLoaderHook() = nullptr;
+        Engine::UIAudio::soundVolume(1.f);
+    }
 
     HeadIcon* MakeIcon() {
         auto* root = GameObject::Create("head");
@@ -66,6 +76,7 @@ protected:
 
     std::unique_ptr<Engine::Scene> scene;
     std::vector<std::string> loads;
+    std::vector<Core::LoadCallback> callbacks;
 };
 
 TEST_F(HeadTest, StarRowPositions) {
@@ -135,6 +146,32 @@ TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
     EXPECT_FALSE(cellB->isSelect());
     EXPECT_TRUE(list->SetSelectIndex(0));
     EXPECT_EQ(notified, (std::vector<std::uint32_t>{20, 30, 10}));
+}
+
+TEST_F(HeadTest, SelectingAHeroPlaysItsVoiceOnceAtTheInterfaceVolume) {
+    Engine::NullAudioSink sink;
+    Engine::AudioSystem audio(sink);
+    auto* list = GameObject::Create("list")->AddComponent<HeadList>();
+    list->audioSystem = &audio;
+    list->InitHeros({Hero(10), Hero(20), Hero(30)}, true);
+    Engine::UIAudio::soundVolume(0.6f);
+    ASSERT_TRUE(list->SetSelectUid(20));
+    ASSERT_EQ(loads.back(), "voice20");
+    callbacks.back()("voice20", Engine::AudioClip::Create("voice20", 100, 1, 100));
+    ASSERT_EQ(sink.events.size(), 1u);
+    EXPECT_EQ(sink.events[0].kind, Engine::PlayEvent::Kind::PlayOneShot);
+    EXPECT_EQ(sink.events[0].clip, "voice20");
+    EXPECT_FLOAT_EQ(sink.events[0].volume, 0.6f);
+
+    // A muted interface loads nothing; a non-clip answer plays nothing.
+    Engine::UIAudio::soundVolume(0.005f);
+    const std::size_t before = loads.size();
+    ASSERT_TRUE(list->SetSelectIndex(0));
+    EXPECT_EQ(loads.size(), before);
+    Engine::UIAudio::soundVolume(1.f);
+    ASSERT_TRUE(list->SetSelectIndex(2));
+    callbacks.back()("voice30", nullptr);
+    EXPECT_EQ(sink.events.size(), 1u);
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/controls/PressControls.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/CountedContents.h"
 #include "widgets/icons/ItemSelect.h"
@@ -109,6 +113,89 @@ TEST_F(ItemIconTest, StyleFallbackAndLazyParts) {
     EXPECT_EQ(icon->CurrentContent(), first);
     EXPECT_TRUE(first->GetGameObject()->ActiveSelf());
     EXPECT_EQ(ContentCopies(icon), 2);
+}
+
+TEST_F(ItemIconTest, SignetEffectFollowsTheEquipmentItsSwitchAndTheContent) {
+    GameObject* fxTemplate = GameObject::Create("fx_signet", templates);
+    fxTemplate->AddComponent<Widgets::SetRenderQueue>();
+    GameObject* window = GameObject::Create("window");
+    auto* panel = window->AddComponent<Engine::UIPanel>();
+    auto* icon = MakeIcon();
+    icon->GetGameObject()->SetParent(window);
+    icon->GetGameObject()->SetPosition({30.f, 40.f, 0.f});
+    icon->loadTemplate = [fxTemplate](const std::string& name) { return name == "fx_signet" ? fxTemplate : nullptr; };
+    auto equipment = std::make_shared<FakeEquipment>();
+    equipment->signet = 2;
+    equipment->signetFx = "fx_signet";
+
+    icon->MItem(equipment);
+    EXPECT_EQ(icon->Signet(), nullptr) << "signetShow is off";
+    icon->signetShow(true); // re-runs ItemSet at once
+    GameObject* effect = icon->Signet();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->ActiveSelf());
+    EXPECT_EQ(effect->Parent(), icon->GetGameObject());
+    EXPECT_EQ(effect->Position(), (Engine::Vector3{30.f, 40.f, 0.f}));
+    auto* queue = effect->GetComponent<Widgets::SetRenderQueue>();
+    EXPECT_EQ(queue->mPanel, panel);
+    EXPECT_EQ(queue->gapToPanel, 12);
+    EXPECT_EQ(queue->renderQueue, 3000);
+
+    icon->ContentEnabled(false);
+    EXPECT_FALSE(effect->ActiveSelf());
+    icon->ContentEnabled(true);
+    EXPECT_TRUE(effect->ActiveSelf());
+
+    struct Case {
+        int level;
+        std::string fx;
+    };
+    // Level 0 makes none; a template that does not load is skipped, the item still shows.
+    for (const Case& c : {Case{0, "fx_signet"}, Case{3, "missing"}}) {
+        auto other = std::make_shared<FakeEquipment>();
+        other->signet = c.level;
+        other->signetFx = c.fx;
+        icon->MItem(other);
+        EXPECT_EQ(icon->Signet(), nullptr) << c.fx;
+        EXPECT_EQ(icon->CurrentContent()->Source(), other);
+    }
+    icon->MItem(equipment);
+    ASSERT_NE(icon->Signet(), nullptr);
+    Engine::Ref<GameObject> made = icon->Signet();
+    icon->MItem(nullptr);
+    EXPECT_EQ(icon->Signet(), nullptr);
+    EXPECT_FALSE(made->ActiveSelf()); // hidden now, freed at the end of the frame
+}
+
+TEST_F(ItemIconTest, TweensOfOneGroupAreCopiedOntoAPartUntilTheNextItem) {
+    auto* icon = MakeIcon();
+    icon->MItem(ItemOfStyle(0));
+    GameObject* self = icon->GetGameObject();
+    auto* pulse = self->AddComponent<Engine::TweenScale>();
+    pulse->tweenGroup = 2;
+    pulse->to = {1.2f, 1.2f, 1.f};
+    pulse->SetEnabled(false);
+    self->AddComponent<Engine::TweenAlpha>()->tweenGroup = 1;
+    GameObject* border = icon->GetPart(ItemContentPart::Border);
+    ASSERT_NE(border, nullptr);
+
+    icon->TweenToContent(ItemContentPart::Border, 2);
+    auto* copy = border->GetComponent<Engine::TweenScale>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->to, pulse->to);
+    EXPECT_EQ(border->GetComponent<Engine::TweenAlpha>(), nullptr) << "other groups stay";
+    auto* play = border->GetComponent<Engine::UIPlayTween>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->tweenTarget.Get(), border);
+    EXPECT_TRUE(play->resetOnPlay);
+
+    icon->TweenToContent(ItemContentPart::Assem, 2); // the content has no such part: nothing
+    icon->TweenToContent(ItemContentPart::Border, 7); // no tween of that group: no player
+    EXPECT_EQ(border->GetComponents<Engine::UIPlayTween>().size(), 1u);
+
+    icon->MItem(ItemOfStyle(0));
+    EXPECT_EQ(border->GetComponent<Engine::TweenScale>(), nullptr);
+    EXPECT_EQ(border->GetComponent<Engine::UIPlayTween>(), nullptr);
 }
 
 TEST_F(ItemIconTest, ClearingItemRestoresFloorOnlyAfterAnItem) {

@@ -3,6 +3,7 @@
 #include "FakeItems.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UISprite.h"
 #include "widgets/icons/ItemTips.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -69,6 +70,111 @@ TEST_F(KindTipsTest, JewelRowsPoolAndPromotedBlock) {
     EXPECT_TRUE(content->PromotedPropBlock->GetGameObject()->ActiveSelf());
     EXPECT_EQ(content->promotedPropType[0]->color, content->openedName);
     EXPECT_EQ(content->promotedPropType[1]->color, content->unopenColor);
+}
+
+class HorseTipsTest : public KindTipsTest {
+protected:
+    void SetUp() override {
+        KindTipsTest::SetUp();
+        GameObject* root = GameObject::Create("horseTip");
+        content = root->AddComponent<HorseTipsContent>();
+        for (int i = 0; i < 3; ++i) {
+            auto* star = GameObject::Create("star", root)->AddComponent<Engine::UISprite>();
+            star->SetDimensions(20, 20);
+            star->pivot = Engine::Pivot::Left;
+            content->stars.push_back(star);
+        }
+        GameObject* rowRoot = GameObject::Create("row", root);
+        rowRoot->SetActive(false);
+        content->propTemplate = rowRoot->AddComponent<TipsProp>();
+        content->propTemplate->nameLabel = GameObject::Create("n", rowRoot)->AddComponent<UIColorLabel>();
+        content->skillNameLabel = Label(root, "skillName", 20);
+        content->skillPropLabel = Label(root, "skill", 30);
+        content->awakeLabel = Label(root, "awake", 20);
+        content->holeLabel = Label(root, "holes", 20);
+        content->holeLabel->text("Holes: ");
+        content->lineTemplate = GameObject::Create("line", root);
+        content->lineTemplate->SetActive(false);
+        content->Initialize();
+    }
+    static UIColorLabel* Label(GameObject* parent, const char* name, int height) {
+        auto* label = GameObject::Create(name, parent)->AddComponent<UIColorLabel>();
+        label->SetDimensions(200, height);
+        return label;
+    }
+    static Engine::Vector3 At(const Engine::Component* part) { return part->GetGameObject()->LocalPosition(); }
+    static Engine::Vector3 At(const GameObject* object) { return object->LocalPosition(); }
+
+    HorseTipsContent* content = nullptr;
+};
+
+TEST_F(HorseTipsTest, StarsAttributesAndOneSkillWithoutAwakening) {
+    auto horse = std::make_shared<Testing::FakeHorse>();
+    horse->stars = 2;
+    horse->color = 5;
+    horse->attributes = std::vector<Prop>{{"speed", "1"}, {"power", "2"}, {"luck", "3"}};
+    horse->skill = {"Gallop", "runs fast"};
+    content->Data(horse);
+
+    EXPECT_TRUE(content->stars[1]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(content->stars[2]->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(content->stars[0]->spriteName, "T_CommonUI_Star5");
+    EXPECT_FLOAT_EQ(At(content->stars[0]).x, 100.f);
+    EXPECT_FLOAT_EQ(At(content->stars[1]).x, 124.f); // 20 wide, 4 apart
+
+    ASSERT_EQ(content->Rows().size(), 3u);
+    EXPECT_EQ(At(content->Rows()[1]), (Engine::Vector3{134.f, -100.f, 0.f}));
+    EXPECT_EQ(At(content->Rows()[2]), (Engine::Vector3{0.f, -122.f, 0.f}));
+    // Two rows of attributes: L = -44.
+    ASSERT_EQ(content->Lines().size(), 1u);
+    EXPECT_EQ(At(content->Lines()[0]), (Engine::Vector3{16.f, -152.f, 0.f}));
+    EXPECT_FLOAT_EQ(At(content->skillNameLabel).y, -164.f);
+    EXPECT_FLOAT_EQ(At(content->skillPropLabel).y, -186.f);
+    EXPECT_NE(content->skillPropLabel->text().find("Gallop: "), std::string::npos);
+    EXPECT_FALSE(content->SecondSkillLabel()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(content->awakeLabel->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(content->Height(), 30 + 186 + 20);
+
+    auto plain = std::make_shared<Testing::FakeHorse>(); // no attribute list, no skill
+    content->Data(plain);
+    EXPECT_FALSE(content->skillPropLabel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(content->Rows()[0]->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(content->Height(), 120);
+}
+
+TEST_F(HorseTipsTest, SecondSkillAndAwakeningStackBelowTheSkills) {
+    auto horse = std::make_shared<Testing::FakeHorse>();
+    horse->attributes = std::vector<Prop>{{"speed", "1"}}; // L = -22
+    horse->skill = {"Gallop", "runs fast"};
+    horse->second = HorseSkill{"Charge", "hits hard"};
+    horse->awakeAttributes = {{"wit", "4"}, {"grit", "5"}};
+    horse->holes = 3;
+    content->Data(horse);
+
+    UIColorLabel* second = content->SecondSkillLabel();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(At(second).y, -22.f - 30.f - 147.f);
+    ASSERT_EQ(content->Lines().size(), 3u);
+    EXPECT_EQ(At(content->Lines()[1]), (Engine::Vector3{16.f, -199.f - 30.f - 10.f, 0.f}));
+    EXPECT_FLOAT_EQ(At(content->awakeLabel).y, -249.f);
+    ASSERT_EQ(content->AwakeRows().size(), 2u);
+    EXPECT_EQ(At(content->AwakeRows()[1]), (Engine::Vector3{134.f, -249.f - 20.f - 5.f, 0.f}));
+    EXPECT_FLOAT_EQ(At(content->Lines()[2]).y, -249.f - 20.f - 53.f); // a line made now
+    EXPECT_FLOAT_EQ(At(content->holeLabel).y, -334.f);
+    EXPECT_EQ(content->holeLabel->text(), "Holes: 3");
+    EXPECT_EQ(content->Height(), 20 + 334 + 20);
+
+    horse->holes = 4;
+    content->Data(horse);
+    EXPECT_FLOAT_EQ(At(content->Lines()[2]).y, -249.f - 20.f - 50.f); // the line reused
+    EXPECT_EQ(content->holeLabel->text(), "Holes: 4") << "the template text is kept once";
+
+    horse->holes.reset();
+    content->Data(horse);
+    EXPECT_FALSE(content->Lines()[1]->ActiveSelf());
+    EXPECT_FALSE(content->holeLabel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(content->AwakeRows()[0]->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(KindTipsTest, HeroCardTipIsWiderForPlacement) {

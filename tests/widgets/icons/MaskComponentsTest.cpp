@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "widgets/icons/AssetLoad.h"
@@ -71,10 +73,90 @@ TEST_F(MaskTest, ClipAreaInWorldUnits) {
     EXPECT_NEAR(clipper->Area().z, 0.5556f, 1e-4f);
     EXPECT_NEAR(clipper->Area().w, 0.4167f, 1e-4f);
 
+    // Effects below it draw with the clipping shader and that area, also when added later.
+    auto* fx = GameObject::Create("fx", panel->GetGameObject())->AddComponent<Engine::Renderer>();
+    fx->material(std::make_shared<Engine::Material>("Particles/Alpha Blended"));
+    scene->RunFrame();
+    EXPECT_EQ(fx->material()->shader, CustomUIClipper::ShaderName);
+    EXPECT_EQ(fx->material()->GetVector("_Area"), clipper->Area());
+
     auto* hard = GameObject::Create("hard", root)->AddComponent<Engine::UIPanel>();
     auto* refused = hard->GetGameObject()->AddComponent<CustomUIClipper>();
     scene->RunFrame();
     EXPECT_FALSE(refused->Clipping()) << "a panel without soft clipping is not clipped";
+}
+
+TEST_F(MaskTest, HollowTextureDrawsItsPictureThroughTheHollowingMaterial) {
+    struct Case {
+        bool ownImage;
+        AlphaOrien orien;
+    };
+    for (const Case& c : {Case{true, AlphaOrien::Top}, Case{false, AlphaOrien::Left}}) {
+        auto* object = GameObject::Create("art");
+        object->SetActive(false);
+        auto* widget = object->AddComponent<Engine::UITexture>();
+        widget->mainTexture = std::make_shared<Engine::Texture2D>(2, 2);
+        widget->material = std::make_shared<Engine::Material>("Unlit/Transparent Colored");
+        std::weak_ptr<Engine::Material> old = widget->material;
+        auto* hollow = object->AddComponent<HollowTexture>();
+        hollow->texture = widget;
+        hollow->hollowWeight = 0.5f;
+        hollow->orien = c.orien;
+        if (c.ownImage) hollow->image = std::make_shared<Engine::Texture2D>(4, 4);
+        object->SetActive(true);
+        scene->RunFrame();
+        ASSERT_TRUE(widget->material);
+        EXPECT_TRUE(old.expired()) << "the widget's old material is freed";
+        EXPECT_EQ(widget->material->shader, HollowTexture::kShader);
+        EXPECT_EQ(widget->material->mainTexture(), c.ownImage ? hollow->image : widget->mainTexture);
+        EXPECT_FLOAT_EQ(widget->material->GetFloat("_Factor"), 0.5f);
+        EXPECT_FLOAT_EQ(widget->material->GetFloat("_Orien"), static_cast<float>(c.orien));
+        hollow->Weight(0.8f);
+        EXPECT_FLOAT_EQ(widget->material->GetFloat("_Factor"), 0.8f);
+        auto replacement = std::make_shared<Engine::Texture2D>(8, 8);
+        hollow->Texture(replacement);
+        EXPECT_EQ(widget->mainTexture, replacement);
+    }
+}
+
+TEST_F(MaskTest, HollowMaskPassesValuesOnOnlyWhileItsImageShowsATexture) {
+    auto* object = GameObject::Create("card");
+    object->SetActive(false);
+    auto* hollow = object->AddComponent<HollowTextureMask>();
+    hollow->texture = GameObject::Create("image", object)->AddComponent<UIImage>();
+    hollow->mask = std::make_shared<Engine::Texture2D>(2, 2);
+    hollow->maskTrigger = {1.f, 0.f, 0.f, 0.f};
+    object->SetActive(true);
+    Engine::Material* material = hollow->texture->material.get();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->shader, HollowTextureMask::kShader);
+    EXPECT_EQ(material->GetTexture("_MaskTex"), hollow->mask);
+    EXPECT_EQ(material->GetColor("_MaskColor"), (Engine::Color{1.f, 0.f, 0.f, 0.f}));
+
+    hollow->Weight(0.3f); // no texture yet: only stored
+    EXPECT_FLOAT_EQ(hollow->Weight(), 0.3f);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Factor"), 1.f);
+    hollow->texture->mainTexture = std::make_shared<Engine::Texture2D>(2, 2);
+    hollow->Weight(0.4f);
+    hollow->SetMaskEnable(false, true, false, false);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Factor"), 0.4f);
+    EXPECT_EQ(material->GetColor("_MaskColor"), (Engine::Color{0.f, 0.f, 0.f, 1.f}));
+}
+
+TEST_F(MaskTest, TintStartsFromTheMaterialAndIsPushedIntoEveryMaterial) {
+    auto* object = GameObject::Create("smoke");
+    object->SetActive(false);
+    auto* renderer = object->AddComponent<Engine::Renderer>();
+    for (int i = 0; i < 2; ++i) renderer->materials.push_back(std::make_shared<Engine::Material>("Particles/Alpha Blended"));
+    renderer->materials[0]->SetColor(TintColor::TINT_COLOR, {0.2f, 0.4f, 0.6f, 1.f});
+    auto* tint = object->AddComponent<TintColor>();
+    object->SetActive(true);
+    scene->RunFrame();
+    EXPECT_EQ(tint->col, (Engine::Color{0.2f, 0.4f, 0.6f, 1.f}));
+    tint->col = {1.f, 0.f, 0.f, 0.5f}; // an animation drives it
+    scene->RunFrame();
+    for (const auto& material : renderer->materials)
+        EXPECT_EQ(material->GetColor(TintColor::TINT_COLOR), (Engine::Color{1.f, 0.f, 0.f, 0.5f}));
 }
 
 } // namespace

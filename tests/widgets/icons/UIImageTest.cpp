@@ -3,7 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "widgets/icons/AssetLoad.h"
-#include "widgets/icons/TextureAsset.h"
+#include "widgets/icons/ImageAutoSnap.h"
+#include "engine/ui/TextureAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct FakeLoader {
 
     void Answer(std::size_t index, int width = 64, int height = 32) {
         auto& r = requests.at(index);
-        r.callback(r.name, std::make_shared<TextureAsset>(r.name, std::make_shared<Engine::Texture2D>(width, height)));
+        r.callback(r.name, std::make_shared<Engine::TextureAsset>(r.name, std::make_shared<Engine::Texture2D>(width, height)));
     }
 };
 
@@ -50,6 +51,23 @@ protected:
     UIImage* image = nullptr;
     int finished = 0;
 };
+
+TEST_F(UIImageTest, AutoSnapKeepsTheImageAtEachPicturesPixelSize) {
+    image->SetDimensions(10, 10);
+    image->GetGameObject()->AddComponent<ImageAutoSnap>();
+    scene->RunFrame();
+    EXPECT_EQ(image->width(), 10) << "no picture yet: left alone";
+    image->AssetName("banner");
+    loads.Answer(0, 120, 40);
+    scene->RunFrame();
+    EXPECT_EQ(image->width(), 120);
+    EXPECT_EQ(image->height(), 40);
+    image->AssetName("badge");
+    loads.Answer(1, 16, 24);
+    scene->RunFrame();
+    EXPECT_EQ(image->width(), 16);
+    EXPECT_EQ(image->height(), 24);
+}
 
 TEST_F(UIImageTest, StaleAnswerIsDroppedAndFinishRunsOnce) {
     int changes = 0;

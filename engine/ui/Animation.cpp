@@ -1,0 +1,96 @@
+#include "engine/ui/Animation.h"
+
+#include "engine/time/Time.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace Vek::Engine {
+
+void Animation::Play()
+{
+    playing_ = true;
+    time_ = 0.f;
+}
+
+bool Animation::Play(std::string_view clip)
+{
+    if (clip != clipName)
+        return false;
+    Play();
+    return true;
+}
+
+void Animation::Stop()
+{
+    playing_ = false;
+    time_ = 0.f;
+}
+
+void Animation::OnEnable()
+{
+    if (playAutomatically)
+        Play();
+}
+
+void Animation::Update()
+{
+    if (!playing_)
+        return;
+    time_ += Time::DeltaTime();
+    if (time_ < clipLength)
+        return;
+    if (wrapMode == AnimationWrap::Loop && clipLength > 0.f)
+        time_ = std::fmod(time_, clipLength);
+    else
+        playing_ = false;
+}
+
+int Animator::StringToHash(std::string_view name)
+{
+    // FNV-1a: the same name gives the same hash in every run.
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : name) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::AddState(std::string_view fullPath, float length, bool loop)
+{
+    int hash = StringToHash(fullPath);
+    states[hash] = State{length, loop};
+    if (states.size() == 1) {
+        defaultState = hash;
+        current_ = hash;
+    }
+}
+
+void Animator::Play(int stateHash)
+{
+    if (!states.contains(stateHash))
+        return;
+    current_ = stateHash;
+    time_ = 0.f;
+}
+
+float Animator::normalizedTime() const
+{
+    auto found = states.find(current_);
+    return found == states.end() || found->second.length <= 0.f ? 0.f : time_ / found->second.length;
+}
+
+void Animator::Update()
+{
+    auto found = states.find(current_);
+    if (found == states.end())
+        return;
+    time_ += Time::DeltaTime();
+    if (time_ < found->second.length || found->second.loop)
+        return;
+    current_ = defaultState;
+    time_ = 0.f;
+}
+
+} // namespace Vek::Engine

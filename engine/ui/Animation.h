@@ -1,0 +1,69 @@
+#pragma once
+// Two animation players that effect code drives without caring what they animate:
+// Animation plays one clip of a given length once or looping; Animator runs named
+// states (by hash), each with a length, returning to its default state when a state
+// that does not loop has played through.
+
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Vek::Engine {
+
+enum class AnimationWrap { Once, Loop };
+
+class Animation : public CloneableComponent<Animation> {
+public:
+    std::string clipName;
+    float clipLength = 1.f;
+    AnimationWrap wrapMode = AnimationWrap::Once;
+    bool playAutomatically = true;
+
+    void Play();
+    // Plays from the start when the clip has that name; answers whether it did.
+    bool Play(std::string_view clip);
+    void Stop();
+    bool isPlaying() const { return playing_; }
+    float time() const { return time_; }
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    bool playing_ = false;
+    float time_ = 0.f;
+};
+
+class Animator : public CloneableComponent<Animator> {
+public:
+    struct State {
+        float length = 1.f;
+        bool loop = false;
+    };
+
+    // A stable hash of a state's full path ("Base Layer.Attack").
+    static int StringToHash(std::string_view name);
+
+    std::map<int, State> states;
+    int defaultState = 0;
+
+    void AddState(std::string_view fullPath, float length, bool loop = false);
+    // Starts a known state from its beginning; unknown hashes are ignored.
+    void Play(int stateHash);
+    // The hash of the state of layer 0 that runs now.
+    int currentStateHash() const { return current_; }
+    float normalizedTime() const;
+
+protected:
+    void Update() override;
+
+private:
+    int current_ = 0;
+    float time_ = 0.f;
+};
+
+} // namespace Vek::Engine

@@ -1,0 +1,200 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/SpriteFrameAnimation.h"
+#include "engine/ui/SpringPosition.h"
+#include "engine/ui/UISprite.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Engine {
+namespace {
+
+class EffectComponents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clock = Time::UseVirtualClock();
+        scene = std::make_unique<Scene>();
+        scene->MakeActive();
+    }
+    // Steps of an eighth of a second keep the clock's sums exact.
+    void Frames(int n, double seconds = 0.125)
+    {
+        for (int i = 0; i < n; ++i) {
+            clock->Advance(seconds);
+            scene->RunFrame();
+        }
+    }
+    ParticleSystem* System(bool playOnAwake = false)
+    {
+        GameObject* o = GameObject::Create("fx");
+        o->SetActive(false);
+        auto* system = o->AddComponent<ParticleSystem>();
+        system->playOnAwake = playOnAwake;
+        system->startLifetime = 0.3f;
+        system->emissionRate = 8.f;
+        system->burstCount = 3;
+        system->duration = 1.f;
+        system->loop = false;
+        o->SetActive(true);
+        return system;
+    }
+
+    std::shared_ptr<VirtualClockSource> clock;
+    std::unique_ptr<Scene> scene;
+};
+
+TEST_F(EffectComponents, ParticlesBurstAgeOutAndStopAtTheEndOfACycleUnlessLooping)
+{
+    ParticleSystem* system = System();
+    EXPECT_FALSE(system->isPlaying());
+    system->Play();
+    EXPECT_EQ(system->particleCount(), 3); // the burst
+    Frames(1);
+    EXPECT_EQ(system->particleCount(), 4); // one more at 8 a second
+    Frames(3);
+    // The burst (0.3 s of life) is gone; the particles of the last three frames remain.
+    EXPECT_EQ(system->particleCount(), 3);
+    Frames(7);
+    EXPECT_FALSE(system->isEmitting());
+    Frames(5);
+    EXPECT_EQ(system->particleCount(), 0);
+    EXPECT_TRUE(system->isStopped());
+
+    system->loop = true;
+    system->Play();
+    Frames(10);
+    EXPECT_TRUE(system->isEmitting());
+    EXPECT_GE(system->particleCount(), 3 + 3); // the second cycle's burst and the stream
+}
+
+TEST_F(EffectComponents, StopLetsParticlesLiveOutAndClearRemovesThem)
+{
+    ParticleSystem* system = System();
+    system->Play();
+    system->Stop();
+    EXPECT_TRUE(system->isPlaying());
+    Frames(1);
+    EXPECT_EQ(system->particleCount(), 3); // nothing new after the stop
+    system->Clear();
+    EXPECT_EQ(system->particleCount(), 0);
+    EXPECT_TRUE(system->isStopped());
+}
+
+TEST_F(EffectComponents, PlayAndStopReachChildSystemsAndActivationRestartsPlayOnAwake)
+{
+    ParticleSystem* parent = System();
+    GameObject* childObject = GameObject::Create("child", parent->GetGameObject());
+    childObject->SetActive(false);
+    auto* child = childObject->AddComponent<ParticleSystem>();
+    child->playOnAwake = false;
+    child->burstCount = 2;
+    childObject->SetActive(true);
+    parent->Play();
+    EXPECT_EQ(child->particleCount(), 2);
+    parent->Stop();
+    EXPECT_FALSE(child->isEmitting());
+
+    ParticleSystem* awake = System(true);
+    EXPECT_TRUE(awake->isEmitting());
+    Frames(3);
+    awake->GetGameObject()->SetActive(false);
+    awake->GetGameObject()->SetActive(true);
+    EXPECT_EQ(awake->particleCount(), 3); // restarted: only the burst again
+    EXPECT_FLOAT_EQ(awake->time(), 0.f);
+}
+
+TEST_F(EffectComponents, ParticlesWrittenBackKeepTheirNewSizesAndSeedsDiffer)
+{
+    ParticleSystem* system = System();
+    system->maxParticles = 2;
+    system->Play();
+    std::vector<Particle> particles;
+    ASSERT_EQ(system->GetParticles(particles), 2); // capped
+    EXPECT_NE(particles[0].randomSeed, particles[1].randomSeed);
+    particles[1].size = 7.f;
+    system->SetParticles(particles, 2);
+    std::vector<Particle> again;
+    system->GetParticles(again);
+    EXPECT_FLOAT_EQ(again[1].size, 7.f);
+}
+
+TEST_F(EffectComponents, SpriteFramesComeFromTheAtlasPrefixAndStepOnTheClock)
+{
+    GameObject* o = GameObject::Create("figure");
+    auto* sprite = o->AddComponent<UISprite>();
+    sprite->atlas = std::make_shared<UIAtlas>();
+    for (const char* name : {"run_2", "idle_0", "run_0", "run_1"})
+        sprite->atlas->AddSprite(UISpriteData{name, 0, 0, 1, 1});
+    auto* animation = o->AddComponent<SpriteFrameAnimation>();
+    animation->namePrefix = "run_";
+    animation->RebuildSpriteList();
+    EXPECT_EQ(animation->frames, (std::vector<std::string>{"run_0", "run_1", "run_2"}));
+    animation->SetFrame(7);
+    EXPECT_EQ(animation->Frame(), 1);
+    EXPECT_EQ(sprite->spriteName, "run_1");
+
+    animation->loop = false;
+    animation->ResetToBeginning();
+    animation->Play();
+    animation->framesPerSecond = 8.f;
+    Frames(1);
+    EXPECT_EQ(sprite->spriteName, "run_1");
+    Frames(5);
+    EXPECT_EQ(sprite->spriteName, "run_2");
+    EXPECT_FALSE(animation->IsPlaying());
+}
+
+TEST_F(EffectComponents, SpringApproachesItsTargetThenSnapsAndReportsOnce)
+{
+    GameObject* o = GameObject::Create("card");
+    int finished = 0;
+    SpringPosition* spring = SpringPosition::Begin(o, {100.f, 0.f, 0.f}, 15.f);
+    spring->onFinished = [&finished] { ++finished; };
+    Frames(1, 0.05);
+    float first = o->LocalPosition().x;
+    EXPECT_GT(first, 0.f);
+    EXPECT_LT(first, 100.f);
+    Frames(1, 0.05);
+    EXPECT_GT(o->LocalPosition().x - first, 0.f);
+    EXPECT_LT(o->LocalPosition().x - first, first); // slower as it nears
+    Frames(60, 0.05);
+    EXPECT_EQ(o->LocalPosition().x, 100.f);
+    EXPECT_FALSE(spring->Enabled());
+    EXPECT_EQ(finished, 1);
+    // A second begin reuses the component and moves again.
+    EXPECT_EQ(SpringPosition::Begin(o, {0.f, 0.f, 0.f}, 15.f), spring);
+    EXPECT_TRUE(spring->Enabled());
+}
+
+TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDefault)
+{
+    GameObject* o = GameObject::Create("unit");
+    auto* clip = o->AddComponent<Animation>();
+    clip->clipLength = 0.25f;
+    EXPECT_TRUE(clip->isPlaying()); // plays when enabled
+    Frames(3);
+    EXPECT_FALSE(clip->isPlaying());
+    clip->wrapMode = AnimationWrap::Loop;
+    clip->Play();
+    Frames(5);
+    EXPECT_TRUE(clip->isPlaying());
+
+    auto* animator = o->AddComponent<Animator>();
+    animator->AddState("Base Layer.Idle", 1.f, true);
+    animator->AddState("Base Layer.Attack", 0.25f);
+    const int attack = Animator::StringToHash("Base Layer.Attack");
+    animator->Play(attack);
+    EXPECT_EQ(animator->currentStateHash(), attack);
+    animator->Play(Animator::StringToHash("Base Layer.Unknown"));
+    EXPECT_EQ(animator->currentStateHash(), attack);
+    Frames(3);
+    EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("Base Layer.Idle"));
+}
+
+} // namespace
+} // namespace Vek::Engine
