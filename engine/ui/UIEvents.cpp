@@ -90,4 +90,10 @@ void UIButton::Awake()
     });
 }
 
+void UIButton::RemapReferences(const CloneMap& map)
+{
+    if (GameObject* target = tweenTarget.Get())
+        tweenTarget = map.Map(target);
+}
+
 } // namespace Vek::Engine

@@ -62,6 +62,9 @@ public:
     // The button being clicked while its click list runs.
     static UIButton* current;
 
+    // A copy's tween target is the copy of the original's, not the original itself.
+    void RemapReferences(const CloneMap& map) override;
+
 protected:
     void Awake() override;
 

@@ -104,14 +104,8 @@ TEST_F(TemplateBuildTest, CompiledFormBuildsTheAuthoredTreeWithEveryProperty) {
 }
 
 TEST_F(TemplateBuildTest, CopiesOfTheTemplateKeepEverySettingAndPointIntoThemselves) {
-    // The toolkit's button does not yet re-point its tween target on copies (the
-    // disabled test below shows it); the rest of the tree is compared whole.
-    nlohmann::json document = nlohmann::json::parse(source);
-    for (auto& child : document["root"]["children"])
-        if (child["name"] == "Ok") child["components"][0].erase("tweenTarget");
-    std::string error;
-    GameObject* built = BuildWindowTemplateFromJson(document.dump(), &error);
-    ASSERT_NE(built, nullptr) << error;
+    GameObject* built = FromBytes();
+    ASSERT_NE(built, nullptr);
     GameObject* copy = Engine::Object::Instantiate(*built);
     ASSERT_NE(copy, nullptr);
     std::string described = DescribeTree(*copy);
@@ -120,12 +114,6 @@ TEST_F(TemplateBuildTest, CopiesOfTheTemplateKeepEverySettingAndPointIntoThemsel
     EXPECT_EQ(described.find("!outside"), std::string::npos) << described;
     EXPECT_EQ(copy->FindChild("Name")->GetComponent<Engine::UIInput>()->label.Get(),
               copy->FindChild("Name/Text")->GetComponent<Engine::UILabel>());
-}
-
-TEST_F(TemplateBuildTest, DISABLED_ButtonCopiesPointAtTheirOwnTweenTarget) {
-    GameObject* built = FromBytes();
-    ASSERT_NE(built, nullptr);
-    GameObject* copy = Engine::Object::Instantiate(*built);
     EXPECT_EQ(copy->FindChild("Ok")->GetComponent<Engine::UIButton>()->tweenTarget.Get(), copy->FindChild("Ok/Face"));
 }
 
