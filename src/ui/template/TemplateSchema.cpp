@@ -94,7 +94,7 @@ constexpr std::string_view kFontStyles[] = {"Normal", "Bold", "Italic", "BoldAnd
 constexpr std::string_view kOverflows[] = {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"};
 constexpr std::string_view kAlignments[] = {"Automatic", "Left", "Center", "Right"};
 constexpr std::string_view kEffects[] = {"None", "Shadow", "Outline"};
-constexpr std::string_view kArrangements[] = {"Horizontal", "Vertical"};
+constexpr std::string_view kArrangements[] = {"Horizontal", "Vertical", "CellSnap"};
 constexpr std::string_view kDirections[] = {"Down", "Up"};
 constexpr std::string_view kMovements[] = {"Horizontal", "Vertical", "Unrestricted"};
 constexpr std::string_view kTriggers[] = {"None", "OnClick"};
@@ -155,6 +155,7 @@ const Property kGrid[] = {
     {"cellHeight", Kind::Number, {}, {}, VEK_SET(UIGrid, w.cellHeight = v.number)},
     {"maxPerLine", Kind::Int, {}, {}, VEK_SET(UIGrid, w.maxPerLine = v.integer)},
     {"hideInactive", Kind::Bool, {}, {}, VEK_SET(UIGrid, w.hideInactive = v.flag)},
+    {"pivot", Kind::Enum, kPivots, {}, VEK_SET(UIGrid, w.pivot = static_cast<Pivot>(v.index))},
 };
 const Property kTable[] = {
     {"columns", Kind::Int, {}, {}, VEK_SET(UITable, w.columns = v.integer)},

@@ -35,8 +35,8 @@
 //                 spacingX int, spacingY int, maxLineCount int,
 //                 effectStyle enum None Shadow Outline, effectColor colour
 //   UITexture     texture text, uvRect vec4
-//   UIGrid        arrangement enum Horizontal Vertical, cellWidth number, cellHeight number,
-//                 maxPerLine int, hideInactive bool
+//   UIGrid        arrangement enum Horizontal Vertical CellSnap, cellWidth number, cellHeight number,
+//                 maxPerLine int, hideInactive bool, pivot enum (as UIWidget)
 //   UITable       columns int, direction enum Down Up, padding vec2, hideInactive bool
 //   UIScrollView  movement enum Horizontal Vertical Unrestricted, restrictWithinPanel bool,
 //                 disableDragIfFits bool

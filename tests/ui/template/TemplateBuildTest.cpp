@@ -79,6 +79,7 @@ TEST_F(TemplateBuildTest, CompiledFormBuildsTheAuthoredTreeWithEveryProperty) {
     auto* grid = built->FindChild("List/Grid")->GetComponent<Engine::UIGrid>();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->arrangement, Engine::UIGrid::Arrangement::Vertical);
+    EXPECT_EQ(grid->pivot, Engine::Pivot::Center);
     EXPECT_FLOAT_EQ(grid->cellHeight, 64.5f);
     EXPECT_EQ(grid->maxPerLine, 2);
     EXPECT_NE(built->FindChild("List/Grid/Cell")->GetComponent<Engine::UIDragScrollView>(), nullptr);
