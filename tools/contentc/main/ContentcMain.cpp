@@ -17,6 +17,7 @@
 #include "tools/contentc/ContentCompiler.h"
 #include "tools/contentc/JsonToWire.h"
 #include "ui/template/UiConfigRows.h"
+#include "ui/util/HudTableRows.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <nlohmann/json.hpp>
@@ -62,7 +63,7 @@ int Usage() {
 const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
-        for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses()})
+        for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -1,0 +1,53 @@
+#pragma once
+// What the HUD views are injected with. The wiring fills one set for the client
+// (tests fill their own); views made from templates take it when they wake.
+
+#include <cstdint>
+#include <functional>
+
+namespace Vek::Core {
+class PacketManager;
+class TimeManager;
+class UserData;
+class UserCurrencyChangeSignal;
+class UserInfoChangeSignal;
+class UserInfoInitSignal;
+class UserVoucherChangeSignal;
+enum class CurrencyType : int;
+} // namespace Vek::Core
+namespace Vek::Module::UI {
+class MenuManager;
+}
+
+namespace Vek::Module::MainUI {
+
+class BuyStaminaUpdateSignal;
+class MainUIService;
+
+struct HudServices {
+    UI::MenuManager* menuManager = nullptr;
+    MainUIService* mainUIService = nullptr;
+    Core::UserData* userData = nullptr;
+    Core::TimeManager* timeManager = nullptr;
+    Core::UserCurrencyChangeSignal* userCurrencyChangeSignal = nullptr;
+    Core::UserInfoInitSignal* userInfoInitSignal = nullptr;
+    Core::UserInfoChangeSignal* userInfoChangeSignal = nullptr;
+    Core::UserVoucherChangeSignal* userVoucherChangeSignal = nullptr;
+    BuyStaminaUpdateSignal* buyStaminaUpdateSignal = nullptr;
+    // Top-up is open (the platform manager's flag); false when unset.
+    std::function<bool()> isOpenTopup;
+    // The server list's review mode, which hides the VIP level.
+    std::function<bool()> isReviewMode;
+    // Seconds until the currency is full again (the currency model); 0 when unset.
+    std::function<std::uint32_t(Core::CurrencyType)> fulfilTime;
+    // Opens the VIP window (the VIP service, only while top-up is open).
+    std::function<void()> openVipPanel;
+
+    // The set views take; null until the wiring (or a test) sets one. The wiring fills
+    // the process-wide set (Shared), so a view that outlives the wiring finds empty
+    // fields instead of a freed set.
+    static HudServices* current;
+    static HudServices& Shared();
+};
+
+} // namespace Vek::Module::MainUI

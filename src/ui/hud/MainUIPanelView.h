@@ -1,0 +1,67 @@
+#pragma once
+// The main HUD window (menu 4): it lies over every window whose menu row asks for it
+// and shows the user, money and menu boards that row names.
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Vek::Engine {
+class TweenAlpha;
+}
+namespace Vek::Core {
+class UserVoucherChangeSignal;
+}
+
+namespace Vek::Module::MainUI {
+
+class MenuBoardPanelView;
+class MoneyBoardPanelView;
+class UserBoardPanelView;
+struct HudServices;
+
+class MainUIPanelView : public Engine::CloneableComponent<MainUIPanelView, UI::Window> {
+public:
+    static constexpr const char* kContainerPath = "Container";
+    static constexpr const char* kUserBoardPath = "Container/UserBoard";
+    static constexpr const char* kMoneyBoardPath = "Container/MoneyBoard";
+    static constexpr const char* kMenuBoardPath = "Container/MenuBoard";
+
+    // The window manager's parameters: 0 show the user board, 1 money-board ids,
+    // 2 menu-board ids, 3 the drawing layer of the window below.
+    using BoardIds = std::optional<std::vector<std::int32_t>>;
+
+    HudServices* services = nullptr;
+
+    void UpdateView();
+    void UpdateMoneyBoardView();
+    void ResetData() override;
+    void PlayMainUIAlphaTween();
+    void AddListener() override;
+    void RemoveListener() override;
+
+    Engine::GameObject* PanelContainer() const { return panelContainer_; }
+    MenuBoardPanelView* MenuBoard() const { return mMenuBoardView_; }
+    MoneyBoardPanelView* MoneyBoard() const { return mMoneyBoardView_; }
+    UserBoardPanelView* UserBoard() const { return mUserBoardView_; }
+    std::string_view TypeName() const override { return "MainUIPanelView"; }
+
+protected:
+    void Awake() override;
+
+private:
+    void FindBoards();
+
+    Engine::GameObject* panelContainer_ = nullptr;
+    MenuBoardPanelView* mMenuBoardView_ = nullptr;
+    MoneyBoardPanelView* mMoneyBoardView_ = nullptr;
+    UserBoardPanelView* mUserBoardView_ = nullptr;
+    Engine::TweenAlpha* mainUIAnimation_ = nullptr;
+    Core::UserVoucherChangeSignal* subscribed_ = nullptr;
+    Engine::ListenerId voucherListener_ = 0;
+};
+
+} // namespace Vek::Module::MainUI
