@@ -3,6 +3,7 @@
 #include "core/CoreInjectables.h"
 #include "core/GameFlow.h"
 #include "core/flow/FlowServices.h"
+#include "core/startup/AppPorts.h"
 #include "core/flow/FlowStates.h"
 #include "core/flow/RecoverService.h"
 #include "core/flow/ServicePorts.h"
@@ -13,8 +14,16 @@
 #include "data/DataInjectables.h"
 #include "data/config/ConfigInjectables.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
 #include "data/persist/PersistInjectables.h"
 #include "data/Preferences.h"
+#include "data/WWWex.h"
+#include "ChatLoginRelay.h"
+#include "ContentServerRoot.h"
+#include "PeerActivity.h"
+#include "ServiceWiring.h"
+#include "net/MainProcessor.h"
+#include "platform/Channels.h"
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
 #include "engine/prefs/PrefStore.h"
@@ -30,6 +39,8 @@
 #include "net/SocketManager.h"
 #include "platform/PlatformInjectables.h"
 #include "platform/PlatformManager.h"
+#include "platform/PlatformWiring.h"
+#include "ui/framework/MenuManager.h"
 #include "platform/SimSDK.h"
 
 #include <fstream>
@@ -42,6 +53,7 @@ namespace {
 
 constexpr const char* kBindAsset = "BindInfo.json";
 constexpr const char* kPrefsFile = "prefs.json";
+constexpr const char* kServerIdPref = "server_id";
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,14 +61,26 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// One path entry with the given roots, plain HTTP (they are loopback peers).
+Core::PathItem AccountPaths(const ClientRootOptions& options) {
+    Core::PathItem entry;
+    entry.apihttps = entry.apigfhttps = false;
+    entry.apipath = entry.authpath = options.accountRoot;
+    entry.apigf = entry.authgf = options.accountFallbackRoot;
+    return entry;
+}
+
 } // namespace
 
 struct ClientRoot::Parts {
-    std::unique_ptr<Engine::IHttpClient> http = Engine::CreateCurlHttpClient();
+    std::shared_ptr<Engine::IHttpClient> http;
+    std::shared_ptr<Engine::IHttpClient> assetHttp;
     std::shared_ptr<Core::EnginePreferences> prefs;
     std::unique_ptr<Core::AssetRuntime> assets;
     Core::GameFlowLink flowLink;
     std::unique_ptr<Core::DailyRequestChannel> daily;
+    ChatLoginRelay chatLogin;
+    std::unique_ptr<ServiceWiring> wiring;
     Engine::GameObject* root = nullptr;
 };
 
@@ -69,6 +93,7 @@ void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Core::RegisterConfigInjectables,
         &Core::RegisterPersistInjectables,
         &Core::RegisterPlatformInjectables,
+        &ServiceWiring::RegisterInjectables,
     };
     for (auto* table : kTables) table(registry);
 }
@@ -85,6 +110,14 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Engine::Application::SetPersistentDataPath(options.persistentFolder.string());
     Engine::Prefs::Open((options.persistentFolder / kPrefsFile).string());
     parts_->prefs = std::make_shared<Core::EnginePreferences>(Engine::Prefs::Store());
+    // The login view offers the server of the last login first.
+    if (options.server) parts_->prefs->SetInt(kServerIdPref, *options.server);
+
+    // Every web request of the client goes through one counted transport, so the frame
+    // loop knows while one is in flight.
+    parts_->http = Engine::CreateCurlHttpClient();
+    if (options.peers) parts_->http = options.peers->Wrap(parts_->http);
+    Utils::WWWex::SetTransport(parts_->http, [] { return Engine::Time::GameTime(); });
 
     Engine::GameObject* root = parts_->root = Engine::GameObject::Create("MainRoot");
     root->SetActive(false);
@@ -99,26 +132,61 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     assetOptions.persistentFolder = options.persistentFolder;
     assetOptions.prefs = parts_->prefs.get();
     assetOptions.now = [] { return Engine::Time::GameTime(); };
+    auto* platform = root->AddComponent<Core::PlatformManager>();
+    // The platform manager owns the revisions: the build's, the server's and the cached one.
+    assetOptions.serverRevision = [platform] { return platform->Server_Full_Revision().value_or(""); };
+    assetOptions.originRevision = [platform] { return platform->OriginRevision(); };
+    assetOptions.cachedRevision = [platform] { return platform->CachedRevision(); };
     parts_->assets = std::make_unique<Core::AssetRuntime>(std::move(assetOptions));
-    Core::AssetManager* assets = root->AddComponent<Core::AssetManagerComponent>(parts_->assets->Environment())->manager.get();
+    Core::AssetEnvironment assetEnvironment = parts_->assets->Environment();
+    if (options.peers) {
+        parts_->assetHttp = options.peers->Wrap(std::shared_ptr<Engine::IHttpClient>(
+            &parts_->assets->Http(), [](Engine::IHttpClient*) {}));
+        assetEnvironment.http = parts_->assetHttp.get();
+    }
+    Core::AssetManager* assets = root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
     auto* config = root->AddComponent<Core::ConfigManager>();
     config->assetLoader = [assets](const std::string& name, bool isResourceAsync, auto callback) {
         assets->Load(name, isResourceAsync, std::move(callback));
     };
 
-    auto* platform = root->AddComponent<Core::PlatformManager>();
     platform->prefs = parts_->prefs;
+    platform->revision = options.clientRevision;
+    if (!options.accountRoot.empty()) platform->data.pathes = {AccountPaths(options)};
     // No publisher SDK on this machine: the simulated one answers in its place.
     platform->sim = root->AddComponent<Core::SimSDK>();
+    platform->sim->userId = options.user;
 
-    // The login service answers the chat login once it exists; until then the chat
-    // connection stays unused.
+    // The login service answers the chat login once the context has made it; until
+    // then the chat connection stays unused.
     parts_->flowLink = Core::GameFlowLink(flow);
-    packets->Initialize(sockets, &parts_->flowLink, nullptr);
+    packets->Initialize(sockets, &parts_->flowLink, &parts_->chatLogin);
     parts_->daily = std::make_unique<Core::DailyRequestChannel>(*packets, *time);
+
+    if (options.peers) {
+        // While a game connection is being made or is open, the server may answer or
+        // push at any moment: game time runs at the wall clock's pace.
+        options.peers->AddProbe([sockets] {
+            for (const Core::SocketId id : {Core::SocketId::Main, Core::SocketId::Chat}) {
+                const Core::SocketStatus status = sockets->Status(id);
+                if (status == Core::SocketStatus::Connecting || status == Core::SocketStatus::Ok) return true;
+            }
+            return false;
+        });
+        // Bundle downloads run in the bundle cache's own transfers.
+        options.peers->AddProbe([assets] {
+            return assets->Status() == Core::AssetManager::ST_InitList ||
+                   assets->Status() == Core::AssetManager::ST_DownloadUpdate;
+        });
+        options.peers->AddProbe([packets] {
+            return packets->Processor(Core::SocketId::Main).Pending() > 0 ||
+                   packets->Processor(Core::SocketId::Chat).Pending() > 0;
+        });
+    }
 
     Core::RegisterFlowStates();
     Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sockets, packets, parts_->prefs.get());
+    Core::FlowServices::Current().assets = WithAnnouncedContentServer(Core::FlowServices::Current().assets, *platform);
     auto recover = std::make_shared<Core::RecoverService>();
     recover->Initialize(*packets);
     Core::FlowServices::Current().recover = recover;
@@ -126,6 +194,39 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Engine::GameObject* uiRoot = Engine::GameObject::Create("UIRoot-Mix", root);
     uiRoot->AddComponent<Engine::UIRoot>();
     uiRoot->AddComponent<Engine::UIPanel>();
+    parts_->wiring = std::make_unique<ServiceWiring>(WiringInputs{.root = root,
+                                                                  .uiRoot = uiRoot,
+                                                                  .moduleRoot = moduleRoot,
+                                                                  .platform = platform,
+                                                                  .assets = assets,
+                                                                  .config = config,
+                                                                  .packets = packets,
+                                                                  .time = time,
+                                                                  .chatLogin = &parts_->chatLogin});
+
+    // The publisher SDK's side: the platform service, its callbacks, the listener
+    // object and the main-thread pump. No analytics endpoint is configured, so no
+    // analytics event leaves the machine.
+    Core::PlatformWiringOptions platformWiring;
+    platformWiring.http = parts_->http;
+    platformWiring.appVersion = options.clientRevision;
+    platformWiring.quit = [] { Engine::Application::Quit(); };
+    platformWiring.openMenu = [](int menuId) {
+        if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->OpenMenu(menuId);
+    };
+    platformWiring.constantText = [config](int id) -> std::optional<std::string> {
+        const auto table = config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+        const Core::ConstVars constants(table.get());
+        const std::string* text = constants.GetStringValue(id);
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    };
+    platformWiring.constantInts = [config](int id) {
+        const auto table = config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+        const Core::ConstVars constants(table.get());
+        const auto values = constants.GetIntValues(id);
+        return std::vector<int>(values.begin(), values.end());
+    };
+    Core::PlugPlatformServices(*root, *platform, platformWiring);
 
     moduleRoot->bindFile = ReadText(options.dataFolder / kBindAsset);
     if (!moduleRoot->bindFile) {
@@ -139,5 +240,19 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
 }
 
 ClientRoot::~ClientRoot() = default;
+
+void ClientRoot::AfterFrame() {
+    if (parts_->wiring) parts_->wiring->AfterFrame();
+}
+
+void ClientRoot::Detach() {
+    // The flow's and the commands' ports hold services whose handlers sit on the packet
+    // manager: they go back to neutral while it still exists.
+    parts_->wiring.reset();
+    parts_->chatLogin.Detach();
+    Core::FlowServices::Current() = Core::FlowServices();
+    Core::AppPorts::Current() = Core::AppPorts();
+    parts_->daily.reset();
+}
 
 } // namespace Vek::App

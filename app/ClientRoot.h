@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vek::Engine {
@@ -15,10 +16,21 @@ class TypeRegistry;
 
 namespace Vek::App {
 
+class PeerActivity;
+
 struct ClientRootOptions {
     std::filesystem::path dataFolder;       // the shipped content
     std::filesystem::path persistentFolder; // preferences, cached lists and bundles
     std::string injectUrl;
+    std::string clientRevision; // the build's revision (see ClientRevision.h)
+    // The account of the simulated SDK; empty: one it makes up.
+    std::string user;
+    // The server the login view offers first; none: the one it picks itself.
+    std::optional<int> server;
+    // The account web API's roots; empty: the built-in ones.
+    std::string accountRoot, accountFallbackRoot;
+    // Counts the requests in flight; not owned, may be null.
+    PeerActivity* peers = nullptr;
 };
 
 class ClientRoot {
@@ -29,6 +41,14 @@ public:
     ~ClientRoot();
     ClientRoot(const ClientRoot&) = delete;
     ClientRoot& operator=(const ClientRoot&) = delete;
+
+    // Called after every frame: the services of the application context are plugged
+    // in once it has started.
+    void AfterFrame();
+
+    // Lets go of what hooks into the root's components (handlers, windows, the login
+    // screens' host); called before the scene shuts down and destroys them.
+    void Detach();
 
     // Every library's registry table, for the binding description's class names.
     static void RegisterInjectables(Engine::TypeRegistry& registry);

@@ -18,13 +18,23 @@ constexpr LevelName kLevels[] = {
     {"off", std::nullopt},
 };
 
-constexpr std::string_view kValueOptions[] = {"--frames", "--seconds", "--data", "--save", "--screenshot",
-                                              "--inject-url", "--log-level"};
+constexpr std::string_view kValueOptions[] = {"--frames",  "--seconds",   "--data",      "--save",
+                                              "--screenshot", "--inject-url", "--log-level", "--user",
+                                              "--server",  "--role-name", "--script",    "--until-state",
+                                              "--account"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// "host:port" with a port from 1 to 65535.
+bool IsHostPort(std::string_view text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    int port = 0;
+    return ParseNumber(text.substr(colon + 1), port) && port >= 1 && port <= 65535;
 }
 
 } // namespace
@@ -85,6 +95,29 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
                 return std::nullopt;
             }
             (option == "--save" ? line.saveFolder : line.screenshotPath) = std::string(value);
+        } else if (option == "--user" || option == "--role-name" || option == "--script") {
+            if (value.empty()) {
+                error = std::string(option) + " needs a value";
+                return std::nullopt;
+            }
+            (option == "--user" ? line.user : option == "--role-name" ? line.roleName : line.scriptPath) =
+                std::string(value);
+        } else if (option == "--server" || option == "--until-state") {
+            int number = 0;
+            if (!ParseNumber(value, number) || number < 0) {
+                error = std::string(option) + " needs a whole number, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            (option == "--server" ? line.server : line.untilState) = number;
+        } else if (option == "--account") {
+            const auto comma = value.find(',');
+            line.accountRoot = std::string(value.substr(0, comma));
+            line.accountFallbackRoot =
+                comma == std::string_view::npos ? line.accountRoot : std::string(value.substr(comma + 1));
+            if (!IsHostPort(line.accountRoot) || !IsHostPort(line.accountFallbackRoot)) {
+                error = "--account needs HOST:PORT[,HOST:PORT], not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
         } else if (option == "--inject-url") {
             line.injectUrl = std::string(value);
         } else if (option == "--log-level") {
@@ -102,7 +135,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
         }
     }
     if (frames && secondsFrames) line.frames = std::min(*frames, *secondsFrames);
-    else line.frames = frames.value_or(secondsFrames.value_or(kDefaultFrameCap));
+    else {
+        const bool road = line.untilState || !line.scriptPath.empty();
+        line.frames = frames.value_or(secondsFrames.value_or(road ? kRoadFrameCap : kDefaultFrameCap));
+    }
     return line;
 }
 
@@ -120,11 +156,31 @@ Options:
   --screenshot FILE  write a PNG of the screen when the run ends
   --inject-url URL   fetch the binding description from URL (https only) instead of the shipped one
   --log-level L      console output: info (default), warning, error or off
+  --user ID          sign in as this account of the simulated SDK and press the login
+                     button whenever the login view shows (demo accounts of vek-devserver:
+                     "demo" has a lord, "newbie" has none)
+  --server N         the server the login view offers first (default: the one it picks itself)
+  --role-name NAME   the lord's name when the account has none on the server yet
+  --script FILE      play the steps of FILE, one per line:
+                       click PATH          click the object at PATH (e.g. LoginView/LoginButton:
+                                           from a root, or from the first object of that name)
+                       type PATH TEXT      type TEXT into the input field at PATH
+                       wait-state N        wait until the game flow enters state N
+                       wait S              wait S seconds
+                       screenshot FILE     write a PNG of the screen
+                     empty lines and lines starting with # are skipped
+  --until-state N    stop once the game flow enters state N (after the script) and exit 0;
+                     exit 1, naming the last state, when the run ends before
+  --account A[,B]    the account web API's normal and fallback roots as HOST:PORT
   -h, --help         show this text
 
 Without --frames and --seconds the client runs until it quits, at most )";
     text += std::to_string(kDefaultFrameCap) + " frames (" + std::to_string(kDefaultFrameCap / kFramesPerSecond) +
-            " seconds).\nExit status: 0 when the run ends, 2 for invalid options.\n";
+            " seconds;\n" + std::to_string(kRoadFrameCap / kFramesPerSecond) +
+            " seconds with --until-state or --script). While a request to a peer is in flight or a game\n"
+            "connection is open, frames are paced to real time.\nExit status: 0 when the run ends (or reaches --until-state), 1 when it stops before\n"
+            "reaching --until-state or a script step fails, 2 for invalid options or script lines.\n"
+            "Each state of the game flow is printed as it is entered.\n";
     return text;
 }
 

@@ -19,11 +19,23 @@ struct CommandLine {
     std::string screenshotPath; // empty: no screenshot
     std::string injectUrl;
     std::optional<Engine::LogType> consoleLevel; // empty: no console output
+    // The scripted player: the account to sign in with, the server to pick, the lord's
+    // name when the account has none yet, and a script file of further steps.
+    std::string user;
+    std::optional<int> server;
+    std::string roleName;
+    std::string scriptPath;
+    // The run succeeds once the flow enters this state (after the script has run).
+    std::optional<int> untilState;
+    // The account web API's normal and fallback roots ("host:port"); empty: the built-in ones.
+    std::string accountRoot, accountFallbackRoot;
 };
 
 inline constexpr int kFramesPerSecond = 60;
 // Without --frames or --seconds the client runs until it quits, at most this long.
 inline constexpr int kDefaultFrameCap = 600;
+// ... or this long when it plays a road (--until-state or --script).
+inline constexpr int kRoadFrameCap = 60 * kFramesPerSecond;
 
 // Null and `error` set when the arguments are not understood.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments, std::string& error);

@@ -2,7 +2,13 @@
 
 #include "CommandLine.h"
 
+#include "AutoPlayer.h"
+#include "ClientRevision.h"
 #include "ClientRoot.h"
+#include "FlowWatch.h"
+#include "HeadlessRun.h"
+#include "PeerActivity.h"
+#include "Script.h"
 
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
@@ -14,10 +20,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
+
+// Fontconfig (under the screenshot's text rendering) keeps its configuration for the
+// life of the process on purpose; sanitizer builds' leak check is told so.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -62,17 +75,58 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::string revisionError;
+    const std::optional<std::string> revision = App::ReadClientRevision(data, revisionError);
+    if (!revision) Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: " + revisionError);
+
+    std::optional<std::vector<App::ScriptStep>> steps;
+    if (!line->scriptPath.empty()) {
+        std::ifstream in(line->scriptPath, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "vek-client: cannot read the script %s\n", line->scriptPath.c_str());
+            return 2;
+        }
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        std::string scriptError;
+        steps = App::ParseScript(text, scriptError);
+        if (!steps) {
+            std::fprintf(stderr, "vek-client: script %s %s\n", line->scriptPath.c_str(), scriptError.c_str());
+            return 2;
+        }
+    }
+
     Engine::TypeRegistry registry;
     App::ClientRoot::RegisterInjectables(registry);
     std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    App::FlowWatch flow;
+    App::PeerActivity peers;
     Engine::Scene scene;
+    const fs::path save = line->saveFolder.empty() ? DefaultSaveFolder() : fs::path(line->saveFolder);
     App::ClientRoot root(registry, {.dataFolder = data,
-                                    .persistentFolder = line->saveFolder.empty() ? DefaultSaveFolder()
-                                                                                 : fs::path(line->saveFolder),
-                                    .injectUrl = line->injectUrl});
+                                    .persistentFolder = save,
+                                    .injectUrl = line->injectUrl,
+                                    .clientRevision = revision.value_or(""),
+                                    .user = line->user,
+                                    .server = line->server,
+                                    .accountRoot = line->accountRoot,
+                                    .accountFallbackRoot = line->accountFallbackRoot,
+                                    .peers = &peers});
 
-    const int frames = scene.RunFrames(*clock, line->frames, 1.0 / App::kFramesPerSecond);
-    Engine::EngineLog::Write(Engine::LogType::Info, "vek-client: ran " + std::to_string(frames) + " frames");
+    App::HeadlessRun run(scene, *clock, peers, flow);
+    std::optional<App::ScriptPlayer> script;
+    if (steps) {
+        script.emplace(std::move(*steps), flow);
+        run.SetScript(&*script);
+    }
+    run.AddFrameHook([&root] { root.AfterFrame(); });
+    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(),
+                                  .roleName = line->roleName});
+    run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
+    const App::RunGoal goal{.maxFrames = line->frames, .frameSeconds = 1.0 / App::kFramesPerSecond,
+                            .untilState = line->untilState};
+    const App::RunReport report = run.Run(goal);
+
+    Engine::EngineLog::Write(Engine::LogType::Info, "vek-client: ran " + std::to_string(report.frames) + " frames");
     if (!line->screenshotPath.empty()) {
         std::string reason;
         if (Engine::CaptureScreenshot(line->screenshotPath, &reason))
@@ -80,6 +134,19 @@ int main(int argc, char** argv) {
         else
             Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: no screenshot: " + reason);
     }
+    const int status = report.ExitCode(goal);
+    if (report.end == App::RunReport::End::ScriptFailed) {
+        std::fprintf(stderr, "vek-client: script %s %s (in state %s)\n", line->scriptPath.c_str(),
+                     report.error.c_str(), flow.Describe(flow.Current()).c_str());
+    } else if (report.end == App::RunReport::End::Reached) {
+        std::printf("vek-client: reached state %s after %d frames\n", flow.Describe(*goal.untilState).c_str(),
+                    report.frames);
+    } else if (status != 0) {
+        std::fprintf(stderr, "vek-client: stopped in state %s before reaching state %d\n",
+                     flow.Describe(flow.Current()).c_str(), *goal.untilState);
+    }
+    std::fflush(stdout);
+    root.Detach();
     scene.Shutdown();
-    return 0;
+    return status;
 }

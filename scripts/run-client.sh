@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds, starts the local peers (tools/devserver) and
-# runs the headless client against them with the demo content. Extra arguments go to
-# the client (see --help).
+# plays the road to play headless against them with the demo content: the demo
+# account "demo" signs in on server 1, the client prints each flow state as it enters
+# it, stops in the playing state (17), writes the screen it shows to
+# build/release/play.png and exits 0 (1 when it stops short, naming the state).
+# Extra arguments go to the client after these (see --help); a later option wins.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +17,5 @@ peers=$!
 trap 'kill "$peers" 2>/dev/null || true' EXIT
 sleep 0.5 # let the peers bind their ports
 
-build/release/app/vek-client --data build/release/content "$@"
+build/release/app/vek-client --data build/release/content --user demo --server 1 --until-state 17 \
+  --screenshot build/release/play.png "$@"

@@ -1,13 +1,13 @@
 // vek-devserver: the loopback peers of the client for the demo and for manual runs:
 // the game and chat servers, the content server and the account web API (normal
-// and fallback root), with a server list that points at this game server.
+// and fallback root), with a server list that points at this game server. The game
+// server takes only login keys the account web API issued, from clients of the
+// content's revision (see DevPeers.h).
 //
 // Port 0 picks a free port. Listens on 127.0.0.1 only and runs until it is killed
 // (SIGINT or SIGTERM).
 
-#include "tools/devserver/account/AccountServer.h"
-#include "tools/devserver/content/ContentServer.h"
-#include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/peers/DevPeers.h"
 
 #include <csignal>
 #include <cstdio>
@@ -29,14 +29,16 @@ struct Options {
     int accountPort = Vek::DevServer::AccountServer::kDefaultPort;
     int accountFallbackPort = Vek::DevServer::AccountServer::kDefaultFallbackPort;
     std::string contentRoot;
-    std::string revision = "1.0.0";
+    std::string revision; // empty: the content's revision.txt
     bool printPorts = false;
 };
 
 constexpr const char* kUsage =
     "usage: vek-devserver [--game-port N] [--chat-port N] [--content-port N] [--content-root DIR]\n"
     "                     [--account-port N] [--account-fallback-port N] [--revision X.Y.Z] [--print-ports]\n"
-    "The content root defaults to content-server/ of the build this program belongs to.\n";
+    "The content root defaults to content-server/ of the build this program belongs to; the\n"
+    "revision to the one in its revision.txt (the client content's revision).\n"
+    "Demo accounts: \"demo\" has a lord, \"newbie\" has none and goes through role creation.\n";
 
 bool ParsePort(const char* text, int& port) {
     char* end = nullptr;
@@ -100,32 +102,22 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    Vek::DevServer::GameServer game;
-    Vek::DevServer::ChatServer chat;
-    const auto gamePort = game.Start(static_cast<std::uint16_t>(options.gamePort));
-    const auto chatPort = chat.Start(static_cast<std::uint16_t>(options.chatPort));
-    if (gamePort == 0 || chatPort == 0) {
-        std::fprintf(stderr, "vek-devserver: cannot listen (game %d, chat %d)\n", options.gamePort, options.chatPort);
+    Vek::DevServer::DevPeers peers({.gamePort = static_cast<std::uint16_t>(options.gamePort),
+                                    .chatPort = static_cast<std::uint16_t>(options.chatPort),
+                                    .contentPort = static_cast<std::uint16_t>(options.contentPort),
+                                    .accountPort = static_cast<std::uint16_t>(options.accountPort),
+                                    .accountFallbackPort = static_cast<std::uint16_t>(options.accountFallbackPort),
+                                    .contentRoot = options.contentRoot,
+                                    .revision = options.revision});
+    std::string error;
+    if (!peers.Start(error)) {
+        std::fprintf(stderr, "vek-devserver: %s\n", error.c_str());
         return 1;
     }
-    Vek::DevServer::ContentServer content(options.contentRoot, static_cast<std::uint16_t>(options.contentPort));
-    if (!content.Start()) {
-        std::fprintf(stderr, "vek-devserver: cannot serve content on port %d\n", options.contentPort);
-        return 1;
-    }
-    Vek::DevServer::AccountServer account(static_cast<std::uint16_t>(options.accountPort),
-                                          static_cast<std::uint16_t>(options.accountFallbackPort));
-    if (!account.Start()) {
-        std::fprintf(stderr, "vek-devserver: cannot serve the account web API on ports %d and %d\n",
-                     options.accountPort, options.accountFallbackPort);
-        return 1;
-    }
-    account.SetServerList(Vek::DevServer::AccountServer::MakeServerList(
-        gamePort, chatPort, "127.0.0.1:" + std::to_string(content.Port()), options.revision));
-
     if (options.printPorts) {
-        std::printf("game %u\nchat %u\ncontent %u\naccount %u\naccount-fallback %u\n", gamePort, chatPort,
-                    content.Port(), account.Port(AccountRoot::Normal), account.Port(AccountRoot::Fallback));
+        std::printf("game %u\nchat %u\ncontent %u\naccount %u\naccount-fallback %u\n", peers.game.Port(),
+                    peers.chat.Port(), peers.content.Port(), peers.account.Port(AccountRoot::Normal),
+                    peers.account.Port(AccountRoot::Fallback));
         std::fflush(stdout);
     }
     int received = 0;

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/devserver/game/RoleBook.h"
+
 namespace Vek::Core::PB {
 class Message;
 }
@@ -97,16 +99,45 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The game server: login, time stamps, pings, pause notices and the daily request.
+// The game server: login and role registration against its role book, the player
+// information, money and first quest list that make the client's game ready,
+// relogin with the check number of the accepted login, kicks, time stamps, pings,
+// pause notices and the daily request. A login whose client revision differs from
+// the server's is refused as outdated (101, with the server's revision text).
 class GameServer : public FrameServer {
 public:
+    // (user id, server id, key) -> whether the account web API issued that key.
+    using KeyCheck = std::function<bool(const std::string& userId, std::uint32_t serverId, const std::string& key)>;
+
+    // Login results the client tells apart.
+    static constexpr std::uint32_t kLoginOk = 0, kLoginBadKey = 1, kLoginNoRole = 2, kLoginMisc = 100,
+                                   kLoginOutdated = 101;
+    // Relogin results: unknown account, a check number that is not the accepted login's.
+    static constexpr std::uint32_t kReloginNoAccount = 2, kReloginBadCheck = 110;
+
     GameServer();
+    ~GameServer() override;
     // The server's clock (Unix seconds); the real clock when unset (0).
     void SetNow(std::uint32_t unixSeconds);
     std::uint32_t Now() const;
 
+    RoleBook& Roles();
+    // The client revision this server expects; empty (the default) accepts any.
+    void SetRevision(std::string revision);
+    // Unset, every key is accepted.
+    void SetKeyCheck(KeyCheck check);
+    // The next `times` logins (-1: all of them) get `result` and nothing else;
+    // 101 carries the server's revision text.
+    void ScriptLoginResult(std::uint32_t result, int times = 1);
+    // Sends the kick notice on every open connection.
+    void Kick(std::uint32_t type, const std::string& reason = {});
+    // The check number of the latest accepted login or registration of the user, 0 when none.
+    std::uint32_t CheckNumber(const std::string& userId) const;
+
 private:
+    struct Logins;
     std::atomic<std::uint32_t> now_{0};
+    std::unique_ptr<Logins> logins_;
 };
 
 // The chat server: login and login information; keep-alives are counted.

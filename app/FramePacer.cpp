@@ -1,0 +1,29 @@
+#include "FramePacer.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Vek::App {
+
+FramePacer::FramePacer()
+    : realNow([] {
+          return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      }),
+      sleep([](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }) {}
+
+void FramePacer::Pace(bool busy, double virtualBefore, double virtualAfter) {
+    if (!busy) {
+        anchor_.reset();
+        return;
+    }
+    // Time measured from the start of the wait: earlier idle time does not count
+    // as credit, so the first waiting frame already waits.
+    if (!anchor_) anchor_ = Anchor{virtualBefore, realNow()};
+    const double due = anchor_->realSeconds + (virtualAfter - anchor_->virtualSeconds);
+    const double ahead = due - realNow();
+    if (ahead <= 0) return;
+    sleep(ahead);
+    slept_ += ahead;
+}
+
+} // namespace Vek::App

@@ -1,0 +1,64 @@
+#include "HeadlessRun.h"
+
+#include "FlowWatch.h"
+#include "PeerActivity.h"
+#include "Script.h"
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+
+namespace Vek::App {
+
+int RunReport::ExitCode(const RunGoal& goal) const {
+    switch (end) {
+    case End::Reached: return 0;
+    case End::ScriptFailed: return 1;
+    case End::FramesUsed:
+    case End::Quit: return goal.untilState ? 1 : 0;
+    }
+    return 1;
+}
+
+HeadlessRun::HeadlessRun(Engine::Scene& scene, Engine::VirtualClockSource& clock, const PeerActivity& peers,
+                         const FlowWatch& flow)
+    : scene_(scene), clock_(clock), peers_(peers), flow_(flow) {}
+
+bool HeadlessRun::Reached(int state) const {
+    if (flow_.Current() == state) return true;
+    const std::vector<int>& entered = flow_.Entered();
+    for (std::size_t i = script_ ? script_->FlowSeen() : 0; i < entered.size(); ++i)
+        if (entered[i] == state) return true;
+    return false;
+}
+
+RunReport HeadlessRun::Run(const RunGoal& goal) {
+    RunReport report;
+    while (report.frames < goal.maxFrames) {
+        if (Engine::Application::IsQuitRequested()) {
+            report.end = RunReport::End::Quit;
+            return report;
+        }
+        const bool busy = peers_.Busy();
+        const double before = clock_.MonotonicSeconds();
+        clock_.Advance(goal.frameSeconds);
+        pacer.Pace(busy, before, clock_.MonotonicSeconds());
+        scene_.RunFrame();
+        ++report.frames;
+        for (const auto& hook : hooks_) hook();
+        if (script_ && script_->Step(clock_.MonotonicSeconds()) == ScriptPlayer::Result::Failed) {
+            report.end = RunReport::End::ScriptFailed;
+            report.error = script_->Error();
+            return report;
+        }
+        const bool scriptDone = !script_ || script_->Finished();
+        if (goal.untilState && scriptDone && Reached(*goal.untilState)) {
+            report.end = RunReport::End::Reached;
+            return report;
+        }
+    }
+    report.end = RunReport::End::FramesUsed;
+    return report;
+}
+
+} // namespace Vek::App

@@ -1,0 +1,66 @@
+#pragma once
+// The headless frame loop: advances the virtual clock by one frame, paces it to real
+// time while a peer is being waited on, runs the frame, plays the script and stops
+// once the goal state is reached, the frames are used up or the client quits.
+
+#include "FramePacer.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class Scene;
+class VirtualClockSource;
+} // namespace Vek::Engine
+
+namespace Vek::App {
+
+class FlowWatch;
+class PeerActivity;
+class ScriptPlayer;
+
+struct RunGoal {
+    int maxFrames = 0;
+    double frameSeconds = 1.0 / 60.0;
+    // Reached once the script has run and the flow is in this state, or has entered it
+    // since the script's last matched state.
+    std::optional<int> untilState;
+};
+
+struct RunReport {
+    enum class End { FramesUsed, Quit, Reached, ScriptFailed };
+    End end = End::FramesUsed;
+    int frames = 0;
+    std::string error; // the script's failure
+    // 0 when the run did what was asked, 1 when it stopped short or a step failed.
+    int ExitCode(const RunGoal& goal) const;
+};
+
+class HeadlessRun {
+public:
+    HeadlessRun(Engine::Scene& scene, Engine::VirtualClockSource& clock, const PeerActivity& peers,
+                const FlowWatch& flow);
+
+    // Not owned; null runs without a script.
+    void SetScript(ScriptPlayer* script) { script_ = script; }
+    // Runs after every frame (the scripted player's own watchers).
+    void AddFrameHook(std::function<void()> hook) { hooks_.push_back(std::move(hook)); }
+
+    RunReport Run(const RunGoal& goal);
+
+    FramePacer pacer;
+
+private:
+    bool Reached(int state) const;
+
+    Engine::Scene& scene_;
+    Engine::VirtualClockSource& clock_;
+    const PeerActivity& peers_;
+    const FlowWatch& flow_;
+    ScriptPlayer* script_ = nullptr;
+    std::vector<std::function<void()>> hooks_;
+};
+
+} // namespace Vek::App

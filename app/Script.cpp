@@ -1,0 +1,162 @@
+#include "Script.h"
+
+#include "FlowWatch.h"
+#include "WidgetActions.h"
+
+#include "core/FlowIds.h"
+#include "engine/render/UIRenderer.h"
+#include "engine/scene/GameObject.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Vek::App {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+// The first blank-separated word; `rest` gets what follows it, trimmed.
+std::string_view Word(std::string_view text, std::string_view& rest) {
+    const auto end = text.find_first_of(" \t");
+    rest = end == std::string_view::npos ? std::string_view() : Trim(text.substr(end));
+    return text.substr(0, end);
+}
+
+struct Command {
+    std::string_view name;
+    ScriptStep::Kind kind;
+    const char* usage;
+};
+constexpr Command kCommands[] = {
+    {"click", ScriptStep::Kind::Click, "click <object path>"},
+    {"type", ScriptStep::Kind::Type, "type <object path> <text>"},
+    {"wait-state", ScriptStep::Kind::WaitState, "wait-state <state id 0 to 36>"},
+    {"wait", ScriptStep::Kind::Wait, "wait <seconds>"},
+    {"screenshot", ScriptStep::Kind::Screenshot, "screenshot <file>"},
+};
+
+// Reads the arguments of one command; false when they do not fit its usage.
+bool ReadArguments(ScriptStep& step, std::string_view arguments) {
+    std::string_view rest;
+    switch (step.kind) {
+    case ScriptStep::Kind::Click:
+    case ScriptStep::Kind::Screenshot:
+        step.path = std::string(Word(arguments, rest));
+        return !step.path.empty() && rest.empty();
+    case ScriptStep::Kind::Type:
+        step.path = std::string(Word(arguments, rest));
+        step.text = std::string(rest);
+        return !step.path.empty() && !step.text.empty();
+    case ScriptStep::Kind::WaitState: {
+        const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
+        return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() && step.state >= 0 &&
+               step.state < Core::StateID::Max;
+    }
+    case ScriptStep::Kind::Wait: {
+        const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.seconds);
+        return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
+               std::isfinite(step.seconds) && step.seconds >= 0;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::string& error) {
+    std::vector<ScriptStep> steps;
+    int number = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const auto end = text.find('\n', start);
+        const std::string_view line =
+            Trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        std::string_view arguments;
+        const std::string_view name = Word(line, arguments);
+        const Command* command = nullptr;
+        for (const Command& candidate : kCommands)
+            if (candidate.name == name) command = &candidate;
+        if (!command) {
+            error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
+                    "\" (known: click, type, wait-state, wait, screenshot)";
+            return std::nullopt;
+        }
+        ScriptStep step;
+        step.kind = command->kind;
+        step.line = number;
+        if (!ReadArguments(step, arguments)) {
+            error = "line " + std::to_string(number) + ": expected \"" + command->usage + "\", not \"" +
+                    std::string(line) + "\"";
+            return std::nullopt;
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps, const FlowWatch& flow)
+    : steps_(std::move(steps)), flow_(flow) {}
+
+ScriptPlayer::Result ScriptPlayer::Step(double now) {
+    while (!Finished()) {
+        const ScriptStep& step = steps_[next_];
+        if (stepStarted_ < 0) stepStarted_ = now;
+        const bool done = Run(step, now);
+        if (!error_.empty()) return Result::Failed;
+        if (!done) return Result::Running;
+        ++next_;
+        stepStarted_ = -1;
+    }
+    return Result::Done;
+}
+
+bool ScriptPlayer::FindOrWait(const ScriptStep& step, double now, Engine::GameObject*& object) {
+    object = FindActive(step.path);
+    if (object) return true;
+    if (now - stepStarted_ > kObjectWaitSeconds) {
+        error_ = "line " + std::to_string(step.line) + ": no active object \"" + step.path + "\" after " +
+                 std::to_string(static_cast<int>(kObjectWaitSeconds)) + " seconds";
+    }
+    return false;
+}
+
+bool ScriptPlayer::Run(const ScriptStep& step, double now) {
+    const std::string where = "line " + std::to_string(step.line) + ": ";
+    Engine::GameObject* object = nullptr;
+    switch (step.kind) {
+    case ScriptStep::Kind::Click:
+        if (!FindOrWait(step, now, object)) return false;
+        if (!ClickObject(*object)) error_ = where + "nothing on \"" + step.path + "\" takes a click";
+        return true;
+    case ScriptStep::Kind::Type: {
+        if (!FindOrWait(step, now, object)) return false;
+        if (!TypeInto(*object, step.text)) error_ = where + "\"" + step.path + "\" is no input field";
+        return true;
+    }
+    case ScriptStep::Kind::WaitState: {
+        const std::vector<int>& entered = flow_.Entered();
+        for (std::size_t i = flowSeen_; i < entered.size(); ++i) {
+            if (entered[i] != step.state) continue;
+            flowSeen_ = i + 1;
+            return true;
+        }
+        return false;
+    }
+    case ScriptStep::Kind::Wait:
+        return now - stepStarted_ >= step.seconds;
+    case ScriptStep::Kind::Screenshot: {
+        std::string reason;
+        if (!Engine::CaptureScreenshot(step.path, &reason)) error_ = where + "no screenshot: " + reason;
+        return true;
+    }
+    }
+    return true;
+}
+
+} // namespace Vek::App

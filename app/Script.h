@@ -1,0 +1,76 @@
+#pragma once
+// The scripted player of the headless client: a few steps, one per line, applied
+// through the same widget events a player's touches and typing produce.
+//
+// An object path walks from a root ("UIRoot-Mix/Login/BtnLogin") or from the first
+// object anywhere that bears its first name ("LoginView/LoginButton"); it holds no
+// blanks. The typed text is the rest of
+// the line.
+//
+//   click <object path>          press, release and click on the object
+//   type <object path> <text>    select the input field, clear it, type the text
+//   wait-state <id>              wait until the game flow enters the state
+//   wait <seconds>               wait that much game time
+//   screenshot <file>            write a PNG of the screen
+//
+// Blank lines and lines starting with '#' are skipped. A line that cannot be read is
+// an error naming its line number; nothing of such a script runs.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::App {
+
+class FlowWatch;
+
+struct ScriptStep {
+    enum class Kind { Click, Type, WaitState, Wait, Screenshot };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string path; // object path, or the screenshot file
+    std::string text; // typed text
+    int state = 0;
+    double seconds = 0;
+};
+
+// Null with `error` ("line 3: ...") set when a line cannot be read.
+std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::string& error);
+
+class ScriptPlayer {
+public:
+    enum class Result { Running, Done, Failed };
+
+    // An object a step needs may appear later (a window opens in a later frame):
+    // the step waits this long for it before it fails.
+    static constexpr double kObjectWaitSeconds = 20.0;
+
+    ScriptPlayer(std::vector<ScriptStep> steps, const FlowWatch& flow);
+
+    // Runs the steps that can run at game time `now`; called once per frame.
+    Result Step(double now);
+    bool Finished() const { return next_ >= steps_.size(); }
+    // Flow entries before this index were matched (or passed over) by wait-state.
+    std::size_t FlowSeen() const { return flowSeen_; }
+    // The reason of a failure, with the line number.
+    const std::string& Error() const { return error_; }
+
+private:
+    // True when the step is done, false to try again next frame; sets error_ on failure.
+    bool Run(const ScriptStep& step, double now);
+    bool FindOrWait(const ScriptStep& step, double now, Engine::GameObject*& object);
+
+    std::vector<ScriptStep> steps_;
+    const FlowWatch& flow_;
+    std::size_t next_ = 0;
+    std::size_t flowSeen_ = 0; // entries of the flow already matched by wait-state
+    double stepStarted_ = -1;
+    std::string error_;
+};
+
+} // namespace Vek::App

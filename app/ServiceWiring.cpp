@@ -1,0 +1,126 @@
+#include "ServiceWiring.h"
+
+#include "ChatLoginRelay.h"
+
+#include "activities/events/EventsInjectables.h"
+#include "core/ModuleContext.h"
+#include "core/ModuleRoot.h"
+#include "core/flow/FlowServices.h"
+#include "core/login/CreateRoleService.h"
+#include "core/login/CreateRoleSignal.h"
+#include "core/login/LoginFlowPort.h"
+#include "core/login/LoginInjectables.h"
+#include "core/login/LoginService.h"
+#include "core/login/NameRandomize.h"
+#include "core/loginview/FlowWindows.h"
+#include "core/loginview/LoginViewsPlug.h"
+#include "core/startup/AppPorts.h"
+#include "core/startup/StartupInjectables.h"
+#include "core/startup/StartupPlug.h"
+#include "data/AssetManager.h"
+#include "data/config/ConfigManager.h"
+#include "engine/log/EngineLog.h"
+#include "player/PlayerInjectables.h"
+#include "player/UserData.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/template/AssetWindowTemplateSource.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+
+struct ServiceWiring::Ui {
+    std::unique_ptr<Module::UI::UiWiring> wiring;
+    std::shared_ptr<Core::FlowWindows> flowWindows;
+};
+
+void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
+    constexpr void (*kTables[])(Engine::TypeRegistry&) = {
+        &Core::RegisterStartupInjectables,
+        &Core::RegisterLoginInjectables,
+        &Core::RegisterLoginViewInjectables,
+        &Module::UI::UiWiring::RegisterInjectables,
+        &Module::Account::RegisterPlayerInjectables,
+        &Module::Activity::RegisterEventsInjectables,
+    };
+    for (auto* table : kTables) table(registry);
+}
+
+ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(std::make_unique<Ui>()) {
+    Core::ConfigManager::AddRegistrar(&Core::RegisterLoginConfigs);
+    Core::RegisterLoginViewComponents();
+    ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
+        .root = inputs.root, .assets = inputs.assets, .config = inputs.config, .packets = inputs.packets});
+}
+
+ServiceWiring::~ServiceWiring() {
+    if (plugged_) Core::UnplugLoginViews(Core::FlowServices::Current());
+}
+
+void ServiceWiring::AfterFrame() {
+    if (!plugged_ && inputs_.moduleRoot && inputs_.moduleRoot->moduleContext) {
+        PlugContextServices();
+        plugged_ = true;
+    }
+    // Window templates come through the asset manager, which knows its resources
+    // once the asset list is in.
+    const int assets = inputs_.assets ? inputs_.assets->Status() : Core::AssetManager::ST_None;
+    const bool listReady = assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
+    if (!ui_->flowWindows && listReady && inputs_.uiRoot)
+        ui_->flowWindows = std::make_shared<Core::FlowWindows>(ui_->wiring->Templates(), *inputs_.uiRoot);
+}
+
+void ServiceWiring::PlugContextServices() {
+    Core::ModuleContext& context = *inputs_.moduleRoot->moduleContext;
+    Core::FlowServices& flow = Core::FlowServices::Current();
+    // The window manager lives on the root; asked for each time, it is null once the root is gone.
+    Module::UI::UiWiring* ui = ui_->wiring.get();
+    Module::UI::MenuManager* menus = ui->Menus();
+    const auto openMenu = [ui](int id) {
+        if (Module::UI::MenuManager* current = ui->Menus()) current->OpenMenu(id);
+    };
+
+    auto login = context.injectionBinder().GetInstance<Core::LoginService>();
+    if (!login) Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: no login service in the context");
+    auto roles = context.injectionBinder().GetInstance<Core::CreateRoleService>();
+    Core::PlugLoginServices(flow, login, roles, openMenu);
+    if (login && inputs_.chatLogin) inputs_.chatLogin->Attach(login);
+
+    Core::PlugStartupServices(flow, context,
+                              Core::StartupWiring{.platform = inputs_.platform,
+                                                  .assets = inputs_.assets,
+                                                  .menus = menus,
+                                                  .modules = &ui_->wiring->Modules(),
+                                                  .time = inputs_.time,
+                                                  .callUpdateAgreementView = [login] {
+                                                      if (login) login->CallUpdateAgreementView();
+                                                  }});
+
+    // The home-city check reads whether the player information and the first quest
+    // list of this login have arrived.
+    if (auto user = context.injectionBinder().GetInstance<Core::UserData>()) {
+        Core::AppPorts& ports = Core::AppPorts::Current();
+        ports.isAccountInfoInited = [user] { return user->isAccountInfoInited; };
+        ports.isGameInfoInited = [user] { return user->isGameInfoInited; };
+    }
+
+    auto names = context.injectionBinder().GetInstance<Core::NameRandomize>();
+    Core::LoginViewLinks links;
+    links.platform = inputs_.platform;
+    links.loginModel = [login]() -> Core::LoginModel* { return login ? &login->Model() : nullptr; };
+    links.roleModel = [roles]() -> Core::CreateRoleModel* { return roles ? &roles->Model() : nullptr; };
+    links.randomName = [names](int sexId) { return names ? names->NextName(sexId) : std::string(); };
+    links.sendRegister = [roles](const std::string& name, int sexId) {
+        if (roles) roles->SendRegister(name, sexId);
+    };
+    links.roleWarnings = &Core::CreateRoleSignal::warningSignal;
+    // The start-up window and the shared alert exist once their templates could load.
+    Ui* parts = ui_.get();
+    links.flowView.alert = [parts] { return parts->flowWindows ? parts->flowWindows->Alert() : nullptr; };
+    links.flowView.startupWindow = [parts] {
+        return parts->flowWindows ? parts->flowWindows->StartupWindow() : nullptr;
+    };
+    links.flowView.menus = [ui] { return ui->Menus(); };
+    Core::PlugLoginViews(flow, std::move(links));
+}
+
+} // namespace Vek::App

@@ -1,0 +1,64 @@
+#pragma once
+// The feature libraries on the client root: the window manager and window templates,
+// the login service, the data initialisation and pre-load, and the login screens
+// with the flow's view. The user-interface part is made with the root (before it is
+// activated); the services that live in the application context are plugged in once
+// the context has started, which happens in the root's first frame.
+
+#include <memory>
+
+namespace Vek::Engine {
+class GameObject;
+class TypeRegistry;
+} // namespace Vek::Engine
+
+namespace Vek::Core {
+class AssetManager;
+class ConfigManager;
+class ModuleRoot;
+class PacketManager;
+class PlatformManager;
+class TimeManager;
+} // namespace Vek::Core
+
+namespace Vek::App {
+
+class ChatLoginRelay;
+
+struct WiringInputs {
+    Engine::GameObject* root = nullptr;
+    Engine::GameObject* uiRoot = nullptr; // the flow's start-up window and shared alert go here
+    Core::ModuleRoot* moduleRoot = nullptr;
+    Core::PlatformManager* platform = nullptr;
+    Core::AssetManager* assets = nullptr;
+    Core::ConfigManager* config = nullptr;
+    Core::PacketManager* packets = nullptr;
+    Core::TimeManager* time = nullptr;
+    // Given the login service once it exists; may be null.
+    ChatLoginRelay* chatLogin = nullptr;
+};
+
+class ServiceWiring {
+public:
+    explicit ServiceWiring(const WiringInputs& inputs);
+    ~ServiceWiring();
+    ServiceWiring(const ServiceWiring&) = delete;
+    ServiceWiring& operator=(const ServiceWiring&) = delete;
+
+    // The feature libraries' classes, for the binding description.
+    static void RegisterInjectables(Engine::TypeRegistry& registry);
+
+    // Called after every frame; plugs the context's services once it has started.
+    void AfterFrame();
+    bool Plugged() const { return plugged_; }
+
+private:
+    void PlugContextServices();
+
+    WiringInputs inputs_;
+    struct Ui;
+    std::unique_ptr<Ui> ui_;
+    bool plugged_ = false;
+};
+
+} // namespace Vek::App

@@ -1,0 +1,58 @@
+// Pacing of headless frames to real time while a peer is waited on.
+
+#include "FramePacer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Vek::App {
+namespace {
+
+// A pacer on a fake wall clock that moves only by the pacer's sleeps and by `work`.
+struct PacedRun {
+    FramePacer pacer;
+    double real = 100.0;
+    double virtualTime = 0.0;
+    std::vector<double> sleeps;
+
+    PacedRun() {
+        pacer.realNow = [this] { return real; };
+        pacer.sleep = [this](double seconds) {
+            sleeps.push_back(seconds);
+            real += seconds;
+        };
+    }
+    // One frame of `dt` virtual seconds that costs `work` real seconds to run.
+    void Frame(bool busy, double dt = 1.0 / 60.0, double work = 0.0) {
+        const double before = virtualTime;
+        virtualTime += dt;
+        pacer.Pace(busy, before, virtualTime);
+        real += work;
+    }
+};
+
+TEST(FramePacerTest, IdleFramesRunAtOnceAndWaitingFramesKeepToTheWallClock) {
+    PacedRun run;
+    for (int i = 0; i < 600; ++i) run.Frame(false);
+    EXPECT_TRUE(run.sleeps.empty()) << "ten idle seconds cost no real time";
+
+    for (int i = 0; i < 60; ++i) run.Frame(true);
+    EXPECT_NEAR(run.pacer.SleptSeconds(), 1.0, 1e-9) << "a second of waiting is a real second";
+    EXPECT_NEAR(run.sleeps.front(), 1.0 / 60.0, 1e-9) << "earlier idle time is no credit: the first frame waits";
+}
+
+TEST(FramePacerTest, SlowFramesAreNotSlowedFurtherAndANewWaitStartsAfresh) {
+    PacedRun run;
+    for (int i = 0; i < 30; ++i) run.Frame(true, 1.0 / 60.0, 0.05); // each frame takes longer than it covers
+    EXPECT_NEAR(run.pacer.SleptSeconds(), 1.0 / 60.0, 1e-9) << "only the first frame waited";
+
+    run.Frame(false);
+    run.sleeps.clear();
+    run.Frame(true);
+    ASSERT_EQ(run.sleeps.size(), 1u);
+    EXPECT_NEAR(run.sleeps[0], 1.0 / 60.0, 1e-9) << "real time gained during the slow wait does not carry over";
+}
+
+} // namespace
+} // namespace Vek::App

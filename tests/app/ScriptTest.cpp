@@ -1,0 +1,164 @@
+// The scripted player: reading script files, waiting for flow states, and touching
+// and typing into widgets through their own events.
+
+#include "FlowWatch.h"
+#include "Script.h"
+#include "WidgetActions.h"
+
+#include "core/flow/FlowStates.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIInput.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::App {
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+TEST(ScriptTest, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
+    std::string error;
+    const auto steps = ParseScript("# log in\r\n\n  click LoginView/LoginButton  \ntype NameInput Liu  Bei\n"
+                                   "wait-state 17\nwait 1.5\nscreenshot out.png",
+                                   error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 5u);
+    EXPECT_EQ((*steps)[0].kind, Kind::Click);
+    EXPECT_EQ((*steps)[0].path, "LoginView/LoginButton");
+    EXPECT_EQ((*steps)[0].line, 3);
+    EXPECT_EQ((*steps)[1].kind, Kind::Type);
+    EXPECT_EQ((*steps)[1].text, "Liu  Bei") << "the typed text is the rest of the line, inner blanks kept";
+    EXPECT_EQ((*steps)[2].state, 17);
+    EXPECT_DOUBLE_EQ((*steps)[3].seconds, 1.5);
+    EXPECT_EQ((*steps)[4].path, "out.png");
+    EXPECT_EQ((*steps)[4].line, 7) << "a last line without a newline counts";
+}
+
+TEST(ScriptTest, ALineThatCannotBeReadIsNamedByItsNumber) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 1\nfly away\n", "line 2: unknown command \"fly\""},
+        {"click a b\n", "line 1: expected \"click <object path>\""},
+        {"\n\nwait-state 37\n", "line 3: expected \"wait-state <state id 0 to 36>\""},
+        {"wait-state 1x\n", "line 1: expected \"wait-state"},
+        {"wait nan\n", "line 1: expected \"wait <seconds>\""},
+        {"wait\n", "line 1: expected \"wait <seconds>\""},
+        {"screenshot\n", "line 1: expected \"screenshot <file>\""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseScript(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
+    }
+}
+
+class ScriptPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Core::RegisterFlowStates(); }
+
+    ScriptPlayer Play(const std::string& text) {
+        std::string error;
+        auto steps = ParseScript(text, error);
+        EXPECT_TRUE(steps) << error;
+        return ScriptPlayer(steps ? std::move(*steps) : std::vector<ScriptStep>{}, flow);
+    }
+    void Enter(const char* from, const char* to) {
+        flow.OnLogLine(std::string("================>Vek.Core.") + from + " -> Vek.Core." + to);
+    }
+
+    FlowWatch flow{nullptr};
+    Engine::Scene scene;
+};
+
+TEST_F(ScriptPlayerTest, WaitStateCatchesAStateLeftInTheSameFrameAndThenWaitsForANewEntry) {
+    ScriptPlayer script = Play("wait-state 18\nwait-state 17\n");
+    Enter("GameLoginState", "GamePlayState");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running) << "17 before 18 does not count for the second line";
+    Enter("GamePlayState", "NetErrorState");
+    Enter("NetErrorState", "PlayReconnState");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running);
+    EXPECT_EQ(script.FlowSeen(), 2u) << "18 matched although the flow left it at once";
+    Enter("PlayReconnState", "GamePlayState");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Done);
+}
+
+TEST_F(ScriptPlayerTest, ClicksAndTypesThroughTheWidgetsOwnEventsOnceTheyAppear) {
+    Engine::GameObject* window = Engine::GameObject::Create("LoginView");
+    window->SetActive(false);
+    Engine::GameObject* button = Engine::GameObject::Create("LoginButton", window);
+    int clicks = 0;
+    Engine::UIEventListener::Get(button)->onClick = {[&clicks](Engine::GameObject*) { ++clicks; }};
+    Engine::GameObject* field = Engine::GameObject::Create("NameInput", window);
+    auto* input = field->AddComponent<Engine::UIInput>();
+    input->characterLimit = 5;
+    input->value("random");
+
+    ScriptPlayer script = Play("click LoginView/LoginButton\ntype NameInput Zhang Fei\nwait 1\n");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running) << "the window is not shown yet";
+    window->SetActive(true);
+    EXPECT_EQ(script.Step(1), ScriptPlayer::Result::Running) << "the wait has just begun";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(input->value(), "Zhang") << "typed like a player: the old text replaced, the limit kept";
+    EXPECT_EQ(script.Step(2), ScriptPlayer::Result::Done);
+}
+
+TEST_F(ScriptPlayerTest, AStepOnAnObjectThatNeverAppearsOrTakesNoClickFailsWithItsLine) {
+    ScriptPlayer missing = Play("wait 0\nclick Nowhere/Button\n");
+    EXPECT_EQ(missing.Step(0), ScriptPlayer::Result::Running);
+    EXPECT_EQ(missing.Step(ScriptPlayer::kObjectWaitSeconds + 1), ScriptPlayer::Result::Failed);
+    EXPECT_NE(missing.Error().find("line 2: no active object \"Nowhere/Button\""), std::string::npos) << missing.Error();
+
+    Engine::GameObject::Create("Label");
+    ScriptPlayer deaf = Play("click Label\n");
+    EXPECT_EQ(deaf.Step(0), ScriptPlayer::Result::Failed);
+    EXPECT_NE(deaf.Error().find("line 1: nothing on \"Label\" takes a click"), std::string::npos) << deaf.Error();
+
+    ScriptPlayer notInput = Play("type Label text\n");
+    EXPECT_EQ(notInput.Step(0), ScriptPlayer::Result::Failed);
+    EXPECT_NE(notInput.Error().find("is no input field"), std::string::npos) << notInput.Error();
+}
+
+TEST(WidgetActionsTest, APathMayStartAtAnyObjectByItsName) {
+    Engine::Scene scene;
+    Engine::GameObject* root = Engine::GameObject::Create("UIRoot");
+    Engine::GameObject* window = Engine::GameObject::Create("CreateRoleView", Engine::GameObject::Create("Layer", root));
+    Engine::GameObject* button = Engine::GameObject::Create("CreateButton", window);
+    EXPECT_EQ(FindActive("UIRoot/Layer/CreateRoleView/CreateButton"), button);
+    EXPECT_EQ(FindActive("CreateRoleView/CreateButton"), button);
+    EXPECT_EQ(FindActive("CreateButton"), button);
+    button->SetActive(false);
+    EXPECT_EQ(FindActive("CreateRoleView/CreateButton"), nullptr) << "hidden parts are not touched";
+}
+
+} // namespace
+} // namespace Vek::App
+
+namespace Vek::App {
+namespace {
+
+TEST(FlowWatchTest, PrintsOneLinePerStateEnteredAndIgnoresOtherLines) {
+    Core::RegisterFlowStates();
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    {
+        FlowWatch flow(out);
+        flow.OnLogLine("================>null -> Vek.Core.GameStartState");
+        flow.OnLogLine("PlatformManager GameStart");
+        flow.OnLogLine("================>Vek.Core.GameStartState -> Vek.Core.NoSuchState");
+        flow.OnLogLine("================>Vek.Core.GameStartState -> Vek.Core.PlatformInitState");
+        EXPECT_EQ(flow.Entered(), (std::vector<int>{0, 25}));
+        EXPECT_EQ(flow.Describe(-1), "none");
+    }
+    std::rewind(out);
+    char text[256] = {};
+    const std::size_t got = std::fread(text, 1, sizeof text - 1, out);
+    std::fclose(out);
+    EXPECT_EQ(std::string(text, got), "vek-client: flow state 0 GameStartState\nvek-client: flow state 25 PlatformInitState\n");
+}
+
+} // namespace
+} // namespace Vek::App

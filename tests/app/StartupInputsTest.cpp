@@ -1,0 +1,107 @@
+// What the client takes from its content and its server list before the road starts:
+// its own revision and the content server's address.
+
+#include "ClientRevision.h"
+#include "CommandLine.h"
+#include "ContentServerRoot.h"
+
+#include "data/AssetBundlePath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace Vek::App {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ClientRevisionTest, ReadsTheShippedRevisionAndRefusesAnythingElse) {
+    const fs::path folder = fs::path(VEK_BINARY_DIR) / "tests/app/revision-content";
+    fs::create_directories(folder / "Resources");
+    const struct {
+        const char* text; // null: no file
+        const char* revision; // null: refused
+    } cases[] = {
+        {"1.0.0\n", "1.0.0"}, {"2.10.3\r\n", "2.10.3"}, {"", nullptr},   {"1..0", nullptr},
+        {"1.0.", nullptr},    {"v1.0.0", nullptr},      {"1.0.0 beta", nullptr}, {nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        fs::remove(folder / kRevisionResource);
+        if (c.text) std::ofstream(folder / kRevisionResource, std::ios::binary) << c.text;
+        std::string error;
+        const auto revision = ReadClientRevision(folder, error);
+        if (c.revision) {
+            EXPECT_EQ(revision, std::optional<std::string>(c.revision)) << error;
+        } else {
+            EXPECT_FALSE(revision) << (c.text ? c.text : "(no file)");
+            EXPECT_NE(error.find("revision"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(ClientRevisionTest, TheBuiltContentCarriesTheRevisionTheServersAnnounce) {
+    std::string error;
+    const auto revision = ReadClientRevision(fs::path(VEK_BINARY_DIR) / "content", error);
+    ASSERT_TRUE(revision) << error;
+    std::ifstream server(fs::path(VEK_BINARY_DIR) / "content-server/revision.txt");
+    std::string announced;
+    std::getline(server, announced);
+    EXPECT_EQ(*revision, announced);
+}
+
+TEST(ContentServerRootTest, OnlyALoopbackContentServerFromTheServerListIsUsed) {
+    const struct {
+        const char* download;
+        bool used;
+    } cases[] = {
+        {"127.0.0.1:18090", true}, {"localhost:8080", true},   {"cdn.example.com:80", false},
+        {"10.0.0.1:80", false},    {"127.0.0.1", false},       {"127.0.0.1:", false},
+        {"127.0.0.1:80/x", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        Core::AssetBundlePath::Servers() = {};
+        EXPECT_EQ(ApplyContentServer(c.download), c.used) << c.download;
+        const std::string root = Core::AssetBundlePath::Servers().mainlandRoot;
+        if (c.used) EXPECT_EQ(root, std::string("http://") + c.download);
+        else EXPECT_EQ(root, Core::ContentServerSettings{}.mainlandRoot) << c.download << ": the built-in root stays";
+    }
+    Core::AssetBundlePath::Servers() = {};
+}
+
+TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
+    std::string error;
+    const auto line = ParseCommandLine({"--user", "demo", "--server=3", "--role-name", "Liu Bei", "--until-state", "17",
+                                        "--account", "127.0.0.1:5000,127.0.0.1:5001"},
+                                       error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->user, "demo");
+    EXPECT_EQ(line->server, 3);
+    EXPECT_EQ(line->roleName, "Liu Bei");
+    EXPECT_EQ(line->untilState, 17);
+    EXPECT_EQ(line->accountRoot, "127.0.0.1:5000");
+    EXPECT_EQ(line->accountFallbackRoot, "127.0.0.1:5001");
+    EXPECT_EQ(line->frames, kRoadFrameCap);
+    EXPECT_EQ(ParseCommandLine({"--account", "127.0.0.1:5000"}, error)->accountFallbackRoot, "127.0.0.1:5000");
+
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* message;
+    } bad[] = {
+        {{"--until-state", "-1"}, "--until-state needs a whole number"},
+        {{"--server", "main"}, "--server needs a whole number"},
+        {{"--account", "127.0.0.1"}, "--account needs HOST:PORT"},
+        {{"--account", "127.0.0.1:99999"}, "--account needs HOST:PORT"},
+        {{"--account", "a:1,"}, "--account needs HOST:PORT"},
+        {{"--user", ""}, "--user needs a value"},
+        {{"--script"}, "--script needs a value"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(ParseCommandLine(c.arguments, error)) << c.message;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+} // namespace
+} // namespace Vek::App

@@ -1,0 +1,183 @@
+// The client's road from start-up to play, run as a player would run it: the built
+// client against the loopback peers, driven from its command line and scripts.
+
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kBuild = VEK_BINARY_DIR;
+
+struct ClientRun {
+    int exitCode = -1;
+    std::string output;
+    std::vector<int> states; // flow states in the order they were entered
+};
+
+// Runs the client against `peers`; `onState` sees each flow state as the client enters it.
+ClientRun RunClient(DevPeers& peers, const std::string& arguments, const std::string& name,
+                    const std::function<void(int state)>& onState = {}) {
+    const std::string save = kBuild + "/tests/e2e/road/save-" + name;
+    std::filesystem::remove_all(save);
+    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
+                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
+                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
+    ClientRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char line[4096];
+    static constexpr std::string_view kMark = "vek-client: flow state ";
+    while (std::fgets(line, sizeof line, pipe)) {
+        run.output += line;
+        const std::string_view text(line);
+        if (!text.starts_with(kMark)) continue;
+        const int state = std::atoi(line + kMark.size());
+        run.states.push_back(state);
+        if (onState) onState(state);
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+    const std::string path = kBuild + "/tests/e2e/road/" + name + ".txt";
+    std::ofstream(path) << text;
+    return path;
+}
+
+// True when `expected` appears in `states` in this order, one right after the other.
+bool Contains(const std::vector<int>& states, const std::vector<int>& expected) {
+    return std::search(states.begin(), states.end(), expected.begin(), expected.end()) != states.end();
+}
+
+class RoadToPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
+    const std::string shot = kBuild + "/tests/e2e/road/play.png";
+    std::filesystem::remove(shot);
+    const ClientRun run = RunClient(peers, "--user demo --until-state 17 --screenshot " + shot, "demo");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The fresh start, the login view, the platform login, the key, the connection, the game login.
+    EXPECT_TRUE(Contains(run.states, {0, 25, 3, 5})) << run.output;
+    EXPECT_TRUE(Contains(run.states, {9, 10, 1, 28, 11, 13, 15, 17})) << run.output;
+    EXPECT_NE(run.output.find("reached state 17 GamePlayState"), std::string::npos) << run.output;
+    EXPECT_GT(peers.game.CheckNumber("demo"), 1u) << "the server accepted the login with the issued key";
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
+    ASSERT_FALSE(peers.game.Roles().Find("newbie"));
+    const std::string script = WriteScript("newbie", "wait-state 17\n# the role window opens in play\nwait 3\n");
+    const ClientRun run = RunClient(peers, "--user newbie --role-name Newlord --script " + script + " --until-state 17",
+                                    "newbie");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {13, 15, 17})) << run.output;
+    const auto role = peers.game.Roles().Find("newbie");
+    ASSERT_TRUE(role) << run.output;
+    EXPECT_EQ(role->name, "Newlord");
+    EXPECT_EQ(peers.game.CheckNumber("newbie"), 1u) << "a registration is relogged in with 1";
+}
+
+TEST_F(RoadToPlayTest, AConnectionLostInPlayReconnectsLogsInAgainAndRecovers) {
+    const std::string script = WriteScript("drop", "wait-state 17\nwait-state 18\n");
+    bool dropped = false;
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "drop",
+                                    [&](int state) {
+                                        if (state != 17 || dropped) return;
+                                        dropped = true;
+                                        peers.game.CloseClients();
+                                    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {17, 18, 19, 21, 24, 17})) << run.output;
+    EXPECT_GE(peers.game.Count(0x03), 1u) << "the relogin carried the check number";
+    EXPECT_EQ(peers.game.Accepted(), 2u);
+}
+
+TEST_F(RoadToPlayTest, AKickInPlayShowsTheKickAlertWhoseOkLeadsBackToTheLoginView) {
+    const std::string script =
+        WriteScript("kick", "wait-state 17\nwait-state 33\nclick AlertWithButtonView/Buttons/OkButton\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 10", "kick",
+                                    [&](int state) {
+                                        if (state == 17) peers.game.Kick(3, "logged in elsewhere");
+                                    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {17, 33, 10})) << run.output;
+}
+
+TEST_F(RoadToPlayTest, AGameServerOfAnotherRevisionRefusesTheLoginAsOutdated) {
+    // The server list still announces the content's revision; only the game server moved on.
+    peers.game.SetRevision("9.9.9");
+    const ClientRun run = RunClient(peers, "--user demo --until-state 16", "outdated");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {13, 15, 16})) << run.output;
+    EXPECT_EQ(peers.game.CheckNumber("demo"), 0u) << "no login was accepted";
+}
+
+TEST_F(RoadToPlayTest, ALoginKeyTheAccountServerDidNotIssueIsRefused) {
+    peers.game.SetKeyCheck([](const std::string&, std::uint32_t, const std::string&) { return false; });
+    const ClientRun run = RunClient(peers, "--user demo --until-state 16", "badkey");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {15, 16})) << run.output;
+    EXPECT_EQ(peers.game.CheckNumber("demo"), 0u);
+}
+
+TEST_F(RoadToPlayTest, ARoadThatDoesNotArriveNamesTheStateItStoppedIn) {
+    peers.account.SetReplyBoth(AccountReply::Refuse, "platform/list");
+    const ClientRun run = RunClient(peers, "--user demo --until-state 17 --seconds 15", "refused");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("stopped in state 4 EInitServerListState before reaching state 17"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(RoadToPlayTest, BadScriptLinesAreNamedWithTheirNumberAndExitTwo) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait-state 17\njump LoginButton\n", "line 2: unknown command \"jump\""},
+        {"# comment\n\nwait-state seventeen\n", "line 3: expected \"wait-state <state id 0 to 36>\""},
+        {"wait-state 99\n", "line 1: expected \"wait-state"},
+        {"wait -1\n", "line 1: expected \"wait <seconds>\""},
+        {"type NameInput\n", "line 1: expected \"type <object path> <text>\""},
+        {"click\n", "line 1: expected \"click <object path>\""},
+    };
+    for (const auto& c : cases) {
+        const ClientRun run = RunClient(peers, "--script " + WriteScript("bad", c.script), "bad");
+        EXPECT_EQ(run.exitCode, 2) << c.script;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.script << "\n" << run.output;
+        EXPECT_TRUE(run.states.empty()) << "nothing of a bad script runs";
+    }
+}
+
+TEST_F(RoadToPlayTest, AScriptStepOnAMissingObjectFailsWithItsLine) {
+    const std::string script = WriteScript("missing", "wait-state 10\nclick NoSuchWindow/NoSuchButton\n");
+    const ClientRun run = RunClient(peers, "--script " + script + " --until-state 17", "missing");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("line 2: no active object \"NoSuchWindow/NoSuchButton\""), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("in state 10 LoginViewState"), std::string::npos) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer

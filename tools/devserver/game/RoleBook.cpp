@@ -1,0 +1,54 @@
+#include "tools/devserver/game/RoleBook.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Vek::DevServer {
+namespace {
+
+// Printable text without control characters, not blank, within the byte limit.
+bool AcceptableName(const std::string& name) {
+    if (name.empty() || name.size() > RoleBook::kMaxNameBytes) return false;
+    const bool hasControl = std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    const bool blank = std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; });
+    return !hasControl && !blank;
+}
+
+} // namespace
+
+RoleBook::RoleBook() {
+    roles_["dev"] = Role{10001, "Dev", 0, 12, 500, 20000};
+    roles_[kDemoUser] = Role{10002, "DemoLord", 0, 30, 1288, 64000};
+}
+
+std::optional<Role> RoleBook::Find(const std::string& userId) const {
+    std::lock_guard lock(mutex_);
+    const auto it = roles_.find(userId);
+    if (it == roles_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::uint32_t RoleBook::Register(const std::string& userId, const std::string& name, std::uint32_t sex) {
+    if (!AcceptableName(name) || userId.empty()) return kNameRefused;
+    std::lock_guard lock(mutex_);
+    if (roles_.count(userId)) return kNameTaken;
+    const bool taken = std::any_of(roles_.begin(), roles_.end(), [&](const auto& entry) { return entry.second.name == name; });
+    if (taken) return kNameTaken;
+    roles_[userId] = Role{nextPlayerId_++, name, sex, 1, 100, 5000};
+    return 0;
+}
+
+void RoleBook::Put(const std::string& userId, Role role) {
+    std::lock_guard lock(mutex_);
+    roles_[userId] = std::move(role);
+}
+
+void RoleBook::Remove(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    roles_.erase(userId);
+}
+
+} // namespace Vek::DevServer

@@ -1,0 +1,50 @@
+#pragma once
+// The development game server's accounts: which user has a lord on the server and
+// what that lord owns. Two demo accounts come built in: "demo" has a lord, "newbie"
+// has none and goes through role creation; any other user id starts without a lord
+// too. Thread-safe: the server's I/O thread and tests read it at the same time.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace Vek::DevServer {
+
+struct Role {
+    std::uint32_t playerId = 0;
+    std::string name;
+    std::uint32_t sex = 0;
+    std::uint32_t level = 1;
+    std::uint64_t gold = 0;
+    std::uint64_t silver = 0;
+};
+
+class RoleBook {
+public:
+    static constexpr const char* kDemoUser = "demo";
+    static constexpr const char* kNewUser = "newbie";
+    // Registration results the client tells apart: a name someone else holds (400)
+    // and a name the server does not accept (1).
+    static constexpr std::uint32_t kNameTaken = 400;
+    static constexpr std::uint32_t kNameRefused = 1;
+    static constexpr std::size_t kMaxNameBytes = 30;
+
+    // With the demo accounts.
+    RoleBook();
+
+    std::optional<Role> Find(const std::string& userId) const;
+    // Gives `userId` a new lord; 0 on success, else one of the results above. A user
+    // who already has a lord keeps it and is answered kNameTaken.
+    std::uint32_t Register(const std::string& userId, const std::string& name, std::uint32_t sex);
+    void Put(const std::string& userId, Role role);
+    void Remove(const std::string& userId);
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, Role> roles_;
+    std::uint32_t nextPlayerId_ = 20001;
+};
+
+} // namespace Vek::DevServer
