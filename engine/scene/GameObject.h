@@ -82,6 +82,9 @@ public:
     Component* GetComponent(std::string_view typeName) const;
     // This object first, then its descendants depth first.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    // The component of the descendant at `path` (as FindChild reads it), or null when
+    // either is missing.
+    template <class T> T* GetComponentAt(std::string_view path) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object first, then its ancestors.
     template <class T> T* GetComponentInParent() const;
@@ -129,6 +132,12 @@ T* GameObject::GetComponent() const {
     for (const auto& component : components_)
         if (auto* match = dynamic_cast<T*>(component.get())) return match;
     return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentAt(std::string_view path) const {
+    GameObject* child = FindChild(path);
+    return child ? child->GetComponent<T>() : nullptr;
 }
 
 template <class T>

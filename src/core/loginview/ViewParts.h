@@ -21,8 +21,7 @@ namespace Vek::Core::ViewParts {
 template <class T>
 T* Find(const Engine::GameObject* root, std::string_view path)
 {
-    Engine::GameObject* child = root ? root->FindChild(path) : nullptr;
-    return child ? child->GetComponent<T>() : nullptr;
+    return root ? root->GetComponentAt<T>(path) : nullptr;
 }
 
 Engine::GameObject* Child(const Engine::GameObject* root, std::string_view path);

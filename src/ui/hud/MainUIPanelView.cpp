@@ -21,11 +21,6 @@ const T* Parameter(const UI::Parameters& parameters, std::size_t index) {
     return std::any_cast<T>(&(*parameters)[index]);
 }
 
-template <class T>
-T* Board(Engine::GameObject* self, const char* path) {
-    Engine::GameObject* child = self->FindChild(path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 } // namespace
 
@@ -39,9 +34,9 @@ void MainUIPanelView::Awake() {
 void MainUIPanelView::FindBoards() {
     Engine::GameObject* self = GetGameObject();
     panelContainer_ = self->FindChild(kContainerPath);
-    mUserBoardView_ = Board<UserBoardPanelView>(self, kUserBoardPath);
-    mMoneyBoardView_ = Board<MoneyBoardPanelView>(self, kMoneyBoardPath);
-    mMenuBoardView_ = Board<MenuBoardPanelView>(self, kMenuBoardPath);
+    mUserBoardView_ = self->GetComponentAt<UserBoardPanelView>(kUserBoardPath);
+    mMoneyBoardView_ = self->GetComponentAt<MoneyBoardPanelView>(kMoneyBoardPath);
+    mMenuBoardView_ = self->GetComponentAt<MenuBoardPanelView>(kMenuBoardPath);
     mainUIAnimation_ = self->GetComponent<Engine::TweenAlpha>();
 }
 

@@ -26,11 +26,6 @@ struct CounterHook {
     void operator()(std::uint32_t seconds) const { cell->OnTimeCount(seconds); }
 };
 
-template <class T>
-T* Find(Engine::GameObject* self, const char* path) {
-    Engine::GameObject* child = self->FindChild(path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 } // namespace
 
@@ -57,10 +52,10 @@ void MoneyCell::Init() {
     MView::Init();
     if (services == nullptr) services = HudServices::current;
     Engine::GameObject* self = GetGameObject();
-    bg_ = Find<Engine::UISprite>(self, kBgPath);
-    icon_ = Find<Engine::UISprite>(self, kIconPath);
-    count_ = Find<Engine::UILabel>(self, kCountPath);
-    button_ = Find<Engine::UISprite>(self, kButtonPath);
+    bg_ = self->GetComponentAt<Engine::UISprite>(kBgPath);
+    icon_ = self->GetComponentAt<Engine::UISprite>(kIconPath);
+    count_ = self->GetComponentAt<Engine::UILabel>(kCountPath);
+    button_ = self->GetComponentAt<Engine::UISprite>(kButtonPath);
     mPlayTween_ = self->GetComponent<Engine::UIPlayTween>();
     if (mPlayTween_) {
         mPlayTween_->resetOnPlay = true;

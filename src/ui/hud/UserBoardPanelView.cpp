@@ -12,16 +12,6 @@
 #include <algorithm>
 
 namespace Vek::Module::MainUI {
-namespace {
-
-template <class T>
-T* Find(Engine::GameObject* self, const char* path) {
-    Engine::GameObject* child = self->FindChild(path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-} // namespace
-
 UserBoardPanelView::UserBoardPanelView() = default;
 UserBoardPanelView::UserBoardPanelView(const UserBoardPanelView& other) : CloneableComponent(other) {}
 UserBoardPanelView::~UserBoardPanelView() = default;
@@ -39,10 +29,10 @@ void UserBoardPanelView::Init() {
     MView::Init();
     if (services == nullptr) services = HudServices::current;
     Engine::GameObject* self = GetGameObject();
-    headImage_ = Find<CommonUI::UIImage>(self, kHeadPath);
-    level_ = Find<Engine::UILabel>(self, kLevelPath);
-    vipLevel_ = Find<Engine::UILabel>(self, kVipLevelPath);
-    countryLabel_ = Find<Engine::UILabel>(self, kCountryPath);
+    headImage_ = self->GetComponentAt<CommonUI::UIImage>(kHeadPath);
+    level_ = self->GetComponentAt<Engine::UILabel>(kLevelPath);
+    vipLevel_ = self->GetComponentAt<Engine::UILabel>(kVipLevelPath);
+    countryLabel_ = self->GetComponentAt<Engine::UILabel>(kCountryPath);
     OnShow.Add([this] { UpdateView(); });
 }
 

@@ -7,21 +7,11 @@
 #include "ui/framework/MenuManager.h"
 
 namespace Vek::Module::Tooltip {
-namespace {
-
-template <class T>
-T* Find(Engine::GameObject* self, const char* path) {
-    Engine::GameObject* child = self->FindChild(path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-} // namespace
-
 void StringTooltip::ShowTooltip(const std::shared_ptr<ITooltipData>& data) {
     auto record = std::dynamic_pointer_cast<StringTooltipData>(data);
     if (!record) return;
-    auto* bg = Find<Engine::UIWidget>(GetGameObject(), kBgPath);
-    auto* label = Find<Engine::UILabel>(GetGameObject(), kLabelPath);
+    auto* bg = GetGameObject()->GetComponentAt<Engine::UIWidget>(kBgPath);
+    auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabelPath);
     if (label == nullptr || bg == nullptr) return;
     label->width(record->width);
     label->text(record->text);
@@ -32,9 +22,9 @@ void StringTooltip::ShowTooltip(const std::shared_ptr<ITooltipData>& data) {
 void CartTooltip::ShowTooltip(const std::shared_ptr<ITooltipData>& data) {
     auto record = std::dynamic_pointer_cast<CartTooltipData>(data);
     if (!record) return;
-    if (auto* label = Find<Engine::UILabel>(GetGameObject(), kLabel1Path)) label->text(std::to_string(record->m1));
-    if (auto* label = Find<Engine::UILabel>(GetGameObject(), kLabel2Path)) label->text(std::to_string(record->m2));
-    auto* bg = Find<Engine::UIWidget>(GetGameObject(), kBgPath);
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabel1Path)) label->text(std::to_string(record->m1));
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabel2Path)) label->text(std::to_string(record->m2));
+    auto* bg = GetGameObject()->GetComponentAt<Engine::UIWidget>(kBgPath);
     if (Engine::UIWidget* main = MWidget(); main && bg && main != bg) main->SetDimensions(bg->width(), bg->height());
 }
 

@@ -66,6 +66,10 @@ TEST_F(Hierarchy, ComponentsByTypeAndByTypeName) {
               (std::vector<Widgets::Widget*>{button, hiddenWidget}));
     EXPECT_EQ(tree.hiddenLabel->GetComponentInParent<Widgets::Widget>(), hiddenWidget);
     EXPECT_EQ(tree.label->GetComponentInParent<Widgets::Widget>(), nullptr);
+
+    EXPECT_EQ(tree.root->GetComponentAt<Widgets::Widget>("Panel/Hidden/Label"), hiddenWidget);
+    EXPECT_EQ(tree.root->GetComponentAt<Widgets::Widget>("Panel/Label"), nullptr) << "the object has no such component";
+    EXPECT_EQ(tree.root->GetComponentAt<Widgets::Widget>("Panel/Missing"), nullptr);
 }
 
 TEST_F(Hierarchy, ReparentingFollowsActivityAndRefusesCycles) {
