@@ -27,6 +27,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/sdk/PubSDK.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Application.h"
 #include "engine/time/Time.h"
@@ -126,6 +127,10 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     auto* sockets = root->AddComponent<Core::SocketManager>();
     auto* packets = root->AddComponent<Core::PacketManager>();
     auto* time = root->AddComponent<Core::TimeManager>();
+    time->sdkPauseNotice = [](bool paused) {
+        if (paused) Engine::PubSDK::OnStop();
+        else Engine::PubSDK::OnResume();
+    };
 
     Core::AssetRuntimeOptions assetOptions;
     assetOptions.contentFolder = options.dataFolder;
@@ -191,8 +196,10 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     recover->Initialize(*packets);
     Core::FlowServices::Current().recover = recover;
 
+    // The window templates are authored for a 1280 x 720 screen.
+    Engine::UIRoot::SetScreenSize({1280, 720});
     Engine::GameObject* uiRoot = Engine::GameObject::Create("UIRoot-Mix", root);
-    uiRoot->AddComponent<Engine::UIRoot>();
+    uiRoot->AddComponent<Engine::UIRoot>()->manualHeight = 720;
     uiRoot->AddComponent<Engine::UIPanel>();
     parts_->wiring = std::make_unique<ServiceWiring>(WiringInputs{.root = root,
                                                                   .uiRoot = uiRoot,

@@ -168,6 +168,8 @@ Options:
                        wait-state N        wait until the game flow enters state N
                        wait S              wait S seconds
                        screenshot FILE     write a PNG of the screen
+                       expect-text PATH T  wait until the label at PATH shows T (fails after 20 s)
+                       expect-gone PATH    wait until nothing active is at PATH (fails after 20 s)
                      empty lines and lines starting with # are skipped
   --until-state N    stop once the game flow enters state N (after the script) and exit 0;
                      exit 1, naming the last state, when the run ends before

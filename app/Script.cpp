@@ -6,6 +6,7 @@
 #include "core/FlowIds.h"
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,6 +38,8 @@ constexpr Command kCommands[] = {
     {"wait-state", ScriptStep::Kind::WaitState, "wait-state <state id 0 to 36>"},
     {"wait", ScriptStep::Kind::Wait, "wait <seconds>"},
     {"screenshot", ScriptStep::Kind::Screenshot, "screenshot <file>"},
+    {"expect-text", ScriptStep::Kind::ExpectText, "expect-text <object path> <text>"},
+    {"expect-gone", ScriptStep::Kind::ExpectGone, "expect-gone <object path>"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -45,9 +48,11 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
     switch (step.kind) {
     case ScriptStep::Kind::Click:
     case ScriptStep::Kind::Screenshot:
+    case ScriptStep::Kind::ExpectGone:
         step.path = std::string(Word(arguments, rest));
         return !step.path.empty() && rest.empty();
     case ScriptStep::Kind::Type:
+    case ScriptStep::Kind::ExpectText:
         step.path = std::string(Word(arguments, rest));
         step.text = std::string(rest);
         return !step.path.empty() && !step.text.empty();
@@ -84,7 +89,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             if (candidate.name == name) command = &candidate;
         if (!command) {
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
-                    "\" (known: click, type, wait-state, wait, screenshot)";
+                    "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -126,6 +131,15 @@ bool ScriptPlayer::FindOrWait(const ScriptStep& step, double now, Engine::GameOb
     return false;
 }
 
+bool ScriptPlayer::WaitFor(const ScriptStep& step, double now, bool holds, const std::string& otherwise) {
+    if (holds) return true;
+    if (now - stepStarted_ > kObjectWaitSeconds) {
+        error_ = "line " + std::to_string(step.line) + ": " + otherwise + " after " +
+                 std::to_string(static_cast<int>(kObjectWaitSeconds)) + " seconds";
+    }
+    return false;
+}
+
 bool ScriptPlayer::Run(const ScriptStep& step, double now) {
     const std::string where = "line " + std::to_string(step.line) + ": ";
     Engine::GameObject* object = nullptr;
@@ -155,6 +169,16 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
         if (!Engine::CaptureScreenshot(step.path, &reason)) error_ = where + "no screenshot: " + reason;
         return true;
     }
+    case ScriptStep::Kind::ExpectText: {
+        // A label may show its text a few frames after its window opened.
+        object = FindActive(step.path);
+        const auto* label = object ? object->GetComponent<Engine::UILabel>() : nullptr;
+        const std::string shown = !object ? "no active object" : !label ? "no label" : "\"" + label->text() + "\"";
+        return WaitFor(step, now, label && label->text() == step.text,
+                       "\"" + step.path + "\" shows " + shown + ", not \"" + step.text + "\"");
+    }
+    case ScriptStep::Kind::ExpectGone:
+        return WaitFor(step, now, FindActive(step.path) == nullptr, "\"" + step.path + "\" is still shown");
     }
     return true;
 }

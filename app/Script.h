@@ -12,6 +12,8 @@
 //   wait-state <id>              wait until the game flow enters the state
 //   wait <seconds>               wait that much game time
 //   screenshot <file>            write a PNG of the screen
+//   expect-text <object path> <text>  wait until the object's label shows the text
+//   expect-gone <object path>    wait until no active object is at the path
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -30,11 +32,11 @@ namespace Vek::App {
 class FlowWatch;
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitState, Wait, Screenshot };
+    enum class Kind { Click, Type, WaitState, Wait, Screenshot, ExpectText, ExpectGone };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path; // object path, or the screenshot file
-    std::string text; // typed text
+    std::string text; // typed or expected text
     int state = 0;
     double seconds = 0;
 };
@@ -46,8 +48,8 @@ class ScriptPlayer {
 public:
     enum class Result { Running, Done, Failed };
 
-    // An object a step needs may appear later (a window opens in a later frame):
-    // the step waits this long for it before it fails.
+    // An object a step needs may appear later (a window opens in a later frame), and
+    // an expectation may come true later: the step waits this long before it fails.
     static constexpr double kObjectWaitSeconds = 20.0;
 
     ScriptPlayer(std::vector<ScriptStep> steps, const FlowWatch& flow);
@@ -64,6 +66,8 @@ private:
     // True when the step is done, false to try again next frame; sets error_ on failure.
     bool Run(const ScriptStep& step, double now);
     bool FindOrWait(const ScriptStep& step, double now, Engine::GameObject*& object);
+    // True once `holds`; fails the step with `otherwise` when it has not come true in time.
+    bool WaitFor(const ScriptStep& step, double now, bool holds, const std::string& otherwise);
 
     std::vector<ScriptStep> steps_;
     const FlowWatch& flow_;

@@ -15,22 +15,61 @@
 #include "core/loginview/FlowWindows.h"
 #include "core/loginview/LoginViewsPlug.h"
 #include "core/startup/AppPorts.h"
+#include "core/startup/ModelCatalog.h"
+#include "core/startup/PreLoadManager.h"
 #include "core/startup/StartupInjectables.h"
 #include "core/startup/StartupPlug.h"
 #include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
 #include "engine/log/EngineLog.h"
 #include "player/PlayerInjectables.h"
 #include "player/UserData.h"
+#include "player/UserSignals.h"
+#include "ui/hud/HudRegistration.h"
+#include "ui/hud/MainUIService.h"
+#include "ui/util/RuleManager.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 
 namespace Vek::App {
+namespace {
+
+// The context's single instance of a class, bound on first use.
+template <class S>
+S* ContextSingle(Engine::InjectionBinder& binder) {
+    if (!binder.HasBinding(Engine::TypeIdOf<S>())) binder.BindSingle<S>();
+    return binder.GetInstance<S>().get();
+}
+
+// The pre-load's host of this build: the home city is an ordinary window that opens
+// from its template, so there is nothing to build ahead and the step is done.
+class HomeCityReadyHost final : public Core::IPreloadHost {
+public:
+    explicit HomeCityReadyHost(std::shared_ptr<Core::IPreloadHost> inner) : inner_(std::move(inner)) {}
+    Module::UI::IMenuConfigSource* MenuConfigs() override { return inner_->MenuConfigs(); }
+    std::shared_ptr<Core::AssetList> LoadList(const std::string& tag, Core::AssetCells cells, bool resAsync,
+                                              std::function<void()> done, bool saveMode) override {
+        return inner_->LoadList(tag, std::move(cells), resAsync, std::move(done), saveMode);
+    }
+    bool HasWindow(int menuId) const override { return inner_->HasWindow(menuId); }
+    void OpenMenu(int menuId, Module::UI::Parameters parameters) override {
+        inner_->OpenMenu(menuId, std::move(parameters));
+    }
+    bool BuildHomeCity(const Engine::AssetPtr&, const Module::UI::MenuConfig&) override { return true; }
+
+private:
+    std::shared_ptr<Core::IPreloadHost> inner_;
+};
+
+} // namespace
 
 struct ServiceWiring::Ui {
     std::unique_ptr<Module::UI::UiWiring> wiring;
     std::shared_ptr<Core::FlowWindows> flowWindows;
+    // Made after the window manager and gone before it.
+    std::unique_ptr<Module::MainUI::HudWiring> hud;
 };
 
 void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
@@ -40,14 +79,18 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Core::RegisterLoginViewInjectables,
         &Module::UI::UiWiring::RegisterInjectables,
         &Module::Account::RegisterPlayerInjectables,
+        &Module::MainUI::RegisterHudInjectables,
         &Module::Activity::RegisterEventsInjectables,
     };
     for (auto* table : kTables) table(registry);
+    // The data initialisation starts the HUD's service by name like the others.
+    Core::ModelCatalog::Shared().Add<Module::MainUI::MainUIService>("Vek.Module.MainUI.MainUIService");
 }
 
 ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(std::make_unique<Ui>()) {
     Core::ConfigManager::AddRegistrar(&Core::RegisterLoginConfigs);
     Core::RegisterLoginViewComponents();
+    Module::MainUI::RegisterHudTemplateComponents();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root, .assets = inputs.assets, .config = inputs.config, .packets = inputs.packets});
 }
@@ -85,6 +128,7 @@ void ServiceWiring::PlugContextServices() {
     Core::PlugLoginServices(flow, login, roles, openMenu);
     if (login && inputs_.chatLogin) inputs_.chatLogin->Attach(login);
 
+    PlugHud(context);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,
@@ -93,7 +137,10 @@ void ServiceWiring::PlugContextServices() {
                                                   .time = inputs_.time,
                                                   .callUpdateAgreementView = [login] {
                                                       if (login) login->CallUpdateAgreementView();
-                                                  }});
+                                                  },
+                                                  .cleanRules = &Module::Rule::RuleManager::Clean});
+    if (auto preLoad = context.injectionBinder().GetInstance<Core::PreLoadManager>())
+        preLoad->host = std::make_shared<HomeCityReadyHost>(preLoad->host);
 
     // The home-city check reads whether the player information and the first quest
     // list of this login have arrived.
@@ -121,6 +168,23 @@ void ServiceWiring::PlugContextServices() {
     };
     links.flowView.menus = [ui] { return ui->Menus(); };
     Core::PlugLoginViews(flow, std::move(links));
+}
+
+void ServiceWiring::PlugHud(Core::ModuleContext& context) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    Module::UI::UiWiring* ui = ui_->wiring.get();
+    // Before the data initialisation resolves its list, which holds the HUD's service.
+    ui_->hud = std::make_unique<Module::MainUI::HudWiring>(Module::MainUI::HudWiringInputs{
+        .menus = ui->Menus(),
+        .config = inputs_.config,
+        .packets = inputs_.packets,
+        .time = inputs_.time,
+        .userData = ContextSingle<Core::UserData>(binder),
+        .currencyChange = ContextSingle<Core::UserCurrencyChangeSignal>(binder),
+        .infoInit = ContextSingle<Core::UserInfoInitSignal>(binder),
+        .infoChange = ContextSingle<Core::UserInfoChangeSignal>(binder),
+        .voucherChange = ContextSingle<Core::UserVoucherChangeSignal>(binder),
+        .loadTemplate = [ui](const std::string& name) { return ui->Templates().Cached(name); }});
 }
 
 } // namespace Vek::App

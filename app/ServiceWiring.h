@@ -1,7 +1,7 @@
 #pragma once
 // The feature libraries on the client root: the window manager and window templates,
-// the login service, the data initialisation and pre-load, and the login screens
-// with the flow's view. The user-interface part is made with the root (before it is
+// the login service, the data initialisation and pre-load, the login screens with
+// the flow's view, and the main HUD. The user-interface part is made with the root (before it is
 // activated); the services that live in the application context are plugged in once
 // the context has started, which happens in the root's first frame.
 
@@ -15,6 +15,7 @@ class TypeRegistry;
 namespace Vek::Core {
 class AssetManager;
 class ConfigManager;
+class ModuleContext;
 class ModuleRoot;
 class PacketManager;
 class PlatformManager;
@@ -54,6 +55,7 @@ public:
 
 private:
     void PlugContextServices();
+    void PlugHud(Core::ModuleContext& context);
 
     WiringInputs inputs_;
     struct Ui;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Vek::Engine {
 class Injector;
@@ -72,6 +73,10 @@ public:
     void OnPlayerInfoChange(const Core::PB::S_Player_InfoChange_0x21& message);
     // A currency item's count is now `count`.
     void OnCurrencyChange(Core::CurrencyType currency, std::int64_t count);
+    // The currency words of the item list and of its changes: the currency in bits 0
+    // to 7, its new count from bit 8. The item store is not part of this build, so
+    // the record takes the counts straight from them.
+    void OnCurrencyWords(const std::vector<std::uint64_t>& words);
 
 private:
     void ReadStatusFlags(std::uint32_t status);

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,8 @@ TEST(ScriptTest, ALineThatCannotBeReadIsNamedByItsNumber) {
         {"wait nan\n", "line 1: expected \"wait <seconds>\""},
         {"wait\n", "line 1: expected \"wait <seconds>\""},
         {"screenshot\n", "line 1: expected \"screenshot <file>\""},
+        {"expect-text Level\n", "line 1: expected \"expect-text <object path> <text>\""},
+        {"expect-gone a b\n", "line 1: expected \"expect-gone <object path>\""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -120,6 +123,36 @@ TEST_F(ScriptPlayerTest, AStepOnAnObjectThatNeverAppearsOrTakesNoClickFailsWithI
     ScriptPlayer notInput = Play("type Label text\n");
     EXPECT_EQ(notInput.Step(0), ScriptPlayer::Result::Failed);
     EXPECT_NE(notInput.Error().find("is no input field"), std::string::npos) << notInput.Error();
+}
+
+TEST_F(ScriptPlayerTest, ExpectationsWaitUntilTheyHoldAndFailNamingWhatIsShown) {
+    Engine::GameObject* window = Engine::GameObject::Create("MainUI");
+    auto* label = Engine::GameObject::Create("Level", window)->AddComponent<Engine::UILabel>();
+    label->text("1");
+    Engine::GameObject* login = Engine::GameObject::Create("LoginPanelView");
+
+    ScriptPlayer script = Play("expect-text MainUI/Level 12\nexpect-gone LoginPanelView\n");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running) << "the label still shows the template's text";
+    label->text("12");
+    EXPECT_EQ(script.Step(1), ScriptPlayer::Result::Running) << "the login window is still shown";
+    login->SetActive(false);
+    EXPECT_EQ(script.Step(2), ScriptPlayer::Result::Done);
+
+    const struct {
+        const char* script;
+        const char* error;
+    } failures[] = {
+        {"expect-text MainUI/Level 99\n", "line 1: \"MainUI/Level\" shows \"12\", not \"99\" after 20 seconds"},
+        {"expect-text MainUI 12\n", "shows no label"},
+        {"expect-text Nowhere 12\n", "shows no active object"},
+        {"expect-gone MainUI/Level\n", "line 1: \"MainUI/Level\" is still shown after 20 seconds"},
+    };
+    for (const auto& c : failures) {
+        ScriptPlayer failing = Play(c.script);
+        EXPECT_EQ(failing.Step(0), ScriptPlayer::Result::Running) << c.script;
+        EXPECT_EQ(failing.Step(ScriptPlayer::kObjectWaitSeconds + 1), ScriptPlayer::Result::Failed) << c.script;
+        EXPECT_NE(failing.Error().find(c.error), std::string::npos) << c.script << " gave: " << failing.Error();
+    }
 }
 
 TEST(WidgetActionsTest, APathMayStartAtAnyObjectByItsName) {

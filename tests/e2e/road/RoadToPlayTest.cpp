@@ -76,7 +76,17 @@ protected:
 TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     const std::string shot = kBuild + "/tests/e2e/road/play.png";
     std::filesystem::remove(shot);
-    const ClientRun run = RunClient(peers, "--user demo --until-state 17 --screenshot " + shot, "demo");
+    const auto lord = peers.game.Roles().Find("demo");
+    ASSERT_TRUE(lord);
+    // At play the home city replaces the login window and the main HUD shows the lord's figures.
+    const std::string script = WriteScript(
+        "play", "wait-state 17\n"
+                "expect-gone LoginPanelView\n"
+                "expect-text ImperialCity/Title Imperial City\n"
+                "expect-text MainUI/Container/UserBoard/Level " + std::to_string(lord->level) + "\n"
+                "expect-text MainUI/Container/MoneyBoard/Container/Gold/Count " + std::to_string(lord->gold) + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --screenshot " + shot, "demo");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The fresh start, the login view, the platform login, the key, the connection, the game login.
     EXPECT_TRUE(Contains(run.states, {0, 25, 3, 5})) << run.output;

@@ -67,10 +67,10 @@ TEST_F(UiTablesTest, TheShippedMenuTableReadsBackAsTheFrameworkParsesItsSource) 
     // Both forms of the board lists survive: absent, and present with numbers.
     EXPECT_FALSE(table->Get(4)->moneyBoardIds.has_value());
     ASSERT_TRUE(table->Get(15)->moneyBoardIds.has_value());
-    EXPECT_EQ(*table->Get(15)->moneyBoardIds, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(*table->Get(15)->moneyBoardIds, (std::vector<std::int32_t>{0, 1, 11, 12, 13, 0}));
     // The source answers the same table again, so the window manager's fix-ups stay.
     table->GetMutable(15)->moneyBoardIds->push_back(13);
-    EXPECT_EQ(source.Table()->Get(15)->moneyBoardIds->size(), 6u);
+    EXPECT_EQ(source.Table()->Get(15)->moneyBoardIds->size(), 7u);
 }
 
 TEST_F(UiTablesTest, TheShippedSystemMessagesReadBackWithEveryField) {
