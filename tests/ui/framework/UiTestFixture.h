@@ -24,6 +24,7 @@
 #include "ui/framework/PlayerProgress.h"
 #include "ui/framework/ViewContext.h"
 #include "ui/framework/Window.h"
+#include "tests/ui/UiScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -183,12 +184,7 @@ protected:
         clock = Engine::Time::UseVirtualClock();
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        Engine::UIRoot::SetScreenSize({1136.f, 640.f});
-        root = GameObject::Create("UIRoot-Mix");
-        root->AddComponent<Engine::UIRoot>();
-        root->AddComponent<Engine::UIPanel>();
-        GameObject::Create("Camera-3D", root)->AddComponent<Engine::UICamera>();
-        GameObject::Create("Camera-2D", root)->AddComponent<Engine::UICamera>();
+        root = Vek::Testing::CreateUiScreen({1136.f, 640.f}, 640);
         templatesRoot = GameObject::Create("Templates");
         templatesRoot->SetActive(false);
 

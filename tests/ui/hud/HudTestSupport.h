@@ -40,6 +40,7 @@
 #include "ui/text/Localized.h"
 #include "ui/util/BuyStaminaConfigRow.h"
 #include "ui/util/RuleConfigRow.h"
+#include "tests/ui/UiScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -138,13 +139,8 @@ protected:
         clock = Engine::Time::UseVirtualClock();
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        Engine::UIRoot::SetScreenSize({1280.f, 720.f});
-        root = GameObject::Create("UIRoot-Mix");
         // The templates are laid out for 1280 x 720 units on a screen of that size.
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        root->AddComponent<Engine::UIPanel>();
-        GameObject::Create("Camera-3D", root)->AddComponent<Engine::UICamera>();
-        GameObject::Create("Camera-2D", root)->AddComponent<Engine::UICamera>();
+        root = Vek::Testing::CreateUiScreen({1280.f, 720.f}, 720);
 
         LoadTexts();
         std::vector<std::string> problems;

@@ -23,6 +23,7 @@
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "tests/ui/UiScreen.h"
 
 #include <unistd.h>
 
@@ -78,12 +79,7 @@ protected:
         Run([this] { return assets->Status() != Core::AssetManager::ST_InitList; });
         ASSERT_EQ(assets->Status(), Core::AssetManager::ST_InitListOK);
 
-        Engine::UIRoot::SetScreenSize({1136.f, 640.f});
-        GameObject* uiRoot = GameObject::Create("UIRoot-Mix");
-        uiRoot->AddComponent<Engine::UIRoot>();
-        uiRoot->AddComponent<Engine::UIPanel>();
-        GameObject::Create("Camera-3D", uiRoot)->AddComponent<Engine::UICamera>();
-        GameObject::Create("Camera-2D", uiRoot)->AddComponent<Engine::UICamera>();
+        Vek::Testing::CreateUiScreen({1136.f, 640.f}, 640);
 
         GameObject* root = GameObject::Create("MainRoot");
         config = root->AddComponent<Core::ConfigManager>();

@@ -16,6 +16,7 @@
 #include "ui/framework/MenuServices.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/framework/PlayerProgress.h"
+#include "tests/ui/UiScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,7 @@ protected:
         clock = Engine::Time::UseVirtualClock();
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        Engine::UIRoot::SetScreenSize({1280.f, 720.f});
-        root = GameObject::Create("UIRoot-Mix");
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        root->AddComponent<Engine::UIPanel>();
-        GameObject::Create("Camera-3D", root)->AddComponent<Engine::UICamera>();
-        GameObject::Create("Camera-2D", root)->AddComponent<Engine::UICamera>();
+        root = Vek::Testing::CreateUiScreen({1280.f, 720.f}, 720);
         templatesRoot = GameObject::Create("Templates");
         templatesRoot->SetActive(false);
         table = Module::UI::MenuConfigTable::ParseCsvText(kMenuCsv, nullptr);
