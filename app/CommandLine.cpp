@@ -171,7 +171,7 @@ Options:
                        expect-text PATH T  wait until the label at PATH shows T (fails after 20 s)
                        expect-gone PATH    wait until nothing active is at PATH (fails after 20 s)
                      empty lines and lines starting with # are skipped
-  --until-state N    stop once the game flow enters state N (after the script) and exit 0;
+  --until-state N    stop a second of game time after the game flow enters state N (after the script), exit 0;
                      exit 1, naming the last state, when the run ends before
   --account A[,B]    the account web API's normal and fallback roots as HOST:PORT
   -h, --help         show this text

@@ -34,6 +34,7 @@ bool HeadlessRun::Reached(int state) const {
 
 RunReport HeadlessRun::Run(const RunGoal& goal) {
     RunReport report;
+    std::optional<int> reachedAt;
     while (report.frames < goal.maxFrames) {
         if (Engine::Application::IsQuitRequested()) {
             report.end = RunReport::End::Quit;
@@ -52,12 +53,10 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
             return report;
         }
         const bool scriptDone = !script_ || script_->Finished();
-        if (goal.untilState && scriptDone && Reached(*goal.untilState)) {
-            report.end = RunReport::End::Reached;
-            return report;
-        }
+        if (!reachedAt && goal.untilState && scriptDone && Reached(*goal.untilState)) reachedAt = report.frames;
+        if (reachedAt && report.frames - *reachedAt >= goal.settleFrames) break;
     }
-    report.end = RunReport::End::FramesUsed;
+    report.end = reachedAt ? RunReport::End::Reached : RunReport::End::FramesUsed;
     return report;
 }
 

@@ -27,6 +27,9 @@ struct RunGoal {
     // Reached once the script has run and the flow is in this state, or has entered it
     // since the script's last matched state.
     std::optional<int> untilState;
+    // Frames run on once the state is reached, so that the screen it leads to has
+    // opened and shows its data before the run ends (and its screenshot is taken).
+    int settleFrames = 60;
 };
 
 struct RunReport {
