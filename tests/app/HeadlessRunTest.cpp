@@ -1,0 +1,58 @@
+// How a headless run ends: at a flow state, after the screen it opens has had time to
+// show, or when its frames are used up.
+
+#include "FlowWatch.h"
+#include "HeadlessRun.h"
+#include "PeerActivity.h"
+
+#include "core/flow/FlowStates.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::App {
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Core::RegisterFlowStates(); }
+
+    // The flow enters the playing state during frame `frame`.
+    RunReport RunEnteringPlayAt(int frame, RunGoal goal) {
+        HeadlessRun run(scene, clock, peers, flow);
+        int frames = 0;
+        run.AddFrameHook([&] {
+            if (++frames == frame) flow.OnLogLine("================>Vek.Core.GameLoginState -> Vek.Core.GamePlayState");
+        });
+        return run.Run(goal);
+    }
+
+    Engine::Scene scene;
+    Engine::VirtualClockSource clock;
+    PeerActivity peers;
+    FlowWatch flow{nullptr};
+};
+
+TEST_F(HeadlessRunTest, AReachedStateEndsTheRunOnlyAfterItsScreenHadTimeToShow) {
+    const RunReport report = RunEnteringPlayAt(5, {.maxFrames = 1000, .untilState = 17, .settleFrames = 60});
+    EXPECT_EQ(report.end, RunReport::End::Reached);
+    EXPECT_EQ(report.frames, 65);
+    EXPECT_EQ(report.ExitCode({.untilState = 17}), 0);
+}
+
+TEST_F(HeadlessRunTest, TheFrameCapCutsTheSettlingShortButTheStateStillCountsAsReached) {
+    const RunReport report = RunEnteringPlayAt(5, {.maxFrames = 30, .untilState = 17, .settleFrames = 60});
+    EXPECT_EQ(report.end, RunReport::End::Reached);
+    EXPECT_EQ(report.frames, 30);
+}
+
+TEST_F(HeadlessRunTest, AStateNeverReachedEndsWhenTheFramesAreUsedAndFails) {
+    const RunGoal goal{.maxFrames = 30, .untilState = 16};
+    const RunReport report = RunEnteringPlayAt(5, goal);
+    EXPECT_EQ(report.end, RunReport::End::FramesUsed);
+    EXPECT_EQ(report.ExitCode(goal), 1);
+}
+
+} // namespace
+} // namespace Vek::App
