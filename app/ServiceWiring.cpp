@@ -16,7 +16,6 @@
 #include "core/loginview/LoginViewsPlug.h"
 #include "core/startup/AppPorts.h"
 #include "core/startup/ModelCatalog.h"
-#include "core/startup/PreLoadManager.h"
 #include "core/startup/StartupInjectables.h"
 #include "core/startup/StartupPlug.h"
 #include "data/AssetManager.h"
@@ -34,36 +33,6 @@
 #include "ui/template/UiWiring.h"
 
 namespace Vek::App {
-namespace {
-
-// The context's single instance of a class, bound on first use.
-template <class S>
-S* ContextSingle(Engine::InjectionBinder& binder) {
-    if (!binder.HasBinding(Engine::TypeIdOf<S>())) binder.BindSingle<S>();
-    return binder.GetInstance<S>().get();
-}
-
-// The pre-load's host of this build: the home city is an ordinary window that opens
-// from its template, so there is nothing to build ahead and the step is done.
-class HomeCityReadyHost final : public Core::IPreloadHost {
-public:
-    explicit HomeCityReadyHost(std::shared_ptr<Core::IPreloadHost> inner) : inner_(std::move(inner)) {}
-    Module::UI::IMenuConfigSource* MenuConfigs() override { return inner_->MenuConfigs(); }
-    std::shared_ptr<Core::AssetList> LoadList(const std::string& tag, Core::AssetCells cells, bool resAsync,
-                                              std::function<void()> done, bool saveMode) override {
-        return inner_->LoadList(tag, std::move(cells), resAsync, std::move(done), saveMode);
-    }
-    bool HasWindow(int menuId) const override { return inner_->HasWindow(menuId); }
-    void OpenMenu(int menuId, Module::UI::Parameters parameters) override {
-        inner_->OpenMenu(menuId, std::move(parameters));
-    }
-    bool BuildHomeCity(const Engine::AssetPtr&, const Module::UI::MenuConfig&) override { return true; }
-
-private:
-    std::shared_ptr<Core::IPreloadHost> inner_;
-};
-
-} // namespace
 
 struct ServiceWiring::Ui {
     std::unique_ptr<Module::UI::UiWiring> wiring;
@@ -139,8 +108,6 @@ void ServiceWiring::PlugContextServices() {
                                                       if (login) login->CallUpdateAgreementView();
                                                   },
                                                   .cleanRules = &Module::Rule::RuleManager::Clean});
-    if (auto preLoad = context.injectionBinder().GetInstance<Core::PreLoadManager>())
-        preLoad->host = std::make_shared<HomeCityReadyHost>(preLoad->host);
 
     // The home-city check reads whether the player information and the first quest
     // list of this login have arrived.
@@ -179,11 +146,11 @@ void ServiceWiring::PlugHud(Core::ModuleContext& context) {
         .config = inputs_.config,
         .packets = inputs_.packets,
         .time = inputs_.time,
-        .userData = ContextSingle<Core::UserData>(binder),
-        .currencyChange = ContextSingle<Core::UserCurrencyChangeSignal>(binder),
-        .infoInit = ContextSingle<Core::UserInfoInitSignal>(binder),
-        .infoChange = ContextSingle<Core::UserInfoChangeSignal>(binder),
-        .voucherChange = ContextSingle<Core::UserVoucherChangeSignal>(binder),
+        .userData = binder.GetOrBindSingle<Core::UserData>().get(),
+        .currencyChange = binder.GetOrBindSingle<Core::UserCurrencyChangeSignal>().get(),
+        .infoInit = binder.GetOrBindSingle<Core::UserInfoInitSignal>().get(),
+        .infoChange = binder.GetOrBindSingle<Core::UserInfoChangeSignal>().get(),
+        .voucherChange = binder.GetOrBindSingle<Core::UserVoucherChangeSignal>().get(),
         .loadTemplate = [ui](const std::string& name) { return ui->Templates().Cached(name); }});
 }
 

@@ -48,6 +48,13 @@ public:
     std::shared_ptr<Key> GetInstance(std::string_view name = {}) {
         return std::static_pointer_cast<Key>(GetInstance(TypeIdOf<Key>(), name));
     }
+    // The single instance of a class nothing needs to bind ahead (signals, shared
+    // records): bound on first use, then the same instance for everyone.
+    template <class Key>
+    std::shared_ptr<Key> GetOrBindSingle() {
+        if (!HasBinding(TypeIdOf<Key>())) BindSingle<Key>();
+        return GetInstance<Key>();
+    }
     template <class T>
     void InjectInto(T& object) {
         InjectInto(&object, ClassInfo::Of<T>());

@@ -42,9 +42,7 @@ public:
     // Signals are single instances; one that nothing bound yet is bound on first dispatch.
     template <class S, class... Args>
     void DispatchSignal(Args&&... args) {
-        auto& binder = injectionBinder();
-        if (!binder.HasBinding(Engine::TypeIdOf<S>())) binder.BindSingle<S>();
-        binder.GetInstance<S>()->Dispatch(std::forward<Args>(args)...);
+        injectionBinder().GetOrBindSingle<S>()->Dispatch(std::forward<Args>(args)...);
     }
 
     // Binds and injects the battle manager once the deferred object has made it.

@@ -12,9 +12,7 @@ namespace Vek::Core {
 
 template <class S>
 std::shared_ptr<S> ContextSignal(Engine::Injector& injector) {
-    Engine::InjectionBinder& binder = injector.Binder();
-    if (!binder.HasBinding(Engine::TypeIdOf<S>())) binder.BindSingle<S>();
-    return binder.GetInstance<S>();
+    return injector.Binder().GetOrBindSingle<S>();
 }
 
 } // namespace Vek::Core

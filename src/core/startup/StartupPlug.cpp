@@ -42,9 +42,7 @@ private:
 
 template <class T>
 std::shared_ptr<T> SingleOf(ModuleContext& context, std::string_view fullName) {
-    auto& binder = context.injectionBinder();
-    if (!binder.HasBinding(Engine::TypeIdOf<T>())) binder.BindSingle<T>();
-    auto instance = binder.GetInstance<T>();
+    auto instance = context.injectionBinder().GetOrBindSingle<T>();
     if (!instance) Debugger::LogError("PlugStartupServices: no instance of " + std::string(fullName));
     return instance;
 }

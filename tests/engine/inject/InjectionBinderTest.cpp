@@ -46,6 +46,18 @@ TEST(InjectionBinderTest, EachKindAnswersItsInstance) {
     EXPECT_EQ(binder.GetInstance<Clock>(), nullptr);
 }
 
+TEST(InjectionBinderTest, GetOrBindSingleKeepsAnExistingBindingAndBindsOneOnFirstUse) {
+    InjectionBinder binder;
+    auto shared = binder.GetOrBindSingle<Clock>();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(binder.GetOrBindSingle<Clock>(), shared);
+    EXPECT_EQ(binder.GetInstance<Clock>(), shared);
+
+    auto given = std::make_shared<Service>();
+    binder.BindValue(given);
+    EXPECT_EQ(binder.GetOrBindSingle<Service>(), given) << "a binding made before is not replaced";
+}
+
 TEST(InjectionBinderTest, InterfaceBindsToImplementation) {
     InjectionBinder binder;
     binder.BindSingle<IGreeter, Greeter>();
