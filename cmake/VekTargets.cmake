@@ -30,9 +30,10 @@ function(vek_apply_options target)
     $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
     # Battle determinism: plain IEEE-754, no fused multiply-add contraction.
     -ffp-contract=off -fno-fast-math
-    # GCC 12 at -O3 reports false -Wrestrict, -Warray-bounds and -Wstringop-* hits
-    # inside inlined std::string and std::vector code.
-    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+    # GCC 12 at -O2 and -O3 reports false -Wrestrict, -Warray-bounds, -Wstringop-* and
+    # -Wmaybe-uninitialized hits inside inlined std::string, std::vector and std::variant code
+    # (a temporary variant holding a string, moved into a vector, is "maybe uninitialized").
+    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-maybe-uninitialized>")
   if(VEK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the demo need.
 # Safe to run again: packages already present are skipped quickly.
+# Prints one line per step; apt's own output goes to a log file that a failure names.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libasio-dev
   libcairo2-dev libpango1.0-dev fonts-noto-cjk fonts-dejavu-core
   liblua5.1-0-dev lua-lpeg-dev libopencore-amrnb-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()
@@ -22,5 +23,20 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log="${TMPDIR:-/tmp}/vek-install-deps.log"
+: >"$log"
+
+run_step() {
+  local what=$1
+  shift
+  echo "install-deps: $what"
+  if ! "$@" >>"$log" 2>&1; then
+    echo "install-deps: failed while $what; the full output is in $log" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+  fi
+}
+
+run_step "updating the package lists" $sudo apt-get update -q
+run_step "installing ${missing[*]}" $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+echo "install-deps: done (${#missing[@]} packages)"
