@@ -4,7 +4,7 @@
 #include "WidgetActions.h"
 
 #include "core/FlowIds.h"
-#include "core/loginview/ViewToggle.h"
+#include "loginview/ViewToggle.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "ContentServerRoot.h"
 
-#include "core/flow/FlowPorts.h"
+#include "flow/FlowPorts.h"
 #include "data/AssetBundlePath.h"
 #include "engine/log/EngineLog.h"
 #include "platform/ApiRoute.h"

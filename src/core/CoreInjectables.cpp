@@ -1,6 +1,5 @@
 #include "core/CoreInjectables.h"
 
-#include "core/ErrorCode.h"
 #include "core/GameFlow.h"
 #include "core/InjectItemAttribute.h"
 #include "core/ModuleContext.h"
@@ -17,7 +16,6 @@ void RegisterInjectables(Engine::TypeRegistry& registry) {
     registry.Add<StartupSignal>("Vek.Core.StartupSignal");
     registry.Add<StartupCommand>("Vek.Core.StartupCommand");
     registry.AddExisting<GameFlow>("Vek.Core.GameFlow", [] { return GameFlow::instance; }, InjectItemAttribute{.single = true});
-    registry.Add<ErrorCode>("Vek.Core.ErrorCode", InjectItemAttribute{.single = true});
 }
 
 } // namespace Vek::Core

@@ -1,7 +1,6 @@
 #include "platform/PlatformCommands.h"
 
 #include "core/Debugger.h"
-#include "ui/text/Localized.h"
 
 namespace Vek::Core {
 
@@ -18,11 +17,12 @@ void PlatformLogoutCommand::Execute()
 }
 
 std::function<void(const std::string&)> PlatformStartCommand::setLabelWithoutProgressBar;
+std::function<std::string(int)> PlatformStartCommand::textOf;
 
 void PlatformStartCommand::Execute()
 {
     if (setLabelWithoutProgressBar)
-        setLabelWithoutProgressBar(Utils::Localized::Instance().Replace(StartingText));
+        setLabelWithoutProgressBar(textOf ? textOf(StartingText) : std::string());
 }
 
 PlatformGuestTool& PlatformGuestTool::getInstance()

@@ -30,6 +30,9 @@ public:
     // Sets the revision-update window's label and hides its progress bar. The
     // user-interface side fills it, as it owns the window; unset, nothing is shown.
     static std::function<void(const std::string& text)> setLabelWithoutProgressBar;
+    // The text table by id, set by the same side (the table lives above this layer);
+    // unset, the label is empty.
+    static std::function<std::string(int textId)> textOf;
     void Execute();
 };
 

@@ -51,6 +51,8 @@ PlatformParts PlugPlatformServices(Engine::GameObject& root, PlatformManager& ma
 
     if (options.setRevisionLabel)
         PlatformStartCommand::setLabelWithoutProgressBar = options.setRevisionLabel;
+    if (options.textOf)
+        PlatformStartCommand::textOf = options.textOf;
 
     parts.pump = root.GetComponent<Engine::MainThreadPump>();
     if (!parts.pump)

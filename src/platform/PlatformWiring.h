@@ -73,6 +73,8 @@ struct PlatformWiringOptions {
     // Sets the label of the scene root's revision-update window and hides its progress
     // bar (the platform start command shows its text there); kept when unset.
     std::function<void(const std::string& text)> setRevisionLabel;
+    // The text table by id, for the texts the platform start command shows there.
+    std::function<std::string(int textId)> textOf;
 };
 
 struct PlatformParts {

@@ -2,7 +2,7 @@
 
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
-#include "core/startup/AppSignals.h"
+#include "startup/AppSignals.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"

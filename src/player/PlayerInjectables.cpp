@@ -1,7 +1,7 @@
 #include "player/PlayerInjectables.h"
 
 #include "core/InjectItemAttribute.h"
-#include "core/startup/ModelCatalog.h"
+#include "startup/ModelCatalog.h"
 #include "player/AccountModel.h"
 #include "player/UserData.h"
 

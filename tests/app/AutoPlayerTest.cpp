@@ -3,8 +3,8 @@
 #include "AutoPlayer.h"
 #include "FlowWatch.h"
 
-#include "core/flow/FlowStates.h"
-#include "core/loginview/ViewToggle.h"
+#include "flow/FlowStates.h"
+#include "loginview/ViewToggle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"

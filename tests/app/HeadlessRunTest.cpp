@@ -5,7 +5,7 @@
 #include "HeadlessRun.h"
 #include "PeerActivity.h"
 
-#include "core/flow/FlowStates.h"
+#include "flow/FlowStates.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 

@@ -5,7 +5,7 @@
 #include "Script.h"
 #include "WidgetActions.h"
 
-#include "core/flow/FlowStates.h"
+#include "flow/FlowStates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"

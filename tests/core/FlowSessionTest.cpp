@@ -1,4 +1,3 @@
-#include "core/ErrorCode.h"
 #include "core/FlowSession.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +26,6 @@ TEST(FlowSession, AbsentKeysGiveTheDefaultAndPopRemoves) {
     FlowSession::UnSet("test-error");
     FlowSession::UnSet("test-error");
     EXPECT_FALSE(FlowSession::Has("test-error"));
-}
-
-TEST(ErrorCode, GivesEachErrorItsText) {
-    ErrorCode codes;
-    EXPECT_EQ(codes.InitError(), "") << "no text table yet";
-    codes.textOf = [](int id) { return "text" + std::to_string(id); };
-    const std::pair<std::string, std::string> cases[] = {
-        {codes.InitError(), "text5"},
-        {codes.ServerListError(), "text6"},
-        {codes.AssetError(), "text6"},
-        {codes.LoginError("login failed: Weixin NOT Installed"), "text7"},
-        {codes.LoginError("network"), ""},
-        {codes.CodeError("bad sid"), "bad sid"},
-        {codes.CodeError(""), "text6"},
-        {codes.KickError("other device"), "text588"},
-    };
-    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "platform/PlatformCommands.h"
 #include "platform/PlatformInjectables.h"
 #include "platform/PlatformSignals.h"
-#include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ protected:
     void TearDown() override
     {
         PlatformStartCommand::setLabelWithoutProgressBar = nullptr;
-        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string());
+        PlatformStartCommand::textOf = nullptr;
         Engine::EngineLog::SetConsoleEnabled(true);
     }
 
@@ -52,7 +51,7 @@ protected:
 
 TEST_F(PlatformCommandsTest, PlatformStartShowsTheStartingTextWithoutAProgressBar)
 {
-    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "2;Checking\n3;Starting the platform\n4;Done\n");
+    PlatformStartCommand::textOf = [](int id) { return id == 3 ? std::string("Starting the platform") : "text" + std::to_string(id); };
     Bind("Vek.Core.PlatformStartSignal", "Vek.Core.PlatformStartCommand");
     context.injectionBinder().GetInstance<Core::PlatformStartSignal>()->Dispatch();
     EXPECT_EQ(labels, std::vector<std::string>{"Starting the platform"});

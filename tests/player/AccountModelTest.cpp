@@ -1,7 +1,7 @@
 #include "player/AccountModel.h"
 
 #include "core/TimeManager.h"
-#include "core/startup/AppSignals.h"
+#include "startup/AppSignals.h"
 #include "player/CurrencyStore.h"
 #include "player/UserData.h"
 #include "player/UserSignals.h"
@@ -12,7 +12,7 @@
 #include "proto/S_Player_Info_0x20.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_Register_0x02.h"
-#include "tests/core/login/LoginTestKit.h"
+#include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "activities/events/QuestManager.h"
 #include "core/InjectItemAttribute.h"
-#include "core/startup/ModelCatalog.h"
+#include "startup/ModelCatalog.h"
 
 namespace Vek::Module::Activity {
 

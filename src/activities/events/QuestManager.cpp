@@ -1,8 +1,8 @@
 #include "activities/events/QuestManager.h"
 
 #include "core/Debugger.h"
-#include "core/flow/FlowCommands.h"
-#include "core/startup/AppSignals.h"
+#include "flow/FlowCommands.h"
+#include "startup/AppSignals.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"

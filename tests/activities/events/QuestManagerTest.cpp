@@ -1,10 +1,10 @@
 #include "activities/events/QuestManager.h"
 
-#include "core/flow/FlowCommands.h"
-#include "core/startup/AppSignals.h"
+#include "flow/FlowCommands.h"
+#include "startup/AppSignals.h"
 #include "player/UserData.h"
 #include "proto/S_Quest_List_0x1C0.h"
-#include "tests/core/login/LoginTestKit.h"
+#include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "tools/contentc/ContentCompiler.h"
 #include "tools/contentc/JsonToWire.h"
 #include "ui/template/UiConfigRows.h"
-#include "ui/util/HudTableRows.h"
+#include "hud/HudTableRows.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <nlohmann/json.hpp>

@@ -1,0 +1,40 @@
+#include "flow/FlowServices.h"
+
+#include "core/ModuleContext.h"
+#include "flow/FlowCommands.h"
+#include "engine/inject/Context.h"
+#include "engine/time/Time.h"
+
+#include <chrono>
+
+namespace Vek::Core {
+
+FlowServices::FlowServices()
+    : platform(std::make_shared<IFlowPlatform>()),
+      assets(std::make_shared<IFlowAssets>()),
+      net(std::make_shared<IFlowNet>()),
+      login(std::make_shared<IFlowLogin>()),
+      dataInit(std::make_shared<IFlowDataInit>()),
+      recover(std::make_shared<IFlowRecover>()),
+      view(std::make_shared<IFlowView>()),
+      prefs(std::make_shared<IFlowPrefs>()),
+      now([] { return Engine::Time::GameTime(); }),
+      unixNow([] {
+          return std::int64_t(
+              std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+      }),
+      gameLogout([] {
+          if (auto* context = dynamic_cast<ModuleContext*>(Engine::Context::First())) {
+              context->DispatchSignal<GameLogoutSignal>();
+          }
+      }),
+      startPreload([] {}) {}
+
+FlowServices::~FlowServices() = default;
+
+FlowServices& FlowServices::Current() {
+    static FlowServices services;
+    return services;
+}
+
+} // namespace Vek::Core

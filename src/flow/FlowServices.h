@@ -1,0 +1,43 @@
+#pragma once
+// The services the flow states drive, gathered in one place. The program fills it
+// once at start (see ServicePorts.h for the ports onto the built services); every
+// slot starts with the neutral port, so a service that is not plugged in yet is
+// simply skipped by the flow.
+
+#include "flow/FlowPorts.h"
+
+#include <functional>
+#include <memory>
+
+namespace Vek::Core {
+
+class ErrorCode;
+
+struct FlowServices {
+    FlowServices();
+    ~FlowServices();
+
+    std::shared_ptr<IFlowPlatform> platform;
+    std::shared_ptr<IFlowAssets> assets;
+    std::shared_ptr<IFlowNet> net;
+    std::shared_ptr<IFlowLogin> login;
+    std::shared_ptr<IFlowDataInit> dataInit;
+    std::shared_ptr<IFlowRecover> recover;
+    std::shared_ptr<IFlowView> view;
+    std::shared_ptr<IFlowPrefs> prefs;
+    // The error texts; none means the context's single ErrorCode.
+    std::shared_ptr<ErrorCode> errors;
+    // Game time in seconds, and the device clock in Unix seconds.
+    std::function<double()> now;
+    std::function<std::int64_t()> unixNow;
+    // Raises GameLogoutSignal (every service logs out); through the application
+    // context unless the program sets another route.
+    std::function<void()> gameLogout;
+    // Starts the pre-load of the first scenes after an accepted game login.
+    std::function<void()> startPreload;
+
+    // The process-wide set the states use; the states read it when they are made.
+    static FlowServices& Current();
+};
+
+} // namespace Vek::Core

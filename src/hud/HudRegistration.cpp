@@ -1,0 +1,164 @@
+#include "hud/HudRegistration.h"
+
+#include "core/InjectItemAttribute.h"
+#include "core/TimeManager.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "hud/BuyStaminaPanelView.h"
+#include "hud/MainUIPanelView.h"
+#include "hud/MainUIService.h"
+#include "hud/MenuBoardPanelView.h"
+#include "hud/MenuButtonCell.h"
+#include "hud/MoneyBoardPanelView.h"
+#include "hud/MoneyCell.h"
+#include "hud/MoneyItemView.h"
+#include "hud/ScrollMessagePanelView.h"
+#include "hud/SpeedChat.h"
+#include "hud/UserBoardPanelView.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/util/CameraRotateAround.h"
+#include "ui/util/FlyItem.h"
+#include "ui/util/ForkSharedMaterial.h"
+#include "ui/util/FollowViews.h"
+#include "ui/util/GeneralLabel.h"
+#include "ui/util/GrayScale.h"
+#include "hud/HudTableRows.h"
+#include "ui/util/RunCirclePanelView.h"
+#include "ui/util/RuleManager.h"
+#include "ui/util/Tooltip.h"
+#include "ui/util/WarnTip.h"
+#include "widgets/controls/OnPressDownHandler.h"
+#include "widgets/icons/UIImage.h"
+
+namespace Vek::Module::MainUI {
+namespace {
+
+template <class T>
+void Component(std::string fullName) {
+    UI::RegisterTemplateComponent(std::move(fullName), [](Engine::GameObject& node) { return node.AddComponent<T>(); });
+}
+
+template <class T>
+void SharedComponent(std::string fullName) {
+    if (UI::FindTemplateComponent(fullName) == nullptr) Component<T>(std::move(fullName));
+}
+
+} // namespace
+
+void RegisterHudTemplateComponents() {
+    Component<MainUIPanelView>("Vek.Module.MainUI.MainUIPanelView");
+    Component<UserBoardPanelView>("Vek.Module.MainUI.UserBoardPanelView");
+    Component<MoneyBoardPanelView>("Vek.Module.MainUI.MoneyBoardPanelView");
+    Component<MoneyCell>("Vek.Module.MainUI.MoneyCell");
+    Component<MoneyItemView>("Vek.Module.MainUI.MoneyItemView");
+    Component<ScrollMessagePanelView>("Vek.Module.MainUI.ScrollMessagePanelView");
+    Component<MenuBoardPanelView>("Vek.Module.MainUI.MenuBoardPanelView");
+    Component<MenuButtonCell>("Vek.Module.MainUI.MenuButtonCell");
+    Component<MenuButtonMarkCell>("Vek.Module.MainUI.MenuButtonMarkCell");
+    Component<SpeedChat>("Vek.Module.MainUI.SpeedChat");
+    Component<BuyStaminaPanelView>("Vek.Module.MainUI.BuyStaminaPanelView");
+    Component<Tooltip::ToolTipPanelView>("Vek.Module.Tooltip.ToolTipPanelView");
+    Component<Tooltip::StringTooltip>("Vek.Module.Tooltip.StringTooltip");
+    Component<Tooltip::CartTooltip>("Vek.Module.Tooltip.CartTooltip");
+    Component<WarnTip::WarnTipPanelView>("Vek.Module.WarnTip.WarnTipPanelView");
+    Component<WarnTip::WarnTipCell>("Vek.Module.WarnTip.WarnTipCell");
+    Component<Rule::RulePanel>("Vek.Module.Rule.RulePanel");
+    Component<Utils::GeneralLabel>("Vek.Utils.GeneralLabel");
+    Component<Utils::RunCirclePanelView>("Vek.Utils.RunCirclePanelView");
+    Component<Utils::FlyItem>("Vek.Utils.FlyItem");
+    Component<Utils::GrayScale>("Vek.Utils.GrayScale");
+    Component<Utils::GrayAssist>("Vek.Utils.GrayAssist");
+    Component<Utils::ForkSharedMaterial>("Vek.Utils.ForkSharedMaterial");
+    Component<Utils::CameraRotateAround>("Vek.Utils.CameraRotateAround");
+    Component<Utils::handBander>("Vek.Utils.handBander");
+    Component<Utils::progressTargetCtrl>("Vek.Utils.progressTargetCtrl");
+    SharedComponent<Widgets::OnPressDownHandler>("Vek.Module.Widgets.OnPressDownHandler");
+    SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+}
+
+void RegisterHudInjectables(Engine::TypeRegistry& registry) {
+    registry.AddExisting<MainUIService>("Vek.Module.MainUI.MainUIService", [] { return MainUIService::instance; },
+                                        Core::InjectItemAttribute{.single = true});
+    registry.Add<MenuButtonMarkSignal>("Vek.Module.MainUI.MenuButtonMarkSignal");
+    registry.Add<BuyStaminaUpdateSignal>("Vek.Module.MainUI.BuyStaminaUpdateSignal");
+    registry.Add<MainHeroChange>("Vek.Module.MainHeroChange");
+}
+
+MenuButtonMarkSignal& HudWiring::MarkSignal() {
+    static MenuButtonMarkSignal signal;
+    return signal;
+}
+BuyStaminaUpdateSignal& HudWiring::BuyStaminaUpdate() {
+    static BuyStaminaUpdateSignal signal;
+    return signal;
+}
+DailyCountersSignal& HudWiring::PassDay() {
+    static DailyCountersSignal signal;
+    return signal;
+}
+DailyCountersSignal& HudWiring::VipDataChange() {
+    static DailyCountersSignal signal;
+    return signal;
+}
+
+HudWiring::HudWiring(const HudWiringInputs& inputs) : service_(std::make_unique<MainUIService>()) {
+    MainUIService& service = *service_;
+    service.packetManager = inputs.packets;
+    service.configManager = inputs.config;
+    service.menuManager = inputs.menus;
+    service.menuButtonMarkSignal = &MarkSignal();
+    service.buyStaminaUpdateSignal = &BuyStaminaUpdate();
+    service.passDaySignal = &PassDay();
+    service.vipDataChange = &VipDataChange();
+    service.loadTemplate = inputs.loadTemplate;
+    if (inputs.time) {
+        // Whoever hooked the two notices before keeps getting them (and gets them
+        // back alone when the wiring goes).
+        time_ = inputs.time;
+        passdayBefore_ = time_->passday;
+        vipDataBefore_ = time_->vipDataChange;
+        auto chain = [](const DailyHook& before, DailyCountersSignal& signal) {
+            return [before, &signal](const std::vector<std::uint64_t>& counters) {
+                if (before) before(counters);
+                signal.Dispatch(counters);
+            };
+        };
+        time_->passday = chain(passdayBefore_, PassDay());
+        time_->vipDataChange = chain(vipDataBefore_, VipDataChange());
+    }
+    Core::ConfigManager::AddRegistrar(&Utils::RegisterHudTables);
+
+    HudServices& services = HudServices::Shared();
+    services = HudServices{};
+    services.menuManager = inputs.menus;
+    services.mainUIService = &service;
+    services.userData = inputs.userData;
+    services.timeManager = inputs.time;
+    services.userCurrencyChangeSignal = inputs.currencyChange;
+    services.userInfoInitSignal = inputs.infoInit;
+    services.userInfoChangeSignal = inputs.infoChange;
+    services.userVoucherChangeSignal = inputs.voucherChange;
+    services.buyStaminaUpdateSignal = &BuyStaminaUpdate();
+    services.isOpenTopup = inputs.isOpenTopup;
+    services.isReviewMode = inputs.isReviewMode;
+    HudServices::current = &services;
+
+    Rule::RuleManager::configManager = inputs.config;
+    Rule::RuleManager::menuManager = inputs.menus;
+}
+
+HudWiring::~HudWiring() {
+    if (time_) {
+        time_->passday = passdayBefore_;
+        time_->vipDataChange = vipDataBefore_;
+    }
+    HudServices::Shared() = HudServices{};
+    HudServices::current = nullptr;
+    Rule::RuleManager::configManager = nullptr;
+    Rule::RuleManager::menuManager = nullptr;
+    Rule::RuleManager::Clean();
+    service_.reset();
+}
+
+} // namespace Vek::Module::MainUI

@@ -1,0 +1,86 @@
+#include "hud/MainUIPanelView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
+#include "player/UserSignals.h"
+#include "hud/HudServices.h"
+#include "hud/MainUISignals.h"
+#include "hud/MenuBoardPanelView.h"
+#include "hud/MoneyBoardPanelView.h"
+#include "hud/UserBoardPanelView.h"
+
+#include <any>
+
+namespace Vek::Module::MainUI {
+namespace {
+
+template <class T>
+const T* Parameter(const UI::Parameters& parameters, std::size_t index) {
+    if (!parameters || parameters->size() <= index) return nullptr;
+    return std::any_cast<T>(&(*parameters)[index]);
+}
+
+
+} // namespace
+
+void MainUIPanelView::Awake() {
+    if (services == nullptr) services = HudServices::current;
+    FindBoards();
+    OnDeferShow.Add([this] { UpdateView(); });
+    Window::Awake();
+}
+
+void MainUIPanelView::FindBoards() {
+    Engine::GameObject* self = GetGameObject();
+    panelContainer_ = self->FindChild(kContainerPath);
+    mUserBoardView_ = self->GetComponentAt<UserBoardPanelView>(kUserBoardPath);
+    mMoneyBoardView_ = self->GetComponentAt<MoneyBoardPanelView>(kMoneyBoardPath);
+    mMenuBoardView_ = self->GetComponentAt<MenuBoardPanelView>(kMenuBoardPath);
+    mainUIAnimation_ = self->GetComponent<Engine::TweenAlpha>();
+}
+
+void MainUIPanelView::UpdateView() {
+    if (const bool* showUser = Parameter<bool>(parameters, 0); showUser && mUserBoardView_)
+        mUserBoardView_->GetGameObject()->SetActive(*showUser);
+    if (const BoardIds* money = Parameter<BoardIds>(parameters, 1); money && mMoneyBoardView_)
+        mMoneyBoardView_->UpdateView(*money);
+    if (const BoardIds* menus = Parameter<BoardIds>(parameters, 2); menus && mMenuBoardView_)
+        mMenuBoardView_->UpdateView(*menus);
+    if (const int* layer = Parameter<int>(parameters, 3)) MLayer(*layer);
+    MainUISignal::mainUIShowSignal.Dispatch(this);
+}
+
+void MainUIPanelView::UpdateMoneyBoardView() {
+    if (!parameters || parameters->size() < 2 || mMoneyBoardView_ == nullptr) return;
+    const BoardIds* money = Parameter<BoardIds>(parameters, 1);
+    mMoneyBoardView_->UpdateView(money ? *money : BoardIds{});
+}
+
+void MainUIPanelView::ResetData() {
+    Window::ResetData();
+    MainUISignal::mainUIHideSignal.Dispatch();
+}
+
+void MainUIPanelView::PlayMainUIAlphaTween() {
+    if (mainUIAnimation_) {
+        mainUIAnimation_->ResetToBeginning();
+        mainUIAnimation_->PlayForward();
+    } else if (Engine::UIPanel* panel = MPanel()) {
+        panel->alpha = 1.f;
+    }
+}
+
+void MainUIPanelView::AddListener() {
+    if (services && services->userVoucherChangeSignal && subscribed_ == nullptr) {
+        subscribed_ = services->userVoucherChangeSignal;
+        voucherListener_ = subscribed_->AddListener([this] { UpdateMoneyBoardView(); });
+    }
+}
+
+void MainUIPanelView::RemoveListener() {
+    if (subscribed_) subscribed_->RemoveListener(voucherListener_);
+    subscribed_ = nullptr;
+}
+
+} // namespace Vek::Module::MainUI

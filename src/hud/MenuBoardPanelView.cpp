@@ -1,0 +1,292 @@
+#include "hud/MenuBoardPanelView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UITweener.h"
+#include "ui/framework/MenuConfig.h"
+#include "ui/framework/MenuConfigTable.h"
+#include "ui/framework/MenuManager.h"
+#include "hud/HudServices.h"
+#include "hud/MainUIService.h"
+#include "hud/MenuButtonCell.h"
+#include "hud/SpeedChat.h"
+
+#include <algorithm>
+
+namespace Vek::Module::MainUI {
+namespace {
+
+using Engine::Vector3;
+
+// One row of the placement table: whether the area runs from its last button, and
+// the position and advance of a button of half-size (hw, hh) after `sum`.
+struct AreaRule {
+    bool fromLast;
+    Vector3 (*position)(int hw, int hh, int sum);
+    int (*advance)(int w, int h, int gap);
+};
+
+int AdvanceByWidth(int w, int, int gap) { return w + gap; }
+
+constexpr std::array<AreaRule, MenuBoardPanelView::kAreaCount> kAreaRules{{
+    // bottom: ends at the container's right edge, first button leftmost
+    {true, [](int hw, int hh, int sum) { return Vector3{float(-hw - sum), float(hh + 5), 0.f}; }, AdvanceByWidth},
+    // top
+    {false, [](int hw, int hh, int sum) { return Vector3{float(hw + sum), float(-hh), 0.f}; }, AdvanceByWidth},
+    // left: a column downwards, buttons overlapping by 2
+    {false, [](int hw, int hh, int sum) { return Vector3{float(hw), float(-hh - sum), 0.f}; },
+     [](int, int h, int) { return h - 2; }},
+    // right: a column upwards, first button on top
+    {true, [](int hw, int hh, int sum) { return Vector3{float(-hw), float(sum + hh), 0.f}; },
+     [](int, int h, int gap) { return h + gap; }},
+    // bottom-left
+    {false, [](int hw, int hh, int sum) { return Vector3{float(sum + hw), float(hh + 10), 0.f}; }, AdvanceByWidth},
+    // top-right: grows leftwards
+    {false, [](int hw, int hh, int sum) { return Vector3{float(-hw - sum), float(-hh), 0.f}; }, AdvanceByWidth},
+}};
+
+constexpr int kBottom = 1;
+constexpr int kRight = 4;
+
+} // namespace
+
+MenuBoardPanelView::MenuBoardPanelView(const MenuBoardPanelView& other)
+    : CloneableComponent(other),
+      service(other.service),
+      menuManager(other.menuManager),
+      adviceIsShowMenuButton(other.adviceIsShowMenuButton),
+      anniversaryIsShowMenuButton(other.anniversaryIsShowMenuButton),
+      anniversaryIsShowWTMenuButton(other.anniversaryIsShowWTMenuButton),
+      chatMessages(other.chatMessages),
+      chatAudioMute(other.chatAudioMute),
+      chatInsertNewMsgSignal(other.chatInsertNewMsgSignal),
+      setUpCell(other.setUpCell),
+      gap(other.gap) {}
+
+void MenuBoardPanelView::Awake() {
+    MView::Awake();
+    if (Engine::GameObject* hide = GetGameObject()->FindChild(kHideButtonPath))
+        Engine::UIEventListener::Get(hide)->onClick = {[this](Engine::GameObject*) { OnHideButtonClick(); }, this,
+                                                                  "OnHideButtonClick"};
+}
+
+std::vector<Vector3> MenuBoardPanelView::AreaPositions(int posType, const std::vector<std::pair<int, int>>& sizes, int gap) {
+    std::vector<Vector3> positions(sizes.size());
+    if (posType < 1 || posType > kAreaCount) return positions;
+    const AreaRule& rule = kAreaRules[posType - 1];
+    int sum = 0;
+    for (std::size_t n = 0; n < sizes.size(); ++n) {
+        std::size_t i = rule.fromLast ? sizes.size() - 1 - n : n;
+        auto [w, h] = sizes[i];
+        positions[i] = rule.position(w / 2, h / 2, sum);
+        sum += rule.advance(w, h, gap);
+    }
+    return positions;
+}
+
+void MenuBoardPanelView::Init() {
+    if (IsHadInited()) return;
+    MView::Init();
+    if (HudServices* shared = HudServices::current) {
+        if (service == nullptr) service = shared->mainUIService;
+        if (menuManager == nullptr) menuManager = shared->menuManager;
+    }
+    Engine::GameObject* self = GetGameObject();
+    for (int i = 0; i < kAreaCount; ++i) containers_[i] = self->FindChild(kAreaPaths[i]);
+    buttonTemplate_ = self->FindChild(kButtonTemplatePath);
+    hideButton_ = self->FindChild(kHideButtonPath);
+    chatLatestMsgBg_ = self->FindChild(kChatStripPath);
+    if (Engine::GameObject* table = self->FindChild(kChatTablePath)) {
+        speedTable_ = table->GetComponent<Engine::UITable>();
+        speedChat_ = table->GetComponentsInChildren<SpeedChat>(true);
+    }
+    // The three play-tweens of the fold button, told apart by the object they drive.
+    if (hideButton_) {
+        for (Engine::UIPlayTween* play : hideButton_->GetComponents<Engine::UIPlayTween>()) {
+            Engine::GameObject* target = play->tweenTarget ? play->tweenTarget.Get() : hideButton_;
+            if (target == containers_[kBottom - 1]) bottomPlayTween_ = play;
+            else if (target == containers_[kRight - 1]) rightPlayTween_ = play;
+            else if (target == hideButton_) buttonPlayTween_ = play;
+        }
+        auto finish = [this](Engine::UIPlayTween* play, void (MenuBoardPanelView::*method)(), const char* name) {
+            if (play) play->onFinished.push_back({[this, method] { (this->*method)(); }, this, name});
+        };
+        finish(bottomPlayTween_, &MenuBoardPanelView::OnBottomShrinkFinish, "OnBottomShrinkFinish");
+        finish(rightPlayTween_, &MenuBoardPanelView::OnRightShrinkFinish, "OnRightShrinkFinish");
+        finish(buttonPlayTween_, &MenuBoardPanelView::OnButtonShrinkFinish, "OnButtonShrinkFinish");
+    }
+    if (containers_[kBottom - 1]) bottomTween_ = containers_[kBottom - 1]->GetComponent<Engine::TweenPosition>();
+    if (containers_[kRight - 1]) rightTween_ = containers_[kRight - 1]->GetComponent<Engine::TweenPosition>();
+    // The fold tweens run only when the fold button plays them.
+    for (Engine::TweenPosition* tween : {bottomTween_, rightTween_})
+        if (tween) tween->SetEnabled(false);
+    allCells_.clear();
+}
+
+void MenuBoardPanelView::MakeAllCells() {
+    isHadInitAllCells_ = true;
+    UI::IMenuConfigSource* table = menuManager ? menuManager->MenuConfigSet() : nullptr;
+    if (table == nullptr || buttonTemplate_ == nullptr) return;
+    for (UI::MenuConfig* row : table->Values()) {
+        if (row->posType < 1 || row->posType > kMaxButtonPlace) continue;
+        Engine::GameObject* copy = Engine::Object::Instantiate(*buttonTemplate_, GetGameObject());
+        copy->SetName("Menu" + std::to_string(row->menuId));
+        copy->SetLocalPosition({});
+        copy->SetLocalEulerAngles({});
+        copy->SetLocalScale(Vector3::One());
+        copy->SetActive(true);
+        MenuButtonCell* cell = copy->GetComponent<MenuButtonCell>();
+        if (cell == nullptr) {
+            Engine::Object::Destroy(copy);
+            continue;
+        }
+        if (cell->menuManager == nullptr) cell->menuManager = menuManager;
+        if (cell->service == nullptr) cell->service = service;
+        if (setUpCell) setUpCell(*cell);
+        cell->Config(row);
+        cell->UpdateView();
+        copy->SetActive(false);
+        allCells_.push_back(cell);
+    }
+}
+
+bool MenuBoardPanelView::MayShow(std::int32_t menuId) const {
+    auto flag = [](const std::function<bool()>& f) { return f && f(); };
+    if (menuId == kAdviceMenu) return flag(adviceIsShowMenuButton);
+    if (menuId == kAnniversaryMenu) return flag(anniversaryIsShowMenuButton);
+    if (menuId == kAnniversaryWTMenu) return flag(anniversaryIsShowWTMenuButton);
+    return true;
+}
+
+void MenuBoardPanelView::ShowChatStrip(bool shown) {
+    if (chatLatestMsgBg_) chatLatestMsgBg_->SetActive(shown);
+    if (chatAudioMute) chatAudioMute(!shown);
+}
+
+void MenuBoardPanelView::UpdateView(const std::optional<std::vector<std::int32_t>>& ids) {
+    Init();
+    if (!isHadInitAllCells_) MakeAllCells();
+    for (MenuButtonCell* cell : allCells_) cell->GetGameObject()->SetActive(false);
+    if (hideButton_) hideButton_->SetActive(false);
+
+    const bool chat = ids && std::find(ids->begin(), ids->end(), kChatMenu) != ids->end();
+    ShowChatStrip(chat);
+    if (!ids || ids->empty()) return;
+
+    for (auto& list : areaCells_) list.clear();
+    for (std::int32_t id : *ids) {
+        MenuButtonCell* cell = FindCell(id);
+        if (cell == nullptr || !MayShow(id)) continue;
+        int place = cell->Config()->posType;
+        if (place >= 1 && place <= kAreaCount) areaCells_[place - 1].push_back(cell);
+    }
+    for (auto& list : areaCells_)
+        std::stable_sort(list.begin(), list.end(),
+                         [](MenuButtonCell* a, MenuButtonCell* b) { return a->Config()->posSortId < b->Config()->posSortId; });
+    if (hideButton_) hideButton_->SetActive(!areaCells_[kBottom - 1].empty() || !areaCells_[kRight - 1].empty());
+    chatMsgChange();
+    for (int place = 1; place <= kAreaCount; ++place) PlaceArea(place);
+    UpdateShrink();
+}
+
+void MenuBoardPanelView::PlaceArea(int posType) {
+    std::vector<MenuButtonCell*>& cells = areaCells_[posType - 1];
+    Engine::GameObject* container = containers_[posType - 1];
+    std::vector<std::pair<int, int>> sizes;
+    for (MenuButtonCell* cell : cells) {
+        cell->GetGameObject()->SetActive(true);
+        if (container) cell->GetGameObject()->SetParent(container);
+        sizes.emplace_back(cell->MWidth(), cell->MHeight());
+    }
+    std::vector<Vector3> positions = AreaPositions(posType, sizes, gap);
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->GetGameObject()->SetLocalPosition(positions[i]);
+}
+
+MenuButtonCell* MenuBoardPanelView::FindCell(std::int32_t menuId) const {
+    for (MenuButtonCell* cell : allCells_)
+        if (cell->Config() && cell->Config()->menuId == menuId) return cell;
+    return nullptr;
+}
+
+Engine::GameObject* MenuBoardPanelView::HideButton() const { return hideButton_; }
+
+Engine::GameObject* MenuBoardPanelView::Area(int posType) const {
+    return posType >= 1 && posType <= kAreaCount ? containers_[posType - 1] : nullptr;
+}
+
+bool MenuBoardPanelView::IsShrink() const { return service && service->Model().isMainUIShrink; }
+
+void MenuBoardPanelView::UpdateShrink() {
+    if (!isHadInitAllCells_) return;
+    const bool folded = IsShrink();
+    auto place = [folded](Engine::GameObject* container, Engine::TweenPosition* tween) {
+        if (container && tween) container->SetLocalPosition(folded ? tween->to : tween->from);
+    };
+    place(containers_[kBottom - 1], bottomTween_);
+    place(containers_[kRight - 1], rightTween_);
+    if (hideButton_) hideButton_->SetLocalEulerAngles({0.f, 0.f, folded ? 90.f : 0.f});
+    const auto direction = folded ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
+    for (Engine::UIPlayTween* play : {bottomPlayTween_, rightPlayTween_, buttonPlayTween_})
+        if (play) play->playDirection = direction;
+}
+
+void MenuBoardPanelView::OnHideButtonClick() {
+    if (hideButton_)
+        if (auto* collider = hideButton_->GetComponent<Engine::UICollider>()) collider->SetEnabled(false);
+    if (service) service->ShrinkMainUI(!service->Model().isMainUIShrink);
+    // Without fold animations the areas move at once.
+    if (!bottomPlayTween_ && !rightPlayTween_ && !buttonPlayTween_) {
+        UpdateShrink();
+        OnButtonShrinkFinish();
+    }
+}
+
+void MenuBoardPanelView::OnBottomShrinkFinish() {
+    if (bottomPlayTween_)
+        bottomPlayTween_->playDirection = IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
+}
+
+void MenuBoardPanelView::OnRightShrinkFinish() {
+    if (rightPlayTween_)
+        rightPlayTween_->playDirection = IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
+}
+
+void MenuBoardPanelView::OnButtonShrinkFinish() {
+    if (buttonPlayTween_)
+        buttonPlayTween_->playDirection = IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
+    if (hideButton_)
+        if (auto* collider = hideButton_->GetComponent<Engine::UICollider>()) collider->SetEnabled(true);
+}
+
+void MenuBoardPanelView::chatMsgChange() {
+    std::vector<SpeedChatMessage> messages;
+    if (chatMessages) {
+        for (int channel : {0, 1, 3, 2}) {
+            std::vector<SpeedChatMessage> newest = chatMessages(channel);
+            if (newest.size() > kLinesShown) newest.erase(newest.begin(), newest.end() - kLinesShown);
+            messages.insert(messages.end(), newest.begin(), newest.end());
+        }
+    }
+    std::stable_sort(messages.begin(), messages.end(), [](const auto& a, const auto& b) { return a.index > b.index; });
+    for (std::size_t slot = 0; slot < speedChat_.size() && slot < kLinesShown; ++slot) {
+        speedChat_[slot]->ClearChat();
+        if (slot < messages.size()) {
+            const SpeedChatMessage& m = messages[slot];
+            speedChat_[slot]->SetSpeedChat(m.channel == kWorldChannel && !m.isNotice, m.faction, m.chatStr);
+        }
+    }
+    if (speedTable_) speedTable_->Reposition();
+}
+
+void MenuBoardPanelView::AddListeners() {
+    if (chatInsertNewMsgSignal && chatListener_ == 0) chatListener_ = chatInsertNewMsgSignal->AddListener([this] { chatMsgChange(); });
+}
+
+void MenuBoardPanelView::RemoveListeners() {
+    if (chatInsertNewMsgSignal && chatListener_) chatInsertNewMsgSignal->RemoveListener(chatListener_);
+    chatListener_ = 0;
+}
+
+} // namespace Vek::Module::MainUI

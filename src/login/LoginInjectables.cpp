@@ -1,0 +1,22 @@
+#include "login/LoginInjectables.h"
+
+#include "core/InjectItemAttribute.h"
+#include "login/CreateRoleService.h"
+#include "login/LoginService.h"
+#include "login/NameRandomize.h"
+#include "login/RandomNameConfig.h"
+#include "startup/ModelCatalog.h"
+#include "data/config/ConfigManager.h"
+
+namespace Vek::Core {
+
+void RegisterLoginInjectables(Engine::TypeRegistry& registry) {
+    constexpr InjectItemAttribute kService{.single = true, .autogen = true};
+    AddModel<LoginService>(registry, "Vek.Core.LoginService", kService);
+    AddModel<CreateRoleService>(registry, "Vek.Core.CreateRoleService", kService);
+    AddModel<NameRandomize>(registry, "Vek.Core.NameRandomize", kService);
+}
+
+void RegisterLoginConfigs(ConfigManager& manager) { manager.RegisterCustom<RandomNameConfig>(); }
+
+} // namespace Vek::Core

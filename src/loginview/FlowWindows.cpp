@@ -1,0 +1,61 @@
+#include "loginview/FlowWindows.h"
+
+#include "core/Debugger.h"
+#include "loginview/RevisionUpdatePanel.h"
+#include "engine/scene/GameObject.h"
+#include "ui/framework/MenuServices.h"
+#include "ui/sysmsg/AlertWithButtonView.h"
+
+namespace Vek::Core {
+
+struct FlowWindows::State {
+    Engine::Ref<RevisionUpdatePanel> startup;
+    Engine::Ref<Module::Sysmsg::AlertWithButtonView> alert;
+};
+
+namespace {
+
+// A hidden copy of the template under `parent`, or null with a log line.
+Engine::GameObject* Place(const std::string& name, Engine::GameObject* windowTemplate, Engine::GameObject* parent)
+{
+    if (!windowTemplate || !parent) {
+        Debugger::LogError("The flow's window " + name + " has no template; it will not show");
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Object::Instantiate(*windowTemplate, parent);
+    copy->SetActive(false);
+    return copy;
+}
+
+} // namespace
+
+FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot)
+    : state_(std::make_shared<State>())
+{
+    Engine::Ref<Engine::GameObject> root(&uiRoot);
+    std::weak_ptr<State> state = state_;
+    templates.Load(kStartupWindow, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
+        auto alive = state.lock();
+        if (!alive) return;
+        if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
+            alive->startup = copy->GetComponent<RevisionUpdatePanel>();
+    });
+    templates.Load(kAlert, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
+        auto alive = state.lock();
+        if (!alive) return;
+        if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
+            alive->alert = copy->GetComponent<Module::Sysmsg::AlertWithButtonView>();
+    });
+}
+
+RevisionUpdatePanel* FlowWindows::StartupWindow() const { return state_->startup.Get(); }
+
+Module::Sysmsg::AlertWithButtonView* FlowWindows::Alert() const { return state_->alert.Get(); }
+
+void FlowWindows::FillParts(FlowView::Parts& parts) const
+{
+    parts.startupWindow = [state = state_] { return state->startup.Get(); };
+    parts.alert = [state = state_] { return state->alert.Get(); };
+}
+
+} // namespace Vek::Core

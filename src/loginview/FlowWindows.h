@@ -1,0 +1,41 @@
+#pragma once
+// The two windows of the flow that are no menus, the start-up window and the shared
+// alert: loaded once through the window templates and placed under the UI root
+// (hidden until the flow shows them), and answered to the flow's view.
+//
+//   auto windows = std::make_shared<Vek::Core::FlowWindows>(templates, *uiRoot);
+//   windows->FillParts(links.flowView);   // before PlugLoginViews
+//
+// The parts keep what they need alive; the windows themselves go with the UI root.
+
+#include "loginview/FlowView.h"
+
+#include <memory>
+
+namespace Vek::Engine {
+class GameObject;
+}
+namespace Vek::Module::UI {
+class IWindowTemplateSource;
+}
+
+namespace Vek::Core {
+
+class FlowWindows {
+public:
+    static constexpr const char* kStartupWindow = "StartupWindow";
+    static constexpr const char* kAlert = "AlertWithButtonView";
+
+    FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot);
+
+    // Null until loaded, or when the template is missing or the window is gone.
+    RevisionUpdatePanel* StartupWindow() const;
+    Module::Sysmsg::AlertWithButtonView* Alert() const;
+    void FillParts(FlowView::Parts& parts) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace Vek::Core

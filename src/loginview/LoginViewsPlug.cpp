@@ -1,0 +1,106 @@
+#include "loginview/LoginViewsPlug.h"
+
+#include "flow/FlowServices.h"
+#include "loginview/AlertTemplateViews.h"
+#include "loginview/CreateRoleView.h"
+#include "loginview/LinkedLoginViewHost.h"
+#include "loginview/LoginChoosePlatformView.h"
+#include "loginview/LoginLoadingView.h"
+#include "loginview/LoginLoginView.h"
+#include "loginview/LoginPanelMediator.h"
+#include "loginview/LoginPanelView.h"
+#include "loginview/LoginServerCells.h"
+#include "loginview/LoginServerListView.h"
+#include "loginview/LoginSignal.h"
+#include "loginview/LoginSwitchAccountView.h"
+#include "loginview/LoginSwitchGameView.h"
+#include "loginview/RevisionUpdatePanel.h"
+#include "loginview/ViewToggle.h"
+#include "engine/inject/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "platform/PlatformManager.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Core {
+
+namespace {
+
+struct Plugged {
+    std::unique_ptr<LinkedLoginViewHost> host;
+    std::vector<std::pair<Engine::Signal<>*, Engine::ListenerId>> relays;
+};
+
+Plugged& Current()
+{
+    static Plugged plugged;
+    return plugged;
+}
+
+void Relay(Engine::Signal<>* from, Engine::Signal<>& to)
+{
+    if (from) Current().relays.emplace_back(from, from->AddListener([&to] { to.Dispatch(); }));
+}
+
+template <class T>
+void Register(const char* fullName)
+{
+    Module::UI::RegisterTemplateComponent(fullName, [](Engine::GameObject& node) { return node.template AddComponent<T>(); });
+}
+
+} // namespace
+
+void PlugLoginViews(FlowServices& services, LoginViewLinks links)
+{
+    UnplugLoginViews(services);
+    FlowView::Parts parts = links.flowView;
+    Relay(links.realNameSignal, LoginSignal::realNameSignal);
+    Relay(links.platformLoginSignal, LoginSignal::platformLoginSignal);
+    if (PlatformManager* platform = links.platform) {
+        platform->serverOpened = [previous = std::move(platform->serverOpened)](int serverId) {
+            if (previous) previous(serverId);
+            LoginSignal::serverOpenSignal.Dispatch(serverId);
+        };
+    }
+    Current().host = std::make_unique<LinkedLoginViewHost>(std::move(links));
+    ILoginViewHost::Install(Current().host.get());
+    services.view = std::make_shared<FlowView>(std::move(parts));
+}
+
+void UnplugLoginViews(FlowServices& services)
+{
+    services.view = std::make_shared<IFlowView>();
+    ILoginViewHost::Install(nullptr);
+    for (auto [signal, id] : Current().relays) signal->RemoveListener(id);
+    Current().relays.clear();
+    Current().host.reset();
+}
+
+void RegisterLoginViewComponents()
+{
+    Register<LoginPanelView>("Vek.Core.LoginPanelView");
+    Register<LoginLoginView>("Vek.Core.LoginLoginView");
+    Register<LoginServerListView>("Vek.Core.LoginServerListView");
+    Register<LoginServerGroupCell>("Vek.Core.LoginServerGroupCell");
+    Register<LoginServerCell>("Vek.Core.LoginServerCell");
+    Register<MyLoginServerCell>("Vek.Core.MyLoginServerCell");
+    Register<LoginChoosePlatformView>("Vek.Core.LoginChoosePlatformView");
+    Register<LoginSwitchGameView>("Vek.Core.LoginSwitchGameView");
+    Register<SwitchGameCell>("Vek.Core.SwitchGameCell");
+    Register<LoginLoadingView>("Vek.Core.LoginLoadingView");
+    Register<LoginSwitchAccountView>("Vek.Core.LoginSwitchAccountView");
+    Register<CreateRoleView>("Vek.Core.CreateRoleView");
+    Register<RevisionUpdatePanel>("Vek.Core.RevisionUpdatePanel");
+    Register<ViewToggle>("Vek.Core.ViewToggle");
+    Register<AlertPanelTemplateView>("Vek.Core.AlertPanelTemplateView");
+    Register<AlertWithButtonTemplateView>("Vek.Core.AlertWithButtonTemplateView");
+}
+
+void RegisterLoginViewInjectables(Engine::TypeRegistry& registry)
+{
+    registry.Add<LoginPanelView>("Vek.Core.LoginPanelView");
+    registry.Add<LoginPanelMediator>("Vek.Core.LoginPanelMediator");
+    registry.Add<CreateRoleView>("Vek.Core.CreateRoleView");
+    registry.Add<LoginSwitchAccountView>("Vek.Core.LoginSwitchAccountView");
+}
+
+} // namespace Vek::Core

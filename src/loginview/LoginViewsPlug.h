@@ -1,0 +1,111 @@
+#pragma once
+// Plugging the login screens, the role-creation window and the flow's view into the
+// client. The program (app/ClientRoot.cpp) calls, in this order:
+//
+//   // with the other libraries' tables, before the binding description is applied:
+//   Vek::Core::RegisterLoginViewInjectables(registry);
+//   // before any window template is built:
+//   Vek::Core::RegisterLoginViewComponents();
+//   // once the platform manager, the window manager and the login service exist:
+//   Vek::Core::LoginViewLinks links{.platform = platformManager, ...};
+//   Vek::Core::PlugLoginViews(Vek::Core::FlowServices::Current(), std::move(links));
+//   // at shutdown, before those services go:
+//   Vek::Core::UnplugLoginViews(Vek::Core::FlowServices::Current());
+//
+// Every link may stay empty: the screens then show less (no server list, no sound)
+// and the flow's view does nothing for the missing part.
+//
+// The start-up window and the shared alert are no menus: FlowWindows (FlowWindows.h)
+// loads their templates through the window template source, places them under the UI
+// root and fills LoginViewLinks::flowView with them:
+//   Vek::Core::FlowWindows(ui.Templates(), *uiRoot).FillParts(links.flowView);
+// Menus 2, 3, 40 and 200 come from the menu table like any window.
+//
+// Object paths the scripted input clicks (under the window's root object) and types into:
+//   login window (menu 2, "LoginPanelView"):
+//     LoginView/LoginButton, LoginView/ServerButton, LoginView/AgreementToggle,
+//     LoginView/AgreementLink, LoginView/NoticeButton, LoginView/SwitchButton,
+//     LoginView/EditionButton, LoginView/ResetButton, LoginView/NameInput (UIInput, Dev mode),
+//     ServerListView/GroupScroll/GroupCell (one per group, highest first),
+//     ServerListView/ServerCells/ServerCell (ten, top-left first), ServerListView/LastServer,
+//     ServerListView/MyServerButton, ServerListView/CloseButton,
+//     ChoosePlatformView/GuestButton, ChoosePlatformView/PlatformButton,
+//     SwitchGameView/NewCell, SwitchGameView/OldCell
+//   role creation (menu 3, "CreateRoleView"):
+//     NameInput (UIInput), ManToggle, WomanToggle, RandomButton, CreateButton, WarningLabel
+//   switch account (menu 200): SwitchButton, LogoutButton
+//   shared alert ("AlertWithButtonView"): Buttons/OkButton, Buttons/CancelButton
+
+#include "loginview/FlowView.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Vek::Engine {
+class Texture2D;
+class TypeRegistry;
+template <class... Args>
+class Signal;
+} // namespace Vek::Engine
+
+namespace Vek::Core {
+
+class CreateRoleModel;
+class IPreferences;
+class LoginModel;
+class PlatformManager;
+struct FlowServices;
+
+struct LoginViewLinks {
+    PlatformManager* platform = nullptr;
+    // The login service's and the role service's models (made again at their
+    // initialisation, so they are asked for each time).
+    std::function<LoginModel*()> loginModel;
+    std::function<CreateRoleModel*()> roleModel;
+    std::function<std::string(int sexId)> randomName;
+    std::function<void(const std::string& name, int sexId)> sendRegister;
+    // True when the text holds a forbidden word.
+    std::function<bool(const std::string& text)> forbidden;
+    Engine::Signal<int>* roleWarnings = nullptr;
+    // The context's signals the login screens follow: a finished real-name check starts
+    // the login, a platform login shows the login view again. The platform manager's
+    // server-open callback is chained to the screens' refresh as well.
+    Engine::Signal<>* realNameSignal = nullptr;
+    Engine::Signal<>* platformLoginSignal = nullptr;
+    // The game flow's events; GameFlow's single instance when empty.
+    std::function<void(int eventId)> flowEvent;
+    // The preferences; the platform manager's when empty.
+    std::shared_ptr<IPreferences> prefs;
+    std::function<std::optional<std::string>(int id)> constText;
+    std::function<void(int sysmsgId, const std::string& argument, std::function<void()> onOk)> confirm;
+    std::function<void(const std::string& name)> playSound;
+    // Resource textures; the window templates' texture source when empty.
+    std::function<std::shared_ptr<Engine::Texture2D>(const std::string& name)> texture;
+    // The asset update: updating, bundles done and in all, bytes done and in all.
+    std::function<bool()> assetsUpdating;
+    std::function<std::pair<int, int>()> updatedBundles;
+    std::function<std::pair<std::int64_t, std::int64_t>()> updatedBytes;
+    std::function<std::string()> clientRevision;
+    std::function<void()> forcedQuit;
+    // Platform calls the platform service does not offer yet.
+    std::function<void(const std::string& mode, const std::string& text, const std::string& revision)> accountCentre;
+    std::function<void()> agreementAccepted;
+    std::function<void(const std::string& name, const std::map<std::string, std::string>& properties)> customEvent;
+    // The parts the flow's view shows.
+    FlowView::Parts flowView;
+};
+
+// Installs the screens' host over the links and the flow's view into `services`.
+void PlugLoginViews(FlowServices& services, LoginViewLinks links);
+void UnplugLoginViews(FlowServices& services);
+
+// The screens' components by full class name ("Vek.Core.LoginPanelView"), for templates.
+void RegisterLoginViewComponents();
+// The panel and its mediator, the role window, and the signals, for the binding description.
+void RegisterLoginViewInjectables(Engine::TypeRegistry& registry);
+
+} // namespace Vek::Core

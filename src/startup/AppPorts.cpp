@@ -1,0 +1,37 @@
+#include "startup/AppPorts.h"
+
+#include "core/Debugger.h"
+#include "core/ModuleRoot.h"
+#include "data/config/ConfigManager.h"
+#include "ui/framework/MenuManager.h"
+
+namespace Vek::Core {
+
+AppPorts::AppPorts()
+    : gameStart(std::make_shared<IGameStartSteps>()),
+      isAccountInfoInited([] { return false; }),
+      isGameInfoInited([] { return false; }),
+      guideStartListening([] {}),
+      isNewUser([] { return false; }),
+      openMenu([](int menuId) {
+          if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->OpenMenu(menuId);
+          else Debugger::LogWarning("AppPorts: no window manager; menu " + std::to_string(menuId) + " stays closed");
+      }),
+      loadAccountLocalData([] {}),
+      showRevisionPanel([](int, bool) {}),
+      hideRevisionPanel([] {}),
+      startConfigLoad([] {
+          if (ConfigManager::instance) ConfigManager::instance->Initialize();
+      }),
+      initDefer([] {
+          if (ModuleRoot::instance) ModuleRoot::instance->InitDefer();
+      }),
+      initAttributeManager([] {}),
+      refreshHorseData([] {}) {}
+
+AppPorts& AppPorts::Current() {
+    static AppPorts ports;
+    return ports;
+}
+
+} // namespace Vek::Core

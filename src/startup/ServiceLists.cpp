@@ -1,0 +1,202 @@
+#include "startup/ServiceLists.h"
+
+#include <iterator>
+
+namespace Vek::Core {
+namespace {
+
+// The order matters: configuration and data first, then the managers others read at
+// their own initialisation (battle, attributes, item factory), then the features.
+constexpr std::string_view kDataInitServices[] = {
+    "Vek.Core.ConfigManager",
+    "Vek.Core.DataManager",
+    "Vek.Module.Battle.BattleManager",
+    "Vek.Module.Player.PropertyManager",
+    "Vek.Core.HarmonyService",
+    "Vek.Module.Item.ItemFactory",
+    "Vek.Module.Activity.ActControlService",
+    "Vek.Module.Shop.VipService",
+    "Vek.Module.Player.ImperialCityService",
+    "Vek.Module.UI.MenuManager",
+    "Vek.Module.Account.AccountModel",
+    "Vek.Module.Battle.BattleModel",
+    "Vek.Module.Guild.CartService",
+    "Vek.Module.Social.ChatService",
+    "Vek.Core.CreateRoleService",
+    "Vek.Module.PvE.DungeonService",
+    "Vek.Module.PvE.EquipBossService",
+    "Vek.Module.PvE.GemBossService",
+    "Vek.Module.Guild.GuildModel",
+    "Vek.Module.Hero.HeroConfigManager",
+    "Vek.Module.Hero.HeroManager",
+    "Vek.Module.Hero.HeroModel",
+    "Vek.Module.Hero.HeroService",
+    "Vek.Module.Hero.HeroYokeManager",
+    "Vek.Module.Hero.HeroGrogshopModel",
+    "Vek.Module.Item.ItemModel",
+    "Vek.Module.Horse.HorseIdentify",
+    "Vek.Core.LoginService",
+    "Vek.Module.UI.MainUIService",
+    "Vek.Module.Hero.MasterSkillService",
+    "Vek.Module.NationWar.NobilityModel",
+    "Vek.Module.Activity.OpenActConfigManager",
+    "Vek.Module.Activity.OpenActModel",
+    "Vek.Module.Activity.QuestConfigManager",
+    "Vek.Module.Activity.QuestManager",
+    "Vek.Module.Activity.RegisterManager",
+    "Vek.Module.Guide.ScenariosManager",
+    "Vek.Module.Shop.ShopManager",
+    "Vek.Module.NationWar.SiegeManager",
+    "Vek.Module.Sysmsg.SysmsgManager",
+    "Vek.Module.PvE.TrialModel",
+    "Vek.Module.PvE.TrionesModel",
+    "Vek.Module.Player.WorshipManager",
+    "Vek.Module.Hero.BarrackTechService",
+    "Vek.Module.Hero.FormationModel",
+    "Vek.Module.Horse.HorseFarmItem",
+    "Vek.Module.Item.SubSysEquipment",
+    "Vek.Module.Horse.SubSysHorse",
+    "Vek.Module.Horse.SubSysHorseSoul",
+    "Vek.Module.Item.SubSysCurrency",
+    "Vek.Module.Item.SubSysJewel",
+    "Vek.Module.Item.SubSysPack",
+    "Vek.Module.Item.HeroEquipSet",
+    "Vek.Module.Seal.LegendEqConfigManager",
+    "Vek.Module.NationWar.ContestService",
+    "Vek.Module.Activity.DailyModel",
+    "Vek.Module.PvE.HSDupModel",
+    "Vek.Module.Item.ItemTools",
+    "Vek.Core.MainLoadingModel",
+    "Vek.Module.Social.MailManager",
+    "Vek.Module.NationWar.NWTaskModel",
+    "Vek.Module.Guide.NewbieGuideManager",
+    "Vek.Core.NameRandomize",
+    "Vek.Module.Social.RanklistModel",
+    "Vek.Module.NationWar.SnatchModel",
+    "Vek.Module.Seal.LegendEqService",
+    "Vek.Module.Horse.HorseManager",
+    "Vek.Module.Player.AdviceManager",
+    "Vek.Module.Guild.GuildWarService",
+    "Vek.Module.Seal.SealManager",
+    "Vek.Module.Activity.FireworkModel",
+    "Vek.Module.NationWar.GlobalPVPService",
+    "Vek.Module.NationWar.GlobalPVPExService",
+    "Vek.Module.PvE.TowerService",
+    "Vek.Module.Hero.PreciousService",
+    "Vek.Module.Player.RemindService",
+    "Vek.Module.Seal.SubSysSeal",
+    "Vek.Module.Player.FarmlandModel",
+    "Vek.Module.Horse.HorseRacingService",
+    "Vek.Module.Hero.RedHeroManager",
+    "Vek.Module.PvE.TrialDupService",
+    "Vek.Module.Guild.GuildPldService",
+    "Vek.Module.Seal.GemRefineService",
+    "Vek.Module.Item.SignetManager",
+    "Vek.Module.NationWar.NWUnionService",
+    "Vek.Module.Lua.LuaBridgeManager",
+    "Vek.Module.PvE.DragonHuntService",
+    "Vek.Module.Horse.HorseLineageModel",
+    "Vek.Module.Battle.BattlePreviewManager",
+    "Vek.Module.Activity.AnswerManager",
+    "Vek.Module.Player.LockSetService",
+    "Vek.Module.Item.AccessoryModel",
+    "Vek.Module.Item.AssembleModel",
+};
+
+constexpr std::string_view kAutogenInitializeOrder[] = {
+    "Vek.Module.Account.AccountModel",
+    "Vek.Module.Activity.ActControlService",
+    "Vek.Module.Player.AdviceManager",
+    "Vek.Module.Activity.AnswerManager",
+    "Vek.Module.Hero.BarrackTechService",
+    "Vek.Module.Battle.BattleModel",
+    "Vek.Module.Battle.ReportService",
+    "Vek.Module.Guild.CartService",
+    "Vek.Module.Social.ChatService",
+    "Vek.Core.CreateRoleService",
+    "Vek.Module.PvE.DragonHuntService",
+    "Vek.Module.PvE.DungeonService",
+    "Vek.Module.PvE.EquipBossService",
+    "Vek.Module.Player.FarmlandModel",
+    "Vek.Module.Item.AssembleModel",
+    "Vek.Module.Hero.FormationModel",
+    "Vek.Module.PvE.GemBossService",
+    "Vek.Module.Seal.GemRefineService",
+    "Vek.Module.NationWar.GlobalPVPService",
+    "Vek.Module.NationWar.GlobalPVPExService",
+    "Vek.Module.Guild.GuildModel",
+    "Vek.Module.Guild.GuildPldService",
+    "Vek.Module.Guild.GuildWarService",
+    "Vek.Module.Hero.HeroConfigManager",
+    "Vek.Module.Hero.HeroManager",
+    "Vek.Module.Hero.HeroModel",
+    "Vek.Module.Hero.HeroService",
+    "Vek.Module.Hero.HeroYokeManager",
+    "Vek.Module.Hero.HeroGrogshopModel",
+    "Vek.Module.Horse.HorseRacingService",
+    "Vek.Module.Horse.HorseIdentify",
+    "Vek.Module.Horse.HorseLineageModel",
+    "Vek.Module.Player.ImperialCityService",
+    "Vek.Module.Item.AccessoryModel",
+    "Vek.Module.Item.ItemModel",
+    "Vek.Module.Seal.LegendEqConfigManager",
+    "Vek.Module.Seal.LegendEqService",
+    "Vek.Core.LoginService",
+    "Vek.Module.Player.LockSetService",
+    "Vek.Module.UI.MainUIService",
+    "Vek.Module.Hero.MasterSkillService",
+    "Vek.Module.NationWar.NanbanManager",
+    "Vek.Module.NationWar.NWUnionService",
+    "Vek.Module.NationWar.NobilityModel",
+    "Vek.Module.Activity.OpenActConfigManager",
+    "Vek.Module.Activity.OpenActModel",
+    "Vek.Module.Hero.PreciousService",
+    "Vek.Module.Activity.QuestConfigManager",
+    "Vek.Module.Activity.QuestManager",
+    "Vek.Module.Hero.RedHeroManager",
+    "Vek.Module.Activity.RegisterManager",
+    "Vek.Module.Player.RemindService",
+    "Vek.Module.Guide.ScenariosManager",
+    "Vek.Module.Seal.SealManager",
+    "Vek.Module.Shop.ShopManager",
+    "Vek.Module.NationWar.SiegeManager",
+    "Vek.Module.Item.SignetManager",
+    "Vek.Module.Sysmsg.SysmsgManager",
+    "Vek.Module.PvE.TowerService",
+    "Vek.Module.PvE.TrialModel",
+    "Vek.Module.PvE.TrialDupService",
+    "Vek.Module.PvE.TrionesModel",
+    "Vek.Module.Shop.VipService",
+    "Vek.Module.Player.WorshipManager",
+};
+
+// Created but not initialised by the signal-driven path; the initialised ones follow.
+constexpr std::string_view kAutogenCreatedOnly[] = {
+    "Vek.Core.UserData",          "Vek.Core.PreLoadManager",
+    "Vek.Module.Battle.CreateEVEBattle",   "Vek.Module.Lua.LuaBattleBridge",
+    "Vek.Module.Lua.LuaBridgeManager",     "Vek.Module.Lua.LuaPropsBridge",
+    "Vek.Module.Lua.LuaProtoBridge",       "Vek.Module.Lua.LuaSignalBridge",
+    "Vek.Module.NationWar.NationWarMaster", "Vek.Module.NationWar.NationWarService",
+    "Vek.Module.Sysmsg.SysmsgNoticeManager",
+};
+
+struct AutogenNames {
+    std::string_view names[std::size(kAutogenCreatedOnly) + std::size(kAutogenInitializeOrder)];
+    constexpr AutogenNames() : names{} {
+        std::size_t at = 0;
+        for (std::string_view name : kAutogenCreatedOnly) names[at++] = name;
+        for (std::string_view name : kAutogenInitializeOrder) names[at++] = name;
+    }
+};
+constexpr AutogenNames kAutogenServices;
+
+static_assert(std::size(kDataInitServices) == 93);
+static_assert(std::size(kAutogenInitializeOrder) == 64 && std::size(kAutogenServices.names) == 75);
+
+} // namespace
+
+std::span<const std::string_view> DataInitServiceNames() { return kDataInitServices; }
+std::span<const std::string_view> AutogenServiceNames() { return kAutogenServices.names; }
+std::span<const std::string_view> AutogenInitializeOrder() { return kAutogenInitializeOrder; }
+
+} // namespace Vek::Core

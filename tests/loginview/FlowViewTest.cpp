@@ -1,0 +1,190 @@
+#include "LoginViewFixture.h"
+
+#include "loginview/AlertTemplateViews.h"
+#include "loginview/FlowView.h"
+#include "loginview/FlowWindows.h"
+#include "loginview/LoginLoginView.h"
+#include "loginview/LoginPanelView.h"
+#include "loginview/RevisionUpdatePanel.h"
+#include "tests/ui/framework/UiTestFixture.h"
+#include "ui/sysmsg/IndicumService.h"
+
+namespace Vek::Core::Testing {
+namespace {
+
+// The window manager of the framework's tests, with the shipped login window as menu 2.
+class FlowViewTest : public Module::UI::Testing::UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        RegisterLoginViewComponents();
+        LoadDemoTexts();
+        host.servers = Servers(1, 3);
+        ILoginViewHost::Install(&host);
+        Module::UI::MenuConfig row;
+        row.ParseCsv(Module::UI::SplitCsvLine("2,Login,0,0,0,2,UI/Login/LoginPanelView,,,,0,0,0,0,0,"));
+        table->Add(row);
+        templates.templates["LoginPanelView"] = Build("LoginPanelView.json", templatesRoot);
+        alert = Build("AlertWithButtonView.json", root)->GetComponent<Module::Sysmsg::AlertWithButtonView>();
+        startup = Build("StartupWindow.json", root)->GetComponent<RevisionUpdatePanel>();
+        startup->GetGameObject()->SetActive(true);
+        indicum = GameObject::Create("Indicum", root)->AddComponent<Module::Indicum::IndicumService>();
+        view = std::make_unique<FlowView>(FlowView::Parts{
+            .menus = [this] { return menus; },
+            .alert = [this] { return alert; },
+            .startupWindow = [this] { return startup; },
+            .indicum = [this] { return indicum; },
+            .openNoticePanel = [this] { ++notices; }});
+        Frame();
+    }
+    void TearDown() override
+    {
+        ILoginViewHost::Install(nullptr);
+        UiFixture::TearDown();
+    }
+    // A template copy under `parent`; the template itself is dropped.
+    GameObject* Build(const std::string& file, GameObject* parent)
+    {
+        std::string error;
+        GameObject* prototype = Module::UI::BuildWindowTemplateFromJson(ReadTemplate(file), &error);
+        EXPECT_NE(prototype, nullptr) << error;
+        prototype->SetParent(parent);
+        if (parent == templatesRoot) return prototype;
+        GameObject* copy = Engine::Object::Instantiate(*prototype, parent);
+        Engine::Object::DestroyImmediate(prototype);
+        return copy;
+    }
+
+    static std::string ServerText(LoginPanelView& panel)
+    {
+        return panel.GetGameObject()->FindChild("LoginView/ServerButton/Label")->GetComponent<Engine::UILabel>()->text();
+    }
+
+    RecordingHost host;
+    Module::Sysmsg::AlertWithButtonView* alert = nullptr;
+    RevisionUpdatePanel* startup = nullptr;
+    Module::Indicum::IndicumService* indicum = nullptr;
+    std::unique_ptr<FlowView> view;
+    int notices = 0;
+};
+
+TEST_F(FlowViewTest, LoginWindowOpensOnceThenRefreshes)
+{
+    EXPECT_TRUE(view->WindowsReady());
+    EXPECT_FALSE(view->LoginWindowOpen());
+    view->ShowLoginWindow();
+    Frame(3);
+    ASSERT_TRUE(view->LoginWindowOpen());
+    auto* panel = dynamic_cast<LoginPanelView*>(Win(2));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ServerText(*panel), "S3");
+
+    // A second show refreshes the open window: a new newest server shows at once.
+    host.servers = Servers(1, 4);
+    view->ShowLoginWindow();
+    EXPECT_EQ(Win(2), panel);
+    EXPECT_EQ(ServerText(*panel), "S4");
+
+    view->CloseLoginWindow();
+    Frame(30);
+    EXPECT_FALSE(view->LoginWindowOpen());
+}
+
+TEST_F(FlowViewTest, AlertOkContinuesTheFlowEvenWhenReplaced)
+{
+    std::vector<std::string> confirmed;
+    view->Alert("first", [&] { confirmed.push_back("first"); });
+    EXPECT_TRUE(alert->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(alert->lable->text(), "first");
+    EXPECT_FALSE(alert->cancelButton->ActiveSelf());
+
+    view->Alert("second", [&] { confirmed.push_back("second"); });
+    EXPECT_EQ(confirmed, (std::vector<std::string>{"first"}));
+    alert->GetGameObject()->FindChild("Buttons/OkButton")->SendMessage("OnClick");
+    EXPECT_EQ(confirmed, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(alert->GetGameObject()->ActiveSelf());
+
+    view->Alert("third", [&] { confirmed.push_back("third"); });
+    view->AlertOff();
+    EXPECT_FALSE(alert->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(confirmed.size(), 2u);
+}
+
+TEST_F(FlowViewTest, StartupWindowShowsItsLineWithOrWithoutTheBar)
+{
+    view->StartupWindow("Fetching the server list", false);
+    GameObject* panel = startup->GetGameObject();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(panel->FindChild("Label")->GetComponent<Engine::UILabel>()->text(), "Fetching the server list");
+    EXPECT_FALSE(panel->FindChild("Bar")->ActiveSelf());
+    view->StartupWindow("Downloading", true);
+    EXPECT_TRUE(panel->FindChild("Bar")->ActiveSelf());
+    view->StartupWindowOff();
+    EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST_F(FlowViewTest, IndicatorAndNoticeReachTheirServices)
+{
+    view->IndicumChange(16, 240);
+    view->IndicumChange(3840, 3840);
+    view->IndicumChange(0, 240);
+    EXPECT_EQ(indicum->indi, 3840);
+    view->IndicumOpened(false);
+    EXPECT_FALSE(indicum->open);
+    view->OpenNoticePanel();
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(FlowViewTest, MissingPartsAreSkipped)
+{
+    FlowView bare(FlowView::Parts{.menus = [] { return static_cast<Module::UI::MenuManager*>(nullptr); },
+                                  .indicum = [] { return static_cast<Module::Indicum::IndicumService*>(nullptr); }});
+    bare.Alert("nobody sees this", [] {});
+    bare.StartupWindow("nor this", true);
+    bare.ShowLoginWindow();
+    bare.IndicumChange(1, 15);
+    EXPECT_FALSE(bare.LoginWindowOpen());
+    EXPECT_FALSE(bare.WindowsReady());
+}
+
+TEST_F(FlowViewTest, FlowWindowsArePlacedHiddenOnceTheirTemplatesArrive)
+{
+    templates.templates["StartupWindow"] = Build("StartupWindow.json", templatesRoot);
+    templates.templates["AlertWithButtonView"] = Build("AlertWithButtonView.json", templatesRoot);
+    templates.deferred = true;
+    FlowView::Parts parts;
+    {
+        FlowWindows windows(templates, *root);
+        windows.FillParts(parts);
+    }
+    FlowView shown(parts);
+    EXPECT_EQ(parts.startupWindow(), nullptr);
+    shown.StartupWindow("not yet", false);
+
+    templates.AnswerAll();
+    ASSERT_NE(parts.startupWindow(), nullptr);
+    ASSERT_NE(parts.alert(), nullptr);
+    EXPECT_EQ(parts.startupWindow()->GetGameObject()->Parent(), root);
+    EXPECT_FALSE(parts.startupWindow()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(parts.alert()->GetGameObject()->ActiveSelf());
+    shown.StartupWindow("Fetching the asset list", false);
+    EXPECT_TRUE(parts.startupWindow()->GetGameObject()->ActiveSelf());
+    bool confirmed = false;
+    shown.Alert("Retry?", [&] { confirmed = true; });
+    parts.alert()->GetGameObject()->FindChild("Buttons/OkButton")->SendMessage("OnClick");
+    EXPECT_TRUE(confirmed);
+}
+
+TEST_F(FlowViewTest, MissingFlowWindowTemplateIsLoggedAndSkipped)
+{
+    FlowView::Parts parts;
+    FlowWindows windows(templates, *root);
+    windows.FillParts(parts);
+    EXPECT_EQ(windows.StartupWindow(), nullptr);
+    EXPECT_TRUE(Logged("StartupWindow has no template"));
+    FlowView(parts).StartupWindow("nobody sees this", true);
+}
+
+} // namespace
+} // namespace Vek::Core::Testing
