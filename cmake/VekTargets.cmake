@@ -11,6 +11,7 @@
 
 set(VEK_ROOT ${CMAKE_SOURCE_DIR})
 set(VEK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+include(${CMAKE_CURRENT_LIST_DIR}/VekLayers.cmake)
 
 function(vek_add_subdirectories)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
@@ -54,6 +55,7 @@ function(vek_library name)
     target_include_directories(${target_name} INTERFACE ${VEK_ROOT} ${VEK_ROOT}/src ${VEK_GENERATED_DIR})
     target_link_libraries(${target_name} INTERFACE ${ARG_DEPS})
   endif()
+  vek_register_library(${target_name})
 endfunction()
 
 function(vek_test name)
