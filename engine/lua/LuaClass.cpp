@@ -1,0 +1,222 @@
+#include "engine/lua/LuaClass.h"
+
+#include "engine/scene/Object.h"
+
+#include <lua.hpp>
+
+#include <optional>
+
+namespace Vek::Engine {
+namespace {
+
+constexpr const char* kObjectMeta = "vek.object";
+
+struct HostObject {
+    Ref<Object> ref;
+};
+
+bool Fits(LuaArgKind parameter, LuaArgKind argument) {
+    if (parameter == LuaArgKind::Any || parameter == argument) return true;
+    // nil stands for a missing object, text or table, as a null reference does.
+    return argument == LuaArgKind::Nil && (parameter == LuaArgKind::Object ||
+                                           parameter == LuaArgKind::String || parameter == LuaArgKind::Table);
+}
+
+std::string_view KindName(LuaArgKind kind) {
+    static constexpr std::string_view kNames[] = {"nil",   "boolean",  "number", "string",
+                                                  "table", "function", "object", "any"};
+    return kNames[int(kind)];
+}
+
+HostObject* AsHostObject(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return nullptr;
+    luaL_getmetatable(L, kObjectMeta);
+    const bool ours = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 2);
+    return ours ? static_cast<HostObject*>(lua_touserdata(L, index)) : nullptr;
+}
+
+int ObjectToString(lua_State* L) {
+    auto* host = static_cast<HostObject*>(luaL_checkudata(L, 1, kObjectMeta));
+    lua_pushstring(L, host->ref ? "host object" : "host object (freed)");
+    return 1;
+}
+
+int ObjectEquals(lua_State* L) {
+    auto* a = static_cast<HostObject*>(luaL_checkudata(L, 1, kObjectMeta));
+    auto* b = static_cast<HostObject*>(luaL_checkudata(L, 2, kObjectMeta));
+    lua_pushboolean(L, a->ref.Get() == b->ref.Get());
+    return 1;
+}
+
+int ObjectCollect(lua_State* L) {
+    static_cast<HostObject*>(luaL_checkudata(L, 1, kObjectMeta))->~HostObject();
+    return 0;
+}
+
+} // namespace
+
+struct LuaClass::Member {
+    LuaClass* owner;
+    std::string name;
+    std::vector<Overload> overloads;
+};
+
+void PushObject(lua_State* L, Object* object) {
+    if (!object) {
+        lua_pushnil(L);
+        return;
+    }
+    new (lua_newuserdata(L, sizeof(HostObject))) HostObject{Ref<Object>(object)};
+    if (luaL_newmetatable(L, kObjectMeta)) {
+        lua_pushcfunction(L, &ObjectToString);
+        lua_setfield(L, -2, "__tostring");
+        lua_pushcfunction(L, &ObjectEquals);
+        lua_setfield(L, -2, "__eq");
+        lua_pushcfunction(L, &ObjectCollect);
+        lua_setfield(L, -2, "__gc");
+    }
+    lua_setmetatable(L, -2);
+}
+
+LuaArgKind LuaCall::Kind(int index) const {
+    if (index < 1 || index > count_) return LuaArgKind::Nil;
+    switch (lua_type(L_, index)) {
+        case LUA_TBOOLEAN:
+            return LuaArgKind::Boolean;
+        case LUA_TNUMBER:
+            return LuaArgKind::Number;
+        case LUA_TSTRING:
+            return LuaArgKind::String;
+        case LUA_TTABLE:
+            return LuaArgKind::Table;
+        case LUA_TFUNCTION:
+            return LuaArgKind::Function;
+        case LUA_TUSERDATA:
+            return AsHostObject(L_, index) ? LuaArgKind::Object : LuaArgKind::Any;
+        default:
+            return LuaArgKind::Nil;
+    }
+}
+
+bool LuaCall::Boolean(int index) const { return lua_toboolean(L_, index) != 0; }
+double LuaCall::Number(int index) const { return lua_tonumber(L_, index); }
+
+std::string LuaCall::String(int index) const {
+    std::size_t length = 0;
+    const char* text = lua_type(L_, index) == LUA_TSTRING ? lua_tolstring(L_, index, &length) : nullptr;
+    return text ? std::string(text, length) : std::string();
+}
+
+Object* LuaCall::ObjectArg(int index) const {
+    HostObject* host = AsHostObject(L_, index);
+    return host ? host->ref.Get() : nullptr;
+}
+
+void LuaCall::PushNil() {
+    lua_pushnil(L_);
+    ++results_;
+}
+void LuaCall::Push(bool value) {
+    lua_pushboolean(L_, value);
+    ++results_;
+}
+void LuaCall::Push(double value) {
+    lua_pushnumber(L_, value);
+    ++results_;
+}
+void LuaCall::Push(std::string_view value) {
+    lua_pushlstring(L_, value.data(), value.size());
+    ++results_;
+}
+void LuaCall::Push(Object* object) {
+    PushObject(L_, object);
+    ++results_;
+}
+
+LuaClass::LuaClass(lua_State* L, std::string name) : L_(L), name_(std::move(name)) {
+    lua_getglobal(L_, name_.c_str());
+    if (!lua_istable(L_, -1)) {
+        lua_pop(L_, 1);
+        lua_newtable(L_);
+        lua_pushvalue(L_, -1);
+        lua_setglobal(L_, name_.c_str());
+    }
+    lua_pop(L_, 1);
+}
+
+LuaClass::~LuaClass() = default;
+
+LuaClass& LuaClass::Static(const std::string& member, std::vector<LuaArgKind> parameters, Body body) {
+    return Add(member, Overload{std::move(parameters), false, std::move(body)});
+}
+
+LuaClass& LuaClass::StaticVarArgs(const std::string& member, std::vector<LuaArgKind> leading, Body body) {
+    return Add(member, Overload{std::move(leading), true, std::move(body)});
+}
+
+LuaClass& LuaClass::Add(const std::string& member, Overload overload) {
+    Member* entry = nullptr;
+    for (auto& existing : members_)
+        if (existing->name == member) entry = existing.get();
+    if (!entry) {
+        members_.push_back(std::make_unique<Member>(Member{this, member, {}}));
+        entry = members_.back().get();
+        lua_getglobal(L_, name_.c_str());
+        lua_pushlightuserdata(L_, entry);
+        lua_pushcclosure(L_, &LuaClass::Dispatch, 1);
+        lua_setfield(L_, -2, member.c_str());
+        lua_pop(L_, 1);
+    }
+    entry->overloads.push_back(std::move(overload));
+    return *this;
+}
+
+int LuaClass::Choose(const std::string& member, const std::vector<LuaArgKind>& arguments) const {
+    const Member* entry = nullptr;
+    for (const auto& existing : members_)
+        if (existing->name == member) entry = existing.get();
+    if (!entry) return -1;
+    const auto fitsLeading = [&](const Overload& overload) {
+        for (std::size_t i = 0; i < overload.parameters.size(); ++i)
+            if (!Fits(overload.parameters[i], arguments[i])) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < entry->overloads.size(); ++i) {
+        const Overload& overload = entry->overloads[i];
+        if (!overload.varArgs && overload.parameters.size() == arguments.size() && fitsLeading(overload))
+            return int(i);
+    }
+    for (std::size_t i = 0; i < entry->overloads.size(); ++i) {
+        const Overload& overload = entry->overloads[i];
+        if (overload.varArgs && overload.parameters.size() <= arguments.size() && fitsLeading(overload))
+            return int(i);
+    }
+    return -1;
+}
+
+int LuaClass::Dispatch(lua_State* L) {
+    auto* entry = static_cast<Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+    LuaCall call(L, lua_gettop(L));
+    std::vector<LuaArgKind> kinds;
+    for (int i = 1; i <= call.Count(); ++i) kinds.push_back(call.Kind(i));
+    const int chosen = entry->owner->Choose(entry->name, kinds);
+    if (chosen < 0) {
+        std::string shown;
+        for (LuaArgKind kind : kinds) shown += (shown.empty() ? "" : ", ") + std::string(KindName(kind));
+        return luaL_error(L, "%s.%s has no overload taking (%s)", entry->owner->name_.c_str(),
+                          entry->name.c_str(), shown.c_str());
+    }
+    // The error is raised after the handler's frame is left, so its locals are gone.
+    std::optional<std::string> failure;
+    try {
+        entry->overloads[std::size_t(chosen)].body(call);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure)
+        return luaL_error(L, "%s.%s: %s", entry->owner->name_.c_str(), entry->name.c_str(), failure->c_str());
+    return call.Results();
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,90 @@
+#pragma once
+// Host classes as the scripts see them: a global table whose members are host
+// functions. One member name may carry several overloads; a call picks the first
+// fixed form whose parameter count and kinds fit the arguments, and only then a
+// variable form (fixed leading parameters, then any number of further arguments).
+// A host function that throws raises a script error with the exception's text.
+//
+// Engine objects travel as host objects: weak references that read as nil once the
+// object is gone.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct lua_State;
+
+namespace Vek::Engine {
+
+class Object;
+
+enum class LuaArgKind { Nil, Boolean, Number, String, Table, Function, Object, Any };
+
+// The arguments of one call and the place for its results.
+class LuaCall {
+public:
+    LuaCall(lua_State* L, int count) : L_(L), count_(count) {}
+    lua_State* L() const { return L_; }
+    int Count() const { return count_; }
+    LuaArgKind Kind(int index) const;
+
+    bool Boolean(int index) const;
+    double Number(int index) const;
+    std::string String(int index) const;
+    // The engine object of a host-object argument; null for nil or a freed object.
+    Object* ObjectArg(int index) const;
+
+    // Results, in order; Call returns how many were pushed.
+    void PushNil();
+    void Push(bool value);
+    void Push(double value);
+    void Push(std::string_view value);
+    void Push(Object* object);
+    int Results() const { return results_; }
+
+private:
+    lua_State* L_;
+    int count_;
+    int results_ = 0;
+};
+
+class LuaClass {
+public:
+    using Body = std::function<void(LuaCall&)>;
+
+    LuaClass(lua_State* L, std::string name);
+    ~LuaClass();
+    LuaClass(const LuaClass&) = delete;
+    LuaClass& operator=(const LuaClass&) = delete;
+
+    LuaClass& Static(const std::string& member, std::vector<LuaArgKind> parameters, Body body);
+    LuaClass& StaticVarArgs(const std::string& member, std::vector<LuaArgKind> leading, Body body);
+
+    // The overload a call with these argument kinds picks: its index in the member's
+    // registration order, or -1 when none fits. The dispatcher uses the same choice.
+    int Choose(const std::string& member, const std::vector<LuaArgKind>& arguments) const;
+
+    const std::string& Name() const { return name_; }
+
+private:
+    struct Overload {
+        std::vector<LuaArgKind> parameters;
+        bool varArgs = false;
+        Body body;
+    };
+    struct Member;
+
+    LuaClass& Add(const std::string& member, Overload overload);
+    static int Dispatch(lua_State* L);
+
+    lua_State* L_;
+    std::string name_;
+    std::vector<std::unique_ptr<Member>> members_;
+};
+
+// A host object for an engine object (nil for null).
+void PushObject(lua_State* L, Object* object);
+
+} // namespace Vek::Engine

@@ -1,0 +1,258 @@
+#include "engine/lua/LuaState.h"
+
+#include "engine/log/EngineLog.h"
+#include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaError.h"
+#include "engine/lua/LuaFileReader.h"
+
+#include <lua.hpp>
+
+namespace Vek::Engine {
+namespace {
+
+constexpr const char* kRoutines = "vek.routines"; // registry: array of {thread, wait}
+
+void ProtectedCall(lua_State* L, int arguments, int results) {
+    const int handler = lua_gettop(L) - arguments;
+    lua_pushcfunction(L, &LuaState::Traceback);
+    lua_insert(L, handler);
+    const int status = lua_pcall(L, arguments, results, handler);
+    lua_remove(L, handler);
+    if (status != 0) {
+        std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "script error";
+        lua_pop(L, 1);
+        throw LuaError(message);
+    }
+}
+
+// Loads a chunk and leaves it on the stack; throws LuaError for a syntax error.
+void LoadChunk(lua_State* L, std::string_view chunk, const std::string& name) {
+    if (luaL_loadbuffer(L, chunk.data(), chunk.size(), ("@" + name).c_str()) != 0) {
+        std::string message = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        throw LuaError(message);
+    }
+}
+
+// package.loaders entry: a module from the installed reader, or the not-found text.
+int ReaderLoader(lua_State* L) {
+    const std::string name = luaL_checkstring(L, 1);
+    LuaFileReader& reader = LuaFileReader::Current();
+    const std::optional<std::string> bytes = reader.ReadFile(name);
+    if (!bytes) {
+        const std::string text = reader.FindFileError(name);
+        lua_pushlstring(L, text.data(), text.size());
+        return 1;
+    }
+    if (luaL_loadbuffer(L, bytes->data(), bytes->size(), ("@" + name).c_str()) != 0) lua_error(L);
+    return 1;
+}
+
+// dofile(name) through the reader: runs the chunk and answers its results.
+int ReaderDoFile(lua_State* L) {
+    const std::string name = luaL_checkstring(L, 1);
+    LuaFileReader& reader = LuaFileReader::Current();
+    const std::optional<std::string> bytes = reader.ReadFile(name);
+    if (!bytes) return luaL_error(L, "cannot open %s%s", name.c_str(), reader.FindFileError(name).c_str());
+    const int base = lua_gettop(L);
+    if (luaL_loadbuffer(L, bytes->data(), bytes->size(), ("@" + name).c_str()) != 0) lua_error(L);
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - base;
+}
+
+int RoutineStart(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    lua_State* thread = lua_newthread(L);
+    lua_pushvalue(L, 1);
+    lua_xmove(L, thread, 1);
+    lua_getfield(L, LUA_REGISTRYINDEX, kRoutines);
+    lua_createtable(L, 0, 2);
+    lua_pushvalue(L, -3);
+    lua_setfield(L, -2, "thread");
+    lua_pushinteger(L, 0);
+    lua_setfield(L, -2, "wait");
+    lua_rawseti(L, -2, int(lua_objlen(L, -2)) + 1);
+    lua_pop(L, 1);
+    return 1;
+}
+
+} // namespace
+
+LuaState::LuaState() : L_(luaL_newstate()), token_(std::make_shared<LuaStateToken>()) {
+    if (!L_) throw LuaError("cannot create a Lua interpreter (out of memory)");
+    token_->L = L_;
+    luaL_openlibs(L_);
+}
+
+LuaState::~LuaState() {
+    token_->L = nullptr; // handles held elsewhere become inert
+    classes_.clear();
+    lua_close(L_);
+}
+
+void LuaState::OpenLibrary(const std::string& name, OpenFunction open) {
+    const int base = lua_gettop(L_);
+    lua_pushcfunction(L_, open);
+    lua_pushstring(L_, name.c_str());
+    ProtectedCall(L_, 1, 1);
+    lua_getglobal(L_, "package");
+    lua_getfield(L_, -1, "loaded");
+    lua_pushvalue(L_, -3);
+    lua_setfield(L_, -2, name.c_str());
+    lua_settop(L_, base);
+}
+
+void LuaState::Start() {
+    const int base = lua_gettop(L_);
+    // The reader goes before the disk loaders, so packed scripts shadow stray files.
+    lua_getglobal(L_, "package");
+    lua_getfield(L_, -1, "loaders");
+    const int count = int(lua_objlen(L_, -1));
+    for (int i = count; i >= 2; --i) {
+        lua_rawgeti(L_, -1, i);
+        lua_rawseti(L_, -2, i + 1);
+    }
+    lua_pushcfunction(L_, &ReaderLoader);
+    lua_rawseti(L_, -2, 2);
+    lua_settop(L_, base);
+    lua_register(L_, "dofile", &ReaderDoFile);
+    lua_newtable(L_);
+    lua_setfield(L_, LUA_REGISTRYINDEX, kRoutines);
+    lua_newtable(L_);
+    lua_pushcfunction(L_, &RoutineStart);
+    lua_setfield(L_, -2, "Start");
+    lua_setglobal(L_, "Routine");
+}
+
+void LuaState::DoString(std::string_view chunk, const std::string& chunkName) {
+    const int base = lua_gettop(L_);
+    LoadChunk(L_, chunk, chunkName);
+    try {
+        ProtectedCall(L_, 0, 0);
+    } catch (...) {
+        lua_settop(L_, base);
+        throw;
+    }
+    lua_settop(L_, base);
+}
+
+void LuaState::DoFile(const std::string& name) {
+    LuaFileReader& reader = LuaFileReader::Current();
+    const std::optional<std::string> bytes = reader.ReadFile(name);
+    if (!bytes) throw LuaError("cannot open " + name + reader.FindFileError(name));
+    DoString(*bytes, name);
+}
+
+std::shared_ptr<LuaFunction> LuaState::GetFunction(const std::string& name) const {
+    lua_getglobal(L_, name.c_str());
+    if (!lua_isfunction(L_, -1)) {
+        lua_pop(L_, 1);
+        return nullptr;
+    }
+    return std::make_shared<LuaFunction>(token_, luaL_ref(L_, LUA_REGISTRYINDEX));
+}
+
+std::shared_ptr<LuaTable> LuaState::GetTable(const std::string& name) const {
+    lua_getglobal(L_, name.c_str());
+    if (!lua_istable(L_, -1)) {
+        lua_pop(L_, 1);
+        return nullptr;
+    }
+    return std::make_shared<LuaTable>(token_, luaL_ref(L_, LUA_REGISTRYINDEX));
+}
+
+bool LuaState::HasGlobal(const std::string& name) const {
+    lua_getglobal(L_, name.c_str());
+    const bool present = !lua_isnil(L_, -1);
+    lua_pop(L_, 1);
+    return present;
+}
+
+LuaClass& LuaState::Class(const std::string& name) {
+    auto& entry = classes_[name];
+    if (!entry) entry = std::make_unique<LuaClass>(L_, name);
+    return *entry;
+}
+
+void LuaState::SetTop(int index) { lua_settop(L_, index); }
+int LuaState::Top() const { return lua_gettop(L_); }
+
+void LuaState::StepRoutines() {
+    const int base = lua_gettop(L_);
+    lua_getfield(L_, LUA_REGISTRYINDEX, kRoutines);
+    if (!lua_istable(L_, -1)) {
+        lua_settop(L_, base);
+        return;
+    }
+    const int list = lua_gettop(L_);
+    // Routines started during this step are resumed from the next step on.
+    const int count = int(lua_objlen(L_, list));
+    lua_newtable(L_);
+    const int kept = lua_gettop(L_);
+    int keptCount = 0;
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L_, list, i);
+        const int entry = lua_gettop(L_);
+        lua_getfield(L_, entry, "wait");
+        const int wait = int(lua_tointeger(L_, -1)) - 1;
+        lua_pop(L_, 1);
+        bool alive = true;
+        if (wait <= 0) {
+            lua_getfield(L_, entry, "thread");
+            lua_State* thread = lua_tothread(L_, -1);
+            lua_pop(L_, 1);
+            const int status = lua_resume(thread, 0);
+            if (status == LUA_YIELD) {
+                const int frames =
+                    lua_gettop(thread) > 0 && lua_isnumber(thread, 1) ? int(lua_tointeger(thread, 1)) : 1;
+                lua_settop(thread, 0);
+                lua_pushinteger(L_, frames < 1 ? 1 : frames);
+                lua_setfield(L_, entry, "wait");
+            } else {
+                if (status != 0) {
+                    const char* message = lua_tostring(thread, -1);
+                    EngineLog::Write(LogType::Error,
+                                     std::string("script routine failed: ") + (message ? message : "?"));
+                }
+                alive = false;
+            }
+        } else {
+            lua_pushinteger(L_, wait);
+            lua_setfield(L_, entry, "wait");
+        }
+        if (alive) {
+            lua_pushvalue(L_, entry);
+            lua_rawseti(L_, kept, ++keptCount);
+        }
+        lua_settop(L_, kept);
+    }
+    for (int i = count + 1; i <= int(lua_objlen(L_, list)); ++i) {
+        lua_rawgeti(L_, list, i);
+        lua_rawseti(L_, kept, ++keptCount);
+    }
+    lua_setfield(L_, LUA_REGISTRYINDEX, kRoutines);
+    lua_settop(L_, base);
+}
+
+int LuaState::RoutineCount() const {
+    lua_getfield(L_, LUA_REGISTRYINDEX, kRoutines);
+    const int count = lua_istable(L_, -1) ? int(lua_objlen(L_, -1)) : 0;
+    lua_pop(L_, 1);
+    return count;
+}
+
+int LuaState::Traceback(lua_State* L) {
+    const char* message = lua_tostring(L, 1);
+    lua_getglobal(L, "debug");
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return 1;
+    }
+    lua_getfield(L, -1, "traceback");
+    lua_pushstring(L, message ? message : "script error");
+    lua_pushinteger(L, 2);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+} // namespace Vek::Engine

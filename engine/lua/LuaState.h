@@ -1,0 +1,71 @@
+#pragma once
+// One Lua 5.1 interpreter with the binding layer's start step: script files and
+// modules ("require") come through the installed LuaFileReader, chunks are named, and
+// errors come back as LuaError with the script's stack trace. Host classes are exported
+// with LuaClass; handles to global functions and tables are LuaFunction and LuaTable.
+//
+// Routines: a script starts one with Routine.Start(f); inside it, coroutine.yield(n)
+// waits n frames (1 when n is absent). StepRoutines, called once per frame by the
+// owner, resumes the routines whose wait is over.
+
+#include "engine/lua/LuaRef.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct lua_State;
+
+namespace Vek::Engine {
+
+class LuaClass;
+
+class LuaState {
+public:
+    using OpenFunction = int (*)(lua_State*);
+
+    LuaState();
+    ~LuaState();
+    LuaState(const LuaState&) = delete;
+    LuaState& operator=(const LuaState&) = delete;
+
+    lua_State* L() const { return L_; }
+
+    // Opens a native module through its entry point; the module is then what
+    // require(name) answers.
+    void OpenLibrary(const std::string& name, OpenFunction open);
+    // Hooks the file reader into require and dofile and installs Routine.
+    void Start();
+
+    // Throw LuaError on a syntax or runtime error.
+    void DoString(std::string_view chunk, const std::string& chunkName = "chunk");
+    // Reads the file through the installed reader; a missing file throws LuaError
+    // with the reader's not-found text.
+    void DoFile(const std::string& name);
+
+    // Null when the global is not a function (or not a table).
+    std::shared_ptr<LuaFunction> GetFunction(const std::string& name) const;
+    std::shared_ptr<LuaTable> GetTable(const std::string& name) const;
+    bool HasGlobal(const std::string& name) const;
+
+    // The class table of that global name, made on first request.
+    LuaClass& Class(const std::string& name);
+
+    void SetTop(int index);
+    int Top() const;
+
+    // Resumes due routines; a routine's error is logged and ends that routine.
+    void StepRoutines();
+    int RoutineCount() const;
+
+    // The message handler used for protected calls: adds the stack trace.
+    static int Traceback(lua_State* L);
+
+private:
+    lua_State* L_;
+    std::shared_ptr<LuaStateToken> token_;
+    std::map<std::string, std::unique_ptr<LuaClass>> classes_;
+};
+
+} // namespace Vek::Engine
