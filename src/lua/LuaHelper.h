@@ -1,0 +1,15 @@
+#pragma once
+// Scene helpers for the scripts, exported as the host class "LuaHelper": destroying,
+// copying and parenting objects, layers, finding objects and their components by class
+// name, the direct children, and a full garbage collection. The client's own code does
+// not call them.
+
+namespace Vek::Engine {
+class LuaState;
+}
+
+namespace Vek::Module {
+
+void BindLuaHelper(Engine::LuaState& state);
+
+} // namespace Vek::Module

@@ -1,0 +1,51 @@
+#include "lua/LuaHostClasses.h"
+
+#include "core/Debugger.h"
+#include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaState.h"
+#include "lua/LuaBridgeManager.h"
+#include "lua/LuaPropLists.h"
+#include "lua/LuaPropsBridge.h"
+#include "lua/LuaProtoBridge.h"
+
+namespace Vek::Module {
+namespace {
+
+using Engine::LuaCall;
+using K = Engine::LuaArgKind;
+
+struct LogFront {
+    const char* member;
+    void (*write)(std::string_view);
+};
+
+constexpr LogFront kLogFronts[] = {
+    {"Log", &Core::Debugger::Log},
+    {"LogWarning", &Core::Debugger::LogWarning},
+    {"LogError", &Core::Debugger::LogError},
+};
+
+} // namespace
+
+void BindBridgeHostClasses(Engine::LuaState& state, LuaBridgeManager& manager) {
+    Engine::LuaClass& debugger = state.Class("Debugger");
+    for (const LogFront& front : kLogFronts)
+        debugger.Static(front.member, {K::Any}, [write = front.write](LuaCall& c) {
+            write(c.Kind(1) == K::String ? c.String(1) : std::string(c.Kind(1) == K::Nil ? "nil" : "?"));
+        });
+
+    LuaBridgeManager* owner = &manager;
+    state.Class("LuaProtoBridge")
+        .Static("AddLuaProto", {K::String},
+                [owner](LuaCall& c) {
+                    if (owner->protoBridge) owner->protoBridge->AddLuaProto(c.String(1));
+                })
+        .Static("RemoveLuaProto", {K::String}, [owner](LuaCall& c) {
+            if (owner->protoBridge) owner->protoBridge->RemoveLuaProto(c.String(1));
+        });
+    state.Class("LuaPropsBridge").Static("ChangeUserDataProps", {K::String, K::String}, [](LuaCall& c) {
+        LuaPropsBridge::ChangeUserDataProps(ILuaPropLists::Current(), c.String(1), c.String(2));
+    });
+}
+
+} // namespace Vek::Module

@@ -1,0 +1,63 @@
+#include "lua/LuaInjectables.h"
+
+#include "core/InjectItemAttribute.h"
+#include "core/flow/FlowCommands.h"
+#include "core/startup/AppSignals.h"
+#include "core/startup/ModelCatalog.h"
+#include "lua/LuaBattleBridge.h"
+#include "lua/LuaBridgeManager.h"
+#include "lua/LuaPropsBridge.h"
+#include "lua/LuaProtoBridge.h"
+#include "lua/LuaSignalBridge.h"
+#include "lua/LuaSignalSources.h"
+#include "player/UserSignals.h"
+
+namespace Vek::Module {
+namespace {
+
+// The forwarded signals that the core, the flow and the player record declare; the
+// feature subsystems add the sources of their own signals.
+void AddLowerLayerSignalSources(LuaSignalSources& sources) {
+    using S = LuaSignalSources;
+    sources.Add("UserInfoInitSignal", S::FromContext<Core::UserInfoInitSignal>());
+    sources.Add("GameLogoutSignal", S::FromContext<Core::GameLogoutSignal>());
+    sources.Add("UserLevelChangeSignal", S::FromContext<Core::UserLevelChangeSignal>());
+    sources.Add("PassDaySignal", S::FromContext<Core::PassDaySignal>());
+    sources.Add("GoldHeroOpenTrigramSignal", S::FromContext<Core::GoldHeroOpenTrigramSignal>());
+    sources.Add("GoldheroStageChangeSignal", S::FromContext<Core::GoldheroStageChangeSignal>());
+    sources.Add("GoldHeroIdChangeSignal", S::FromContext<Core::GoldHeroIdChangeSignal>());
+    sources.Add("BattlePreviewCloseSignal", S::FromContext<Core::BattlePreviewCloseSignal>());
+    sources.Add("WorkShopOpenSignal", S::FromContext<Core::WorkShopOpenSignal>());
+    sources.Add("WorkShopResourceSignal", S::FromContext<Core::WorkShopResourceSignal>());
+    sources.Add("DarkHeroStageChangeSignal", S::FromContext<Core::DarkHeroStageChangeSignal>());
+    sources.Add("MinionEnterSignal", S::FromContext<Core::MinionEnterSignal>());
+    sources.Add("CarmotCollectEnterSignal", S::FromContext<Core::CarmotCollectEnterSignal>());
+    sources.Add("CarmotHeroEntrySignal", S::FromContext<Core::CarmotHeroEntrySignal>());
+    sources.Add("CarmotHeroStageChangeSignal", S::FromContext<Core::CarmotHeroStageChangeSignal>());
+    sources.Add("CarmotHeroTalentsInitSignal", S::FromContext<Core::CarmotHeroTalentsInitSignal>());
+    sources.Add("DarkHeroCollectEntrySignal", S::FromContext<Core::DarkHeroCollectEntrySignal>());
+    sources.Add("DarkHeroEntrySignal", S::FromContext<Core::DarkHeroEntrySignal>());
+    sources.Add("ExtraEntrySignal1", S::FromContext<Core::ExtraEntrySignal1>());
+    sources.Add("ExtraEntrySignal2", S::FromContext<Core::ExtraEntrySignal2>());
+    sources.Add("ExtraEntrySignal3", S::FromContext<Core::ExtraEntrySignal3>());
+    sources.Add("ExtraEntrySignal4", S::FromContext<Core::ExtraEntrySignal4>());
+    sources.Add("ExtraEntrySignal5", S::FromContext<Core::ExtraEntrySignal5>());
+    sources.Add("ExtraEntrySignal6", S::FromContext<Core::ExtraEntrySignal6>());
+    sources.Add("GameStartSignal", S::FromContext<Core::GameStartSignal>());
+    sources.Add("UserInfoChangeSignal", S::FromContext<Core::UserInfoChangeSignal>());
+    sources.Add("UserCurrencyChangeSignal", S::FromContext<Core::UserCurrencyChangeSignal>());
+}
+
+} // namespace
+
+void RegisterLuaInjectables(Engine::TypeRegistry& registry) {
+    Core::AddModel<LuaBridgeManager>(registry, "Vek.Module.LuaBridgeManager",
+                                     Core::InjectItemAttribute{.single = true});
+    registry.Add<LuaSignalBridge>("Vek.Module.LuaSignalBridge", Core::InjectItemAttribute{.single = true});
+    registry.Add<LuaProtoBridge>("Vek.Module.LuaProtoBridge", Core::InjectItemAttribute{.single = true});
+    registry.Add<LuaPropsBridge>("Vek.Module.LuaPropsBridge", Core::InjectItemAttribute{.single = true});
+    registry.Add<LuaBattleBridge>("Vek.Module.LuaBattleBridge", Core::InjectItemAttribute{.single = true});
+    AddLowerLayerSignalSources(LuaSignalSources::Shared());
+}
+
+} // namespace Vek::Module
