@@ -22,6 +22,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/log/EngineLog.h"
+#include "lua/LuaInjectables.h"
 #include "player/PlayerInjectables.h"
 #include "player/UserData.h"
 #include "player/UserSignals.h"
@@ -50,6 +51,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Account::RegisterPlayerInjectables,
         &Module::MainUI::RegisterHudInjectables,
         &Module::Activity::RegisterEventsInjectables,
+        &Module::RegisterLuaInjectables,
     };
     for (auto* table : kTables) table(registry);
     // The data initialisation starts the HUD's service by name like the others.

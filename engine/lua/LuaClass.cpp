@@ -113,6 +113,23 @@ Object* LuaCall::ObjectArg(int index) const {
     return host ? host->ref.Get() : nullptr;
 }
 
+double LuaCall::Field(int index, const char* name) const {
+    if (lua_type(L_, index) != LUA_TTABLE) return 0;
+    lua_getfield(L_, index, name);
+    const double value = lua_tonumber(L_, -1);
+    lua_pop(L_, 1);
+    return value;
+}
+
+void LuaCall::Push(const std::vector<Object*>& objects) {
+    lua_createtable(L_, int(objects.size()), 0);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        PushObject(L_, objects[i]);
+        lua_rawseti(L_, -2, int(i) + 1);
+    }
+    ++results_;
+}
+
 void LuaCall::PushNil() {
     lua_pushnil(L_);
     ++results_;

@@ -35,6 +35,8 @@ public:
     std::string String(int index) const;
     // The engine object of a host-object argument; null for nil or a freed object.
     Object* ObjectArg(int index) const;
+    // A number field of a table argument (0 when absent).
+    double Field(int index, const char* name) const;
 
     // Results, in order; Call returns how many were pushed.
     void PushNil();
@@ -42,6 +44,7 @@ public:
     void Push(double value);
     void Push(std::string_view value);
     void Push(Object* object);
+    void Push(const std::vector<Object*>& objects); // an array of host objects
     int Results() const { return results_; }
 
 private:

@@ -22,6 +22,16 @@ bool LuaRef::Push() const {
     return true;
 }
 
+namespace {
+
+// A table handle of this interpreter; false when the value is none.
+bool PushTable(lua_State* L, const LuaValue& value) {
+    const auto* table = std::get_if<std::shared_ptr<LuaTable>>(&value);
+    return table && *table && (*table)->BelongsTo(L) && (*table)->Push();
+}
+
+} // namespace
+
 void PushValue(lua_State* L, const LuaValue& value) {
     if (const auto* flag = std::get_if<bool>(&value))
         lua_pushboolean(L, *flag);
@@ -29,7 +39,7 @@ void PushValue(lua_State* L, const LuaValue& value) {
         lua_pushnumber(L, *number);
     else if (const auto* text = std::get_if<std::string>(&value))
         lua_pushlstring(L, text->data(), text->size());
-    else
+    else if (!PushTable(L, value))
         lua_pushnil(L);
 }
 

@@ -31,10 +31,11 @@ public:
 
     void Dispose();
     bool Disposed() const;
-
-protected:
     // Pushes the referenced value; false (nothing pushed) when disposed or closed.
     bool Push() const;
+    bool BelongsTo(const lua_State* L) const { return State() == L; }
+
+protected:
     lua_State* State() const { return state_ ? state_->L : nullptr; }
     const std::shared_ptr<LuaStateToken>& Token() const { return state_; }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Plain values that cross between the host and the scripts: nil, booleans, numbers
-// (Lua 5.1 has only doubles) and byte strings.
+// Values that cross between the host and the scripts: nil, booleans, numbers (Lua 5.1
+// has only doubles), byte strings, and tables held by a handle (passed as arguments).
 
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -11,7 +12,9 @@ struct LuaNil {
     bool operator==(const LuaNil&) const = default;
 };
 
-using LuaValue = std::variant<LuaNil, bool, double, std::string>;
+class LuaTable;
+
+using LuaValue = std::variant<LuaNil, bool, double, std::string, std::shared_ptr<LuaTable>>;
 
 inline bool IsNil(const LuaValue& value) { return std::holds_alternative<LuaNil>(value); }
 

@@ -87,21 +87,28 @@ void LuaSignalBridge::Forward(const ForwardedSignal& row, const ScriptArgs& args
     }
 }
 
+void LuaSignalBridge::SecondHook::operator()() const {
+    const auto self = bridge.lock();
+    if (!self || !*self) return;
+    if (const auto& tick = (*self)->_timeSecondSignal) tick->Call();
+}
+
 void LuaSignalBridge::AddSecondHook() {
     if (!timeManager) return;
-    std::weak_ptr<LuaSignalBridge*> self = self_;
-    timeManager->OnSecond.push_back([self] {
-        const auto bridge = self.lock();
-        if (!bridge || !*bridge) return;
-        if (const auto& tick = (*bridge)->_timeSecondSignal) tick->Call();
-    });
-    secondHooks_.push_back(std::prev(timeManager->OnSecond.end()));
+    const int id = ++nextHookId_;
+    timeManager->OnSecond.push_back(SecondHook{self_, id});
+    secondHooks_.push_back(id);
 }
 
 void LuaSignalBridge::RemoveSecondHook() {
-    if (secondHooks_.empty() || !timeManager) return;
-    timeManager->OnSecond.erase(secondHooks_.back());
+    if (secondHooks_.empty()) return;
+    const int id = secondHooks_.back();
     secondHooks_.pop_back();
+    if (!timeManager) return;
+    std::erase_if(timeManager->OnSecond, [id](const std::function<void()>& hook) {
+        const auto* ours = hook.target<SecondHook>();
+        return ours && ours->id == id;
+    });
 }
 
 std::shared_ptr<Engine::LuaFunction> LuaSignalBridge::Cached(std::shared_ptr<Engine::LuaFunction>& slot,

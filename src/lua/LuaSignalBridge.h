@@ -9,7 +9,6 @@
 #include "lua/ScriptValue.h"
 
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,11 +52,16 @@ public:
     int workShopHero(std::optional<std::string>& name);
     std::shared_ptr<Engine::LuaTable> storyHeros();
 
-    std::size_t SecondHookCount() const { return secondHooks_.size(); }
     bool Started() const { return _luaState != nullptr; }
 
 private:
-    using Hook = std::list<std::function<void()>>::iterator;
+    // One per-second hook in the time manager's list, found again by its id: the time
+    // manager may drop its whole list (a reset), so no position in it is kept.
+    struct SecondHook {
+        std::weak_ptr<LuaSignalBridge*> bridge;
+        int id;
+        void operator()() const;
+    };
 
     void Forward(const struct ForwardedSignal& row, const ScriptArgs& args);
     void AddSecondHook();
@@ -72,7 +76,8 @@ private:
     std::shared_ptr<Engine::LuaFunction> _workShopFun;
     std::shared_ptr<Engine::LuaFunction> _storyHerosFun;
     std::vector<LuaSignalSources::Unsubscribe> listeners_;
-    std::vector<Hook> secondHooks_;
+    std::vector<int> secondHooks_;
+    int nextHookId_ = 0;
     // The per-second hook reaches the bridge only while it is alive.
     std::shared_ptr<LuaSignalBridge*> self_;
 };

@@ -93,7 +93,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Seal.GemRefineService",
     "Vek.Module.Item.SignetManager",
     "Vek.Module.NationWar.NWUnionService",
-    "Vek.Module.Lua.LuaBridgeManager",
+    "Vek.Module.LuaBridgeManager",
     "Vek.Module.PvE.DragonHuntService",
     "Vek.Module.Horse.HorseLineageModel",
     "Vek.Module.Battle.BattlePreviewManager",
@@ -173,9 +173,9 @@ constexpr std::string_view kAutogenInitializeOrder[] = {
 // Created but not initialised by the signal-driven path; the initialised ones follow.
 constexpr std::string_view kAutogenCreatedOnly[] = {
     "Vek.Core.UserData",          "Vek.Core.PreLoadManager",
-    "Vek.Module.Battle.CreateEVEBattle",   "Vek.Module.Lua.LuaBattleBridge",
-    "Vek.Module.Lua.LuaBridgeManager",     "Vek.Module.Lua.LuaPropsBridge",
-    "Vek.Module.Lua.LuaProtoBridge",       "Vek.Module.Lua.LuaSignalBridge",
+    "Vek.Module.Battle.CreateEVEBattle",   "Vek.Module.LuaBattleBridge",
+    "Vek.Module.LuaBridgeManager",         "Vek.Module.LuaPropsBridge",
+    "Vek.Module.LuaProtoBridge",           "Vek.Module.LuaSignalBridge",
     "Vek.Module.NationWar.NationWarMaster", "Vek.Module.NationWar.NationWarService",
     "Vek.Module.Sysmsg.SysmsgNoticeManager",
 };

@@ -60,6 +60,22 @@ TEST_F(LuaBridgesTest, ThePerSecondTickLivesFromUserInformationToLogout) {
     EXPECT_EQ(NewCalls(), (Strings{"UserInfoInitSignal nil", "UserInfoInitSignal nil", "tick", "tick"}));
 }
 
+TEST_F(LuaBridgesTest, ATimeManagerResetLeavesNoStaleHookBehind) {
+    auto info = binder.GetOrBindSingle<Core::UserInfoInitSignal>();
+    info->Dispatch();
+    bool othersKept = false;
+    time.OnSecond.push_back([&] { othersKept = true; });
+    time.ResetAllActions(); // a logout or kick drops every per-second callback
+    time.OnSecond.push_back([&] { othersKept = true; });
+    binder.GetOrBindSingle<Core::GameLogoutSignal>()->Dispatch();
+    ASSERT_EQ(time.OnSecond.size(), 1u) << "only the bridge's own hook is ever removed";
+    info->Dispatch();
+    EXPECT_EQ(time.OnSecond.size(), 2u);
+    for (auto& hook : time.OnSecond) hook();
+    EXPECT_TRUE(othersKept);
+    EXPECT_EQ(NewCalls().back(), "tick");
+}
+
 TEST_F(LuaBridgesTest, AScriptErrorStopsOnlyItsOwnSignalCall) {
     manager.luaState()->DoString("failing = 'UserInfoChangeSignal'");
     int others = 0;

@@ -9,8 +9,12 @@
 //       "file": "windows/<asset>.bytes"}]} for the folder copied to windows/ of the stage
 //   vek_contentc manifest --out <assets.json> <manifest.json>...
 //       the manifests' "resources" and "bundles" lists joined; a name may appear once
+//   vek_contentc scripts --out <LuaScripts.bytes> <script root>
+//       every .lua file below the root packed under its lookup name (its path below the
+//       root with "/" between folders, without ".lua")
 
 #include "data/config/DataConfigRows.h"
+#include "lua/LuaFileSources.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
 #include "proto/RandomNameConfig.h"
@@ -55,7 +59,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 int Usage() {
-    std::cerr << "usage: vek_contentc bundle|text|units|windows|manifest --out <file or folder> <source>...\n";
+    std::cerr << "usage: vek_contentc bundle|text|units|windows|manifest|scripts --out <file or folder> <source>...\n";
     return 2;
 }
 
@@ -115,6 +119,19 @@ void JoinManifests(const fs::path& out, const std::vector<fs::path>& sources) {
     WriteFile(out, joined.dump(1));
 }
 
+void PackScripts(const fs::path& out, const fs::path& root) {
+    Module::LuaFileSources sources;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
+        fs::path relative = entry.path().lexically_relative(root);
+        const std::string name = relative.generic_string();
+        const std::string key = relative.replace_extension().generic_string();
+        sources.Sources[key] = Module::FileSourcesInfo{name, ReadFile(entry.path())};
+    }
+    if (!sources.Sources.count("Init")) throw Tools::Content::ContentError(root.string() + ": no Init.lua");
+    WriteFile(out, sources.Encode());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +151,8 @@ int main(int argc, char** argv) {
             CompileWindows(out, sources);
         } else if (mode == "manifest") {
             JoinManifests(out, sources);
+        } else if (mode == "scripts" && sources.size() == 1) {
+            PackScripts(out, sources[0]);
         } else if (mode == "text" && sources.size() == 1) {
             WriteFile(out, Tools::Content::ContentCompiler::CompileText(ReadFile(sources[0])));
         } else if (mode == "units" && sources.size() == 1) {

@@ -13,7 +13,10 @@
 #include "proto/C_User_Login_0x01.h"
 #include "proto/C_User_ReLogin_0x03.h"
 #include "proto/C_User_Register_0x02.h"
+#include "proto/C_HeroFight_OpenReplay_0x1027.h"
+#include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
 #include "proto/S_Item_List_0x30.h"
+#include "proto/S_Library_LoginInfo_0x1000.h"
 #include "proto/S_Player_Info_0x20.h"
 #include "proto/S_Quest_List_0x1C0.h"
 #include "proto/S_User_Kick_0x04.h"
@@ -98,7 +101,8 @@ constexpr std::uint64_t CurrencyWord(std::uint64_t type, std::uint64_t amount) {
 constexpr std::uint64_t kGold = 0, kSilver = 1;
 
 // What makes the client's game ready after an accepted login or registration: the
-// lord's information (with the chat salt), the money and the first quest list.
+// lord's information (with the chat salt), the money, the login information of the
+// library module (a module only the scripts handle) and the first quest list.
 std::vector<Reply> GameReady(const Role& role, const std::string& serverName) {
     PB::S_Player_Info_0x20 info;
     info.facAndSex = role.sex;
@@ -107,9 +111,12 @@ std::vector<Reply> GameReady(const Role& role, const std::string& serverName) {
     info.chatSalt = "salt-" + std::to_string(role.playerId);
     PB::S_Item_List_0x30 items;
     items.currency = {CurrencyWord(kGold, role.gold), CurrencyWord(kSilver, role.silver)};
+    PB::S_Library_LoginInfo_0x1000 library;
+    library.pageId = 3;
+    library.trainCount = {5, 7};
     PB::S_Quest_List_0x1C0 quests;
     quests.quests = {1001, 1002};
-    return {Reply::Of(info), Reply::Of(items), Reply::Of(quests)};
+    return {Reply::Of(info), Reply::Of(items), Reply::Of(library), Reply::Of(quests)};
 }
 
 constexpr const char* kServerName = "Development 1";
@@ -213,6 +220,16 @@ GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<L
         PB::S_Player_DailyUpdate_0x29 update;
         update.dailyTime = Now();
         return std::vector<Reply>{Reply::Of(update)};
+    });
+    // A hero-fight replay: the seed and the legion words (legion id from bit 8, optional
+    // data id in the low byte) of the demo battle data's legions 1 and 2.
+    SetHandler(0x1027, [](const ClientFrame& frame) {
+        PB::S_HeroFight_OpenReplayRes_0x1027 replay;
+        const auto request = PB::DecodeAs<PB::C_HeroFight_OpenReplay_0x1027>(frame.body);
+        replay.seed = request ? 1000 + request->replayId : 1000;
+        replay.legionA = 1u << 8;
+        replay.legionB = 2u << 8;
+        return std::vector<Reply>{Reply::Of(replay)};
     });
 }
 

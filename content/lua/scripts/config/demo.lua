@@ -1,0 +1,1 @@
+return {edition = 'classic', propList = 'LuaDemoProps'}

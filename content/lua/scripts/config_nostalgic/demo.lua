@@ -1,0 +1,1 @@
+return {edition = 'nostalgic', propList = 'LuaDemoProps'}
