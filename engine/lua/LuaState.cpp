@@ -104,17 +104,32 @@ void LuaState::OpenLibrary(const std::string& name, OpenFunction open) {
 
 void LuaState::Start() {
     const int base = lua_gettop(L_);
-    // The reader goes before the disk loaders, so packed scripts shadow stray files.
+    // Scripts arrive as downloaded content: they get no way to load native code from
+    // disk or to start programs. The loaders become: preloaded modules, the installed
+    // reader (packed scripts shadow stray files), then Lua files on the search path.
     lua_getglobal(L_, "package");
+    lua_pushnil(L_);
+    lua_setfield(L_, -2, "loadlib");
+    lua_pushstring(L_, "");
+    lua_setfield(L_, -2, "cpath");
     lua_getfield(L_, -1, "loaders");
-    const int count = int(lua_objlen(L_, -1));
-    for (int i = count; i >= 2; --i) {
-        lua_rawgeti(L_, -1, i);
-        lua_rawseti(L_, -2, i + 1);
-    }
+    lua_rawgeti(L_, -1, 2); // the Lua-file loader
     lua_pushcfunction(L_, &ReaderLoader);
-    lua_rawseti(L_, -2, 2);
+    lua_rawseti(L_, -3, 2);
+    lua_rawseti(L_, -2, 3);
+    for (int i = int(lua_objlen(L_, -1)); i > 3; --i) {
+        lua_pushnil(L_);
+        lua_rawseti(L_, -2, i);
+    }
     lua_settop(L_, base);
+    for (const char* library : {"os", "io"}) {
+        lua_getglobal(L_, library);
+        if (lua_istable(L_, -1)) {
+            lua_pushnil(L_);
+            lua_setfield(L_, -2, library == std::string_view("os") ? "execute" : "popen");
+        }
+        lua_pop(L_, 1);
+    }
     lua_register(L_, "dofile", &ReaderDoFile);
     lua_newtable(L_);
     lua_setfield(L_, LUA_REGISTRYINDEX, kRoutines);

@@ -35,7 +35,8 @@ public:
     // Opens a native module through its entry point; the module is then what
     // require(name) answers.
     void OpenLibrary(const std::string& name, OpenFunction open);
-    // Hooks the file reader into require and dofile and installs Routine.
+    // Hooks the file reader into require and dofile, takes away native-library loading
+    // and program starts, and installs Routine.
     void Start();
 
     // Throw LuaError on a syntax or runtime error.

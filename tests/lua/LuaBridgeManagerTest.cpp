@@ -115,5 +115,15 @@ TEST_F(LuaBridgeManagerTest, LogoutAndCleanViewReachTheScripts) {
     EXPECT_TRUE(log.Contains("cleanView path = ui/a", Engine::LogType::Info));
 }
 
+TEST_F(LuaBridgeManagerTest, DestroyingTheComponentSaysGoodbyeAndNeverLeavesAStaleInterpreter) {
+    Start();
+    manager.luaState()->DoString("function OnApplicationQuit() Debugger.Log('scripts: goodbye') end");
+    Engine::Object::DestroyImmediate(Engine::GameObject::Find("LuaBridgeState"));
+    EXPECT_TRUE(log.Contains("scripts: goodbye", Engine::LogType::Info));
+    Engine::LuaState* fresh = manager.luaState();
+    ASSERT_TRUE(fresh) << "asked again, the interpreter is made anew";
+    EXPECT_FALSE(fresh->HasGlobal("calls"));
+}
+
 } // namespace
 } // namespace Vek::Module

@@ -55,6 +55,16 @@ TEST_F(LuaStateTest, AMissingModuleNamesTheReadersText) {
     }
 }
 
+TEST_F(LuaStateTest, ScriptsCannotLoadNativeCodeOrStartPrograms) {
+    state.DoString(
+        "r = {package.loadlib, os.execute, io.popen, #package.loaders, package.cpath, os.time ~= nil}");
+    const auto r = state.GetTable("r");
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(IsNil(r->Get(i))) << i;
+    EXPECT_EQ(r->Get(4), LuaValue(3.0)) << "preload, the reader, Lua files on the search path";
+    EXPECT_EQ(r->Get(5), LuaValue(std::string()));
+    EXPECT_EQ(r->Get(6), LuaValue(true)) << "the harmless parts stay";
+}
+
 TEST_F(LuaStateTest, FunctionsAnswerTablesAndRaiseErrorsWithTheirStack) {
     state.DoString("function pair(a, b) return {a, b} end function boom() error('broken') end", "defs");
     auto pair = state.GetFunction("pair");
