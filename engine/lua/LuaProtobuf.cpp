@@ -5,6 +5,7 @@
 // arrays, nested messages as tables, enums as numbers); encode() does the reverse and
 // refuses a table that lacks required fields. 64-bit integers travel as Lua numbers.
 #include "engine/lua/LuaModules.h"
+#include "engine/lua/LuaValue.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -153,6 +154,15 @@ int Decode(lua_State* L) {
 
 void FillMessage(lua_State* L, int table, gpb::Message& message);
 
+// A whole-number field's value; a number that the field's type cannot hold is refused.
+template <class T>
+T Whole(lua_State* L, int value, const gpb::FieldDescriptor* field) {
+    const double number = luaL_checknumber(L, value);
+    const std::optional<T> whole = Vek::Engine::NumberAs<T>(number);
+    if (!whole) luaL_error(L, "protobuf: %s cannot hold %f", field->full_name().c_str(), number);
+    return *whole;
+}
+
 void SetField(lua_State* L, int value, gpb::Message& message, const gpb::FieldDescriptor* field) {
     const gpb::Reflection* r = message.GetReflection();
     const bool repeated = field->is_repeated();
@@ -160,20 +170,20 @@ void SetField(lua_State* L, int value, gpb::Message& message, const gpb::FieldDe
     const auto number = [&] { return luaL_checknumber(L, value); };
     switch (field->cpp_type()) {
         case F::CPPTYPE_INT32:
-            repeated ? r->AddInt32(&message, field, gpb::int32(number()))
-                     : r->SetInt32(&message, field, gpb::int32(number()));
+            repeated ? r->AddInt32(&message, field, Whole<gpb::int32>(L, value, field))
+                     : r->SetInt32(&message, field, Whole<gpb::int32>(L, value, field));
             break;
         case F::CPPTYPE_INT64:
-            repeated ? r->AddInt64(&message, field, gpb::int64(number()))
-                     : r->SetInt64(&message, field, gpb::int64(number()));
+            repeated ? r->AddInt64(&message, field, Whole<gpb::int64>(L, value, field))
+                     : r->SetInt64(&message, field, Whole<gpb::int64>(L, value, field));
             break;
         case F::CPPTYPE_UINT32:
-            repeated ? r->AddUInt32(&message, field, gpb::uint32(number()))
-                     : r->SetUInt32(&message, field, gpb::uint32(number()));
+            repeated ? r->AddUInt32(&message, field, Whole<gpb::uint32>(L, value, field))
+                     : r->SetUInt32(&message, field, Whole<gpb::uint32>(L, value, field));
             break;
         case F::CPPTYPE_UINT64:
-            repeated ? r->AddUInt64(&message, field, gpb::uint64(number()))
-                     : r->SetUInt64(&message, field, gpb::uint64(number()));
+            repeated ? r->AddUInt64(&message, field, Whole<gpb::uint64>(L, value, field))
+                     : r->SetUInt64(&message, field, Whole<gpb::uint64>(L, value, field));
             break;
         case F::CPPTYPE_FLOAT:
             repeated ? r->AddFloat(&message, field, float(number()))
@@ -187,8 +197,8 @@ void SetField(lua_State* L, int value, gpb::Message& message, const gpb::FieldDe
                      : r->SetBool(&message, field, lua_toboolean(L, value) != 0);
             break;
         case F::CPPTYPE_ENUM:
-            repeated ? r->AddEnumValue(&message, field, int(number()))
-                     : r->SetEnumValue(&message, field, int(number()));
+            repeated ? r->AddEnumValue(&message, field, Whole<int>(L, value, field))
+                     : r->SetEnumValue(&message, field, Whole<int>(L, value, field));
             break;
         case F::CPPTYPE_STRING: {
             std::string text = CheckBytes(L, value);

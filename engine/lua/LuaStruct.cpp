@@ -4,6 +4,7 @@
 // n bytes (4 by default), "l"/"L" 64-bit signed/unsigned integers; "f" float, "d"
 // double; "s" zero-terminated text; "c"n a text of exactly n bytes.
 #include "engine/lua/LuaModules.h"
+#include "engine/lua/LuaValue.h"
 
 #include <lua.hpp>
 
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace {
+
+using Vek::Engine::NumberAs;
 
 struct Reader {
     const char* at;
@@ -127,9 +130,14 @@ int Pack(lua_State* L) {
                 const int size = IntegerSize(L, format, option);
                 const double number = luaL_checknumber(L, argument++);
                 const bool isSigned = std::islower(static_cast<unsigned char>(option));
-                const std::uint64_t value =
-                    isSigned ? std::uint64_t(std::int64_t(number)) : std::uint64_t(number);
-                PutInteger(out, value, size, format.little);
+                std::optional<std::uint64_t> value = NumberAs<std::uint64_t>(number);
+                if (isSigned) {
+                    const std::optional<std::int64_t> signedValue = NumberAs<std::int64_t>(number);
+                    value = signedValue ? std::optional<std::uint64_t>(std::uint64_t(*signedValue))
+                                        : std::nullopt;
+                }
+                if (!value) return luaL_error(L, "struct: %f does not fit option '%c'", number, option);
+                PutInteger(out, *value, size, format.little);
                 break;
             }
             default:

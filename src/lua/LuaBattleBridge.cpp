@@ -94,7 +94,8 @@ void LuaBattleBridge::PlayBattlePreviewAnimation(int previewId) {
     try {
         if (const auto answer = luaSignalBridge->callSignal(it->second, ScriptArgs{true})) {
             const Engine::LuaValue first = answer->Get(1);
-            if (const auto* number = std::get_if<double>(&first)) faction = std::uint32_t(*number);
+            if (const auto* number = std::get_if<double>(&first))
+                faction = Engine::NumberAs<std::uint32_t>(*number).value_or(0);
         }
     } catch (const std::exception& error) {
         Core::Debugger::LogError(it->second + ": " + error.what());

@@ -2,6 +2,7 @@
 
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaState.h"
+#include "engine/lua/LuaValue.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -124,7 +125,9 @@ void BindLuaHelper(Engine::LuaState& state) {
                     child->SetLocalEulerAngles(rotation);
                 })
         .Static("SetLayer", {K::Object, K::Number},
-                [](LuaCall& c) { SetLayerRecursively(GameObjectArg(c, 1), int(c.Number(2))); })
+                [](LuaCall& c) {
+                    SetLayerRecursively(GameObjectArg(c, 1), Engine::NumberAs<int>(c.Number(2)).value_or(0));
+                })
         .Static("Find", {K::String},
                 [](LuaCall& c) { c.Push(static_cast<Object*>(GameObject::Find(c.String(1)))); })
         .Static("GetComponent", {K::Object, K::String},

@@ -155,7 +155,7 @@ int LuaSignalBridge::workShopHero(std::optional<std::string>& name) {
     if (const auto* text = std::get_if<std::string>(&second)) name = *text;
     const Engine::LuaValue first = table->Get(1);
     const auto* number = std::get_if<double>(&first);
-    return number ? int(*number) : 0;
+    return number ? Engine::NumberAs<int>(*number).value_or(0) : 0;
 }
 
 std::shared_ptr<Engine::LuaTable> LuaSignalBridge::storyHeros() {

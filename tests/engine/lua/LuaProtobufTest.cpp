@@ -72,6 +72,8 @@ TEST(LuaProtobufTest, BadSchemasUnknownTypesAndMissingRequiredFieldsAreRefused) 
     state.DoString("function reg(bytes) pb.register(bytes) pb.register(bytes) end");
     state.GetFunction("reg")->Call({LuaValue(Schema())});
     EXPECT_THROW(state.DoString("pb.encode('demo.Outer', {counts = {1}})"), LuaError);
+    EXPECT_THROW(state.DoString("pb.encode('demo.Outer', {id = -1})"), LuaError) << "uint32 cannot hold -1";
+    EXPECT_THROW(state.DoString("pb.encode('demo.Outer', {id = 1, counts = {2^31}})"), LuaError);
 }
 
 } // namespace

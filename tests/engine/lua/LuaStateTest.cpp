@@ -160,6 +160,10 @@ TEST_F(LuaStateTest, StructPacksAndUnpacksBothByteOrders) {
     EXPECT_EQ(r->Get(7), LuaValue(17.0)); // the next position
     EXPECT_EQ(r->Get(8), LuaValue(28.0));
     EXPECT_THROW(state.DoString("struct.unpack('I', 'ab')"), LuaError);
+    for (const char* outOfRange : {"struct.pack('I', -1)", "struct.pack('l', 2^63)", "struct.pack('L', 0/0)"})
+        EXPECT_THROW(state.DoString(outOfRange), LuaError) << outOfRange;
+    state.DoString("r = {struct.unpack('<b', struct.pack('<b', -1))}");
+    EXPECT_EQ(state.GetTable("r")->Get(1), LuaValue(-1.0));
 }
 
 TEST_F(LuaStateTest, LpegMatches) {
