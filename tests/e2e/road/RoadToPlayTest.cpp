@@ -99,7 +99,10 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
 TEST_F(RoadToPlayTest, TheDemoScriptsDecodeTheClaimedMessageAndFollowTheSecondTick) {
     const std::string shot = kBuild + "/tests/e2e/road/scripts.png";
     std::filesystem::remove(shot);
-    const ClientRun run = RunClient(peers, "--user demo --until-state 17 --screenshot " + shot, "scripts");
+    // A few seconds in play, so the tick has come whatever the second's phase at login.
+    const std::string script = WriteScript("scripts", "wait-state 17\nwait 3\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --screenshot " + shot, "scripts");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Started at data initialisation with the downloaded scripts, the message claimed, then
     // after the login the pushed library message decoded by its schema and handed back to
