@@ -1,9 +1,7 @@
 #include "lua/LuaInjectables.h"
 
 #include "core/InjectItemAttribute.h"
-#include "core/flow/FlowCommands.h"
-#include "core/startup/AppSignals.h"
-#include "core/startup/ModelCatalog.h"
+#include "flow/FlowCommands.h"
 #include "lua/LuaBattleBridge.h"
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaPropsBridge.h"
@@ -11,6 +9,8 @@
 #include "lua/LuaSignalBridge.h"
 #include "lua/LuaSignalSources.h"
 #include "player/UserSignals.h"
+#include "startup/AppSignals.h"
+#include "startup/ModelCatalog.h"
 
 namespace Vek::Module {
 namespace {

@@ -1,12 +1,12 @@
 #include "LuaBridgeFixture.h"
 
-#include "core/flow/FlowCommands.h"
-#include "core/startup/AppSignals.h"
+#include "flow/FlowCommands.h"
 #include "lua/LuaBattlePort.h"
 #include "lua/LuaPropLists.h"
 #include "net/MainProcessor.h"
 #include "player/UserSignals.h"
 #include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
+#include "startup/AppSignals.h"
 
 namespace Vek::Module {
 namespace {
