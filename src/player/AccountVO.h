@@ -13,6 +13,9 @@ namespace Vek::Module::Account {
 
 class AccountVO : public CommonUI::CommonPlayer {
 public:
+    // Made with its account-wide attribute lists, which live as long as the record.
+    AccountVO();
+
     // Bit n - 1 of the avatar pool: avatar n (from 1) is owned.
     bool hasAvatar(int n) const;
     // 0 when no guide battle is done, else bit n - 1 (n from 1).

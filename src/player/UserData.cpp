@@ -1,5 +1,7 @@
 #include "player/UserData.h"
 
+#include "ui/sysmsg/SysmsgManager.h"
+
 namespace Vek::Core {
 
 void UserData::Refresh() {
@@ -8,5 +10,12 @@ void UserData::Refresh() {
 }
 
 void UserData::Clear() { serverNames.clear(); }
+
+std::int64_t UserData::TrySpendGold(std::int64_t amount) const {
+    constexpr int kNotEnoughGoldMessage = 1;
+    const std::int64_t left = Account.gold - amount;
+    if (left < 0) Module::Sysmsg::SysmsgManager::Execute(kNotEnoughGoldMessage);
+    return left;
+}
 
 } // namespace Vek::Core

@@ -37,6 +37,10 @@ public:
     // is cleared by it).
     void Clear();
 
+    // Gold left after spending `amount` (64-bit: large counts do not wrap); when it
+    // is negative the player is told there is not enough gold (system message 1).
+    std::int64_t TrySpendGold(std::int64_t amount) const;
+
     // The server the own player is logged in to, as other players' records compare it.
     std::string ServerName() const override { return Account.serverName; }
 };

@@ -10,6 +10,7 @@
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Player_InfoChange_0x21.h"
 #include "proto/S_Player_Info_0x20.h"
+#include "proto/S_Player_SyncInfo_0x2D.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_Register_0x02.h"
 #include "tests/login/LoginTestKit.h"
@@ -40,6 +41,13 @@ protected:
         model.userCurrencyChangeSignal->AddListener([this](CurrencyType type, std::int64_t count) {
             signals.push_back("Currency " + std::to_string(int(type)) + "=" + std::to_string(count));
         });
+        model.userExpChangeSignal->AddListener([this] { signals.push_back("Exp"); });
+        model.userVipChangeSignal->AddListener([this] { signals.push_back("Vip"); });
+        model.userFirstTopupChangeSignal->AddListener([this] { signals.push_back("FirstTopup"); });
+        model.userTotalTopupChangeSignal->AddListener([this] { signals.push_back("TotalTopup"); });
+        model.userVipMonthCardChangeSignal->AddListener([this] { signals.push_back("MonthCard"); });
+        model.topUpStatus2ChangeSignal->AddListener([this] { signals.push_back("Topup2"); });
+        model.openMenu = [this](int menu) { menus.push_back(menu); };
         model.Initialize();
     }
 
@@ -49,6 +57,7 @@ protected:
     std::shared_ptr<UserData> user = std::make_shared<UserData>();
     AccountModel model;
     std::vector<std::string> signals;
+    std::vector<int> menus;
 };
 
 PB::S_Player_Info_0x20 PlayerInfo() {
@@ -123,7 +132,95 @@ TEST_F(AccountModelTest, AnInformationChangeTouchesOnlyThePresentFieldsAndAlways
     same.vip(5);
     Deliver(std::move(same));
     EXPECT_EQ(Account().vip, 5);
-    EXPECT_EQ(signals, std::vector<std::string>{"UserInfoChange"}) << "an unchanged level raises no level change";
+    EXPECT_EQ(signals, (std::vector<std::string>{"Vip", "UserInfoChange"})) << "an unchanged level raises no level change";
+}
+
+TEST_F(AccountModelTest, AFullInformationChangeRaisesItsSignalsInOrderAndTheChangeLast) {
+    Deliver(PlayerInfo());
+    signals.clear();
+    PB::S_Player_InfoChange_0x21 change;
+    change.level(40);
+    change.exp(900); // the stored value: still announced
+    change.vip(6);
+    change.guildStatus(3);
+    change.topupStatus(2);
+    change.topupStatus2(4);
+    change.totalTopup(700);
+    change.vipMonthEnd(1234);
+    change.lord(0x47); // unmasked
+    change.status(0xF80);
+    Deliver(std::move(change));
+    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>40", "Exp", "Vip", "FirstTopup", "Topup2", "TotalTopup",
+                                                 "MonthCard", "UserInfoChange"}));
+    const auto& a = Account();
+    EXPECT_EQ(a.guildStatus, 3u);
+    EXPECT_EQ(a.totalTopup, 700u);
+    EXPECT_EQ(a.vipMonthEnd, 1234u);
+    EXPECT_EQ(a.lord(), 0x47u);
+    EXPECT_EQ(a.guideBattleSteps, 31u) << "0xF80: five guide-battle bits";
+    for (std::uint32_t flag : {a.isMergeServer, a.isSendMailNobility, a.isAnniversaryCounts, a.isWesternTreasure,
+                               a.isFestivalPresentAn, a.isFestivalPresentRed, a.isPickHeroPVPRed})
+        EXPECT_EQ(flag, 0u);
+}
+
+TEST_F(AccountModelTest, ANewAvatarBitOpensTheAvatarWindowOnTheHighestChangedAvatar) {
+    Deliver(PlayerInfo()); // avatar pool 0b101
+    PB::S_Player_InfoChange_0x21 same;
+    same.avatar(0b101);
+    Deliver(std::move(same));
+    EXPECT_TRUE(menus.empty());
+    PB::S_Player_InfoChange_0x21 more;
+    more.avatar(0b101 | (1u << 3) | (1u << 5));
+    Deliver(std::move(more));
+    EXPECT_EQ(menus, std::vector<int>{820});
+    EXPECT_EQ(model.shownAvatar(), 6);
+    EXPECT_TRUE(Account().hasAvatar(6));
+}
+
+TEST_F(AccountModelTest, ASynchronisationRaisesOnlyWhatChanged) {
+    Deliver(PlayerInfo());
+    signals.clear();
+    PB::S_Player_SyncInfo_0x2D sync;
+    sync.lord = 5;
+    sync.level = 31;
+    sync.exp = 900;
+    sync.vip = 4;
+    sync.totalTopup = 600;
+    sync.topupStatus = 1;
+    Deliver(std::move(sync));
+    EXPECT_TRUE(signals.empty()) << "nothing changed, no month-card end";
+
+    PB::S_Player_SyncInfo_0x2D changed;
+    changed.lord = 6;
+    changed.level = 33;
+    changed.exp = 10;
+    changed.vip = 4;
+    changed.totalTopup = 650;
+    changed.topupStatus = 1;
+    changed.vipMonthEnd(99);
+    Deliver(std::move(changed));
+    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>33", "Exp", "TotalTopup", "MonthCard"}));
+    EXPECT_EQ(Account().lord(), 6u);
+    EXPECT_EQ(Account().exp, 10u);
+}
+
+TEST_F(AccountModelTest, ANewDayClearsTheMailFlags) {
+    Account().isSendMailNobility = 1;
+    Account().isSendMailGuild = 1;
+    model.passDaySignal->Dispatch({});
+    EXPECT_EQ(Account().isSendMailNobility, 0u);
+    EXPECT_EQ(Account().isSendMailGuild, 0u);
+}
+
+TEST_F(AccountModelTest, SpendingGoldAnswersIn64Bits) {
+    struct Case {
+        std::int64_t gold, amount, left;
+    };
+    for (const Case& c : {Case{30, 50, -20}, Case{std::int64_t(1) << 33, 1, (std::int64_t(1) << 33) - 1},
+                          Case{100, 100, 0}}) {
+        Account().gold = c.gold;
+        EXPECT_EQ(user->TrySpendGold(c.amount), c.left) << c.gold;
+    }
 }
 
 TEST_F(AccountModelTest, TheLoginReplyStoresIdentityAndTheRenameMark) {
@@ -131,7 +228,7 @@ TEST_F(AccountModelTest, TheLoginReplyStoresIdentityAndTheRenameMark) {
         std::string sent, name;
         bool rename;
     };
-    for (const Case& c : {Case{"Lord%", "Lord", true}, Case{"Lord", "Lord", false}, Case{"%", "", false}}) {
+    for (const Case& c : {Case{"Lord%", "Lord", true}, Case{"Lord", "Lord", false}, Case{"%", "%", false}}) {
         PB::S_User_Login_0x01 reply;
         reply.result = 0;
         reply.playerId(77);
@@ -150,7 +247,7 @@ TEST_F(AccountModelTest, TheLoginReplyStoresIdentityAndTheRenameMark) {
     bare.result = 2;
     Deliver(std::move(bare));
     EXPECT_EQ(Account().playerId, 77u) << "absent fields leave the record";
-    EXPECT_EQ(Account().name, "");
+    EXPECT_EQ(Account().name, "%");
 
     PB::S_User_Register_0x02 registered;
     registered.result = 0;
@@ -250,6 +347,15 @@ TEST_F(AccountModelTest, TheCurrencyItemsAreCopiedOnceAndFollowedAfterwards) {
     EXPECT_EQ(Account().soulGem, 3);
     EXPECT_EQ(Account().ironAccu, 5);
     EXPECT_TRUE(signals.empty()) << "copying raises nothing";
+
+    store.counts[CurrencyType::Gold] = 100;
+    store.watchers[CurrencyType::Gold]();
+    store.counts[CurrencyType::Gold] = 70;
+    signals.clear();
+    store.watchers[CurrencyType::Gold]();
+    EXPECT_EQ(Account().goldChange, -30);
+    EXPECT_EQ(signals, std::vector<std::string>{"Currency 0=70"});
+    signals.clear();
 
     store.counts[CurrencyType::Iron] = 26;
     store.ironAddup = 11;
