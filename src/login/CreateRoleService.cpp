@@ -12,7 +12,7 @@
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "player/ContextSignal.h"
-#include "player/UserData.h"
+#include "player/account/UserData.h"
 #include "proto/C_User_Register_0x02.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_Register_0x02.h"

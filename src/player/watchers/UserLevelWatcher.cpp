@@ -2,8 +2,8 @@
 
 #include "engine/inject/Injector.h"
 #include "player/ContextSignal.h"
-#include "player/UserData.h"
-#include "player/UserSignals.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 
 namespace Vek::Module::Watcher {
 

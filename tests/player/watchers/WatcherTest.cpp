@@ -1,5 +1,5 @@
-#include "player/UserData.h"
-#include "player/UserSignals.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "player/watchers/ConditionWatcher.h"
 #include "player/watchers/UserLevelWatcher.h"
 #include "player/watchers/WatcherContainer.h"

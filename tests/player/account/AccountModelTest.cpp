@@ -1,10 +1,10 @@
-#include "player/AccountModel.h"
+#include "player/account/AccountModel.h"
 
 #include "core/TimeManager.h"
 #include "startup/AppSignals.h"
 #include "player/CurrencyStore.h"
-#include "player/UserData.h"
-#include "player/UserSignals.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_List_0x30.h"

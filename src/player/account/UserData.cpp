@@ -1,4 +1,4 @@
-#include "player/UserData.h"
+#include "player/account/UserData.h"
 
 #include "ui/sysmsg/SysmsgManager.h"
 

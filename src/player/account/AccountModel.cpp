@@ -1,4 +1,4 @@
-#include "player/AccountModel.h"
+#include "player/account/AccountModel.h"
 
 #include "core/Debugger.h"
 #include "core/LocalClock.h"
@@ -8,8 +8,8 @@
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "player/CurrencyStore.h"
-#include "player/UserData.h"
-#include "player/UserSignals.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_List_0x30.h"

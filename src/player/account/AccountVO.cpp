@@ -1,4 +1,4 @@
-#include "player/AccountVO.h"
+#include "player/account/AccountVO.h"
 
 #include "player/props/CommonProps.h"
 

@@ -6,7 +6,7 @@
 //   auto user = injector.Get<UserData>();
 //   hud.Show(user->Account.level, user->Account.gold);
 
-#include "player/AccountVO.h"
+#include "player/account/AccountVO.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
 #include <cstdint>
