@@ -13,6 +13,7 @@
 #include "data/config/DataConfigRows.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
+#include "proto/PropConfigLoader.h"
 #include "proto/RandomNameConfig.h"
 #include "tools/contentc/ContentCompiler.h"
 #include "tools/contentc/JsonToWire.h"
@@ -73,6 +74,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
 // Tables that are one whole message instead of a list of rows.
 constexpr const Core::PB::MessageDescriptor* kMessageTables[] = {
     &Core::PB::RandomNameConfig::kDescriptor,
+    &Core::PB::PropConfigLoader::kDescriptor,
 };
 
 constexpr Tools::Content::TextTableReader kTextReaders[] = {
