@@ -6,7 +6,7 @@
 #include "flow/FlowCommands.h"
 #include "login/CreateRoleSignal.h"
 #include "login/HarmonyCheck.h"
-#include "login/RolePlatform.h"
+#include "platform/RolePlatform.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"

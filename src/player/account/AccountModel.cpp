@@ -6,6 +6,8 @@
 #include "startup/AppSignals.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
+#include "platform/PlatformManager.h"
+#include "platform/RolePlatform.h"
 #include "player/ContextSignal.h"
 #include "player/CurrencyStore.h"
 #include "player/account/UserData.h"
@@ -62,7 +64,8 @@ std::uint32_t BitOf(std::uint32_t word, int bit) { return (word >> bit) & 1u; }
 } // namespace
 
 AccountModel::AccountModel()
-    : userData(std::make_shared<Core::UserData>()),
+    : reports(std::make_shared<Core::PlatformServiceRoleReports>()),
+      userData(std::make_shared<Core::UserData>()),
       accountInfoInitSignal(std::make_shared<Core::AccountInfoInitSignal>()),
       userInfoInitSignal(std::make_shared<Core::UserInfoInitSignal>()),
       userInfoChangeSignal(std::make_shared<Core::UserInfoChangeSignal>()),
@@ -85,6 +88,7 @@ AccountModel::~AccountModel() {
 void AccountModel::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Core::PacketManager>()) packets = found.get();
     if (auto found = injector.Get<Core::TimeManager>()) timeManager = found.get();
+    if (auto found = injector.Get<Core::PlatformManager>()) platform = found.get();
     if (auto found = injector.Get<Core::UserData>()) userData = found;
     accountInfoInitSignal = Core::ContextSignal<Core::AccountInfoInitSignal>(injector);
     userInfoInitSignal = Core::ContextSignal<Core::UserInfoInitSignal>(injector);
@@ -197,6 +201,33 @@ void AccountModel::OnPlayerInfo(const Core::PB::S_Player_Info_0x20& message) {
     userData->isAccountInfoInited = true;
     accountInfoInitSignal->Dispatch();
     userInfoInitSignal->Dispatch();
+    ReportRoleLogin();
+}
+
+void AccountModel::ReportRoleLogin() {
+    const Core::ServerVO* server = platform ? platform->CurrentServerVO() : nullptr;
+    const AccountVO& account = userData->Account;
+    if (!server || !platform->mLoginData || account.userId.empty() || !reports) return;
+    const std::string accountId = reports->MapChannelId() + "_" + account.userId;
+    const std::string level = std::to_string(account.level);
+    reports->SetAccountAnalytic(accountId, account.name, "1", level, level, "0", "2", server->name);
+    reports->PlatformSubmitLoginGameRole({"1", std::to_string(account.playerId), account.name, level,
+                                          std::to_string(server->uid), server->name, std::to_string(account.gold),
+                                          "zivo", std::to_string(account.vip), "-1", "-1"});
+    reports->GDTReportUpdateLevel(account.level);
+    reports->SetEventAnalytic(accountId, "Role_game_server_login");
+}
+
+void AccountModel::ReportLevel() {
+    const Core::ServerVO* server = platform ? platform->CurrentServerVO() : nullptr;
+    if (!server || !reports) return;
+    const AccountVO& account = userData->Account;
+    const std::uint32_t now = timeManager ? timeManager->RealTimeStamp() : 0u;
+    reports->PlatformSubmitLoginGameRole({"3", std::to_string(account.playerId), account.name,
+                                          std::to_string(account.level), std::to_string(server->uid), server->name,
+                                          std::to_string(account.gold), "zivo", std::to_string(account.vip), "-1",
+                                          std::to_string(now)});
+    reports->GDTReportUpdateLevel(account.level);
 }
 
 void AccountModel::ChangeLevel(int level) {
@@ -209,7 +240,10 @@ void AccountModel::ChangeLevel(int level) {
 
 void AccountModel::OnPlayerInfoChange(const Core::PB::S_Player_InfoChange_0x21& message) {
     AccountVO& account = userData->Account;
-    if (message.levelSpecified()) ChangeLevel(int(message.level()));
+    if (message.levelSpecified() && int(message.level()) != account.level) {
+        ChangeLevel(int(message.level()));
+        ReportLevel();
+    }
     if (message.expSpecified()) {
         account.exp = message.exp();
         userExpChangeSignal->Dispatch();

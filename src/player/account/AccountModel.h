@@ -17,7 +17,9 @@ class Injector;
 }
 
 namespace Vek::Core {
+class IRolePlatform;
 class PacketManager;
+class PlatformManager;
 class TimeManager;
 class UserData;
 class AccountInfoInitSignal;
@@ -55,6 +57,9 @@ public:
     // Collaborators; Inject fills them from the application context, tests set them.
     Core::PacketManager* packets = nullptr;
     Core::TimeManager* timeManager = nullptr;
+    Core::PlatformManager* platform = nullptr;
+    // The platform's role reports (analytics, role submission, ad attribution).
+    std::shared_ptr<Core::IRolePlatform> reports;
     std::shared_ptr<Core::UserData> userData;
     std::shared_ptr<Core::AccountInfoInitSignal> accountInfoInitSignal;
     std::shared_ptr<Core::UserInfoInitSignal> userInfoInitSignal;
@@ -103,6 +108,9 @@ public:
 
 private:
     void ReadStatusFlags(std::uint32_t status);
+    // The reports of a role that entered the game server, and of a level it reached.
+    void ReportRoleLogin();
+    void ReportLevel();
     void ChangeLevel(int level);
     void ChangeAvatarPool(std::uint64_t pool);
 

@@ -1,6 +1,8 @@
 #include "player/account/AccountModel.h"
 
 #include "core/TimeManager.h"
+#include "platform/PlatformManager.h"
+#include "platform/RolePlatform.h"
 #include "startup/AppSignals.h"
 #include "player/CurrencyStore.h"
 #include "player/account/UserData.h"
@@ -26,6 +28,29 @@ using Vek::Module::Account::ICurrencyStore;
 
 namespace {
 
+// Each report as one line: what the platform would send on.
+class RecordingReports final : public IRolePlatform {
+public:
+    std::vector<std::string> lines;
+    std::string MapChannelId() override { return "ch"; }
+    void SetAccountAnalytic(const std::string& id, const std::string& name, const std::string& type,
+                            const std::string& level, const std::string& age, const std::string& operate,
+                            const std::string& gender, const std::string& server) override {
+        lines.push_back("account " + id + " " + name + " " + type + " " + level + " " + age + " " + operate + " " +
+                        gender + " " + server);
+    }
+    void PlatformSubmitLoginGameRole(const std::vector<std::string>& values) override {
+        std::string line = "submit";
+        for (const std::string& value : values) line += " " + value;
+        lines.push_back(line);
+    }
+    void GDTReportCreateRole(const std::string& name) override { lines.push_back("created " + name); }
+    void GDTReportUpdateLevel(int level) override { lines.push_back("level " + std::to_string(level)); }
+    void SetEventAnalytic(const std::string& id, const std::string& code) override {
+        lines.push_back("event " + id + " " + code);
+    }
+};
+
 class AccountModelTest : public PacketsFixture, public ::testing::Test {
 protected:
     AccountModelTest() {
@@ -48,6 +73,7 @@ protected:
         model.userVipMonthCardChangeSignal->AddListener([this] { signals.push_back("MonthCard"); });
         model.topUpStatus2ChangeSignal->AddListener([this] { signals.push_back("Topup2"); });
         model.openMenu = [this](int menu) { menus.push_back(menu); };
+        model.reports = reports;
         model.Initialize();
     }
 
@@ -58,6 +84,7 @@ protected:
     AccountModel model;
     std::vector<std::string> signals;
     std::vector<int> menus;
+    std::shared_ptr<RecordingReports> reports = std::make_shared<RecordingReports>();
 };
 
 PB::S_Player_Info_0x20 PlayerInfo() {
@@ -390,4 +417,36 @@ TEST_F(AccountModelTest, AfterCleanupTheMessagesNoLongerReachTheRecord) {
     EXPECT_FALSE(user->isAccountInfoInited);
     EXPECT_EQ(Account().gold, 0);
     EXPECT_TRUE(signals.empty());
+}
+
+TEST_F(AccountModelTest, ARoleOnAKnownServerIsReportedAtThePlayerInformationAndAtEachNewLevel) {
+    Deliver(PlayerInfo());
+    EXPECT_TRUE(reports->lines.empty()) << "no current server, no login data, no user id: no report";
+
+    PlatformManager platform;
+    platform.mLoginData.emplace().serverId = 12;
+    ServerVO server;
+    server.uid = 12;
+    server.name = "S12 Dragon";
+    platform.mServerData.emplace().serVos = {server};
+    model.platform = &platform;
+    Account().userId = "u1";
+    Account().name = "Lord";
+    Account().playerId = 7;
+    Account().gold = 50;
+    time.ResetServerTimeStamp(1'700'000'000);
+    Deliver(PlayerInfo());
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"account ch_u1 Lord 1 31 31 0 2 S12 Dragon",
+                                                        "submit 1 7 Lord 31 12 S12 Dragon 50 zivo 4 -1 -1",
+                                                        "level 31", "event ch_u1 Role_game_server_login"}));
+    reports->lines.clear();
+    PB::S_Player_InfoChange_0x21 up;
+    up.level(32);
+    Deliver(std::move(up));
+    PB::S_Player_InfoChange_0x21 same;
+    same.level(32);
+    Deliver(std::move(same));
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"submit 3 7 Lord 32 12 S12 Dragon 50 zivo 4 -1 1700000000",
+                                                        "level 32"}));
+    model.platform = nullptr;
 }
