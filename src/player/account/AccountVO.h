@@ -7,6 +7,8 @@
 #include "widgets/icons/CommonPlayer.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace Vek::Module::Account {
@@ -64,6 +66,15 @@ public:
     std::uint64_t avatar_activated = 0;
     bool renameFlg = false;
     std::string phoneNumber;
+};
+
+// A request for another player's information: the player, the record to fill and
+// what to do with it. The scripts use it; no client logic fills it.
+class OtherPlayerInfoVO {
+public:
+    std::uint32_t playerId = 0;
+    std::shared_ptr<CommonUI::CommonPlayer> playerInfo;
+    std::function<void(CommonUI::CommonPlayer&)> cb;
 };
 
 } // namespace Vek::Module::Account

@@ -37,6 +37,10 @@ public:
     // is cleared by it).
     void Clear();
 
+    // The own name coloured for chat and lists; with `faction`, the faction's name
+    // before it. Cached until Refresh.
+    const std::string& PlayerHtmlName(bool faction);
+
     // Gold left after spending `amount` (64-bit: large counts do not wrap); when it
     // is negative the player is told there is not enough gold (system message 1).
     std::int64_t TrySpendGold(std::int64_t amount) const;
