@@ -8,7 +8,9 @@
 #include "player/props/PropProvider.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
+#include "proto/Codec.h"
 #include "proto/MinionCardsPropConfig.h"
+#include "proto/PropConfig.h"
 #include "proto/PropConfigLoader.h"
 #include "tools/contentc/ContentCompiler.h"
 
@@ -81,4 +83,25 @@ TEST_F(PropContentTest, AttributeCellsBecomeHandlesOfTheBundlesInterningTable) {
     EXPECT_EQ(PropStatic::ToPropNum(handles[2])->match, 3u);
     manager.Cleanup();
     EXPECT_EQ(PropStatic::ToProp(handles[0]), nullptr) << "the clean-up lets the table go";
+}
+
+TEST(PropConfigLoaderTest, RowsOutsideTheSlotsAreSkippedAndTheRestPlacedById) {
+    Core::PB::PropConfigLoader message;
+    for (int id : {6, 200, -1, 127}) message.propsorts.emplace_back().id(id);
+    const Core::PB::Bytes bytes = Core::PB::Encode(message);
+    PropConfigLoader table;
+    ASSERT_TRUE(table.ParseBytes(bytes));
+    EXPECT_TRUE(table.Done());
+    table.ConfVer(Core::ConfigManager::confVer());
+    const PropConfig::Slots& slots = table.propConfigs();
+    EXPECT_NE(slots[6], nullptr);
+    EXPECT_NE(slots[127], nullptr);
+    ASSERT_NE(table.PropSorted(), nullptr);
+    EXPECT_EQ(table.PropSorted()->size(), 2u) << "ids 200 and -1 are logged and skipped";
+
+    PropConfigLoader damaged;
+    EXPECT_FALSE(damaged.ParseBytes(Core::PB::Bytes{0xFF, 0xFF}));
+    EXPECT_TRUE(damaged.Done());
+    damaged.ConfVer(Core::ConfigManager::confVer() + 1);
+    EXPECT_EQ(damaged.PropSorted(), nullptr) << "a stale table answers nothing";
 }

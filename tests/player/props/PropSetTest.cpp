@@ -115,6 +115,29 @@ TEST_F(PropSetTest, ABoundSetOverATreeOfTwoListsRefillsOnlyWhenRead) {
     EXPECT_EQ(set.fullValues()[PropId::AtkAdd], 11.0);
 }
 
+TEST_F(PropSetTest, TheTreesSetFiltersWhatItsChildrenContribute) {
+    auto ranged = std::make_shared<PropSet>();
+    ranged->matcher = std::make_shared<HeroPropMatcher>(1); // range kind 1
+    auto tree = std::make_shared<PropTree>(ranged);
+    auto list = ListOf({{PropId::Hp, 10.0}});
+    list->Add(Prop::CreateInstance(PropId::Hp, 5.0, nullptr, std::make_shared<HeroPropMatcher>(0b10)));
+    list->Add(Prop::CreateInstance(PropId::Hp, 1.0, nullptr, std::make_shared<HeroPropMatcher>(0b01)));
+    tree->Add(list);
+    auto calculator = std::make_shared<DoublingCalculator>();
+    BindedPropSet set(tree, calculator);
+    EXPECT_EQ(set.fullValues()[PropId::Hp], 11.0) << "the attribute for kind 2 is not summed";
+
+    int made = 0;
+    PropTree lazy([&] {
+        ++made;
+        return std::make_shared<PropSet>();
+    });
+    EXPECT_EQ(made, 0);
+    lazy.Add(list);
+    lazy.props();
+    EXPECT_EQ(made, 1) << "the factory makes the set at the first recomputation";
+}
+
 TEST_F(PropSetTest, SumsThatCancelLeaveNoAttributeButAZeroValue) {
     auto tree = std::make_shared<PropTree>();
     tree->Add(ListOf({{PropId::AtkAdd, 5.0}, {PropId::Hp, 2.0}}));
