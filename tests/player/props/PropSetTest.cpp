@@ -1,4 +1,5 @@
 #include "player/props/CalculatorPropSet.h"
+#include "player/props/CommonProps.h"
 #include "player/props/Prop.h"
 #include "player/props/PropCalcUtils.h"
 #include "player/props/PropList.h"
@@ -245,4 +246,29 @@ TEST_F(PropSetTest, FilterZeroKeepsNegativesAndDropsExactZeros) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0]->id(), PropId::Hp);
     EXPECT_EQ(kept[1]->id(), PropId::AtkAdd);
+}
+
+TEST_F(PropSetTest, AccountWideListsJoinAndLeaveAHerosTreeByName) {
+    CommonProps common;
+    auto tech = ListOf({{PropId::AtkAdd, 1.0}});
+    tech->name("BarrackTech");
+    auto newer = ListOf({{PropId::AtkAdd, 4.0}});
+    newer->name("BarrackTech");
+    auto script = ListOf({{PropId::Hp, 2.0}});
+    script->name("LuaBonus");
+    common.Add(tech);
+    common.Add(newer);
+    common.Add(script);
+    ASSERT_EQ(common.Source().size(), 2u);
+    EXPECT_EQ(common.Source().at("BarrackTech"), newer) << "a list of the same name replaces the first";
+
+    PropTree hero;
+    hero.Add(ListOf({{PropId::AtkAdd, 10.0}}));
+    common.BinderPropSource(hero);
+    common.BinderPropSource(hero);
+    EXPECT_EQ(hero.children().size(), 3u) << "lists already present are skipped";
+    EXPECT_EQ(hero.propSet()->fullValues()[PropId::AtkAdd], 14.0);
+    common.UnBinderPropSource(hero);
+    EXPECT_EQ(hero.children().size(), 1u);
+    EXPECT_EQ(hero.propSet()->fullValues()[PropId::AtkAdd], 10.0);
 }
