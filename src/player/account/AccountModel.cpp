@@ -352,6 +352,9 @@ void AccountModel::OnCurrencyWords(const std::vector<std::uint64_t>& words) {
 
 void AccountModel::initCurrencyItems(ICurrencyStore& store) {
     AccountVO& account = userData->Account;
+    // The handlers of an earlier login go quiet: a store that keeps its items (and
+    // their handlers) must not apply one change twice.
+    watchAlive_ = std::make_shared<int>(0);
     const std::weak_ptr<int> alive = watchAlive_;
     for (const MirroredCurrency& entry : kMirrored) {
         store.Watch(entry.type, [this, alive, &store, type = entry.type] {

@@ -450,3 +450,22 @@ TEST_F(AccountModelTest, ARoleOnAKnownServerIsReportedAtThePlayerInformationAndA
                                                         "level 32"}));
     model.platform = nullptr;
 }
+
+TEST_F(AccountModelTest, ASecondGameStartOnAStoreThatKeepsItsHandlersAppliesEachChangeOnce) {
+    class KeepingStore final : public ICurrencyStore {
+    public:
+        std::int64_t gold = 10;
+        std::vector<std::function<void()>> goldWatchers;
+        std::int64_t Count(CurrencyType type) const override { return type == CurrencyType::Gold ? gold : 0; }
+        std::int64_t IronAddup() const override { return 0; }
+        void Watch(CurrencyType type, std::function<void()> changed) override {
+            if (type == CurrencyType::Gold) goldWatchers.push_back(std::move(changed));
+        }
+    } store;
+    model.initCurrencyItems(store);
+    model.initCurrencyItems(store); // the relogin's game start
+    store.gold = 25;
+    for (const auto& watcher : store.goldWatchers) watcher();
+    EXPECT_EQ(signals, std::vector<std::string>{"Currency 0=25"});
+    EXPECT_EQ(Account().goldChange, 15);
+}
