@@ -3,6 +3,7 @@
 #include "core/TimeManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/RolePlatform.h"
+#include "ui/sysmsg/SysmsgManager.h"
 #include "startup/AppSignals.h"
 #include "player/CurrencyStore.h"
 #include "player/account/UserData.h"
@@ -243,11 +244,16 @@ TEST_F(AccountModelTest, SpendingGoldAnswersIn64Bits) {
     struct Case {
         std::int64_t gold, amount, left;
     };
+    std::vector<int> shown;
+    const auto listener = Vek::Module::Sysmsg::SysmsgManager::Signal().AddListener(
+        [&](int id, const SysmsgArgs&, const SysmsgOk&, const SysmsgClose&) { shown.push_back(id); });
     for (const Case& c : {Case{30, 50, -20}, Case{std::int64_t(1) << 33, 1, (std::int64_t(1) << 33) - 1},
                           Case{100, 100, 0}}) {
         Account().gold = c.gold;
         EXPECT_EQ(user->TrySpendGold(c.amount), c.left) << c.gold;
     }
+    EXPECT_EQ(shown, std::vector<int>{1}) << "only the short purchase tells the player";
+    Vek::Module::Sysmsg::SysmsgManager::Signal().RemoveListener(listener);
 }
 
 TEST_F(AccountModelTest, TheLoginReplyStoresIdentityAndTheRenameMark) {
