@@ -5,6 +5,8 @@
 #include "core/TimeManager.h"
 #include "startup/AppSignals.h"
 #include "engine/inject/Injector.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/RolePlatform.h"
@@ -89,6 +91,7 @@ void AccountModel::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Core::PacketManager>()) packets = found.get();
     if (auto found = injector.Get<Core::TimeManager>()) timeManager = found.get();
     if (auto found = injector.Get<Core::PlatformManager>()) platform = found.get();
+    if (auto found = injector.Get<Core::ConfigManager>()) configManager = found.get();
     if (auto found = injector.Get<Core::UserData>()) userData = found;
     accountInfoInitSignal = Core::ContextSignal<Core::AccountInfoInitSignal>(injector);
     userInfoInitSignal = Core::ContextSignal<Core::UserInfoInitSignal>(injector);
@@ -179,7 +182,16 @@ void AccountModel::ReadStatusFlags(std::uint32_t word) {
     account.isPickHeroPVPRed = BitOf(word, 20);
 }
 
+void AccountModel::ReadServerTimeZone() {
+    auto constants = configManager ? configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    if (!constants) return;
+    // A missing constant leaves the offset as it was.
+    if (const auto* row = (*constants)[std::int32_t(Core::ConstVarsConfigID::OffsetUnixHours)])
+        Core::GameTimer::OffsetUnixHours = Core::GetIntValue(*row);
+}
+
 void AccountModel::OnPlayerInfo(const Core::PB::S_Player_Info_0x20& message) {
+    ReadServerTimeZone();
     AccountVO& account = userData->Account;
     account.faction = message.facAndSex & 0x3F;
     account.level = int(message.level);

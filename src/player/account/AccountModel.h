@@ -17,6 +17,7 @@ class Injector;
 }
 
 namespace Vek::Core {
+class ConfigManager;
 class IRolePlatform;
 class PacketManager;
 class PlatformManager;
@@ -58,6 +59,7 @@ public:
     Core::PacketManager* packets = nullptr;
     Core::TimeManager* timeManager = nullptr;
     Core::PlatformManager* platform = nullptr;
+    Core::ConfigManager* configManager = nullptr;
     // The platform's role reports (analytics, role submission, ad attribution).
     std::shared_ptr<Core::IRolePlatform> reports;
     std::shared_ptr<Core::UserData> userData;
@@ -108,6 +110,7 @@ public:
 
 private:
     void ReadStatusFlags(std::uint32_t status);
+    void ReadServerTimeZone();
     // The reports of a role that entered the game server, and of a level it reached.
     void ReportRoleLogin();
     void ReportLevel();

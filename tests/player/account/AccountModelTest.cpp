@@ -1,7 +1,11 @@
 #include "player/account/AccountModel.h"
 
 #include "core/TimeManager.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
+#include "engine/bundle/Asset.h"
 #include "platform/PlatformManager.h"
+#include "tools/contentc/ContentCompiler.h"
 #include "platform/RolePlatform.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "startup/AppSignals.h"
@@ -20,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 using namespace Vek::Core;
 using namespace Vek::Core::Testing;
@@ -474,4 +481,26 @@ TEST_F(AccountModelTest, ASecondGameStartOnAStoreThatKeepsItsHandlersAppliesEach
     for (const auto& watcher : store.goldWatchers) watcher();
     EXPECT_EQ(signals, std::vector<std::string>{"Currency 0=25"});
     EXPECT_EQ(Account().goldChange, 15);
+}
+
+TEST_F(AccountModelTest, ThePlayerInformationTakesTheServerTimeZoneFromTheConstantTable) {
+    // A bundle whose constant table holds 602 (the zone) as 7 hours.
+    const auto folder = std::filesystem::temp_directory_path() / ("vek_account_zone_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "const.json")
+        << R"({"row": "Vek.Core.ConstVarsConfig", "rows": [{"id": 602, "value": [7]}]})";
+    Vek::Tools::Content::ContentCompiler compiler(DataConfigRowClasses());
+    const PB::Bytes bytes = compiler.CompileBundle({folder / "const.json"});
+    std::filesystem::remove_all(folder);
+    auto asset = std::make_shared<Vek::Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+    ConfigManager config;
+    config.assetLoader = [&](const std::string& name, bool, auto callback) { callback(name, asset); };
+    config.Initialize();
+    model.configManager = &config;
+
+    const int before = GameTimer::OffsetUnixHours;
+    Deliver(PlayerInfo());
+    EXPECT_EQ(GameTimer::OffsetUnixHours, 7);
+    GameTimer::OffsetUnixHours = before;
+    model.configManager = nullptr;
 }
