@@ -23,9 +23,13 @@
 #include "engine/inject/InjectionBinder.h"
 #include "engine/log/EngineLog.h"
 #include "lua/LuaInjectables.h"
-#include "player/PlayerInjectables.h"
-#include "player/UserData.h"
-#include "player/UserSignals.h"
+#include "player/CurrencyStore.h"
+#include "player/account/AccountModel.h"
+#include "player/account/PlayerInjectables.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
+#include "player/props/PropStatic.h"
+#include "player/props/PropertyManager.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
 #include "ui/util/RuleManager.h"
@@ -48,6 +52,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Core::RegisterLoginInjectables,
         &Core::RegisterLoginViewInjectables,
         &Module::UI::UiWiring::RegisterInjectables,
+        &Module::Props::RegisterPropsInjectables,
         &Module::Account::RegisterPlayerInjectables,
         &Module::MainUI::RegisterHudInjectables,
         &Module::Activity::RegisterEventsInjectables,
@@ -60,6 +65,9 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
 
 ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(std::make_unique<Ui>()) {
     Core::ConfigManager::AddRegistrar(&Core::RegisterLoginConfigs);
+    Core::ConfigManager::AddRegistrar(&Module::Props::RegisterPropsConfigs);
+    // Each bundle brings the interning table of its attribute cells.
+    if (inputs.config) inputs.config->propsPool = &Module::Props::PropStatic::Load;
     Core::RegisterLoginViewComponents();
     Module::MainUI::RegisterHudTemplateComponents();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
@@ -117,6 +125,14 @@ void ServiceWiring::PlugContextServices() {
         Core::AppPorts& ports = Core::AppPorts::Current();
         ports.isAccountInfoInited = [user] { return user->isAccountInfoInited; };
         ports.isGameInfoInited = [user] { return user->isGameInfoInited; };
+    }
+    if (auto account = context.injectionBinder().GetInstance<Module::Account::AccountModel>()) {
+        account->openMenu = openMenu;
+        // The item store binds itself as the currency store once it is part of the client.
+        Engine::InjectionBinder* binder = &context.injectionBinder();
+        Core::AppPorts::Current().initCurrencyItems = [account, binder] {
+            if (auto store = binder->GetInstance<Module::Account::ICurrencyStore>()) account->initCurrencyItems(*store);
+        };
     }
 
     auto names = context.injectionBinder().GetInstance<Core::NameRandomize>();

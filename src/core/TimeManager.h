@@ -25,7 +25,9 @@ using DateTime = std::chrono::sys_seconds;
 
 class GameTimer {
 public:
-    static constexpr int OffsetUnixHours = 8;
+    // The server's time zone in hours east of UTC; the player information sets it from
+    // the constant table.
+    static inline int OffsetUnixHours = 8;
 
     std::uint32_t ClientUnixSecond();
     DateTime ClientTimeStamp();

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "player/UserData.h"
+#include "player/account/UserData.h"
 #include "hud/HudServices.h"
 #include "hud/MainUIService.h"
 #include "ui/sysmsg/SysmsgManager.h"

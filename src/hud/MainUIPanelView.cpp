@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
-#include "player/UserSignals.h"
+#include "player/account/UserSignals.h"
 #include "hud/HudServices.h"
 #include "hud/MainUISignals.h"
 #include "hud/MenuBoardPanelView.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "player/CurrencyType.h"
-#include "player/UserData.h"
+#include "player/account/UserData.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuManager.h"
 #include "hud/HudServices.h"

@@ -7,7 +7,7 @@
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformService.h"
-#include "player/UserData.h"
+#include "player/account/UserData.h"
 #include "proto/C_User_ChannelInfo_0x05.h"
 #include "proto/C_User_Login_0x01.h"
 #include "proto/C_User_ReLogin_0x03.h"

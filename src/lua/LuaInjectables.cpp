@@ -8,7 +8,7 @@
 #include "lua/LuaProtoBridge.h"
 #include "lua/LuaSignalBridge.h"
 #include "lua/LuaSignalSources.h"
-#include "player/UserSignals.h"
+#include "player/account/UserSignals.h"
 #include "startup/AppSignals.h"
 #include "startup/ModelCatalog.h"
 

@@ -27,6 +27,7 @@ void GameStartCommand::Execute() {
     steps.RebuildHeroItems();
     steps.RefreshYokesAndHorses();
     steps.RetainHeroAvatars();
+    if (ports.initCurrencyItems) ports.initCurrencyItems();
     steps.StartFeatureHooks();
     GameState::state = GameState::Start;
     RunHomeCityCheck(preLoadManager.get());

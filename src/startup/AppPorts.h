@@ -52,6 +52,8 @@ struct AppPorts {
     std::function<void()> initAttributeManager;
     // Horse skills of all heroes and the horse farm data.
     std::function<void()> refreshHorseData;
+    // The account model binds the currency counts to the item store's currency items.
+    std::function<void()> initCurrencyItems;
 
     // The process-wide set the commands use.
     static AppPorts& Current();

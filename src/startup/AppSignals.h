@@ -20,6 +20,8 @@ class AccountInfoInitSignal : public Engine::Signal<> {};
 class GameInitializedSignal : public Engine::Signal<> {};
 class GameCleanupSignal : public Engine::Signal<> {};
 class ModuleInitializeSignal : public Engine::Signal<> {};
+// The player's second top-up flags arrived in an information change.
+class TopUpStatus2ChangeSignal : public Engine::Signal<> {};
 
 // The signal-driven start-up path; nothing in the client raises these.
 class AssetOkSignal : public Engine::Signal<> {};

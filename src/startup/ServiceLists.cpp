@@ -11,7 +11,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Core.ConfigManager",
     "Vek.Core.DataManager",
     "Vek.Module.Battle.BattleManager",
-    "Vek.Module.Player.PropertyManager",
+    "Vek.Module.Props.PropertyManager",
     "Vek.Core.HarmonyService",
     "Vek.Module.Item.ItemFactory",
     "Vek.Module.Activity.ActControlService",

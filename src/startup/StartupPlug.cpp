@@ -99,7 +99,7 @@ void PlugStartupServices(FlowServices& services, ModuleContext& context, const S
     PlugComponentPorts(wiring);
     AppPorts::Current().initAttributeManager = [&context] {
         ModelResolver resolver(context.Registry(), context.injectionBinder());
-        if (auto attributes = resolver.Model("Vek.Module.Player.PropertyManager", "BattleOKCommand")) attributes->Initialize();
+        if (auto attributes = resolver.Model("Vek.Module.Props.PropertyManager", "BattleOKCommand")) attributes->Initialize();
     };
 }
 

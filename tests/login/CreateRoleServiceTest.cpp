@@ -2,7 +2,7 @@
 
 #include "login/CreateRoleSignal.h"
 #include "login/HarmonyCheck.h"
-#include "login/RolePlatform.h"
+#include "platform/RolePlatform.h"
 #include "data/persist/PersistService.h"
 #include "proto/C_User_Register_0x02.h"
 #include "proto/S_User_Register_0x02.h"

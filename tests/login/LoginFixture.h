@@ -6,7 +6,7 @@
 #include "login/CreateRoleService.h"
 #include "login/LoginService.h"
 #include "platform/PlatformManager.h"
-#include "player/UserData.h"
+#include "player/account/UserData.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <memory>

@@ -8,9 +8,9 @@
 #include "startup/ModelCatalog.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
-#include "player/AccountModel.h"
-#include "player/PlayerInjectables.h"
-#include "player/UserData.h"
+#include "player/account/AccountModel.h"
+#include "player/account/PlayerInjectables.h"
+#include "player/account/UserData.h"
 #include "proto/S_User_Login_0x01.h"
 #include "tests/login/LoginTestKit.h"
 

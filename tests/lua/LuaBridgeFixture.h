@@ -19,7 +19,7 @@
 #include "lua/LuaSignalBridge.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
-#include "player/UserSignals.h"
+#include "player/account/UserSignals.h"
 #include "proto/RequestTable.h"
 #include "tests/net/NetTestKit.h"
 

@@ -4,7 +4,7 @@
 #include "lua/LuaBattlePort.h"
 #include "lua/LuaPropLists.h"
 #include "net/MainProcessor.h"
-#include "player/UserSignals.h"
+#include "player/account/UserSignals.h"
 #include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
 #include "startup/AppSignals.h"
 

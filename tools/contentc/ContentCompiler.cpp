@@ -3,6 +3,7 @@
 #include "data/config/ConfigRow.h"
 #include "data/config/RowListReader.h"
 #include "data/serial/UnitList.h"
+#include "player/props/PropProvider.h"
 #include "proto/Codec.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
@@ -92,6 +93,28 @@ json RowsFromCsv(const json& source, const PB::MessageDescriptor& type, const fs
     return rows;
 }
 
+// The attribute texts of the named fields become interning-table handles.
+void InternPropCells(const json& source, json& rows, Module::Props::PropProvider* props, const std::string& where) {
+    if (!source.contains("propCells")) return;
+    if (props == nullptr) throw ContentError(where + ": attribute cells need the bundle's interning table");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (const json& field : source.at("propCells")) {
+            const std::string name = field.get<std::string>();
+            if (!rows[i].contains(name)) continue;
+            json& cells = rows[i][name];
+            if (!cells.is_array()) throw ContentError(where + " rows[" + std::to_string(i) + "] " + name + ": a list");
+            for (json& cell : cells) {
+                if (!cell.is_string()) continue;
+                const int handle = props->RegProp(cell.get<std::string>());
+                if (handle == 0)
+                    throw ContentError(where + " rows[" + std::to_string(i) + "] " + name + ": \"" +
+                                       cell.get<std::string>() + "\" is no attribute");
+                cell = handle;
+            }
+        }
+    }
+}
+
 } // namespace
 
 const Core::RowClassInfo& ContentCompiler::FindRow(std::string_view name, const std::string& where) const {
@@ -114,7 +137,8 @@ std::pair<std::string, PB::Bytes> ContentCompiler::CompileMessage(const json& so
 }
 
 std::pair<std::string, PB::Bytes> ContentCompiler::CompileTable(const json& source, const fs::path& folder,
-                                                               const std::string& where) const {
+                                                               const std::string& where,
+                                                               Module::Props::PropProvider* props) const {
     if (source.is_object() && source.contains("message")) return CompileMessage(source, where);
     if (!source.is_object() || !source.contains("row")) throw ContentError(where + ": a table source names its \"row\" class");
     const Core::RowClassInfo& row = FindRow(source.at("row").get<std::string>(), where);
@@ -125,6 +149,7 @@ std::pair<std::string, PB::Bytes> ContentCompiler::CompileTable(const json& sour
     } else {
         json rows = source.contains("csv") ? RowsFromCsv(source, *row.descriptor, folder, where) : source.value("rows", json::array());
         if (!rows.is_array()) throw ContentError(where + ": \"rows\" is a list");
+        InternPropCells(source, rows, props, where);
         for (std::size_t i = 0; i < rows.size(); ++i)
             encoded.push_back(EncodeJson(*row.descriptor, rows[i], where + " rows[" + std::to_string(i) + "]"));
     }
@@ -159,14 +184,16 @@ std::vector<PB::Bytes> ContentCompiler::RowsFromText(const json& source, const C
 PB::Bytes ContentCompiler::CompileBundle(const std::vector<fs::path>& tableSources) const {
     PB::ConfigInfoList bundle;
     std::set<std::string> names;
+    Module::Props::PropProvider props;
     for (const fs::path& path : tableSources) {
         std::string where = path.filename().string();
-        auto [blob, content] = CompileTable(ParseJson(ReadFile(path), where), path.parent_path(), where);
+        auto [blob, content] = CompileTable(ParseJson(ReadFile(path), where), path.parent_path(), where, &props);
         if (!names.insert(blob).second) throw ContentError(where + ": a second table for the blob \"" + blob + "\"");
         PB::ConfigInfo& info = bundle.datas.emplace_back();
         info.name(std::move(blob));
         info.content(std::move(content));
     }
+    bundle.props = props.Serialize();
     return PB::Encode(bundle);
 }
 

@@ -7,7 +7,10 @@
 //                         "columns": {"id": {"column": 0}, "value": {"column": 2, "separators": ",|"}}}
 //                        or, for a row class with its own text form (the menu table),
 //                        {"row": "...", "text": "menu.csv"}
-//                        "blob" overrides the row class's blob name.
+//                        "blob" overrides the row class's blob name; "propCells": ["props"] names
+//                        integer list fields written as attribute texts ("6,12.5" or "6,12.5,3"),
+//                        which become handles of the bundle's interning table
+//                        (the bundle's "props" buckets).
 //   configuration bundle  every table source's rows as one blob each, in the order given
 //   text asset            UTF-8 without a byte-order mark, line feeds only
 //   battle data unit list {"units": [{"typeCode": 1, "instanceId": 1, "customId": 0,
@@ -28,6 +31,9 @@ struct RowClassInfo;
 }
 namespace Vek::Core::PB {
 struct MessageDescriptor;
+}
+namespace Vek::Module::Props {
+class PropProvider;
 }
 
 namespace Vek::Tools::Content {
@@ -50,9 +56,11 @@ public:
         : rowClasses_(rowClasses), textReaders_(textReaders), messageClasses_(messageClasses) {}
 
     Core::PB::Bytes CompileBundle(const std::vector<std::filesystem::path>& tableSources) const;
-    // One table source: its blob name and content.
+    // One table source: its blob name and content. Attribute cells are registered in
+    // `props`; a source with attribute cells and no table to register them in is refused.
     std::pair<std::string, Core::PB::Bytes> CompileTable(const nlohmann::json& source, const std::filesystem::path& folder,
-                                                        const std::string& where) const;
+                                                        const std::string& where,
+                                                        Module::Props::PropProvider* props = nullptr) const;
 
     static std::string CompileText(std::string_view text);
 

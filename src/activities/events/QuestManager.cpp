@@ -6,7 +6,7 @@
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
-#include "player/UserData.h"
+#include "player/account/UserData.h"
 #include "proto/S_Quest_List_0x1C0.h"
 
 namespace Vek::Module::Activity {

@@ -15,6 +15,9 @@
 namespace Vek::Core::PB {
 class CommonPlayerInfo;
 }
+namespace Vek::Module::Props {
+class CommonProps;
+}
 
 namespace Vek::Module::CommonUI {
 
@@ -83,6 +86,8 @@ public:
     bool isNpc = false;
     std::optional<std::vector<std::shared_ptr<IHeroInfo>>> heroes;
     std::uint64_t battlePoint = 0;
+    // The account-wide attribute lists; only the own player's record makes them.
+    std::shared_ptr<Props::CommonProps> commonProps;
 
 private:
     // Fills everything the packed word and the plain values carry.

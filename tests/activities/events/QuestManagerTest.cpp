@@ -2,7 +2,7 @@
 
 #include "flow/FlowCommands.h"
 #include "startup/AppSignals.h"
-#include "player/UserData.h"
+#include "player/account/UserData.h"
 #include "proto/S_Quest_List_0x1C0.h"
 #include "tests/login/LoginTestKit.h"
 

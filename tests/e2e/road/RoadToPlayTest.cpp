@@ -1,6 +1,8 @@
 // The client's road from start-up to play, run as a player would run it: the built
 // client against the loopback peers, driven from its command line and scripts.
 
+#include "proto/S_Player_InfoChange_0x21.h"
+#include "proto/S_Player_SyncInfo_0x2D.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,36 @@ TEST_F(RoadToPlayTest, TheDemoScriptsDecodeTheClaimedMessageAndFollowTheSecondTi
         at = found + 1;
     }
     EXPECT_EQ(run.output.find("not find propsList"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(RoadToPlayTest, AnInformationChangeInPlayRaisesTheLevelTheHudShows) {
+    const std::string shot = kBuild + "/tests/e2e/road/levelup.png";
+    std::filesystem::remove(shot);
+    const auto lord = peers.game.Roles().Find("demo");
+    ASSERT_TRUE(lord);
+    const std::uint32_t raised = lord->level + 3;
+    const std::string script = WriteScript(
+        "levelup", "wait-state 17\n"
+                   "expect-text MainUI/Container/UserBoard/Level " + std::to_string(raised) + "\n"
+                   "screenshot " + shot + "\n");
+    bool pushed = false;
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "levelup",
+                                    [&](int state) {
+                                        if (state != 17 || pushed) return;
+                                        pushed = true;
+                                        Core::PB::S_Player_InfoChange_0x21 change;
+                                        change.level(raised);
+                                        change.exp(4200);
+                                        peers.game.Push(change);
+                                        // The synchronisation that follows agrees: it changes nothing more.
+                                        Core::PB::S_Player_SyncInfo_0x2D sync;
+                                        sync.level = raised;
+                                        sync.exp = 4200;
+                                        peers.game.Push(sync);
+                                    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(pushed);
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 

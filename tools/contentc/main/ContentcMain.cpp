@@ -17,6 +17,7 @@
 #include "lua/LuaFileSources.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
+#include "proto/PropConfigLoader.h"
 #include "proto/RandomNameConfig.h"
 #include "tools/contentc/ContentCompiler.h"
 #include "tools/contentc/JsonToWire.h"
@@ -77,6 +78,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
 // Tables that are one whole message instead of a list of rows.
 constexpr const Core::PB::MessageDescriptor* kMessageTables[] = {
     &Core::PB::RandomNameConfig::kDescriptor,
+    &Core::PB::PropConfigLoader::kDescriptor,
 };
 
 constexpr Tools::Content::TextTableReader kTextReaders[] = {

@@ -8,6 +8,7 @@
 #include "player/CurrencyType.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,10 @@ class Injector;
 }
 
 namespace Vek::Core {
+class ConfigManager;
+class IRolePlatform;
 class PacketManager;
+class PlatformManager;
 class TimeManager;
 class UserData;
 class AccountInfoInitSignal;
@@ -25,12 +29,20 @@ class UserInfoChangeSignal;
 class UserLevelChangeSignal;
 class UserVoucherChangeSignal;
 class UserCurrencyChangeSignal;
+class UserExpChangeSignal;
+class UserVipChangeSignal;
+class UserFirstTopupChangeSignal;
+class UserTotalTopupChangeSignal;
+class UserVipMonthCardChangeSignal;
+class TopUpStatus2ChangeSignal;
+class PassDaySignal;
 namespace PB {
 class S_User_Login_0x01;
 class S_User_Register_0x02;
 class S_Core_TimeStamp_0x11;
 class S_Player_Info_0x20;
 class S_Player_InfoChange_0x21;
+class S_Player_SyncInfo_0x2D;
 } // namespace PB
 } // namespace Vek::Core
 
@@ -46,6 +58,10 @@ public:
     // Collaborators; Inject fills them from the application context, tests set them.
     Core::PacketManager* packets = nullptr;
     Core::TimeManager* timeManager = nullptr;
+    Core::PlatformManager* platform = nullptr;
+    Core::ConfigManager* configManager = nullptr;
+    // The platform's role reports (analytics, role submission, ad attribution).
+    std::shared_ptr<Core::IRolePlatform> reports;
     std::shared_ptr<Core::UserData> userData;
     std::shared_ptr<Core::AccountInfoInitSignal> accountInfoInitSignal;
     std::shared_ptr<Core::UserInfoInitSignal> userInfoInitSignal;
@@ -53,6 +69,15 @@ public:
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
     std::shared_ptr<Core::UserVoucherChangeSignal> userVoucherChangeSignal;
     std::shared_ptr<Core::UserCurrencyChangeSignal> userCurrencyChangeSignal;
+    std::shared_ptr<Core::UserExpChangeSignal> userExpChangeSignal;
+    std::shared_ptr<Core::UserVipChangeSignal> userVipChangeSignal;
+    std::shared_ptr<Core::UserFirstTopupChangeSignal> userFirstTopupChangeSignal;
+    std::shared_ptr<Core::UserTotalTopupChangeSignal> userTotalTopupChangeSignal;
+    std::shared_ptr<Core::UserVipMonthCardChangeSignal> userVipMonthCardChangeSignal;
+    std::shared_ptr<Core::TopUpStatus2ChangeSignal> topUpStatus2ChangeSignal;
+    std::shared_ptr<Core::PassDaySignal> passDaySignal;
+    // Opens a window by menu id; the avatar window shows a newly owned avatar.
+    std::function<void(int menuId)> openMenu;
 
     void Inject(Engine::Injector& injector);
 
@@ -71,6 +96,11 @@ public:
     void syncTimeStamp(const Core::PB::S_Core_TimeStamp_0x11& message);
     void OnPlayerInfo(const Core::PB::S_Player_Info_0x20& message);
     void OnPlayerInfoChange(const Core::PB::S_Player_InfoChange_0x21& message);
+    void OnSyncInfo(const Core::PB::S_Player_SyncInfo_0x2D& message);
+    // The day changed: today's nobility and guild mails are not sent yet.
+    void OnPassDay();
+    // The avatar the last avatar-pool change made owned (number from 1), 0 for none.
+    int shownAvatar() const { return shownAvatar_; }
     // A currency item's count is now `count`.
     void OnCurrencyChange(Core::CurrencyType currency, std::int64_t count);
     // The currency words of the item list and of its changes: the currency in bits 0
@@ -80,10 +110,17 @@ public:
 
 private:
     void ReadStatusFlags(std::uint32_t status);
+    void ReadServerTimeZone();
+    // The reports of a role that entered the game server, and of a level it reached.
+    void ReportRoleLogin();
+    void ReportLevel();
     void ChangeLevel(int level);
+    void ChangeAvatarPool(std::uint64_t pool);
 
     Core::InitState status = Core::InitState::None;
     std::shared_ptr<int> watchAlive_;
+    int passDayListener_ = 0;
+    int shownAvatar_ = 0;
 };
 
 } // namespace Vek::Module::Account

@@ -1,4 +1,4 @@
-#include "login/RolePlatform.h"
+#include "platform/RolePlatform.h"
 
 #include "platform/PlatformService.h"
 

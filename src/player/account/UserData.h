@@ -6,7 +6,7 @@
 //   auto user = injector.Get<UserData>();
 //   hud.Show(user->Account.level, user->Account.gold);
 
-#include "player/AccountVO.h"
+#include "player/account/AccountVO.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
 #include <cstdint>
@@ -36,6 +36,14 @@ public:
     // Forgets the server names (the nation-war status belongs to that subsystem and
     // is cleared by it).
     void Clear();
+
+    // The own name coloured for chat and lists; with `faction`, the faction's name
+    // before it. Cached until Refresh.
+    const std::string& PlayerHtmlName(bool faction);
+
+    // Gold left after spending `amount` (64-bit: large counts do not wrap); when it
+    // is negative the player is told there is not enough gold (system message 1).
+    std::int64_t TrySpendGold(std::int64_t amount) const;
 
     // The server the own player is logged in to, as other players' records compare it.
     std::string ServerName() const override { return Account.serverName; }

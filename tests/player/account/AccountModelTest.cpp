@@ -1,22 +1,33 @@
-#include "player/AccountModel.h"
+#include "player/account/AccountModel.h"
 
 #include "core/TimeManager.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
+#include "engine/bundle/Asset.h"
+#include "platform/PlatformManager.h"
+#include "tools/contentc/ContentCompiler.h"
+#include "platform/RolePlatform.h"
+#include "ui/sysmsg/SysmsgManager.h"
 #include "startup/AppSignals.h"
 #include "player/CurrencyStore.h"
-#include "player/UserData.h"
-#include "player/UserSignals.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Player_InfoChange_0x21.h"
 #include "proto/S_Player_Info_0x20.h"
+#include "proto/S_Player_SyncInfo_0x2D.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_Register_0x02.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 using namespace Vek::Core;
 using namespace Vek::Core::Testing;
@@ -24,6 +35,29 @@ using Vek::Module::Account::AccountModel;
 using Vek::Module::Account::ICurrencyStore;
 
 namespace {
+
+// Each report as one line: what the platform would send on.
+class RecordingReports final : public IRolePlatform {
+public:
+    std::vector<std::string> lines;
+    std::string MapChannelId() override { return "ch"; }
+    void SetAccountAnalytic(const std::string& id, const std::string& name, const std::string& type,
+                            const std::string& level, const std::string& age, const std::string& operate,
+                            const std::string& gender, const std::string& server) override {
+        lines.push_back("account " + id + " " + name + " " + type + " " + level + " " + age + " " + operate + " " +
+                        gender + " " + server);
+    }
+    void PlatformSubmitLoginGameRole(const std::vector<std::string>& values) override {
+        std::string line = "submit";
+        for (const std::string& value : values) line += " " + value;
+        lines.push_back(line);
+    }
+    void GDTReportCreateRole(const std::string& name) override { lines.push_back("created " + name); }
+    void GDTReportUpdateLevel(int level) override { lines.push_back("level " + std::to_string(level)); }
+    void SetEventAnalytic(const std::string& id, const std::string& code) override {
+        lines.push_back("event " + id + " " + code);
+    }
+};
 
 class AccountModelTest : public PacketsFixture, public ::testing::Test {
 protected:
@@ -40,6 +74,14 @@ protected:
         model.userCurrencyChangeSignal->AddListener([this](CurrencyType type, std::int64_t count) {
             signals.push_back("Currency " + std::to_string(int(type)) + "=" + std::to_string(count));
         });
+        model.userExpChangeSignal->AddListener([this] { signals.push_back("Exp"); });
+        model.userVipChangeSignal->AddListener([this] { signals.push_back("Vip"); });
+        model.userFirstTopupChangeSignal->AddListener([this] { signals.push_back("FirstTopup"); });
+        model.userTotalTopupChangeSignal->AddListener([this] { signals.push_back("TotalTopup"); });
+        model.userVipMonthCardChangeSignal->AddListener([this] { signals.push_back("MonthCard"); });
+        model.topUpStatus2ChangeSignal->AddListener([this] { signals.push_back("Topup2"); });
+        model.openMenu = [this](int menu) { menus.push_back(menu); };
+        model.reports = reports;
         model.Initialize();
     }
 
@@ -49,6 +91,8 @@ protected:
     std::shared_ptr<UserData> user = std::make_shared<UserData>();
     AccountModel model;
     std::vector<std::string> signals;
+    std::vector<int> menus;
+    std::shared_ptr<RecordingReports> reports = std::make_shared<RecordingReports>();
 };
 
 PB::S_Player_Info_0x20 PlayerInfo() {
@@ -123,7 +167,100 @@ TEST_F(AccountModelTest, AnInformationChangeTouchesOnlyThePresentFieldsAndAlways
     same.vip(5);
     Deliver(std::move(same));
     EXPECT_EQ(Account().vip, 5);
-    EXPECT_EQ(signals, std::vector<std::string>{"UserInfoChange"}) << "an unchanged level raises no level change";
+    EXPECT_EQ(signals, (std::vector<std::string>{"Vip", "UserInfoChange"})) << "an unchanged level raises no level change";
+}
+
+TEST_F(AccountModelTest, AFullInformationChangeRaisesItsSignalsInOrderAndTheChangeLast) {
+    Deliver(PlayerInfo());
+    signals.clear();
+    PB::S_Player_InfoChange_0x21 change;
+    change.level(40);
+    change.exp(900); // the stored value: still announced
+    change.vip(6);
+    change.guildStatus(3);
+    change.topupStatus(2);
+    change.topupStatus2(4);
+    change.totalTopup(700);
+    change.vipMonthEnd(1234);
+    change.lord(0x47); // unmasked
+    change.status(0xF80);
+    Deliver(std::move(change));
+    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>40", "Exp", "Vip", "FirstTopup", "Topup2", "TotalTopup",
+                                                 "MonthCard", "UserInfoChange"}));
+    const auto& a = Account();
+    EXPECT_EQ(a.guildStatus, 3u);
+    EXPECT_EQ(a.totalTopup, 700u);
+    EXPECT_EQ(a.vipMonthEnd, 1234u);
+    EXPECT_EQ(a.lord(), 0x47u);
+    EXPECT_EQ(a.guideBattleSteps, 31u) << "0xF80: five guide-battle bits";
+    for (std::uint32_t flag : {a.isMergeServer, a.isSendMailNobility, a.isAnniversaryCounts, a.isWesternTreasure,
+                               a.isFestivalPresentAn, a.isFestivalPresentRed, a.isPickHeroPVPRed})
+        EXPECT_EQ(flag, 0u);
+}
+
+TEST_F(AccountModelTest, ANewAvatarBitOpensTheAvatarWindowOnTheHighestChangedAvatar) {
+    Deliver(PlayerInfo()); // avatar pool 0b101
+    PB::S_Player_InfoChange_0x21 same;
+    same.avatar(0b101);
+    Deliver(std::move(same));
+    EXPECT_TRUE(menus.empty());
+    PB::S_Player_InfoChange_0x21 more;
+    more.avatar(0b101 | (1u << 3) | (1u << 5));
+    Deliver(std::move(more));
+    EXPECT_EQ(menus, std::vector<int>{820});
+    EXPECT_EQ(model.shownAvatar(), 6);
+    EXPECT_TRUE(Account().hasAvatar(6));
+}
+
+TEST_F(AccountModelTest, ASynchronisationRaisesOnlyWhatChanged) {
+    Deliver(PlayerInfo());
+    signals.clear();
+    PB::S_Player_SyncInfo_0x2D sync;
+    sync.lord = 5;
+    sync.level = 31;
+    sync.exp = 900;
+    sync.vip = 4;
+    sync.totalTopup = 600;
+    sync.topupStatus = 1;
+    Deliver(std::move(sync));
+    EXPECT_TRUE(signals.empty()) << "nothing changed, no month-card end";
+
+    PB::S_Player_SyncInfo_0x2D changed;
+    changed.lord = 6;
+    changed.level = 33;
+    changed.exp = 10;
+    changed.vip = 4;
+    changed.totalTopup = 650;
+    changed.topupStatus = 1;
+    changed.vipMonthEnd(99);
+    Deliver(std::move(changed));
+    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>33", "Exp", "TotalTopup", "MonthCard"}));
+    EXPECT_EQ(Account().lord(), 6u);
+    EXPECT_EQ(Account().exp, 10u);
+}
+
+TEST_F(AccountModelTest, ANewDayClearsTheMailFlags) {
+    Account().isSendMailNobility = 1;
+    Account().isSendMailGuild = 1;
+    model.passDaySignal->Dispatch({});
+    EXPECT_EQ(Account().isSendMailNobility, 0u);
+    EXPECT_EQ(Account().isSendMailGuild, 0u);
+}
+
+TEST_F(AccountModelTest, SpendingGoldAnswersIn64Bits) {
+    struct Case {
+        std::int64_t gold, amount, left;
+    };
+    std::vector<int> shown;
+    const auto listener = Vek::Module::Sysmsg::SysmsgManager::Signal().AddListener(
+        [&](int id, const SysmsgArgs&, const SysmsgOk&, const SysmsgClose&) { shown.push_back(id); });
+    for (const Case& c : {Case{30, 50, -20}, Case{std::int64_t(1) << 33, 1, (std::int64_t(1) << 33) - 1},
+                          Case{100, 100, 0}}) {
+        Account().gold = c.gold;
+        EXPECT_EQ(user->TrySpendGold(c.amount), c.left) << c.gold;
+    }
+    EXPECT_EQ(shown, std::vector<int>{1}) << "only the short purchase tells the player";
+    Vek::Module::Sysmsg::SysmsgManager::Signal().RemoveListener(listener);
 }
 
 TEST_F(AccountModelTest, TheLoginReplyStoresIdentityAndTheRenameMark) {
@@ -131,7 +268,7 @@ TEST_F(AccountModelTest, TheLoginReplyStoresIdentityAndTheRenameMark) {
         std::string sent, name;
         bool rename;
     };
-    for (const Case& c : {Case{"Lord%", "Lord", true}, Case{"Lord", "Lord", false}, Case{"%", "", false}}) {
+    for (const Case& c : {Case{"Lord%", "Lord", true}, Case{"Lord", "Lord", false}, Case{"%", "%", false}}) {
         PB::S_User_Login_0x01 reply;
         reply.result = 0;
         reply.playerId(77);
@@ -150,7 +287,7 @@ TEST_F(AccountModelTest, TheLoginReplyStoresIdentityAndTheRenameMark) {
     bare.result = 2;
     Deliver(std::move(bare));
     EXPECT_EQ(Account().playerId, 77u) << "absent fields leave the record";
-    EXPECT_EQ(Account().name, "");
+    EXPECT_EQ(Account().name, "%");
 
     PB::S_User_Register_0x02 registered;
     registered.result = 0;
@@ -251,6 +388,15 @@ TEST_F(AccountModelTest, TheCurrencyItemsAreCopiedOnceAndFollowedAfterwards) {
     EXPECT_EQ(Account().ironAccu, 5);
     EXPECT_TRUE(signals.empty()) << "copying raises nothing";
 
+    store.counts[CurrencyType::Gold] = 100;
+    store.watchers[CurrencyType::Gold]();
+    store.counts[CurrencyType::Gold] = 70;
+    signals.clear();
+    store.watchers[CurrencyType::Gold]();
+    EXPECT_EQ(Account().goldChange, -30);
+    EXPECT_EQ(signals, std::vector<std::string>{"Currency 0=70"});
+    signals.clear();
+
     store.counts[CurrencyType::Iron] = 26;
     store.ironAddup = 11;
     store.watchers[CurrencyType::Iron]();
@@ -284,4 +430,77 @@ TEST_F(AccountModelTest, AfterCleanupTheMessagesNoLongerReachTheRecord) {
     EXPECT_FALSE(user->isAccountInfoInited);
     EXPECT_EQ(Account().gold, 0);
     EXPECT_TRUE(signals.empty());
+}
+
+TEST_F(AccountModelTest, ARoleOnAKnownServerIsReportedAtThePlayerInformationAndAtEachNewLevel) {
+    Deliver(PlayerInfo());
+    EXPECT_TRUE(reports->lines.empty()) << "no current server, no login data, no user id: no report";
+
+    PlatformManager platform;
+    platform.mLoginData.emplace().serverId = 12;
+    ServerVO server;
+    server.uid = 12;
+    server.name = "S12 Dragon";
+    platform.mServerData.emplace().serVos = {server};
+    model.platform = &platform;
+    Account().userId = "u1";
+    Account().name = "Lord";
+    Account().playerId = 7;
+    Account().gold = 50;
+    time.ResetServerTimeStamp(1'700'000'000);
+    Deliver(PlayerInfo());
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"account ch_u1 Lord 1 31 31 0 2 S12 Dragon",
+                                                        "submit 1 7 Lord 31 12 S12 Dragon 50 zivo 4 -1 -1",
+                                                        "level 31", "event ch_u1 Role_game_server_login"}));
+    reports->lines.clear();
+    PB::S_Player_InfoChange_0x21 up;
+    up.level(32);
+    Deliver(std::move(up));
+    PB::S_Player_InfoChange_0x21 same;
+    same.level(32);
+    Deliver(std::move(same));
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"submit 3 7 Lord 32 12 S12 Dragon 50 zivo 4 -1 1700000000",
+                                                        "level 32"}));
+    model.platform = nullptr;
+}
+
+TEST_F(AccountModelTest, ASecondGameStartOnAStoreThatKeepsItsHandlersAppliesEachChangeOnce) {
+    class KeepingStore final : public ICurrencyStore {
+    public:
+        std::int64_t gold = 10;
+        std::vector<std::function<void()>> goldWatchers;
+        std::int64_t Count(CurrencyType type) const override { return type == CurrencyType::Gold ? gold : 0; }
+        std::int64_t IronAddup() const override { return 0; }
+        void Watch(CurrencyType type, std::function<void()> changed) override {
+            if (type == CurrencyType::Gold) goldWatchers.push_back(std::move(changed));
+        }
+    } store;
+    model.initCurrencyItems(store);
+    model.initCurrencyItems(store); // the relogin's game start
+    store.gold = 25;
+    for (const auto& watcher : store.goldWatchers) watcher();
+    EXPECT_EQ(signals, std::vector<std::string>{"Currency 0=25"});
+    EXPECT_EQ(Account().goldChange, 15);
+}
+
+TEST_F(AccountModelTest, ThePlayerInformationTakesTheServerTimeZoneFromTheConstantTable) {
+    // A bundle whose constant table holds 602 (the zone) as 7 hours.
+    const auto folder = std::filesystem::temp_directory_path() / ("vek_account_zone_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "const.json")
+        << R"({"row": "Vek.Core.ConstVarsConfig", "rows": [{"id": 602, "value": [7]}]})";
+    Vek::Tools::Content::ContentCompiler compiler(DataConfigRowClasses());
+    const PB::Bytes bytes = compiler.CompileBundle({folder / "const.json"});
+    std::filesystem::remove_all(folder);
+    auto asset = std::make_shared<Vek::Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+    ConfigManager config;
+    config.assetLoader = [&](const std::string& name, bool, auto callback) { callback(name, asset); };
+    config.Initialize();
+    model.configManager = &config;
+
+    const int before = GameTimer::OffsetUnixHours;
+    Deliver(PlayerInfo());
+    EXPECT_EQ(GameTimer::OffsetUnixHours, 7);
+    GameTimer::OffsetUnixHours = before;
+    model.configManager = nullptr;
 }

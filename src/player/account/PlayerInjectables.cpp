@@ -1,9 +1,9 @@
-#include "player/PlayerInjectables.h"
+#include "player/account/PlayerInjectables.h"
 
 #include "core/InjectItemAttribute.h"
 #include "startup/ModelCatalog.h"
-#include "player/AccountModel.h"
-#include "player/UserData.h"
+#include "player/account/AccountModel.h"
+#include "player/account/UserData.h"
 
 namespace Vek::Module::Account {
 

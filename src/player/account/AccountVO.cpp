@@ -1,10 +1,14 @@
-#include "player/AccountVO.h"
+#include "player/account/AccountVO.h"
+
+#include "player/props/CommonProps.h"
 
 namespace Vek::Module::Account {
 
 namespace {
 bool Bit(std::uint64_t word, int n) { return n >= 1 && n <= 64 && ((word >> (n - 1)) & 1u) != 0; }
 } // namespace
+
+AccountVO::AccountVO() { commonProps = std::make_shared<Props::CommonProps>(); }
 
 bool AccountVO::hasAvatar(int n) const { return Bit(avatarPool, n); }
 

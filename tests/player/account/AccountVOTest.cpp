@@ -1,4 +1,5 @@
-#include "player/AccountVO.h"
+#include "player/account/AccountVO.h"
+#include "player/account/UserData.h"
 
 #include <gtest/gtest.h>
 
@@ -19,4 +20,15 @@ TEST(AccountVO, GuideBattleAndGuildBitsReadAndWriteFromBitOne) {
     account.SetGuildStatus(0b1);
     EXPECT_EQ(account.GuildStatus(0, 1), 1u);
     EXPECT_EQ(account.GuildStatus(40, 3), 0u) << "a bit beyond the word reads 0";
+}
+
+TEST(UserDataTest, TheOwnNameIsColouredAndCachedUntilRefresh) {
+    Vek::Core::UserData user;
+    user.Account.name = "Lord";
+    EXPECT_EQ(user.PlayerHtmlName(false), "[10AFEA]Lord[-]");
+    user.Account.name = "Other";
+    EXPECT_EQ(user.PlayerHtmlName(false), "[10AFEA]Lord[-]") << "cached";
+    user.Refresh();
+    EXPECT_EQ(user.PlayerHtmlName(false), "[10AFEA]Other[-]");
+    EXPECT_NE(user.PlayerHtmlName(true).find("Other[-]"), std::string::npos);
 }

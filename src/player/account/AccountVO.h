@@ -7,12 +7,17 @@
 #include "widgets/icons/CommonPlayer.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace Vek::Module::Account {
 
 class AccountVO : public CommonUI::CommonPlayer {
 public:
+    // Made with its account-wide attribute lists, which live as long as the record.
+    AccountVO();
+
     // Bit n - 1 of the avatar pool: avatar n (from 1) is owned.
     bool hasAvatar(int n) const;
     // 0 when no guide battle is done, else bit n - 1 (n from 1).
@@ -61,6 +66,15 @@ public:
     std::uint64_t avatar_activated = 0;
     bool renameFlg = false;
     std::string phoneNumber;
+};
+
+// A request for another player's information: the player, the record to fill and
+// what to do with it. The scripts use it; no client logic fills it.
+class OtherPlayerInfoVO {
+public:
+    std::uint32_t playerId = 0;
+    std::shared_ptr<CommonUI::CommonPlayer> playerInfo;
+    std::function<void(CommonUI::CommonPlayer&)> cb;
 };
 
 } // namespace Vek::Module::Account
