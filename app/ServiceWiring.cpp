@@ -1,6 +1,7 @@
 #include "ServiceWiring.h"
 
 #include "ChatLoginRelay.h"
+#include "ItemWiring.h"
 
 #include "activities/events/EventsInjectables.h"
 #include "core/ModuleContext.h"
@@ -18,6 +19,7 @@
 #include "startup/ModelCatalog.h"
 #include "startup/StartupInjectables.h"
 #include "startup/StartupPlug.h"
+#include "items/core/ItemInjectables.h"
 #include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
@@ -57,6 +59,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::MainUI::RegisterHudInjectables,
         &Module::Activity::RegisterEventsInjectables,
         &Module::RegisterLuaInjectables,
+        &Module::Inventory::RegisterItemInjectables,
     };
     for (auto* table : kTables) table(registry);
     // The data initialisation starts the HUD's service by name like the others.
@@ -70,6 +73,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     if (inputs.config) inputs.config->propsPool = &Module::Props::PropStatic::Load;
     Core::RegisterLoginViewComponents();
     Module::MainUI::RegisterHudTemplateComponents();
+    RegisterItemParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root, .assets = inputs.assets, .config = inputs.config, .packets = inputs.packets});
 }
@@ -108,6 +112,7 @@ void ServiceWiring::PlugContextServices() {
     if (login && inputs_.chatLogin) inputs_.chatLogin->Attach(login);
 
     PlugHud(context);
+    PlugItems(context, *ui_->wiring, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

@@ -15,8 +15,6 @@
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
-#include "proto/S_Item_Change_0x31.h"
-#include "proto/S_Item_List_0x30.h"
 #include "proto/S_Player_InfoChange_0x21.h"
 #include "proto/S_Player_Info_0x20.h"
 #include "proto/S_Player_SyncInfo_0x2D.h"
@@ -116,8 +114,6 @@ void AccountModel::Initialize() {
         packets->AddCallback<Core::PB::S_Player_Info_0x20>(this, [this](const auto& m) { OnPlayerInfo(m); });
         packets->AddCallback<Core::PB::S_Player_InfoChange_0x21>(this, [this](const auto& m) { OnPlayerInfoChange(m); });
         packets->AddCallback<Core::PB::S_Player_SyncInfo_0x2D>(this, [this](const auto& m) { OnSyncInfo(m); });
-        packets->AddCallback<Core::PB::S_Item_List_0x30>(this, [this](const auto& m) { OnCurrencyWords(m.currency); });
-        packets->AddCallback<Core::PB::S_Item_Change_0x31>(this, [this](const auto& m) { OnCurrencyWords(m.currency); });
     } else {
         Core::Debugger::LogError("AccountModel: no packet manager, the account record stays empty");
     }
@@ -133,8 +129,6 @@ void AccountModel::Cleanup() {
         packets->RemoveCallback<Core::PB::S_Player_Info_0x20>(this);
         packets->RemoveCallback<Core::PB::S_Player_InfoChange_0x21>(this);
         packets->RemoveCallback<Core::PB::S_Player_SyncInfo_0x2D>(this);
-        packets->RemoveCallback<Core::PB::S_Item_List_0x30>(this);
-        packets->RemoveCallback<Core::PB::S_Item_Change_0x31>(this);
     }
     passDaySignal->RemoveListener(passDayListener_);
     status = Core::InitState::None;
@@ -348,18 +342,6 @@ void AccountModel::OnCurrencyChange(CurrencyType currency, std::int64_t count) {
     account.*(entry->count) = count;
     if (currency == CurrencyType::Voucher) userVoucherChangeSignal->Dispatch();
     userCurrencyChangeSignal->Dispatch(currency, count);
-}
-
-void AccountModel::OnCurrencyWords(const std::vector<std::uint64_t>& words) {
-    for (const std::uint64_t word : words) {
-        const auto currency = static_cast<CurrencyType>(word & 0xFF);
-        if (!Mirrored(currency)) {
-            Core::Debugger::LogWarning("AccountModel: currency " + std::to_string(word & 0xFF) +
-                                       " of the item list is not kept; skipped");
-            continue;
-        }
-        OnCurrencyChange(currency, std::int64_t(word >> 8));
-    }
 }
 
 void AccountModel::initCurrencyItems(ICurrencyStore& store) {

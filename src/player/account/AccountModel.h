@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the own player's record in step with what the game server says: the login
 // and registration replies, the server time stamp, the player information and its
-// changes, and the currency counts mirrored from the item store. Raises the user
+// changes, and the currency counts mirrored from the item store's currency items. Raises the user
 // signals that the rest of the client follows.
 
 #include "core/IModel.h"
@@ -103,10 +103,6 @@ public:
     int shownAvatar() const { return shownAvatar_; }
     // A currency item's count is now `count`.
     void OnCurrencyChange(Core::CurrencyType currency, std::int64_t count);
-    // The currency words of the item list and of its changes: the currency in bits 0
-    // to 7, its new count from bit 8. The item store is not part of this build, so
-    // the record takes the counts straight from them.
-    void OnCurrencyWords(const std::vector<std::uint64_t>& words);
 
 private:
     void ReadStatusFlags(std::uint32_t status);

@@ -3,6 +3,9 @@
 
 #include "proto/S_Player_InfoChange_0x21.h"
 #include "proto/S_Player_SyncInfo_0x2D.h"
+#include "proto/S_Item_Change_0x31.h"
+#include "proto/S_Item_Exchange_0x3B.h"
+#include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +23,8 @@
 
 namespace Vek::DevServer {
 namespace {
+
+namespace PB = Core::PB;
 
 const std::string kBuild = VEK_BINARY_DIR;
 
@@ -189,6 +194,46 @@ TEST_F(RoadToPlayTest, AKickInPlayShowsTheKickAlertWhoseOkLeadsBackToTheLoginVie
                                     });
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.states, {17, 33, 10})) << run.output;
+}
+
+TEST_F(RoadToPlayTest, TheHudShowsTheCurrencyItemsAndAGainOpensTheItemGetWindow) {
+    const std::string shot = kBuild + "/tests/e2e/road/item-get.png";
+    std::filesystem::remove(shot);
+    const auto lord = peers.game.Roles().Find("demo");
+    ASSERT_TRUE(lord);
+    const std::uint64_t gained = 250;
+    // The server answers an opened chest: its reply first, then the change of the inventory.
+    PB::S_Item_Exchange_0x3B opened;
+    opened.itemstack = {501u | (2ull << 16)};
+    opened.currency = {static_cast<std::uint32_t>(ItemBook::kGold) | static_cast<std::uint32_t>(gained << 8)};
+    PB::S_Item_Change_0x31 change;
+    change.ver = 7;
+    change.currency = {ItemBook::kGold | ((lord->gold + gained) << 8)};
+    const std::string money = "MainUI/Container/MoneyBoard/Container/";
+    const std::string script = WriteScript(
+        "items", "wait-state 17\n"
+                 "expect-text " + money + "Silver/Count " + std::to_string(lord->silver) + "\n"
+                 "expect-text " + money + "Stamina/Count " + std::to_string(ItemBook::kDemoStamina) + "/150\n"
+                 "expect-text " + money + "Gold/Count " + std::to_string(lord->gold + gained) + "\n"
+                 "expect-text ItemGetView/Confirm/Label OK\n"
+                 "screenshot " + shot + "\n"
+                 "# the window ignores clicks in its first moments\n"
+                 "wait 1\n"
+                 "click ItemGetView/Confirm\n"
+                 "expect-gone ItemGetView/Confirm\n");
+    // Pushed once the home city has opened, as a player's action in play would be answered.
+    std::thread server;
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "items", [&](int state) {
+        if (state != 17 || server.joinable()) return;
+        server = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            peers.game.Push(opened);
+            peers.game.Push(change);
+        });
+    });
+    if (server.joinable()) server.join();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 TEST_F(RoadToPlayTest, AGameServerOfAnotherRevisionRefusesTheLoginAsOutdated) {

@@ -13,8 +13,6 @@
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
-#include "proto/S_Item_Change_0x31.h"
-#include "proto/S_Item_List_0x30.h"
 #include "proto/S_Player_InfoChange_0x21.h"
 #include "proto/S_Player_Info_0x20.h"
 #include "proto/S_Player_SyncInfo_0x2D.h"
@@ -338,31 +336,6 @@ TEST_F(AccountModelTest, ACurrencyChangeStoresCountAndChangeAndRaisesItsSignals)
     }
 }
 
-// A currency word of the item messages: the currency in bits 0 to 7, the count from bit 8.
-std::uint64_t CurrencyWord(CurrencyType type, std::uint64_t count) { return std::uint64_t(type) | (count << 8); }
-
-TEST_F(AccountModelTest, TheItemListAndItsChangesSetTheCurrencyCounts) {
-    PB::S_Item_List_0x30 list;
-    // A large count uses the bits above 32; currency 10 does not exist and 7 is not kept.
-    list.currency = {CurrencyWord(CurrencyType::Gold, 5'000'000'000), CurrencyWord(CurrencyType::Silver, 1200),
-                     (std::uint64_t(77) << 8) | 10, CurrencyWord(CurrencyType::Ration, 4),
-                     CurrencyWord(CurrencyType::Voucher, 30)};
-    Deliver(std::move(list));
-    EXPECT_EQ(Account().gold, 5'000'000'000);
-    EXPECT_EQ(Account().silver, 1200);
-    EXPECT_EQ(Account().voucher, 30);
-    EXPECT_EQ(signals, (std::vector<std::string>{"Currency 0=5000000000", "Currency 1=1200", "Voucher", "Currency 13=30"}));
-
-    signals.clear();
-    PB::S_Item_Change_0x31 change;
-    change.currency = {CurrencyWord(CurrencyType::Silver, 900)};
-    Deliver(std::move(change));
-    EXPECT_EQ(Account().silver, 900);
-    EXPECT_EQ(Account().silverChange, -300);
-    EXPECT_EQ(Account().gold, 5'000'000'000) << "a change message leaves the other currencies alone";
-    EXPECT_EQ(signals, std::vector<std::string>{"Currency 1=900"});
-}
-
 TEST_F(AccountModelTest, TheCurrencyItemsAreCopiedOnceAndFollowedAfterwards) {
     class Store final : public ICurrencyStore {
     public:
@@ -424,9 +397,6 @@ TEST_F(AccountModelTest, AfterCleanupTheMessagesNoLongerReachTheRecord) {
     model.Cleanup();
     EXPECT_EQ(model.Status(), InitState::None);
     Deliver(PlayerInfo());
-    PB::S_Item_List_0x30 list;
-    list.currency = {CurrencyWord(CurrencyType::Gold, 7)};
-    Deliver(std::move(list));
     EXPECT_FALSE(user->isAccountInfoInited);
     EXPECT_EQ(Account().gold, 0);
     EXPECT_TRUE(signals.empty());

@@ -15,6 +15,7 @@
 
 #include "data/config/DataConfigRows.h"
 #include "lua/LuaFileSources.h"
+#include "items/core/ItemTables.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
 #include "proto/PropConfigLoader.h"
@@ -68,7 +69,8 @@ int Usage() {
 const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
-        for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses()})
+        for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
+                          Module::Inventory::ItemTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
@@ -76,10 +78,15 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
 }
 
 // Tables that are one whole message instead of a list of rows.
-constexpr const Core::PB::MessageDescriptor* kMessageTables[] = {
-    &Core::PB::RandomNameConfig::kDescriptor,
-    &Core::PB::PropConfigLoader::kDescriptor,
-};
+const std::vector<const Core::PB::MessageDescriptor*>& MessageTables() {
+    static const std::vector<const Core::PB::MessageDescriptor*> tables = [] {
+        std::vector<const Core::PB::MessageDescriptor*> all{&Core::PB::RandomNameConfig::kDescriptor,
+                                                             &Core::PB::PropConfigLoader::kDescriptor};
+        for (const Core::PB::MessageDescriptor* table : Module::Inventory::ItemMessageTables()) all.push_back(table);
+        return all;
+    }();
+    return tables;
+}
 
 constexpr Tools::Content::TextTableReader kTextReaders[] = {
     {Core::ConfigRow<Core::PB::MenuConfig>::fullName, &Module::UI::MenuRowsFromText},
@@ -146,7 +153,7 @@ int main(int argc, char** argv) {
     std::vector<fs::path> sources(args.begin() + 3, args.end());
     try {
         if (mode == "bundle") {
-            Tools::Content::ContentCompiler compiler(RowClasses(), kTextReaders, kMessageTables);
+            Tools::Content::ContentCompiler compiler(RowClasses(), kTextReaders, MessageTables());
             Core::PB::Bytes bytes = compiler.CompileBundle(sources);
             WriteFile(out, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         } else if (mode == "windows") {

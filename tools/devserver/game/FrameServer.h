@@ -104,6 +104,8 @@ private:
 // relogin with the check number of the accepted login, kicks, time stamps, pings,
 // pause notices and the daily request. A login whose client revision differs from
 // the server's is refused as outdated (101, with the server's revision text).
+class ItemBook;
+
 class GameServer : public FrameServer {
 public:
     // (user id, server id, key) -> whether the account web API issued that key.
@@ -122,6 +124,8 @@ public:
     std::uint32_t Now() const;
 
     RoleBook& Roles();
+    // The users' inventories.
+    ItemBook& Items();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -1,6 +1,7 @@
 // The default answers of the development game and chat servers.
 
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
@@ -15,7 +16,6 @@
 #include "proto/C_User_Register_0x02.h"
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
 #include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
-#include "proto/S_Item_List_0x30.h"
 #include "proto/S_Library_LoginInfo_0x1000.h"
 #include "proto/S_Player_Info_0x20.h"
 #include "proto/S_Quest_List_0x1C0.h"
@@ -41,6 +41,9 @@ namespace PB = Core::PB;
 struct GameServer::Logins {
     mutable std::mutex mutex;
     RoleBook roles;
+    ItemBook items;
+    // Who logged in on which connection, for the item requests.
+    std::map<int, std::string> users;
     std::string revision;
     KeyCheck keyCheck;
     std::uint32_t scriptedResult = 0;
@@ -88,6 +91,17 @@ struct GameServer::Logins {
         return it == checkNumbers.end() ? 0 : it->second;
     }
 
+    void SignIn(int connection, const std::string& userId) {
+        std::lock_guard lock(mutex);
+        users[connection] = userId;
+    }
+
+    std::string UserOn(int connection) const {
+        std::lock_guard lock(mutex);
+        const auto it = users.find(connection);
+        return it == users.end() ? std::string() : it->second;
+    }
+
     std::string Revision() const {
         std::lock_guard lock(mutex);
         return revision;
@@ -96,27 +110,21 @@ struct GameServer::Logins {
 
 namespace {
 
-// A currency word: the currency type in bits 0 to 7, the amount from bit 8.
-constexpr std::uint64_t CurrencyWord(std::uint64_t type, std::uint64_t amount) { return type | (amount << 8); }
-constexpr std::uint64_t kGold = 0, kSilver = 1;
-
 // What makes the client's game ready after an accepted login or registration: the
-// lord's information (with the chat salt), the money, the login information of the
+// lord's information (with the chat salt), the inventory, the login information of the
 // library module (a module only the scripts handle) and the first quest list.
-std::vector<Reply> GameReady(const Role& role, const std::string& serverName) {
+std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Reply items) {
     PB::S_Player_Info_0x20 info;
     info.facAndSex = role.sex;
     info.level = role.level;
     info.serverName = serverName;
     info.chatSalt = "salt-" + std::to_string(role.playerId);
-    PB::S_Item_List_0x30 items;
-    items.currency = {CurrencyWord(kGold, role.gold), CurrencyWord(kSilver, role.silver)};
     PB::S_Library_LoginInfo_0x1000 library;
     library.pageId = 3;
     library.trainCount = {5, 7};
     PB::S_Quest_List_0x1C0 quests;
     quests.quests = {1001, 1002};
-    return {Reply::Of(info), Reply::Of(items), Reply::Of(library), Reply::Of(quests)};
+    return {Reply::Of(info), std::move(items), Reply::Of(library), Reply::Of(quests)};
 }
 
 constexpr const char* kServerName = "Development 1";
@@ -152,7 +160,10 @@ GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<L
             reply.playerName(role->name);
             reply.checkNum = logins->NewCheckNumber(Text(request->userId));
             std::vector<Reply> replies{Reply::Of(reply), timeStamp()};
-            for (Reply& ready : GameReady(*role, kServerName)) replies.push_back(std::move(ready));
+            const std::string& user = Text(request->userId);
+            logins->SignIn(frame.connection, user);
+            for (Reply& ready : GameReady(*role, kServerName, logins->items.FullList(user, *role)))
+                replies.push_back(std::move(ready));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -179,7 +190,9 @@ GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<L
         reply.checkNum = 1;
         logins->SetCheckNumber(Text(request->userId), 1);
         std::vector<Reply> replies{Reply::Of(reply)};
-        for (Reply& ready : GameReady(role, kServerName)) replies.push_back(std::move(ready));
+        const std::string& user = Text(request->userId);
+        logins->SignIn(frame.connection, user);
+        for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role))) replies.push_back(std::move(ready));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -216,6 +229,16 @@ GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<L
         if (auto ping = PB::DecodeAs<PB::C_Core_Ping2_0x14>(frame.body)) pong.tick = ping->tick;
         return std::vector<Reply>{Reply::Of(pong)};
     });
+    SetHandler(0x3C, [logins](const ClientFrame& frame) { return logins->items.Sync(logins->UserOn(frame.connection)); });
+    SetHandler(0x3B, [logins](const ClientFrame& frame) {
+        return logins->items.Exchange(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x55, [logins](const ClientFrame& frame) {
+        return logins->items.Collapse(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x3A, [logins](const ClientFrame& frame) {
+        return logins->items.Break(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x29, [this](const ClientFrame&) {
         PB::S_Player_DailyUpdate_0x29 update;
         update.dailyTime = Now();
@@ -236,6 +259,8 @@ GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<L
 GameServer::~GameServer() = default;
 
 RoleBook& GameServer::Roles() { return logins_->roles; }
+
+ItemBook& GameServer::Items() { return logins_->items; }
 
 void GameServer::SetRevision(std::string revision) {
     std::lock_guard lock(logins_->mutex);

@@ -1,0 +1,108 @@
+#include "ItemWiring.h"
+
+#include "core/CallUtil.h"
+#include "core/ModuleContext.h"
+#include "core/TimeManager.h"
+#include "flow/FlowServices.h"
+#include "flow/RecoverService.h"
+#include "startup/AppPorts.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "items/core/AssembleWatcher.h"
+#include "items/core/ItemGetView.h"
+#include "items/core/ItemInjectables.h"
+#include "items/core/ItemModel.h"
+#include "items/core/ItemTables.h"
+#include "items/core/SubSysCurrency.h"
+#include "player/account/AccountModel.h"
+#include "ui/framework/MenuManager.h"
+#include "hud/MainUIService.h"
+#include "hud/MainUISignals.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+namespace {
+
+namespace Inventory = Module::Inventory;
+
+// The game start's part of the inventory and of the account's currency mirror.
+class ItemGameStart final : public Core::IGameStartSteps {
+public:
+    ItemGameStart(std::shared_ptr<Inventory::ItemModel> model,
+                  std::shared_ptr<Inventory::SubSysCurrency> currency,
+                  std::shared_ptr<Module::Account::AccountModel> account)
+        : model_(std::move(model)), currency_(std::move(currency)), account_(std::move(account)) {}
+
+    void StartFeatureHooks() override {
+        currency_->InitTimer();
+        if (account_) account_->initCurrencyItems(*currency_);
+    }
+    void RecheckAssembly() override {
+        if (model_->awatch) model_->awatch->Check();
+    }
+
+private:
+    std::shared_ptr<Inventory::ItemModel> model_;
+    std::shared_ptr<Inventory::SubSysCurrency> currency_;
+    std::shared_ptr<Module::Account::AccountModel> account_;
+};
+
+} // namespace
+
+void RegisterItemParts() {
+    Core::ConfigManager::AddRegistrar(&Inventory::RegisterItemTables);
+    Inventory::RegisterItemTemplateComponents();
+}
+
+void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+               Module::MainUI::MainUIService* hud) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto model = binder.GetOrBindSingle<Inventory::ItemModel>();
+    auto currency = binder.GetOrBindSingle<Inventory::SubSysCurrency>();
+    Inventory::ItemModelPorts& ports = model->ports;
+    Module::UI::UiWiring* windows = &ui;
+    ports.openItemGet = [windows](std::vector<Inventory::ItemPtr> items) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        menus->OpenMenu(Inventory::ItemGetView::kMenuId,
+                        [items = std::move(items)](Module::UI::Window& window) {
+                            if (auto* view = dynamic_cast<Inventory::ItemGetView*>(&window))
+                                view->UpdateViewList(items);
+                        });
+    };
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.delay = [](std::function<void()> call, float seconds) {
+        Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
+    };
+
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+        const std::weak_ptr<Inventory::ItemModel> weak = model;
+        recover->SetModel(Core::RecoverService::Item, [weak] {
+            const auto alive = weak.lock();
+            return alive && alive->Sync();
+        });
+    }
+    if (time) {
+        const std::weak_ptr<Inventory::ItemModel> weak = model;
+        time->OnUpdate.push_back([weak] {
+            if (const auto alive = weak.lock()) alive->CheckExpiry();
+        });
+        currency->timeManager = time;
+    }
+    if (hud) {
+        currency->stamina = {.gapTime = [hud] { return hud->StaminaRegainGapTime(); },
+                             .gapCount = [hud] { return hud->StaminaRegainGapCount(); },
+                             .max = [hud] { return hud->StaminaMax(); },
+                             .messageTime = [hud] { return static_cast<int>(hud->StaminaRegainLeftTime()); }};
+        const std::weak_ptr<Inventory::SubSysCurrency> weak = currency;
+        Module::MainUI::MainUISignal::staminaInfoSignal.AddListener([weak] {
+            if (const auto alive = weak.lock()) alive->OnStaminaChange();
+        });
+    }
+    Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(
+        model, currency, binder.GetOrBindSingle<Module::Account::AccountModel>());
+}
+
+} // namespace Vek::App

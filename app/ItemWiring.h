@@ -1,0 +1,27 @@
+#pragma once
+// Plugs the inventory into the client once the application context exists: the item
+// model's ports (item-get window, system messages, delayed calls), the reconnect
+// resynchronisation, the per-frame expiry check, the stamina rules of the HUD, and
+// the game start's steps (currency growth, the account's currency mirror, the
+// assembly count).
+
+namespace Vek::Core {
+class ModuleContext;
+class TimeManager;
+} // namespace Vek::Core
+namespace Vek::Module::UI {
+class UiWiring;
+}
+namespace Vek::Module::MainUI {
+class MainUIService;
+}
+
+namespace Vek::App {
+
+// The configuration tables and the window classes; before the context is made.
+void RegisterItemParts();
+
+void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+               Module::MainUI::MainUIService* hud);
+
+} // namespace Vek::App

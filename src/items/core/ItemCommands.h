@@ -1,0 +1,34 @@
+#pragma once
+// The commands the binding description pairs with the inventory's signals: a pack
+// change refreshes the open bag views, and gains of kinds 2 and 3 reach the bag's
+// gained-items strip.
+
+#include "items/core/ItemSignals.h"
+
+#include <memory>
+
+namespace Vek::Engine {
+class Injector;
+}
+
+namespace Vek::Module::Inventory {
+
+class PackChangeCommand {
+public:
+    void Inject(Engine::Injector& injector);
+    void Execute();
+    std::shared_ptr<UpdatePackViewSignal> updateCurrentPack;
+};
+
+class GetItemCommand {
+public:
+    static constexpr int kShownKinds[] = {2, 3};
+
+    void Inject(Engine::Injector& injector);
+    void Execute();
+    int type = 0;
+    ItemList items;
+    std::shared_ptr<ShowGetItemSignal> showSignal;
+};
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,89 @@
+#pragma once
+// The item-get window's optional intro: one effect per grid cell lights up, in order
+// or shuffled, one cell at most per frame, for as many items as the grid holds; the
+// used block of cells is centred. OnComplete runs a little after the last cell.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+#include "items/core/IItemSubSys.h"
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Inventory {
+
+enum class SeqMode : int { Queue = 0, Random = 1 };
+
+class ItemGetForePlay : public Engine::CloneableComponent<ItemGetForePlay> {
+public:
+    std::string_view TypeName() const override { return "ItemGetForePlay"; }
+
+    static constexpr const char* kEffectPath = "Effect";
+
+    // The window layouts' usual grid; templates name the component without values.
+    SeqMode mode = SeqMode::Queue;
+    int columns = 5, rows = 2;
+    int paddingX = 20, paddingY = 20, centerY = 0, iconWidth = 90, iconHeight = 90;
+    float delay = 0.2f, timespan = 0.1f, backwing = 0.3f;
+    // The cell effect (the child "Effect" when none is set); a particle-and-animation
+    // effect in it is played once per cell.
+    Engine::GameObject* effect = nullptr;
+    std::function<void()> OnComplete;
+
+    void Play(std::vector<ItemPtr> list);
+    bool isPlaying() const { return playing_; }
+    const std::vector<ItemPtr>& Items() const { return items; }
+    const std::vector<Engine::GameObject*>& Anims() const { return anims; }
+    // Where cell i of a play of `count` items lies.
+    Engine::Vector3 CellPosition(int i, int count) const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void HideAll();
+
+    bool playing_ = false;
+    double t_ = 0;
+    int next_ = 0;
+    int cells_ = 0;
+    double waitedAfterLast_ = 0;
+    std::vector<Engine::Vector3> positions_;
+    std::vector<Engine::GameObject*> anims;
+    std::vector<ItemPtr> items;
+    std::mt19937 shuffle_{std::random_device{}()};
+};
+
+// The strip of gained items inside the bag window.
+class ItemGetPanel {
+public:
+    static constexpr int kIconSize = 92;
+    static constexpr int kIconStep = 116;
+    static constexpr int kMinWidth = 300;
+
+    ItemGetPanel& Begin() {
+        itemList.clear();
+        return *this;
+    }
+    ItemGetPanel& Add(ItemPtr item) {
+        itemList.push_back(std::move(item));
+        return *this;
+    }
+    // The x of icon i of n, and the background's width for n icons.
+    static int IconX(int i, int n) { return -(n * kIconStep - 24) / 2 + 46 + kIconStep * i; }
+    static int BackgroundWidth(int n) {
+        return n == 0 ? kMinWidth : std::max(kMinWidth, n * kIconStep + 120);
+    }
+
+    std::vector<ItemPtr> itemList;
+};
+
+} // namespace Vek::Module::Inventory

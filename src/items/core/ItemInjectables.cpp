@@ -1,0 +1,75 @@
+#include "items/core/ItemInjectables.h"
+
+#include "core/InjectItemAttribute.h"
+#include "startup/ModelCatalog.h"
+#include "engine/scene/GameObject.h"
+#include "items/core/ItemCommands.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetAvatar.h"
+#include "items/core/ItemGetForePlay.h"
+#include "items/core/ItemGetView.h"
+#include "items/core/ItemGrid.h"
+#include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
+#include "items/core/ItemTools.h"
+#include "items/core/SubSysCurrency.h"
+#include "items/core/SubSysPack.h"
+#include "ui/template/TemplateComponents.h"
+#include "widgets/icons/ItemIncomeList.h"
+
+#include <string>
+
+namespace Vek::Module::Inventory {
+namespace {
+
+constexpr const char* kNamespace = "Vek.Module.Inventory.";
+
+template <class T>
+void Service(Engine::TypeRegistry& registry, const char* name) {
+    Core::AddModel<T>(registry, kNamespace + std::string(name),
+                      Core::InjectItemAttribute{.single = true, .autogen = true});
+}
+
+template <class T>
+void Class(Engine::TypeRegistry& registry, const char* name) {
+    registry.Add<T>(kNamespace + std::string(name));
+}
+
+} // namespace
+
+void RegisterItemInjectables(Engine::TypeRegistry& registry) {
+    Service<ItemFactory>(registry, "ItemFactory");
+    Service<ItemTools>(registry, "ItemTools");
+    Service<SubSysPack>(registry, "SubSysPack");
+    Service<SubSysCurrency>(registry, "SubSysCurrency");
+    Service<ItemModel>(registry, "ItemModel");
+    Class<PackChangeSignal>(registry, "PackChangeSignal");
+    Class<PackChangeCommand>(registry, "PackChangeCommand");
+    Class<UpdatePackViewSignal>(registry, "UpdatePackViewSignal");
+    Class<GetItemSignal>(registry, "GetItemSignal");
+    Class<GetItemCommand>(registry, "GetItemCommand");
+    Class<ShowGetItemSignal>(registry, "ShowGetItemSignal");
+    Class<ItemSortChangeSignal>(registry, "ItemSortChangeSignal");
+    Class<OmniItemChangeSiganl>(registry, "OmniItemChangeSiganl");
+    Class<LuaItemChangeSiganl>(registry, "LuaItemChangeSiganl");
+    Class<AssembleChangeSignal>(registry, "AssembleChangeSignal");
+}
+
+void RegisterItemTemplateComponents() {
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIncomeList") == nullptr)
+        UI::RegisterTemplateComponent("Vek.Module.CommonUI.ItemIncomeList", [](Engine::GameObject& node) {
+            return node.AddComponent<CommonUI::ItemIncomeList>();
+        });
+    UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGetAvatar", [](Engine::GameObject& node) {
+        return node.AddComponent<ItemGetAvatar>();
+    });
+    UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGetForePlay", [](Engine::GameObject& node) {
+        return node.AddComponent<ItemGetForePlay>();
+    });
+    UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGrid",
+                                  [](Engine::GameObject& node) { return node.AddComponent<ItemGrid>(); });
+    UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGetView",
+                                  [](Engine::GameObject& node) { return node.AddComponent<ItemGetView>(); });
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,40 @@
+#pragma once
+// The signals of the inventory: one item message is one batch, and each kind of
+// change is announced once per batch.
+
+#include "engine/inject/Signal.h"
+#include "items/core/PackSortType.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+class Item;
+}
+
+namespace Vek::Module::Inventory {
+
+using ItemList = std::vector<std::shared_ptr<CommonUI::Item>>;
+
+class PackChangeSignal : public Engine::Signal<> {};
+class UpdatePackViewSignal : public Engine::Signal<> {};
+class ItemSortChangeSignal : public Engine::Signal<PackSortType> {};
+class ItemProtectChangeSignal : public Engine::Signal<> {};
+class EvolveSuccessSignal : public Engine::Signal<> {};
+class EquipRefineSignal : public Engine::Signal<bool> {};
+class EquipRefineConfirmSignal : public Engine::Signal<bool> {};
+class EquipOpenTemperSignal : public Engine::Signal<bool> {};
+// The names carry the original spelling; the scripts subscribe by them.
+class OmniItemChangeSiganl : public Engine::Signal<> {};
+class LuaItemChangeSiganl : public Engine::Signal<> {};
+class HeroEquipChangeSignal : public Engine::Signal<std::uint32_t> {};
+class JewelChangeSignal : public Engine::Signal<> {};
+class UpdateHeroHorseSignal : public Engine::Signal<bool> {};
+// Possible assemblies in total, breakable enhanced equipment.
+class AssembleChangeSignal : public Engine::Signal<int, int> {};
+// A kind of gain and the items gained; kinds 2 and 3 reach the bag's strip.
+class GetItemSignal : public Engine::Signal<int, ItemList> {};
+class ShowGetItemSignal : public Engine::Signal<ItemList> {};
+
+} // namespace Vek::Module::Inventory

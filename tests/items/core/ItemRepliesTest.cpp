@@ -1,0 +1,118 @@
+// The replies of the item operations: which reward list they build and whether the
+// item-get window opens; and the chests the batch use opens.
+
+#include "tests/items/core/ItemTestKit.h"
+
+#include "proto/C_Item_Exchange_0x3B.h"
+#include "proto/C_Item_Sync_0x3C.h"
+#include "proto/S_Item_Assemble_0x39.h"
+#include "proto/S_Item_Break_0x3A.h"
+#include "proto/S_Item_Evolve_0x3D.h"
+#include "proto/S_Item_Exchange_0x3B.h"
+#include "proto/S_Item_Sync_0x3C.h"
+
+namespace Vek::Module::Inventory::Testing {
+namespace {
+
+class ItemRepliesTest : public ItemFixture {
+protected:
+    ItemRepliesTest() {
+        auto list = List(1, {Stack(kBread, 3)});
+        list.separate.push_back(Separate(kBadge, 70001));
+        Deliver(std::move(list));
+        roster.heroes[77] = std::make_shared<HeroInfo>(HeroInfo{.uid = 77, .id = 5, .name = "Guan Yu"});
+        model.ports.delay = [this](std::function<void()> call, float seconds) {
+            delayed.emplace_back(std::move(call), seconds);
+        };
+    }
+    std::vector<std::uint32_t> ShownIds(std::size_t at = 0) {
+        std::vector<std::uint32_t> ids;
+        for (const ItemPtr& item : shown.at(at)) ids.push_back(item->ItemId());
+        return ids;
+    }
+    std::vector<std::pair<std::function<void()>, float>> delayed;
+};
+
+TEST_F(ItemRepliesTest, AnExchangeShowsStacksInstancesCurrenciesAndHeroes) {
+    PB::S_Item_Exchange_0x3B reply;
+    reply.itemstack = {Stack(kWine, 2), Stack(9999, 1)};
+    reply.iteminst = {70001, 12345};
+    reply.currency = {1u | (10u << 8)};
+    reply.heroes = {77, 78};
+    model.OnItemExchange(reply);
+    EXPECT_EQ(ShownIds(), (std::vector<std::uint32_t>{kWine, kBadge, kSilver, 17005}))
+        << "placeholders, unknown uids and heroes outside the roster are dropped";
+
+    PB::S_Item_Exchange_0x3B onlyStranger;
+    onlyStranger.heroes = {78};
+    model.OnItemExchange(onlyStranger);
+    EXPECT_EQ(shown.size(), 1u) << "nothing to show opens no window";
+    PB::S_Item_Exchange_0x3B refused;
+    refused.result = 4;
+    refused.itemstack = {Stack(kWine, 2)};
+    model.OnItemExchange(refused);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(ItemRepliesTest, AnAssemblyOpensTheWindowEvenEmptyUnlessAHorseMergeWaits) {
+    model.OnItemAssemble(PB::S_Item_Assemble_0x39{});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].empty());
+
+    std::vector<std::uint32_t> merged;
+    int souls = 0;
+    model.OnMergeHorseSuccess.push_back([&](std::uint32_t key) { merged.push_back(key); });
+    model.OnMergeHorseSoulSuccess.push_back([&] { ++souls; });
+    model.OnItemAssemble(PB::S_Item_Assemble_0x39{});
+    EXPECT_EQ(merged, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(souls, 1);
+
+    PB::S_Item_Assemble_0x39 refused;
+    refused.result = 1;
+    model.OnItemAssemble(refused);
+    EXPECT_EQ(sysmsgs, std::vector<int>{ItemModel::kAssembleRefusedMessage});
+}
+
+TEST_F(ItemRepliesTest, ABreakTellsItsWindowBeforeTheRewardsOpen) {
+    std::vector<std::string> order;
+    model.OnDivideSuccess.push_back([&] { order.push_back("divided"); });
+    model.ports.openItemGet = [&](std::vector<ItemPtr>) { order.push_back("window"); };
+    PB::S_Item_Break_0x3A reply;
+    model.OnItemBreak(reply);
+    EXPECT_EQ(order, (std::vector<std::string>{"divided", "window"}));
+}
+
+TEST_F(ItemRepliesTest, AnEvolveShowsItsStacksOneSecondLater) {
+    int evolved = 0;
+    model.evolveSucc->AddListener([&] { ++evolved; });
+    PB::S_Item_Evolve_0x3D withoutStacks;
+    withoutStacks.itemuid = 70001;
+    withoutStacks.iteminst = {70001};
+    model.OnItemEvolve(withoutStacks);
+    EXPECT_EQ(evolved, 1) << "the stored item evolved";
+    EXPECT_TRUE(delayed.empty()) << "instances alone show nothing";
+
+    PB::S_Item_Evolve_0x3D reply;
+    reply.itemuid = 4242;
+    reply.itemstack = {Stack(kWine, 1)};
+    reply.iteminst = {70001};
+    model.OnItemEvolve(reply);
+    EXPECT_EQ(evolved, 1) << "no stored item, no signal";
+    ASSERT_EQ(delayed.size(), 1u);
+    EXPECT_FLOAT_EQ(delayed[0].second, 1.f);
+    EXPECT_TRUE(shown.empty());
+    delayed[0].first();
+    EXPECT_EQ(ShownIds(), (std::vector<std::uint32_t>{kWine, kBadge}));
+}
+
+TEST_F(ItemRepliesTest, TheBatchUseOpensOnlyChestsAndTheSyncGoesFirst) {
+    model.BatchUseItems();
+    EXPECT_TRUE(Sent<PB::C_Item_Exchange_0x3B>().empty()) << "no chest in the consumables";
+    EXPECT_TRUE(model.Sync());
+    EXPECT_EQ(Sent<PB::C_Item_Sync_0x3C>().size(), 1u);
+    EXPECT_TRUE(WaitsAsSystemFor(PB::S_Item_Sync_0x3C{}));
+}
+
+} // namespace
+} // namespace Vek::Module::Inventory::Testing

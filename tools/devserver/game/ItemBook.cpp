@@ -1,0 +1,214 @@
+#include "tools/devserver/game/ItemBook.h"
+
+#include "proto/C_Item_Break_0x3A.h"
+#include "proto/C_Item_Collapse_0x55.h"
+#include "proto/C_Item_Exchange_0x3B.h"
+#include "proto/Codec.h"
+#include "proto/S_Item_Break_0x3A.h"
+#include "proto/S_Item_Change_0x31.h"
+#include "proto/S_Item_Collapse_0x55.h"
+#include "proto/S_Item_Exchange_0x3B.h"
+#include "proto/S_Item_List_0x30.h"
+#include "proto/S_Item_Sync_0x3C.h"
+#include "tools/devserver/game/RoleBook.h"
+
+namespace Vek::DevServer {
+namespace {
+
+namespace PB = Core::PB;
+
+// What opening one item gives: item id and count, or a currency slot and amount.
+struct Gain {
+    std::uint32_t item = 0;
+    int count = 0;
+    int currency = -1;
+    std::int64_t amount = 0;
+};
+// The demo's chests and boxes: a wooden chest gives bread and silver, a bronze one wine and gold.
+const std::map<std::uint32_t, Gain> kOpened = {
+    {751, {.item = 501, .count = 2, .currency = ItemBook::kSilver, .amount = 100}},
+    {752, {.item = 502, .count = 1, .currency = ItemBook::kGold, .amount = 20}},
+    {701, {.item = 1101, .count = 5}},
+};
+// What breaking a separate item gives back, by item id.
+const std::map<std::uint32_t, Gain> kBroken = {
+    {801, {.item = 504, .count = 3, .currency = ItemBook::kSilver, .amount = 50}},
+};
+
+constexpr std::uint64_t StackWord(std::uint32_t id, std::int64_t count) {
+    return id | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16);
+}
+constexpr std::uint64_t CurrencyWord(int slot, std::int64_t count) {
+    return static_cast<std::uint64_t>(slot) | (static_cast<std::uint64_t>(count) << 8);
+}
+constexpr std::uint32_t ReplyCurrencyWord(int slot, std::int64_t amount) {
+    return static_cast<std::uint32_t>(slot) | (static_cast<std::uint32_t>(amount) << 8);
+}
+
+// One change message for what a request touched.
+struct Change {
+    PB::S_Item_Change_0x31 message;
+    void Stack(const Book& book, std::uint32_t id) {
+        const auto found = book.stacks.find(id);
+        message.stackable.push_back(StackWord(id, found == book.stacks.end() ? 0 : found->second));
+        message.stackstamp.push_back(0);
+    }
+    void Currency(const Book& book, int slot) {
+        message.currency.push_back(CurrencyWord(slot, book.currencies.at(slot)));
+    }
+};
+
+template <class Reply_>
+void Credit(Book& book, const Gain& gain, int times, Reply_& reply, Change& change) {
+    if (gain.item) {
+        book.stacks[gain.item] += gain.count * times;
+        reply.itemstack.push_back(StackWord(gain.item, gain.count * times));
+        change.Stack(book, gain.item);
+    }
+    if (gain.currency >= 0) {
+        book.currencies[gain.currency] += gain.amount * times;
+        reply.currency.push_back(ReplyCurrencyWord(gain.currency, gain.amount * times));
+        change.Currency(book, gain.currency);
+    }
+}
+
+std::vector<Reply> Answer(Book& book, const PB::Message& reply, Change& change) {
+    change.message.ver = ++book.ver;
+    return {Reply::Of(reply), Reply::Of(change.message)};
+}
+
+} // namespace
+
+Book& ItemBook::Fill(const std::string& user, const Role& role) {
+    auto [it, fresh] = books_.try_emplace(user);
+    if (fresh) {
+        Book& book = it->second;
+        book.currencies = {{kGold, static_cast<std::int64_t>(role.gold)},
+                           {kSilver, static_cast<std::int64_t>(role.silver)},
+                           {kStamina, kDemoStamina}};
+        book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
+        book.separate = {{book.nextUid++, 801}};
+    }
+    return it->second;
+}
+
+Reply ItemBook::FullList(const std::string& user, const Role& role) {
+    std::lock_guard lock(mutex_);
+    const Book& book = Fill(user, role);
+    PB::S_Item_List_0x30 list;
+    list.ver = book.ver;
+    for (const auto& [id, count] : book.stacks) {
+        list.stackable.push_back(StackWord(id, count));
+        list.stackstamp.push_back(0);
+    }
+    for (const auto& [slot, count] : book.currencies) list.currency.push_back(CurrencyWord(slot, count));
+    for (const auto& [uid, id] : book.separate) {
+        PB::Item& record = list.separate.emplace_back();
+        record.id = id;
+        record.uid = uid;
+    }
+    list.protect = {5};
+    list.reftime(0x0102);
+    return Reply::Of(list);
+}
+
+std::vector<Reply> ItemBook::Sync(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Sync_0x3C sync;
+    const auto found = books_.find(user);
+    if (found != books_.end()) {
+        for (const auto& [slot, count] : found->second.currencies)
+            sync.currency.push_back(CurrencyWord(slot, count & 0x7FFFFF));
+        // The demo's fast-sync slots: bread and wine.
+        for (const std::uint32_t id : {501u, 502u}) {
+            const auto stack = found->second.stacks.find(id);
+            sync.items.push_back(
+                stack == found->second.stacks.end() ? 0 : static_cast<std::uint32_t>(stack->second));
+        }
+    }
+    return {Reply::Of(sync)};
+}
+
+std::vector<Reply> ItemBook::Exchange(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Exchange_0x3B reply;
+    const auto request = PB::DecodeAs<PB::C_Item_Exchange_0x3B>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    Book& book = found->second;
+    Change change;
+    for (const std::uint64_t word : request->item) {
+        const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+        const auto count = static_cast<int>(word >> 32);
+        const auto gain = kOpened.find(id);
+        const auto stack = book.stacks.find(id);
+        if (gain == kOpened.end() || stack == book.stacks.end() || count <= 0 || stack->second < count) {
+            reply.result = 2;
+            return {Reply::Of(reply)};
+        }
+        stack->second -= count;
+        change.Stack(book, id);
+        Credit(book, gain->second, count, reply, change);
+    }
+    return Answer(book, reply, change);
+}
+
+std::vector<Reply> ItemBook::Collapse(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Collapse_0x55 reply;
+    const auto request = PB::DecodeAs<PB::C_Item_Collapse_0x55>(body);
+    const auto found = books_.find(user);
+    const std::uint32_t id = request ? request->item & 0xFFFFu : 0;
+    const int count = request ? static_cast<int>(request->item >> 16) : 0;
+    const auto gain = kOpened.find(id);
+    if (found == books_.end() || gain == kOpened.end() || count <= 0 || found->second.stacks[id] < count) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    Book& book = found->second;
+    Change change;
+    book.stacks[id] -= count;
+    change.Stack(book, id);
+    PB::S_Item_Exchange_0x3B credited;
+    Credit(book, gain->second, count, credited, change);
+    // Entry kind 0: an item word in bits 4 and up.
+    for (const std::uint64_t word : credited.itemstack) reply.item.push_back(word << 4);
+    return Answer(book, reply, change);
+}
+
+std::vector<Reply> ItemBook::Break(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Break_0x3A reply;
+    const auto request = PB::DecodeAs<PB::C_Item_Break_0x3A>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    Book& book = found->second;
+    Change change;
+    for (const std::uint64_t word : request->itemlist) {
+        const auto key = static_cast<std::uint32_t>((word >> 8) & 0xFFFFFFFFu);
+        const auto held = book.separate.find(key);
+        const auto gain = held == book.separate.end() ? kBroken.end() : kBroken.find(held->second);
+        if (gain == kBroken.end()) {
+            reply.result = 2;
+            return {Reply::Of(reply)};
+        }
+        book.separate.erase(held);
+        change.message.remove.push_back(key);
+        Credit(book, gain->second, 1, reply, change);
+    }
+    return Answer(book, reply, change);
+}
+
+Book ItemBook::Of(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    return found == books_.end() ? Book{} : found->second;
+}
+
+} // namespace Vek::DevServer

@@ -1,0 +1,48 @@
+#pragma once
+// The development game server's inventories, one per user: what the full item list
+// sends at login, and how the item requests (sync, exchange, collapse, break)
+// change it. Every change raises the version and is announced with an item change
+// message after the request's own reply. Thread-safe.
+
+#include "tools/devserver/game/FrameServer.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Vek::DevServer {
+
+struct Role;
+
+struct Book {
+    std::uint32_t ver = 1;
+    std::map<std::uint32_t, std::int64_t> stacks;    // item id -> count
+    std::map<int, std::int64_t> currencies;          // currency slot -> count
+    std::map<std::uint32_t, std::uint32_t> separate; // uid -> item id
+    std::uint32_t nextUid = 90001;
+};
+
+class ItemBook {
+public:
+    // Currency slots of the demo content.
+    static constexpr int kGold = 0, kSilver = 1, kStamina = 11;
+    static constexpr std::int64_t kDemoStamina = 118;
+
+    // The user's full item list; a first login fills the book from the role.
+    Reply FullList(const std::string& user, const Role& role);
+    std::vector<Reply> Sync(const std::string& user);
+    std::vector<Reply> Exchange(const std::string& user, const Bytes& body);
+    std::vector<Reply> Collapse(const std::string& user, const Bytes& body);
+    std::vector<Reply> Break(const std::string& user, const Bytes& body);
+    Book Of(const std::string& user) const;
+
+private:
+    Book& Fill(const std::string& user, const Role& role);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, Book> books_;
+};
+
+} // namespace Vek::DevServer
