@@ -102,7 +102,10 @@ TEST_F(ClientSessionTest, LargeRepliesArriveAsBigMessagesAndCompleteTheirRequest
         return std::vector<Reply>{Reply::Of(list)};
     });
     std::vector<std::uint64_t> got;
-    pm.AddCallback<PB::S_Item_List_0x30>(this, [&](const PB::S_Item_List_0x30& m) { got = m.stackable; });
+    // The login brings the lord's own item list first; this one is told by its version.
+    pm.AddCallback<PB::S_Item_List_0x30>(this, [&](const PB::S_Item_List_0x30& m) {
+        if (m.ver == 9) got = m.stackable;
+    });
     Login();
     pm.Run(SocketId::Main);
     PB::C_Item_List_0x30 request;
