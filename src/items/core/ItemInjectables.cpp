@@ -1,7 +1,6 @@
 #include "items/core/ItemInjectables.h"
 
 #include "core/InjectItemAttribute.h"
-#include "startup/ModelCatalog.h"
 #include "engine/scene/GameObject.h"
 #include "items/core/ItemCommands.h"
 #include "items/core/ItemFactory.h"
@@ -14,6 +13,7 @@
 #include "items/core/ItemTools.h"
 #include "items/core/SubSysCurrency.h"
 #include "items/core/SubSysPack.h"
+#include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIncomeList.h"
 

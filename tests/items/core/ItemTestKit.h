@@ -22,8 +22,8 @@
 #include "proto/ItemAssembleSet.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_List_0x30.h"
-#include "tests/login/LoginTestKit.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "tests/login/LoginTestKit.h"
 
 #include <map>
 #include <string>
