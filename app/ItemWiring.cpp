@@ -16,6 +16,7 @@
 #include "items/core/ItemTables.h"
 #include "items/core/SubSysCurrency.h"
 #include "player/account/AccountModel.h"
+#include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
