@@ -15,7 +15,7 @@
 #include "items/core/ItemModel.h"
 #include "items/core/ItemTables.h"
 #include "items/core/SubSysCurrency.h"
-#include "player/account/AccountModel.h"
+#include "player/CurrencyStore.h"
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -30,14 +30,10 @@ namespace Inventory = Module::Inventory;
 class ItemGameStart final : public Core::IGameStartSteps {
 public:
     ItemGameStart(std::shared_ptr<Inventory::ItemModel> model,
-                  std::shared_ptr<Inventory::SubSysCurrency> currency,
-                  std::shared_ptr<Module::Account::AccountModel> account)
-        : model_(std::move(model)), currency_(std::move(currency)), account_(std::move(account)) {}
+                  std::shared_ptr<Inventory::SubSysCurrency> currency)
+        : model_(std::move(model)), currency_(std::move(currency)) {}
 
-    void StartFeatureHooks() override {
-        currency_->InitTimer();
-        if (account_) account_->initCurrencyItems(*currency_);
-    }
+    void StartFeatureHooks() override { currency_->InitTimer(); }
     void RecheckAssembly() override {
         if (model_->awatch) model_->awatch->Check();
     }
@@ -45,7 +41,6 @@ public:
 private:
     std::shared_ptr<Inventory::ItemModel> model_;
     std::shared_ptr<Inventory::SubSysCurrency> currency_;
-    std::shared_ptr<Module::Account::AccountModel> account_;
 };
 
 } // namespace
@@ -101,8 +96,10 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
             if (const auto alive = weak.lock()) alive->OnStaminaChange();
         });
     }
-    Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(
-        model, currency, binder.GetOrBindSingle<Module::Account::AccountModel>());
+    // The account mirrors its currencies from this store at every game start.
+    binder.BindValue<Module::Account::ICurrencyStore>(
+        std::shared_ptr<Module::Account::ICurrencyStore>(currency));
+    Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(model, currency);
 }
 
 } // namespace Vek::App

@@ -1,9 +1,9 @@
 #pragma once
 // Plugs the inventory into the client once the application context exists: the item
 // model's ports (item-get window, system messages, delayed calls), the reconnect
-// resynchronisation, the per-frame expiry check, the stamina rules of the HUD, and
-// the game start's steps (currency growth, the account's currency mirror, the
-// assembly count).
+// resynchronisation, the per-frame expiry check, the stamina rules of the HUD, the
+// game start's steps (currency growth, the assembly count) and the currency store the
+// account mirrors its currencies from.
 
 namespace Vek::Core {
 class ModuleContext;
