@@ -13,6 +13,7 @@
 #include "items/core/ItemTools.h"
 #include "items/core/SubSysCurrency.h"
 #include "items/core/SubSysPack.h"
+#include "items/core/UIHuDTween.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIncomeList.h"
@@ -68,6 +69,8 @@ void RegisterItemTemplateComponents() {
     });
     UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGrid",
                                   [](Engine::GameObject& node) { return node.AddComponent<ItemGrid>(); });
+    UI::RegisterTemplateComponent("Vek.Module.Inventory.UIHuDTween",
+                                  [](Engine::GameObject& node) { return node.AddComponent<UIHuDTween>(); });
     UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGetView",
                                   [](Engine::GameObject& node) { return node.AddComponent<ItemGetView>(); });
 }
