@@ -216,6 +216,8 @@ TEST_F(RoadToPlayTest, TheHudShowsTheCurrencyItemsAndAGainOpensTheItemGetWindow)
                  "expect-text " + money + "Stamina/Count " + std::to_string(ItemBook::kDemoStamina) + "/150\n"
                  "expect-text " + money + "Gold/Count " + std::to_string(lord->gold + gained) + "\n"
                  "expect-text ItemGetView/Confirm/Label OK\n"
+                 "# the button fades in\n"
+                 "wait 0.5\n"
                  "screenshot " + shot + "\n"
                  "# the window ignores clicks in its first moments\n"
                  "wait 1\n"
