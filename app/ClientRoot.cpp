@@ -18,12 +18,17 @@
 #include "data/persist/PersistInjectables.h"
 #include "data/Preferences.h"
 #include "data/WWWex.h"
+#include "devtools/DebugLogManager.h"
+#include "ui/text/Localized.h"
+#include "ui/text/TextAssetFolder.h"
+#include "platform/PlatformService.h"
 #include "ChatLoginRelay.h"
 #include "ContentServerRoot.h"
 #include "PeerActivity.h"
 #include "ServiceWiring.h"
 #include "net/MainProcessor.h"
 #include "platform/Channels.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
 #include "engine/prefs/PrefStore.h"
@@ -83,6 +88,11 @@ struct ClientRoot::Parts {
     ChatLoginRelay chatLogin;
     std::unique_ptr<ServiceWiring> wiring;
     Engine::GameObject* root = nullptr;
+    // The text table's built-in copy; taken by the first text looked up.
+    std::unique_ptr<Utils::TextAssetFolder> texts;
+    // Sound goes to a silent sink; the voice source plays chat voice messages.
+    Engine::NullAudioSink audioSink;
+    std::unique_ptr<Engine::AudioSystem> audio;
 };
 
 void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
@@ -109,6 +119,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
                                                              folderError.message() + "; nothing will be kept");
     }
     Engine::Application::SetPersistentDataPath(options.persistentFolder.string());
+    parts_->texts = std::make_unique<Utils::TextAssetFolder>(options.dataFolder / "Resources");
+    Utils::Localized::SetAssetSource(parts_->texts.get());
     Engine::Prefs::Open((options.persistentFolder / kPrefsFile).string());
     parts_->prefs = std::make_shared<Core::EnginePreferences>(Engine::Prefs::Store());
     // The login view offers the server of the last login first.
@@ -189,6 +201,23 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         });
     }
 
+    parts_->audio = std::make_unique<Engine::AudioSystem>(parts_->audioSink);
+    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(Core::AudioClipManager::Setup{
+        .system = parts_->audio.get(),
+        .chatSource = &parts_->audio->CreateSource("chatSource"),
+        .prefs = parts_->prefs.get(),
+        .now = [] { return Engine::Time::GameTime(); }});
+
+    // From the start, so that every engine log line of the run reaches the log ring.
+    auto* catcher = root->AddComponent<Module::DevTools::DebugLogManager>();
+    catcher->packetManager = packets;
+    catcher->prefs = parts_->prefs.get();
+    catcher->flowStatus = [flow] { return flow->Status(); };
+    catcher->isGameServerLogined = [platform] { return platform->isGameServerLogined; };
+    catcher->logErrorAnalytic = [](const std::string& errorId, const std::string& message) {
+        Core::PlatformService::instance().SetLogErrorAnalytic(errorId, message);
+    };
+
     Core::RegisterFlowStates();
     Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sockets, packets, parts_->prefs.get());
     Core::FlowServices::Current().assets = WithAnnouncedContentServer(Core::FlowServices::Current().assets, *platform);
@@ -209,6 +238,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
                                                                   .config = config,
                                                                   .packets = packets,
                                                                   .time = time,
+                                                                  .prefs = parts_->prefs.get(),
+                                                                  .sound = sound->manager.get(),
                                                                   .chatLogin = &parts_->chatLogin});
 
     // The publisher SDK's side: the platform service, its callbacks, the listener
@@ -246,11 +277,17 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     root->SetActive(true);
 }
 
-ClientRoot::~ClientRoot() = default;
+ClientRoot::~ClientRoot() { Utils::Localized::SetAssetSource(nullptr); }
 
 void ClientRoot::AfterFrame() {
     if (parts_->wiring) parts_->wiring->AfterFrame();
 }
+
+bool ClientRoot::SayInChat(int channel, const std::string& text) {
+    return parts_->wiring && parts_->wiring->SayInChat(channel, text);
+}
+
+bool ClientRoot::TakeMail(int mailId) { return parts_->wiring && parts_->wiring->TakeMail(mailId); }
 
 void ClientRoot::Detach() {
     // The flow's and the commands' ports hold services whose handlers sit on the packet

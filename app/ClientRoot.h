@@ -45,6 +45,10 @@ public:
     // Called after every frame: the services of the application context are plugged
     // in once it has started.
     void AfterFrame();
+    // Sends a line to a chat channel (the scripted player); false while chat is not up.
+    bool SayInChat(int channel, const std::string& text);
+    // Takes a mail (0: all) from the mailbox (the scripted player); false while mail is not up.
+    bool TakeMail(int mailId);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login
     // screens' host); called before the scene shuts down and destroys them.

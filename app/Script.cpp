@@ -40,6 +40,9 @@ constexpr Command kCommands[] = {
     {"screenshot", ScriptStep::Kind::Screenshot, "screenshot <file>"},
     {"expect-text", ScriptStep::Kind::ExpectText, "expect-text <object path> <text>"},
     {"expect-gone", ScriptStep::Kind::ExpectGone, "expect-gone <object path>"},
+    {"expect-shown", ScriptStep::Kind::ExpectShown, "expect-shown <object path>"},
+    {"say", ScriptStep::Kind::Say, "say <channel 0 to 2> <text>"},
+    {"take-mail", ScriptStep::Kind::TakeMail, "take-mail <mail id, 0 for all>"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -49,6 +52,7 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
     case ScriptStep::Kind::Click:
     case ScriptStep::Kind::Screenshot:
     case ScriptStep::Kind::ExpectGone:
+    case ScriptStep::Kind::ExpectShown:
         step.path = std::string(Word(arguments, rest));
         return !step.path.empty() && rest.empty();
     case ScriptStep::Kind::Type:
@@ -65,6 +69,17 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
         const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.seconds);
         return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
                std::isfinite(step.seconds) && step.seconds >= 0;
+    }
+    case ScriptStep::Kind::TakeMail: {
+        const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
+        return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() && step.state >= 0;
+    }
+    case ScriptStep::Kind::Say: {
+        const std::string_view channel = Word(arguments, rest);
+        const auto result = std::from_chars(channel.data(), channel.data() + channel.size(), step.state);
+        step.text = std::string(rest);
+        return result.ec == std::errc() && result.ptr == channel.data() + channel.size() && step.state >= 0 &&
+               step.state <= 2 && !step.text.empty();
     }
     }
     return false;
@@ -89,7 +104,8 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             if (candidate.name == name) command = &candidate;
         if (!command) {
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
-                    "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone)";
+                    "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, expect-shown, say, "
+                    "take-mail)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -179,6 +195,13 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
     }
     case ScriptStep::Kind::ExpectGone:
         return WaitFor(step, now, FindActive(step.path) == nullptr, "\"" + step.path + "\" is still shown");
+    case ScriptStep::Kind::ExpectShown:
+        return WaitFor(step, now, FindActive(step.path) != nullptr, "\"" + step.path + "\" is not shown");
+    case ScriptStep::Kind::Say:
+        return WaitFor(step, now, say && say(step.state, step.text), "no chat service to send \"" + step.text + "\"");
+    case ScriptStep::Kind::TakeMail:
+        return WaitFor(step, now, takeMail && takeMail(step.state), "no mail service to take mail " +
+                                                                        std::to_string(step.state));
     }
     return true;
 }

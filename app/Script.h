@@ -14,10 +14,14 @@
 //   screenshot <file>            write a PNG of the screen
 //   expect-text <object path> <text>  wait until the object's label shows the text
 //   expect-gone <object path>    wait until no active object is at the path
+//   expect-shown <object path>   wait until an active object is at the path
+//   say <channel> <text>         send the text to chat channel 0 (world), 1 (country) or 2 (guild)
+//   take-mail <id>               take the mail (0: every mail) from the mailbox
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +36,12 @@ namespace Vek::App {
 class FlowWatch;
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitState, Wait, Screenshot, ExpectText, ExpectGone };
+    enum class Kind { Click, Type, WaitState, Wait, Screenshot, ExpectText, ExpectGone, ExpectShown, Say, TakeMail };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path; // object path, or the screenshot file
     std::string text; // typed or expected text
-    int state = 0;
+    int state = 0; // the flow state, the chat channel or the mail id
     double seconds = 0;
 };
 
@@ -53,6 +57,11 @@ public:
     static constexpr double kObjectWaitSeconds = 20.0;
 
     ScriptPlayer(std::vector<ScriptStep> steps, const FlowWatch& flow);
+
+    // Sends a chat line (the chat service); false while there is none yet.
+    std::function<bool(int channel, const std::string& text)> say;
+    // Takes a mail (the mail service); false while there is none yet.
+    std::function<bool(int mailId)> takeMail;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

@@ -15,6 +15,7 @@
 #include "login/NameRandomize.h"
 #include "loginview/FlowWindows.h"
 #include "loginview/LoginViewsPlug.h"
+#include "flow/RecoverService.h"
 #include "startup/AppPorts.h"
 #include "startup/ModelCatalog.h"
 #include "startup/StartupInjectables.h"
@@ -22,9 +23,12 @@
 #include "items/core/ItemInjectables.h"
 #include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
+#include "data/persist/PersistService.h"
+#include "devtools/DebugLogManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/log/EngineLog.h"
 #include "lua/LuaInjectables.h"
+#include "lua/LuaSignalSources.h"
 #include "player/CurrencyStore.h"
 #include "player/account/AccountModel.h"
 #include "player/account/PlayerInjectables.h"
@@ -32,6 +36,16 @@
 #include "player/account/UserSignals.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
+#include "social/ChatService.h"
+#include "social/ChatSignals.h"
+#include "social/HarmonyService.h"
+#include "social/MailManager.h"
+#include "social/SocialInjectables.h"
+#include "social/VEKMicrophone.h"
+#include "hud/MenuBoardPanelView.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/sysmsg/SysmsgVO.h"
+#include "ui/text/FormatArg.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
 #include "ui/util/RuleManager.h"
@@ -46,7 +60,35 @@ struct ServiceWiring::Ui {
     std::shared_ptr<Core::FlowWindows> flowWindows;
     // Made after the window manager and gone before it.
     std::unique_ptr<Module::MainUI::HudWiring> hud;
+    // The chat and mail services once the context made them.
+    std::shared_ptr<Module::Chat::ChatService> chat;
+    std::shared_ptr<Core::MailManager> mail;
 };
+
+namespace {
+
+// The scripts receive every clicked link of a chat system line with its arguments.
+Module::LuaSignalSources::Source ChatClickSource() {
+    return [](Engine::InjectionBinder& binder, Module::LuaSignalSources::Forward forward) {
+        auto signal = binder.GetOrBindSingle<Module::Chat::ChatContentClickSignal>();
+        const auto id = signal->AddListener([forward](const Module::Chat::ChatArgs& args) {
+            Module::ScriptArgs values;
+            for (const auto& arg : args)
+                std::visit([&values](const auto& value) { values.push_back(Module::ToScriptValue(value)); }, arg);
+            forward(values);
+        });
+        return Module::LuaSignalSources::Unsubscribe([signal, id] { signal->RemoveListener(id); });
+    };
+}
+
+// The chat strip hears of new lines here. It lives for the whole run: the HUD's views
+// unsubscribe when they go, which may be after the wiring.
+Engine::Signal<>& ChatLineAdded() {
+    static Engine::Signal<> signal;
+    return signal;
+}
+
+} // namespace
 
 void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
     constexpr void (*kTables[])(Engine::TypeRegistry&) = {
@@ -60,8 +102,10 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Activity::RegisterEventsInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
+        &Module::Chat::RegisterSocialInjectables,
     };
     for (auto* table : kTables) table(registry);
+    Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
     // The data initialisation starts the HUD's service by name like the others.
     Core::ModelCatalog::Shared().Add<Module::MainUI::MainUIService>("Vek.Module.MainUI.MainUIService");
 }
@@ -71,15 +115,25 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Core::ConfigManager::AddRegistrar(&Module::Props::RegisterPropsConfigs);
     // Each bundle brings the interning table of its attribute cells.
     if (inputs.config) inputs.config->propsPool = &Module::Props::PropStatic::Load;
+    Core::ConfigManager::AddRegistrar(&Module::Chat::RegisterSocialConfigs);
     Core::RegisterLoginViewComponents();
     Module::MainUI::RegisterHudTemplateComponents();
     RegisterItemParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
-        .root = inputs.root, .assets = inputs.assets, .config = inputs.config, .packets = inputs.packets});
+        .root = inputs.root,
+        .assets = inputs.assets,
+        .config = inputs.config,
+        .packets = inputs.packets,
+        .insertChat = [ui = ui_.get()](const SysmsgVO& line) {
+            if (ui->chat) ui->chat->InsertChannelMsg(&line);
+        }});
 }
 
 ServiceWiring::~ServiceWiring() {
     if (plugged_) Core::UnplugLoginViews(Core::FlowServices::Current());
+    // The sound manager goes with the root; the chat service may outlive this wiring.
+    if (ui_->chat) ui_->chat->Player().SetSoundManager(nullptr);
+    Module::Chat::VEKMicrophone::soundManager = nullptr;
 }
 
 void ServiceWiring::AfterFrame() {
@@ -95,6 +149,18 @@ void ServiceWiring::AfterFrame() {
         ui_->flowWindows = std::make_shared<Core::FlowWindows>(ui_->wiring->Templates(), *inputs_.uiRoot);
 }
 
+bool ServiceWiring::SayInChat(int channel, const std::string& text) {
+    if (!ui_->chat || ui_->chat->Status() != Core::InitState::Inited) return false;
+    ui_->chat->SendChannelMsg(static_cast<std::uint32_t>(channel), text);
+    return true;
+}
+
+bool ServiceWiring::TakeMail(int mailId) {
+    if (!ui_->mail || ui_->mail->Status() != Core::InitState::Inited) return false;
+    ui_->mail->RequestOpenMail(mailId);
+    return true;
+}
+
 void ServiceWiring::PlugContextServices() {
     Core::ModuleContext& context = *inputs_.moduleRoot->moduleContext;
     Core::FlowServices& flow = Core::FlowServices::Current();
@@ -105,14 +171,18 @@ void ServiceWiring::PlugContextServices() {
         if (Module::UI::MenuManager* current = ui->Menus()) current->OpenMenu(id);
     };
 
+    // Before role creation is made: it takes the word filter at its injection.
+    PlugSocial(context);
     auto login = context.injectionBinder().GetInstance<Core::LoginService>();
     if (!login) Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: no login service in the context");
     auto roles = context.injectionBinder().GetInstance<Core::CreateRoleService>();
     Core::PlugLoginServices(flow, login, roles, openMenu);
     if (login && inputs_.chatLogin) inputs_.chatLogin->Attach(login);
+    if (login) login->joinChatGroups = [chat = ui_->chat] { chat->JoinAllGroup(); };
 
     PlugHud(context);
     PlugItems(context, *ui_->wiring, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr);
+    PlugChatStrip();
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,
@@ -158,6 +228,66 @@ void ServiceWiring::PlugContextServices() {
     };
     links.flowView.menus = [ui] { return ui->Menus(); };
     Core::PlugLoginViews(flow, std::move(links));
+}
+
+void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto harmony = binder.GetOrBindSingle<Module::Harmony::HarmonyService>();
+    binder.BindValue<Core::IHarmonyCheck>(harmony);
+
+    auto chat = ui_->chat = binder.GetOrBindSingle<Module::Chat::ChatService>();
+    chat->prefs = inputs_.prefs;
+    chat->Player().SetSoundManager(inputs_.sound);
+    Module::Chat::VEKMicrophone::soundManager = inputs_.sound;
+    Module::UI::UiWiring* ui = ui_->wiring.get();
+    chat->openChat = [ui](std::int32_t menuId, std::uint32_t tab, std::shared_ptr<Module::CommonUI::CommonPlayer> player) {
+        if (Module::UI::MenuManager* menus = ui->Menus())
+            menus->OpenMenu(menuId, std::make_shared<std::vector<std::any>>(std::vector<std::any>{tab, std::move(player)}));
+    };
+    chat->chatInsertNewMsgSignal->AddListener([](const auto&) { ChatLineAdded().Dispatch(); });
+    chat->formatMsg = [ui](int msgId, const Module::Chat::ChatArgs& args) {
+        std::vector<Utils::FormatArg> values;
+        for (const auto& arg : args) std::visit([&values](const auto& value) { values.emplace_back(value); }, arg);
+        return ui->Sysmsg().FormatMsg(msgId, values);
+    };
+
+    auto mail = ui_->mail = binder.GetOrBindSingle<Core::MailManager>();
+    mail->menuButtonMarkSignal = &Module::MainUI::HudWiring::MarkSignal();
+    Core::AppPorts& ports = Core::AppPorts::Current();
+    ports.loadAccountLocalData = [before = ports.loadAccountLocalData, mail] {
+        if (before) before();
+        mail->initPersist();
+    };
+    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
+        recover->SetModel(Core::RecoverService::Mail, [mail] { return mail->RequestMailList(true); });
+
+    if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance)
+        catcher->persistService = binder.GetInstance<Core::PersistService>().get();
+}
+
+void ServiceWiring::PlugChatStrip() {
+    Module::MainUI::HudServices& services = Module::MainUI::HudServices::Shared();
+    std::weak_ptr<Module::Chat::ChatService> weak = ui_->chat;
+    services.chatMessages = [weak](int channel) {
+        std::vector<Module::MainUI::SpeedChatMessage> lines;
+        const auto chat = weak.lock();
+        if (!chat) return lines;
+        const auto& lists = chat->Model().msgVOListDict;
+        const auto it = lists.find(static_cast<std::uint32_t>(channel));
+        if (it == lists.end()) return lines;
+        for (const auto& line : it->second) {
+            lines.push_back({.index = line->idx,
+                             .channel = static_cast<int>(line->channel),
+                             .isNotice = line->isNotice,
+                             .faction = line->limitplayer ? static_cast<int>(line->limitplayer->faction) : 0,
+                             .chatStr = line->chatStr()});
+        }
+        return lines;
+    };
+    services.chatAudioMute = [weak](bool mute) {
+        if (const auto chat = weak.lock()) chat->ChatAudioMute(mute);
+    };
+    services.chatInsertNewMsgSignal = &ChatLineAdded();
 }
 
 void ServiceWiring::PlugHud(Core::ModuleContext& context) {

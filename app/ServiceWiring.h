@@ -6,6 +6,7 @@
 // the context has started, which happens in the root's first frame.
 
 #include <memory>
+#include <string>
 
 namespace Vek::Engine {
 class GameObject;
@@ -14,7 +15,9 @@ class TypeRegistry;
 
 namespace Vek::Core {
 class AssetManager;
+class AudioClipManager;
 class ConfigManager;
+class IPreferences;
 class ModuleContext;
 class ModuleRoot;
 class PacketManager;
@@ -35,6 +38,8 @@ struct WiringInputs {
     Core::ConfigManager* config = nullptr;
     Core::PacketManager* packets = nullptr;
     Core::TimeManager* time = nullptr;
+    Core::IPreferences* prefs = nullptr; // the chat settings
+    Core::AudioClipManager* sound = nullptr; // plays voice messages; may be null
     // Given the login service once it exists; may be null.
     ChatLoginRelay* chatLogin = nullptr;
 };
@@ -52,10 +57,16 @@ public:
     // Called after every frame; plugs the context's services once it has started.
     void AfterFrame();
     bool Plugged() const { return plugged_; }
+    // Sends a line to a chat channel; false before the chat service is up.
+    bool SayInChat(int channel, const std::string& text);
+    // Asks the server for the mail (0: all); false before the mail service is up.
+    bool TakeMail(int mailId);
 
 private:
     void PlugContextServices();
     void PlugHud(Core::ModuleContext& context);
+    void PlugSocial(Core::ModuleContext& context);
+    void PlugChatStrip();
 
     WiringInputs inputs_;
     struct Ui;

@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
     std::optional<App::ScriptPlayer> script;
     if (steps) {
         script.emplace(std::move(*steps), flow);
+        script->say = [&root](int channel, const std::string& text) { return root.SayInChat(channel, text); };
+        script->takeMail = [&root](int mailId) { return root.TakeMail(mailId); };
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });

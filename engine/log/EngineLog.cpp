@@ -13,6 +13,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::map<int, EngineLog::Listener> listeners;
+    EngineLog::Handler mainThreadHandler;
     int nextId = 1;
     std::atomic<int> consoleLevel{static_cast<int>(LogType::Info)};
     std::atomic<bool> consoleEnabled{true};
@@ -41,6 +42,7 @@ void EngineLog::Write(LogType type, std::string_view message, std::string_view s
     LogState& state = State();
     const bool main = IsMainThread();
     std::vector<Listener> listeners;
+    Handler handler;
     {
         std::lock_guard lock(state.mutex);
         if (state.consoleEnabled && static_cast<int>(type) >= state.consoleLevel) {
@@ -51,9 +53,17 @@ void EngineLog::Write(LogType type, std::string_view message, std::string_view s
         }
         listeners.reserve(state.listeners.size());
         for (const auto& [id, listener] : state.listeners) listeners.push_back(listener);
+        if (main) handler = state.mainThreadHandler;
     }
     // Listeners run outside the lock so that they may log themselves.
     for (const auto& listener : listeners) listener(type, message, stack, main);
+    if (handler) handler(message, stack, type);
+}
+
+void EngineLog::SetMainThreadHandler(Handler handler) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.mainThreadHandler = std::move(handler);
 }
 
 void EngineLog::SetConsoleLevel(LogType lowest) { State().consoleLevel = static_cast<int>(lowest); }

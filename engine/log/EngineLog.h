@@ -27,6 +27,11 @@ public:
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 
+    // The one handler of entries written on the main thread (after the listeners); a
+    // new handler replaces the last, an empty one removes it.
+    using Handler = std::function<void(std::string_view message, std::string_view stack, LogType type)>;
+    static void SetMainThreadHandler(Handler handler);
+
     // The thread that runs frames; entries from it are marked as main-thread entries.
     static void MarkMainThread();
     static bool IsMainThread();

@@ -3,6 +3,7 @@
 #include "data/DataLog.h"
 #include "data/Preferences.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/codec/Amr.h"
 
 namespace Vek::Core {
 namespace {
@@ -25,6 +26,9 @@ AudioClipManager::~AudioClipManager()
 
 void AudioClipManager::Start()
 {
+    // The voice codec, once for the run (mode 0).
+    static const bool codecReady = (Engine::Codec::amr_init(0), true);
+    (void)codecReady;
     _musicMute = s_.prefs && s_.prefs->GetInt(kMusicPref, 0) == 1;
     if (!_musicMute)
         PlayGameMusic();
@@ -222,6 +226,12 @@ void AudioClipManager::StopChatAudio(std::shared_ptr<IVoiceMessage> vo)
     if (s_.chatSource)
         s_.chatSource->Stop();
     RaiseChatPlayEnd(vo);
+}
+
+void AudioClipManager::StopChatSource()
+{
+    if (s_.chatSource)
+        s_.chatSource->Stop();
 }
 
 } // namespace Vek::Core

@@ -80,6 +80,8 @@ public:
     void PlayConflictAudio(const std::string& key);
     void PlayChatAudio(std::shared_ptr<IVoiceMessage> vo);
     void StopChatAudio(std::shared_ptr<IVoiceMessage> vo);
+    // Silences the voice source without ending the message (a recording starts).
+    void StopChatSource();
 
     // Raised when a voice message has finished or was stopped.
     std::vector<std::function<void(std::shared_ptr<IVoiceMessage>)>> ChatPlayEnd;

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "engine/inject/Signal.h"
 
 namespace Vek::Core {
 class PacketManager;
@@ -23,6 +26,7 @@ namespace Vek::Module::MainUI {
 
 class BuyStaminaUpdateSignal;
 class MainUIService;
+struct SpeedChatMessage;
 
 struct HudServices {
     UI::MenuManager* menuManager = nullptr;
@@ -42,6 +46,10 @@ struct HudServices {
     std::function<std::uint32_t(Core::CurrencyType)> fulfilTime;
     // Opens the VIP window (the VIP service, only while top-up is open).
     std::function<void()> openVipPanel;
+    // The chat strip's lines of a channel, voice muting, and the new-line notice (chat).
+    std::function<std::vector<SpeedChatMessage>(int channel)> chatMessages;
+    std::function<void(bool mute)> chatAudioMute;
+    Engine::Signal<>* chatInsertNewMsgSignal = nullptr;
 
     // The set views take; null until the wiring (or a test) sets one. The wiring fills
     // the process-wide set (Shared), so a view that outlives the wiring finds empty

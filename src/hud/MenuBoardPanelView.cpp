@@ -92,6 +92,9 @@ void MenuBoardPanelView::Init() {
     if (HudServices* shared = HudServices::current) {
         if (service == nullptr) service = shared->mainUIService;
         if (menuManager == nullptr) menuManager = shared->menuManager;
+        if (!chatMessages) chatMessages = shared->chatMessages;
+        if (!chatAudioMute) chatAudioMute = shared->chatAudioMute;
+        if (chatInsertNewMsgSignal == nullptr) chatInsertNewMsgSignal = shared->chatInsertNewMsgSignal;
     }
     Engine::GameObject* self = GetGameObject();
     for (int i = 0; i < kAreaCount; ++i) containers_[i] = self->FindChild(kAreaPaths[i]);

@@ -27,7 +27,6 @@ constexpr std::uint32_t kRoleExists = 0, kNoRoleYet = 2;
 
 CreateRoleService::CreateRoleService()
     : gameLoginOKSignal(std::make_shared<GameLoginOKSignal>()),
-      harmony(std::make_shared<IHarmonyCheck>()),
       reports(std::make_shared<PlatformServiceRoleReports>()),
       model(std::make_unique<CreateRoleModel>()) {}
 
@@ -78,6 +77,10 @@ void CreateRoleService::onLogin(const PB::S_User_Login_0x01& message) {
 }
 
 void CreateRoleService::SendRegister(const std::string& name, int sexId) {
+    if (!harmony && !harmonyMissingLogged_) {
+        harmonyMissingLogged_ = true;
+        Debugger::LogWarning("CreateRoleService: no word filter is bound; role names are not checked");
+    }
     if (harmony && harmony->HarmonyCheck(name)) {
         CreateRoleSignal::warningSignal.Dispatch(CreateRoleSignal::kRefusedName);
         return;

@@ -43,7 +43,8 @@ public:
     PersistService* persist = nullptr;
     std::shared_ptr<UserData> userData;
     std::shared_ptr<GameLoginOKSignal> gameLoginOKSignal;
-    // The word filter; a permissive one until the social subsystem binds its own.
+    // The word filter the context binds (the sensitive-word service); without one,
+    // names pass and the first registration logs a warning.
     std::shared_ptr<IHarmonyCheck> harmony;
     std::shared_ptr<IRolePlatform> reports;
     // Opens a window by menu id (the window manager's OpenMenu).
@@ -71,6 +72,7 @@ private:
     void ReportNewRole();
 
     InitState status = InitState::None;
+    bool harmonyMissingLogged_ = false;
     std::unique_ptr<CreateRoleModel> model;
 };
 

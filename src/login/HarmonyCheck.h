@@ -1,7 +1,7 @@
 #pragma once
-// The word filter that role names pass through. The real filter (the sensitive-word
-// table) belongs to the social subsystem, which binds its implementation of this
-// interface in the application context; until then every name passes.
+// The word filter that role names pass through. The sensitive-word service of the
+// social subsystem implements it and is bound under this interface in the
+// application context.
 
 #include <string>
 
@@ -11,10 +11,7 @@ class IHarmonyCheck {
 public:
     virtual ~IHarmonyCheck() = default;
     // True when a forbidden word occurs anywhere in the text.
-    virtual bool HarmonyCheck(const std::string& text) const {
-        (void)text;
-        return false;
-    }
+    virtual bool HarmonyCheck(const std::string& text) = 0;
 };
 
 } // namespace Vek::Core

@@ -45,7 +45,7 @@ public:
 // Refuses names that contain "bad".
 class WordList final : public IHarmonyCheck {
 public:
-    bool HarmonyCheck(const std::string& text) const override { return text.find("bad") != std::string::npos; }
+    bool HarmonyCheck(const std::string& text) override { return text.find("bad") != std::string::npos; }
 };
 
 class CreateRoleServiceTest : public LoginFixture, public ::testing::Test {

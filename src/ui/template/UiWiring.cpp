@@ -70,7 +70,7 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) {
         return row ? std::optional<std::string>(row->name) : std::nullopt;
     };
     Sysmsg::SysmsgManager::BindCommand(
-        Sysmsg::MakeSysmsgServices(*sysmsg_, inputs.alertView, menus, inputs.playerLevel, nullptr));
+        Sysmsg::MakeSysmsgServices(*sysmsg_, inputs.alertView, menus, inputs.playerLevel, inputs.insertChat));
 }
 
 UiWiring::~UiWiring() {

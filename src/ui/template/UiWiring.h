@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+struct SysmsgVO;
+
 namespace Vek::Core {
 class AssetManager;
 class ConfigManager;
@@ -53,6 +55,7 @@ struct UiWiringInputs {
     std::function<int()> playerLevel;       // system messages above it are not shown
     std::function<int()> flowState;         // the game flow's state, for the not-open notice
     Sysmsg::AlertWithButtonView* alertView = nullptr; // the shared alert; none: alerts are dropped
+    std::function<void(const SysmsgVO&)> insertChat; // chat system lines; none: not shown in chat
 };
 
 class UiWiring {

@@ -10,13 +10,25 @@
 #include "net/SocketManager.h"
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Item_List_0x30.h"
+#include "proto/C_Mail_List_0x200.h"
+#include "proto/C_Mail_Take_0x201.h"
 #include "proto/C_User_Login_0x01.h"
 #include "proto/Codec.h"
+#include "proto/R_User_AudioInfo_0x8007.h"
+#include "proto/R_User_ChannelMsg_0x8002.h"
+#include "proto/R_User_LoginInfo_0x800A.h"
 #include "proto/R_User_Login_0x8000.h"
+#include "proto/R_User_PersonalMsg_0x8004.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_Item_List_0x30.h"
+#include "proto/S_Mail_List_0x200.h"
+#include "proto/S_Mail_Take_0x201.h"
 #include "proto/S_User_Login_0x01.h"
+#include "proto/T_User_AudioInfo_0x8007.h"
+#include "proto/T_User_ChannelMsg_0x8002.h"
+#include "proto/T_User_ChannelReturn_0x8003.h"
+#include "proto/T_User_PersonalReturn_0x8005.h"
 #include "tests/net/NetTestKit.h"
 #include "tools/devserver/game/FrameServer.h"
 
@@ -48,13 +60,13 @@ protected:
     }
     bool Pump(const std::function<bool()>& condition) { return PollUntil(condition, [&] { Frame(); }); }
 
-    void Login() {
+    void Login(const std::string& userId = "dev") {
         const std::size_t before = loginResults.size();
         sockets.Connect(SocketId::Main, "127.0.0.1", game.Port());
         // The first request waits for the key, so that it already goes out enciphered.
         ASSERT_TRUE(Pump([&] { return sockets.cipher().inited(0); }));
         PB::C_User_Login_0x01 request;
-        request.userId = "dev";
+        request.userId = userId;
         request.serverId = 1;
         request.passhash = "secret";
         pm.Session().Proto(request).Sys().Wait({0x01}).Exec();
@@ -242,4 +254,87 @@ TEST_F(ClientSessionTest, HeldRepliesArriveWhenReleasedAndAClosingServerErrorsTh
     pm.Session().Proto(PB::C_Item_Break_0x3A{}).Wait({0x3A}).Exec();
     ASSERT_TRUE(Pump([&] { return sockets.Status(SocketId::Main) == SocketStatus::Errored; }));
     EXPECT_EQ(Pending(SocketId::Main), 1u);
+}
+
+TEST_F(ClientSessionTest, TheChatServerEchoesLinesWithAVoiceIdAndHandsTheVoiceOutByThatId) {
+    std::vector<std::uint32_t> results, personal;
+    std::vector<std::pair<std::string, std::uint32_t>> lines;
+    std::optional<PB::Bytes> voice;
+    pm.AddCallback<PB::T_User_ChannelReturn_0x8003>(this,
+                                                    [&](const auto& m) { results.push_back(m.result); });
+    pm.AddCallback<PB::T_User_PersonalReturn_0x8005>(this,
+                                                     [&](const auto& m) { personal.push_back(m.result); });
+    pm.AddCallback<PB::T_User_ChannelMsg_0x8002>(this, [&](const auto& m) {
+        lines.emplace_back(m.playerName.value_or("") + ":" + m.msg.value_or(""), m.audioid());
+    });
+    pm.AddCallback<PB::T_User_AudioInfo_0x8007>(this, [&](const auto& m) { voice = m.audio(); });
+    login.onLogin = [&] { pm.Session().Empty<PB::R_User_Login_0x8000>().Sys().Wait({0x8000}).Exec(); };
+    login.onInfo = [&] {
+        PB::R_User_LoginInfo_0x800A info;
+        info.userId = "dev@1";
+        info.playerId = 41;
+        info.playerName = "Liu";
+        pm.SendMessage(info);
+    };
+    pm.ChatURL("127.0.0.1:" + std::to_string(chat.Port()));
+    ASSERT_TRUE(Pump([&] { return login.infos == 1 && Pending(SocketId::Chat) == 0; }));
+
+    PB::R_User_ChannelMsg_0x8002 line;
+    line.groupType = 1;
+    line.msg = "hello";
+    line.audio(PB::Bytes{9, 8, 7});
+    line.audiolen(2);
+    pm.SendMessage(line);
+    ASSERT_TRUE(Pump([&] { return lines.size() == 1; }));
+    EXPECT_EQ(results, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(lines[0].first, "Liu:hello");
+    ASSERT_NE(lines[0].second, 0u);
+    PB::R_User_AudioInfo_0x8007 fetch;
+    fetch.id = lines[0].second;
+    pm.SendMessage(fetch);
+    ASSERT_TRUE(Pump([&] { return voice.has_value(); }));
+    EXPECT_EQ(*voice, (PB::Bytes{9, 8, 7}));
+
+    chat.ScriptSendResult(2);
+    pm.SendMessage(line);
+    PB::R_User_PersonalMsg_0x8004 whisper;
+    whisper.playerId = 99; // not logged in
+    whisper.msg = "psst";
+    pm.SendMessage(whisper);
+    ASSERT_TRUE(Pump([&] { return results.size() == 2 && personal.size() == 1; }));
+    EXPECT_EQ(results[1], 2u);
+    EXPECT_EQ(personal[0], 1u);
+    EXPECT_EQ(lines.size(), 1u) << "refused lines go to nobody";
+}
+
+TEST_F(ClientSessionTest, TheGameServersMailboxReportsIdChangesAndEmptiesOnATakeOfAll) {
+    std::vector<std::vector<std::uint32_t>> listed, changes, taken;
+    pm.AddCallback<PB::S_Mail_List_0x200>(this, [&](const PB::S_Mail_List_0x200& m) {
+        std::vector<std::uint32_t> ids;
+        for (const auto& mail : m.mails) ids.push_back(mail.uid);
+        listed.push_back(ids);
+        changes.push_back(m.mailIdChanges);
+    });
+    pm.AddCallback<PB::S_Mail_Take_0x201>(this,
+                                          [&](const PB::S_Mail_Take_0x201& m) { taken.push_back(m.id); });
+    Login("demo"); // the demo account has a lord
+    pm.Run(SocketId::Main);
+    ASSERT_TRUE(Pump([&] { return listed.size() == 1; })) << "the mailbox arrives after the login";
+    EXPECT_EQ(listed[0], (std::vector<std::uint32_t>{1, 2}));
+
+    game.ChangeMailId(2, 20);
+    pm.Session().Empty<PB::C_Mail_List_0x200>().Wait({0x200}).Exec();
+    ASSERT_TRUE(Pump([&] { return listed.size() == 2; }));
+    EXPECT_EQ(listed[1], (std::vector<std::uint32_t>{1, 20}));
+    EXPECT_EQ(changes[1], (std::vector<std::uint32_t>{2, 20}));
+
+    PB::C_Mail_Take_0x201 takeAll;
+    takeAll.id = 0;
+    pm.Session().Proto(takeAll).Wait({0x201}).Exec();
+    ASSERT_TRUE(Pump([&] { return taken.size() == 1; }));
+    EXPECT_EQ(taken[0], (std::vector<std::uint32_t>{1, 20}));
+    pm.Session().Empty<PB::C_Mail_List_0x200>().Wait({0x200}).Exec();
+    ASSERT_TRUE(Pump([&] { return listed.size() == 3; }));
+    EXPECT_TRUE(listed[2].empty());
+    EXPECT_TRUE(changes[2].empty()) << "an id change is reported once";
 }

@@ -20,6 +20,8 @@
 #include "proto/ConfigInfoList.h"
 #include "proto/PropConfigLoader.h"
 #include "proto/RandomNameConfig.h"
+#include "social/HarmonyTreeBuilder.h"
+#include "social/SocialInjectables.h"
 #include "tools/contentc/ContentCompiler.h"
 #include "tools/contentc/JsonToWire.h"
 #include "ui/template/UiConfigRows.h"
@@ -70,7 +72,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
         for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
-                          Module::Inventory::ItemTableRowClasses()})
+                          Module::Inventory::ItemTableRowClasses(),
+                          Module::Chat::SocialConfigRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
@@ -90,6 +93,7 @@ const std::vector<const Core::PB::MessageDescriptor*>& MessageTables() {
 
 constexpr Tools::Content::TextTableReader kTextReaders[] = {
     {Core::ConfigRow<Core::PB::MenuConfig>::fullName, &Module::UI::MenuRowsFromText},
+    {"Vek.Module.Harmony.HarmonyNodeItem", &Module::Harmony::HarmonyRowsFromWordList},
 };
 
 void CompileWindows(const fs::path& folder, const std::vector<fs::path>& sources) {

@@ -162,6 +162,8 @@ struct FrameServer::Impl {
             if (handlerIt == handlers.end()) return;
             for (const Reply& reply : handlerIt->second(frame)) {
                 if (action == Action::Hold) held.emplace_back(clientPtr(client), Frame(reply.opcode, reply.body));
+                else if (reply.everyone)
+                    for (auto& other : clients) SendReply(*other, reply);
                 else SendReply(client, reply);
             }
         });

@@ -20,7 +20,8 @@
 
 namespace Vek::Core::PB {
 class Message;
-}
+class MailData;
+} // namespace Vek::Core::PB
 
 namespace Vek::DevServer {
 
@@ -29,7 +30,14 @@ using Bytes = std::vector<std::uint8_t>;
 struct Reply {
     int opcode = 0;
     Bytes body;
+    // Sent on every open connection instead of only the asking one (a chat group's line).
+    bool everyone = false;
     static Reply Of(const Core::PB::Message& message);
+    static Reply ToEveryone(const Core::PB::Message& message) {
+        Reply reply = Of(message);
+        reply.everyone = true;
+        return reply;
+    }
 };
 
 // A frame the server received, its body deciphered.
@@ -137,17 +145,34 @@ public:
     void Kick(std::uint32_t type, const std::string& reason = {});
     // The check number of the latest accepted login or registration of the user, 0 when none.
     std::uint32_t CheckNumber(const std::string& userId) const;
+    // The mailbox every lord sees (pushed after a login, listed on request, emptied by
+    // takes); the demo starts with a welcome mail and a reward mail with items.
+    void SetMailbox(std::vector<Core::PB::MailData> mails);
+    // The next list renames the mail `oldId` to `newId` (and reports the change).
+    void ChangeMailId(std::uint32_t oldId, std::uint32_t newId);
 
 private:
     struct Logins;
+    struct Mailbox;
     std::atomic<std::uint32_t> now_{0};
     std::unique_ptr<Logins> logins_;
+    std::unique_ptr<Mailbox> mailbox_;
 };
 
-// The chat server: login and login information; keep-alives are counted.
+// The chat server: login and login information; joins answered with the group; a
+// channel line goes to every connection (with a voice id when audio came), a private
+// line to everyone once its receiver has logged in (else result 1); voice bytes by id.
+// Keep-alives are counted.
 class ChatServer : public FrameServer {
 public:
     ChatServer();
+    ~ChatServer() override;
+    // The next `times` sends get `result` (1 refused, 2 too often) and go to nobody.
+    void ScriptSendResult(std::uint32_t result, int times = 1);
+
+private:
+    struct Rooms;
+    std::unique_ptr<Rooms> rooms_;
 };
 
 } // namespace Vek::DevServer

@@ -23,12 +23,29 @@
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_ReLogin_0x03.h"
 #include "proto/S_User_Register_0x02.h"
+#include "proto/C_Mail_List_0x200.h"
+#include "proto/C_Mail_Take_0x201.h"
+#include "proto/MailData.h"
+#include "proto/R_User_AudioInfo_0x8007.h"
+#include "proto/R_User_ChannelMsg_0x8002.h"
+#include "proto/R_User_JoinGroup_0x8001.h"
+#include "proto/R_User_LoginInfo_0x800A.h"
+#include "proto/R_User_PersonalMsg_0x8004.h"
+#include "proto/S_Mail_List_0x200.h"
+#include "proto/S_Mail_Take_0x201.h"
+#include "proto/T_User_AudioInfo_0x8007.h"
+#include "proto/T_User_ChannelMsg_0x8002.h"
+#include "proto/T_User_ChannelReturn_0x8003.h"
+#include "proto/T_User_JoinGroup_0x8001.h"
 #include "proto/T_User_LoginInfo_0x800A.h"
+#include "proto/T_User_PersonalMsg_0x8004.h"
+#include "proto/T_User_PersonalReturn_0x8005.h"
 #include "proto/T_User_Login_0x8000.h"
 
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -108,7 +125,62 @@ struct GameServer::Logins {
     }
 };
 
+// The lords' shared mailbox and the id changes the next list reports.
+struct GameServer::Mailbox {
+    std::mutex mutex;
+    std::vector<PB::MailData> mails;
+    std::vector<std::uint32_t> idChanges;
+
+    Reply List() {
+        std::lock_guard lock(mutex);
+        PB::S_Mail_List_0x200 list;
+        for (const PB::MailData& mail : mails) list.mails.push_back(Copy(mail));
+        list.mailIdChanges = std::exchange(idChanges, {});
+        return Reply::Of(list);
+    }
+
+    Reply Take(std::uint32_t id) {
+        std::lock_guard lock(mutex);
+        PB::S_Mail_Take_0x201 taken;
+        taken.result = 0;
+        std::erase_if(mails, [&](const PB::MailData& mail) {
+            if (id != 0 && mail.uid != id) return false;
+            taken.id.push_back(mail.uid);
+            return true;
+        });
+        return Reply::Of(taken);
+    }
+
+    static PB::MailData Copy(const PB::MailData& mail) {
+        PB::MailData copy;
+        PB::Decode(copy, PB::Encode(mail));
+        return copy;
+    }
+};
+
 namespace {
+
+// An item word: the item id in bits 0 to 15, the count from bit 16.
+constexpr std::uint64_t ItemWord(std::uint64_t id, std::uint64_t count) { return id | (count << 16); }
+
+std::vector<PB::MailData> DemoMailbox(std::uint32_t now) {
+    PB::MailData welcome;
+    welcome.uid = 1;
+    welcome.typeId = 1;
+    welcome.time = now - 3600;
+    welcome.iparams = {7};
+    welcome.sparams = {"lord"};
+    PB::MailData reward;
+    reward.uid = 2;
+    reward.typeId = 2;
+    reward.time = now - 60;
+    reward.iparams = {3};
+    reward.items = {ItemWord(1001, 5), ItemWord(2001, 1)};
+    std::vector<PB::MailData> mails;
+    mails.push_back(std::move(welcome));
+    mails.push_back(std::move(reward));
+    return mails;
+}
 
 // What makes the client's game ready after an accepted login or registration: the
 // lord's information (with the chat salt), the inventory, the login information of the
@@ -136,14 +208,17 @@ const std::string& Text(const std::optional<std::string>& field) {
 
 } // namespace
 
-GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<Logins>()) {
+GameServer::GameServer()
+    : FrameServer("game", 0x08), logins_(std::make_unique<Logins>()), mailbox_(std::make_unique<Mailbox>()) {
+    mailbox_->mails = DemoMailbox(Now());
+    Mailbox* mailbox = mailbox_.get();
     auto timeStamp = [this] {
         PB::S_Core_TimeStamp_0x11 stamp;
         stamp.now = Now();
         return Reply::Of(stamp);
     };
     Logins* logins = logins_.get();
-    SetHandler(0x01, [timeStamp, logins](const ClientFrame& frame) {
+    SetHandler(0x01, [timeStamp, logins, mailbox](const ClientFrame& frame) {
         PB::S_User_Login_0x01 reply;
         const auto request = PB::DecodeAs<PB::C_User_Login_0x01>(frame.body);
         if (const auto scripted = logins->TakeScripted()) {
@@ -164,6 +239,8 @@ GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<L
             logins->SignIn(frame.connection, user);
             for (Reply& ready : GameReady(*role, kServerName, logins->items.FullList(user, *role)))
                 replies.push_back(std::move(ready));
+            // The mailbox arrives unasked after every login.
+            replies.push_back(mailbox->List());
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -239,6 +316,18 @@ GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<L
     SetHandler(0x3A, [logins](const ClientFrame& frame) {
         return logins->items.Break(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x200, [mailbox](const ClientFrame&) { return std::vector<Reply>{mailbox->List()}; });
+    SetHandler(0x201, [mailbox](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::C_Mail_Take_0x201>(frame.body);
+        if (!request) {
+            PB::S_Mail_Take_0x201 refused;
+            refused.result = 1;
+            return std::vector<Reply>{Reply::Of(refused)};
+        }
+        return std::vector<Reply>{mailbox->Take(request->id)};
+    });
+    // Error reports are only recorded (Received, Count).
+    SetHandler(0x560, [](const ClientFrame&) { return std::vector<Reply>{}; });
     SetHandler(0x29, [this](const ClientFrame&) {
         PB::S_Player_DailyUpdate_0x29 update;
         update.dailyTime = Now();
@@ -257,6 +346,18 @@ GameServer::GameServer() : FrameServer("game", 0x08), logins_(std::make_unique<L
 }
 
 GameServer::~GameServer() = default;
+
+void GameServer::SetMailbox(std::vector<PB::MailData> mails) {
+    std::lock_guard lock(mailbox_->mutex);
+    mailbox_->mails = std::move(mails);
+}
+
+void GameServer::ChangeMailId(std::uint32_t oldId, std::uint32_t newId) {
+    std::lock_guard lock(mailbox_->mutex);
+    for (PB::MailData& mail : mailbox_->mails)
+        if (mail.uid == oldId) mail.uid = newId;
+    mailbox_->idChanges.insert(mailbox_->idChanges.end(), {oldId, newId});
+}
 
 RoleBook& GameServer::Roles() { return logins_->roles; }
 
@@ -295,9 +396,114 @@ std::uint32_t GameServer::Now() const {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
-ChatServer::ChatServer() : FrameServer("chat", 0x8010) {
+// Who is logged in on which chat connection, the stored voice messages and the
+// scripted send results.
+struct ChatServer::Rooms {
+    struct Speaker {
+        std::uint32_t playerId = 0;
+        std::string name;
+    };
+    std::mutex mutex;
+    std::map<int, Speaker> speakers;
+    std::map<std::uint32_t, PB::Bytes> voices;
+    std::uint32_t nextVoice = 1;
+    std::uint32_t scriptedResult = 0;
+    int scriptedTimes = 0;
+
+    std::optional<std::uint32_t> TakeScripted() {
+        if (scriptedTimes == 0) return std::nullopt;
+        if (scriptedTimes > 0) --scriptedTimes;
+        return scriptedResult;
+    }
+    std::uint32_t StoreVoice(const std::optional<PB::Bytes>& audio) {
+        if (!audio) return 0;
+        voices[nextVoice] = *audio;
+        return nextVoice++;
+    }
+    bool LoggedIn(std::uint32_t playerId) const {
+        for (const auto& [connection, speaker] : speakers)
+            if (speaker.playerId == playerId) return true;
+        return false;
+    }
+};
+
+ChatServer::ChatServer() : FrameServer("chat", 0x8010), rooms_(std::make_unique<Rooms>()) {
+    Rooms* rooms = rooms_.get();
     SetHandler(0x8000, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::T_User_Login_0x8000{})}; });
-    SetHandler(0x800A, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::T_User_LoginInfo_0x800A{})}; });
+    SetHandler(0x800A, [rooms](const ClientFrame& frame) {
+        if (const auto info = PB::DecodeAs<PB::R_User_LoginInfo_0x800A>(frame.body)) {
+            std::lock_guard lock(rooms->mutex);
+            rooms->speakers[frame.connection] = {info->playerId, Text(info->playerName)};
+        }
+        return std::vector<Reply>{Reply::Of(PB::T_User_LoginInfo_0x800A{})};
+    });
+    SetHandler(0x8001, [](const ClientFrame& frame) {
+        PB::T_User_JoinGroup_0x8001 joined;
+        if (const auto request = PB::DecodeAs<PB::R_User_JoinGroup_0x8001>(frame.body)) {
+            joined.groupType = request->groupType;
+            joined.groupId = request->groupId;
+        }
+        return std::vector<Reply>{Reply::Of(joined)};
+    });
+    SetHandler(0x8002, [rooms](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::R_User_ChannelMsg_0x8002>(frame.body);
+        PB::T_User_ChannelReturn_0x8003 result;
+        std::lock_guard lock(rooms->mutex);
+        if (request) result.groupType = request->groupType;
+        const auto scripted = rooms->TakeScripted();
+        result.result = !request ? 1 : scripted.value_or(0);
+        if (result.result != 0) return std::vector<Reply>{Reply::Of(result)};
+        const Rooms::Speaker& speaker = rooms->speakers[frame.connection];
+        PB::T_User_ChannelMsg_0x8002 line;
+        line.groupType = request->groupType;
+        line.playerId = speaker.playerId;
+        line.msg = Text(request->msg);
+        line.playerInfo = request->playerInfo;
+        line.playerName = speaker.name;
+        if (const std::uint32_t voice = rooms->StoreVoice(request->audio())) {
+            line.audioid(voice);
+            line.audiolen(request->audiolen());
+        }
+        return std::vector<Reply>{Reply::Of(result), Reply::ToEveryone(line)};
+    });
+    SetHandler(0x8004, [rooms](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::R_User_PersonalMsg_0x8004>(frame.body);
+        PB::T_User_PersonalReturn_0x8005 result;
+        std::lock_guard lock(rooms->mutex);
+        if (request) result.playerId = request->playerId;
+        const auto scripted = rooms->TakeScripted();
+        result.result = !request || !rooms->LoggedIn(request->playerId) ? 1 : scripted.value_or(0);
+        if (result.result != 0) return std::vector<Reply>{Reply::Of(result)};
+        const Rooms::Speaker& speaker = rooms->speakers[frame.connection];
+        PB::T_User_PersonalMsg_0x8004 line;
+        line.playerId = speaker.playerId;
+        line.msg = Text(request->msg);
+        line.playerInfo = request->playerInfo;
+        line.playerName = speaker.name;
+        if (const std::uint32_t voice = rooms->StoreVoice(request->audio())) {
+            line.audioid(voice);
+            line.audiolen(request->audiolen());
+        }
+        return std::vector<Reply>{Reply::Of(result), Reply::ToEveryone(line)};
+    });
+    SetHandler(0x8007, [rooms](const ClientFrame& frame) {
+        PB::T_User_AudioInfo_0x8007 voice;
+        const auto request = PB::DecodeAs<PB::R_User_AudioInfo_0x8007>(frame.body);
+        std::lock_guard lock(rooms->mutex);
+        if (const auto it = request ? rooms->voices.find(request->id) : rooms->voices.end(); it != rooms->voices.end()) {
+            voice.result = it->first;
+            voice.audio(it->second);
+        }
+        return std::vector<Reply>{Reply::Of(voice)};
+    });
+}
+
+ChatServer::~ChatServer() = default;
+
+void ChatServer::ScriptSendResult(std::uint32_t result, int times) {
+    std::lock_guard lock(rooms_->mutex);
+    rooms_->scriptedResult = result;
+    rooms_->scriptedTimes = times;
 }
 
 } // namespace Vek::DevServer

@@ -1,0 +1,92 @@
+// Chat and mail in play, run as a player would: the built client against the loopback
+// peers. A line typed to the world channel passes the word filter, goes through the
+// chat server and comes back into the HUD's chat strip; the mailbox pushed after the
+// login raises the mail button's red point, and taking every mail clears it.
+
+#include "proto/Codec.h"
+#include "proto/R_User_ChannelMsg_0x8002.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kBuild = VEK_BINARY_DIR;
+const std::string kHere = kBuild + "/tests/e2e/social";
+
+struct ClientRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
+    const std::string save = kHere + "/save";
+    std::filesystem::remove_all(save);
+    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
+                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
+                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
+    ClientRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe)) run.output += line;
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The strip's label: the line in the strip's colour around the name and the message.
+std::string StripText(const std::string& name, const std::string& message) {
+    return "[d8d5bb][ffe11a]" + name + "：[-][d8d5bb]" + message + "[-][-]";
+}
+
+TEST(SocialRoadTest, AChatLineComesBackIntoTheStripAndTakingTheMailClearsItsRedPoint) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const auto lord = peers.game.Roles().Find("demo");
+    ASSERT_TRUE(lord);
+    const std::string shot = kHere + "/social.png";
+    std::filesystem::remove(shot);
+    const std::string redPoint = "Menu33/RedPointHolder/RedPoint";
+    const std::string script = kHere + "/social.txt";
+    std::ofstream(script) << "wait-state 17\n"
+                             "expect-shown " +
+                                 redPoint +
+                                 "\n"
+                                 "say 0 hello bad world\n"
+                                 "expect-text MenuBoard/ChatStrip/Lines/Line0/Text " +
+                                 StripText(lord->name, "hello *** world") +
+                                 "\n"
+                                 "screenshot " +
+                                 shot +
+                                 "\n"
+                                 "take-mail 0\n"
+                                 "expect-gone " +
+                                 redPoint + "\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // The chat server got the line already masked, and the game server the take of all mails.
+    ASSERT_EQ(peers.chat.Count(0x8002), 1u) << run.output;
+    for (const ClientFrame& frame : peers.chat.Received()) {
+        if (frame.opcode != 0x8002) continue;
+        const auto sent = Core::PB::DecodeAs<Core::PB::R_User_ChannelMsg_0x8002>(frame.body);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->msg.value_or(""), "hello *** world");
+        EXPECT_EQ(sent->groupType, 0u);
+    }
+    EXPECT_EQ(peers.chat.Count(0x8001), 3u) << "world, country and guild joined after the chat login";
+    EXPECT_EQ(peers.game.Count(0x201), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,52 @@
+#pragma once
+// The chat service on the real packet manager (frames recorded), with the own
+// account record, the word filter and a text table holding the texts chat shows.
+
+#include "player/account/UserData.h"
+#include "social/ChatService.h"
+#include "social/ChatSignals.h"
+#include "tests/login/LoginTestKit.h"
+#include "tests/social/HarmonyFixture.h"
+#include "ui/text/Localized.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Chat::Testing {
+
+inline void UseChatTexts() {
+    Utils::Localized::Instance().ReadToDic(
+        "code_translate2", 0,
+        "46;:;:;:\n101;refused;;\n102;too often;;\n103;offline;;\n104;expired;;\n"
+        "523;[Country];;\n524;[Guild];;\n525;[World];;\n526;[Private];;\n"
+        "539;[Voice];;\n187;won;;\n188;lost;;\nmail1;{0} days left;;\n"
+        "mail2;expires soon;;\n");
+}
+
+class ChatFixture : public Core::Testing::PacketsFixture {
+public:
+    ChatFixture() : filter({"bad"}) {
+        UseChatTexts();
+        chat.packetManager = &pm;
+        chat.userData = user;
+        chat.harmonyService = &filter.service;
+        chat.chatInsertNewMsgSignal->AddListener(
+            [this](std::shared_ptr<ChatMsgVO> line) { raised.push_back(line); });
+        chat.Initialize();
+    }
+
+    // Every chat frame written so far counts as sent.
+    template <class M>
+    std::vector<std::unique_ptr<M>> SentNow() {
+        AckAll();
+        return Sent<M>();
+    }
+
+    std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
+    Harmony::Testing::Filter filter;
+    ChatService chat;
+    std::vector<std::shared_ptr<ChatMsgVO>> raised;
+};
+
+} // namespace Vek::Module::Chat::Testing
