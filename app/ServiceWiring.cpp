@@ -27,6 +27,7 @@
 #include "devtools/DebugLogManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/log/EngineLog.h"
+#include "items/core/ItemFactory.h"
 #include "lua/LuaInjectables.h"
 #include "lua/LuaSignalSources.h"
 #include "player/CurrencyStore.h"
@@ -80,6 +81,16 @@ Module::LuaSignalSources::Source ChatClickSource() {
         return Module::LuaSignalSources::Unsubscribe([signal, id] { signal->RemoveListener(id); });
     };
 }
+
+// Mail's attached items as the inventory's tables know them; other ids are left out.
+class InventoryMailItems final : public Core::IMailItemFactory {
+public:
+    std::shared_ptr<Core::MailItem> CreateItem(std::uint32_t id) override {
+        const Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+        if (!factory || !factory->GetConfig(id)) return nullptr;
+        return std::make_shared<Core::MailItem>(Core::MailItem{id, 0});
+    }
+};
 
 // The chat strip hears of new lines here. It lives for the whole run: the HUD's views
 // unsubscribe when they go, which may be after the wiring.
@@ -253,6 +264,7 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
 
     auto mail = ui_->mail = binder.GetOrBindSingle<Core::MailManager>();
     mail->menuButtonMarkSignal = &Module::MainUI::HudWiring::MarkSignal();
+    mail->itemFactory = std::make_shared<InventoryMailItems>();
     Core::AppPorts& ports = Core::AppPorts::Current();
     ports.loadAccountLocalData = [before = ports.loadAccountLocalData, mail] {
         if (before) before();

@@ -175,7 +175,7 @@ std::vector<PB::MailData> DemoMailbox(std::uint32_t now) {
     reward.typeId = 2;
     reward.time = now - 60;
     reward.iparams = {3};
-    reward.items = {ItemWord(1001, 5), ItemWord(2001, 1)};
+    reward.items = {ItemWord(501, 5), ItemWord(502, 1)};
     std::vector<PB::MailData> mails;
     mails.push_back(std::move(welcome));
     mails.push_back(std::move(reward));
