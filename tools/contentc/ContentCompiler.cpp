@@ -3,6 +3,7 @@
 #include "data/config/ConfigRow.h"
 #include "data/config/RowListReader.h"
 #include "data/serial/UnitList.h"
+#include "data/serial/Utils.h"
 #include "player/props/PropProvider.h"
 #include "proto/Codec.h"
 #include "proto/ConfigInfo.h"
@@ -214,6 +215,10 @@ std::string ContentCompiler::CompileText(std::string_view text) {
 
 PB::Bytes ContentCompiler::CompileUnits(const json& source, std::span<const PB::MessageDescriptor* const> twins,
                                         const std::string& where) {
+    return CompileUnits(source, UnitClasses{.twins = twins}, where);
+}
+
+PB::Bytes ContentCompiler::CompileUnits(const json& source, const UnitClasses& classes, const std::string& where) {
     if (!source.is_object() || !source.contains("units") || !source.at("units").is_array())
         throw ContentError(where + ": a unit list source holds \"units\"");
     std::vector<Tools::Obj2Bin::Unit> units;
@@ -222,18 +227,43 @@ PB::Bytes ContentCompiler::CompileUnits(const json& source, std::span<const PB::
         const json& entry = source.at("units")[i];
         std::string at = where + " units[" + std::to_string(i) + "]";
         Tools::Obj2Bin::Unit unit;
-        unit.typeCode = entry.value("typeCode", 0);
         unit.instanceId = entry.value("instanceId", 0);
-        unit.customId = entry.value("customId", 0);
         if (unit.instanceId == 0 || !ids.insert(unit.instanceId).second)
             throw ContentError(at + ": instance ids are unique and not 0");
         std::string twinName = entry.value("data", std::string());
         const PB::MessageDescriptor* twin = nullptr;
-        for (const PB::MessageDescriptor* d : twins)
+        for (const PB::MessageDescriptor* d : classes.twins)
             if (d->name == twinName) twin = d;
         if (twin == nullptr) throw ContentError(at + ": no data twin class \"" + twinName + "\"");
+        unit.typeCode = entry.value("typeCode", 0);
+        if (classes.codeOf) {
+            std::int32_t code = classes.codeOf(twinName);
+            if (code == 0) throw ContentError(at + ": " + twinName + " is embedded in its owner, not a unit");
+            if (entry.contains("typeCode") && unit.typeCode != code)
+                throw ContentError(at + ": " + twinName + " has the type code " + std::to_string(code));
+            unit.typeCode = code;
+        }
+        unit.customId = entry.value("customId", 0);
         unit.content = EncodeJson(*twin, entry.value("content", json::object()), at);
         units.push_back(std::move(unit));
+    }
+    PB::Bytes bytes = Tools::Obj2Bin::UnitList::Write(units);
+    if (classes.types == nullptr) return bytes;
+    // The keys the lookups compare are what each twin reports, so they are computed here
+    // rather than trusted to the source.
+    try {
+        auto list = Tools::Obj2Bin::UnitList::Read(bytes, *classes.types);
+        for (std::size_t i = 0; i < list->Count(); ++i) {
+            Tools::Obj2Bin::Unit& unit = list->Units()[i];
+            Tools::Obj2Bin::Utils::EnsureData(unit);
+            std::int32_t key = unit.type->getID ? unit.type->getID(*unit.data, *list) : 0;
+            const json& entry = source.at("units")[i];
+            if (entry.contains("customId") && entry.value("customId", 0) != key)
+                throw ContentError(where + " units[" + std::to_string(i) + "]: its key is " + std::to_string(key));
+            units[i].customId = key;
+        }
+    } catch (const Tools::Obj2Bin::SerializerError& error) {
+        throw ContentError(where + ": " + error.what());
     }
     return Tools::Obj2Bin::UnitList::Write(units);
 }

@@ -15,12 +15,16 @@
 //   text asset            UTF-8 without a byte-order mark, line feeds only
 //   battle data unit list {"units": [{"typeCode": 1, "instanceId": 1, "customId": 0,
 //                                     "data": "<twin class>", "content": {...}}]}
+//                         with the battle data's classes, "typeCode" and "customId" follow
+//                         from the twin class and its content and may be left out
 
 #include "proto/Message.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,8 +39,20 @@ struct MessageDescriptor;
 namespace Vek::Module::Props {
 class PropProvider;
 }
+namespace Vek::Tools::Obj2Bin {
+class TypeTable;
+}
 
 namespace Vek::Tools::Content {
+
+// The classes of a unit list: the twins a unit's "data" may name and, when known, the
+// type code of each twin class (0 for one that is no unit class) and the type table
+// that computes each unit's key (its customId) from its content.
+struct UnitClasses {
+    std::span<const Core::PB::MessageDescriptor* const> twins;
+    std::function<std::int32_t(std::string_view twinName)> codeOf;
+    const Tools::Obj2Bin::TypeTable* types = nullptr;
+};
 
 // A row class whose table source is a text file in the row's own line form: its
 // reader turns the text into encoded rows and appends what it refused to `problems`.
@@ -68,6 +84,8 @@ public:
     static Core::PB::Bytes CompileUnits(const nlohmann::json& source,
                                         std::span<const Core::PB::MessageDescriptor* const> twins,
                                         const std::string& where);
+    // A given typeCode or customId that contradicts the classes is refused.
+    static Core::PB::Bytes CompileUnits(const nlohmann::json& source, const UnitClasses& classes, const std::string& where);
 
 private:
     const Core::RowClassInfo& FindRow(std::string_view name, const std::string& where) const;

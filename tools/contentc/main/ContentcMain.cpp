@@ -13,6 +13,8 @@
 //       every .lua file below the root packed under its lookup name (its path below the
 //       root with "/" between folders, without ".lua")
 
+#include "battle/core/data/TypeHelper.h"
+#include "battle/core/model/BattleTables.h"
 #include "data/config/DataConfigRows.h"
 #include "lua/LuaFileSources.h"
 #include "items/core/ItemTables.h"
@@ -73,7 +75,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
         std::vector<Core::RowClassInfo> all;
         for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
                           Module::Inventory::ItemTableRowClasses(),
-                          Module::Chat::SocialConfigRowClasses()})
+                          Module::Chat::SocialConfigRowClasses(),
+                          Module::Battle::BattleTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
@@ -169,12 +172,16 @@ int main(int argc, char** argv) {
         } else if (mode == "text" && sources.size() == 1) {
             WriteFile(out, Tools::Content::ContentCompiler::CompileText(ReadFile(sources[0])));
         } else if (mode == "units" && sources.size() == 1) {
-            // Data twins known to this build; the battle data's twins join here.
-            std::vector<const Core::PB::MessageDescriptor*> twins;
-            for (const Core::RowClassInfo& row : RowClasses()) twins.push_back(row.descriptor);
+            // The battle data's classes, with the type codes the client reads them by.
+            const Module::Battle::TypeHelper& battle = Module::Battle::TypeHelper::Shared();
+            std::vector<const Core::PB::MessageDescriptor*> twins = Module::Battle::TypeHelper::TwinClasses();
+            Tools::Content::UnitClasses classes{
+                .twins = twins,
+                .codeOf = [&battle](std::string_view twin) { return battle.CodeOfTwin(twin); },
+                .types = &battle.Types()};
             auto source = nlohmann::json::parse(ReadFile(sources[0]), nullptr, false);
             if (source.is_discarded()) throw Tools::Content::ContentError(sources[0].string() + ": not valid JSON");
-            Core::PB::Bytes bytes = Tools::Content::ContentCompiler::CompileUnits(source, twins, sources[0].filename().string());
+            Core::PB::Bytes bytes = Tools::Content::ContentCompiler::CompileUnits(source, classes, sources[0].filename().string());
             WriteFile(out, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         } else {
             return Usage();

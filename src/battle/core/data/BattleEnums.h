@@ -1,0 +1,58 @@
+#pragma once
+// The enumerations battle data records carry. Values travel as their integers; where
+// the skill and effect code owns the full list only the values named here are known
+// to the battle core, and any other integer is kept as it came.
+
+namespace Vek::Module::Battle {
+
+enum class SearchType : int { RADAR = 0, FOLLOW = 1, CHESSBOARD = 2 };
+enum class SkillType : int { INSTANT = 0, PROJECTILE = 1, WAVE = 2, SUMMON = 3, CHAIN = 4, GUIDE = 5 };
+enum class HeroRangeType : int { Melee = 0, ShortRange = 1, LongRange = 2 };
+// 50 area anchors; their meaning belongs to target choice.
+enum class AOEArchor : int {};
+
+enum class EffectTarget : int {
+    Caster = 0, MainTarget = 1, AllTargets = 2, OtherTargets = 3, Master = 4,
+    EffectOwner = 5, CasterOrSummon = 6, Victim = 7, BuffCarrier = 8
+};
+// 59 occasions of effect dispatch.
+enum class EffectOccasion : int { Hit = 5 };
+enum class AvoidanceID : int { None = -1, YellowClaw = 0, Max = 1 };
+// 33 trigger conditions of effect dispatch.
+enum class TriggerCondition : int {};
+enum class TriggerTarget : int { Hero = 0, Master = 1, ReliefHero = 2 };
+enum class EntryTarget : int { Buff = 0, Attack = 1, Skill = 2, AttackEx = 3 };
+enum class FloatFunc : int { CONSTANT = 0, LINEAR = 1 };
+enum class EffectPosition : int { FOOT = 0, BODY = 1, HEAD = 2, TroopCenter = 3, TroopCenterAlive = 4, RowCenter = 5 };
+enum class EffectRotation : int {};
+enum class EffectSpace : int { World = 0, Self = 1 };
+enum class ProjectType : int { Line = 0, Parabolic = 1 };
+enum class PropertyHeroRangeType : int { None = 0, Melee = 1, ShortRange = 2, LongRange = 3 };
+// Attribute ids of the attribute model (0 to 127).
+enum class EffectPropertyId : int { HpAdd = 3 };
+enum class CalcType : int {
+    None = 0, HpLose = 1, HpLosePer = 2, attack = 3, HpMax = 4, PhyDef = 5, MagDef = 6,
+    AllDef = 7, DmgDec = 8, DmgDecPer = 9, DmgValue = 10, HpDelta = 11
+};
+enum class PurgeType : int { All = 0, Positive = 1, Negtive = 2, None = 3, Factor = 4 };
+enum class PurgeEffectType : int { None = 0, Shield = 1 };
+enum class FullTextStyle : int { Relief = 0, EnemyRelief = 1 };
+enum class ShieldType : int { All = 0, Physic = 1, Magic = 2 };
+enum class ShieldCalc : int { CasterAtk = 0, CasterHpMax = 1, TargetHpMax = 2, TargetAtk = 3, None = 4 };
+enum class StateEffectType : int {
+    Stunned = 0, Confused = 1, Freezed = 2, Burn = 3, HitBack = 4, HitUp = 5, Silence = 6,
+    ImmuneManaBurn = 15, ImmuneSlow = 16, ImmuneStun = 17, ImmuneSilence = 18, Poisoned = 19,
+    ImmuneReduceSPSpeed = 20, ImmuneAllState = 21, ImmuneAttackMP = 22, NoDeathEffect = 23,
+    Shackle = 24, ImmuneShackle = 25, ComboState = 26, Max = 27, None = 63
+};
+enum class CalType : int { MinHp = 0, MinHpPer = 1 };
+enum class WaveType : int { AttackTarget = 0, Forward = 1 };
+enum class MasterType : int { AllianceMaster = 0, EnemyMaster = 1 };
+enum class RestrictType : int { Above = 0, Below = 1 };
+enum class ValueOf : int { CasterHpMax = 0, TargetHpMax = 1 };
+enum class OperandType : int { HeroProp = 0, HeroStatus = 1, Calculate = 2, Value = 3 };
+enum class PropOwner : int { Caster = 0, Target = 1 };
+enum class HeroStatus : int { Hp = 0, HpMax = 1, Mp = 2, MpMax = 3 };
+enum class OperatorType : int { Plus = 0, Minus = 1, Mutiple = 2, Divide = 3 };
+
+} // namespace Vek::Module::Battle

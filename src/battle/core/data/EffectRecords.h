@@ -1,0 +1,359 @@
+#pragma once
+// Effect definitions: what a skill, buff or effect set does, as records of the battle
+// data bundle. The battle core holds their fields and twins; what each one does in a
+// fight is the skill and effect code's.
+
+#include "battle/core/data/BattleEnums.h"
+#include "battle/core/data/BattleRecord.h"
+#include "battle/core/data/EmbeddedValues.h"
+#include "engine/scene/Vector.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class SkillData;
+class TroopData;
+class AOEData;
+class TriggerData;
+class ModifyEffectData;
+
+class EffectData : public BattleRecord {
+public:
+    EffectTarget target = EffectTarget::MainTarget;
+    EffectOccasion occasion = EffectOccasion::Hit;
+    TriggerData* trigger = nullptr;
+    AvoidanceID avoidId = AvoidanceID::None;
+    float avoidTime = 0.0f; // seconds
+
+    // Whether the definition matters to the simulation (applied in headless battles too).
+    virtual bool isLogic() const { return true; }
+    // Logs the record's own missing parts.
+    virtual void Verify() const {}
+};
+
+class FxData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(FxData)
+    GameObjectLoader assetLoader;
+    EffectSpace space = EffectSpace::World;
+    EffectPosition position = EffectPosition::FOOT;
+    EffectRotation rotation{};
+    Engine::Vector3 positionOffset;
+    EffectSpace positionOffsetSpace = EffectSpace::World;
+    bool isBreakOrDieClearEffect = false;
+    AudioClipLoader audioGUIDLoader;
+};
+
+class MasterFxData : public FxData {
+public:
+    VEK_BATTLE_RECORD(MasterFxData)
+};
+
+class ActivateData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(ActivateData)
+    int actvMask = 0;
+};
+
+class AntiHealData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(AntiHealData)
+};
+
+class AttackExData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(AttackExData)
+};
+
+class LockGauseEffectData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(LockGauseEffectData)
+    int heroId = 0;
+    int heroside = 0;
+    float mp = 0.0f;
+};
+
+class MarkData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(MarkData)
+    std::vector<SkillData*> targetskill; // not rebuilt from the twin
+    TargetOverride targetoverride;
+    std::vector<ModifyEffectData*> modifyEffect;
+    bool refreshOwnerAttackMark = false;
+};
+
+class MasterMpChangeData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(MasterMpChangeData)
+    MasterType masterState = MasterType::AllianceMaster;
+    float addMp = 0.0f;
+};
+
+class ProjectileData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(ProjectileData)
+    ProjectType projectType = ProjectType::Parabolic;
+    float projectTime = 0.0f;
+    float projectSpeed = 0.0f;
+    FxData* projectile = nullptr;
+    bool isAvatar = false;
+    float gatherValue = 0.0f;
+    FxData* AimFxdata = nullptr;
+    bool isMissile = false;
+    float gravityFactor = 1.0f;
+    EffectPosition targetPosition = EffectPosition::FOOT;
+    Engine::Vector3 targetPositionOffset;
+    EffectSpace positionOffsetSpace = EffectSpace::Self;
+    bool isSplit = false;
+
+    void Verify() const override;
+};
+
+class ProjectileMoreData : public ProjectileData {
+public:
+    VEK_BATTLE_RECORD(ProjectileMoreData)
+    float attackCount = 0.0f;
+    AOEArchor aoeArchor{};
+};
+
+class PropertyEffectData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(PropertyEffectData)
+    PropertyHeroRangeType properHeroRangeType = PropertyHeroRangeType::None;
+    EffectPropertyId propertyId = EffectPropertyId::HpAdd;
+    CalcType calcType = CalcType::None;
+    FxData* fxData = nullptr;
+    float value = 0.0f;
+    bool showText = true;
+    bool isBonus = true;
+};
+
+class PurgeDate : public EffectData {
+public:
+    VEK_BATTLE_RECORD(PurgeDate)
+    PurgeType purgeType = PurgeType::All;
+    std::vector<int> buffUids;
+    PurgeEffectType purgeEffectType = PurgeEffectType::None;
+};
+
+class RandomEffectData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(RandomEffectData)
+    struct EffectPercent {
+        float percent = 0.0f;
+        EffectData* effect = nullptr;
+    };
+    std::vector<EffectPercent> effectPercent;
+};
+
+// Reinforcements entering the battle.
+class ReliefData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(ReliefData)
+    int side = 0;
+    bool isSelfSide = true;
+    float specificTime = -1.0f;
+    FullTextStyle textStyle = FullTextStyle::Relief;
+    std::vector<ReliefTroop> reliefs;
+};
+
+class ReviveData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(ReviveData)
+    float hpPercent = 0.0f;
+    float mp = 0.0f;
+    FxData* reviveEffect = nullptr;
+};
+
+class ShieldBuffData {
+public:
+    int shieldBuffType = 0;
+    class BuffData* buff = nullptr;
+};
+
+class ShieldRetargetData {
+public:
+    AOEArchor aoeArchor{};
+    AOEData* aoeData = nullptr;
+    int aoeParam = 0;
+    std::vector<EffectData*> effects;
+};
+
+class ShieldData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(ShieldData)
+    ShieldType shieldType = ShieldType::All;
+    ShieldCalc shieldCalc = ShieldCalc::CasterAtk;
+    float factor = 0.0f;
+    EffectData* triggerDamage = nullptr;
+    FxData* fxData = nullptr;
+    EffectData* brokenTriggerDamage = nullptr;
+    std::vector<ShieldBuffData> shieldBuff;
+    ShieldRetargetData retargetData;
+
+    void Verify() const override;
+};
+
+class SoulChainData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(SoulChainData)
+    float shareFactor = 0.5f;
+    FxData* soulChainFxData = nullptr;
+    FxData* casterFxData = nullptr;
+    FxData* targetFxData = nullptr;
+};
+
+class StateEffectData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(StateEffectData)
+    StateEffectType stateType = StateEffectType::Stunned;
+    FxData* fxData = nullptr;
+};
+
+class SystemReliefData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(SystemReliefData)
+    TroopData* relief = nullptr;
+    int formationCellId = 0;
+    float specificTime = -1.0f;
+};
+
+class TextEffectData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(TextEffectData)
+    std::string text;
+    bool isBonus = true;
+    bool isLogic() const override { return false; }
+};
+
+class UnyieldingData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(UnyieldingData)
+    CalType calType = CalType::MinHp;
+    float value = 1.0f;
+    bool preventUndeathDamage = true;
+};
+
+class WaveData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(WaveData)
+    WaveType waveType = WaveType::AttackTarget;
+    float waveSpeed = 0.0f;
+    FxData* wave = nullptr;
+    bool isAvatar = false;
+    Engine::Vector3 offset;
+    EffectSpace offsetSpace = EffectSpace::World;
+    EffectPosition waveorigin = EffectPosition::FOOT;
+};
+
+// Definitions the skill, buff and lord code reads; the battle core carries their fields.
+class BuffData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(BuffData)
+    float duration = 0.0f;
+    bool dontRemove = false;
+    std::vector<EffectData*> effects;
+    FxData* fxbuff = nullptr;
+};
+
+class CasterEffectData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(CasterEffectData)
+    SkillData* skillData = nullptr;
+};
+
+class ChainData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(ChainData)
+    FxData* chainFxData = nullptr;
+    FxData* damageFxData = nullptr;
+    FxData* guideFxData = nullptr;
+};
+
+class LegendData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(LegendData)
+    FxData* fxData = nullptr;
+};
+
+class HealShieldData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(HealShieldData)
+    FxData* fxData = nullptr;
+    FxData* healFxData = nullptr;
+};
+
+// A designer formula: two operands and an operator.
+class CalculateData : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(CalculateData)
+    OperatorType operatorType = OperatorType::Plus;
+    Operand value1;
+    Operand value2;
+};
+
+// A damage definition's cap relative to a unit's maximum HP.
+class RestrictData {
+public:
+    RestrictType Restrict = RestrictType::Below;
+    ValueOf Value = ValueOf::CasterHpMax;
+    float param = 0.0f;
+};
+
+// Records that change other definitions.
+class ModifyEffectData : public BattleRecord {
+public:
+    EffectData* targetEffect = nullptr;
+};
+
+class ModifyBuffData : public ModifyEffectData {
+public:
+    VEK_BATTLE_RECORD(ModifyBuffData)
+    FloatModifier durationRepl;
+};
+
+class ModifyDamageData : public ModifyEffectData {
+public:
+    VEK_BATTLE_RECORD(ModifyDamageData)
+    FloatModifier factorRepl;
+};
+
+class ReplaceEffectData : public ModifyEffectData {
+public:
+    VEK_BATTLE_RECORD(ReplaceEffectData)
+    EffectData* replacement = nullptr;
+};
+
+// When a definition fires.
+class TriggerData : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(TriggerData)
+    TriggerCondition condition{};
+    float param = 0.0f;
+    float param2 = 0.0f;
+    int damageType = 127;
+    int side = -1;
+    float cd = 0.0f;
+};
+
+class ActivateTriggerData : public TriggerData {
+public:
+    VEK_BATTLE_RECORD(ActivateTriggerData)
+    int actvMask = 0;
+};
+
+class StateTriggerData : public TriggerData {
+public:
+    VEK_BATTLE_RECORD(StateTriggerData)
+    int statebits = 0;
+};
+
+class TriggerData1 : public TriggerData {
+public:
+    VEK_BATTLE_RECORD(TriggerData1)
+    bool effectMustBeCaster = false;
+};
+
+} // namespace Vek::Module::Battle

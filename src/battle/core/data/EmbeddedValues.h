@@ -1,0 +1,142 @@
+#pragma once
+// Small values that records embed: asset loaders, board geometry, effect entries,
+// target overrides, float modifiers and the like. They travel inside their owner's
+// twin as nested twins and never become units of their own.
+
+#include "battle/core/data/BattleEnums.h"
+#include "battle/core/data/BattleRecord.h"
+
+#include <memory>
+#include <string>
+
+namespace Vek::Engine {
+class Asset;
+}
+
+namespace Vek::Module::Battle {
+
+class EffectData;
+class TroopData;
+class CalculateData;
+class AOEData;
+class AvatarData;
+
+// Where a record's asset comes from and, once loaded, the asset itself.
+class AssetLoader : public BattleRecord {
+public:
+    std::string assetGUID; // the asset's list name
+    bool alwaysLoad = false;
+    int assetSource = 2; // bundle streaming
+    // An asset the record keeps itself, used instead of loading while alwaysLoad is set.
+    std::shared_ptr<Engine::Asset> alwaysAsset;
+    bool isLoaded = false;
+
+    std::shared_ptr<Engine::Asset> asset() const { return alwaysLoad && alwaysAsset ? alwaysAsset : asset_; }
+    // Stores the asset only; whether it counts as loaded is the loader's business.
+    void SetAsset(std::shared_ptr<Engine::Asset> loaded) { asset_ = std::move(loaded); }
+    void Unload() {
+        isLoaded = false;
+        asset_.reset();
+    }
+
+private:
+    std::shared_ptr<Engine::Asset> asset_;
+};
+
+class AvatarDataLoader : public AssetLoader {
+public:
+    VEK_BATTLE_RECORD(AvatarDataLoader)
+    // The loaded asset when it is an avatar record.
+    std::shared_ptr<AvatarData> avatarData() const;
+};
+class AudioClipLoader : public AssetLoader {
+public:
+    VEK_BATTLE_RECORD(AudioClipLoader)
+};
+class GameObjectLoader : public AssetLoader {
+public:
+    VEK_BATTLE_RECORD(GameObjectLoader)
+};
+
+class BoardRay : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(BoardRay)
+    int row = 0;
+    int col = 0;
+    int direction = 0;
+    int distance = 0;
+};
+
+class BoardCoord : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(BoardCoord)
+    int row = 0;
+    int col = 0;
+};
+
+class EffectEntry : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(EffectEntry)
+    TriggerTarget triggerTarget = TriggerTarget::Hero;
+    int triggerHeroId = 0;
+    int triggerHeroSide = 0;
+    EntryTarget effectTarget = EntryTarget::Buff;
+    EffectData* effectData = nullptr;
+    int SceneIndex = 0;
+    int entryId = 0; // not carried by the twin
+};
+
+class TargetOverride : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(TargetOverride)
+    bool active = false;
+    AOEArchor aoeanchor{};
+    int aoeparam = 0;
+    AOEArchor mainanchor{}; // not carried by the twin
+    int mainparam = 0;      // not carried by the twin
+    AOEData* data = nullptr;
+    bool search_main_pre = false;
+    bool search_aoe_pre = false;
+    bool search_main_hit = false;
+    bool search_aoe_hit = false;
+};
+
+class FloatModifier : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(FloatModifier)
+    bool active = false;
+    FloatFunc functype = FloatFunc::CONSTANT;
+    float basevalue = 0.0f;
+    float param0 = 0.0f;
+    float param1 = 0.0f;
+};
+
+// One attribute offset of a damage definition: attribute id and value.
+class PropOff : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(PropOff)
+    int id = 0;
+    float value = 0.0f;
+};
+
+// A reinforcement troop and the formation cell (order number) where it stands.
+class ReliefTroop : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(ReliefTroop)
+    TroopData* troop = nullptr;
+    int formationCell = 0;
+};
+
+// One operand of a designer formula.
+class Operand : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(Operand)
+    OperandType type = OperandType::HeroProp;
+    PropOwner owner = PropOwner::Caster;
+    EffectPropertyId propType{};
+    HeroStatus status = HeroStatus::Hp;
+    Battle::CalculateData* CalculateData = nullptr; // a nested formula
+    double value = 0.0;
+};
+
+} // namespace Vek::Module::Battle

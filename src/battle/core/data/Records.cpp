@@ -1,0 +1,80 @@
+#include "battle/core/data/AvatarData.h"
+#include "battle/core/data/BundleData.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "core/Debugger.h"
+#include "engine/audio/AudioClip.h"
+
+namespace Vek::Module::Battle {
+
+std::shared_ptr<AvatarData> AvatarDataLoader::avatarData() const { return std::dynamic_pointer_cast<AvatarData>(asset()); }
+
+std::unique_ptr<FormationData> FormationData::Clone() const { return std::make_unique<FormationData>(*this); }
+
+int SkillData::GetInstId() {
+    static int counter = 0;
+    if (instId == -1) instId = ++counter;
+    return instId;
+}
+
+void SoldierData::enemeyAvatarData(std::shared_ptr<AvatarData> avatar) { assetEnemeyLoader.SetAsset(std::move(avatar)); }
+
+std::unique_ptr<TroopData> TroopData::Clone() const {
+    auto copy = std::make_unique<TroopData>();
+    copy->name = name;
+    copy->heroData = heroData;
+    copy->soldierData = soldierData;
+    copy->formationData = formationData;
+    copy->soldierCount = soldierCount;
+    copy->formationOffset = formationOffset;
+    copy->ownHero_ = ownHero_;
+    return copy;
+}
+
+std::unique_ptr<TroopData> TroopData::CloneForHero(int heroId) const {
+    std::unique_ptr<TroopData> copy = Clone();
+    if (heroData == nullptr) return copy;
+    // A record serving several hero ids stays as it is; the copy leads its own hero.
+    auto hero = std::make_shared<HeroData>(*heroData);
+    hero->heroId = heroId;
+    copy->heroData = hero.get();
+    copy->ownHero_ = std::move(hero);
+    return copy;
+}
+
+LegionData* BattleData::legionB() const {
+    if (current < 0 || static_cast<std::size_t>(current) >= enemeyLegions.size()) return nullptr;
+    return enemeyLegions[static_cast<std::size_t>(current)];
+}
+
+EffectData* EffectTable::GetEffectData(int id) const {
+    for (const Row* row : rows)
+        if (row != nullptr && row->id == id) return row->effect;
+    Core::Debugger::LogError("EffectTable.GetEffectData is Null, id: " + std::to_string(id));
+    return nullptr;
+}
+
+void ProjectileData::Verify() const {
+    if (projectile == nullptr) {
+        Core::Debugger::LogError(std::string(Name()) + " missing projectile fxData");
+        return;
+    }
+    projectile->Verify();
+    if (AimFxdata != nullptr) AimFxdata->Verify();
+}
+
+void ShieldData::Verify() const {
+    if (fxData == nullptr) {
+        Core::Debugger::LogError(std::string(Name()) + " missing fxData");
+        return;
+    }
+    fxData->Verify();
+}
+
+std::shared_ptr<Engine::AudioClip> BundleAudioData::GetAudioClip(const std::string& guid) const {
+    for (const AudioData& entry : audioDatas)
+        if (entry.key == guid) return entry.audioClip;
+    return nullptr;
+}
+
+} // namespace Vek::Module::Battle
