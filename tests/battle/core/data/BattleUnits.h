@@ -5,6 +5,7 @@
 #include "battle/core/data/TypeHelper.h"
 #include "proto/Message.h"
 #include "tools/contentc/ContentCompiler.h"
+#include "tools/contentc/JsonToWire.h"
 
 #include <nlohmann/json.hpp>
 
