@@ -4,6 +4,9 @@
 #include "ItemWiring.h"
 
 #include "activities/events/EventsInjectables.h"
+#include "battle/core/data/BundleProvider.h"
+#include "battle/core/model/BattleBundleLoad.h"
+#include "battle/core/model/BattleInjectables.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "flow/FlowServices.h"
@@ -114,6 +117,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
         &Module::Chat::RegisterSocialInjectables,
+        &Module::Battle::RegisterBattleInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -158,6 +162,18 @@ void ServiceWiring::AfterFrame() {
     const bool listReady = assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
     if (!ui_->flowWindows && listReady && inputs_.uiRoot)
         ui_->flowWindows = std::make_shared<Core::FlowWindows>(ui_->wiring->Templates(), *inputs_.uiRoot);
+    // The battle data bundle is a downloaded bundle: it can be read once the update is in.
+    if (plugged_ && !battleBundleRequested_ && assets == Core::AssetManager::ST_DownloadUpdateOK) {
+        battleBundleRequested_ = true;
+        LoadBattleBundle(*inputs_.moduleRoot->moduleContext);
+    }
+}
+
+void ServiceWiring::LoadBattleBundle(Core::ModuleContext& context) {
+    // The context's provider, which the battle code is given by injection.
+    auto provider = context.injectionBinder().GetOrBindSingle<Module::Battle::BundleProvider>();
+    const bool nostalgic = inputs_.config && inputs_.config->isNostalgic && inputs_.config->isNostalgic();
+    Module::Battle::LoadBattleBundle(*inputs_.assets, nostalgic, std::move(provider));
 }
 
 bool ServiceWiring::SayInChat(int channel, const std::string& text) {

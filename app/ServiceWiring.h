@@ -67,11 +67,13 @@ private:
     void PlugHud(Core::ModuleContext& context);
     void PlugSocial(Core::ModuleContext& context);
     void PlugChatStrip();
+    void LoadBattleBundle(Core::ModuleContext& context);
 
     WiringInputs inputs_;
     struct Ui;
     std::unique_ptr<Ui> ui_;
     bool plugged_ = false;
+    bool battleBundleRequested_ = false;
 };
 
 } // namespace Vek::App

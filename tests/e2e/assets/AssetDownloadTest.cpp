@@ -10,6 +10,8 @@
 #include "engine/bundle/ResourceStore.h"
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
+#include "proto/Codec.h"
+#include "proto/UnitList.h"
 #include "tools/devserver/content/ContentServer.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +147,11 @@ TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythin
 
     auto battle = std::dynamic_pointer_cast<Engine::TextAsset>(LoadNow("BattleBundle"));
     ASSERT_TRUE(battle);
-    EXPECT_NE(battle->text().find("Spearman"), std::string::npos);
+    Core::PB::UnitList units;
+    ASSERT_TRUE(Core::PB::Decode(units, std::span(reinterpret_cast<const std::uint8_t*>(battle->bytes().data()),
+                                                   battle->bytes().size())));
+    ASSERT_FALSE(units.units.empty()) << "the battle data bundle's unit list";
+    EXPECT_EQ(units.units[0].typeCode(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<Engine::AudioClip>(LoadNow("battle_back_music")));
     EXPECT_TRUE(LoadNow("ui_common")) << "a bundle shipped in the streaming folder";
     EXPECT_TRUE(std::dynamic_pointer_cast<Engine::AudioClip>(LoadNow("back_music"))) << "a built-in resource";

@@ -157,6 +157,23 @@ TEST_F(RoadToPlayTest, AnInformationChangeInPlayRaisesTheLevelTheHudShows) {
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
+    const std::string shot = kBuild + "/tests/e2e/road/battle-data.png";
+    std::filesystem::remove(shot);
+    const ClientRun run = RunClient(peers, "--user demo --until-state 17 --log-level info --screenshot " + shot, "battle");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The battle-type table is read in the data initialisation, the bundle once it is downloaded.
+    const std::size_t types = run.output.find("BattleModel: 5 battle types");
+    const std::size_t bundle = run.output.find("BattleBundle loaded: battle version 3, 3 legions, 5 troops");
+    const std::size_t play = run.output.find("flow state 17 GamePlayState");
+    ASSERT_NE(types, std::string::npos) << run.output;
+    ASSERT_NE(bundle, std::string::npos) << run.output;
+    EXPECT_LT(types, play);
+    EXPECT_LT(bundle, play);
+    EXPECT_EQ(run.output.find("BattleBundle refused"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
     ASSERT_FALSE(peers.game.Roles().Find("newbie"));
     const std::string script = WriteScript("newbie", "wait-state 17\n# the role window opens in play\nwait 3\n");

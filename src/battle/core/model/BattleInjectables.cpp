@@ -1,0 +1,21 @@
+#include "battle/core/model/BattleInjectables.h"
+
+#include "battle/core/data/BundleProvider.h"
+#include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattlePauseSignal.h"
+#include "battle/core/model/BattleTables.h"
+#include "core/InjectItemAttribute.h"
+#include "core/startup/ModelCatalog.h"
+#include "data/config/ConfigManager.h"
+
+namespace Vek::Module::Battle {
+
+void RegisterBattleInjectables(Engine::TypeRegistry& registry) {
+    constexpr Core::InjectItemAttribute kSingle{.single = true, .autogen = true};
+    Core::AddModel<BattleModel>(registry, "Vek.Module.Battle.BattleModel", kSingle);
+    registry.Add<BundleProvider>("Vek.Module.Battle.BundleProvider", Core::InjectItemAttribute{.single = true});
+    registry.Add<BattlePauseSignal>("Vek.Module.Battle.BattlePauseSignal", Core::InjectItemAttribute{.single = true});
+    Core::ConfigManager::AddRegistrar(&RegisterBattleTables);
+}
+
+} // namespace Vek::Module::Battle
