@@ -12,8 +12,15 @@ enum class HeroRangeType : int { Melee = 0, ShortRange = 1, LongRange = 2 };
 enum class AOEArchor : int {};
 
 enum class EffectTarget : int {
-    Caster = 0, MainTarget = 1, AllTargets = 2, OtherTargets = 3, Master = 4,
-    EffectOwner = 5, CasterOrSummon = 6, Victim = 7, BuffCarrier = 8
+    Caster = 0,
+    MainTarget = 1,
+    AllTargets = 2,
+    OtherTargets = 3,
+    Master = 4,
+    EffectOwner = 5,
+    CasterOrSummon = 6,
+    Victim = 7,
+    BuffCarrier = 8
 };
 // 59 occasions of effect dispatch.
 enum class EffectOccasion : int { Hit = 5 };
@@ -23,7 +30,14 @@ enum class TriggerCondition : int {};
 enum class TriggerTarget : int { Hero = 0, Master = 1, ReliefHero = 2 };
 enum class EntryTarget : int { Buff = 0, Attack = 1, Skill = 2, AttackEx = 3 };
 enum class FloatFunc : int { CONSTANT = 0, LINEAR = 1 };
-enum class EffectPosition : int { FOOT = 0, BODY = 1, HEAD = 2, TroopCenter = 3, TroopCenterAlive = 4, RowCenter = 5 };
+enum class EffectPosition : int {
+    FOOT = 0,
+    BODY = 1,
+    HEAD = 2,
+    TroopCenter = 3,
+    TroopCenterAlive = 4,
+    RowCenter = 5
+};
 enum class EffectRotation : int {};
 enum class EffectSpace : int { World = 0, Self = 1 };
 enum class ProjectType : int { Line = 0, Parabolic = 1 };
@@ -31,8 +45,18 @@ enum class PropertyHeroRangeType : int { None = 0, Melee = 1, ShortRange = 2, Lo
 // Attribute ids of the attribute model (0 to 127).
 enum class EffectPropertyId : int { HpAdd = 3 };
 enum class CalcType : int {
-    None = 0, HpLose = 1, HpLosePer = 2, attack = 3, HpMax = 4, PhyDef = 5, MagDef = 6,
-    AllDef = 7, DmgDec = 8, DmgDecPer = 9, DmgValue = 10, HpDelta = 11
+    None = 0,
+    HpLose = 1,
+    HpLosePer = 2,
+    attack = 3,
+    HpMax = 4,
+    PhyDef = 5,
+    MagDef = 6,
+    AllDef = 7,
+    DmgDec = 8,
+    DmgDecPer = 9,
+    DmgValue = 10,
+    HpDelta = 11
 };
 enum class PurgeType : int { All = 0, Positive = 1, Negtive = 2, None = 3, Factor = 4 };
 enum class PurgeEffectType : int { None = 0, Shield = 1 };
@@ -40,10 +64,27 @@ enum class FullTextStyle : int { Relief = 0, EnemyRelief = 1 };
 enum class ShieldType : int { All = 0, Physic = 1, Magic = 2 };
 enum class ShieldCalc : int { CasterAtk = 0, CasterHpMax = 1, TargetHpMax = 2, TargetAtk = 3, None = 4 };
 enum class StateEffectType : int {
-    Stunned = 0, Confused = 1, Freezed = 2, Burn = 3, HitBack = 4, HitUp = 5, Silence = 6,
-    ImmuneManaBurn = 15, ImmuneSlow = 16, ImmuneStun = 17, ImmuneSilence = 18, Poisoned = 19,
-    ImmuneReduceSPSpeed = 20, ImmuneAllState = 21, ImmuneAttackMP = 22, NoDeathEffect = 23,
-    Shackle = 24, ImmuneShackle = 25, ComboState = 26, Max = 27, None = 63
+    Stunned = 0,
+    Confused = 1,
+    Freezed = 2,
+    Burn = 3,
+    HitBack = 4,
+    HitUp = 5,
+    Silence = 6,
+    ImmuneManaBurn = 15,
+    ImmuneSlow = 16,
+    ImmuneStun = 17,
+    ImmuneSilence = 18,
+    Poisoned = 19,
+    ImmuneReduceSPSpeed = 20,
+    ImmuneAllState = 21,
+    ImmuneAttackMP = 22,
+    NoDeathEffect = 23,
+    Shackle = 24,
+    ImmuneShackle = 25,
+    ComboState = 26,
+    Max = 27,
+    None = 63
 };
 enum class CalType : int { MinHp = 0, MinHpPer = 1 };
 enum class WaveType : int { AttackTarget = 0, Forward = 1 };

@@ -29,20 +29,22 @@ T* FindRecord(const std::vector<T*>& records, int key, KeyOf keyOf) {
     return nullptr;
 }
 
-
 template <class T>
 T* WarnIfMissing(T* found, std::string_view text, int key, bool error = false) {
     if (found == nullptr) {
         std::string line = std::string(text) + std::to_string(key);
-        if (error) Debugger::LogError(line);
-        else Debugger::LogWarning(line);
+        if (error)
+            Debugger::LogError(line);
+        else
+            Debugger::LogWarning(line);
     }
     return found;
 }
 
 bool HeroMatches(const TroopData& troop, int heroId) {
     const HeroData* hero = troop.heroData;
-    return hero->heroId == heroId || std::find(hero->heroIDs.begin(), hero->heroIDs.end(), heroId) != hero->heroIDs.end();
+    return hero->heroId == heroId ||
+           std::find(hero->heroIDs.begin(), hero->heroIDs.end(), heroId) != hero->heroIDs.end();
 }
 
 } // namespace
@@ -164,11 +166,14 @@ std::unique_ptr<TroopData> BundleProvider::GetTroopData(int heroId) {
     return troop ? troop->Clone() : nullptr;
 }
 
-SoldierData* BundleProvider::GetNewSoldierData(int soldierid, const Core::PB::MinionCardsConfig* theBuqusConfig) {
-    int key = theBuqusConfig != nullptr && theBuqusConfig->bundleId() != 0 ? theBuqusConfig->bundleId() : soldierid;
+SoldierData* BundleProvider::GetNewSoldierData(int soldierid,
+                                               const Core::PB::MinionCardsConfig* theBuqusConfig) {
+    int key =
+        theBuqusConfig != nullptr && theBuqusConfig->bundleId() != 0 ? theBuqusConfig->bundleId() : soldierid;
     if (data)
-        return WarnIfMissing(FindRecord(data->newSoldier, key, [](const SoldierData& r) { return r.soldierId; }),
-                             "Invalid NewSoldierId ", key);
+        return WarnIfMissing(
+            FindRecord(data->newSoldier, key, [](const SoldierData& r) { return r.soldierId; }),
+            "Invalid NewSoldierId ", key);
     return data_ ? FindUnit<SoldierData>(data_->newSoldier, key) : nullptr;
 }
 
@@ -188,8 +193,9 @@ ReliefData* BundleProvider::GetReliefData(int id) {
 
 FormationData* BundleProvider::GetFormationData(int formationId) {
     if (data)
-        return WarnIfMissing(FindRecord(data->formations, formationId, [](const FormationData& r) { return r.id; }),
-                             "Invalid FormationId ", formationId);
+        return WarnIfMissing(
+            FindRecord(data->formations, formationId, [](const FormationData& r) { return r.id; }),
+            "Invalid FormationId ", formationId);
     return data_ ? FindUnit<FormationData>(data_->formations, formationId) : nullptr;
 }
 
@@ -216,9 +222,9 @@ BattleData* BundleProvider::GetNewBieGuide(int battleDataId) {
 }
 
 // The single records: from the data object, or the unit the twin names.
-#define VEK_BUNDLE_SINGLE(Type, field)                                        \
-    Type* BundleProvider::field() {                                           \
-        if (data) return data->field;                                         \
+#define VEK_BUNDLE_SINGLE(Type, field)                                                    \
+    Type* BundleProvider::field() {                                                       \
+        if (data) return data->field;                                                     \
         return data_ ? UnitAt<Type>(static_cast<std::int32_t>(data_->field())) : nullptr; \
     }
 VEK_BUNDLE_SINGLE(BattleData, battleData)
@@ -237,6 +243,8 @@ std::string BundleProvider::BattleMapDataUrl() const {
     return data_ ? data_->BattleMapDataUrl() : std::string();
 }
 
-std::string BundleProvider::GetBattleMapName(int battleMapId) const { return BattleMapDataUrl() + std::to_string(battleMapId); }
+std::string BundleProvider::GetBattleMapName(int battleMapId) const {
+    return BattleMapDataUrl() + std::to_string(battleMapId);
+}
 
 } // namespace Vek::Module::Battle

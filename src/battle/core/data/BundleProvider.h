@@ -64,7 +64,8 @@ public:
     int BattleVersion() const;
     LegionData* GetLegionData(int legionId);
     std::unique_ptr<TroopData> GetTroopData(int heroId);
-    SoldierData* GetNewSoldierData(int soldierid, const Core::PB::MinionCardsConfig* theBuqusConfig = nullptr);
+    SoldierData* GetNewSoldierData(int soldierid,
+                                   const Core::PB::MinionCardsConfig* theBuqusConfig = nullptr);
     OptionalData* GetOptionalData(int id);
     ReliefData* GetReliefData(int id);
     FormationData* GetFormationData(int formationId);

@@ -14,17 +14,21 @@ void RecordSchema::Members(const Obj2Bin::IRecord& record, std::vector<Obj2Bin::
     for (const FieldSpec& field : fields) field.member(record, out);
 }
 
-void RecordSchema::Read(const Obj2Bin::IRecord& record, PB::Message& twinMessage, const Obj2Bin::ObjectIds& ids) const {
+void RecordSchema::Read(const Obj2Bin::IRecord& record, PB::Message& twinMessage,
+                        const Obj2Bin::ObjectIds& ids) const {
     const PB::MessageDescriptor& descriptor = twinMessage.GetDescriptor();
     for (const FieldSpec& field : fields) {
-        if (const PB::FieldDescriptor* f = descriptor.FindField(field.tag)) field.read(record, twinMessage, *f, ids);
+        if (const PB::FieldDescriptor* f = descriptor.FindField(field.tag))
+            field.read(record, twinMessage, *f, ids);
     }
 }
 
-void RecordSchema::Write(const PB::Message& twinMessage, Obj2Bin::IRecord& record, Obj2Bin::UnitList& units) const {
+void RecordSchema::Write(const PB::Message& twinMessage, Obj2Bin::IRecord& record,
+                         Obj2Bin::UnitList& units) const {
     const PB::MessageDescriptor& descriptor = twinMessage.GetDescriptor();
     for (const FieldSpec& field : fields) {
-        if (const PB::FieldDescriptor* f = descriptor.FindField(field.tag)) field.write(twinMessage, record, *f, units);
+        if (const PB::FieldDescriptor* f = descriptor.FindField(field.tag))
+            field.write(twinMessage, record, *f, units);
     }
 }
 
@@ -56,7 +60,8 @@ Obj2Bin::IRecord* ResolveUnit(std::int32_t id, Obj2Bin::UnitList& units) {
     try {
         unit = &units.At(id);
     } catch (const Obj2Bin::SerializerError&) {
-        Core::Debugger::LogWarning("battle data: a reference to unit " + std::to_string(id) + ", which the list does not hold");
+        Core::Debugger::LogWarning("battle data: a reference to unit " + std::to_string(id) +
+                                   ", which the list does not hold");
         return nullptr;
     }
     Obj2Bin::Utils::EnsureUnit(*unit, units);

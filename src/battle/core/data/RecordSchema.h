@@ -33,7 +33,8 @@ struct FieldSpec {
     std::function<void(const Obj2Bin::IRecord&, Core::PB::Message&, const Core::PB::FieldDescriptor&,
                        const Obj2Bin::ObjectIds&)>
         read;
-    std::function<void(const Core::PB::Message&, Obj2Bin::IRecord&, const Core::PB::FieldDescriptor&, Obj2Bin::UnitList&)>
+    std::function<void(const Core::PB::Message&, Obj2Bin::IRecord&, const Core::PB::FieldDescriptor&,
+                       Obj2Bin::UnitList&)>
         write;
 };
 
@@ -85,9 +86,12 @@ public:
         spec.member = [m](const Obj2Bin::IRecord& r, std::vector<Obj2Bin::Member>& out) {
             out.push_back(MemberOf(static_cast<const R&>(r).*m));
         };
-        spec.read = [m](const Obj2Bin::IRecord& r, Core::PB::Message& twin, const Core::PB::FieldDescriptor& f,
-                        const Obj2Bin::ObjectIds& ids) { ReadField(static_cast<const R&>(r).*m, twin, f, ids); };
-        spec.write = [m](const Core::PB::Message& twin, Obj2Bin::IRecord& r, const Core::PB::FieldDescriptor& f,
+        spec.read = [m](const Obj2Bin::IRecord& r, Core::PB::Message& twin,
+                        const Core::PB::FieldDescriptor& f, const Obj2Bin::ObjectIds& ids) {
+            ReadField(static_cast<const R&>(r).*m, twin, f, ids);
+        };
+        spec.write = [m](const Core::PB::Message& twin, Obj2Bin::IRecord& r,
+                         const Core::PB::FieldDescriptor& f,
                          Obj2Bin::UnitList& units) { WriteField(twin, static_cast<R&>(r).*m, f, units); };
         schema_.fields.push_back(std::move(spec));
         return *this;
@@ -104,22 +108,29 @@ public:
 
 private:
     template <class T>
-    static constexpr bool kNative = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+    static constexpr bool kNative =
+        std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
 
     template <class T>
     static constexpr bool kReference = [] {
-        if constexpr (std::is_pointer_v<T>) return true;
+        if constexpr (std::is_pointer_v<T>)
+            return true;
         else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>)
             return std::is_pointer_v<typename T::value_type>;
-        else return false;
+        else
+            return false;
     }();
 
     template <class T>
     static Obj2Bin::NativeValue Native(const T& value) {
-        if constexpr (std::is_same_v<T, std::string>) return value;
-        else if constexpr (std::is_same_v<T, bool>) return value;
-        else if constexpr (std::is_floating_point_v<T>) return static_cast<double>(value);
-        else return static_cast<std::int64_t>(value);
+        if constexpr (std::is_same_v<T, std::string>)
+            return value;
+        else if constexpr (std::is_same_v<T, bool>)
+            return value;
+        else if constexpr (std::is_floating_point_v<T>)
+            return static_cast<double>(value);
+        else
+            return static_cast<std::int64_t>(value);
     }
 
     template <class T>
@@ -128,7 +139,8 @@ private:
         if constexpr (kNative<T>) {
             return Member{"", Native(value)};
         } else if constexpr (std::is_same_v<T, Engine::Vector3>) {
-            return Member{"", std::vector<Obj2Bin::NativeValue>{double(value.x), double(value.y), double(value.z)}};
+            return Member{
+                "", std::vector<Obj2Bin::NativeValue>{double(value.x), double(value.y), double(value.z)}};
         } else if constexpr (std::is_pointer_v<T>) {
             return Member{"", static_cast<const Obj2Bin::IRecord*>(value)};
         } else if constexpr (RecordClass<T>) {
@@ -142,8 +154,10 @@ private:
             } else {
                 std::vector<const Obj2Bin::IRecord*> list;
                 for (const E& e : value) {
-                    if constexpr (std::is_pointer_v<E>) list.push_back(e);
-                    else list.push_back(&e);
+                    if constexpr (std::is_pointer_v<E>)
+                        list.push_back(e);
+                    else
+                        list.push_back(&e);
                 }
                 return Member{"", std::move(list), true};
             }
@@ -176,7 +190,8 @@ private:
                 for (const E e : value) list.push_back(Obj2Bin::Utils::Ref2Id(e, ids));
                 TwinAccess::SetInts(twin, f, list);
             } else if constexpr (RecordClass<E>) {
-                for (const E& e : value) FindSchema(E::kTypeName)->Read(e, TwinAccess::AppendNested(twin, f), ids);
+                for (const E& e : value)
+                    FindSchema(E::kTypeName)->Read(e, TwinAccess::AppendNested(twin, f), ids);
             } else {
                 TwinAccess::SetInts(twin, f, std::vector<std::int64_t>(value.begin(), value.end()));
             }
@@ -199,7 +214,8 @@ private:
                          float(TwinAccess::GetReal(*v, fields[2]))};
             }
         } else if constexpr (std::is_pointer_v<T>) {
-            value = dynamic_cast<T>(ResolveUnit(static_cast<std::int32_t>(TwinAccess::GetInt(twin, f)), units));
+            value =
+                dynamic_cast<T>(ResolveUnit(static_cast<std::int32_t>(TwinAccess::GetInt(twin, f)), units));
         } else if constexpr (RecordClass<T>) {
             if (const Core::PB::Message* nested = TwinAccess::GetNested(twin, f))
                 FindSchema(T::kTypeName)->Write(*nested, value, units);
@@ -211,7 +227,8 @@ private:
                     value.push_back(dynamic_cast<E>(ResolveUnit(static_cast<std::int32_t>(id), units)));
             } else if constexpr (RecordClass<E>) {
                 for (std::size_t i = 0; i < TwinAccess::NestedCount(twin, f); ++i)
-                    FindSchema(E::kTypeName)->Write(TwinAccess::NestedAt(twin, f, i), value.emplace_back(), units);
+                    FindSchema(E::kTypeName)
+                        ->Write(TwinAccess::NestedAt(twin, f, i), value.emplace_back(), units);
             } else {
                 for (std::int64_t v : TwinAccess::GetInts(twin, f)) value.push_back(static_cast<E>(v));
             }

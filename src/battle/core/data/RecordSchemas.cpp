@@ -144,10 +144,23 @@ std::vector<RecordSchema> BuildSchemas() {
     auto add = [&all](auto&& builder) { all.push_back(builder.Build()); };
 
     // Embedded values.
-    { auto b = S<AvatarDataLoader, PB::AvatarDataLoader_>(); add(LoaderFields(b)); }
-    { auto b = S<AudioClipLoader, PB::AudioClipLoader_>(); add(LoaderFields(b)); }
-    { auto b = S<GameObjectLoader, PB::GameObjectLoader_>(); add(LoaderFields(b)); }
-    add(S<BoardRay, PB::BoardRay_>().F(1, &BoardRay::row).F(2, &BoardRay::col).F(3, &BoardRay::direction).F(4, &BoardRay::distance));
+    {
+        auto b = S<AvatarDataLoader, PB::AvatarDataLoader_>();
+        add(LoaderFields(b));
+    }
+    {
+        auto b = S<AudioClipLoader, PB::AudioClipLoader_>();
+        add(LoaderFields(b));
+    }
+    {
+        auto b = S<GameObjectLoader, PB::GameObjectLoader_>();
+        add(LoaderFields(b));
+    }
+    add(S<BoardRay, PB::BoardRay_>()
+            .F(1, &BoardRay::row)
+            .F(2, &BoardRay::col)
+            .F(3, &BoardRay::direction)
+            .F(4, &BoardRay::distance));
     add(S<BoardCoord, PB::BoardCoord_>().F(1, &BoardCoord::row).F(2, &BoardCoord::col));
     add(S<EffectEntry, PB::EffectEntry_>()
             .F(1, &EffectEntry::triggerTarget)
@@ -228,7 +241,10 @@ std::vector<RecordSchema> BuildSchemas() {
             .F(6, &LegionData::refTroop)
             .Key(1));
     {
-        auto b = S<SoldierData, PB::SoldierData_>().F(1, &SoldierData::soldierId).F(2, &SoldierData::assetEnemeyLoader).Key(1);
+        auto b = S<SoldierData, PB::SoldierData_>()
+                     .F(1, &SoldierData::soldierId)
+                     .F(2, &SoldierData::assetEnemeyLoader)
+                     .Key(1);
         add(UnitFields(b, 3));
     }
     {
@@ -281,7 +297,10 @@ std::vector<RecordSchema> BuildSchemas() {
             .F(32, &SkillData::effects)
             .Key(1));
     add(S<AOEData, PB::AOEData_>().F(1, &AOEData::range).F(2, &AOEData::rays).F(3, &AOEData::points));
-    add(S<OptionalData, PB::OptionalData_>().F(1, &OptionalData::id).F(2, &OptionalData::effectEntries).Key(1));
+    add(S<OptionalData, PB::OptionalData_>()
+            .F(1, &OptionalData::id)
+            .F(2, &OptionalData::effectEntries)
+            .Key(1));
     add(S<EffectTable, PB::EffectTable_>().F(1, &EffectTable::rows));
     add(S<Row, PB::Row_>().F(1, &Row::id).F(2, &Row::comment).F(3, &Row::effect));
     add(S<CalculateData, PB::CalculateData_>()
@@ -290,10 +309,22 @@ std::vector<RecordSchema> BuildSchemas() {
             .F(3, &CalculateData::value2));
 
     // Effect definitions.
-    { auto b = S<FxData, PB::FxData_>(); add(FxFields(b)); }
-    { auto b = S<MasterFxData, PB::MasterFxData_>(); add(FxFields(b)); }
-    { auto b = S<ActivateData, PB::ActivateData_>().F(1, &ActivateData::actvMask); add(EffectBase(b, 2)); }
-    { auto b = S<AttackExData, PB::AttackExData_>(); add(EffectBase(b, 1)); }
+    {
+        auto b = S<FxData, PB::FxData_>();
+        add(FxFields(b));
+    }
+    {
+        auto b = S<MasterFxData, PB::MasterFxData_>();
+        add(FxFields(b));
+    }
+    {
+        auto b = S<ActivateData, PB::ActivateData_>().F(1, &ActivateData::actvMask);
+        add(EffectBase(b, 2));
+    }
+    {
+        auto b = S<AttackExData, PB::AttackExData_>();
+        add(EffectBase(b, 1));
+    }
     {
         auto b = S<LockGauseEffectData, PB::LockGauseEffectData_>()
                      .F(1, &LockGauseEffectData::heroId)
@@ -340,7 +371,10 @@ std::vector<RecordSchema> BuildSchemas() {
                      .F(7, &PropertyEffectData::isBonus);
         add(EffectBase(b, 8));
     }
-    { auto b = S<PurgeDate, PB::PurgeDate_>().F(1, &PurgeDate::purgeType).F(2, &PurgeDate::buffUids); add(EffectBase(b, 3)); }
+    {
+        auto b = S<PurgeDate, PB::PurgeDate_>().F(1, &PurgeDate::purgeType).F(2, &PurgeDate::buffUids);
+        add(EffectBase(b, 3));
+    }
     {
         auto b = S<ReliefData, PB::ReliefData_>()
                      .F(1, &ReliefData::side)
@@ -351,7 +385,10 @@ std::vector<RecordSchema> BuildSchemas() {
         add(EffectBase(b, 6));
     }
     {
-        auto b = S<ReviveData, PB::ReviveData_>().F(1, &ReviveData::hpPercent).F(2, &ReviveData::mp).F(3, &ReviveData::reviveEffect);
+        auto b = S<ReviveData, PB::ReviveData_>()
+                     .F(1, &ReviveData::hpPercent)
+                     .F(2, &ReviveData::mp)
+                     .F(3, &ReviveData::reviveEffect);
         add(EffectBase(b, 4));
     }
     {
@@ -372,8 +409,18 @@ std::vector<RecordSchema> BuildSchemas() {
                      .F(4, &SoulChainData::targetFxData);
         add(EffectBase(b, 5));
     }
-    { auto b = S<StateEffectData, PB::StateEffectData_>().F(1, &StateEffectData::stateType).F(2, &StateEffectData::fxData); add(EffectBase(b, 3)); }
-    { auto b = S<UnyieldingData, PB::UnyieldingData_>().F(1, &UnyieldingData::calType).F(2, &UnyieldingData::value); add(EffectBase(b, 3)); }
+    {
+        auto b = S<StateEffectData, PB::StateEffectData_>()
+                     .F(1, &StateEffectData::stateType)
+                     .F(2, &StateEffectData::fxData);
+        add(EffectBase(b, 3));
+    }
+    {
+        auto b = S<UnyieldingData, PB::UnyieldingData_>()
+                     .F(1, &UnyieldingData::calType)
+                     .F(2, &UnyieldingData::value);
+        add(EffectBase(b, 3));
+    }
     {
         auto b = S<WaveData, PB::WaveData_>()
                      .F(1, &WaveData::waveType)
@@ -392,7 +439,10 @@ std::vector<RecordSchema> BuildSchemas() {
                      .F(4, &BuffData::fxbuff);
         add(EffectBase(b, 5));
     }
-    { auto b = S<CasterEffectData, PB::CasterEffectData_>().F(1, &CasterEffectData::skillData); add(EffectBase(b, 2)); }
+    {
+        auto b = S<CasterEffectData, PB::CasterEffectData_>().F(1, &CasterEffectData::skillData);
+        add(EffectBase(b, 2));
+    }
     {
         auto b = S<ChainData, PB::ChainData_>()
                      .F(1, &ChainData::chainFxData)
@@ -400,11 +450,26 @@ std::vector<RecordSchema> BuildSchemas() {
                      .F(3, &ChainData::guideFxData);
         add(EffectBase(b, 4));
     }
-    { auto b = S<LegendData, PB::LegendData_>().F(1, &LegendData::fxData); add(EffectBase(b, 2)); }
-    { auto b = S<HealShieldData, PB::HealShieldData_>().F(1, &HealShieldData::fxData).F(2, &HealShieldData::healFxData); add(EffectBase(b, 3)); }
-    add(S<ModifyDamageData, PB::ModifyDamageData_>().F(1, &ModifyDamageData::factorRepl).F(2, &ModifyEffectData::targetEffect));
-    add(S<ReplaceEffectData, PB::ReplaceEffectData_>().F(1, &ReplaceEffectData::replacement).F(2, &ModifyEffectData::targetEffect));
-    add(S<TriggerData, PB::TriggerData_>().F(1, &TriggerData::condition).F(2, &TriggerData::param).F(3, &TriggerData::damageType));
+    {
+        auto b = S<LegendData, PB::LegendData_>().F(1, &LegendData::fxData);
+        add(EffectBase(b, 2));
+    }
+    {
+        auto b = S<HealShieldData, PB::HealShieldData_>()
+                     .F(1, &HealShieldData::fxData)
+                     .F(2, &HealShieldData::healFxData);
+        add(EffectBase(b, 3));
+    }
+    add(S<ModifyDamageData, PB::ModifyDamageData_>()
+            .F(1, &ModifyDamageData::factorRepl)
+            .F(2, &ModifyEffectData::targetEffect));
+    add(S<ReplaceEffectData, PB::ReplaceEffectData_>()
+            .F(1, &ReplaceEffectData::replacement)
+            .F(2, &ModifyEffectData::targetEffect));
+    add(S<TriggerData, PB::TriggerData_>()
+            .F(1, &TriggerData::condition)
+            .F(2, &TriggerData::param)
+            .F(3, &TriggerData::damageType));
     add(S<ActivateTriggerData, PB::ActivateTriggerData_>()
             .F(1, &ActivateTriggerData::actvMask)
             .F(2, &TriggerData::condition)

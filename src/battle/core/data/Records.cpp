@@ -7,7 +7,9 @@
 
 namespace Vek::Module::Battle {
 
-std::shared_ptr<AvatarData> AvatarDataLoader::avatarData() const { return std::dynamic_pointer_cast<AvatarData>(asset()); }
+std::shared_ptr<AvatarData> AvatarDataLoader::avatarData() const {
+    return std::dynamic_pointer_cast<AvatarData>(asset());
+}
 
 std::unique_ptr<FormationData> FormationData::Clone() const { return std::make_unique<FormationData>(*this); }
 
@@ -17,7 +19,9 @@ int SkillData::GetInstId() {
     return instId;
 }
 
-void SoldierData::enemeyAvatarData(std::shared_ptr<AvatarData> avatar) { assetEnemeyLoader.SetAsset(std::move(avatar)); }
+void SoldierData::enemeyAvatarData(std::shared_ptr<AvatarData> avatar) {
+    assetEnemeyLoader.SetAsset(std::move(avatar));
+}
 
 std::unique_ptr<TroopData> TroopData::Clone() const {
     auto copy = std::make_unique<TroopData>();

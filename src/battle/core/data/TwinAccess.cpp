@@ -37,15 +37,21 @@ void MarkPresent(PB::Message& twin, const PB::FieldDescriptor& field) {
 template <class Fn>
 decltype(auto) VisitInteger(FieldType type, Fn&& fn) {
     switch (type) {
-    case FieldType::UInt32: return fn(std::uint32_t{});
-    case FieldType::UInt64:
-    case FieldType::Fixed64: return fn(std::uint64_t{});
-    case FieldType::Int32:
-    case FieldType::SInt32: return fn(std::int32_t{});
-    case FieldType::Int64:
-    case FieldType::SInt64: return fn(std::int64_t{});
-    case FieldType::Bool: return fn(bool{});
-    default: return fn(nullptr);
+        case FieldType::UInt32:
+            return fn(std::uint32_t{});
+        case FieldType::UInt64:
+        case FieldType::Fixed64:
+            return fn(std::uint64_t{});
+        case FieldType::Int32:
+        case FieldType::SInt32:
+            return fn(std::int32_t{});
+        case FieldType::Int64:
+        case FieldType::SInt64:
+            return fn(std::int64_t{});
+        case FieldType::Bool:
+            return fn(bool{});
+        default:
+            return fn(nullptr);
     }
 }
 
@@ -55,8 +61,10 @@ void SetInt(PB::Message& twin, const PB::FieldDescriptor& field, std::int64_t va
     if (field.IsRepeated()) WrongKind(field);
     VisitInteger(field.type, [&](auto kind) {
         using T = decltype(kind);
-        if constexpr (std::is_same_v<T, std::nullptr_t>) WrongKind(field);
-        else At<T>(twin, field.offset) = static_cast<T>(value);
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+            WrongKind(field);
+        else
+            At<T>(twin, field.offset) = static_cast<T>(value);
     });
     MarkPresent(twin, field);
 }
@@ -65,15 +73,20 @@ std::int64_t GetInt(const PB::Message& twin, const PB::FieldDescriptor& field) {
     if (field.IsRepeated()) WrongKind(field);
     return VisitInteger(field.type, [&](auto kind) -> std::int64_t {
         using T = decltype(kind);
-        if constexpr (std::is_same_v<T, std::nullptr_t>) WrongKind(field);
-        else return static_cast<std::int64_t>(At<T>(twin, field.offset));
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+            WrongKind(field);
+        else
+            return static_cast<std::int64_t>(At<T>(twin, field.offset));
     });
 }
 
 void SetReal(PB::Message& twin, const PB::FieldDescriptor& field, double value) {
-    if (field.type == FieldType::Float) At<float>(twin, field.offset) = static_cast<float>(value);
-    else if (field.type == FieldType::Double) At<double>(twin, field.offset) = value;
-    else WrongKind(field);
+    if (field.type == FieldType::Float)
+        At<float>(twin, field.offset) = static_cast<float>(value);
+    else if (field.type == FieldType::Double)
+        At<double>(twin, field.offset) = value;
+    else
+        WrongKind(field);
     MarkPresent(twin, field);
 }
 
@@ -95,7 +108,8 @@ std::string GetText(const PB::Message& twin, const PB::FieldDescriptor& field) {
 }
 
 bool Has(const PB::Message& twin, const PB::FieldDescriptor& field) {
-    if (field.type == FieldType::String) return At<std::optional<std::string>>(twin, field.offset).has_value();
+    if (field.type == FieldType::String)
+        return At<std::optional<std::string>>(twin, field.offset).has_value();
     if (field.type == FieldType::Record) return GetNested(twin, field) != nullptr;
     if (field.label != FieldLabel::Optional) return true;
     const auto* words = &At<std::uint32_t>(twin, twin.GetDescriptor().presenceOffset);
@@ -106,7 +120,8 @@ void SetInts(PB::Message& twin, const PB::FieldDescriptor& field, const std::vec
     if (!field.IsRepeated()) WrongKind(field);
     VisitInteger(field.type, [&](auto kind) {
         using T = decltype(kind);
-        if constexpr (std::is_same_v<T, std::nullptr_t>) WrongKind(field);
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+            WrongKind(field);
         else {
             auto& list = At<std::vector<T>>(twin, field.offset);
             list.clear();
@@ -119,7 +134,8 @@ std::vector<std::int64_t> GetInts(const PB::Message& twin, const PB::FieldDescri
     if (!field.IsRepeated()) WrongKind(field);
     return VisitInteger(field.type, [&](auto kind) -> std::vector<std::int64_t> {
         using T = decltype(kind);
-        if constexpr (std::is_same_v<T, std::nullptr_t>) WrongKind(field);
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+            WrongKind(field);
         else {
             const auto& list = At<std::vector<T>>(twin, field.offset);
             return std::vector<std::int64_t>(list.begin(), list.end());

@@ -65,13 +65,13 @@ TypeHelper::TypeHelper() {
         type.bodyType = entry.typeName;
         type.dataType = schema->twin;
         type.create = schema->create;
-        type.readFromObject = [schema](const Tools::Obj2Bin::IRecord& r, PB::Message& t, const Tools::Obj2Bin::ObjectIds& ids) {
-            schema->Read(r, t, ids);
+        type.readFromObject = [schema](const Tools::Obj2Bin::IRecord& r, PB::Message& t,
+                                       const Tools::Obj2Bin::ObjectIds& ids) { schema->Read(r, t, ids); };
+        type.writeToObject = [schema](const PB::Message& t, Tools::Obj2Bin::IRecord& r,
+                                      Tools::Obj2Bin::UnitList& units) { schema->Write(t, r, units); };
+        type.getID = [schema](const PB::Message& t, Tools::Obj2Bin::UnitList& units) {
+            return schema->GetID(t, units);
         };
-        type.writeToObject = [schema](const PB::Message& t, Tools::Obj2Bin::IRecord& r, Tools::Obj2Bin::UnitList& units) {
-            schema->Write(t, r, units);
-        };
-        type.getID = [schema](const PB::Message& t, Tools::Obj2Bin::UnitList& units) { return schema->GetID(t, units); };
         types_.Add(std::move(type));
         typeCode.emplace(entry.code, schema->twin);
         dataCode.emplace(entry.code, entry.typeName);

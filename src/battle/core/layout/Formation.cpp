@@ -13,7 +13,8 @@ namespace {
 // Where the anchor sits, or false when the record cannot be laid out.
 bool CheckRecord(const FormationData& record, int& anchorRow, int& anchorCol) {
     const int count = record.rows * record.columns;
-    if (record.rows <= 0 || record.columns <= 0 || record.grid.size() != static_cast<std::size_t>(count)) return false;
+    if (record.rows <= 0 || record.columns <= 0 || record.grid.size() != static_cast<std::size_t>(count))
+        return false;
     std::vector<bool> seen(static_cast<std::size_t>(count), false);
     for (int i = 0; i < count; ++i) {
         int order = record.grid[static_cast<std::size_t>(i)];
@@ -57,7 +58,8 @@ void Formation::ResetBoard() {
     rows = record.rows;
     columns = record.columns;
     cells.assign(static_cast<std::size_t>(rows * columns), nullptr);
-    board.assign(static_cast<std::size_t>(rows), std::vector<FormationCell*>(static_cast<std::size_t>(columns), nullptr));
+    board.assign(static_cast<std::size_t>(rows),
+                 std::vector<FormationCell*>(static_cast<std::size_t>(columns), nullptr));
     for (int col = 0; col < columns; ++col) {
         for (int row = 0; row < rows; ++row) {
             Engine::GameObject* object = Engine::GameObject::Create(
@@ -76,7 +78,9 @@ void Formation::ResetBoard() {
 
 Engine::Vector3 Formation::centerPosition() const {
     if (board.empty()) return GetGameObject()->Position();
-    return board[static_cast<std::size_t>(rows / 2)][static_cast<std::size_t>(columns / 2)]->GetGameObject()->Position();
+    return board[static_cast<std::size_t>(rows / 2)][static_cast<std::size_t>(columns / 2)]
+        ->GetGameObject()
+        ->Position();
 }
 
 FormationCell* Formation::GetSpecialFormationCell(int row, int col) const {
@@ -86,7 +90,8 @@ FormationCell* Formation::GetSpecialFormationCell(int row, int col) const {
 }
 
 FormationCell* Formation::GetSpecialFormationCell(int order) const {
-    if (order < 0 || static_cast<std::size_t>(order) >= cells.size() || cells[static_cast<std::size_t>(order)] == nullptr)
+    if (order < 0 || static_cast<std::size_t>(order) >= cells.size() ||
+        cells[static_cast<std::size_t>(order)] == nullptr)
         return nullptr;
     // Without a column 2 the answer is nothing, not a cell of another column.
     return GetSpecialFormationCell(cells[static_cast<std::size_t>(order)]->row, 2);

@@ -25,7 +25,7 @@ public:
     // Editor colours of the cell rows: red, blue, yellow, green, white.
     static constexpr unsigned kColos[5] = {0xFF0000u, 0x0000FFu, 0xFFFF00u, 0x00FF00u, 0xFFFFFFu};
 
-    std::vector<FormationCell*> cells; // by order number
+    std::vector<FormationCell*> cells;              // by order number
     std::vector<std::vector<FormationCell*>> board; // [row][column]
     int rows = 0;
     int columns = 0;

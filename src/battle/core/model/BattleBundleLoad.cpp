@@ -25,7 +25,8 @@ void LoadBattleBundle(Core::AssetManager& assets, bool nostalgic, std::shared_pt
         }
         provider->Init(bundle);
         if (bundle)
-            Core::Debugger::Log("BattleBundle loaded: battle version " + std::to_string(bundle->battleVersion) + ", " +
+            Core::Debugger::Log("BattleBundle loaded: battle version " +
+                                std::to_string(bundle->battleVersion) + ", " +
                                 std::to_string(bundle->legions.size()) + " legions, " +
                                 std::to_string(bundle->troops.size()) + " troops");
         if (done) done(bundle != nullptr);

@@ -13,8 +13,10 @@ namespace Vek::Module::Battle {
 void RegisterBattleInjectables(Engine::TypeRegistry& registry) {
     constexpr Core::InjectItemAttribute kSingle{.single = true, .autogen = true};
     Core::AddModel<BattleModel>(registry, "Vek.Module.Battle.BattleModel", kSingle);
-    registry.Add<BundleProvider>("Vek.Module.Battle.BundleProvider", Core::InjectItemAttribute{.single = true});
-    registry.Add<BattlePauseSignal>("Vek.Module.Battle.BattlePauseSignal", Core::InjectItemAttribute{.single = true});
+    registry.Add<BundleProvider>("Vek.Module.Battle.BundleProvider",
+                                 Core::InjectItemAttribute{.single = true});
+    registry.Add<BattlePauseSignal>("Vek.Module.Battle.BattlePauseSignal",
+                                    Core::InjectItemAttribute{.single = true});
     Core::ConfigManager::AddRegistrar(&RegisterBattleTables);
 }
 

@@ -16,8 +16,10 @@ void BattleModel::Inject(Engine::Injector& injector) {
 
 void BattleModel::Initialize() {
     if (configManager) configs = configManager->GetConfig<std::int32_t, BattleTypeConfig>();
-    if (!configs) Core::Debugger::LogError("BattleModel: no battle-type table");
-    else Core::Debugger::Log("BattleModel: " + std::to_string(configs->Count()) + " battle types");
+    if (!configs)
+        Core::Debugger::LogError("BattleModel: no battle-type table");
+    else
+        Core::Debugger::Log("BattleModel: " + std::to_string(configs->Count()) + " battle types");
     status_ = Core::InitState::Inited;
 }
 

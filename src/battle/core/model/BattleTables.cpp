@@ -14,7 +14,9 @@ std::span<const Core::RowClassInfo> BattleTableRowClasses() {
     using Row = Core::ConfigRow<BattleTypeConfig>;
     static const Core::RowClassInfo kClasses[] = {
         {Row::fullName, Row::path.assetName, &BattleTypeConfig::kDescriptor,
-         [](const Core::PB::Message& row) { return std::to_string(Row::KeyOf(static_cast<const BattleTypeConfig&>(row))); }},
+         [](const Core::PB::Message& row) {
+             return std::to_string(Row::KeyOf(static_cast<const BattleTypeConfig&>(row)));
+         }},
     };
     return kClasses;
 }

@@ -20,7 +20,9 @@ AutoPlayerVisibleType autoPlayVisibleType(const BattleTypeConfig& row) {
     return static_cast<AutoPlayerVisibleType>(value);
 }
 
-bool IsShowAutoPlayVisibleTypeCondition(const BattleTypeConfig& row) { return row.autoPlayVisibleTypes.size() > 1; }
+bool IsShowAutoPlayVisibleTypeCondition(const BattleTypeConfig& row) {
+    return row.autoPlayVisibleTypes.size() > 1;
+}
 
 std::string GetAutoPlayVisibleTypeCondition(const BattleTypeConfig& row) {
     return row.autoPlayVisibleTypes.size() > 1 ? row.autoPlayVisibleTypes[1] : std::string();

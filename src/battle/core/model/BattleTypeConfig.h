@@ -30,7 +30,9 @@ inline bool IsContinue(const BattleTypeConfig& row) { return row._c() != 0; }
 inline bool IsBattleData(const BattleTypeConfig& row) { return row._d() != 0; }
 inline bool IsStart(const BattleTypeConfig& row) { return row._s() != 0; }
 // The preview handler's treatment, a signed 16-bit column.
-inline std::int16_t quickResultType(const BattleTypeConfig& row) { return static_cast<std::int16_t>(row.quickResultType()); }
+inline std::int16_t quickResultType(const BattleTypeConfig& row) {
+    return static_cast<std::int16_t>(row.quickResultType());
+}
 
 // The steps of a headless settlement within the shown timer: the time limit divided by
 // the step in single precision, rounded up; 0 leaves the budget to the caller.

@@ -18,9 +18,10 @@ namespace Vek::Module::Battle::Testing {
 inline Core::PB::Bytes CompileUnits(const nlohmann::json& source) {
     const TypeHelper& helper = TypeHelper::Shared();
     static const std::vector<const Core::PB::MessageDescriptor*> twins = TypeHelper::TwinClasses();
-    Tools::Content::UnitClasses classes{.twins = twins,
-                                        .codeOf = [&helper](std::string_view twin) { return helper.CodeOfTwin(twin); },
-                                        .types = &helper.Types()};
+    Tools::Content::UnitClasses classes{
+        .twins = twins,
+        .codeOf = [&helper](std::string_view twin) { return helper.CodeOfTwin(twin); },
+        .types = &helper.Types()};
     return Tools::Content::ContentCompiler::CompileUnits(source, classes, "test");
 }
 

@@ -30,8 +30,10 @@ struct Form {
 constexpr Form kForms[] = {{"data object", false}, {"binary", true}};
 
 void Load(BundleProvider& provider, const Form& form) {
-    if (form.binary) ASSERT_TRUE(provider.Init(DemoBytes()));
-    else provider.Init(BundleProvider::Materialise(DemoBytes()));
+    if (form.binary)
+        ASSERT_TRUE(provider.Init(DemoBytes()));
+    else
+        provider.Init(BundleProvider::Materialise(DemoBytes()));
     ASSERT_TRUE(provider.IsLoaded());
 }
 
@@ -135,9 +137,15 @@ TEST(BundleProviderTest, MissingIdsAreLoggedAsTheReadersExpect) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"relief", [&] { return provider.GetReliefData(99) == nullptr; }, {"Invalid OptionalData 99", "Invalid ReliefData 99"}},
-        {"guide at the count", [&] { return provider.GetNewBieGuide(1) == nullptr; }, {"Invalid GetNewBieGuideID 1"}},
-        {"legion", [&] { return provider.GetLegionData(404) == nullptr; }, {"GetLegionData Invalid LegionId 404"}},
+        {"relief",
+         [&] { return provider.GetReliefData(99) == nullptr; },
+         {"Invalid OptionalData 99", "Invalid ReliefData 99"}},
+        {"guide at the count",
+         [&] { return provider.GetNewBieGuide(1) == nullptr; },
+         {"Invalid GetNewBieGuideID 1"}},
+        {"legion",
+         [&] { return provider.GetLegionData(404) == nullptr; },
+         {"GetLegionData Invalid LegionId 404"}},
         {"formation", [&] { return provider.GetFormationData(404) == nullptr; }, {"Invalid FormationId 404"}},
         {"troop", [&] { return provider.GetTroopData(404) == nullptr; }, {"Invalid HeroId 404"}},
         {"lord skill", [&] { return provider.GetMasterSkill(404) == nullptr; }, {}},
@@ -172,9 +180,10 @@ TEST(BundleProviderTest, TheBinaryFormSkipsEmptySlotsAndLogsNoMisses) {
 
 TEST(BundleProviderTest, AReferenceToARecordOfAnotherClassResolvesToNothing) {
     // The bundle lists a formation where its legions go; a troop names a formation as its hero.
-    json source = {{"units",
-                    {Unit(1, "BundleData_", {{"legions", {2}}, {"troops", {3}}}), Unit(2, "FormationData_", {{"id", 5}}),
-                     Unit(3, "TroopData_", {{"heroData", 2}, {"soldierCount", 4}})}}};
+    json source = {
+        {"units",
+         {Unit(1, "BundleData_", {{"legions", {2}}, {"troops", {3}}}), Unit(2, "FormationData_", {{"id", 5}}),
+          Unit(3, "TroopData_", {{"heroData", 2}, {"soldierCount", 4}})}}};
     PB::Bytes bytes = Testing::CompileUnits(source);
     BundleProvider provider;
     ASSERT_TRUE(provider.Init(bytes));
@@ -190,13 +199,16 @@ TEST(BundleProviderTest, ACycleOfReferencesEnds) {
     json source = {{"units",
                     {Unit(1, "BundleData_", {{"optionalDatas", {2}}}),
                      Unit(2, "OptionalData_", {{"id", 1}, {"effectEntries", {{{"effectData", 3}}}}}),
-                     Unit(3, "BuffData_", {{"duration", 2.5}, {"effects", {3, 4}}}), Unit(4, "BuffData_", {{"effects", {3}}})}}};
+                     Unit(3, "BuffData_", {{"duration", 2.5}, {"effects", {3, 4}}}),
+                     Unit(4, "BuffData_", {{"effects", {3}}})}}};
     PB::Bytes bytes = Testing::CompileUnits(source);
     for (const Form& form : kForms) {
         SCOPED_TRACE(form.name);
         BundleProvider provider;
-        if (form.binary) ASSERT_TRUE(provider.Init(bytes));
-        else provider.Init(BundleProvider::Materialise(bytes));
+        if (form.binary)
+            ASSERT_TRUE(provider.Init(bytes));
+        else
+            provider.Init(BundleProvider::Materialise(bytes));
         auto* buff = dynamic_cast<BuffData*>(provider.GetOptionalData(1)->effectEntries.at(0).effectData);
         ASSERT_NE(buff, nullptr);
         EXPECT_EQ(buff->duration, 2.5f);
@@ -263,7 +275,10 @@ TEST(BundleProviderTest, TheCompilerComputesKeysAndKeepsTypeCodesHonest) {
     EXPECT_THROW(Testing::CompileUnits(wrongCode), Tools::Content::ContentError);
     json embedded = {{"units", {Unit(1, "BoardRay_", json::object())}}};
     EXPECT_THROW(Testing::CompileUnits(embedded), Tools::Content::ContentError);
-    json wrongKey = {{"units", {Unit(1, "BundleData_", json::object()), {{"instanceId", 2}, {"customId", 4}, {"data", "LegionData_"}, {"content", {{"id", 5}}}}}}};
+    json wrongKey = {
+        {"units",
+         {Unit(1, "BundleData_", json::object()),
+          {{"instanceId", 2}, {"customId", 4}, {"data", "LegionData_"}, {"content", {{"id", 5}}}}}}};
     EXPECT_THROW(Testing::CompileUnits(wrongKey), Tools::Content::ContentError);
 }
 
@@ -282,16 +297,19 @@ TEST(BundleProviderTest, TheFixturesHoldTheirBattles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         BundleProvider provider;
-        ASSERT_TRUE(provider.Init(Testing::CompileFile(std::string("tests/battle/core/data/fixtures/") + c.file)));
+        ASSERT_TRUE(
+            provider.Init(Testing::CompileFile(std::string("tests/battle/core/data/fixtures/") + c.file)));
         BattleData* battle = provider.battleData();
         ASSERT_NE(battle, nullptr);
         EXPECT_EQ(battle->legionA->troops.size(), c.sideA);
         std::vector<std::size_t> waves;
         for (const LegionData* wave : battle->enemeyLegions) waves.push_back(wave->troops.size());
         EXPECT_EQ(waves, c.waves);
-        EXPECT_EQ(battle->legionA->masterData ? battle->legionA->masterData->skills.size() : 0u, c.lordSkills);
+        EXPECT_EQ(battle->legionA->masterData ? battle->legionA->masterData->skills.size() : 0u,
+                  c.lordSkills);
         for (const LegionData* wave : battle->enemeyLegions)
-            for (const TroopData* troop : wave->troops) EXPECT_NE(provider.GetTroopData(troop->heroData->heroId), nullptr);
+            for (const TroopData* troop : wave->troops)
+                EXPECT_NE(provider.GetTroopData(troop->heroData->heroId), nullptr);
     }
 }
 

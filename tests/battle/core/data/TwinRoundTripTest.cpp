@@ -50,8 +50,10 @@ void Fill(PB::Message& twin) {
             continue;
         }
         if (f.type == PB::FieldType::Record) {
-            if (f.IsRepeated()) Fill(TwinAccess::AppendNested(twin, f));
-            else Fill(TwinAccess::MakeNested(twin, f));
+            if (f.IsRepeated())
+                Fill(TwinAccess::AppendNested(twin, f));
+            else
+                Fill(TwinAccess::MakeNested(twin, f));
         } else if (f.IsRepeated()) {
             TwinAccess::SetInts(twin, f, {3, 1, 2});
         } else if (f.type == PB::FieldType::String) {
@@ -104,9 +106,10 @@ Tools::Obj2Bin::Serializer BattleSerializer() {
 }
 
 TEST(TwinRoundTripTest, TheDemoBundleAndTheFixturesSurviveTheBinaryForm) {
-    for (const char* source : {"content/battle/BattleBundle.json", "tests/battle/core/data/fixtures/battle_1v1.json",
-                               "tests/battle/core/data/fixtures/battle_5v5_lord.json",
-                               "tests/battle/core/data/fixtures/battle_3waves.json"}) {
+    for (const char* source :
+         {"content/battle/BattleBundle.json", "tests/battle/core/data/fixtures/battle_1v1.json",
+          "tests/battle/core/data/fixtures/battle_5v5_lord.json",
+          "tests/battle/core/data/fixtures/battle_3waves.json"}) {
         SCOPED_TRACE(source);
         PB::Bytes bytes = Testing::CompileFile(source);
         std::shared_ptr<BundleData> first = BundleProvider::Materialise(bytes);
@@ -119,7 +122,8 @@ TEST(TwinRoundTripTest, TheDemoBundleAndTheFixturesSurviveTheBinaryForm) {
 }
 
 TEST(TwinRoundTripTest, TheDemoBundleReadsAsWritten) {
-    std::shared_ptr<BundleData> bundle = BundleProvider::Materialise(Testing::CompileFile("content/battle/BattleBundle.json"));
+    std::shared_ptr<BundleData> bundle =
+        BundleProvider::Materialise(Testing::CompileFile("content/battle/BattleBundle.json"));
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->battleVersion, 3);
     EXPECT_EQ(bundle->formations.size(), 2u);

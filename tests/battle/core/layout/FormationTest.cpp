@@ -45,7 +45,8 @@ TEST_F(FormationTest, CellsStandAroundTheAnchor) {
     EXPECT_EQ(cell->order, 2);
     EXPECT_EQ(cell->GetGameObject()->Name(), "archor_0_2");
     EXPECT_EQ(cell->GetGameObject()->LocalPosition(), (Engine::Vector3{2.0f, 0.0f, 2.0f}));
-    EXPECT_EQ(formation->cells[4]->GetGameObject()->LocalPosition(), Engine::Vector3{}) << "the anchor at the origin";
+    EXPECT_EQ(formation->cells[4]->GetGameObject()->LocalPosition(), Engine::Vector3{})
+        << "the anchor at the origin";
     EXPECT_EQ(formation->board[2][0]->order, 6);
 }
 
