@@ -1,0 +1,45 @@
+#include "battle/core/world/BaseAI.h"
+
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+
+std::vector<BaseAI*> BaseAI::AllUnits;
+std::vector<BaseAI*> BaseAI::AllLateUnits;
+
+namespace {
+void Unregister(std::vector<BaseAI*>& registry, const BaseAI* object) {
+    registry.erase(std::remove(registry.begin(), registry.end(), object), registry.end());
+}
+} // namespace
+
+BaseAI::~BaseAI() {
+    // Registries never hold freed objects.
+    Unregister(AllUnits, this);
+    Unregister(AllLateUnits, this);
+}
+
+void BaseAI::Awake() {
+    uniqueId = BattleUtility::NextUID();
+    AllUnits.push_back(this);
+    if (HasLateUpdate()) AllLateUnits.push_back(this);
+    OnCreate();
+}
+
+void BaseAI::OnDestroy() { isDestroyed = true; }
+
+void BaseAI::enabled(bool on) {
+    const bool was = Enabled();
+    SetEnabled(on);
+    if (on && !was && BattleUtility::LifeCirclePhase == BattleUtility::StartPhase && startable && !isStarted)
+        StartRoutine();
+}
+
+bool BaseAI::IsNothing(const BaseAI* object) {
+    return object == nullptr || object->isDestroyed || object->IsDestroying();
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,48 @@
+#pragma once
+// Base of every simulated battle object. Objects join two process-wide registries when
+// they are created, in creation order; the battle world steps snapshots of them in
+// three phases (start, update, late) once per battle step, so the registration order
+// is the order in which units act and draw from the battle's generator.
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class BaseAI : public Engine::Component {
+public:
+    static std::vector<BaseAI*> AllUnits;
+    static std::vector<BaseAI*> AllLateUnits;
+
+    ~BaseAI() override;
+
+    int uniqueId = 0;
+    bool startable = false;
+    bool isStarted = false;
+    bool isDestroyed = false;
+
+    // Enables the component; one enabled during the start phase of a step, startable
+    // and not started, starts at once.
+    void enabled(bool on);
+    bool enabled() const { return Enabled(); }
+
+    // True for a missing object, one being destroyed or one flagged destroyed.
+    static bool IsNothing(const BaseAI* object);
+
+    // The simulation's hooks, in slot order.
+    virtual bool isLogic() const { return true; }
+    virtual void OnCreate() {}
+    virtual void StartRoutine() { isStarted = true; }
+    virtual void DoUpdate() {}
+    // Objects with a late step say so; they join the late registry as well.
+    virtual bool HasLateUpdate() const { return false; }
+    virtual void DoLateUpdate() {}
+
+protected:
+    // Registration: the unit id and the registries, then the creation hook.
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,32 @@
+#include "battle/core/world/BattleTime.h"
+
+#include "engine/time/Time.h"
+
+namespace Vek::Module::Battle {
+
+int BattleTime::ResetTimeStamp() {
+    timeStamp = 0;
+    BattleRandom.emplace(_seed);
+    isStart = true;
+    return _seed;
+}
+
+void BattleTime::DoUpdate() {
+    if (isStart && !isIncinema) ++timeStamp;
+    _engineDeltaTime =
+        isPauseTimeDeltaTime ? 0.0f : (engineFrameTime ? engineFrameTime() : Engine::Time::DeltaTime());
+}
+
+void BattleTime::Pause() {
+    _deltaTime = 0.0f;
+    isPauseTimeDeltaTime = true;
+    isIncinema = true;
+}
+
+void BattleTime::Resume() {
+    _deltaTime = defaultTime;
+    isPauseTimeDeltaTime = false;
+    isIncinema = false;
+}
+
+} // namespace Vek::Module::Battle
