@@ -58,9 +58,13 @@ public:
     VEK_BATTLE_RECORD(GameObjectLoader)
 };
 
+// A ray of board cells: its first cell, direction (BoardRotation) and the number of
+// cells it covers (0: up to the board's edge).
 class BoardRay : public BattleRecord {
 public:
     VEK_BATTLE_RECORD(BoardRay)
+    BoardRay() = default;
+    BoardRay(int r, int c, int dir, int dist) : row(r), col(c), direction(dir), distance(dist) {}
     int row = 0;
     int col = 0;
     int direction = 0;
@@ -70,8 +74,11 @@ public:
 class BoardCoord : public BattleRecord {
 public:
     VEK_BATTLE_RECORD(BoardCoord)
+    BoardCoord() = default;
+    BoardCoord(int r, int c) : row(r), col(c) {}
     int row = 0;
     int col = 0;
+    friend bool operator==(const BoardCoord& a, const BoardCoord& b) { return a.row == b.row && a.col == b.col; }
 };
 
 class EffectEntry : public BattleRecord {

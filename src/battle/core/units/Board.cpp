@@ -1,0 +1,173 @@
+#include "battle/core/units/Board.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Chess.h"
+#include "battle/core/units/UnitAI.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace Vek::Module::Battle {
+
+void BoardNode::Unreserve() {
+    if (reserveCount <= 0) {
+        Core::Debugger::LogError("BoardNode unreserve error!");
+        reserveCount = 0;
+        return;
+    }
+    --reserveCount;
+}
+
+void Board::StartRoutine() {
+    BaseAI::StartRoutine();
+    columns = std::max(boardData.columns, 0);
+    rows = std::max(boardData.rows, 0);
+    nodes.assign(static_cast<std::size_t>(rows * columns), BoardNode{});
+    for (std::size_t i = 0; i < nodes.size() && i < boardData.grid.size(); ++i)
+        nodes[i].walkable = boardData.grid[i] == 1;
+}
+
+BoardNode* Board::GetNode(int row, int col) {
+    if (!Contains(row, col) || nodes.empty()) return nullptr;
+    return &nodes[static_cast<std::size_t>(col + row * columns)];
+}
+
+bool Board::CanMoveIn(const BoardCoord& coord) {
+    BoardNode* node = GetNode(coord);
+    return node != nullptr && node->canMoveIn();
+}
+
+void Board::AddChess(Chess* chess) {
+    chess->board = this;
+    chesses.push_back(chess);
+}
+
+void Board::RemoveChess(Chess* chess) { std::erase(chesses, chess); }
+
+void Board::Reset() {
+    for (BoardNode& node : nodes) node.Reset();
+}
+
+void Board::DoUpdate() {
+    for (BoardNode& node : nodes) node.occupied = false;
+    for (Chess* chess : chesses) {
+        if (chess->unitAI == nullptr) continue;
+        PositionToCoord(chess->unitAI->GetGameObject()->Position(), tempCoord);
+        chess->isEnterNode = false;
+        if (!(tempCoord == chess->coord())) {
+            if (!Contains(tempCoord)) {
+                chess->state = ChessState::OFFBOARD;
+            } else {
+                if (chess->state == ChessState::OFFBOARD) chess->state = ChessState::IDLE;
+                if (chess->isOccupyNode)
+                    if (BoardNode* old = GetNode(chess->coord())) old->occupied = false;
+                chess->coord().row = tempCoord.row;
+                chess->coord().col = tempCoord.col;
+            }
+            changed = true;
+            chess->isEnterNode = true;
+        }
+        if (chess->unitAI->state() != UnitState::DIE && chess->state != ChessState::OFFBOARD)
+            if (BoardNode* node = GetNode(chess->coord())) node->occupied = true;
+    }
+    if (!changed) return;
+    // A copy: a search may add or remove pieces.
+    std::vector<Chess*> told = chesses;
+    for (Chess* chess : told) chess->NotifyChange();
+    changed = false;
+}
+
+bool Board::MatchAOE(const BoardCoord& coord, const AOEData& aoe, const BoardTransform* transform) const {
+    for (const BoardRay& ray : aoe.rays)
+        if (MatchRay(coord, ray, transform)) return true;
+    for (const BoardCoord& point : aoe.points)
+        if (MatchPoint(coord, point, transform)) return true;
+    return false;
+}
+
+bool Board::MatchRay(const BoardCoord& coord, const BoardRay& source, const BoardTransform* transform) const {
+    const BoardRay ray = transform ? TranslateRay(source, *transform) : source;
+    switch (ray.direction) {
+        case BoardRotation::UP: {
+            int end = ray.distance != 0 ? std::min(rows, ray.row + ray.distance) : rows;
+            return coord.col == ray.col && coord.row >= ray.row && coord.row < end;
+        }
+        case BoardRotation::RIGHT: {
+            int end = ray.distance != 0 ? std::min(columns, ray.col + ray.distance) : columns;
+            return coord.row == ray.row && coord.col >= ray.col && coord.col < end;
+        }
+        case BoardRotation::DOWN: {
+            int low = ray.distance != 0 ? std::max(0, ray.row - ray.distance + 1) : 0;
+            return coord.col == ray.col && coord.row <= ray.row && coord.row >= low;
+        }
+        case BoardRotation::LEFT: {
+            int low = ray.distance != 0 ? std::max(0, ray.col - ray.distance + 1) : 0;
+            return coord.row == ray.row && coord.col <= ray.col && coord.col >= low;
+        }
+        default:
+            return false;
+    }
+}
+
+bool Board::MatchPoint(const BoardCoord& coord, const BoardCoord& source,
+                       const BoardTransform* transform) const {
+    const BoardCoord point = transform ? TranslateCoord(source, *transform) : source;
+    return coord == point;
+}
+
+BoardCoord Board::TranslateCoord(const BoardCoord& c, const BoardTransform& transform) {
+    const BoardCoord& t = transform.coord;
+    switch (transform.rotation) {
+        case BoardRotation::UP:
+            return {t.row + c.row, t.col + c.col};
+        case BoardRotation::RIGHT:
+            return {t.row + c.col, t.col - c.row};
+        case BoardRotation::DOWN:
+            return {t.row - c.row, t.col - c.col};
+        case BoardRotation::LEFT:
+            return {t.row - c.col, t.col + c.row};
+        default:
+            return {0, 0};
+    }
+}
+
+BoardRay Board::TranslateRay(const BoardRay& ray, const BoardTransform& transform) {
+    BoardCoord first = TranslateCoord(BoardCoord(ray.row, ray.col), transform);
+    // The translated ray reaches the board's edge whatever the source's distance.
+    return {first.row, first.col, (transform.rotation + ray.direction) % 4, 0};
+}
+
+BoardCoord Board::PositionToCoord(Engine::Vector3 position) const {
+    BoardCoord coord;
+    PositionToCoord(position, coord);
+    return coord;
+}
+
+void Board::PositionToCoord(Engine::Vector3 position, BoardCoord& coord) const {
+    const Engine::Vector3 origin = GetGameObject()->Position();
+    const Engine::Vector3 scale = GetGameObject()->LocalScale();
+    // nearbyint rounds halves to the even integer in the default rounding mode.
+    coord.row = static_cast<int>(std::nearbyint((position.x - origin.x) / scale.x));
+    coord.col = static_cast<int>(std::nearbyint((position.z - origin.z) / scale.z));
+}
+
+Engine::Vector3 Board::CoordToPosition(const BoardCoord& coord) const {
+    const Engine::Vector3 origin = GetGameObject()->Position();
+    const Engine::Vector3 scale = GetGameObject()->LocalScale();
+    return {scale.x * static_cast<float>(coord.row) + origin.x, 0.0f,
+            scale.z * static_cast<float>(coord.col) + origin.z};
+}
+
+int Board::Distance(const BoardCoord& a, const BoardCoord& b) const {
+    return std::abs(a.row - b.row) * boardData.columns + std::abs(a.col - b.col);
+}
+
+int Board::EularToRotation(float eular) {
+    // The remainder takes the dividend's sign, so angles from 0 up to 90 give -1.
+    return (static_cast<int>(std::floor(eular / 90.0f)) - 1) % 4;
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,34 @@
+#pragma once
+// A unit's piece on the chess board: the cell it stands on, where its walk started and
+// where it goes, and its state on the board.
+
+#include "battle/core/units/Board.h"
+
+namespace Vek::Module::Battle {
+
+class UnitAI;
+
+enum class ChessState : int { IDLE = 0, MOVE = 1, BUSY = 2, OFFBOARD = 3 };
+
+class Chess : public BaseAI {
+public:
+    Board* board = nullptr;
+    BoardTransform transform;
+    BoardCoord fromCoord;
+    BoardCoord destination;
+    UnitAI* unitAI = nullptr;
+    ChessState state = ChessState::IDLE;
+    bool isOccupyNode = true;
+    bool isEnterNode = false;
+    BoardNode* reservedNode = nullptr;
+
+    BoardCoord& coord() { return transform.coord; }
+    const BoardCoord& coord() const { return transform.coord; }
+    // An idle unit searches again.
+    void NotifyChange();
+    bool MatchRay(const BoardRay& ray) const;
+    bool MatchAOE(const AOEData& aoe, const BoardTransform* transform = nullptr) const;
+    void Destroy();
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,142 @@
+#include "../world/TestStepper.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Board.h"
+#include "battle/core/units/Chess.h"
+#include "battle/core/units/UnitAI.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "tests/data/config/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class BoardTest : public ::testing::Test {
+protected:
+    BoardTest() {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        board = Engine::GameObject::Create("Board")->AddComponent<Board>();
+        board->boardData = {.rows = 6, .columns = 5, .grid = std::vector<int>(30, 1)};
+        board->boardData.grid[7] = 0; // row 1, column 2
+        stepper.Step();
+    }
+
+    UnitAI* Place(float x, float z, UnitState state = UnitState::IDLE) {
+        Engine::GameObject* object = Engine::GameObject::Create("unit");
+        object->SetPosition({x, 0.0f, z});
+        auto* unit = object->AddComponent<UnitAI>();
+        auto* chess = object->AddComponent<Chess>();
+        chess->unitAI = unit;
+        unit->chess = chess;
+        unit->state(state);
+        board->AddChess(chess);
+        return unit;
+    }
+
+    Engine::Scene scene;
+    Testing::TestStepper stepper;
+    Board* board = nullptr;
+};
+
+TEST_F(BoardTest, CellsComeFromPositionsWithHalvesToEven) {
+    struct Case {
+        float x, z;
+        int row, col;
+    };
+    const Case cases[] = {{2.5f, 0.0f, 2, 0}, {3.5f, 1.5f, 4, 2}, {0.49f, -0.5f, 0, 0}, {1.51f, 4.4f, 2, 4}};
+    for (const Case& c : cases) {
+        BoardCoord coord = board->PositionToCoord({c.x, 9.0f, c.z});
+        EXPECT_EQ(coord, BoardCoord(c.row, c.col)) << c.x << ", " << c.z;
+    }
+    EXPECT_EQ(board->CoordToPosition({3, 4}), (Engine::Vector3{3.0f, 0.0f, 4.0f}));
+    EXPECT_EQ(board->Distance({1, 1}, {3, 0}), 11);
+    EXPECT_EQ(Board::EularToRotation(45.0f), -1);
+    EXPECT_EQ(Board::EularToRotation(180.0f), 1);
+    EXPECT_EQ(Board::EularToRotation(450.0f), 0);
+}
+
+TEST_F(BoardTest, APieceOffTheGridMarksNothingAndComesBackIdle) {
+    UnitAI* unit = Place(1.0f, 1.0f);
+    stepper.Step();
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(1, 1));
+    EXPECT_TRUE(board->GetNode(1, 1)->occupied);
+    unit->GetGameObject()->SetPosition({-3.0f, 0.0f, 1.0f});
+    stepper.Step();
+    EXPECT_EQ(unit->chess->state, ChessState::OFFBOARD);
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(1, 1)) << "the cell stays";
+    for (const BoardNode& node : board->nodes) EXPECT_FALSE(node.occupied);
+    unit->GetGameObject()->SetPosition({2.0f, 0.0f, 3.0f});
+    stepper.Step();
+    EXPECT_EQ(unit->chess->state, ChessState::IDLE);
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(2, 3));
+    EXPECT_TRUE(board->GetNode(2, 3)->occupied);
+}
+
+TEST_F(BoardTest, AChangeOfCellMakesEveryIdleUnitSearch) {
+    UnitAI* walker = Place(0.0f, 0.0f, UnitState::CHASE);
+    UnitAI* idle = Place(4.0f, 4.0f);
+    UnitAI* dead = Place(3.0f, 3.0f, UnitState::DIE);
+    stepper.Step(); // all enter their first cells
+    EXPECT_EQ(idle->searches, 1);
+    EXPECT_FALSE(board->GetNode(3, 3)->occupied) << "a dead unit holds no cell";
+    idle->state(UnitState::IDLE);
+    stepper.Step();
+    walker->GetGameObject()->SetPosition({1.0f, 0.0f, 0.0f});
+    stepper.Step();
+    EXPECT_EQ(idle->searches, 2);
+    EXPECT_EQ(walker->searches, 0) << "only idle units search";
+    EXPECT_EQ(dead->searches, 0);
+}
+
+TEST_F(BoardTest, RaysAndPointsMatchTheirCells) {
+    const BoardRay up(2, 3, BoardRotation::UP, 2);
+    EXPECT_TRUE(board->MatchRay({2, 3}, up));
+    EXPECT_TRUE(board->MatchRay({3, 3}, up));
+    EXPECT_FALSE(board->MatchRay({4, 3}, up));
+    EXPECT_FALSE(board->MatchRay({1, 3}, up));
+    const BoardRay toEdge(2, 3, BoardRotation::UP, 0);
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(board->MatchRay({row, 3}, toEdge), row >= 2) << row;
+
+    BoardTransform transform{{5, 1}, BoardRotation::DOWN};
+    BoardRay moved = Board::TranslateRay(up, transform);
+    EXPECT_EQ(moved.row, 3);
+    EXPECT_EQ(moved.col, -2);
+    EXPECT_EQ(moved.direction, BoardRotation::DOWN);
+    EXPECT_EQ(moved.distance, 0);
+
+    AOEData aoe;
+    aoe.points = {BoardCoord(1, 0)};
+    BoardTransform right{{2, 2}, BoardRotation::RIGHT};
+    EXPECT_TRUE(board->MatchAOE({2, 1}, aoe, &right));
+    EXPECT_FALSE(board->MatchAOE({3, 2}, aoe, &right));
+    EXPECT_FALSE(board->MatchAOE({0, 0}, AOEData{}));
+}
+
+TEST_F(BoardTest, CellsOutsideTheBoardHaveNoNode) {
+    EXPECT_EQ(board->GetNode(-1, 0), nullptr);
+    EXPECT_EQ(board->GetNode(6, 0), nullptr);
+    EXPECT_EQ(board->GetNode(0, 5), nullptr);
+    EXPECT_FALSE(board->CanMoveIn({3, -2}));
+    EXPECT_FALSE(board->CanMoveIn({1, 2})) << "not walkable";
+    EXPECT_TRUE(board->CanMoveIn({1, 3}));
+}
+
+TEST_F(BoardTest, ReservationsNeverGoBelowZero) {
+    BoardNode* node = board->GetNode(2, 2);
+    node->Reserve();
+    EXPECT_FALSE(node->canMoveIn());
+    Core::Testing::LogCapture log;
+    node->Unreserve();
+    node->Unreserve();
+    EXPECT_EQ(node->reserveCount, 0);
+    EXPECT_EQ(log.Count("BoardNode unreserve error!"), 1);
+    node->Reserve();
+    board->Reset();
+    EXPECT_TRUE(node->canMoveIn());
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
