@@ -1,0 +1,142 @@
+#include "../world/TestStepper.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "tests/data/config/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class HeroAITest : public ::testing::Test {
+protected:
+    HeroAITest() {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        clock->ResetTimeStamp();
+        BattleUtility::battleTime = clock;
+        hero = Engine::GameObject::Create("hero")->AddComponent<HeroAI>();
+        hero->heroProp = props;
+    }
+    ~HeroAITest() override { BattleUtility::battleTime = nullptr; }
+
+    Engine::Scene scene;
+    Testing::TestStepper stepper;
+    BattleTime* clock = nullptr;
+    HeroAI* hero = nullptr;
+    std::shared_ptr<HeroPropValues> props = std::make_shared<HeroPropValues>();
+};
+
+TEST_F(HeroAITest, GaugeGainsAreScaledAndHeldInRange) {
+    struct Case {
+        double gaugeAddPer;
+        int floor;
+        double minSpeed;
+        double delta;
+        double added;
+    };
+    const Case cases[] = {
+        {0.2, 50, 0.0, 10.0, 12.0},
+        {-0.9, 50, 0.0, 10.0, 5.0},
+        {0.0, 0, 1.5, 10.0, 15.0},
+        {0.5, 50, 0.0, -10.0, -10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gaugeAddPer);
+        props->values[HeroPropId::GaugeAddPer] = c.gaugeAddPer;
+        props->values[HeroPropId::GaugeMinSpeed] = c.minSpeed;
+        hero->gaugeFloor = c.floor;
+        hero->mp = 50.0;
+        EXPECT_DOUBLE_EQ(hero->ChangeGauge(c.delta), c.added);
+        EXPECT_DOUBLE_EQ(hero->mp, 50.0 + c.added);
+    }
+    hero->mp = 95.0;
+    int filled = 0;
+    hero->OnMpFilled.AddListener([&](HeroAI*) { ++filled; });
+    hero->ChangeGauge(20.0);
+    EXPECT_EQ(hero->mp, 100.0);
+    EXPECT_EQ(filled, 1);
+    int events = 0;
+    hero->OnMpChange.AddListener([&](double) { ++events; });
+    hero->isMpLocked = true;
+    EXPECT_EQ(hero->ChangeGauge(-30.0), 0.0);
+    EXPECT_EQ(hero->mp, 100.0);
+    EXPECT_EQ(events, 0) << "a locked gauge raises nothing";
+}
+
+TEST_F(HeroAITest, ACopysGaugeLandsOnItsOrigin) {
+    HeroAI* copy = hero->MakeCopyTo(*Engine::GameObject::Create("copy"), false, false);
+    EXPECT_EQ(copy->summonBy, hero);
+    EXPECT_EQ(copy->heroProp, hero->heroProp);
+    copy->ChangeGauge(10.0);
+    EXPECT_EQ(hero->mp, 10.0);
+    EXPECT_EQ(copy->mp, 0.0);
+}
+
+TEST_F(HeroAITest, AvoidanceWindowsCountBattleFrames) {
+    clock->timeStamp = 100;
+    hero->Avoid(0, 1.0f);
+    EXPECT_EQ(hero->avoidance[0], 159);
+    EXPECT_FALSE(hero->CheckAvoid(0));
+    clock->Pause(); // the window is counted in frames, which stand still meanwhile
+    stepper.Steps(100);
+    clock->Resume();
+    clock->timeStamp = 158;
+    EXPECT_FALSE(hero->CheckAvoid(0));
+    clock->timeStamp = 159;
+    EXPECT_TRUE(hero->CheckAvoid(0));
+    EXPECT_TRUE(hero->CheckAvoid(-1));
+    hero->Avoid(-1, 5.0f);
+    hero->Avoid(3, 5.0f);
+    EXPECT_EQ(hero->avoidance.size(), 1u);
+}
+
+TEST_F(HeroAITest, EnergyGrowsWithBattleTimeAndNeverPassesItsMaximum) {
+    props->values[HeroPropId::EngGrow] = 6.0;
+    hero->energyMax = 1.0;
+    stepper.Steps(5);
+    EXPECT_NEAR(hero->energy, 5 * 6.0 * BattleTime::defaultTime, 1e-6);
+    clock->Pause();
+    double before = hero->energy;
+    stepper.Steps(5);
+    EXPECT_EQ(hero->energy, before) << "nothing grows while the clock stands";
+    clock->Resume();
+    props->values[HeroPropId::EngGrow] = 10000.0;
+    stepper.Step();
+    EXPECT_EQ(hero->energy, 1.0);
+    hero->AddEnerge(3.0);
+    EXPECT_EQ(hero->energy, 1.0);
+}
+
+TEST_F(HeroAITest, TheAttackCoolDownFollowsTheAttackSpeed) {
+    HeroData record;
+    record.attackCdMax = 2.0f;
+    hero->unitData = &record;
+    props->values[HeroPropId::AtkSpeed] = 200.0;
+    hero->ResetAttackCdMax();
+    EXPECT_DOUBLE_EQ(hero->attackCdMax, 1.0);
+    hero->attackCd = 0.5;
+    props->values[HeroPropId::AtkSpeed] = 50.0;
+    hero->ResetAttackCdMax();
+    EXPECT_DOUBLE_EQ(hero->attackCdMax, 4.0);
+    EXPECT_DOUBLE_EQ(hero->attackCd, 2.0) << "the running fraction is kept";
+    Core::Testing::LogCapture log;
+    for (double speed : {0.0, -20.0}) {
+        props->values[HeroPropId::AtkSpeed] = speed;
+        hero->ResetAttackCdMax();
+        EXPECT_DOUBLE_EQ(hero->attackCdMax, 4.0);
+        EXPECT_TRUE(std::isfinite(hero->attackCd));
+    }
+    EXPECT_EQ(log.Count("keeps the attack cool-down"), 2);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
