@@ -1,11 +1,34 @@
 #include "battle/core/units/UnitAI.h"
 
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+
 namespace Vek::Module::Battle {
 
 void UnitAI::Search() {
     if (state() == UnitState::DIE || state() == UnitState::WIN) return;
     ++searches;
     state(UnitState::SEARCH);
+}
+
+float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool turn) {
+    isMoving = false;
+    const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    Engine::GameObject* object = GetGameObject();
+    const Engine::Vector3 from = object->Position();
+    const float dx = point.x - from.x;
+    const float dz = point.z - from.z;
+    const float distance = std::sqrt(dx * dx + dz * dz);
+    if (step == 0.0f || distance <= arrive) return 0.0f;
+    const float moved = std::min(speed * step, distance - arrive);
+    if (moved <= 0.0f) return 0.0f;
+    object->SetPosition({from.x + dx / distance * moved, from.y, from.z + dz / distance * moved});
+    if (turn) object->SetLocalEulerAngles({0.0f, std::atan2(dx, dz) * 57.29578f, 0.0f});
+    isMoving = true;
+    return moved;
 }
 
 } // namespace Vek::Module::Battle

@@ -5,6 +5,7 @@
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/units/UnitState.h"
 #include "battle/core/world/FSM.h"
+#include "engine/scene/Vector.h"
 
 namespace Vek::Module::Battle {
 
@@ -23,9 +24,14 @@ public:
     Chess* chess = nullptr;
     Board* board = nullptr;
     int searches = 0; // how often the unit started a search
+    float speed = 0.0f;
+    bool isMoving = false;
 
     // Starts the unit's target search unless it is dead or winning.
     virtual void Search();
+    // Moves straight towards the point by at most speed * the battle step, stopping at
+    // the arrive distance, facing the way when asked; answers the distance moved.
+    float GoTo(Engine::Vector3 point, float arrive, bool turn);
 };
 
 } // namespace Vek::Module::Battle
