@@ -5,8 +5,8 @@
 
 #include "activities/events/EventsInjectables.h"
 #include "battle/core/data/BundleProvider.h"
-#include "battle/core/model/BattleBundleLoad.h"
-#include "battle/core/model/BattleInjectables.h"
+#include "battle/core/service/BattleBundleLoad.h"
+#include "battle/core/service/BattleInjectables.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "flow/FlowServices.h"

@@ -1,4 +1,4 @@
-#include "battle/core/model/BattleInjectables.h"
+#include "battle/core/service/BattleInjectables.h"
 
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/model/BattleModel.h"

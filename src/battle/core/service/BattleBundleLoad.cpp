@@ -1,4 +1,4 @@
-#include "battle/core/model/BattleBundleLoad.h"
+#include "battle/core/service/BattleBundleLoad.h"
 
 #include "battle/core/data/BundleData.h"
 #include "battle/core/data/BundleProvider.h"

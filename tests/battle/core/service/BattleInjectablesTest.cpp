@@ -1,4 +1,4 @@
-#include "battle/core/model/BattleInjectables.h"
+#include "battle/core/service/BattleInjectables.h"
 
 #include "core/startup/ModelCatalog.h"
 #include "engine/inject/TypeRegistry.h"
