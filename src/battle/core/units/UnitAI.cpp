@@ -1,5 +1,6 @@
 #include "battle/core/units/UnitAI.h"
 
+#include "battle/core/units/Behaviors.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "engine/scene/GameObject.h"
@@ -8,10 +9,41 @@
 
 namespace Vek::Module::Battle {
 
+void UnitAI::OnCreate() {
+    FSM2<UnitState>::OnCreate();
+    behaviorMaster = GetGameObject()->GetComponent<BehaviorMaster>();
+    if (behaviorMaster == nullptr) behaviorMaster = GetGameObject()->AddComponent<BehaviorMaster>();
+}
+
 void UnitAI::Search() {
     if (state() == UnitState::DIE || state() == UnitState::WIN) return;
     ++searches;
     state(UnitState::SEARCH);
+    switch (searchType) {
+        case SearchType::FOLLOW:
+            behaviorMaster->Enter<SearchFollow>();
+            break;
+        case SearchType::CHESSBOARD:
+            behaviorMaster->Enter<SearchChessBoard>();
+            break;
+        default:
+            behaviorMaster->Enter<SearchRadar>();
+            break;
+    }
+}
+
+void UnitAI::Idle() { behaviorMaster->Enter<Battle::Idle>(); }
+void UnitAI::Chase() { state(UnitState::CHASE); }
+void UnitAI::Combat() { state(UnitState::COMBAT); }
+
+void UnitAI::MoveTo(Engine::Vector3 position) {
+    moveToPosition = position;
+    behaviorMaster->Enter<Battle::MoveTo>();
+}
+
+void UnitAI::Follow(Engine::GameObject* anchor) {
+    followTransform = anchor;
+    behaviorMaster->Enter<Battle::Follow>();
 }
 
 float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool turn) {

@@ -7,10 +7,17 @@
 #include "battle/core/world/FSM.h"
 #include "engine/scene/Vector.h"
 
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
 namespace Vek::Module::Battle {
 
 class Board;
 class Chess;
+class BehaviorMaster;
 
 class UnitAI : public FSM2<UnitState> {
 public:
@@ -26,12 +33,34 @@ public:
     int searches = 0; // how often the unit started a search
     float speed = 0.0f;
     bool isMoving = false;
+    bool autoIdle = true;
+    std::vector<UnitAI*> enemies;
+    UnitAI* attackTarget = nullptr;
+    int attackRangeRow = 0;
+    int attackRangeCol = 0;
+    double attackCd = 0.0;
+    Engine::GameObject* followTransform = nullptr;
+    Engine::GameObject* formationTransform = nullptr;
+    Engine::Vector3 moveToPosition;
+    BehaviorMaster* behaviorMaster = nullptr;
 
-    // Starts the unit's target search unless it is dead or winning.
+    bool IsAlive() const { return state() != UnitState::DIE; }
+    void Idle();
+    // Entering the chase and the fight belongs to the skill code; the core only marks them.
+    virtual void Chase();
+    virtual void Combat();
+    void MoveTo(Engine::Vector3 position);
+    void Follow(Engine::GameObject* anchor);
+
+    // Starts the unit's target search, by its search kind, unless it is dead or winning.
     virtual void Search();
+
     // Moves straight towards the point by at most speed * the battle step, stopping at
     // the arrive distance, facing the way when asked; answers the distance moved.
     float GoTo(Engine::Vector3 point, float arrive, bool turn);
+
+protected:
+    void OnCreate() override;
 };
 
 } // namespace Vek::Module::Battle

@@ -1,0 +1,73 @@
+#pragma once
+// What a unit does: small behaviour components on the unit's object, one current per
+// layer. The unit's BehaviorMaster makes each kind once, on first use; entering a
+// behaviour exits the current one of its layer. A behaviour that is not current is
+// disabled, so the world does not step it.
+
+#include "battle/core/world/BaseAI.h"
+#include "engine/inject/Signal.h"
+#include "engine/scene/GameObject.h"
+
+#include <typeindex>
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class UnitAI;
+
+enum class BehaviorLayer : int { General = 0, EffectState = 1 };
+
+class Behavior : public BaseAI {
+public:
+    Engine::Signal<Behavior*> OnEnter;
+    Engine::Signal<Behavior*> OnExit;
+    BehaviorLayer layer = BehaviorLayer::General;
+    bool entered = false;
+    bool paused = false;
+    UnitAI* unit = nullptr;
+
+    virtual void Enter();
+    virtual void Exit();
+    virtual void Pause();
+    virtual void Resume();
+
+protected:
+    void OnCreate() override;
+    // The behaviour's own entry and exit work.
+    virtual void HandleEnter() {}
+    virtual void HandleExit() {}
+};
+
+class BehaviorMaster : public Engine::Component {
+public:
+    // The unit's behaviour of kind B, made on first use; entering it replaces the
+    // current behaviour of its layer.
+    template <class B>
+    B* Get() {
+        for (Behavior* behavior : made_)
+            if (auto* found = dynamic_cast<B*>(behavior)) return found;
+        auto* made = GetGameObject()->AddComponent<B>();
+        made->SetEnabled(false);
+        made_.push_back(made);
+        return made;
+    }
+    template <class B>
+    B* Enter() {
+        B* behavior = Get<B>();
+        Enter(*behavior);
+        return behavior;
+    }
+    void Enter(Behavior& behavior);
+    // The exit of a current behaviour clears its layer.
+    void Exited(Behavior& behavior);
+    void ExitLayer(BehaviorLayer layer);
+    Behavior* Current(BehaviorLayer layer) const { return current_[static_cast<int>(layer)]; }
+    void Pause();
+    void Resume();
+
+private:
+    std::vector<Behavior*> made_;
+    Behavior* current_[2] = {nullptr, nullptr};
+};
+
+} // namespace Vek::Module::Battle
