@@ -5,7 +5,7 @@
 #include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/model/BattleTables.h"
 #include "core/InjectItemAttribute.h"
-#include "core/startup/ModelCatalog.h"
+#include "startup/ModelCatalog.h"
 #include "data/config/ConfigManager.h"
 
 namespace Vek::Module::Battle {

@@ -1,6 +1,6 @@
 #include "battle/core/service/BattleInjectables.h"
 
-#include "core/startup/ModelCatalog.h"
+#include "startup/ModelCatalog.h"
 #include "engine/inject/TypeRegistry.h"
 
 #include <gtest/gtest.h>
