@@ -78,7 +78,9 @@ public:
     BoardCoord(int r, int c) : row(r), col(c) {}
     int row = 0;
     int col = 0;
-    friend bool operator==(const BoardCoord& a, const BoardCoord& b) { return a.row == b.row && a.col == b.col; }
+    friend bool operator==(const BoardCoord& a, const BoardCoord& b) {
+        return a.row == b.row && a.col == b.col;
+    }
 };
 
 class EffectEntry : public BattleRecord {

@@ -5,8 +5,8 @@
 #include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/model/BattleTables.h"
 #include "core/InjectItemAttribute.h"
-#include "startup/ModelCatalog.h"
 #include "data/config/ConfigManager.h"
+#include "startup/ModelCatalog.h"
 
 namespace Vek::Module::Battle {
 

@@ -1,7 +1,7 @@
 #include "battle/core/service/BattleInjectables.h"
 
-#include "startup/ModelCatalog.h"
 #include "engine/inject/TypeRegistry.h"
+#include "startup/ModelCatalog.h"
 
 #include <gtest/gtest.h>
 
