@@ -1,14 +1,18 @@
 #include "battle/core/units/Behaviors.h"
 
+#include "battle/core/units/Avatar.h"
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Chess.h"
+#include "battle/core/units/HeroAI.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 namespace Vek::Module::Battle {
 
@@ -195,6 +199,133 @@ void SearchChessBoard::MoveToCoord(const BoardCoord& coord) {
     chess->state = ChessState::MOVE;
     unit->MoveTo(board->CoordToPosition(coord));
     unit->attackCd = 0.1;
+}
+
+} // namespace Vek::Module::Battle
+
+namespace Vek::Module::Battle {
+
+namespace {
+Avatar* AvatarOf(const Engine::GameObject& object) { return object.GetComponentInChildren<Avatar>(true); }
+float EngineStep() { return BattleUtility::battleTime ? BattleUtility::battleTime->engineDeltaTime() : 0.0f; }
+float BattleStep() { return BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f; }
+} // namespace
+
+void Die::HandleEnter() {
+    if (auto* hero = dynamic_cast<HeroAI*>(unit); hero != nullptr && hero->summonBy != nullptr)
+        Core::Debugger::LogError("Summoned unit can't die!!!");
+    Avatar* avatar = AvatarOf(*GetGameObject());
+    if (BattleUtility::LogicOnly) {
+        if (avatar != nullptr) avatar->FadeOut(0.0f, isDisableRender);
+        SetEnabled(false);
+        return;
+    }
+    state = Delay;
+    delayCd = delayCdMax;
+    unit->isDying = true;
+    SetEnabled(true);
+}
+
+void Die::DoUpdate() {
+    const float dt = EngineStep();
+    if (state == Delay) {
+        delayCd -= dt;
+        if (delayCd > 0.0f) return;
+        delayCd = 0.0f;
+        state = Fading;
+        fadeCd = fadeCdMax;
+        if (Avatar* avatar = AvatarOf(*GetGameObject())) avatar->FadeOut(fadeCdMax, isDisableRender);
+        unit->AfterDie.Dispatch(unit);
+    } else if (state == Fading) {
+        fadeCd -= dt;
+        if (fadeCd > 0.0f) return;
+        state = Dead;
+        fadeCd = 0.0f;
+        Exit();
+    }
+}
+
+void Die::HandleExit() {
+    unit->isDying = false;
+    state = Idle;
+}
+
+Avatar* HitBack::avatar() const { return AvatarOf(*GetGameObject()); }
+
+void HitBack::HandleEnter() {
+    Engine::GameObject* object = GetGameObject();
+    launchPosition = object->Position();
+    const float yaw = object->LocalEulerAngles().y / 57.29578f;
+    forward = {std::sin(yaw), 0.0f, std::cos(yaw)};
+    Throw();
+    isStopMoving = false;
+    if (Avatar* shown = avatar()) shown->SetAction("hitback");
+}
+
+void HitBack::Throw() {
+    Engine::Vector3 d = forward;
+    if (distance >= 0.3f) {
+        d = launchPosition;
+        if (caster != nullptr) d = launchPosition - caster->GetGameObject()->Position();
+    }
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    // The cosines of the angles to the x and z axes; a right angle gives no offset.
+    const float cosA = length > 0.0f ? d.x / length : 0.0f;
+    const float cosB = length > 0.0f ? d.z / length : 0.0f;
+    targetPosition = {launchPosition.x + distance * cosA, 0.0f, launchPosition.z + distance * cosB};
+    const Engine::Vector3 p = GetGameObject()->Position();
+    const Engine::Vector3 gap = targetPosition - p;
+    const float span = std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z);
+    const float t = std::sqrt(2.0f * 0.1339746f * span / 40.0f);
+    velocity = {gap.x / (2.0f * t), 40.0f * t, gap.z / (2.0f * t)};
+}
+
+void HitBack::DoUpdate() {
+    const float dt = BattleStep();
+    Engine::GameObject* object = GetGameObject();
+    if (!isStopMoving) {
+        const Engine::Vector3 at = object->Position();
+        if (at.y < targetPosition.y && velocity.y <= 0.0f) {
+            isStopMoving = true;
+            if (!BattleUtility::LogicOnly)
+                if (Avatar* shown = avatar()) {
+                    static std::mt19937 pose{std::random_device{}()};
+                    shown->GetGameObject()->SetLocalEulerAngles(
+                        {0.0f, static_cast<float>(pose() % 360u), 0.0f});
+                }
+            return;
+        }
+        if (std::isnan(velocity.x)) return;
+        object->SetPosition(at + velocity * dt);
+        velocity.y -= 40.0f * dt;
+        return;
+    }
+    Landed();
+}
+
+void HitBack::Landed() {
+    Avatar* shown = avatar();
+    if (isDie) {
+        if (shown != nullptr) shown->SetAction("down");
+        unit->state(UnitState::DIE);
+        auto* dying = unit->behaviorMaster->Get<Die>();
+        dying->isDisableRender = isDisableRender;
+        isDie = false;
+        Exit();
+        unit->behaviorMaster->Enter(*dying);
+        return;
+    }
+    if (DownDuration > 0.0f) {
+        DownDuration -= BattleStep();
+        if (shown != nullptr) shown->SetAction("down");
+        return;
+    }
+    if (shown == nullptr || shown->action == "stun" || shown->action == "up") return;
+    shown->SetAction("up");
+    if (upListener_ == 0)
+        upListener_ = shown->OnActionComplete.AddListener([shown](const std::string& done) {
+            if (done == "up") shown->SetAction("stun");
+        });
 }
 
 } // namespace Vek::Module::Battle

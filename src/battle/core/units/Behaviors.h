@@ -4,6 +4,7 @@
 
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/units/Behavior.h"
+#include "engine/scene/Vector.h"
 
 namespace Vek::Module::Battle {
 
@@ -31,6 +32,56 @@ public:
 protected:
     void HandleEnter() override;
     void HandleExit() override;
+};
+
+class Avatar;
+
+// Dying: a delay and a fade in engine frame time, then the after-death event; headless,
+// the avatar is gone at once and no event follows.
+class Die : public Behavior {
+public:
+    enum State { Idle = 0, Delay = 1, Fading = 2, Dead = 3 };
+    State state = Idle;
+    float fadeCd = 0.0f;
+    float fadeCdMax = 1.5f;
+    float delayCd = 1.2f;
+    float delayCdMax = 1.2f;
+    bool isDisableRender = false;
+
+    void DoUpdate() override;
+
+protected:
+    void HandleEnter() override;
+    void HandleExit() override;
+};
+
+// A knock-back throw on an arc under a gravity of 40. The landing pose's random turn
+// is presentation: it turns the avatar's object only, and only in a shown battle, so
+// the unit's facing (what the simulation reads) is the same shown, headless and replayed.
+class HitBack : public Behavior {
+public:
+    float distance = 1.0f;
+    float speed = 6.0f;
+    Engine::Vector3 launchPosition;
+    Engine::Vector3 targetPosition;
+    Engine::Vector3 velocity;
+    UnitAI* caster = nullptr;
+    bool isStopMoving = false;
+    Engine::Vector3 forward;
+    bool isDie = false;
+    float DownDuration = 0.1f;
+    bool isDisableRender = false;
+
+    void DoUpdate() override;
+
+protected:
+    void HandleEnter() override;
+
+private:
+    void Throw();
+    void Landed();
+    Avatar* avatar() const;
+    int upListener_ = 0;
 };
 
 class SearchRadar : public Behavior {

@@ -41,6 +41,11 @@ void UnitAI::MoveTo(Engine::Vector3 position) {
     behaviorMaster->Enter<Battle::MoveTo>();
 }
 
+void UnitAI::Die() {
+    state(UnitState::DIE);
+    behaviorMaster->Enter<Battle::Die>();
+}
+
 void UnitAI::Follow(Engine::GameObject* anchor) {
     followTransform = anchor;
     behaviorMaster->Enter<Battle::Follow>();

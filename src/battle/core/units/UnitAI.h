@@ -5,6 +5,7 @@
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/units/UnitState.h"
 #include "battle/core/world/FSM.h"
+#include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Engine::GameObject* formationTransform = nullptr;
     Engine::Vector3 moveToPosition;
     BehaviorMaster* behaviorMaster = nullptr;
+    bool isDying = false;
+    Engine::Signal<UnitAI*> AfterDie;
 
     bool IsAlive() const { return state() != UnitState::DIE; }
     void Idle();
@@ -51,6 +54,8 @@ public:
     virtual void Combat();
     void MoveTo(Engine::Vector3 position);
     void Follow(Engine::GameObject* anchor);
+    // Marks the unit dead and enters its dying.
+    void Die();
 
     // Starts the unit's target search, by its search kind, unless it is dead or winning.
     virtual void Search();

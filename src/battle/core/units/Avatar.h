@@ -1,0 +1,27 @@
+#pragma once
+// The least form of a unit's sprite-sheet avatar that the battle core drives: the
+// current action, fading and the completion of an action. It sits on its own child
+// object, so turning the picture never turns the unit. The battle presentation draws it.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Vek::Module::Battle {
+
+class Avatar : public Engine::Component {
+public:
+    std::string action;
+    float alpha = 1.0f;
+    bool rendererOn = true;
+    Engine::Signal<std::string> OnActionComplete;
+
+    void SetAction(std::string name) { action = std::move(name); }
+    void FadeOut(float time, bool disable);
+    void FadeIn(float time);
+    // The current action played to its end (the presentation calls it).
+    void CompleteAction() { OnActionComplete.Dispatch(action); }
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,106 @@
+// Dying and the knock-back: engine-time delays shown, nothing headless; the landing
+// pose is presentation and leaves the unit's own facing alone.
+
+#include "../world/TestStepper.h"
+
+#include "battle/core/units/Avatar.h"
+#include "battle/core/units/Behaviors.h"
+#include "battle/core/units/UnitAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class KnockBackTest : public ::testing::Test {
+protected:
+    KnockBackTest() {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        clock->engineFrameTime = [] { return 0.1f; };
+        clock->ResetTimeStamp();
+        BattleUtility::battleTime = clock;
+    }
+    ~KnockBackTest() override {
+        BattleUtility::battleTime = nullptr;
+        BattleUtility::LogicOnly = false;
+    }
+
+    UnitAI* Unit(float yaw) {
+        Engine::GameObject* object = Engine::GameObject::Create("unit");
+        object->SetLocalEulerAngles({0.0f, yaw, 0.0f});
+        auto* unit = object->AddComponent<UnitAI>();
+        Engine::GameObject::Create("avatar", object)->AddComponent<Avatar>();
+        return unit;
+    }
+
+    Engine::Scene scene;
+    Testing::TestStepper stepper;
+    BattleTime* clock = nullptr;
+};
+
+TEST_F(KnockBackTest, AShortThrowFollowsTheUnitsOwnFacing) {
+    UnitAI* unit = Unit(90.0f);
+    auto* throwBack = unit->behaviorMaster->Get<HitBack>();
+    throwBack->distance = 0.2f;
+    unit->behaviorMaster->Enter(*throwBack);
+    EXPECT_NEAR(throwBack->targetPosition.x, 0.2f, 1e-6f);
+    EXPECT_NEAR(throwBack->targetPosition.z, 0.0f, 1e-6f);
+}
+
+// The unit's positions through a knock-back thrown away from the origin.
+std::vector<Engine::Vector3> Throw(UnitAI* unit, int steps, Testing::TestStepper& stepper) {
+    auto* throwBack = unit->behaviorMaster->Get<HitBack>();
+    throwBack->distance = 2.0f;
+    unit->GetGameObject()->SetPosition({1.0f, 0.0f, 1.0f});
+    unit->behaviorMaster->Enter(*throwBack);
+    std::vector<Engine::Vector3> path;
+    for (int i = 0; i < steps; ++i) {
+        stepper.Step();
+        path.push_back(unit->GetGameObject()->Position());
+    }
+    return path;
+}
+
+TEST_F(KnockBackTest, TheLandingPoseTurnsTheAvatarOnlyAndOnlyWhenShown) {
+    std::vector<Engine::Vector3> paths[2];
+    for (bool headless : {true, false}) {
+        BattleUtility::LogicOnly = headless;
+        UnitAI* unit = Unit(30.0f);
+        paths[headless ? 0 : 1] = Throw(unit, 60, stepper);
+        EXPECT_TRUE(unit->behaviorMaster->Get<HitBack>()->isStopMoving) << "landed";
+        EXPECT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 30.0f) << "the unit keeps its facing";
+        Engine::Object::DestroyImmediate(unit->GetGameObject());
+    }
+    EXPECT_EQ(paths[0], paths[1]);
+}
+
+TEST_F(KnockBackTest, DyingRaisesItsEventOnlyInAShownBattle) {
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless);
+        BattleUtility::LogicOnly = headless;
+        UnitAI* unit = Unit(0.0f);
+        int afterDie = 0;
+        unit->AfterDie.AddListener([&](UnitAI*) { ++afterDie; });
+        unit->Die();
+        auto* dying = unit->behaviorMaster->Get<Die>();
+        stepper.Steps(11); // 1.1 s of engine time
+        EXPECT_EQ(afterDie, 0);
+        stepper.Steps(2);
+        EXPECT_EQ(afterDie, headless ? 0 : 1);
+        EXPECT_EQ(unit->isDying, !headless);
+        stepper.Steps(16);
+        EXPECT_EQ(dying->entered, headless) << "the fade of 1.5 s has ended the shown dying";
+        EXPECT_FALSE(unit->isDying);
+        EXPECT_EQ(unit->GetGameObject()->GetComponentInChildren<Avatar>()->alpha, 0.0f);
+        Engine::Object::DestroyImmediate(unit->GetGameObject());
+    }
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
