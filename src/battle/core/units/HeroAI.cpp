@@ -2,6 +2,7 @@
 
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/Chess.h"
+#include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
@@ -69,6 +70,19 @@ void HeroAI::ResetAttackCdMax() {
     const double recordMax = unitData ? unitData->attackCdMax : 0.0;
     attackCdMax = recordMax / (speed / 100.0);
     if (attackCd > 0.0) attackCd = fraction * attackCdMax;
+}
+
+bool HeroAI::Attack(UnitAI* target) {
+    if (attackCd > 0.0 || (attackAIBase != nullptr && attackAIBase->IsRunning())) return false;
+    if (attackAIBase == nullptr) {
+        attackAIBase = GetGameObject()->AddComponent<SkillAI>();
+        attackAIBase->caster = this;
+        attackAIBase->skillData = unitData ? unitData->attackData : nullptr;
+    }
+    attackAIBase->Begin(target);
+    attackCd = attackCdMax;
+    ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
+    return true;
 }
 
 HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy) {

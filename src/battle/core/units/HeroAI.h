@@ -17,6 +17,7 @@ class GameObject;
 namespace Vek::Module::Battle {
 
 class HeroData;
+class SkillAI;
 
 class HeroAI : public UnitAI {
 public:
@@ -33,7 +34,6 @@ public:
     double energyMax = 0.0;
     float mpTimer = 0.0f;
     float getMpTimer = 0.0f;
-    double attackCd = 0.0;
     double attackCdMax = 0.0;
     // Hundredths: the least factor of a gauge gain (constant 1607 of the constant table).
     int gaugeFloor = 0;
@@ -53,6 +53,12 @@ public:
     // The cool-down from the record's and the attack speed; a speed of 0 or less keeps
     // the previous maximum (and is logged) rather than dividing by it.
     void ResetAttackCdMax();
+    // The basic attack: nothing while the cool-down runs or a strike is under way;
+    // otherwise the attack starts on the target, the cool-down restarts and the gauge
+    // gains the record's gain per attack. Answers whether it attacked.
+    bool Attack(UnitAI* target);
+    SkillAI* attackAIBase = nullptr;
+
     // A copy on another object, sharing the attributes, board and record.
     HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy);
 };

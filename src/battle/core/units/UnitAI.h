@@ -45,6 +45,8 @@ public:
     Engine::Vector3 moveToPosition;
     BehaviorMaster* behaviorMaster = nullptr;
     bool isDying = false;
+    double damage = 0.0;
+    double dodge = 0.0; // the chance that a strike on the unit misses
     Engine::Signal<UnitAI*> AfterDie;
 
     bool IsAlive() const { return state() != UnitState::DIE; }

@@ -1,0 +1,52 @@
+#include "battle/core/units/SkillAI.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/UnitAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+
+namespace Vek::Module::Battle {
+
+void SkillAI::Begin(UnitAI* on) {
+    target = on;
+    state(SkillState::PRE);
+}
+
+void SkillAI::OnStateChange() {
+    const SkillData* record = skillData;
+    switch (state()) {
+        case SkillState::PRE:
+            timer_ = record ? record->tAtkPre : 0.0f;
+            break;
+        case SkillState::HOLD:
+            Strike();
+            timer_ = record ? record->tAtkHold : 0.0f;
+            break;
+        case SkillState::POST:
+            timer_ = record ? record->tAtkPost : 0.0f;
+            break;
+        case SkillState::COMPLETE:
+            OnComplete.Dispatch(this);
+            break;
+        default:
+            break;
+    }
+}
+
+void SkillAI::OnStateUpdate() {
+    if (!IsRunning()) return;
+    timer_ -= BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    if (timer_ > 0.0f) return;
+    state(static_cast<SkillState>(static_cast<int>(state()) + 1));
+}
+
+void SkillAI::Strike() {
+    if (caster == nullptr || target == nullptr || !target->IsAlive()) return;
+    // Every strike rolls, dodged or not, so the generator's sequence does not depend on the outcome.
+    const bool dodged = BattleUtility::RandomDouble() < static_cast<float>(target->dodge);
+    if (dodged) return;
+    target->hp -= caster->damage;
+    if (target->hp <= 0.0) target->Die();
+}
+
+} // namespace Vek::Module::Battle

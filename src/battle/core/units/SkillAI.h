@@ -1,0 +1,38 @@
+#pragma once
+// The least form of a skill cast the battle core needs: a basic attack that winds up,
+// strikes and recovers over the phase durations of its record, the strike taking the
+// caster's damage off the target unless the target dodges (a roll of the battle's
+// generator). The skill code completes it with deliveries, areas and effects.
+
+#include "battle/core/world/FSM.h"
+#include "engine/inject/Signal.h"
+
+namespace Vek::Module::Battle {
+
+class SkillData;
+class UnitAI;
+
+enum class SkillState : int { IDLE = 0, PRE = 1, HOLD = 2, POST = 3, COMPLETE = 4 };
+
+class SkillAI : public FSM<SkillState> {
+public:
+    const SkillData* skillData = nullptr;
+    UnitAI* caster = nullptr;
+    UnitAI* target = nullptr;
+    bool isAttack = true;
+    Engine::Signal<SkillAI*> OnComplete;
+
+    // Starts the cast on the target.
+    void Begin(UnitAI* on);
+    bool IsRunning() const { return state() != SkillState::IDLE && state() != SkillState::COMPLETE; }
+
+protected:
+    void OnStateChange() override;
+    void OnStateUpdate() override;
+
+private:
+    void Strike();
+    float timer_ = 0.0f;
+};
+
+} // namespace Vek::Module::Battle
