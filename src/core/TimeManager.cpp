@@ -1,6 +1,7 @@
 #include "core/TimeManager.h"
 
 #include "core/Debugger.h"
+#include "core/FlowIds.h"
 #include "engine/log/EngineLog.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
@@ -202,10 +203,10 @@ void TimeManager::OnApplicationPause(bool paused) {
     // Written straight to the engine's log: the pause must show even with the switches off.
     Engine::EngineLog::Write(Engine::LogType::Info, paused ? "OnApplicationPause true" : "OnApplicationPause false");
     if (paused) {
-        if (flowEvent) flowEvent(8);
+        if (flowEvent) flowEvent(EventID::Game_Pause);
         _gameTimer.Pause();
     } else if (flowEvent) {
-        flowEvent(6);
+        flowEvent(EventID::Game_Recover);
     }
     if (sdkPauseNotice) sdkPauseNotice(paused);
     if (gamePauseSignal) gamePauseSignal(paused);

@@ -83,7 +83,7 @@ public:
     void SetDailyRequestSender(IDailyRequestSender* sender) { _daily = sender; }
     DataSignal passday;
     DataSignal vipDataChange;
-    std::function<void(int eventId)> flowEvent;      // game flow's HandleEvent (8 pause, 6 resume)
+    std::function<void(int eventId)> flowEvent;      // game flow's HandleEvent (Game_Pause, Game_Recover)
     std::function<void(bool paused)> sdkPauseNotice; // the SDK's stop / resume notices
     std::function<void(bool paused)> gamePauseSignal;
 

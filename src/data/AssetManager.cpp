@@ -202,10 +202,10 @@ StepRoutine AssetManager::LoadAssetInfo(bool optionWanted)
         break;
     default: {
         auto url = ListUrl(ver_);
-        for (int attempt = 0; url && attempt < LIST_TRIES && !updateBytes; ++attempt) {
+        for (int attempt = 0; url && attempt < kListTries && !updateBytes; ++attempt) {
             std::unique_ptr<Engine::IHttpRequest> request = env_.http->Get(*url);
             double sent = Now();
-            WaitFor wait1{[&] { return request->IsDone() || Now() - sent >= LIST_TRY_SECONDS; }};
+            WaitFor wait1{[&] { return request->IsDone() || Now() - sent >= kListTrySeconds; }};
             co_await wait1;
             std::string error = request->IsDone() ? ListReplyError(*request) : "request timeout";
             if (error.empty()) {
@@ -237,7 +237,7 @@ StepRoutine AssetManager::LoadAssetInfo(bool optionWanted)
         } else if (url) {
             std::unique_ptr<Engine::IHttpRequest> request = env_.http->Get(*url);
             double sent = Now();
-            WaitFor wait2{[&] { return request->IsDone() || Now() - sent > LIST_TRY_SECONDS; }};
+            WaitFor wait2{[&] { return request->IsDone() || Now() - sent > kListTrySeconds; }};
             co_await wait2;
             // A reply that completed cleanly counts even when the frame that sees it comes late.
             std::string error = request->IsDone() ? ListReplyError(*request) : "request timeout";
@@ -373,9 +373,9 @@ StepRoutine AssetManager::CoDownloadUpdates()
             auto url = GetBundleUrl(ver_, info->url, info->ver).value_or("");
             DataLog::Info("CoDownloadUpdates url = " + url);
             bool installed = false;
-            for (int attempt = 0; attempt < DOWNLOAD_ATTEMPTS && !installed; ++attempt) {
+            for (int attempt = 0; attempt < kDownloadAttempts && !installed; ++attempt) {
                 if (attempt > 0) {
-                    double resumeAt = Now() + DOWNLOAD_RETRY_PAUSE;
+                    double resumeAt = Now() + kDownloadRetryPause;
                     WaitFor wait3{[&] { return Now() >= resumeAt; }};
                     co_await wait3;
                 }

@@ -70,10 +70,10 @@ public:
     static constexpr int MAX_ASYNC_COUNT = 2;
     static constexpr float BUNDLE_CHECK_SPAN = 5.0f;
     static constexpr float BUNDLE_LIFETIME = 15.0f;
-    static constexpr int LIST_TRIES = 3;
-    static constexpr double LIST_TRY_SECONDS = 5.0;
-    static constexpr int DOWNLOAD_ATTEMPTS = 3;
-    static constexpr double DOWNLOAD_RETRY_PAUSE = 0.5;
+    static constexpr int kListTries = 3;
+    static constexpr double kListTrySeconds = 5.0;
+    static constexpr int kDownloadAttempts = 3;
+    static constexpr double kDownloadRetryPause = 0.5;
 
     enum Status {
         ST_None = 0,

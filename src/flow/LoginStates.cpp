@@ -8,6 +8,7 @@
 #include "flow/FlowStates.h"
 #include "flow/ServerAddress.h"
 #include "flow/ServiceState.h"
+#include "platform/PlatformManager.h"
 
 #include <map>
 
@@ -17,8 +18,9 @@ namespace {
 using S = StateID;
 using E = EventID;
 
-constexpr int CS_Get = 0, CS_OK = 1, CS_Error = 2, CS_ReLogin = 3;
-constexpr int BS_OK = 2, BS_ERROR = 3;
+// The platform's status values, by their names.
+constexpr int CS_OK = PlatformManager::CS_OK, CS_Error = PlatformManager::CS_Error, CS_ReLogin = PlatformManager::CS_ReLogin;
+constexpr int BS_OK = PlatformManager::BS_OK, BS_ERROR = PlatformManager::BS_ERROR;
 constexpr int kTextBound1 = 590, kTextBound2 = 591, kTextBoundSuccess = 592, kTextMisc = 585;
 
 bool LoggedIn(const std::shared_ptr<Acc>& account) { return account && account->status == Acc::LoggedIn; }

@@ -4,18 +4,22 @@
 #include "core/FlowIds.h"
 #include "core/FlowSession.h"
 #include "core/FlowStateClass.h"
+#include "data/AssetManager.h"
 #include "flow/FlowStates.h"
 #include "flow/ServiceState.h"
+#include "platform/PlatformManager.h"
 
 namespace Vek::Core {
 namespace {
 
 using S = StateID;
 
-constexpr int IS_OK = 2, IS_ERROR = 3;
-constexpr int LIS_OK = 2, LIS_ERROR = 3, LIS_UPDATE = 4;
-constexpr int VS_Major = 1, VS_Minor = 2, VS_None = 3;
-constexpr int ST_InitListOK = 2, ST_InitListError = 3, ST_DownloadUpdateOK = 5, ST_DownloadUpdateError = 6;
+// The platform's and the asset manager's status values, by their names.
+constexpr int IS_OK = PlatformManager::IS_OK, IS_ERROR = PlatformManager::IS_ERROR;
+constexpr int LIS_OK = PlatformManager::LIS_OK, LIS_ERROR = PlatformManager::LIS_ERROR, LIS_UPDATE = PlatformManager::LIS_UPDATE;
+constexpr int VS_Major = PlatformManager::VS_Major, VS_Minor = PlatformManager::VS_Minor, VS_None = PlatformManager::VS_None;
+constexpr int ST_InitListOK = AssetManager::ST_InitListOK, ST_InitListError = AssetManager::ST_InitListError,
+              ST_DownloadUpdateOK = AssetManager::ST_DownloadUpdateOK, ST_DownloadUpdateError = AssetManager::ST_DownloadUpdateError;
 constexpr int kMinorRevisionChange = 2;
 constexpr int kTextAssetList = 1, kTextInitData = 2, kTextServerList = 3, kTextVersionCheck = 145,
               kTextDownloading = 305;

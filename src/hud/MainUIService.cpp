@@ -10,6 +10,7 @@
 #include "proto/S_Player_Stamina_0x22.h"
 #include "ui/framework/MenuConfigTable.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "hud/MenuButtonCell.h"
 #include "widgets/controls/CommonMenuButton.h"
@@ -136,7 +137,7 @@ void MainUIService::onPlayerStaminaBuy(const Core::PB::S_Player_StaminaBuy_0x23&
         model_->buyStamina_currentBuyCount = 1;
         if (buyStaminaUpdateSignal) buyStaminaUpdateSignal->Dispatch();
     }
-    if (menuManager && menuManager->CheckMenuVisible(kBuyStaminaMenu)) menuManager->CloseMenu(kBuyStaminaMenu);
+    if (menuManager && menuManager->CheckMenuVisible(UI::MenuId(UI::MenuType::BuyStamina))) menuManager->CloseMenu(UI::MenuType::BuyStamina);
 }
 
 void MainUIService::OnPassDay(const std::vector<std::uint64_t>& counters) {
@@ -186,7 +187,7 @@ Engine::GameObject* MainUIService::CreateMenuButtonCell(std::int32_t menuId, con
 
 void MainUIService::SetMainUIActive(bool isShow) {
     if (!menuManager) return;
-    if (UI::Window* hud = menuManager->GetWindow(kMainUIMenu)) hud->GetGameObject()->SetActive(isShow);
+    if (UI::Window* hud = menuManager->GetWindow(UI::MenuId(UI::MenuType::MainUI))) hud->GetGameObject()->SetActive(isShow);
 }
 
 } // namespace Vek::Module::MainUI

@@ -36,8 +36,6 @@ namespace Vek::Module::MainUI {
 
 class MainUIService : public Core::IModel {
 public:
-    static constexpr std::int32_t kMainUIMenu = 4;
-    static constexpr std::int32_t kBuyStaminaMenu = 49;
     // Constants: stamina per purchase, the stamina up to which it regains, stamina per
     // regain step and seconds per step.
     static constexpr std::int32_t kStaminaUnitConst = 18;

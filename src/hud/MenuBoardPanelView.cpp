@@ -12,6 +12,7 @@
 #include "hud/MainUIService.h"
 #include "hud/MenuButtonCell.h"
 #include "hud/SpeedChat.h"
+#include "ui/framework/MenuType.h"
 
 #include <algorithm>
 
@@ -157,7 +158,7 @@ void MenuBoardPanelView::MakeAllCells() {
 
 bool MenuBoardPanelView::MayShow(std::int32_t menuId) const {
     auto flag = [](const std::function<bool()>& f) { return f && f(); };
-    if (menuId == kAdviceMenu) return flag(adviceIsShowMenuButton);
+    if (menuId == UI::MenuId(UI::MenuType::Advice)) return flag(adviceIsShowMenuButton);
     if (menuId == kAnniversaryMenu) return flag(anniversaryIsShowMenuButton);
     if (menuId == kAnniversaryWTMenu) return flag(anniversaryIsShowWTMenuButton);
     return true;
@@ -174,7 +175,7 @@ void MenuBoardPanelView::UpdateView(const std::optional<std::vector<std::int32_t
     for (MenuButtonCell* cell : allCells_) cell->GetGameObject()->SetActive(false);
     if (hideButton_) hideButton_->SetActive(false);
 
-    const bool chat = ids && std::find(ids->begin(), ids->end(), kChatMenu) != ids->end();
+    const bool chat = ids && std::find(ids->begin(), ids->end(), UI::MenuId(UI::MenuType::Chat)) != ids->end();
     ShowChatStrip(chat);
     if (!ids || ids->empty()) return;
 

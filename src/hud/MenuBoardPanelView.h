@@ -41,8 +41,6 @@ struct SpeedChatMessage {
 
 class MenuBoardPanelView : public Engine::CloneableComponent<MenuBoardPanelView, UI::MView> {
 public:
-    static constexpr std::int32_t kChatMenu = 32;
-    static constexpr std::int32_t kAdviceMenu = 202;
     static constexpr std::int32_t kAnniversaryMenu = 755;
     static constexpr std::int32_t kAnniversaryWTMenu = 815;
     static constexpr int kWorldChannel = 0;

@@ -13,6 +13,7 @@
 #include "ui/framework/MenuManager.h"
 #include "hud/HudServices.h"
 #include "hud/MainUIService.h"
+#include "ui/framework/MenuType.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TimeToString.h"
 #include "ui/util/ColorUtil.h"
@@ -85,8 +86,8 @@ void MoneyCell::OnClick() {
     Core::Debugger::Log("OnClick");
     UI::MenuManager* menus = services ? services->menuManager : nullptr;
     if (menus == nullptr) return;
-    if (cType_ == Core::CurrencyType::Stamina) menus->OpenMenu(kBuyStaminaMenu);
-    else if (cType_ == Core::CurrencyType::Gold && services->isOpenTopup && services->isOpenTopup()) menus->OpenMenu(kVipMenu);
+    if (cType_ == Core::CurrencyType::Stamina) menus->OpenMenu(UI::MenuType::BuyStamina);
+    else if (cType_ == Core::CurrencyType::Gold && services->isOpenTopup && services->isOpenTopup()) menus->OpenMenu(UI::MenuType::VIP);
 }
 
 void MoneyCell::OnPress(bool isDown) {

@@ -31,8 +31,6 @@ std::string StaminaTipText(std::uint32_t hadBuyCount, std::int32_t maxBuyCount, 
 class MoneyCell : public Engine::CloneableComponent<MoneyCell, UI::MView> {
 public:
     static constexpr float kGapTime = 0.2f;
-    static constexpr std::int32_t kBuyStaminaMenu = 49;
-    static constexpr std::int32_t kVipMenu = 28;
     static constexpr const char* kBgPath = "Bg";
     static constexpr const char* kIconPath = "Icon";
     static constexpr const char* kCountPath = "Count";

@@ -10,6 +10,7 @@
 #include "player/account/UserSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "hud/HudServices.h"
+#include "ui/framework/MenuType.h"
 #include "ui/text/StringUtils.h"
 
 namespace Vek::Module::MainUI {
@@ -73,10 +74,10 @@ void MoneyItemView::OnClick() {
         if (services->openVipPanel) services->openVipPanel();
         break;
     case CurrencyType::SoulGem:
-        if (menus) menus->OpenMenu(kBuyGemMenu);
+        if (menus) menus->OpenMenu(UI::MenuType::HeoGrogBuyGem);
         break;
     case CurrencyType::Stamina:
-        if (menus) menus->OpenMenu(kBuyStaminaMenu);
+        if (menus) menus->OpenMenu(UI::MenuType::BuyStamina);
         break;
     default: break;
     }

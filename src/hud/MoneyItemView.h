@@ -25,8 +25,6 @@ struct HudServices;
 class MoneyItemView : public Engine::CloneableComponent<MoneyItemView, UI::MView> {
 public:
     static constexpr float kGapTime = 0.2f;
-    static constexpr std::int32_t kBuyStaminaMenu = 49;
-    static constexpr std::int32_t kBuyGemMenu = 771;
     static constexpr const char* kCountPath = "Count";
     static constexpr const char* kTipsPath = "Tips";
 

@@ -7,6 +7,7 @@
 #include "player/account/UserSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "hud/HudServices.h"
+#include "ui/framework/MenuType.h"
 #include "widgets/icons/UIImage.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void UserBoardPanelView::OnDestroy() {
 }
 
 void UserBoardPanelView::OnHeadIconClick() {
-    if (services && services->menuManager) services->menuManager->OpenMenu(kLordInfoMenu);
+    if (services && services->menuManager) services->menuManager->OpenMenu(UI::MenuType::LordInfo);
 }
 
 UserBoardPanelMediator::UserBoardPanelMediator(UserBoardPanelView& view, HudServices& services)

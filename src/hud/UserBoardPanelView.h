@@ -26,7 +26,6 @@ class UserBoardPanelMediator;
 
 class UserBoardPanelView : public Engine::CloneableComponent<UserBoardPanelView, UI::MView> {
 public:
-    static constexpr std::int32_t kLordInfoMenu = 92;
     static constexpr const char* kHeadPath = "Head";
     static constexpr const char* kLevelPath = "Level";
     static constexpr const char* kVipLevelPath = "Vip/Label";

@@ -16,6 +16,7 @@
 #include "proto/C_User_Register_0x02.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_Register_0x02.h"
+#include "ui/framework/MenuType.h"
 
 namespace Vek::Core {
 
@@ -69,7 +70,7 @@ void CreateRoleService::Cleanup() {
 
 void CreateRoleService::onLogin(const PB::S_User_Login_0x01& message) {
     if (message.result == kNoRoleYet) {
-        if (openMenu) openMenu(kCreateRoleMenu);
+        if (openMenu) openMenu(Module::UI::MenuId(Module::UI::MenuType::CreateRole));
     } else if (message.result == kRoleExists) {
         Debugger::Log("CreateRoleService OnLogin time : " + ModuleRoot::SinceStartup());
         gameLoginOKSignal->Dispatch();

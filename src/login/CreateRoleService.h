@@ -32,8 +32,6 @@ class S_User_Register_0x02;
 
 class CreateRoleService : public IModel {
 public:
-    static constexpr int kCreateRoleMenu = 3;
-
     CreateRoleService();
     ~CreateRoleService() override;
 

@@ -1,6 +1,7 @@
 #include "login/LoginService.h"
 
 #include "core/Debugger.h"
+#include "core/FlowIds.h"
 #include "core/GameFlow.h"
 #include "data/AssetManager.h"
 #include "engine/inject/Injector.h"
@@ -18,6 +19,7 @@
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_ReLogin_0x03.h"
 #include "proto/S_User_Register_0x02.h"
+#include "ui/framework/MenuType.h"
 
 #include <algorithm>
 #include <exception>
@@ -175,7 +177,7 @@ void LoginService::OnUserRelogin(const PB::S_User_ReLogin_0x03& message) {
 void LoginService::OnUserKick(const PB::S_User_Kick_0x04& message) {
     lstatus = LS_None;
     errorCode = int(message.type);
-    if (flowEvent) flowEvent(kGameKickEvent);
+    if (flowEvent) flowEvent(EventID::Game_Kick);
 }
 
 void LoginService::OnUserRegister(const PB::S_User_Register_0x02& message) {
@@ -222,11 +224,11 @@ void LoginService::SendInfo() {
 }
 
 void LoginService::CallOpenView() {
-    if (openMenu) openMenu(kUserAgreementMenu);
+    if (openMenu) openMenu(Module::UI::MenuId(Module::UI::MenuType::Agreement));
 }
 
 void LoginService::CallUpdateAgreementView() {
-    if (openMenu) openMenu(kAgreementUpdateMenu);
+    if (openMenu) openMenu(Module::UI::MenuId(Module::UI::MenuType::AgreementUpdate));
 }
 
 } // namespace Vek::Core

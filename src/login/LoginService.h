@@ -39,10 +39,6 @@ public:
     // The game channel ids the servers know are the native ids offset by this.
     static constexpr std::uint32_t kChannelOffset = 0x10000;
     static constexpr const char* kVersionPrefix = "#@@@";
-    static constexpr int kUserAgreementMenu = 187;
-    static constexpr int kAgreementUpdateMenu = 189;
-    // The flow event of a kick.
-    static constexpr int kGameKickEvent = 13;
 
     LoginService();
     ~LoginService() override;

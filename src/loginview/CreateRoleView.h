@@ -21,7 +21,6 @@ class ViewToggle;
 
 class CreateRoleView : public Engine::CloneableComponent<CreateRoleView, Module::UI::Window> {
 public:
-    static constexpr int kMenuId = 3;
     static constexpr int MAN = 0, WOMAN = 1;
     static constexpr int kSexToggleGroup = 1;
     static constexpr std::string_view kInput = "NameInput";

@@ -5,6 +5,7 @@
 #include "loginview/RevisionUpdatePanel.h"
 #include "engine/scene/GameObject.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
 #include "ui/sysmsg/IndicumService.h"
 #include "ui/sysmsg/SysmsgNoticeManager.h"
@@ -59,20 +60,20 @@ void FlowView::ShowLoginWindow()
 {
     auto* menus = Get(parts_.menus);
     if (!menus) return;
-    auto* panel = dynamic_cast<LoginPanelView*>(menus->GetWindow(LoginPanelView::kMenuId));
+    auto* panel = dynamic_cast<LoginPanelView*>(menus->GetWindow(Module::UI::MenuId(Module::UI::MenuType::Login)));
     if (panel && panel->IsHadStarted() && panel->GetGameObject()->ActiveInHierarchy()) panel->UpdateView();
-    else menus->OpenMenu(LoginPanelView::kMenuId);
+    else menus->OpenMenu(Module::UI::MenuType::Login);
 }
 
 bool FlowView::LoginWindowOpen() const
 {
     auto* menus = Get(parts_.menus);
-    return menus && dynamic_cast<LoginPanelView*>(menus->GetWindow(LoginPanelView::kMenuId)) != nullptr;
+    return menus && dynamic_cast<LoginPanelView*>(menus->GetWindow(Module::UI::MenuId(Module::UI::MenuType::Login))) != nullptr;
 }
 
 void FlowView::CloseLoginWindow()
 {
-    if (auto* menus = Get(parts_.menus)) menus->CloseMenu(LoginPanelView::kMenuId);
+    if (auto* menus = Get(parts_.menus)) menus->CloseMenu(Module::UI::MenuType::Login);
 }
 
 void FlowView::OpenNoticePanel()

@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "loginview/LoginViewHost.h"
+#include "ui/framework/MenuType.h"
 
 namespace Vek::Core {
 
@@ -37,7 +38,7 @@ void LoginAgreement::OpenAgreement()
 {
     const std::string key = Key(kOpenedKeyConst);
     if (host_.PrefInt(key, 0) != 1) host_.SetPrefInt(key, 1);
-    host_.OpenMenu(kAgreementMenu);
+    host_.OpenMenu(Module::UI::MenuId(Module::UI::MenuType::Agreement));
 }
 
 } // namespace Vek::Core

@@ -13,8 +13,6 @@ class ILoginViewHost;
 class LoginAgreement {
 public:
     static constexpr int kBoxKeyConst = 1737, kVersionKeyConst = 1735, kOpenedKeyConst = 1734;
-    static constexpr int kAgreementMenu = 187;
-
     explicit LoginAgreement(ILoginViewHost& host) : host_(host) {}
 
     bool IsChecked() const;

@@ -1,5 +1,6 @@
 #include "loginview/LoginChoosePlatformView.h"
 
+#include "core/FlowIds.h"
 #include "loginview/LoginViewHost.h"
 #include "loginview/ViewParts.h"
 
@@ -10,13 +11,13 @@ void LoginChoosePlatformView::Init()
     MView::Init();
     ViewParts::OnClick(ViewParts::Child(GetGameObject(), kGuestButton), [this] { OnGuestClick(); }, this, "OnGuestClick");
     ViewParts::OnClick(ViewParts::Child(GetGameObject(), kPlatformButton),
-                       [] { ILoginViewHost::Current().RaiseFlowEvent(EventLoginPlat); }, this, "OnPlatformClick");
+                       [] { ILoginViewHost::Current().RaiseFlowEvent(EventID::Game_LoginPlat); }, this, "OnPlatformClick");
 }
 
 void LoginChoosePlatformView::OnGuestClick()
 {
     ILoginViewHost& host = ILoginViewHost::Current();
-    host.RaiseFlowEvent(host.IsDevMode() ? EventLoginPlat : EventLoginGuest);
+    host.RaiseFlowEvent(host.IsDevMode() ? EventID::Game_LoginPlat : EventID::Game_LoginGuest);
 }
 
 } // namespace Vek::Core

@@ -10,7 +10,6 @@ namespace Vek::Core {
 class LoginChoosePlatformView : public Engine::CloneableComponent<LoginChoosePlatformView, Module::UI::MView> {
 public:
     static constexpr std::string_view kGuestButton = "GuestButton", kPlatformButton = "PlatformButton";
-    static constexpr int EventLoginPlat = 10, EventLoginGuest = 11;
 
     void Init() override;
     void OnGuestClick();

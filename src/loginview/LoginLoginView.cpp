@@ -1,6 +1,7 @@
 #include "loginview/LoginLoginView.h"
 
 #include "core/Debugger.h"
+#include "core/FlowIds.h"
 #include "loginview/LoginAgreement.h"
 #include "loginview/LoginSignal.h"
 #include "loginview/LoginViewHost.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/framework/MenuType.h"
 
 #include <algorithm>
 
@@ -147,8 +149,8 @@ void LoginLoginView::OnLoginClick()
     }
     if (host.IsDevMode() && nameInput_) host.SetUserId(nameInput_->value());
     if (LoginData* login = host.Login()) login->serverId = server->uid;
-    if (agreement_ && agreement_->value()) host.RaiseFlowEvent(EventGameLogin);
-    else host.OpenMenu(kAgreementMiniMenu);
+    if (agreement_ && agreement_->value()) host.RaiseFlowEvent(EventID::Game_Login);
+    else host.OpenMenu(Module::UI::MenuId(Module::UI::MenuType::AgreementMini));
 }
 
 void LoginLoginView::OnNameChanged()
@@ -160,16 +162,16 @@ void LoginLoginView::OnSwitchClick()
 {
     ILoginViewHost& host = ILoginViewHost::Current();
     if (host.IsDevMode()) {
-        host.RaiseFlowEvent(EventPlatSwitch);
+        host.RaiseFlowEvent(EventID::Plat_Switch);
         return;
     }
     LoginData* login = host.Login();
     if (login && login->Current().status == Acc::LoggedIn) {
         if (host.HasAccountCentre() && login->Platform().status == Acc::LoggedIn)
             host.OpenAccountCentre("1", {}, {});
-        else host.OpenMenu(kSwitchAccountMenu);
+        else host.OpenMenu(Module::UI::MenuId(Module::UI::MenuType::SwitchAccount));
     } else {
-        host.RaiseFlowEvent(EventLoginPlat);
+        host.RaiseFlowEvent(EventID::Game_LoginPlat);
     }
 }
 

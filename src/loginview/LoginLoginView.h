@@ -35,8 +35,6 @@ public:
     static constexpr std::string_view kNameInput = "NameInput";
 
     static constexpr int kEditionConst = 2010;
-    static constexpr int kAgreementMiniMenu = 188, kSwitchAccountMenu = 200;
-    static constexpr int EventPlatSwitch = 4, EventGameLogin = 9, EventLoginPlat = 10;
 
     void Init() override;
     // The show steps: edition tip, notice button, name input, the server to log in to.

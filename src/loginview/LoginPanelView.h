@@ -24,7 +24,6 @@ class LoginSwitchGameView;
 
 class LoginPanelView : public Engine::CloneableComponent<LoginPanelView, Module::UI::Window> {
 public:
-    static constexpr int kMenuId = 2;
     static constexpr int kVersionText = 291;
     static constexpr std::string_view kBackground = "BG";
     static constexpr std::string_view kLoginView = "LoginView";

@@ -1,10 +1,12 @@
 #include "loginview/LoginSwitchAccountView.h"
 
+#include "core/FlowIds.h"
 #include "core/FlowSession.h"
 #include "loginview/LoginTexts.h"
 #include "loginview/LoginViewHost.h"
 #include "loginview/ViewParts.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/MenuType.h"
 
 namespace Vek::Core {
 
@@ -48,7 +50,7 @@ void LoginSwitchAccountView::OnSwitchClick()
 {
     ILoginViewHost& host = ILoginViewHost::Current();
     if (style == GuestStyle) {
-        host.RaiseFlowEvent(EventBindGuest);
+        host.RaiseFlowEvent(EventID::Game_BindGuest);
     } else if (host.ChannelId() == kSwitchInSdkChannel) {
         FlowSession::Set("non-auto-loginplat", true);
         host.SwitchAccount();
@@ -68,6 +70,6 @@ void LoginSwitchAccountView::OnLogoutClick()
     Close();
 }
 
-void LoginSwitchAccountView::Close() { ILoginViewHost::Current().CloseMenu(kMenuId); }
+void LoginSwitchAccountView::Close() { ILoginViewHost::Current().CloseMenu(Module::UI::MenuId(Module::UI::MenuType::SwitchAccount)); }
 
 } // namespace Vek::Core

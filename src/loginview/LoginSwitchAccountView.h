@@ -14,12 +14,10 @@ namespace Vek::Core {
 
 class LoginSwitchAccountView : public Engine::CloneableComponent<LoginSwitchAccountView, Module::UI::Window> {
 public:
-    static constexpr int kMenuId = 200;
     static constexpr std::string_view kNameLabel = "NameLabel";
     static constexpr std::string_view kSwitchButton = "SwitchButton", kSwitchLabel = "SwitchButton/Label";
     static constexpr std::string_view kLogoutButton = "LogoutButton", kLogoutLabel = "LogoutButton/Label";
     static constexpr const char* kSwitchInSdkChannel = "160436";
-    static constexpr int EventBindGuest = 7;
     enum Style { PlatformStyle = 0, GuestStyle = 1, OtherStyle = 2, AccountCentreStyle = 3 };
 
     int style = PlatformStyle;

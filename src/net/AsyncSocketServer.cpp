@@ -11,11 +11,11 @@
 namespace Vek::Core {
 
 namespace {
-constexpr std::size_t OutBufferSize = 65535;
+constexpr std::size_t kOutBufferSize = 65535;
 }
 
 AsyncSocketServer::AsyncSocketServer(Engine::IoThread& thread, SocketId id, Decode* decoder)
-    : io(thread), sid(id), decode(decoder), outbuffer(OutBufferSize) {}
+    : io(thread), sid(id), decode(decoder), outbuffer(kOutBufferSize) {}
 
 AsyncSocketServer::~AsyncSocketServer() { Close(); }
 
@@ -154,7 +154,7 @@ bool AsyncSocketServer::InstallKey(const CipherKey& key, const CipherKey& iv) {
 void AsyncSocketServer::SendProtoMessage(const PackData& packet, std::uint64_t generation) {
     if (Status() != SocketStatus::Ok) return; // no notice: the processor's time-out covers it
     const std::size_t length = packet.stream.size();
-    if (length > MaxSentBody) {
+    if (length > kMaxSentBody) {
         Debugger::LogError("send refused: body of 0x" + std::to_string(packet.protoId) + " has " + std::to_string(length) +
                            " bytes, more than a frame holds");
         return;
@@ -164,19 +164,19 @@ void AsyncSocketServer::SendProtoMessage(const PackData& packet, std::uint64_t g
     const int opcode = packet.protoId;
     if (length > 0) {
         if (crypto) {
-            if (!crypto->Encrypto(SocketIndex(sid), packet.stream.data(), outbuffer.data(), 0, static_cast<int>(FrameHeaderSize),
+            if (!crypto->Encrypto(SocketIndex(sid), packet.stream.data(), outbuffer.data(), 0, static_cast<int>(kFrameHeaderSize),
                                   static_cast<int>(length))) {
                 Debugger::LogError("enciphering failed on " + std::string(SocketName(sid)) + ": closing the connection");
                 ErrorLocked(socketNumber, "enciphering failed");
                 return;
             }
         } else {
-            std::memcpy(outbuffer.data() + FrameHeaderSize, packet.stream.data(), length);
+            std::memcpy(outbuffer.data() + kFrameHeaderSize, packet.stream.data(), length);
         }
     }
     ByteUtil::Set<std::uint16_t>(outbuffer.data(), static_cast<std::uint16_t>(length), 0);
     ByteUtil::Set<std::uint16_t>(outbuffer.data(), static_cast<std::uint16_t>(opcode), 2);
-    socket_->Write(outbuffer.data(), length + FrameHeaderSize, [this, opcode, generation](const std::string& error, std::size_t written) {
+    socket_->Write(outbuffer.data(), length + kFrameHeaderSize, [this, opcode, generation](const std::string& error, std::size_t written) {
         if (!error.empty() || written < 1) {
             Debugger::LogWarning("send error " + error);
             return;

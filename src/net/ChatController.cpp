@@ -31,7 +31,7 @@ void ChatController::Update() {
         } else if (connection == SocketStatus::Ok) {
             if (now - lastlinger >= linger) {
                 lastlinger = now;
-                pm->Session().Empty(KeepAliveOpcode).Exec();
+                pm->Session().Empty(kKeepAliveOpcode).Exec();
             }
         } else {
             Drop(true, now);

@@ -22,7 +22,7 @@ public:
     static constexpr int avail_mask = 0x11E0000; // states 17, 18, 19, 20 and 24
     static constexpr double reconn = 5.0;
     static constexpr double linger = 10.0;
-    static constexpr int KeepAliveOpcode = 0x9000;
+    static constexpr int kKeepAliveOpcode = 0x9000;
 
     ChatController(INetFlow* flow, IChatLogin* ls, MainProcessor* processor, SocketManager* sm, PacketManager* pm);
 

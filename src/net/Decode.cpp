@@ -38,8 +38,8 @@ std::shared_ptr<const PB::Message> MassDecoder::Execute(std::span<const std::uin
         cachestrm = std::make_unique<std::vector<std::uint8_t>>();
         cacheuid = id;
     }
-    if (cachestrm->size() + size > MaxAssembly) {
-        Debugger::LogWarning("big message " + std::to_string(id) + " dropped: more than " + std::to_string(MaxAssembly) + " bytes");
+    if (cachestrm->size() + size > kMaxAssembly) {
+        Debugger::LogWarning("big message " + std::to_string(id) + " dropped: more than " + std::to_string(kMaxAssembly) + " bytes");
         cachestrm.reset();
         cacheuid = 0;
         return nullptr;
@@ -49,14 +49,14 @@ std::shared_ptr<const PB::Message> MassDecoder::Execute(std::span<const std::uin
 
     std::unique_ptr<std::vector<std::uint8_t>> assembled = std::move(cachestrm);
     cacheuid = 0;
-    if (assembled->size() < FrameHeaderSize) {
+    if (assembled->size() < kFrameHeaderSize) {
         Debugger::LogWarning("big message " + std::to_string(id) + " dropped: " + std::to_string(assembled->size()) +
                              " bytes do not hold a frame header");
         return nullptr;
     }
     const int inner = ByteUtil::Get16(assembled->data(), 2);
     try {
-        return decode.Execute(inner, std::span<const std::uint8_t>(*assembled).subspan(FrameHeaderSize));
+        return decode.Execute(inner, std::span<const std::uint8_t>(*assembled).subspan(kFrameHeaderSize));
     } catch (const std::exception& e) {
         Debugger::LogException("big message " + std::to_string(id) + " of 0x" + Hex(inner) + ": ", e);
         return nullptr;
@@ -65,14 +65,14 @@ std::shared_ptr<const PB::Message> MassDecoder::Execute(std::span<const std::uin
 
 // ---- Decode ----
 
-Decode::Decode(const PB::DecoderTable& table) : table_(table), mass_(std::make_unique<MassDecoder>(*this)) {}
+Decode::Decode(const PB::DecoderTable& table) : decoders(table), mass_(std::make_unique<MassDecoder>(*this)) {}
 Decode::Decode() : Decode(PB::DecoderTable::Instance()) {}
 Decode::~Decode() = default;
 
 std::shared_ptr<const PB::Message> Decode::Execute(int opcode, std::span<const std::uint8_t> body) {
     proto = opcode;
     stream.assign(body.begin(), body.end());
-    const PB::DecoderEntry* entry = table_.Find(static_cast<std::uint32_t>(opcode));
+    const PB::DecoderEntry* entry = decoders.Find(static_cast<std::uint32_t>(opcode));
     if (!entry) {
         Debugger::LogWarning("unknown " + std::to_string(opcode));
         return nullptr;

@@ -54,12 +54,13 @@ class MassDecoder : public IDecoder {
 public:
     // Largest inner frame accepted: far above any real message, small enough that a
     // peer cannot make the client hold unbounded memory.
-    static constexpr std::size_t MaxAssembly = 16u << 20;
+    static constexpr std::size_t kMaxAssembly = 16u << 20;
 
     explicit MassDecoder(Decode& owner) : decode(owner) {}
     std::shared_ptr<const PB::Message> Execute(std::span<const std::uint8_t> body) override;
 
 private:
+    // `decode`, `cachestrm` and `cacheuid` are the decoder's named fields; kept as named.
     Decode& decode;
     std::unique_ptr<std::vector<std::uint8_t>> cachestrm;
     std::uint32_t cacheuid = 0;
@@ -91,11 +92,13 @@ public:
     std::mutex& Lock() { return lock_; }
 
 private:
-    const PB::DecoderTable& table_;
-    std::unique_ptr<MassDecoder> mass_;
+    // The decoder's named fields (`decoders`, `_luaProto`, `proto`, `stream`) keep their
+    // names; the members of our own end in `_`.
+    const PB::DecoderTable& decoders;
     std::map<int, std::string> _luaProto;
     int proto = 0;
     std::vector<std::uint8_t> stream; // the body of the frame just decoded
+    std::unique_ptr<MassDecoder> mass_;
     std::mutex lock_;
 };
 

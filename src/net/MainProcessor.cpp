@@ -1,6 +1,7 @@
 #include "net/MainProcessor.h"
 
 #include "core/Debugger.h"
+#include "core/FlowIds.h"
 #include "engine/time/Time.h"
 #include "net/IFrameSender.h"
 #include "net/NetHooks.h"
@@ -114,7 +115,7 @@ void MainProcessor::Update() {
     if (CheckIndicum() && armed && cacheTime - lastRequest > timeout) {
         lastRequest = 0;
         armed = false;
-        if (flow) flow->HandleEvent(TimeoutEvent, SocketIndex(socketId));
+        if (flow) flow->HandleEvent(EventID::Game_Timeout, SocketIndex(socketId));
     }
 }
 

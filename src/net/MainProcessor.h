@@ -23,7 +23,6 @@ using PacketChannel = std::deque<Session*>;
 class MainProcessor {
 public:
     static constexpr double timeout = 5.0;
-    static constexpr int TimeoutEvent = 5;
 
     MainProcessor(SocketId id, IFrameSender* socketManager, INetFlow* flow);
     ~MainProcessor();

@@ -153,11 +153,11 @@ void PacketManager::Exec() {
     if (s->socketId == SocketId::Main && opcode >= 0x21 && opcode <= 0x6FFF && !s->waits.empty())
         s->waits.push_back(sys_not_open);
     Debugger::Log("C===>S : Enqueue 0x" + Hex(opcode) + " to " + std::string(SocketName(s->socketId)));
-    if (s->packet->stream.size() > MaxSentBody) {
+    if (s->packet->stream.size() > kMaxSentBody) {
         // A frame cannot carry it: refusing it here is the only place where the
         // caller still hears of it (queued, it would time out and be re-sent forever).
         Debugger::LogError("C===>S : 0x" + Hex(opcode) + " refused: body of " + std::to_string(s->packet->stream.size()) +
-                           " bytes exceeds the frame limit of " + std::to_string(MaxSentBody));
+                           " bytes exceeds the frame limit of " + std::to_string(kMaxSentBody));
         s->Release();
         return;
     }
@@ -315,7 +315,7 @@ void PacketManager::Update() {
     }
     if (busy != indicum) {
         indicum = busy;
-        if (indicumChange) indicumChange(busy ? 1 : 0, IndicumMask);
+        if (indicumChange) indicumChange(busy ? 1 : 0, kIndicumMask);
     }
 }
 

@@ -41,7 +41,7 @@ public:
     // Added to the waits of game requests in the feature range, so that the
     // server's "feature not open" refusal (S_System_SysNotOpen_0x43) completes them.
     static constexpr int sys_not_open = 0x43;
-    static constexpr int IndicumMask = 15;
+    static constexpr int kIndicumMask = 15;
 
     // Over the generated request table when none is given.
     PacketManager();

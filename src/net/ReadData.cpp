@@ -5,12 +5,12 @@
 
 namespace Vek::Core {
 
-ReadData::ReadData() : buffer(MaxReceivedBody) {}
+ReadData::ReadData() : buffer(kMaxReceivedBody) {}
 
 void ReadData::Reset() {
     state = ReadState::Header;
     proto = 0;
-    total = FrameHeaderSize;
+    total = kFrameHeaderSize;
     read = 0;
 }
 

@@ -23,10 +23,10 @@ inline std::uint16_t Get16(const std::uint8_t* buffer, std::size_t offset) {
 }
 } // namespace ByteUtil
 
-constexpr std::size_t FrameHeaderSize = 4;
-constexpr std::size_t MaxReceivedBody = 65535;
+constexpr std::size_t kFrameHeaderSize = 4;
+constexpr std::size_t kMaxReceivedBody = 65535;
 // The out buffer holds the header and the body in 65535 bytes.
-constexpr std::size_t MaxSentBody = 65531;
+constexpr std::size_t kMaxSentBody = 65531;
 
 enum class ReadState { Header = 0, Content = 1 };
 
@@ -44,7 +44,7 @@ public:
 
     ReadState state = ReadState::Header;
     int proto = 0;
-    std::size_t total = FrameHeaderSize;
+    std::size_t total = kFrameHeaderSize;
     std::size_t read = 0;
 
 private:

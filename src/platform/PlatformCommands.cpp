@@ -22,7 +22,7 @@ std::function<std::string(int)> PlatformStartCommand::textOf;
 void PlatformStartCommand::Execute()
 {
     if (setLabelWithoutProgressBar)
-        setLabelWithoutProgressBar(textOf ? textOf(StartingText) : std::string());
+        setLabelWithoutProgressBar(textOf ? textOf(kStartingText) : std::string());
 }
 
 PlatformGuestTool& PlatformGuestTool::getInstance()

@@ -26,7 +26,7 @@ public:
 // window.
 class PlatformStartCommand {
 public:
-    static constexpr int StartingText = 3;
+    static constexpr int kStartingText = 3;
     // Sets the revision-update window's label and hides its progress bar. The
     // user-interface side fills it, as it owns the window; unset, nothing is shown.
     static std::function<void(const std::string& text)> setLabelWithoutProgressBar;

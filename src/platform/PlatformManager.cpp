@@ -1,6 +1,7 @@
 #include "platform/PlatformManager.h"
 
 #include "core/Debugger.h"
+#include "core/FlowIds.h"
 #include "core/FlowSession.h"
 #include "core/GameFlow.h"
 #include "core/TimeManager.h"
@@ -318,7 +319,7 @@ bool PlatformManager::IsAutoLogin() const
 
 void PlatformManager::GameLoginForLua()
 {
-    RaiseFlowEvent(EventGameLogin);
+    RaiseFlowEvent(EventID::Game_Login);
 }
 
 // ---- logout and switch ----
@@ -347,7 +348,7 @@ void PlatformManager::OnGameLogout()
     if (mLoginData)
         mLoginData->Logout();
     Debugger::Log("PlatformManager OnGameLogout ! ");
-    RaiseFlowEvent(EventLogout);
+    RaiseFlowEvent(EventID::Plat_Logout);
     if (RealNameGated() && sdkEvents)
         sdkEvents->StopAntiAddiction();
 }
@@ -406,7 +407,7 @@ void PlatformManager::OnGamePause(bool paused)
     if (paused) {
         if (SdkModes()) {
             service->PlatformStopSession();
-            RaiseFlowEvent(EventNetworkRetry);
+            RaiseFlowEvent(EventID::Plat_Retry);
         }
         return;
     }
@@ -420,7 +421,7 @@ void PlatformManager::OnGamePause(bool paused)
 
 void PlatformManager::OnNetWorkRetry(const std::string&)
 {
-    RaiseFlowEvent(EventNetworkRetry);
+    RaiseFlowEvent(EventID::Plat_Retry);
 }
 
 void PlatformManager::ShowPlatformToolBar()

@@ -48,9 +48,8 @@ public:
     static constexpr int VS_Uncheck = 0, VS_Major = 1, VS_Minor = 2, VS_None = 3, VS_Error = 4, VS_ING = 5;
     static constexpr int BS_NONE = 0, BS_ING = 1, BS_OK = 2, BS_ERROR = 3;
     static constexpr double list_validate = 120.0;
-    static constexpr const char* ServerListCacheFile = "server_list_cache.dat";
+    static constexpr const char* kServerListCacheFile = "server_list_cache.dat";
     // Flow events raised here.
-    static constexpr int EventLogout = 3, EventGameLogin = 9, EventNetworkRetry = 20;
 
     static PlatformManager* instance;
 

@@ -64,7 +64,7 @@ Engine::Routine PlatformManager::CoRequestServerList()
             if (HandleServerData(reply)) {
                 // Only a list that was accepted may replace the cached one.
                 if (persist)
-                    persist->SaveSharedText(ServerListCacheFile, reply);
+                    persist->SaveSharedText(kServerListCacheFile, reply);
                 co_return;
             }
             error = "the server list reply was not accepted";
@@ -73,7 +73,7 @@ Engine::Routine PlatformManager::CoRequestServerList()
         }
     }
     Debugger::LogWarning("PlatformManager RequestServerList : " + error + "; trying the cached list");
-    std::optional<std::string> cached = persist ? persist->LoadSharedText(ServerListCacheFile) : std::nullopt;
+    std::optional<std::string> cached = persist ? persist->LoadSharedText(kServerListCacheFile) : std::nullopt;
     if (!cached || cached->empty() || !HandleServerData(*cached)) {
         Debugger::LogError("PlatformManager RequestServerList : no server list from the network or the cache");
         liststatus = LIS_ERROR;

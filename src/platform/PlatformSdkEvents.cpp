@@ -280,22 +280,22 @@ void PlatformSdkEvents::YAPExternalCall(const std::string& msg)
     Debugger::Log("PlatformManager YAPExternalCall : mTopupData.orderId = " + mTopupData.orderId);
     switch (code) {
     case 0:
-        mTopupData.prc = TopupData::PaidCode;
+        mTopupData.prc = TopupData::kPaidCode;
         ReportCharge();
         break;
     case 1:
-        mTopupData.prc = TopupData::FailedCode;
+        mTopupData.prc = TopupData::kFailedCode;
         service->SetTopupFailAnalytic(mTopupData.orderId, text);
         break;
     case 2:
     case 3:
     case 4: mTopupData.prc = code; break;
     case 7:
-        mTopupData.prc = TopupData::BlockedCode;
+        mTopupData.prc = TopupData::kBlockedCode;
         if (showSystemMessage)
             showSystemMessage(kPaymentBlockedMessage, [this] { service->PlatformResetYapState(); });
         break;
-    default: mTopupData.prc = TopupData::NoResultCode; break;
+    default: mTopupData.prc = TopupData::kNoResultCode; break;
     }
     DispatchResult();
 }
@@ -316,7 +316,7 @@ void PlatformSdkEvents::PayCompleted()
 {
     // The SDK's completion names no order: it is the one this client sent, and the
     // VIP service applies only a paid result that carries its order id.
-    mTopupData.prc = TopupData::PaidCode;
+    mTopupData.prc = TopupData::kPaidCode;
     if (mTopupData.orderId.empty())
         mTopupData.orderId = service->PendingOrderId();
     ReportCharge();
@@ -331,14 +331,14 @@ void PlatformSdkEvents::PayCompleted()
 
 void PlatformSdkEvents::PayFailed(const std::string&)
 {
-    mTopupData.prc = TopupData::FailedCode;
+    mTopupData.prc = TopupData::kFailedCode;
     service->SetTopupFailAnalytic(mTopupData.orderId, "failed");
     DispatchResult();
 }
 
 void PlatformSdkEvents::PayCanceled()
 {
-    mTopupData.prc = TopupData::CancelledCode;
+    mTopupData.prc = TopupData::kCancelledCode;
     DispatchResult();
 }
 

@@ -25,9 +25,9 @@ const std::vector<std::string> PlatformService::VORN_CHANNEL_IDS = {"888001", "8
 
 namespace {
 
-constexpr const char* BD_CONVERT_CLASS = "com.attribution.bytedance.ConvertReport";
-constexpr const char* GDT_ACTION_CLASS = "com.attribution.gdt.ActionUtils";
-constexpr const char* PUSH_CLASS = "com.push.PushInterface";
+constexpr const char* kBdConvertClass = "com.attribution.bytedance.ConvertReport";
+constexpr const char* kGdtActionClass = "com.attribution.gdt.ActionUtils";
+constexpr const char* kPushClass = "com.push.PushInterface";
 constexpr int kLoginEntriesConst = 2008;
 
 // Sub-channels reported under their canonical channel.
@@ -515,7 +515,7 @@ void PlatformService::PlatformTopup(const std::vector<std::string>& values)
         return;
     }
     Debugger::Log("PubSDK.Pay");
-    const int callbackCode = Nostalgic() ? PayCallbackNostalgic : PayCallbackClassic;
+    const int callbackCode = Nostalgic() ? kPayCallbackNostalgic : kPayCallbackClassic;
     const std::string ext = std::string("{") + "\"payCallbackCode\":" + std::to_string(callbackCode) + ", \"channelId\":\""
                             + PlatformChannelId() + "\"}";
     Engine::TextMap order{
@@ -647,7 +647,7 @@ void PlatformService::BDConvertReportRegister()
 {
     if (Road(ChannelCheck::AnyChannel) == SdkRoad::Publisher)
         Guarded("BDConvertReportRegister",
-                [&] { JavaBridge::CallStatic(BD_CONVERT_CLASS, "onEventRegister", {PlatformOriginalChannelId(), true}); });
+                [&] { JavaBridge::CallStatic(kBdConvertClass, "onEventRegister", {PlatformOriginalChannelId(), true}); });
 }
 
 void PlatformService::BDConvertReportPurchase(const std::string& productType, const std::string& productName,
@@ -660,7 +660,7 @@ void PlatformService::BDConvertReportPurchase(const std::string& productType, co
     Debugger::Log("PlatformService BDConvertReportPurchase - productName: " + productName + ", amount: "
                   + std::to_string(amount) + ", isSuccess: " + (isSuccess ? "True" : "False"));
     Guarded("BDConvertReportPurchase", [&] {
-        JavaBridge::CallStatic(BD_CONVERT_CLASS, "onEventPurchase",
+        JavaBridge::CallStatic(kBdConvertClass, "onEventPurchase",
                                {productType, productName, productId, quantity, paymentChannel, currency, isSuccess, amount});
     });
 }
@@ -683,26 +683,26 @@ void PlatformService::GDTReportRegister()
 {
     if (Road(ChannelCheck::AnyChannel) == SdkRoad::Publisher)
         Guarded("GDTReportRegister",
-                [&] { JavaBridge::CallStatic(GDT_ACTION_CLASS, "onRegister", {PlatformOriginalChannelId(), true}); });
+                [&] { JavaBridge::CallStatic(kGdtActionClass, "onRegister", {PlatformOriginalChannelId(), true}); });
 }
 
 void PlatformService::GDTReportLogin()
 {
     if (Road(ChannelCheck::AnyChannel) == SdkRoad::Publisher)
         Guarded("GDTReportLogin",
-                [&] { JavaBridge::CallStatic(GDT_ACTION_CLASS, "onLogin", {PlatformOriginalChannelId(), true}); });
+                [&] { JavaBridge::CallStatic(kGdtActionClass, "onLogin", {PlatformOriginalChannelId(), true}); });
 }
 
 void PlatformService::GDTReportCreateRole(const std::string& roleName)
 {
     if (Road(ChannelCheck::AnyChannel) == SdkRoad::Publisher)
-        Guarded("GDTReportCreateRole", [&] { JavaBridge::CallStatic(GDT_ACTION_CLASS, "onCreateRole", {roleName}); });
+        Guarded("GDTReportCreateRole", [&] { JavaBridge::CallStatic(kGdtActionClass, "onCreateRole", {roleName}); });
 }
 
 void PlatformService::GDTReportUpdateLevel(int level)
 {
     if (Road(ChannelCheck::AnyChannel) == SdkRoad::Publisher)
-        Guarded("GDTReportUpdateLevel", [&] { JavaBridge::CallStatic(GDT_ACTION_CLASS, "onUpdateLevel", {level}); });
+        Guarded("GDTReportUpdateLevel", [&] { JavaBridge::CallStatic(kGdtActionClass, "onUpdateLevel", {level}); });
 }
 
 void PlatformService::GDTReportPurchase(const std::string& productType, const std::string& productName,
@@ -714,7 +714,7 @@ void PlatformService::GDTReportPurchase(const std::string& productType, const st
     Debugger::Log("PlatformService GDTReportPurchase - name: " + productName + ", amount: " + std::to_string(amount)
                   + ", isSuccess: " + (isSuccess ? "True" : "False"));
     Guarded("GDTReportPurchase", [&] {
-        JavaBridge::CallStatic(GDT_ACTION_CLASS, "onPurchase",
+        JavaBridge::CallStatic(kGdtActionClass, "onPurchase",
                                {productType, productName, productId, quantity, paymentChannel, currency, amount, isSuccess});
     });
 }
@@ -727,8 +727,8 @@ void PlatformService::PlatformPushSetListener(Engine::GameObject* platformManage
         return;
     switch (Road()) {
     case SdkRoad::Publisher:
-        JavaBridge::CallStatic(PUSH_CLASS, "setDebugMode", {false});
-        JavaBridge::CallStatic(PUSH_CLASS, "init", {platformManager ? platformManager->Name() : std::string()});
+        JavaBridge::CallStatic(kPushClass, "setDebugMode", {false});
+        JavaBridge::CallStatic(kPushClass, "init", {platformManager ? platformManager->Name() : std::string()});
         pushInitialised = true;
         break;
     case SdkRoad::Simulated: Sim()->setPushListener(platformManager, pushExternalCall); break;
@@ -740,8 +740,8 @@ void PlatformService::ClearAllNotifications()
 {
     if (!pushInitialised)
         return;
-    JavaBridge::CallStatic(PUSH_CLASS, "clearLocalNotifications");
-    JavaBridge::CallStatic(PUSH_CLASS, "clearAllNotifications");
+    JavaBridge::CallStatic(kPushClass, "clearLocalNotifications");
+    JavaBridge::CallStatic(kPushClass, "clearAllNotifications");
 }
 
 void PlatformService::StartPush()
@@ -749,22 +749,22 @@ void PlatformService::StartPush()
     if (Road() != SdkRoad::Publisher)
         return;
     Guarded("StartPush", [] {
-        if (Flag(JavaBridge::CallStatic(PUSH_CLASS, "isPushStopped")))
-            JavaBridge::CallStatic(PUSH_CLASS, "resumePush");
+        if (Flag(JavaBridge::CallStatic(kPushClass, "isPushStopped")))
+            JavaBridge::CallStatic(kPushClass, "resumePush");
     });
 }
 
 void PlatformService::ClosePush()
 {
     if (Road() == SdkRoad::Publisher)
-        Guarded("ClosePush", [] { JavaBridge::CallStatic(PUSH_CLASS, "stopPush"); });
+        Guarded("ClosePush", [] { JavaBridge::CallStatic(kPushClass, "stopPush"); });
 }
 
 void PlatformService::SetPushAlias(const std::string& alias)
 {
     if (Road() != SdkRoad::Publisher)
         return;
-    Guarded("SetPushAlias", [&] { JavaBridge::CallStatic(PUSH_CLASS, "setAlias", {callbackId, alias}); });
+    Guarded("SetPushAlias", [&] { JavaBridge::CallStatic(kPushClass, "setAlias", {callbackId, alias}); });
     ++callbackId;
 }
 
@@ -772,7 +772,7 @@ void PlatformService::SetPushTags(const std::vector<std::string>& tags)
 {
     if (Road() != SdkRoad::Publisher)
         return;
-    Guarded("SetPushTags", [&] { JavaBridge::CallStatic(PUSH_CLASS, "setTags", {callbackId, tags}); });
+    Guarded("SetPushTags", [&] { JavaBridge::CallStatic(kPushClass, "setTags", {callbackId, tags}); });
     ++callbackId;
 }
 

@@ -36,7 +36,7 @@ public:
     static constexpr const char* AND_UC = "000255";
     static const std::vector<std::string> VORN_CHANNEL_IDS;
     // The JSON key naming the edition's payment callback code inside "EXT".
-    static constexpr int PayCallbackClassic = 2, PayCallbackNostalgic = 3;
+    static constexpr int kPayCallbackClassic = 2, kPayCallbackNostalgic = 3;
 
     static PlatformService& instance();
 

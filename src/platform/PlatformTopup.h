@@ -19,14 +19,14 @@ struct TopupConfig {
 
 class TopupData {
 public:
-    static constexpr int PaidCode = 0, FailedCode = 1, CancelledCode = 2, BlockedCode = 7, NoResultCode = 30000;
+    static constexpr int kPaidCode = 0, kFailedCode = 1, kCancelledCode = 2, kBlockedCode = 7, kNoResultCode = 30000;
 
     std::string orderId;
     std::string productId;
     std::string productName;
     int productCount = 0;
     std::optional<TopupConfig> config;
-    int prc = NoResultCode;
+    int prc = kNoResultCode;
 
     void Reset() { *this = TopupData(); }
     TopupData Clone() const { return *this; }

@@ -183,7 +183,7 @@ void PutPackedList(Writer& w, std::uint32_t tag, const std::vector<typename Kind
         for (const auto v : list) PutWireValue<Kind>(w, Kind::ToWire(v));
         return;
     }
-    const std::size_t maxPayload = list.size() * Kind::maxBytes;
+    const std::size_t maxPayload = list.size() * Kind::kMaxBytes;
     const std::size_t prefix = VarintSize(maxPayload);
     w.Reserve(prefix + maxPayload);
     const std::size_t at = w.Pos();

@@ -42,7 +42,7 @@ struct Scalar;
     struct Scalar<FieldType::KIND> {                                             \
         using T = TYPE;                                                          \
         static constexpr WireType wire = WIRE;                                   \
-        static constexpr std::size_t maxBytes = MAX_BYTES;                       \
+        static constexpr std::size_t kMaxBytes = MAX_BYTES;                       \
         static std::uint64_t ToWire(T v) { return TO_WIRE; }                     \
         static T FromWire(std::uint64_t w) { return FROM_WIRE; }                 \
     }

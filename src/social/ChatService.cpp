@@ -25,6 +25,7 @@
 #include "social/HarmonyService.h"
 #include "social/SocialPorts.h"
 #include "startup/AppSignals.h"
+#include "ui/framework/MenuType.h"
 #include "ui/sysmsg/SysmsgVO.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
@@ -394,7 +395,7 @@ void ChatService::InsertChannelMsg(const SysmsgVO* vo) {
 // ---- players ----
 
 void ChatService::RequestPersonnalChat(std::shared_ptr<CommonUI::CommonPlayer> player) {
-    if (openChat) openChat(kChatMenu, ChatModel::PERSONNAL, std::move(player));
+    if (openChat) openChat(UI::MenuId(UI::MenuType::Chat), ChatModel::PERSONNAL, std::move(player));
 }
 
 bool ChatService::InBlacklist(std::uint32_t playerId) const {

@@ -61,7 +61,6 @@ class ChatService final : public Core::IModel {
 public:
     static constexpr int kChannelRefusedText = 101, kTooOftenText = 102, kPersonalRefusedText = 103,
                          kVoiceMissingText = 104, kBattleWinText = 187, kBattleLoseText = 188;
-    static constexpr std::int32_t kChatMenu = 32;
     // Lines of a list that keep their voice bytes when the cache is cleared.
     static constexpr std::size_t kVoiceLinesKept = 11;
     static constexpr std::uint32_t kGlobalGroup = 3;

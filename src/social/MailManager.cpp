@@ -12,6 +12,7 @@
 #include "proto/S_Mail_List_0x200.h"
 #include "proto/S_Mail_Take_0x201.h"
 #include "social/MailPersist.h"
+#include "ui/framework/MenuType.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void MailManager::Cleanup() {
     status = InitState::None;
     DataList.clear();
     if (menuButtonMarkSignal)
-        menuButtonMarkSignal->Dispatch(kMailMenu, false, Module::MainUI::MenuButtonMark::RedPoint);
+        menuButtonMarkSignal->Dispatch(Module::UI::MenuId(Module::UI::MenuType::MailPanel), false, Module::MainUI::MenuButtonMark::RedPoint);
 }
 
 void MailManager::Logout() {
@@ -147,7 +148,7 @@ void MailManager::checkRadPoint() {
     if (marked == hasRadPoint_) return;
     hasRadPoint_ = marked;
     if (menuButtonMarkSignal)
-        menuButtonMarkSignal->Dispatch(kMailMenu, marked, Module::MainUI::MenuButtonMark::RedPoint);
+        menuButtonMarkSignal->Dispatch(Module::UI::MenuId(Module::UI::MenuType::MailPanel), marked, Module::MainUI::MenuButtonMark::RedPoint);
 }
 
 } // namespace Vek::Core

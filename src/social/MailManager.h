@@ -31,7 +31,6 @@ class S_Mail_Take_0x201;
 
 class MailManager final : public IModel {
 public:
-    static constexpr std::int32_t kMailMenu = 33;
 
     MailManager();
     ~MailManager() override;

@@ -8,11 +8,11 @@
 #include "startup/HomeCityCheck.h"
 #include "startup/PreLoadManager.h"
 #include "engine/inject/Injector.h"
+#include "ui/framework/MenuType.h"
 
 namespace Vek::Core {
 namespace {
 
-constexpr int kLoginPanelMenu = 2;
 constexpr int kAssetsReadyText = 1;
 constexpr int kConfigReadyText = 2;
 
@@ -49,7 +49,7 @@ void AccountInfoInitCommand::Execute() {
 void GameInitializedCommand::Execute() {
     Debugger::Log("GameInitializedCommand Execute");
     AppPorts& ports = AppPorts::Current();
-    ports.openMenu(kLoginPanelMenu);
+    ports.openMenu(Module::UI::MenuId(Module::UI::MenuType::Login));
     ports.hideRevisionPanel();
 }
 

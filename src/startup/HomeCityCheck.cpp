@@ -4,6 +4,7 @@
 #include "flow/FlowCommands.h"
 #include "startup/AppPorts.h"
 #include "startup/PreLoadManager.h"
+#include "ui/framework/MenuType.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ void RunHomeCityCheck(PreLoadManager* preLoadManager) {
     if (!ports.isAccountInfoInited() || !ports.isGameInfoInited()) return;
     if (!preLoadManager->ClaimHomeCity()) return;
     ports.guideStartListening();
-    if (!ports.isNewUser()) ports.openMenu(PreLoadManager::kHomeCityMenu);
+    if (!ports.isNewUser()) ports.openMenu(Module::UI::MenuId(Module::UI::MenuType::ImperialCity));
 }
 
 void LogHomeCityConditions(std::string_view command, PreLoadManager* preLoadManager) {

@@ -7,6 +7,7 @@
 #include "engine/inject/Injector.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuConfigTable.h"
+#include "ui/framework/MenuType.h"
 
 #include <any>
 #include <vector>
@@ -80,11 +81,11 @@ void PreLoadManager::StartPreLoad() {
     auto parameters = std::make_shared<std::vector<std::any>>();
     parameters->push_back(false);
     if (pending && !nothingToLoad) parameters->push_back(std::static_pointer_cast<ILoadList>(pending));
-    host->OpenMenu(kMainLoadingMenu, parameters);
+    host->OpenMenu(Module::UI::MenuId(Module::UI::MenuType::MainLoading), parameters);
 }
 
 void PreLoadManager::OnAsset(const std::string& name, const Engine::AssetPtr& object, const Module::UI::MenuConfig& row) {
-    if (object && row.menuId == kHomeCityMenu && !host->HasWindow(kHomeCityMenu)) {
+    if (object && row.menuId == Module::UI::MenuId(Module::UI::MenuType::ImperialCity) && !host->HasWindow(Module::UI::MenuId(Module::UI::MenuType::ImperialCity))) {
         if (host->BuildHomeCity(object, row)) Debugger::Log("Instantiate ImperialCityPanelView Finish");
     }
     Debugger::Log("PreLoad : " + name + "   " + (object ? object->Name() : std::string("null")));

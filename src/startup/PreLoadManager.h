@@ -49,8 +49,6 @@ public:
 
 class PreLoadManager {
 public:
-    static constexpr int kHomeCityMenu = 15;
-    static constexpr int kMainLoadingMenu = 21;
     static constexpr const char* kTag = "preload";
 
     PreLoadManager();

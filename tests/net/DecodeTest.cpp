@@ -97,7 +97,7 @@ TEST_F(DecodeTest, BigMessageAssemblyIsCappedAndShortFramesAreDropped) {
 
     const Bytes chunk(60000, 0x55);
     std::size_t total = 0;
-    while (total <= MassDecoder::MaxAssembly) {
+    while (total <= MassDecoder::kMaxAssembly) {
         EXPECT_TRUE(Frame(0x18, Piece(40, chunk)).empty());
         total += chunk.size();
     }

@@ -132,13 +132,13 @@ TEST_F(PacketManagerTest, SecondSessionDiscardsTheHalfBuiltRequest) {
 
 TEST_F(PacketManagerTest, BodiesLargerThanAFrameAreRefusedWhenExecuted) {
     pm.Run(SocketId::Main);
-    pm.Session().Proto(0x3A, std::vector<std::uint8_t>(MaxSentBody + 1, 7), SocketId::Main).Wait({0x3A}).Exec();
+    pm.Session().Proto(0x3A, std::vector<std::uint8_t>(kMaxSentBody + 1, 7), SocketId::Main).Wait({0x3A}).Exec();
     EXPECT_TRUE(sender.frames.empty());
     EXPECT_TRUE(log.Contains("refused", LogType::Error));
     EXPECT_EQ(Pending(SocketId::Main), 0u) << "not queued, so never re-sent";
-    pm.Session().Proto(0x3A, std::vector<std::uint8_t>(MaxSentBody, 7), SocketId::Main).Exec();
+    pm.Session().Proto(0x3A, std::vector<std::uint8_t>(kMaxSentBody, 7), SocketId::Main).Exec();
     ASSERT_EQ(sender.frames.size(), 1u);
-    EXPECT_EQ(sender.frames[0].body.size(), MaxSentBody);
+    EXPECT_EQ(sender.frames[0].body.size(), kMaxSentBody);
 }
 
 TEST_F(PacketManagerTest, HandlersRegisterOnceAndOneFailureStopsNothingElse) {

@@ -137,9 +137,9 @@ TEST_F(SocketManagerTest, FramesArriveWhateverTheSegmentsAndLargestBodiesPass) {
     EXPECT_EQ(result(1), 77u);
     EXPECT_EQ(result(2), 0u) << "empty body: constructed values";
 
-    Send(0x3A, Bytes(MaxSentBody, 0x42));
+    Send(0x3A, Bytes(kMaxSentBody, 0x42));
     ASSERT_TRUE(ServerGot(1));
-    EXPECT_EQ(server.Received()[0].body.size(), MaxSentBody);
+    EXPECT_EQ(server.Received()[0].body.size(), kMaxSentBody);
 }
 
 TEST_F(SocketManagerTest, UnreachableAddressesErrorAndAreReported) {

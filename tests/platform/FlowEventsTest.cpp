@@ -1,6 +1,7 @@
 // The flow events the platform manager raises: logout, game login and network retry.
 
 #include "PlatformFixture.h"
+#include "core/FlowIds.h"
 #include "core/FlowState.h"
 #include "core/FlowStateClass.h"
 #include "core/GameFlow.h"
@@ -42,8 +43,8 @@ protected:
 TEST_F(FlowEventsTest, PausingAsksForANetworkRetryOnlyWithAnSdk)
 {
     const std::pair<PlatformMode, std::vector<int>> cases[] = {
-        {PlatformMode::Normal, {PlatformManager::EventNetworkRetry}},
-        {PlatformMode::Simulate, {PlatformManager::EventNetworkRetry}},
+        {PlatformMode::Normal, {EventID::Plat_Retry}},
+        {PlatformMode::Simulate, {EventID::Plat_Retry}},
         {PlatformMode::Dev, {}},
     };
     for (const auto& [mode, expected] : cases) {
@@ -62,8 +63,8 @@ TEST_F(FlowEventsTest, LogoutAndScriptLoginRaiseTheirEvents)
     pm.GameLogout(true);
     pm.GameLoginForLua();
     pm.GetGameObject()->SendMessage("OnNetWorkRetry", std::string("retry"));
-    EXPECT_EQ(Raised(), (std::vector<int>{PlatformManager::EventLogout, PlatformManager::EventGameLogin,
-                                          PlatformManager::EventNetworkRetry}));
+    EXPECT_EQ(Raised(), (std::vector<int>{EventID::Plat_Logout, EventID::Game_Login,
+                                          EventID::Plat_Retry}));
     EXPECT_FALSE(pm.mLoginData->platfAcc) << "without an SDK the logout is local and drops the accounts";
 }
 

@@ -160,7 +160,7 @@ protected:
 
     void RunFrames(int frames) { scene_->RunFrames(*clock_, frames); }
 
-    std::string CacheFile() const { return (folder_ / Core::PlatformManager::ServerListCacheFile).string(); }
+    std::string CacheFile() const { return (folder_ / Core::PlatformManager::kServerListCacheFile).string(); }
 
     std::shared_ptr<AccountHttp> http;
     std::shared_ptr<Core::MemoryPreferences> prefs;

@@ -105,7 +105,7 @@ TEST_F(PlatformWiringTest, SimulatedPaymentFromAnotherThreadReachesTheTopupSigna
     EXPECT_TRUE(results.empty()) << "nothing dispatches off the main thread";
     RunFrames(1);
     // With the simulated SDK the order id is its own counter.
-    EXPECT_EQ(results, (std::vector<std::pair<int, Text>>{{TopupData::PaidCode, "1"}}));
+    EXPECT_EQ(results, (std::vector<std::pair<int, Text>>{{TopupData::kPaidCode, "1"}}));
 }
 
 TEST_F(PlatformWiringTest, PublisherSdkPaymentReachesTheTopupSignalWithTheOrderSent)
@@ -118,11 +118,11 @@ TEST_F(PlatformWiringTest, PublisherSdkPaymentReachesTheTopupSignalWithTheOrderS
     SendFromJavaThread(Engine::PubSDKListener::ObjectName, "OnPayCompleted", std::nullopt);
     EXPECT_TRUE(results.empty());
     RunFrames(1);
-    EXPECT_EQ(results, (std::vector<std::pair<int, Text>>{{TopupData::PaidCode, "vip-2"}}));
+    EXPECT_EQ(results, (std::vector<std::pair<int, Text>>{{TopupData::kPaidCode, "vip-2"}}));
 
     SendFromJavaThread(Engine::PubSDKListener::ObjectName, "OnPayCanceled", std::nullopt);
     RunFrames(1);
-    EXPECT_EQ(results.back().first, TopupData::CancelledCode);
+    EXPECT_EQ(results.back().first, TopupData::kCancelledCode);
 }
 
 TEST_F(PlatformWiringTest, AccountEventsBeyondTheLoginRoadReachTheCallbacksComponent)

@@ -33,7 +33,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return pm.liststatus != PlatformManager::LIS_Get; }));
         return pm.liststatus;
     }
-    std::optional<std::string> Cache() { return persist->LoadSharedText(PlatformManager::ServerListCacheFile); }
+    std::optional<std::string> Cache() { return persist->LoadSharedText(PlatformManager::kServerListCacheFile); }
 };
 
 TEST_F(ServerListTest, AnAcceptedListIsKeptAndCached)
@@ -60,7 +60,7 @@ TEST_F(ServerListTest, AnAcceptedListIsKeptAndCached)
 
 TEST_F(ServerListTest, AFailedRequestFallsBackToTheCachedList)
 {
-    persist->SaveSharedText(PlatformManager::ServerListCacheFile, kCachedList);
+    persist->SaveSharedText(PlatformManager::kServerListCacheFile, kCachedList);
     PlatformManager& pm = Started();
     http->errors["platform/list"] = "connection refused";
     EXPECT_EQ(Fetch(pm), PlatformManager::LIS_OK);
@@ -85,7 +85,7 @@ TEST_F(ServerListTest, ARejectedReplyNeitherHangsTheFlowNorReplacesTheCache)
         for (bool withCache : {false, true}) {
             std::filesystem::remove(CacheFile());
             if (withCache)
-                persist->SaveSharedText(PlatformManager::ServerListCacheFile, kCachedList);
+                persist->SaveSharedText(PlatformManager::kServerListCacheFile, kCachedList);
             PlatformManager& pm = Started();
             http->bodies["platform/list"] = reply;
             EXPECT_EQ(Fetch(pm), withCache ? PlatformManager::LIS_OK : PlatformManager::LIS_ERROR) << reply;

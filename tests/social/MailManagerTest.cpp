@@ -9,6 +9,7 @@
 #include "social/MailPersist.h"
 #include "tests/login/LoginTestKit.h"
 #include "tests/social/ChatFixture.h"
+#include "ui/framework/MenuType.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,7 +74,7 @@ protected:
         mail.itemFactory = std::make_shared<SmallItemFactory>();
         mail.menuButtonMarkSignal = &marks;
         marks.AddListener([this](std::int32_t menu, bool on, MenuButtonMark kind) {
-            if (menu == MailManager::kMailMenu && kind == MenuButtonMark::RedPoint) raised.push_back(on);
+            if (menu == Vek::Module::UI::MenuId(Vek::Module::UI::MenuType::MailPanel) && kind == MenuButtonMark::RedPoint) raised.push_back(on);
         });
         mail.Initialize();
     }

@@ -30,6 +30,7 @@
 #include "proto/S_Item_Relocate_0x32.h"
 #include "proto/S_Item_Signet_0x2F.h"
 #include "proto/S_Item_Sync_0x3C.h"
+#include "ui/framework/MenuType.h"
 
 #include <algorithm>
 
@@ -175,7 +176,7 @@ void ItemModel::Initialize() {
     maxSync = std::min(maxSync, kSyncSlots);
     protectValue.fill(0);
     syncs.assign(static_cast<std::size_t>(maxSync), nullptr);
-    disruptLev = ports.menuOpenLevel ? ports.menuOpenLevel(kDisruptMenu) : 0;
+    disruptLev = ports.menuOpenLevel ? ports.menuOpenLevel(UI::MenuId(UI::MenuType::DisruptView)) : 0;
     status = Core::InitState::Inited;
 }
 
@@ -300,9 +301,9 @@ void ItemModel::ShowHiddenDisruptMenu() {
         return;
     }
     if (ports.accountLevel() < disruptLev)
-        ports.addStructureHideMenu(kDisruptMenu);
+        ports.addStructureHideMenu(UI::MenuId(UI::MenuType::DisruptView));
     else
-        ports.removeStructureHideMenu(kDisruptMenu);
+        ports.removeStructureHideMenu(UI::MenuId(UI::MenuType::DisruptView));
 }
 
 void ItemModel::OnPassDay(const std::vector<std::uint64_t>& day) {

@@ -79,8 +79,6 @@ public:
     static constexpr int kCurrencySlots = 14;
     static constexpr int kSyncSlots = 256;
     static constexpr int kSetPositions = 8;
-    static constexpr int kDisruptMenu = 630;
-    static constexpr int kItemGetMenu = 80;
     static constexpr int kAssembleRefusedMessage = 371;
     static constexpr int kCollapseRefusedMessage = 2100;
     static constexpr int kSignetWordOfDay = 28;

@@ -103,10 +103,10 @@ void MUIRootModel::ResetUIRootAndCamera()
         if (object->ActiveSelf() != keep)
             object->SetActive(keep);
     }
-    if (UICamera* camera = M3DCamera(); camera && camera->cullingMask != (1u << LAYER_3D))
-        camera->cullingMask = 1u << LAYER_3D;
-    if (UICamera* camera = M2DCamera(); camera && camera->cullingMask != (1u << LAYER_2D))
-        camera->cullingMask = 1u << LAYER_2D;
+    if (UICamera* camera = M3DCamera(); camera && camera->cullingMask != (1u << kLayer3D))
+        camera->cullingMask = 1u << kLayer3D;
+    if (UICamera* camera = M2DCamera(); camera && camera->cullingMask != (1u << kLayer2D))
+        camera->cullingMask = 1u << kLayer2D;
     if (UICamera* camera = M3DCamera())
         if (UIRoot* root = MUIRoot())
             camera->fieldOfView = static_cast<float>(root->activeHeight()) / 640.f * 60.f;

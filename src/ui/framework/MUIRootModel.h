@@ -22,8 +22,8 @@ struct MUIRootModel {
     static constexpr std::string_view UIROOT_NAME = "UIRoot-Mix";
     static constexpr std::string_view M3D_CAMERA_NAME = "Camera-3D";
     static constexpr std::string_view M2D_CAMERA_NAME = "Camera-2D";
-    static constexpr int LAYER_3D = 16;
-    static constexpr int LAYER_2D = 17;
+    static constexpr int kLayer3D = 16;
+    static constexpr int kLayer2D = 17;
     static constexpr int CAMERA_DEPTH_UP = 2;
     static constexpr int CAMERA_DEPTH_DOWN = 1;
     static constexpr int BASIC_RENDER_QUEUE = 3000;

@@ -57,13 +57,13 @@ MenuShowType GetMenuShowType(std::int32_t showType)
 
 std::string DestroyTypeName(std::int32_t destroyType)
 {
-    switch (destroyType) {
-    case 0: return "InitiativeDestroy";
-    case 1: return "DontDestroy";
-    case 2: return "ForceDestroy";
-    case 3: return "FreeDestroy";
-    default: return std::to_string(destroyType);
+    switch (static_cast<MenuDestroyType>(destroyType)) {
+    case MenuDestroyType::InitiativeDestroy: return "InitiativeDestroy";
+    case MenuDestroyType::DontDestroy: return "DontDestroy";
+    case MenuDestroyType::ForceDestroy: return "ForceDestroy";
+    case MenuDestroyType::FreeDestroy: return "FreeDestroy";
     }
+    return std::to_string(destroyType);
 }
 
 void MenuConfig::ParseCsv(const std::vector<std::string>& cells, std::vector<std::string>* problems)

@@ -654,8 +654,9 @@ void MenuManager::OpenWindow(Window& window, const MenuChangeVOPtr& request, boo
 bool MenuManager::DropByDestroyRule(Window& window, bool own)
 {
     const MenuConfig* row = GetMenuConfig(window.MenuId());
-    int type = row ? row->destroyType : static_cast<int>(MenuDestroyType::DontDestroy);
-    bool drop = (own && type == 0) || type == 2 || (own && type == 3 && window.isToDestroy);
+    MenuDestroyType type = row ? row->DestroyType() : MenuDestroyType::DontDestroy;
+    bool drop = (own && type == MenuDestroyType::InitiativeDestroy) || type == MenuDestroyType::ForceDestroy ||
+                (own && type == MenuDestroyType::FreeDestroy && window.isToDestroy);
     if (drop)
         model_.windowDict.erase(window.MenuId());
     return drop;
@@ -823,14 +824,16 @@ void MenuManager::OnRemoveWindow(Window& window, bool own)
     MenuSignal::menuCloseSignal(row ? row->menuId : id);
     GameObject* object = window.GetGameObject();
     bool destroy = false;
-    if (type < 0 || type > 3) {
+    const auto known = static_cast<MenuDestroyType>(type);
+    if (type < static_cast<int>(MenuDestroyType::InitiativeDestroy) || type > static_cast<int>(MenuDestroyType::FreeDestroy)) {
         // Outside the table: hide rather than leave a closed window on screen.
         LogWarning("Menu " + std::to_string(id) + " has an unknown destroyType " + std::to_string(type) +
                    "; the window is deactivated");
     } else if (!own) {
-        destroy = type == static_cast<int>(MenuDestroyType::ForceDestroy);
+        destroy = known == MenuDestroyType::ForceDestroy;
     } else {
-        destroy = type == 0 || type == 2 || (type == 3 && window.isToDestroy);
+        destroy = known == MenuDestroyType::InitiativeDestroy || known == MenuDestroyType::ForceDestroy ||
+                  (known == MenuDestroyType::FreeDestroy && window.isToDestroy);
     }
     if (destroy) {
         if (GetWindow(id) == &window)

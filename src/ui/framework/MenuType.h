@@ -2,6 +2,8 @@
 // The well-known menu ids. Every operation of the window manager that takes a
 // menu id also takes one of these.
 
+#include <cstdint>
+
 namespace Vek::Module::UI {
 
 enum class MenuType : int {
@@ -360,5 +362,8 @@ enum class MenuType : int {
     ExtraView6 = 1050,
     BattleResultData = 1105,
 };
+
+// The number of a well-known menu, for ports and tables that carry plain menu ids.
+constexpr std::int32_t MenuId(MenuType menu) { return static_cast<std::int32_t>(menu); }
 
 } // namespace Vek::Module::UI

@@ -5,6 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIPlayTween.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 
 namespace Vek::Module::Sysmsg {
 
@@ -76,7 +77,7 @@ void AlertPanelView::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void ShowWarningTip(UI::MenuManager& menus, const std::string& content) {
-    menus.OpenMenu(AlertPanelView::kMenuId, [content](UI::Window& window) {
+    menus.OpenMenu(UI::MenuId(UI::MenuType::SysmsgAlert), [content](UI::Window& window) {
         if (auto* tip = dynamic_cast<AlertPanelView*>(&window)) tip->Restart(content);
     });
 }

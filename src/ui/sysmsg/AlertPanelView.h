@@ -23,7 +23,6 @@ public:
     AlertPanelView(const AlertPanelView& other);
     void RemapReferences(const Engine::CloneMap& map) override;
 
-    static constexpr int kMenuId = 40;
     static constexpr const char* kErrorSound = "audio_common_ui_error";
 
     Engine::UILabel* lable = nullptr;     // wraps at its fixed width

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 
 namespace Vek::Module::Rule {
 
@@ -53,7 +54,7 @@ void RuleManager::OpenRule(std::int32_t type) {
 void RuleManager::OpenRule(const std::string& title, const std::string& content) {
     UI::MenuManager* menus = Menus();
     if (menus == nullptr) return;
-    menus->OpenMenu(kRulePanelMenu, std::function<void(UI::Window&)>([title, content](UI::Window& window) {
+    menus->OpenMenu(UI::MenuId(UI::MenuType::RulePanel), std::function<void(UI::Window&)>([title, content](UI::Window& window) {
                         if (auto* panel = dynamic_cast<RulePanel*>(&window)) panel->SetData(title, content);
                     }));
 }

@@ -23,8 +23,6 @@ namespace Vek::Module::Rule {
 
 class RuleManager {
 public:
-    static constexpr std::int32_t kRulePanelMenu = 125;
-
     // Collaborators; the configuration manager's and window manager's single
     // instances when unset.
     static Core::ConfigManager* configManager;

@@ -5,6 +5,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 
 namespace Vek::Module::Tooltip {
 void StringTooltip::ShowTooltip(const std::shared_ptr<ITooltipData>& data) {
@@ -76,11 +77,11 @@ void ToolTipPanelView::showTooltip() {
 }
 
 void TooltipManager::ShowTooltip(std::shared_ptr<ITooltipData> data) {
-    if (menuManager) menuManager->OpenMenu(kTooltipMenu, std::shared_ptr<UI::IData>(std::move(data)));
+    if (menuManager) menuManager->OpenMenu(UI::MenuId(UI::MenuType::Tooltip), std::shared_ptr<UI::IData>(std::move(data)));
 }
 
 void TooltipManager::HideTooltip() {
-    if (menuManager && menuManager->CheckMenuVisible(kTooltipMenu)) menuManager->CloseMenu(kTooltipMenu);
+    if (menuManager && menuManager->CheckMenuVisible(UI::MenuId(UI::MenuType::Tooltip))) menuManager->CloseMenu(UI::MenuType::Tooltip);
 }
 
 } // namespace Vek::Module::Tooltip

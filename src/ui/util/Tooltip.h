@@ -113,7 +113,6 @@ private:
 
 class TooltipManager {
 public:
-    static constexpr std::int32_t kTooltipMenu = 46;
     struct TooltipModel {};
 
     UI::MenuManager* menuManager = nullptr;

@@ -135,7 +135,7 @@ bool UIAtlasMakerRuntime::PackTextures(Texture2D& texture, std::vector<Entry>& e
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return Compare(a, b) < 0; });
     std::vector<TexturePtr> textures;
     for (const Entry& entry : entries) textures.push_back(entry.tex);
-    const auto uvs = UITexturePacker::PackTextures(texture, textures, 4, 4, atlasPadding, maxAtlasSize);
+    const auto uvs = UITexturePacker::PackTextures(texture, textures, 4, 4, atlasPadding, kMaxAtlasSize);
     if (!uvs) return false;
 
     const float w = static_cast<float>(texture.width());

@@ -28,7 +28,7 @@ public:
     // Pixels of free space left to the right of and above every packed sprite.
     static constexpr int atlasPadding = 1;
     // The largest atlas side; the device limit of the platform is at least this.
-    static constexpr int maxAtlasSize = 4096;
+    static constexpr int kMaxAtlasSize = 4096;
 
     static void AddOrUpdate(Engine::UIAtlas* atlas, const Engine::TexturePtr& texture);
     static std::vector<SpriteEntry> CreateSprites(const std::vector<Engine::TexturePtr>& textures);

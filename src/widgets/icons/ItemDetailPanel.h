@@ -20,7 +20,6 @@ class ItemIcon;
 
 class ItemDetailPanel : public Engine::CloneableComponent<ItemDetailPanel, UI::Window> {
 public:
-    static constexpr int kMenuId = 350;
     static constexpr int kPayType = 1;
     std::string_view TypeName() const override { return "ItemDetailPanel"; }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "ui/util/QuxoUtil.h"
 #include "widgets/icons/BaseItemContent.h"
@@ -344,7 +345,7 @@ void ItemIcon::ToolTip() {
     Engine::Ref<Engine::GameObject> anchor(GetGameObject());
     auto item = mItem;
     int flags = tipHideFlag;
-    mm->OpenMenu(IItemTipsTarget::kItemTipsMenu, [anchor, item, flags](UI::Window& window) {
+    mm->OpenMenu(UI::MenuId(UI::MenuType::ItemTipsView), [anchor, item, flags](UI::Window& window) {
         if (auto* tips = dynamic_cast<IItemTipsTarget*>(&window)) {
             tips->TipHideFlag(flags);
             tips->ShowTips(item, anchor.Get());
@@ -353,7 +354,7 @@ void ItemIcon::ToolTip() {
 }
 
 void ItemIcon::HideTooltip() {
-    if (mm) mm->CloseMenu(IItemTipsTarget::kItemTipsMenu);
+    if (mm) mm->CloseMenu(UI::MenuType::ItemTipsView);
 }
 
 } // namespace Vek::Module::CommonUI

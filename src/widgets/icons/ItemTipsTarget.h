@@ -13,7 +13,6 @@ namespace Vek::Module::CommonUI {
 
 class IItemTipsTarget {
 public:
-    static constexpr int kItemTipsMenu = 91;
     virtual ~IItemTipsTarget() = default;
     virtual void TipHideFlag(int flags) = 0;
     virtual void ShowTips(std::shared_ptr<Item> item, Engine::GameObject* anchor) = 0;

@@ -144,8 +144,8 @@ void EquipCircleContent::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void EquipCircleContent::Resize(int width, int height) {
-    Scale(icon, width, height, circleSize);
-    Scale(border, width, height, circleSize);
+    Scale(icon, width, height, kCircleSize);
+    Scale(border, width, height, kCircleSize);
     Place(enhance, 0.f, float(19 - height / 2));
 }
 

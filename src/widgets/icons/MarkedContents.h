@@ -65,7 +65,7 @@ private:
 
 class EquipCircleContent : public Engine::CloneableComponent<EquipCircleContent, BaseItemContent> {
 public:
-    static constexpr int circleSize = 104;
+    static constexpr int kCircleSize = 104;
     void Resize(int width, int height) override;
     void UpdateIcon() override;
     void UpdateDepth(int baseDepth) override;
@@ -152,11 +152,11 @@ protected:
 // Circular heads: drawn for 104 × 104 with the circular frame.
 class CircleStarContent : public StarContent {
 public:
-    static constexpr int circleSize = 104;
+    static constexpr int kCircleSize = 104;
 
 protected:
     std::string FrameFor(int color) const override { return GetCircleBorder(color); }
-    int Base() const override { return circleSize; }
+    int Base() const override { return kCircleSize; }
 };
 
 class HeroCircleContent : public Engine::CloneableComponent<HeroCircleContent, CircleStarContent> {

@@ -112,7 +112,7 @@ TEST_F(PlatformEndToEnd, AuthorisesFetchesTheServerListAndObtainsALoginKey)
     const Core::ServerVO* server = manager_->GetServerVOByUid(1);
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(server->addr, "127.0.0.1:19000");
-    EXPECT_TRUE(persist_->LoadSharedText(PlatformManager::ServerListCacheFile));
+    EXPECT_TRUE(persist_->LoadSharedText(PlatformManager::kServerListCacheFile));
 
     // The SDK reported a login with its token: the account server authorises it.
     manager_->mLoginData->Platform().status = Acc::Ing;
@@ -185,7 +185,7 @@ TEST_F(PlatformEndToEnd, AHangingNormalRootTimesOutToTheFallback)
 
 TEST_F(PlatformEndToEnd, GarbageOnBothRootsFallsBackToTheCachedList)
 {
-    persist_->SaveSharedText(PlatformManager::ServerListCacheFile,
+    persist_->SaveSharedText(PlatformManager::kServerListCacheFile,
                              R"({"serVos":[{"uid":5,"addr":"127.0.0.1:19005","name":"Cached","subId":1}],"revision":"1.0.0"})");
     server_.SetReplyBoth(AccountReply::Garbage, "platform/list");
     manager_->GameStart();

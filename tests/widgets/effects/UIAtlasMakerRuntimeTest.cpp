@@ -116,7 +116,7 @@ TEST_F(UIAtlasMakerRuntimeTest, ATextureBeyondTheLargestSideLeavesTheAtlasUnchan
     UIAtlas atlas;
     UIAtlasMakerRuntime::AddOrUpdate(&atlas, Named("small", 2, 2, kGreen));
     const TexturePtr image = atlas.texture;
-    UIAtlasMakerRuntime::AddOrUpdate(&atlas, Named("huge", UIAtlasMakerRuntime::maxAtlasSize + 1, 1, kRed));
+    UIAtlasMakerRuntime::AddOrUpdate(&atlas, Named("huge", UIAtlasMakerRuntime::kMaxAtlasSize + 1, 1, kRed));
     EXPECT_EQ(atlas.texture, image);
     EXPECT_EQ(atlas.texture->width(), 4);
     ASSERT_EQ(atlas.spriteList.size(), 1u);

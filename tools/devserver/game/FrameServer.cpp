@@ -24,10 +24,10 @@ Reply Reply::Of(const Core::PB::Message& message) { return {message.Opcode(), Co
 namespace {
 
 Bytes Frame(int opcode, const Bytes& body) {
-    Bytes frame(Core::FrameHeaderSize + body.size());
+    Bytes frame(Core::kFrameHeaderSize + body.size());
     Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(body.size()), 0);
     Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(opcode), 2);
-    std::copy(body.begin(), body.end(), frame.begin() + Core::FrameHeaderSize);
+    std::copy(body.begin(), body.end(), frame.begin() + Core::kFrameHeaderSize);
     return frame;
 }
 
