@@ -10,6 +10,7 @@
 #include "PeerActivity.h"
 #include "Script.h"
 
+#include "core/PortDefault.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/UIRenderer.h"
@@ -143,6 +144,9 @@ int main(int argc, char** argv) {
     } else if (report.end == App::RunReport::End::Reached) {
         std::printf("vek-client: reached state %s after %d frames\n", flow.Describe(*goal.untilState).c_str(),
                     report.frames);
+        // The ports still answering their neutral default, so a run shows which are unwired.
+        for (const std::string& port : Core::PortDefaults::OnDefault())
+            std::printf("vek-client: port on its default: %s\n", port.c_str());
     } else if (status != 0) {
         std::fprintf(stderr, "vek-client: stopped in state %s before reaching state %d\n",
                      flow.Describe(flow.Current()).c_str(), *goal.untilState);

@@ -14,11 +14,13 @@
 #include "loginview/LoginSignal.h"
 #include "loginview/LoginSwitchAccountView.h"
 #include "loginview/LoginSwitchGameView.h"
+#include "loginview/LoginTexts.h"
 #include "loginview/RevisionUpdatePanel.h"
 #include "loginview/ViewToggle.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "platform/PlatformManager.h"
+#include "startup/AppPorts.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Core {
@@ -63,7 +65,16 @@ void PlugLoginViews(FlowServices& services, LoginViewLinks links)
     }
     Current().host = std::make_unique<LinkedLoginViewHost>(std::move(links));
     ILoginViewHost::Install(Current().host.get());
-    services.view = std::make_shared<FlowView>(std::move(parts));
+    auto view = std::make_shared<FlowView>(std::move(parts));
+    services.view = view;
+    // The application commands' revision-update panel is the flow's start-up window.
+    AppPorts& ports = AppPorts::Current();
+    ports.showRevisionPanel = [weak = std::weak_ptr<FlowView>(view)](int textId, bool progressBar) {
+        if (auto shown = weak.lock()) shown->StartupWindow(LoginText(textId), progressBar);
+    };
+    ports.hideRevisionPanel = [weak = std::weak_ptr<FlowView>(view)] {
+        if (auto shown = weak.lock()) shown->StartupWindowOff();
+    };
 }
 
 void UnplugLoginViews(FlowServices& services)

@@ -1,8 +1,9 @@
 #pragma once
 // What the application commands reach in the feature subsystems. The core never
 // includes a feature: each feature (or the program) fills its slot once at start.
-// Every slot starts neutral, so a command of a build without that subsystem skips
-// the step: nothing is refreshed, no flag is set, no window opens.
+// Every slot starts on its neutral default (core/PortDefault.h), so a command of a build
+// without that subsystem skips the step: nothing is refreshed, no flag is set, no window
+// opens, and the port says so once.
 
 #include <functional>
 #include <memory>

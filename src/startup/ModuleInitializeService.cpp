@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
+#include "core/PortDefault.h"
 #include "startup/ModelCatalog.h"
 #include "startup/ServiceLists.h"
 #include "data/config/ConfigManager.h"
@@ -49,15 +50,13 @@ struct ModuleInitializeService::WalkToken {
 
 ModuleInitializeService::ModuleInitializeService() {
     ports.readTextTable = [] { Utils::Localized::Instance().ReadDic(); };
-    ports.setLoginEntries = [] {};
+    ports.setLoginEntries = DefaultPort<void()>("DataInitPorts.setLoginEntries");
     ports.agreementConstants = ReadAgreementConstants;
-    ports.readPrefInt = [](const std::string&) { return 0; };
-    ports.writePrefInt = [](const std::string&, int) {};
-    ports.agreeProto = [](const std::string&) {};
-    ports.callUpdateAgreementView = [] {
-        Debugger::LogWarning("ModuleInitializeService: no login service to open the agreement-update window");
-    };
-    ports.cleanRules = [] {};
+    ports.readPrefInt = DefaultPort<int(const std::string&)>("DataInitPorts.readPrefInt");
+    ports.writePrefInt = DefaultPort<void(const std::string&, int)>("DataInitPorts.writePrefInt");
+    ports.agreeProto = DefaultPort<void(const std::string&)>("DataInitPorts.agreeProto");
+    ports.callUpdateAgreementView = DefaultPort<void()>("DataInitPorts.callUpdateAgreementView");
+    ports.cleanRules = DefaultPort<void()>("DataInitPorts.cleanRules");
 }
 
 ModuleInitializeService::~ModuleInitializeService() {

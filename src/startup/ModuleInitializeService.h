@@ -30,7 +30,8 @@ struct AgreementConstants {
     int currentVersion = 0;
 };
 
-// What the final steps reach outside the list. Every hook has a neutral default, so
+// What the final steps reach outside the list. Every hook starts on its neutral default
+// (core/PortDefault.h, named "DataInitPorts.<hook>"), so
 // a build without the platform or login service still finishes.
 struct DataInitPorts {
     std::function<void()> readTextTable;   // the text table rereads its dictionary

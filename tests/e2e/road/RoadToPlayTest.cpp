@@ -71,6 +71,44 @@ bool Contains(const std::vector<int>& states, const std::vector<int>& expected) 
     return std::search(states.begin(), states.end(), expected.begin(), expected.end()) != states.end();
 }
 
+// The ports allowed to answer their neutral default at play: their subsystems are not
+// built yet. Shrink it as subsystems land; a port of a built subsystem still on its
+// default at play fails the road below, so a forgotten wire shows.
+struct DefaultAllowed {
+    const char* port;
+    const char* subsystem;
+};
+constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
+    {"AppPorts.gameStart", "13 heroes, 15 items, 16 horses"},
+    {"AppPorts.guideStartListening", "26 guide"},
+    {"AppPorts.isNewUser", "26 guide"},
+    {"AppPorts.loadAccountLocalData", "24 mail, 18 guild war, 20 horse racing"},
+    {"AppPorts.refreshHorseData", "16 horses"},
+};
+
+// The ports the client reports on their default once it reached its goal state.
+std::vector<std::string> PortsOnDefault(const std::string& output) {
+    static constexpr std::string_view kMark = "vek-client: port on its default: ";
+    std::vector<std::string> ports;
+    std::size_t at = 0;
+    while ((at = output.find(kMark, at)) != std::string::npos) {
+        at += kMark.size();
+        const std::size_t end = output.find('\n', at);
+        ports.push_back(output.substr(at, end - at));
+    }
+    return ports;
+}
+
+std::vector<std::string> UnallowedDefaults(const std::string& output) {
+    std::vector<std::string> unallowed;
+    for (const std::string& port : PortsOnDefault(output)) {
+        const bool allowed = std::any_of(std::begin(kPortsAllowedOnDefault), std::end(kPortsAllowedOnDefault),
+                                         [&](const DefaultAllowed& entry) { return port == entry.port; });
+        if (!allowed) unallowed.push_back(port);
+    }
+    return unallowed;
+}
+
 class RoadToPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,6 +137,8 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     EXPECT_TRUE(Contains(run.states, {0, 25, 3, 5})) << run.output;
     EXPECT_TRUE(Contains(run.states, {9, 10, 1, 28, 11, 13, 15, 17})) << run.output;
     EXPECT_NE(run.output.find("reached state 17 GamePlayState"), std::string::npos) << run.output;
+    EXPECT_EQ(UnallowedDefaults(run.output), std::vector<std::string>{})
+        << "ports of built subsystems still on their neutral default at play";
     EXPECT_GT(peers.game.CheckNumber("demo"), 1u) << "the server accepted the login with the issued key";
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
