@@ -28,73 +28,50 @@ void RegisterUiConfigs(Core::ConfigManager& manager) {
     manager.Register<PB::MessageData>();
 }
 
+// The fields a menu row and the framework's row share, under the same name on both
+// sides; the two board lists are copied apart, since the framework's are optional.
+#define VEK_MENU_SCALAR_FIELDS(FIELD)                                                                      \
+    FIELD(menuId) FIELD(name) FIELD(openLevel) FIELD(showType) FIELD(stackMutexId) FIELD(moduleId)        \
+    FIELD(prefabName) FIELD(path) FIELD(isShowMainUI) FIELD(isShowUserBoard) FIELD(posType) FIELD(posSortId) \
+    FIELD(assetName) FIELD(destroyType) FIELD(isPreLoad) FIELD(isUnLoadAsset) FIELD(sysmsgId) FIELD(isLua)  \
+    FIELD(imperialCityId)
+
+// The fields a system-message row and the framework's message share.
+#define VEK_MESSAGE_FIELDS(FIELD)                                                                          \
+    FIELD(id) FIELD(level) FIELD(type) FIELD(content) FIELD(isWaring) FIELD(preStr) FIELD(chatFix)         \
+    FIELD(nationWarSiege) FIELD(nationWarWorld)
+
+#define VEK_TO_ROW(field) out.field(row.field);
+#define VEK_FROM_ROW(field) out.field = row.field();
+
 PB::MenuConfig ToMenuRow(const MenuConfig& row) {
     PB::MenuConfig out;
-    out.menuId(row.menuId);
-    out.name(row.name);
-    out.openLevel(row.openLevel);
-    out.showType(row.showType);
-    out.stackMutexId(row.stackMutexId);
-    out.moduleId(row.moduleId);
-    out.prefabName(row.prefabName);
-    out.path(row.path);
-    out.isShowMainUI(row.isShowMainUI);
-    out.isShowUserBoard(row.isShowUserBoard);
+    VEK_MENU_SCALAR_FIELDS(VEK_TO_ROW)
     out.moneyBoardIds = row.moneyBoardIds.value_or(std::vector<std::int32_t>{});
     out.menuBoardIds = row.menuBoardIds.value_or(std::vector<std::int32_t>{});
-    out.posType(row.posType);
-    out.posSortId(row.posSortId);
-    out.assetName(row.assetName);
-    out.destroyType(row.destroyType);
-    out.isPreLoad(row.isPreLoad);
-    out.isUnLoadAsset(row.isUnLoadAsset);
-    out.sysmsgId(row.sysmsgId);
-    out.isLua(row.isLua);
-    out.imperialCityId(row.imperialCityId);
     return out;
 }
 
 MenuConfig FromMenuRow(const PB::MenuConfig& row) {
     MenuConfig out;
-    out.menuId = row.menuId();
-    out.name = row.name();
-    out.openLevel = row.openLevel();
-    out.showType = row.showType();
-    out.stackMutexId = row.stackMutexId();
-    out.moduleId = row.moduleId();
-    out.prefabName = row.prefabName();
-    out.path = row.path();
-    out.isShowMainUI = row.isShowMainUI();
-    out.isShowUserBoard = row.isShowUserBoard();
+    VEK_MENU_SCALAR_FIELDS(VEK_FROM_ROW)
     if (out.isShowMainUI) {
         out.moneyBoardIds = row.moneyBoardIds;
         out.menuBoardIds = row.menuBoardIds;
     }
-    out.posType = row.posType();
-    out.posSortId = row.posSortId();
-    out.assetName = row.assetName();
-    out.destroyType = row.destroyType();
-    out.isPreLoad = row.isPreLoad();
-    out.isUnLoadAsset = row.isUnLoadAsset();
-    out.sysmsgId = row.sysmsgId();
-    out.isLua = row.isLua();
-    out.imperialCityId = row.imperialCityId();
     return out;
 }
 
 Sysmsg::MessageData FromMessageRow(const PB::MessageData& row) {
     Sysmsg::MessageData out;
-    out.id = row.id();
-    out.level = row.level();
-    out.type = row.type();
-    out.content = row.content();
-    out.isWaring = row.isWaring();
-    out.preStr = row.preStr();
-    out.chatFix = row.chatFix();
-    out.nationWarSiege = row.nationWarSiege();
-    out.nationWarWorld = row.nationWarWorld();
+    VEK_MESSAGE_FIELDS(VEK_FROM_ROW)
     return out;
 }
+
+#undef VEK_TO_ROW
+#undef VEK_FROM_ROW
+#undef VEK_MESSAGE_FIELDS
+#undef VEK_MENU_SCALAR_FIELDS
 
 std::vector<PB::Bytes> MenuRowsFromText(std::string_view text, std::vector<std::string>& problems) {
     auto table = MenuConfigTable::ParseCsvText(text, &problems);
