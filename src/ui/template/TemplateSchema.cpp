@@ -423,7 +423,8 @@ public:
     void Document(const json& document) {
         if (!document.is_object()) Fail(std::string(where_) + ": a template is an object with \"prefab\" and \"root\"");
         for (const auto& [key, value] : document.items())
-            if (key != "prefab" && key != "root") Fail(std::string(where_) + ": unknown key \"" + key + "\"");
+            // "texts" lists the text ids the window's views read; the content build checks them.
+            if (key != "prefab" && key != "root" && key != "texts") Fail(std::string(where_) + ": unknown key \"" + key + "\"");
         auto prefab = document.find("prefab");
         if (prefab == document.end() || !prefab->is_string() || !IsPlainName(PrefabAsset(document)))
             Fail(std::string(where_) + ": \"prefab\" names the template (\"UI/Folder/Name\"; the name of letters, digits, '_', '-', '.')");

@@ -139,6 +139,8 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     EXPECT_NE(run.output.find("reached state 17 GamePlayState"), std::string::npos) << run.output;
     EXPECT_EQ(UnallowedDefaults(run.output), std::vector<std::string>{})
         << "ports of built subsystems still on their neutral default at play";
+    // The demo text table holds every text the road's windows read.
+    EXPECT_EQ(run.output.find("Error: no translation"), std::string::npos) << run.output;
     EXPECT_GT(peers.game.CheckNumber("demo"), 1u) << "the server accepted the login with the issued key";
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }

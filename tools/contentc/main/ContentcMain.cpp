@@ -12,6 +12,9 @@
 //   vek_contentc scripts --out <LuaScripts.bytes> <script root>
 //       every .lua file below the root packed under its lookup name (its path below the
 //       root with "/" between folders, without ".lua")
+//   vek_contentc texts --out <stamp> <text table> <template or table.json>...
+//       every text id a window template or table source lists under "texts" is a key of
+//       the text table; the stamp is written once all are
 
 #include "battle/core/data/TypeHelper.h"
 #include "battle/core/model/BattleTables.h"
@@ -26,6 +29,7 @@
 #include "social/SocialInjectables.h"
 #include "tools/contentc/ContentCompiler.h"
 #include "tools/contentc/JsonToWire.h"
+#include "tools/contentc/TextIds.h"
 #include "ui/template/UiConfigRows.h"
 #include "hud/HudTableRows.h"
 #include "ui/template/WindowTemplateBuilder.h"
@@ -36,6 +40,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -65,7 +70,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 int Usage() {
-    std::cerr << "usage: vek_contentc bundle|text|units|windows|manifest|scripts --out <file or folder> <source>...\n";
+    std::cerr << "usage: vek_contentc bundle|text|units|windows|manifest|scripts|texts --out <file or folder> <source>...\n";
     return 2;
 }
 
@@ -135,6 +140,23 @@ void JoinManifests(const fs::path& out, const std::vector<fs::path>& sources) {
     WriteFile(out, joined.dump(1));
 }
 
+void CheckTexts(const fs::path& stamp, const fs::path& table, const std::vector<fs::path>& sources) {
+    const std::set<std::string> keys = Tools::Content::TextTableKeys(ReadFile(table));
+    std::string problems;
+    for (const fs::path& source : sources) {
+        const std::string where = source.parent_path().filename().string() + "/" + source.filename().string();
+        auto document = nlohmann::json::parse(ReadFile(source), nullptr, false);
+        if (document.is_discarded()) throw Tools::Content::ContentError(where + ": not valid JSON");
+        try {
+            Tools::Content::CheckTextIds(document, keys, where);
+        } catch (const Tools::Content::ContentError& error) {
+            problems += (problems.empty() ? "" : "\n") + std::string(error.what());
+        }
+    }
+    if (!problems.empty()) throw Tools::Content::ContentError(problems);
+    WriteFile(stamp, "checked\n");
+}
+
 void PackScripts(const fs::path& out, const fs::path& root) {
     Module::LuaFileSources sources;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -169,6 +191,8 @@ int main(int argc, char** argv) {
             JoinManifests(out, sources);
         } else if (mode == "scripts" && sources.size() == 1) {
             PackScripts(out, sources[0]);
+        } else if (mode == "texts" && !sources.empty()) {
+            CheckTexts(out, sources[0], {sources.begin() + 1, sources.end()});
         } else if (mode == "text" && sources.size() == 1) {
             WriteFile(out, Tools::Content::ContentCompiler::CompileText(ReadFile(sources[0])));
         } else if (mode == "units" && sources.size() == 1) {
