@@ -38,6 +38,7 @@
 #include "player/account/PlayerInjectables.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "player/city/CityWiring.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
 #include "social/ChatService.h"
@@ -67,6 +68,7 @@ struct ServiceWiring::Ui {
     // The chat and mail services once the context made them.
     std::shared_ptr<Module::Chat::ChatService> chat;
     std::shared_ptr<Core::MailManager> mail;
+    std::unique_ptr<Module::ImperialCity::CityWiring> city;
 };
 
 namespace {
@@ -114,6 +116,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Account::RegisterPlayerInjectables,
         &Module::MainUI::RegisterHudInjectables,
         &Module::Activity::RegisterEventsInjectables,
+        &Module::ImperialCity::RegisterCityInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
         &Module::Chat::RegisterSocialInjectables,
@@ -210,6 +213,13 @@ void ServiceWiring::PlugContextServices() {
     PlugHud(context);
     PlugItems(context, *ui_->wiring, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr);
     PlugChatStrip();
+    // The home city's services, before the data initialisation resolves its list.
+    ui_->city = std::make_unique<Module::ImperialCity::CityWiring>(
+        Module::ImperialCity::CityWiringInputs{.binder = &context.injectionBinder(),
+                                               .menus = menus,
+                                               .config = inputs_.config,
+                                               .packets = inputs_.packets,
+                                               .time = inputs_.time});
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

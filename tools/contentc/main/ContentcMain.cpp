@@ -32,6 +32,7 @@
 #include "tools/contentc/TextIds.h"
 #include "ui/template/UiConfigRows.h"
 #include "hud/HudTableRows.h"
+#include "player/city/CityTableRows.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <nlohmann/json.hpp>
@@ -81,7 +82,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
         for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
                           Module::Inventory::ItemTableRowClasses(),
                           Module::Chat::SocialConfigRowClasses(),
-                          Module::Battle::BattleTableRowClasses()})
+                          Module::Battle::BattleTableRowClasses(),
+                          Module::ImperialCity::CityTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

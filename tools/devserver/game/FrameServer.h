@@ -157,6 +157,7 @@ private:
     std::atomic<std::uint32_t> now_{0};
     std::unique_ptr<Logins> logins_;
     std::unique_ptr<Mailbox> mailbox_;
+    std::unique_ptr<class HomeCity> city_;
 };
 
 // The chat server: login and login information; joins answered with the group; a

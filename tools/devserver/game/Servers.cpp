@@ -2,6 +2,7 @@
 
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/HomeCity.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
@@ -15,6 +16,9 @@
 #include "proto/C_User_ReLogin_0x03.h"
 #include "proto/C_User_Register_0x02.h"
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
+#include "proto/C_Manor_Collect_0x153.h"
+#include "proto/C_Manor_InstantUpLevel_0x154.h"
+#include "proto/C_Manor_UpLevel_0x152.h"
 #include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
 #include "proto/S_Library_LoginInfo_0x1000.h"
 #include "proto/S_Player_Info_0x20.h"
@@ -209,16 +213,18 @@ const std::string& Text(const std::optional<std::string>& field) {
 } // namespace
 
 GameServer::GameServer()
-    : FrameServer("game", 0x08), logins_(std::make_unique<Logins>()), mailbox_(std::make_unique<Mailbox>()) {
+    : FrameServer("game", 0x08), logins_(std::make_unique<Logins>()), mailbox_(std::make_unique<Mailbox>()),
+      city_(std::make_unique<HomeCity>()) {
     mailbox_->mails = DemoMailbox(Now());
     Mailbox* mailbox = mailbox_.get();
+    HomeCity* city = city_.get();
     auto timeStamp = [this] {
         PB::S_Core_TimeStamp_0x11 stamp;
         stamp.now = Now();
         return Reply::Of(stamp);
     };
     Logins* logins = logins_.get();
-    SetHandler(0x01, [timeStamp, logins, mailbox](const ClientFrame& frame) {
+    SetHandler(0x01, [this, timeStamp, logins, mailbox, city](const ClientFrame& frame) {
         PB::S_User_Login_0x01 reply;
         const auto request = PB::DecodeAs<PB::C_User_Login_0x01>(frame.body);
         if (const auto scripted = logins->TakeScripted()) {
@@ -241,6 +247,8 @@ GameServer::GameServer()
                 replies.push_back(std::move(ready));
             // The mailbox arrives unasked after every login.
             replies.push_back(mailbox->List());
+            // The home city after the game's readiness messages.
+            for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -248,7 +256,7 @@ GameServer::GameServer()
         if (reply.result == kLoginOutdated) reply.versionStr(logins->Revision());
         return std::vector<Reply>{Reply::Of(reply), timeStamp()};
     });
-    SetHandler(0x02, [logins](const ClientFrame& frame) {
+    SetHandler(0x02, [this, logins, city](const ClientFrame& frame) {
         PB::S_User_Register_0x02 reply;
         const auto request = PB::DecodeAs<PB::C_User_Register_0x02>(frame.body);
         if (!request) {
@@ -270,6 +278,7 @@ GameServer::GameServer()
         const std::string& user = Text(request->userId);
         logins->SignIn(frame.connection, user);
         for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role))) replies.push_back(std::move(ready));
+        for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -332,6 +341,18 @@ GameServer::GameServer()
         PB::S_Player_DailyUpdate_0x29 update;
         update.dailyTime = Now();
         return std::vector<Reply>{Reply::Of(update)};
+    });
+    SetHandler(0x152, [this, city](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::C_Manor_UpLevel_0x152>(frame.body);
+        return std::vector<Reply>{city->UpLevel(request ? request->id : ~0u, Now())};
+    });
+    SetHandler(0x153, [this, city](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::C_Manor_Collect_0x153>(frame.body);
+        return std::vector<Reply>{city->Collect(request ? request->id : ~0u, Now())};
+    });
+    SetHandler(0x154, [city](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::C_Manor_InstantUpLevel_0x154>(frame.body);
+        return std::vector<Reply>{city->InstantUpLevel(request ? request->id : ~0u)};
     });
     // A hero-fight replay: the seed and the legion words (legion id from bit 8, optional
     // data id in the low byte) of the demo battle data's legions 1 and 2.
