@@ -39,6 +39,7 @@
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/city/CityWiring.h"
+#include "player/cityview/CityViewRegistration.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
 #include "social/ChatService.h"
@@ -69,6 +70,7 @@ struct ServiceWiring::Ui {
     std::shared_ptr<Module::Chat::ChatService> chat;
     std::shared_ptr<Core::MailManager> mail;
     std::unique_ptr<Module::ImperialCity::CityWiring> city;
+    std::unique_ptr<Module::ImperialCity::CityViewWiring> cityView;
 };
 
 namespace {
@@ -137,6 +139,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Core::RegisterLoginViewComponents();
     Module::MainUI::RegisterHudTemplateComponents();
     RegisterItemParts();
+    Module::ImperialCity::RegisterCityTemplateComponents();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -220,6 +223,11 @@ void ServiceWiring::PlugContextServices() {
                                                .config = inputs_.config,
                                                .packets = inputs_.packets,
                                                .time = inputs_.time});
+    ui_->cityView = std::make_unique<Module::ImperialCity::CityViewWiring>(
+        Module::ImperialCity::CityViewWiringInputs{.service = &ui_->city->City(),
+                                                   .binder = &context.injectionBinder(),
+                                                   .menus = menus,
+                                                   .assets = inputs_.assets});
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

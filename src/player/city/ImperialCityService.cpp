@@ -86,6 +86,7 @@ void ImperialCityService::Initialize() {
     instance = this;
     Unsubscribe(); // a second initialisation must not listen twice
     Subscribe();
+    EnsureTicking();
     status_ = Core::InitState::Inited;
     if (menuManager && !menuManager->CheckCanOpen(kGlobalPVPutPanelMenu))
         AddStructureHideMenu(kGlobalPVPutPanelMenu);
@@ -132,6 +133,17 @@ void ImperialCityService::Subscribe() {
 void ImperialCityService::Unsubscribe() {
     for (auto& undo : unsubscribe_) undo();
     unsubscribe_.clear();
+}
+
+void ImperialCityService::EnsureTicking() {
+    if (!tick || tickBeacon_.use_count() > 1) return;
+    tick->push_back([this, beacon = tickBeacon_, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.expired()) return;
+        // A copy: a step may take itself or others off while the second runs.
+        const SecondTick snapshot = ownTick_;
+        for (const auto& step : snapshot)
+            if (step) step();
+    });
 }
 
 void ImperialCityService::StopRecords() {
@@ -294,7 +306,8 @@ void ImperialCityService::LookUpLevelRows(ImperialCityStructureVO& vo) {
 
 std::unique_ptr<ImperialCityStructureVO> ImperialCityService::NewRecord(std::int32_t id,
                                                                         const InfoConfig* info) {
-    auto vo = std::make_unique<ImperialCityStructureVO>(tick);
+    EnsureTicking();
+    auto vo = std::make_unique<ImperialCityStructureVO>(&ownTick_);
     vo->id = id;
     vo->infoConfig = info;
     vo->goldStructureMaxHours = [this] {

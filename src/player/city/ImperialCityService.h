@@ -64,6 +64,9 @@ public:
     Core::ConfigManager* configManager = nullptr;
     UI::MenuManager* menuManager = nullptr;
     std::shared_ptr<Core::UserData> userData;
+    // The time manager's once-a-second list. The records' steps run from the service's
+    // own list, which takes one entry there: others clear that list (at logout), and a
+    // record must never erase from a list that was cleared under it.
     SecondTick* tick = nullptr;
     // The server's time in Unix seconds.
     std::function<std::uint32_t()> serverNow;
@@ -154,7 +157,11 @@ private:
     void Subscribe();
     void Unsubscribe();
     void Message(int id, std::vector<std::string> args);
+    // Puts the service's entry on the time manager's list unless it is there.
+    void EnsureTicking();
 
+    // Before the model: the records take their steps off it when they go.
+    SecondTick ownTick_;
     std::unique_ptr<ImperialCityModel> model_;
     Core::InitState status_ = Core::InitState::None;
     std::int32_t bubbleSetIdx_ = 0;
@@ -163,6 +170,10 @@ private:
     std::shared_ptr<SolarTermsTable> solarTable_;
     std::shared_ptr<Core::ConfigSet<std::int32_t, Core::PB::ConstVarsConfig>> constTable_;
     std::vector<std::function<void()>> unsubscribe_;
+    // Held by the entry on the time manager's list: a use count of 1 means it is gone.
+    std::shared_ptr<int> tickBeacon_ = std::make_shared<int>(0);
+    // Expires with the service, so an entry left on the list does nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace Vek::Module::ImperialCity

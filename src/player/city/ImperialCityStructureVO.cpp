@@ -10,7 +10,7 @@ void Notify(const SecondListeners& listeners, std::uint32_t value) {
     // A copy: a listener may remove itself or clear the list.
     const SecondListeners snapshot = listeners;
     for (const auto& listener : snapshot)
-        if (listener) listener(value);
+        if (listener.call) listener.call(value);
 }
 
 } // namespace
@@ -65,6 +65,11 @@ void ImperialCityStructureVO::AddStep(Step step) {
         if (*live) (this->*method)();
     });
     steps_[step] = Registered{at, std::move(live)};
+}
+
+void ImperialCityStructureVO::RemoveListeners(const void* owner) {
+    for (SecondListeners* list : {&OnBuildSecond, &OnProduceSecond, &OnEndTimeSecond})
+        std::erase_if(*list, [owner](const SecondListener& listener) { return listener.owner == owner; });
 }
 
 void ImperialCityStructureVO::Stop() {

@@ -21,7 +21,12 @@ namespace Vek::Module::ImperialCity {
 
 // The once-a-second tick the steps join (the time manager's OnSecond list).
 using SecondTick = std::list<std::function<void()>>;
-using SecondListeners = std::vector<std::function<void(std::uint32_t)>>;
+// A per-second listener and who added it, so that a view can take its own off.
+struct SecondListener {
+    std::function<void(std::uint32_t)> call;
+    const void* owner = nullptr;
+};
+using SecondListeners = std::vector<SecondListener>;
 
 class ImperialCityStructureVO {
 public:
@@ -51,10 +56,16 @@ public:
     void RemoveStep(Step step);
     void AddStep(Step step);
     bool HasStep(Step step) const { return steps_[step].has_value(); }
+    // Takes the owner's listeners off all three lists.
+    void RemoveListeners(const void* owner);
     // Off the tick with all three steps, listeners cleared: a replaced record is silent.
     void Stop();
 
     bool IsGold() const;
+
+    // Expires with the record: views that hold a record check it before touching it,
+    // since a new structure list replaces every record.
+    std::weak_ptr<void> LifeToken() const { return life_; }
 
 private:
     // A step on the tick, with a flag that silences it once removed: the tick runs a
@@ -65,6 +76,7 @@ private:
     };
     SecondTick* tick_;
     std::optional<Registered> steps_[3];
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 } // namespace Vek::Module::ImperialCity

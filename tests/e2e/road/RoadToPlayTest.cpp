@@ -127,7 +127,7 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     const std::string script = WriteScript(
         "play", "wait-state 17\n"
                 "expect-gone LoginPanelView\n"
-                "expect-text ImperialCity/Title Imperial City\n"
+                "expect-text ImperialCity/Map/StructureContainer/0/Title/Name Palace\n"
                 "expect-text MainUI/Container/UserBoard/Level " + std::to_string(lord->level) + "\n"
                 "expect-text MainUI/Container/MoneyBoard/Container/Gold/Count " + std::to_string(lord->gold) + "\n");
     const ClientRun run =
@@ -142,6 +142,34 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     // The demo text table holds every text the road's windows read.
     EXPECT_EQ(run.output.find("Error: no translation"), std::string::npos) << run.output;
     EXPECT_GT(peers.game.CheckNumber("demo"), 1u) << "the server accepted the login with the issued key";
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(RoadToPlayTest, TheHomeCityCollectsFromTheDwellingAndUpgradesThePalace) {
+    const std::string shot = kBuild + "/tests/e2e/road/homecity.png";
+    std::filesystem::remove(shot);
+    // The server's list: the palace and a dwelling at level 1, the dwelling with 20 goods.
+    // A touch on the dwelling collects them (the number rises over it); a touch on the
+    // palace opens its upgrade panel, whose button starts the 120-second build that the
+    // palace's cell then counts down.
+    const std::string cell = "ImperialCity/Map/StructureContainer/";
+    const std::string script = WriteScript(
+        "homecity", "wait-state 17\n"
+                    "expect-text " + cell + "0/Title/Name Palace\n"
+                    "expect-text " + cell + "0/Title/Level 1\n"
+                    "expect-text " + cell + "1/Title/Name Dwelling\n"
+                    "expect-text " + cell + "7/Title/Name Barrack\n"
+                    "click " + cell + "1/Image\n"
+                    "expect-text ImperialCity/PopUpText +20\n"
+                    "click " + cell + "0/Image\n"
+                    "click ImperialCityUpLevel/UpLevel\n"
+                    "expect-gone ImperialCityUpLevel\n"
+                    "expect-text " + cell + "0/ImperialCityStructureEffect/Time 00:01:58\n"
+                    "screenshot " + shot + "\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "homecity");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("ImperialCity Structure Collect Result : 0   id : 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ImperialCity Structure UpLevel Result : 0   id : 0"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 

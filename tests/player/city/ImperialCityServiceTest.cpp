@@ -196,7 +196,7 @@ TEST_F(ImperialCityServiceTest, TicksKeepOneStepPerCounterAndStopForReplacedReco
 
     auto old = dwelling->ms;
     std::vector<std::uint32_t> heard;
-    dwelling->OnBuildSecond.push_back([&](std::uint32_t left) { heard.push_back(left); });
+    dwelling->OnBuildSecond.push_back({[&](std::uint32_t left) { heard.push_back(left); }});
     List(2, Structure(1, 1, 10, 0));
     const std::uint32_t oldBuild = old->buildTm;
     RunSecond();
@@ -223,7 +223,7 @@ TEST_F(ImperialCityServiceTest, AGoldStructureCountsOnlyInsideItsWindow) {
 TEST_F(ImperialCityServiceTest, ABuildStepOnOneSecondReachesZeroOnce) {
     List(2, Structure(1, 1, 1));
     std::vector<std::uint32_t> heard;
-    service->GetStructureVO(1)->OnBuildSecond.push_back([&](std::uint32_t left) { heard.push_back(left); });
+    service->GetStructureVO(1)->OnBuildSecond.push_back({[&](std::uint32_t left) { heard.push_back(left); }});
     RunSecond();
     RunSecond();
     EXPECT_EQ(heard, std::vector<std::uint32_t>({0}));

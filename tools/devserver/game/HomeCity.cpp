@@ -24,7 +24,7 @@ HomeCity::HomeCity() {
     structures_[7] = {};
     structures_[10] = {};
     structures_[12] = {};
-    structures_[1] = {.costTm = 150, .currNum = 25, .produces = true};
+    structures_[1] = {.costTm = 150, .currNum = 20, .produces = true};
     structures_[2] = {.produces = true};
 }
 

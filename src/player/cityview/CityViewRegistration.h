@@ -1,0 +1,39 @@
+#pragma once
+// The home city's window components by template name, and the wiring that fills
+// the views' shared collaborators from the home-city wiring and the asset manager.
+
+#include "player/cityview/CityViewServices.h"
+
+#include <memory>
+
+namespace Vek::Engine {
+class InjectionBinder;
+}
+namespace Vek::Core {
+class AssetManager;
+}
+
+namespace Vek::Module::ImperialCity {
+
+void RegisterCityTemplateComponents();
+
+struct CityViewWiringInputs {
+    ImperialCityService* service = nullptr;
+    Engine::InjectionBinder* binder = nullptr;
+    UI::MenuManager* menus = nullptr;
+    Core::AssetManager* assets = nullptr;
+};
+
+// Destroy it before the managers it was given.
+class CityViewWiring {
+public:
+    explicit CityViewWiring(const CityViewWiringInputs& inputs);
+    ~CityViewWiring();
+    CityViewWiring(const CityViewWiring&) = delete;
+    CityViewWiring& operator=(const CityViewWiring&) = delete;
+
+private:
+    CityViewServices services_;
+};
+
+} // namespace Vek::Module::ImperialCity

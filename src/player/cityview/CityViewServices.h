@@ -1,0 +1,44 @@
+#pragma once
+// What the home-city views share: the service, the player's record, the window
+// manager, the layout loader, the clock of touches and the system messages. The
+// wiring fills one instance; tests fill their own.
+
+#include "player/city/ImperialCitySignals.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Core {
+class UserData;
+}
+namespace Vek::Module::UI {
+class MenuManager;
+}
+
+namespace Vek::Module::ImperialCity {
+
+class ImperialCityService;
+
+struct CityViewServices {
+    ImperialCityService* service = nullptr;
+    std::shared_ptr<Core::UserData> userData;
+    UI::MenuManager* menuManager = nullptr;
+    // Loads the named text asset and answers with its text (empty when missing).
+    std::function<void(const std::string& name, std::function<void(const std::string& text)>)> loadText;
+    // Seconds on a monotonic clock (touch debouncing).
+    std::function<double()> now;
+    std::function<void(int id, std::vector<std::string> args)> showMessage;
+    std::shared_ptr<ImperialCityOpenOptionViewSignal> openOptionView;
+    std::shared_ptr<ImperialCityCloseOptionViewSignal> closeOptionView;
+    std::shared_ptr<ImperialCityOnClickToOpenMenu> onClickToOpenMenu;
+
+    static inline CityViewServices* current = nullptr;
+
+    void Message(int id, std::vector<std::string> args = {}) const;
+    std::string Text(int id) const;
+    void OpenMenu(int menuId, int structureParameter = -1) const;
+};
+
+} // namespace Vek::Module::ImperialCity

@@ -1,0 +1,63 @@
+#include "player/cityview/ImperialCityOptionCell.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "player/city/ImperialCityService.h"
+#include "player/cityview/CityViewServices.h"
+#include "proto/ManorStructure.h"
+
+namespace Vek::Module::ImperialCity {
+
+void ImperialCityOptionCell::Awake() {
+    if (services == nullptr) services = CityViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    redPoint_ = self->FindChild("RedPoint");
+    if (Engine::GameObject* name = self->FindChild("Name"))
+        nameLabel_ = name->GetComponent<Engine::UILabel>();
+    if (Engine::GameObject* icon = self->FindChild("Icon")) icon_ = icon->GetComponent<Engine::UISprite>();
+    Engine::UIEventListener::Get(self)->onClick = {[this](Engine::GameObject*) { OnClick(); }, this,
+                                                   "OnClick"};
+    MView::Awake();
+}
+
+void ImperialCityOptionCell::Init() {
+    MView::Init();
+    if (redPoint_) redPoint_->SetActive(false);
+    OnShow.Add([this] { UpdateView(); });
+}
+
+void ImperialCityOptionCell::SetName(const std::string& name, const std::string& icon) {
+    if (nameLabel_) nameLabel_->text(name);
+    if (icon_) icon_->spriteName = icon;
+}
+
+bool ImperialCityOptionCell::RedPointShown() const { return redPoint_ && redPoint_->ActiveSelf(); }
+
+void ImperialCityOptionCell::UpdateView() {
+    if (!IsHadInited()) Init();
+    if (!services || !services->service) return;
+    if (redPoint_) redPoint_->SetActive(false);
+    // The merchant's buttons have no record and never show a red point.
+    if (!vo || !vo->ms) return;
+    const auto& points = services->service->Model().redPointDict;
+    if (const auto it = points.find(opId); it != points.end() && redPoint_) redPoint_->SetActive(it->second);
+}
+
+void ImperialCityOptionCell::OnClick() {
+    if (!services) return;
+    if (opId == kImperialCityUpLevelMenu) {
+        if (vo && vo->nextLevelConfig)
+            services->OpenMenu(opId, vo->id);
+        else if (vo)
+            services->Message(kHighestLevelMessage);
+    } else {
+        // Features without a window here open through the window manager, which
+        // refuses what this client does not have with its own message.
+        services->OpenMenu(opId);
+    }
+    if (services->closeOptionView) services->closeOptionView->Dispatch();
+}
+
+} // namespace Vek::Module::ImperialCity

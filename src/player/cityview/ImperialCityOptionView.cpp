@@ -1,0 +1,93 @@
+#include "player/cityview/ImperialCityOptionView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIWidget.h"
+#include "player/city/ImperialCityService.h"
+#include "player/cityview/CityViewServices.h"
+#include "player/cityview/ImperialCityOptionCell.h"
+#include "player/cityview/OptionLayout.h"
+#include "proto/ManorStructure.h"
+#include "ui/framework/MenuConfig.h"
+#include "ui/framework/MenuManager.h"
+
+#include <algorithm>
+
+namespace Vek::Module::ImperialCity {
+
+void ImperialCityOptionView::Awake() {
+    if (services == nullptr) services = CityViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    cellContainer_ = self->FindChild("Cells");
+    template_ = self->FindChild("OptionTemplate");
+    if (template_) template_->SetActive(false);
+    if (Engine::GameObject* background = self->FindChild("Bg"))
+        Engine::UIEventListener::Get(background)->onClick = {[this](Engine::GameObject*) { HideView(); },
+                                                             this, "OnClick"};
+    MView::Awake();
+}
+
+void ImperialCityOptionView::HideView() { GetGameObject()->SetActive(false); }
+
+ImperialCityOptionCell* ImperialCityOptionView::GetOptionCell(std::int32_t menuId) const {
+    const auto it = std::find_if(optionCells_.begin(), optionCells_.end(),
+                                 [menuId](auto* c) { return c->opId == menuId; });
+    return it == optionCells_.end() ? nullptr : *it;
+}
+
+void ImperialCityOptionView::ShowView(std::int32_t structureId,
+                                      std::optional<std::vector<std::int32_t>> list) {
+    if (!services || !services->service || !template_ || !cellContainer_) return;
+    ImperialCityService& service = *services->service;
+    ImperialCityStructureVO* vo = nullptr;
+    if (!list) {
+        vo = service.GetStructureVO(structureId);
+        if (!vo || !vo->infoConfig || vo->infoConfig->optionIds.empty()) return;
+        list = vo->infoConfig->optionIds;
+    }
+    const auto& hidden = service.Model().hideMenuIdList;
+    auto isHidden = [&hidden](std::int32_t menu) {
+        return std::find(hidden.begin(), hidden.end(), menu) != hidden.end();
+    };
+    const auto n = static_cast<std::int32_t>(
+        std::count_if(list->begin(), list->end(), [&](auto m) { return !isHidden(m); }));
+    for (Engine::GameObject* child : cellContainer_->Children()) Engine::Object::Destroy(child);
+    optionCells_.clear();
+    const Engine::UIWidget* templateWidget = template_->GetComponent<Engine::UIWidget>();
+    const int W = templateWidget ? templateWidget->width() : 100,
+              H = templateWidget ? templateWidget->height() : 100;
+    const Engine::UIWidget* viewWidget = GetGameObject()->GetComponent<Engine::UIWidget>();
+    const int V = viewWidget ? viewWidget->height() : 0;
+    std::int32_t c = 0;
+    for (std::int32_t menu : *list) {
+        if (isHidden(menu)) continue;
+        Engine::GameObject* button = Engine::Object::Instantiate(*template_, cellContainer_);
+        button->SetName(std::to_string(menu));
+        button->SetActive(true);
+        const OptionSlot slot = OptionPosition(c, n, W, H, V, gap);
+        // The entry animation ends 105 above the computed place.
+        button->SetLocalPosition({slot.x, slot.y + 105.0f, 0});
+        auto* cell = button->GetComponent<ImperialCityOptionCell>();
+        if (!cell) continue;
+        cell->services = services;
+        cell->vo = vo;
+        cell->opId = menu;
+        cell->UpdateView();
+        const UI::MenuConfig* row =
+            services->menuManager ? services->menuManager->GetMenuConfig(menu) : nullptr;
+        std::string name = row ? row->name : std::to_string(menu);
+        if (menu == kImperialCityUpLevelMenu && vo && vo->ms) {
+            const int text = vo->ms->buildTm > 0   ? ImperialCityOptionCell::kUpLevelBuildingText
+                             : vo->nextLevelConfig ? ImperialCityOptionCell::kUpLevelText
+                                                   : ImperialCityOptionCell::kHighestLevelText;
+            name = services->Text(text);
+        }
+        cell->SetName(name, row ? row->assetName : std::string());
+        optionCells_.push_back(cell);
+        ++c;
+    }
+    GetGameObject()->SetActive(true);
+}
+
+} // namespace Vek::Module::ImperialCity

@@ -1,0 +1,139 @@
+#include "player/cityview/ImperialCityPanelView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "player/city/ImperialCityService.h"
+#include "player/cityview/CityViewServices.h"
+#include "player/cityview/ImperialCityData.h"
+#include "player/cityview/ImperialCityOptionView.h"
+#include "player/cityview/ImperialCityPanelMediator.h"
+#include "player/cityview/ImperialCityStructureCell.h"
+
+namespace Vek::Module::ImperialCity {
+
+ImperialCityPanelView::ImperialCityPanelView() = default;
+ImperialCityPanelView::ImperialCityPanelView(const ImperialCityPanelView& other)
+    : CloneableComponent(other), services(other.services), nostalgic(other.nostalgic) {}
+ImperialCityPanelView::~ImperialCityPanelView() = default;
+
+void ImperialCityPanelView::Awake() {
+    if (services == nullptr) services = CityViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    structureContainer_ = self->FindChild("Map/StructureContainer");
+    cellTemplate_ = self->FindChild("CellTemplate");
+    if (cellTemplate_) cellTemplate_->SetActive(false);
+    if (Engine::GameObject* popUp = self->FindChild("PopUpText")) {
+        popUpLabel_ = popUp->GetComponent<Engine::UILabel>();
+        popUp->SetActive(false);
+    }
+    if (Engine::GameObject* option = self->FindChild("OptionView"))
+        mOptionView_ = option->GetComponent<ImperialCityOptionView>();
+    if (Engine::GameObject* map = self->FindChild("Map"))
+        Engine::UIEventListener::Get(map)->onClick = {[this](Engine::GameObject*) { OnMapContainerClick(); },
+                                                      this, "OnMapContainerClick"};
+    if (services) mediator_ = std::make_unique<ImperialCityPanelMediator>(*this, *services);
+    Window::Awake();
+}
+
+void ImperialCityPanelView::OnDestroy() {
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+void ImperialCityPanelView::Init() {
+    Window::Init();
+    if (mOptionView_) mOptionView_->HideView();
+    OnDeferShow.Add([this] {
+        InitMap();
+        if (mOptionView_) mOptionView_->HideView();
+        UpdateView();
+    });
+}
+
+void ImperialCityPanelView::InitMap() {
+    if (isImperialCityInited_) return;
+    isImperialCityInited_ = true;
+    if (!services || !services->loadText) return;
+    Engine::Ref<ImperialCityPanelView> self(this);
+    const std::string name = nostalgic ? kNostalgicLayoutAsset : kLayoutAsset;
+    services->loadText(name, [self, name](const std::string& text) {
+        ImperialCityPanelView* view = self.Get();
+        if (!view) return;
+        std::string error;
+        const auto layout = ParseImperialCityData(text, error);
+        if (!layout) {
+            Core::Debugger::LogError("ImperialCityPanelView: the layout " + name +
+                                     " is unreadable: " + error);
+            return;
+        }
+        view->BuildMap(*layout);
+    });
+}
+
+void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
+    if (!structureContainer_ || !cellTemplate_) return;
+    for (Engine::GameObject* child : structureContainer_->Children()) Engine::Object::Destroy(child);
+    structureCells_.clear();
+    for (const ImperialCityStructureData& data : layout.cellDatas) {
+        Engine::GameObject* object = Engine::Object::Instantiate(*cellTemplate_, structureContainer_);
+        object->SetName(std::to_string(data.id));
+        object->SetLocalPosition(data.cellTrans.p);
+        object->SetLocalEulerAngles(data.cellTrans.r);
+        object->SetLocalScale(data.cellTrans.s);
+        if (Engine::GameObject* title = object->FindChild("Title")) {
+            title->SetLocalPosition(data.nameTrans.p);
+            title->SetLocalScale(data.nameTrans.s);
+        }
+        if (auto* image = object->FindChild("Image"); image && data.colliderData.s.x > 0)
+            if (auto* widget = image->GetComponent<Engine::UIWidget>()) {
+                widget->width(static_cast<int>(data.colliderData.s.x));
+                widget->height(static_cast<int>(data.colliderData.s.y));
+            }
+        auto* cell = object->GetComponent<ImperialCityStructureCell>();
+        if (!cell) continue;
+        cell->services = services;
+        cell->id = data.id;
+        cell->icsData = data;
+        object->SetActive(true);
+        structureCells_.push_back(cell);
+    }
+    UpdateView();
+    Core::Debugger::Log("ImperialCityPanelView InitMap Finish");
+}
+
+void ImperialCityPanelView::UpdateView() {
+    if (!services || !services->service) return;
+    for (ImperialCityStructureCell* cell : structureCells_) {
+        cell->Vo(services->service->GetStructureVO(cell->id));
+        cell->UpdateView();
+    }
+}
+
+ImperialCityStructureCell* ImperialCityPanelView::GetStructureCell(std::int32_t id) const {
+    for (ImperialCityStructureCell* cell : structureCells_)
+        if (cell->id == id) return cell;
+    return nullptr;
+}
+
+void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t count) {
+    if (!popUpLabel_) return;
+    ImperialCityStructureCell* cell = GetStructureCell(structureId);
+    Engine::GameObject* label = popUpLabel_->GetGameObject();
+    if (cell) {
+        const Engine::Vector3 at = cell->GetGameObject()->LocalPosition();
+        label->SetLocalPosition({at.x, at.y + 60.0f, 0});
+    }
+    popUpLabel_->text("+" + std::to_string(count));
+    label->SetActive(true);
+}
+
+void ImperialCityPanelView::OnMapContainerClick() {
+    if (mOptionView_) mOptionView_->HideView();
+    ImperialCitySignal::imperialCityMapClick.Dispatch();
+}
+
+} // namespace Vek::Module::ImperialCity

@@ -1,0 +1,66 @@
+#pragma once
+// The home city (menu 15), the screen under the main HUD: the map with one cell
+// per structure of the layout, the option menu of a structure and the number that
+// rises when goods are collected. Its mediator follows the home-city signals.
+
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+class UILabel;
+} // namespace Vek::Engine
+
+namespace Vek::Module::ImperialCity {
+
+class ImperialCityStructureCell;
+class ImperialCityOptionView;
+class ImperialCityPanelMediator;
+struct CityViewServices;
+struct ImperialCityData;
+
+class ImperialCityPanelView : public Engine::CloneableComponent<ImperialCityPanelView, UI::Window> {
+public:
+    static constexpr const char* kLayoutAsset = "ImperialCityData";
+    static constexpr const char* kNostalgicLayoutAsset = "ImperialCityData_Nostalgic";
+
+    ImperialCityPanelView();
+    ImperialCityPanelView(const ImperialCityPanelView& other);
+    ~ImperialCityPanelView() override;
+
+    CityViewServices* services = nullptr;
+    bool nostalgic = false;
+
+    void Init() override;
+    // Builds the map once (the layout arrives through the asset loader).
+    void InitMap();
+    void BuildMap(const ImperialCityData& layout);
+    void UpdateView();
+    ImperialCityStructureCell* GetStructureCell(std::int32_t id) const;
+    ImperialCityOptionView* OptionView() const { return mOptionView_; }
+    const std::vector<ImperialCityStructureCell*>& StructureCells() const { return structureCells_; }
+    bool IsImperialCityInited() const { return isImperialCityInited_; }
+    // The collected count rising over a cell.
+    void PopUpNumber(std::int32_t structureId, std::uint32_t count);
+    void OnMapContainerClick();
+    std::string_view TypeName() const override { return "ImperialCityPanelView"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<ImperialCityPanelMediator> mediator_;
+    Engine::GameObject* structureContainer_ = nullptr;
+    Engine::GameObject* cellTemplate_ = nullptr;
+    Engine::UILabel* popUpLabel_ = nullptr;
+    ImperialCityOptionView* mOptionView_ = nullptr;
+    std::vector<ImperialCityStructureCell*> structureCells_;
+    bool isImperialCityInited_ = false;
+};
+
+} // namespace Vek::Module::ImperialCity

@@ -1,0 +1,89 @@
+#pragma once
+// One structure on the home-city map: its name plate and level, the build
+// countdown, the bubble, and the touch that collects waiting goods, opens the
+// structure's options or its one menu, or says why the structure is still closed.
+
+#include "player/cityview/ImperialCityData.h"
+#include "ui/framework/MView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+class GameObject;
+} // namespace Vek::Engine
+
+namespace Vek::Module::ImperialCity {
+
+class ImperialCityStructureVO;
+struct CityViewServices;
+
+class ImperialCityStructureCell : public Engine::CloneableComponent<ImperialCityStructureCell, UI::MView> {
+public:
+    static constexpr double kTouchGapSeconds = 0.7;
+    static constexpr int kClosedByLordLevelMessage = 204;
+    static constexpr int kClosedByCampaignMessage = 205;
+
+    ImperialCityStructureCell() = default;
+    ImperialCityStructureCell(const ImperialCityStructureCell& other);
+    ~ImperialCityStructureCell() override;
+
+    CityViewServices* services = nullptr;
+    std::int32_t id = 0;
+    ImperialCityStructureData icsData;
+
+    ImperialCityStructureVO* Vo() const { return vo_; }
+    void Vo(ImperialCityStructureVO* record);
+
+    void Init() override;
+    void UpdateView();
+    void ChangeBubble();
+    void ShowBubble();
+    void OnClick();
+    // The per-second steps of the record: production seconds, build seconds left.
+    void updateTime1(std::uint32_t costTm);
+    void updateTime2(std::uint32_t buildTm);
+    void PlayUpLeveledEffect();
+    void PlayCollectEffect();
+    bool checkEmperorTempleHide() const;
+    bool checkEmperorTempleOpened() const;
+
+    // The seconds a build of the next level takes after the VIP discount.
+    static std::uint32_t BuildTotal(std::uint32_t upLevelTime, std::int32_t discount);
+    std::string_view TypeName() const override { return "ImperialCityStructureCell"; }
+
+    // Effect parts the script and tests read.
+    Engine::UILabel* TimeLabel() const { return timeLabel_; }
+    Engine::UILabel* LevelLabel() const { return levelLabel_; }
+    std::string BubbleIcon() const;
+    float Progress() const { return progress_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    std::int32_t Lord() const;
+    void ShowBuild();
+
+    ImperialCityStructureVO* vo_ = nullptr;
+    std::weak_ptr<void> voLife_;
+    double lastClickTime_ = -1e9;
+    float progress_ = 0;
+    Engine::GameObject* title_ = nullptr;
+    Engine::UILabel* nameLabel_ = nullptr;
+    Engine::UILabel* levelLabel_ = nullptr;
+    Engine::UILabel* timeLabel_ = nullptr;
+    Engine::GameObject* bubble_ = nullptr;
+    Engine::UISprite* bubbleIcon_ = nullptr;
+    Engine::GameObject* effect_ = nullptr;
+    // The listeners this cell put on its record (found again by their owner mark).
+    bool subscribed_ = false;
+};
+
+} // namespace Vek::Module::ImperialCity

@@ -1,0 +1,217 @@
+#include "player/cityview/ImperialCityUpLevelPanelView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
+#include "player/cityview/CityViewServices.h"
+#include "player/cityview/CostCount.h"
+#include "player/cityview/ImperialCityStructureCell.h"
+#include "proto/ManorStructure.h"
+#include "ui/sysmsg/SysmsgManager.h"
+
+#include <any>
+
+namespace Vek::Module::ImperialCity {
+namespace {
+
+Engine::UILabel* Label(Engine::GameObject* self, const char* path) {
+    Engine::GameObject* child = self->FindChild(path);
+    return child ? child->GetComponent<Engine::UILabel>() : nullptr;
+}
+
+std::string Clock(std::uint32_t seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+} // namespace
+
+ImperialCityUpLevelPanelView::~ImperialCityUpLevelPanelView() = default;
+
+void ImperialCityUpLevelPanelView::Awake() {
+    if (services == nullptr) services = CityViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    title_ = Label(self, "Title");
+    info_ = Label(self, "UpLevelInfo");
+    time_ = Label(self, "UpLevelTime");
+    cost_ = Label(self, "Cost");
+    warning_ = Label(self, "Warning");
+    struct Click {
+        const char* path;
+        void (ImperialCityUpLevelPanelView::*method)();
+        const char* name;
+    };
+    for (Click click :
+         {Click{"UpLevel", &ImperialCityUpLevelPanelView::OnUpLevelButtonClick, "OnUpLevelButtonClick"},
+          Click{"SpeedUp", &ImperialCityUpLevelPanelView::OnSpeedUpButtonClick, "OnSpeedUpButtonClick"}})
+        if (Engine::GameObject* button = self->FindChild(click.path))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [this, m = click.method](Engine::GameObject*) { (this->*m)(); }, this, click.name};
+    if (Engine::GameObject* close = self->FindChild("Close"))
+        Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
+                                                        "Hide"};
+    Window::Awake();
+}
+
+void ImperialCityUpLevelPanelView::OnDestroy() {
+    Unlisten();
+    Release();
+    Window::OnDestroy();
+}
+
+void ImperialCityUpLevelPanelView::Init() {
+    Window::Init();
+    OnDeferShow.Add([this] { UpdateView(); });
+    Listen();
+}
+
+void ImperialCityUpLevelPanelView::Listen() {
+    if (!services || !services->service || changeListener_) return;
+    changeSignal_ = services->service->voChangeSignal;
+    changeListener_ = changeSignal_->AddListener([this](ImperialCityStructureVO* vo) {
+        if (vo && vo->id == structureId_ && GetGameObject()->ActiveInHierarchy()) UpdateView();
+    });
+}
+
+void ImperialCityUpLevelPanelView::Unlisten() {
+    if (changeListener_ && changeSignal_) changeSignal_->RemoveListener(changeListener_);
+    changeSignal_.reset();
+    changeListener_ = 0;
+}
+
+void ImperialCityUpLevelPanelView::ResetData() {
+    // A closed panel gets no countdown.
+    Release();
+    Window::ResetData();
+}
+
+void ImperialCityUpLevelPanelView::Release() {
+    if (vo_ && !voLife_.expired()) vo_->RemoveListeners(this);
+    vo_ = nullptr;
+}
+
+void ImperialCityUpLevelPanelView::SetParameters(UI::Parameters values) {
+    Window::SetParameters(std::move(values));
+    UpdateView();
+}
+
+void ImperialCityUpLevelPanelView::Show(const char* path, bool shown) {
+    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
+}
+
+void ImperialCityUpLevelPanelView::Text(Engine::UILabel* label, const std::string& text) {
+    if (label) label->text(text);
+}
+
+ImperialCityUpLevelPanelView::Layout ImperialCityUpLevelPanelView::Decide() const {
+    const LevelConfig* next = vo_->nextLevelConfig;
+    if (!next) return Layout::Highest;
+    ImperialCityService& service = *services->service;
+    const std::int32_t required = next->openLevel();
+    const bool gold = vo_->IsGold();
+    if ((structureId_ == 0 || gold) && service.LordLevel() < required) return Layout::LockedByLord;
+    if (structureId_ != 0 && !gold && service.MainPalaceLevel() < required) return Layout::LockedByPalace;
+    return vo_->ms->buildTm > 0 ? Layout::SpeedUp : Layout::UpLevel;
+}
+
+void ImperialCityUpLevelPanelView::UpdateView() {
+    // The window manager hands the parameters over before the panel has awoken.
+    if (services == nullptr) services = CityViewServices::current;
+    if (!services || !services->service || !parameters || parameters->empty()) return;
+    if (const auto* id = std::any_cast<std::int32_t>(&parameters->front())) structureId_ = *id;
+    ImperialCityService& service = *services->service;
+    Release();
+    vo_ = service.GetStructureVO(structureId_);
+    voLife_ = vo_ ? vo_->LifeToken() : std::weak_ptr<void>();
+    layout_ = Layout::None;
+    if (!vo_ || !vo_->ms || !vo_->infoConfig) {
+        Core::Debugger::LogWarning("ImperialCityUpLevelPanelView the ImperialCityStructureVO is NULL : " +
+                                   std::to_string(structureId_));
+        return;
+    }
+    const std::string& name = vo_->infoConfig->name();
+    Text(title_, name + services->Text(kTitleText));
+    layout_ = Decide();
+    const LevelConfig* next = vo_->nextLevelConfig;
+    const bool locked = layout_ == Layout::LockedByLord || layout_ == Layout::LockedByPalace;
+    Show("UpLevel", layout_ == Layout::UpLevel);
+    Show("SpeedUp", layout_ == Layout::SpeedUp);
+    Show("TimeIcon", layout_ != Layout::Highest);
+    Show("CurrencyIcon", layout_ == Layout::UpLevel || layout_ == Layout::SpeedUp);
+    const std::string levelWord = services->Text(kLevelWord);
+    if (layout_ == Layout::Highest) {
+        Text(info_, std::to_string(vo_->ms->level) + levelWord + name);
+        Text(time_, "");
+        Text(cost_, "");
+        Text(warning_, services->Text(kHighestText));
+        return;
+    }
+    const Core::PB::VipConfig* vip = service.currentVip ? service.currentVip() : nullptr;
+    const std::uint32_t buildTime = ImperialCityStructureCell::BuildTotal(
+        next->upLevelTime(), vip ? vip->barrackAndStructureUpgradeDiscount() : 0);
+    Text(info_, services->Text(kUpLevelText) + std::to_string(vo_->ms->level + 1) + levelWord + name);
+    Text(time_, services->Text(kTimeText) + Clock(layout_ == Layout::SpeedUp ? vo_->ms->buildTm : buildTime));
+    if (locked) {
+        Text(cost_, "");
+        const std::string required = std::to_string(next->openLevel());
+        Text(warning_, layout_ == Layout::LockedByLord ? services->Text(kLordLevelLock) + required + levelWord
+                                                       : services->Text(kPalaceLockPrefix) + required +
+                                                             services->Text(kPalaceLockSuffix));
+        return;
+    }
+    Text(warning_, "");
+    if (layout_ == Layout::SpeedUp) {
+        Text(cost_,
+             services->Text(kSpeedUpText) + std::to_string(service.GetSpeedUpTotalPrice(structureId_)));
+        // The countdown follows the record while the panel shows it.
+        vo_->OnBuildSecond.push_back(
+            {[this](std::uint32_t left) { Text(time_, services->Text(kTimeText) + Clock(left)); }, this});
+    } else {
+        Text(cost_, services->Text(kCostText) + std::to_string(next->upLevelItemCount()));
+    }
+}
+
+void ImperialCityUpLevelPanelView::OnUpLevelButtonClick() {
+    if (voLife_.expired()) vo_ = nullptr; // replaced by a newer structure list
+    if (!services || !services->service || !vo_ || !vo_->ms || !vo_->nextLevelConfig) return;
+    ImperialCityService& service = *services->service;
+    const LevelConfig& next = *vo_->nextLevelConfig;
+    const std::int64_t held =
+        services->userData ? CostItemCount(services->userData->Account, next.upLevelItemId()) : 0;
+    if (held < next.upLevelItemCount()) {
+        services->Message(kNotEnoughItemMessage);
+        return;
+    }
+    if (!service.IsCanUpLevel()) {
+        services->Message(kNoWorkerMessage);
+        return;
+    }
+    const bool byLord = structureId_ == 0 || vo_->IsGold();
+    const std::int32_t level = byLord ? service.LordLevel() : service.MainPalaceLevel();
+    if (level >= next.openLevel()) service.SendManorUpLevel(structureId_);
+}
+
+void ImperialCityUpLevelPanelView::OnSpeedUpButtonClick() {
+    if (voLife_.expired()) vo_ = nullptr;
+    if (!services || !services->service || !vo_) return;
+    ImperialCityService& service = *services->service;
+    const std::int32_t price = service.GetSpeedUpTotalPrice(structureId_);
+    const std::int64_t gold = services->userData ? services->userData->Account.gold : 0;
+    if (gold < price) {
+        services->Message(kNotEnoughGoldMessage);
+        return;
+    }
+    const std::int32_t id = structureId_;
+    auto send = [&service, id] { service.SendInstantUpLevel(id); };
+    if (confirm) {
+        confirm(kSpeedUpConfirmMessage, send, {std::to_string(price)});
+        return;
+    }
+    Sysmsg::SysmsgManager::Execute(kSpeedUpConfirmMessage, [send](int) { send(); }, {std::to_string(price)});
+}
+
+} // namespace Vek::Module::ImperialCity

@@ -1,0 +1,81 @@
+#pragma once
+// The upgrade panel (menu 18) of one structure, opened with the structure id: the
+// next level's cost and build time, or why the upgrade is locked, and the buttons
+// that start the upgrade or finish a running build at once for gold.
+
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+class UILabel;
+} // namespace Vek::Engine
+
+namespace Vek::Module::ImperialCity {
+
+class ImperialCityStructureVO;
+class ImperialCityStructureVOChangeSignal;
+struct CityViewServices;
+
+class ImperialCityUpLevelPanelView
+    : public Engine::CloneableComponent<ImperialCityUpLevelPanelView, UI::Window> {
+public:
+    static constexpr int kTitleText = 263, kUpLevelText = 37, kLevelWord = 34, kTimeText = 264;
+    static constexpr int kLordLevelLock = 265, kPalaceLockPrefix = 266, kPalaceLockSuffix = 267;
+    static constexpr int kCostText = 268, kSpeedUpText = 269, kHighestText = 36;
+    static constexpr int kNotEnoughItemMessage = 5, kNoWorkerMessage = 200, kNotEnoughGoldMessage = 1;
+    static constexpr int kSpeedUpConfirmMessage = 206;
+
+    enum class Layout { None, LockedByLord, LockedByPalace, SpeedUp, UpLevel, Highest };
+
+    ImperialCityUpLevelPanelView() = default;
+    ImperialCityUpLevelPanelView(const ImperialCityUpLevelPanelView& other)
+        : CloneableComponent(other), services(other.services) {}
+    ~ImperialCityUpLevelPanelView() override;
+
+    CityViewServices* services = nullptr;
+    // A confirmation with its OK action; unset uses the system message's alert.
+    std::function<void(int id, std::function<void()> onOk, std::vector<std::string> args)> confirm;
+
+    void Init() override;
+    void ResetData() override;
+    // The structure id arrives before the show: the panel answers a touch at once.
+    void SetParameters(UI::Parameters values) override;
+    void UpdateView();
+    void OnUpLevelButtonClick();
+    void OnSpeedUpButtonClick();
+    Layout CurrentLayout() const { return layout_; }
+    std::int32_t StructureId() const { return structureId_; }
+    std::string_view TypeName() const override { return "ImperialCityUpLevelPanelView"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Layout Decide() const;
+    void Listen();
+    void Unlisten();
+    void Show(const char* path, bool shown);
+    void Text(Engine::UILabel* label, const std::string& text);
+    void Release();
+
+    std::int32_t structureId_ = -1;
+    ImperialCityStructureVO* vo_ = nullptr;
+    std::weak_ptr<void> voLife_;
+    Layout layout_ = Layout::None;
+    Engine::UILabel* title_ = nullptr;
+    Engine::UILabel* info_ = nullptr;
+    Engine::UILabel* time_ = nullptr;
+    Engine::UILabel* cost_ = nullptr;
+    Engine::UILabel* warning_ = nullptr;
+    std::shared_ptr<ImperialCityStructureVOChangeSignal> changeSignal_;
+    std::uint64_t changeListener_ = 0;
+};
+
+} // namespace Vek::Module::ImperialCity
