@@ -82,6 +82,12 @@ std::uint32_t ImperialCityStructureCell::BuildTotal(std::uint32_t upLevelTime, s
     return static_cast<std::uint32_t>(std::max(0.0f, std::nearbyint(seconds)));
 }
 
+float ImperialCityStructureCell::BuildFill(std::uint32_t left, std::uint32_t total) {
+    // A build time of 0 would divide by zero: nothing is left to wait for, the bar is full.
+    if (total == 0) return 1.0f;
+    return 1.0f - static_cast<float>(std::min(left, total)) / static_cast<float>(total);
+}
+
 bool ImperialCityStructureCell::checkEmperorTempleHide() const {
     return vo_ && vo_->infoConfig && vo_->infoConfig->typeId() == kEmperorTemple &&
            Lord() < vo_->infoConfig->showLevel();
@@ -102,8 +108,7 @@ void ImperialCityStructureCell::ShowBuild() {
             services->service->currentVip ? services->service->currentVip() : nullptr;
         const std::uint32_t total = BuildTotal(vo_->nextLevelConfig->upLevelTime(),
                                                vip ? vip->barrackAndStructureUpgradeDiscount() : 0);
-        // A build time of 0 has nothing left to show: the bar is full.
-        progress_ = total > 0 ? 1.0f - static_cast<float>(left) / static_cast<float>(total) : 1.0f;
+        progress_ = BuildFill(left, total);
     }
 }
 

@@ -53,6 +53,8 @@ public:
 
     // The seconds a build of the next level takes after the VIP discount.
     static std::uint32_t BuildTotal(std::uint32_t upLevelTime, std::int32_t discount);
+    // The build bar: done over total; a build of no time shows a full bar.
+    static float BuildFill(std::uint32_t left, std::uint32_t total);
     std::string_view TypeName() const override { return "ImperialCityStructureCell"; }
 
     // Effect parts the script and tests read.

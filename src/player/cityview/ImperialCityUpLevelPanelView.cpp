@@ -107,6 +107,19 @@ void ImperialCityUpLevelPanelView::Text(Engine::UILabel* label, const std::strin
     if (label) label->text(text);
 }
 
+ImperialCityUpLevelPanelView::GoldWindow ImperialCityUpLevelPanelView::GoldWindowLine(
+    std::optional<std::uint32_t> endTm, std::int32_t maxHours) {
+    constexpr int kFullText = 728, kRunningText = 729;
+    const std::int64_t window = std::int64_t{maxHours} * 3600;
+    if (window <= 0) {
+        Core::Debugger::LogError(
+            "ImperialCityUpLevelPanelView: the VIP row has no gold window; the bar shows full");
+        return {kFullText, 1.0f, false};
+    }
+    if (endTm && *endTm >= window) return {kFullText, 1.0f, false};
+    return {kRunningText, static_cast<float>(endTm.value_or(0)) / static_cast<float>(window), true};
+}
+
 ImperialCityUpLevelPanelView::Layout ImperialCityUpLevelPanelView::Decide() const {
     const LevelConfig* next = vo_->nextLevelConfig;
     if (!next) return Layout::Highest;
@@ -134,6 +147,17 @@ void ImperialCityUpLevelPanelView::UpdateView() {
         return;
     }
     const std::string& name = vo_->infoConfig->name();
+    if (vo_->IsGold()) {
+        const Core::PB::VipConfig* row = service.currentVip ? service.currentVip() : nullptr;
+        goldWindow_ =
+            GoldWindowLine(vo_->ms->endTmSpecified() ? std::optional(vo_->ms->endTm()) : std::nullopt,
+                           row ? row->goldStructureMaxHours() : 0);
+        Show("GoldWindow", true);
+        if (Engine::UILabel* line = Label(GetGameObject(), "GoldWindow"))
+            line->text(services->Text(goldWindow_.text));
+    } else {
+        Show("GoldWindow", false);
+    }
     Text(title_, name + services->Text(kTitleText));
     layout_ = Decide();
     const LevelConfig* next = vo_->nextLevelConfig;

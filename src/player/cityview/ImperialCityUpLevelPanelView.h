@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,16 @@ public:
     void OnUpLevelButtonClick();
     void OnSpeedUpButtonClick();
     Layout CurrentLayout() const { return layout_; }
+    // The gold window's line: full (text 728) when the window has reached the VIP
+    // maximum, else running (text 729) with the bar at endTm over the maximum. A
+    // maximum of 0 hours shows a full bar rather than dividing by zero.
+    struct GoldWindow {
+        int text = 0;
+        float fill = 0;
+        bool barShown = false;
+    };
+    static GoldWindow GoldWindowLine(std::optional<std::uint32_t> endTm, std::int32_t maxHours);
+    const GoldWindow& CurrentGoldWindow() const { return goldWindow_; }
     std::int32_t StructureId() const { return structureId_; }
     std::string_view TypeName() const override { return "ImperialCityUpLevelPanelView"; }
 
@@ -69,6 +80,7 @@ private:
     ImperialCityStructureVO* vo_ = nullptr;
     std::weak_ptr<void> voLife_;
     Layout layout_ = Layout::None;
+    GoldWindow goldWindow_;
     Engine::UILabel* title_ = nullptr;
     Engine::UILabel* info_ = nullptr;
     Engine::UILabel* time_ = nullptr;

@@ -205,6 +205,15 @@ TEST_F(ImperialCityServiceTest, TicksKeepOneStepPerCounterAndStopForReplacedReco
     EXPECT_EQ(service->GetStructureVO(1)->ms->buildTm, 9u);
 }
 
+TEST_F(ImperialCityServiceTest, ClearingTheTimeManagersListAtLogoutLeavesTheRecordsSafe) {
+    List(2, Structure(1, 1, 10, 0));
+    tick.clear(); // what the logout does to the time manager's list
+    service->Logout();
+    List(2, Structure(1, 1, 10, 0)); // the next login's list puts the city back on the tick
+    RunSecond();
+    EXPECT_EQ(service->GetStructureVO(1)->ms->buildTm, 9u);
+}
+
 TEST_F(ImperialCityServiceTest, AGoldStructureCountsOnlyInsideItsWindow) {
     vip.goldStructureMaxHours(1);
     const struct {

@@ -1,0 +1,190 @@
+#include "tests/player/city/CityTestSupport.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIWidget.h"
+#include "player/cityview/CityViewServices.h"
+#include "player/cityview/ImperialCityData.h"
+#include "player/cityview/ImperialCityOptionCell.h"
+#include "player/cityview/ImperialCityOptionView.h"
+#include "player/cityview/ImperialCityStructureCell.h"
+#include "player/cityview/ImperialCityUpLevelPanelView.h"
+#include "player/cityview/OptionLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::ImperialCity::Test {
+namespace {
+
+TEST(ImperialCityOptionLayout, ThreeButtonsOfWidth100AndGap20SitAtMinus120Zero120) {
+    std::vector<float> xs;
+    for (int c = 0; c < 3; ++c) xs.push_back(OptionPosition(c, 3, 100, 100, 400, 20).x);
+    EXPECT_EQ(xs, (std::vector<float>{-120, 0, 120}));
+}
+
+TEST(ImperialCityOptionLayout, SixButtonsFillFourBelowAndTwoLeftAlignedAbove) {
+    std::vector<OptionSlot> slots;
+    for (int c = 0; c < 6; ++c) slots.push_back(OptionPosition(c, 6, 100, 80, 400, 20));
+    for (int c = 1; c < 4; ++c) EXPECT_EQ(slots[c].y, slots[0].y);
+    EXPECT_EQ(slots[4].y, slots[0].y + 100); // one row of 80 plus the gap above
+    EXPECT_EQ(slots[5].y, slots[4].y);
+    EXPECT_EQ(slots[4].x, slots[0].x);
+    EXPECT_EQ(slots[5].x, slots[1].x);
+    EXPECT_EQ(slots[4].delay, slots[0].delay); // delays repeat per column
+    EXPECT_EQ(slots[0].x, -180);               // four buttons centred: -180, -60, 60, 180
+}
+
+TEST(ImperialCityLayoutAsset, FieldsAreReadAndABrokenTextIsAnError) {
+    std::string error;
+    const auto layout = ParseImperialCityData(
+        R"({"cellDatas": [{"id": 7, "cellTrans": {"p": [1, 2, 0]}, "colliderData": {"s": [160, 110, 0]},
+            "animationTrans": [{"framerate": 12, "namePrefix": "smoke_"}]}]})",
+        error);
+    ASSERT_TRUE(layout) << error;
+    ASSERT_EQ(layout->cellDatas.size(), 1u);
+    EXPECT_EQ(layout->cellDatas[0].id, 7);
+    EXPECT_EQ(layout->cellDatas[0].cellTrans.p.y, 2);
+    EXPECT_EQ(layout->cellDatas[0].cellTrans.s.x, 1); // scale defaults to one
+    EXPECT_EQ(layout->cellDatas[0].animationTrans[0].namePrefix, "smoke_");
+    EXPECT_FALSE(ParseImperialCityData("{\"cellDatas\": [{}]}", error));
+    EXPECT_FALSE(error.empty());
+}
+
+class CityViewsTest : public ::testing::Test, public CityFixture {
+protected:
+    void SetUp() override {
+        scene.MakeActive();
+        Bundle bundle;
+        InfoConfig forge = Info(12, 8, 1);
+        forge.optionIds = {18, 75};
+        bundle
+            .Table("manor",
+                   RowList<InfoConfig>(Info(0, 0, 1), Info(3, 1, 30), Info(4, 1, 2105), std::move(forge)))
+            .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(0, 2), Level(8, 1)));
+        Start(bundle);
+        List(2, Structure(0, 1), Structure(12, 1));
+        views.service = service.get();
+        views.userData = user;
+        views.now = [this] { return now; };
+        views.showMessage = [this](int id, std::vector<std::string> args) { shown.emplace_back(id, args); };
+        views.openOptionView = std::make_shared<ImperialCityOpenOptionViewSignal>();
+        views.closeOptionView = std::make_shared<ImperialCityCloseOptionViewSignal>();
+    }
+
+    ImperialCityStructureCell* Cell(std::int32_t id) {
+        Engine::GameObject* object = Engine::GameObject::Create("Cell" + std::to_string(id));
+        auto* cell = object->AddComponent<ImperialCityStructureCell>();
+        cell->services = &views;
+        cell->id = id;
+        cell->Vo(service->GetStructureVO(id));
+        return cell;
+    }
+
+    ImperialCityOptionView* OptionView() {
+        Engine::GameObject* root = Engine::GameObject::Create("OptionView");
+        root->AddComponent<Engine::UIWidget>()->height(400);
+        Engine::GameObject::Create("Cells", root);
+        Engine::GameObject* button = Engine::GameObject::Create("OptionTemplate", root);
+        button->AddComponent<Engine::UIWidget>()->width(100);
+        button->AddComponent<ImperialCityOptionCell>();
+        auto* view = root->AddComponent<ImperialCityOptionView>();
+        view->services = &views;
+        return view;
+    }
+
+    Engine::Scene scene;
+    CityViewServices views;
+    double now = 10;
+    std::vector<std::pair<int, std::vector<std::string>>> shown;
+};
+
+TEST_F(CityViewsTest, TouchesLessThan07SecondsApartCountOnce) {
+    ImperialCityStructureCell* closed = Cell(3); // no server state: each accepted touch says why
+    const struct {
+        double gap;
+        std::size_t messages;
+    } cases[] = {{0.5, 1}, {0.8, 2}};
+    for (const auto& c : cases) {
+        shown.clear();
+        now += 10;
+        closed->OnClick();
+        now += c.gap;
+        closed->OnClick();
+        EXPECT_EQ(shown.size(), c.messages) << c.gap;
+    }
+    EXPECT_EQ(shown.back(), (std::pair<int, std::vector<std::string>>{204, {"30"}}));
+}
+
+TEST_F(CityViewsTest, ACampaignLevelRequirementNamesChapterAndLevel) {
+    Cell(4)->OnClick();
+    EXPECT_EQ(shown, (std::vector<std::pair<int, std::vector<std::string>>>{{205, {"2", "105"}}}));
+}
+
+TEST_F(CityViewsTest, AStructureWithSeveralVisibleOptionsAsksForTheOptionView) {
+    std::vector<std::int32_t> asked;
+    views.openOptionView->AddListener([&](std::int32_t id) { asked.push_back(id); });
+    ImperialCityStructureCell* forge = Cell(12);
+    forge->OnClick();
+    EXPECT_EQ(asked, std::vector<std::int32_t>({12}));
+    service->AddStructureHideMenu(75); // one visible option opens directly
+    now += 1;
+    forge->OnClick();
+    EXPECT_EQ(asked, std::vector<std::int32_t>({12}));
+}
+
+TEST_F(CityViewsTest, AHiddenMenuLeavesNoGapAndIsNotCounted) {
+    service->AddStructureHideMenu(75);
+    ImperialCityOptionView* view = OptionView();
+    view->ShowView(12, std::vector<std::int32_t>{18, 75, 79, 80});
+    std::vector<std::int32_t> menus;
+    std::vector<float> xs;
+    for (ImperialCityOptionCell* cell : view->OptionCells()) {
+        menus.push_back(cell->opId);
+        xs.push_back(cell->GetGameObject()->LocalPosition().x);
+    }
+    EXPECT_EQ(menus, (std::vector<std::int32_t>{18, 79, 80}));
+    EXPECT_EQ(xs, (std::vector<float>{-120, 0, 120}));
+    EXPECT_EQ(view->GetOptionCell(79), view->OptionCells()[1]);
+}
+
+TEST_F(CityViewsTest, TheOptionViewOfAStructureWithoutRecordStaysAsItWas) {
+    ImperialCityOptionView* view = OptionView();
+    view->GetGameObject()->SetActive(false);
+    view->ShowView(25);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(view->OptionCells().empty());
+}
+
+TEST(ImperialCityBuildBar, ADiscountedBuildOf1000SecondsWith500LeftIsAt0375) {
+    const std::uint32_t total = ImperialCityStructureCell::BuildTotal(1000, 20);
+    EXPECT_EQ(total, 800u);
+    EXPECT_FLOAT_EQ(1.0f - 500.0f / static_cast<float>(total), 0.375f);
+}
+
+TEST(ImperialCityBuildBar, ABuildOfNoTimeShowsAFullBar) {
+    EXPECT_EQ(ImperialCityStructureCell::BuildFill(0, 0), 1.0f);
+    EXPECT_EQ(ImperialCityStructureCell::BuildFill(30, 0), 1.0f);
+}
+
+TEST(ImperialCityGoldWindow, TheWindowLineIsFullAtTheMaximumRunsBelowAndNeverDividesByZero) {
+    using Panel = ImperialCityUpLevelPanelView;
+    const struct {
+        std::optional<std::uint32_t> endTm;
+        std::int32_t hours;
+        int text;
+        float fill;
+        bool bar;
+    } cases[] = {{3600, 1, 728, 1.0f, false},
+                 {3599, 1, 729, 3599.0f / 3600.0f, true},
+                 {{}, 1, 729, 0.0f, true},
+                 {100, 0, 728, 1.0f, false}};
+    for (const auto& c : cases) {
+        const Panel::GoldWindow line = Panel::GoldWindowLine(c.endTm, c.hours);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_FLOAT_EQ(line.fill, c.fill);
+        EXPECT_EQ(line.barShown, c.bar);
+    }
+}
+
+} // namespace
+} // namespace Vek::Module::ImperialCity::Test
