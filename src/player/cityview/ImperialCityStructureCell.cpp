@@ -9,6 +9,7 @@
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
 #include "proto/ManorStructure.h"
+#include "ui/text/TimeToString.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +21,6 @@ constexpr std::int32_t kDwellings = 1, kMine = 2, kType14 = 14, kEmperorTemple =
 constexpr std::int32_t kLordLevelLimit = 999;
 
 bool Collects(std::int32_t kind) { return kind == kDwellings || kind == kMine || kind == kType14; }
-
-std::string Clock(std::uint32_t seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
 
 template <class T>
 T* At(Engine::GameObject* self, const char* path) {
@@ -101,7 +96,7 @@ bool ImperialCityStructureCell::checkEmperorTempleOpened() const {
 void ImperialCityStructureCell::ShowBuild() {
     if (!vo_ || !vo_->ms) return;
     const std::uint32_t left = vo_->ms->buildTm;
-    if (timeLabel_) timeLabel_->text(left > 0 ? Clock(left) : std::string());
+    if (timeLabel_) timeLabel_->text(left > 0 ? Utils::TimeToString::ToDHMS(left) : std::string());
     progress_ = 1.0f;
     if (left > 0 && vo_->nextLevelConfig && services && services->service) {
         const Core::PB::VipConfig* vip =

@@ -11,6 +11,7 @@
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "proto/ManorStructure.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/TimeToString.h"
 
 #include <any>
 
@@ -20,12 +21,6 @@ namespace {
 Engine::UILabel* Label(Engine::GameObject* self, const char* path) {
     Engine::GameObject* child = self->FindChild(path);
     return child ? child->GetComponent<Engine::UILabel>() : nullptr;
-}
-
-std::string Clock(std::uint32_t seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
 }
 
 } // namespace
@@ -178,7 +173,8 @@ void ImperialCityUpLevelPanelView::UpdateView() {
     const std::uint32_t buildTime = ImperialCityStructureCell::BuildTotal(
         next->upLevelTime(), vip ? vip->barrackAndStructureUpgradeDiscount() : 0);
     Text(info_, services->Text(kUpLevelText) + std::to_string(vo_->ms->level + 1) + levelWord + name);
-    Text(time_, services->Text(kTimeText) + Clock(layout_ == Layout::SpeedUp ? vo_->ms->buildTm : buildTime));
+    Text(time_, services->Text(kTimeText) +
+                    Utils::TimeToString::ToDHMS(layout_ == Layout::SpeedUp ? vo_->ms->buildTm : buildTime));
     if (locked) {
         Text(cost_, "");
         const std::string required = std::to_string(next->openLevel());
@@ -192,8 +188,11 @@ void ImperialCityUpLevelPanelView::UpdateView() {
         Text(cost_,
              services->Text(kSpeedUpText) + std::to_string(service.GetSpeedUpTotalPrice(structureId_)));
         // The countdown follows the record while the panel shows it.
-        vo_->OnBuildSecond.push_back(
-            {[this](std::uint32_t left) { Text(time_, services->Text(kTimeText) + Clock(left)); }, this});
+        vo_->OnBuildSecond.push_back({[this](std::uint32_t left) {
+                                          Text(time_,
+                                               services->Text(kTimeText) + Utils::TimeToString::ToDHMS(left));
+                                      },
+                                      this});
     } else {
         Text(cost_, services->Text(kCostText) + std::to_string(next->upLevelItemCount()));
     }

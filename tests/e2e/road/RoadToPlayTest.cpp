@@ -164,7 +164,7 @@ TEST_F(RoadToPlayTest, TheHomeCityCollectsFromTheDwellingAndUpgradesThePalace) {
                     "click " + cell + "0/Image\n"
                     "click ImperialCityUpLevel/UpLevel\n"
                     "expect-gone ImperialCityUpLevel\n"
-                    "expect-text " + cell + "0/ImperialCityStructureEffect/Time 00:01:58\n"
+                    "expect-text " + cell + "0/ImperialCityStructureEffect/Time 1分58秒\n"
                     "screenshot " + shot + "\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "homecity");
     ASSERT_EQ(run.exitCode, 0) << run.output;
