@@ -15,6 +15,8 @@ public:
     std::string action;
     float alpha = 1.0f;
     bool rendererOn = true;
+    // The current action's frame time x its frames; 0 without an action record.
+    float actionDuration = 0.0f;
     Engine::Signal<std::string> OnActionComplete;
 
     void SetAction(std::string name) { action = std::move(name); }

@@ -78,6 +78,7 @@ bool HeroAI::Attack(UnitAI* target) {
         attackAIBase = GetGameObject()->AddComponent<SkillAI>();
         attackAIBase->caster = this;
         attackAIBase->skillData = unitData ? unitData->attackData : nullptr;
+        currentAttack = attackAIBase;
     }
     attackAIBase->Begin(target);
     attackCd = attackCdMax;

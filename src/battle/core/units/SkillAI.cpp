@@ -12,6 +12,10 @@ void SkillAI::Begin(UnitAI* on) {
     state(SkillState::PRE);
 }
 
+void SkillAI::Stun() {
+    if (IsRunning()) state(SkillState::COMPLETE);
+}
+
 void SkillAI::OnStateChange() {
     const SkillData* record = skillData;
     switch (state()) {

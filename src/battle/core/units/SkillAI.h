@@ -24,6 +24,8 @@ public:
 
     // Starts the cast on the target.
     void Begin(UnitAI* on);
+    // A stunned cast ends where it stands, without its remaining phases.
+    void Stun();
     bool IsRunning() const { return state() != SkillState::IDLE && state() != SkillState::COMPLETE; }
 
 protected:

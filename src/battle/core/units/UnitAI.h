@@ -19,6 +19,7 @@ namespace Vek::Module::Battle {
 class Board;
 class Chess;
 class BehaviorMaster;
+class SkillAI;
 
 class UnitAI : public FSM2<UnitState> {
 public:
@@ -43,11 +44,23 @@ public:
     Engine::GameObject* followTransform = nullptr;
     Engine::GameObject* formationTransform = nullptr;
     Engine::Vector3 moveToPosition;
+    std::vector<Engine::Vector3> followWaypoints;
+    int followWaypointsIndex = 0;
+    Engine::Vector3 pushDirection;
+    // A steering mover turns at angleSpeed degrees per second; a direct mover at once.
+    bool isSteering = false;
+    float angleSpeed = 360.0f;
+    bool isReviving = false;
+    // The casts a control interrupts: the basic attack under way and the active skill.
+    SkillAI* currentAttack = nullptr;
+    SkillAI* currentSkill = nullptr;
     BehaviorMaster* behaviorMaster = nullptr;
     bool isDying = false;
     double damage = 0.0;
     double dodge = 0.0; // the chance that a strike on the unit misses
     Engine::Signal<UnitAI*> AfterDie;
+    Engine::Signal<> OnWaypointStep;
+    Engine::Signal<UnitAI*> OnWaypointComplete;
 
     bool IsAlive() const { return state() != UnitState::DIE; }
     void Idle();
@@ -56,6 +69,14 @@ public:
     virtual void Combat();
     void MoveTo(Engine::Vector3 position);
     void Follow(Engine::GameObject* anchor);
+    void FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex);
+    void Push();
+    void Control();
+    // Soldiers only: a hero cannot revive this way.
+    void Revive();
+    void ReviveCD();
+    // Takes the control back after a revive; the skill code completes it.
+    virtual void ReviveRecontrol() { Idle(); }
     // Marks the unit dead and enters its dying.
     void Die();
 
@@ -65,6 +86,9 @@ public:
     // Moves straight towards the point by at most speed * the battle step, stopping at
     // the arrive distance, facing the way when asked; answers the distance moved.
     float GoTo(Engine::Vector3 point, float arrive, bool turn);
+    // Turns towards the rotation (Euler degrees): at once for a direct mover, by at most
+    // angleSpeed x the battle step for a steering one, the short way round.
+    void RotateTo(Engine::Vector3 euler);
 
 protected:
     void OnCreate() override;
