@@ -341,9 +341,10 @@ void FollowPath::DoUpdate() {
     if (unit->followWaypointsIndex < 0) unit->followWaypointsIndex = 0;
     if (unit->followWaypointsIndex < count) {
         const bool follower = unit->searchType == SearchType::FOLLOW;
-        const float moved =
-            unit->GoTo(unit->followWaypoints[static_cast<std::size_t>(unit->followWaypointsIndex)], 0.0f, !follower);
-        if (follower && unit->followTransform != nullptr) unit->RotateTo(unit->followTransform->LocalEulerAngles());
+        const float moved = unit->GoTo(
+            unit->followWaypoints[static_cast<std::size_t>(unit->followWaypointsIndex)], 0.0f, !follower);
+        if (follower && unit->followTransform != nullptr)
+            unit->RotateTo(unit->followTransform->LocalEulerAngles());
         if (moved == 0.0f) {
             unit->OnWaypointStep.Dispatch();
             if (unit->followWaypointsIndex < count) ++unit->followWaypointsIndex;
@@ -364,7 +365,8 @@ void Push::DoUpdate() {
     Engine::GameObject* object = GetGameObject();
     const Engine::Vector3 d = unit->pushDirection;
     object->SetPosition(object->Position() + d * (unit->speed * BattleStep()));
-    if (d.x != 0.0f || d.z != 0.0f) object->SetLocalEulerAngles({0.0f, std::atan2(d.x, d.z) * 57.29578f, 0.0f});
+    if (d.x != 0.0f || d.z != 0.0f)
+        object->SetLocalEulerAngles({0.0f, std::atan2(d.x, d.z) * 57.29578f, 0.0f});
 }
 
 void Control::HandleEnter() {
