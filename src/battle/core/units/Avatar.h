@@ -26,4 +26,26 @@ public:
     void CompleteAction() { OnActionComplete.Dispatch(action); }
 };
 
+// The aura at a hero's feet (its full gauge, or a boss's mark) and its HP bar; the
+// battle presentation draws them.
+class AvatarMpAura : public Engine::Component {
+public:
+    bool shown = false;
+    void Show(bool on) { shown = on; }
+};
+
+class AvatarHpBar : public Engine::Component {
+public:
+    bool shown = false;
+    bool paused = false;
+    double hp = 0.0;
+    double hpMax = 0.0;
+    void Show(double value, double max) {
+        shown = true;
+        hp = value;
+        hpMax = max;
+    }
+    void Hide() { shown = false; }
+};
+
 } // namespace Vek::Module::Battle

@@ -7,8 +7,11 @@
 #include "battle/core/world/FSM.h"
 #include "engine/inject/Signal.h"
 
+#include <vector>
+
 namespace Vek::Module::Battle {
 
+class EffectData;
 class SkillData;
 class UnitAI;
 
@@ -20,6 +23,8 @@ public:
     UnitAI* caster = nullptr;
     UnitAI* target = nullptr;
     bool isAttack = true;
+    // The effects a strike applies: the record's and those entries add.
+    std::vector<EffectData*> effects;
     Engine::Signal<SkillAI*> OnComplete;
 
     // Starts the cast on the target.

@@ -45,7 +45,21 @@ void UnitAI::MoveTo(Engine::Vector3 position) {
 void UnitAI::Die() {
     state(UnitState::DIE);
     behaviorMaster->Enter<Battle::Die>();
+    OnDie.Dispatch(this);
 }
+
+void UnitAI::Pause() {
+    isPaused = true;
+    behaviorMaster->Pause();
+}
+
+void UnitAI::Resume() {
+    isPaused = false;
+    behaviorMaster->Resume();
+}
+
+void UnitAI::GetPaused(std::vector<BaseAI*>&, bool) {}
+void UnitAI::GetResumed(std::vector<BaseAI*>&) {}
 
 void UnitAI::FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex) {
     followWaypoints = std::move(waypoints);

@@ -8,6 +8,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 
+#include <optional>
 #include <vector>
 
 namespace Vek::Engine {
@@ -20,6 +21,9 @@ class Board;
 class Chess;
 class BehaviorMaster;
 class SkillAI;
+class BuffContainer;
+class EffectData;
+class BaseAI;
 
 class UnitAI : public FSM2<UnitState> {
 public:
@@ -54,11 +58,22 @@ public:
     // The casts a control interrupts: the basic attack under way and the active skill.
     SkillAI* currentAttack = nullptr;
     SkillAI* currentSkill = nullptr;
+    BuffContainer* buffContainer = nullptr;
+    // Effect definitions the unit's active skill carries besides its record's.
+    std::optional<std::vector<EffectData*>> extraSkillEffects;
+    bool autoPlay = false; // the auto-cast component may cast for the unit
+    bool isPaused = false;
     BehaviorMaster* behaviorMaster = nullptr;
     bool isDying = false;
     double damage = 0.0;
     double dodge = 0.0; // the chance that a strike on the unit misses
     Engine::Signal<UnitAI*> AfterDie;
+    Engine::Signal<UnitAI*> OnDie;
+    Engine::Signal<int> OnBattleReady;
+    Engine::Signal<int> OnBattleStart;
+    Engine::Signal<int> AfterMasterSkill;
+    Engine::Signal<bool> OnBattleEnd;
+    Engine::Signal<> OnHeroEnter;
     Engine::Signal<> OnWaypointStep;
     Engine::Signal<UnitAI*> OnWaypointComplete;
 
@@ -79,6 +94,12 @@ public:
     virtual void ReviveRecontrol() { Idle(); }
     // Marks the unit dead and enters its dying.
     void Die();
+
+    // Pausing a unit pauses its current behaviours; the lists collect what a pause holds.
+    virtual void Pause();
+    virtual void Resume();
+    virtual void GetPaused(std::vector<BaseAI*>& list, bool force);
+    virtual void GetResumed(std::vector<BaseAI*>& list);
 
     // Starts the unit's target search, by its search kind, unless it is dead or winning.
     virtual void Search();
