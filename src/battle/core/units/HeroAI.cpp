@@ -203,7 +203,7 @@ void HeroAI::CastDefaultSkill() {
         activeSkill_ = GetGameObject()->AddComponent<SkillAI>();
         activeSkill_->caster = this;
         activeSkill_->isAttack = false;
-        activeSkill_->OnComplete.AddListener([this](SkillAI*) { OnSkillSucc(false); });
+        activeSkill_->OnComplete.AddListener([this](SkillAI* done) { OnSkillSucc(done->broken); });
     }
     activeSkill_->skillData = record;
     if (violet) energy = 0.0;

@@ -38,6 +38,8 @@ public:
     Board* board = nullptr;
     int searches = 0; // how often the unit started a search
     float speed = 0.0f;
+    float height = 0.0f;
+    float heightMultiplier = 1.0f;
     bool isMoving = false;
     bool autoIdle = true;
     std::vector<UnitAI*> enemies;
