@@ -10,8 +10,10 @@
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/HitVO.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "ui/text/Localized.h"
 
 #include <algorithm>
 
@@ -42,6 +44,12 @@ void HeroAI::StartRoutine() {
     OnMpChange.AddListener([this](double) { UpdateMpAura(); });
     if (BattleUtility::LogicOnly) return;
     OnDie.AddListener([this](UnitAI*) { ShowDeath(); });
+    OnDamage.AddListener([this](const HitVO* hit) {
+        if (hit != nullptr) ShowDamage(*hit);
+    });
+    OnShield.AddListener([this](const HitVO* hit) {
+        if (hit != nullptr) ShowShield(*hit);
+    });
 }
 
 void HeroAI::DoUpdate() {
@@ -247,6 +255,51 @@ void HeroAI::FlyGoods() {
         BattleUtility::PlayItemTextEffect(std::to_string(lootSilver), BattleTextChannel::PrizesText, at, name,
                                           1);
     if (!loots.empty()) BattleUtility::FlyGoods(loots, at);
+}
+
+namespace {
+// Texts of the code text table the hit display shows.
+constexpr int kCritText = 51;
+constexpr int kDodgeText = 52;
+constexpr int kParryText = 54;
+constexpr int kAbsorbedText = 57;
+std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+UnitAI* Origin(UnitAI* unit) {
+    auto* hero = dynamic_cast<HeroAI*>(unit);
+    return hero != nullptr && hero->summonBy != nullptr ? hero->summonBy : unit;
+}
+} // namespace
+
+void HeroAI::UpPopText(const std::string& valueStr, bool overCaster, const HitVO& hitVO,
+                       BattleTextChannel channel) {
+    UnitAI* over = overCaster && hitVO.caster != nullptr ? Origin(hitVO.caster) : this;
+    Engine::Vector3 at = over->GetGameObject()->Position();
+    at.y += unitData ? unitData->height : 0.0f;
+    BattleUtility::PlayItemTextEffect(valueStr, channel, at, unitData ? std::string(unitData->Name()) : "",
+                                      side);
+}
+
+void HeroAI::ShowDamage(const HitVO& hit) {
+    if (hit.isCrit) UpPopText(Text(kCritText), true, hit, BattleTextChannel::CritText);
+    if (hit.isDodge) UpPopText(Text(kDodgeText), false, hit, BattleTextChannel::DodgeText);
+    if (hit.isParry) UpPopText(Text(kParryText), false, hit, BattleTextChannel::ParryText);
+    if (!IsAlive()) {
+        if (hpBar != nullptr) hpBar->Hide();
+        return;
+    }
+    if (hit.damage == 0.0) return;
+    Engine::Vector3 at = GetGameObject()->Position();
+    at.y += unitData ? unitData->height : 0.0f;
+    BattleUtility::PlayBloodNumber(hit, at, side, unitData ? std::string(unitData->Name()) : "");
+    if (hpBar != nullptr) hpBar->Show(hp, hpMax);
+}
+
+void HeroAI::ShowShield(const HitVO& hit) {
+    if (hit.damage != 0.0) return;
+    Engine::Vector3 at = GetGameObject()->Position();
+    at.y += unitData ? unitData->height : 0.0f;
+    BattleUtility::PlayTextEffect(Text(kAbsorbedText), false, at,
+                                  unitData ? std::string(unitData->Name()) : "", side);
 }
 
 HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Engine {
@@ -18,6 +19,8 @@ class GameObject;
 namespace Vek::Module::Battle {
 
 class AvatarHpBar;
+class HitVO;
+enum class BattleTextChannel : int;
 class AvatarMpAura;
 class Buff;
 class BuffData;
@@ -94,6 +97,9 @@ public:
     void UpdateMpAura();
     // The loot of a dead hero: its silver as a prize text, its items flying off.
     void FlyGoods();
+    // A text over the hero, or over the hit's caster (its origin for a copy) when overCaster.
+    void UpPopText(const std::string& valueStr, bool overCaster, const HitVO& hitVO,
+                   BattleTextChannel channel);
     // The applied change: a copy's change lands on its origin; nothing while locked.
     virtual double ChangeGauge(double delta);
     double GetGaugeAddPer() const;
@@ -118,6 +124,8 @@ protected:
 
 private:
     void ShowDeath();
+    void ShowDamage(const HitVO& hit);
+    void ShowShield(const HitVO& hit);
     std::unique_ptr<BuffData> initBuffData_;
     std::unique_ptr<Buff> initBuff_;
     std::vector<std::unique_ptr<EffectData>> clones_;

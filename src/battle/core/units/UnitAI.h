@@ -24,6 +24,7 @@ class SkillAI;
 class BuffContainer;
 class EffectData;
 class BaseAI;
+class HitVO;
 
 class UnitAI : public FSM2<UnitState> {
 public:
@@ -71,6 +72,9 @@ public:
     double dodge = 0.0; // the chance that a strike on the unit misses
     Engine::Signal<UnitAI*> AfterDie;
     Engine::Signal<UnitAI*> OnDie;
+    // A hit taken, and a hit a shield took (its damage what got through); the skill code raises them.
+    Engine::Signal<const HitVO*> OnDamage;
+    Engine::Signal<const HitVO*> OnShield;
     Engine::Signal<int> OnBattleReady;
     Engine::Signal<int> OnBattleStart;
     Engine::Signal<int> AfterMasterSkill;

@@ -6,6 +6,7 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Avatar.h"
 #include "battle/core/units/BotAI.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/MasterAI.h"
@@ -13,6 +14,7 @@
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/HitVO.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -27,11 +29,13 @@ public:
                  const std::string& key) override {
         texts.push_back(text + "|" + std::to_string(static_cast<int>(channel)) + "|" + key);
         height = at.y;
+        x = at.x;
     }
     void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3) override { flown = items; }
     std::vector<std::string> texts;
     std::vector<std::int64_t> flown;
     float height = 0.0f;
+    float x = 0.0f;
 };
 
 class HeroEntriesTest : public ::testing::Test {
@@ -182,6 +186,43 @@ TEST_F(HeroEntriesTest, ADeadHeroShowsItsSilverOnThePrizeChannelAndFliesItsItems
     EXPECT_EQ(screen->texts, (std::vector<std::string>{"120|11|Guan1"})) << "prizes show on side 1";
     EXPECT_EQ(screen->height, 2.0f);
     EXPECT_EQ(screen->flown, (std::vector<std::int64_t>{7, 9}));
+}
+
+TEST_F(HeroEntriesTest, HitsShowTheirKindAndNumberAndTheHpBarWhileTheHeroLives) {
+    auto* screen = Engine::GameObject::Create("screen")->AddComponent<PrizeScreen>();
+    hero->hpBar = hero->GetGameObject()->AddComponent<AvatarHpBar>();
+    hero->hp = 80.0;
+    hero->hpMax = 100.0;
+    hero->side = 1;
+    Engine::GameObject* copyObject = Engine::GameObject::Create("copy");
+    copyObject->SetPosition({5.0f, 0.0f, 0.0f});
+    HeroAI* enemy = Make<HeroAI>("enemy");
+    enemy->GetGameObject()->SetPosition({9.0f, 0.0f, 0.0f});
+    HeroAI* copy = enemy->MakeCopyTo(*copyObject, false, false);
+    stepper.Step(); // starts the heroes
+
+    HitVO hit;
+    hit.caster = copy;
+    hit.isCrit = true;
+    hit.damage = 20.0;
+    hero->OnDamage.Dispatch(&hit);
+    ASSERT_EQ(screen->texts.size(), 2u);
+    EXPECT_EQ(screen->texts[0], "|13|Guan1") << "the critical text";
+    EXPECT_EQ(screen->texts[1], "-20|4|Guan1");
+    EXPECT_EQ(screen->x, 0.0f) << "the number over the hero";
+    EXPECT_TRUE(hero->hpBar->shown);
+    EXPECT_EQ(hero->hpBar->hp, 80.0);
+
+    HitVO dodged;
+    dodged.isDodge = true;
+    hero->OnDamage.Dispatch(&dodged);
+    EXPECT_EQ(screen->texts.back(), "|14|Guan1") << "a dodge and no number for nothing dealt";
+    hero->OnShield.Dispatch(&dodged);
+    EXPECT_EQ(screen->texts.back(), "|10|Guan1") << "a fully absorbed hit";
+
+    hero->state(UnitState::DIE);
+    hero->OnDamage.Dispatch(&hit);
+    EXPECT_FALSE(hero->hpBar->shown);
 }
 
 } // namespace
