@@ -4,6 +4,7 @@
 #include "battle/core/model/BattlePause.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/BattleWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vek::Module::Battle {
@@ -23,6 +24,7 @@ void BotAI::StartRoutine() {
 void BotAI::DoLateUpdate() {
     auto* hero = dynamic_cast<HeroAI*>(unitAI);
     if (hero == nullptr || !hero->autoPlay || InCinema()) return;
+    if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling()) return;
     if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax) return;
     if (auto* lord = dynamic_cast<MasterAI*>(hero)) {
         if (lord->CanCastSkill()) lord->CastNextMasterSkill();

@@ -3,10 +3,12 @@
 // loot flying from a dead hero. The battle presentation implements it; headless, no
 // screen exists and the context's presentation operations do nothing.
 
+#include "battle/core/data/BattleEnums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ enum class BattleTextChannel : int {
     EnemeySkillVioletDamageNumber = 19,
 };
 
+class HeroAI;
+
 class BattleScreen : public Engine::Component {
 public:
     // A text at a world position; the key (hero name and side) groups the texts of a unit.
@@ -36,6 +40,10 @@ public:
                          const std::string& key) = 0;
     // Item ids (packed item words) flying from a world position.
     virtual void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3 position) = 0;
+    // The full-screen banner of a reinforcement's arrival; calls back when it is done.
+    virtual void PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete) = 0;
+    // A head cell for a hero joining as a reinforcement.
+    virtual void AddHeroCell(HeroAI* hero) = 0;
 };
 
 } // namespace Vek::Module::Battle

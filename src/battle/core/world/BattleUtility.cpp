@@ -120,6 +120,17 @@ void BattleUtility::FlyGoods(const std::vector<std::int64_t>& items, Engine::Vec
     if (BattleScreen* screen = quxo()) screen->FlyGoods(items, position);
 }
 
+void BattleUtility::PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete) {
+    if (BattleScreen* screen = quxo())
+        screen->PlayFullscreenText(style, std::move(onComplete));
+    else
+        Call(onComplete);
+}
+
+void BattleUtility::AddHeroCell(HeroAI* hero) {
+    if (BattleScreen* screen = quxo()) screen->AddHeroCell(hero);
+}
+
 float BattleUtility::RandomDouble() {
     if (battleTime == nullptr || !battleTime->BattleRandom) return 0.0f;
     return ToFloatBelowOne(battleTime->BattleRandom->NextDouble());

@@ -25,7 +25,9 @@ class BattleWorld;
 class BundleProvider;
 class EffectData;
 class HitVO;
+class HeroAI;
 enum class BattleTextChannel : int;
+enum class FullTextStyle : int;
 
 class BattleUtility {
 public:
@@ -63,6 +65,10 @@ public:
     static BattleTextChannel BloodChannel(const HitVO& hit, int side);
     static std::string BloodText(const HitVO& hit);
     static void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3 position);
+    // Without a screen the banner is skipped and the caller called back at once, so
+    // what waits for it goes on.
+    static void PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete);
+    static void AddHeroCell(HeroAI* hero);
     // Talk of the tutorial's kinds that has nothing to show here calls back at once.
     static void PlayBustText(const std::function<void()>& callback) { Call(callback); }
     static void PlayFaceText(const std::function<void()>& callback) { Call(callback); }

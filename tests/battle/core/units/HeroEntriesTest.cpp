@@ -14,6 +14,7 @@
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/BattleWorld.h"
 #include "battle/core/world/HitVO.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,11 +32,25 @@ public:
         height = at.y;
         x = at.x;
     }
+    void PlayFullscreenText(FullTextStyle, std::function<void()> onComplete) override {
+        banner = std::move(onComplete);
+    }
+    void AddHeroCell(HeroAI* hero) override { cells.push_back(hero); }
+    std::function<void()> banner;
+    std::vector<HeroAI*> cells;
     void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3) override { flown = items; }
     std::vector<std::string> texts;
     std::vector<std::int64_t> flown;
     float height = 0.0f;
     float x = 0.0f;
+};
+
+class SettingUpWorld : public BattleWorld {
+public:
+    int PauseBattle(int, bool) override { return 0; }
+    void ResumeBattle(int, int) override {}
+    bool IsBattling() const override { return battling; }
+    bool battling = false;
 };
 
 class HeroEntriesTest : public ::testing::Test {
@@ -159,6 +174,11 @@ TEST_F(HeroEntriesTest, TheBotCastsOnAFullGaugeInCombatOutsideCutScenes) {
     stepper.Step();
     EXPECT_FALSE(hero->IsCasting()) << "a cut-scene";
     BattleUtility::pause.GlobalResume(BattlePauseType::Cinema);
+    SettingUpWorld world;
+    BattleUtility::battleSchedular = &world;
+    stepper.Step();
+    EXPECT_FALSE(hero->IsCasting()) << "the fight has not begun";
+    world.battling = true;
     stepper.Step();
     EXPECT_TRUE(hero->IsCasting());
 

@@ -19,6 +19,7 @@ public:
         return pauseTime ? 7 : 8;
     }
     void ResumeBattle(int pauseType, int id) override { resumed = pauseType * 100 + id; }
+    bool IsBattling() const override { return true; }
     int paused = -1;
     int resumed = -1;
 };
@@ -29,6 +30,12 @@ public:
                  const std::string& key) override {
         texts.push_back(text + "|" + std::to_string(static_cast<int>(channel)) + "|" + key);
     }
+    void PlayFullscreenText(FullTextStyle, std::function<void()> onComplete) override {
+        banner = std::move(onComplete);
+    }
+    void AddHeroCell(HeroAI* hero) override { cells.push_back(hero); }
+    std::function<void()> banner;
+    std::vector<HeroAI*> cells;
     void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3) override { flown += items.size(); }
     std::vector<std::string> texts;
     std::size_t flown = 0;
@@ -99,6 +106,13 @@ TEST_F(BattleContextTest, DamageNumbersPickTheirChannelBySideAndKind) {
     EXPECT_EQ(screen->texts.back(), "up|9|hero0");
     BattleUtility::FlyGoods({1, 2}, {});
     EXPECT_EQ(screen->flown, 2u);
+    int done = 0;
+    BattleUtility::PlayFullscreenText(FullTextStyle::Relief, [&] { ++done; });
+    ASSERT_TRUE(screen->banner);
+    EXPECT_EQ(done, 0) << "the screen calls back when the banner ends";
+    screen->banner();
+    BattleUtility::AddHeroCell(nullptr);
+    EXPECT_EQ(screen->cells.size(), 1u);
 }
 
 TEST_F(BattleContextTest, WithoutAScreenTextsGoNowhereAndTalkCallsBackAtOnce) {
@@ -109,7 +123,8 @@ TEST_F(BattleContextTest, WithoutAScreenTextsGoNowhereAndTalkCallsBackAtOnce) {
     int called = 0;
     BattleUtility::PlayBustText([&] { ++called; });
     BattleUtility::PlayGuide([&] { ++called; });
-    EXPECT_EQ(called, 2);
+    BattleUtility::PlayFullscreenText(FullTextStyle::EnemyRelief, [&] { ++called; });
+    EXPECT_EQ(called, 3) << "without a screen nothing waits for a banner";
 }
 
 } // namespace
