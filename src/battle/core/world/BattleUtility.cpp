@@ -131,6 +131,14 @@ void BattleUtility::AddHeroCell(HeroAI* hero) {
     if (BattleScreen* screen = quxo()) screen->AddHeroCell(hero);
 }
 
+void BattleUtility::DarkScreen(float t) {
+    if (BattleScreen* screen = quxo()) screen->DarkScreen(t);
+}
+
+void BattleUtility::ShakeScreen(float t, float delay) {
+    if (BattleScreen* screen = quxo()) screen->ShakeScreen(t, delay);
+}
+
 float BattleUtility::RandomDouble() {
     if (battleTime == nullptr || !battleTime->BattleRandom) return 0.0f;
     return ToFloatBelowOne(battleTime->BattleRandom->NextDouble());

@@ -69,6 +69,8 @@ public:
     // what waits for it goes on.
     static void PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete);
     static void AddHeroCell(HeroAI* hero);
+    static void DarkScreen(float t);
+    static void ShakeScreen(float t, float delay = 0.0f);
     // Talk of the tutorial's kinds that has nothing to show here calls back at once.
     static void PlayBustText(const std::function<void()>& callback) { Call(callback); }
     static void PlayFaceText(const std::function<void()>& callback) { Call(callback); }
