@@ -15,6 +15,8 @@ public:
     std::string action;
     float alpha = 1.0f;
     bool rendererOn = true;
+    // The current action's frame time x its frames; 0 without an action record.
+    float actionDuration = 0.0f;
     Engine::Signal<std::string> OnActionComplete;
 
     void SetAction(std::string name) { action = std::move(name); }
@@ -22,6 +24,28 @@ public:
     void FadeIn(float time);
     // The current action played to its end (the presentation calls it).
     void CompleteAction() { OnActionComplete.Dispatch(action); }
+};
+
+// The aura at a hero's feet (its full gauge, or a boss's mark) and its HP bar; the
+// battle presentation draws them.
+class AvatarMpAura : public Engine::Component {
+public:
+    bool shown = false;
+    void Show(bool on) { shown = on; }
+};
+
+class AvatarHpBar : public Engine::Component {
+public:
+    bool shown = false;
+    bool paused = false;
+    double hp = 0.0;
+    double hpMax = 0.0;
+    void Show(double value, double max) {
+        shown = true;
+        hp = value;
+        hpMax = max;
+    }
+    void Hide() { shown = false; }
 };
 
 } // namespace Vek::Module::Battle

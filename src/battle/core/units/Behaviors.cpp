@@ -4,6 +4,7 @@
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/SkillAI.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -52,7 +53,7 @@ void Follow::DoUpdate() {
     }
     const bool follower = unit->searchType == SearchType::FOLLOW;
     unit->GoTo(unit->followTransform->Position(), 0.0f, !follower);
-    if (follower) GetGameObject()->SetLocalEulerAngles(unit->followTransform->LocalEulerAngles());
+    if (follower) unit->RotateTo(unit->followTransform->LocalEulerAngles());
 }
 
 void MoveTo::HandleEnter() { SetStateUnlessDead(unit, UnitState::MOVETO); }
@@ -72,6 +73,7 @@ void MoveTo::DoUpdate() {
     if (BattleUtility::battleTime == nullptr || BattleUtility::battleTime->deltaTime() == 0.0f) return;
     unit->isMoving = false;
     if (unit->GoTo(unit->moveToPosition, 0.0f, true) > 0.0f) return;
+    unit->OnWaypointComplete.Dispatch(unit);
     if (unit->searchType != SearchType::CHESSBOARD) {
         unit->Idle();
         return;
@@ -326,6 +328,127 @@ void HitBack::Landed() {
         upListener_ = shown->OnActionComplete.AddListener([shown](const std::string& done) {
             if (done == "up") shown->SetAction("stun");
         });
+}
+
+void FollowPath::HandleEnter() {
+    SetStateUnlessDead(unit, UnitState::FOLLOW);
+    if (Avatar* shown = AvatarOf(*GetGameObject())) shown->SetAction("run");
+}
+
+void FollowPath::DoUpdate() {
+    unit->isMoving = false;
+    const int count = static_cast<int>(unit->followWaypoints.size());
+    if (unit->followWaypointsIndex < 0) unit->followWaypointsIndex = 0;
+    if (unit->followWaypointsIndex < count) {
+        const bool follower = unit->searchType == SearchType::FOLLOW;
+        const float moved = unit->GoTo(
+            unit->followWaypoints[static_cast<std::size_t>(unit->followWaypointsIndex)], 0.0f, !follower);
+        if (follower && unit->followTransform != nullptr)
+            unit->RotateTo(unit->followTransform->LocalEulerAngles());
+        if (moved == 0.0f) {
+            unit->OnWaypointStep.Dispatch();
+            if (unit->followWaypointsIndex < count) ++unit->followWaypointsIndex;
+        }
+    } else {
+        unit->Idle();
+        if (unit->followWaypointsIndex >= count) unit->OnWaypointComplete.Dispatch(unit);
+    }
+    if (Avatar* shown = AvatarOf(*GetGameObject())) shown->SetAction(unit->isMoving ? "run" : "idle");
+}
+
+void Push::HandleEnter() {
+    SetStateUnlessDead(unit, UnitState::PUSH);
+    if (Avatar* shown = AvatarOf(*GetGameObject())) shown->SetAction("run");
+}
+
+void Push::DoUpdate() {
+    Engine::GameObject* object = GetGameObject();
+    const Engine::Vector3 d = unit->pushDirection;
+    object->SetPosition(object->Position() + d * (unit->speed * BattleStep()));
+    if (d.x != 0.0f || d.z != 0.0f)
+        object->SetLocalEulerAngles({0.0f, std::atan2(d.x, d.z) * 57.29578f, 0.0f});
+}
+
+void Control::HandleEnter() {
+    SetStateUnlessDead(unit, UnitState::CONTROLLED);
+    if (unit->currentAttack != nullptr) unit->currentAttack->state(SkillState::IDLE);
+    if (unit->currentSkill != nullptr) {
+        unit->currentSkill->Stun();
+        unit->currentSkill = nullptr;
+    }
+}
+
+void Revive::OnCreate() {
+    Behavior::OnCreate();
+    if (dynamic_cast<HeroAI*>(unit) != nullptr) {
+        Core::Debugger::LogError("a hero cannot carry the revive behaviour; heroes revive by their effects");
+        unit = nullptr;
+    }
+}
+
+void Revive::HandleEnter() {
+    unit->isReviving = true;
+    unit->isDying = false;
+    if (Engine::GameObject* anchor = unit->followTransform) {
+        GetGameObject()->SetPosition(anchor->Position());
+        GetGameObject()->SetLocalEulerAngles(anchor->LocalEulerAngles());
+    }
+    Avatar* shown = AvatarOf(*GetGameObject());
+    if (shown == nullptr) {
+        Recover();
+        return;
+    }
+    if (shown->action == "hitback") shown->SetAction("down");
+    if (shown->action != "down" && shown->action != "die") return; // stays reviving, as it stood
+    shown->SetAction("up");
+    waiting = true;
+    waitCd = shown->actionDuration;
+}
+
+void Revive::DoUpdate() {
+    if (!waiting) return;
+    // The wait is the getting-up picture's, so it runs in engine time.
+    waitCd -= EngineStep();
+    if (waitCd > 0.0f) return;
+    waiting = false;
+    Recover();
+}
+
+void Revive::Recover() {
+    if (unit->state() == UnitState::CONTROLLED)
+        unit->ReviveRecontrol();
+    else
+        unit->Search();
+    if (Avatar* shown = AvatarOf(*GetGameObject())) shown->FadeIn(0.0f);
+    Exit();
+}
+
+void Revive::HandleExit() {
+    unit->isReviving = false;
+    waiting = false;
+}
+
+void ReviveCd::HandleEnter() {
+    isOpen = true;
+    revivecd = reviveMaxCd;
+}
+
+void ReviveCd::DoUpdate() {
+    if (!isOpen) return;
+    revivecd -= BattleStep();
+    if (revivecd > 0.0f) return;
+    isOpen = false;
+    Exit();
+}
+
+void ReviveCd::HandleExit() {
+    revivecd = 0.0f;
+    isOpen = false;
+    bool allDead = true;
+    for (UnitAI* enemy : unit->enemies)
+        if (enemy != nullptr && enemy->IsAlive()) allDead = false;
+    if (allDead) unit->searchType = SearchType::FOLLOW;
+    unit->Search();
 }
 
 } // namespace Vek::Module::Battle

@@ -25,6 +25,31 @@ protected:
     void HandleEnter() override;
 };
 
+// Walks the unit's waypoints from its index on, reporting each reached one.
+class FollowPath : public Behavior {
+public:
+    void DoUpdate() override;
+
+protected:
+    void HandleEnter() override;
+};
+
+// Pushed along the unit's push direction until the pushing wave ends it.
+class Push : public Behavior {
+public:
+    void DoUpdate() override;
+
+protected:
+    void HandleEnter() override;
+};
+
+// Under another's control: the attack under way goes back to idle, the active skill is
+// stunned and dropped.
+class Control : public Behavior {
+protected:
+    void HandleEnter() override;
+};
+
 class MoveTo : public Behavior {
 public:
     void DoUpdate() override;
@@ -82,6 +107,40 @@ private:
     void Landed();
     Avatar* avatar() const;
     int upListener_ = 0;
+};
+
+// A soldier getting up again at its follow anchor: it waits out the avatar's current
+// action in engine time, then takes its control back or searches, and fades in.
+class Revive : public Behavior {
+public:
+    bool changeAction = false;
+    float UpDuration = 0.1f;
+    bool waiting = false;
+    float waitCd = 0.0f;
+
+    void DoUpdate() override;
+
+protected:
+    void OnCreate() override;
+    void HandleEnter() override;
+    void HandleExit() override;
+
+private:
+    void Recover();
+};
+
+// A revived hero's pause before it fights again, in battle time.
+class ReviveCd : public Behavior {
+public:
+    float reviveMaxCd = 1.3f;
+    float revivecd = 0.0f;
+    bool isOpen = false;
+
+    void DoUpdate() override;
+
+protected:
+    void HandleEnter() override;
+    void HandleExit() override;
 };
 
 class SearchRadar : public Behavior {

@@ -1,23 +1,56 @@
 #include "battle/core/units/HeroAI.h"
 
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Avatar.h"
+#include "battle/core/units/Buff.h"
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/SkillAI.h"
+#include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/HitVO.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "ui/text/Localized.h"
 
 #include <algorithm>
 
 namespace Vek::Module::Battle {
 
 HeroAI::HeroAI() : avoidance(static_cast<std::size_t>(AvoidanceID::Max), 0) {}
+HeroAI::~HeroAI() = default;
 
 namespace {
 float StepTime() { return BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f; }
 int Frame() { return BattleUtility::battleTime ? BattleUtility::battleTime->timeStamp : 0; }
 } // namespace
+
+void HeroAI::OnCreate() {
+    UnitAI::OnCreate();
+    initBuffData_ = std::make_unique<BuffData>();
+    initBuffData_->duration = 0.0f;
+    initBuffData_->dontRemove = true;
+    initBuff_ = std::make_unique<Buff>(initBuffData_.get());
+    initBuff = initBuff_.get();
+}
+
+void HeroAI::StartRoutine() {
+    UnitAI::StartRoutine();
+    if (hpBar != nullptr) hpBar->Hide();
+    if (mpAura != nullptr) mpAura->Show(false);
+    if (bossEffect != nullptr) bossEffect->Show(unitData != nullptr && unitData->isBoss);
+    OnMpChange.AddListener([this](double) { UpdateMpAura(); });
+    if (BattleUtility::LogicOnly) return;
+    OnDie.AddListener([this](UnitAI*) { ShowDeath(); });
+    OnDamage.AddListener([this](const HitVO* hit) {
+        if (hit != nullptr) ShowDamage(*hit);
+    });
+    OnShield.AddListener([this](const HitVO* hit) {
+        if (hit != nullptr) ShowShield(*hit);
+    });
+}
 
 void HeroAI::DoUpdate() {
     UnitAI::DoUpdate();
@@ -78,6 +111,7 @@ bool HeroAI::Attack(UnitAI* target) {
         attackAIBase = GetGameObject()->AddComponent<SkillAI>();
         attackAIBase->caster = this;
         attackAIBase->skillData = unitData ? unitData->attackData : nullptr;
+        currentAttack = attackAIBase;
     }
     attackAIBase->Begin(target);
     attackCd = attackCdMax;
@@ -85,8 +119,194 @@ bool HeroAI::Attack(UnitAI* target) {
     return true;
 }
 
+namespace {
+void Append(std::vector<EffectData*>& list, EffectData* effect) { list.push_back(effect); }
+void Take(std::vector<EffectData*>& list, const EffectData* effect) {
+    auto found = std::find(list.begin(), list.end(), effect);
+    if (found != list.end()) list.erase(found);
+}
+} // namespace
+
+void HeroAI::AddEffectEntries(const std::vector<EffectEntry*>* entries) {
+    if (entries == nullptr) return;
+    for (const EffectEntry* entry : *entries) {
+        if (entry == nullptr) continue;
+        EffectData* effect = entry->effectData;
+        switch (entry->effectTarget) {
+            case EntryTarget::Buff:
+                if (initBuff != nullptr && effect != nullptr) Append(initBuff->effects, effect);
+                break;
+            case EntryTarget::Attack:
+                if (attackAIBase != nullptr && effect != nullptr) Append(attackAIBase->effects, effect);
+                break;
+            case EntryTarget::Skill: {
+                if (!extraSkillEffects) extraSkillEffects.emplace();
+                // A caster effect is changed by its casts, so each hero casts its own copy.
+                if (auto* caster = dynamic_cast<const CasterEffectData*>(effect)) {
+                    auto copy = std::make_unique<CasterEffectData>(*caster);
+                    copy->name = std::string(caster->Name()) + "clone";
+                    effect = copy.get();
+                    clones_.push_back(std::move(copy));
+                }
+                extraSkillEffects->push_back(effect);
+                break;
+            }
+            case EntryTarget::AttackEx:
+                if (attackAIEx != nullptr && effect != nullptr) Append(attackAIEx->effects, effect);
+                break;
+        }
+    }
+}
+
+void HeroAI::RemoveEffectEntries(const std::vector<EffectEntry*>* entries) {
+    if (entries == nullptr) return;
+    for (const EffectEntry* entry : *entries) {
+        if (entry == nullptr) continue;
+        const EffectData* effect = entry->effectData;
+        switch (entry->effectTarget) {
+            case EntryTarget::Buff:
+                if (initBuff != nullptr) Take(initBuff->effects, effect);
+                break;
+            case EntryTarget::Attack:
+                if (attackAIBase != nullptr) Take(attackAIBase->effects, effect);
+                break;
+            case EntryTarget::Skill:
+                if (extraSkillEffects) Take(*extraSkillEffects, effect);
+                break;
+            case EntryTarget::AttackEx:
+                if (attackAIEx != nullptr) Take(attackAIEx->effects, effect);
+                break;
+        }
+    }
+}
+
+void HeroAI::InitializeInitBuff() {
+    if (initBuff != nullptr) initBuff->Start(this, this);
+}
+
+void HeroAI::SetInitializeInitBuff() {
+    if (buffContainer == nullptr || initBuff == nullptr || buffContainer->Contains(initBuff)) return;
+    InitializeInitBuff();
+}
+
+void HeroAI::OnSkillSucc(bool isBreak) {
+    const SkillData* current = activeSkill_ ? activeSkill_->skillData : nullptr;
+    const bool violet =
+        unitData != nullptr && unitData->skillViolet != nullptr && current == unitData->skillViolet;
+    if (!isBreak && !violet && heroProp)
+        energy = std::min(energyMax, energy + heroProp->Full(HeroPropId::EngCast));
+    else if (isBreak && violet)
+        energy = energyMax;
+    if (hasMpAura) UpdateMpAura();
+}
+
+bool HeroAI::IsCasting() const { return activeSkill_ != nullptr && activeSkill_->IsRunning(); }
+
+void HeroAI::CastDefaultSkill() {
+    if (unitData == nullptr || IsCasting()) return;
+    const bool violet = unitData->skillViolet != nullptr && energyMax > 0.0 && energy >= energyMax;
+    const SkillData* record = violet ? unitData->skillViolet : unitData->skillData;
+    if (record == nullptr) return;
+    if (activeSkill_ == nullptr) {
+        activeSkill_ = GetGameObject()->AddComponent<SkillAI>();
+        activeSkill_->caster = this;
+        activeSkill_->isAttack = false;
+        activeSkill_->OnComplete.AddListener([this](SkillAI* done) { OnSkillSucc(done->broken); });
+    }
+    activeSkill_->skillData = record;
+    if (violet) energy = 0.0;
+    currentSkill = activeSkill_;
+    ChangeGauge(-mpMax);
+    activeSkill_->Begin(attackTarget);
+    UpdateMpAura();
+}
+
+void HeroAI::Pause() {
+    UnitAI::Pause();
+    if (hpBar != nullptr) hpBar->paused = true;
+}
+
+void HeroAI::Resume() {
+    UnitAI::Resume();
+    if (hpBar != nullptr) hpBar->paused = false;
+}
+
+void HeroAI::GetPaused(std::vector<BaseAI*>& list, bool) { list.push_back(this); }
+void HeroAI::GetResumed(std::vector<BaseAI*>& list) { list.push_back(this); }
+
+void HeroAI::UpdateMpAura() {
+    if (BattleUtility::LogicOnly || !hasMpAura || mpAura == nullptr) return;
+    mpAura->Show((mp >= mpMax || IsCasting()) && state() != UnitState::DIE);
+}
+
+void HeroAI::ShowDeath() {
+    if (hpBar != nullptr) hpBar->Hide();
+    if (hasMpAura && mpAura != nullptr) mpAura->Show(false);
+    if (bossEffect != nullptr) bossEffect->Show(false);
+    FlyGoods();
+}
+
+void HeroAI::FlyGoods() {
+    Engine::Vector3 at = GetGameObject()->Position();
+    at.y += unitData ? unitData->height : 0.0f;
+    const std::string name = unitData ? std::string(unitData->Name()) : std::string();
+    // Prizes show on the enemy's side of the screen whatever side the hero fought on.
+    if (lootSilver != 0)
+        BattleUtility::PlayItemTextEffect(std::to_string(lootSilver), BattleTextChannel::PrizesText, at, name,
+                                          1);
+    if (!loots.empty()) BattleUtility::FlyGoods(loots, at);
+}
+
+namespace {
+// Texts of the code text table the hit display shows.
+constexpr int kCritText = 51;
+constexpr int kDodgeText = 52;
+constexpr int kParryText = 54;
+constexpr int kAbsorbedText = 57;
+std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+UnitAI* Origin(UnitAI* unit) {
+    auto* hero = dynamic_cast<HeroAI*>(unit);
+    return hero != nullptr && hero->summonBy != nullptr ? hero->summonBy : unit;
+}
+} // namespace
+
+void HeroAI::UpPopText(const std::string& valueStr, bool overCaster, const HitVO& hitVO,
+                       BattleTextChannel channel) {
+    UnitAI* over = overCaster && hitVO.caster != nullptr ? Origin(hitVO.caster) : this;
+    Engine::Vector3 at = over->GetGameObject()->Position();
+    at.y += unitData ? unitData->height : 0.0f;
+    BattleUtility::PlayItemTextEffect(valueStr, channel, at, unitData ? std::string(unitData->Name()) : "",
+                                      side);
+}
+
+void HeroAI::ShowDamage(const HitVO& hit) {
+    if (hit.isCrit) UpPopText(Text(kCritText), true, hit, BattleTextChannel::CritText);
+    if (hit.isDodge) UpPopText(Text(kDodgeText), false, hit, BattleTextChannel::DodgeText);
+    if (hit.isParry) UpPopText(Text(kParryText), false, hit, BattleTextChannel::ParryText);
+    if (!IsAlive()) {
+        if (hpBar != nullptr) hpBar->Hide();
+        return;
+    }
+    if (hit.damage == 0.0) return;
+    Engine::Vector3 at = GetGameObject()->Position();
+    at.y += unitData ? unitData->height : 0.0f;
+    BattleUtility::PlayBloodNumber(hit, at, side, unitData ? std::string(unitData->Name()) : "");
+    if (hpBar != nullptr) hpBar->Show(hp, hpMax);
+}
+
+void HeroAI::ShowShield(const HitVO& hit) {
+    if (hit.damage != 0.0) return;
+    Engine::Vector3 at = GetGameObject()->Position();
+    at.y += unitData ? unitData->height : 0.0f;
+    BattleUtility::PlayTextEffect(Text(kAbsorbedText), false, at,
+                                  unitData ? std::string(unitData->Name()) : "", side);
+}
+
 HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy) {
     auto* copy = go.AddComponent<HeroAI>();
+    copy->enemies = enemies;
+    copy->attackTarget = attackTarget;
+    copy->buffContainer = go.AddComponent<BuffContainer>();
     copy->board = board;
     copy->heroProp = heroProp;
     copy->unitData = unitData;

@@ -7,7 +7,9 @@
 #include "battle/core/units/UnitAI.h"
 #include "engine/inject/Signal.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Engine {
@@ -16,12 +18,33 @@ class GameObject;
 
 namespace Vek::Module::Battle {
 
+class AvatarHpBar;
+class HitVO;
+enum class BattleTextChannel : int;
+class AvatarMpAura;
+class Buff;
+class BuffData;
+class EffectEntry;
 class HeroData;
+class EffectData;
 class SkillAI;
+class Troop;
 
 class HeroAI : public UnitAI {
 public:
     HeroAI();
+    ~HeroAI() override;
+
+    Troop* troop = nullptr;
+    AvatarHpBar* hpBar = nullptr;
+    AvatarMpAura* mpAura = nullptr;
+    bool hasMpAura = false;
+    AvatarMpAura* bossEffect = nullptr;
+    // Carries the buff-kind effect entries; made with the unit, started with the battle.
+    Buff* initBuff = nullptr;
+    std::vector<std::int64_t> loots; // packed item words shown when the hero dies
+    int lootSilver = 0;
+    bool isRelief = false;
 
     std::shared_ptr<IHeroProps> heroProp;
     const HeroData* unitData = nullptr;
@@ -43,7 +66,40 @@ public:
     Engine::Signal<double> OnMpChange;
     Engine::Signal<HeroAI*> OnMpFilled;
 
+    void StartRoutine() override;
     void DoUpdate() override;
+    const HeroData* heroData() const { return unitData; }
+
+    void AddEffectEntries(const std::vector<EffectEntry*>* entries);
+    void RemoveEffectEntries(const std::vector<EffectEntry*>* entries);
+    void InitializeInitBuff();
+    // Starts the initial buff unless the unit has no buff container or already holds it.
+    void SetInitializeInitBuff();
+
+    void NobifyBattleReady(int current) { OnBattleReady.Dispatch(current); }
+    void NotifyBattleStart(int current) { OnBattleStart.Dispatch(current); }
+    void NotifyMasterSkill(int index) { AfterMasterSkill.Dispatch(index); }
+    void NotifyBattleEnd(bool isWin) { OnBattleEnd.Dispatch(isWin); }
+    void NotifyHeroEnter() { OnHeroEnter.Dispatch(); }
+
+    // The active skill ended: the energy meter gains or is refilled by how it ended.
+    virtual void OnSkillSucc(bool isBreak);
+    // Casts the violet skill on a full meter, else the record's active skill, spending
+    // the gauge.
+    virtual void CastDefaultSkill();
+    bool IsCasting() const;
+
+    void Pause() override;
+    void Resume() override;
+    void GetPaused(std::vector<BaseAI*>& list, bool force) override;
+    void GetResumed(std::vector<BaseAI*>& list) override;
+
+    void UpdateMpAura();
+    // The loot of a dead hero: its silver as a prize text, its items flying off.
+    void FlyGoods();
+    // A text over the hero, or over the hit's caster (its origin for a copy) when overCaster.
+    void UpPopText(const std::string& valueStr, bool overCaster, const HitVO& hitVO,
+                   BattleTextChannel channel);
     // The applied change: a copy's change lands on its origin; nothing while locked.
     virtual double ChangeGauge(double delta);
     double GetGaugeAddPer() const;
@@ -58,9 +114,22 @@ public:
     // gains the record's gain per attack. Answers whether it attacked.
     bool Attack(UnitAI* target);
     SkillAI* attackAIBase = nullptr;
+    SkillAI* attackAIEx = nullptr;
 
     // A copy on another object, sharing the attributes, board and record.
     HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowDeath();
+    void ShowDamage(const HitVO& hit);
+    void ShowShield(const HitVO& hit);
+    std::unique_ptr<BuffData> initBuffData_;
+    std::unique_ptr<Buff> initBuff_;
+    std::vector<std::unique_ptr<EffectData>> clones_;
+    SkillAI* activeSkill_ = nullptr;
 };
 
 } // namespace Vek::Module::Battle

@@ -9,7 +9,17 @@ namespace Vek::Module::Battle {
 
 void SkillAI::Begin(UnitAI* on) {
     target = on;
+    broken = false;
     state(SkillState::PRE);
+}
+
+void SkillAI::Stun() {
+    if (IsRunning()) state(SkillState::COMPLETE);
+}
+
+void SkillAI::ForceComplete(bool isBreak) {
+    broken = isBreak;
+    if (IsRunning()) state(SkillState::COMPLETE);
 }
 
 void SkillAI::OnStateChange() {

@@ -7,8 +7,11 @@
 #include "battle/core/world/FSM.h"
 #include "engine/inject/Signal.h"
 
+#include <vector>
+
 namespace Vek::Module::Battle {
 
+class EffectData;
 class SkillData;
 class UnitAI;
 
@@ -20,10 +23,17 @@ public:
     UnitAI* caster = nullptr;
     UnitAI* target = nullptr;
     bool isAttack = true;
+    // The effects a strike applies: the record's and those entries add.
+    std::vector<EffectData*> effects;
+    bool broken = false; // the cast was ended by force, as a break
     Engine::Signal<SkillAI*> OnComplete;
 
     // Starts the cast on the target.
     void Begin(UnitAI* on);
+    // A stunned cast ends where it stands, without its remaining phases.
+    void Stun();
+    // Ends the cast at once; the flag says whether the end counts as a break.
+    void ForceComplete(bool isBreak);
     bool IsRunning() const { return state() != SkillState::IDLE && state() != SkillState::COMPLETE; }
 
 protected:

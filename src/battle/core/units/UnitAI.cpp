@@ -5,6 +5,7 @@
 #include "battle/core/world/BattleUtility.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Module::Battle {
@@ -44,6 +45,50 @@ void UnitAI::MoveTo(Engine::Vector3 position) {
 void UnitAI::Die() {
     state(UnitState::DIE);
     behaviorMaster->Enter<Battle::Die>();
+    OnDie.Dispatch(this);
+}
+
+void UnitAI::Pause() {
+    isPaused = true;
+    behaviorMaster->Pause();
+}
+
+void UnitAI::Resume() {
+    isPaused = false;
+    behaviorMaster->Resume();
+}
+
+void UnitAI::GetPaused(std::vector<BaseAI*>&, bool) {}
+void UnitAI::GetResumed(std::vector<BaseAI*>&) {}
+
+void UnitAI::FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex) {
+    followWaypoints = std::move(waypoints);
+    followWaypointsIndex = startIndex;
+    behaviorMaster->Enter<Battle::FollowPath>();
+}
+
+void UnitAI::Push() { behaviorMaster->Enter<Battle::Push>(); }
+void UnitAI::Control() { behaviorMaster->Enter<Battle::Control>(); }
+void UnitAI::ReviveCD() { behaviorMaster->Enter<Battle::ReviveCd>(); }
+
+void UnitAI::Revive() {
+    auto* revive = behaviorMaster->Get<Battle::Revive>();
+    if (revive->unit == nullptr) return; // refused at creation (a hero)
+    behaviorMaster->Enter(*revive);
+}
+
+void UnitAI::RotateTo(Engine::Vector3 euler) {
+    Engine::GameObject* object = GetGameObject();
+    if (!isSteering) {
+        object->SetLocalEulerAngles(euler);
+        return;
+    }
+    const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    const float from = object->LocalEulerAngles().y;
+    float turn = std::remainder(euler.y - from, 360.0f);
+    const float most = angleSpeed * step;
+    turn = std::clamp(turn, -most, most);
+    object->SetLocalEulerAngles({euler.x, from + turn, euler.z});
 }
 
 void UnitAI::Follow(Engine::GameObject* anchor) {

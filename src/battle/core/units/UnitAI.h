@@ -8,6 +8,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 
+#include <optional>
 #include <vector>
 
 namespace Vek::Engine {
@@ -19,6 +20,11 @@ namespace Vek::Module::Battle {
 class Board;
 class Chess;
 class BehaviorMaster;
+class SkillAI;
+class BuffContainer;
+class EffectData;
+class BaseAI;
+class HitVO;
 
 class UnitAI : public FSM2<UnitState> {
 public:
@@ -33,6 +39,8 @@ public:
     Board* board = nullptr;
     int searches = 0; // how often the unit started a search
     float speed = 0.0f;
+    float height = 0.0f;
+    float heightMultiplier = 1.0f;
     bool isMoving = false;
     bool autoIdle = true;
     std::vector<UnitAI*> enemies;
@@ -43,11 +51,37 @@ public:
     Engine::GameObject* followTransform = nullptr;
     Engine::GameObject* formationTransform = nullptr;
     Engine::Vector3 moveToPosition;
+    std::vector<Engine::Vector3> followWaypoints;
+    int followWaypointsIndex = 0;
+    Engine::Vector3 pushDirection;
+    // A steering mover turns at angleSpeed degrees per second; a direct mover at once.
+    bool isSteering = false;
+    float angleSpeed = 360.0f;
+    bool isReviving = false;
+    // The casts a control interrupts: the basic attack under way and the active skill.
+    SkillAI* currentAttack = nullptr;
+    SkillAI* currentSkill = nullptr;
+    BuffContainer* buffContainer = nullptr;
+    // Effect definitions the unit's active skill carries besides its record's.
+    std::optional<std::vector<EffectData*>> extraSkillEffects;
+    bool autoPlay = false; // the auto-cast component may cast for the unit
+    bool isPaused = false;
     BehaviorMaster* behaviorMaster = nullptr;
     bool isDying = false;
     double damage = 0.0;
     double dodge = 0.0; // the chance that a strike on the unit misses
     Engine::Signal<UnitAI*> AfterDie;
+    Engine::Signal<UnitAI*> OnDie;
+    // A hit taken, and a hit a shield took (its damage what got through); the skill code raises them.
+    Engine::Signal<const HitVO*> OnDamage;
+    Engine::Signal<const HitVO*> OnShield;
+    Engine::Signal<int> OnBattleReady;
+    Engine::Signal<int> OnBattleStart;
+    Engine::Signal<int> AfterMasterSkill;
+    Engine::Signal<bool> OnBattleEnd;
+    Engine::Signal<> OnHeroEnter;
+    Engine::Signal<> OnWaypointStep;
+    Engine::Signal<UnitAI*> OnWaypointComplete;
 
     bool IsAlive() const { return state() != UnitState::DIE; }
     void Idle();
@@ -56,8 +90,22 @@ public:
     virtual void Combat();
     void MoveTo(Engine::Vector3 position);
     void Follow(Engine::GameObject* anchor);
+    void FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex);
+    void Push();
+    void Control();
+    // Soldiers only: a hero cannot revive this way.
+    void Revive();
+    void ReviveCD();
+    // Takes the control back after a revive; the skill code completes it.
+    virtual void ReviveRecontrol() { Idle(); }
     // Marks the unit dead and enters its dying.
     void Die();
+
+    // Pausing a unit pauses its current behaviours; the lists collect what a pause holds.
+    virtual void Pause();
+    virtual void Resume();
+    virtual void GetPaused(std::vector<BaseAI*>& list, bool force);
+    virtual void GetResumed(std::vector<BaseAI*>& list);
 
     // Starts the unit's target search, by its search kind, unless it is dead or winning.
     virtual void Search();
@@ -65,6 +113,9 @@ public:
     // Moves straight towards the point by at most speed * the battle step, stopping at
     // the arrive distance, facing the way when asked; answers the distance moved.
     float GoTo(Engine::Vector3 point, float arrive, bool turn);
+    // Turns towards the rotation (Euler degrees): at once for a direct mover, by at most
+    // angleSpeed x the battle step for a steering one, the short way round.
+    void RotateTo(Engine::Vector3 euler);
 
 protected:
     void OnCreate() override;

@@ -1,7 +1,17 @@
 #include "battle/core/world/BattleUtility.h"
 
 #include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattleTypeConfig.h"
+#include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleWorld.h"
+#include "battle/core/world/HitVO.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "ui/text/NumberUtil.h"
 
 #include <cmath>
 
@@ -13,10 +23,120 @@ BattlePause BattleUtility::pause;
 int BattleUtility::uidpool = 0;
 int BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
 std::shared_ptr<BundleProvider> BattleUtility::_bundleData;
+BattleWorld* BattleUtility::battleSchedular = nullptr;
+const BattleModel* BattleUtility::battleModel = nullptr;
+Engine::GameObject* BattleUtility::_BattleObject = nullptr;
+BattleScreen* BattleUtility::_quxo = nullptr;
 
 void BattleUtility::Clear() {
+    _BattleObject = nullptr;
+    _quxo = nullptr;
+    battleSchedular = nullptr;
     uidpool = 0;
     pause.Reset();
+}
+
+Engine::GameObject* BattleUtility::BattleObject() {
+    if (_BattleObject == nullptr) {
+        _BattleObject = Engine::GameObject::Create("BattleObject");
+        _BattleObject->SetPosition({0.0f, 0.0f, 0.0f});
+    }
+    return _BattleObject;
+}
+
+BattleScreen* BattleUtility::quxo() {
+    if (_quxo != nullptr || LogicOnly) return _quxo;
+    if (Engine::Scene* scene = Engine::Scene::Active())
+        for (Engine::GameObject* root : scene->Roots())
+            if ((_quxo = root->GetComponentInChildren<BattleScreen>(true)) != nullptr) break;
+    return _quxo;
+}
+
+EffectData* BattleUtility::GetEffectData(int effectId) {
+    EffectTable* table = _bundleData ? _bundleData->effectTable() : nullptr;
+    return table ? table->GetEffectData(effectId) : nullptr;
+}
+
+bool BattleUtility::IsBattlePvP(int battleType) {
+    const Core::PB::BattleTypeConfig* row =
+        battleModel ? battleModel->GetBattleTypeConfig(battleType) : nullptr;
+    return row != nullptr && row->ispvp();
+}
+
+int BattleUtility::PauseBattle(int pauseType, bool pauseTime) {
+    if (battleSchedular == nullptr) {
+        Core::Debugger::LogError("battleSchedular is null when pause battle!");
+        return 0;
+    }
+    return battleSchedular->PauseBattle(pauseType, pauseTime);
+}
+
+void BattleUtility::ResumeBattle(int pauseType, int id) {
+    if (battleSchedular == nullptr) {
+        Core::Debugger::LogError("battleSchedular is null when resume battle!");
+        return;
+    }
+    battleSchedular->ResumeBattle(pauseType, id);
+}
+
+void BattleUtility::PlayTextEffect(const std::string& text, bool isBonus, Engine::Vector3 position,
+                                   const std::string& heroName, int side) {
+    PlayItemTextEffect(text, isBonus ? BattleTextChannel::BonusText : BattleTextChannel::DebuffText, position,
+                       heroName, side);
+}
+
+void BattleUtility::PlayItemTextEffect(const std::string& text, BattleTextChannel channel,
+                                       Engine::Vector3 position, const std::string& heroName, int side) {
+    if (BattleScreen* screen = quxo())
+        screen->PopText(text, channel, position, heroName + std::to_string(side));
+}
+
+BattleTextChannel BattleUtility::BloodChannel(const HitVO& hit, int side) {
+    if (hit.damageType == DamageType::HEAL) return BattleTextChannel::HealAdd;
+    const bool own = side == 0;
+    switch (hit.attackType) {
+        case AttackType::Attack:
+            return own ? BattleTextChannel::SelfAttackDamageNumber
+                       : BattleTextChannel::EnemeyAttackDamageNumber;
+        case AttackType::SkillVioletGold:
+            return own ? BattleTextChannel::selfSkillVioletDamageNumber
+                       : BattleTextChannel::EnemeySkillVioletDamageNumber;
+        default:
+            return own ? BattleTextChannel::SelfSkillDamageNumber
+                       : BattleTextChannel::EnemeySkillDamageNumber;
+    }
+}
+
+std::string BattleUtility::BloodText(const HitVO& hit) {
+    return (hit.damageType == DamageType::HEAL ? "+" : "-") + Utils::NumberUtil::FormatNumber(hit.damage);
+}
+
+void BattleUtility::PlayBloodNumber(const HitVO& hit, Engine::Vector3 position, int side,
+                                    const std::string& heroName) {
+    PlayItemTextEffect(BloodText(hit), BloodChannel(hit, side), position, heroName, side);
+}
+
+void BattleUtility::FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3 position) {
+    if (BattleScreen* screen = quxo()) screen->FlyGoods(items, position);
+}
+
+void BattleUtility::PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete) {
+    if (BattleScreen* screen = quxo())
+        screen->PlayFullscreenText(style, std::move(onComplete));
+    else
+        Call(onComplete);
+}
+
+void BattleUtility::AddHeroCell(HeroAI* hero) {
+    if (BattleScreen* screen = quxo()) screen->AddHeroCell(hero);
+}
+
+void BattleUtility::DarkScreen(float t) {
+    if (BattleScreen* screen = quxo()) screen->DarkScreen(t);
+}
+
+void BattleUtility::ShakeScreen(float t, float delay) {
+    if (BattleScreen* screen = quxo()) screen->ShakeScreen(t, delay);
 }
 
 float BattleUtility::RandomDouble() {

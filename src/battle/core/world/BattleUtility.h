@@ -5,12 +5,29 @@
 
 #include "battle/core/model/BattlePause.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+struct Vector3;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Battle {
 
+class BattleModel;
+class BattleScreen;
 class BattleTime;
+class BattleWorld;
 class BundleProvider;
+class EffectData;
+class HitVO;
+class HeroAI;
+enum class BattleTextChannel : int;
+enum class FullTextStyle : int;
 
 class BattleUtility {
 public:
@@ -23,6 +40,41 @@ public:
     static int uidpool;
     static int LifeCirclePhase;
     static std::shared_ptr<BundleProvider> _bundleData;
+    static BattleWorld* battleSchedular;
+    // The battle-type table's service, set by the battle service.
+    static const BattleModel* battleModel;
+
+    // The root of skill and effect objects, made at the origin when missing.
+    static Engine::GameObject* BattleObject();
+    // The battle screen: the cached one, else the first in the scene; none headless.
+    static BattleScreen* quxo();
+    static EffectData* GetEffectData(int effectId);
+    static bool IsBattlePvP(int battleType);
+    // Forwarded to the world; without one logged and answered with 0 or nothing.
+    static int PauseBattle(int pauseType, bool pauseTime);
+    static void ResumeBattle(int pauseType, int id);
+
+    // Presentation: each does nothing without the battle screen.
+    static void PlayTextEffect(const std::string& text, bool isBonus, Engine::Vector3 position,
+                               const std::string& heroName, int side);
+    static void PlayItemTextEffect(const std::string& text, BattleTextChannel channel,
+                                   Engine::Vector3 position, const std::string& heroName, int side);
+    static void PlayBloodNumber(const HitVO& hit, Engine::Vector3 position, int side,
+                                const std::string& heroName);
+    // The channel and text of a damage or heal number.
+    static BattleTextChannel BloodChannel(const HitVO& hit, int side);
+    static std::string BloodText(const HitVO& hit);
+    static void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3 position);
+    // Without a screen the banner is skipped and the caller called back at once, so
+    // what waits for it goes on.
+    static void PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete);
+    static void AddHeroCell(HeroAI* hero);
+    static void DarkScreen(float t);
+    static void ShakeScreen(float t, float delay = 0.0f);
+    // Talk of the tutorial's kinds that has nothing to show here calls back at once.
+    static void PlayBustText(const std::function<void()>& callback) { Call(callback); }
+    static void PlayFaceText(const std::function<void()>& callback) { Call(callback); }
+    static void PlayGuide(const std::function<void()>& callback) { Call(callback); }
 
     static int NextUID() { return ++uidpool; }
     // Forgets the battle's objects, restarts the unit ids and resets the pause record;
@@ -41,6 +93,13 @@ public:
     static float ToFloatBelowOne(double draw);
     // The next integer draw in [min, max) of the battle's generator; min without a clock.
     static int RandomRange(int min, int max);
+
+private:
+    static void Call(const std::function<void()>& callback) {
+        if (callback) callback();
+    }
+    static Engine::GameObject* _BattleObject;
+    static BattleScreen* _quxo;
 };
 
 } // namespace Vek::Module::Battle

@@ -1,0 +1,37 @@
+#include "battle/core/units/BotAI.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/model/BattlePause.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/BattleWorld.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vek::Module::Battle {
+
+namespace {
+bool InCinema() {
+    const std::uint32_t cinema = 1u << BattlePauseType::Cinema;
+    return ((BattleUtility::pause.globalPause | BattleUtility::pause.timePause) & cinema) != 0;
+}
+} // namespace
+
+void BotAI::StartRoutine() {
+    BaseAI::StartRoutine();
+    unitAI = GetGameObject()->GetComponent<UnitAI>();
+}
+
+void BotAI::DoLateUpdate() {
+    auto* hero = dynamic_cast<HeroAI*>(unitAI);
+    if (hero == nullptr || !hero->autoPlay || InCinema()) return;
+    if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling()) return;
+    if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax) return;
+    if (auto* lord = dynamic_cast<MasterAI*>(hero)) {
+        if (lord->CanCastSkill()) lord->CastNextMasterSkill();
+        return;
+    }
+    if (hero->unitData != nullptr && hero->unitData->skillData != nullptr && !hero->IsCasting())
+        hero->CastDefaultSkill();
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,21 @@
+#pragma once
+// Casts for a unit under automatic control, after every unit's step: a lord its next
+// master skill, any other unit its active skill, once the gauge is full and the unit
+// fights, never during a cut-scene.
+
+#include "battle/core/world/BaseAI.h"
+
+namespace Vek::Module::Battle {
+
+class UnitAI;
+
+class BotAI : public BaseAI {
+public:
+    UnitAI* unitAI = nullptr;
+
+    void StartRoutine() override;
+    bool HasLateUpdate() const override { return true; }
+    void DoLateUpdate() override;
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,24 @@
+#pragma once
+// The least form of the lord's unit: a hero whose full gauge casts its master skills
+// in turn. The skill code completes the casts.
+
+#include "battle/core/units/HeroAI.h"
+
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class SkillData;
+
+class MasterAI : public HeroAI {
+public:
+    std::vector<const SkillData*> masterSkills;
+    int masterSkillIndex = 0;
+
+    // A full gauge and a skill left to cast.
+    virtual bool CanCastSkill() const;
+    // Spends the gauge on the next master skill and tells the lord's listeners.
+    virtual void CastNextMasterSkill();
+};
+
+} // namespace Vek::Module::Battle

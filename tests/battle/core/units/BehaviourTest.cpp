@@ -1,0 +1,152 @@
+// Walking a path, being pushed, controlled and revived, and turning towards a rotation.
+
+#include "../world/TestStepper.h"
+
+#include "battle/core/units/Avatar.h"
+#include "battle/core/units/Behaviors.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/units/SkillAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class BehaviourTest : public ::testing::Test {
+protected:
+    BehaviourTest() {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        clock->engineFrameTime = [] { return 0.1f; };
+        clock->ResetTimeStamp();
+        BattleUtility::battleTime = clock;
+    }
+    ~BehaviourTest() override { BattleUtility::battleTime = nullptr; }
+
+    UnitAI* Soldier() {
+        auto* unit = Engine::GameObject::Create("soldier")->AddComponent<UnitAI>();
+        unit->type = BattleUnitType::Soldier;
+        avatar = Engine::GameObject::Create("avatar", unit->GetGameObject())->AddComponent<Avatar>();
+        return unit;
+    }
+
+    Engine::Scene scene;
+    Testing::TestStepper stepper;
+    BattleTime* clock = nullptr;
+    Avatar* avatar = nullptr;
+};
+
+TEST_F(BehaviourTest, AFollowedPathReportsEachWaypointOnceAndCompletesAfterTheLast) {
+    UnitAI* unit = Soldier();
+    unit->speed = 60.0f; // a step of about one unit
+    int steps = 0;
+    int completed = 0;
+    unit->OnWaypointStep.AddListener([&] { ++steps; });
+    unit->OnWaypointComplete.AddListener([&](UnitAI*) { ++completed; });
+    unit->FollowPath({{0.5f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}}, 0);
+    EXPECT_EQ(unit->state(), UnitState::FOLLOW);
+    stepper.Steps(2);
+    EXPECT_EQ(steps, 1) << "the first waypoint reached and reported";
+    EXPECT_EQ(completed, 0);
+    stepper.Steps(10);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(unit->state(), UnitState::IDLE);
+    EXPECT_EQ(unit->GetGameObject()->Position().x, 1.0f);
+
+    unit->FollowPath({{0.5f, 0.0f, 0.0f}}, 1);
+    stepper.Step();
+    EXPECT_EQ(completed, 2) << "an index already at the end completes at once";
+    EXPECT_EQ(unit->state(), UnitState::IDLE);
+}
+
+TEST_F(BehaviourTest, APushMovesAlongItsDirectionAndFacesIt) {
+    UnitAI* unit = Soldier();
+    unit->speed = 2.0f;
+    unit->pushDirection = {-1.0f, 0.0f, 0.0f};
+    unit->Push();
+    EXPECT_EQ(unit->state(), UnitState::PUSH);
+    stepper.Steps(3);
+    EXPECT_FLOAT_EQ(unit->GetGameObject()->Position().x, -3.0f * 2.0f * clock->deltaTime());
+    EXPECT_FLOAT_EQ(unit->GetGameObject()->LocalEulerAngles().y, -90.0f);
+}
+
+TEST_F(BehaviourTest, AControlStopsTheAttackAndDropsTheActiveSkill) {
+    UnitAI* unit = Soldier();
+    auto* attack = unit->GetGameObject()->AddComponent<SkillAI>();
+    auto* skill = unit->GetGameObject()->AddComponent<SkillAI>();
+    attack->state(SkillState::PRE);
+    skill->state(SkillState::HOLD);
+    unit->currentAttack = attack;
+    unit->currentSkill = skill;
+    unit->Control();
+    EXPECT_EQ(unit->state(), UnitState::CONTROLLED);
+    EXPECT_EQ(attack->state(), SkillState::IDLE);
+    EXPECT_EQ(skill->state(), SkillState::COMPLETE) << "stunned";
+    EXPECT_EQ(unit->currentSkill, nullptr);
+}
+
+TEST_F(BehaviourTest, ARevivedSoldierGetsUpAtItsAnchorAfterTheActionAndSearches) {
+    UnitAI* unit = Soldier();
+    Engine::GameObject* anchor = Engine::GameObject::Create("anchor");
+    anchor->SetPosition({2.0f, 0.0f, 3.0f});
+    unit->followTransform = anchor;
+    unit->state(UnitState::DIE);
+    unit->state(UnitState::IDLE);
+    avatar->SetAction("hitback");
+    avatar->actionDuration = 0.25f; // three engine frames of 0.1
+    avatar->alpha = 0.0f;
+    unit->Revive();
+    EXPECT_TRUE(unit->isReviving);
+    EXPECT_EQ(avatar->action, "up");
+    EXPECT_EQ(unit->GetGameObject()->Position().x, 2.0f);
+    stepper.Steps(2);
+    EXPECT_EQ(unit->searches, 0) << "still getting up";
+    stepper.Step();
+    EXPECT_EQ(unit->searches, 1);
+    EXPECT_FALSE(unit->isReviving);
+    EXPECT_EQ(avatar->alpha, 1.0f);
+}
+
+TEST_F(BehaviourTest, AHeroCannotCarryTheSoldiersRevive) {
+    auto* hero = Engine::GameObject::Create("hero")->AddComponent<HeroAI>();
+    hero->Revive();
+    EXPECT_FALSE(hero->isReviving);
+    EXPECT_EQ(hero->behaviorMaster->Current(BehaviorLayer::General), nullptr);
+}
+
+TEST_F(BehaviourTest, TheRevivePauseLastsInBattleTimeAndFollowsWhenNoEnemyLives) {
+    UnitAI* unit = Soldier();
+    UnitAI* enemy = Soldier();
+    enemy->state(UnitState::DIE);
+    unit->enemies = {enemy};
+    unit->ReviveCD();
+    auto* pause = unit->behaviorMaster->Get<ReviveCd>();
+    const int steps = static_cast<int>(1.3f / clock->deltaTime()); // the last step ends it
+    stepper.Steps(steps);
+    EXPECT_TRUE(pause->isOpen);
+    stepper.Step();
+    EXPECT_FALSE(pause->isOpen);
+    EXPECT_EQ(unit->searchType, SearchType::FOLLOW);
+    EXPECT_EQ(unit->searches, 1);
+}
+
+TEST_F(BehaviourTest, ASteeringMoverTurnsByItsAngleSpeedTheShortWay) {
+    UnitAI* unit = Soldier();
+    unit->GetGameObject()->SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
+    unit->isSteering = true;
+    unit->angleSpeed = 600.0f; // about ten degrees a step
+    unit->RotateTo({0.0f, 30.0f, 0.0f});
+    EXPECT_FLOAT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 350.0f + 600.0f * clock->deltaTime());
+    unit->isSteering = false;
+    unit->RotateTo({0.0f, 30.0f, 0.0f});
+    EXPECT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 30.0f);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

@@ -1,0 +1,130 @@
+// A channelled skill's links: lines, target effects and stuns per target, a dead
+// target's links going, the channel ending once all targets are dead, and headless
+// links that are stuns only.
+
+#include "../world/TestStepper.h"
+
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/Buff.h"
+#include "battle/core/units/EffectPositions.h"
+#include "battle/core/units/GuideSkill.h"
+#include "battle/core/units/SkillAI.h"
+#include "battle/core/units/UnitAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class GuideSkillTest : public ::testing::Test {
+protected:
+    GuideSkillTest() {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        clock->ResetTimeStamp();
+        BattleUtility::battleTime = clock;
+        link.name = "chain";
+        link.positionOffset = {1.0f, 2.0f, 3.0f};
+        hurt.assetLoader.assetGUID = "hurt";
+        hurt.position = EffectPosition::HEAD;
+        caster = Unit("caster", {0.0f, 0.0f, 0.0f});
+        caster->side = 1;
+        caster->currentSkill = caster->GetGameObject()->AddComponent<SkillAI>();
+        caster->currentSkill->state(SkillState::HOLD);
+        caster->currentSkill->SetEnabled(false); // channels until ended, not by its own clock
+        first = Unit("first", {2.0f, 0.0f, 0.0f});
+        second = Unit("second", {4.0f, 0.0f, 0.0f});
+        guide = BattleUtility::BattleObject()->AddComponent<GuideSkill>();
+        guide->lighteningFxData = &link;
+        guide->damageFxData = &hurt;
+        guide->stunnedData = &stun;
+        guide->caster = caster;
+        guide->targets = {first, second};
+    }
+    ~GuideSkillTest() override {
+        BattleUtility::battleTime = nullptr;
+        BattleUtility::LogicOnly = false;
+        BattleUtility::Clear();
+    }
+
+    UnitAI* Unit(const char* name, Engine::Vector3 at) {
+        auto* unit = Engine::GameObject::Create(name)->AddComponent<UnitAI>();
+        unit->GetGameObject()->SetPosition(at);
+        unit->buffContainer = unit->GetGameObject()->AddComponent<BuffContainer>();
+        unit->height = 2.0f;
+        return unit;
+    }
+
+    Engine::Scene scene;
+    Testing::TestStepper stepper;
+    BattleTime* clock = nullptr;
+    FxData link;
+    FxData hurt;
+    BuffData stun;
+    UnitAI* caster = nullptr;
+    UnitAI* first = nullptr;
+    UnitAI* second = nullptr;
+    GuideSkill* guide = nullptr;
+};
+
+TEST_F(GuideSkillTest, EachTargetGetsALineAnEffectAndAStun) {
+    guide->Run();
+    ASSERT_EQ(guide->objList, (std::vector<UnitAI*>{first, second}));
+    LineAligner* line = guide->lineDic.at(first);
+    EXPECT_EQ(line->GetGameObject()->Name(), "Missing_chain") << "a link record without a template";
+    EXPECT_EQ(line->start, caster->GetGameObject());
+    EXPECT_EQ(line->end, first->GetGameObject());
+    EXPECT_EQ(line->startOffset, (Engine::Vector3{-1.0f, 2.0f, -3.0f})) << "mirrored for side 1";
+    EXPECT_EQ(line->endOffset, (Engine::Vector3{0.0f, 2.0f, 0.0f})) << "the head above the target";
+    EXPECT_EQ(guide->lineEffectDic.at(second)->Name(), "hurt");
+    EXPECT_TRUE(second->buffContainer->Contains(guide->stunnedDic.at(second)));
+}
+
+TEST_F(GuideSkillTest, ADeadTargetLosesItsLinksAndTheLastDeathEndsTheChannel) {
+    guide->Run();
+    Buff* firstStun = guide->stunnedDic.at(first);
+    stepper.Step();
+    first->Die();
+    stepper.Step();
+    EXPECT_FALSE(first->buffContainer->Contains(firstStun));
+    EXPECT_EQ(guide->lineDic.count(first), 0u);
+    EXPECT_EQ(caster->currentSkill->state(), SkillState::HOLD) << "one target still lives";
+    second->Die();
+    stepper.Step();
+    EXPECT_EQ(caster->currentSkill->state(), SkillState::COMPLETE);
+    EXPECT_FALSE(guide->enabled());
+    guide->ClearList();
+    EXPECT_TRUE(guide->lineDic.empty());
+    EXPECT_TRUE(second->buffContainer->buffs().empty());
+}
+
+TEST_F(GuideSkillTest, HeadlessLinksAreStunsOnly) {
+    BattleUtility::LogicOnly = true;
+    guide->Run();
+    EXPECT_TRUE(guide->objList.empty());
+    EXPECT_TRUE(guide->lineDic.empty());
+    EXPECT_TRUE(guide->lineEffectDic.empty());
+    EXPECT_EQ(guide->stunnedDic.size(), 2u);
+    guide->ClearList();
+    EXPECT_TRUE(first->buffContainer->buffs().empty());
+}
+
+TEST_F(GuideSkillTest, EffectPositionsRiseWithTheBodyAndTurnOwnOffsets) {
+    first->GetGameObject()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    const Engine::Vector3 body = GetTargetEffectPosition(first, EffectPosition::BODY, {}, EffectSpace::World);
+    EXPECT_EQ(body, (Engine::Vector3{2.0f, 1.0f, 0.0f}));
+    const Engine::Vector3 own =
+        GetTargetEffectPosition(first, EffectPosition::FOOT, {0.0f, 0.0f, 1.0f}, EffectSpace::Self);
+    EXPECT_NEAR(own.x, 3.0f, 1e-5f) << "forward of a unit facing +x";
+    EXPECT_NEAR(own.z, 0.0f, 1e-5f);
+    EXPECT_EQ(GetTargetEffectPosition(nullptr, EffectPosition::HEAD, {}, EffectSpace::World),
+              Engine::Vector3::Zero());
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

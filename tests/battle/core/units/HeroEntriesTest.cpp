@@ -1,0 +1,252 @@
+// A hero's effect entries, its initial buff, its energy after a cast, the auto-cast
+// component and the loot shown at its death.
+
+#include "../world/TestStepper.h"
+
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/EmbeddedValues.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Avatar.h"
+#include "battle/core/units/BotAI.h"
+#include "battle/core/units/Buff.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/units/SkillAI.h"
+#include "battle/core/world/BattleScreen.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/BattleWorld.h"
+#include "battle/core/world/HitVO.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class PrizeScreen : public BattleScreen {
+public:
+    void PopText(const std::string& text, BattleTextChannel channel, Engine::Vector3 at,
+                 const std::string& key) override {
+        texts.push_back(text + "|" + std::to_string(static_cast<int>(channel)) + "|" + key);
+        height = at.y;
+        x = at.x;
+    }
+    void PlayFullscreenText(FullTextStyle, std::function<void()> onComplete) override {
+        banner = std::move(onComplete);
+    }
+    void AddHeroCell(HeroAI* hero) override { cells.push_back(hero); }
+    void DarkScreen(float t) override { effects += t; }
+    void ShakeScreen(float t, float delay) override { effects += t * 10.0f + delay * 100.0f; }
+    float effects = 0.0f;
+    std::function<void()> banner;
+    std::vector<HeroAI*> cells;
+    void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3) override { flown = items; }
+    std::vector<std::string> texts;
+    std::vector<std::int64_t> flown;
+    float height = 0.0f;
+    float x = 0.0f;
+};
+
+class SettingUpWorld : public BattleWorld {
+public:
+    int PauseBattle(int, bool) override { return 0; }
+    void ResumeBattle(int, int) override {}
+    bool IsBattling() const override { return battling; }
+    bool battling = false;
+};
+
+class HeroEntriesTest : public ::testing::Test {
+protected:
+    HeroEntriesTest() {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        clock->ResetTimeStamp();
+        BattleUtility::battleTime = clock;
+        record.skillData = &skill;
+        record.skillViolet = &violet;
+        record.name = "Guan";
+        record.height = 2.0f;
+        props->values[HeroPropId::EngCast] = 30.0;
+        hero = Make<HeroAI>("hero");
+    }
+    ~HeroEntriesTest() override {
+        BattleUtility::battleTime = nullptr;
+        BattleUtility::Clear();
+    }
+
+    template <class H>
+    H* Make(const char* name) {
+        auto* made = Engine::GameObject::Create(name)->AddComponent<H>();
+        made->unitData = &record;
+        made->heroProp = props;
+        made->mpMax = 100.0;
+        return made;
+    }
+    EffectEntry Entry(EntryTarget target, EffectData* effect) {
+        EffectEntry entry;
+        entry.effectTarget = target;
+        entry.effectData = effect;
+        return entry;
+    }
+
+    Engine::Scene scene;
+    Testing::TestStepper stepper;
+    BattleTime* clock = nullptr;
+    SkillData skill;
+    SkillData violet;
+    HeroData record;
+    std::shared_ptr<HeroPropValues> props = std::make_shared<HeroPropValues>();
+    HeroAI* hero = nullptr;
+};
+
+TEST_F(HeroEntriesTest, EntriesLandOnTheirListsAndLeaveThemAsBeforeWhenRemoved) {
+    FxData buffEffect, attackEffect, exEffect, plain;
+    CasterEffectData casterEffect;
+    casterEffect.name = "fork";
+    hero->attackAIBase = hero->GetGameObject()->AddComponent<SkillAI>();
+    hero->attackAIEx = hero->GetGameObject()->AddComponent<SkillAI>();
+    hero->attackAIBase->effects = {&plain};
+    EffectEntry entries[] = {Entry(EntryTarget::Buff, &buffEffect), Entry(EntryTarget::Attack, &attackEffect),
+                             Entry(EntryTarget::AttackEx, &exEffect),
+                             Entry(EntryTarget::Skill, &casterEffect), Entry(EntryTarget::Skill, &plain)};
+    const std::vector<EffectEntry*> list{&entries[0], &entries[1], &entries[2], &entries[3], &entries[4]};
+    hero->AddEffectEntries(nullptr);
+    hero->AddEffectEntries(&list);
+    ASSERT_NE(hero->initBuff, nullptr) << "made with the unit";
+    EXPECT_EQ(hero->initBuff->effects, (std::vector<EffectData*>{&buffEffect}));
+    EXPECT_EQ(hero->attackAIBase->effects, (std::vector<EffectData*>{&plain, &attackEffect}));
+    EXPECT_EQ(hero->attackAIEx->effects, (std::vector<EffectData*>{&exEffect}));
+    ASSERT_TRUE(hero->extraSkillEffects.has_value());
+    ASSERT_EQ(hero->extraSkillEffects->size(), 2u);
+    EXPECT_NE((*hero->extraSkillEffects)[0], &casterEffect) << "a caster effect is copied";
+    EXPECT_EQ((*hero->extraSkillEffects)[0]->Name(), "forkclone");
+    EXPECT_EQ((*hero->extraSkillEffects)[1], &plain);
+
+    hero->RemoveEffectEntries(&list);
+    EXPECT_TRUE(hero->initBuff->effects.empty());
+    EXPECT_EQ(hero->attackAIBase->effects, (std::vector<EffectData*>{&plain}));
+    EXPECT_TRUE(hero->attackAIEx->effects.empty());
+    EXPECT_EQ(hero->extraSkillEffects->size(), 1u) << "the copy is not the definition given";
+}
+
+TEST_F(HeroEntriesTest, TheInitialBuffStartsOnceAndOnlyWithAContainer) {
+    hero->SetInitializeInitBuff();
+    EXPECT_EQ(hero->initBuff->target, nullptr) << "no container yet";
+    hero->buffContainer = hero->GetGameObject()->AddComponent<BuffContainer>();
+    hero->SetInitializeInitBuff();
+    hero->SetInitializeInitBuff();
+    EXPECT_EQ(hero->buffContainer->buffs(), (std::vector<Buff*>{hero->initBuff}));
+    EXPECT_EQ(hero->initBuff->caster, hero);
+    EXPECT_TRUE(hero->initBuff->buffData->dontRemove);
+}
+
+TEST_F(HeroEntriesTest, TheEnergyMeterFollowsHowTheActiveSkillEnded) {
+    struct Case {
+        bool violetCast;
+        bool isBreak;
+        double expected;
+    };
+    const Case cases[] = {{false, false, 40.0}, {false, true, 10.0}, {true, true, 50.0}, {true, false, 0.0}};
+    for (const Case& c : cases) {
+        hero->energyMax = 50.0;
+        hero->energy = c.violetCast ? 50.0 : 10.0;
+        hero->mp = 100.0;
+        hero->CastDefaultSkill(); // a full meter casts the violet skill and empties it
+        ASSERT_EQ(hero->currentSkill->skillData, c.violetCast ? &violet : &skill);
+        EXPECT_EQ(hero->mp, 0.0) << "the cast spends the gauge";
+        hero->currentSkill->Stun();
+        hero->energy = c.violetCast ? 0.0 : 10.0;
+        hero->OnSkillSucc(c.isBreak);
+        EXPECT_EQ(hero->energy, c.expected) << c.violetCast << c.isBreak;
+        hero->currentSkill->state(SkillState::IDLE);
+    }
+}
+
+TEST_F(HeroEntriesTest, TheBotCastsOnAFullGaugeInCombatOutsideCutScenes) {
+    auto* bot = hero->GetGameObject()->AddComponent<BotAI>();
+    hero->autoPlay = true;
+    hero->state(UnitState::COMBAT);
+    hero->mp = 50.0;
+    stepper.Step();
+    EXPECT_EQ(bot->unitAI, hero);
+    EXPECT_FALSE(hero->IsCasting()) << "the gauge is not full";
+    hero->mp = 100.0;
+    BattleUtility::pause.GlobalPause(BattlePauseType::Cinema);
+    stepper.Step();
+    EXPECT_FALSE(hero->IsCasting()) << "a cut-scene";
+    BattleUtility::pause.GlobalResume(BattlePauseType::Cinema);
+    SettingUpWorld world;
+    BattleUtility::battleSchedular = &world;
+    stepper.Step();
+    EXPECT_FALSE(hero->IsCasting()) << "the fight has not begun";
+    world.battling = true;
+    stepper.Step();
+    EXPECT_TRUE(hero->IsCasting());
+
+    auto* lord = Make<MasterAI>("lord");
+    lord->GetGameObject()->AddComponent<BotAI>();
+    lord->autoPlay = true;
+    lord->masterSkills = {&skill};
+    lord->state(UnitState::COMBAT);
+    lord->mp = 100.0;
+    int cast = -1;
+    lord->AfterMasterSkill.AddListener([&](int index) { cast = index; });
+    stepper.Step();
+    EXPECT_EQ(cast, 0);
+    EXPECT_EQ(lord->mp, 0.0);
+    EXPECT_FALSE(lord->CanCastSkill());
+}
+
+TEST_F(HeroEntriesTest, ADeadHeroShowsItsSilverOnThePrizeChannelAndFliesItsItems) {
+    auto* screen = Engine::GameObject::Create("screen")->AddComponent<PrizeScreen>();
+    hero->side = 0;
+    hero->lootSilver = 120;
+    hero->loots = {7, 9};
+    stepper.Step(); // starts the hero
+    hero->Die();
+    EXPECT_EQ(screen->texts, (std::vector<std::string>{"120|11|Guan1"})) << "prizes show on side 1";
+    EXPECT_EQ(screen->height, 2.0f);
+    EXPECT_EQ(screen->flown, (std::vector<std::int64_t>{7, 9}));
+}
+
+TEST_F(HeroEntriesTest, HitsShowTheirKindAndNumberAndTheHpBarWhileTheHeroLives) {
+    auto* screen = Engine::GameObject::Create("screen")->AddComponent<PrizeScreen>();
+    hero->hpBar = hero->GetGameObject()->AddComponent<AvatarHpBar>();
+    hero->hp = 80.0;
+    hero->hpMax = 100.0;
+    hero->side = 1;
+    Engine::GameObject* copyObject = Engine::GameObject::Create("copy");
+    copyObject->SetPosition({5.0f, 0.0f, 0.0f});
+    HeroAI* enemy = Make<HeroAI>("enemy");
+    enemy->GetGameObject()->SetPosition({9.0f, 0.0f, 0.0f});
+    HeroAI* copy = enemy->MakeCopyTo(*copyObject, false, false);
+    stepper.Step(); // starts the heroes
+
+    HitVO hit;
+    hit.caster = copy;
+    hit.isCrit = true;
+    hit.damage = 20.0;
+    hero->OnDamage.Dispatch(&hit);
+    ASSERT_EQ(screen->texts.size(), 2u);
+    EXPECT_EQ(screen->texts[0], "|13|Guan1") << "the critical text";
+    EXPECT_EQ(screen->texts[1], "-20|4|Guan1");
+    EXPECT_EQ(screen->x, 0.0f) << "the number over the hero";
+    EXPECT_TRUE(hero->hpBar->shown);
+    EXPECT_EQ(hero->hpBar->hp, 80.0);
+
+    HitVO dodged;
+    dodged.isDodge = true;
+    hero->OnDamage.Dispatch(&dodged);
+    EXPECT_EQ(screen->texts.back(), "|14|Guan1") << "a dodge and no number for nothing dealt";
+    hero->OnShield.Dispatch(&dodged);
+    EXPECT_EQ(screen->texts.back(), "|10|Guan1") << "a fully absorbed hit";
+
+    hero->state(UnitState::DIE);
+    hero->OnDamage.Dispatch(&hit);
+    EXPECT_FALSE(hero->hpBar->shown);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

@@ -1,0 +1,138 @@
+// The battle context's root object, its forwarding to the world and its pop-up texts.
+
+#include "battle/core/world/BattleScreen.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/BattleWorld.h"
+#include "battle/core/world/HitVO.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class RecordingWorld : public BattleWorld {
+public:
+    int PauseBattle(int pauseType, bool pauseTime) override {
+        paused = pauseType;
+        return pauseTime ? 7 : 8;
+    }
+    void ResumeBattle(int pauseType, int id) override { resumed = pauseType * 100 + id; }
+    bool IsBattling() const override { return true; }
+    int paused = -1;
+    int resumed = -1;
+};
+
+class RecordingScreen : public BattleScreen {
+public:
+    void PopText(const std::string& text, BattleTextChannel channel, Engine::Vector3,
+                 const std::string& key) override {
+        texts.push_back(text + "|" + std::to_string(static_cast<int>(channel)) + "|" + key);
+    }
+    void PlayFullscreenText(FullTextStyle, std::function<void()> onComplete) override {
+        banner = std::move(onComplete);
+    }
+    void AddHeroCell(HeroAI* hero) override { cells.push_back(hero); }
+    void DarkScreen(float t) override { effects += t; }
+    void ShakeScreen(float t, float delay) override { effects += t * 10.0f + delay * 100.0f; }
+    float effects = 0.0f;
+    std::function<void()> banner;
+    std::vector<HeroAI*> cells;
+    void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3) override { flown += items.size(); }
+    std::vector<std::string> texts;
+    std::size_t flown = 0;
+};
+
+class BattleContextTest : public ::testing::Test {
+protected:
+    ~BattleContextTest() override {
+        BattleUtility::Clear();
+        BattleUtility::LogicOnly = false;
+    }
+    Engine::Scene scene;
+};
+
+TEST_F(BattleContextTest, TheRootIsMadeOnceAtTheOriginAndForgottenByClear) {
+    Engine::GameObject* root = BattleUtility::BattleObject();
+    EXPECT_EQ(root->Name(), "BattleObject");
+    EXPECT_EQ(root->Position(), Engine::Vector3::Zero());
+    EXPECT_EQ(BattleUtility::BattleObject(), root);
+    BattleUtility::NextUID();
+    BattleUtility::Clear();
+    EXPECT_EQ(BattleUtility::NextUID(), 1) << "the first unit after a clear";
+    EXPECT_NE(BattleUtility::BattleObject(), root);
+}
+
+TEST_F(BattleContextTest, PauseAndResumeGoToTheWorldAndAreRefusedWithoutOne) {
+    EXPECT_EQ(BattleUtility::PauseBattle(3, true), 0);
+    BattleUtility::ResumeBattle(3, 1); // logged, nothing else
+    RecordingWorld world;
+    BattleUtility::battleSchedular = &world;
+    EXPECT_EQ(BattleUtility::PauseBattle(3, true), 7);
+    BattleUtility::ResumeBattle(3, 7);
+    EXPECT_EQ(world.paused, 3);
+    EXPECT_EQ(world.resumed, 307);
+}
+
+TEST_F(BattleContextTest, LookupsWithoutTheirTablesFindNothing) {
+    EXPECT_EQ(BattleUtility::GetEffectData(1), nullptr);
+    EXPECT_FALSE(BattleUtility::IsBattlePvP(28));
+}
+
+TEST_F(BattleContextTest, DamageNumbersPickTheirChannelBySideAndKind) {
+    auto* screen = Engine::GameObject::Create("screen")->AddComponent<RecordingScreen>();
+    struct Case {
+        DamageType damage;
+        AttackType attack;
+        int side;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {DamageType::HEAL, AttackType::Attack, 1, "+25|8|hero1"},
+        {DamageType::PHYSIC, AttackType::Attack, 0, "-25|0|hero0"},
+        {DamageType::PHYSIC, AttackType::Attack, 1, "-25|4|hero1"},
+        {DamageType::MAGIC, AttackType::Skill, 0, "-25|1|hero0"},
+        {DamageType::MAGIC, AttackType::Skill, 1, "-25|5|hero1"},
+        {DamageType::REAL, AttackType::SkillVioletGold, 0, "-25|18|hero0"},
+        {DamageType::REAL, AttackType::SkillVioletGold, 1, "-25|19|hero1"},
+    };
+    for (const Case& c : cases) {
+        HitVO hit;
+        hit.damage = 25.0;
+        hit.damageType = c.damage;
+        hit.attackType = c.attack;
+        BattleUtility::PlayBloodNumber(hit, {}, c.side, "hero");
+        EXPECT_EQ(screen->texts.back(), c.expected);
+    }
+    BattleUtility::PlayTextEffect("up", true, {}, "hero", 0);
+    EXPECT_EQ(screen->texts.back(), "up|9|hero0");
+    BattleUtility::FlyGoods({1, 2}, {});
+    EXPECT_EQ(screen->flown, 2u);
+    int done = 0;
+    BattleUtility::PlayFullscreenText(FullTextStyle::Relief, [&] { ++done; });
+    ASSERT_TRUE(screen->banner);
+    EXPECT_EQ(done, 0) << "the screen calls back when the banner ends";
+    screen->banner();
+    BattleUtility::AddHeroCell(nullptr);
+    EXPECT_EQ(screen->cells.size(), 1u);
+    BattleUtility::DarkScreen(1.0f);
+    BattleUtility::ShakeScreen(2.0f);
+    BattleUtility::ShakeScreen(0.0f, 3.0f);
+    EXPECT_EQ(screen->effects, 1.0f + 20.0f + 300.0f) << "a shake's delay is 0 when left out";
+}
+
+TEST_F(BattleContextTest, WithoutAScreenTextsGoNowhereAndTalkCallsBackAtOnce) {
+    BattleUtility::LogicOnly = true;
+    Engine::GameObject::Create("screen")->AddComponent<RecordingScreen>();
+    EXPECT_EQ(BattleUtility::quxo(), nullptr) << "headless battles have no screen";
+    BattleUtility::PlayTextEffect("up", false, {}, "hero", 0); // nothing happens
+    int called = 0;
+    BattleUtility::PlayBustText([&] { ++called; });
+    BattleUtility::PlayGuide([&] { ++called; });
+    BattleUtility::PlayFullscreenText(FullTextStyle::EnemyRelief, [&] { ++called; });
+    EXPECT_EQ(called, 3) << "without a screen nothing waits for a banner";
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
