@@ -42,6 +42,8 @@ end
 
 function decoderSignal(key, text)
     Debugger.Log('lua demo: signal ' .. key .. (text and (' ' .. text) or ''))
+    -- Count the ticks of play: the road to play may itself take longer than three seconds.
+    if key == 'OnGameStart' then ticks = 0 end
 end
 
 function timeSecondSignal()

@@ -183,17 +183,18 @@ TEST_F(RoadToPlayTest, TheDemoScriptsDecodeTheClaimedMessageAndFollowTheSecondTi
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Started at data initialisation with the downloaded scripts, the message claimed, then
     // after the login the pushed library message decoded by its schema and handed back to
-    // the host's attribute lists, and in play the per-second tick.
+    // the host's attribute lists, and after the game start the per-second tick (the road to play may itself outlast three ticks).
     std::size_t at = 0;
     for (const char* line : {"lua demo: started, classic edition", "LuaProto key:S_Library_LoginInfo_0x1000",
                              "vek-client: flow state 15", "lua demo: signal UserInfoInitSignal",
                              "lua demo: library page 3, train counts 5,7 (6 bytes)", "lua demo: signal OnGameStart",
-                             "vek-client: flow state 17", "lua demo: tick 1"}) {
+                             "lua demo: tick 1"}) {
         const std::size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
     }
     EXPECT_EQ(run.output.find("not find propsList"), std::string::npos) << run.output;
+    EXPECT_TRUE(Contains(run.states, {15, 17})) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
