@@ -47,6 +47,8 @@
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
 #include "social/MailManager.h"
+#include "social/chat/ChatPanelView.h"
+#include "social/chat/ChatRegistration.h"
 #include "social/mail/MailRegistration.h"
 #include "social/mail/MailView.h"
 #include "social/SocialInjectables.h"
@@ -147,6 +149,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterItemParts();
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
+    Module::Chat::RegisterChatTemplateComponents();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -314,6 +317,14 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
     if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
         recover->SetModel(Core::RecoverService::Mail, [mail] { return mail->RequestMailList(true); });
     PlugMailbox(binder, *mail);
+
+    Module::Chat::ChatViewServices& chatWindow = Module::Chat::ChatViewServices::Shared();
+    chatWindow.chatService = chat.get();
+    chatWindow.prefs = inputs_.prefs;
+    chatWindow.switchLogGM = [] {
+        if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance) catcher->SwitchLogGM();
+    };
+    Module::Chat::ChatViewServices::current = &chatWindow;
 
     if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance)
         catcher->persistService = binder.GetInstance<Core::PersistService>().get();

@@ -122,5 +122,29 @@ TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItem
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+TEST(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBack) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const auto lord = peers.game.Roles().Find("demo");
+    ASSERT_TRUE(lord);
+    const std::string shot = kHere + "/chat.png";
+    std::filesystem::remove(shot);
+    const std::string script = kHere + "/chat.txt";
+    // The groups are joined a moment after the game starts; a line typed before goes nowhere.
+    std::ofstream(script) << "wait-state 17\n"
+                             "wait 1\n"
+                             "click MenuBoard/ChatStrip\n"
+                             "type ChatPanel/TextInputContainer/mInput1 hello bad world\n"
+                             "click ChatPanel/TextInputContainer/SendButton\n"
+                             "expect-text ChatPanel/mScrollView/contentContainer/Line0/textLabel [d8d5bb]hello *** world[-]\n"
+                             "wait 0.3\n"
+                             "screenshot " + shot + "\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(peers.chat.Count(0x8002), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
