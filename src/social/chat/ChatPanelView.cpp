@@ -44,6 +44,7 @@ void ChatPanelView::Awake() {
     if (!services) services = ChatViewServices::current;
     if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath)) {
         mScrollPanel = scroll->panel();
+        if (mScrollPanel) restPanelPosition_ = mScrollPanel->GetGameObject()->LocalPosition();
         if (mScrollPanel)
             mScrollPanel->onClipMove = {[this](Engine::UIPanel* panel) { OnScrollPanelMove(panel); }, this,
                                         "OnScrollPanelMove"};
@@ -134,7 +135,11 @@ void ChatPanelView::InitScrollView(std::uint32_t channel) {
     containerHeight_ = 0.f;
     if (container) container->SetLocalPosition({});
     auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath);
-    if (scroll) scroll->ResetPosition();
+    // Back to the resting place: aligning to an empty list would move the view by a whole panel.
+    if (mScrollPanel) {
+        mScrollPanel->GetGameObject()->SetLocalPosition(restPanelPosition_);
+        mScrollPanel->clipOffset({0.f, 0.f});
+    }
     lastClipOffsetY_ = mScrollPanel ? mScrollPanel->clipOffset().y : 0.f;
     ChatService* chat = services ? services->chatService : nullptr;
     if (chat && channel <= ChatModel::PERSONNAL) {

@@ -6,6 +6,7 @@
 // game-master access codes typed there switch the log catcher and are never sent.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Vector.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -95,6 +96,7 @@ private:
     std::vector<ChatContentCell*> cellList;
     std::vector<std::shared_ptr<ChatMsgVO>> leftVos;
     Engine::UIPanel* mScrollPanel = nullptr;
+    Engine::Vector3 restPanelPosition_{};
     float lastClipOffsetY_ = 0.f;
     float containerHeight_ = 0.f;
     Engine::ListenerId newLineListener_ = 0;
