@@ -105,7 +105,7 @@ void MenuBoardPanelView::Init() {
     // A touch on the latest lines opens the chat window.
     if (chatLatestMsgBg_)
         Engine::UIEventListener::Get(chatLatestMsgBg_)->onClick = {[](Engine::GameObject*) {
-            if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(kChatMenu);
+            if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(UI::MenuType::Chat);
         }, this, "OnChatStripClick"};
     if (Engine::GameObject* table = self->FindChild(kChatTablePath)) {
         speedTable_ = table->GetComponent<Engine::UITable>();
