@@ -28,7 +28,8 @@ struct ClientRun {
 };
 
 ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
-    const std::string save = kHere + "/save";
+    // One save folder per test: ctest runs the tests of this file side by side.
+    const std::string save = kHere + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(save);
     const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
                                 " --account " + peers.account.Root(AccountRoot::Normal) + "," +
