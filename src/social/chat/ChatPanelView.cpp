@@ -14,6 +14,7 @@
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/chat/ChatContentCell.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -56,6 +57,7 @@ void ChatPanelView::Awake() {
     };
     std::vector<Click> clicks{{kSendPath, [this] { OnSendButtonClick(); }, "OnSendButtonClick"},
                               {"ChangeInput", [this] { OnChangeInputUI(); }, "OnChangeInputUI"},
+                              {"SetVoice", [this] { OnSetVoiceButtonClick(); }, "OnSetVoiceButtonClick"},
                               {kClosePath, [this] { Hide(); }, "Hide"}};
     for (int tab = 0; tab < kTabCount; ++tab)
         clicks.push_back(
@@ -294,6 +296,10 @@ void ChatPanelView::OnSendButtonClick() {
     }
     chat->SendChannelMsg(channel, input1->value());
     input1->value("");
+}
+
+void ChatPanelView::OnSetVoiceButtonClick() {
+    if (menuManager) menuManager->OpenMenu(kVoiceSetMenu);
 }
 
 void ChatPanelView::OnChangeInputUI() {

@@ -43,6 +43,7 @@ struct ChatViewServices {
 class ChatPanelView : public Engine::CloneableComponent<ChatPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = 32;
+    static constexpr int kVoiceSetMenu = 47;
     static constexpr int MIN_COUNT = 6;
     static constexpr float kPageInScroll = 66.f;
     static constexpr int kClosedGuildMessage = 98;
@@ -76,6 +77,7 @@ public:
     void OnScrollPanelMove(Engine::UIPanel* panel);
     void OnSendButtonClick();
     void OnChangeInputUI();
+    void OnSetVoiceButtonClick();
 
     const std::vector<ChatContentCell*>& Cells() const { return cellList; }
     std::size_t LeftCount() const { return leftVos.size(); }

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "social/chat/ChatContentCell.h"
 #include "social/chat/ChatPanelView.h"
+#include "social/chat/ChatSetVoicePanelView.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::Chat {
@@ -10,6 +11,9 @@ namespace Vek::Module::Chat {
 void RegisterChatTemplateComponents() {
     UI::RegisterTemplateComponent("Vek.Module.Chat.ChatPanelView", [](Engine::GameObject& node) {
         return node.AddComponent<ChatPanelView>();
+    });
+    UI::RegisterTemplateComponent("Vek.Module.Chat.ChatSetVoicePanelView", [](Engine::GameObject& node) {
+        return node.AddComponent<ChatSetVoicePanelView>();
     });
     UI::RegisterTemplateComponent("Vek.Module.Chat.ChatContentCell", [](Engine::GameObject& node) {
         return node.AddComponent<ChatContentCell>();

@@ -140,7 +140,12 @@ TEST(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBack
                              "click ChatPanel/TextInputContainer/SendButton\n"
                              "expect-text ChatPanel/mScrollView/contentContainer/Line0/textLabel [d8d5bb]hello *** world[-]\n"
                              "wait 0.3\n"
-                             "screenshot " + shot + "\n";
+                             "screenshot " + shot + "\n"
+                             // The voice settings: switching world auto-play off.
+                             "click ChatPanel/SetVoice\n"
+                             "expect-shown ChatSetVoicePanel/uitoggle_world/Checkmark\n"
+                             "click ChatSetVoicePanel/uitoggle_world\n"
+                             "expect-gone ChatSetVoicePanel/uitoggle_world/Checkmark\n";
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(peers.chat.Count(0x8002), 1u) << run.output;
