@@ -26,6 +26,7 @@
 #include "items/core/ItemInjectables.h"
 #include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
 #include "data/persist/PersistService.h"
 #include "devtools/DebugLogManager.h"
 #include "engine/inject/InjectionBinder.h"
@@ -46,6 +47,10 @@
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
 #include "social/MailManager.h"
+#include "social/chat/ChatPanelView.h"
+#include "social/chat/ChatRegistration.h"
+#include "social/mail/MailRegistration.h"
+#include "social/mail/MailView.h"
 #include "social/SocialInjectables.h"
 #include "social/VEKMicrophone.h"
 #include "hud/MenuBoardPanelView.h"
@@ -88,6 +93,9 @@ Module::LuaSignalSources::Source ChatClickSource() {
         return Module::LuaSignalSources::Unsubscribe([signal, id] { signal->RemoveListener(id); });
     };
 }
+
+// The level from which the mailbox shows its take-all button.
+constexpr std::int32_t kTakeAllLevelConst = 462;
 
 // Mail's attached items as the inventory's tables know them; other ids are left out.
 class InventoryMailItems final : public Core::IMailItemFactory {
@@ -140,6 +148,8 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::MainUI::RegisterHudTemplateComponents();
     RegisterItemParts();
     Module::ImperialCity::RegisterCityTemplateComponents();
+    Module::Mail::RegisterMailTemplateComponents();
+    Module::Chat::RegisterChatTemplateComponents();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -306,9 +316,36 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
     };
     if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
         recover->SetModel(Core::RecoverService::Mail, [mail] { return mail->RequestMailList(true); });
+    PlugMailbox(binder, *mail);
+
+    Module::Chat::ChatViewServices& chatWindow = Module::Chat::ChatViewServices::Shared();
+    chatWindow.chatService = chat.get();
+    chatWindow.prefs = inputs_.prefs;
+    chatWindow.switchLogGM = [] {
+        if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance) catcher->SwitchLogGM();
+    };
+    Module::Chat::ChatViewServices::current = &chatWindow;
 
     if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance)
         catcher->persistService = binder.GetInstance<Core::PersistService>().get();
+}
+
+void ServiceWiring::PlugMailbox(Engine::InjectionBinder& binder, Core::MailManager& mail) {
+    Module::Mail::MailViewServices& mailbox = Module::Mail::MailViewServices::Shared();
+    mailbox.mailManager = &mail;
+    std::weak_ptr<Core::UserData> user = binder.GetInstance<Core::UserData>();
+    mailbox.playerLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.level) : 0;
+    };
+    mailbox.takeAllLevel = [] {
+        Core::ConfigManager* configs = Core::ConfigManager::instance;
+        const auto table = configs ? configs->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+        return Core::ConstVars(table.get()).GetIntValue(kTakeAllLevelConst);
+    };
+    Module::UI::UiWiring* ui = ui_->wiring.get();
+    mailbox.showReward = Module::Mail::ItemGetReward([ui] { return ui->Menus(); });
+    Module::Mail::MailViewServices::current = &mailbox;
 }
 
 void ServiceWiring::PlugChatStrip() {

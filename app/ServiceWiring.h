@@ -10,6 +10,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class InjectionBinder;
 class TypeRegistry;
 } // namespace Vek::Engine
 
@@ -17,6 +18,7 @@ namespace Vek::Core {
 class AssetManager;
 class AudioClipManager;
 class ConfigManager;
+class MailManager;
 class IPreferences;
 class ModuleContext;
 class ModuleRoot;
@@ -68,6 +70,8 @@ private:
     void PlugSocial(Core::ModuleContext& context);
     void PlugChatStrip();
     void LoadBattleBundle(Core::ModuleContext& context);
+    // The mailbox window's services: the mail service, the levels and the reward window.
+    void PlugMailbox(Engine::InjectionBinder& binder, Core::MailManager& mail);
 
     WiringInputs inputs_;
     struct Ui;

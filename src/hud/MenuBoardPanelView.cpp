@@ -102,6 +102,11 @@ void MenuBoardPanelView::Init() {
     buttonTemplate_ = self->FindChild(kButtonTemplatePath);
     hideButton_ = self->FindChild(kHideButtonPath);
     chatLatestMsgBg_ = self->FindChild(kChatStripPath);
+    // A touch on the latest lines opens the chat window.
+    if (chatLatestMsgBg_)
+        Engine::UIEventListener::Get(chatLatestMsgBg_)->onClick = {[](Engine::GameObject*) {
+            if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(UI::MenuType::Chat);
+        }, this, "OnChatStripClick"};
     if (Engine::GameObject* table = self->FindChild(kChatTablePath)) {
         speedTable_ = table->GetComponent<Engine::UITable>();
         speedChat_ = table->GetComponentsInChildren<SpeedChat>(true);

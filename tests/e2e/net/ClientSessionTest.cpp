@@ -320,19 +320,19 @@ TEST_F(ClientSessionTest, TheGameServersMailboxReportsIdChangesAndEmptiesOnATake
     Login("demo"); // the demo account has a lord
     pm.Run(SocketId::Main);
     ASSERT_TRUE(Pump([&] { return listed.size() == 1; })) << "the mailbox arrives after the login";
-    EXPECT_EQ(listed[0], (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_EQ(listed[0], (std::vector<std::uint32_t>{3, 1, 2}));
 
     game.ChangeMailId(2, 20);
     pm.Session().Empty<PB::C_Mail_List_0x200>().Wait({0x200}).Exec();
     ASSERT_TRUE(Pump([&] { return listed.size() == 2; }));
-    EXPECT_EQ(listed[1], (std::vector<std::uint32_t>{1, 20}));
+    EXPECT_EQ(listed[1], (std::vector<std::uint32_t>{3, 1, 20}));
     EXPECT_EQ(changes[1], (std::vector<std::uint32_t>{2, 20}));
 
     PB::C_Mail_Take_0x201 takeAll;
     takeAll.id = 0;
     pm.Session().Proto(takeAll).Wait({0x201}).Exec();
     ASSERT_TRUE(Pump([&] { return taken.size() == 1; }));
-    EXPECT_EQ(taken[0], (std::vector<std::uint32_t>{1, 20}));
+    EXPECT_EQ(taken[0], (std::vector<std::uint32_t>{3, 1, 20}));
     pm.Session().Empty<PB::C_Mail_List_0x200>().Wait({0x200}).Exec();
     ASSERT_TRUE(Pump([&] { return listed.size() == 3; }));
     EXPECT_TRUE(listed[2].empty());

@@ -3,6 +3,7 @@
 // chat server and comes back into the HUD's chat strip; the mailbox pushed after the
 // login raises the mail button's red point, and taking every mail clears it.
 
+#include "proto/C_Mail_Take_0x201.h"
 #include "proto/Codec.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
 #include "tools/devserver/peers/DevPeers.h"
@@ -27,7 +28,8 @@ struct ClientRun {
 };
 
 ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
-    const std::string save = kHere + "/save";
+    // One save folder per test: ctest runs the tests of this file side by side.
+    const std::string save = kHere + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(save);
     const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
                                 " --account " + peers.account.Root(AccountRoot::Normal) + "," +
@@ -85,6 +87,68 @@ TEST(SocialRoadTest, AChatLineComesBackIntoTheStripAndTakingTheMailClearsItsRedP
     }
     EXPECT_EQ(peers.chat.Count(0x8001), 3u) << "world, country and guild joined after the chat login";
     EXPECT_EQ(peers.game.Count(0x201), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItems) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/mailbox.png";
+    std::filesystem::remove(shot);
+    const std::string script = kHere + "/mailbox.txt";
+    // The newest mail, the arena reward with two items, is selected on opening.
+    std::ofstream(script) << "wait-state 17\n"
+                             "click Menu33\n"
+                             "expect-shown MailPanel/Container1/scrollView/Cell2\n"
+                             "expect-text MailPanel/Container1/titleLable Arena reward\n"
+                             "wait 0.5\n"
+                             "screenshot " + shot + "\n"
+                             "click MailPanel/Container1/Button\n"
+                             "expect-shown ItemGetView/Confirm\n"
+                             "click ItemGetView/Confirm\n"
+                             "expect-gone MailPanel/Container1/scrollView/Cell2\n"
+                             "expect-text MailPanel/Container1/titleLable Welcome, lord\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::uint32_t> taken;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode != 0x201) continue;
+        const auto request = Core::PB::DecodeAs<Core::PB::C_Mail_Take_0x201>(frame.body);
+        ASSERT_TRUE(request);
+        taken.push_back(request->id);
+    }
+    EXPECT_EQ(taken, std::vector<std::uint32_t>{2}) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBack) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const auto lord = peers.game.Roles().Find("demo");
+    ASSERT_TRUE(lord);
+    const std::string shot = kHere + "/chat.png";
+    std::filesystem::remove(shot);
+    const std::string script = kHere + "/chat.txt";
+    // The groups are joined a moment after the game starts; a line typed before goes nowhere.
+    std::ofstream(script) << "wait-state 17\n"
+                             "wait 1\n"
+                             "click MenuBoard/ChatStrip\n"
+                             "type ChatPanel/TextInputContainer/mInput1 hello bad world\n"
+                             "click ChatPanel/TextInputContainer/SendButton\n"
+                             "expect-text ChatPanel/mScrollView/contentContainer/Line0/textLabel [d8d5bb]hello *** world[-]\n"
+                             "wait 0.3\n"
+                             "screenshot " + shot + "\n"
+                             // The voice settings: switching world auto-play off.
+                             "click ChatPanel/SetVoice\n"
+                             "expect-shown ChatSetVoicePanel/uitoggle_world/Checkmark\n"
+                             "click ChatSetVoicePanel/uitoggle_world\n"
+                             "expect-gone ChatSetVoicePanel/uitoggle_world/Checkmark\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(peers.chat.Count(0x8002), 1u) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -180,7 +180,14 @@ std::vector<PB::MailData> DemoMailbox(std::uint32_t now) {
     reward.time = now - 60;
     reward.iparams = {3};
     reward.items = {ItemWord(501, 5), ItemWord(502, 1)};
+    PB::MailData notice;
+    notice.uid = 3;
+    notice.typeId = 1;
+    notice.time = now - 86400;
+    notice.iparams = {7};
+    notice.sparams = {"lord"};
     std::vector<PB::MailData> mails;
+    mails.push_back(std::move(notice));
     mails.push_back(std::move(welcome));
     mails.push_back(std::move(reward));
     return mails;

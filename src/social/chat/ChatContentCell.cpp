@@ -1,0 +1,176 @@
+#include "social/chat/ChatContentCell.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "social/ChatAudioVO.h"
+#include "social/ChatMsgVO.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Vek::Module::Chat {
+namespace {
+
+std::string Coloured(std::string_view colour, const std::string& text) {
+    return "[" + std::string(colour) + "]" + text + "[-]";
+}
+
+std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+
+} // namespace
+
+ChatContentCell::ChatContentCell() = default;
+ChatContentCell::ChatContentCell(const ChatContentCell& other)
+    : CloneableComponent(other), ownPlayerId(other.ownPlayerId) {}
+ChatContentCell::~ChatContentCell() = default;
+
+Engine::UILabel* ChatContentCell::Label(const char* path) const {
+    return GetGameObject()->GetComponentAt<Engine::UILabel>(path);
+}
+
+void ChatContentCell::Show(const char* path, bool shown) const {
+    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
+}
+
+void ChatContentCell::Vo(std::shared_ptr<ChatMsgVO> line) {
+    vo = std::move(line);
+    UpdateView();
+}
+
+void ChatContentCell::UpdateView() {
+    if (!vo) return;
+    const bool hasVoice = vo->hasAudio() && vo->audioVO && vo->audioVO->len != 0;
+    if (!vo->hasAudio() || (vo->audioVO && vo->audioVO->isRead)) Show("unreadIcon", false);
+    Engine::UILabel* text = Label("textLabel");
+    if (vo->isNotice) {
+        Show("playerIcon", false);
+        Show("unreadIcon", false);
+        Show("countryIcon", false);
+        Show("noticeIcon", true);
+        Show("voiceIcon", false);
+        std::string title = Text(kWarningTitleText);
+        if (vo->cmType == ChatMsgType::SysMsg) {
+            const std::string* named =
+                vo->args.size() >= 2 ? std::get_if<std::string>(&vo->args[1]) : nullptr;
+            title = named && !named->empty() ? *named : Text(kSystemTitleText);
+        }
+        if (auto* name = Label("nameLabel")) name->text(Coloured("ffd16e", title));
+        if (text) text->text(Coloured("10afea", vo->msg));
+        if (auto* time = Label("timeLabel")) time->text(Coloured("806949", vo->timeText));
+        if (auto* length = Label("voicetimeLabel")) length->text("");
+        OnLeftLayout();
+    } else {
+        Show("playerIcon", true);
+        Show("countryIcon", true);
+        Show("noticeIcon", false);
+        Show("voiceIcon", hasVoice);
+        Show("voicetimeLabel", hasVoice);
+        OnPlayerInfo();
+    }
+    if (text) {
+        const float printed = text->printedSize().x;
+        text->GetGameObject()->SetActive(!(hasVoice && printed <= 0.f) || vo->isNotice);
+        const Engine::Vector3 at = text->GetGameObject()->LocalPosition();
+        const int bubbleHeight =
+            std::max(MIN_HEIGHT, static_cast<int>(std::abs(at.y) + text->printedSize().y + 20.f));
+        height_ = bubbleHeight + 20;
+        if (printed >= MAX_WIDTH)
+            bubbleWidth_ = kWideBubble;
+        else if (vo->hasAudio() && printed <= kShortVoiceText)
+            bubbleWidth_ = kShortVoiceBubble;
+        else
+            bubbleWidth_ = static_cast<int>(printed) + MIN_WIDTH;
+        if (auto* bubble = GetGameObject()->GetComponentAt<Engine::UISprite>("BubbleTextBG"))
+            bubble->SetDimensions(bubbleWidth_, bubbleHeight);
+    }
+}
+
+void ChatContentCell::OnPlayerInfo() {
+    const CommonUI::CommonPlayer* sender = vo->limitplayer.get();
+    if (!sender) return;
+    if (sender->playerId == ownPlayerId && ownPlayerId != 0) {
+        Show("unreadIcon", false);
+        OnRightLayout();
+    } else {
+        OnLeftLayout();
+    }
+    // Lords from the ranked step on carry their rank before the name.
+    std::string title;
+    const std::uint32_t lord = sender->lord();
+    if (lord >= kRankedLord) {
+        static constexpr int kFactionTitles[] = {336, 337, 338};
+        if (lord == kKingLord)
+            title = Text(163) +
+                    (sender->faction < 3 ? Text(kFactionTitles[sender->faction]) : std::string()) + Text(164);
+        else
+            title = Text(163) + std::to_string(lord - kRankedLord + 1) + Text(522);
+        title = Coloured("d7bd70", title);
+    }
+    if (auto* name = Label("nameLabel")) name->text(title + Coloured("ffe11a", sender->name));
+    if (auto* text = Label("textLabel"))
+        text->text(Coloured(lord == kKingLord ? "ffd16e" : "d8d5bb", vo->msg));
+    if (auto* time = Label("timeLabel")) time->text(Coloured("d7bd70", vo->timeText));
+    if (auto* length = Label("voicetimeLabel"))
+        length->text(vo->audioVO ? Coloured("806949", std::to_string(vo->audioVO->len) + "\"")
+                                 : std::string());
+    if (auto* flag = GetGameObject()->GetComponentAt<Engine::UISprite>("countryIcon"))
+        flag->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(sender->faction);
+}
+
+void ChatContentCell::OnLeftLayout() {
+    right_ = false;
+    Engine::UILabel* name = Label("nameLabel");
+    Engine::UILabel* time = Label("timeLabel");
+    if (!name || !time) return;
+    const Engine::Vector3 at = name->GetGameObject()->LocalPosition();
+    time->GetGameObject()->SetLocalPosition({at.x + name->printedSize().x + 10.f, -23.f, 0.f});
+}
+
+void ChatContentCell::OnRightLayout() {
+    right_ = true;
+    const auto moveX = [this](const char* path, float x) {
+        if (Engine::GameObject* child = GetGameObject()->FindChild(path)) {
+            const Engine::Vector3 at = child->LocalPosition();
+            child->SetLocalPosition({x, at.y, at.z});
+        }
+    };
+    const auto x = [this](const char* path) {
+        Engine::GameObject* child = GetGameObject()->FindChild(path);
+        return child ? child->LocalPosition().x : 0.f;
+    };
+    moveX("playerIcon", 600.f);
+    if (Engine::UILabel* name = Label("nameLabel")) moveX("nameLabel", 530.f - name->printedSize().x);
+    moveX("countryIcon", x("nameLabel"));
+    moveX("timeLabel", x("countryIcon") - 90.f);
+    moveX("BubbleTextBG", x("BubbleTextBG") - 35.f);
+    if (Engine::UILabel* text = Label("textLabel"))
+        moveX("textLabel", x("textLabel") - text->printedSize().x - 65.f);
+    moveX("voiceIcon", x("voiceIcon") - 40.f);
+    moveX("voicetimeLabel", x("voicetimeLabel") - 85.f);
+    moveX("unreadIcon", x("voicetimeLabel") - 15.f);
+}
+
+void ChatContentCell::OnAudioChange(ChatAudioVOState state) {
+    struct Look {
+        ChatAudioVOState state;
+        bool idle, playing, loading;
+    };
+    static constexpr Look kLooks[] = {{ChatAudioVOState::Idle, true, false, false},
+                                      {ChatAudioVOState::Loading, false, false, true},
+                                      {ChatAudioVOState::Loaded, true, false, false},
+                                      {ChatAudioVOState::WaitPlay, true, false, false},
+                                      {ChatAudioVOState::Playing, false, true, false}};
+    for (const Look& look : kLooks) {
+        if (look.state != state) continue;
+        Show("voiceIcon/voiceIcon_in", look.idle);
+        Show("voiceIcon/voiceIcon_un", look.playing);
+        Show("voiceIcon/voiceIcon_ing", look.loading);
+        if (state == ChatAudioVOState::Idle) Show("unreadIcon", false);
+    }
+}
+
+} // namespace Vek::Module::Chat

@@ -1,0 +1,63 @@
+#pragma once
+// One line of the chat window: a bubble with the sender's name, rank, time and text, or
+// the notice layout of system lines and warnings; voice lines add the voice icon with
+// its length and the unread mark. The player's own lines are laid out on the right.
+
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace Vek::Engine {
+class GameObject;
+class UILabel;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Chat {
+
+class ChatMsgVO;
+enum class ChatAudioVOState : int;
+
+class ChatContentCell : public Engine::CloneableComponent<ChatContentCell> {
+public:
+    static constexpr int MAX_WIDTH = 484;
+    static constexpr int MIN_HEIGHT = 66;
+    static constexpr int MIN_WIDTH = 60;
+    static constexpr int kWideBubble = 530;
+    static constexpr int kShortVoiceBubble = 135;
+    static constexpr int kShortVoiceText = 70;
+    static constexpr int kSystemTitleText = 92, kWarningTitleText = 93;
+    static constexpr std::uint32_t kRankedLord = 26, kKingLord = 32;
+
+    ChatContentCell();
+    ChatContentCell(const ChatContentCell& other);
+    ~ChatContentCell() override;
+    std::string_view TypeName() const override { return "ChatContentCell"; }
+
+    // The own player's id, for the right layout.
+    std::uint32_t ownPlayerId = 0;
+
+    void Vo(std::shared_ptr<ChatMsgVO> line);
+    const std::shared_ptr<ChatMsgVO>& Vo() const { return vo; }
+    void UpdateView();
+    void OnAudioChange(ChatAudioVOState state);
+    // The cell's height in the list: the bubble and a 20-unit gap.
+    int Height() const { return height_; }
+    int BubbleWidth() const { return bubbleWidth_; }
+    bool RightLayout() const { return right_; }
+
+private:
+    void OnPlayerInfo();
+    void OnLeftLayout();
+    void OnRightLayout();
+    void Show(const char* path, bool shown) const;
+    Engine::UILabel* Label(const char* path) const;
+
+    std::shared_ptr<ChatMsgVO> vo;
+    int height_ = MIN_HEIGHT + 20;
+    int bubbleWidth_ = MIN_WIDTH;
+    bool right_ = false;
+};
+
+} // namespace Vek::Module::Chat

@@ -1,0 +1,312 @@
+#include "social/chat/ChatPanelView.h"
+
+#include "data/Preferences.h"
+#include "devtools/DebugLogManager.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "player/account/UserData.h"
+#include "social/ChatModel.h"
+#include "social/ChatService.h"
+#include "social/ChatSignals.h"
+#include "social/chat/ChatContentCell.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <any>
+#include <string>
+
+namespace Vek::Module::Chat {
+
+ChatViewServices* ChatViewServices::current = nullptr;
+
+ChatViewServices& ChatViewServices::Shared() {
+    static ChatViewServices shared;
+    return shared;
+}
+
+ChatPanelView::ChatPanelView() = default;
+ChatPanelView::ChatPanelView(const ChatPanelView& other) : CloneableComponent(other) {}
+ChatPanelView::~ChatPanelView() = default;
+
+Engine::GameObject* ChatPanelView::Child(const char* path) const { return GetGameObject()->FindChild(path); }
+
+void ChatPanelView::Show(const char* path, bool shown) const {
+    if (Engine::GameObject* child = Child(path)) child->SetActive(shown);
+}
+
+void ChatPanelView::Awake() {
+    if (!services) services = ChatViewServices::current;
+    if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath)) {
+        mScrollPanel = scroll->panel();
+        if (mScrollPanel) restPanelPosition_ = mScrollPanel->GetGameObject()->LocalPosition();
+        if (mScrollPanel)
+            mScrollPanel->onClipMove = {[this](Engine::UIPanel* panel) { OnScrollPanelMove(panel); }, this,
+                                        "OnScrollPanelMove"};
+    }
+    struct Click {
+        std::string path;
+        std::function<void()> action;
+        const char* name;
+    };
+    std::vector<Click> clicks{{kSendPath, [this] { OnSendButtonClick(); }, "OnSendButtonClick"},
+                              {"ChangeInput", [this] { OnChangeInputUI(); }, "OnChangeInputUI"},
+                              {"SetVoice", [this] { OnSetVoiceButtonClick(); }, "OnSetVoiceButtonClick"},
+                              {kClosePath, [this] { Hide(); }, "Hide"}};
+    for (int tab = 0; tab < kTabCount; ++tab)
+        clicks.push_back(
+            {"Tabs/Tab" + std::to_string(tab), [this, tab] { onTabToggle(tab); }, "onTabToggle"});
+    for (Click& click : clicks)
+        if (Engine::GameObject* button = Child(click.path.c_str()))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [action = click.action](Engine::GameObject*) { action(); }, this, click.name};
+    if (ChatService* chat = services ? services->chatService : nullptr) {
+        newLineListener_ = chat->chatInsertNewMsgSignal->AddListener(
+            [this](std::shared_ptr<ChatMsgVO> line) { InsertNewMsg(line); });
+        channelListener_ = chat->chatSelectChannelSignal->AddListener(
+            [this](std::uint32_t channel) { onSelectChannelChange(channel); });
+    }
+    OnDeferShow.Add([this] { InitView(); });
+    Window::Awake();
+}
+
+void ChatPanelView::OnDestroy() {
+    if (ChatService* chat = services ? services->chatService : nullptr) {
+        chat->chatInsertNewMsgSignal->RemoveListener(newLineListener_);
+        chat->chatSelectChannelSignal->RemoveListener(channelListener_);
+    }
+    Window::OnDestroy();
+}
+
+void ChatPanelView::InitView() {
+    ChatService* chat = services ? services->chatService : nullptr;
+    if (!chat) return;
+    ChatModel& model = chat->Model();
+    if (parameters && !parameters->empty()) {
+        const std::any& tab = (*parameters)[0];
+        if (const auto* value = std::any_cast<std::uint32_t>(&tab))
+            model.currentSelectTab = static_cast<std::int32_t>(*value);
+        if (const auto* value = std::any_cast<std::int32_t>(&tab)) model.currentSelectTab = *value;
+        if (parameters->size() > 1)
+            if (const auto* player =
+                    std::any_cast<std::shared_ptr<CommonUI::CommonPlayer>>(&(*parameters)[1]))
+                model.currentSelectPlayer = *player;
+    }
+    onTabToggle(model.currentSelectTab);
+    if (model.currentSelectPlayer)
+        if (auto* target = GetGameObject()->GetComponentAt<Engine::UILabel>(kTargetPath))
+            target->text(model.currentSelectPlayer->name);
+}
+
+void ChatPanelView::onTabToggle(std::int32_t tab) {
+    ChatService* chat = services ? services->chatService : nullptr;
+    if (!chat) {
+        Engine::EngineLog::Write(Engine::LogType::Warning,
+                                 "ChatPanelView onTabToggle : chatService or chatService.Model is null");
+        return;
+    }
+    if (tab < 0 || tab >= kTabCount) return;
+    chat->Model().currentSelectTab = tab;
+    chat->Model().currentSelectType = static_cast<std::uint32_t>(tab);
+    InitScrollView(static_cast<std::uint32_t>(tab));
+}
+
+void ChatPanelView::onSelectChannelChange(std::uint32_t channel) { InitScrollView(channel); }
+
+float ChatPanelView::PanelHeight() const { return mScrollPanel ? mScrollPanel->baseClipRegion.w : 0.f; }
+
+void ChatPanelView::HangFromTop() {
+    Engine::GameObject* container = Child(kContainerPath);
+    if (!container || containerHeight_ >= PanelHeight()) return;
+    container->SetLocalPosition({0.f, PanelHeight() - containerHeight_, 0.f});
+}
+
+void ChatPanelView::InitScrollView(std::uint32_t channel) {
+    Engine::EngineLog::Write(Engine::LogType::Info, "Init Chat Scroll View !");
+    Engine::GameObject* container = Child(kContainerPath);
+    if (container)
+        for (Engine::GameObject* cell : container->Children()) Engine::Object::DestroyImmediate(cell);
+    cellList.clear();
+    leftVos.clear();
+    containerHeight_ = 0.f;
+    if (container) container->SetLocalPosition({});
+    auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath);
+    // Back to the resting place: aligning to an empty list would move the view by a whole panel.
+    if (mScrollPanel) {
+        mScrollPanel->GetGameObject()->SetLocalPosition(restPanelPosition_);
+        mScrollPanel->clipOffset({0.f, 0.f});
+    }
+    lastClipOffsetY_ = mScrollPanel ? mScrollPanel->clipOffset().y : 0.f;
+    ChatService* chat = services ? services->chatService : nullptr;
+    if (chat && channel <= ChatModel::PERSONNAL) {
+        const auto& lists = chat->Model().msgVOListDict;
+        if (const auto found = lists.find(channel); found != lists.end()) {
+            int shown = 0;
+            for (auto line = found->second.rbegin(); line != found->second.rend(); ++line) {
+                if (shown++ < MIN_COUNT)
+                    InsertOldMsg(*line);
+                else
+                    leftVos.push_back(*line);
+            }
+        }
+    }
+    if (containerHeight_ < PanelHeight())
+        HangFromTop();
+    else if (scroll)
+        scroll->ResetPosition();
+    const bool personal = channel == ChatModel::PERSONNAL;
+    Show(kInput2Path, personal);
+    Show(kInput1Path, !personal);
+    Show(kTargetPath, personal);
+}
+
+ChatContentCell* ChatPanelView::MakeCell(const std::shared_ptr<ChatMsgVO>& line) {
+    Engine::GameObject* cellTemplate = Child(kCellPath);
+    Engine::GameObject* container = Child(kContainerPath);
+    if (!cellTemplate || !container) return nullptr;
+    Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, container);
+    copy->SetName("Line" + std::to_string(line->idx));
+    copy->SetActive(true);
+    auto* cell = copy->GetComponent<ChatContentCell>();
+    if (!cell) {
+        Engine::Object::Destroy(copy);
+        return nullptr;
+    }
+    ChatService* chat = services->chatService;
+    if (chat->userData) cell->ownPlayerId = chat->userData->Account.playerId;
+    cell->Vo(line);
+    return cell;
+}
+
+void ChatPanelView::InsertOldMsg(const std::shared_ptr<ChatMsgVO>& line) {
+    if (!line) return;
+    if (!line->isNotice && static_cast<int>(cellList.size()) >= ChatModel::MAX_CONTENT_COUNT) return;
+    ChatContentCell* cell = MakeCell(line);
+    if (!cell) return;
+    cellList.insert(cellList.begin(), cell);
+    const float height = static_cast<float>(cell->Height());
+    cell->GetGameObject()->SetLocalPosition({0.f, containerHeight_ + height, 0.f});
+    containerHeight_ += height;
+    HangFromTop();
+}
+
+void ChatPanelView::InsertNewMsg(const std::shared_ptr<ChatMsgVO>& line) {
+    ChatService* chat = services ? services->chatService : nullptr;
+    if (!line || !chat || line->channel != chat->Model().currentSelectType) return;
+    ChatContentCell* cell = MakeCell(line);
+    if (!cell) return;
+    cellList.push_back(cell);
+    // Re-stack from the newest up; from the 31st ordinary line on, older cells go.
+    const float before = containerHeight_;
+    float sum = 0.f;
+    int ordinary = 0;
+    std::vector<ChatContentCell*> kept;
+    for (auto it = cellList.rbegin(); it != cellList.rend(); ++it) {
+        ChatContentCell* shown = *it;
+        if (!shown->Vo()->isNotice) ++ordinary;
+        if (ordinary <= ChatModel::MAX_CONTENT_COUNT) {
+            sum += static_cast<float>(shown->Height());
+            shown->GetGameObject()->SetLocalPosition({0.f, sum, 0.f});
+            kept.insert(kept.begin(), shown);
+        } else {
+            shown->GetGameObject()->SetActive(false);
+            Engine::Object::DestroyImmediate(shown->GetGameObject());
+        }
+    }
+    cellList = std::move(kept);
+    containerHeight_ = sum;
+    if (containerHeight_ < PanelHeight()) {
+        HangFromTop();
+    } else if (mScrollPanel && mScrollPanel->clipOffset().y > 1.f) {
+        // Scrolled up to older lines: those in view stay where they are.
+        const float growth = containerHeight_ - before;
+        const Engine::Vector3 at = mScrollPanel->GetGameObject()->LocalPosition();
+        mScrollPanel->GetGameObject()->SetLocalPosition({at.x, at.y - growth, at.z});
+        const Engine::Vector2 offset = mScrollPanel->clipOffset();
+        mScrollPanel->clipOffset({offset.x, offset.y + growth});
+        lastClipOffsetY_ += growth;
+    } else if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath)) {
+        scroll->ResetPosition();
+    }
+    chat->AudioCacheClear();
+}
+
+void ChatPanelView::OnScrollPanelMove(Engine::UIPanel* panel) {
+    if (leftVos.empty() || !panel) return;
+    if (panel->clipOffset().y - lastClipOffsetY_ < kPageInScroll) return;
+    InsertOldMsg(leftVos.front());
+    leftVos.erase(leftVos.begin());
+    lastClipOffsetY_ = panel->clipOffset().y;
+}
+
+bool ChatPanelView::SendAccessCode(const std::string& text) {
+    using DevTools::DebugLogManager;
+    const bool on = text == DebugLogManager::GM_KEY_OPEN;
+    const bool off = text == DebugLogManager::GM_KEY_CLOSE;
+    if (!on && !off && text != DebugLogManager::GM_KEY_CLEAR) return false;
+    if (Core::IPreferences* prefs = services->prefs) {
+        // The preference records the mode, never the code itself.
+        if (on || off)
+            prefs->SetString(DebugLogManager::GM_KEY_PREFS,
+                             on ? DebugLogManager::kModeOn : DebugLogManager::kModeOff);
+        else
+            prefs->DeleteKey(DebugLogManager::GM_KEY_PREFS);
+        prefs->Save();
+    }
+    if (services->switchLogGM) services->switchLogGM();
+    return true;
+}
+
+void ChatPanelView::OnSendButtonClick() {
+    ChatService* chat = services ? services->chatService : nullptr;
+    auto* input1 = GetGameObject()->GetComponentAt<Engine::UIInput>(kInput1Path);
+    auto* input2 = GetGameObject()->GetComponentAt<Engine::UIInput>(kInput2Path);
+    if (!chat) return;
+    if (input1 && SendAccessCode(input1->value())) return;
+    ChatModel& model = chat->Model();
+    const std::uint32_t channel = model.currentSelectType;
+    if (channel == ChatModel::PERSONNAL) {
+        if (!input2 || input2->value().empty()) return;
+        if (!model.currentSelectPlayer) {
+            Sysmsg::SysmsgManager::Execute(kNoPrivateTargetMessage);
+            return;
+        }
+        chat->SendPersonalMsg(model.currentSelectPlayer->playerId, input2->value());
+        input2->value("");
+        return;
+    }
+    if (!input1 || input1->value().empty()) return;
+    const auto group = model.channelVoDict.find(channel);
+    if (group == model.channelVoDict.end()) return;
+    if (!group->second.isOpen) {
+        if (channel == ChatModel::Guild)
+            Sysmsg::SysmsgManager::Execute(kClosedGuildMessage);
+        else
+            Engine::EngineLog::Write(
+                Engine::LogType::Info,
+                std::string(channel == ChatModel::WORLD ? "ChatModel.WORLD" : "ChatModel.COUNTRY") +
+                    " isOpen = False");
+        return;
+    }
+    chat->SendChannelMsg(channel, input1->value());
+    input1->value("");
+}
+
+void ChatPanelView::OnSetVoiceButtonClick() {
+    if (menuManager) menuManager->OpenMenu(kVoiceSetMenu);
+}
+
+void ChatPanelView::OnChangeInputUI() {
+    Engine::GameObject* voice = Child(kVoiceModePath);
+    const bool voiceShown = voice && voice->ActiveSelf();
+    Show(kVoiceModePath, !voiceShown);
+    Show(kTextModePath, voiceShown);
+}
+
+} // namespace Vek::Module::Chat

@@ -1,0 +1,108 @@
+#pragma once
+// The chat window (menu 32): one channel at a time (world, country, guild, private) in
+// a scrolling list of line cells, newest at the bottom; the six newest lines on
+// opening, older ones paged in while scrolling up, at most 30 ordinary lines kept.
+// Its input bar sends typed text to the channel (or the private target); the
+// game-master access codes typed there switch the log catcher and are never sent.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Vector.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+class UIPanel;
+} // namespace Vek::Engine
+namespace Vek::Core {
+class IPreferences;
+}
+
+namespace Vek::Module::Chat {
+
+class ChatContentCell;
+class ChatMsgVO;
+class ChatService;
+
+// What the chat window is injected with; the wiring fills the shared set, tests their own.
+struct ChatViewServices {
+    ChatService* chatService = nullptr;
+    Core::IPreferences* prefs = nullptr;
+    // The log catcher's switch, run after an access code changed "gm_key".
+    std::function<void()> switchLogGM;
+
+    static ChatViewServices* current;
+    static ChatViewServices& Shared();
+};
+
+class ChatPanelView : public Engine::CloneableComponent<ChatPanelView, UI::Window> {
+public:
+    static constexpr int kMenuId = 32;
+    static constexpr int kVoiceSetMenu = 47;
+    static constexpr int MIN_COUNT = 6;
+    static constexpr float kPageInScroll = 66.f;
+    static constexpr int kClosedGuildMessage = 98;
+    static constexpr int kNoPrivateTargetMessage = 99;
+    static constexpr int kPrivateToText = 95, kPrivateVoiceToText = 96;
+    static constexpr int kTabCount = 4;
+    static constexpr const char* kScrollPath = "mScrollView";
+    static constexpr const char* kContainerPath = "mScrollView/contentContainer";
+    static constexpr const char* kCellPath = "Cell";
+    static constexpr const char* kInput1Path = "TextInputContainer/mInput1";
+    static constexpr const char* kInput2Path = "TextInputContainer/mInput2";
+    static constexpr const char* kSendPath = "TextInputContainer/SendButton";
+    static constexpr const char* kTextModePath = "TextInputContainer";
+    static constexpr const char* kVoiceModePath = "VoiceInputContainer";
+    static constexpr const char* kTargetPath = "personnalNameLabel";
+    static constexpr const char* kClosePath = "closeButton";
+
+    ChatPanelView();
+    ChatPanelView(const ChatPanelView& other);
+    ~ChatPanelView() override;
+    std::string_view TypeName() const override { return "ChatPanelView"; }
+
+    ChatViewServices* services = nullptr;
+
+    void InitView();
+    void onTabToggle(std::int32_t tab);
+    void onSelectChannelChange(std::uint32_t channel);
+    void InitScrollView(std::uint32_t channel);
+    void InsertOldMsg(const std::shared_ptr<ChatMsgVO>& line);
+    void InsertNewMsg(const std::shared_ptr<ChatMsgVO>& line);
+    void OnScrollPanelMove(Engine::UIPanel* panel);
+    void OnSendButtonClick();
+    void OnChangeInputUI();
+    void OnSetVoiceButtonClick();
+
+    const std::vector<ChatContentCell*>& Cells() const { return cellList; }
+    std::size_t LeftCount() const { return leftVos.size(); }
+    float ContainerHeight() const { return containerHeight_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    ChatContentCell* MakeCell(const std::shared_ptr<ChatMsgVO>& line);
+    void HangFromTop();
+    bool SendAccessCode(const std::string& text);
+    void Show(const char* path, bool shown) const;
+    Engine::GameObject* Child(const char* path) const;
+    float PanelHeight() const;
+
+    std::vector<ChatContentCell*> cellList;
+    std::vector<std::shared_ptr<ChatMsgVO>> leftVos;
+    Engine::UIPanel* mScrollPanel = nullptr;
+    Engine::Vector3 restPanelPosition_{};
+    float lastClipOffsetY_ = 0.f;
+    float containerHeight_ = 0.f;
+    Engine::ListenerId newLineListener_ = 0;
+    Engine::ListenerId channelListener_ = 0;
+};
+
+} // namespace Vek::Module::Chat

@@ -1,0 +1,71 @@
+#pragma once
+// One mail in the mailbox list: its title and remaining days in the starred or common
+// colours, the star, the unread marker and the selection frame. A click hands the
+// mail's id to the list.
+
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace Vek::Engine {
+class GameObject;
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
+
+namespace Vek::Core {
+
+class MailData;
+
+class MailCell : public Engine::CloneableComponent<MailCell> {
+public:
+    static constexpr const char* kNamePath = "nameLabel";
+    static constexpr const char* kTimePath = "time";
+    static constexpr const char* kImagePath = "image";
+    static constexpr const char* kRedPath = "redSprite";
+    static constexpr const char* kSelectPath = "selectSprite";
+    static constexpr const char* kStarPath = "starSprite";
+    static constexpr const char* kImagePrefix = "mail_type";
+    // The entry slide: from this far to the right back to the cell's place.
+    static constexpr float kSlideDistance = 150.f;
+    static constexpr float kSlideSeconds = 0.2f;
+
+    MailCell();
+    MailCell(const MailCell& other);
+    ~MailCell() override;
+    std::string_view TypeName() const override { return "MailCell"; }
+
+    // Colour ids of the labels (the colour-id palette), set in the template.
+    int commonNameColorId = 1;
+    int commonTimeColorId = 1;
+    int starNameColorId = 7;
+    int starTimeColorId = 7;
+    std::function<void(std::int32_t)> Click;
+    // The current server time for the remaining days; unset reads 0.
+    std::function<std::uint32_t()> now;
+
+    void Data(std::shared_ptr<MailData> record);
+    const std::shared_ptr<MailData>& Data() const { return data; }
+    void Selected(bool value);
+    bool Selected() const { return isSelected; }
+    void OnClick();
+    void PlayAnimation();
+    std::int32_t GetId() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void Refresh();
+    void Show(const char* path, bool shown) const;
+
+    bool _isOnEnable = false;
+    std::shared_ptr<MailData> data;
+    bool isSelected = true;
+};
+
+} // namespace Vek::Core

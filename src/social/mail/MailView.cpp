@@ -1,0 +1,234 @@
+#include "social/mail/MailView.h"
+
+#include "core/CallUtil.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "social/MailData.h"
+#include "social/MailManager.h"
+#include "social/MailPersist.h"
+#include "social/mail/MailCell.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/Localized.h"
+
+#include <string>
+
+namespace Vek::Module::Mail {
+
+MailViewServices* MailViewServices::current = nullptr;
+
+MailViewServices& MailViewServices::Shared() {
+    static MailViewServices shared;
+    return shared;
+}
+
+MailView::MailView() = default;
+MailView::MailView(const MailView& other) : CloneableComponent(other) {}
+MailView::~MailView() = default;
+
+Engine::GameObject* MailView::Child(const char* path) const { return GetGameObject()->FindChild(path); }
+
+void MailView::Show(const char* path, bool shown) const {
+    if (Engine::GameObject* child = Child(path)) child->SetActive(shown);
+}
+
+void MailView::Awake() {
+    if (!services) services = MailViewServices::current;
+    struct Click {
+        const char* path;
+        void (MailView::*method)();
+        const char* name;
+    };
+    for (Click click : {Click{kButtonPath, &MailView::ClickButton, "ClickButton"},
+                        Click{kTakeAllPath, &MailView::OnClickGetAll, "OnClickGetAll"},
+                        Click{kClosePath, &MailView::Hide, "Hide"}}) {
+        if (Engine::GameObject* button = Child(click.path))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [this, m = click.method](Engine::GameObject*) { (this->*m)(); }, this, click.name};
+    }
+    // The read flags reach the file whenever the mailbox goes away, however it was closed.
+    OnDeferHide.Add([this] {
+        if (services && services->mailManager && services->mailManager->mp) services->mailManager->mp->Save();
+    });
+    Window::Awake();
+    FirstActivation();
+}
+
+void MailView::FirstActivation() {
+    MailManager* manager = services ? services->mailManager : nullptr;
+    if (!manager) {
+        Engine::EngineLog::Write(Engine::LogType::Warning,
+                                 "MailView: no mail service; the mailbox stays empty");
+        return;
+    }
+    manager->RequestMailList(false);
+    isPlayed = false;
+    takeListener_ = manager->MailTakeChange.AddListener(
+        [this](const std::vector<std::shared_ptr<MailItem>>& items) { getReward(items); });
+    listListener_ = manager->ListChange.AddListener([this] { refreshList(); });
+    const int level = services->playerLevel ? services->playerLevel() : 0;
+    const int needed = services->takeAllLevel ? services->takeAllLevel() : 0;
+    Show(kTakeAllPath, level >= needed);
+}
+
+void MailView::OnDestroy() {
+    cleanItem();
+    cleanItems();
+    if (MailManager* manager = services ? services->mailManager : nullptr) {
+        manager->MailTakeChange.RemoveListener(takeListener_);
+        manager->ListChange.RemoveListener(listListener_);
+    }
+    Window::OnDestroy();
+}
+
+void MailView::refreshList() {
+    if (services && services->mailManager) SetList(services->mailManager->DataList);
+}
+
+void MailView::SetList(const std::vector<std::shared_ptr<MailData>>& list) {
+    if (list.empty()) {
+        Show(kListPath, false);
+        Show(kEmptyPath, true);
+        return;
+    }
+    Show(kListPath, true);
+    Show(kEmptyPath, false);
+    cleanItems();
+    Engine::GameObject* cellTemplate = Child(kCellPath);
+    Engine::GameObject* scroll = Child(kScrollPath);
+    if (!cellTemplate || !scroll) return;
+    MailManager* manager = services ? services->mailManager : nullptr;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, scroll);
+        copy->SetName("Cell" + std::to_string(i));
+        copy->SetActive(true);
+        auto* cell = copy->GetComponent<MailCell>();
+        if (!cell) {
+            Engine::Object::Destroy(copy);
+            continue;
+        }
+        cell->Click = [this](std::int32_t id) { click(id); };
+        if (manager) cell->now = [manager] { return manager->Now(); };
+        cell->Data(list[i]);
+        copy->SetLocalPosition({kCellX, kFirstCellY - kCellStep * static_cast<float>(i), 0.f});
+        cells.push_back(copy);
+        mailCell.push_back(cell);
+    }
+    if (!mailCell.empty()) click(mailCell.front()->GetId());
+    Show(kButtonPath, true);
+    playAnimation();
+    if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
+}
+
+void MailView::cleanItems() {
+    for (const auto& ref : cells) {
+        Engine::GameObject* cell = ref.Get();
+        if (!cell) continue;
+        cell->SetActive(false);
+        cell->SetParent(nullptr);
+        Engine::Object::DestroyImmediate(cell);
+    }
+    Core::CallUtil& calls = Core::CallUtil::Instance();
+    for (int id : callListId) calls.ClearTimeOut(id);
+    callListId.clear();
+    cells.clear();
+    mailCell.clear();
+}
+
+void MailView::playAnimation() {
+    if (isPlayed) return;
+    isPlayed = true;
+    Core::CallUtil& calls = Core::CallUtil::Instance();
+    for (std::size_t i = 0; i < mailCell.size(); ++i) {
+        MailCell* cell = mailCell[i];
+        cell->GetGameObject()->SetActive(false);
+        callListId.push_back(
+            calls.SetTimeOut([cell] { cell->PlayAnimation(); }, kEntryStepSeconds * static_cast<float>(i)));
+    }
+}
+
+void MailView::click(std::int32_t id) {
+    for (MailCell* cell : mailCell) {
+        const bool chosen = cell->GetId() == id;
+        cell->Selected(chosen);
+        if (chosen) SetCurrent(cell->Data());
+    }
+}
+
+void MailView::SetCurrent(const std::shared_ptr<MailData>& record) {
+    data = record;
+    cleanItem();
+    if (!record) return;
+    if (!record->Config()) {
+        Engine::EngineLog::Write(Engine::LogType::Error,
+                                 "MailData config ==null where id = " + std::to_string(record->MailType));
+        return;
+    }
+    const auto label = [this](const char* path) {
+        return GetGameObject()->GetComponentAt<Engine::UILabel>(path);
+    };
+    if (auto* title = label(kTitlePath)) title->text(record->Config()->name());
+    record->_isRead = true;
+    if (MailManager* manager = services ? services->mailManager : nullptr) {
+        if (manager->mp) manager->mp->persist.try_emplace(record->Key, true);
+        manager->checkRadPoint();
+    }
+    if (auto* body = label(kContentPath))
+        body->text(std::string("[") + kBodyColor + "]" + record->Content + "[-]");
+    if (auto* date = label(kTimePath)) date->text(record->TimeStr());
+    const auto& items = record->GetItem();
+    const Utils::Localized& texts = Utils::Localized::Instance();
+    if (auto* button = label(kButtonLabelPath))
+        button->text(texts.Replace(items.empty() ? kReadText : kTakeText));
+    Engine::GameObject* iconTemplate = Child(kIconPath);
+    Engine::GameObject* grid = Child(kGridPath);
+    if (items.empty() || !iconTemplate || !grid) return;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == itemIcons.size()) {
+            Engine::GameObject* icon = Engine::Object::Instantiate(*iconTemplate, grid);
+            icon->SetName("Item" + std::to_string(i));
+            itemIcons.push_back(icon);
+        }
+        Engine::GameObject* icon = itemIcons[i].Get();
+        if (!icon) continue;
+        icon->SetActive(true);
+        if (auto* text = icon->GetComponentAt<Engine::UILabel>("Label"))
+            text->text(std::to_string(items[i]->id) + " x" + std::to_string(items[i]->count));
+    }
+    if (auto* layout = grid->GetComponent<Engine::UIGrid>()) layout->Reposition();
+}
+
+void MailView::cleanItem() {
+    for (const auto& icon : itemIcons)
+        if (icon) icon->SetActive(false);
+}
+
+void MailView::ClickButton() {
+    if (!data) {
+        Sysmsg::SysmsgManager::Execute(kNoMailSelectedMessage);
+        return;
+    }
+    if (services && services->mailManager) services->mailManager->RequestOpenMail(data->Key);
+}
+
+void MailView::OnClickGetAll() {
+    if (services && services->mailManager) services->mailManager->RequestOpenMail(0);
+}
+
+void MailView::getReward(const std::vector<std::shared_ptr<MailItem>>& items) {
+    if (items.empty() || !services || !services->showReward) {
+        refreshList();
+        return;
+    }
+    // The taken mails stay listed until the reward window is confirmed.
+    Engine::Ref<MailView> self(this);
+    services->showReward(items, [self] {
+        if (MailView* view = self.Get(); view && view->GetGameObject()->ActiveInHierarchy())
+            view->refreshList();
+    });
+}
+
+} // namespace Vek::Module::Mail

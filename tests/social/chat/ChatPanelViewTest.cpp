@@ -1,0 +1,200 @@
+// The chat window over the chat service: the channel's newest lines on opening, older
+// ones paged in by scrolling, the 30-line cap, and the input bar's sends and codes.
+
+#include "data/Preferences.h"
+#include "devtools/DebugLogManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "proto/R_User_ChannelMsg_0x8002.h"
+#include "proto/R_User_PersonalMsg_0x8004.h"
+#include "social/ChatMsgVO.h"
+#include "social/chat/ChatContentCell.h"
+#include "social/chat/ChatPanelView.h"
+#include "tests/social/ChatFixture.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Chat {
+namespace {
+
+using DevTools::DebugLogManager;
+using Engine::GameObject;
+
+class ChatPanelViewTest : public Testing::ChatFixture, public ::testing::Test {
+protected:
+    ChatPanelViewTest() {
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        services.chatService = &chat;
+        services.prefs = &prefs;
+        services.switchLogGM = [this] { ++switches; };
+        ChatViewServices::current = &services;
+        chat.Model().channelVoDict[ChatModel::WORLD] = {ChatModel::WORLD, 1, true};
+        chat.Model().channelVoDict[ChatModel::Guild] = {ChatModel::Guild, 0, false};
+    }
+    ~ChatPanelViewTest() override {
+        scene.reset();
+        ChatViewServices::current = nullptr;
+    }
+
+    ChatPanelView* Open() {
+        GameObject* window = GameObject::Create("ChatPanel");
+        GameObject* scroll = GameObject::Create("mScrollView", window);
+        auto* panel = scroll->AddComponent<Engine::UIPanel>();
+        panel->baseClipRegion = {0.f, 0.f, 600.f, 400.f};
+        scroll->AddComponent<Engine::UIScrollView>();
+        GameObject::Create("contentContainer", scroll);
+        GameObject* cell = GameObject::Create("Cell", window);
+        for (const char* part : {"nameLabel", "timeLabel", "textLabel", "voicetimeLabel"})
+            GameObject::Create(part, cell)->AddComponent<Engine::UILabel>();
+        cell->AddComponent<ChatContentCell>();
+        cell->SetActive(false);
+        GameObject* inputs = GameObject::Create("TextInputContainer", window);
+        for (const char* field : {"mInput1", "mInput2"})
+            GameObject::Create(field, inputs)->AddComponent<Engine::UIInput>();
+        GameObject::Create("personnalNameLabel", window)->AddComponent<Engine::UILabel>();
+        auto* view = window->AddComponent<ChatPanelView>();
+        view->OnDeferShow();
+        return view;
+    }
+    std::shared_ptr<ChatMsgVO> Line(std::uint32_t channel, const std::string& text, bool notice = false) {
+        auto line = std::make_shared<ChatMsgVO>();
+        line->idx = ++lastIdx;
+        line->channel = channel;
+        line->msg = text;
+        line->isNotice = notice;
+        line->cmType = notice ? ChatMsgType::SysMsg : ChatMsgType::Common;
+        return line;
+    }
+    void Store(std::uint32_t channel, int count) {
+        for (int i = 0; i < count; ++i)
+            chat.Model().msgVOListDict[channel].push_back(Line(channel, "line " + std::to_string(i)));
+    }
+    static std::string Shown(const ChatContentCell& cell) { return cell.Vo()->msg; }
+    Engine::UIInput* Input(ChatPanelView& view, const char* path) {
+        return view.GetGameObject()->GetComponentAt<Engine::UIInput>(path);
+    }
+
+    std::unique_ptr<Engine::Scene> scene;
+    Core::MemoryPreferences prefs;
+    ChatViewServices services;
+    int switches = 0;
+    std::uint32_t lastIdx = 0;
+};
+
+TEST_F(ChatPanelViewTest, OpeningShowsTheSixNewestLinesAndScrollingPagesInOneOlderLinePer66Units) {
+    Store(ChatModel::PERSONNAL, 40);
+    chat.Model().currentSelectTab = ChatModel::PERSONNAL;
+    ChatPanelView* view = Open();
+    ASSERT_EQ(view->Cells().size(), 6u);
+    EXPECT_EQ(Shown(*view->Cells().front()), "line 34") << "oldest shown first";
+    EXPECT_EQ(Shown(*view->Cells().back()), "line 39");
+    EXPECT_EQ(view->LeftCount(), 34u);
+
+    auto* panel = view->GetGameObject()->GetComponentAt<Engine::UIPanel>(ChatPanelView::kScrollPath);
+    panel->clipOffset({0.f, 65.f});
+    view->OnScrollPanelMove(panel);
+    EXPECT_EQ(view->Cells().size(), 6u) << "65 units are not enough";
+    panel->clipOffset({0.f, 66.f});
+    view->OnScrollPanelMove(panel);
+    ASSERT_EQ(view->Cells().size(), 7u);
+    EXPECT_EQ(Shown(*view->Cells().front()), "line 33");
+    for (float y = 132.f; y < 66.f * 40; y += 66.f) {
+        panel->clipOffset({0.f, y});
+        view->OnScrollPanelMove(panel);
+    }
+    EXPECT_EQ(view->Cells().size(), static_cast<std::size_t>(ChatModel::MAX_CONTENT_COUNT))
+        << "30 ordinary lines at most";
+}
+
+TEST_F(ChatPanelViewTest, NewLinesOfTheShownChannelComeAtTheBottomAndThe31stDropsTheOldestWithOlderNotices) {
+    ChatPanelView* view = Open();
+    view->InsertNewMsg(Line(ChatModel::COUNTRY, "elsewhere"));
+    EXPECT_TRUE(view->Cells().empty()) << "another channel's line is not shown";
+
+    view->InsertNewMsg(Line(ChatModel::WORLD, "notice", true));
+    view->InsertNewMsg(Line(ChatModel::WORLD, "oldest"));
+    for (int i = 0; i < 29; ++i) view->InsertNewMsg(Line(ChatModel::WORLD, "line " + std::to_string(i)));
+    ASSERT_EQ(view->Cells().size(), 31u) << "notices do not count";
+    view->InsertNewMsg(Line(ChatModel::WORLD, "newest"));
+    ASSERT_EQ(view->Cells().size(), 30u);
+    EXPECT_EQ(Shown(*view->Cells().front()), "line 0") << "the oldest and the notice above it are gone";
+    EXPECT_EQ(Shown(*view->Cells().back()), "newest");
+    EXPECT_LT(view->Cells().back()->GetGameObject()->LocalPosition().y,
+              view->Cells().front()->GetGameObject()->LocalPosition().y)
+        << "the newest line sits lowest";
+}
+
+TEST_F(ChatPanelViewTest, AccessCodesSwitchTheLogCatcherAndAreNeverSent) {
+    ChatPanelView* view = Open();
+    struct Case {
+        const char* code;
+        bool kept;
+        const char* mode;
+    };
+    for (const Case c : {Case{DebugLogManager::GM_KEY_OPEN, true, DebugLogManager::kModeOn},
+                         Case{DebugLogManager::GM_KEY_CLOSE, true, DebugLogManager::kModeOff},
+                         Case{DebugLogManager::GM_KEY_CLEAR, false, ""}}) {
+        SCOPED_TRACE(c.code);
+        Input(*view, ChatPanelView::kInput1Path)->value(c.code);
+        view->OnSendButtonClick();
+        EXPECT_EQ(prefs.HasKey(DebugLogManager::GM_KEY_PREFS), c.kept);
+        EXPECT_EQ(prefs.GetString(DebugLogManager::GM_KEY_PREFS), c.mode);
+        EXPECT_EQ(Input(*view, ChatPanelView::kInput1Path)->value(), c.code) << "the field keeps the code";
+    }
+    EXPECT_EQ(switches, 3);
+    EXPECT_TRUE(SentNow<Core::PB::R_User_ChannelMsg_0x8002>().empty());
+}
+
+TEST_F(ChatPanelViewTest, TextGoesToAnOpenGroupOrThePrivateTargetAndIsFiltered) {
+    ChatPanelView* view = Open();
+    Input(*view, ChatPanelView::kInput1Path)->value("hello bad world");
+    view->OnSendButtonClick();
+    auto sent = SentNow<Core::PB::R_User_ChannelMsg_0x8002>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->msg.value_or(""), "hello *** world");
+    EXPECT_EQ(Input(*view, ChatPanelView::kInput1Path)->value(), "");
+
+    view->onTabToggle(ChatModel::Guild);
+    Input(*view, ChatPanelView::kInput1Path)->value("to the guild");
+    view->OnSendButtonClick();
+    EXPECT_EQ(SentNow<Core::PB::R_User_ChannelMsg_0x8002>().size(), 1u)
+        << "a closed guild group sends nothing";
+
+    view->onTabToggle(ChatModel::PERSONNAL);
+    Input(*view, ChatPanelView::kInput2Path)->value("psst");
+    view->OnSendButtonClick();
+    EXPECT_TRUE(SentNow<Core::PB::R_User_PersonalMsg_0x8004>().empty()) << "no private target";
+    auto target = std::make_shared<CommonUI::CommonPlayer>();
+    target->playerId = 77;
+    chat.Model().currentSelectPlayer = target;
+    view->OnSendButtonClick();
+    auto personal = SentNow<Core::PB::R_User_PersonalMsg_0x8004>();
+    ASSERT_EQ(personal.size(), 1u);
+    EXPECT_EQ(Input(*view, ChatPanelView::kInput2Path)->value(), "");
+}
+
+TEST_F(ChatPanelViewTest, BubblesFollowTheTextAndTheOwnLineIsLaidOutOnTheRight) {
+    ChatPanelView* view = Open();
+    auto own = Line(ChatModel::WORLD, "mine");
+    own->limitplayer = std::make_shared<CommonUI::CommonPlayer>();
+    own->limitplayer->playerId = user->Account.playerId = 5;
+    own->limitplayer->name = "Me";
+    view->InsertNewMsg(own);
+    ASSERT_EQ(view->Cells().size(), 1u);
+    const ChatContentCell& cell = *view->Cells()[0];
+    EXPECT_TRUE(cell.RightLayout());
+    EXPECT_GE(cell.Height(), ChatContentCell::MIN_HEIGHT + 20);
+    const float printed = cell.GetGameObject()->GetComponentAt<Engine::UILabel>("textLabel")->printedSize().x;
+    EXPECT_EQ(cell.BubbleWidth(), printed >= ChatContentCell::MAX_WIDTH
+                                      ? ChatContentCell::kWideBubble
+                                      : static_cast<int>(printed) + ChatContentCell::MIN_WIDTH);
+}
+
+} // namespace
+} // namespace Vek::Module::Chat

@@ -1,0 +1,250 @@
+// The mailbox window over the mail service: the list, the selected mail, the take
+// and take-all buttons, and the reward window in between a take and the new list.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "proto/C_Mail_Take_0x201.h"
+#include "proto/MailData.h"
+#include "proto/S_Mail_List_0x200.h"
+#include "proto/S_Mail_Take_0x201.h"
+#include "social/MailData.h"
+#include "social/MailManager.h"
+#include "social/MailPersist.h"
+#include "social/mail/MailCell.h"
+#include "social/mail/MailView.h"
+#include "tests/login/LoginTestKit.h"
+#include "tests/social/ChatFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Mail {
+namespace {
+
+using Engine::GameObject;
+using namespace Core;
+
+constexpr std::int32_t kPlainRow = 1;
+constexpr std::int32_t kStarredRow = 2;
+
+PB::MailData Mail(std::uint32_t uid, std::uint32_t time, std::vector<std::uint64_t> items = {},
+                  std::uint32_t typeId = kPlainRow) {
+    PB::MailData mail;
+    mail.uid = uid;
+    mail.typeId = typeId;
+    mail.time = time;
+    mail.items = std::move(items);
+    return mail;
+}
+
+class MailViewTest : public Core::Testing::PacketsFixture, public ::testing::Test {
+protected:
+    MailViewTest() {
+        Chat::Testing::UseChatTexts();
+        clock = Engine::Time::UseVirtualClock();
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        plain.id(kPlainRow);
+        plain.name("Notice");
+        starred.id(kStarredRow);
+        starred.name("Reward");
+        starred.isStarred(1);
+        mail.packetManager = &pm;
+        mail.Initialize();
+        // The template rows reach each new mail before the mailbox hears of the list.
+        mail.ListChange.AddListener([this] {
+            for (const auto& m : mail.DataList)
+                if (!m->Config())
+                    m->Config(m->MailType == kStarredRow ? &starred
+                              : m->MailType == kPlainRow ? &plain
+                                                         : nullptr);
+        });
+        services.mailManager = &mail;
+        services.playerLevel = [this] { return level; };
+        services.takeAllLevel = [] { return 10; };
+        services.showReward = [this](const std::vector<std::shared_ptr<MailItem>>& items,
+                                     std::function<void()> done) {
+            rewarded.push_back(items.size());
+            closeReward = std::move(done);
+        };
+        MailViewServices::current = &services;
+    }
+    ~MailViewTest() override {
+        scene.reset();
+        MailViewServices::current = nullptr;
+    }
+
+    // The window as its template lays it out, made active so it wakes at once.
+    MailView* Open() {
+        GameObject* window = GameObject::Create("MailPanel");
+        GameObject* list = GameObject::Create("Container1", window);
+        for (const char* label : {"titleLable", "content", "timeLable"})
+            GameObject::Create(label, list)->AddComponent<Engine::UILabel>();
+        GameObject::Create("Container2", window);
+        GameObject::Create("takeAllObject", window);
+        GameObject* button = GameObject::Create("Button", list);
+        GameObject::Create("buttonLable", button)->AddComponent<Engine::UILabel>();
+        GameObject::Create("scrollView", list);
+        GameObject::Create("itemGrid", list);
+        GameObject* icon = GameObject::Create("Itemicon", window);
+        GameObject::Create("Label", icon)->AddComponent<Engine::UILabel>();
+        icon->SetActive(false);
+        GameObject* cell = GameObject::Create("Cell", window);
+        for (const char* part : {"nameLabel", "time"})
+            GameObject::Create(part, cell)->AddComponent<Engine::UILabel>();
+        for (const char* part : {"redSprite", "selectSprite", "starSprite"}) GameObject::Create(part, cell);
+        cell->AddComponent<MailCell>();
+        cell->SetActive(false);
+        return window->AddComponent<MailView>();
+    }
+    // The generated records move but do not copy, so the list is filled one by one.
+    template <class... Mails>
+    void Receive(Mails... mails) {
+        PB::S_Mail_List_0x200 list;
+        (list.mails.push_back(std::move(mails)), ...);
+        Deliver(std::move(list));
+    }
+    void Take(std::vector<std::uint32_t> ids) {
+        PB::S_Mail_Take_0x201 reply;
+        reply.id = std::move(ids);
+        Deliver(std::move(reply));
+    }
+    void Seconds(double seconds) {
+        for (int frames = static_cast<int>(seconds * 60 + 0.5); frames > 0; --frames) {
+            clock->Advance(1.0 / 60.0);
+            scene->RunFrame();
+        }
+    }
+    static bool Shown(const MailView& view, const char* path) {
+        GameObject* child = view.GetGameObject()->FindChild(path);
+        return child && child->ActiveSelf();
+    }
+    static std::string Text(const MailView& view, const char* path) {
+        return view.GetGameObject()->GetComponentAt<Engine::UILabel>(path)->text();
+    }
+    std::vector<std::uint32_t> TakesSent() {
+        AckAll();
+        std::vector<std::uint32_t> ids;
+        for (const auto& request : Sent<PB::C_Mail_Take_0x201>()) ids.push_back(request->id);
+        return ids;
+    }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    std::unique_ptr<Engine::Scene> scene;
+    MailConfig plain, starred;
+    MailManager mail;
+    MailViewServices services;
+    int level = 20;
+    std::vector<std::size_t> rewarded;
+    std::function<void()> closeReward;
+};
+
+TEST_F(MailViewTest, ThreeMailsAreListedNewestFirstWithTheNewestSelectedAndSlideInOneAfterAnother) {
+    MailView* view = Open();
+    Receive(Mail(1, 100), Mail(2, 300, {(2ull << 16) | 17}), Mail(3, 200, {}, kStarredRow));
+    const auto& cells = view->Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    const float ys[] = {-55.f, -163.f, -271.f};
+    const std::int32_t keys[] = {2, 3, 1};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cells[i]->GetId(), keys[i]);
+        EXPECT_EQ(cells[i]->GetGameObject()->LocalPosition().y, ys[i]);
+        EXPECT_EQ(cells[i]->Selected(), i == 0);
+    }
+    EXPECT_TRUE(Shown(*view, MailView::kListPath));
+    EXPECT_FALSE(Shown(*view, MailView::kEmptyPath));
+    ASSERT_TRUE(view->Current());
+    EXPECT_EQ(view->Current()->Key, 2);
+    EXPECT_EQ(Text(*view, MailView::kTitlePath), "Notice");
+    EXPECT_TRUE(mail.mp->persist.at(2)) << "showing a mail marks it read";
+    EXPECT_TRUE(Shown(*view, "Container1/itemGrid/Item0"));
+    EXPECT_EQ(Text(*view, "Container1/itemGrid/Item0/Label"), "17 x2");
+
+    // The staggered entry: one cell more every 0.1 seconds, the first at once.
+    EXPECT_EQ(view->PendingEntryCalls().size(), 3u);
+    const auto shownCells = [&] {
+        int shown = 0;
+        for (MailCell* cell : cells) shown += cell->GetGameObject()->ActiveSelf();
+        return shown;
+    };
+    Seconds(1.0 / 60);
+    EXPECT_EQ(shownCells(), 1);
+    Seconds(0.1);
+    EXPECT_EQ(shownCells(), 2);
+    Seconds(0.5);
+    EXPECT_EQ(shownCells(), 3);
+    EXPECT_EQ(cells[2]->GetGameObject()->LocalPosition().x, MailView::kCellX) << "slid back to its place";
+
+    Receive(Mail(4, 400));
+    Seconds(1.0 / 60);
+    for (MailCell* cell : view->Cells())
+        EXPECT_TRUE(cell->GetGameObject()->ActiveSelf()) << "the entry runs once";
+}
+
+TEST_F(MailViewTest, TakingAMailWithItemsWaitsForTheRewardWindowThenShowsTheEmptyMailbox) {
+    MailView* view = Open();
+    Receive(Mail(7, 100, {(1ull << 16) | 17}));
+    view->ClickButton();
+    EXPECT_EQ(TakesSent(), std::vector<std::uint32_t>{7});
+    Take({7});
+    ASSERT_EQ(rewarded, std::vector<std::size_t>{1});
+    EXPECT_EQ(view->Cells().size(), 1u) << "the taken mail stays until the reward is confirmed";
+    closeReward();
+    EXPECT_FALSE(Shown(*view, MailView::kListPath));
+    EXPECT_TRUE(Shown(*view, MailView::kEmptyPath));
+}
+
+TEST_F(MailViewTest, TakingAMailWithoutItemsRebuildsTheListAtOnce) {
+    MailView* view = Open();
+    Receive(Mail(1, 100), Mail(2, 200));
+    view->ClickButton();
+    Take({2});
+    EXPECT_TRUE(rewarded.empty());
+    ASSERT_EQ(view->Cells().size(), 1u);
+    EXPECT_EQ(view->Cells()[0]->GetId(), 1);
+    EXPECT_EQ(Text(*view, MailView::kButtonLabelPath),
+              Vek::Utils::Localized::Instance().Replace(MailView::kReadText));
+
+    view->OnClickGetAll();
+    EXPECT_EQ(TakesSent(), (std::vector<std::uint32_t>{2, 0}));
+}
+
+TEST_F(MailViewTest, TheUnreadMarkerSkipsStarredMailsAndStaysWhileItemsRemain) {
+    MailView* view = Open();
+    Receive(Mail(1, 100, {}, kStarredRow), Mail(2, 200, {(1ull << 16) | 17}), Mail(3, 300));
+    // Newest first: 3 (plain, read once selected), 2 (items), 1 (starred, unread).
+    view->click(2);
+    view->click(3);
+    const auto marked = [&](std::size_t i) {
+        return view->Cells()[i]->GetGameObject()->FindChild("redSprite")->ActiveSelf();
+    };
+    EXPECT_FALSE(marked(0)) << "read, no items";
+    EXPECT_TRUE(marked(1)) << "read but still holding items";
+    EXPECT_FALSE(marked(2)) << "starred, even unread";
+    EXPECT_TRUE(view->Cells()[2]->GetGameObject()->FindChild("starSprite")->ActiveSelf());
+}
+
+TEST_F(MailViewTest, TakeAllNeedsTheLevelAndAMailWithoutTemplateIsSkippedWithAnError) {
+    level = 9;
+    MailView* view = Open();
+    EXPECT_FALSE(Shown(*view, "takeAllObject"));
+    Receive(Mail(1, 100, {}, 99), Mail(2, 50));
+    ASSERT_TRUE(view->Current());
+    EXPECT_EQ(view->Current()->Key, 1);
+    EXPECT_EQ(Text(*view, MailView::kTitlePath), "") << "the newest has no template row and cannot be shown";
+    view->click(2);
+    EXPECT_EQ(Text(*view, MailView::kTitlePath), "Notice");
+}
+
+TEST_F(MailViewTest, ClosingTheMailboxSavesTheReadFlags) {
+    MailView* view = Open();
+    Receive(Mail(5, 100));
+    view->OnDeferHide();
+    EXPECT_TRUE(mail.mp->persist.at(5));
+}
+
+} // namespace
+} // namespace Vek::Module::Mail
