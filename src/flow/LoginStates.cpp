@@ -17,7 +17,7 @@ namespace {
 using S = StateID;
 using E = EventID;
 
-constexpr int CS_Get = 0, CS_OK = 1, CS_Error = 2, CS_ReLogin = 3;
+constexpr int CS_OK = 1, CS_Error = 2, CS_ReLogin = 3; // 0: the key is still on its way
 constexpr int BS_OK = 2, BS_ERROR = 3;
 constexpr int kTextBound1 = 590, kTextBound2 = 591, kTextBoundSuccess = 592, kTextMisc = 585;
 
