@@ -1,11 +1,13 @@
 #pragma once
 // Reading the account web API's JSON replies: a key counts only when it is present
-// and its value is not null. Values of the wrong type throw nlohmann's type_error,
-// which the callers turn into an error state. Only the platform library's sources
-// include this header.
+// and its value is not null. A value of the wrong type, or a missing value the step
+// needs, throws std::invalid_argument naming the key, which the callers turn into an
+// error state of that step. Only the platform library's sources include this header.
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,11 +31,23 @@ template <class T>
 bool Read(const Json& object, std::string_view key, T& out)
 {
     if (const Json* value = Valid(object, key)) {
-        out = value->get<T>();
+        try {
+            out = value->get<T>();
+        } catch (const nlohmann::json::exception&) {
+            throw std::invalid_argument("\"" + std::string(key) + "\" has the wrong type (" + value->type_name() + ")");
+        }
         return true;
     }
     out = T{};
     return false;
+}
+
+// Read for a key the step cannot go on without.
+template <class T>
+void Require(const Json& object, std::string_view key, T& out)
+{
+    if (!Read(object, key, out))
+        throw std::invalid_argument("the reply has no \"" + std::string(key) + "\"");
 }
 
 // An array of integers; elements that are not integers are skipped.
