@@ -1,0 +1,19 @@
+// The preferences file, read at start and every key of it read back.
+
+#include "FuzzKit.h"
+#include "engine/prefs/PrefStore.h"
+
+using namespace Vek::Engine;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Vek::Fuzz::QuietLogs();
+    const std::filesystem::path path = Vek::Fuzz::ScratchFolder() / "prefs";
+    Vek::Fuzz::WriteFile(path, Vek::Fuzz::Text(data, size));
+    PrefStore store(path.string());
+    for (const std::string& key : store.Keys()) {
+        store.GetInt(key);
+        store.GetFloat(key);
+        store.GetString(key);
+    }
+    return 0;
+}
