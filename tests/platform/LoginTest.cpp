@@ -125,6 +125,8 @@ TEST_F(LoginTest, AccountRepliesLackingWhatTheirStepNeedsFailAtThatStep)
         {LoginKey, R"({"key":"k","sid":null})", "the reply has no \"sid\""},
         {LoginKey, R"({"key":"k","sid":"1"})", "\"sid\" has the wrong type (string)"},
         {LoginKey, R"({"key":"k","sid":1,"expire":"soon"})", "\"expire\" has the wrong type (string)"},
+        {LoginKey, R"({"key":"k","sid":1e34})", "\"sid\" is out of range"},
+        {LoginKey, R"({"key":"k","sid":1,"expire":-1})", "\"expire\" is out of range"},
         {LoginKey, R"({"key":"k","sid":1,"userid":5})", "\"userid\" has the wrong type (number)"},
     };
     for (const auto& c : cases) {
