@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs the libFuzzer targets (preset "fuzz") for a while each, starting from their
-# checked-in corpus, and prints one line per target: executions, edges covered (of the
-# edges instrumented) and faults found. New inputs go to build/fuzz/fuzz-runs/<target>/;
-# an input that made a target fail is in its artifacts/ folder there: fix the fault and
-# add the input to tests/fuzz/corpus/<target>/.
+# Runs the libFuzzer targets (preset "fuzz") for a while each and prints one line per
+# target: executions, edges covered (of the edges instrumented) and faults found. Each
+# run starts from the target's checked-in corpus and the inputs earlier runs found
+# (build/fuzz/fuzz-runs/<target>/corpus). An input that made a target fail is in
+# build/fuzz/fuzz-runs/<target>/artifacts/: fix the fault and add the input to
+# tests/fuzz/corpus/<target>/.
 #
 #   scripts/fuzz.sh [-t seconds per target, default 60] [-j targets at once, default 1] [target...]
 set -euo pipefail
@@ -33,7 +34,8 @@ runs=build/fuzz/fuzz-runs
 run_target() {
   local name=$1 seconds=$2 runs=$3
   local folder=$runs/$name
-  rm -rf "$folder"
+  # The inputs found by an earlier run are kept, so runs add up; its faults are not.
+  rm -rf "$folder/artifacts" "$folder/log"
   mkdir -p "$folder/corpus" "$folder/artifacts"
   build/fuzz/tests/fuzz/vek_${name}_fuzz -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$folder/artifacts/" "$folder/corpus" "tests/fuzz/corpus/$name" >"$folder/log" 2>&1 || true
