@@ -186,8 +186,9 @@ void PrefStore::State::Load() {
         SetDamagedFileAside("not valid JSON");
         return;
     }
-    if (!document.is_object() || document.value("format", 0) != kFormat || !document.contains("values") ||
-        !document["values"].is_object()) {
+    // Compared as JSON: value("format", 0) would throw for a "format" that is not a number.
+    if (!document.is_object() || !document.contains("format") || document["format"] != kFormat ||
+        !document.contains("values") || !document["values"].is_object()) {
         SetDamagedFileAside("not a preference store");
         return;
     }

@@ -109,6 +109,7 @@ TEST_F(PrefStoreTest, DamagedFilesAreSetAsideNeverOverwritten) {
         {"empty_file", ""},
         {"array", "[1,2,3]"},
         {"unknown_format", R"({"format":99,"values":{}})"},
+        {"format_not_a_number", R"({"format":"int","values":{}})"},
         {"values_not_an_object", R"({"format":1,"values":[]})"},
         {"binary", std::string("\x00\xff\xfe{", 4)},
     };
