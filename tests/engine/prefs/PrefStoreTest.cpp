@@ -138,6 +138,7 @@ TEST_F(PrefStoreTest, DamagedEntriesAreSkippedAndTheRestIsKeptOnDisk) {
     const std::string original = R"({"format":1,"values":{
         "good":{"type":"int","value":4},
         "too_big":{"type":"int","value":4294967296},
+        "wraps_to_minus_one":{"type":"int","value":18446744073709551615},
         "wrong_kind":{"type":"int","value":"4"},
         "no_type":{"value":1},
         "float_out_of_range":{"type":"float","value":1e300},
