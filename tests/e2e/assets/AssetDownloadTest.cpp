@@ -202,7 +202,10 @@ TEST_F(AssetsEndToEnd, ACachedBundleDamagedOnDiskIsNoticedAtStartAndFetchedAgain
     EXPECT_EQ(server_->CountRequests("/Bundle/battle/data"), fetchedBefore + 1);
     auto battle = std::dynamic_pointer_cast<Engine::TextAsset>(LoadNow("BattleBundle"));
     ASSERT_TRUE(battle);
-    EXPECT_NE(battle->text().find("Spearman"), std::string::npos) << "read from the bytes fetched again";
+    Core::PB::UnitList units;
+    EXPECT_TRUE(Core::PB::Decode(units, std::span(reinterpret_cast<const std::uint8_t*>(battle->bytes().data()),
+                                                   battle->bytes().size())))
+        << "read from the bytes fetched again";
 }
 
 TEST_F(AssetsEndToEnd, DamagedDownloadsAreNeverInstalled)
