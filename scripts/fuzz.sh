@@ -36,9 +36,11 @@ run_target() {
   local folder=$runs/$name
   # The inputs found by an earlier run are kept, so runs add up; its faults are not.
   rm -rf "$folder/artifacts" "$folder/log"
-  mkdir -p "$folder/corpus" "$folder/artifacts"
-  build/fuzz/tests/fuzz/vek_${name}_fuzz -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  mkdir -p "$folder/corpus" "$folder/artifacts" "$folder/tmp"
+  # Targets that read files write them under TMPDIR; a target that failed leaves them.
+  TMPDIR=$folder/tmp build/fuzz/tests/fuzz/vek_${name}_fuzz -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$folder/artifacts/" "$folder/corpus" "tests/fuzz/corpus/$name" >"$folder/log" 2>&1 || true
+  rm -rf "$folder/tmp"
   local executions edges total faults
   executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$folder/log" | awk '{print $2}' | tail -1)
   edges=$(grep -o ' cov: [0-9]*' "$folder/log" | awk '{print $2}' | tail -1)

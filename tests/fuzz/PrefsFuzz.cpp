@@ -15,5 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.GetFloat(key);
         store.GetString(key);
     }
+    // A damaged file is kept beside the store under a new name: one per input here.
+    std::error_code ec;
+    if (!store.SetAsidePath().empty()) std::filesystem::remove(store.SetAsidePath(), ec);
     return 0;
 }
