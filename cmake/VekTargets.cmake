@@ -4,6 +4,10 @@
 #   vek_library(<name> [DEPS ...])    library vek_<name> from the folder's *.cpp
 #   vek_test(<name> [DEPS ...])       test binary vek_<name>_tests from the folder's *.cpp
 #   vek_bench(<name> [DEPS ...])      Google Benchmark program vek_<name>_bench
+#   vek_fuzz(<name> SOURCES ... [DEPS ...])
+#                                     libFuzzer target vek_<name>_fuzz (preset "fuzz") and, in
+#                                     every build, the test vek_<name>_fuzz_replay that runs each
+#                                     input of the folder's corpus/<name>/ once
 #
 # Sources are globbed (non-recursive, re-checked at build time), so adding a file
 # to a folder needs no CMake edit. Folder names with a slash (battle/core) become
@@ -85,4 +89,29 @@ function(vek_bench name)
   add_executable(${target_name} ${sources})
   vek_apply_options(${target_name})
   target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main Threads::Threads)
+endfunction()
+
+# A fuzz target's sources define LLVMFuzzerTestOneInput. They are compiled once; the
+# replay test (one shared main) runs the checked-in corpus through them in the normal
+# suite, so an input that once crashed a decoder keeps being tried after the fix.
+function(vek_fuzz name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  set(entry vek_${name}_fuzz_entry)
+  add_library(${entry} OBJECT ${ARG_SOURCES})
+  vek_apply_options(${entry})
+  target_link_libraries(${entry} PUBLIC ${ARG_DEPS})
+
+  set(replay vek_${name}_fuzz_replay)
+  add_executable(${replay} ${VEK_ROOT}/tests/fuzz/FuzzReplayMain.cpp)
+  vek_apply_options(${replay})
+  target_link_libraries(${replay} PRIVATE ${entry} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${replay} PRIVATE VEK_FUZZ_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}")
+  gtest_discover_tests(${replay} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." PROPERTIES LABELS "fuzz")
+
+  if(VEK_BUILD_FUZZ)
+    add_executable(vek_${name}_fuzz)
+    vek_apply_options(vek_${name}_fuzz)
+    target_link_libraries(vek_${name}_fuzz PRIVATE ${entry})
+    target_link_options(vek_${name}_fuzz PRIVATE -fsanitize=fuzzer)
+  endif()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "engine/bundle/Checksum.h"
 #include "engine/http/HttpClient.h"
+#include "engine/log/EngineLog.h"
 
 #include <cstdio>
 #include <fstream>
@@ -32,6 +33,9 @@ std::string ReadAll(const std::filesystem::path& path, bool* ok)
 class ReadyRequest final : public BundleRequest {
 public:
     ReadyRequest(std::filesystem::path path, std::string error) : path_(std::move(path)), error_(std::move(error)) {}
+    // A cached bundle whose bytes were read (and checked) already: opened from them, so
+    // nothing is read again from a file that might have changed since.
+    explicit ReadyRequest(std::string bytes) : bytes_(std::move(bytes)) {}
     bool IsDone() override { return true; }
     const std::string& Error() const override { return error_; }
     std::uint64_t BytesReceived() const override { return 0; }
@@ -39,12 +43,15 @@ public:
     {
         if (!error_.empty() || disposed_)
             return nullptr;
+        if (bytes_)
+            return Bundle::FromBytes(*bytes_);
         return Bundle::FromFile(path_);
     }
     void Dispose() override { disposed_ = true; }
 
 private:
     std::filesystem::path path_;
+    std::optional<std::string> bytes_;
     std::string error_;
     bool disposed_ = false;
 };
@@ -160,23 +167,35 @@ std::filesystem::path BundleCache::CachePath(const std::string& url, int version
     return folder_ / name;
 }
 
-bool BundleCache::IsCached(const std::string& url, int version) const
+bool BundleCache::IsCached(const std::string& url, int version, std::uint32_t crc) const
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(CachePath(url, version), ec);
+    if (crc == 0)
+        return std::filesystem::is_regular_file(CachePath(url, version), ec);
+    return ReadChecked(url, version, crc).has_value();
+}
+
+std::optional<std::string> BundleCache::ReadChecked(const std::string& url, int version, std::uint32_t crc) const
+{
+    const std::filesystem::path path = CachePath(url, version);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    bool ok = false;
+    std::string bytes = ReadAll(path, &ok);
+    if (ok && (crc == 0 || Crc32(bytes) == crc))
+        return bytes;
+    EngineLog::Write(LogType::Warning, "cached bundle " + path.filename().string() + " of " + url +
+                                           (ok ? " fails its checksum" : " cannot be read") + ": removed, fetched again");
+    std::filesystem::remove(path, ec);
+    return std::nullopt;
 }
 
 std::unique_ptr<BundleRequest> BundleCache::Request(const std::string& url, int version, std::uint32_t crc)
 {
+    if (std::optional<std::string> bytes = ReadChecked(url, version, crc))
+        return std::make_unique<ReadyRequest>(std::move(*bytes));
     std::filesystem::path path = CachePath(url, version);
-    if (IsCached(url, version)) {
-        bool ok = false;
-        std::string bytes = ReadAll(path, &ok);
-        if (ok && (crc == 0 || Crc32(bytes) == crc))
-            return std::make_unique<ReadyRequest>(path, std::string());
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-    }
     if (!IsHttpUrl(url))
         return std::make_unique<ReadyRequest>(path, "unsupported URL: " + url);
     return std::make_unique<DownloadRequest>(http_.Get(url), path, crc);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vek::Engine {
@@ -33,16 +34,23 @@ public:
 
     const std::filesystem::path& Folder() const { return folder_; }
     std::filesystem::path CachePath(const std::string& url, int version) const;
-    bool IsCached(const std::string& url, int version) const;
+    // Present at this version and, with a `crc` (0 = no checksum), still matching it: a
+    // damaged file is logged and removed here, so it counts as not cached and is
+    // fetched again.
+    bool IsCached(const std::string& url, int version, std::uint32_t crc = 0) const;
 
-    // Cached at this version: finishes at once (a cached file whose checksum no longer
-    // matches is dropped and fetched again). Otherwise downloads it. `crc` 0 = no checksum.
+    // Cached at this version: finishes at once, the bundle opened from the bytes that
+    // were checked (a cached file whose checksum no longer matches is logged, dropped
+    // and fetched again). Otherwise downloads it. `crc` 0 = no checksum.
     std::unique_ptr<BundleRequest> Request(const std::string& url, int version, std::uint32_t crc);
 
     // Reads a bundle file from a local folder, without the cache.
     static std::unique_ptr<BundleRequest> RequestFile(const std::filesystem::path& path);
 
 private:
+    // The cached file's bytes when present and matching `crc`; a damaged one is logged and removed.
+    std::optional<std::string> ReadChecked(const std::string& url, int version, std::uint32_t crc) const;
+
     std::filesystem::path folder_;
     IHttpClient& http_;
 };

@@ -71,6 +71,8 @@ std::optional<Value> DecodeValue(const nlohmann::json& entry) {
     const std::string& type = entry["type"].get_ref<const std::string&>();
     const nlohmann::json& value = entry["value"];
     if (type == "int" && value.is_number_integer()) {
+        // Read as long long, a number above its range would wrap into range.
+        if (value.is_number_unsigned() && value.get<unsigned long long>() > INT_MAX) return std::nullopt;
         const auto wide = value.get<long long>();
         if (wide < INT_MIN || wide > INT_MAX) return std::nullopt;
         return Value(static_cast<int>(wide));
@@ -186,8 +188,9 @@ void PrefStore::State::Load() {
         SetDamagedFileAside("not valid JSON");
         return;
     }
-    if (!document.is_object() || document.value("format", 0) != kFormat || !document.contains("values") ||
-        !document["values"].is_object()) {
+    // Compared as JSON: value("format", 0) would throw for a "format" that is not a number.
+    if (!document.is_object() || !document.contains("format") || document["format"] != kFormat ||
+        !document.contains("values") || !document["values"].is_object()) {
         SetDamagedFileAside("not a preference store");
         return;
     }

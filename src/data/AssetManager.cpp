@@ -150,7 +150,7 @@ bool AssetManager::ValidateAssets()
     bool missing = false;
     for (auto& info : updateList_) {
         auto url = GetBundleUrl(ver_, info->url, info->ver);
-        if (url && env_.cache && env_.cache->IsCached(*url, info->ver))
+        if (url && env_.cache && env_.cache->IsCached(*url, info->ver, info->crc))
             info->status = AssetStatus::Cached;
         else
             missing = true;
@@ -264,7 +264,7 @@ StepRoutine AssetManager::LoadAssetInfo(bool optionWanted)
             auto url = GetBundleUrl(ver_, info->url, info->ver);
             if (!url)
                 throw std::runtime_error("no bundle URL for " + info->name);
-            if (!env_.cache || !env_.cache->IsCached(*url, info->ver))
+            if (!env_.cache || !env_.cache->IsCached(*url, info->ver, info->crc))
                 updateList_.push_back(info);
         };
         updateList_.clear();

@@ -25,7 +25,10 @@ void CreateRoleView::Init()
     womanModel = Child(self, kWomanModel);
     ILoginViewHost& host = ILoginViewHost::Current();
 
-    for (auto [toggle, sexId] : {std::pair{mToggle0, MAN}, std::pair{mToggle1, WOMAN}}) {
+    for (const auto& choice : {std::pair{mToggle0, MAN}, std::pair{mToggle1, WOMAN}}) {
+        // Plain variables: clang 14 cannot capture structured bindings in a lambda.
+        auto* toggle = choice.first;
+        const auto sexId = choice.second;
         if (!toggle) continue;
         toggle->group = kSexToggleGroup;
         toggle->onChange.emplace_back([this, toggle, sexId] {

@@ -26,7 +26,6 @@ public:
     static constexpr std::string_view kLabel = "Label", kSelected = "Selected";
 
     void SetStart(int start, int end);
-    int Start() const { return start_; }
     ViewToggle* Toggle();
 
     std::string_view TypeName() const override { return "LoginServerGroupCell"; }

@@ -26,7 +26,7 @@ bool BelongsTo(const PB::Message& message, SocketId from) {
 
 // ---- MassDecoder ----
 
-std::shared_ptr<const PB::Message> MassDecoder::Execute(std::span<const std::uint8_t> body) {
+std::unique_ptr<std::vector<std::uint8_t>> MassDecoder::Execute(std::span<const std::uint8_t> body) {
     PB::S_Core_BigPacket_0x18 piece;
     const PB::DecodeResult read = PB::Decode(piece, body);
     if (!read) throw DecodeFailure("big message piece: " + std::string(PB::DecodeErrorText(read.error)));
@@ -44,7 +44,8 @@ std::shared_ptr<const PB::Message> MassDecoder::Execute(std::span<const std::uin
         cacheuid = 0;
         return nullptr;
     }
-    if (size > 0) cachestrm->insert(cachestrm->end(), piece.data->begin(), piece.data->end());
+    if (cachestrm->empty() && size > 0) *cachestrm = std::move(*piece.data);
+    else if (size > 0) cachestrm->insert(cachestrm->end(), piece.data->begin(), piece.data->end());
     if (!last) return nullptr;
 
     std::unique_ptr<std::vector<std::uint8_t>> assembled = std::move(cachestrm);
@@ -54,31 +55,49 @@ std::shared_ptr<const PB::Message> MassDecoder::Execute(std::span<const std::uin
                              " bytes do not hold a frame header");
         return nullptr;
     }
-    const int inner = ByteUtil::Get16(assembled->data(), 2);
-    try {
-        return decode.Execute(inner, std::span<const std::uint8_t>(*assembled).subspan(kFrameHeaderSize));
-    } catch (const std::exception& e) {
-        Debugger::LogException("big message " + std::to_string(id) + " of 0x" + Hex(inner) + ": ", e);
-        return nullptr;
-    }
+    return assembled;
 }
 
 // ---- Decode ----
 
-Decode::Decode(const PB::DecoderTable& table) : decoders(table), mass_(std::make_unique<MassDecoder>(*this)) {}
+Decode::Decode(const PB::DecoderTable& table) : decoders(table), mass_(std::make_unique<MassDecoder>()) {}
 Decode::Decode() : Decode(PB::DecoderTable::Instance()) {}
 Decode::~Decode() = default;
 
 std::shared_ptr<const PB::Message> Decode::Execute(int opcode, std::span<const std::uint8_t> body) {
-    proto = opcode;
-    stream.assign(body.begin(), body.end());
+    const PB::DecoderEntry* entry = decoders.Find(static_cast<std::uint32_t>(opcode));
+    if (!entry || !entry->bigPacket) return DecodeBody(opcode, body);
+    Keep(opcode, body);
+    Debugger::Log("Packet Received 0x" + Hex(opcode));
+    const std::unique_ptr<std::vector<std::uint8_t>> frame = mass_->Execute(body);
+    return frame ? DecodeAssembled(*frame) : nullptr;
+}
+
+std::shared_ptr<const PB::Message> Decode::DecodeAssembled(const std::vector<std::uint8_t>& frame) {
+    const int inner = ByteUtil::Get16(frame.data(), 2);
+    const PB::DecoderEntry* entry = decoders.Find(static_cast<std::uint32_t>(inner));
+    // Decoding a big message here would recurse once per nesting level, with a peer
+    // choosing the depth.
+    if (entry && entry->bigPacket) {
+        Debugger::LogError("big message dropped: it carries a big message (0x" + Hex(inner) + ")");
+        return nullptr;
+    }
+    try {
+        return DecodeBody(inner, std::span<const std::uint8_t>(frame).subspan(kFrameHeaderSize));
+    } catch (const std::exception& e) {
+        Debugger::LogException("big message of 0x" + Hex(inner) + ": ", e);
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const PB::Message> Decode::DecodeBody(int opcode, std::span<const std::uint8_t> body) {
+    Keep(opcode, body);
     const PB::DecoderEntry* entry = decoders.Find(static_cast<std::uint32_t>(opcode));
     if (!entry) {
         Debugger::LogWarning("unknown " + std::to_string(opcode));
         return nullptr;
     }
     Debugger::Log("Packet Received 0x" + Hex(opcode));
-    if (entry->bigPacket) return mass_->Execute(body);
     PB::DecodeResult result;
     std::unique_ptr<PB::Message> message = PB::DecodeNew(*entry->descriptor, body, &result);
     if (!message) {
@@ -86,6 +105,13 @@ std::shared_ptr<const PB::Message> Decode::Execute(int opcode, std::span<const s
                             " at byte " + std::to_string(result.offset));
     }
     return std::shared_ptr<const PB::Message>(std::move(message));
+}
+
+void Decode::Keep(int opcode, std::span<const std::uint8_t> body) {
+    proto = opcode;
+    // Only a body the scripts take is copied.
+    if (_luaProto.count(opcode)) stream.assign(body.begin(), body.end());
+    else stream.clear();
 }
 
 std::shared_ptr<const LuaProtoData> Decode::ParseLuaProto() {

@@ -41,27 +41,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class Decode;
-
-class IDecoder {
-public:
-    virtual ~IDecoder() = default;
-    virtual std::shared_ptr<const PB::Message> Execute(std::span<const std::uint8_t> body) = 0;
-};
-
-// Collects the pieces of one big message and decodes the reassembled inner frame.
-class MassDecoder : public IDecoder {
+// Collects the pieces of one big message. The reassembled inner frame is handed
+// back whole (header included) for the caller to decode; the pieces are copied
+// into it once and never again.
+class MassDecoder {
 public:
     // Largest inner frame accepted: far above any real message, small enough that a
     // peer cannot make the client hold unbounded memory.
     static constexpr std::size_t kMaxAssembly = 16u << 20;
 
-    explicit MassDecoder(Decode& owner) : decode(owner) {}
-    std::shared_ptr<const PB::Message> Execute(std::span<const std::uint8_t> body) override;
+    // The assembled frame on the last piece of a message, null before it and for a
+    // message that was dropped (logged). Throws DecodeFailure for a body that is no piece.
+    std::unique_ptr<std::vector<std::uint8_t>> Execute(std::span<const std::uint8_t> body);
 
 private:
-    // `decode`, `cachestrm` and `cacheuid` are the decoder's named fields; kept as named.
-    Decode& decode;
     std::unique_ptr<std::vector<std::uint8_t>> cachestrm;
     std::uint32_t cacheuid = 0;
 };
@@ -79,7 +72,9 @@ public:
     // warning. Throws DecodeFailure for a body that cannot be read.
     std::vector<NetObject> DecodeFrame(SocketId from, int opcode, std::span<const std::uint8_t> body);
 
-    // The steps of DecodeFrame (callers hold Lock()).
+    // The steps of DecodeFrame (callers hold Lock()). A big message's assembled frame
+    // is decoded in its place, unless that frame is itself a big message: a big
+    // message never carries one, so such a frame is dropped with an error line.
     std::shared_ptr<const PB::Message> Execute(int opcode, std::span<const std::uint8_t> body);
     std::shared_ptr<const LuaProtoData> ParseLuaProto();
 
@@ -92,12 +87,16 @@ public:
     std::mutex& Lock() { return lock_; }
 
 private:
+    std::shared_ptr<const PB::Message> DecodeBody(int opcode, std::span<const std::uint8_t> body);
+    std::shared_ptr<const PB::Message> DecodeAssembled(const std::vector<std::uint8_t>& frame);
+    void Keep(int opcode, std::span<const std::uint8_t> body);
+
     // The decoder's named fields (`decoders`, `_luaProto`, `proto`, `stream`) keep their
     // names; the members of our own end in `_`.
     const PB::DecoderTable& decoders;
     std::map<int, std::string> _luaProto;
     int proto = 0;
-    std::vector<std::uint8_t> stream; // the body of the frame just decoded
+    std::vector<std::uint8_t> stream; // the body of the frame just decoded, kept when the scripts take it
     std::unique_ptr<MassDecoder> mass_;
     std::mutex lock_;
 };

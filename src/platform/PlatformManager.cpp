@@ -233,6 +233,9 @@ void PlatformManager::ReadLoginReply(Acc& account, const std::string& ext, bool 
             account.errCode = err->is_string() ? err->get<std::string>() : err->dump();
             account.status = Acc::Error;
         } else {
+            // A login that succeeds hands over the account secret; without it the
+            // game-server login key could never be asked for.
+            PlatformJson::Require(reply, "secret", account.secret);
             account.errCode.clear();
         }
         if (!guestReply) {
@@ -249,7 +252,8 @@ void PlatformManager::ReadLoginReply(Acc& account, const std::string& ext, bool 
         account.keyUid = 0;
     } catch (const std::exception& e) {
         account.status = Acc::Error;
-        Debugger::LogError(std::string("PlatformManager login reply: ") + e.what());
+        account.errCode = e.what();
+        Debugger::LogError(std::string("PlatformManager OnGameLogin : ") + e.what());
     }
 }
 

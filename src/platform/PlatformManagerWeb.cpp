@@ -76,11 +76,20 @@ Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account)
             throw std::invalid_argument("the authorisation reply is not a JSON object");
         PlatformJson::Read(json, "secret", account->secret);
         PlatformJson::Read(json, "uid", account->uid);
+        // An answer that refuses says why in "err"; any other must name the account.
+        if (!PlatformJson::Valid(json, "err")) {
+            PlatformJson::Require(json, "secret", account->secret);
+            PlatformJson::Require(json, "uid", account->uid);
+        }
         if (mLoginData)
             mLoginData->recents = PlatformJson::IntArray(PlatformJson::Valid(json, "recents"));
     } catch (const std::exception& e) {
+        // The login stops here: a later step would only find the secret or the uid missing.
         codestatus = CS_ReLogin;
+        account->status = Acc::Error;
+        account->errCode = e.what();
         Debugger::LogError(std::string("PlatformManager RequestPubAuth : ") + e.what());
+        co_return;
     }
     OnGameLogin(reply);
 }
@@ -134,6 +143,11 @@ Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int
         PlatformJson::Read(json, "key", account->key);
         PlatformJson::Read(json, "sid", account->keyUid);
         PlatformJson::Read(json, "expire", account->expire);
+        const bool refused = PlatformJson::Valid(json, "err") != nullptr;
+        if (!refused) {
+            PlatformJson::Require(json, "key", account->key);
+            PlatformJson::Require(json, "sid", account->keyUid);
+        }
         std::string loginId;
         if (!PlatformJson::Read(json, "userid", loginId))
             loginId = uid;
@@ -141,8 +155,9 @@ Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int
             mLoginData->loginId = loginId;
         account->mapping = loginId;
         PlatformJson::Read(json, "secret", account->secret);
-        if (const Json* err = PlatformJson::Valid(json, "err")) {
-            account->errCode = err->is_string() ? err->get<std::string>() : err->dump();
+        if (refused) {
+            const Json& err = json["err"];
+            account->errCode = err.is_string() ? err.get<std::string>() : err.dump();
             codestatus = CS_ReLogin;
         } else if (account->key.empty() || account->keyUid != serverId) {
             // A success answer must carry the key of the server the player chose.

@@ -61,8 +61,10 @@ void PlatformSdkEvents::Awake()
         {"onWindowFocusChanged", &PlatformSdkEvents::onWindowFocusChanged},
         {"OnGoogleCallback", &PlatformSdkEvents::OnGoogleCallback},
     };
-    for (const auto& [name, handler] : messages) {
-        RegisterMessage(name, [this, handler](const std::any& argument) {
+    for (const auto& message : messages) {
+        // A plain variable: clang 14 cannot capture structured bindings in a lambda.
+        const auto handler = message.second;
+        RegisterMessage(message.first, [this, handler](const std::any& argument) {
             const std::string* text = std::any_cast<std::string>(&argument);
             (this->*handler)(text ? *text : std::string());
         });

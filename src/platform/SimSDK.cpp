@@ -4,12 +4,37 @@
 #include "engine/scene/GameObject.h"
 #include "platform/ApiRoute.h"
 #include "platform/Channels.h"
+#include "platform/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 
 #include <random>
 
 namespace Vek::Core {
+
+namespace {
+
+// Why a "user/su" reply cannot sign the player in, or nothing when it can: it either
+// refuses ("err") or hands over the account secret.
+std::string SuReplyError(const std::string& reply)
+{
+    if (reply.empty())
+        return "the reply is empty";
+    const PlatformJson::Json json = PlatformJson::Json::parse(reply, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return "the reply is not a JSON object";
+    if (PlatformJson::Valid(json, "err"))
+        return {};
+    try {
+        std::string secret;
+        PlatformJson::Require(json, "secret", secret);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace
 
 std::string SimSDKUtils::MakeMessage(int code)
 {
@@ -137,6 +162,10 @@ Engine::Routine SimSDK::LoginRoutine()
             reply = request->Data();
         else
             error = request->error();
+        if (ok) {
+            error = SuReplyError(reply);
+            ok = error.empty();
+        }
     }
     if (!ok)
         Debugger::LogError("PlatformManager RequestSu : " + error);

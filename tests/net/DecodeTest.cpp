@@ -108,6 +108,30 @@ TEST_F(DecodeTest, BigMessageAssemblyIsCappedAndShortFramesAreDropped) {
     EXPECT_EQ(ResultOf(Frame(0x18, Piece(51, parts[1]))), 9u) << "the next message is assembled normally";
 }
 
+// A frame of the opcode around the body, as the server writes it.
+Bytes FrameOf(int opcode, const Bytes& body) {
+    Bytes frame(4);
+    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(body.size()), 0);
+    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(opcode), 2);
+    frame.insert(frame.end(), body.begin(), body.end());
+    return frame;
+}
+
+TEST_F(DecodeTest, ABigMessageCarryingABigMessageIsDroppedWithAnError) {
+    // One level of nesting around a real message: the carried message never comes out.
+    const Bytes nested = Piece(7, FrameOf(0x18, Piece(9, InnerFrame(5))));
+    EXPECT_TRUE(Frame(0x18, nested).empty());
+    EXPECT_TRUE(log.Contains("big message dropped: it carries a big message (0x18)", LogType::Error));
+
+    // Deep nesting used to recurse once per level, with a copy at each: it is refused
+    // at the first level now, whatever the depth.
+    Bytes deep = Piece(9, InnerFrame(6));
+    for (int level = 0; level < 2000; ++level) deep = Piece(1, FrameOf(0x18, deep));
+    EXPECT_TRUE(Frame(0x18, deep).empty());
+
+    EXPECT_EQ(ResultOf(Frame(0x18, Piece(11, InnerFrame(8)))), 8u) << "the next big message decodes normally";
+}
+
 TEST_F(DecodeTest, UnreadableBodiesFailAndUnknownOpcodesGoToTheScriptsOnly) {
     EXPECT_THROW(Frame(0x3A, {0xFF}), DecodeFailure) << "a body cut inside a varint";
     EXPECT_THROW(Frame(0x18, {0x0A, 0x7F}), DecodeFailure) << "a piece that is no piece";

@@ -85,10 +85,12 @@ TEST(AsdkAdapterTest, UnknownClassOrChannelGivesTheCommonAdapter)
     data.platforms.push_back({"700002", "Vek.Core._vivoAsdkAdapter", 0});
     for (const char* channel : {"700001", "799999"}) {
         auto adapter = PlatformDataExt::GetAdapter(data, channel);
-        EXPECT_EQ(typeid(*adapter), typeid(CommonAsdkAdapter)) << channel;
+        const auto& held = *adapter;
+        EXPECT_EQ(typeid(held), typeid(CommonAsdkAdapter)) << channel;
     }
     auto vivo = PlatformDataExt::GetAdapter(data, "700002");
-    EXPECT_EQ(typeid(*vivo), typeid(_vivoAsdkAdapter));
+    const auto& vivoHeld = *vivo;
+    EXPECT_EQ(typeid(vivoHeld), typeid(_vivoAsdkAdapter));
 }
 
 TEST(PlatformDataTest, GetPathesFollowsTheChannelRowsRootId)
@@ -170,7 +172,8 @@ TEST_F(ChannelChoiceTest, SwitchGameChannelChangesOnlyToAnotherChannel)
     EXPECT_TRUE(pm.mLoginData->isSwitchGameChannel);
     ASSERT_TRUE(ProxyConf::pathes);
     EXPECT_EQ(ProxyConf::pathes->apipath, "127.0.0.1:28080");
-    EXPECT_EQ(typeid(*pm.adapter), typeid(_vivoAsdkAdapter));
+    const auto& held = *pm.adapter;
+    EXPECT_EQ(typeid(held), typeid(_vivoAsdkAdapter));
     EXPECT_FALSE(prefs->HasKey("game_revision"));
     EXPECT_GE(prefs->saves, 1);
 }

@@ -2,6 +2,9 @@
 // of an SDK token and the game-server login key.
 
 #include "PlatformFixture.h"
+#include "tests/core/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 namespace Vek::Testing {
 namespace {
@@ -93,6 +96,70 @@ TEST_F(LoginTest, LoginKeyReplyTable)
         EXPECT_EQ(pm.codestatus, c.expected) << c.name;
         if (c.body.find("banned") != std::string::npos) {
             EXPECT_EQ(pm.mLoginData->Platform().errCode, "banned");
+        }
+    }
+}
+
+// Every account web API step fails at once, naming what its reply lacks, instead of
+// going on and failing later for want of it.
+TEST_F(LoginTest, AccountRepliesLackingWhatTheirStepNeedsFailAtThatStep)
+{
+    enum Step { SignIn, Authorise, LoginKey };
+    const struct {
+        Step step;
+        std::string body;
+        const char* why; // in the error line of the step
+    } cases[] = {
+        {SignIn, "", "the reply is empty"},
+        {SignIn, "{}", "the reply has no \"secret\""},
+        {SignIn, R"({"secret":null,"privilege":0})", "the reply has no \"secret\""},
+        {SignIn, R"({"secret":7})", "\"secret\" has the wrong type (number)"},
+        {SignIn, R"({"secret":"s","privilege":"high"})", "\"privilege\" has the wrong type (string)"},
+        {SignIn, R"({"secret":"s","guest":"no"})", "\"guest\" has the wrong type (string)"},
+        {SignIn, "[]", "the reply is not a JSON object"},
+        {Authorise, "{}", "the reply has no \"secret\""},
+        {Authorise, R"({"secret":"s","uid":null})", "the reply has no \"uid\""},
+        {Authorise, R"({"secret":"s","uid":12})", "\"uid\" has the wrong type (number)"},
+        {Authorise, R"({"secret":["s"],"uid":"u"})", "\"secret\" has the wrong type (array)"},
+        {LoginKey, "{}", "the reply has no \"key\""},
+        {LoginKey, R"({"key":"k","sid":null})", "the reply has no \"sid\""},
+        {LoginKey, R"({"key":"k","sid":"1"})", "\"sid\" has the wrong type (string)"},
+        {LoginKey, R"({"key":"k","sid":1,"expire":"soon"})", "\"expire\" has the wrong type (string)"},
+        {LoginKey, R"({"key":"k","sid":1e34})", "\"sid\" is out of range"},
+        {LoginKey, R"({"key":"k","sid":1,"expire":-1})", "\"expire\" is out of range"},
+        {LoginKey, R"({"key":"k","sid":1,"userid":5})", "\"userid\" has the wrong type (number)"},
+    };
+    for (const auto& c : cases) {
+        http->bodies.clear();
+        Core::Testing::LogCapture log;
+        if (c.step == SignIn) {
+            http->bodies["user/su"] = c.body;
+            PlatformManager& pm = MakeManager();
+            pm.GameStart();
+            pm.RequestLogin();
+            ASSERT_TRUE(RunUntil([&] { return pm.mLoginData->Platform().status != Acc::Ing; })) << c.body;
+            EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Error) << c.body;
+            EXPECT_TRUE(log.Contains("PlatformManager RequestSu : " + std::string(c.why)) ||
+                        log.Contains("PlatformManager OnGameLogin : " + std::string(c.why)))
+                << c.body;
+        } else if (c.step == Authorise) {
+            http->bodies["user/pubauth"] = c.body;
+            PlatformManager& pm = MakeManager();
+            pm.GameStart();
+            pm.RequestPubAuth("sdk-token");
+            ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; })) << c.body;
+            EXPECT_EQ(pm.codestatus, PlatformManager::CS_ReLogin) << c.body;
+            EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Error) << c.body;
+            EXPECT_THAT(pm.mLoginData->Platform().errCode, ::testing::HasSubstr(c.why)) << c.body;
+            EXPECT_TRUE(log.Contains("PlatformManager RequestPubAuth : " + std::string(c.why))) << c.body;
+        } else {
+            PlatformManager& pm = SignedIn();
+            http->bodies["user/login"] = c.body;
+            pm.SetServerId(1);
+            pm.RequestCode();
+            ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; })) << c.body;
+            EXPECT_EQ(pm.codestatus, PlatformManager::CS_ReLogin) << c.body;
+            EXPECT_TRUE(log.Contains("PlatformManager RequestCode : " + std::string(c.why))) << c.body;
         }
     }
 }
@@ -222,7 +289,8 @@ TEST_F(LoginTest, LoginRepliesSetTheAccountStatus)
         {R"({"err":"no such user"})", Acc::Error},
         {R"("just text")", Acc::Error},
         {"{broken", Acc::Error},
-        {R"({"recents":[1,"x",3]})", Acc::LoggedIn},
+        {R"({"recents":[1,"x",3]})", Acc::Error},
+        {R"({"secret":"s","recents":[1,"x",3]})", Acc::LoggedIn},
     };
     for (const auto& c : cases) {
         PlatformManager& pm = MakeManager();
@@ -231,7 +299,7 @@ TEST_F(LoginTest, LoginRepliesSetTheAccountStatus)
         EXPECT_EQ(pm.mLoginData->Platform().status, c.status) << c.ext;
     }
     PlatformManager& pm = MakeManager();
-    pm.OnGameLogin(R"({"recents":[1,"x",3]})");
+    pm.OnGameLogin(R"({"secret":"s","recents":[1,"x",3]})");
     EXPECT_EQ(pm.mLoginData->recents, (std::vector<int>{1, 3})) << "invalid elements are skipped";
 
     pm.OnGameLogout();

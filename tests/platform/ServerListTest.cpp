@@ -80,6 +80,7 @@ TEST_F(ServerListTest, ARejectedReplyNeitherHangsTheFlowNorReplacesTheCache)
 {
     const std::string rejected[] = {
         "null", "[]", "\"text\"", R"({"revision":"1.x.0"})", R"({"serVos":5})", R"({"serVos":[{"uid":"one"}]})",
+        R"({"serVos":[{"uid":1e34}]})", R"({"serVos":[{"uid":4294967296}]})", R"({"serVos":[{"subId":-1e300}]})",
     };
     for (const std::string& reply : rejected) {
         for (bool withCache : {false, true}) {

@@ -12,12 +12,14 @@
 #include "engine/log/EngineLog.h"
 #include "proto/Codec.h"
 #include "proto/UnitList.h"
+#include "tests/core/LogCapture.h"
 #include "tools/devserver/content/ContentServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 using namespace Vek;
@@ -168,6 +170,42 @@ TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythin
     second.SkipUpdateDownload();
     EXPECT_TRUE(LoadNow("BattleBundle"));
     EXPECT_EQ(int(server_->Requests().size()), requestsBefore) << "nothing is fetched again";
+}
+
+TEST_F(AssetsEndToEnd, ACachedBundleDamagedOnDiskIsNoticedAtStartAndFetchedAgain)
+{
+    StartClient("");
+    Prepare();
+    Download();
+    ASSERT_EQ(manager_->Status(), AssetManager::ST_DownloadUpdateOK);
+    const std::string url = *manager_->GetBundleUrl("1.0.1", "battle/data", 2);
+    const std::filesystem::path cached = cache_->CachePath(url, 2);
+    ASSERT_TRUE(std::filesystem::is_regular_file(cached));
+    {
+        // One byte flipped in place: the file is still there, at its full size.
+        std::fstream file(cached, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekg(40);
+        const char byte = static_cast<char>(file.get());
+        file.seekp(40);
+        file.put(static_cast<char>(byte ^ 0x01));
+    }
+    Core::Testing::LogCapture log;
+    const int fetchedBefore = server_->CountRequests("/Bundle/battle/data");
+
+    StartClient("1.0.1");
+    Prepare();
+    ASSERT_EQ(manager_->Status(), AssetManager::ST_InitListOK);
+    EXPECT_EQ(manager_->TotalUpdate(), 1) << "the damaged bundle is due again at start, not found broken after play";
+    EXPECT_TRUE(log.Contains("fails its checksum: removed, fetched again")) << "the start says so";
+    Download();
+    ASSERT_EQ(manager_->Status(), AssetManager::ST_DownloadUpdateOK);
+    EXPECT_EQ(server_->CountRequests("/Bundle/battle/data"), fetchedBefore + 1);
+    auto battle = std::dynamic_pointer_cast<Engine::TextAsset>(LoadNow("BattleBundle"));
+    ASSERT_TRUE(battle);
+    Core::PB::UnitList units;
+    EXPECT_TRUE(Core::PB::Decode(units, std::span(reinterpret_cast<const std::uint8_t*>(battle->bytes().data()),
+                                                   battle->bytes().size())))
+        << "read from the bytes fetched again";
 }
 
 TEST_F(AssetsEndToEnd, DamagedDownloadsAreNeverInstalled)

@@ -135,6 +135,14 @@ TEST(BundleCache, DamagedCachedFileIsFetchedAgain)
     EXPECT_EQ(again->Error(), "");
     EXPECT_EQ(http.gets, 2);
     EXPECT_TRUE(again->OpenBundle());
+
+    // The check at start: presence alone does not count, a damaged file is removed.
+    const std::uint32_t crc = Crc32(http.body);
+    EXPECT_TRUE(cache.IsCached(url, 1, crc));
+    std::ofstream(cache.CachePath(url, 1), std::ios::binary | std::ios::trunc) << "garbage";
+    EXPECT_TRUE(cache.IsCached(url, 1)) << "without a checksum only presence is known";
+    EXPECT_FALSE(cache.IsCached(url, 1, crc));
+    EXPECT_FALSE(std::filesystem::exists(cache.CachePath(url, 1)));
     std::filesystem::remove_all(dir);
 }
 

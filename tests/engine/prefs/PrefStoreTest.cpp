@@ -109,6 +109,7 @@ TEST_F(PrefStoreTest, DamagedFilesAreSetAsideNeverOverwritten) {
         {"empty_file", ""},
         {"array", "[1,2,3]"},
         {"unknown_format", R"({"format":99,"values":{}})"},
+        {"format_not_a_number", R"({"format":"int","values":{}})"},
         {"values_not_an_object", R"({"format":1,"values":[]})"},
         {"binary", std::string("\x00\xff\xfe{", 4)},
     };
@@ -137,6 +138,7 @@ TEST_F(PrefStoreTest, DamagedEntriesAreSkippedAndTheRestIsKeptOnDisk) {
     const std::string original = R"({"format":1,"values":{
         "good":{"type":"int","value":4},
         "too_big":{"type":"int","value":4294967296},
+        "wraps_to_minus_one":{"type":"int","value":18446744073709551615},
         "wrong_kind":{"type":"int","value":"4"},
         "no_type":{"value":1},
         "float_out_of_range":{"type":"float","value":1e300},
