@@ -242,6 +242,25 @@ TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
     EXPECT_LT(types, play);
     EXPECT_LT(bundle, play);
     EXPECT_EQ(run.output.find("BattleBundle refused"), std::string::npos) << run.output;
+TEST_F(RoadToPlayTest, TheLordPanelFromTheHudRenamesTheLordThroughTheServer) {
+    const std::string shot = kBuild + "/tests/e2e/road/lord-rename.png";
+    std::filesystem::remove(shot);
+    // "renamer" plays a lord whose name carries the rename mark: the panel offers the rename.
+    const std::string script = WriteScript(
+        "lord-rename", "wait-state 17\n"
+                       "click MainUI/Container/UserBoard/Head\n"
+                       "expect-text LordInfo/Name Renamer\n"
+                       "click LordInfo/Rename\n"
+                       "type RenameView/Input New_Lord!\n"
+                       "expect-text RenameView/Input/Label NewLord\n"
+                       "click RenameView/Confirm\n"
+                       "expect-gone RenameView\n"
+                       "expect-text LordInfo/Name NewLord\n"
+                       "expect-gone LordInfo/Rename\n"
+                       "screenshot " + shot + "\n");
+    const ClientRun run = RunClient(peers, "--user renamer --script " + script + " --until-state 17", "renamer");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Roles().Find("renamer")->name, "NewLord");
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
