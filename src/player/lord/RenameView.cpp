@@ -75,7 +75,11 @@ void RenameView::SetData(int renameType) {
     type = renameType;
     SetLimitAndTip();
     start = Text(type == 0 ? kLordDefault : kGuildDefault);
-    if (input_) input_->value(start);
+    if (!input_) return;
+    // The input filters what it is given, the default too; the untouched default is
+    // what the input then holds, or confirming it would send it as a name.
+    input_->value(start);
+    start = input_->value();
 }
 
 void RenameView::ValidateText() {

@@ -18,12 +18,13 @@
 
 namespace Vek::Module::LordInfo::Testing {
 
-// `rows` is the JSON array of the constant rows.
-inline std::unique_ptr<Core::ConfigManager> ConstantConfig(const std::string& rows) {
+// A configuration of one table of the core rows; `rows` is its JSON array of rows.
+inline std::unique_ptr<Core::ConfigManager> TableConfig(const std::string& rowClass,
+                                                        const std::string& rows) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("vek_lord_const_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "const.json") << R"({"row": "Vek.Core.ConstVarsConfig", "rows": )" << rows << "}";
+    std::ofstream(folder / "const.json") << R"({"row": ")" << rowClass << R"(", "rows": )" << rows << "}";
     Tools::Content::ContentCompiler compiler(Core::DataConfigRowClasses());
     const Core::PB::Bytes bytes = compiler.CompileBundle({folder / "const.json"});
     std::filesystem::remove_all(folder);
@@ -32,6 +33,10 @@ inline std::unique_ptr<Core::ConfigManager> ConstantConfig(const std::string& ro
     config->assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
     config->Initialize();
     return config;
+}
+
+inline std::unique_ptr<Core::ConfigManager> ConstantConfig(const std::string& rows) {
+    return TableConfig("Vek.Core.ConstVarsConfig", rows);
 }
 
 class SceneClock {
