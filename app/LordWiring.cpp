@@ -7,6 +7,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "hud/MainUIService.h"
 #include "items/core/SubSysCurrency.h"
+#include "login/HarmonyCheck.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
@@ -69,7 +70,7 @@ void RegisterLordParts() {
 }
 
 void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PlatformManager* platform,
-              Core::TimeManager* time, Module::MainUI::MainUIService* hud) {
+              Core::TimeManager* time, Module::MainUI::MainUIService* hud, Core::AudioClipManager* sound) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     Module::UI::UiWiring* windows = &ui;
     auto lock = binder.GetOrBindSingle<Lord::LockSet::LockSetService>();
@@ -94,6 +95,9 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
     services.menuManager = ui.Menus();
     services.lockService = lock.get();
     services.systemSetPersist = &persist;
+    if (binder.HasBinding(Engine::TypeIdOf<Core::IHarmonyCheck>()))
+        services.harmony = binder.GetInstance<Core::IHarmonyCheck>().get();
+    services.audio = sound;
     Lord::LordServices::current = &services;
     Lord::ImperialDecreeManager::configManager = lock->configManager;
 

@@ -5,6 +5,7 @@
 // time, the game-variable word, log-out) and the lock request of every game start.
 
 namespace Vek::Core {
+class AudioClipManager;
 class ModuleContext;
 class PlatformManager;
 class TimeManager;
@@ -22,6 +23,6 @@ namespace Vek::App {
 void RegisterLordParts();
 
 void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PlatformManager* platform,
-              Core::TimeManager* time, Module::MainUI::MainUIService* hud);
+              Core::TimeManager* time, Module::MainUI::MainUIService* hud, Core::AudioClipManager* sound);
 
 } // namespace Vek::App

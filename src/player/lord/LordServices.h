@@ -5,6 +5,7 @@
 namespace Vek::Core {
 class AudioClipManager;
 class ConfigManager;
+class IHarmonyCheck;
 class IPreferences;
 class PacketManager;
 class PersistService;
@@ -38,6 +39,7 @@ struct LordServices {
     Core::PersistService* persist = nullptr;
     UI::MenuManager* menuManager = nullptr;
     LockSet::LockSetService* lockService = nullptr;
+    Core::IHarmonyCheck* harmony = nullptr;
     SystemSetPersist* systemSetPersist = nullptr;
 
     static LordServices* current;

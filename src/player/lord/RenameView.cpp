@@ -7,7 +7,6 @@
 #include "engine/ui/UILabel.h"
 #include "login/HarmonyCheck.h"
 #include "net/PacketManager.h"
-#include "player/lord/HarmonyWordList.h"
 #include "player/lord/LordServices.h"
 #include "proto/C_Player_Rename_0x2E.h"
 #include "proto/S_Player_Rename_0x2E.h"
@@ -43,7 +42,7 @@ std::string RenameView::Filter(std::string_view text, int limit) {
 
 void RenameView::Awake() {
     if (!packets && LordServices::current) packets = LordServices::current->packets;
-    if (!harmony) harmony = std::make_shared<HarmonyWordList>();
+    if (!harmony && LordServices::current) harmony = LordServices::current->harmony;
     Engine::GameObject* self = GetGameObject();
     if (Engine::GameObject* field = self->FindChild(kInputPath))
         input_ = field->GetComponent<Engine::UIInput>();
@@ -94,7 +93,15 @@ void RenameView::Confirm() {
         Sysmsg::SysmsgManager::Execute(kUnchangedMessage);
         return;
     }
-    if (harmony && harmony->HarmonyCheck(name)) {
+    if (!harmony) {
+        // The server checks names too; the client's filter only spares it the request.
+        static const bool told = [] {
+            Core::Debugger::LogWarning(
+                "RenameView: no word filter in the client; names go to the server unchecked");
+            return true;
+        }();
+        (void)told;
+    } else if (harmony->HarmonyCheck(name)) {
         Sysmsg::SysmsgManager::Execute(kListedWordMessage);
         return;
     }

@@ -43,7 +43,8 @@ public:
     std::string_view TypeName() const override { return "RenameView"; }
 
     Core::PacketManager* packets = nullptr;
-    std::shared_ptr<Core::IHarmonyCheck> harmony;
+    // The sensitive-word filter bound in the context.
+    Core::IHarmonyCheck* harmony = nullptr;
     int type = 0;
     int lengLimit = kGuildLimit;
     std::string start;

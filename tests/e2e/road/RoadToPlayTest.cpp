@@ -242,6 +242,8 @@ TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
     EXPECT_LT(types, play);
     EXPECT_LT(bundle, play);
     EXPECT_EQ(run.output.find("BattleBundle refused"), std::string::npos) << run.output;
+}
+
 TEST_F(RoadToPlayTest, TheLordPanelFromTheHudRenamesTheLordThroughTheServer) {
     const std::string shot = kBuild + "/tests/e2e/road/lord-rename.png";
     std::filesystem::remove(shot);

@@ -17,6 +17,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "login/HarmonyCheck.h"
 #include "player/account/UserData.h"
 #include "proto/C_Player_Rename_0x2E.h"
 #include "proto/S_Player_Rename_0x2E.h"
@@ -29,6 +30,12 @@
 
 namespace Vek::Module::LordInfo {
 namespace {
+
+// A filter that lists one word.
+class OneListedWord final : public Core::IHarmonyCheck {
+public:
+    bool HarmonyCheck(const std::string& text) override { return text.find("system") != std::string::npos; }
+};
 
 class LordWindowsTest : public ::testing::Test,
                         public Testing::SceneClock,
@@ -53,6 +60,7 @@ protected:
         services.packets = &pm;
         services.userData = &user;
         services.timeManager = &time;
+        services.harmony = &listed;
         LordServices::current = &services;
     }
     ~LordWindowsTest() override {
@@ -79,6 +87,7 @@ protected:
     }
 
     Core::TimeManager time;
+    OneListedWord listed;
     Core::UserData user;
     LordServices services;
     std::vector<int> sysmsgs;
