@@ -36,12 +36,12 @@ void LevelUpManager::Initialize() {
 void LevelUpManager::openLevelUpView(int oldLevel, int newLevel) {
     if (newLevel <= oldLevel) return;
     LordInfo::LordPorts& ports = LordInfo::LordPorts::Current();
-    ports.PauseScenarios();
+    ports.pauseScenarios();
     const auto table =
         configManager ? configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
     const int perLevel = Core::ConstVars(table.get()).GetIntValue(kStaminaPerLevelConst);
-    const int newPalace = ports.MainPalaceConfigLevel(newLevel);
-    const int oldPalace = ports.MainPalaceConfigLevel(oldLevel);
+    const int newPalace = ports.mainPalaceConfigLevel(newLevel);
+    const int oldPalace = ports.mainPalaceConfigLevel(oldLevel);
     const int stamina = userData ? static_cast<int>(userData->Account.stamina) : 0;
     const int raised = stamina + perLevel * (newLevel - oldLevel);
     Core::Debugger::Log("request levelup OpenMenuCache ------------------------------------------");
@@ -58,7 +58,7 @@ void LevelUpManager::openLevelUpView(int oldLevel, int newLevel) {
     if (!menus) {
         // Nothing will close a window that never opened: let the scenarios go on.
         Core::Debugger::LogError("LevelUpManager: no window manager, the level-up window stays closed");
-        ports.ResumeScenarios();
+        ports.resumeScenarios();
         return;
     }
     menus->OpenMenuCache(LevelUpView::kMenuId, std::move(onShown));

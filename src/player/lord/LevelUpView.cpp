@@ -98,7 +98,7 @@ void LevelUpView::resumeView() {
     for (int id : _timeIds) Core::CallUtil::Instance().ClearTimeOut(id);
     _timeIds.clear();
     for (LevelUpItem* row : list_) row->RestValue();
-    LordInfo::LordPorts::Current().ResumeScenarios();
+    LordInfo::LordPorts::Current().resumeScenarios();
 }
 
 void LevelUpView::OnClickClose() {

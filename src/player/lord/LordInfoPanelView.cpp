@@ -187,9 +187,9 @@ void LordInfoPanelView::updateLabel() {
     const bool showVip = !review && lord.vip >= 1;
     if (vipGroup_) vipGroup_->SetActive(showVip);
     SetText(vipLabel_, showVip ? std::to_string(lord.vip) : std::string());
-    SetText(powerLabel_, Utils::StringUtils::NumToString(ports.TotalPower()));
+    SetText(powerLabel_, Utils::StringUtils::NumToString(ports.totalPower()));
     SetText(levelLabel_, Text(kLevelText) + std::to_string(lord.level));
-    SetText(cityLimitLabel_, Text(kCityLimitText) + std::to_string(ports.MainPalaceConfigLevel(lord.level)) +
+    SetText(cityLimitLabel_, Text(kCityLimitText) + std::to_string(ports.mainPalaceConfigLevel(lord.level)) +
                                  Text(kLevelSuffix));
     if (ports.guildName) {
         const std::string guild = ports.guildName();
@@ -210,8 +210,8 @@ void LordInfoPanelView::updateLabel() {
         SetText(expLabel_, std::to_string(own->upExp()) + "/" + std::to_string(own->upExp()));
     }
     if (expBar_) expBar_->value(fill);
-    const std::int64_t missing = ports.MaxStamina() - lord.stamina;
-    fullTime = missing < 1 ? 0u : static_cast<std::uint32_t>(std::max(0, ports.StaminaFillTime()));
+    const std::int64_t missing = ports.maxStamina() - lord.stamina;
+    fullTime = missing < 1 ? 0u : static_cast<std::uint32_t>(std::max(0, ports.staminaFillTime()));
     TiliLabel();
 }
 
@@ -219,7 +219,7 @@ void LordInfoPanelView::TiliLabel() {
     if (!services || !services->userData) return;
     const auto& lord = services->userData->Account;
     std::string text = Colored(Text(kStaminaText) + std::to_string(lord.stamina) + "/" +
-                                   std::to_string(LordPorts::Current().MaxStamina()),
+                                   std::to_string(LordPorts::Current().maxStamina()),
                                kStaminaColor);
     if (fullTime > 0)
         text += " " + Colored(Utils::TimeToString::ToHHMMSS(fullTime), kCountdownColor) +
@@ -278,7 +278,7 @@ void LordInfoPanelView::exitButton() {
         if (services->menuManager) services->menuManager->OpenMenu(kSwitchAccountMenu);
         return;
     }
-    LordPorts::Current().Logout();
+    LordPorts::Current().logout();
 }
 
 void LordInfoPanelView::setButton() {

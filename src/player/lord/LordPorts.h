@@ -1,8 +1,9 @@
 #pragma once
-// What the lord's windows need from subsystems that are not in the client yet (the
-// home city, the scenarios, the heroes, the activity schedule, the guide's
-// game-variable word). Each port answers a neutral value until its subsystem sets
-// it, and says so once in the log the first time it is used.
+// What the lord's windows need from other subsystems (the home city, the scenarios,
+// the heroes, the activity schedule, the guide's game-variable word, the platform).
+// Each port answers a neutral default, saying so once, until the program wires it.
+
+#include "core/PortDefault.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,40 +21,32 @@ struct PushVO {
 
 struct LordPorts {
     // The home city: the main palace level allowed at a lord level, and the stamina cap.
-    std::function<int(int lordLevel)> mainPalaceConfigLevel;
-    std::function<std::int64_t()> maxStamina;
+    std::function<int(int lordLevel)> mainPalaceConfigLevel =
+        Core::DefaultPort<int(int)>("LordPorts.mainPalaceConfigLevel");
+    std::function<std::int64_t()> maxStamina = Core::DefaultPort<std::int64_t()>("LordPorts.maxStamina");
     // The currency sub-system: seconds until stamina is full (currency 11).
-    std::function<int()> staminaFillTime;
+    std::function<int()> staminaFillTime = Core::DefaultPort<int()>("LordPorts.staminaFillTime");
     // The scenario manager's Pause and Resume.
-    std::function<void()> pauseScenarios;
-    std::function<void()> resumeScenarios;
+    std::function<void()> pauseScenarios = Core::DefaultPort<void()>("LordPorts.pauseScenarios");
+    std::function<void()> resumeScenarios = Core::DefaultPort<void()>("LordPorts.resumeScenarios");
     // The heroes: total battle points of the fighting heroes.
-    std::function<std::int64_t()> totalPower;
-    // The guild: the own guild's name, empty for none; unset while there is no guild model.
+    std::function<std::int64_t()> totalPower = Core::DefaultPort<std::int64_t()>("LordPorts.totalPower");
+    // The guild: the own guild's name, empty for none. Unset while there is no guild
+    // model, and the panel then shows no guild line at all.
     std::function<std::string()> guildName;
     // The activity schedule's push entries and its re-registration after a change.
-    std::function<std::vector<PushVO>()> pushList;
-    std::function<void()> pushChanged;
+    std::function<std::vector<PushVO>()> pushList =
+        Core::DefaultPort<std::vector<PushVO>()>("LordPorts.pushList");
+    std::function<void()> pushChanged = Core::DefaultPort<void()>("LordPorts.pushChanged");
     // The guide's game-variable word and its store (stores only a changed word).
-    std::function<std::uint32_t()> gameVar;
-    std::function<void(std::uint32_t word)> resetGameVar;
+    std::function<std::uint32_t()> gameVar = Core::DefaultPort<std::uint32_t()>("LordPorts.gameVar");
+    std::function<void(std::uint32_t word)> resetGameVar =
+        Core::DefaultPort<void(std::uint32_t)>("LordPorts.resetGameVar");
     // The platform: log out (from the platform too).
-    std::function<void()> logout;
+    std::function<void()> logout = Core::DefaultPort<void()>("LordPorts.logout");
 
-    // The ports with their neutral answers; the program replaces those it can.
+    // The ports the windows use; the program replaces those whose subsystems it has.
     static LordPorts& Current();
-
-    int MainPalaceConfigLevel(int lordLevel);
-    std::int64_t MaxStamina();
-    int StaminaFillTime();
-    void PauseScenarios();
-    void ResumeScenarios();
-    std::int64_t TotalPower();
-    std::vector<PushVO> PushList();
-    void PushChanged();
-    std::uint32_t GameVar();
-    void ResetGameVar(std::uint32_t word);
-    void Logout();
 };
 
 } // namespace Vek::Module::LordInfo

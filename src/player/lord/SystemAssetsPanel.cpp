@@ -18,13 +18,13 @@ void SystemAssetsPanel::Awake() {
 
 void SystemAssetsPanel::Init() {
     MView::Init();
-    gameVar = LordPorts::Current().GameVar();
+    gameVar = LordPorts::Current().gameVar();
     items_ = GetGameObject()->GetComponentsInChildren<SystemAssetsSetItem>(true);
     for (SystemAssetsSetItem* item : items_) item->Bind(*this);
 }
 
 void SystemAssetsPanel::toHide() {
-    if (IsHadInited()) LordPorts::Current().ResetGameVar(gameVar);
+    if (IsHadInited()) LordPorts::Current().resetGameVar(gameVar);
 }
 
 void SystemAssetsSetItem::Bind(SystemAssetsPanel& owner) {

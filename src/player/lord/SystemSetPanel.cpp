@@ -72,7 +72,7 @@ void SystemSetPanel::initData() {
     SetShown(Child("Extra1"), false);
     SetShown(Child("Extra2"), false);
     destroyItem();
-    const std::vector<PushVO> entries = LordPorts::Current().PushList();
+    const std::vector<PushVO> entries = LordPorts::Current().pushList();
     for (int i = 0; i < static_cast<int>(entries.size()); ++i)
         addItem(entries[static_cast<std::size_t>(i)], i);
 }
@@ -101,7 +101,7 @@ void SystemSetPanel::setVoice() {
     setVoiceBtn(audio->soundMute());
 }
 
-void SystemSetPanel::OnLogOut() { LordPorts::Current().Logout(); }
+void SystemSetPanel::OnLogOut() { LordPorts::Current().logout(); }
 
 void SystemSetPanel::OnAchievement() {
     Core::PlatformManager* platform = services ? services->platform : nullptr;
@@ -151,7 +151,7 @@ void SystemSetItem::BtnClick() {
         (*persist->persist)[entry.activityId] = state;
         persist->Save();
     }
-    LordPorts::Current().PushChanged();
+    LordPorts::Current().pushChanged();
 }
 
 } // namespace Vek::Module::LordInfo

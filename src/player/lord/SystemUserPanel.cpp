@@ -41,7 +41,7 @@ void SystemUserPanel::onclickOpenAgreement() {
     if (services->menuManager) services->menuManager->OpenMenu(kAgreementMenu);
 }
 
-void SystemUserPanel::OnLogOut() { LordPorts::Current().Logout(); }
+void SystemUserPanel::OnLogOut() { LordPorts::Current().logout(); }
 
 void SystemUserPanel::OnLink() {
     // A headless client has no browser; the address is what a device would open.

@@ -84,6 +84,12 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"AppPorts.isNewUser", "26 guide"},
     {"AppPorts.loadAccountLocalData", "24 mail, 18 guild war, 20 horse racing"},
     {"AppPorts.refreshHorseData", "16 horses"},
+    {"LordPorts.mainPalaceConfigLevel", "9 home city"},
+    {"LordPorts.pauseScenarios", "26 scenarios"},
+    {"LordPorts.resumeScenarios", "26 scenarios"},
+    {"LordPorts.pushList", "22 activity schedule"},
+    {"LordPorts.pushChanged", "22 activity schedule"},
+    {"LordPorts.totalPower", "13 heroes"},
 };
 
 // The ports the client reports on their default once it reached its goal state.
