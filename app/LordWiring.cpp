@@ -12,6 +12,7 @@
 #include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "player/city/ImperialCityService.h"
 #include "player/lord/ImperialDecreeManager.h"
 #include "player/lord/LevelUpManager.h"
 #include "player/lord/LockSetService.h"
@@ -102,7 +103,15 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
     Lord::ImperialDecreeManager::configManager = lock->configManager;
 
     Lord::LordPorts& ports = Lord::LordPorts::Current();
-    if (hud) ports.maxStamina = [hud] { return static_cast<std::int64_t>(hud->StaminaMax()); };
+    // The home city answers once its service is up; it is found through its instance.
+    using City = Module::ImperialCity::ImperialCityService;
+    ports.mainPalaceConfigLevel = [](int level) {
+        return City::instance ? City::instance->GetMainPalaceConfigLevel(level) : 0;
+    };
+    ports.maxStamina = [hud]() -> std::int64_t {
+        if (City::instance) return City::instance->MaxStamina();
+        return hud ? static_cast<std::int64_t>(hud->StaminaMax()) : 0;
+    };
     if (auto currency = binder.GetInstance<Module::Inventory::SubSysCurrency>()) {
         const std::weak_ptr<Module::Inventory::SubSysCurrency> weak = currency;
         ports.staminaFillTime = [weak] {

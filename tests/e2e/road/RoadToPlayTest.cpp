@@ -84,7 +84,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"AppPorts.isNewUser", "26 guide"},
     {"AppPorts.loadAccountLocalData", "24 mail, 18 guild war, 20 horse racing"},
     {"AppPorts.refreshHorseData", "16 horses"},
-    {"LordPorts.mainPalaceConfigLevel", "9 home city"},
     {"LordPorts.pauseScenarios", "26 scenarios"},
     {"LordPorts.resumeScenarios", "26 scenarios"},
     {"LordPorts.pushList", "22 activity schedule"},
