@@ -2,6 +2,7 @@
 
 #include "ChatLoginRelay.h"
 #include "ItemWiring.h"
+#include "LordWiring.h"
 
 #include "activities/events/EventsInjectables.h"
 #include "battle/core/data/BundleProvider.h"
@@ -24,6 +25,7 @@
 #include "startup/StartupInjectables.h"
 #include "startup/StartupPlug.h"
 #include "items/core/ItemInjectables.h"
+#include "player/lord/LordInjectables.h"
 #include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
@@ -131,6 +133,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Inventory::RegisterItemInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
+        &Module::LordInfo::RegisterLordInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -150,6 +153,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
+    RegisterLordParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -238,6 +242,8 @@ void ServiceWiring::PlugContextServices() {
                                                    .binder = &context.injectionBinder(),
                                                    .menus = menus,
                                                    .assets = inputs_.assets});
+    PlugLord(context, *ui_->wiring, inputs_.platform, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr,
+             inputs_.sound);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

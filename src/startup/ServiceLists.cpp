@@ -98,7 +98,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Horse.HorseLineageModel",
     "Vek.Module.Battle.BattlePreviewManager",
     "Vek.Module.Activity.AnswerManager",
-    "Vek.Module.Player.LockSetService",
+    "Vek.Module.LordInfo.LockSet.LockSetService",
     "Vek.Module.Item.AccessoryModel",
     "Vek.Module.Item.AssembleModel",
 };
@@ -142,7 +142,7 @@ constexpr std::string_view kAutogenInitializeOrder[] = {
     "Vek.Module.Seal.LegendEqConfigManager",
     "Vek.Module.Seal.LegendEqService",
     "Vek.Core.LoginService",
-    "Vek.Module.Player.LockSetService",
+    "Vek.Module.LordInfo.LockSet.LockSetService",
     "Vek.Module.UI.MainUIService",
     "Vek.Module.Hero.MasterSkillService",
     "Vek.Module.NationWar.NanbanManager",

@@ -84,6 +84,11 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"AppPorts.isNewUser", "26 guide"},
     {"AppPorts.loadAccountLocalData", "24 mail, 18 guild war, 20 horse racing"},
     {"AppPorts.refreshHorseData", "16 horses"},
+    {"LordPorts.pauseScenarios", "26 scenarios"},
+    {"LordPorts.resumeScenarios", "26 scenarios"},
+    {"LordPorts.pushList", "22 activity schedule"},
+    {"LordPorts.pushChanged", "22 activity schedule"},
+    {"LordPorts.totalPower", "13 heroes"},
 };
 
 // The ports the client reports on their default once it reached its goal state.
@@ -242,6 +247,27 @@ TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
     EXPECT_LT(types, play);
     EXPECT_LT(bundle, play);
     EXPECT_EQ(run.output.find("BattleBundle refused"), std::string::npos) << run.output;
+}
+
+TEST_F(RoadToPlayTest, TheLordPanelFromTheHudRenamesTheLordThroughTheServer) {
+    const std::string shot = kBuild + "/tests/e2e/road/lord-rename.png";
+    std::filesystem::remove(shot);
+    // "renamer" plays a lord whose name carries the rename mark: the panel offers the rename.
+    const std::string script = WriteScript(
+        "lord-rename", "wait-state 17\n"
+                       "click MainUI/Container/UserBoard/Head\n"
+                       "expect-text LordInfo/Name Renamer\n"
+                       "click LordInfo/Rename\n"
+                       "type RenameView/Input New_Lord!\n"
+                       "expect-text RenameView/Input/Label NewLord\n"
+                       "click RenameView/Confirm\n"
+                       "expect-gone RenameView\n"
+                       "expect-text LordInfo/Name NewLord\n"
+                       "expect-gone LordInfo/Rename\n"
+                       "screenshot " + shot + "\n");
+    const ClientRun run = RunClient(peers, "--user renamer --script " + script + " --until-state 17", "renamer");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Roles().Find("renamer")->name, "NewLord");
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 

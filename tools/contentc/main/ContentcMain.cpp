@@ -21,6 +21,7 @@
 #include "data/config/DataConfigRows.h"
 #include "lua/LuaFileSources.h"
 #include "items/core/ItemTables.h"
+#include "player/lord/ImperialDecreeManager.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
 #include "proto/PropConfigLoader.h"
@@ -83,7 +84,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Inventory::ItemTableRowClasses(),
                           Module::Chat::SocialConfigRowClasses(),
                           Module::Battle::BattleTableRowClasses(),
-                          Module::ImperialCity::CityTableRowClasses()})
+                          Module::ImperialCity::CityTableRowClasses(),
+                          Module::LordInfo::LordTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -22,6 +22,7 @@ bool AcceptableName(const std::string& name) {
 RoleBook::RoleBook() {
     roles_["dev"] = Role{10001, "Dev", 0, 12, 500, 20000};
     roles_[kDemoUser] = Role{10002, "DemoLord", 0, 30, 1288, 64000};
+    roles_[kRenameUser] = Role{10003, "Renamer%", 1, 17, 300, 9000};
 }
 
 std::optional<Role> RoleBook::Find(const std::string& userId) const {
@@ -44,6 +45,15 @@ std::uint32_t RoleBook::Register(const std::string& userId, const std::string& n
 void RoleBook::Put(const std::string& userId, Role role) {
     std::lock_guard lock(mutex_);
     roles_[userId] = std::move(role);
+}
+
+bool RoleBook::NameTaken(const std::string& name, const std::string& userId) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(roles_.begin(), roles_.end(), [&](const auto& entry) {
+        const std::string& held = entry.second.name;
+        const bool same = held == name || (held.size() > 1 && held.back() == '%' && held.substr(0, held.size() - 1) == name);
+        return entry.first != userId && same;
+    });
 }
 
 void RoleBook::Remove(const std::string& userId) {

@@ -25,6 +25,8 @@ class RoleBook {
 public:
     static constexpr const char* kDemoUser = "demo";
     static constexpr const char* kNewUser = "newbie";
+    // A lord whose name carries the server's rename mark: the client offers a rename.
+    static constexpr const char* kRenameUser = "renamer";
     // Registration results the client tells apart: a name someone else holds (400)
     // and a name the server does not accept (1).
     static constexpr std::uint32_t kNameTaken = 400;
@@ -39,6 +41,8 @@ public:
     // who already has a lord keeps it and is answered kNameTaken.
     std::uint32_t Register(const std::string& userId, const std::string& name, std::uint32_t sex);
     void Put(const std::string& userId, Role role);
+    // Whether a lord other than `userId`'s is called `name` (the rename mark ignored).
+    bool NameTaken(const std::string& name, const std::string& userId) const;
     void Remove(const std::string& userId);
 
 private:

@@ -3,6 +3,7 @@
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/HomeCity.h"
+#include "tools/devserver/game/LordDesk.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
@@ -63,6 +64,7 @@ struct GameServer::Logins {
     mutable std::mutex mutex;
     RoleBook roles;
     ItemBook items;
+    LordDesk lord;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -344,6 +346,22 @@ GameServer::GameServer()
     });
     // Error reports are only recorded (Received, Count).
     SetHandler(0x560, [](const ClientFrame&) { return std::vector<Reply>{}; });
+    SetHandler(0x48, [logins](const ClientFrame& frame) { return logins->lord.LockInfo(logins->UserOn(frame.connection)); });
+    SetHandler(0x49, [logins](const ClientFrame& frame) {
+        return logins->lord.SetPassword(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x4A, [logins](const ClientFrame& frame) {
+        return logins->lord.Toggle(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x4B, [logins](const ClientFrame& frame) {
+        return logins->lord.ForceRemove(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x4D, [logins](const ClientFrame& frame) {
+        return logins->lord.Unlock(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x2E, [logins](const ClientFrame& frame) {
+        return logins->lord.Rename(logins->UserOn(frame.connection), frame.body, logins->roles);
+    });
     SetHandler(0x29, [this](const ClientFrame&) {
         PB::S_Player_DailyUpdate_0x29 update;
         update.dailyTime = Now();

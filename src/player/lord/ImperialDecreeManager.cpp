@@ -1,0 +1,54 @@
+#include "player/lord/ImperialDecreeManager.h"
+
+#include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "engine/scene/Vector.h"
+#include "proto/MessageDescriptor.h"
+#include "ui/framework/MenuManager.h"
+
+#include <any>
+
+namespace Vek::Module::LordInfo {
+
+DecreeList ImperialDecreeManager::Decrees(int feature, int step, int faction) {
+    DecreeList list;
+    auto table =
+        configManager ? configManager->GetConfig<std::int32_t, Core::PB::ImperialDecreeConfig>() : nullptr;
+    if (!table) {
+        Core::Debugger::LogWarning("ImperialDecreeManager: no decree table; the window opens empty");
+        return list;
+    }
+    for (const Core::PB::ImperialDecreeConfig& row : table->Values())
+        if (row.moduleId() == feature && row.step() == step &&
+            (row.faction() == -1 || row.faction() == faction))
+            list.push_back(std::make_shared<ImperialDecreeVO>(row));
+    return list;
+}
+
+void ImperialDecreeManager::OpenImperialDecree(int feature, int step, int faction) {
+    UI::MenuManager* menus = menuManager ? menuManager : UI::MenuManager::instance;
+    if (!menus) {
+        Core::Debugger::LogError("ImperialDecreeManager: no window manager; the decree window stays closed");
+        return;
+    }
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->push_back(Decrees(feature, step, faction));
+    parameters->push_back(Engine::Vector3{0.f, 0.f, 0.f});
+    parameters->push_back(step);
+    menus->OpenMenu(kDecreeMenu, parameters);
+}
+
+void RegisterLordTables(Core::ConfigManager& manager) { manager.Register<Core::PB::ImperialDecreeConfig>(); }
+
+std::span<const Core::RowClassInfo> LordTableRowClasses() {
+    using Row = Core::ConfigRow<Core::PB::ImperialDecreeConfig>;
+    static const Core::RowClassInfo kClasses[] = {
+        {Row::fullName, Row::path.assetName, &Core::PB::ImperialDecreeConfig::kDescriptor,
+         [](const Core::PB::Message& row) {
+             return std::to_string(Row::KeyOf(static_cast<const Core::PB::ImperialDecreeConfig&>(row)));
+         }},
+    };
+    return kClasses;
+}
+
+} // namespace Vek::Module::LordInfo

@@ -1,0 +1,70 @@
+#pragma once
+// Imperial decrees: the announcements of one feature step, for every faction or for
+// one, taken from the "imperial_decree" table and shown in the decree window (menu
+// 176, a window of the nation war). The scripts call it with feature, step, faction.
+
+#include "data/config/ConfigRow.h"
+#include "proto/ImperialDecreeConfig.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+VEK_CONFIG_ROW(ImperialDecreeConfig, "Vek.Module.LordInfo", "imperial_decree", std::int32_t, row.id());
+
+namespace Vek::Core {
+class ConfigManager;
+struct RowClassInfo;
+} // namespace Vek::Core
+namespace Vek::Module::UI {
+class MenuManager;
+}
+
+namespace Vek::Module::LordInfo {
+
+// What the decree window reads of an entry.
+class INationWarIDQuest {
+public:
+    virtual ~INationWarIDQuest() = default;
+    virtual std::string name() const = 0;
+    virtual std::string describes() const = 0;
+    virtual std::string iconAssets() const = 0;
+};
+
+class ImperialDecreeVO final : public INationWarIDQuest {
+public:
+    // Copies the texts: the window may outlive a reload of the table.
+    static constexpr const char* kDefaultIcon = "Quest_Icon_1";
+    explicit ImperialDecreeVO(const Core::PB::ImperialDecreeConfig& row)
+        : name_(row.name()),
+          dec_(row.dec()),
+          icon_(row.iconAssetsSpecified() ? row.iconAssets() : kDefaultIcon) {}
+    std::string name() const override { return name_; }
+    std::string describes() const override { return dec_; }
+    std::string iconAssets() const override { return icon_; }
+
+private:
+    std::string name_, dec_, icon_;
+};
+
+using DecreeList = std::vector<std::shared_ptr<INationWarIDQuest>>;
+
+class ImperialDecreeManager {
+public:
+    static constexpr int kDecreeMenu = 176;
+
+    // Set by the wiring; tests set their own.
+    static inline Core::ConfigManager* configManager = nullptr;
+    static inline UI::MenuManager* menuManager = nullptr;
+
+    // The rows of the feature step that the faction sees, in table order.
+    static DecreeList Decrees(int feature, int step, int faction);
+    static void OpenImperialDecree(int feature, int step, int faction);
+};
+
+void RegisterLordTables(Core::ConfigManager& manager);
+std::span<const Core::RowClassInfo> LordTableRowClasses();
+
+} // namespace Vek::Module::LordInfo

@@ -1,0 +1,108 @@
+#include "player/lord/LevelUpView.h"
+
+#include "core/CallUtil.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "player/account/UserData.h"
+#include "player/lord/LevelUpItem.h"
+#include "player/lord/LordPorts.h"
+
+namespace Vek::Module::LevelUp {
+
+LevelUpView::LevelUpView() = default;
+LevelUpView::LevelUpView(const LevelUpView& other) : CloneableComponent(other), userData(other.userData) {}
+LevelUpView::~LevelUpView() = default;
+
+void LevelUpView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (Engine::GameObject* image = self->FindChild("MainImage"))
+        mainImage_ = image->GetComponent<Engine::UILabel>();
+    grid_ = self->FindChild("Grid");
+    texture_ = self->FindChild("Texture");
+    button_ = self->FindChild("Button");
+    if (grid_)
+        for (Engine::GameObject* child : grid_->Children())
+            if (auto* row = child->GetComponent<LevelUpItem>()) {
+                row->Bind();
+                list_.push_back(row);
+            }
+    if (button_)
+        Engine::UIEventListener::Get(button_)->onClick = {[this](Engine::GameObject*) { OnClickClose(); },
+                                                          this, "OnClickClose"};
+    OnShow.Add([this] {
+        if (firstShown_) return;
+        firstShown_ = true;
+        const bool female = userData && userData->Account.sex != 0;
+        portrait_ = female ? kFemalePortrait : kMalePortrait;
+        if (mainImage_) mainImage_->text(portrait_);
+        OnDeferHide.Add([this] { resumeView(); });
+    });
+    Window::Awake();
+}
+
+bool LevelUpView::BannerShown() const { return texture_ && texture_->ActiveSelf(); }
+
+void LevelUpView::EnableButton(bool enabled) {
+    buttonEnabled_ = enabled;
+    if (!button_) return;
+    if (auto* widget = button_->GetComponent<Engine::UIWidget>())
+        widget->alpha(enabled ? 1.f : kButtonDimmed);
+}
+
+void LevelUpView::RestValue(int oldLevel, int newLevel, int oldStamina, int newStamina, int oldPalace,
+                            int newPalace) {
+    if (texture_) texture_->SetActive(false);
+    EnableButton(false);
+    for (LevelUpItem* row : list_) row->GetGameObject()->SetActive(false);
+    auto& calls = Core::CallUtil::Instance();
+    Engine::Ref<LevelUpView> self(this);
+    _timeIds.push_back(calls.SetTimeOut(
+        [self] {
+            if (LevelUpView* view = self.Get(); view && view->texture_) view->texture_->SetActive(true);
+        },
+        kBannerDelay));
+    _timeIds.push_back(calls.SetTimeOut(
+        [self, oldLevel, newLevel, oldStamina, newStamina, oldPalace, newPalace] {
+            if (LevelUpView* view = self.Get())
+                view->ShowRows(oldLevel, newLevel, oldStamina, newStamina, oldPalace, newPalace);
+        },
+        kRowsDelay));
+    const float buttonAt = static_cast<float>(list_.size()) * kRowGap - kButtonLead;
+    _timeIds.push_back(calls.SetTimeOut(
+        [self] {
+            if (LevelUpView* view = self.Get()) view->EnableButton(true);
+        },
+        buttonAt));
+}
+
+void LevelUpView::ShowRows(int oldLevel, int newLevel, int oldStamina, int newStamina, int oldPalace,
+                           int newPalace) {
+    // A row keeps its slot in the timing even when it shows nothing (an unchanged palace).
+    int index = 0;
+    for (LevelUpItem* row : list_) {
+        const float start = static_cast<float>(index) * kRowGap;
+        if (row->id == 0) row->SetValue(oldLevel, newLevel, start, _timeIds);
+        if (row->id == 1) row->SetValue(oldStamina, newStamina, start, _timeIds);
+        if (row->id == 2 && newPalace != -1) row->SetValue(oldPalace, newPalace, start, _timeIds);
+        ++index;
+    }
+    if (grid_)
+        if (auto* grid = grid_->GetComponent<Engine::UIGrid>()) grid->Reposition();
+}
+
+void LevelUpView::resumeView() {
+    Core::Debugger::Log("resumeView  resume scenarios");
+    for (int id : _timeIds) Core::CallUtil::Instance().ClearTimeOut(id);
+    _timeIds.clear();
+    for (LevelUpItem* row : list_) row->RestValue();
+    LordInfo::LordPorts::Current().resumeScenarios();
+}
+
+void LevelUpView::OnClickClose() {
+    if (buttonEnabled_) Hide();
+}
+
+} // namespace Vek::Module::LevelUp

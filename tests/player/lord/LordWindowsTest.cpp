@@ -1,0 +1,338 @@
+// The lord's windows on small hand-made objects: the rename filter and its refusals,
+// the lock page's entry checks, the settings' push rows and display bits, the lord
+// panel's experience bar, layout and stamina countdown, and the decree rows.
+
+#include "player/lord/ImperialDecreeManager.h"
+#include "player/lord/LockSetView.h"
+#include "player/lord/LordInfoPanelView.h"
+#include "player/lord/LordPorts.h"
+#include "player/lord/LordServices.h"
+#include "player/lord/RenameView.h"
+#include "player/lord/SystemAssetsPanel.h"
+#include "player/lord/SystemSetPanel.h"
+
+#include "core/TimeManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "login/HarmonyCheck.h"
+#include "player/account/UserData.h"
+#include "proto/C_Player_Rename_0x2E.h"
+#include "proto/S_Player_Rename_0x2E.h"
+#include "tests/login/LoginTestKit.h"
+#include "tests/player/lord/LordTestKit.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/Localized.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::LordInfo {
+namespace {
+
+// A filter that lists one word.
+class OneListedWord final : public Core::IHarmonyCheck {
+public:
+    bool HarmonyCheck(const std::string& text) override { return text.find("system") != std::string::npos; }
+};
+
+class LordWindowsTest : public ::testing::Test,
+                        public Testing::SceneClock,
+                        public Core::Testing::PacketsFixture {
+protected:
+    LordWindowsTest() {
+        std::string text;
+        for (auto [key, value] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"795", "Lord name"},
+                                                                        {"796", "New name"},
+                                                                        {"799", "Refused"},
+                                                                        {"800", "Taken"},
+                                                                        {"309", "Lv "},
+                                                                        {"313", "Stamina "},
+                                                                        {"314", " until full"},
+                                                                        {"311", "Guild: "},
+                                                                        {"312", "none"}})
+            text += std::string(key) + ";" + value + "\n";
+        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, text);
+        sysmsgListener_ = Sysmsg::SysmsgManager::Signal().AddListener(
+            [this](int id, Core::SysmsgArgs, Core::SysmsgOk, Core::SysmsgClose) { sysmsgs.push_back(id); });
+        services.packets = &pm;
+        services.userData = &user;
+        services.timeManager = &time;
+        services.harmony = &listed;
+        LordServices::current = &services;
+    }
+    ~LordWindowsTest() override {
+        // The ports go first (they hold the test's locals), then the windows, which
+        // still hold the clock and the user record.
+        LordPorts::Current() = LordPorts{};
+        scene.reset();
+        Sysmsg::SysmsgManager::Signal().RemoveListener(sysmsgListener_);
+        LordServices::current = nullptr;
+    }
+
+    static Engine::UILabel* AddLabel(const char* name, Engine::GameObject* parent) {
+        return Engine::GameObject::Create(name, parent)->AddComponent<Engine::UILabel>();
+    }
+
+    RenameView* MakeRename() {
+        Engine::GameObject* window = Engine::GameObject::Create("RenameView");
+        Engine::GameObject* field = Engine::GameObject::Create("Input", window);
+        field->AddComponent<Engine::UIInput>();
+        AddLabel("Tip", window);
+        auto* view = window->AddComponent<RenameView>();
+        view->SetData(0);
+        return view;
+    }
+
+    Core::TimeManager time;
+    OneListedWord listed;
+    Core::UserData user;
+    LordServices services;
+    std::vector<int> sysmsgs;
+    Engine::ListenerId sysmsgListener_ = 0;
+};
+
+TEST_F(LordWindowsTest, TheRenameInputKeepsLettersAndDigitsWithinTheLordsWidth) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case c :
+         {Case{"ab_c d!", "abcd"}, Case{"abcdefghij", "abcdefghij"}, Case{"abcdefghijk", "abcdefghij"},
+          Case{"\u738b\u738b\u738b\u738b\u738b", "\u738b\u738b\u738b\u738b\u738b"},
+          Case{"\u738b\u738b\u738b\u738b\u738b\u738b", "\u738b\u738b\u738b\u738b\u738b"},
+          Case{"a\u738b\u738b\u738b\u738b\u738b", "a\u738b\u738b\u738b\u738b"}}) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(RenameView::Filter(c.typed, RenameView::kLordLimit), c.kept);
+    }
+    RenameView* view = MakeRename();
+    view->Input()->value("ab_c d!");
+    EXPECT_EQ(view->Input()->value(), "abcd") << "the input filters as the player types";
+    EXPECT_EQ(view->Tip()->text(), "Lord name");
+}
+
+TEST_F(LordWindowsTest, TheUntouchedDefaultOrAnEmptyNameIsRefusedAndNothingIsSent) {
+    RenameView* view = MakeRename();
+    EXPECT_EQ(view->Input()->value(), "Newname") << "the default passes the filter like typed text";
+    view->Confirm();
+    view->Input()->value("");
+    view->Confirm();
+    view->Input()->value("systemlord");
+    view->Confirm();
+    EXPECT_EQ(sysmsgs, (std::vector<int>{RenameView::kUnchangedMessage, RenameView::kUnchangedMessage,
+                                         RenameView::kListedWordMessage}));
+    EXPECT_TRUE(Sent<Core::PB::C_Player_Rename_0x2E>().empty());
+}
+
+TEST_F(LordWindowsTest, TheServersAnswerShowsInTheTipAndResultZeroChangesNothing) {
+    RenameView* view = MakeRename();
+    view->Input()->value("Newlord");
+    view->Confirm();
+    const auto sent = Sent<Core::PB::C_Player_Rename_0x2E>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->name, "Newlord");
+    EXPECT_EQ(sent[0]->type, 0u);
+    AckAll();
+    Deliver(Core::PB::S_Player_Rename_0x2E{});
+    EXPECT_EQ(view->Tip()->text(), "Lord name");
+    Core::PB::S_Player_Rename_0x2E taken;
+    taken.result = 3;
+    Deliver(std::move(taken));
+    EXPECT_EQ(view->Tip()->text(), "Lord name") << "the handler went with the first answer";
+    view->Confirm();
+    AckAll();
+    Core::PB::S_Player_Rename_0x2E refused;
+    refused.result = 2;
+    Deliver(std::move(refused));
+    EXPECT_EQ(view->Tip()->text(), "Refused");
+}
+
+TEST_F(LordWindowsTest, PasswordEntriesThatDifferOrAreShortAreCaughtBeforeSending) {
+    using LockSet::LockSetView;
+    struct Case {
+        const char* first;
+        const char* second;
+        int message;
+    };
+    for (const Case c :
+         {Case{"abc", "abc", LockSetView::kTooShortMessage},
+          Case{"abcd", "abce", LockSetView::kDifferMessage}, Case{"abc", "abd", LockSetView::kDifferMessage},
+          Case{"abcd", "abcd", 0}, Case{"\u738b\u738b\u738b\u738b", "\u738b\u738b\u738b\u738b", 0}}) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        EXPECT_EQ(LockSetView::CheckEntries(c.first, c.second, c.first), c.message);
+    }
+}
+
+TEST_F(LordWindowsTest, FivePushRowsAreLaidOutInTwoColumns) {
+    LordPorts::Current().pushList = [] { return std::vector<PushVO>(5, PushVO{}); };
+    Engine::GameObject* tab = Engine::GameObject::Create("Settings");
+    Engine::GameObject* rowTemplate = Engine::GameObject::Create("ItemTemplate", tab);
+    AddLabel("Title", rowTemplate);
+    Engine::GameObject::Create("Items", tab);
+    auto* panel = tab->AddComponent<SystemSetPanel>();
+    panel->initData();
+    ASSERT_EQ(panel->Items().size(), 5u);
+    const float expected[5][2] = {{0, 0}, {212, 0}, {0, -79}, {212, -79}, {0, -158}};
+    for (int i = 0; i < 5; ++i) {
+        const Engine::Vector3 at =
+            panel->Items()[static_cast<std::size_t>(i)]->GetGameObject()->LocalPosition();
+        EXPECT_EQ(at.x, expected[i][0]) << i;
+        EXPECT_EQ(at.y, expected[i][1]) << i;
+    }
+    panel->initData();
+    EXPECT_EQ(panel->Items().size(), 5u) << "rebuilt, not added to";
+}
+
+TEST_F(LordWindowsTest, SwitchingTheSoldiersOffSetsBitTwoAndOnlyAChangedWordIsStored) {
+    std::uint32_t word = 0;
+    std::vector<std::uint32_t> stored;
+    LordPorts::Current().gameVar = [&] { return word; };
+    LordPorts::Current().resetGameVar = [&](std::uint32_t value) {
+        if (value == word) return;
+        word = value;
+        stored.push_back(value);
+    };
+    Engine::GameObject* tab = Engine::GameObject::Create("Display");
+    for (const char* name : {"Bit1", "Bit2", "Bit8"}) {
+        Engine::GameObject* row = Engine::GameObject::Create(name, tab);
+        row->AddComponent<SystemAssetsSetItem>();
+    }
+    auto* panel = tab->AddComponent<SystemAssetsPanel>();
+    panel->Init();
+    ASSERT_EQ(panel->Items().size(), 3u);
+    EXPECT_TRUE(panel->Items()[1]->state) << "a clear bit is an active switch";
+    panel->Items()[1]->BtnClick();
+    EXPECT_EQ(panel->gameVar, 2u);
+    panel->toHide();
+    panel->toHide();
+    EXPECT_EQ(stored, std::vector<std::uint32_t>{2u});
+    panel->Items()[2]->BtnClick();
+    EXPECT_EQ(panel->gameVar, 10u);
+}
+
+class LordPanelTest : public LordWindowsTest {
+protected:
+    LordPanelTest() {
+        config = Testing::ConstantConfig("[]");
+        services.configManager = config.get();
+        user.Account.name = "Lord";
+        user.Account.level = 5;
+        user.Account.stamina = 150;
+        LordPorts::Current().maxStamina = [this] { return maxStamina; };
+        LordPorts::Current().staminaFillTime = [this] { return fillTime; };
+        Engine::GameObject* window = Engine::GameObject::Create("LordInfo");
+        AddLabel("Name", window);
+        AddLabel("Stamina", window);
+        AddLabel("Exp", window);
+        Engine::GameObject::Create("ExpBar", window);
+        Engine::GameObject::Create("Vip", window);
+        Engine::GameObject::Create("Power", window);
+        view = window->AddComponent<LordInfoPanelView>();
+        view->services = &services;
+    }
+
+    std::unique_ptr<Core::ConfigManager> config;
+    LordInfoPanelView* view = nullptr;
+    std::int64_t maxStamina = 150;
+    int fillTime = 0;
+};
+
+TEST_F(LordPanelTest, WithoutAnExperienceValueTheBarIsFullAndVipZeroMovesThePowerGroupToItsFloor) {
+    view->InitList();
+    EXPECT_EQ(view->ExpBar()->value(), 1.f);
+    EXPECT_FALSE(view->VipGroup()->ActiveSelf());
+    EXPECT_EQ(view->NameLabel()->text(), "Lord");
+    EXPECT_EQ(view->PowerGroup()->LocalPosition().x, 140.f) << "a short name ends before the floor";
+}
+
+TEST_F(LordPanelTest, TheBarFillsByTheNextLevelsValueAndIsFullAtTheTopOrAtAValueOfZero) {
+    struct Case {
+        int level;
+        std::uint32_t exp;
+        const char* label;
+        float fill;
+    };
+    config = Testing::TableConfig("Vek.Core.Exp", R"([{"level": 5, "upExp": 400}, {"level": 6, "upExp": 800},
+                                                      {"level": 2, "upExp": 0}, {"level": 3, "upExp": 0}])");
+    services.configManager = config.get();
+    for (const Case c :
+         {Case{5, 200, "200/800", 0.25f}, Case{6, 900, "800/800", 1.f}, Case{2, 10, "10/0", 1.f}}) {
+        SCOPED_TRACE(c.level);
+        user.Account.level = c.level;
+        user.Account.exp = c.exp;
+        view->updateLabel();
+        EXPECT_EQ(view->ExpLabel()->text(), c.label);
+        EXPECT_EQ(view->ExpBar()->value(), c.fill);
+    }
+}
+
+TEST_F(LordPanelTest, FullStaminaShowsNoCountdownAndOneMissingPointCountsDownToZero) {
+    view->InitList();
+    EXPECT_EQ(view->fullTime, 0u);
+    EXPECT_EQ(view->StaminaLabel()->text().find("until full"), std::string::npos);
+    user.Account.stamina = 149;
+    fillTime = 2;
+    view->updateLabel();
+    EXPECT_EQ(view->fullTime, 2u);
+    EXPECT_NE(view->StaminaLabel()->text().find("00:00:02"), std::string::npos)
+        << view->StaminaLabel()->text();
+    for (int i = 0; i < 3; ++i) view->onTimeCountDown();
+    EXPECT_EQ(view->fullTime, 0u);
+    EXPECT_EQ(view->StaminaLabel()->text().find("until full"), std::string::npos);
+}
+
+TEST_F(LordPanelTest, ACountdownOfMoreThanADayShowsTheRemainderAfterWholeDays) {
+    user.Account.stamina = 1;
+    fillTime = 86400 + 3661;
+    view->InitList();
+    EXPECT_NE(view->StaminaLabel()->text().find("01:01:01"), std::string::npos)
+        << view->StaminaLabel()->text();
+}
+
+TEST_F(LordPanelTest, APlayerWithoutAGuildSeesTheNoGuildText) {
+    Engine::GameObject::Create("Guild", view->GetGameObject())->AddComponent<Engine::UILabel>();
+    Engine::GameObject* copy = Engine::Object::Instantiate(*view->GetGameObject());
+    auto* panel = copy->GetComponent<LordInfoPanelView>();
+    panel->services = &services;
+    LordPorts::Current().guildName = [] { return std::string(); };
+    panel->InitList();
+    EXPECT_EQ(panel->GuildLabel()->text(), "Guild: none");
+}
+
+TEST(ImperialDecreeTest, AFactionRowShowsOnlyToItsFactionAndARowWithoutIconGetsTheDefault) {
+    auto config = Testing::ConstantConfig("[]");
+    (void)config;
+    // The decree table comes through its own small bundle.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vek_lord_decree_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "decree.json") << R"({"row": "Vek.Module.LordInfo.ImperialDecreeConfig", "rows": [
+        {"moduleId": 1, "step": 1, "id": 1, "faction": -1, "name": "All", "iconAssets": "Icon_A"},
+        {"moduleId": 1, "step": 1, "id": 2, "faction": 2, "name": "West"},
+        {"moduleId": 1, "step": 2, "id": 3, "faction": -1, "name": "Later"}]})";
+    std::vector<Core::RowClassInfo> classes(LordTableRowClasses().begin(), LordTableRowClasses().end());
+    Tools::Content::ContentCompiler compiler(classes);
+    const Core::PB::Bytes bytes = compiler.CompileBundle({folder / "decree.json"});
+    std::filesystem::remove_all(folder);
+    auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+    Core::ConfigManager decrees;
+    RegisterLordTables(decrees);
+    decrees.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+    decrees.Initialize();
+    ImperialDecreeManager::configManager = &decrees;
+    const DecreeList west = ImperialDecreeManager::Decrees(1, 1, 2);
+    ASSERT_EQ(west.size(), 2u);
+    EXPECT_EQ(west[0]->iconAssets(), "Icon_A");
+    EXPECT_EQ(west[1]->name(), "West");
+    EXPECT_EQ(west[1]->iconAssets(), "Quest_Icon_1");
+    const DecreeList east = ImperialDecreeManager::Decrees(1, 1, 1);
+    ASSERT_EQ(east.size(), 1u);
+    EXPECT_EQ(east[0]->name(), "All");
+    EXPECT_TRUE(ImperialDecreeManager::Decrees(3, 1, 1).empty());
+    ImperialDecreeManager::configManager = nullptr;
+}
+
+} // namespace
+} // namespace Vek::Module::LordInfo
