@@ -1,6 +1,7 @@
 #include "ServiceWiring.h"
 
 #include "ChatLoginRelay.h"
+#include "HeroWiring.h"
 #include "ItemWiring.h"
 
 #include "activities/events/EventsInjectables.h"
@@ -23,6 +24,7 @@
 #include "startup/ModelCatalog.h"
 #include "startup/StartupInjectables.h"
 #include "startup/StartupPlug.h"
+#include "heroes/core/HeroInjectables.h"
 #include "items/core/ItemInjectables.h"
 #include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
@@ -129,6 +131,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::ImperialCity::RegisterCityInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
+        &Module::Hero::RegisterHeroInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
     };
@@ -150,6 +153,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
+    RegisterHeroParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -225,6 +229,7 @@ void ServiceWiring::PlugContextServices() {
 
     PlugHud(context);
     PlugItems(context, *ui_->wiring, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr);
+    PlugHeroes(context);
     PlugChatStrip();
     // The home city's services, before the data initialisation resolves its list.
     ui_->city = std::make_unique<Module::ImperialCity::CityWiring>(
