@@ -42,6 +42,9 @@ void HeroRosterFeed::OnHeroInfo(const Core::PB::S_Hero_Info_0x120& message) {
         heroes.push_back(std::move(hero));
     }
     roster_.InitHeros(heroes);
+    Core::Debugger::Log("HeroRoster: " + std::to_string(roster_.GetAllRef().size()) + " heroes, " +
+                        std::to_string(roster_.GetFights().size()) + " fighting, total battle points " +
+                        std::to_string(roster_.TotalBattlePoints()));
 }
 
 } // namespace Vek::Module::Hero
