@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
+#include "heroes/core/HeroInfo.h"
 
 namespace Vek::Module::Hero {
 
@@ -34,6 +35,7 @@ void HeroConfigManager::Cleanup() {
     constVarsConfig_.reset();
     cardAssets_.reset();
     cardMasks_.reset();
+    allHero_.reset();
     potential120_.reset();
     totalExp_.reset();
     heroAvatars_.reset();
@@ -68,6 +70,18 @@ std::shared_ptr<ExpSet> HeroConfigManager::exp() { return Fetch(exp_); }
 std::shared_ptr<HeroYokeConfigSet> HeroConfigManager::yokeConfig() { return Fetch(yokeConfig_); }
 std::shared_ptr<HeroAvatarSet> HeroConfigManager::heroAvatarConfig() { return Fetch(heroAvatarConfig_); }
 std::shared_ptr<ConstVarsSet> HeroConfigManager::constVarsConfig() { return Fetch(constVarsConfig_); }
+
+const std::vector<std::shared_ptr<HeroInfo>>& HeroConfigManager::getAllHero() {
+    if (!allHero_) {
+        allHero_.emplace();
+        if (auto table = heroConfig()) {
+            for (const auto& row : table->Values())
+                if (row.id() <= kLastTemplateId && row.clazz() == 0)
+                    if (auto hero = HeroInfo::CreateInstance(row.id())) allHero_->push_back(std::move(hero));
+        }
+    }
+    return *allHero_;
+}
 
 const std::vector<const Core::PB::HeroConfig*>& HeroConfigManager::potential120HeroConfigs() {
     if (!potential120_) {

@@ -23,6 +23,8 @@ class ConfigManager;
 
 namespace Vek::Module::Hero {
 
+class HeroInfo;
+
 using ExpSet = Core::ConfigSet<std::int32_t, Core::PB::Exp>;
 using HeroAvatarSet = Core::ConfigSet<std::int32_t, Core::PB::HeroAvatarConfig>;
 using ConstVarsSet = Core::ConfigSet<std::int32_t, Core::PB::ConstVarsConfig>;
@@ -54,6 +56,8 @@ public:
     std::shared_ptr<ConstVarsSet> constVarsConfig();
     std::shared_ptr<HeroCardSet> cardAssets();
 
+    // Template heroes (id 254 or less, class 0) in table order, without attributes.
+    const std::vector<std::shared_ptr<HeroInfo>>& getAllHero();
     // Template hero rows (id 254 or less, class 0) of potential 120 or more, in table order.
     const std::vector<const Core::PB::HeroConfig*>& potential120HeroConfigs();
     // Level to experience (the table is keyed by level, so a repeated level keeps its later row).
@@ -86,6 +90,7 @@ private:
     std::shared_ptr<ConstVarsSet> constVarsConfig_;
     std::shared_ptr<HeroCardSet> cardAssets_;
     std::optional<std::map<std::string, std::vector<int>>> cardMasks_;
+    std::optional<std::vector<std::shared_ptr<HeroInfo>>> allHero_;
     std::optional<std::vector<const Core::PB::HeroConfig*>> potential120_;
     std::optional<std::map<int, int>> totalExp_;
     std::optional<std::map<int, std::vector<int>>> heroAvatars_;

@@ -1,5 +1,7 @@
 #include "data/config/ConfigManager.h"
 #include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroVO.h"
 #include "tests/data/config/ConfigTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,16 @@ TEST_F(HeroConfigManagerTest, FamousTemplateHeroesSkipSystemIdsAndOtherClasses) 
     std::vector<int> ids;
     for (const PB::HeroConfig* row : heroes.potential120HeroConfigs()) ids.push_back(row->id());
     EXPECT_EQ(ids, (std::vector<int>{2, 4}));
+}
+
+TEST_F(HeroConfigManagerTest, TemplateHeroesSkipSystemIdsAndOtherClassesAndHaveNoAttributes) {
+    std::vector<int> ids;
+    for (const auto& hero : heroes.getAllHero()) {
+        ids.push_back(hero->config.id());
+        EXPECT_EQ(hero->heroProp, nullptr);
+        EXPECT_EQ(hero->heroVO, nullptr);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 4}));
 }
 
 TEST_F(HeroConfigManagerTest, AvatarsKeepTableOrderPerHero) {
