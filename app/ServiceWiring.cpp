@@ -1,6 +1,7 @@
 #include "ServiceWiring.h"
 
 #include "ChatLoginRelay.h"
+#include "HeroWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
 
@@ -24,6 +25,7 @@
 #include "startup/ModelCatalog.h"
 #include "startup/StartupInjectables.h"
 #include "startup/StartupPlug.h"
+#include "heroes/core/HeroInjectables.h"
 #include "items/core/ItemInjectables.h"
 #include "player/lord/LordInjectables.h"
 #include "data/AssetManager.h"
@@ -131,6 +133,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::ImperialCity::RegisterCityInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
+        &Module::Hero::RegisterHeroInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
         &Module::LordInfo::RegisterLordInjectables,
@@ -154,6 +157,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
     RegisterLordParts();
+    RegisterHeroParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -229,6 +233,7 @@ void ServiceWiring::PlugContextServices() {
 
     PlugHud(context);
     PlugItems(context, *ui_->wiring, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr);
+    PlugHeroes(context);
     PlugChatStrip();
     // The home city's services, before the data initialisation resolves its list.
     ui_->city = std::make_unique<Module::ImperialCity::CityWiring>(

@@ -20,6 +20,7 @@
 #include "battle/core/model/BattleTables.h"
 #include "data/config/DataConfigRows.h"
 #include "lua/LuaFileSources.h"
+#include "heroes/core/HeroTableRows.h"
 #include "items/core/ItemTables.h"
 #include "player/lord/ImperialDecreeManager.h"
 #include "proto/ConfigInfo.h"
@@ -82,6 +83,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
         std::vector<Core::RowClassInfo> all;
         for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
                           Module::Inventory::ItemTableRowClasses(),
+                          Module::Hero::HeroTableRowClasses(),
                           Module::Chat::SocialConfigRowClasses(),
                           Module::Battle::BattleTableRowClasses(),
                           Module::ImperialCity::CityTableRowClasses(),

@@ -1,6 +1,7 @@
 // The default answers of the development game and chat servers.
 
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/HomeCity.h"
 #include "tools/devserver/game/LordDesk.h"
@@ -209,7 +210,7 @@ std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Re
     library.trainCount = {5, 7};
     PB::S_Quest_List_0x1C0 quests;
     quests.quests = {1001, 1002};
-    return {Reply::Of(info), std::move(items), Reply::Of(library), Reply::Of(quests)};
+    return {Reply::Of(info), std::move(items), DemoHeroInfo(), Reply::Of(library), Reply::Of(quests)};
 }
 
 constexpr const char* kServerName = "Development 1";

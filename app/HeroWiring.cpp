@@ -1,0 +1,94 @@
+#include "HeroWiring.h"
+
+#include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroManager.h"
+#include "heroes/core/HeroRosterFeed.h"
+#include "heroes/core/HeroTableRows.h"
+#include "heroes/core/UserHeroData.h"
+#include "hud/HudRegistration.h"
+#include "hud/MainUISignals.h"
+#include "items/core/HeroRoster.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
+#include "net/PacketManager.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
+
+#include <functional>
+#include <memory>
+
+namespace Vek::App {
+namespace {
+
+namespace Hero = Module::Hero;
+
+// The roster as the item code asks for heroes.
+class RosterForItems final : public Module::Inventory::IHeroRoster {
+public:
+    std::shared_ptr<Module::Inventory::HeroInfo> Find(std::uint32_t uid) const override {
+        Hero::UserHeroData* roster = Hero::UserHeroData::instance;
+        const auto hero = roster ? roster->Find(uid) : nullptr;
+        if (!hero) return nullptr;
+        auto shown = std::make_shared<Module::Inventory::HeroInfo>();
+        shown->uid = hero->uid();
+        shown->id = hero->config.id();
+        shown->name = hero->config.name();
+        shown->color = hero->color();
+        shown->AssetHead = hero->AssetHead();
+        shown->starColor = hero->starColor();
+        shown->starLevel = hero->starLevel();
+        shown->potential = hero->potential();
+        return shown;
+    }
+    int GetCardHadNum(int heroId, std::uint32_t uid) const override {
+        return Hero::HeroManager::GetCardHadNum(heroId, uid);
+    }
+};
+
+struct HeroParts {
+    Hero::UserHeroData roster;
+    std::unique_ptr<Hero::HeroRosterFeed> feed;
+    RosterForItems forItems;
+    std::function<int()> accountLevel;
+};
+
+} // namespace
+
+void RegisterHeroParts() { Core::ConfigManager::AddRegistrar(&Hero::RegisterHeroTables); }
+
+void PlugHeroes(Core::ModuleContext& context) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    // The context owns the roster and its feed.
+    auto parts = std::make_shared<HeroParts>();
+    binder.BindValue<HeroParts>(parts);
+    Hero::UserHeroData& roster = parts->roster;
+    Hero::UserHeroData::instance = &roster;
+    binder.BindValue<Hero::HeroListChangeSignal>(roster.mHeroListSignal);
+    binder.BindValue<Hero::TotalBattlePointsChangeSignal>(roster.mHeroBattleSignal);
+    roster.buttonRedPointSignal = [](int menu, bool on) {
+        Module::MainUI::HudWiring::MarkSignal().Dispatch(menu, on, Module::MainUI::MenuButtonMark::RedPoint);
+    };
+    if (auto user = binder.GetOrBindSingle<Core::UserData>()) {
+        Hero::HeroInfo::accountLists = user->Account.commonProps.get();
+        parts->accountLevel = [user] { return user->Account.level; };
+        roster.storeFights = [user](const Hero::UserHeroData::HeroList& fights) {
+            user->Account.heros.clear();
+            for (const auto& hero : fights) user->Account.heros.push_back(hero->uid());
+        };
+    }
+    // New heroes take the account level; fighting heroes follow its changes.
+    binder.GetOrBindSingle<Core::UserLevelChangeSignal>()->AddListener([](int, int level) {
+        Hero::HeroInfo::accountLevel = level;
+        if (Hero::UserHeroData::instance) Hero::UserHeroData::instance->RefreshLevel(level);
+    });
+    if (Core::PacketManager* packets = Core::PacketManager::Instance()) {
+        parts->feed = std::make_unique<Hero::HeroRosterFeed>(*packets, roster);
+        parts->feed->accountLevel = parts->accountLevel;
+    }
+    if (auto items = binder.GetInstance<Module::Inventory::ItemModel>()) items->heroes = &parts->forItems;
+    if (auto pack = binder.GetInstance<Module::Inventory::SubSysPack>()) pack->heroes = &parts->forItems;
+}
+
+} // namespace Vek::App

@@ -1,0 +1,17 @@
+#pragma once
+// Plugs the heroes into the client: the hero tables, the roster (the user data's
+// hero list, fed by the hero-info message at login), the account's level and lists
+// for new heroes, the hero-menu red point, and the roster as the items' hero port.
+
+namespace Vek::Core {
+class ModuleContext;
+}
+
+namespace Vek::App {
+
+// The configuration tables; before the context is made.
+void RegisterHeroParts();
+
+void PlugHeroes(Core::ModuleContext& context);
+
+} // namespace Vek::App

@@ -1,0 +1,112 @@
+#pragma once
+// One hero as the client holds it: an owned hero (with a growth state and a tree),
+// another player's hero (attributes from the server), a hero named by a packed key,
+// a template hero from its table row, or a battle copy. It answers which row, which
+// special line, which colour and stars, and which state the hero is in.
+//
+//   auto hero = HeroInfo::ParseHero(0x04960A03, 40);   // id 3, step 10, legend gold
+
+#include "engine/inject/Signal.h"
+#include "heroes/core/HeroProperty.h"
+#include "proto/HeroConfig.h"
+#include "widgets/icons/HeadHero.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Hero {
+
+class HeroVO;
+using HeroState = CommonUI::HeroState;
+
+class HeroInfo : public CommonUI::IHeadHero {
+public:
+    static constexpr int LEGENDHERO_FIX = 150;
+    static constexpr int REDHERO_FIX = 180;
+    static constexpr int GOLDHEROSTAGE_FIX = 0x20000;
+
+    HeroInfo();
+    ~HeroInfo() override;
+    HeroInfo(const HeroInfo&) = delete;
+    HeroInfo& operator=(const HeroInfo&) = delete;
+
+    // Nothing (logged) when the hero table has no row for `id`. A row whose range
+    // type is 0 gives a hero without attributes.
+    static std::shared_ptr<HeroInfo> CreateInstance(
+        int id, bool hasProp = false, std::uint32_t uid = 0,
+        const std::vector<HeroProperty::PropPtr>* props = nullptr,
+        std::shared_ptr<Props::IPropSetCalculator> calculator = nullptr, bool isOtherPlayer = false,
+        bool initProp = true);
+    // An owned hero: attributes and a growth state.
+    static std::shared_ptr<HeroInfo> CreateOwned(int id, std::uint32_t uid, bool initProps);
+    // A packed key: id bits 0-7, star step 8-15, potential 16-25, special line 26-29.
+    static std::shared_ptr<HeroInfo> ParseHero(std::uint32_t key, int level);
+    static std::vector<std::shared_ptr<HeroInfo>> ParseHeroList(const std::vector<std::uint32_t>& keys,
+                                                                int level, bool order);
+    // A battle copy of a hero with a growth state.
+    std::shared_ptr<HeroInfo> Clone() const;
+
+    // The account level moved to new heroes, and the account lists they bind.
+    static int accountLevel;
+    static const Props::CommonProps* accountLists;
+
+    std::uint32_t uid() const override;
+    std::string htmlName() const override;
+    std::string AssetHead() const override { return config.asset(); }
+    int color() const override;
+    int darkHeroDestiny() const override;
+    int type() const override { return static_cast<int>(config.type()); }
+    HeroState state() const override { return _state; }
+    void state(HeroState value);
+    int starLevel() const override;
+    int starColor() const override;
+
+    int potential() const;
+    void potential(int value) { _potential = value; }
+    int upstepLevel() const;
+    bool isLegend() const { return _isLegend; }
+    void isLegend(bool value) { _isLegend = value; }
+    bool isRedHero() const;
+    bool isGoldHero() const;
+    bool isViolethero() const;
+    bool isCarmothero() const;
+    bool isDarkhero() const;
+    bool isSkillEx() const;
+    bool hasStar() const;
+    // Ascending order puts the preferred hero first: fighting heroes by formation,
+    // the others by battle points.
+    std::int64_t FormationPrio() const;
+    void initPropList();
+    // The hero changed its row: new base attributes, same growth state.
+    void RestId(int newId);
+
+    Engine::Signal<HeroState, HeroInfo*> stateSignal;
+    Engine::Signal<> propeChange;
+    std::unique_ptr<HeroProperty> heroProp;
+    Core::PB::HeroConfig config;
+    std::unique_ptr<HeroVO> heroVO;
+
+    int minionMainLv = 0, minionSlave1Lv = 0, minionSlave2Lv = 0;
+    int minionMain = 0, minionSlave1 = 0, minionSlave2 = 0;
+    std::uint64_t buqusSoldierid = 0;
+    bool isRef = false;
+    int mainHeroId = 0;
+    double leftHpPer = 1;
+    // Raw star step of a keyed hero (-1: from the growth state); colour override.
+    int rawStarLevel = -1;
+    int rawStarColor = -1;
+    bool goldFlag = false, violetFlag = false, carmotFlag = false, darkFlag = false, redFlag = false;
+    int darkDestinyCache = 0;
+
+private:
+    void BuildProperty(const std::vector<HeroProperty::PropPtr>* props,
+                       std::shared_ptr<Props::IPropSetCalculator> calculator);
+    void LinkGrowthState();
+
+    HeroState _state = HeroState::None;
+    int _potential = 0;
+    bool _isLegend = false;
+};
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,146 @@
+#include "heroes/core/HeroManager.h"
+
+#include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/core/IHeroItems.h"
+#include "heroes/core/UserHeroData.h"
+
+namespace Vek::Module::Hero {
+
+std::optional<std::map<int, int>> HeroManager::_starColor;
+
+namespace {
+
+constexpr int kDefaultCardNeed = 6;
+constexpr int kDefaultStarColor = 3;
+
+const Core::PB::HeroConfig* Row(int id) {
+    HeroConfigManager* manager = HeroConfigManager::instance;
+    auto table = manager ? manager->heroConfig() : nullptr;
+    return table ? (*table)[id] : nullptr;
+}
+
+const Core::PB::HeroUpstepItemConfig* StepRow(int level) {
+    HeroConfigManager* manager = HeroConfigManager::instance;
+    auto table = manager ? manager->heroUpstepItemConfig() : nullptr;
+    return table ? (*table)[level] : nullptr;
+}
+
+int Compare(auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+} // namespace
+
+void HeroManager::Cleanup() {
+    _starColor.reset();
+    status_ = Core::InitState::None;
+}
+
+std::shared_ptr<HeroInfo> HeroManager::createHero(int id, bool hasProp) {
+    return HeroInfo::CreateInstance(id, hasProp);
+}
+
+std::string HeroManager::getHeroName(int id) {
+    const auto* row = Row(id);
+    return row ? row->name() : std::string();
+}
+
+std::string HeroManager::getHeroHtmlName(int id) {
+    auto hero = HeroInfo::CreateInstance(id);
+    return hero ? hero->htmlName() : std::string();
+}
+
+std::string HeroManager::getAssetId(int id) {
+    const auto* row = Row(id);
+    return row ? row->asset() : std::string();
+}
+
+std::string HeroManager::getUnitType(int id) {
+    const auto* row = Row(id);
+    return row ? row->unitType() : std::string();
+}
+
+std::shared_ptr<HeroInfo> HeroManager::getHero(int heroId) {
+    UserHeroData* roster = UserHeroData::instance;
+    if (!roster) return nullptr;
+    return roster->Find([heroId](const HeroInfo& hero) { return hero.config.id() == heroId; });
+}
+
+std::shared_ptr<HeroInfo> HeroManager::getFightHero(int heroId) {
+    UserHeroData* roster = UserHeroData::instance;
+    if (!roster) return nullptr;
+    for (const auto& hero : roster->GetFights())
+        if (hero->config.id() == heroId) return hero;
+    return nullptr;
+}
+
+int HeroManager::GetCardNeedNum(int level) {
+    const auto* row = StepRow(level);
+    return row ? row->cardNum() : kDefaultCardNeed;
+}
+
+int HeroManager::GetCardNeedNum(const HeroVO& hero) { return GetCardNeedNum(hero.upstepLevel() + 1); }
+
+std::vector<std::shared_ptr<HeroInfo>> HeroManager::Cards(int heroId, std::uint32_t heroUid,
+                                                          std::uint32_t selfHeroUid) {
+    std::vector<std::shared_ptr<HeroInfo>> cards;
+    UserHeroData* roster = UserHeroData::instance;
+    if (!roster) return cards;
+    const IHeroItems& items = IHeroItems::Current();
+    for (const auto& hero : roster->GetAllRef()) {
+        if (hero->config.id() != heroId || hero->state() != HeroState::None || hero->isLegend()) continue;
+        if (hero->uid() == heroUid || (selfHeroUid != 0 && hero->uid() == selfHeroUid)) continue;
+        if (items.hasAccessoryHasRefineProps(hero->uid())) continue;
+        cards.push_back(hero);
+    }
+    return cards;
+}
+
+int HeroManager::GetCardHadNum(int heroId, std::uint32_t heroUid, std::uint32_t selfHeroUid) {
+    return static_cast<int>(Cards(heroId, heroUid, selfHeroUid).size());
+}
+
+int HeroManager::GetCardHadNum(const HeroVO& hero) { return GetCardHadNum(hero.id(), hero.uid()); }
+
+int HeroManager::CheckCardUpstep(int step) {
+    UserHeroData* roster = UserHeroData::instance;
+    if (!roster) return 0;
+    int count = 0;
+    for (const auto& hero : roster->GetAllRef())
+        if (hero->upstepLevel() >= step) ++count;
+    return count;
+}
+
+int HeroManager::defaultSort(const HeroInfo& a, const HeroInfo& b) {
+    if (a.state() != b.state()) return Compare(static_cast<int>(b.state()), static_cast<int>(a.state()));
+    if (a.state() == HeroState::Fight) return Compare(b.config.formation(), a.config.formation());
+    if (int c = Compare(b.color(), a.color())) return c;
+    if (int c = Compare(b.starLevel(), a.starLevel())) return c;
+    if (int c = Compare(a.config.id(), b.config.id())) return c;
+    return Compare(a.uid(), b.uid());
+}
+
+int HeroManager::formationSort(const HeroInfo& a, const HeroInfo& b) {
+    return Compare(a.config.formation(), b.config.formation());
+}
+
+int HeroManager::StarLevel(int level) {
+    const int inTier = level % 3;
+    if (inTier != 0) return inTier;
+    return level == 0 ? 0 : 3;
+}
+
+int HeroManager::StarColor(int level) {
+    if (!_starColor) {
+        HeroConfigManager* manager = HeroConfigManager::instance;
+        auto table = manager ? manager->heroUpstepItemConfig() : nullptr;
+        if (!table) return kDefaultStarColor; // no table yet: try again next time
+        _starColor.emplace();
+        for (const auto& row : table->Values())
+            (*_starColor)[static_cast<int>(row.id())] = static_cast<int>(row.color());
+    }
+    const auto found = _starColor->find(level);
+    return found == _starColor->end() ? kDefaultStarColor : found->second;
+}
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,62 @@
+#pragma once
+// Small hero facts for the rest of the client: hero records by id, names and assets
+// from the hero rows, owned and fighting heroes, spare copies ("cards") of a hero,
+// the default and formation orders, and the star level and colour of a step level.
+
+#include "core/IModel.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Hero {
+
+class HeroConfigManager;
+class HeroInfo;
+class HeroVO;
+
+class HeroManager : public Core::IModel {
+public:
+    void Initialize() override { status_ = Core::InitState::Inited; }
+    void Cleanup() override;
+    void Logout() override {}
+    Core::InitState Status() const override { return status_; }
+
+    static std::shared_ptr<HeroInfo> createHero(int id, bool hasProp = false);
+    static std::string getHeroName(int id);
+    static std::string getHeroHtmlName(int id);
+    static std::string getAssetId(int id);
+    static std::string getUnitType(int id);
+    static std::shared_ptr<HeroInfo> getHero(int heroId);
+    static std::shared_ptr<HeroInfo> getFightHero(int heroId);
+
+    // The cards a step of `level` consumes; 6 without a row.
+    static int GetCardNeedNum(int level);
+    static int GetCardNeedNum(const HeroVO& hero);
+    // Idle, non-legend copies of `heroId` other than `heroUid` (and `selfHeroUid`)
+    // that wear no accessory with refine attributes.
+    static int GetCardHadNum(int heroId, std::uint32_t heroUid, std::uint32_t selfHeroUid = 0);
+    static int GetCardHadNum(const HeroVO& hero);
+    // Owned heroes whose step level is at least `step`.
+    static int CheckCardUpstep(int step);
+    static bool CheckCardUpstep(int step, int num) { return CheckCardUpstep(step) >= num; }
+
+    // Negative puts `a` first.
+    static int defaultSort(const HeroInfo& a, const HeroInfo& b);
+    static int formationSort(const HeroInfo& a, const HeroInfo& b);
+    static int StarLevel(int level);
+    // The step row's colour, 3 for a level without row.
+    static int StarColor(int level);
+
+private:
+    static std::vector<std::shared_ptr<HeroInfo>> Cards(int heroId, std::uint32_t heroUid,
+                                                        std::uint32_t selfHeroUid);
+
+    Core::InitState status_ = Core::InitState::None;
+    static std::optional<std::map<int, int>> _starColor;
+};
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,27 @@
+#include "heroes/core/IHeroItems.h"
+
+#include "player/props/PropList.h"
+
+namespace Vek::Module::Hero {
+
+namespace {
+std::shared_ptr<IHeroItems>& Plugged() {
+    static std::shared_ptr<IHeroItems> items = std::make_shared<NoHeroItems>();
+    return items;
+}
+} // namespace
+
+IHeroItems& IHeroItems::Current() { return *Plugged(); }
+
+void IHeroItems::Plug(std::shared_ptr<IHeroItems> items) {
+    Plugged() = items ? std::move(items) : std::make_shared<NoHeroItems>();
+}
+
+IHeroItems::ItemLists NoHeroItems::GetPropItems(std::uint32_t uid) {
+    auto [at, made] = lists_.try_emplace(uid);
+    if (made)
+        for (auto& list : at->second) list = std::make_shared<Props::PropList>();
+    return at->second;
+}
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,57 @@
+// The hero roster in play, run as a player would: the built client against the
+// loopback peers. The hero-info message of the login fills the roster with the demo
+// lord's heroes, and the fighting ones carry battle points from the demo tables.
+
+#include "tools/devserver/game/DemoHeroes.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kBuild = VEK_BINARY_DIR;
+const std::string kHere = kBuild + "/tests/e2e/heroes";
+
+TEST(HeroRosterRoadTest, TheRosterHoldsTheDemoHeroesWithTheirBattlePoints) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string save = kHere + "/save";
+    std::filesystem::remove_all(save);
+    const std::string shot = kHere + "/heroes.png";
+    std::filesystem::remove(shot);
+    const std::string command =
+        kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save + " --account " +
+        peers.account.Root(AccountRoot::Normal) + "," + peers.account.Root(AccountRoot::Fallback) +
+        " --user demo --until-state 17 --log-level info --screenshot " + shot + " 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe)) output += line;
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(
+        output, found, std::regex(R"(HeroRoster: (\d+) heroes, (\d+) fighting, total battle points (\d+))")))
+        << output;
+    std::size_t fighting = 0;
+    for (const DemoHero& hero : DemoHeroList()) fighting += hero.state == 1 ? 1 : 0;
+    EXPECT_EQ(std::stoul(found[1]), DemoHeroList().size());
+    EXPECT_EQ(std::stoul(found[2]), fighting);
+    EXPECT_GT(std::stoull(found[3]), 0u);
+    EXPECT_LT(output.find("HeroRoster:"), output.find("flow state 17 GamePlayState"));
+    EXPECT_EQ(output.find("not find heroConfig"), std::string::npos) << output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << output;
+}
+
+} // namespace
+} // namespace Vek::DevServer

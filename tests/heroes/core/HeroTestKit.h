@@ -1,0 +1,65 @@
+#pragma once
+// A hero table of a few heroes (ids 1 to 4, range types 1 to 3, formations 3, 1, 2,
+// 4), step rows 1 to 3 with colours 4, 5, 6, and the hero table manager over them.
+
+#include "data/config/ConfigManager.h"
+#include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
+#include "tests/data/config/ConfigTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Hero::Testing {
+
+namespace PB = Vek::Core::PB;
+
+inline PB::HeroConfig HeroRow(int id, unsigned potential, unsigned rangeType, unsigned formation) {
+    PB::HeroConfig row;
+    row.id(id);
+    row.name("hero" + std::to_string(id));
+    row.potential(potential);
+    row.rangeType(rangeType);
+    row.formation(formation);
+    row.type(1);
+    return row;
+}
+
+inline PB::HeroUpstepItemConfig StepRow(unsigned id, unsigned color, int cardNum) {
+    PB::HeroUpstepItemConfig row;
+    row.id(id);
+    row.color(color);
+    row.cardNum(cardNum);
+    return row;
+}
+
+class HeroTablesFixture : public ::testing::Test {
+protected:
+    HeroTablesFixture() {
+        std::vector<PB::HeroConfig> heroes;
+        heroes.push_back(HeroRow(1, 80, 1, 3));
+        heroes.push_back(HeroRow(2, 100, 2, 1));
+        heroes.push_back(HeroRow(3, 150, 3, 2));
+        heroes.push_back(HeroRow(4, 120, 1, 4));
+        heroes.push_back(HeroRow(9, 80, 0, 5)); // a broken row: range type 0
+        std::vector<PB::HeroUpstepItemConfig> steps;
+        steps.push_back(StepRow(1, 4, 1));
+        steps.push_back(StepRow(2, 5, 2));
+        steps.push_back(StepRow(3, 6, 3));
+        Core::Testing::BundleBuilder bundle;
+        bundle.Table("hero", heroes).Table("hero_upstep_item", steps);
+        const Engine::AssetPtr asset = bundle.Asset();
+        config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+        RegisterHeroTables(config);
+        config.Initialize();
+        tables.configManager = &config;
+        tables.Initialize();
+        manager.Cleanup();
+    }
+
+    Core::ConfigManager config;
+    HeroConfigManager tables;
+    HeroManager manager;
+};
+
+} // namespace Vek::Module::Hero::Testing
