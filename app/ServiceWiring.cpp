@@ -2,8 +2,11 @@
 
 #include "ChatLoginRelay.h"
 #include "ItemWiring.h"
+#include "VipWiring.h"
 
 #include "activities/events/EventsInjectables.h"
+#include "activities/shop/vip/VipInjectables.h"
+#include "activities/shop/vip/VipService.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/service/BattleBundleLoad.h"
 #include "battle/core/service/BattleInjectables.h"
@@ -129,6 +132,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::ImperialCity::RegisterCityInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
+        &Module::Vip::RegisterVipInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
     };
@@ -150,6 +154,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
+    RegisterVipParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -238,6 +243,7 @@ void ServiceWiring::PlugContextServices() {
                                                    .binder = &context.injectionBinder(),
                                                    .menus = menus,
                                                    .assets = inputs_.assets});
+    PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,
@@ -387,6 +393,9 @@ void ServiceWiring::PlugHud(Core::ModuleContext& context) {
         .infoInit = binder.GetOrBindSingle<Core::UserInfoInitSignal>().get(),
         .infoChange = binder.GetOrBindSingle<Core::UserInfoChangeSignal>().get(),
         .voucherChange = binder.GetOrBindSingle<Core::UserVoucherChangeSignal>().get(),
+        .openVipPanel = [] {
+            if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
+        },
         .loadTemplate = [ui](const std::string& name) { return ui->Templates().Cached(name); }});
 }
 

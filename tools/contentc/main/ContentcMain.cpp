@@ -21,6 +21,7 @@
 #include "data/config/DataConfigRows.h"
 #include "lua/LuaFileSources.h"
 #include "items/core/ItemTables.h"
+#include "activities/shop/vip/VipTables.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
 #include "proto/PropConfigLoader.h"
@@ -80,7 +81,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
         for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
-                          Module::Inventory::ItemTableRowClasses(),
+                          Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
                           Module::Chat::SocialConfigRowClasses(),
                           Module::Battle::BattleTableRowClasses(),
                           Module::ImperialCity::CityTableRowClasses()})
