@@ -181,8 +181,12 @@ void ServiceWiring::AfterFrame() {
     // once the asset list is in.
     const int assets = inputs_.assets ? inputs_.assets->Status() : Core::AssetManager::ST_None;
     const bool listReady = assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
-    if (!ui_->flowWindows && listReady && inputs_.uiRoot)
+    if (!ui_->flowWindows && listReady && inputs_.uiRoot) {
         ui_->flowWindows = std::make_shared<Core::FlowWindows>(ui_->wiring->Templates(), *inputs_.uiRoot);
+        // System messages of the alert kinds (OK, OK and cancel) show in the flow's alert
+        // window; until it exists they are dropped.
+        ui_->wiring->SetAlertView(ui_->flowWindows->Alert());
+    }
     // The battle data bundle is a downloaded bundle: it can be read once the update is in.
     if (plugged_ && !battleBundleRequested_ && assets == Core::AssetManager::ST_DownloadUpdateOK) {
         battleBundleRequested_ = true;

@@ -3,6 +3,7 @@
 #include "activities/shop/vip/VipService.h"
 #include "activities/shop/vip/VipSignal.h"
 #include "activities/shop/vip/VipTables.h"
+#include "activities/shop/vip/VipWindows.h"
 #include "core/CallUtil.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -31,7 +32,10 @@ struct CounterHook {
 
 } // namespace
 
-void RegisterVipParts() { Core::ConfigManager::AddRegistrar(&Module::Vip::RegisterVipTables); }
+void RegisterVipParts() {
+    Core::ConfigManager::AddRegistrar(&Module::Vip::RegisterVipTables);
+    Module::Vip::RegisterVipTemplateComponents();
+}
 
 void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
              Core::PlatformManager* platform) {

@@ -14,7 +14,7 @@ class UiWiring;
 
 namespace Vek::App {
 
-// The configuration tables; before the context is made.
+// The configuration tables and the window classes; before the context is made.
 void RegisterVipParts();
 
 void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
