@@ -3,8 +3,10 @@
 #include "ChatLoginRelay.h"
 #include "ItemWiring.h"
 #include "VipWiring.h"
+#include "WorshipWiring.h"
 
 #include "activities/events/EventsInjectables.h"
+#include "activities/shop/events/WorshipInjectables.h"
 #include "activities/shop/vip/VipInjectables.h"
 #include "activities/shop/vip/VipService.h"
 #include "battle/core/data/BundleProvider.h"
@@ -135,6 +137,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Vip::RegisterVipInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
+        &Module::Worship::RegisterWorshipInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -155,6 +158,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
     RegisterVipParts();
+    RegisterWorshipParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -248,6 +252,7 @@ void ServiceWiring::PlugContextServices() {
                                                    .menus = menus,
                                                    .assets = inputs_.assets});
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
+    PlugWorship(context, *ui_->wiring);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

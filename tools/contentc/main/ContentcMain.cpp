@@ -21,6 +21,7 @@
 #include "data/config/DataConfigRows.h"
 #include "lua/LuaFileSources.h"
 #include "items/core/ItemTables.h"
+#include "activities/shop/events/WorshipTables.h"
 #include "activities/shop/vip/VipTables.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
@@ -84,7 +85,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
                           Module::Chat::SocialConfigRowClasses(),
                           Module::Battle::BattleTableRowClasses(),
-                          Module::ImperialCity::CityTableRowClasses()})
+                          Module::ImperialCity::CityTableRowClasses(),
+                          Module::Worship::WorshipTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

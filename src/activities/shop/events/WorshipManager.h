@@ -55,6 +55,8 @@ struct WorshipPorts {
     std::function<bool(int menuId)> isMenuOpen;
     std::function<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble;
     std::function<std::optional<WorshipHero>(int heroId)> createHero;
+    std::function<void(std::function<void()> call, float seconds)> delay;
+    std::function<void(int menuId)> openMenu, closeMenu;
 };
 
 class WorshipManager : public Core::IModel {
