@@ -7,6 +7,7 @@
 #include "activities/shop/events/WorshipTables.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "ui/framework/MenuType.h"
 
 #include <array>
 #include <cstdint>
@@ -62,7 +63,9 @@ struct WorshipPorts {
 class WorshipManager : public Core::IModel {
 public:
     static constexpr int kTypes = 4, kSoulType = 3;
-    static constexpr int kWorshipMenu = 131, kSelectMenu = 132, kStructure = 11;
+    static constexpr int kWorshipMenu = static_cast<int>(UI::MenuType::Worship);
+    static constexpr int kSelectMenu = static_cast<int>(UI::MenuType::WorshipSelect);
+    static constexpr int kStructure = 11;
     static constexpr std::size_t kDailyEntries = 25, kGemEntry = 5;
     static constexpr std::array<std::size_t, 4> kCountEntries{13, 22, 23, 24};
     static constexpr std::array<int, 4> kPriceConsts{400, 402, 401, 473};

@@ -3,6 +3,7 @@
 // card driving the draw buttons, rebuilt on every show and every new day's data; a
 // successful draw plays on its card and a gem change refills the stone card.
 
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <utility>
@@ -15,7 +16,7 @@ class WorshipItem;
 
 class WorshipPanelView : public Engine::CloneableComponent<WorshipPanelView, UI::Window> {
 public:
-    static constexpr int kMenuId = 131;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::Worship);
 
     WorshipPanelView() = default;
     WorshipPanelView(const WorshipPanelView& other) : CloneableComponent(other) {}

@@ -2,6 +2,7 @@
 // The VIP window (menu 28), as far as its top-up page: one top-up cell per row of the
 // top-up table, dearest first, refreshed when the top-up state changes.
 
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ class VIPTopupCell;
 
 class VIPPanel : public Engine::CloneableComponent<VIPPanel, UI::Window> {
 public:
-    static constexpr int kMenuId = 28;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::VIP);
 
     VIPPanel() = default;
     VIPPanel(const VIPPanel& other) : CloneableComponent(other) {}

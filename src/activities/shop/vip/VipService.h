@@ -10,6 +10,7 @@
 #include "activities/shop/vip/VipTables.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "ui/framework/MenuType.h"
 
 #include <array>
 #include <functional>
@@ -43,7 +44,7 @@ namespace Vek::Module::Vip {
 
 class VipService : public Core::IModel {
 public:
-    static constexpr int kVipMenu = 28, kItemGetMenu = 80;
+    static constexpr int kVipMenu = static_cast<int>(UI::MenuType::VIP);
     static constexpr std::uint32_t kMonthCardSeconds = 2592000;
     static constexpr float kResyncSeconds = 15.f;
     // Progress-bar points of the four VIP-plus boxes, in thousandths.

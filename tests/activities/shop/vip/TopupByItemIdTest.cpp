@@ -113,7 +113,7 @@ TEST_F(TopupByItemIdTest, PlatformOrderCarriesTheSixteenTexts) {
     EXPECT_EQ(order.productCount, 1);
     ASSERT_TRUE(order.config);
     EXPECT_EQ(order.config->itemId, kPack);
-    EXPECT_EQ(order.prc, Core::TopupData::NoResultCode);
+    EXPECT_EQ(order.prc, Core::TopupData::kNoResultCode);
     Ok();
     EXPECT_EQ(called, 1) << "the callback runs at most once";
 }
