@@ -75,6 +75,9 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
     };
     ports.text = [](int id) { return Utils::Localized::Instance().Replace(id); };
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.showSysmsgWith = [](int id, std::string arg) {
+        Module::Sysmsg::SysmsgManager::Execute(id, {Utils::FormatArg(std::move(arg))});
+    };
     ports.confirm = [](int id, std::string arg, std::function<void(int)> ok) {
         Module::Sysmsg::SysmsgManager::Execute(id, std::move(ok), {Utils::FormatArg(std::move(arg))});
     };

@@ -35,6 +35,7 @@ struct VipPorts {
     std::function<std::string(int textId)> text;
     // System messages: plain, and OK/cancel with one argument whose OK hands back the id.
     std::function<void(int id)> showSysmsg;
+    std::function<void(int id, std::string arg)> showSysmsgWith;
     std::function<void(int id, std::string arg, std::function<void(int id)> ok)> confirm;
     std::function<void(int menuId)> openMenu;
     // The item-get window with the items of the packed words; onClose runs when it closes.

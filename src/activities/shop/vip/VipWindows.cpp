@@ -2,6 +2,7 @@
 
 #include "activities/shop/vip/VIPPanel.h"
 #include "activities/shop/vip/VIPTopupCell.h"
+#include "activities/shop/vip/VipPlusBoxCell.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -20,6 +21,7 @@ void Component(std::string fullName) {
 void RegisterVipTemplateComponents() {
     Component<VIPPanel>("Vek.Module.Vip.VIPPanel");
     Component<VIPTopupCell>("Vek.Module.Vip.VIPTopupCell");
+    Component<VipPlusBoxCell>("Vek.Module.Vip.VipPlusBoxCell");
 }
 
 } // namespace Vek::Module::Vip
