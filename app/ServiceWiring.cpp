@@ -252,7 +252,7 @@ void ServiceWiring::PlugContextServices() {
                                                    .menus = menus,
                                                    .assets = inputs_.assets});
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
-    PlugWorship(context, *ui_->wiring);
+    PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

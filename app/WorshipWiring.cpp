@@ -11,6 +11,8 @@
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
+#include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCitySignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -22,7 +24,8 @@ void RegisterWorshipParts() {
     Module::Worship::RegisterWorshipTemplateComponents();
 }
 
-void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
+void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                 Module::ImperialCity::ImperialCityService* city) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto manager = binder.GetOrBindSingle<Module::Worship::WorshipManager>();
     manager->vipService = binder.GetOrBindSingle<Module::Vip::VipService>().get();
@@ -60,6 +63,16 @@ void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     ports.closeMenu = [windows](int menuId) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
     };
+    if (city) {
+        ports.setStructureBubble = [city](int structure, int menu, std::string icon, int priority) {
+            city->SetStructureBubble(structure, menu, icon, priority);
+        };
+    }
+    const std::weak_ptr<Module::Worship::WorshipManager> weak = manager;
+    binder.GetOrBindSingle<Module::ImperialCity::ImperialCityStructureActivateSignal>()->AddListener(
+        [weak](std::int32_t id) {
+            if (const auto alive = weak.lock()) alive->OnStructureActivate(id);
+        });
     ports.delay = [](std::function<void()> call, float seconds) {
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
     };
