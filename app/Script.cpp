@@ -7,6 +7,7 @@
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/MenuManager.h"
 
 #include <charconv>
 #include <cmath>
@@ -43,6 +44,7 @@ constexpr Command kCommands[] = {
     {"expect-shown", ScriptStep::Kind::ExpectShown, "expect-shown <object path>"},
     {"say", ScriptStep::Kind::Say, "say <channel 0 to 2> <text>"},
     {"take-mail", ScriptStep::Kind::TakeMail, "take-mail <mail id, 0 for all>"},
+    {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -60,6 +62,10 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
         step.path = std::string(Word(arguments, rest));
         step.text = std::string(rest);
         return !step.path.empty() && !step.text.empty();
+    case ScriptStep::Kind::OpenMenu: {
+        const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
+        return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() && step.state > 0;
+    }
     case ScriptStep::Kind::WaitState: {
         const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
         return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() && step.state >= 0 &&
@@ -202,6 +208,11 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
     case ScriptStep::Kind::TakeMail:
         return WaitFor(step, now, takeMail && takeMail(step.state), "no mail service to take mail " +
                                                                         std::to_string(step.state));
+    case ScriptStep::Kind::OpenMenu:
+        // What a feature's entry (a home-city structure, a menu button) does when pressed.
+        if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->OpenMenu(step.state);
+        else error_ = where + "no window manager to open menu " + std::to_string(step.state);
+        return true;
     }
     return true;
 }

@@ -17,6 +17,7 @@
 //   expect-shown <object path>   wait until an active object is at the path
 //   say <channel> <text>         send the text to chat channel 0 (world), 1 (country) or 2 (guild)
 //   take-mail <id>               take the mail (0: every mail) from the mailbox
+//   open-menu <menu id>          open the window of the menu, as its entry would
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -36,12 +37,12 @@ namespace Vek::App {
 class FlowWatch;
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitState, Wait, Screenshot, ExpectText, ExpectGone, ExpectShown, Say, TakeMail };
+    enum class Kind { Click, Type, WaitState, Wait, Screenshot, ExpectText, ExpectGone, ExpectShown, Say, TakeMail, OpenMenu };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path; // object path, or the screenshot file
     std::string text; // typed or expected text
-    int state = 0; // the flow state, the chat channel or the mail id
+    int state = 0; // the flow state, the chat channel, the mail id or the menu id
     double seconds = 0;
 };
 

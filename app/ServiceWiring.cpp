@@ -4,8 +4,13 @@
 #include "HeroWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
+#include "VipWiring.h"
+#include "WorshipWiring.h"
 
 #include "activities/events/EventsInjectables.h"
+#include "activities/shop/events/WorshipInjectables.h"
+#include "activities/shop/vip/VipInjectables.h"
+#include "activities/shop/vip/VipService.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/service/BattleBundleLoad.h"
 #include "battle/core/service/BattleInjectables.h"
@@ -137,6 +142,8 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
         &Module::LordInfo::RegisterLordInjectables,
+        &Module::Vip::RegisterVipInjectables,
+        &Module::Worship::RegisterWorshipInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -158,6 +165,8 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::Chat::RegisterChatTemplateComponents();
     RegisterLordParts();
     RegisterHeroParts();
+    RegisterVipParts();
+    RegisterWorshipParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
         .root = inputs.root,
         .assets = inputs.assets,
@@ -184,8 +193,12 @@ void ServiceWiring::AfterFrame() {
     // once the asset list is in.
     const int assets = inputs_.assets ? inputs_.assets->Status() : Core::AssetManager::ST_None;
     const bool listReady = assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
-    if (!ui_->flowWindows && listReady && inputs_.uiRoot)
+    if (!ui_->flowWindows && listReady && inputs_.uiRoot) {
         ui_->flowWindows = std::make_shared<Core::FlowWindows>(ui_->wiring->Templates(), *inputs_.uiRoot);
+        // System messages of the alert kinds (OK, OK and cancel) show in the flow's alert
+        // window; until it exists they are dropped.
+        ui_->wiring->SetAlertView(ui_->flowWindows->Alert());
+    }
     // The battle data bundle is a downloaded bundle: it can be read once the update is in.
     if (plugged_ && !battleBundleRequested_ && assets == Core::AssetManager::ST_DownloadUpdateOK) {
         battleBundleRequested_ = true;
@@ -249,6 +262,8 @@ void ServiceWiring::PlugContextServices() {
                                                    .assets = inputs_.assets});
     PlugLord(context, *ui_->wiring, inputs_.platform, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr,
              inputs_.sound);
+    PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
+    PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,
@@ -398,6 +413,9 @@ void ServiceWiring::PlugHud(Core::ModuleContext& context) {
         .infoInit = binder.GetOrBindSingle<Core::UserInfoInitSignal>().get(),
         .infoChange = binder.GetOrBindSingle<Core::UserInfoChangeSignal>().get(),
         .voucherChange = binder.GetOrBindSingle<Core::UserVoucherChangeSignal>().get(),
+        .openVipPanel = [] {
+            if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
+        },
         .loadTemplate = [ui](const std::string& name) { return ui->Templates().Cached(name); }});
 }
 

@@ -140,7 +140,7 @@ HudWiring::HudWiring(const HudWiringInputs& inputs) : service_(std::make_unique<
     services.userInfoChangeSignal = inputs.infoChange;
     services.userVoucherChangeSignal = inputs.voucherChange;
     services.buyStaminaUpdateSignal = &BuyStaminaUpdate();
-    services.isOpenTopup = inputs.isOpenTopup;
+    services.openVipPanel = inputs.openVipPanel;
     services.isReviewMode = inputs.isReviewMode;
     HudServices::current = &services;
 

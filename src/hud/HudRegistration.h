@@ -48,7 +48,7 @@ struct HudWiringInputs {
     Core::UserInfoInitSignal* infoInit = nullptr;
     Core::UserInfoChangeSignal* infoChange = nullptr;
     Core::UserVoucherChangeSignal* voucherChange = nullptr;
-    std::function<bool()> isOpenTopup;
+    std::function<void()> openVipPanel;
     std::function<bool()> isReviewMode;
     // Built-in templates by name, at once (the asset manager's TryLoad of a template).
     std::function<Engine::GameObject*(const std::string& name)> loadTemplate;

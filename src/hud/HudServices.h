@@ -38,8 +38,6 @@ struct HudServices {
     Core::UserInfoChangeSignal* userInfoChangeSignal = nullptr;
     Core::UserVoucherChangeSignal* userVoucherChangeSignal = nullptr;
     BuyStaminaUpdateSignal* buyStaminaUpdateSignal = nullptr;
-    // Top-up is open (the platform manager's flag); false when unset.
-    std::function<bool()> isOpenTopup;
     // The server list's review mode, which hides the VIP level.
     std::function<bool()> isReviewMode;
     // Seconds until the currency is full again (the currency model); 0 when unset.

@@ -87,7 +87,7 @@ void MoneyCell::OnClick() {
     UI::MenuManager* menus = services ? services->menuManager : nullptr;
     if (menus == nullptr) return;
     if (cType_ == Core::CurrencyType::Stamina) menus->OpenMenu(UI::MenuType::BuyStamina);
-    else if (cType_ == Core::CurrencyType::Gold && services->isOpenTopup && services->isOpenTopup()) menus->OpenMenu(UI::MenuType::VIP);
+    else if (cType_ == Core::CurrencyType::Gold && services->openVipPanel) services->openVipPanel();
 }
 
 void MoneyCell::OnPress(bool isDown) {

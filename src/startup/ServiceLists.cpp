@@ -15,7 +15,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Harmony.HarmonyService",
     "Vek.Module.Inventory.ItemFactory",
     "Vek.Module.Activity.ActControlService",
-    "Vek.Module.Shop.VipService",
+    "Vek.Module.Vip.VipService",
     "Vek.Module.ImperialCity.ImperialCityService",
     "Vek.Module.UI.MenuManager",
     "Vek.Module.Account.AccountModel",
@@ -50,7 +50,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Sysmsg.SysmsgManager",
     "Vek.Module.PvE.TrialModel",
     "Vek.Module.PvE.TrionesModel",
-    "Vek.Module.Player.WorshipManager",
+    "Vek.Module.Worship.WorshipManager",
     "Vek.Module.Hero.BarrackTechService",
     "Vek.Module.Hero.FormationModel",
     "Vek.Module.Horse.HorseFarmItem",
@@ -166,8 +166,8 @@ constexpr std::string_view kAutogenInitializeOrder[] = {
     "Vek.Module.PvE.TrialModel",
     "Vek.Module.PvE.TrialDupService",
     "Vek.Module.PvE.TrionesModel",
-    "Vek.Module.Shop.VipService",
-    "Vek.Module.Player.WorshipManager",
+    "Vek.Module.Vip.VipService",
+    "Vek.Module.Worship.WorshipManager",
 };
 
 // Created but not initialised by the signal-driven path; the initialised ones follow.

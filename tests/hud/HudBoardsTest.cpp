@@ -242,6 +242,14 @@ TEST_F(HudBoardsTest, ATouchOnStaminaOpensThePurchaseAndALongPressShowsTheTipIns
     EXPECT_FALSE(money->TipsBg()->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(HudBoardsTest, ATouchOnGoldAsksTheVipServiceForItsPanel) {
+    OpenCity();
+    Cell(Core::CurrencyType::Gold)->OnClick();
+    EXPECT_EQ(vipPanelOpens, 1);
+    Cell(Core::CurrencyType::Silver)->OnClick();
+    EXPECT_EQ(vipPanelOpens, 1);
+}
+
 TEST(StaminaTip, FullStaminaShowsTheFullTextAndNoTimer) {
     std::string text;
     for (auto [key, value] : std::initializer_list<std::pair<const char*, const char*>>{

@@ -194,7 +194,7 @@ protected:
                                                           .infoInit = &infoInit,
                                                           .infoChange = &infoChange,
                                                           .voucherChange = &voucherChange,
-                                                          .isOpenTopup = [] { return true; }});
+                                                          .openVipPanel = [this] { ++vipPanelOpens; }});
         hud->Service().vipStaminaBuyCount = [this] { return allowance; };
         hud->Service().Initialize();
     }
@@ -284,6 +284,7 @@ protected:
     Core::UserInfoChangeSignal infoChange;
     Core::UserVoucherChangeSignal voucherChange;
     std::int32_t allowance = 5;
+    int vipPanelOpens = 0;
     std::unique_ptr<HudWiring> hud;
     std::vector<int> sysmsgs;
     std::vector<std::string> logs;

@@ -10,7 +10,8 @@
 #include "proto/ImperialCityStructureLevelConfig.h"
 #include "proto/RemindConfig.h"
 #include "proto/SolarTermsConfig.h"
-#include "proto/VipConfig.h"
+// The VIP rows are the VIP library's table; the home city reads a few of their counts.
+#include "activities/shop/vip/VipTables.h"
 
 #include <cstdint>
 #include <span>
@@ -28,7 +29,6 @@ VEK_CONFIG_ROW(ImperialCityStructureLevelConfig, "Vek.Module.ImperialCity", "man
                Vek::Module::ImperialCity::LevelKey(row.typeId(), row.level()));
 VEK_CONFIG_ROW(SolarTermsConfig, "Vek.Module.SolarTerms", "solarTerms", std::int32_t, row.id());
 VEK_CONFIG_ROW(RemindConfig, "Vek.Module.ImperialCity", "remind", std::int32_t, row.id());
-VEK_CONFIG_ROW(VipConfig, "Vek.Module.Shop", "vip", std::int32_t, row.level());
 
 namespace Vek::Core {
 class ConfigManager;

@@ -35,7 +35,7 @@ void UiWiring::RegisterTemplateComponents() {
     RegisterTemplateComponent("Vek.Module.UI.MenuTween", [](Engine::GameObject& node) { return node.AddComponent<MenuTween>(); });
 }
 
-UiWiring::UiWiring(const UiWiringInputs& inputs) {
+UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
     RegisterTemplateComponents();
     Core::ConfigManager::AddRegistrar(&RegisterUiConfigs);
 
@@ -71,6 +71,12 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) {
     };
     Sysmsg::SysmsgManager::BindCommand(
         Sysmsg::MakeSysmsgServices(*sysmsg_, inputs.alertView, menus, inputs.playerLevel, inputs.insertChat));
+}
+
+void UiWiring::SetAlertView(Sysmsg::AlertWithButtonView* alertView) {
+    inputs_.alertView = alertView;
+    Sysmsg::SysmsgManager::BindCommand(
+        Sysmsg::MakeSysmsgServices(*sysmsg_, alertView, menus_.Get(), inputs_.playerLevel, inputs_.insertChat));
 }
 
 UiWiring::~UiWiring() {

@@ -76,6 +76,9 @@ public:
     ModuleManager& Modules() const { return *modules_; }
     Sysmsg::SysmsgManager& Sysmsg() const { return *sysmsg_; }
     AssetWindowTemplateSource& Templates() const { return *templates_; }
+    // System messages of the alert kinds show in this window from now on (it is made
+    // after the wiring, with the flow's windows).
+    void SetAlertView(Sysmsg::AlertWithButtonView* alertView);
 
 private:
     struct SystemMessages;
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<SysmsgTableSource> sysmsgTable_;
     std::unique_ptr<Sysmsg::SysmsgManager> sysmsg_;
     std::unique_ptr<SystemMessages> refusals_;
+    UiWiringInputs inputs_;
 };
 
 } // namespace Vek::Module::UI

@@ -7,6 +7,7 @@
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/peers/DevPeers.h"
+#include "ClientRunKit.h"
 
 #include <gtest/gtest.h>
 
@@ -25,51 +26,6 @@ namespace Vek::DevServer {
 namespace {
 
 namespace PB = Core::PB;
-
-const std::string kBuild = VEK_BINARY_DIR;
-
-struct ClientRun {
-    int exitCode = -1;
-    std::string output;
-    std::vector<int> states; // flow states in the order they were entered
-};
-
-// Runs the client against `peers`; `onState` sees each flow state as the client enters it.
-ClientRun RunClient(DevPeers& peers, const std::string& arguments, const std::string& name,
-                    const std::function<void(int state)>& onState = {}) {
-    const std::string save = kBuild + "/tests/e2e/road/save-" + name;
-    std::filesystem::remove_all(save);
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
-    ClientRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char line[4096];
-    static constexpr std::string_view kMark = "vek-client: flow state ";
-    while (std::fgets(line, sizeof line, pipe)) {
-        run.output += line;
-        const std::string_view text(line);
-        if (!text.starts_with(kMark)) continue;
-        const int state = std::atoi(line + kMark.size());
-        run.states.push_back(state);
-        if (onState) onState(state);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string WriteScript(const std::string& name, const std::string& text) {
-    const std::string path = kBuild + "/tests/e2e/road/" + name + ".txt";
-    std::ofstream(path) << text;
-    return path;
-}
-
-// True when `expected` appears in `states` in this order, one right after the other.
-bool Contains(const std::vector<int>& states, const std::vector<int>& expected) {
-    return std::search(states.begin(), states.end(), expected.begin(), expected.end()) != states.end();
-}
 
 // The ports allowed to answer their neutral default at play: their subsystems are not
 // built yet. Shrink it as subsystems land; a port of a built subsystem still on its

@@ -23,6 +23,8 @@
 #include "heroes/core/HeroTableRows.h"
 #include "items/core/ItemTables.h"
 #include "player/lord/ImperialDecreeManager.h"
+#include "activities/shop/events/WorshipTables.h"
+#include "activities/shop/vip/VipTables.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
 #include "proto/PropConfigLoader.h"
@@ -82,12 +84,13 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
         for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
-                          Module::Inventory::ItemTableRowClasses(),
+                          Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
                           Module::Hero::HeroTableRowClasses(),
                           Module::Chat::SocialConfigRowClasses(),
                           Module::Battle::BattleTableRowClasses(),
                           Module::ImperialCity::CityTableRowClasses(),
-                          Module::LordInfo::LordTableRowClasses()})
+                          Module::LordInfo::LordTableRowClasses(),
+                          Module::Worship::WorshipTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

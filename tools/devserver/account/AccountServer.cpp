@@ -252,7 +252,7 @@ std::string AccountServer::MakeServerList(std::uint16_t gamePort, std::uint16_t 
                  {"channelId_SDK", "001134"},
                  {"channelId_Native", 1134},
                  {"revision", revision},
-                 {"flag", 0}};
+                 {"flag", 1 << 2}}; // top-up open
     return list.dump();
 }
 

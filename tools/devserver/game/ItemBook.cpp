@@ -6,6 +6,8 @@
 #include "proto/Codec.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_Item_Change_0x31.h"
+#include "proto/C_Player_ChargeByVoucher_0x1056.h"
+#include "proto/S_Player_ChargeByVoucher_0x1056.h"
 #include "proto/S_Item_Collapse_0x55.h"
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "proto/S_Item_List_0x30.h"
@@ -29,6 +31,14 @@ const std::map<std::uint32_t, Gain> kOpened = {
     {751, {.item = 501, .count = 2, .currency = ItemBook::kSilver, .amount = 100}},
     {752, {.item = 502, .count = 1, .currency = ItemBook::kGold, .amount = 20}},
     {701, {.item = 1101, .count = 5}},
+};
+// The demo top-up products by their number: the voucher price and the gold they bring.
+struct Product {
+    std::int64_t price = 0;
+    std::int64_t gold = 0;
+};
+const std::map<std::uint32_t, Product> kVoucherProducts = {
+    {1, {30, 300}}, {2, {198, 1980}}, {3, {6, 120}}, {4, {6, 60}}, {5, {30, 300}},
 };
 // What breaking a separate item gives back, by item id.
 const std::map<std::uint32_t, Gain> kBroken = {
@@ -85,7 +95,8 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         Book& book = it->second;
         book.currencies = {{kGold, static_cast<std::int64_t>(role.gold)},
                            {kSilver, static_cast<std::int64_t>(role.silver)},
-                           {kStamina, kDemoStamina}};
+                           {kStamina, kDemoStamina},
+                           {kVoucher, kDemoVouchers}};
         book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
         book.separate = {{book.nextUid++, 801}};
     }
@@ -209,6 +220,30 @@ Book ItemBook::Of(const std::string& user) const {
     std::lock_guard lock(mutex_);
     const auto found = books_.find(user);
     return found == books_.end() ? Book{} : found->second;
+}
+
+void ItemBook::SetVoucherPayment(bool open) {
+    std::lock_guard lock(mutex_);
+    voucherPayment_ = open;
+}
+
+std::vector<Reply> ItemBook::ChargeByVoucher(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Player_ChargeByVoucher_0x1056 reply;
+    const auto request = PB::DecodeAs<PB::C_Player_ChargeByVoucher_0x1056>(body);
+    const auto found = books_.find(user);
+    const auto product = request ? kVoucherProducts.find(request->productId) : kVoucherProducts.end();
+    if (!voucherPayment_) reply.result = 3;
+    else if (found == books_.end() || product == kVoucherProducts.end()) reply.result = 2;
+    else if (found->second.currencies[kVoucher] < product->second.price) reply.result = 1;
+    if (reply.result != 0) return {Reply::Of(reply)};
+    Book& book = found->second;
+    Change change;
+    book.currencies[kVoucher] -= product->second.price;
+    book.currencies[kGold] += product->second.gold;
+    change.Currency(book, kVoucher);
+    change.Currency(book, kGold);
+    return Answer(book, reply, change);
 }
 
 } // namespace Vek::DevServer

@@ -27,8 +27,8 @@ struct Book {
 class ItemBook {
 public:
     // Currency slots of the demo content.
-    static constexpr int kGold = 0, kSilver = 1, kStamina = 11;
-    static constexpr std::int64_t kDemoStamina = 118;
+    static constexpr int kGold = 0, kSilver = 1, kStamina = 11, kVoucher = 13;
+    static constexpr std::int64_t kDemoStamina = 118, kDemoVouchers = 100;
 
     // The user's full item list; a first login fills the book from the role.
     Reply FullList(const std::string& user, const Role& role);
@@ -36,6 +36,10 @@ public:
     std::vector<Reply> Exchange(const std::string& user, const Bytes& body);
     std::vector<Reply> Collapse(const std::string& user, const Bytes& body);
     std::vector<Reply> Break(const std::string& user, const Bytes& body);
+    // A voucher payment of a demo top-up product: 0 paid (vouchers off, gold on), 1 too
+    // few vouchers, 2 a product vouchers cannot buy, 3 voucher payment switched off.
+    std::vector<Reply> ChargeByVoucher(const std::string& user, const Bytes& body);
+    void SetVoucherPayment(bool open);
     Book Of(const std::string& user) const;
 
 private:
@@ -43,6 +47,7 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::string, Book> books_;
+    bool voucherPayment_ = true;
 };
 
 } // namespace Vek::DevServer

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/DemoHeroes.h"
+#include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/HomeCity.h"
 #include "tools/devserver/game/LordDesk.h"
@@ -66,6 +67,7 @@ struct GameServer::Logins {
     RoleBook roles;
     ItemBook items;
     LordDesk lord;
+    EventDesk events;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -363,9 +365,10 @@ GameServer::GameServer()
     SetHandler(0x2E, [logins](const ClientFrame& frame) {
         return logins->lord.Rename(logins->UserOn(frame.connection), frame.body, logins->roles);
     });
-    SetHandler(0x29, [this](const ClientFrame&) {
+    SetHandler(0x29, [this, logins](const ClientFrame& frame) {
         PB::S_Player_DailyUpdate_0x29 update;
         update.dailyTime = Now();
+        update.data = logins->events.DailyData(logins->UserOn(frame.connection));
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x152, [this, city](const ClientFrame& frame) {
@@ -379,6 +382,20 @@ GameServer::GameServer()
     SetHandler(0x154, [city](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Manor_InstantUpLevel_0x154>(frame.body);
         return std::vector<Reply>{city->InstantUpLevel(request ? request->id : ~0u)};
+    });
+    SetHandler(0x1056, [logins](const ClientFrame& frame) {
+        return logins->items.ChargeByVoucher(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x2A, [logins](const ClientFrame& frame) { return logins->events.TakeVipGift(frame.body); });
+    SetHandler(0x1040, [logins](const ClientFrame& frame) {
+        return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x900, [logins](const ClientFrame& frame) { return logins->events.WorshipInfo(logins->UserOn(frame.connection)); });
+    SetHandler(0x901, [logins](const ClientFrame& frame) {
+        return logins->events.WorshipDraw(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x902, [logins](const ClientFrame& frame) {
+        return logins->events.WorshipGemChange(logins->UserOn(frame.connection), frame.body);
     });
     // A hero-fight replay: the seed and the legion words (legion id from bit 8, optional
     // data id in the low byte) of the demo battle data's legions 1 and 2.

@@ -1,0 +1,121 @@
+#include "VipWiring.h"
+
+#include "activities/shop/vip/VipService.h"
+#include "activities/shop/vip/VipSignal.h"
+#include "activities/shop/vip/VipTables.h"
+#include "activities/shop/vip/VipWindows.h"
+#include "core/CallUtil.h"
+#include "core/ModuleContext.h"
+#include "core/TimeManager.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/scene/Application.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformRecords.h"
+#include "platform/PlatformSdkEvents.h"
+#include "platform/PlatformService.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+#include "ui/text/Localized.h"
+
+namespace Vek::App {
+namespace {
+
+struct CounterHook {
+    int handle;
+    std::function<void(std::uint32_t)> call;
+    void operator()(std::uint32_t delta) const { call(delta); }
+};
+
+} // namespace
+
+void RegisterVipParts() {
+    Core::ConfigManager::AddRegistrar(&Module::Vip::RegisterVipTables);
+    Module::Vip::RegisterVipTemplateComponents();
+}
+
+void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+             Core::PlatformManager* platform) {
+    auto service = context.injectionBinder().GetOrBindSingle<Module::Vip::VipService>();
+    Core::PlatformSdkEvents* sdk = platform ? platform->sdkEvents : nullptr;
+    // The platform's own result signal: the simulated SDK's pay callbacks reach the service through it.
+    if (sdk) Module::Vip::VipSignal::topupResultSignal = &sdk->topupResultSignal;
+
+    Module::Vip::VipPorts& ports = service->ports;
+    Module::UI::UiWiring* windows = &ui;
+    if (platform) {
+        ports.isOpenTopup = [platform] { return platform->IsOpenTopup(); };
+        ports.iserotSAveRC = [platform] { return platform->IserotSAveRC(); };
+        ports.serverId = [platform] { return platform->ServerId(); };
+        ports.serverName = [platform]() -> std::optional<std::string> {
+            if (const Core::ServerVO* server = platform->CurrentServerVO()) return server->name;
+            return std::nullopt;
+        };
+        ports.channelId = [] { return Core::PlatformService::instance().PlatformChannelId(); };
+        ports.isNostalgic = [platform] { return platform->mLoginData && platform->mLoginData->isNostalgic; };
+        ports.platformTopup = [](const std::vector<std::string>& order) {
+            Core::PlatformService::instance().PlatformTopup(order);
+        };
+    }
+    if (sdk) {
+        ports.isOpenRealNamePanel = [sdk](int type) { return sdk->IsOpenRealNamePanel(type); };
+        ports.openRealNamePanel = [sdk] { sdk->OpenRealNamePanel(); };
+        ports.checkPayLimit = [sdk](int fen) { return sdk->CheckPayLimit(fen); };
+        ports.topupData = [sdk] { return &sdk->mTopupData; };
+    }
+    ports.isAndroid = [] { return Engine::Application::Platform() == Engine::PlatformKind::Android; };
+    ports.itemName = [](int itemId) -> std::optional<std::string> {
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        const auto item = factory ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
+        if (!item) return std::nullopt;
+        return item->FullName();
+    };
+    ports.text = [](int id) { return Utils::Localized::Instance().Replace(id); };
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.showSysmsgWith = [](int id, std::string arg) {
+        Module::Sysmsg::SysmsgManager::Execute(id, {Utils::FormatArg(std::move(arg))});
+    };
+    ports.confirm = [](int id, std::string arg, std::function<void(int)> ok) {
+        Module::Sysmsg::SysmsgManager::Execute(id, std::move(ok), {Utils::FormatArg(std::move(arg))});
+    };
+    ports.openMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);
+    };
+    ports.showItems = [windows](std::vector<std::uint64_t> words, std::function<void()> onClose) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        if (!menus || !factory) return;
+        std::vector<Module::Inventory::ItemPtr> items;
+        for (const std::uint64_t word : words)
+            if (auto item = factory->MakeItem(word)) items.push_back(std::move(item));
+        menus->OpenMenu(Module::Inventory::ItemGetView::kMenuId,
+                        [items = std::move(items), onClose = std::move(onClose)](Module::UI::Window& window) {
+                            auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
+                            if (!view) return;
+                            view->UpdateViewList(items);
+                            view->OnClose.Add([onClose] { onClose(); });
+                        });
+    };
+    ports.delay = [](std::function<void()> call, float seconds) {
+        Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
+    };
+    if (time) {
+        // Found again by their handle: the time manager may have emptied its list meanwhile.
+        auto next = std::make_shared<int>(0);
+        ports.addCounter = [time, next](std::function<void(std::uint32_t)> call) {
+            time->OnCounter.push_back(CounterHook{++*next, std::move(call)});
+            return *next;
+        };
+        ports.removeCounter = [time](int handle) {
+            time->OnCounter.remove_if([handle](const Core::TimeManager::CounterCallback& entry) {
+                const auto* hook = entry.target<CounterHook>();
+                return hook && hook->handle == handle;
+            });
+        };
+    }
+}
+
+} // namespace Vek::App

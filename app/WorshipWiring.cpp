@@ -1,0 +1,81 @@
+#include "WorshipWiring.h"
+
+#include "activities/shop/events/WorshipManager.h"
+#include "activities/shop/events/WorshipTables.h"
+#include "activities/shop/events/WorshipWindows.h"
+#include "activities/shop/vip/VipService.h"
+#include "core/CallUtil.h"
+#include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
+#include "items/core/ItemModel.h"
+#include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCitySignals.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+
+void RegisterWorshipParts() {
+    Core::ConfigManager::AddRegistrar(&Module::Worship::RegisterWorshipTables);
+    Module::Worship::RegisterWorshipTemplateComponents();
+}
+
+void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                 Module::ImperialCity::ImperialCityService* city) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto manager = binder.GetOrBindSingle<Module::Worship::WorshipManager>();
+    manager->vipService = binder.GetOrBindSingle<Module::Vip::VipService>().get();
+    const std::weak_ptr<Module::Inventory::ItemModel> items =
+        binder.GetOrBindSingle<Module::Inventory::ItemModel>();
+    Module::Worship::WorshipPorts& ports = manager->ports;
+    Module::UI::UiWiring* windows = &ui;
+    ports.showSysmsg = [](int id, std::vector<std::string> args) {
+        Module::Sysmsg::SysmsgManager::Args formatted(args.begin(), args.end());
+        Module::Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
+    };
+    ports.showItems = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        if (!menus || !factory) return;
+        std::vector<Module::Inventory::ItemPtr> gained;
+        for (const std::uint64_t word : words)
+            if (auto item = factory->MakeItem(word)) gained.push_back(std::move(item));
+        if (const auto model = items.lock())
+            for (const std::uint32_t key : keys)
+                if (auto item = model->Item(key)) gained.push_back(std::move(item));
+        menus->OpenMenu(Module::Inventory::ItemGetView::kMenuId,
+                        [gained = std::move(gained)](Module::UI::Window& window) {
+                            if (auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window))
+                                view->UpdateViewList(gained);
+                        });
+    };
+    ports.isMenuOpen = [windows](int menuId) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuOpen(menuId);
+    };
+    ports.openMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);
+    };
+    ports.closeMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
+    };
+    if (city) {
+        ports.setStructureBubble = [city](int structure, int menu, std::string icon, int priority) {
+            city->SetStructureBubble(structure, menu, icon, priority);
+        };
+    }
+    const std::weak_ptr<Module::Worship::WorshipManager> weak = manager;
+    binder.GetOrBindSingle<Module::ImperialCity::ImperialCityStructureActivateSignal>()->AddListener(
+        [weak](std::int32_t id) {
+            if (const auto alive = weak.lock()) alive->OnStructureActivate(id);
+        });
+    ports.delay = [](std::function<void()> call, float seconds) {
+        Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
+    };
+}
+
+} // namespace Vek::App

@@ -1,0 +1,26 @@
+#pragma once
+// Plugs the worship service into the client once the application context exists:
+// system messages, the item-get window, menus, delayed calls and the VIP service
+// whose rows give the allowances, and the home city's bubble and structure
+// activation. Heroes are not in this build: that port stays unset and the service
+// says so once.
+
+namespace Vek::Core {
+class ModuleContext;
+}
+namespace Vek::Module::UI {
+class UiWiring;
+}
+namespace Vek::Module::ImperialCity {
+class ImperialCityService;
+}
+
+namespace Vek::App {
+
+// The configuration tables and the window classes; before the context is made.
+void RegisterWorshipParts();
+
+void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                 Module::ImperialCity::ImperialCityService* city);
+
+} // namespace Vek::App

@@ -1,0 +1,41 @@
+#pragma once
+// The worship window (menu 131): the four cards in their carousel slots, the front
+// card driving the draw buttons, rebuilt on every show and every new day's data; a
+// successful draw plays on its card and a gem change refills the stone card.
+
+#include "ui/framework/MenuType.h"
+#include "ui/framework/Window.h"
+
+#include <utility>
+#include <vector>
+
+namespace Vek::Module::Worship {
+
+class WorshipManager;
+class WorshipItem;
+
+class WorshipPanelView : public Engine::CloneableComponent<WorshipPanelView, UI::Window> {
+public:
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::Worship);
+
+    WorshipPanelView() = default;
+    WorshipPanelView(const WorshipPanelView& other) : CloneableComponent(other) {}
+
+    WorshipManager* manager = nullptr;
+
+    void openPanel();
+    void updateData();
+    void changeHero();
+    void openSelectPanel();
+    const std::vector<WorshipItem*>& itemArr() const;
+    std::string_view TypeName() const override { return "WorshipPanelView"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<std::pair<void*, int>> listeners_;
+};
+
+} // namespace Vek::Module::Worship

@@ -1,0 +1,101 @@
+#include "activities/shop/vip/VIPTopupCell.h"
+
+#include "activities/shop/vip/VipService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "ui/util/ColorUtil.h"
+
+namespace Vek::Module::Vip {
+
+int MonthCardDaysLeft(std::uint32_t seconds) { return static_cast<int>((seconds + 86399u) / 86400u) - 1; }
+
+VipService* VIPTopupCell::Service() const { return service ? service : VipService::instance; }
+
+void VIPTopupCell::Awake() {
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {
+        [this](Engine::GameObject*) { OnClick(Engine::Time::UnscaledTime()); }, this, "OnClick"};
+    MView::Awake();
+}
+
+void VIPTopupCell::SetText(const char* path, const std::string& text) const {
+    Engine::GameObject* child = GetGameObject()->FindChild(path);
+    if (auto* label = child ? child->GetComponent<Engine::UILabel>() : nullptr) label->text(text);
+}
+
+VIPTopupCell::Texts VIPTopupCell::Describe() {
+    VipService* vip = Service();
+    if (!conf_ || !vip) return {};
+    const VipPorts& ports = vip->ports;
+    const auto text = [&ports](int id) { return ports.text ? ports.text(id) : std::string(); };
+    const std::optional<std::string> name = ports.itemName ? ports.itemName(conf_->itemId()) : std::nullopt;
+    std::string shownName = name.value_or("");
+    std::string price;
+    if (conf_->mtype() != VIPModel::UNUSE_TOPUP) {
+        pricestr_ = std::to_string(conf_->price()) + text(kYuanText);
+        const std::string colour(Utils::ColorUtil::COLOR_BY_ID_String2[4]);
+        price = colour + text(kPriceText) + "[-]" + colour + pricestr_ + "[-]";
+    }
+    std::string description;
+    if (conf_->mtype() == VIPModel::SPECIAL_TOPUP) {
+        const bool flag1 = ports.iserotSAveRC && ports.iserotSAveRC();
+        const Core::ConstVars consts = vip->ConstvarConfigset();
+        const VIPModel& model = vip->Model();
+        if (conf_->itemId() == consts.GetIntValue(414)) {
+            if (flag1) shownName = text(kFlagMonthName);
+            if (model.vipMonthEnd != 0)
+                description = text(kDaysLeftText) + std::to_string(MonthCardDaysLeft(model.vipMonthEnd));
+            else if (flag1)
+                description = text(kFlagMonthDesc);
+        } else if (conf_->itemId() == consts.GetIntValue(415)) {
+            if (flag1) {
+                shownName = text(kFlagForeverName);
+                description = text(kFlagForeverDesc);
+            } else if ((model.topupStatus & VIPModel::kForeverCardBit) != 0) {
+                description =
+                    std::string(Utils::ColorUtil::COLOR_BY_ID_String2[7]) + text(kForeverOwnedText) + "[-]";
+            }
+        }
+    }
+    return {shownName, price, description};
+}
+
+void VIPTopupCell::UpdateView() {
+    if (!conf_ || !Service() || !GetGameObject()) return;
+    const Texts texts = Describe();
+    SetText("Name", texts.name);
+    SetText("Price", texts.price);
+    SetText("Description", texts.description);
+    if (Engine::GameObject* mark = GetGameObject()->FindChild("Recommond"))
+        mark->SetActive(conf_->isRecommond());
+    if (Engine::GameObject* mark = GetGameObject()->FindChild("FirstTopup"))
+        mark->SetActive(conf_->mtype() == VIPModel::FIRST_TOPUP);
+}
+
+void VIPTopupCell::OnClick(double now) {
+    if (lastClickTime_ && now - *lastClickTime_ < kClickGap) return;
+    lastClickTime_ = now;
+    VipService* vip = Service();
+    if (!conf_ || !vip) return;
+    const VipPorts& ports = vip->ports;
+    if (conf_->itemId() == VIPModel::VORN_BEW_YAP)
+        return; // the regional web payment is not part of this client
+    if (!(ports.iserotSAveRC && ports.iserotSAveRC())) {
+        const Core::ConstVars consts = vip->ConstvarConfigset();
+        const VIPModel& model = vip->Model();
+        if (conf_->itemId() == consts.GetIntValue(415) &&
+            (model.topupStatus & VIPModel::kForeverCardBit) != 0) {
+            if (ports.showSysmsg) ports.showSysmsg(kForeverOwnedMessage);
+            return;
+        }
+        if (conf_->itemId() == consts.GetIntValue(414) && model.vipMonthEnd != 0 &&
+            MonthCardDaysLeft(model.vipMonthEnd) + 1 >= consts.GetIntValue(kMaxMonthDaysConst)) {
+            if (ports.showSysmsg) ports.showSysmsg(kMonthCardFullMessage);
+            return;
+        }
+    }
+    vip->TopupByItemId(conf_->itemId(), nullptr);
+}
+
+} // namespace Vek::Module::Vip

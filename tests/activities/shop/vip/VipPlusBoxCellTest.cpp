@@ -1,0 +1,62 @@
+// The VIP-plus box: ahead, reached and claimed, and what a press does.
+
+#include "VipTestKit.h"
+
+#include "activities/shop/vip/VipPlusBoxCell.h"
+
+namespace Vek::Module::Vip::Testing {
+namespace {
+
+using Look = VipPlusBoxCell::Look;
+
+class VipPlusBoxCellTest : public VipFixture {
+protected:
+    void SetUp() override {
+        VipFixture::SetUp();
+        box.service = &service;
+        service.ports.showSysmsgWith = [this](int id, std::string arg) { argMessages.push_back({id, arg}); };
+    }
+    VipPlusBoxCell box;
+    std::vector<std::pair<int, std::string>> argMessages;
+};
+
+TEST_F(VipPlusBoxCellTest, StatesByTheLastBoxReachedAndTheClaimBit) {
+    struct Case {
+        int openIndex;
+        std::uint32_t claimed;
+        Look look;
+        bool collider;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {-1, 0, Look::Ahead, true, "T_OpenAct_Open5"},    {1, 0, Look::Ahead, true, "T_OpenAct_Open5"},
+        {2, 0, Look::Reachable, true, "T_OpenAct_Open5"}, {3, 0, Look::Reachable, true, "T_OpenAct_Open5"},
+        {2, 1, Look::Claimed, false, "T_OpenAct_Close5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.openIndex);
+        box.SetDate(500, c.claimed, 2);
+        box.SetIsOpen(c.openIndex);
+        EXPECT_EQ(box.Shown().look, c.look);
+        EXPECT_EQ(box.Shown().collider, c.collider);
+        EXPECT_EQ(box.Shown().sprite, c.sprite);
+        EXPECT_EQ(box.Shown().icon2, c.look == Look::Reachable);
+    }
+}
+
+TEST_F(VipPlusBoxCellTest, AZeroThresholdHidesTheTotal) {
+    box.SetDate(0, 0, 0);
+    EXPECT_FALSE(box.Shown().totalShown);
+    box.SetDate(1, 0, 0);
+    EXPECT_TRUE(box.Shown().totalShown);
+}
+
+TEST_F(VipPlusBoxCellTest, APressBelowTheThresholdSaysWhatIsMissing) {
+    user->Account.totalTopup = 499;
+    box.SetDate(500, 0, 2);
+    box.OnClickVipPlus();
+    EXPECT_EQ(argMessages, (std::vector<std::pair<int, std::string>>{{2520, "500"}}));
+}
+
+} // namespace
+} // namespace Vek::Module::Vip::Testing

@@ -1,0 +1,50 @@
+// Paying by voucher as a player would: the gold button opens the VIP window, a product
+// cell starts the top-up, the voucher confirmation's OK sends the payment and the
+// server's result shows its message.
+
+#include "ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class VipTopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(VipTopupTest, APurchaseByVoucherIsPaidAndConfirmed) {
+    const std::string shot = kBuild + "/tests/e2e/road/vip-voucher.png";
+    std::filesystem::remove(shot);
+    const std::string money = "MainUI/Container/MoneyBoard/Container/";
+    // Product 3004 costs 6 vouchers; the demo lord holds 100.
+    const std::string script =
+        WriteScript("vip",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click " +
+                        money +
+                        "Gold\n"
+                        "expect-text VIPPanel/Grid/3004/Name Gold*60\n"
+                        "click VIPPanel/Grid/3004\n"
+                        "expect-text AlertWithButtonView/Label Pay 6 vouchers for this product?\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-text AlertWithButtonView/Label Paid by voucher.\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "vip");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x1056), 1u) << run.output;
+    EXPECT_EQ(peers.game.Items().Of("demo").currencies.at(ItemBook::kVoucher), ItemBook::kDemoVouchers - 6);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
