@@ -4,13 +4,14 @@
 #include "WidgetActions.h"
 
 #include "core/FlowIds.h"
-#include "loginview/ViewToggle.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "loginview/ViewToggle.h"
 
 namespace Vek::App {
 
-AutoPlayer::AutoPlayer(const FlowWatch& flow, AutoPlayerOptions options) : flow_(flow), options_(std::move(options)) {}
+AutoPlayer::AutoPlayer(const FlowWatch& flow, AutoPlayerOptions options)
+    : flow_(flow), options_(std::move(options)) {}
 
 bool AutoPlayer::Settled(const char* path, double now, double& since) {
     if (!FindActive(path)) {

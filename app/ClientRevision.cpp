@@ -15,10 +15,11 @@ std::optional<std::string> ReadClientRevision(const std::filesystem::path& dataF
         return std::nullopt;
     }
     std::string text(std::istreambuf_iterator<char>(in), {});
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
     // Every part present: an empty part would compare as 0 and hide a broken file.
-    const bool emptyPart = text.empty() || text.front() == '.' || text.back() == '.' ||
-                           text.find("..") != std::string::npos;
+    const bool emptyPart =
+        text.empty() || text.front() == '.' || text.back() == '.' || text.find("..") != std::string::npos;
     if (emptyPart || text.size() > 32 || !Core::Revision::IsRevisionText(text)) {
         error = path.string() + " holds no revision such as 1.0.0";
         return std::nullopt;

@@ -1,58 +1,58 @@
 #include "ClientRoot.h"
 
+#include "ChatLoginRelay.h"
+#include "ContentServerRoot.h"
+#include "PeerActivity.h"
+#include "ServiceWiring.h"
 #include "core/CoreInjectables.h"
 #include "core/GameFlow.h"
-#include "flow/FlowServices.h"
-#include "startup/AppPorts.h"
-#include "flow/FlowStates.h"
-#include "flow/RecoverService.h"
-#include "flow/ServicePorts.h"
 #include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
 #include "data/AssetRuntime.h"
 #include "data/DataComponents.h"
 #include "data/DataInjectables.h"
+#include "data/Preferences.h"
+#include "data/WWWex.h"
 #include "data/config/ConfigInjectables.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "data/persist/PersistInjectables.h"
-#include "data/Preferences.h"
-#include "data/WWWex.h"
 #include "devtools/DebugLogManager.h"
-#include "ui/text/Localized.h"
-#include "ui/text/TextAssetFolder.h"
-#include "platform/PlatformService.h"
-#include "ChatLoginRelay.h"
-#include "ContentServerRoot.h"
-#include "PeerActivity.h"
-#include "ServiceWiring.h"
-#include "net/MainProcessor.h"
-#include "platform/Channels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/sdk/PubSDK.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/sdk/PubSDK.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "flow/FlowServices.h"
+#include "flow/FlowStates.h"
+#include "flow/RecoverService.h"
+#include "flow/ServicePorts.h"
 #include "net/DailyRequestChannel.h"
 #include "net/GameFlowLink.h"
+#include "net/MainProcessor.h"
 #include "net/NetInjectables.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
+#include "platform/Channels.h"
 #include "platform/PlatformInjectables.h"
 #include "platform/PlatformManager.h"
+#include "platform/PlatformService.h"
 #include "platform/PlatformWiring.h"
-#include "ui/framework/MenuManager.h"
 #include "platform/SimSDK.h"
+#include "startup/AppPorts.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+#include "ui/text/TextAssetFolder.h"
 
 #include <fstream>
-#include <system_error>
 #include <iterator>
 #include <optional>
+#include <system_error>
 
 namespace Vek::App {
 namespace {
@@ -97,14 +97,10 @@ struct ClientRoot::Parts {
 
 void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
     constexpr void (*kTables[])(Engine::TypeRegistry&) = {
-        &Core::RegisterInjectables,
-        &Core::RegisterFlowInjectables,
-        &Core::RegisterNetInjectables,
-        &Core::RegisterDataInjectables,
-        &Core::RegisterConfigInjectables,
-        &Core::RegisterPersistInjectables,
-        &Core::RegisterPlatformInjectables,
-        &ServiceWiring::RegisterInjectables,
+        &Core::RegisterInjectables,         &Core::RegisterFlowInjectables,
+        &Core::RegisterNetInjectables,      &Core::RegisterDataInjectables,
+        &Core::RegisterConfigInjectables,   &Core::RegisterPersistInjectables,
+        &Core::RegisterPlatformInjectables, &ServiceWiring::RegisterInjectables,
     };
     for (auto* table : kTables) table(registry);
 }
@@ -116,7 +112,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     if (folderError) {
         Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: cannot create the save folder " +
                                                              options.persistentFolder.string() + ": " +
-                                                             folderError.message() + "; nothing will be kept");
+                                                             folderError.message() +
+                                                             "; nothing will be kept");
     }
     Engine::Application::SetPersistentDataPath(options.persistentFolder.string());
     parts_->texts = std::make_unique<Utils::TextAssetFolder>(options.dataFolder / "Resources");
@@ -140,8 +137,10 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     auto* packets = root->AddComponent<Core::PacketManager>();
     auto* time = root->AddComponent<Core::TimeManager>();
     time->sdkPauseNotice = [](bool paused) {
-        if (paused) Engine::PubSDK::OnStop();
-        else Engine::PubSDK::OnResume();
+        if (paused)
+            Engine::PubSDK::OnStop();
+        else
+            Engine::PubSDK::OnResume();
     };
 
     Core::AssetRuntimeOptions assetOptions;
@@ -157,11 +156,12 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     parts_->assets = std::make_unique<Core::AssetRuntime>(std::move(assetOptions));
     Core::AssetEnvironment assetEnvironment = parts_->assets->Environment();
     if (options.peers) {
-        parts_->assetHttp = options.peers->Wrap(std::shared_ptr<Engine::IHttpClient>(
-            &parts_->assets->Http(), [](Engine::IHttpClient*) {}));
+        parts_->assetHttp = options.peers->Wrap(
+            std::shared_ptr<Engine::IHttpClient>(&parts_->assets->Http(), [](Engine::IHttpClient*) {}));
         assetEnvironment.http = parts_->assetHttp.get();
     }
-    Core::AssetManager* assets = root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
+    Core::AssetManager* assets =
+        root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
     auto* config = root->AddComponent<Core::ConfigManager>();
     config->assetLoader = [assets](const std::string& name, bool isResourceAsync, auto callback) {
         assets->Load(name, isResourceAsync, std::move(callback));
@@ -202,11 +202,11 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     }
 
     parts_->audio = std::make_unique<Engine::AudioSystem>(parts_->audioSink);
-    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(Core::AudioClipManager::Setup{
-        .system = parts_->audio.get(),
-        .chatSource = &parts_->audio->CreateSource("chatSource"),
-        .prefs = parts_->prefs.get(),
-        .now = [] { return Engine::Time::GameTime(); }});
+    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(
+        Core::AudioClipManager::Setup{.system = parts_->audio.get(),
+                                      .chatSource = &parts_->audio->CreateSource("chatSource"),
+                                      .prefs = parts_->prefs.get(),
+                                      .now = [] { return Engine::Time::GameTime(); }});
 
     // From the start, so that every engine log line of the run reaches the log ring.
     auto* catcher = root->AddComponent<Module::DevTools::DebugLogManager>();
@@ -219,8 +219,10 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     };
 
     Core::RegisterFlowStates();
-    Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sockets, packets, parts_->prefs.get());
-    Core::FlowServices::Current().assets = WithAnnouncedContentServer(Core::FlowServices::Current().assets, *platform);
+    Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sockets, packets,
+                            parts_->prefs.get());
+    Core::FlowServices::Current().assets =
+        WithAnnouncedContentServer(Core::FlowServices::Current().assets, *platform);
     auto recover = std::make_shared<Core::RecoverService>();
     recover->Initialize(*packets);
     Core::FlowServices::Current().recover = recover;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Vek::App {
@@ -14,14 +14,15 @@ struct LevelName {
     std::optional<Engine::LogType> lowest;
 };
 constexpr LevelName kLevels[] = {
-    {"info", Engine::LogType::Info},   {"warning", Engine::LogType::Warning}, {"error", Engine::LogType::Error},
+    {"info", Engine::LogType::Info},
+    {"warning", Engine::LogType::Warning},
+    {"error", Engine::LogType::Error},
     {"off", std::nullopt},
 };
 
-constexpr std::string_view kValueOptions[] = {"--frames",  "--seconds",   "--data",      "--save",
-                                              "--screenshot", "--inject-url", "--log-level", "--user",
-                                              "--server",  "--role-name", "--script",    "--until-state",
-                                              "--account"};
+constexpr std::string_view kValueOptions[] = {
+    "--frames", "--seconds", "--data",      "--save",   "--screenshot",  "--inject-url", "--log-level",
+    "--user",   "--server",  "--role-name", "--script", "--until-state", "--account"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -39,7 +40,8 @@ bool IsHostPort(std::string_view text) {
 
 } // namespace
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments, std::string& error) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments,
+                                            std::string& error) {
     CommandLine line;
     line.consoleLevel = Engine::LogType::Info;
     std::optional<int> frames;
@@ -49,12 +51,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
         std::string_view value;
         bool inlineValue = false;
         // Accept both "--frames 30" and "--frames=30".
-        if (const auto equals = option.find('='); option.starts_with("--") && equals != std::string_view::npos) {
+        if (const auto equals = option.find('=');
+            option.starts_with("--") && equals != std::string_view::npos) {
             value = option.substr(equals + 1);
             option = option.substr(0, equals);
             inlineValue = true;
         }
-        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), option) != std::end(kValueOptions) &&
+        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
+                std::end(kValueOptions) &&
             !inlineValue) {
             if (i + 1 >= arguments.size()) {
                 error = std::string(option) + " needs a value";
@@ -62,7 +66,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
             }
             value = arguments[++i];
         }
-        if (inlineValue && std::find(std::begin(kValueOptions), std::end(kValueOptions), option) == std::end(kValueOptions)) {
+        if (inlineValue && std::find(std::begin(kValueOptions), std::end(kValueOptions), option) ==
+                               std::end(kValueOptions)) {
             error = "unknown option \"" + std::string(arguments[i]) + "\"";
             return std::nullopt;
         }
@@ -100,8 +105,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
                 error = std::string(option) + " needs a value";
                 return std::nullopt;
             }
-            (option == "--user" ? line.user : option == "--role-name" ? line.roleName : line.scriptPath) =
-                std::string(value);
+            (option == "--user"        ? line.user
+             : option == "--role-name" ? line.roleName
+                                       : line.scriptPath) = std::string(value);
         } else if (option == "--server" || option == "--until-state") {
             int number = 0;
             if (!ParseNumber(value, number) || number < 0) {
@@ -134,7 +140,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
             return std::nullopt;
         }
     }
-    if (frames && secondsFrames) line.frames = std::min(*frames, *secondsFrames);
+    if (frames && secondsFrames)
+        line.frames = std::min(*frames, *secondsFrames);
     else {
         const bool road = line.untilState || !line.scriptPath.empty();
         line.frames = frames.value_or(secondsFrames.value_or(road ? kRoadFrameCap : kDefaultFrameCap));
@@ -177,10 +184,12 @@ Options:
   -h, --help         show this text
 
 Without --frames and --seconds the client runs until it quits, at most )";
-    text += std::to_string(kDefaultFrameCap) + " frames (" + std::to_string(kDefaultFrameCap / kFramesPerSecond) +
-            " seconds;\n" + std::to_string(kRoadFrameCap / kFramesPerSecond) +
+    text += std::to_string(kDefaultFrameCap) + " frames (" +
+            std::to_string(kDefaultFrameCap / kFramesPerSecond) + " seconds;\n" +
+            std::to_string(kRoadFrameCap / kFramesPerSecond) +
             " seconds with --until-state or --script). While a request to a peer is in flight or a game\n"
-            "connection is open, frames are paced to real time.\nExit status: 0 when the run ends (or reaches --until-state), 1 when it stops before\n"
+            "connection is open, frames are paced to real time.\nExit status: 0 when the run ends (or "
+            "reaches --until-state), 1 when it stops before\n"
             "reaching --until-state or a script step fails, 2 for invalid options or script lines.\n"
             "Each state of the game flow is printed as it is entered.\n";
     return text;

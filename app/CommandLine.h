@@ -14,8 +14,8 @@ struct CommandLine {
     // Frames to run at the fixed virtual 60 Hz; the smaller of --frames and --seconds wins.
     int frames = 0;
     bool help = false;
-    std::string dataFolder; // empty: the content folder beside the program's folder
-    std::string saveFolder; // empty: the user's data folder (see --help)
+    std::string dataFolder;     // empty: the content folder beside the program's folder
+    std::string saveFolder;     // empty: the user's data folder (see --help)
     std::string screenshotPath; // empty: no screenshot
     std::string injectUrl;
     std::optional<Engine::LogType> consoleLevel; // empty: no console output
@@ -38,7 +38,8 @@ inline constexpr int kDefaultFrameCap = 600;
 inline constexpr int kRoadFrameCap = 60 * kFramesPerSecond;
 
 // Null and `error` set when the arguments are not understood.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments, std::string& error);
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments,
+                                            std::string& error);
 
 std::string HelpText(std::string_view program);
 

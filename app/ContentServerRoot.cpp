@@ -1,8 +1,8 @@
 #include "ContentServerRoot.h"
 
-#include "flow/FlowPorts.h"
 #include "data/AssetBundlePath.h"
 #include "engine/log/EngineLog.h"
+#include "flow/FlowPorts.h"
 #include "platform/ApiRoute.h"
 #include "platform/PlatformManager.h"
 
@@ -38,8 +38,9 @@ bool ApplyContentServer(const std::string& download) {
     const bool hasPort = colon != std::string::npos && colon + 1 < download.size() &&
                          download.find_first_not_of("0123456789", colon + 1) == std::string::npos;
     if (!hasPort || !Core::IsLoopbackRoot(download)) {
-        Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: the server list's content address \"" +
-                                                               download + "\" is not a loopback peer; not used");
+        Engine::EngineLog::Write(Engine::LogType::Warning,
+                                 "vek-client: the server list's content address \"" + download +
+                                     "\" is not a loopback peer; not used");
         return false;
     }
     Core::ContentServerSettings& servers = Core::AssetBundlePath::Servers();

@@ -22,9 +22,8 @@ int IdOf(std::string_view fullName) {
 } // namespace
 
 FlowWatch::FlowWatch(std::FILE* out) : out_(out) {
-    listener_ = Engine::EngineLog::AddListener([this](Engine::LogType, std::string_view message, std::string_view, bool) {
-        OnLogLine(message);
-    });
+    listener_ = Engine::EngineLog::AddListener(
+        [this](Engine::LogType, std::string_view message, std::string_view, bool) { OnLogLine(message); });
 }
 
 FlowWatch::~FlowWatch() { Engine::EngineLog::RemoveListener(listener_); }

@@ -12,10 +12,13 @@ namespace Vek::App {
 
 int RunReport::ExitCode(const RunGoal& goal) const {
     switch (end) {
-    case End::Reached: return 0;
-    case End::ScriptFailed: return 1;
-    case End::FramesUsed:
-    case End::Quit: return goal.untilState ? 1 : 0;
+        case End::Reached:
+            return 0;
+        case End::ScriptFailed:
+            return 1;
+        case End::FramesUsed:
+        case End::Quit:
+            return goal.untilState ? 1 : 0;
     }
     return 1;
 }
@@ -53,7 +56,8 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
             return report;
         }
         const bool scriptDone = !script_ || script_->Finished();
-        if (!reachedAt && goal.untilState && scriptDone && Reached(*goal.untilState)) reachedAt = report.frames;
+        if (!reachedAt && goal.untilState && scriptDone && Reached(*goal.untilState))
+            reachedAt = report.frames;
         if (reachedAt && report.frames - *reachedAt >= goal.settleFrames) break;
     }
     report.end = reachedAt ? RunReport::End::Reached : RunReport::End::FramesUsed;

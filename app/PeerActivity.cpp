@@ -48,7 +48,8 @@ public:
     CountingClient(std::shared_ptr<Engine::IHttpClient> inner, std::shared_ptr<std::atomic<int>> counter)
         : inner_(std::move(inner)), counter_(std::move(counter)) {}
 
-    std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url, const Engine::HttpOptions& options) override {
+    std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url,
+                                              const Engine::HttpOptions& options) override {
         return Count(inner_->Get(url, options));
     }
     std::unique_ptr<Engine::IHttpRequest> PostForm(const std::string& url, const Engine::HttpForm& form,
@@ -81,7 +82,8 @@ std::shared_ptr<Engine::IHttpClient> PeerActivity::Wrap(std::shared_ptr<Engine::
 void PeerActivity::AddProbe(std::function<bool()> busy) { probes_.push_back(std::move(busy)); }
 
 bool PeerActivity::Busy() const {
-    return counter_->load() > 0 || std::any_of(probes_.begin(), probes_.end(), [](const auto& probe) { return probe(); });
+    return counter_->load() > 0 ||
+           std::any_of(probes_.begin(), probes_.end(), [](const auto& probe) { return probe(); });
 }
 
 } // namespace Vek::App

@@ -17,7 +17,8 @@ namespace {
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -51,42 +52,48 @@ constexpr Command kCommands[] = {
 bool ReadArguments(ScriptStep& step, std::string_view arguments) {
     std::string_view rest;
     switch (step.kind) {
-    case ScriptStep::Kind::Click:
-    case ScriptStep::Kind::Screenshot:
-    case ScriptStep::Kind::ExpectGone:
-    case ScriptStep::Kind::ExpectShown:
-        step.path = std::string(Word(arguments, rest));
-        return !step.path.empty() && rest.empty();
-    case ScriptStep::Kind::Type:
-    case ScriptStep::Kind::ExpectText:
-        step.path = std::string(Word(arguments, rest));
-        step.text = std::string(rest);
-        return !step.path.empty() && !step.text.empty();
-    case ScriptStep::Kind::OpenMenu: {
-        const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
-        return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() && step.state > 0;
-    }
-    case ScriptStep::Kind::WaitState: {
-        const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
-        return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() && step.state >= 0 &&
-               step.state < Core::StateID::Max;
-    }
-    case ScriptStep::Kind::Wait: {
-        const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.seconds);
-        return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
-               std::isfinite(step.seconds) && step.seconds >= 0;
-    }
-    case ScriptStep::Kind::TakeMail: {
-        const auto result = std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
-        return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() && step.state >= 0;
-    }
-    case ScriptStep::Kind::Say: {
-        const std::string_view channel = Word(arguments, rest);
-        const auto result = std::from_chars(channel.data(), channel.data() + channel.size(), step.state);
-        step.text = std::string(rest);
-        return result.ec == std::errc() && result.ptr == channel.data() + channel.size() && step.state >= 0 &&
-               step.state <= 2 && !step.text.empty();
-    }
+        case ScriptStep::Kind::Click:
+        case ScriptStep::Kind::Screenshot:
+        case ScriptStep::Kind::ExpectGone:
+        case ScriptStep::Kind::ExpectShown:
+            step.path = std::string(Word(arguments, rest));
+            return !step.path.empty() && rest.empty();
+        case ScriptStep::Kind::Type:
+        case ScriptStep::Kind::ExpectText:
+            step.path = std::string(Word(arguments, rest));
+            step.text = std::string(rest);
+            return !step.path.empty() && !step.text.empty();
+        case ScriptStep::Kind::OpenMenu: {
+            const auto result =
+                std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
+            return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
+                   step.state > 0;
+        }
+        case ScriptStep::Kind::WaitState: {
+            const auto result =
+                std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
+            return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
+                   step.state >= 0 && step.state < Core::StateID::Max;
+        }
+        case ScriptStep::Kind::Wait: {
+            const auto result =
+                std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.seconds);
+            return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
+                   std::isfinite(step.seconds) && step.seconds >= 0;
+        }
+        case ScriptStep::Kind::TakeMail: {
+            const auto result =
+                std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
+            return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
+                   step.state >= 0;
+        }
+        case ScriptStep::Kind::Say: {
+            const std::string_view channel = Word(arguments, rest);
+            const auto result = std::from_chars(channel.data(), channel.data() + channel.size(), step.state);
+            step.text = std::string(rest);
+            return result.ec == std::errc() && result.ptr == channel.data() + channel.size() &&
+                   step.state >= 0 && step.state <= 2 && !step.text.empty();
+        }
     }
     return false;
 }
@@ -110,7 +117,8 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             if (candidate.name == name) command = &candidate;
         if (!command) {
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
-                    "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, expect-shown, say, "
+                    "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
+                    "expect-shown, say, "
                     "take-mail)";
             return std::nullopt;
         }
@@ -166,53 +174,59 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
     const std::string where = "line " + std::to_string(step.line) + ": ";
     Engine::GameObject* object = nullptr;
     switch (step.kind) {
-    case ScriptStep::Kind::Click:
-        if (!FindOrWait(step, now, object)) return false;
-        if (!ClickObject(*object)) error_ = where + "nothing on \"" + step.path + "\" takes a click";
-        return true;
-    case ScriptStep::Kind::Type: {
-        if (!FindOrWait(step, now, object)) return false;
-        if (!TypeInto(*object, step.text)) error_ = where + "\"" + step.path + "\" is no input field";
-        return true;
-    }
-    case ScriptStep::Kind::WaitState: {
-        const std::vector<int>& entered = flow_.Entered();
-        for (std::size_t i = flowSeen_; i < entered.size(); ++i) {
-            if (entered[i] != step.state) continue;
-            flowSeen_ = i + 1;
+        case ScriptStep::Kind::Click:
+            if (!FindOrWait(step, now, object)) return false;
+            if (!ClickObject(*object)) error_ = where + "nothing on \"" + step.path + "\" takes a click";
+            return true;
+        case ScriptStep::Kind::Type: {
+            if (!FindOrWait(step, now, object)) return false;
+            if (!TypeInto(*object, step.text)) error_ = where + "\"" + step.path + "\" is no input field";
             return true;
         }
-        return false;
-    }
-    case ScriptStep::Kind::Wait:
-        return now - stepStarted_ >= step.seconds;
-    case ScriptStep::Kind::Screenshot: {
-        std::string reason;
-        if (!Engine::CaptureScreenshot(step.path, &reason)) error_ = where + "no screenshot: " + reason;
-        return true;
-    }
-    case ScriptStep::Kind::ExpectText: {
-        // A label may show its text a few frames after its window opened.
-        object = FindActive(step.path);
-        const auto* label = object ? object->GetComponent<Engine::UILabel>() : nullptr;
-        const std::string shown = !object ? "no active object" : !label ? "no label" : "\"" + label->text() + "\"";
-        return WaitFor(step, now, label && label->text() == step.text,
-                       "\"" + step.path + "\" shows " + shown + ", not \"" + step.text + "\"");
-    }
-    case ScriptStep::Kind::ExpectGone:
-        return WaitFor(step, now, FindActive(step.path) == nullptr, "\"" + step.path + "\" is still shown");
-    case ScriptStep::Kind::ExpectShown:
-        return WaitFor(step, now, FindActive(step.path) != nullptr, "\"" + step.path + "\" is not shown");
-    case ScriptStep::Kind::Say:
-        return WaitFor(step, now, say && say(step.state, step.text), "no chat service to send \"" + step.text + "\"");
-    case ScriptStep::Kind::TakeMail:
-        return WaitFor(step, now, takeMail && takeMail(step.state), "no mail service to take mail " +
-                                                                        std::to_string(step.state));
-    case ScriptStep::Kind::OpenMenu:
-        // What a feature's entry (a home-city structure, a menu button) does when pressed.
-        if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->OpenMenu(step.state);
-        else error_ = where + "no window manager to open menu " + std::to_string(step.state);
-        return true;
+        case ScriptStep::Kind::WaitState: {
+            const std::vector<int>& entered = flow_.Entered();
+            for (std::size_t i = flowSeen_; i < entered.size(); ++i) {
+                if (entered[i] != step.state) continue;
+                flowSeen_ = i + 1;
+                return true;
+            }
+            return false;
+        }
+        case ScriptStep::Kind::Wait:
+            return now - stepStarted_ >= step.seconds;
+        case ScriptStep::Kind::Screenshot: {
+            std::string reason;
+            if (!Engine::CaptureScreenshot(step.path, &reason)) error_ = where + "no screenshot: " + reason;
+            return true;
+        }
+        case ScriptStep::Kind::ExpectText: {
+            // A label may show its text a few frames after its window opened.
+            object = FindActive(step.path);
+            const auto* label = object ? object->GetComponent<Engine::UILabel>() : nullptr;
+            const std::string shown = !object  ? "no active object"
+                                      : !label ? "no label"
+                                               : "\"" + label->text() + "\"";
+            return WaitFor(step, now, label && label->text() == step.text,
+                           "\"" + step.path + "\" shows " + shown + ", not \"" + step.text + "\"");
+        }
+        case ScriptStep::Kind::ExpectGone:
+            return WaitFor(step, now, FindActive(step.path) == nullptr,
+                           "\"" + step.path + "\" is still shown");
+        case ScriptStep::Kind::ExpectShown:
+            return WaitFor(step, now, FindActive(step.path) != nullptr, "\"" + step.path + "\" is not shown");
+        case ScriptStep::Kind::Say:
+            return WaitFor(step, now, say && say(step.state, step.text),
+                           "no chat service to send \"" + step.text + "\"");
+        case ScriptStep::Kind::TakeMail:
+            return WaitFor(step, now, takeMail && takeMail(step.state),
+                           "no mail service to take mail " + std::to_string(step.state));
+        case ScriptStep::Kind::OpenMenu:
+            // What a feature's entry (a home-city structure, a menu button) does when pressed.
+            if (Module::UI::MenuManager::instance)
+                Module::UI::MenuManager::instance->OpenMenu(step.state);
+            else
+                error_ = where + "no window manager to open menu " + std::to_string(step.state);
+            return true;
     }
     return true;
 }

@@ -37,12 +37,24 @@ namespace Vek::App {
 class FlowWatch;
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitState, Wait, Screenshot, ExpectText, ExpectGone, ExpectShown, Say, TakeMail, OpenMenu };
+    enum class Kind {
+        Click,
+        Type,
+        WaitState,
+        Wait,
+        Screenshot,
+        ExpectText,
+        ExpectGone,
+        ExpectShown,
+        Say,
+        TakeMail,
+        OpenMenu
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path; // object path, or the screenshot file
     std::string text; // typed or expected text
-    int state = 0; // the flow state, the chat channel, the mail id or the menu id
+    int state = 0;    // the flow state, the chat channel, the mail id or the menu id
     double seconds = 0;
 };
 

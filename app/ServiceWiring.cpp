@@ -16,7 +16,21 @@
 #include "battle/core/service/BattleInjectables.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
+#include "data/AssetManager.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
+#include "data/persist/PersistService.h"
+#include "devtools/DebugLogManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/log/EngineLog.h"
 #include "flow/FlowServices.h"
+#include "flow/RecoverService.h"
+#include "heroes/core/HeroInjectables.h"
+#include "hud/HudRegistration.h"
+#include "hud/MainUIService.h"
+#include "hud/MenuBoardPanelView.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemInjectables.h"
 #include "login/CreateRoleService.h"
 #include "login/CreateRoleSignal.h"
 #include "login/LoginFlowPort.h"
@@ -25,22 +39,6 @@
 #include "login/NameRandomize.h"
 #include "loginview/FlowWindows.h"
 #include "loginview/LoginViewsPlug.h"
-#include "flow/RecoverService.h"
-#include "startup/AppPorts.h"
-#include "startup/ModelCatalog.h"
-#include "startup/StartupInjectables.h"
-#include "startup/StartupPlug.h"
-#include "heroes/core/HeroInjectables.h"
-#include "items/core/ItemInjectables.h"
-#include "player/lord/LordInjectables.h"
-#include "data/AssetManager.h"
-#include "data/config/ConfigManager.h"
-#include "data/config/ConstVars.h"
-#include "data/persist/PersistService.h"
-#include "devtools/DebugLogManager.h"
-#include "engine/inject/InjectionBinder.h"
-#include "engine/log/EngineLog.h"
-#include "items/core/ItemFactory.h"
 #include "lua/LuaInjectables.h"
 #include "lua/LuaSignalSources.h"
 #include "player/CurrencyStore.h"
@@ -50,28 +48,30 @@
 #include "player/account/UserSignals.h"
 #include "player/city/CityWiring.h"
 #include "player/cityview/CityViewRegistration.h"
+#include "player/lord/LordInjectables.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
 #include "social/MailManager.h"
+#include "social/SocialInjectables.h"
+#include "social/VEKMicrophone.h"
 #include "social/chat/ChatPanelView.h"
 #include "social/chat/ChatRegistration.h"
 #include "social/mail/MailRegistration.h"
 #include "social/mail/MailView.h"
-#include "social/SocialInjectables.h"
-#include "social/VEKMicrophone.h"
-#include "hud/MenuBoardPanelView.h"
+#include "startup/AppPorts.h"
+#include "startup/ModelCatalog.h"
+#include "startup/StartupInjectables.h"
+#include "startup/StartupPlug.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/sysmsg/SysmsgVO.h"
-#include "ui/text/FormatArg.h"
-#include "hud/HudRegistration.h"
-#include "hud/MainUIService.h"
-#include "ui/util/RuleManager.h"
-#include "ui/framework/MenuManager.h"
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
+#include "ui/text/FormatArg.h"
+#include "ui/util/RuleManager.h"
 
 namespace Vek::App {
 
@@ -96,7 +96,8 @@ Module::LuaSignalSources::Source ChatClickSource() {
         const auto id = signal->AddListener([forward](const Module::Chat::ChatArgs& args) {
             Module::ScriptArgs values;
             for (const auto& arg : args)
-                std::visit([&values](const auto& value) { values.push_back(Module::ToScriptValue(value)); }, arg);
+                std::visit([&values](const auto& value) { values.push_back(Module::ToScriptValue(value)); },
+                           arg);
             forward(values);
         });
         return Module::LuaSignalSources::Unsubscribe([signal, id] { signal->RemoveListener(id); });
@@ -167,14 +168,14 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterHeroParts();
     RegisterVipParts();
     RegisterWorshipParts();
-    ui_->wiring = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{
-        .root = inputs.root,
-        .assets = inputs.assets,
-        .config = inputs.config,
-        .packets = inputs.packets,
-        .insertChat = [ui = ui_.get()](const SysmsgVO& line) {
-            if (ui->chat) ui->chat->InsertChannelMsg(&line);
-        }});
+    ui_->wiring = std::make_unique<Module::UI::UiWiring>(
+        Module::UI::UiWiringInputs{.root = inputs.root,
+                                   .assets = inputs.assets,
+                                   .config = inputs.config,
+                                   .packets = inputs.packets,
+                                   .insertChat = [ui = ui_.get()](const SysmsgVO& line) {
+                                       if (ui->chat) ui->chat->InsertChannelMsg(&line);
+                                   }});
 }
 
 ServiceWiring::~ServiceWiring() {
@@ -192,7 +193,8 @@ void ServiceWiring::AfterFrame() {
     // Window templates come through the asset manager, which knows its resources
     // once the asset list is in.
     const int assets = inputs_.assets ? inputs_.assets->Status() : Core::AssetManager::ST_None;
-    const bool listReady = assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
+    const bool listReady =
+        assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
     if (!ui_->flowWindows && listReady && inputs_.uiRoot) {
         ui_->flowWindows = std::make_shared<Core::FlowWindows>(ui_->wiring->Templates(), *inputs_.uiRoot);
         // System messages of the alert kinds (OK, OK and cancel) show in the flow's alert
@@ -238,7 +240,8 @@ void ServiceWiring::PlugContextServices() {
     // Before role creation is made: it takes the word filter at its injection.
     PlugSocial(context);
     auto login = context.injectionBinder().GetInstance<Core::LoginService>();
-    if (!login) Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: no login service in the context");
+    if (!login)
+        Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: no login service in the context");
     auto roles = context.injectionBinder().GetInstance<Core::CreateRoleService>();
     Core::PlugLoginServices(flow, login, roles, openMenu);
     if (login && inputs_.chatLogin) inputs_.chatLogin->Attach(login);
@@ -270,9 +273,10 @@ void ServiceWiring::PlugContextServices() {
                                                   .menus = menus,
                                                   .modules = &ui_->wiring->Modules(),
                                                   .time = inputs_.time,
-                                                  .callUpdateAgreementView = [login] {
-                                                      if (login) login->CallUpdateAgreementView();
-                                                  },
+                                                  .callUpdateAgreementView =
+                                                      [login] {
+                                                          if (login) login->CallUpdateAgreementView();
+                                                      },
                                                   .cleanRules = &Module::Rule::RuleManager::Clean});
 
     // The home-city check reads whether the player information and the first quest
@@ -287,7 +291,8 @@ void ServiceWiring::PlugContextServices() {
         // The item store binds itself as the currency store once it is part of the client.
         Engine::InjectionBinder* binder = &context.injectionBinder();
         Core::AppPorts::Current().initCurrencyItems = [account, binder] {
-            if (auto store = binder->GetInstance<Module::Account::ICurrencyStore>()) account->initCurrencyItems(*store);
+            if (auto store = binder->GetInstance<Module::Account::ICurrencyStore>())
+                account->initCurrencyItems(*store);
         };
     }
 
@@ -321,14 +326,17 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
     chat->Player().SetSoundManager(inputs_.sound);
     Module::Chat::VEKMicrophone::soundManager = inputs_.sound;
     Module::UI::UiWiring* ui = ui_->wiring.get();
-    chat->openChat = [ui](std::int32_t menuId, std::uint32_t tab, std::shared_ptr<Module::CommonUI::CommonPlayer> player) {
+    chat->openChat = [ui](std::int32_t menuId, std::uint32_t tab,
+                          std::shared_ptr<Module::CommonUI::CommonPlayer> player) {
         if (Module::UI::MenuManager* menus = ui->Menus())
-            menus->OpenMenu(menuId, std::make_shared<std::vector<std::any>>(std::vector<std::any>{tab, std::move(player)}));
+            menus->OpenMenu(menuId, std::make_shared<std::vector<std::any>>(
+                                        std::vector<std::any>{tab, std::move(player)}));
     };
     chat->chatInsertNewMsgSignal->AddListener([](const auto&) { ChatLineAdded().Dispatch(); });
     chat->formatMsg = [ui](int msgId, const Module::Chat::ChatArgs& args) {
         std::vector<Utils::FormatArg> values;
-        for (const auto& arg : args) std::visit([&values](const auto& value) { values.emplace_back(value); }, arg);
+        for (const auto& arg : args)
+            std::visit([&values](const auto& value) { values.emplace_back(value); }, arg);
         return ui->Sysmsg().FormatMsg(msgId, values);
     };
 
@@ -348,7 +356,8 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
     chatWindow.chatService = chat.get();
     chatWindow.prefs = inputs_.prefs;
     chatWindow.switchLogGM = [] {
-        if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance) catcher->SwitchLogGM();
+        if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance)
+            catcher->SwitchLogGM();
     };
     Module::Chat::ChatViewServices::current = &chatWindow;
 
@@ -413,9 +422,10 @@ void ServiceWiring::PlugHud(Core::ModuleContext& context) {
         .infoInit = binder.GetOrBindSingle<Core::UserInfoInitSignal>().get(),
         .infoChange = binder.GetOrBindSingle<Core::UserInfoChangeSignal>().get(),
         .voucherChange = binder.GetOrBindSingle<Core::UserVoucherChangeSignal>().get(),
-        .openVipPanel = [] {
-            if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
-        },
+        .openVipPanel =
+            [] {
+                if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
+            },
         .loadTemplate = [ui](const std::string& name) { return ui->Templates().Cached(name); }});
 }
 

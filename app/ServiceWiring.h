@@ -40,7 +40,7 @@ struct WiringInputs {
     Core::ConfigManager* config = nullptr;
     Core::PacketManager* packets = nullptr;
     Core::TimeManager* time = nullptr;
-    Core::IPreferences* prefs = nullptr; // the chat settings
+    Core::IPreferences* prefs = nullptr;     // the chat settings
     Core::AudioClipManager* sound = nullptr; // plays voice messages; may be null
     // Given the login service once it exists; may be null.
     ChatLoginRelay* chatLogin = nullptr;

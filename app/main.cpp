@@ -48,7 +48,8 @@ fs::path DefaultDataFolder(const char* argv0) {
 // Preferences, cached lists and bundles: $XDG_DATA_HOME/vek-client, else ~/.local/share/vek-client.
 fs::path DefaultSaveFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "vek-client";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/vek-client";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/vek-client";
     return fs::current_path() / "vek-client-data";
 }
 
@@ -66,8 +67,10 @@ int main(int argc, char** argv) {
         std::fputs(App::HelpText("vek-client").c_str(), stdout);
         return 0;
     }
-    if (line->consoleLevel) Engine::EngineLog::SetConsoleLevel(*line->consoleLevel);
-    else Engine::EngineLog::SetConsoleEnabled(false);
+    if (line->consoleLevel)
+        Engine::EngineLog::SetConsoleLevel(*line->consoleLevel);
+    else
+        Engine::EngineLog::SetConsoleEnabled(false);
     Engine::EngineLog::MarkMainThread();
 
     const fs::path data = line->dataFolder.empty() ? DefaultDataFolder(argv[0]) : fs::path(line->dataFolder);
@@ -122,18 +125,20 @@ int main(int argc, char** argv) {
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });
-    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(),
-                                  .roleName = line->roleName});
+    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(), .roleName = line->roleName});
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
-    const App::RunGoal goal{.maxFrames = line->frames, .frameSeconds = 1.0 / App::kFramesPerSecond,
+    const App::RunGoal goal{.maxFrames = line->frames,
+                            .frameSeconds = 1.0 / App::kFramesPerSecond,
                             .untilState = line->untilState};
     const App::RunReport report = run.Run(goal);
 
-    Engine::EngineLog::Write(Engine::LogType::Info, "vek-client: ran " + std::to_string(report.frames) + " frames");
+    Engine::EngineLog::Write(Engine::LogType::Info,
+                             "vek-client: ran " + std::to_string(report.frames) + " frames");
     if (!line->screenshotPath.empty()) {
         std::string reason;
         if (Engine::CaptureScreenshot(line->screenshotPath, &reason))
-            Engine::EngineLog::Write(Engine::LogType::Info, "vek-client: screenshot written to " + line->screenshotPath);
+            Engine::EngineLog::Write(Engine::LogType::Info,
+                                     "vek-client: screenshot written to " + line->screenshotPath);
         else
             Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: no screenshot: " + reason);
     }

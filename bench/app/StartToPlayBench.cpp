@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -25,10 +25,10 @@ void StartToPlay(benchmark::State& state) {
         return;
     }
     const std::string save = kBuild + "/bench/app/save";
-    const std::string command = kBuild + "/app/vek-client --log-level off --data " + kBuild + "/content --save " +
-                                save + " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) +
-                                " --user demo --until-state 17 > /dev/null 2>&1";
+    const std::string command =
+        kBuild + "/app/vek-client --log-level off --data " + kBuild + "/content --save " + save +
+        " --account " + peers.account.Root(AccountRoot::Normal) + "," +
+        peers.account.Root(AccountRoot::Fallback) + " --user demo --until-state 17 > /dev/null 2>&1";
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(save);

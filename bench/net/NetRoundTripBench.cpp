@@ -71,7 +71,8 @@ void RoundTrips(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * window));
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations() * window * 2), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * window * 2), benchmark::Counter::kIsRate);
 }
 
 } // namespace

@@ -188,7 +188,8 @@ void DecodeLibprotobuf(benchmark::State& state) {
     C c(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         decltype(c.theirs) m;
-        if (!m.ParseFromArray(c.body.data(), static_cast<int>(c.body.size()))) state.SkipWithError("parse failed");
+        if (!m.ParseFromArray(c.body.data(), static_cast<int>(c.body.size())))
+            state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(&m);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.body.size()));
@@ -198,10 +199,10 @@ using PlayerInfo = Case<S_Player_Info_0x20, VekOracle::S_Player_Info_0x20, MakeP
 using ItemList = Case<S_Item_List_0x30, VekOracle::S_Item_List_0x30, MakeItemList>;
 using Battle = Case<S_Battle_Request_0x210, VekOracle::S_Battle_Request_0x210, MakeBattle>;
 
-#define VEK_CODEC_BENCHMARKS(C, ...)                                                   \
-    BENCHMARK_TEMPLATE(EncodeOurs, C)->Arg(__VA_ARGS__);                               \
-    BENCHMARK_TEMPLATE(EncodeLibprotobuf, C)->Arg(__VA_ARGS__);                        \
-    BENCHMARK_TEMPLATE(DecodeOurs, C)->Arg(__VA_ARGS__);                               \
+#define VEK_CODEC_BENCHMARKS(C, ...)                            \
+    BENCHMARK_TEMPLATE(EncodeOurs, C)->Arg(__VA_ARGS__);        \
+    BENCHMARK_TEMPLATE(EncodeLibprotobuf, C)->Arg(__VA_ARGS__); \
+    BENCHMARK_TEMPLATE(DecodeOurs, C)->Arg(__VA_ARGS__);        \
     BENCHMARK_TEMPLATE(DecodeLibprotobuf, C)->Arg(__VA_ARGS__)
 
 VEK_CODEC_BENCHMARKS(PlayerInfo, 1);

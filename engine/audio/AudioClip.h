@@ -12,7 +12,8 @@ namespace Vek::Engine {
 class AudioClip final : public Asset {
 public:
     // Nothing when channels or frequency are not positive.
-    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
+                                             int frequency);
     std::string_view TypeName() const override { return "AudioClip"; }
 
     int samples() const { return lengthSamples_; }

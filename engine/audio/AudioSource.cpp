@@ -4,36 +4,28 @@
 
 namespace Vek::Engine {
 
-void AudioSource::Play()
-{
-    if (!clip)
-        return;
+void AudioSource::Play() {
+    if (!clip) return;
     playing_ = true;
-    if (sink_)
-        sink_->OnEvent({PlayEvent::Kind::Play, name_, clip->Name(), volume, time_});
+    if (sink_) sink_->OnEvent({PlayEvent::Kind::Play, name_, clip->Name(), volume, time_});
 }
 
-void AudioSource::Stop()
-{
+void AudioSource::Stop() {
     if (playing_ && sink_)
         sink_->OnEvent({PlayEvent::Kind::Stop, name_, clip ? clip->Name() : std::string(), volume, time_});
     playing_ = false;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale)
-{
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
     if (shot && sink_)
         sink_->OnEvent({PlayEvent::Kind::PlayOneShot, name_, shot->Name(), volume * volumeScale, 0});
 }
 
-void AudioSource::Advance(float seconds)
-{
-    if (!playing_ || !clip)
-        return;
+void AudioSource::Advance(float seconds) {
+    if (!playing_ || !clip) return;
     time_ += seconds * pitch;
     float length = clip->length();
-    if (time_ < length)
-        return;
+    if (time_ < length) return;
     if (loop && length > 0) {
         time_ = std::fmod(time_, length);
     } else {
@@ -42,16 +34,13 @@ void AudioSource::Advance(float seconds)
     }
 }
 
-AudioSource& AudioSystem::CreateSource(const std::string& name)
-{
+AudioSource& AudioSystem::CreateSource(const std::string& name) {
     sources_.push_back(std::make_unique<AudioSource>(name, &sink_));
     return *sources_.back();
 }
 
-void AudioSystem::Update(float deltaSeconds)
-{
-    for (auto& source : sources_)
-        source->Advance(deltaSeconds);
+void AudioSystem::Update(float deltaSeconds) {
+    for (auto& source : sources_) source->Advance(deltaSeconds);
 }
 
 } // namespace Vek::Engine

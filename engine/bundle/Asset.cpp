@@ -13,25 +13,21 @@ struct DecoderTable {
     std::map<std::string, AssetDecoder, std::less<>> decoders;
 };
 
-DecoderTable& Table()
-{
+DecoderTable& Table() {
     static DecoderTable table;
     return table;
 }
 
 } // namespace
 
-void AssetDecoders::Register(std::string extension, AssetDecoder decoder)
-{
+void AssetDecoders::Register(std::string extension, AssetDecoder decoder) {
     std::lock_guard lock(Table().mutex);
     Table().decoders[std::move(extension)] = std::move(decoder);
 }
 
-AssetPtr AssetDecoders::Decode(const std::string& entryName, const std::string& bytes)
-{
+AssetPtr AssetDecoders::Decode(const std::string& entryName, const std::string& bytes) {
     std::string_view base = entryName;
-    if (auto slash = base.find_last_of('/'); slash != std::string_view::npos)
-        base.remove_prefix(slash + 1);
+    if (auto slash = base.find_last_of('/'); slash != std::string_view::npos) base.remove_prefix(slash + 1);
     std::string_view extension;
     if (auto dot = base.find_last_of('.'); dot != std::string_view::npos) {
         extension = base.substr(dot);
@@ -40,8 +36,7 @@ AssetPtr AssetDecoders::Decode(const std::string& entryName, const std::string& 
     AssetDecoder decoder;
     {
         std::lock_guard lock(Table().mutex);
-        if (auto it = Table().decoders.find(extension); it != Table().decoders.end())
-            decoder = it->second;
+        if (auto it = Table().decoders.find(extension); it != Table().decoders.end()) decoder = it->second;
     }
     if (decoder) {
         // A damaged entry gives nothing; it never takes the client down.

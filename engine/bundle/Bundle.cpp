@@ -1,7 +1,7 @@
 #include "engine/bundle/Bundle.h"
 
-#include <nlohmann/json.hpp>
 #include <zip.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,16 +13,13 @@ namespace {
 // Entries are read into memory; an archive that claims more than this is refused.
 constexpr zip_uint64_t kMaxEntryBytes = 256ull << 20;
 
-void SetError(std::string* error, std::string text)
-{
-    if (error)
-        *error = std::move(text);
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
 }
 
 } // namespace
 
-std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, std::string* error)
-{
+std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, std::string* error) {
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
@@ -49,8 +46,7 @@ std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, std::string* error)
             break;
         }
         std::string name = stat.name;
-        if (!name.empty() && name.back() == '/')
-            continue;
+        if (!name.empty() && name.back() == '/') continue;
         if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxEntryBytes) {
             ok = false;
             break;
@@ -81,8 +77,7 @@ std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, std::string* error)
     return bundle;
 }
 
-std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& path, std::string* error)
-{
+std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         SetError(error, "cannot open " + path.string());
@@ -94,59 +89,46 @@ std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& path, std:
 
 Bundle::~Bundle() = default;
 
-AssetPtr Bundle::MainAsset()
-{
-    if (mainName_.empty())
-        return nullptr;
+AssetPtr Bundle::MainAsset() {
+    if (mainName_.empty()) return nullptr;
     return LoadAsset(mainName_);
 }
 
-AssetPtr Bundle::LoadAsset(const std::string& entryName)
-{
-    if (closed_)
-        return nullptr;
+AssetPtr Bundle::LoadAsset(const std::string& entryName) {
+    if (closed_) return nullptr;
     if (auto it = loaded_.find(entryName); it != loaded_.end())
-        if (auto alive = it->second.lock())
-            return alive;
+        if (auto alive = it->second.lock()) return alive;
     auto entry = entries_.find(entryName);
-    if (entry == entries_.end() || entryName == kManifestName)
-        return nullptr;
+    if (entry == entries_.end() || entryName == kManifestName) return nullptr;
     AssetPtr asset = AssetDecoders::Decode(entryName, entry->second);
-    if (asset)
-        loaded_[entryName] = asset;
+    if (asset) loaded_[entryName] = asset;
     return asset;
 }
 
-std::vector<std::string> Bundle::AssetNames() const
-{
+std::vector<std::string> Bundle::AssetNames() const {
     std::vector<std::string> names;
     for (const auto& [name, bytes] : entries_)
-        if (name != kManifestName)
-            names.push_back(name);
+        if (name != kManifestName) names.push_back(name);
     return names;
 }
 
-void Bundle::Close(bool unloadAllLoadedObjects)
-{
+void Bundle::Close(bool unloadAllLoadedObjects) {
     if (unloadAllLoadedObjects)
         for (auto& [name, weak] : loaded_)
-            if (auto asset = weak.lock())
-                asset->MarkUnloaded();
+            if (auto asset = weak.lock()) asset->MarkUnloaded();
     entries_.clear();
     loaded_.clear();
     closed_ = true;
 }
 
-std::string WriteBundle(const std::map<std::string, std::string>& entries, const std::string& mainEntry)
-{
+std::string WriteBundle(const std::map<std::string, std::string>& entries, const std::string& mainEntry) {
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &zipError);
     zip_t* archive = target ? zip_open_from_source(target, ZIP_TRUNCATE, &zipError) : nullptr;
     zip_error_fini(&zipError);
     if (!archive) {
-        if (target)
-            zip_source_free(target);
+        if (target) zip_source_free(target);
         return {};
     }
     zip_source_keep(target);

@@ -57,6 +57,7 @@ private:
 
 // Writes `bytes` to `path` through a temporary file and a rename, so a crash never
 // leaves a half-written file under the final name.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes, std::string* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes,
+                         std::string* error = nullptr);
 
 } // namespace Vek::Engine

@@ -4,8 +4,7 @@
 
 namespace Vek::Engine {
 
-std::uint32_t Crc32(std::string_view bytes)
-{
+std::uint32_t Crc32(std::string_view bytes) {
     uLong crc = crc32(0L, Z_NULL, 0);
     const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
     std::size_t left = bytes.size();

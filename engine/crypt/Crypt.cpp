@@ -47,7 +47,8 @@ struct Crypt::Impl {
         return &channels[static_cast<std::size_t>(channel)];
     }
 
-    int Run(int channel, bool encrypt, const std::uint8_t* input, const std::uint8_t** out, int offset, int length) {
+    int Run(int channel, bool encrypt, const std::uint8_t* input, const std::uint8_t** out, int offset,
+            int length) {
         if (out) *out = nullptr;
         Channel* ch = Find(channel);
         if (!ch || !out || offset < 0 || length < 0 || static_cast<std::size_t>(length) > MaxBody) return 1;
@@ -87,11 +88,13 @@ int Crypt::init_crypt(int channel, const std::uint8_t* key, const std::uint8_t* 
     return 0;
 }
 
-int Crypt::buffer_encrypt(int channel, const std::uint8_t* input, const std::uint8_t** out, int offset, int length) {
+int Crypt::buffer_encrypt(int channel, const std::uint8_t* input, const std::uint8_t** out, int offset,
+                          int length) {
     return impl_->Run(channel, true, input, out, offset, length);
 }
 
-int Crypt::buffer_decrypt(int channel, const std::uint8_t* input, const std::uint8_t** out, int offset, int length) {
+int Crypt::buffer_decrypt(int channel, const std::uint8_t* input, const std::uint8_t** out, int offset,
+                          int length) {
     return impl_->Run(channel, false, input, out, offset, length);
 }
 

@@ -38,8 +38,10 @@ public:
     // at the channel's own buffer holding the result; it stays valid until the next
     // call on that channel. Non-zero: channel without key, bad arguments or a cipher
     // failure; *out is then null.
-    int buffer_encrypt(int channel, const std::uint8_t* input, const std::uint8_t** out, int offset, int length);
-    int buffer_decrypt(int channel, const std::uint8_t* input, const std::uint8_t** out, int offset, int length);
+    int buffer_encrypt(int channel, const std::uint8_t* input, const std::uint8_t** out, int offset,
+                       int length);
+    int buffer_decrypt(int channel, const std::uint8_t* input, const std::uint8_t** out, int offset,
+                       int length);
 
     // Whether a channel has a key installed.
     bool HasKey(int channel) const;

@@ -8,12 +8,13 @@
 
 namespace Vek::Engine {
 
-void EngineMessages::Send(const std::string& objectName, const std::string& method, std::optional<std::string> payload)
-{
+void EngineMessages::Send(const std::string& objectName, const std::string& method,
+                          std::optional<std::string> payload) {
     MainThread::Post([objectName, method, payload = std::move(payload)] {
         GameObject* target = GameObject::Find(objectName);
         if (!target) {
-            EngineLog::Write(LogType::Warning, "EngineMessages: no object \"" + objectName + "\" for " + method);
+            EngineLog::Write(LogType::Warning,
+                             "EngineMessages: no object \"" + objectName + "\" for " + method);
             return;
         }
         target->SendMessage(method, payload ? std::any(*payload) : std::any());

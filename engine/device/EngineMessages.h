@@ -10,7 +10,8 @@ namespace Vek::Engine {
 
 class EngineMessages {
 public:
-    static void Send(const std::string& objectName, const std::string& method, std::optional<std::string> payload);
+    static void Send(const std::string& objectName, const std::string& method,
+                     std::optional<std::string> payload);
 };
 
 } // namespace Vek::Engine

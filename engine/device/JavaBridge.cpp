@@ -16,83 +16,67 @@ struct BridgeState {
     std::map<std::pair<std::string, std::string>, Script> scripts;
 };
 
-BridgeState& State()
-{
+BridgeState& State() {
     static BridgeState state;
     return state;
 }
 
-JavaValue Call(const std::string& target, const std::string& method, std::vector<JavaValue> args)
-{
+JavaValue Call(const std::string& target, const std::string& method, std::vector<JavaValue> args) {
     Script script;
     {
         BridgeState& state = State();
         std::lock_guard guard(state.lock);
         state.calls.push_back({target, method, args});
         auto found = state.scripts.find({target, method});
-        if (found != state.scripts.end())
-            script = found->second;
+        if (found != state.scripts.end()) script = found->second;
     }
-    if (script.failure)
-        throw JavaException(target + "." + method + ": " + *script.failure);
+    if (script.failure) throw JavaException(target + "." + method + ": " + *script.failure);
     return script.responder ? (*script.responder)(args) : JavaValue{};
 }
 
 } // namespace
 
-JavaValue JavaBridge::CallStatic(const std::string& javaClass, const std::string& method, std::vector<JavaValue> args)
-{
+JavaValue JavaBridge::CallStatic(const std::string& javaClass, const std::string& method,
+                                 std::vector<JavaValue> args) {
     return Call(javaClass, method, std::move(args));
 }
 
-JavaValue JavaBridge::CallActivity(const std::string& method, std::vector<JavaValue> args)
-{
+JavaValue JavaBridge::CallActivity(const std::string& method, std::vector<JavaValue> args) {
     return Call(ActivityTarget, method, std::move(args));
 }
 
-void JavaBridge::Answer(const std::string& target, const std::string& method, JavaValue value)
-{
+void JavaBridge::Answer(const std::string& target, const std::string& method, JavaValue value) {
     Respond(target, method, [value](const std::vector<JavaValue>&) { return value; });
 }
 
-void JavaBridge::Respond(const std::string& target, const std::string& method, Responder responder)
-{
+void JavaBridge::Respond(const std::string& target, const std::string& method, Responder responder) {
     BridgeState& state = State();
     std::lock_guard guard(state.lock);
     state.scripts[{target, method}] = Script{std::move(responder), std::nullopt};
 }
 
-void JavaBridge::Fail(const std::string& target, const std::string& method, std::string error)
-{
+void JavaBridge::Fail(const std::string& target, const std::string& method, std::string error) {
     BridgeState& state = State();
     std::lock_guard guard(state.lock);
     state.scripts[{target, method}] = Script{std::nullopt, std::move(error)};
 }
 
-const std::vector<JavaCall>& JavaBridge::Calls()
-{
-    return State().calls;
-}
+const std::vector<JavaCall>& JavaBridge::Calls() { return State().calls; }
 
-std::vector<JavaCall> JavaBridge::CallsTo(const std::string& target, const std::string& method)
-{
+std::vector<JavaCall> JavaBridge::CallsTo(const std::string& target, const std::string& method) {
     std::vector<JavaCall> found;
     for (const JavaCall& call : State().calls)
-        if (call.target == target && call.method == method)
-            found.push_back(call);
+        if (call.target == target && call.method == method) found.push_back(call);
     return found;
 }
 
-std::vector<std::string> JavaBridge::Trace()
-{
+std::vector<std::string> JavaBridge::Trace() {
     std::vector<std::string> trace;
-    for (const JavaCall& call : State().calls)
-        trace.push_back(call.target + "." + call.method);
+    for (const JavaCall& call : State().calls) trace.push_back(call.target + "." + call.method);
     return trace;
 }
 
-void JavaBridge::Reset()
-{
+void JavaBridge::Reset() {
     BridgeState& state = State();
     std::lock_guard guard(state.lock);
     state.calls.clear();

@@ -19,7 +19,8 @@ namespace Vek::Engine {
 using JavaTextMap = std::vector<std::pair<std::string, std::string>>;
 // One Java argument or result: none, int, long, bool, String, String[], HashMap<String,String>.
 // A map argument that is absent is passed as none ("no Java object").
-using JavaValue = std::variant<std::monostate, int, std::int64_t, bool, std::string, std::vector<std::string>, JavaTextMap>;
+using JavaValue =
+    std::variant<std::monostate, int, std::int64_t, bool, std::string, std::vector<std::string>, JavaTextMap>;
 
 // What a failing Java call raises on the caller's side.
 class JavaException : public std::runtime_error {
@@ -38,7 +39,8 @@ struct JavaCall {
 class IJavaProxy {
 public:
     virtual ~IJavaProxy() = default;
-    virtual std::optional<JavaValue> Invoke(const std::string& method, const std::vector<JavaValue>& args) = 0;
+    virtual std::optional<JavaValue> Invoke(const std::string& method,
+                                            const std::vector<JavaValue>& args) = 0;
 };
 
 class JavaBridge {
@@ -46,7 +48,8 @@ public:
     static constexpr const char* ActivityTarget = "activity";
 
     // Static method of a Java class.
-    static JavaValue CallStatic(const std::string& javaClass, const std::string& method, std::vector<JavaValue> args = {});
+    static JavaValue CallStatic(const std::string& javaClass, const std::string& method,
+                                std::vector<JavaValue> args = {});
     // Method of the running activity.
     static JavaValue CallActivity(const std::string& method, std::vector<JavaValue> args = {});
 

@@ -13,8 +13,7 @@ namespace {
 std::mutex queueLock;
 std::deque<std::function<void()>> queue;
 
-void RunGuarded(const std::function<void()>& work)
-{
+void RunGuarded(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
@@ -24,10 +23,8 @@ void RunGuarded(const std::function<void()>& work)
 
 } // namespace
 
-void MainThread::Post(std::function<void()> work)
-{
-    if (!work)
-        return;
+void MainThread::Post(std::function<void()> work) {
+    if (!work) return;
     if (EngineLog::IsMainThread()) {
         RunGuarded(work);
         return;
@@ -36,25 +33,21 @@ void MainThread::Post(std::function<void()> work)
     queue.push_back(std::move(work));
 }
 
-void MainThread::RunPending()
-{
+void MainThread::RunPending() {
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard guard(queueLock);
         batch.swap(queue);
     }
-    for (const auto& work : batch)
-        RunGuarded(work);
+    for (const auto& work : batch) RunGuarded(work);
 }
 
-int MainThread::PendingCount()
-{
+int MainThread::PendingCount() {
     std::lock_guard guard(queueLock);
     return int(queue.size());
 }
 
-void MainThread::Clear()
-{
+void MainThread::Clear() {
     std::lock_guard guard(queueLock);
     queue.clear();
 }

@@ -16,7 +16,9 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // Fields of a form POST, sent url-encoded in insertion order.
 struct HttpForm {
     std::vector<std::pair<std::string, std::string>> fields;
-    void AddField(std::string name, std::string value) { fields.emplace_back(std::move(name), std::move(value)); }
+    void AddField(std::string name, std::string value) {
+        fields.emplace_back(std::move(name), std::move(value));
+    }
 };
 
 struct HttpOptions {
@@ -48,7 +50,8 @@ public:
     virtual std::unique_ptr<IHttpRequest> Get(const std::string& url, const HttpOptions& options = {}) = 0;
     virtual std::unique_ptr<IHttpRequest> PostForm(const std::string& url, const HttpForm& form,
                                                    const HttpOptions& options = {}) = 0;
-    virtual std::unique_ptr<IHttpRequest> PostRaw(const std::string& url, std::string body, const HttpHeaders& headers,
+    virtual std::unique_ptr<IHttpRequest> PostRaw(const std::string& url, std::string body,
+                                                  const HttpHeaders& headers,
                                                   const HttpOptions& options = {}) = 0;
 };
 

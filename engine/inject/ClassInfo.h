@@ -20,15 +20,25 @@ class Injector;
 class SignalBase;
 
 template <class T>
-concept Injects = requires(T& t, Injector& in) { t.Inject(in); };
+concept Injects = requires(T& t, Injector& in) {
+    t.Inject(in);
+};
 template <class T>
-concept HasPostConstruct = requires(T& t) { t.PostConstruct(); };
+concept HasPostConstruct = requires(T& t) {
+    t.PostConstruct();
+};
 template <class T>
-concept Executable = requires(T& t) { t.Execute(); };
+concept Executable = requires(T& t) {
+    t.Execute();
+};
 template <class T>
-concept HasOnRegister = requires(T& t) { t.OnRegister(); };
+concept HasOnRegister = requires(T& t) {
+    t.OnRegister();
+};
 template <class T>
-concept HasOnRemove = requires(T& t) { t.OnRemove(); };
+concept HasOnRemove = requires(T& t) {
+    t.OnRemove();
+};
 
 struct ClassInfo {
     TypeId id = nullptr;
@@ -59,7 +69,8 @@ const ClassInfo& ClassInfo::Of() {
             if constexpr (HasPostConstruct<T>) t.PostConstruct();
         };
         if constexpr (Executable<T>) c.execute = [](void* object) { static_cast<T*>(object)->Execute(); };
-        if constexpr (HasOnRegister<T>) c.onRegister = [](void* object) { static_cast<T*>(object)->OnRegister(); };
+        if constexpr (HasOnRegister<T>)
+            c.onRegister = [](void* object) { static_cast<T*>(object)->OnRegister(); };
         if constexpr (HasOnRemove<T>) c.onRemove = [](void* object) { static_cast<T*>(object)->OnRemove(); };
         if constexpr (std::is_base_of_v<SignalBase, T>) {
             c.asSignal = [](void* object) -> SignalBase* { return static_cast<T*>(object); };

@@ -55,18 +55,19 @@ CommandBinding* CommandBinder::Bind(const ClassInfo& signal) {
     binding->signal = signal.asSignal(object.get());
     std::weak_ptr<CommandBinding> weak = binding;
     InjectionBinder& injection = injection_;
-    binding->listener = binding->signal->AddErasedListener([weak, &injection](std::span<const InjectArgument> args) {
-        std::shared_ptr<CommandBinding> self = weak.lock();
-        if (!self || !self->listener) return;
-        if (self->once_) {
-            // Unbind before running, so a command that dispatches the same signal again
-            // does not run the commands a second time. The spent binding stays in the
-            // table until it is bound anew, so nothing it owns dies mid-dispatch.
-            self->signal->RemoveListener(self->listener);
-            self->listener = 0;
-        }
-        self->Run(injection, args);
-    });
+    binding->listener =
+        binding->signal->AddErasedListener([weak, &injection](std::span<const InjectArgument> args) {
+            std::shared_ptr<CommandBinding> self = weak.lock();
+            if (!self || !self->listener) return;
+            if (self->once_) {
+                // Unbind before running, so a command that dispatches the same signal again
+                // does not run the commands a second time. The spent binding stays in the
+                // table until it is bound anew, so nothing it owns dies mid-dispatch.
+                self->signal->RemoveListener(self->listener);
+                self->listener = 0;
+            }
+            self->Run(injection, args);
+        });
     bindings_[signal.id] = binding;
     return binding.get();
 }

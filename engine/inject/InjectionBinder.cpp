@@ -9,7 +9,8 @@ namespace Vek::Engine {
 std::shared_ptr<void> Injector::Get(TypeId type, std::string_view name, std::string_view typeNameForLog) {
     if (name.empty()) {
         for (const InjectArgument& argument : arguments_) {
-            if (argument.type == type) return std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<void*>(argument.value));
+            if (argument.type == type)
+                return std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<void*>(argument.value));
         }
     }
     std::shared_ptr<void> instance = binder_.GetInstance(type, name);
@@ -22,7 +23,8 @@ std::shared_ptr<void> Injector::Get(TypeId type, std::string_view name, std::str
     return instance;
 }
 
-void InjectionBinder::Bind(TypeId key, std::string_view name, const ClassInfo& implementation, BindingKind kind) {
+void InjectionBinder::Bind(TypeId key, std::string_view name, const ClassInfo& implementation,
+                           BindingKind kind) {
     const ClassInfo* cls = &implementation;
     Bind(key, name, kind, [cls](InjectionBinder& binder) { return binder.Create(*cls); });
 }
@@ -57,9 +59,12 @@ std::shared_ptr<void> InjectionBinder::GetInstance(TypeId key, std::string_view 
     if (it == bindings_.end()) return nullptr;
     Binding& binding = it->second;
     switch (binding.kind) {
-    case BindingKind::Value: return binding.instance;
-    case BindingKind::NewPerRequest: return binding.maker(*this);
-    case BindingKind::Single: break;
+        case BindingKind::Value:
+            return binding.instance;
+        case BindingKind::NewPerRequest:
+            return binding.maker(*this);
+        case BindingKind::Single:
+            break;
     }
     if (binding.instance) return binding.instance;
     if (binding.making) {
@@ -88,13 +93,15 @@ std::shared_ptr<void> InjectionBinder::GetInstance(TypeId key, std::string_view 
     return instance;
 }
 
-void InjectionBinder::InjectInto(void* object, const ClassInfo& cls, std::span<const InjectArgument> arguments) {
+void InjectionBinder::InjectInto(void* object, const ClassInfo& cls,
+                                 std::span<const InjectArgument> arguments) {
     if (!object || !cls.inject) return;
     Injector injector(*this, arguments);
     cls.inject(object, injector);
 }
 
-std::shared_ptr<void> InjectionBinder::Create(const ClassInfo& cls, std::span<const InjectArgument> arguments) {
+std::shared_ptr<void> InjectionBinder::Create(const ClassInfo& cls,
+                                              std::span<const InjectArgument> arguments) {
     if (!cls.create) {
         std::string line = "Injection: cannot create ";
         line += cls.cppName ? cls.cppName() : std::string_view("an unnamed class");

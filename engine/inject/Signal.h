@@ -57,7 +57,8 @@ public:
 
     ListenerId AddErasedListener(ErasedListener listener) override {
         return AddListener([erased = std::move(listener)](Args... args) {
-            const std::array<InjectArgument, sizeof...(Args)> erasedArgs{InjectArgument{TypeIdOf<Args>(), &args}...};
+            const std::array<InjectArgument, sizeof...(Args)> erasedArgs{
+                InjectArgument{TypeIdOf<Args>(), &args}...};
             erased(erasedArgs);
         });
     }

@@ -4,9 +4,11 @@
 
 namespace Vek::Engine {
 
-RegisteredClass& TypeRegistry::Add(std::string fullName, const ClassInfo& cls, std::optional<InjectableInfo> injectable) {
+RegisteredClass& TypeRegistry::Add(std::string fullName, const ClassInfo& cls,
+                                   std::optional<InjectableInfo> injectable) {
     if (auto it = byName_.find(fullName); it != byName_.end()) {
-        EngineLog::Write(LogType::Warning, "TypeRegistry: " + fullName + " registered again; the later entry wins");
+        EngineLog::Write(LogType::Warning,
+                         "TypeRegistry: " + fullName + " registered again; the later entry wins");
         RegisteredClass& entry = entries_[it->second];
         entry = RegisteredClass{std::move(fullName), cls, injectable, {}};
         byType_[cls.id] = it->second;

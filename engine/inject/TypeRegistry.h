@@ -46,7 +46,8 @@ public:
         return entry;
     }
     // Registering a name again replaces its entry (with a warning).
-    RegisteredClass& Add(std::string fullName, const ClassInfo& cls, std::optional<InjectableInfo> injectable);
+    RegisteredClass& Add(std::string fullName, const ClassInfo& cls,
+                         std::optional<InjectableInfo> injectable);
 
     const RegisteredClass* Find(std::string_view fullName) const;
     const RegisteredClass* FindType(TypeId type) const;

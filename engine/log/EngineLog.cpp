@@ -29,11 +29,16 @@ LogState& State() {
 
 std::string_view LogTypeName(LogType type) {
     switch (type) {
-    case LogType::Info: return "info";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    case LogType::Exception: return "exception";
-    case LogType::Assert: return "assert";
+        case LogType::Info:
+            return "info";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
+        case LogType::Exception:
+            return "exception";
+        case LogType::Assert:
+            return "assert";
     }
     return "unknown";
 }
@@ -47,8 +52,8 @@ void EngineLog::Write(LogType type, std::string_view message, std::string_view s
         std::lock_guard lock(state.mutex);
         if (state.consoleEnabled && static_cast<int>(type) >= state.consoleLevel) {
             std::FILE* out = type == LogType::Info ? stdout : stderr;
-            std::fprintf(out, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()), LogTypeName(type).data(),
-                         static_cast<int>(message.size()), message.data());
+            std::fprintf(out, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()),
+                         LogTypeName(type).data(), static_cast<int>(message.size()), message.data());
             std::fflush(out);
         }
         listeners.reserve(state.listeners.size());

@@ -16,7 +16,8 @@ std::string_view LogTypeName(LogType type);
 class EngineLog {
 public:
     // message, stack trace (may be empty), and whether it came from the main thread.
-    using Listener = std::function<void(LogType, std::string_view message, std::string_view stack, bool mainThread)>;
+    using Listener =
+        std::function<void(LogType, std::string_view message, std::string_view stack, bool mainThread)>;
 
     static void Write(LogType type, std::string_view message, std::string_view stack = {});
 

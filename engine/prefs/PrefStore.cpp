@@ -4,12 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -17,7 +18,6 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
-#include <unistd.h>
 #include <variant>
 
 namespace Vek::Engine {
@@ -45,7 +45,8 @@ nlohmann::json EncodeFloat(float value) {
 std::optional<float> DecodeFloat(const nlohmann::json& value) {
     if (value.is_number()) {
         const double wide = value.get<double>();
-        if (std::isfinite(wide) && std::abs(wide) <= std::numeric_limits<float>::max()) return static_cast<float>(wide);
+        if (std::isfinite(wide) && std::abs(wide) <= std::numeric_limits<float>::max())
+            return static_cast<float>(wide);
         return std::nullopt;
     }
     if (value.is_string())
@@ -59,14 +60,17 @@ nlohmann::json EncodeValue(const Value& value) {
     return std::visit(
         [](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, float>) return nlohmann::json{{"type", "float"}, {"value", EncodeFloat(v)}};
-            else return nlohmann::json{{"type", std::is_same_v<T, int> ? "int" : "string"}, {"value", v}};
+            if constexpr (std::is_same_v<T, float>)
+                return nlohmann::json{{"type", "float"}, {"value", EncodeFloat(v)}};
+            else
+                return nlohmann::json{{"type", std::is_same_v<T, int> ? "int" : "string"}, {"value", v}};
         },
         value);
 }
 
 std::optional<Value> DecodeValue(const nlohmann::json& entry) {
-    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") || !entry["type"].is_string())
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
+        !entry["type"].is_string())
         return std::nullopt;
     const std::string& type = entry["type"].get_ref<const std::string&>();
     const nlohmann::json& value = entry["value"];
@@ -157,7 +161,8 @@ bool PrefStore::State::SetDamagedFileAside(const std::string& reason) {
                            .count();
     std::string target = path + ".damaged-" + std::to_string(stamp);
     std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) target = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(target, ec); ++n)
+        target = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
         damagedFileInPlace = true;
@@ -196,12 +201,15 @@ void PrefStore::State::Load() {
     }
     int badEntries = 0;
     for (const auto& [key, entry] : document["values"].items()) {
-        if (auto value = DecodeValue(entry)) values.emplace(key, std::move(*value));
-        else ++badEntries;
+        if (auto value = DecodeValue(entry))
+            values.emplace(key, std::move(*value));
+        else
+            ++badEntries;
     }
     if (badEntries == 0) return;
     // Keep the whole original, then write back what could be read so it is not lost either.
-    if (SetDamagedFileAside(std::to_string(badEntries) + " unreadable entries") && !values.empty()) SaveLocked();
+    if (SetDamagedFileAside(std::to_string(badEntries) + " unreadable entries") && !values.empty())
+        SaveLocked();
 }
 
 bool PrefStore::State::SaveLocked() {

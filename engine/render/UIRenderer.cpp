@@ -33,8 +33,8 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 // A region of a texture as a premultiplied cairo surface, shaded by the material (if
 // any) and tinted.
-Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Color tint, const Material* material = nullptr)
-{
+Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Color tint,
+                      const Material* material = nullptr) {
     w = std::max(0, std::min(w, texture.width() - x));
     h = std::max(0, std::min(h, texture.height() - y));
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
@@ -46,12 +46,14 @@ Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Colo
         for (int i = 0; i < w; ++i) {
             Color c = texture.GetPixel(x + i, y + j);
             if (material) {
-                Vector2 uv{(static_cast<float>(i) + 0.5f) / static_cast<float>(w), 1.f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h)};
+                Vector2 uv{(static_cast<float>(i) + 0.5f) / static_cast<float>(w),
+                           1.f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h)};
                 c = material->Shade(c, uv);
             }
             c = c * tint;
             std::uint32_t a = Byte(c.a);
-            row[i] = a << 24 | std::uint32_t(Byte(c.r * c.a)) << 16 | std::uint32_t(Byte(c.g * c.a)) << 8 | Byte(c.b * c.a);
+            row[i] = a << 24 | std::uint32_t(Byte(c.r * c.a)) << 16 | std::uint32_t(Byte(c.g * c.a)) << 8 |
+                     Byte(c.b * c.a);
         }
     }
     cairo_surface_mark_dirty(surface.get());
@@ -61,37 +63,36 @@ Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Colo
 class TreePainter {
 public:
     TreePainter(cairo_t* cr, const GameObject& rootObject, const UIRoot* root, int width, int height)
-        : cr_(cr), rootObject_(rootObject), adjust_(root ? root->pixelSizeAdjustment() : 1.f), width_(width), height_(height)
-    {
-    }
+        : cr_(cr),
+          rootObject_(rootObject),
+          adjust_(root ? root->pixelSizeAdjustment() : 1.f),
+          width_(width),
+          height_(height) {}
 
-    void Paint()
-    {
+    void Paint() {
         std::vector<UIPanel*> panels = rootObject_.GetComponentsInChildren<UIPanel>();
-        std::stable_sort(panels.begin(), panels.end(), [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
+        std::stable_sort(panels.begin(), panels.end(),
+                         [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
         for (const UIPanel* panel : panels) {
-            if (!panel->Enabled())
-                continue;
+            if (!panel->Enabled()) continue;
             std::vector<UIWidget*> widgets = panel->Widgets();
-            std::stable_sort(widgets.begin(), widgets.end(), [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
+            std::stable_sort(widgets.begin(), widgets.end(),
+                             [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
             for (const UIWidget* widget : widgets)
-                if (widget->Enabled())
-                    PaintWidget(*widget);
+                if (widget->Enabled()) PaintWidget(*widget);
         }
     }
 
 private:
     // Screen position of a world point.
-    void ToScreen(Vector3 world, double& sx, double& sy) const
-    {
+    void ToScreen(Vector3 world, double& sx, double& sy) const {
         Vector3 local = rootObject_.InverseTransformPoint(world);
         sx = width_ * 0.5 + local.x / adjust_;
         sy = height_ * 0.5 - local.y / adjust_;
     }
 
     // Maps the local space of an object onto the screen.
-    void UseSpaceOf(const GameObject& object) const
-    {
+    void UseSpaceOf(const GameObject& object) const {
         double ox, oy, ex, ey, fx, fy;
         ToScreen(object.TransformPoint({0.f, 0.f, 0.f}), ox, oy);
         ToScreen(object.TransformPoint({1.f, 0.f, 0.f}), ex, ey);
@@ -101,12 +102,10 @@ private:
         cairo_set_matrix(cr_, &m);
     }
 
-    void ClipToPanels(const GameObject& object) const
-    {
+    void ClipToPanels(const GameObject& object) const {
         for (const GameObject* o = &object; o; o = o->Parent()) {
             const UIPanel* panel = o->GetComponent<UIPanel>();
-            if (!panel || !panel->hasClipping())
-                continue;
+            if (!panel || !panel->hasClipping()) continue;
             UseSpaceOf(*o);
             Vector4 r = panel->finalClipRegion();
             cairo_rectangle(cr_, r.x - r.z * 0.5, r.y - r.w * 0.5, r.z, r.w);
@@ -114,11 +113,9 @@ private:
         }
     }
 
-    void PaintWidget(const UIWidget& widget) const
-    {
+    void PaintWidget(const UIWidget& widget) const {
         float alpha = widget.finalAlpha();
-        if (alpha <= 0.f)
-            return;
+        if (alpha <= 0.f) return;
         const GameObject& object = *widget.GetGameObject();
         cairo_save(cr_);
         ClipToPanels(object);
@@ -127,41 +124,43 @@ private:
         Color tint = widget.color;
         tint.a = alpha;
         switch (widget.kind()) {
-        case UIWidget::Kind::Sprite: {
-            const auto& sprite = static_cast<const UISprite&>(widget);
-            const UISpriteData* data = sprite.GetAtlasSprite();
-            if (data && sprite.atlas->texture)
-                PaintImage(*sprite.atlas->texture, data->x, data->y, data->width, data->height, rect, tint, widget.material.get());
-            else
-                PaintFlat(rect, tint);
-            break;
-        }
-        case UIWidget::Kind::Texture: {
-            const auto& texture = static_cast<const UITexture&>(widget);
-            if (texture.mainTexture)
-                PaintImage(*texture.mainTexture, 0, 0, texture.mainTexture->width(), texture.mainTexture->height(), rect, tint,
-                           widget.material.get());
-            else
-                PaintFlat(rect, tint);
-            break;
-        }
-        case UIWidget::Kind::Label: PaintLabel(static_cast<const UILabel&>(widget), alpha); break;
-        case UIWidget::Kind::Widget: break; // a container draws nothing itself
+            case UIWidget::Kind::Sprite: {
+                const auto& sprite = static_cast<const UISprite&>(widget);
+                const UISpriteData* data = sprite.GetAtlasSprite();
+                if (data && sprite.atlas->texture)
+                    PaintImage(*sprite.atlas->texture, data->x, data->y, data->width, data->height, rect,
+                               tint, widget.material.get());
+                else
+                    PaintFlat(rect, tint);
+                break;
+            }
+            case UIWidget::Kind::Texture: {
+                const auto& texture = static_cast<const UITexture&>(widget);
+                if (texture.mainTexture)
+                    PaintImage(*texture.mainTexture, 0, 0, texture.mainTexture->width(),
+                               texture.mainTexture->height(), rect, tint, widget.material.get());
+                else
+                    PaintFlat(rect, tint);
+                break;
+            }
+            case UIWidget::Kind::Label:
+                PaintLabel(static_cast<const UILabel&>(widget), alpha);
+                break;
+            case UIWidget::Kind::Widget:
+                break; // a container draws nothing itself
         }
         cairo_restore(cr_);
     }
 
-    void PaintFlat(const Rect& rect, Color c) const
-    {
+    void PaintFlat(const Rect& rect, Color c) const {
         cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
         cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
         cairo_fill(cr_);
     }
 
-    void PaintImage(const Texture2D& texture, int x, int y, int w, int h, const Rect& rect, Color tint, const Material* material) const
-    {
-        if (w <= 0 || h <= 0 || rect.width <= 0.f || rect.height <= 0.f)
-            return;
+    void PaintImage(const Texture2D& texture, int x, int y, int w, int h, const Rect& rect, Color tint,
+                    const Material* material) const {
+        if (w <= 0 || h <= 0 || rect.width <= 0.f || rect.height <= 0.f) return;
         Surface image = TintedSurface(texture, x, y, w, h, tint, material);
         cairo_save(cr_);
         // Local space has y up; image rows run down from the rectangle's top.
@@ -174,8 +173,7 @@ private:
         cairo_restore(cr_);
     }
 
-    void PaintLabel(const UILabel& label, float alpha) const
-    {
+    void PaintLabel(const UILabel& label, float alpha) const {
         TextLayout layout = label.Layout();
         std::vector<TextRun> runs = label.Runs();
         int size = label.printedFontSize();
@@ -210,12 +208,13 @@ private:
         g_object_unref(pango);
     }
 
-    static void SetUpRun(PangoLayout* pango, const UILabel& label, const TextRun& run, const std::string& text, int size)
-    {
-        PangoFontDescription* font =
-            pango_font_description_from_string(label.trueTypeFont.empty() ? kDefaultFamily : label.trueTypeFont.c_str());
+    static void SetUpRun(PangoLayout* pango, const UILabel& label, const TextRun& run,
+                         const std::string& text, int size) {
+        PangoFontDescription* font = pango_font_description_from_string(
+            label.trueTypeFont.empty() ? kDefaultFamily : label.trueTypeFont.c_str());
         pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-        bool bold = run.style.bold || label.fontStyle == UILabel::FontStyle::Bold || label.fontStyle == UILabel::FontStyle::BoldAndItalic;
+        bool bold = run.style.bold || label.fontStyle == UILabel::FontStyle::Bold ||
+                    label.fontStyle == UILabel::FontStyle::BoldAndItalic;
         bool italic = run.style.italic || label.fontStyle == UILabel::FontStyle::Italic ||
                       label.fontStyle == UILabel::FontStyle::BoldAndItalic;
         pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -225,8 +224,7 @@ private:
         PangoAttrList* attributes = pango_attr_list_new();
         if (run.style.underline || !run.style.url.empty())
             pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (run.style.strike)
-            pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+        if (run.style.strike) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
         pango_layout_set_attributes(pango, attributes);
         pango_attr_list_unref(attributes);
         pango_layout_set_text(pango, text.c_str(), static_cast<int>(text.size()));
@@ -239,8 +237,7 @@ private:
     int height_;
 };
 
-std::shared_ptr<Texture2D> FromSurface(cairo_surface_t* surface)
-{
+std::shared_ptr<Texture2D> FromSurface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     int stride = cairo_image_surface_get_stride(surface);
@@ -251,7 +248,9 @@ std::shared_ptr<Texture2D> FromSurface(cairo_surface_t* surface)
         for (int x = 0; x < w; ++x) {
             std::uint32_t p = row[x];
             float a = static_cast<float>(p >> 24) / 255.f;
-            auto un = [a](std::uint32_t v) { return a > 0.f ? std::min(1.f, static_cast<float>(v) / 255.f / a) : 0.f; };
+            auto un = [a](std::uint32_t v) {
+                return a > 0.f ? std::min(1.f, static_cast<float>(v) / 255.f / a) : 0.f;
+            };
             texture->SetPixel(x, y, {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), a});
         }
     }
@@ -260,8 +259,7 @@ std::shared_ptr<Texture2D> FromSurface(cairo_surface_t* surface)
 
 } // namespace
 
-std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const RenderOptions& options)
-{
+std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const RenderOptions& options) {
     const UIRoot* root = uiRoot.GetComponentInParent<UIRoot>();
     Vector2 screen = UIRoot::ScreenSize();
     int width = options.width > 0 ? options.width : static_cast<int>(screen.x);
@@ -272,46 +270,40 @@ std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const Rende
     cairo_set_source_rgba(cr.get(), bg.r, bg.g, bg.b, bg.a);
     cairo_paint(cr.get());
     const GameObject& rootObject = root ? *root->GetGameObject() : uiRoot;
-    if (rootObject.ActiveInHierarchy())
-        TreePainter(cr.get(), rootObject, root, width, height).Paint();
+    if (rootObject.ActiveInHierarchy()) TreePainter(cr.get(), rootObject, root, width, height).Paint();
     return FromSurface(surface.get());
 }
 
-bool WritePng(const Texture2D& texture, const std::string& path, std::string* error)
-{
+bool WritePng(const Texture2D& texture, const std::string& path, std::string* error) {
     Surface surface = TintedSurface(texture, 0, 0, texture.width(), texture.height(), Color::White());
     cairo_status_t status = cairo_surface_write_to_png(surface.get(), path.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
-        if (error)
-            *error = std::string("cannot write ") + path + ": " + cairo_status_to_string(status);
+        if (error) *error = std::string("cannot write ") + path + ": " + cairo_status_to_string(status);
         return false;
     }
     return true;
 }
 
-std::shared_ptr<Texture2D> ReadPng(const std::string& path, std::string* error)
-{
+std::shared_ptr<Texture2D> ReadPng(const std::string& path, std::string* error) {
     Surface surface(cairo_image_surface_create_from_png(path.c_str()));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         if (error)
-            *error = std::string("cannot read ") + path + ": " + cairo_status_to_string(cairo_surface_status(surface.get()));
+            *error = std::string("cannot read ") + path + ": " +
+                     cairo_status_to_string(cairo_surface_status(surface.get()));
         return nullptr;
     }
     return FromSurface(surface.get());
 }
 
-bool RenderToPng(const GameObject& uiRoot, const std::string& path, const RenderOptions& options, std::string* error)
-{
+bool RenderToPng(const GameObject& uiRoot, const std::string& path, const RenderOptions& options,
+                 std::string* error) {
     return WritePng(*RenderToTexture(uiRoot, options), path, error);
 }
 
-bool CaptureScreenshot(const std::string& path, std::string* error)
-{
+bool CaptureScreenshot(const std::string& path, std::string* error) {
     for (UIRoot* root : UIRoot::list())
-        if (root->IsActiveAndEnabled())
-            return RenderToPng(*root->GetGameObject(), path, {}, error);
-    if (error)
-        *error = "no active UI root to capture";
+        if (root->IsActiveAndEnabled()) return RenderToPng(*root->GetGameObject(), path, {}, error);
+    if (error) *error = "no active UI root to capture";
     return false;
 }
 

@@ -15,7 +15,7 @@ namespace Vek::Engine {
 class GameObject;
 
 struct RenderOptions {
-    int width = 0;  // pixels; 0: the screen size of the UI root
+    int width = 0; // pixels; 0: the screen size of the UI root
     int height = 0;
     Color background = Color::Black();
 };

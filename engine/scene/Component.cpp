@@ -4,9 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneInternals.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <map>
 #include <mutex>
 #include <typeindex>
@@ -15,7 +15,7 @@ namespace Vek::Engine {
 namespace {
 
 struct TypeNames {
-    std::string full;  // "Vek::Module::Battle::BattleManager"
+    std::string full;   // "Vek::Module::Battle::BattleManager"
     std::string dotted; // "Vek.Module.Battle.BattleManager"
     std::string shortName;
 };
@@ -65,8 +65,10 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || !owner_->ActiveInHierarchy() || !awoken_ || IsDestroying()) return;
-    if (enabled && !enabledCalled_) SceneInternals::CallOnEnable(this);
-    else if (!enabled && enabledCalled_) SceneInternals::CallOnDisable(this);
+    if (enabled && !enabledCalled_)
+        SceneInternals::CallOnEnable(this);
+    else if (!enabled && enabledCalled_)
+        SceneInternals::CallOnDisable(this);
 }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
@@ -114,7 +116,8 @@ void Component::UnregisterMessage(std::string_view name) {
 }
 
 bool Component::HasMessage(std::string_view name) const {
-    return std::any_of(messages_.begin(), messages_.end(), [name](const MessageEntry& e) { return e.name == name; });
+    return std::any_of(messages_.begin(), messages_.end(),
+                       [name](const MessageEntry& e) { return e.name == name; });
 }
 
 Object* CloneMap::MapObject(Object* original) const {

@@ -50,7 +50,8 @@ public:
     std::string FullTypeName() const;
 
     // Same as GetGameObject()->GetComponent<T>() (defined in GameObject.h).
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // Starts a routine owned by this component. Refused (logged, empty handle) when the
     // game object is not active in the hierarchy or the component is being destroyed.
@@ -100,8 +101,8 @@ private:
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startPending_ = false;
-    bool destroyed_ = false;     // OnDestroy ran
-    int updateSlot_ = -1;        // index in the scene's update list, -1 when not listed
+    bool destroyed_ = false; // OnDestroy ran
+    int updateSlot_ = -1;    // index in the scene's update list, -1 when not listed
     std::vector<MessageEntry> messages_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };
@@ -121,7 +122,10 @@ public:
 class CloneMap {
 public:
     // The copy of `original` when it lies in the copied hierarchy, else `original` itself.
-    template <class T> T* Map(T* original) const { return static_cast<T*>(MapObject(original)); }
+    template <class T>
+    T* Map(T* original) const {
+        return static_cast<T*>(MapObject(original));
+    }
     Object* MapObject(Object* original) const;
 
 private:

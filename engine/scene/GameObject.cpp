@@ -85,8 +85,9 @@ void GameObject::SetActive(bool active) {
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
     if (parent && (parent->IsChildOf(this) || parent->scene_ != scene_)) {
-        EngineLog::Write(LogType::Error, "Cannot move '" + Path() + "' under '" + parent->Path() +
-                                             (parent->scene_ != scene_ ? "': another scene" : "': it lies inside it"));
+        EngineLog::Write(LogType::Error,
+                         "Cannot move '" + Path() + "' under '" + parent->Path() +
+                             (parent->scene_ != scene_ ? "': another scene" : "': it lies inside it"));
         return;
     }
     const Vector3 world = keepWorldPosition ? Position() : Vector3::Zero();
@@ -97,8 +98,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     from.erase(it);
     parent_ = parent;
     persistent_ = false;
-    if (parent) parent->children_.push_back(std::move(self));
-    else SceneInternals::AdoptAsRoot(*scene_, std::move(self));
+    if (parent)
+        parent->children_.push_back(std::move(self));
+    else
+        SceneInternals::AdoptAsRoot(*scene_, std::move(self));
     if (keepWorldPosition) {
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
@@ -128,10 +131,12 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     auto& siblings = SceneInternals::Siblings(this);
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& g) { return g.get() == this; });
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& g) { return g.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
-    const std::size_t at = index < 0 ? siblings.size() : std::min(static_cast<std::size_t>(index), siblings.size());
+    const std::size_t at =
+        index < 0 ? siblings.size() : std::min(static_cast<std::size_t>(index), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
 
@@ -171,7 +176,9 @@ Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
     return {SafeDivide(p.x, localScale_.x), SafeDivide(p.y, localScale_.y), SafeDivide(p.z, localScale_.z)};
 }
 
-Vector3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 GameObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void GameObject::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -217,12 +224,14 @@ namespace {
 int Deliver(GameObject* object, std::string_view method, const std::any& argument) {
     int receivers = 0;
     std::vector<Ref<Component>> components;
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) components.emplace_back(object->ComponentAt(i));
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i)
+        components.emplace_back(object->ComponentAt(i));
     for (const auto& ref : components) {
         Component* component = ref.Get();
         if (!component || !component->HasMessage(method) || component->IsDestroying()) continue;
         ++receivers;
-        SceneInternals::Guard(component, method, [&] { SceneInternals::InvokeMessage(component, method, argument); });
+        SceneInternals::Guard(component, method,
+                              [&] { SceneInternals::InvokeMessage(component, method, argument); });
     }
     return receivers;
 }

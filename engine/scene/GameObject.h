@@ -54,7 +54,7 @@ public:
     GameObject* Child(std::size_t index) const;
     std::vector<GameObject*> Children() const;
     int SiblingIndex() const;
-    void SetSiblingIndex(int index); // clamped; -1 or beyond the end means last
+    void SetSiblingIndex(int index);                  // clamped; -1 or beyond the end means last
     bool IsChildOf(const GameObject* ancestor) const; // true for itself too
     // Relative path below this object ("Panel/Button"), inactive objects included.
     GameObject* FindChild(std::string_view path) const;
@@ -74,20 +74,27 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     // Components. Adding to an active object runs Awake and OnEnable before returning.
-    template <class T, class... Args> T* AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
     // By TypeName() or full name ("BattleManager", "Vek::Module::Battle::BattleManager",
     // "Vek.Module.Battle.BattleManager").
     Component* GetComponent(std::string_view typeName) const;
     // This object first, then its descendants depth first.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
     // The component of the descendant at `path` (as FindChild reads it), or null when
     // either is missing.
-    template <class T> T* GetComponentAt(std::string_view path) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentAt(std::string_view path) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object first, then its ancestors.
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInParent() const;
     std::size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(std::size_t index) const { return components_[index].get(); }
 

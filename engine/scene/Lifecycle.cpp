@@ -36,10 +36,13 @@ std::vector<Ref<GameObject>> ChildRefsOf(const GameObject* object) {
 
 } // namespace
 
-void SceneInternals::LogHookFailure(const Component* component, std::string_view hookName, std::string_view what) {
-    std::string where = component->GetGameObject() ? component->GetGameObject()->Path() : std::string("(detached)");
+void SceneInternals::LogHookFailure(const Component* component, std::string_view hookName,
+                                    std::string_view what) {
+    std::string where =
+        component->GetGameObject() ? component->GetGameObject()->Path() : std::string("(detached)");
     EngineLog::Write(LogType::Exception, "Exception in " + std::string(component->TypeName()) + "." +
-                                             std::string(hookName) + " on '" + where + "': " + std::string(what));
+                                             std::string(hookName) + " on '" + where +
+                                             "': " + std::string(what));
 }
 
 void SceneInternals::OnAttached(Component* component) {
@@ -58,8 +61,10 @@ void SceneInternals::CallOnEnable(Component* component) {
     Ref<Component> alive(component);
     Guard(component, "OnEnable", [component] { component->OnEnable(); });
     if (!alive || !component->enabledCalled_) return;
-    if (component->started_) AddToUpdates(component);
-    else ScheduleStart(component);
+    if (component->started_)
+        AddToUpdates(component);
+    else
+        ScheduleStart(component);
 }
 
 void SceneInternals::CallOnDisable(Component* component) {
@@ -158,7 +163,8 @@ void SceneInternals::DestroyNow(Object* object) {
         GameObject* owner = component->owner_;
         if (!owner) return;
         auto& list = owner->components_;
-        const auto it = std::find_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; });
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [component](const auto& c) { return c.get() == component; });
         if (it == list.end()) return;
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
@@ -178,7 +184,8 @@ void SceneInternals::DestroyNow(Object* object) {
         if (!alive) return;
     }
     auto& siblings = Siblings(gameObject);
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [gameObject](const auto& g) { return g.get() == gameObject; });
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [gameObject](const auto& g) { return g.get() == gameObject; });
     if (it == siblings.end()) return;
     std::unique_ptr<GameObject> doomed = std::move(*it);
     siblings.erase(it);

@@ -60,8 +60,8 @@ GameObject* Object::Instantiate(const GameObject& original, GameObject* parent) 
     std::set<std::string> refused;
     std::unique_ptr<GameObject> copy = CopyTree(original, scene, map, copies, refused);
     for (const std::string& type : refused)
-        EngineLog::Write(LogType::Warning,
-                         "Instantiate of '" + original.Path() + "': " + type + " cannot be copied and was left out");
+        EngineLog::Write(LogType::Warning, "Instantiate of '" + original.Path() + "': " + type +
+                                               " cannot be copied and was left out");
     for (Component* component : copies) {
         SceneInternals::Guard(component, "RemapReferences", [&] { component->RemapReferences(map); });
     }

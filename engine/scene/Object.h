@@ -35,7 +35,8 @@ protected:
     Object& operator=(const Object&) = delete;
 
 private:
-    template <class T> friend class Ref;
+    template <class T>
+    friend class Ref;
     friend class SceneInternals;
     std::shared_ptr<int> life_;
     bool destroying_ = false;

@@ -39,18 +39,18 @@ void Routine::promise_type::unhandled_exception() {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
         what = e.what();
-    } catch (...) {
-    }
-    if (state && state->owner) SceneInternals::LogHookFailure(state->owner, "routine", what);
-    else EngineLog::Write(LogType::Exception, "Exception in a routine: " + what);
+    } catch (...) {}
+    if (state && state->owner)
+        SceneInternals::LogHookFailure(state->owner, "routine", what);
+    else
+        EngineLog::Write(LogType::Exception, "Exception in a routine: " + what);
 }
 
 void Routine::promise_type::Park(detail::WaitSpec wait, std::coroutine_handle<> resumePoint) {
     SceneInternals::Park(*state, std::move(wait), resumePoint);
 }
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(
-    std::coroutine_handle<promise_type> parent) noexcept {
+std::coroutine_handle<> Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
     promise_type& promise = child.promise();
     promise.state = parent.promise().state;
     promise.continuation = parent;
@@ -64,10 +64,12 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> s
     self.promise().Park({detail::WaitKind::Routine, 0.0, {}, state_}, self);
 }
 
-void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait, std::coroutine_handle<> resumePoint) {
+void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
+                          std::coroutine_handle<> resumePoint) {
     state.current = resumePoint;
     state.parkedFrame = Time::FrameCount();
-    state.parkedAt = wait.kind == detail::WaitKind::RealSeconds ? Time::RealtimeSinceStartup() : Time::GameTime();
+    state.parkedAt =
+        wait.kind == detail::WaitKind::RealSeconds ? Time::RealtimeSinceStartup() : Time::GameTime();
     const FramePhase phase = state.scene->CurrentPhase();
     const bool beforeEndOfFrame = phase == FramePhase::Start || phase == FramePhase::Update ||
                                   phase == FramePhase::Routines || phase == FramePhase::LateUpdate;
@@ -94,8 +96,8 @@ void Finish(const std::shared_ptr<detail::RoutineState>& state) {
 
 } // namespace
 
-std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(Component* owner,
-                                                                    std::coroutine_handle<Routine::promise_type> top) {
+std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
+    Component* owner, std::coroutine_handle<Routine::promise_type> top) {
     auto state = std::make_shared<detail::RoutineState>();
     state->owner = owner;
     state->scene = &SceneOf(owner->GetGameObject());
@@ -118,8 +120,10 @@ void SceneInternals::Resume(const std::shared_ptr<detail::RoutineState>& state) 
 
 void SceneInternals::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
     if (!state || state->finished) return;
-    if (state->running) state->stopRequested = true; // stops at its next wait
-    else Finish(state);
+    if (state->running)
+        state->stopRequested = true; // stops at its next wait
+    else
+        Finish(state);
 }
 
 void SceneInternals::StopAllRoutines(Component* component) {

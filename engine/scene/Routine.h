@@ -50,11 +50,13 @@ public:
             void await_resume() noexcept {}
         };
 
-        detail::RoutineState* state = nullptr;      // the running chain this frame belongs to
-        std::coroutine_handle<> continuation;        // the routine awaiting this one, if nested
+        detail::RoutineState* state = nullptr; // the running chain this frame belongs to
+        std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}

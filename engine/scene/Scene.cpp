@@ -50,13 +50,18 @@ bool WaitIsOver(const detail::RoutineState& state, FramePhase phase) {
     if (wait.kind == detail::WaitKind::Routine) return !wait.other || wait.other->finished;
     if (Time::FrameCount() <= state.parkedFrame) return false;
     switch (wait.kind) {
-    case detail::WaitKind::NextFrame: return true;
-    case detail::WaitKind::GameSeconds: return Time::GameTime() - state.parkedAt >= wait.seconds - kTimeTolerance;
-    case detail::WaitKind::RealSeconds:
-        return Time::RealtimeSinceStartup() - state.parkedAt >= wait.seconds - kTimeTolerance;
-    case detail::WaitKind::Until: return wait.predicate();
-    case detail::WaitKind::While: return !wait.predicate();
-    default: return false;
+        case detail::WaitKind::NextFrame:
+            return true;
+        case detail::WaitKind::GameSeconds:
+            return Time::GameTime() - state.parkedAt >= wait.seconds - kTimeTolerance;
+        case detail::WaitKind::RealSeconds:
+            return Time::RealtimeSinceStartup() - state.parkedAt >= wait.seconds - kTimeTolerance;
+        case detail::WaitKind::Until:
+            return wait.predicate();
+        case detail::WaitKind::While:
+            return !wait.predicate();
+        default:
+            return false;
     }
 }
 
@@ -118,7 +123,8 @@ GameObject* Scene::Find(std::string_view pathOrName) const {
         const std::string_view rootName = pathOrName.substr(0, slash);
         for (const auto& root : state_->roots) {
             if (root->Name() != rootName || !root->ActiveInHierarchy()) continue;
-            GameObject* found = slash == std::string_view::npos ? root.get() : root->FindChild(pathOrName.substr(slash + 1));
+            GameObject* found =
+                slash == std::string_view::npos ? root.get() : root->FindChild(pathOrName.substr(slash + 1));
             if (found && found->ActiveInHierarchy()) return found;
         }
         return nullptr;
@@ -215,8 +221,10 @@ void Scene::RunFrame() {
         std::vector<Ref<Object>> due;
         std::vector<State::PendingDestroy> later;
         for (auto& entry : state.destroys) {
-            if (!entry.timed || Time::GameTime() >= entry.dueGameTime - kTimeTolerance) due.push_back(entry.object);
-            else later.push_back(std::move(entry));
+            if (!entry.timed || Time::GameTime() >= entry.dueGameTime - kTimeTolerance)
+                due.push_back(entry.object);
+            else
+                later.push_back(std::move(entry));
         }
         state.destroys = std::move(later);
         if (due.empty()) break;
@@ -226,7 +234,8 @@ void Scene::RunFrame() {
 
     if (state.updateHoles > 0) {
         std::erase(state.updates, nullptr);
-        for (std::size_t i = 0; i < state.updates.size(); ++i) state.updates[i]->updateSlot_ = static_cast<int>(i);
+        for (std::size_t i = 0; i < state.updates.size(); ++i)
+            state.updates[i]->updateSlot_ = static_cast<int>(i);
         state.updateHoles = 0;
     }
     state.phase = FramePhase::Idle;
@@ -253,8 +262,10 @@ int Scene::RunRealtime(int maxFrames) {
         if (rate <= 0) continue;
         deadline += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         const auto now = Clock::now();
-        if (deadline > now) std::this_thread::sleep_until(deadline);
-        else deadline = now; // fell behind: do not try to catch up with a burst of frames
+        if (deadline > now)
+            std::this_thread::sleep_until(deadline);
+        else
+            deadline = now; // fell behind: do not try to catch up with a burst of frames
     }
     return frames;
 }

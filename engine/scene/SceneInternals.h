@@ -21,7 +21,7 @@ struct RoutineState {
     Component* owner = nullptr;
     Scene* scene = nullptr;
     std::coroutine_handle<Routine::promise_type> top; // owned; nested frames belong to it
-    std::coroutine_handle<> current;                   // where the chain resumes
+    std::coroutine_handle<> current;                  // where the chain resumes
     WaitSpec wait;
     std::int64_t parkedFrame = 0;
     double parkedAt = 0.0;
@@ -47,18 +47,35 @@ public:
     static void QueueDestroy(Object* object, float delaySeconds);
 
     // Runs `hook` on `component`, logging anything it throws as `hookName`.
-    template <class F> static void Guard(Component* component, std::string_view hookName, F&& hook);
+    template <class F>
+    static void Guard(Component* component, std::string_view hookName, F&& hook);
     static void LogHookFailure(const Component* component, std::string_view hookName, std::string_view what);
 
     // Hooks are protected members of Component; the scene reaches them through these.
-    static void Awake(Component* c) { Guard(c, "Awake", [c] { c->Awake(); }); }
-    static void Start(Component* c) { Guard(c, "Start", [c] { c->Start(); }); }
-    static void Update(Component* c) { Guard(c, "Update", [c] { c->Update(); }); }
-    static void LateUpdate(Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); }
-    static void OnDestroy(Component* c) { Guard(c, "OnDestroy", [c] { c->OnDestroy(); }); }
-    static void OnApplicationPause(Component* c, bool v) { Guard(c, "OnApplicationPause", [c, v] { c->OnApplicationPause(v); }); }
-    static void OnApplicationFocus(Component* c, bool v) { Guard(c, "OnApplicationFocus", [c, v] { c->OnApplicationFocus(v); }); }
-    static void OnApplicationQuit(Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); }
+    static void Awake(Component* c) {
+        Guard(c, "Awake", [c] { c->Awake(); });
+    }
+    static void Start(Component* c) {
+        Guard(c, "Start", [c] { c->Start(); });
+    }
+    static void Update(Component* c) {
+        Guard(c, "Update", [c] { c->Update(); });
+    }
+    static void LateUpdate(Component* c) {
+        Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+    static void OnDestroy(Component* c) {
+        Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+    static void OnApplicationPause(Component* c, bool v) {
+        Guard(c, "OnApplicationPause", [c, v] { c->OnApplicationPause(v); });
+    }
+    static void OnApplicationFocus(Component* c, bool v) {
+        Guard(c, "OnApplicationFocus", [c, v] { c->OnApplicationFocus(v); });
+    }
+    static void OnApplicationQuit(Component* c) {
+        Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    }
 
     static void InvokeMessage(Component* component, std::string_view name, const std::any& argument) {
         for (const auto& entry : component->messages_) {
@@ -75,11 +92,13 @@ public:
     static void RemoveFromUpdates(Component* component);
 
     // Routines.
-    static std::shared_ptr<detail::RoutineState> StartRoutine(Component* owner,
-                                                               std::coroutine_handle<Routine::promise_type> top);
+    static std::shared_ptr<detail::RoutineState> StartRoutine(
+        Component* owner, std::coroutine_handle<Routine::promise_type> top);
     static void StopRoutine(const std::shared_ptr<detail::RoutineState>& state);
     static void StopAllRoutines(Component* component);
-    static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c) { return c->routines_; }
+    static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c) {
+        return c->routines_;
+    }
     static void Resume(const std::shared_ptr<detail::RoutineState>& state);
     static void Park(detail::RoutineState& state, detail::WaitSpec wait, std::coroutine_handle<> resumePoint);
 

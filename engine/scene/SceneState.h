@@ -3,8 +3,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/SceneInternals.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneInternals.h"
 
 #include <memory>
 #include <vector>

@@ -40,13 +40,25 @@ class AntiAddictionConfig {
 public:
     class Builder {
     public:
-        Builder& UseSdkRealName(bool flag) { useSdkRealName = flag; return *this; }
-        Builder& UseSdkPaymentLimit(bool flag) { useSdkPaymentLimit = flag; return *this; }
-        Builder& UseSdkOnlineTimeLimit(bool flag) { useSdkOnlineTimeLimit = flag; return *this; }
-        Builder& ShowSwitchAccountButton(bool flag) { showSwitchAccountButton = flag; return *this; }
-        AntiAddictionConfig Build() const
-        {
-            return AntiAddictionConfig(useSdkRealName, useSdkPaymentLimit, useSdkOnlineTimeLimit, showSwitchAccountButton);
+        Builder& UseSdkRealName(bool flag) {
+            useSdkRealName = flag;
+            return *this;
+        }
+        Builder& UseSdkPaymentLimit(bool flag) {
+            useSdkPaymentLimit = flag;
+            return *this;
+        }
+        Builder& UseSdkOnlineTimeLimit(bool flag) {
+            useSdkOnlineTimeLimit = flag;
+            return *this;
+        }
+        Builder& ShowSwitchAccountButton(bool flag) {
+            showSwitchAccountButton = flag;
+            return *this;
+        }
+        AntiAddictionConfig Build() const {
+            return AntiAddictionConfig(useSdkRealName, useSdkPaymentLimit, useSdkOnlineTimeLimit,
+                                       showSwitchAccountButton);
         }
 
     private:
@@ -58,10 +70,10 @@ public:
 
 private:
     AntiAddictionConfig(bool realName, bool payment, bool onlineTime, bool switchButton)
-        : useSdkRealName(realName), useSdkPaymentLimit(payment), useSdkOnlineTimeLimit(onlineTime),
-          showSwitchAccountButton(switchButton)
-    {
-    }
+        : useSdkRealName(realName),
+          useSdkPaymentLimit(payment),
+          useSdkOnlineTimeLimit(onlineTime),
+          showSwitchAccountButton(switchButton) {}
 };
 
 using AntiAddictionResult = std::function<void(int code, const std::string& msg)>;

@@ -10,14 +10,12 @@ void Unsupported() { EngineLog::Write(LogType::Info, "This platform does not sup
 
 } // namespace
 
-Game& Game::getInstance()
-{
+Game& Game::getInstance() {
     static Game game;
     return game;
 }
 
-void Game::initZelDB()
-{
+void Game::initZelDB() {
     const JavaValue tag = JavaBridge::CallActivity("getChannelTag");
     const std::string* text = std::get_if<std::string>(&tag);
     const std::string channelTag = text ? *text : std::string();

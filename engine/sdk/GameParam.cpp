@@ -5,8 +5,6 @@
 namespace Vek::Engine {
 
 GameParam::GameParam(const TextMap& map)
-    : _type(ParamType::kParamTypeStringMap), _strMapValue(GameUtil::dictionaryToString(map))
-{
-}
+    : _type(ParamType::kParamTypeStringMap), _strMapValue(GameUtil::dictionaryToString(map)) {}
 
 } // namespace Vek::Engine

@@ -9,8 +9,7 @@
 namespace Vek::Engine {
 namespace {
 
-std::string Escape(std::string_view text)
-{
+std::string Escape(std::string_view text) {
     std::string out;
     for (char c : text) {
         if (c == '%')
@@ -25,8 +24,7 @@ std::string Escape(std::string_view text)
     return out;
 }
 
-std::string Unescape(std::string_view text)
-{
+std::string Unescape(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::string_view rest = text.substr(i);
@@ -46,8 +44,7 @@ std::string Unescape(std::string_view text)
     return out;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
+std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
     for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
@@ -58,42 +55,33 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
 
 } // namespace
 
-std::string GameUtil::dictionaryToString(const std::optional<TextMap>& map)
-{
+std::string GameUtil::dictionaryToString(const std::optional<TextMap>& map) {
     std::string out;
-    if (!map)
-        return out;
+    if (!map) return out;
     for (const auto& [key, value] : *map) {
-        if (!out.empty())
-            out += '&';
+        if (!out.empty()) out += '&';
         out += Escape(key) + "=" + Escape(value);
     }
     return out;
 }
 
-TextMap GameUtil::PubstringToDictionary(const std::optional<std::string>& text)
-{
+TextMap GameUtil::PubstringToDictionary(const std::optional<std::string>& text) {
     TextMap map;
-    if (!text || text->empty())
-        return map;
+    if (!text || text->empty()) return map;
     for (std::string_view piece : Split(*text, '&')) {
         std::size_t at = piece.find('=');
-        if (at == std::string_view::npos)
-            continue;
+        if (at == std::string_view::npos) continue;
         map.emplace_back(Unescape(piece.substr(0, at)), Unescape(piece.substr(at + 1)));
     }
     return map;
 }
 
-std::map<std::string, std::string> GameUtil::stringToDictionary(const std::optional<std::string>& text)
-{
+std::map<std::string, std::string> GameUtil::stringToDictionary(const std::optional<std::string>& text) {
     static constexpr std::string_view codeKey = "code=", msgKey = "&msg=", infoKey = "&info=";
     std::map<std::string, std::string> parts;
-    if (!text || !std::string_view(*text).starts_with(codeKey))
-        return parts;
+    if (!text || !std::string_view(*text).starts_with(codeKey)) return parts;
     std::size_t msgAt = text->find(msgKey);
-    if (msgAt == std::string::npos)
-        return parts;
+    if (msgAt == std::string::npos) return parts;
     parts["code"] = text->substr(codeKey.size(), msgAt - codeKey.size());
     std::string message = text->substr(msgAt + msgKey.size());
     std::size_t infoAt = message.rfind(infoKey);
@@ -105,28 +93,21 @@ std::map<std::string, std::string> GameUtil::stringToDictionary(const std::optio
     return parts;
 }
 
-std::string GameUtil::ListToString(const std::optional<std::vector<std::string>>& list)
-{
+std::string GameUtil::ListToString(const std::optional<std::vector<std::string>>& list) {
     std::string out;
-    if (!list)
-        return out;
-    for (std::size_t i = 0; i < list->size(); ++i)
-        out += (i ? "&" : "") + (*list)[i];
+    if (!list) return out;
+    for (std::size_t i = 0; i < list->size(); ++i) out += (i ? "&" : "") + (*list)[i];
     return out;
 }
 
-std::vector<std::string> GameUtil::StringToList(const std::optional<std::string>& text)
-{
+std::vector<std::string> GameUtil::StringToList(const std::optional<std::string>& text) {
     std::vector<std::string> list;
-    if (!text || text->empty())
-        return list;
-    for (std::string_view piece : Split(*text, '&'))
-        list.emplace_back(piece);
+    if (!text || text->empty()) return list;
+    for (std::string_view piece : Split(*text, '&')) list.emplace_back(piece);
     return list;
 }
 
-void GameUtil::registerActionCallback(int type, const Component& component, const std::string& functionName)
-{
+void GameUtil::registerActionCallback(int type, const Component& component, const std::string& functionName) {
     const GameObject* object = component.GetGameObject();
     JavaBridge::CallStatic(ACTION_RESULT_CLASS, "registerActionResultCallback",
                            {type, object ? object->Name() : std::string(), functionName});

@@ -8,14 +8,12 @@ namespace Vek::Engine {
 
 // The object of that name with a T, creating both when the object is missing; it
 // survives scene changes. Nothing without an active scene.
-template <class T> T* EnsureListenerObject(const char* name)
-{
+template <class T>
+T* EnsureListenerObject(const char* name) {
     if (GameObject* existing = GameObject::Find(name))
-        if (T* listener = existing->GetComponent<T>())
-            return listener;
+        if (T* listener = existing->GetComponent<T>()) return listener;
     Scene* scene = Scene::Active();
-    if (!scene)
-        return nullptr;
+    if (!scene) return nullptr;
     GameObject* object = GameObject::Create(name);
     T* listener = object->AddComponent<T>();
     scene->DontDestroyOnLoad(object);

@@ -11,40 +11,33 @@
 namespace Vek::Engine {
 namespace {
 
-std::any ToAny(const nlohmann::json& value)
-{
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_number())
-        return value.get<double>();
+std::any ToAny(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number()) return value.get<double>();
     return value.dump();
 }
 
 } // namespace
 
-PubLive& PubLive::Instance()
-{
+PubLive& PubLive::Instance() {
     static PubLive instance; // thread-safe first creation
     return instance;
 }
 
-void PubLive::OpenPubLive(const std::string& appid) { JavaBridge::CallStatic(SDK_CLASS, "OpenPubLive", {appid}); }
-void PubLive::OpenPubLive(const std::string& appid, const std::string& uri)
-{
+void PubLive::OpenPubLive(const std::string& appid) {
+    JavaBridge::CallStatic(SDK_CLASS, "OpenPubLive", {appid});
+}
+void PubLive::OpenPubLive(const std::string& appid, const std::string& uri) {
     JavaBridge::CallStatic(SDK_CLASS, "OpenPubLive", {appid, uri});
 }
-void PubLive::OpenPubLive(const std::string& appid, const std::string& uri, int orientation)
-{
+void PubLive::OpenPubLive(const std::string& appid, const std::string& uri, int orientation) {
     JavaBridge::CallStatic(SDK_CLASS, "OpenPubLive", {appid, uri, orientation});
 }
 void PubLive::ClosePubLive() { JavaBridge::CallStatic(SDK_CLASS, "ClosePubLive"); }
 
-std::string PubLive::InvokeFunc(const std::string& parametersJson, PubLiveFunc func)
-{
+std::string PubLive::InvokeFunc(const std::string& parametersJson, PubLiveFunc func) {
     std::string callId = NewGuid();
     GameObject* object = GameObject::Find(PubLiveListener::ObjectName);
     PubLiveListener* listener = object ? object->GetComponent<PubLiveListener>() : nullptr;
@@ -58,41 +51,33 @@ std::string PubLive::InvokeFunc(const std::string& parametersJson, PubLiveFunc f
 
 void PubLiveListener::Init() { EnsureListenerObject<PubLiveListener>(ObjectName); }
 
-void PubLiveListener::Awake()
-{
+void PubLiveListener::Awake() {
     RegisterMessage("OnPubLiveOpen", [](const std::any&) {
-        if (PubLiveCallback* callback = PubLive::Instance().GetCallback())
-            callback->OnPubLiveOpen();
+        if (PubLiveCallback* callback = PubLive::Instance().GetCallback()) callback->OnPubLiveOpen();
     });
     RegisterMessage("OnPubLiveClosed", [](const std::any&) {
-        if (PubLiveCallback* callback = PubLive::Instance().GetCallback())
-            callback->OnPubLiveClosed();
+        if (PubLiveCallback* callback = PubLive::Instance().GetCallback()) callback->OnPubLiveClosed();
     });
     RegisterMessage("InvokeFuncCallback", [this](const std::any& argument) {
-        if (const std::string* text = std::any_cast<std::string>(&argument))
-            InvokeFuncCallback(*text);
+        if (const std::string* text = std::any_cast<std::string>(&argument)) InvokeFuncCallback(*text);
     });
 }
 
-void PubLiveListener::InvokeFuncCallback(const std::string& result)
-{
+void PubLiveListener::InvokeFuncCallback(const std::string& result) {
     nlohmann::json parsed = nlohmann::json::parse(result, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains(PubLive::CallIdKey)
-        || !parsed[PubLive::CallIdKey].is_string()) {
+    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains(PubLive::CallIdKey) ||
+        !parsed[PubLive::CallIdKey].is_string()) {
         EngineLog::Write(LogType::Warning, "PubLiveListener: answer without a call id dropped");
         return;
     }
     auto found = callbackDict.find(parsed[PubLive::CallIdKey].get<std::string>());
-    if (found == callbackDict.end())
-        return;
+    if (found == callbackDict.end()) return;
     // Taken out first: one answer per call, even if the action starts another call.
     PubLiveFunc func = std::move(found->second);
     callbackDict.erase(found);
     PubLiveResult members;
-    for (const auto& [key, value] : parsed.items())
-        members[key] = ToAny(value);
-    if (func)
-        func(members);
+    for (const auto& [key, value] : parsed.items()) members[key] = ToAny(value);
+    if (func) func(members);
 }
 
 } // namespace Vek::Engine

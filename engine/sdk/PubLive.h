@@ -49,7 +49,9 @@ public:
     std::string_view TypeName() const override { return "PubLiveListener"; }
 
     static void Init();
-    void AddCallback(const std::string& callId, PubLiveFunc callback) { callbackDict[callId] = std::move(callback); }
+    void AddCallback(const std::string& callId, PubLiveFunc callback) {
+        callbackDict[callId] = std::move(callback);
+    }
     void RemoveAllCallback(const std::string&, const PubLiveFunc&) { callbackDict.clear(); }
     std::size_t PendingCalls() const { return callbackDict.size(); }
 

@@ -44,8 +44,8 @@ public:
 
     static void SetCallback(std::shared_ptr<PubCallback> callback);
     // Also starts the store-forum and live-streaming listeners.
-    static void InitSDK(const std::string& appid, int aOrientation, const std::string& channel, const std::string& version,
-                        bool analytics);
+    static void InitSDK(const std::string& appid, int aOrientation, const std::string& channel,
+                        const std::string& version, bool analytics);
     static void Login();
     static void AutoLogin();
     static void GuestLogin();
@@ -78,7 +78,8 @@ public:
     static void Share(const std::optional<TextMap>& content);
     static void SetLevel(int level);
     static void SetServer(const std::string& server);
-    static void SetRole(const std::string& roleId, const std::string& roleName, const std::optional<std::string>& roleAvatar);
+    static void SetRole(const std::string& roleId, const std::string& roleName,
+                        const std::optional<std::string>& roleAvatar);
     static void ClearRole();
     static void GameStop();
     static void GameResume();

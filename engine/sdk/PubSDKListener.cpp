@@ -17,21 +17,21 @@ struct Route {
     Delivery deliver;
 };
 
-void DeliverRestored(PubCallback& callback, const std::string& payload)
-{
+void DeliverRestored(PubCallback& callback, const std::string& payload) {
     EngineLog::Write(LogType::Info, "RestoredPayment ： " + payload);
     if (auto list = ReadTextObjectArray(payload))
         callback.RestoredPayment(*list);
     else
-        EngineLog::Write(LogType::Warning, "PubSDKListener: RestoredPayment payload is not a list of text objects");
+        EngineLog::Write(LogType::Warning,
+                         "PubSDKListener: RestoredPayment payload is not a list of text objects");
 }
 
-void DeliverBind(PubCallback& callback, const std::string& payload)
-{
+void DeliverBind(PubCallback& callback, const std::string& payload) {
     if (auto map = ReadTextObject(payload))
         callback.OnBindZelzelSucceed(*map);
     else
-        EngineLog::Write(LogType::Warning, "PubSDKListener: OnBindZelzelSucceed payload is not a text object");
+        EngineLog::Write(LogType::Warning,
+                         "PubSDKListener: OnBindZelzelSucceed payload is not a text object");
 }
 
 // Message name -> callback; a missing payload reaches the callback as an empty text.
@@ -62,14 +62,14 @@ constexpr Route routes[] = {
 
 } // namespace
 
-void PubSDKListener::Awake()
-{
+void PubSDKListener::Awake() {
     GetGameObject()->SetName(ObjectName);
     for (const Route& route : routes) {
         RegisterMessage(route.message, [route](const std::any& argument) {
             PubCallback* callback = PubSDKImp::GetInstance().GetPubCallback();
             if (!callback) {
-                EngineLog::Write(LogType::Warning, std::string("PubSDKListener: no callback for ") + route.message);
+                EngineLog::Write(LogType::Warning,
+                                 std::string("PubSDKListener: no callback for ") + route.message);
                 return;
             }
             const std::string* payload = std::any_cast<std::string>(&argument);

@@ -9,11 +9,12 @@ namespace Vek::Engine {
 class PubSDKListener : public Component {
 public:
     static constexpr const char* ObjectName = "PubSDK";
-    static constexpr int OnInitSucceedCode = 1, OnInitFailedCode = 2, OnLoginSucceedCode = 3, OnLoginFailedCode = 4,
-                         OnLoginCanceledCode = 5, OnGuestBindSucceedCode = 6, OnRealNameSucceedCode = 7,
-                         OnRealNameFailedCode = 8, OnLogoutSucceedCode = 9, OnPayCompletedCode = 10,
-                         OnPayFailedCode = 11, OnPayCanceledCode = 12, OnExitConfirmCode = 13, OnExitCancelCode = 14,
-                         OnWXShareSucceedCode = 15, OnWXShareFailedCode = 16, OnProtocolAgreedCode = 100,
+    static constexpr int OnInitSucceedCode = 1, OnInitFailedCode = 2, OnLoginSucceedCode = 3,
+                         OnLoginFailedCode = 4, OnLoginCanceledCode = 5, OnGuestBindSucceedCode = 6,
+                         OnRealNameSucceedCode = 7, OnRealNameFailedCode = 8, OnLogoutSucceedCode = 9,
+                         OnPayCompletedCode = 10, OnPayFailedCode = 11, OnPayCanceledCode = 12,
+                         OnExitConfirmCode = 13, OnExitCancelCode = 14, OnWXShareSucceedCode = 15,
+                         OnWXShareFailedCode = 16, OnProtocolAgreedCode = 100,
                          OnProtocolOpenSucceedCode = 101, OnProtocolOpenFailedCode = 102,
                          OnBindZelzelSucceedCode = 103;
 

@@ -7,24 +7,23 @@
 
 namespace Vek::Engine {
 
-PubTrafficControl& PubTrafficControl::Instance()
-{
+PubTrafficControl& PubTrafficControl::Instance() {
     static PubTrafficControl instance;
     return instance;
 }
 
-void PubTrafficControl::Check(const std::string& appid) { JavaBridge::CallStatic(SDK_CLASS, "check", {appid}); }
+void PubTrafficControl::Check(const std::string& appid) {
+    JavaBridge::CallStatic(SDK_CLASS, "check", {appid});
+}
 
-void PubTrafficControl::SetCallback(std::shared_ptr<PubTrafficControlCallback> value)
-{
+void PubTrafficControl::SetCallback(std::shared_ptr<PubTrafficControlCallback> value) {
     JavaBridge::CallStatic(SDK_CLASS, "init");
     callback = std::move(value);
 }
 
 void PubTrafficControlListener::Init() { EnsureListenerObject<PubTrafficControlListener>(ObjectName); }
 
-void PubTrafficControlListener::Awake()
-{
+void PubTrafficControlListener::Awake() {
     RegisterMessage("PubTrafficControlFinished", [](const std::any&) {
         if (PubTrafficControlCallback* callback = PubTrafficControl::Instance().GetCallback())
             callback->OnQueueingFinished();

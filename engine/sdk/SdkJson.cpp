@@ -7,10 +7,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::optional<TextMap> ToTextMap(const Json& object)
-{
-    if (!object.is_object())
-        return std::nullopt;
+std::optional<TextMap> ToTextMap(const Json& object) {
+    if (!object.is_object()) return std::nullopt;
     TextMap map;
     for (const auto& [key, value] : object.items()) {
         if (value.is_null())
@@ -25,24 +23,19 @@ std::optional<TextMap> ToTextMap(const Json& object)
 
 } // namespace
 
-std::optional<TextMap> ReadTextObject(const std::string& json)
-{
+std::optional<TextMap> ReadTextObject(const std::string& json) {
     Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded())
-        return std::nullopt;
+    if (parsed.is_discarded()) return std::nullopt;
     return ToTextMap(parsed);
 }
 
-std::optional<std::vector<TextMap>> ReadTextObjectArray(const std::string& json)
-{
+std::optional<std::vector<TextMap>> ReadTextObjectArray(const std::string& json) {
     Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array())
-        return std::nullopt;
+    if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
     std::vector<TextMap> list;
     for (const Json& element : parsed) {
         auto map = ToTextMap(element);
-        if (!map)
-            return std::nullopt;
+        if (!map) return std::nullopt;
         list.push_back(std::move(*map));
     }
     return list;

@@ -10,26 +10,22 @@
 
 namespace Vek::Engine {
 
-ZelZelSDK& ZelZelSDK::Instance()
-{
+ZelZelSDK& ZelZelSDK::Instance() {
     static ZelZelSDK instance;
     return instance;
 }
 
-void ZelZelSDK::OpenZelZelForum(const std::string& appid)
-{
+void ZelZelSDK::OpenZelZelForum(const std::string& appid) {
     JavaBridge::CallStatic(SDK_CLASS, "openZelZelForum", {appid});
 }
 
 void ZelZelListener::Init() { EnsureListenerObject<ZelZelListener>(ObjectName); }
 
-void ZelZelListener::Awake()
-{
+void ZelZelListener::Awake() {
     RegisterMessage("OnQueryAppBoardStatusSuccess", [](const std::any& argument) {
         ZelCallback* callback = ZelZelSDK::Instance().GetCallback();
         const std::string* text = std::any_cast<std::string>(&argument);
-        if (!callback || !text)
-            return;
+        if (!callback || !text) return;
         try {
             std::size_t used = 0;
             long long count = std::stoll(*text, &used);
@@ -42,8 +38,7 @@ void ZelZelListener::Awake()
     RegisterMessage("OnQueryAppBoardStatusFailed", [](const std::any& argument) {
         ZelCallback* callback = ZelZelSDK::Instance().GetCallback();
         const std::string* text = std::any_cast<std::string>(&argument);
-        if (callback)
-            callback->OnQueryAppBoardStatusFailed(text ? *text : std::string());
+        if (callback) callback->OnQueryAppBoardStatusFailed(text ? *text : std::string());
     });
 }
 

@@ -11,7 +11,8 @@ struct TcpListener::Impl : std::enable_shared_from_this<TcpListener::Impl> {
 
     void AcceptNext(AcceptHandler handler) {
         auto stream = std::make_shared<TcpStream::Impl>(context);
-        acceptor.async_accept(stream->socket, [self = shared_from_this(), stream, handler = std::move(handler)](std::error_code error) mutable {
+        acceptor.async_accept(stream->socket, [self = shared_from_this(), stream,
+                                               handler = std::move(handler)](std::error_code error) mutable {
             if (error == asio::error::operation_aborted || !self->acceptor.is_open()) return;
             if (!error) {
                 std::error_code ignored;
@@ -44,7 +45,9 @@ std::uint16_t TcpListener::Listen(std::uint16_t port, std::string* error) {
 }
 
 void TcpListener::Accept(AcceptHandler handler) {
-    asio::post(impl_->strand, [self = impl_, handler = std::move(handler)]() mutable { self->AcceptNext(std::move(handler)); });
+    asio::post(impl_->strand, [self = impl_, handler = std::move(handler)]() mutable {
+        self->AcceptNext(std::move(handler));
+    });
 }
 
 void TcpListener::Close() {

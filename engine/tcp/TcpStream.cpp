@@ -24,49 +24,51 @@ void TcpStream::Impl::ConnectTo(const asio::ip::tcp::endpoint& endpoint, Connect
         handler(ec.message(), ToEndpoint(endpoint));
         return;
     }
-    socket.async_connect(endpoint, [self = shared_from_this(), endpoint, handler = std::move(handler)](std::error_code error) {
-        if (!error && self->closed) error = asio::error::operation_aborted;
-        if (!error) {
-            std::error_code ignored;
-            // Requests and replies are small and latency matters more than packing.
-            self->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        }
-        handler(error ? error.message() : std::string(), ToEndpoint(endpoint));
-    });
+    socket.async_connect(
+        endpoint, [self = shared_from_this(), endpoint, handler = std::move(handler)](std::error_code error) {
+            if (!error && self->closed) error = asio::error::operation_aborted;
+            if (!error) {
+                std::error_code ignored;
+                // Requests and replies are small and latency matters more than packing.
+                self->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            }
+            handler(error ? error.message() : std::string(), ToEndpoint(endpoint));
+        });
 }
 
 void TcpStream::Impl::ReadMore(DataHandler onData, ReadErrorHandler onError) {
-    socket.async_read_some(asio::buffer(readBuffer),
-                           [self = shared_from_this(), onData = std::move(onData), onError = std::move(onError)](
-                               std::error_code error, std::size_t size) mutable {
-                               if (error) {
-                                   onError(error == asio::error::eof ? std::string("connection closed") : error.message());
-                                   return;
-                               }
-                               if (size > 0) onData(self->readBuffer.data(), size);
-                               if (self->closed) {
-                                   onError("socket not connected");
-                                   return;
-                               }
-                               self->ReadMore(std::move(onData), std::move(onError));
-                           });
+    socket.async_read_some(asio::buffer(readBuffer), [self = shared_from_this(), onData = std::move(onData),
+                                                      onError = std::move(onError)](
+                                                         std::error_code error, std::size_t size) mutable {
+        if (error) {
+            onError(error == asio::error::eof ? std::string("connection closed") : error.message());
+            return;
+        }
+        if (size > 0) onData(self->readBuffer.data(), size);
+        if (self->closed) {
+            onError("socket not connected");
+            return;
+        }
+        self->ReadMore(std::move(onData), std::move(onError));
+    });
 }
 
 void TcpStream::Impl::WriteFront() {
-    asio::async_write(socket, asio::buffer(writes.front().bytes), [self = shared_from_this()](std::error_code error, std::size_t size) {
-        PendingWrite done = std::move(self->writes.front());
-        self->writes.pop_front();
-        if (!self->writes.empty() && !error) self->WriteFront();
-        if (done.handler) done.handler(error ? error.message() : std::string(), size);
-        if (error) {
-            // The socket is broken: fail what is still queued.
-            while (!self->writes.empty()) {
-                PendingWrite rest = std::move(self->writes.front());
-                self->writes.pop_front();
-                if (rest.handler) rest.handler(error.message(), 0);
-            }
-        }
-    });
+    asio::async_write(socket, asio::buffer(writes.front().bytes),
+                      [self = shared_from_this()](std::error_code error, std::size_t size) {
+                          PendingWrite done = std::move(self->writes.front());
+                          self->writes.pop_front();
+                          if (!self->writes.empty() && !error) self->WriteFront();
+                          if (done.handler) done.handler(error ? error.message() : std::string(), size);
+                          if (error) {
+                              // The socket is broken: fail what is still queued.
+                              while (!self->writes.empty()) {
+                                  PendingWrite rest = std::move(self->writes.front());
+                                  self->writes.pop_front();
+                                  if (rest.handler) rest.handler(error.message(), 0);
+                              }
+                          }
+                      });
 }
 
 void TcpStream::Impl::CloseNow() {
@@ -86,17 +88,18 @@ void TcpStream::Connect(const std::string& host, std::uint16_t port, ConnectHand
             handler("socket closed", {host, port});
             return;
         }
-        self->resolver.async_resolve(host, std::to_string(port),
-                                     [self, host, port, handler = std::move(handler)](
-                                         std::error_code error, asio::ip::tcp::resolver::results_type results) mutable {
-                                         if (!error && self->closed) error = asio::error::operation_aborted;
-                                         if (!error && results.empty()) error = asio::error::host_not_found;
-                                         if (error) {
-                                             handler(error.message(), {host, port});
-                                             return;
-                                         }
-                                         self->ConnectTo(*results.begin(), std::move(handler));
-                                     });
+        self->resolver.async_resolve(
+            host, std::to_string(port),
+            [self, host, port, handler = std::move(handler)](
+                std::error_code error, asio::ip::tcp::resolver::results_type results) mutable {
+                if (!error && self->closed) error = asio::error::operation_aborted;
+                if (!error && results.empty()) error = asio::error::host_not_found;
+                if (error) {
+                    handler(error.message(), {host, port});
+                    return;
+                }
+                self->ConnectTo(*results.begin(), std::move(handler));
+            });
     });
 }
 
@@ -114,13 +117,14 @@ void TcpStream::Connect(const TcpEndpoint& endpoint, ConnectHandler handler) {
 }
 
 void TcpStream::StartReading(DataHandler onData, ReadErrorHandler onError) {
-    asio::post(impl_->strand, [self = impl_, onData = std::move(onData), onError = std::move(onError)]() mutable {
-        if (self->closed || !self->socket.is_open()) {
-            onError("socket not connected");
-            return;
-        }
-        self->ReadMore(std::move(onData), std::move(onError));
-    });
+    asio::post(impl_->strand,
+               [self = impl_, onData = std::move(onData), onError = std::move(onError)]() mutable {
+                   if (self->closed || !self->socket.is_open()) {
+                       onError("socket not connected");
+                       return;
+                   }
+                   self->ReadMore(std::move(onData), std::move(onError));
+               });
 }
 
 void TcpStream::Write(const std::uint8_t* data, std::size_t size, WriteHandler handler) {

@@ -9,15 +9,18 @@ double SystemClockSource::MonotonicSeconds() const {
 }
 
 std::int64_t SystemClockSource::UnixMilliseconds() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-VirtualClockSource::VirtualClockSource(std::int64_t unixMillisecondsAtZero) : unixAtZero_(unixMillisecondsAtZero) {}
+VirtualClockSource::VirtualClockSource(std::int64_t unixMillisecondsAtZero)
+    : unixAtZero_(unixMillisecondsAtZero) {}
 
 void VirtualClockSource::Advance(double seconds) {
     // Only the main thread writes, so a plain load and store is enough.
-    if (seconds > 0.0) seconds_.store(seconds_.load(std::memory_order_relaxed) + seconds, std::memory_order_relaxed);
+    if (seconds > 0.0)
+        seconds_.store(seconds_.load(std::memory_order_relaxed) + seconds, std::memory_order_relaxed);
 }
 
 void VirtualClockSource::SetUnixMilliseconds(std::int64_t unixMs) {

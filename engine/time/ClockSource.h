@@ -30,7 +30,8 @@ public:
     explicit VirtualClockSource(std::int64_t unixMillisecondsAtZero = 1767225600000); // 2026-01-01 00:00 UTC
 
     void Advance(double seconds);
-    void SetUnixMilliseconds(std::int64_t unixMs); // moves the wall clock only (a user changing the device time)
+    void SetUnixMilliseconds(
+        std::int64_t unixMs); // moves the wall clock only (a user changing the device time)
 
     double MonotonicSeconds() const override { return seconds_.load(std::memory_order_relaxed); }
     std::int64_t UnixMilliseconds() const override;

@@ -61,7 +61,8 @@ void Time::BeginFrame() {
     ++clocks.frameCount;
     clocks.unscaledDeltaTime = static_cast<float>(raw);
     clocks.unscaledTime += raw;
-    const double step = clocks.paused ? 0.0 : std::min(raw, static_cast<double>(clocks.maximumDeltaTime)) * clocks.timeScale;
+    const double step =
+        clocks.paused ? 0.0 : std::min(raw, static_cast<double>(clocks.maximumDeltaTime)) * clocks.timeScale;
     clocks.deltaTime = static_cast<float>(step);
     clocks.gameTime += step;
 }

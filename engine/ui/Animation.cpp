@@ -7,47 +7,37 @@
 
 namespace Vek::Engine {
 
-void Animation::Play()
-{
+void Animation::Play() {
     playing_ = true;
     time_ = 0.f;
 }
 
-bool Animation::Play(std::string_view clip)
-{
-    if (clip != clipName)
-        return false;
+bool Animation::Play(std::string_view clip) {
+    if (clip != clipName) return false;
     Play();
     return true;
 }
 
-void Animation::Stop()
-{
+void Animation::Stop() {
     playing_ = false;
     time_ = 0.f;
 }
 
-void Animation::OnEnable()
-{
-    if (playAutomatically)
-        Play();
+void Animation::OnEnable() {
+    if (playAutomatically) Play();
 }
 
-void Animation::Update()
-{
-    if (!playing_)
-        return;
+void Animation::Update() {
+    if (!playing_) return;
     time_ += Time::DeltaTime();
-    if (time_ < clipLength)
-        return;
+    if (time_ < clipLength) return;
     if (wrapMode == AnimationWrap::Loop && clipLength > 0.f)
         time_ = std::fmod(time_, clipLength);
     else
         playing_ = false;
 }
 
-int Animator::StringToHash(std::string_view name)
-{
+int Animator::StringToHash(std::string_view name) {
     // FNV-1a: the same name gives the same hash in every run.
     std::uint32_t hash = 2166136261u;
     for (unsigned char c : name) {
@@ -57,8 +47,7 @@ int Animator::StringToHash(std::string_view name)
     return static_cast<int>(hash);
 }
 
-void Animator::AddState(std::string_view fullPath, float length, bool loop)
-{
+void Animator::AddState(std::string_view fullPath, float length, bool loop) {
     int hash = StringToHash(fullPath);
     states[hash] = State{length, loop};
     if (states.size() == 1) {
@@ -67,28 +56,22 @@ void Animator::AddState(std::string_view fullPath, float length, bool loop)
     }
 }
 
-void Animator::Play(int stateHash)
-{
-    if (!states.contains(stateHash))
-        return;
+void Animator::Play(int stateHash) {
+    if (!states.contains(stateHash)) return;
     current_ = stateHash;
     time_ = 0.f;
 }
 
-float Animator::normalizedTime() const
-{
+float Animator::normalizedTime() const {
     auto found = states.find(current_);
     return found == states.end() || found->second.length <= 0.f ? 0.f : time_ / found->second.length;
 }
 
-void Animator::Update()
-{
+void Animator::Update() {
     auto found = states.find(current_);
-    if (found == states.end())
-        return;
+    if (found == states.end()) return;
     time_ += Time::DeltaTime();
-    if (time_ < found->second.length || found->second.loop)
-        return;
+    if (time_ < found->second.length || found->second.loop) return;
     current_ = defaultState;
     time_ = 0.f;
 }

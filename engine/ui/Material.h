@@ -59,7 +59,9 @@ public:
     Color GetColor(const std::string& property, Color fallback = Color::White()) const;
     void SetVector(const std::string& property, Vector4 value) { vectors[property] = value; }
     Vector4 GetVector(const std::string& property) const;
-    void SetTexture(const std::string& property, TexturePtr texture) { textures[property] = std::move(texture); }
+    void SetTexture(const std::string& property, TexturePtr texture) {
+        textures[property] = std::move(texture);
+    }
     TexturePtr GetTexture(const std::string& property) const;
     TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
     void mainTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }

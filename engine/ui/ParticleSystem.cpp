@@ -9,8 +9,7 @@
 
 namespace Vek::Engine {
 
-void ParticleSystem::ForSelfAndChildren(bool withChildren, void (ParticleSystem::*step)())
-{
+void ParticleSystem::ForSelfAndChildren(bool withChildren, void (ParticleSystem::*step)()) {
     if (!withChildren || !GetGameObject()) {
         (this->*step)();
         return;
@@ -21,22 +20,22 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, void (ParticleSystem:
 
 void ParticleSystem::Play(bool withChildren) { ForSelfAndChildren(withChildren, &ParticleSystem::PlaySelf); }
 void ParticleSystem::Stop(bool withChildren) { ForSelfAndChildren(withChildren, &ParticleSystem::StopSelf); }
-void ParticleSystem::Clear(bool withChildren) { ForSelfAndChildren(withChildren, &ParticleSystem::ClearSelf); }
+void ParticleSystem::Clear(bool withChildren) {
+    ForSelfAndChildren(withChildren, &ParticleSystem::ClearSelf);
+}
 
-void ParticleSystem::PlaySelf()
-{
-    if (emitting_)
-        return;
+void ParticleSystem::PlaySelf() {
+    if (emitting_) return;
     emitting_ = true;
     time_ = 0.f;
     emitDebt_ = 0.f;
     Emit(burstCount);
 }
 
-void ParticleSystem::Emit(int count)
-{
+void ParticleSystem::Emit(int count) {
     Vector3 origin = GetGameObject() ? GetGameObject()->Position() : Vector3::Zero();
-    Vector3 up = GetGameObject() ? GetGameObject()->TransformPoint({0.f, 1.f, 0.f}) - origin : Vector3{0.f, 1.f, 0.f};
+    Vector3 up =
+        GetGameObject() ? GetGameObject()->TransformPoint({0.f, 1.f, 0.f}) - origin : Vector3{0.f, 1.f, 0.f};
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         Particle particle;
         particle.position = origin;
@@ -49,17 +48,14 @@ void ParticleSystem::Emit(int count)
     }
 }
 
-void ParticleSystem::Simulate(float seconds)
-{
-    if (seconds <= 0.f)
-        return;
+void ParticleSystem::Simulate(float seconds) {
+    if (seconds <= 0.f) return;
     for (Particle& particle : particles_) {
         particle.remainingLifetime -= seconds;
         particle.position = particle.position + particle.velocity * seconds;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.remainingLifetime <= 0.f; });
-    if (!emitting_)
-        return;
+    if (!emitting_) return;
     time_ += seconds;
     emitDebt_ += emissionRate * seconds;
     int due = static_cast<int>(std::floor(emitDebt_));
@@ -76,25 +72,21 @@ void ParticleSystem::Simulate(float seconds)
     }
 }
 
-int ParticleSystem::GetParticles(std::vector<Particle>& out) const
-{
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
     out.assign(particles_.begin(), particles_.end());
     return particleCount();
 }
 
-void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count)
-{
+void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
     int n = std::min({count, particleCount(), static_cast<int>(in.size())});
     std::copy_n(in.begin(), std::max(n, 0), particles_.begin());
 }
 
 Renderer* ParticleSystem::renderer() const { return GetComponent<Renderer>(); }
 
-void ParticleSystem::OnEnable()
-{
+void ParticleSystem::OnEnable() {
     // Activation restarts a play-on-awake system, as effects rely on to replay.
-    if (!playOnAwake)
-        return;
+    if (!playOnAwake) return;
     ClearSelf();
     emitting_ = false;
     PlaySelf();

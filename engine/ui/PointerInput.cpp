@@ -13,8 +13,7 @@ struct State {
     std::int64_t releaseFrame = kNever; // same for the release
 };
 
-State& Pointer()
-{
+State& Pointer() {
     static State state;
     return state;
 }
@@ -30,16 +29,14 @@ bool PointerInput::releasedThisFrame() { return ReportedNow(Pointer().releaseFra
 
 void PointerInput::Move(Vector2 screen) { Pointer().position = screen; }
 
-void PointerInput::Press(Vector2 screen)
-{
+void PointerInput::Press(Vector2 screen) {
     State& state = Pointer();
     state.position = screen;
     state.held = true;
     state.pressFrame = Time::FrameCount();
 }
 
-void PointerInput::Release(Vector2 screen)
-{
+void PointerInput::Release(Vector2 screen) {
     State& state = Pointer();
     state.position = screen;
     state.held = false;

@@ -4,20 +4,16 @@
 
 namespace Vek::Engine {
 
-void Renderer::material(std::shared_ptr<Material> value)
-{
+void Renderer::material(std::shared_ptr<Material> value) {
     if (materials.empty())
         materials.push_back(std::move(value));
     else
         materials.front() = std::move(value);
 }
 
-void LineRenderer::SetPosition(int index, Vector3 position)
-{
-    if (index < 0)
-        return;
-    if (index >= positionCount())
-        positionCount(index + 1);
+void LineRenderer::SetPosition(int index, Vector3 position) {
+    if (index < 0) return;
+    if (index >= positionCount()) positionCount(index + 1);
     positions[static_cast<std::size_t>(index)] = position;
 }
 

@@ -10,27 +10,21 @@ namespace {
 // Closer than this (squared units) counts as arrived.
 constexpr float kArrivedSquared = 0.0001f;
 
-float SquaredDistance(Vector3 a, Vector3 b)
-{
+float SquaredDistance(Vector3 a, Vector3 b) {
     Vector3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 } // namespace
 
-float SpringPosition::SpringLerp(float strength, float seconds)
-{
-    if (strength <= 0.f || seconds <= 0.f)
-        return 0.f;
+float SpringPosition::SpringLerp(float strength, float seconds) {
+    if (strength <= 0.f || seconds <= 0.f) return 0.f;
     return 1.f - std::exp(-strength * seconds);
 }
 
-SpringPosition* SpringPosition::Begin(GameObject* object, Vector3 position, float strength)
-{
-    if (!object)
-        return nullptr;
+SpringPosition* SpringPosition::Begin(GameObject* object, Vector3 position, float strength) {
+    if (!object) return nullptr;
     auto* spring = object->GetComponent<SpringPosition>();
-    if (!spring)
-        spring = object->AddComponent<SpringPosition>();
+    if (!spring) spring = object->AddComponent<SpringPosition>();
     spring->target = position;
     spring->strength = strength;
     spring->onFinished = nullptr;
@@ -38,24 +32,20 @@ SpringPosition* SpringPosition::Begin(GameObject* object, Vector3 position, floa
     return spring;
 }
 
-void SpringPosition::Update()
-{
+void SpringPosition::Update() {
     GameObject* object = GetGameObject();
     float seconds = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Vector3 current = worldSpace ? object->Position() : object->LocalPosition();
     Vector3 next = current + (target - current) * SpringLerp(strength, seconds);
     bool arrived = SquaredDistance(next, target) < kArrivedSquared;
-    if (arrived)
-        next = target;
+    if (arrived) next = target;
     if (worldSpace)
         object->SetPosition(next);
     else
         object->SetLocalPosition(next);
-    if (!arrived)
-        return;
+    if (!arrived) return;
     SetEnabled(false);
-    if (auto finished = onFinished)
-        finished();
+    if (auto finished = onFinished) finished();
 }
 
 } // namespace Vek::Engine

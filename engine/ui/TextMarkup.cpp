@@ -22,8 +22,7 @@ constexpr std::array<FlagTag, 6> kFlagTags{{
 
 class MarkupParser {
 public:
-    std::vector<TextRun> Parse(std::string_view text)
-    {
+    std::vector<TextRun> Parse(std::string_view text) {
         std::size_t i = 0;
         while (i < text.size()) {
             if (text[i] == '[') {
@@ -41,12 +40,10 @@ public:
     }
 
 private:
-    bool ApplyTag(std::string_view tag)
-    {
+    bool ApplyTag(std::string_view tag) {
         if (tag == "-") {
             Flush();
-            if (!colors_.empty())
-                colors_.pop_back();
+            if (!colors_.empty()) colors_.pop_back();
             state_.color = colors_.empty() ? std::nullopt : std::optional<Color>(colors_.back());
             return true;
         }
@@ -78,10 +75,8 @@ private:
         return false;
     }
 
-    void Flush()
-    {
-        if (pending_.empty())
-            return;
+    void Flush() {
+        if (pending_.empty()) return;
         if (!runs_.empty() && runs_.back().style == state_)
             runs_.back().text += pending_;
         else
@@ -97,18 +92,15 @@ private:
 
 } // namespace
 
-std::vector<TextRun> ParseMarkup(std::string_view text, bool encoding)
-{
+std::vector<TextRun> ParseMarkup(std::string_view text, bool encoding) {
     if (!encoding)
         return text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{std::string(text), {}}};
     return MarkupParser().Parse(text);
 }
 
-std::string StripMarkup(std::string_view text)
-{
+std::string StripMarkup(std::string_view text) {
     std::string plain;
-    for (const TextRun& run : ParseMarkup(text))
-        plain += run.text;
+    for (const TextRun& run : ParseMarkup(text)) plain += run.text;
     return plain;
 }
 

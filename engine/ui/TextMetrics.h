@@ -22,7 +22,7 @@ float MeasureWidth(std::string_view utf8, int fontSize, int spacingX = 0);
 struct LaidOutSegment {
     std::size_t run = 0; // index into the runs that were laid out
     std::string text;
-    float x = 0.f;       // from the line's left edge
+    float x = 0.f; // from the line's left edge
     float width = 0.f;
 };
 
@@ -33,9 +33,9 @@ struct LaidOutLine {
 
 struct TextLayout {
     std::vector<LaidOutLine> lines;
-    float lineHeight = 0.f;  // font size + vertical spacing
-    float width = 0.f;       // widest line
-    float height = 0.f;      // lines × line height − spacing
+    float lineHeight = 0.f; // font size + vertical spacing
+    float width = 0.f;      // widest line
+    float height = 0.f;     // lines × line height − spacing
 };
 
 // Breaks at '\n' and, when maxWidth > 0, before the glyph that would pass maxWidth

@@ -8,7 +8,8 @@ namespace Vek::Engine {
 
 class TextureAsset final : public Asset {
 public:
-    TextureAsset(std::string name, TexturePtr texture) : Asset(std::move(name)), texture_(std::move(texture)) {}
+    TextureAsset(std::string name, TexturePtr texture)
+        : Asset(std::move(name)), texture_(std::move(texture)) {}
     std::string_view TypeName() const override { return "Texture2D"; }
     const TexturePtr& texture() const { return texture_; }
 

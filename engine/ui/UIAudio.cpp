@@ -4,8 +4,7 @@
 
 namespace Vek::Engine {
 namespace {
-float& Volume()
-{
+float& Volume() {
     static float volume = 1.f;
     return volume;
 }

@@ -20,22 +20,18 @@ struct PointerState {
     bool dragging = false;
 };
 
-PointerState& Pointer()
-{
+PointerState& Pointer() {
     static PointerState state;
     return state;
 }
 
-UIRoot* ActiveRoot()
-{
+UIRoot* ActiveRoot() {
     for (UIRoot* root : UIRoot::list())
-        if (root->IsActiveAndEnabled())
-            return root;
+        if (root->IsActiveAndEnabled()) return root;
     return nullptr;
 }
 
-bool VisibleThroughPanels(const GameObject& object, Vector3 world)
-{
+bool VisibleThroughPanels(const GameObject& object, Vector3 world) {
     for (const GameObject* o = &object; o; o = o->Parent())
         if (const UIPanel* panel = o->GetComponent<UIPanel>(); panel && !panel->IsVisible(world))
             return false;
@@ -44,8 +40,7 @@ bool VisibleThroughPanels(const GameObject& object, Vector3 world)
 
 } // namespace
 
-Vector3 UICamera::ScreenToWorld(Vector2 screen)
-{
+Vector3 UICamera::ScreenToWorld(Vector2 screen) {
     UIRoot* root = ActiveRoot();
     Vector2 pixels = UIRoot::ScreenSize();
     float adjust = root ? root->pixelSizeAdjustment() : 1.f;
@@ -53,17 +48,14 @@ Vector3 UICamera::ScreenToWorld(Vector2 screen)
     return root ? root->GetGameObject()->TransformPoint(local) : local;
 }
 
-GameObject* UICamera::Raycast(Vector2 screen)
-{
+GameObject* UICamera::Raycast(Vector2 screen) {
     UIRoot* root = ActiveRoot();
-    if (!root)
-        return nullptr;
+    if (!root) return nullptr;
     Vector3 world = ScreenToWorld(screen);
     GameObject* best = nullptr;
     std::tuple<int, int> bestKey{0, 0};
     for (UICollider* collider : root->GetGameObject()->GetComponentsInChildren<UICollider>()) {
-        if (!collider->Enabled())
-            continue;
+        if (!collider->Enabled()) continue;
         GameObject* object = collider->GetGameObject();
         Vector3 local = object->InverseTransformPoint(world);
         if (!collider->LocalRect().Contains({local.x, local.y}) || !VisibleThroughPanels(*object, world))
@@ -78,8 +70,7 @@ GameObject* UICamera::Raycast(Vector2 screen)
     return best;
 }
 
-void UICamera::Move(Vector2 screen)
-{
+void UICamera::Move(Vector2 screen) {
     PointerState& p = Pointer();
     PointerInput::Move(screen);
     if (GameObject* pressed = p.pressed.Get()) {
@@ -92,25 +83,20 @@ void UICamera::Move(Vector2 screen)
             UIRoot* root = ActiveRoot();
             float adjust = root ? root->pixelSizeAdjustment() : 1.f;
             Vector2 delta{(screen.x - p.lastPosition.x) * adjust, (p.lastPosition.y - screen.y) * adjust};
-            if (delta.x != 0.f || delta.y != 0.f)
-                pressed->SendMessage("OnDrag", delta);
+            if (delta.x != 0.f || delta.y != 0.f) pressed->SendMessage("OnDrag", delta);
         }
         p.lastPosition = screen;
         return;
     }
     GameObject* hit = Raycast(screen);
     GameObject* previous = p.hovered.Get();
-    if (hit == previous)
-        return;
-    if (previous)
-        previous->SendMessage("OnHover", false);
+    if (hit == previous) return;
+    if (previous) previous->SendMessage("OnHover", false);
     p.hovered = hit;
-    if (hit)
-        hit->SendMessage("OnHover", true);
+    if (hit) hit->SendMessage("OnHover", true);
 }
 
-void UICamera::Press(Vector2 screen)
-{
+void UICamera::Press(Vector2 screen) {
     PointerState& p = Pointer();
     Move(screen);
     PointerInput::Press(screen);
@@ -118,12 +104,10 @@ void UICamera::Press(Vector2 screen)
     p.pressed = hit;
     p.pressPosition = p.lastPosition = screen;
     p.dragging = false;
-    if (hit)
-        hit->SendMessage("OnPress", true);
+    if (hit) hit->SendMessage("OnPress", true);
 }
 
-void UICamera::Release(Vector2 screen)
-{
+void UICamera::Release(Vector2 screen) {
     PointerState& p = Pointer();
     Move(screen);
     PointerInput::Release(screen);
@@ -131,25 +115,20 @@ void UICamera::Release(Vector2 screen)
     bool wasDragging = p.dragging;
     p.pressed = nullptr;
     p.dragging = false;
-    if (!pressed)
-        return;
-    if (wasDragging)
-        pressed->SendMessage("OnDragEnd");
+    if (!pressed) return;
+    if (wasDragging) pressed->SendMessage("OnDragEnd");
     pressed->SendMessage("OnPress", false);
-    if (!wasDragging && Raycast(screen) == pressed)
-        pressed->SendMessage("OnClick");
+    if (!wasDragging && Raycast(screen) == pressed) pressed->SendMessage("OnClick");
 }
 
-void UICamera::Tap(Vector2 screen)
-{
+void UICamera::Tap(Vector2 screen) {
     Press(screen);
     Release(screen);
 }
 
 GameObject* UICamera::hoveredObject() { return Pointer().hovered.Get(); }
 GameObject* UICamera::pressedObject() { return Pointer().pressed.Get(); }
-void UICamera::ResetPointer()
-{
+void UICamera::ResetPointer() {
     Pointer() = PointerState{};
     PointerInput::Reset();
 }

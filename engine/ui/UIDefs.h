@@ -53,8 +53,7 @@ struct UIDelegate {
 
 // The argument of a pointer message, or `fallback` when it carries something else.
 template <typename T>
-T MessageArgument(const std::any& argument, T fallback)
-{
+T MessageArgument(const std::any& argument, T fallback) {
     const T* value = std::any_cast<T>(&argument);
     return value ? *value : fallback;
 }

@@ -7,8 +7,7 @@
 
 namespace Vek::Engine {
 
-Rect UICollider::LocalRect() const
-{
+Rect UICollider::LocalRect() const {
     const GameObject* self = GetGameObject();
     if (autoSize && self)
         if (const UIWidget* widget = self->GetComponent<UIWidget>()) {
@@ -18,13 +17,10 @@ Rect UICollider::LocalRect() const
     return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
 }
 
-int UICollider::RaycastDepth() const
-{
+int UICollider::RaycastDepth() const {
     const GameObject* self = GetGameObject();
-    if (!self)
-        return 0;
-    if (const UIWidget* widget = self->GetComponent<UIWidget>())
-        return widget->depth();
+    if (!self) return 0;
+    if (const UIWidget* widget = self->GetComponent<UIWidget>()) return widget->depth();
     std::vector<UIWidget*> below = self->GetComponentsInChildren<UIWidget>();
     int depth = 0;
     for (std::size_t i = 0; i < below.size(); ++i)
@@ -32,68 +28,61 @@ int UICollider::RaycastDepth() const
     return depth;
 }
 
-UIEventListener* UIEventListener::Get(GameObject* object)
-{
-    if (!object)
-        return nullptr;
-    if (UIEventListener* listener = object->GetComponent<UIEventListener>())
-        return listener;
+UIEventListener* UIEventListener::Get(GameObject* object) {
+    if (!object) return nullptr;
+    if (UIEventListener* listener = object->GetComponent<UIEventListener>()) return listener;
     return object->AddComponent<UIEventListener>();
 }
 
-void UIEventListener::Awake()
-{
+void UIEventListener::Awake() {
     RegisterMessage("OnClick", [this](const std::any&) { onClick(GetGameObject()); });
-    RegisterMessage("OnPress", [this](const std::any& a) { onPress(GetGameObject(), MessageArgument(a, false)); });
-    RegisterMessage("OnDrag", [this](const std::any& a) { onDrag(GetGameObject(), MessageArgument(a, Vector2{})); });
+    RegisterMessage("OnPress",
+                    [this](const std::any& a) { onPress(GetGameObject(), MessageArgument(a, false)); });
+    RegisterMessage("OnDrag",
+                    [this](const std::any& a) { onDrag(GetGameObject(), MessageArgument(a, Vector2{})); });
     RegisterMessage("OnDragStart", [this](const std::any&) { onDragStart(GetGameObject()); });
     RegisterMessage("OnDragEnd", [this](const std::any&) { onDragEnd(GetGameObject()); });
-    RegisterMessage("OnHover", [this](const std::any& a) { onHover(GetGameObject(), MessageArgument(a, false)); });
+    RegisterMessage("OnHover",
+                    [this](const std::any& a) { onHover(GetGameObject(), MessageArgument(a, false)); });
 }
 
 UIButton* UIButton::current = nullptr;
 
-void UIButton::isEnabled(bool value)
-{
+void UIButton::isEnabled(bool value) {
     enabled_ = value;
     SetState(value ? State::Normal : State::Disabled);
 }
 
-void UIButton::SetState(State state)
-{
+void UIButton::SetState(State state) {
     state_ = state;
     GameObject* target = tweenTarget ? tweenTarget.Get() : GetGameObject();
     UIWidget* widget = target ? target->GetComponent<UIWidget>() : nullptr;
-    if (!widget)
-        return;
-    const Color& c = state == State::Hover ? hover : state == State::Pressed ? pressed : state == State::Disabled ? disabledColor : defaultColor;
+    if (!widget) return;
+    const Color& c = state == State::Hover      ? hover
+                     : state == State::Pressed  ? pressed
+                     : state == State::Disabled ? disabledColor
+                                                : defaultColor;
     widget->color = {c.r, c.g, c.b, widget->color.a};
 }
 
-void UIButton::Awake()
-{
+void UIButton::Awake() {
     RegisterMessage("OnClick", [this](const std::any&) {
-        if (!enabled_ || !Enabled())
-            return;
+        if (!enabled_ || !Enabled()) return;
         UIButton* previous = current;
         current = this;
         ExecuteAll(onClick);
         current = previous;
     });
     RegisterMessage("OnPress", [this](const std::any& a) {
-        if (enabled_)
-            SetState(MessageArgument(a, false) ? State::Pressed : State::Normal);
+        if (enabled_) SetState(MessageArgument(a, false) ? State::Pressed : State::Normal);
     });
     RegisterMessage("OnHover", [this](const std::any& a) {
-        if (enabled_)
-            SetState(MessageArgument(a, false) ? State::Hover : State::Normal);
+        if (enabled_) SetState(MessageArgument(a, false) ? State::Hover : State::Normal);
     });
 }
 
-void UIButton::RemapReferences(const CloneMap& map)
-{
-    if (GameObject* target = tweenTarget.Get())
-        tweenTarget = map.Map(target);
+void UIButton::RemapReferences(const CloneMap& map) {
+    if (GameObject* target = tweenTarget.Get()) tweenTarget = map.Map(target);
 }
 
 } // namespace Vek::Engine

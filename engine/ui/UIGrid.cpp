@@ -9,27 +9,27 @@
 
 namespace Vek::Engine {
 namespace {
-std::vector<GameObject*> LayoutChildren(const GameObject* self, bool hideInactive)
-{
+std::vector<GameObject*> LayoutChildren(const GameObject* self, bool hideInactive) {
     std::vector<GameObject*> children;
-    if (!self)
-        return children;
+    if (!self) return children;
     for (GameObject* child : self->Children())
-        if (!hideInactive || child->ActiveSelf())
-            children.push_back(child);
+        if (!hideInactive || child->ActiveSelf()) children.push_back(child);
     return children;
 }
 } // namespace
 
-std::vector<GameObject*> UIGrid::GetChildList() const { return LayoutChildren(GetGameObject(), hideInactive); }
+std::vector<GameObject*> UIGrid::GetChildList() const {
+    return LayoutChildren(GetGameObject(), hideInactive);
+}
 
-void UIGrid::Reposition()
-{
+void UIGrid::Reposition() {
     repositionNow = false;
     const std::vector<GameObject*> children = GetChildList();
     if (arrangement == Arrangement::CellSnap) {
         // Halves round to even, so a child exactly between two cells goes the same way each time.
-        auto snap = [](float value, float cell) { return cell > 0.f ? std::nearbyint(value / cell) * cell : value; };
+        auto snap = [](float value, float cell) {
+            return cell > 0.f ? std::nearbyint(value / cell) * cell : value;
+        };
         for (GameObject* child : children) {
             Vector3 pos = child->LocalPosition();
             child->SetLocalPosition({snap(pos.x, cellWidth), snap(pos.y, cellHeight), pos.z});
@@ -39,9 +39,11 @@ void UIGrid::Reposition()
         for (GameObject* child : children) {
             Vector3 pos = child->LocalPosition();
             if (arrangement == Arrangement::Horizontal)
-                child->SetLocalPosition({cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), pos.z});
+                child->SetLocalPosition(
+                    {cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), pos.z});
             else
-                child->SetLocalPosition({cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), pos.z});
+                child->SetLocalPosition(
+                    {cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), pos.z});
             maxX = std::max(maxX, x);
             maxY = std::max(maxY, y);
             if (++x >= maxPerLine && maxPerLine > 0) {
@@ -63,18 +65,14 @@ void UIGrid::Reposition()
             }
         }
     }
-    if (onReposition)
-        onReposition();
+    if (onReposition) onReposition();
 }
 
-void UIGrid::LateUpdate()
-{
-    if (repositionNow)
-        Reposition();
+void UIGrid::LateUpdate() {
+    if (repositionNow) Reposition();
 }
 
-Rect CalculateRelativeWidgetBounds(const GameObject& object, bool includeInactive)
-{
+Rect CalculateRelativeWidgetBounds(const GameObject& object, bool includeInactive) {
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
     bool any = false;
@@ -88,22 +86,22 @@ Rect CalculateRelativeWidgetBounds(const GameObject& object, bool includeInactiv
             any = true;
         }
     }
-    if (!any)
-        return {};
+    if (!any) return {};
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-std::vector<GameObject*> UITable::GetChildList() const { return LayoutChildren(GetGameObject(), hideInactive); }
+std::vector<GameObject*> UITable::GetChildList() const {
+    return LayoutChildren(GetGameObject(), hideInactive);
+}
 
-void UITable::Reposition()
-{
+void UITable::Reposition() {
     repositionNow = false;
     std::vector<GameObject*> children = GetChildList();
-    std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(children.size(), 1);
+    std::size_t cols =
+        columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(children.size(), 1);
     std::size_t rows = (children.size() + cols - 1) / cols;
     std::vector<Rect> bounds;
-    for (GameObject* child : children)
-        bounds.push_back(CalculateRelativeWidgetBounds(*child));
+    for (GameObject* child : children) bounds.push_back(CalculateRelativeWidgetBounds(*child));
     std::vector<float> colWidth(cols, 0.f), rowHeight(rows, 0.f);
     for (std::size_t i = 0; i < children.size(); ++i) {
         colWidth[i % cols] = std::max(colWidth[i % cols], bounds[i].width);
@@ -124,14 +122,11 @@ void UITable::Reposition()
         float step = rowHeight[row] + padding.y * 2.f;
         y += direction == Direction::Down ? -step : step;
     }
-    if (onReposition)
-        onReposition();
+    if (onReposition) onReposition();
 }
 
-void UITable::LateUpdate()
-{
-    if (repositionNow)
-        Reposition();
+void UITable::LateUpdate() {
+    if (repositionNow) Reposition();
 }
 
 } // namespace Vek::Engine

@@ -6,23 +6,18 @@ namespace Vek::Engine {
 
 UIPlayTween* UIPlayTween::current = nullptr;
 
-void UIPlayTween::Awake()
-{
+void UIPlayTween::Awake() {
     RegisterMessage("OnClick", [this](const std::any&) {
-        if (trigger == Trigger::OnClick && Enabled())
-            Play(true);
+        if (trigger == Trigger::OnClick && Enabled()) Play(true);
     });
 }
 
-void UIPlayTween::Play(bool forward)
-{
+void UIPlayTween::Play(bool forward) {
     GameObject* target = tweenTarget ? tweenTarget.Get() : GetGameObject();
-    if (!target)
-        return;
-    std::vector<UITweener*> tweens =
-        includeChildren ? target->GetComponentsInChildren<UITweener>(true) : target->GetComponents<UITweener>();
-    if (playDirection == UITweener::Direction::Reverse)
-        forward = !forward;
+    if (!target) return;
+    std::vector<UITweener*> tweens = includeChildren ? target->GetComponentsInChildren<UITweener>(true)
+                                                     : target->GetComponents<UITweener>();
+    if (playDirection == UITweener::Direction::Reverse) forward = !forward;
     std::erase_if(tweens, [this](const UITweener* t) { return t->tweenGroup != tweenGroup; });
     // Count them all before any plays: a zero-length tween finishes inside Play.
     active_ = static_cast<int>(tweens.size());
@@ -34,8 +29,7 @@ void UIPlayTween::Play(bool forward)
         });
         tween->onFinished.push_back(EventDelegate(
             [self, this] {
-                if (self)
-                    OnTweenFinished();
+                if (self) OnTweenFinished();
             },
             this, "OnTweenFinished"));
     }
@@ -44,26 +38,21 @@ void UIPlayTween::Play(bool forward)
             tween->Toggle();
             continue;
         }
-        if (resetOnPlay)
-            tween->ResetToBeginning();
+        if (resetOnPlay) tween->ResetToBeginning();
         tween->Play(forward);
     }
 }
 
-void UIPlayTween::OnTweenFinished()
-{
-    if (active_ <= 0 || --active_ > 0)
-        return;
+void UIPlayTween::OnTweenFinished() {
+    if (active_ <= 0 || --active_ > 0) return;
     UIPlayTween* previous = current;
     current = this;
     ExecuteAll(onFinished);
     current = previous;
 }
 
-void UIPlayTween::RemapReferences(const CloneMap& map)
-{
-    if (GameObject* target = tweenTarget.Get())
-        tweenTarget = map.Map(target);
+void UIPlayTween::RemapReferences(const CloneMap& map) {
+    if (GameObject* target = tweenTarget.Get()) tweenTarget = map.Map(target);
 }
 
 } // namespace Vek::Engine

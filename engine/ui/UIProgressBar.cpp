@@ -6,22 +6,18 @@
 
 namespace Vek::Engine {
 
-void UIProgressBar::value(float v)
-{
+void UIProgressBar::value(float v) {
     v = std::clamp(v, 0.f, 1.f);
-    if (v == value_)
-        return;
+    if (v == value_) return;
     value_ = v;
     Show();
-    if (auto changed = onChange)
-        changed();
+    if (auto changed = onChange) changed();
 }
 
-void UIProgressBar::Show() const
-{
-    if (!foregroundWidget)
-        return;
-    if (auto* sprite = dynamic_cast<UISprite*>(foregroundWidget); sprite && sprite->type == UISprite::Type::Filled)
+void UIProgressBar::Show() const {
+    if (!foregroundWidget) return;
+    if (auto* sprite = dynamic_cast<UISprite*>(foregroundWidget);
+        sprite && sprite->type == UISprite::Type::Filled)
         sprite->fillAmount = value_;
     else
         foregroundWidget->drawRegion.z = value_;

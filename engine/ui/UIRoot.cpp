@@ -4,8 +4,7 @@
 
 namespace Vek::Engine {
 namespace {
-std::vector<UIRoot*>& Roots()
-{
+std::vector<UIRoot*>& Roots() {
     static std::vector<UIRoot*> roots;
     return roots;
 }
@@ -19,21 +18,17 @@ const std::vector<UIRoot*>& UIRoot::list() { return Roots(); }
 Vector2 UIRoot::ScreenSize() { return gScreen; }
 void UIRoot::SetScreenSize(Vector2 pixels) { gScreen = pixels; }
 
-float UIRoot::pixelSizeAdjustment() const
-{
+float UIRoot::pixelSizeAdjustment() const {
     return gScreen.y > 0.f ? static_cast<float>(activeHeight()) / gScreen.y : 1.f;
 }
 
-Vector2 UIRoot::ViewSize() const
-{
+Vector2 UIRoot::ViewSize() const {
     float adjust = pixelSizeAdjustment();
     return {gScreen.x * adjust, gScreen.y * adjust};
 }
 
-void UIRoot::Awake()
-{
-    if (std::find(Roots().begin(), Roots().end(), this) == Roots().end())
-        Roots().push_back(this);
+void UIRoot::Awake() {
+    if (std::find(Roots().begin(), Roots().end(), this) == Roots().end()) Roots().push_back(this);
 }
 
 void UIRoot::OnDestroy() { std::erase(Roots(), this); }

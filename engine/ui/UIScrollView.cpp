@@ -10,17 +10,14 @@ namespace Vek::Engine {
 
 UIPanel* UIScrollView::panel() const { return GetComponent<UIPanel>(); }
 
-Rect UIScrollView::bounds() const
-{
+Rect UIScrollView::bounds() const {
     return GetGameObject() ? CalculateRelativeWidgetBounds(*GetGameObject()) : Rect{};
 }
 
-void UIScrollView::MoveRelative(Vector3 relative)
-{
+void UIScrollView::MoveRelative(Vector3 relative) {
     GameObject* self = GetGameObject();
     UIPanel* p = panel();
-    if (!self)
-        return;
+    if (!self) return;
     self->SetLocalPosition(self->LocalPosition() + relative);
     if (p) {
         Vector2 offset = p->clipOffset();
@@ -28,11 +25,9 @@ void UIScrollView::MoveRelative(Vector3 relative)
     }
 }
 
-Vector2 UIScrollView::dragAmount() const
-{
+Vector2 UIScrollView::dragAmount() const {
     UIPanel* p = panel();
-    if (!p)
-        return {};
+    if (!p) return {};
     Rect b = bounds();
     Vector4 clip = p->finalClipRegion();
     float viewLeft = clip.x - clip.z * 0.5f, viewTop = clip.y + clip.w * 0.5f;
@@ -42,11 +37,9 @@ Vector2 UIScrollView::dragAmount() const
     return {std::clamp(x, 0.f, 1.f), std::clamp(y, 0.f, 1.f)};
 }
 
-void UIScrollView::SetDragAmount(float x, float y, bool)
-{
+void UIScrollView::SetDragAmount(float x, float y, bool) {
     UIPanel* p = panel();
-    if (!p)
-        return;
+    if (!p) return;
     Rect b = bounds();
     Vector4 clip = p->finalClipRegion();
     float viewLeft = clip.x - clip.z * 0.5f, viewTop = clip.y + clip.w * 0.5f;
@@ -60,19 +53,16 @@ void UIScrollView::SetDragAmount(float x, float y, bool)
 
 void UIScrollView::ResetPosition() { SetDragAmount(0.f, 0.f); }
 
-bool UIScrollView::RestrictWithinBounds(bool)
-{
+bool UIScrollView::RestrictWithinBounds(bool) {
     UIPanel* p = panel();
-    if (!p || !restrictWithinPanel)
-        return false;
+    if (!p || !restrictWithinPanel) return false;
     Vector2 before = p->clipOffset();
     Vector2 amount = dragAmount();
     SetDragAmount(amount.x, amount.y);
     return !(p->clipOffset() == before);
 }
 
-void UIScrollView::Press(bool pressed)
-{
+void UIScrollView::Press(bool pressed) {
     if (pressed) {
         dragging_ = false;
         return;
@@ -80,52 +70,42 @@ void UIScrollView::Press(bool pressed)
     if (dragging_) {
         dragging_ = false;
         RestrictWithinBounds();
-        if (onDragFinished)
-            onDragFinished();
-        if (onStoppedMoving)
-            onStoppedMoving();
+        if (onDragFinished) onDragFinished();
+        if (onStoppedMoving) onStoppedMoving();
     }
 }
 
-void UIScrollView::Drag(Vector2 delta)
-{
+void UIScrollView::Drag(Vector2 delta) {
     if (disableDragIfFits && panel()) {
         Rect b = bounds();
         Vector4 clip = panel()->finalClipRegion();
-        if (b.width <= clip.z && b.height <= clip.w)
-            return;
+        if (b.width <= clip.z && b.height <= clip.w) return;
     }
     if (!dragging_) {
         dragging_ = true;
-        if (onDragStarted)
-            onDragStarted();
+        if (onDragStarted) onDragStarted();
     }
-    Vector3 move{movement == Movement::Vertical ? 0.f : delta.x, movement == Movement::Horizontal ? 0.f : delta.y, 0.f};
+    Vector3 move{movement == Movement::Vertical ? 0.f : delta.x,
+                 movement == Movement::Horizontal ? 0.f : delta.y, 0.f};
     MoveRelative(move);
 }
 
-void UIScrollView::Awake()
-{
+void UIScrollView::Awake() {
     RegisterMessage("OnPress", [this](const std::any& a) { Press(MessageArgument(a, false)); });
     RegisterMessage("OnDrag", [this](const std::any& a) { Drag(MessageArgument(a, Vector2{})); });
 }
 
-UIScrollView* UIDragScrollView::Target()
-{
-    if (!scrollView && GetGameObject())
-        scrollView = GetGameObject()->GetComponentInParent<UIScrollView>();
+UIScrollView* UIDragScrollView::Target() {
+    if (!scrollView && GetGameObject()) scrollView = GetGameObject()->GetComponentInParent<UIScrollView>();
     return scrollView.Get();
 }
 
-void UIDragScrollView::Awake()
-{
+void UIDragScrollView::Awake() {
     RegisterMessage("OnPress", [this](const std::any& a) {
-        if (UIScrollView* view = Target())
-            view->Press(MessageArgument(a, false));
+        if (UIScrollView* view = Target()) view->Press(MessageArgument(a, false));
     });
     RegisterMessage("OnDrag", [this](const std::any& a) {
-        if (UIScrollView* view = Target())
-            view->Drag(MessageArgument(a, Vector2{}));
+        if (UIScrollView* view = Target()) view->Drag(MessageArgument(a, Vector2{}));
     });
 }
 

@@ -71,6 +71,7 @@ class TweenPosition : public CloneableComponent<TweenPosition, UITweener> {
 public:
     Vector3 from{}, to{};
     static TweenPosition* Begin(GameObject* object, float seconds, Vector3 pos);
+
 protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
@@ -79,6 +80,7 @@ class TweenScale : public CloneableComponent<TweenScale, UITweener> {
 public:
     Vector3 from = Vector3::One(), to = Vector3::One();
     static TweenScale* Begin(GameObject* object, float seconds, Vector3 scale);
+
 protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
@@ -87,6 +89,7 @@ class TweenRotation : public CloneableComponent<TweenRotation, UITweener> {
 public:
     Vector3 from{}, to{}; // Euler degrees
     static TweenRotation* Begin(GameObject* object, float seconds, Vector3 euler);
+
 protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
@@ -98,6 +101,7 @@ public:
     float value() const;
     void value(float alpha);
     static TweenAlpha* Begin(GameObject* object, float seconds, float alpha);
+
 protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
@@ -106,6 +110,7 @@ class TweenColor : public CloneableComponent<TweenColor, UITweener> {
 public:
     Color from = Color::White(), to = Color::White();
     static TweenColor* Begin(GameObject* object, float seconds, Color color);
+
 protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
@@ -115,6 +120,7 @@ class TweenFloat : public CloneableComponent<TweenFloat, UITweener> {
 public:
     float from = 0.f, to = 1.f;
     std::function<void(float)> onValue;
+
 protected:
     void OnUpdate(float factor, bool isFinished) override;
 };

@@ -51,7 +51,9 @@ private:
         auto it = entry_.find(key);
         return it == entry_.end() || it->is_null() ? nullptr : &*it;
     }
-    void Fail(const char* key, const char* expected) { error_ = place_ + "." + key + ": expected " + expected; }
+    void Fail(const char* key, const char* expected) {
+        error_ = place_ + "." + key + ": expected " + expected;
+    }
 
     const Json& entry_;
     std::string place_;
@@ -102,7 +104,8 @@ std::optional<BindInfo> BindInfo::Parse(std::string_view json, std::string& erro
                      [&](const Json& entry, std::string place) {
                          MediatorInfo item;
                          EntryReader reader(entry, std::move(place), error);
-                         if (!reader.Text("view", item.view) || !reader.Text("mediator", item.mediator)) return false;
+                         if (!reader.Text("view", item.view) || !reader.Text("mediator", item.mediator))
+                             return false;
                          info.mediators.push_back(std::move(item));
                          return true;
                      }) &&

@@ -79,8 +79,10 @@ Engine::Routine CallMB::FireAfterDelay(int uid, double delaySeconds) {
     timeDict.erase(found);
     if (param.isBreak) co_return;
     try {
-        if (param.action) param.action(param.args);
-        else if (param.action2) param.action2();
+        if (param.action)
+            param.action(param.args);
+        else if (param.action2)
+            param.action2();
     } catch (...) {
         Debugger::LogException("delayed call " + std::to_string(uid) + " failed: ", std::current_exception());
     }

@@ -3,8 +3,8 @@
 #include "core/LocalClock.h"
 #include "engine/time/Time.h"
 
-#include <cstdio>
 #include <cxxabi.h>
+#include <cstdio>
 #include <mutex>
 #include <stdexcept>
 #include <typeinfo>
@@ -36,7 +36,8 @@ Debugger::Sink CurrentSink() {
 
 std::string Demangled(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                    std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
 
@@ -58,8 +59,8 @@ void DescribeChain(const std::exception& error, std::string& out) {
 std::string TimeAndFramePrefix() {
     const LocalTime now = LocalClock::Now();
     char text[96];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%d-%d: ", now.hour, now.minute, now.second, now.millisecond,
-                  static_cast<int>(Engine::Time::FrameCount() % 999));
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%d-%d: ", now.hour, now.minute, now.second,
+                  now.millisecond, static_cast<int>(Engine::Time::FrameCount() % 999));
     return text;
 }
 
@@ -69,8 +70,10 @@ void Write(const std::atomic<bool>& enabled, Engine::LogType engineType, Engine:
     const bool on = enabled.load();
     if (!on && !sink) return;
     const std::string line = sink ? TimeAndFramePrefix() + std::string(text) : std::string(text);
-    if (on) Engine::EngineLog::Write(engineType, line, stack);
-    else sink(sinkType, line, stack);
+    if (on)
+        Engine::EngineLog::Write(engineType, line, stack);
+    else
+        sink(sinkType, line, stack);
 }
 
 } // namespace
@@ -119,8 +122,8 @@ void Debugger::LogException(std::string_view text, const std::exception& error) 
         State().threadStack = stack;
     }
     // Exceptions go to the engine's error log, not its exception log.
-    Write(isExceptionEnable, Engine::LogType::Error, Engine::LogType::Exception, std::string(text) + error.what(),
-          stack);
+    Write(isExceptionEnable, Engine::LogType::Error, Engine::LogType::Exception,
+          std::string(text) + error.what(), stack);
 }
 
 void Debugger::LogException(const std::exception_ptr& error) { LogException(std::string_view(), error); }

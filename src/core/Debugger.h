@@ -28,9 +28,12 @@ concept Loggable = std::is_arithmetic_v<T> || HasToString<T>;
 
 template <Loggable T>
 std::string TextOf(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) return value ? "True" : "False";
-    else if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
-    else return std::string(value.ToString());
+    if constexpr (std::is_same_v<T, bool>)
+        return value ? "True" : "False";
+    else if constexpr (std::is_arithmetic_v<T>)
+        return std::to_string(value);
+    else
+        return std::string(value.ToString());
 }
 } // namespace Detail
 
@@ -54,14 +57,16 @@ public:
     static void Log(std::string_view text);
     static void Log(const char* text);
     template <class T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    static void Log(const T& object) { LogObject(object, &Debugger::Log); }
+    requires(!std::is_convertible_v<const T&, std::string_view>) static void Log(const T& object) {
+        LogObject(object, &Debugger::Log);
+    }
 
     static void LogWarning(std::string_view text);
     static void LogWarning(const char* text);
     template <class T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    static void LogWarning(const T& object) { LogObject(object, &Debugger::LogWarning); }
+    requires(!std::is_convertible_v<const T&, std::string_view>) static void LogWarning(const T& object) {
+        LogObject(object, &Debugger::LogWarning);
+    }
 
     static void LogError(std::string_view text);
     static void LogError(const char* text);
@@ -75,7 +80,10 @@ public:
 private:
     template <class T>
     static void LogObject(const T& object, void (*write)(std::string_view)) {
-        if constexpr (requires { object == nullptr; *object; }) {
+        if constexpr (requires {
+                          object == nullptr;
+                          *object;
+                      }) {
             if (object != nullptr) write(Detail::TextOf(*object));
         } else {
             write(Detail::TextOf(object));

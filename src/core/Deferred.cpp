@@ -4,22 +4,28 @@ namespace Vek::Core {
 
 Deferred<>& Deferred<>::Done(std::function<void()> callback) {
     std::lock_guard lock(doneLock_);
-    if (state_ == Statuses::Resolved) callback();
-    else if (state_ == Statuses::Pending) doneCallbacks_.push_back(std::move(callback));
+    if (state_ == Statuses::Resolved)
+        callback();
+    else if (state_ == Statuses::Pending)
+        doneCallbacks_.push_back(std::move(callback));
     return *this;
 }
 
 Deferred<>& Deferred<>::Fail(ErrorCallback callback) {
     std::lock_guard lock(failLock_);
-    if (state_ == Statuses::Rejected) callback(error_);
-    else if (state_ == Statuses::Pending) failCallbacks_.push_back(std::move(callback));
+    if (state_ == Statuses::Rejected)
+        callback(error_);
+    else if (state_ == Statuses::Pending)
+        failCallbacks_.push_back(std::move(callback));
     return *this;
 }
 
 Deferred<>& Deferred<>::Always(std::function<void()> callback) {
     std::lock_guard lock(alwaysLock_);
-    if (state_ != Statuses::Pending) callback();
-    else alwaysCallbacks_.push_back(std::move(callback));
+    if (state_ != Statuses::Pending)
+        callback();
+    else
+        alwaysCallbacks_.push_back(std::move(callback));
     return *this;
 }
 
@@ -122,8 +128,10 @@ std::shared_ptr<Deferred<PromiseList>> Deferred<>::When(PromiseList promises) {
             allResolved = group->rejected == 0;
             target = std::move(group->combined);
         }
-        if (allResolved) target->Resolve(group->settled);
-        else target->Reject(nullptr);
+        if (allResolved)
+            target->Resolve(group->settled);
+        else
+            target->Reject(nullptr);
     };
     for (std::size_t i = 0; i < promises.size(); ++i) {
         promises[i]->Done([settle, i] { settle(i, true); });

@@ -104,8 +104,9 @@ namespace Detail {
 template <class P>
 struct IsPromisePointer : std::false_type {};
 template <class X>
-    requires std::is_base_of_v<IPromise<>, X>
-struct IsPromisePointer<std::shared_ptr<X>> : std::true_type {};
+requires std::is_base_of_v<IPromise<>, X>
+struct IsPromisePointer<std::shared_ptr<X>> : std::true_type {
+};
 } // namespace Detail
 
 template <class T>
@@ -140,7 +141,7 @@ public:
     // With a factory (result -> promise): a new promise that settles like the
     // promise the factory returns. Either is rejected with this one's error.
     template <class F>
-        requires std::invocable<F&, const T&>
+    requires std::invocable<F&, const T&>
     auto Then(F function);
 
 private:
@@ -152,8 +153,10 @@ private:
 template <class T>
 Deferred<T>& Deferred<T>::Done(std::function<void(const T&)> callback) {
     std::lock_guard lock(typedDoneLock_);
-    if (result_) callback(*result_);
-    else typedDoneCallbacks_.push_back(std::move(callback));
+    if (result_)
+        callback(*result_);
+    else
+        typedDoneCallbacks_.push_back(std::move(callback));
     return *this;
 }
 
@@ -181,7 +184,7 @@ void Deferred<T>::Resolve(T result) {
 
 template <class T>
 template <class F>
-    requires std::invocable<F&, const T&>
+requires std::invocable<F&, const T&>
 auto Deferred<T>::Then(F function) {
     using R = std::invoke_result_t<F&, const T&>;
     if constexpr (Detail::IsPromisePointer<R>::value) {

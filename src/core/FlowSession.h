@@ -15,7 +15,8 @@ public:
     // Adds or replaces. Texts are kept as std::string.
     template <class T>
     static void Set(std::string_view key, T value) {
-        if constexpr (std::is_convertible_v<T, std::string_view> && !std::is_same_v<std::decay_t<T>, std::string>) {
+        if constexpr (std::is_convertible_v<T, std::string_view> &&
+                      !std::is_same_v<std::decay_t<T>, std::string>) {
             Table()[std::string(key)] = std::string(std::string_view(value));
         } else {
             Table()[std::string(key)] = std::move(value);

@@ -17,7 +17,8 @@ void FlowState::Handle(int signal, const std::any& obj) {
         return;
     }
     if (row->logsInvalidEvents) {
-        Debugger::LogWarning("Invalid State Event: " + std::to_string(signal) + " ====> " + std::to_string(id_));
+        Debugger::LogWarning("Invalid State Event: " + std::to_string(signal) + " ====> " +
+                             std::to_string(id_));
     }
 }
 

@@ -39,7 +39,9 @@ GameFlow::~GameFlow() {
     if (instance == this) instance = nullptr;
 }
 
-void GameFlow::Init(int count) { stypes.assign(static_cast<std::size_t>(count < 0 ? 0 : count), std::nullopt); }
+void GameFlow::Init(int count) {
+    stypes.assign(static_cast<std::size_t>(count < 0 ? 0 : count), std::nullopt);
+}
 
 void GameFlow::RegState(int id, FlowStateClass state) {
     CheckSlot(stypes.size(), id);

@@ -24,7 +24,8 @@ std::string Hex(const MD5& md5, std::string_view text, Width width, bool upper) 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }
@@ -34,9 +35,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::string HashUtil::GetMd5Hash32Upper(std::string_view text) { return Hex(MD5(), text, Width::Full, true); }
-std::string HashUtil::GetMd5Hash32Lower(std::string_view text) { return Hex(MD5(), text, Width::Full, false); }
-std::string HashUtil::GetMd5Hash16Upper(std::string_view text) { return Hex(MD5(), text, Width::Middle, true); }
-std::string HashUtil::GetMd5Hash16Lower(std::string_view text) { return Hex(MD5(), text, Width::Middle, false); }
+std::string HashUtil::GetMd5Hash32Lower(std::string_view text) {
+    return Hex(MD5(), text, Width::Full, false);
+}
+std::string HashUtil::GetMd5Hash16Upper(std::string_view text) {
+    return Hex(MD5(), text, Width::Middle, true);
+}
+std::string HashUtil::GetMd5Hash16Lower(std::string_view text) {
+    return Hex(MD5(), text, Width::Middle, false);
+}
 
 std::string HashUtil::GetMd5Hash32Upper(const MD5& md5, std::string_view text) {
     return Hex(md5, text, Width::Full, true);

@@ -6,7 +6,7 @@ namespace Vek::Core {
 
 ColorFormatter::ColorFormatter()
     : colorDic{{"DEBUG", "[33FF00]"}, {"INFO", "[33FF00]"}, {"WARN", "[00CCFF]"}, {"ERROR", "[FF9900]"},
-               {"FATAL", "[FF66FF]"}, {"OFF", "[FF66FF]"},   {"STATS", "[DE5522]"}} {}
+               {"FATAL", "[FF66FF]"}, {"OFF", "[FF66FF]"},  {"STATS", "[DE5522]"}} {}
 
 std::string ColorFormatter::process(const LoggingEvent*) { return {}; }
 

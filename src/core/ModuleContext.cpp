@@ -19,18 +19,35 @@ constexpr std::string_view kBattleManagerClass = "Vek.Module.Battle.BattleManage
 // Bound after the description's own bindings, so these replace any binding it made
 // for the same classes. Each names its scene component's existing instance.
 constexpr std::string_view kFixedSingles[] = {
-    "Vek.Module.Indicum.IndicumService", "Vek.Core.GameFlow",      "Vek.Core.ModuleRoot",    "Vek.Core.SocketManager",
-    "Vek.Core.PacketManager",  "Vek.Core.ConfigManager", "Vek.Core.PlatformManager", "Vek.Core.AssetManager",
-    "Vek.Module.UI.ModuleManager",  "Vek.Module.UI.MenuManager",   "Vek.Core.TimeManager",   kBattleManagerClass,
+    "Vek.Module.Indicum.IndicumService",
+    "Vek.Core.GameFlow",
+    "Vek.Core.ModuleRoot",
+    "Vek.Core.SocketManager",
+    "Vek.Core.PacketManager",
+    "Vek.Core.ConfigManager",
+    "Vek.Core.PlatformManager",
+    "Vek.Core.AssetManager",
+    "Vek.Module.UI.ModuleManager",
+    "Vek.Module.UI.MenuManager",
+    "Vek.Core.TimeManager",
+    kBattleManagerClass,
     kContextClass,
 };
 
 // Injected after binding, which runs their post-construction set-up. DataManager is
 // injected without being bound; GameFlow and ModuleRoot are bound but not injected.
 constexpr std::string_view kInjectedSingles[] = {
-    "Vek.Module.Indicum.IndicumService", "Vek.Core.PacketManager",  "Vek.Core.SocketManager", "Vek.Core.AssetManager",
-    "Vek.Core.ConfigManager",  "Vek.Core.PlatformManager", "Vek.Module.UI.ModuleManager", "Vek.Module.UI.MenuManager",
-    "Vek.Core.DataManager",    "Vek.Core.TimeManager",    kBattleManagerClass,
+    "Vek.Module.Indicum.IndicumService",
+    "Vek.Core.PacketManager",
+    "Vek.Core.SocketManager",
+    "Vek.Core.AssetManager",
+    "Vek.Core.ConfigManager",
+    "Vek.Core.PlatformManager",
+    "Vek.Module.UI.ModuleManager",
+    "Vek.Module.UI.MenuManager",
+    "Vek.Core.DataManager",
+    "Vek.Core.TimeManager",
+    kBattleManagerClass,
 };
 
 } // namespace
@@ -74,7 +91,8 @@ void ModuleContext::bindInjections() {
     for (const CommandInfo& entry : BInfo->commands) ApplyCommand(entry);
 }
 
-const Engine::RegisteredClass* ModuleContext::Resolve(std::string_view fullName, std::string_view role) const {
+const Engine::RegisteredClass* ModuleContext::Resolve(std::string_view fullName,
+                                                      std::string_view role) const {
     const Engine::RegisteredClass* entry = registry_.Find(fullName);
     if (!entry) {
         Debugger::LogWarning("bindInjections: " + std::string(role) + " \"" + std::string(fullName) +
@@ -87,21 +105,25 @@ void ModuleContext::ApplyInjection(const InjectInfo& entry) {
     const Engine::RegisteredClass* cls = Resolve(entry.type, "injection");
     if (!cls) return;
     auto skip = [&](std::string_view why) {
-        Debugger::LogWarning("bindInjections: injection \"" + entry.type + "\" " + std::string(why) + "; skipped");
+        Debugger::LogWarning("bindInjections: injection \"" + entry.type + "\" " + std::string(why) +
+                             "; skipped");
     };
     auto& binder = injectionBinder();
     if (entry.value == InjectValue::ContextRoot) {
         // The root can stand only for its own class: binding it under another class
         // would hand out an object of the wrong type.
-        if (cls->cls.id != Engine::TypeIdOf<ModuleRoot>()) return skip("cannot be bound to the root component");
+        if (cls->cls.id != Engine::TypeIdOf<ModuleRoot>())
+            return skip("cannot be bound to the root component");
         binder.BindValue(cls->cls.id, entry.name, std::shared_ptr<void>(std::shared_ptr<void>(), &root_));
         return;
     }
     if (!entry.name.empty()) return; // named entries bind the root only
-    if (entry.value != InjectValue::None && entry.value != InjectValue::Single) return skip("has an unknown value");
+    if (entry.value != InjectValue::None && entry.value != InjectValue::Single)
+        return skip("has an unknown value");
     if (!cls->cls.create) return skip("cannot be created");
     binder.Bind(cls->cls.id, {}, cls->cls,
-                entry.value == InjectValue::Single ? Engine::BindingKind::Single : Engine::BindingKind::NewPerRequest);
+                entry.value == InjectValue::Single ? Engine::BindingKind::Single
+                                                   : Engine::BindingKind::NewPerRequest);
 }
 
 void ModuleContext::ApplyMediator(const MediatorInfo& entry) {
@@ -132,7 +154,8 @@ void ModuleContext::BindExisting(std::string_view fullName) {
         // replaces whatever the description made for it.
         if (void* existing = cls->existingInstance())
             binder.BindValue(cls->cls.id, {}, std::shared_ptr<void>(std::shared_ptr<void>(), existing));
-        else binder.Unbind(cls->cls.id);
+        else
+            binder.Unbind(cls->cls.id);
         return;
     }
     // A service that is no scene component: its one instance is made on first request.
@@ -141,8 +164,10 @@ void ModuleContext::BindExisting(std::string_view fullName) {
 
 void ModuleContext::InjectExisting(std::string_view fullName) {
     // Names of the fixed list were reported already when they were bound.
-    const bool reported = std::find(std::begin(kFixedSingles), std::end(kFixedSingles), fullName) != std::end(kFixedSingles);
-    const Engine::RegisteredClass* cls = reported ? registry_.Find(fullName) : Resolve(fullName, "single instance");
+    const bool reported =
+        std::find(std::begin(kFixedSingles), std::end(kFixedSingles), fullName) != std::end(kFixedSingles);
+    const Engine::RegisteredClass* cls =
+        reported ? registry_.Find(fullName) : Resolve(fullName, "single instance");
     if (!cls) return;
     auto& binder = injectionBinder();
     const Engine::BindingKind* kind = binder.KindOf(cls->cls.id);

@@ -24,16 +24,21 @@ ModuleRoot::~ModuleRoot() {
 std::string ModuleRoot::SinceStartup() {
     // Shortest text that reads back as the same float, like the engine prints its times.
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, static_cast<float>(Engine::Time::RealtimeSinceStartup()));
+    const auto result =
+        std::to_chars(text, text + sizeof text, static_cast<float>(Engine::Time::RealtimeSinceStartup()));
     return std::string(text, result.ptr);
 }
 
 std::string_view ModuleRoot::Device() const {
     switch (device_type) {
-    case DeviceEnum::undefine: return "undefine";
-    case DeviceEnum::ios: return "ios";
-    case DeviceEnum::ios_low: return "ios_low";
-    case DeviceEnum::android: return "android";
+        case DeviceEnum::undefine:
+            return "undefine";
+        case DeviceEnum::ios:
+            return "ios";
+        case DeviceEnum::ios_low:
+            return "ios_low";
+        case DeviceEnum::android:
+            return "android";
     }
     return "undefine";
 }
@@ -61,8 +66,10 @@ void ModuleRoot::OnDestroy() {
 Engine::Routine ModuleRoot::StartUp() {
     if (bindFile) {
         std::string error;
-        if (auto parsed = BindInfo::Parse(*bindFile, error)) bindInfo = std::move(parsed);
-        else Debugger::LogError("ModuleRoot: the shipped binding description is unreadable: " + error);
+        if (auto parsed = BindInfo::Parse(*bindFile, error))
+            bindInfo = std::move(parsed);
+        else
+            Debugger::LogError("ModuleRoot: the shipped binding description is unreadable: " + error);
     }
     if (!injecturl.empty()) co_await FetchBindInfo();
     moduleContext->BInfo = bindInfo;
@@ -72,11 +79,14 @@ Engine::Routine ModuleRoot::StartUp() {
 Engine::Routine ModuleRoot::FetchBindInfo() {
     // The address is not logged: it may carry credentials in its query.
     if (!IsHttpsUrl(injecturl)) {
-        Debugger::LogWarning("ModuleRoot: injecturl refused, only https addresses are fetched; the shipped description is kept");
+        Debugger::LogWarning(
+            "ModuleRoot: injecturl refused, only https addresses are fetched; the shipped description is "
+            "kept");
         co_return;
     }
     if (!httpClient) {
-        Debugger::LogWarning("ModuleRoot: no HTTP client to fetch injecturl; the shipped description is kept");
+        Debugger::LogWarning(
+            "ModuleRoot: no HTTP client to fetch injecturl; the shipped description is kept");
         co_return;
     }
     std::unique_ptr<Engine::IHttpRequest> request = httpClient->Get(injecturl);
@@ -84,7 +94,8 @@ Engine::Routine ModuleRoot::FetchBindInfo() {
     Engine::IHttpRequest* pending = request.get();
     co_await Engine::WaitUntil([pending] { return pending->IsDone(); });
     if (!request->Error().empty()) {
-        Debugger::Log("ModuleRoot: injecturl fetch failed (" + request->Error() + "); the shipped description is kept");
+        Debugger::Log("ModuleRoot: injecturl fetch failed (" + request->Error() +
+                      "); the shipped description is kept");
         co_return;
     }
     std::string error;

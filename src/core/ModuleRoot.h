@@ -55,8 +55,10 @@ public:
     // Dispatches through the root's context; dropped with a warning before there is one.
     template <class S, class... Args>
     static void DispatchSignal(Args&&... args) {
-        if (instance && instance->moduleContext) instance->moduleContext->DispatchSignal<S>(std::forward<Args>(args)...);
-        else ReportNoContext(Engine::TypeNameOf<S>());
+        if (instance && instance->moduleContext)
+            instance->moduleContext->DispatchSignal<S>(std::forward<Args>(args)...);
+        else
+            ReportNoContext(Engine::TypeNameOf<S>());
     }
 
     // Seconds since the application started, as the start-up log lines show them.

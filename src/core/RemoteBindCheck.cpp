@@ -19,7 +19,8 @@ std::string FindRemoteBindProblem(const BindInfo& info, const Engine::TypeRegist
     auto check = [&](const std::string& name, std::string_view role, bool needMarker) -> std::string {
         const Engine::RegisteredClass* entry = registry.Find(name);
         if (!entry) return std::string(role) + " \"" + name + "\" is not a registered class";
-        if (needMarker && !entry->injectable) return std::string(role) + " \"" + name + "\" is not injectable";
+        if (needMarker && !entry->injectable)
+            return std::string(role) + " \"" + name + "\" is not injectable";
         if (role == "signal" && !entry->cls.asSignal) return "\"" + name + "\" is not a signal";
         if (role == "command" && !entry->cls.execute) return "\"" + name + "\" is not a command";
         return {};

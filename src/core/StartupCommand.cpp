@@ -25,7 +25,8 @@ void StartupCommand::Execute() {
             gameFlow->RegState(id, *state);
             ++registered;
         } else {
-            missing += (missing.empty() ? "" : ", ") + std::to_string(id) + " " + FlowStateCatalog::FullNameOf(id);
+            missing +=
+                (missing.empty() ? "" : ", ") + std::to_string(id) + " " + FlowStateCatalog::FullNameOf(id);
         }
     }
     if (registered == 0) {

@@ -71,7 +71,8 @@ void GameTimer::InitServerTimeStamp(std::uint32_t stamp) {
 }
 
 std::int64_t GameTimer::ResetServerTimeStamp(std::uint32_t stamp) {
-    const std::int64_t gap = static_cast<std::int64_t>(stamp) - (static_cast<std::int64_t>(_serverTimeStamp) + _runSecond) - _socketDelay;
+    const std::int64_t gap = static_cast<std::int64_t>(stamp) -
+                             (static_cast<std::int64_t>(_serverTimeStamp) + _runSecond) - _socketDelay;
     _serverTimeStamp = stamp;
     _runSecond = 0;
     _state = GameTimerState::Run;
@@ -113,7 +114,7 @@ double TimeManager::Elapsed() const { return Monotonic() - _origin; }
 
 void TimeManager::PrintClock() {
     Debugger::LogWarning("server time " + FormatDateTime(_gameTimer.ClientTimeStamp()) + " device time " +
-                                           FormatDateTime(DateTime{std::chrono::seconds{DeviceUnix()}}));
+                         FormatDateTime(DateTime{std::chrono::seconds{DeviceUnix()}}));
 }
 
 void TimeManager::FixedUpdate() {
@@ -143,7 +144,7 @@ void TimeManager::RunTimer(std::uint32_t seconds) {
     const std::uint32_t runs = std::min(seconds, MaxSecondCatchUp);
     if (runs < seconds) {
         Debugger::LogWarning("per-second timers caught up " + std::to_string(runs) + " of " +
-                                               std::to_string(seconds) + " seconds");
+                             std::to_string(seconds) + " seconds");
     }
     for (std::uint32_t i = 0; i < runs; ++i) RunGuarded(OnSecond, "OnSecond");
 }
@@ -157,7 +158,8 @@ void TimeManager::ResetServerTimeStamp(std::uint32_t stamp) {
     lastTime = currentTime = Elapsed();
     const std::int64_t gap = _gameTimer.ResetServerTimeStamp(stamp);
     if (gap > 0) {
-        Debugger::LogWarning("-------------------------ResetServerTimeStamp timeGap = " + std::to_string(gap));
+        Debugger::LogWarning("-------------------------ResetServerTimeStamp timeGap = " +
+                             std::to_string(gap));
         RunTimer(static_cast<std::uint32_t>(std::min<std::int64_t>(gap, UINT32_MAX)));
     }
     CheckDay();
@@ -201,7 +203,8 @@ void TimeManager::DebugPassDay() {
 
 void TimeManager::OnApplicationPause(bool paused) {
     // Written straight to the engine's log: the pause must show even with the switches off.
-    Engine::EngineLog::Write(Engine::LogType::Info, paused ? "OnApplicationPause true" : "OnApplicationPause false");
+    Engine::EngineLog::Write(Engine::LogType::Info,
+                             paused ? "OnApplicationPause true" : "OnApplicationPause false");
     if (paused) {
         if (flowEvent) flowEvent(EventID::Game_Pause);
         _gameTimer.Pause();
@@ -218,7 +221,8 @@ DateTime TimeManager::RealDateTime() { return _gameTimer.ClientTimeStamp(); }
 std::uint32_t TimeManager::LocalTimeStamp() const { return static_cast<std::uint32_t>(DeviceUnix()); }
 
 DateTime TimeManager::GetDateTimeByTimeStamp(double seconds) {
-    return DateTime{std::chrono::seconds{static_cast<std::int64_t>(seconds)} + std::chrono::hours{GameTimer::OffsetUnixHours}};
+    return DateTime{std::chrono::seconds{static_cast<std::int64_t>(seconds)} +
+                    std::chrono::hours{GameTimer::OffsetUnixHours}};
 }
 
 std::uint32_t TimeManager::WeekthStamp(int weekOffset, int weekday, int second) {
@@ -232,7 +236,8 @@ std::uint32_t TimeManager::WeekthStamp(int weekOffset, int weekday, int second) 
     target += days{weekday >= 1 && weekday <= 6 ? weekday - 1 : 6};
     target += days{7 * weekOffset};
     const auto serverSeconds = time_point_cast<seconds>(target) + seconds{second};
-    return static_cast<std::uint32_t>(serverSeconds.time_since_epoch().count() - GameTimer::OffsetUnixHours * 3600);
+    return static_cast<std::uint32_t>(serverSeconds.time_since_epoch().count() -
+                                      GameTimer::OffsetUnixHours * 3600);
 }
 
 } // namespace Vek::Core

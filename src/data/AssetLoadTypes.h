@@ -50,10 +50,8 @@ public:
     int count() const override { return cells ? int(cells->size()) : 0; }
     int remain() const override { return remainCount; }
     void set_remain(int remain) override { remainCount = remain; }
-    void Clear() override
-    {
-        if (cells)
-            cells->clear();
+    void Clear() override {
+        if (cells) cells->clear();
         cb = nullptr;
         isAsync = true;
         remainCount = 0;

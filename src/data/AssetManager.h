@@ -123,16 +123,19 @@ public:
     // URLs.
     std::optional<std::string> listurl() const;
     std::optional<std::string> ListUrl(const std::string& ver) const;
-    std::optional<std::string> GetBundleUrl(const std::string& ver, const std::string& url, int assetVer) const;
+    std::optional<std::string> GetBundleUrl(const std::string& ver, const std::string& url,
+                                            int assetVer) const;
 
     // Loading.
     void Load(const std::string& name, bool isResourceAsync, LoadCallback cb);
-    std::shared_ptr<AssetList> LoadList(const std::string& tag, AssetCells ls, bool resAsync, std::function<void()> cb,
-                                        bool saveMode = false);
+    std::shared_ptr<AssetList> LoadList(const std::string& tag, AssetCells ls, bool resAsync,
+                                        std::function<void()> cb, bool saveMode = false);
     void CancelList(const AssetCells& ls);
     Engine::AssetPtr TryLoad(const std::string& name);
     template <class T>
-    std::shared_ptr<T> TryLoadAs(const std::string& name) { return std::dynamic_pointer_cast<T>(TryLoad(name)); }
+    std::shared_ptr<T> TryLoadAs(const std::string& name) {
+        return std::dynamic_pointer_cast<T>(TryLoad(name));
+    }
     bool InAssetsList(const std::string& name) const { return assetInfoDict_.count(name) > 0; }
     std::shared_ptr<AssetInfo> Info(const std::string& name) const;
     void Persist(const std::vector<std::string>& names);
@@ -155,7 +158,8 @@ public:
     // the second pass before a BundleOption source turns into BundleRemote. False when
     // either list fails to decode; nothing happens when either is missing.
     bool ParseInfo(const std::string* baseBytes, const std::string* updateBytes,
-                   const std::function<void(const std::shared_ptr<AssetInfo>&)>& onUpdateEntry, std::string* error);
+                   const std::function<void(const std::shared_ptr<AssetInfo>&)>& onUpdateEntry,
+                   std::string* error);
 
 private:
     StepRoutine LoadAssetInfo(bool optionWanted);
@@ -165,9 +169,12 @@ private:
 
     double Now() const;
     std::string Revision(const std::function<std::string()>& source) const;
-    std::shared_ptr<AsyncState> MakeBundleState(const std::string& name, const std::shared_ptr<AssetInfo>& info);
-    std::shared_ptr<AsyncState> MakeFileState(const std::string& name, const std::shared_ptr<AssetInfo>& info);
-    std::shared_ptr<AsyncState> MakeResourceState(const std::string& name, const std::shared_ptr<AssetInfo>& info);
+    std::shared_ptr<AsyncState> MakeBundleState(const std::string& name,
+                                                const std::shared_ptr<AssetInfo>& info);
+    std::shared_ptr<AsyncState> MakeFileState(const std::string& name,
+                                              const std::shared_ptr<AssetInfo>& info);
+    std::shared_ptr<AsyncState> MakeResourceState(const std::string& name,
+                                                  const std::shared_ptr<AssetInfo>& info);
     void Enqueue(const std::shared_ptr<AsyncState>& state);
     void AddBundle(const std::shared_ptr<AsyncState>& state);
     void LoadBegin(AsyncState& state);

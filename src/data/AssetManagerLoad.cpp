@@ -13,19 +13,15 @@
 namespace Vek::Core {
 namespace {
 
-std::string ExtensionOf(const std::string& url)
-{
+std::string ExtensionOf(const std::string& url) {
     auto slash = url.find_last_of('/');
     auto dot = url.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return {};
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
     return url.substr(dot);
 }
 
-void Guarded(const LoadCallback& cb, const std::string& name, const Engine::AssetPtr& object)
-{
-    if (!cb)
-        return;
+void Guarded(const LoadCallback& cb, const std::string& name, const Engine::AssetPtr& object) {
+    if (!cb) return;
     try {
         cb(name, object);
     } catch (const std::exception& error) {
@@ -35,10 +31,8 @@ void Guarded(const LoadCallback& cb, const std::string& name, const Engine::Asse
     }
 }
 
-void GuardedAction(const std::function<void()>& action)
-{
-    if (!action)
-        return;
+void GuardedAction(const std::function<void()>& action) {
+    if (!action) return;
     try {
         action();
     } catch (const std::exception& error) {
@@ -48,22 +42,20 @@ void GuardedAction(const std::function<void()>& action)
     }
 }
 
-bool IsFileBundle(AssetSource source)
-{
+bool IsFileBundle(AssetSource source) {
     return source == AssetSource::BundleStreaming || source == AssetSource::BundleUncompress;
 }
 
 } // namespace
 
-std::shared_ptr<AssetInfo> AssetManager::Info(const std::string& name) const
-{
+std::shared_ptr<AssetInfo> AssetManager::Info(const std::string& name) const {
     auto it = assetInfoDict_.find(name);
     return it == assetInfoDict_.end() ? nullptr : it->second;
 }
 
 template <class State>
-static std::shared_ptr<State> NewState(const std::string& name, const std::shared_ptr<AssetInfo>& info, std::string path)
-{
+static std::shared_ptr<State> NewState(const std::string& name, const std::shared_ptr<AssetInfo>& info,
+                                       std::string path) {
     auto state = std::make_shared<State>();
     state->name = name;
     state->info = info;
@@ -73,54 +65,46 @@ static std::shared_ptr<State> NewState(const std::string& name, const std::share
     return state;
 }
 
-std::shared_ptr<AsyncState> AssetManager::MakeBundleState(const std::string& name, const std::shared_ptr<AssetInfo>& info)
-{
+std::shared_ptr<AsyncState> AssetManager::MakeBundleState(const std::string& name,
+                                                          const std::shared_ptr<AssetInfo>& info) {
     return NewState<BundleState>(name, info, GetBundleUrl(ver_, info->url, info->ver).value_or(""));
 }
 
-std::shared_ptr<AsyncState> AssetManager::MakeFileState(const std::string& name, const std::shared_ptr<AssetInfo>& info)
-{
+std::shared_ptr<AsyncState> AssetManager::MakeFileState(const std::string& name,
+                                                        const std::shared_ptr<AssetInfo>& info) {
     return NewState<UncompBundleState>(name, info, AssetBundlePath::GetABBuildinPath(info->url));
 }
 
-std::shared_ptr<AsyncState> AssetManager::MakeResourceState(const std::string& name, const std::shared_ptr<AssetInfo>& info)
-{
+std::shared_ptr<AsyncState> AssetManager::MakeResourceState(const std::string& name,
+                                                            const std::shared_ptr<AssetInfo>& info) {
     return NewState<ResourceState>(name, info, AssetBundlePath::GetResourcesPath(info->url));
 }
 
-void AssetManager::Enqueue(const std::shared_ptr<AsyncState>& state)
-{
+void AssetManager::Enqueue(const std::shared_ptr<AsyncState>& state) {
     pending_.push_back(state);
     pendingMax_ = std::max(pendingMax_, int(pending_.size()));
 }
 
-void AssetManager::AddBundle(const std::shared_ptr<AsyncState>& state)
-{
+void AssetManager::AddBundle(const std::shared_ptr<AsyncState>& state) {
     bundles_[state->name] = state;
     bundlesMax_ = std::max(bundlesMax_, int(bundles_.size()));
 }
 
-void AssetManager::KeepBundle(const std::shared_ptr<AsyncState>& state)
-{
+void AssetManager::KeepBundle(const std::shared_ptr<AsyncState>& state) {
     // Bundles whose entries carry no extension give up their archive one second after
     // the main asset was taken; only the loaded object stays in memory.
-    if (state->cacheBundle && state->extension.empty())
-        releases_.push_back({state, Now() + 1.0});
+    if (state->cacheBundle && state->extension.empty()) releases_.push_back({state, Now() + 1.0});
 }
 
-void AssetManager::RunCallbacks(AsyncState& state, const Engine::AssetPtr& object)
-{
+void AssetManager::RunCallbacks(AsyncState& state, const Engine::AssetPtr& object) {
     std::vector<LoadCallback> callbacks = state.cb;
-    for (const auto& cb : callbacks)
-        Guarded(cb, state.name, object);
+    for (const auto& cb : callbacks) Guarded(cb, state.name, object);
 }
 
-void AssetManager::Load(const std::string& name, bool isResourceAsync, LoadCallback cb)
-{
+void AssetManager::Load(const std::string& name, bool isResourceAsync, LoadCallback cb) {
     auto info = Info(name);
     if (!info || info->status == AssetStatus::Errored) {
-        if (cb)
-            cb(name, nullptr);
+        if (cb) cb(name, nullptr);
         return;
     }
     if (info->source == AssetSource::Resource) {
@@ -134,22 +118,20 @@ void AssetManager::Load(const std::string& name, bool isResourceAsync, LoadCallb
         DataLog::Info("开始加载资源：" + path + " " + std::string(AssetSourceName(info->source)));
         Engine::AssetPtr object = env_.resources ? env_.resources->Load(path) : nullptr;
         if (!object)
-            DataLog::Error("加载资源 " + path + " : " + AssetBundlePath::GetAssetDatabaseFullPath(info->url) + " 异常");
-        if (cb)
-            cb(name, object);
+            DataLog::Error("加载资源 " + path + " : " + AssetBundlePath::GetAssetDatabaseFullPath(info->url) +
+                           " 异常");
+        if (cb) cb(name, object);
         return;
     }
     if (info->source != AssetSource::BundleRemote && !IsFileBundle(info->source)) {
-        if (cb)
-            cb(name, nullptr);
+        if (cb) cb(name, nullptr);
         return;
     }
     if (auto it = bundles_.find(name); it != bundles_.end()) {
         auto state = it->second;
         if (state->Done()) {
             state->LastVisit = Now();
-            if (cb)
-                cb(name, state->Obj());
+            if (cb) cb(name, state->Obj());
         } else {
             state->cb.push_back(std::move(cb));
         }
@@ -175,8 +157,7 @@ void AssetManager::Load(const std::string& name, bool isResourceAsync, LoadCallb
     }
 }
 
-bool AssetManager::PushListItem(AssetCell& cell, Engine::AssetPtr& object, std::string& error)
-{
+bool AssetManager::PushListItem(AssetCell& cell, Engine::AssetPtr& object, std::string& error) {
     auto info = Info(cell.name);
     if (!info) {
         DataLog::Warning("asset_list missing :" + cell.name);
@@ -197,8 +178,7 @@ bool AssetManager::PushListItem(AssetCell& cell, Engine::AssetPtr& object, std::
         return true;
     }
     if (auto it = bundles_.find(cell.name); it != bundles_.end()) {
-        if (!it->second->Done())
-            return false;
+        if (!it->second->Done()) return false;
         object = it->second->Obj();
         return true;
     }
@@ -222,11 +202,9 @@ bool AssetManager::PushListItem(AssetCell& cell, Engine::AssetPtr& object, std::
 }
 
 std::shared_ptr<AssetList> AssetManager::LoadList(const std::string& tag, AssetCells ls, bool resAsync,
-                                                  std::function<void()> cb, bool saveMode)
-{
+                                                  std::function<void()> cb, bool saveMode) {
     if (!ls || ls->empty()) {
-        if (cb)
-            cb();
+        if (cb) cb();
         return nullptr;
     }
     auto group = std::make_shared<AssetList>();
@@ -259,23 +237,18 @@ std::shared_ptr<AssetList> AssetManager::LoadList(const std::string& tag, AssetC
         return group;
     }
     GuardedAction(group->cb);
-    if (group->isSaving)
-        --saving_;
+    if (group->isSaving) --saving_;
     return nullptr;
 }
 
-void AssetManager::CancelList(const AssetCells& ls)
-{
+void AssetManager::CancelList(const AssetCells& ls) {
     for (auto& group : allLists_)
-        if (group->cells == ls)
-            group->cb = nullptr;
+        if (group->cells == ls) group->cb = nullptr;
 }
 
-Engine::AssetPtr AssetManager::TryLoad(const std::string& name)
-{
+Engine::AssetPtr AssetManager::TryLoad(const std::string& name) {
     auto info = Info(name);
-    if (info && info->status == AssetStatus::Errored)
-        return nullptr;
+    if (info && info->status == AssetStatus::Errored) return nullptr;
     if (!info || info->source != AssetSource::Resource || !env_.resources) {
         DataLog::Warning("asset_list missing :" + name);
         return nullptr;
@@ -283,65 +256,48 @@ Engine::AssetPtr AssetManager::TryLoad(const std::string& name)
     return env_.resources->Load(AssetBundlePath::GetResourcesPath(info->url));
 }
 
-void AssetManager::Persist(const std::vector<std::string>& names)
-{
+void AssetManager::Persist(const std::vector<std::string>& names) {
     retains_.clear();
-    for (const auto& name : names)
-        retains_.push_back(NameHash(name));
+    for (const auto& name : names) retains_.push_back(NameHash(name));
 }
 
-void AssetManager::AddPersist(const std::string& name)
-{
-    if (!name.empty())
-        retains_.push_back(NameHash(name));
+void AssetManager::AddPersist(const std::string& name) {
+    if (!name.empty()) retains_.push_back(NameHash(name));
 }
 
-void AssetManager::ResetPersist()
-{
-    retains_.clear();
-}
+void AssetManager::ResetPersist() { retains_.clear(); }
 
-bool AssetManager::IsRetained(std::int32_t hash) const
-{
+bool AssetManager::IsRetained(std::int32_t hash) const {
     return std::find(retains_.begin(), retains_.end(), hash) != retains_.end();
 }
 
-void AssetManager::UnloadIdle(bool onlyExpired)
-{
+void AssetManager::UnloadIdle(bool onlyExpired) {
     double now = Now();
     removeBundle_.clear();
     for (auto& [name, state] : bundles_) {
-        if (!state->Done() || IsRetained(state->hashCode))
-            continue;
-        if (onlyExpired && now - state->LastVisit <= BUNDLE_LIFETIME)
-            continue;
+        if (!state->Done() || IsRetained(state->hashCode)) continue;
+        if (onlyExpired && now - state->LastVisit <= BUNDLE_LIFETIME) continue;
         state->Unload();
         removeBundle_.push_back(name);
     }
-    for (const auto& name : removeBundle_)
-        bundles_.erase(name);
+    for (const auto& name : removeBundle_) bundles_.erase(name);
     removeBundle_.clear();
     bundle_check_ = now;
 }
 
-void AssetManager::UnloadAssets(bool incBundle, bool gc)
-{
-    if (incBundle)
-        UnloadIdle(false);
+void AssetManager::UnloadAssets(bool incBundle, bool gc) {
+    if (incBundle) UnloadIdle(false);
     DataLog::Info("UnloadAssets bundles: " + std::to_string(bundles_.size()) + (gc ? " gc" : ""));
 }
 
-void AssetManager::CleanUp()
-{
+void AssetManager::CleanUp() {
     assetInfoDict_.clear();
-    for (auto& [name, state] : bundles_)
-        state->Unload();
+    for (auto& [name, state] : bundles_) state->Unload();
     bundles_.clear();
     allLists_.clear();
     pending_.clear();
     // Loads in flight stay listed so the next step finishes each of them as failed.
-    for (auto& state : loading_)
-        state->Unload();
+    for (auto& state : loading_) state->Unload();
     retains_.clear();
     removeBundle_.clear();
     releases_.clear();
@@ -353,14 +309,12 @@ void AssetManager::CleanUp()
 
 // ---------------------------------------------------------------- the per-frame step
 
-void AssetManager::LoadBegin(AsyncState& state)
-{
+void AssetManager::LoadBegin(AsyncState& state) {
     auto source = state.info->source;
     if (source == AssetSource::Resource || source == AssetSource::BundleRemote)
         DataLog::Info("开始加载资源：" + state.resourcePath + " " + std::string(AssetSourceName(source)));
     if (auto* resource = dynamic_cast<ResourceState*>(&state)) {
-        if (env_.resources)
-            resource->request = env_.resources->LoadAsync(state.resourcePath);
+        if (env_.resources) resource->request = env_.resources->LoadAsync(state.resourcePath);
     } else if (auto* remote = dynamic_cast<BundleState*>(&state)) {
         if (ignoreUpdate)
             remote->www = Engine::BundleCache::RequestFile(state.resourcePath);
@@ -371,8 +325,7 @@ void AssetManager::LoadBegin(AsyncState& state)
     }
 }
 
-bool AssetManager::LoadCheck(const std::shared_ptr<AsyncState>& state)
-{
+bool AssetManager::LoadCheck(const std::shared_ptr<AsyncState>& state) {
     bool done = state->Done();
     std::string error = state->Error();
     if (error.empty() && !done) {
@@ -385,10 +338,9 @@ bool AssetManager::LoadCheck(const std::shared_ptr<AsyncState>& state)
             auto bundle = remote->www ? remote->www->OpenBundle() : nullptr;
             auto main = bundle ? bundle->MainAsset() : nullptr;
             if (!main) {
-                DataLog::Error("加载资源 " + state->resourcePath + " : " + AssetBundlePath::GetAssetFullPath(state->info->url) +
-                               " 异常");
-                if (bundle)
-                    bundle->Close(true);
+                DataLog::Error("加载资源 " + state->resourcePath + " : " +
+                               AssetBundlePath::GetAssetFullPath(state->info->url) + " 异常");
+                if (bundle) bundle->Close(true);
             } else {
                 state->cacheBundle = bundle;
                 state->SetObj(main);
@@ -411,26 +363,21 @@ bool AssetManager::LoadCheck(const std::shared_ptr<AsyncState>& state)
     return true;
 }
 
-void AssetManager::FinishGroup(const std::shared_ptr<AssetList>& group)
-{
+void AssetManager::FinishGroup(const std::shared_ptr<AssetList>& group) {
     allLists_.erase(std::remove(allLists_.begin(), allLists_.end(), group), allLists_.end());
-    if (group->isSaving)
-        --saving_;
+    if (group->isSaving) --saving_;
     GuardedAction(group->cb);
 }
 
-void AssetManager::ListCheck(const std::shared_ptr<AsyncState>& state)
-{
+void AssetManager::ListCheck(const std::shared_ptr<AsyncState>& state) {
     Engine::AssetPtr object = state->Obj();
     std::vector<std::shared_ptr<AssetList>> groups = allLists_;
     for (auto& group : groups) {
-        if (!group->cells)
-            continue;
+        if (!group->cells) continue;
         auto cells = group->cells;
         for (std::size_t i = 0; i < cells->size(); ++i) {
             AssetCell& cell = (*cells)[i];
-            if (cell.isDone || cell.hashCode != state->hashCode || cell.name != state->name)
-                continue;
+            if (cell.isDone || cell.hashCode != state->hashCode || cell.name != state->name) continue;
             LoadCallback callback = cell.cb;
             (*cells)[i].isDone = true;
             --group->remainCount;
@@ -438,15 +385,12 @@ void AssetManager::ListCheck(const std::shared_ptr<AsyncState>& state)
         }
         bool allDone = std::all_of(cells->begin(), cells->end(), [](const AssetCell& c) { return c.isDone; });
         bool waiting = std::find(allLists_.begin(), allLists_.end(), group) != allLists_.end();
-        if (allDone && waiting)
-            FinishGroup(group);
+        if (allDone && waiting) FinishGroup(group);
     }
 }
 
-void AssetManager::Update()
-{
-    if (routine_.Running())
-        routine_.Step();
+void AssetManager::Update() {
+    if (routine_.Running()) routine_.Step();
 
     double now = Now();
     for (auto it = releases_.begin(); it != releases_.end();) {
@@ -462,8 +406,7 @@ void AssetManager::Update()
         it = releases_.erase(it);
     }
 
-    if (status_ != ST_DownloadUpdateOK)
-        return;
+    if (status_ != ST_DownloadUpdateOK) return;
 
     std::vector<std::shared_ptr<AsyncState>> inFlight = loading_;
     for (auto& state : inFlight)
@@ -474,8 +417,7 @@ void AssetManager::Update()
         auto state = pending_.front();
         pending_.pop_front();
         LoadBegin(*state);
-        if (!LoadCheck(state))
-            loading_.push_back(state);
+        if (!LoadCheck(state)) loading_.push_back(state);
     }
 
     if (saving_ > 0) {
@@ -486,8 +428,7 @@ void AssetManager::Update()
         bundle_check_ = now;
         return;
     }
-    if (now - bundle_check_ < BUNDLE_CHECK_SPAN)
-        return;
+    if (now - bundle_check_ < BUNDLE_CHECK_SPAN) return;
     UnloadIdle(true);
 }
 

@@ -36,13 +36,11 @@ public:
     Vek::Engine::AssetPtr asset() const { return alwaysLoad && alwaysAsset ? alwaysAsset : _asset; }
     void set_asset(Vek::Engine::AssetPtr value) { _asset = std::move(value); }
     bool isLoaded() const { return _isLoaded; }
-    void Unload() override
-    {
+    void Unload() override {
         _isLoaded = false;
         _asset.reset();
     }
-    AssetClass assetType()
-    {
+    AssetClass assetType() {
         if (!typeKnown_) {
             type_ = AssetType();
             typeKnown_ = true;
@@ -82,14 +80,12 @@ public:
     Vek::Core::AssetSource assetSource = Vek::Core::AssetSource::Resource;
 
     virtual ~AssetLoaderTwin() = default;
-    virtual void WriteToObject(Live& live) const
-    {
+    virtual void WriteToObject(Live& live) const {
         live.assetGUID = assetGUID;
         live.alwaysLoad = alwaysLoad;
         live.assetSource = assetSource;
     }
-    virtual void ReadFromObject(const Live& live)
-    {
+    virtual void ReadFromObject(const Live& live) {
         assetGUID = live.assetGUID;
         alwaysLoad = live.alwaysLoad;
         assetSource = live.assetSource;

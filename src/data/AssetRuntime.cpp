@@ -8,11 +8,11 @@
 
 namespace Vek::Core {
 
-AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(options))
-{
+AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(options)) {
     Engine::AudioClip::RegisterDecoder();
     Module::LightmapDataList::RegisterDecoder();
-    AssetBundlePath::SetFolders((options_.contentFolder / "StreamingAssets").string(), options_.persistentFolder.string());
+    AssetBundlePath::SetFolders((options_.contentFolder / "StreamingAssets").string(),
+                                options_.persistentFolder.string());
     AssetBundlePath::Servers() = options_.servers;
     http_ = Engine::CreateCurlHttpClient();
     cache_ = std::make_unique<Engine::BundleCache>(options_.persistentFolder / "Cache", *http_);
@@ -21,8 +21,7 @@ AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(opt
 
 AssetRuntime::~AssetRuntime() = default;
 
-AssetEnvironment AssetRuntime::Environment() const
-{
+AssetEnvironment AssetRuntime::Environment() const {
     AssetEnvironment env;
     env.http = http_.get();
     env.cache = cache_.get();

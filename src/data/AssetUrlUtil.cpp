@@ -4,21 +4,15 @@
 
 namespace Vek::Core {
 
-std::string AssetUrlUtil::HeroHeadPortrait(const std::string& heroAsset)
-{
+std::string AssetUrlUtil::HeroHeadPortrait(const std::string& heroAsset) {
     return "T_Hero_Head_" + heroAsset;
 }
 
-std::string AssetUrlUtil::HeroCard(const std::string& heroAsset)
-{
-    return "Hero_FullBody_" + heroAsset;
-}
+std::string AssetUrlUtil::HeroCard(const std::string& heroAsset) { return "Hero_FullBody_" + heroAsset; }
 
 std::string AssetUrlUtil::HeroAudioClipKey(const std::string& heroAssets, bool channelBuild,
-                                           const std::function<int()>& drawOneOrTwo)
-{
-    if (channelBuild)
-        return "audio_Hero_" + heroAssets + "1";
+                                           const std::function<int()>& drawOneOrTwo) {
+    if (channelBuild) return "audio_Hero_" + heroAssets + "1";
     int n = 0;
     if (drawOneOrTwo) {
         n = drawOneOrTwo();

@@ -8,8 +8,7 @@
 
 namespace Vek::Core {
 
-void AsyncState::Unload()
-{
+void AsyncState::Unload() {
     Clean();
     SetObj(nullptr);
     if (cacheBundle) {
@@ -21,74 +20,59 @@ void AsyncState::Unload()
 
 BundleState::~BundleState() = default;
 
-bool BundleState::Done()
-{
-    if (www)
-        isDone = www->IsDone();
+bool BundleState::Done() {
+    if (www) isDone = www->IsDone();
     return isDone;
 }
 
-std::string BundleState::Error()
-{
-    if (www)
-        return www->IsDone() ? www->Error() : std::string();
+std::string BundleState::Error() {
+    if (www) return www->IsDone() ? www->Error() : std::string();
     DataLog::Error("资源被卸载导致的加载资源 " + resourcePath + " 异常");
     return "www is null";
 }
 
-void BundleState::Clean()
-{
+void BundleState::Clean() {
     AsyncState::Clean();
-    if (www)
-        www->Dispose();
+    if (www) www->Dispose();
     www.reset();
 }
 
 ResourceState::~ResourceState() = default;
 
-bool ResourceState::Done()
-{
-    return request && request->IsDone();
-}
+bool ResourceState::Done() { return request && request->IsDone(); }
 
-Engine::AssetPtr ResourceState::Obj()
-{
+Engine::AssetPtr ResourceState::Obj() {
     if (!taken_ && request && request->IsDone()) {
         asset_ = request->asset();
         taken_ = true;
         if (!asset_)
-            DataLog::Error("加载资源 " + resourcePath + " : " + AssetBundlePath::GetAssetDatabaseFullPath(info ? info->url : "") +
-                           " 异常");
+            DataLog::Error("加载资源 " + resourcePath + " : " +
+                           AssetBundlePath::GetAssetDatabaseFullPath(info ? info->url : "") + " 异常");
     }
     return asset_;
 }
 
-void ResourceState::SetObj(Engine::AssetPtr object)
-{
+void ResourceState::SetObj(Engine::AssetPtr object) {
     asset_ = std::move(object);
     taken_ = true;
 }
 
 UncompBundleState::~UncompBundleState() = default;
 
-void UncompBundleState::Clean()
-{
-    if (www)
-        www->Dispose();
+void UncompBundleState::Clean() {
+    if (www) www->Dispose();
     www.reset();
 }
 
-bool UncompBundleState::TryLoad()
-{
-    if (step == STEP_DONE)
-        return mainObj != nullptr;
-    DataLog::Info("开始加载资源：" + resourcePath + " " + std::string(AssetSourceName(info ? info->source : AssetSource::Resource)));
+bool UncompBundleState::TryLoad() {
+    if (step == STEP_DONE) return mainObj != nullptr;
+    DataLog::Info("开始加载资源：" + resourcePath + " " +
+                  std::string(AssetSourceName(info ? info->source : AssetSource::Resource)));
     step = STEP_DONE;
     std::string url = info ? info->url : std::string();
     std::shared_ptr<Engine::Bundle> bundle;
     // A list url that climbs out of the streaming folder is treated as a missing file.
-    if (AssetBundlePath::IsContainedUrl(url))
-        bundle = Engine::Bundle::FromFile(resourcePath);
+    if (AssetBundlePath::IsContainedUrl(url)) bundle = Engine::Bundle::FromFile(resourcePath);
     if (!bundle) {
         error = "load bundle error!!!!";
         DataLog::Error("加载资源 " + resourcePath + " 异常");

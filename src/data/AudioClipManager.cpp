@@ -10,8 +10,7 @@ namespace {
 
 constexpr const char* kMusicPref = "Music";
 
-std::shared_ptr<Engine::AudioClip> AsClip(const Engine::AssetPtr& object)
-{
+std::shared_ptr<Engine::AudioClip> AsClip(const Engine::AssetPtr& object) {
     return std::dynamic_pointer_cast<Engine::AudioClip>(object);
 }
 
@@ -19,58 +18,44 @@ std::shared_ptr<Engine::AudioClip> AsClip(const Engine::AssetPtr& object)
 
 AudioClipManager::AudioClipManager(Setup setup) : s_(std::move(setup)) {}
 
-AudioClipManager::~AudioClipManager()
-{
-    *alive_ = false;
-}
+AudioClipManager::~AudioClipManager() { *alive_ = false; }
 
-void AudioClipManager::Start()
-{
+void AudioClipManager::Start() {
     // The voice codec, once for the run (mode 0).
     static const bool codecReady = (Engine::Codec::amr_init(0), true);
     (void)codecReady;
     _musicMute = s_.prefs && s_.prefs->GetInt(kMusicPref, 0) == 1;
-    if (!_musicMute)
-        PlayGameMusic();
+    if (!_musicMute) PlayGameMusic();
 }
 
-void AudioClipManager::Update()
-{
+void AudioClipManager::Update() {
     double now = s_.now ? s_.now() : 0.0;
     std::vector<int> due;
     for (const auto& [id, call] : delayed_)
-        if (call.at <= now)
-            due.push_back(id);
+        if (call.at <= now) due.push_back(id);
     for (int id : due) {
         auto it = delayed_.find(id);
-        if (it == delayed_.end())
-            continue;
+        if (it == delayed_.end()) continue;
         auto action = std::move(it->second.action);
         delayed_.erase(it);
-        if (_waitResume == id)
-            _waitResume = -1;
+        if (_waitResume == id) _waitResume = -1;
         action();
     }
 }
 
-void AudioClipManager::SwitchMusic(const char* name, float volume, std::shared_ptr<Engine::AudioClip>& slot, float& resumeAt,
-                                   float& otherTime)
-{
+void AudioClipManager::SwitchMusic(const char* name, float volume, std::shared_ptr<Engine::AudioClip>& slot,
+                                   float& resumeAt, float& otherTime) {
     auto* source = s_.audioSource;
-    if (!source || _musicMute)
-        return;
+    if (!source || _musicMute) return;
     if (source->isPlaying()) {
-        if (slot && source->clip == slot)
-            return;
+        if (slot && source->clip == slot) return;
         otherTime = source->time();
     }
     source->volume = volume;
-    if (!s_.load)
-        return;
+    if (!s_.load) return;
     auto alive = alive_;
     s_.load(name, false, [this, alive, &slot, &resumeAt](const std::string&, Engine::AssetPtr object) {
-        if (!*alive || !s_.audioSource)
-            return;
+        if (!*alive || !s_.audioSource) return;
         slot = AsClip(object);
         s_.audioSource->clip = slot;
         s_.audioSource->set_time(resumeAt);
@@ -78,48 +63,38 @@ void AudioClipManager::SwitchMusic(const char* name, float volume, std::shared_p
     });
 }
 
-void AudioClipManager::PlayGameMusic()
-{
+void AudioClipManager::PlayGameMusic() {
     SwitchMusic(kGameMusic, kGameMusicVolume, gameMusic, _musicTime, _battleTime);
 }
 
-void AudioClipManager::PlayBattleMusic()
-{
+void AudioClipManager::PlayBattleMusic() {
     SwitchMusic(kBattleMusic, kBattleMusicVolume, battleMusic, _battleTime, _musicTime);
 }
 
-void AudioClipManager::Pause()
-{
+void AudioClipManager::Pause() {
     _isPause = true;
-    if (s_.audioSource && !_musicMute)
-        s_.audioSource->Stop();
-    if (_conflictAudioSource)
-        _conflictAudioSource->Stop();
-    if (s_.ui)
-        s_.ui->playSoundSource().Stop();
+    if (s_.audioSource && !_musicMute) s_.audioSource->Stop();
+    if (_conflictAudioSource) _conflictAudioSource->Stop();
+    if (s_.ui) s_.ui->playSoundSource().Stop();
     DataLog::Info("AudioClipManager Pause");
 }
 
-void AudioClipManager::Resume()
-{
+void AudioClipManager::Resume() {
     _isPause = false;
-    if (s_.audioSource && !_musicMute)
-        PlayGameMusic();
+    if (s_.audioSource && !_musicMute) PlayGameMusic();
     // The voice message's end timer keeps running; only the handle is forgotten.
     _waitResume = -1;
     DataLog::Info("AudioClipManager Resume");
 }
 
-void AudioClipManager::set_musicMute(bool mute)
-{
+void AudioClipManager::set_musicMute(bool mute) {
     _musicMute = mute;
     if (mute) {
         if (s_.audioSource) {
             s_.audioSource->Stop();
             s_.audioSource->clip.reset();
         }
-        if (s_.ui)
-            s_.ui->playSoundSource().clip.reset();
+        if (s_.ui) s_.ui->playSoundSource().clip.reset();
         gameMusic.reset();
         battleMusic.reset();
     } else {
@@ -131,48 +106,34 @@ void AudioClipManager::set_musicMute(bool mute)
     }
 }
 
-bool AudioClipManager::soundMute() const
-{
-    return s_.ui && s_.ui->soundVolume() < 0.01f;
+bool AudioClipManager::soundMute() const { return s_.ui && s_.ui->soundVolume() < 0.01f; }
+
+void AudioClipManager::set_soundMute(bool mute) {
+    if (s_.ui) s_.ui->set_soundVolume(mute ? 0.001f : 1.0f);
 }
 
-void AudioClipManager::set_soundMute(bool mute)
-{
-    if (s_.ui)
-        s_.ui->set_soundVolume(mute ? 0.001f : 1.0f);
-}
-
-void AudioClipManager::LoadAndPlayAudio(const std::string& key)
-{
-    if (_isPause || key.empty() || !s_.load)
-        return;
+void AudioClipManager::LoadAndPlayAudio(const std::string& key) {
+    if (_isPause || key.empty() || !s_.load) return;
     auto alive = alive_;
     s_.load(key, false, [this, alive](const std::string&, Engine::AssetPtr object) {
-        if (*alive)
-            PlayOneShot(AsClip(object), kUiSoundVolume);
+        if (*alive) PlayOneShot(AsClip(object), kUiSoundVolume);
     });
 }
 
-void AudioClipManager::PlayOneShot(std::shared_ptr<Engine::AudioClip> clip, float volume)
-{
-    if (_isPause || !s_.ui)
-        return;
+void AudioClipManager::PlayOneShot(std::shared_ptr<Engine::AudioClip> clip, float volume) {
+    if (_isPause || !s_.ui) return;
     auto& source = s_.ui->playSoundSource();
     source.volume = volume;
     source.clip = std::move(clip);
     source.Play();
 }
 
-void AudioClipManager::PlayConflictAudio(const std::string& key)
-{
-    if (_isPause || key.empty() || soundMute() || !s_.load)
-        return;
-    if (!_conflictAudioSource && s_.system)
-        _conflictAudioSource = &s_.system->CreateSource("conflict");
+void AudioClipManager::PlayConflictAudio(const std::string& key) {
+    if (_isPause || key.empty() || soundMute() || !s_.load) return;
+    if (!_conflictAudioSource && s_.system) _conflictAudioSource = &s_.system->CreateSource("conflict");
     auto alive = alive_;
     s_.load(key, false, [this, alive](const std::string&, Engine::AssetPtr object) {
-        if (!*alive || !_conflictAudioSource)
-            return;
+        if (!*alive || !_conflictAudioSource) return;
         _conflictAudioSource->Stop();
         _conflictAudioSource->priority = 50;
         _conflictAudioSource->pitch = 1;
@@ -183,25 +144,19 @@ void AudioClipManager::PlayConflictAudio(const std::string& key)
     });
 }
 
-void AudioClipManager::CancelWaitResume()
-{
-    if (_waitResume != -1)
-        delayed_.erase(_waitResume);
+void AudioClipManager::CancelWaitResume() {
+    if (_waitResume != -1) delayed_.erase(_waitResume);
     _waitResume = -1;
 }
 
-void AudioClipManager::RaiseChatPlayEnd(const std::shared_ptr<IVoiceMessage>& vo)
-{
+void AudioClipManager::RaiseChatPlayEnd(const std::shared_ptr<IVoiceMessage>& vo) {
     auto handlers = ChatPlayEnd;
     for (const auto& handler : handlers)
-        if (handler)
-            handler(vo);
+        if (handler) handler(vo);
 }
 
-void AudioClipManager::PlayChatAudio(std::shared_ptr<IVoiceMessage> vo)
-{
-    if (!vo)
-        return;
+void AudioClipManager::PlayChatAudio(std::shared_ptr<IVoiceMessage> vo) {
+    if (!vo) return;
     std::vector<float> samples = vo->DecodedSamples();
     auto clip = Engine::AudioClip::Create("chatSound", int(samples.size()), 1, kMicrophoneRate);
     clip->SetData(samples, 0);
@@ -220,18 +175,14 @@ void AudioClipManager::PlayChatAudio(std::shared_ptr<IVoiceMessage> vo)
     _waitResume = id;
 }
 
-void AudioClipManager::StopChatAudio(std::shared_ptr<IVoiceMessage> vo)
-{
+void AudioClipManager::StopChatAudio(std::shared_ptr<IVoiceMessage> vo) {
     CancelWaitResume();
-    if (s_.chatSource)
-        s_.chatSource->Stop();
+    if (s_.chatSource) s_.chatSource->Stop();
     RaiseChatPlayEnd(vo);
 }
 
-void AudioClipManager::StopChatSource()
-{
-    if (s_.chatSource)
-        s_.chatSource->Stop();
+void AudioClipManager::StopChatSource() {
+    if (s_.chatSource) s_.chatSource->Stop();
 }
 
 } // namespace Vek::Core

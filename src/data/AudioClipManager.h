@@ -92,8 +92,8 @@ public:
     Engine::AudioSource* conflictSource() const { return _conflictAudioSource; }
 
 private:
-    void SwitchMusic(const char* name, float volume, std::shared_ptr<Engine::AudioClip>& slot, float& resumeAt,
-                     float& otherTime);
+    void SwitchMusic(const char* name, float volume, std::shared_ptr<Engine::AudioClip>& slot,
+                     float& resumeAt, float& otherTime);
     void RaiseChatPlayEnd(const std::shared_ptr<IVoiceMessage>& vo);
     void CancelWaitResume();
 

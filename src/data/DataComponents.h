@@ -40,12 +40,10 @@ class BehaviourEx {
 public:
     // Starts `routine` on `behaviour`; inside it, `co_await BehaviourEx::Wait(request)`
     // polls the request at once and then once per frame until it is done.
-    static Engine::RoutineHandle StartRoutineEx(Engine::Component& behaviour, Engine::Routine routine)
-    {
+    static Engine::RoutineHandle StartRoutineEx(Engine::Component& behaviour, Engine::Routine routine) {
         return behaviour.StartRoutine(std::move(routine));
     }
-    static Engine::WaitUntil Wait(std::shared_ptr<IYield> request)
-    {
+    static Engine::WaitUntil Wait(std::shared_ptr<IYield> request) {
         return Engine::WaitUntil([request = std::move(request)] { return request->isDone(); });
     }
 };

@@ -6,15 +6,12 @@
 
 namespace Vek::Core {
 
-void AssetListCommand::Execute()
-{
-    DataLog::Info("AssetListCommand Execute");
-}
+void AssetListCommand::Execute() { DataLog::Info("AssetListCommand Execute"); }
 
-void RegisterDataInjectables(Engine::TypeRegistry& registry)
-{
-    registry.AddExisting<AssetManager>("Vek.Core.AssetManager", [] { return AssetManager::instance; },
-                                       Engine::InjectableInfo{.single = true});
+void RegisterDataInjectables(Engine::TypeRegistry& registry) {
+    registry.AddExisting<AssetManager>(
+        "Vek.Core.AssetManager", [] { return AssetManager::instance; },
+        Engine::InjectableInfo{.single = true});
     registry.Add<AssetListSignal>("Vek.Core.AssetListSignal", Engine::InjectableInfo{.single = true});
     registry.Add<AssetListCommand>("Vek.Core.AssetListCommand");
 }

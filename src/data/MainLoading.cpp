@@ -9,16 +9,13 @@
 namespace Vek::Module::Loading {
 namespace {
 
-int DefaultDraw(int bound)
-{
+int DefaultDraw(int bound) {
     static std::mt19937 generator{std::random_device{}()};
-    if (bound <= 0)
-        return 0;
+    if (bound <= 0) return 0;
     return std::uniform_int_distribution<int>(0, bound - 1)(generator);
 }
 
-std::string LocalNow()
-{
+std::string LocalNow() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -29,49 +26,38 @@ std::string LocalNow()
 
 } // namespace
 
-MainLoadingModel::MainLoadingModel(TableSource table, Draw draw) : table_(std::move(table)), draw_(std::move(draw))
-{
-    if (!draw_)
-        draw_ = DefaultDraw;
+MainLoadingModel::MainLoadingModel(TableSource table, Draw draw)
+    : table_(std::move(table)), draw_(std::move(draw)) {
+    if (!draw_) draw_ = DefaultDraw;
 }
 
-void MainLoadingModel::Cleanup()
-{
+void MainLoadingModel::Cleanup() {
     configs_.reset();
     status_ = InitState::None;
 }
 
-const MainLoadingConfig* MainLoadingModel::GetRandomConfig()
-{
-    if (!configs_ && table_)
-        configs_ = table_();
-    if (!configs_)
-        return nullptr;
+const MainLoadingConfig* MainLoadingModel::GetRandomConfig() {
+    if (!configs_ && table_) configs_ = table_();
+    if (!configs_) return nullptr;
     // The upper bound Count - 1 is exclusive: the last key is never drawn.
     int k = draw_(int(configs_->size()) - 1);
     for (const auto& row : *configs_)
-        if (row.id == k)
-            return &row;
+        if (row.id == k) return &row;
     return nullptr;
 }
 
-MainLoadingPanelView::MainLoadingPanelView(Setup setup) : s_(std::move(setup))
-{
-    if (!s_.drawBackground)
-        s_.drawBackground = [] { return DefaultDraw(3) + 1; };
-    if (!s_.localDateTime)
-        s_.localDateTime = LocalNow;
+MainLoadingPanelView::MainLoadingPanelView(Setup setup) : s_(std::move(setup)) {
+    if (!s_.drawBackground) s_.drawBackground = [] { return DefaultDraw(3) + 1; };
+    if (!s_.localDateTime) s_.localDateTime = LocalNow;
 }
 
-void MainLoadingPanelView::SetProgress(float value)
-{
+void MainLoadingPanelView::SetProgress(float value) {
     progress_ = std::clamp(value, 0.0f, 1.0f);
-    if (s_.widgets)
-        s_.widgets->SetProgress(progress_);
+    if (s_.widgets) s_.widgets->SetProgress(progress_);
 }
 
-void MainLoadingPanelView::Start(bool isBattle, std::shared_ptr<Core::ILoadList> group, bool hasGroupParameter)
-{
+void MainLoadingPanelView::Start(bool isBattle, std::shared_ptr<Core::ILoadList> group,
+                                 bool hasGroupParameter) {
     isBattle_ = isBattle;
     hasGroupParameter_ = hasGroupParameter;
     mAssetList_ = std::move(group);
@@ -82,35 +68,28 @@ void MainLoadingPanelView::Start(bool isBattle, std::shared_ptr<Core::ILoadList>
     SetProgress(0);
 }
 
-void MainLoadingPanelView::Update(float deltaTime)
-{
+void MainLoadingPanelView::Update(float deltaTime) {
     if (hasGroupParameter_) {
         SetProgress(progress_ + 0.01f);
-        if (!mAssetList_ || mAssetList_->remain() == 0)
-            return;
+        if (!mAssetList_ || mAssetList_->remain() == 0) return;
         int count = mAssetList_->count();
-        if (count > 0)
-            SetProgress(float(count - mAssetList_->remain()) / float(count));
+        if (count > 0) SetProgress(float(count - mAssetList_->remain()) / float(count));
     }
     if (cd_ < 1) {
         cd_ = cdMax;
         if (s_.model) {
             if (const auto* row = s_.model->GetRandomConfig()) {
-                if (s_.widgets)
-                    s_.widgets->SetHint(row->content);
+                if (s_.widgets) s_.widgets->SetHint(row->content);
             } else {
                 Core::DataLog::Info("MainLoadingConfig = null");
             }
         }
     }
-    if (cd_ > 0)
-        cd_ -= deltaTime;
+    if (cd_ > 0) cd_ -= deltaTime;
 }
 
-void MainLoadingPanelView::Report(const char* key)
-{
-    if (!mAssetList_ || !s_.platformManager || s_.platformManager->platformMode() != 0)
-        return;
+void MainLoadingPanelView::Report(const char* key) {
+    if (!mAssetList_ || !s_.platformManager || s_.platformManager->platformMode() != 0) return;
     dict_.clear();
     dict_["tag"] = mAssetList_->tag();
     dict_["count"] = std::to_string(mAssetList_->count());
@@ -118,23 +97,18 @@ void MainLoadingPanelView::Report(const char* key)
     s_.platformManager->SendCustomEvent("MainLoading", dict_);
 }
 
-void MainLoadingPanelView::OnShow()
-{
+void MainLoadingPanelView::OnShow() {
     SetProgress(0);
     Report("start");
 }
 
-void MainLoadingPanelView::OnHide()
-{
+void MainLoadingPanelView::OnHide() {
     Report("end");
-    if (mAssetList_)
-        mAssetList_->Clear();
+    if (mAssetList_) mAssetList_->Clear();
 }
 
-float CoverScale(float viewWidth, float viewHeight, float backgroundWidth, float backgroundHeight)
-{
-    if (backgroundWidth <= 0 || backgroundHeight <= 0)
-        return 1;
+float CoverScale(float viewWidth, float viewHeight, float backgroundWidth, float backgroundHeight) {
+    if (backgroundWidth <= 0 || backgroundHeight <= 0) return 1;
     return std::max(viewWidth / backgroundWidth, viewHeight / backgroundHeight);
 }
 

@@ -62,7 +62,8 @@ class ILoadingReporter {
 public:
     virtual ~ILoadingReporter() = default;
     virtual int platformMode() const = 0; // 0: the publisher's SDK
-    virtual void SendCustomEvent(const std::string& name, const std::map<std::string, std::string>& properties) = 0;
+    virtual void SendCustomEvent(const std::string& name,
+                                 const std::map<std::string, std::string>& properties) = 0;
 };
 
 class MainLoadingPanelView {
@@ -74,7 +75,7 @@ public:
         MainLoadingModel* model = nullptr;
         ILoadingReporter* platformManager = nullptr;
         bool nostalgicEdition = false;
-        std::function<int()> drawBackground;       // 1..3; default draws at random
+        std::function<int()> drawBackground;        // 1..3; default draws at random
         std::function<std::string()> localDateTime; // default: the local clock
     };
 

@@ -27,24 +27,22 @@ public:
 // Preferences kept in memory only (tests, and runs that must not touch the device).
 class MemoryPreferences final : public IPreferences {
 public:
-    int GetInt(std::string_view key, int defaultValue = 0) const override
-    {
+    int GetInt(std::string_view key, int defaultValue = 0) const override {
         auto it = ints_.find(std::string(key));
         return it == ints_.end() ? defaultValue : it->second;
     }
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override
-    {
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override {
         auto it = strings_.find(std::string(key));
         return it == strings_.end() ? std::string(defaultValue) : it->second;
     }
     void SetInt(std::string_view key, int value) override { ints_[std::string(key)] = value; }
-    void SetString(std::string_view key, std::string_view value) override { strings_[std::string(key)] = std::string(value); }
-    bool HasKey(std::string_view key) const override
-    {
+    void SetString(std::string_view key, std::string_view value) override {
+        strings_[std::string(key)] = std::string(value);
+    }
+    bool HasKey(std::string_view key) const override {
         return ints_.count(std::string(key)) || strings_.count(std::string(key));
     }
-    void DeleteKey(std::string_view key) override
-    {
+    void DeleteKey(std::string_view key) override {
         ints_.erase(std::string(key));
         strings_.erase(std::string(key));
     }

@@ -4,12 +4,11 @@
 
 namespace Vek::Core {
 
-ProgressPrinter::ProgressPrinter(std::FILE* out) : out_(out), terminal_(out && ::isatty(::fileno(out)) == 1) {}
+ProgressPrinter::ProgressPrinter(std::FILE* out)
+    : out_(out), terminal_(out && ::isatty(::fileno(out)) == 1) {}
 
-void ProgressPrinter::Show(const UpdateProgress& progress)
-{
-    if (!terminal_)
-        return;
+void ProgressPrinter::Show(const UpdateProgress& progress) {
+    if (!terminal_) return;
     std::string line = FormatProgressBar(progress);
     if (line != last_) {
         std::fprintf(out_, "\r%s", line.c_str());

@@ -6,8 +6,7 @@
 
 namespace Vek::Core {
 
-void StepRoutine::promise_type::unhandled_exception()
-{
+void StepRoutine::promise_type::unhandled_exception() {
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& error) {

@@ -17,7 +17,9 @@ class StepRoutine {
 public:
     struct promise_type {
         std::function<bool()> resumeWhen;
-        StepRoutine get_return_object() { return StepRoutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        StepRoutine get_return_object() {
+            return StepRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -26,8 +28,7 @@ public:
 
     StepRoutine() = default;
     StepRoutine(StepRoutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    StepRoutine& operator=(StepRoutine&& other) noexcept
-    {
+    StepRoutine& operator=(StepRoutine&& other) noexcept {
         if (this != &other) {
             Reset();
             handle_ = std::exchange(other.handle_, {});
@@ -38,21 +39,16 @@ public:
 
     bool Running() const { return handle_ && !handle_.done(); }
     // Resumes the routine when its wait is over; false once it has ended.
-    bool Step()
-    {
-        if (!Running())
-            return false;
+    bool Step() {
+        if (!Running()) return false;
         auto& wait = handle_.promise().resumeWhen;
-        if (wait && !wait())
-            return true;
+        if (wait && !wait()) return true;
         wait = nullptr;
         handle_.resume();
         return Running();
     }
-    void Reset()
-    {
-        if (handle_)
-            handle_.destroy();
+    void Reset() {
+        if (handle_) handle_.destroy();
         handle_ = {};
     }
 
@@ -64,7 +60,9 @@ private:
 struct WaitFor {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<StepRoutine::promise_type> self) { self.promise().resumeWhen = condition; }
+    void await_suspend(std::coroutine_handle<StepRoutine::promise_type> self) {
+        self.promise().resumeWhen = condition;
+    }
     void await_resume() const noexcept {}
 };
 

@@ -47,7 +47,8 @@ public:
     // client made on first use and read the engine's game time; tests set their own.
     static void SetTransport(std::shared_ptr<Engine::IHttpClient> http, std::function<double()> now);
 
-    static std::shared_ptr<WWWex> Build(std::string norm, std::string ha, std::string path, Validator validator = {},
+    static std::shared_ptr<WWWex> Build(std::string norm, std::string ha, std::string path,
+                                        Validator validator = {},
                                         std::optional<Engine::HttpForm> form = std::nullopt,
                                         std::shared_ptr<IWWWexReporter> reporter = {});
     ~WWWex() override;
@@ -80,7 +81,8 @@ public:
 
     std::string HttpsURL(const std::string& root, const std::string& requestPath) const;
     static std::string HttpURL(const std::string& root, const std::string& requestPath);
-    std::unique_ptr<Engine::IHttpRequest> MakeWWW(const std::string& url, const std::optional<Engine::HttpForm>& withForm);
+    std::unique_ptr<Engine::IHttpRequest> MakeWWW(const std::string& url,
+                                                  const std::optional<Engine::HttpForm>& withForm);
     bool ValidateContent(const std::string& content) const { return !validator || validator(content); }
 
 private:

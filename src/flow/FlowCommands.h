@@ -28,15 +28,15 @@ public:
 // The logout's steps in subsystems outside the flow's services, filled by the
 // program or by each subsystem; an empty one is a subsystem this build does not have.
 struct GameLogoutSteps {
-    std::function<void()> clearServerSpecify;     // the login model forgets the chosen server
-    std::function<void()> leaveNationWar;         // only while the nation-war scene exists
+    std::function<void()> clearServerSpecify; // the login model forgets the chosen server
+    std::function<void()> leaveNationWar;     // only while the nation-war scene exists
     std::function<void()> logoutBattlePointViews;
     std::function<void()> clearUserData;
-    std::function<void()> removeTimerCallbacks;   // all but the ones that survive a logout
+    std::function<void()> removeTimerCallbacks; // all but the ones that survive a logout
     std::function<void()> removeUiModules;
-    std::function<void()> clearMenus;             // every window closed and destroyed
-    std::function<void()> forgetServerName;       // the text helpers' cached server name
-    std::function<void()> forgetStorageFolder;    // the player's local storage folder
+    std::function<void()> clearMenus;          // every window closed and destroyed
+    std::function<void()> forgetServerName;    // the text helpers' cached server name
+    std::function<void()> forgetStorageFolder; // the player's local storage folder
     std::function<void()> collectGarbage;
 
     static GameLogoutSteps& Current();

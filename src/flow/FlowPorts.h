@@ -161,7 +161,10 @@ public:
 class IFlowPrefs {
 public:
     virtual ~IFlowPrefs() = default;
-    virtual int GetInt(const std::string& key, int fallback) const { (void)key; return fallback; }
+    virtual int GetInt(const std::string& key, int fallback) const {
+        (void)key;
+        return fallback;
+    }
     virtual void SetInt(const std::string& key, int value) { (void)key, (void)value; }
     virtual void SetString(const std::string& key, const std::string& value) { (void)key, (void)value; }
     virtual void Save() {}

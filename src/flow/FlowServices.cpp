@@ -1,9 +1,9 @@
 #include "flow/FlowServices.h"
 
 #include "core/ModuleContext.h"
-#include "flow/FlowCommands.h"
 #include "engine/inject/Context.h"
 #include "engine/time/Time.h"
+#include "flow/FlowCommands.h"
 
 #include <chrono>
 
@@ -20,8 +20,9 @@ FlowServices::FlowServices()
       prefs(std::make_shared<IFlowPrefs>()),
       now([] { return Engine::Time::GameTime(); }),
       unixNow([] {
-          return std::int64_t(
-              std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+          return std::int64_t(std::chrono::duration_cast<std::chrono::seconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count());
       }),
       gameLogout([] {
           if (auto* context = dynamic_cast<ModuleContext*>(Engine::Context::First())) {

@@ -1,10 +1,10 @@
 #include "flow/FlowStates.h"
 
 #include "core/InjectItemAttribute.h"
+#include "engine/inject/TypeRegistry.h"
 #include "flow/ErrorCode.h"
 #include "flow/FlowCommands.h"
 #include "flow/RecoverService.h"
-#include "engine/inject/TypeRegistry.h"
 
 namespace Vek::Core {
 

@@ -19,7 +19,8 @@ using S = StateID;
 using E = EventID;
 
 // The platform's status values, by their names.
-constexpr int CS_OK = PlatformManager::CS_OK, CS_Error = PlatformManager::CS_Error, CS_ReLogin = PlatformManager::CS_ReLogin;
+constexpr int CS_OK = PlatformManager::CS_OK, CS_Error = PlatformManager::CS_Error,
+              CS_ReLogin = PlatformManager::CS_ReLogin;
 constexpr int BS_OK = PlatformManager::BS_OK, BS_ERROR = PlatformManager::BS_ERROR;
 constexpr int kTextBound1 = 590, kTextBound2 = 591, kTextBoundSuccess = 592, kTextMisc = 585;
 
@@ -44,8 +45,8 @@ struct LoginRefusal {
 
 LoginRefusal RefusalOf(int code) {
     static const std::map<int, LoginRefusal> refusals = {
-        {1, {574, S::LoginView}}, {2, {575, S::LoginView}},   {3, {582, S::LoginView}},
-        {4, {577, S::LoginView}}, {6, {583, S::LoginView}},   {7, {584, S::LoginView}},
+        {1, {574, S::LoginView}},         {2, {575, S::LoginView}},  {3, {582, S::LoginView}},
+        {4, {577, S::LoginView}},         {6, {583, S::LoginView}},  {7, {584, S::LoginView}},
         {100, {kTextMisc, S::LoginView}}, {101, {586, S::CheckVer}}, {110, {587, S::LoginView}},
     };
     const auto found = refusals.find(code);
@@ -147,13 +148,17 @@ public:
     }
     int Check() override {
         switch (AccountStatus()) {
-        case Acc::None: FlowSession::Set("non-auto-loginplat", true); return S::LoginView;
-        case Acc::LoggedIn:
-            FlowSession::UnSet("relogin-times");
-            s.view->RefreshServerList();
-            return S::LoginView2;
-        case Acc::Error: return S::PlatformLoginError;
-        default: return next;
+            case Acc::None:
+                FlowSession::Set("non-auto-loginplat", true);
+                return S::LoginView;
+            case Acc::LoggedIn:
+                FlowSession::UnSet("relogin-times");
+                s.view->RefreshServerList();
+                return S::LoginView2;
+            case Acc::Error:
+                return S::PlatformLoginError;
+            default:
+                return next;
         }
     }
 
@@ -206,10 +211,16 @@ public:
     int Check() override {
         if (next == -1) {
             switch (s.platform->CodeStatus()) {
-            case CS_Error:
-            case CS_ReLogin: next = S::RequestCodeError; break;
-            case CS_OK: KeepLoginChoice(); next = S::Connect; break;
-            default: return -1; // CS_Get: the key is on its way
+                case CS_Error:
+                case CS_ReLogin:
+                    next = S::RequestCodeError;
+                    break;
+                case CS_OK:
+                    KeepLoginChoice();
+                    next = S::Connect;
+                    break;
+                default:
+                    return -1; // CS_Get: the key is on its way
             }
         }
         s.view->IndicumChange(0, kIndicumLoginKey);
@@ -222,7 +233,8 @@ private:
         const Acc* account = CurrentAccount();
         const LoginData* login = s.platform->Login();
         s.prefs->SetString("user_id", account ? account->uid : std::string());
-        s.prefs->SetInt(s.platform->IsNostalgic() ? "nostalgic_server_id" : "server_id", login ? login->serverId : 0);
+        s.prefs->SetInt(s.platform->IsNostalgic() ? "nostalgic_server_id" : "server_id",
+                        login ? login->serverId : 0);
         s.prefs->Save();
     }
 };
@@ -409,24 +421,36 @@ public:
 protected:
     void OnEvent(int signal, const std::any&) override {
         switch (signal) {
-        case E::Plat_Logout: ShutBoth(); s.gameLogout(); break;
-        case E::Game_Timeout:
-            s.net->Stop({SocketId::Main});
-            s.net->Close({SocketId::Main});
-            break;
-        case E::Game_Recover: FlowSession::Set("first-recover", true); break;
-        case E::Game_BindGuest: FlowSession::Set("bind-previous", S::Play); break;
-        case E::Game_Pause: s.net->SendPause(true); break;
-        case E::Game_Kick: ShutBoth(); break;
-        case E::Game_Optional:
-            s.prefs->SetInt("option_state", 1);
-            LeaveForUpdate();
-            break;
-        case E::GM_UPDATE:
-            FlowSession::Set("force_update", true);
-            LeaveForUpdate();
-            break;
-        default: break;
+            case E::Plat_Logout:
+                ShutBoth();
+                s.gameLogout();
+                break;
+            case E::Game_Timeout:
+                s.net->Stop({SocketId::Main});
+                s.net->Close({SocketId::Main});
+                break;
+            case E::Game_Recover:
+                FlowSession::Set("first-recover", true);
+                break;
+            case E::Game_BindGuest:
+                FlowSession::Set("bind-previous", S::Play);
+                break;
+            case E::Game_Pause:
+                s.net->SendPause(true);
+                break;
+            case E::Game_Kick:
+                ShutBoth();
+                break;
+            case E::Game_Optional:
+                s.prefs->SetInt("option_state", 1);
+                LeaveForUpdate();
+                break;
+            case E::GM_UPDATE:
+                FlowSession::Set("force_update", true);
+                LeaveForUpdate();
+                break;
+            default:
+                break;
         }
     }
 
@@ -486,12 +510,14 @@ public:
     void Run(IGameStatus*) override { s.platform->BindGuest(); }
     int Check() override {
         switch (s.platform->BindState()) {
-        case BS_OK:
-            s.view->Alert(Text(kTextBoundSuccess), {});
-            if (LoginData* login = s.platform->Login()) login->loginMode = LoginData::Mode_Platform;
-            return FlowSession::Pop<int>("bind-previous");
-        case BS_ERROR: return S::GuestBindError;
-        default: return -1;
+            case BS_OK:
+                s.view->Alert(Text(kTextBoundSuccess), {});
+                if (LoginData* login = s.platform->Login()) login->loginMode = LoginData::Mode_Platform;
+                return FlowSession::Pop<int>("bind-previous");
+            case BS_ERROR:
+                return S::GuestBindError;
+            default:
+                return -1;
         }
     }
 };

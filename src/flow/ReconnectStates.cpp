@@ -65,13 +65,16 @@ public:
     int Check() override {
         if (next >= 0) return next;
         switch (s.net->Status(SocketId::Main)) {
-        case SocketStatus::Ok: s.view->IndicumChange(0, kIndicumConnection); return S::PlayRelogin;
-        case SocketStatus::Connecting:
-            if (Now() - time <= timeout) return -1;
-            // An attempt still hanging would make the next reconnect a no-op.
-            s.net->Close({SocketId::Main});
-            return S::NetError;
-        default: return S::NetError;
+            case SocketStatus::Ok:
+                s.view->IndicumChange(0, kIndicumConnection);
+                return S::PlayRelogin;
+            case SocketStatus::Connecting:
+                if (Now() - time <= timeout) return -1;
+                // An attempt still hanging would make the next reconnect a no-op.
+                s.net->Close({SocketId::Main});
+                return S::NetError;
+            default:
+                return S::NetError;
         }
     }
 
@@ -109,7 +112,8 @@ public:
         if (next != -1) return next;
         // The relogin carries the check number of the accepted login: it waits for the
         // reconnected connection's new cipher key like the first login did.
-        const bool keyLost = !KeyedSent() && SendWhenKeyed([this] { s.login->ReLogin(); }) == KeyedSend::Overdue;
+        const bool keyLost =
+            !KeyedSent() && SendWhenKeyed([this] { s.login->ReLogin(); }) == KeyedSend::Overdue;
         if (keyLost || s.net->Status(SocketId::Main) != SocketStatus::Ok) {
             s.net->Close({SocketId::Main});
             s.net->Clear(kClearSystem, {SocketId::Main});

@@ -1,8 +1,8 @@
 #include "flow/ServicePorts.h"
 
-#include "flow/FlowServices.h"
 #include "data/AssetManager.h"
 #include "data/Preferences.h"
+#include "flow/FlowServices.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "platform/PlatformManager.h"

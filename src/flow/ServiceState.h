@@ -2,8 +2,8 @@
 // Base of the flow states that drive services: the services of the run, and the
 // steps many states share (indicator off, closing and clearing connections).
 
-#include "flow/ErrorCode.h"
 #include "core/FlowState.h"
+#include "flow/ErrorCode.h"
 #include "flow/FlowServices.h"
 
 #include <functional>

@@ -16,10 +16,13 @@ using S = StateID;
 
 // The platform's and the asset manager's status values, by their names.
 constexpr int IS_OK = PlatformManager::IS_OK, IS_ERROR = PlatformManager::IS_ERROR;
-constexpr int LIS_OK = PlatformManager::LIS_OK, LIS_ERROR = PlatformManager::LIS_ERROR, LIS_UPDATE = PlatformManager::LIS_UPDATE;
-constexpr int VS_Major = PlatformManager::VS_Major, VS_Minor = PlatformManager::VS_Minor, VS_None = PlatformManager::VS_None;
+constexpr int LIS_OK = PlatformManager::LIS_OK, LIS_ERROR = PlatformManager::LIS_ERROR,
+              LIS_UPDATE = PlatformManager::LIS_UPDATE;
+constexpr int VS_Major = PlatformManager::VS_Major, VS_Minor = PlatformManager::VS_Minor,
+              VS_None = PlatformManager::VS_None;
 constexpr int ST_InitListOK = AssetManager::ST_InitListOK, ST_InitListError = AssetManager::ST_InitListError,
-              ST_DownloadUpdateOK = AssetManager::ST_DownloadUpdateOK, ST_DownloadUpdateError = AssetManager::ST_DownloadUpdateError;
+              ST_DownloadUpdateOK = AssetManager::ST_DownloadUpdateOK,
+              ST_DownloadUpdateError = AssetManager::ST_DownloadUpdateError;
 constexpr int kMinorRevisionChange = 2;
 constexpr int kTextAssetList = 1, kTextInitData = 2, kTextServerList = 3, kTextVersionCheck = 145,
               kTextDownloading = 305;
@@ -42,9 +45,12 @@ public:
     void Run(IGameStatus*) override { s.platform->GameStart(); }
     int Check() override {
         switch (s.platform->InitStatus()) {
-        case IS_OK: return FlowSession::Get<bool>("pre-login") ? S::PreLogin : S::InitServerList;
-        case IS_ERROR: return S::PlatformInitError;
-        default: return -1;
+            case IS_OK:
+                return FlowSession::Get<bool>("pre-login") ? S::PreLogin : S::InitServerList;
+            case IS_ERROR:
+                return S::PlatformInitError;
+            default:
+                return -1;
         }
     }
 };
@@ -112,13 +118,16 @@ public:
             return S::PreLogin;
         }
         switch (AccountStatus()) {
-        case Acc::None:
-        case Acc::Error:
-            CountLoginFailure();
-            retry = Now() + retryspan;
-            return -1;
-        case Acc::LoggedIn: FlowSession::UnSet("relogin-times"); return S::InitServerList;
-        default: return -1;
+            case Acc::None:
+            case Acc::Error:
+                CountLoginFailure();
+                retry = Now() + retryspan;
+                return -1;
+            case Acc::LoggedIn:
+                FlowSession::UnSet("relogin-times");
+                return S::InitServerList;
+            default:
+                return -1;
         }
     }
 
@@ -137,14 +146,18 @@ public:
     int Check() override {
         if (next >= 0) return next;
         switch (s.platform->ListStatus()) {
-        case LIS_UPDATE: s.platform->ShowUpdatePanel(); return S::Void;
-        case LIS_ERROR: return S::InitServerListError;
-        case LIS_OK:
-            if (auto chat = s.platform->ChatServerAddress()) s.net->ChatURL(*chat);
-            FlowSession::UnSet("reget-serverlist");
-            if (!reget) return S::InitAssetList;
-            return s.platform->CheckGameRevision() == kMinorRevisionChange ? S::CheckVer : S::LoginView;
-        default: return -1;
+            case LIS_UPDATE:
+                s.platform->ShowUpdatePanel();
+                return S::Void;
+            case LIS_ERROR:
+                return S::InitServerListError;
+            case LIS_OK:
+                if (auto chat = s.platform->ChatServerAddress()) s.net->ChatURL(*chat);
+                FlowSession::UnSet("reget-serverlist");
+                if (!reget) return S::InitAssetList;
+                return s.platform->CheckGameRevision() == kMinorRevisionChange ? S::CheckVer : S::LoginView;
+            default:
+                return -1;
         }
     }
 
@@ -162,14 +175,17 @@ public:
     int Check() override {
         if (next >= 0) return next;
         switch (s.assets->Status()) {
-        case ST_InitListOK: {
-            s.assets->PlayGameMusic();
-            s.platform->ApplyMinorRevision();
-            const auto server = s.platform->ServerFullRevision();
-            return server && *server == s.platform->AssetRevision() ? S::ValidateAsset : S::DownloadUpdate;
-        }
-        case ST_InitListError: return S::InitAssetListError;
-        default: return -1;
+            case ST_InitListOK: {
+                s.assets->PlayGameMusic();
+                s.platform->ApplyMinorRevision();
+                const auto server = s.platform->ServerFullRevision();
+                return server && *server == s.platform->AssetRevision() ? S::ValidateAsset
+                                                                        : S::DownloadUpdate;
+            }
+            case ST_InitListError:
+                return S::InitAssetListError;
+            default:
+                return -1;
         }
     }
 };
@@ -198,9 +214,13 @@ public:
     int Check() override {
         if (next >= 0) return next;
         switch (s.assets->Status()) {
-        case ST_DownloadUpdateError: return S::DownloadUpdateError;
-        case ST_DownloadUpdateOK: s.platform->ApplyAssetRevision(); return S::InitData;
-        default: return -1;
+            case ST_DownloadUpdateError:
+                return S::DownloadUpdateError;
+            case ST_DownloadUpdateOK:
+                s.platform->ApplyAssetRevision();
+                return S::InitData;
+            default:
+                return -1;
         }
     }
 };

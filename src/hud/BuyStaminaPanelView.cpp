@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "player/account/UserData.h"
 #include "hud/HudServices.h"
 #include "hud/MainUIService.h"
+#include "player/account/UserData.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
 #include "ui/util/ColorUtil.h"
@@ -44,8 +44,8 @@ void BuyStaminaPanelView::Awake() {
                         Click{kMaxPath, &BuyStaminaPanelView::OnMaxButtonClick, "OnMaxButtonClick"},
                         Click{kBuyPath, &BuyStaminaPanelView::OnBuyButtonClick, "OnBuyButtonClick"}}) {
         if (Engine::GameObject* button = self->FindChild(click.path))
-            Engine::UIEventListener::Get(button)->onClick = {[this, m = click.method](Engine::GameObject*) { (this->*m)(); },
-                                                             this, click.name};
+            Engine::UIEventListener::Get(button)->onClick = {
+                [this, m = click.method](Engine::GameObject*) { (this->*m)(); }, this, click.name};
     }
     // Holding minus or plus repeats the step.
     struct Repeat {
@@ -57,7 +57,8 @@ void BuyStaminaPanelView::Awake() {
         Engine::GameObject* button = self->FindChild(repeat.path);
         if (button == nullptr) continue;
         auto* repeater = button->GetComponent<Widgets::OnPressDownHandler>();
-        if (repeater && !repeater->OnPressDown) repeater->OnPressDown = [this, m = repeat.method] { (this->*m)(); };
+        if (repeater && !repeater->OnPressDown)
+            repeater->OnPressDown = [this, m = repeat.method] { (this->*m)(); };
     }
     OnDeferShow.Add([this] { UpdateView(); });
     if (services) mediator_ = std::make_unique<BuyStaminaPanelMediator>(*this, *services);
@@ -69,12 +70,15 @@ void BuyStaminaPanelView::OnDestroy() {
     Window::OnDestroy();
 }
 
-std::uint32_t& BuyStaminaPanelView::ChosenCount() const { return services->mainUIService->Model().buyStamina_currentBuyCount; }
+std::uint32_t& BuyStaminaPanelView::ChosenCount() const {
+    return services->mainUIService->Model().buyStamina_currentBuyCount;
+}
 
 std::int64_t BuyStaminaPanelView::LeftCount() const {
     if (services == nullptr || services->mainUIService == nullptr) return 0;
     const MainUIService& service = *services->mainUIService;
-    return std::max<std::int64_t>(0, std::int64_t{service.StaminaMaxBuyCount()} - service.Model().buyStamina_hadBuyCount);
+    return std::max<std::int64_t>(
+        0, std::int64_t{service.StaminaMaxBuyCount()} - service.Model().buyStamina_hadBuyCount);
 }
 
 void BuyStaminaPanelView::UpdateView() {
@@ -88,11 +92,13 @@ void BuyStaminaPanelView::UpdateView() {
                               std::to_string(service.StaminaMaxBuyCount()));
     if (buyCountLabel_) buyCountLabel_->text(std::to_string(chosen));
     if (unitCountLabel_) unitCountLabel_->text(std::to_string(std::int64_t{chosen} * unit));
-    currentPrice_ = service.GetTotalStaminaPrice(static_cast<std::int32_t>(std::min<std::uint32_t>(chosen, INT32_MAX)));
+    currentPrice_ =
+        service.GetTotalStaminaPrice(static_cast<std::int32_t>(std::min<std::uint32_t>(chosen, INT32_MAX)));
     if (priceLabel_) {
         const std::int64_t gold = services->userData ? services->userData->Account.gold : 0;
         priceLabel_->text(std::to_string(currentPrice_));
-        priceLabel_->color = Utils::ColorUtil::COLOR_BY_ID()[gold >= currentPrice_ ? kAffordableColor : kTooDearColor];
+        priceLabel_->color =
+            Utils::ColorUtil::COLOR_BY_ID()[gold >= currentPrice_ ? kAffordableColor : kTooDearColor];
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/inject/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "hud/BuyStaminaPanelView.h"
+#include "hud/HudTableRows.h"
 #include "hud/MainUIPanelView.h"
 #include "hud/MainUIService.h"
 #include "hud/MenuBoardPanelView.h"
@@ -19,13 +20,12 @@
 #include "ui/template/TemplateComponents.h"
 #include "ui/util/CameraRotateAround.h"
 #include "ui/util/FlyItem.h"
-#include "ui/util/ForkSharedMaterial.h"
 #include "ui/util/FollowViews.h"
+#include "ui/util/ForkSharedMaterial.h"
 #include "ui/util/GeneralLabel.h"
 #include "ui/util/GrayScale.h"
-#include "hud/HudTableRows.h"
-#include "ui/util/RunCirclePanelView.h"
 #include "ui/util/RuleManager.h"
+#include "ui/util/RunCirclePanelView.h"
 #include "ui/util/Tooltip.h"
 #include "ui/util/WarnTip.h"
 #include "widgets/controls/OnPressDownHandler.h"
@@ -36,7 +36,8 @@ namespace {
 
 template <class T>
 void Component(std::string fullName) {
-    UI::RegisterTemplateComponent(std::move(fullName), [](Engine::GameObject& node) { return node.AddComponent<T>(); });
+    UI::RegisterTemplateComponent(std::move(fullName),
+                                  [](Engine::GameObject& node) { return node.AddComponent<T>(); });
 }
 
 template <class T>
@@ -78,8 +79,9 @@ void RegisterHudTemplateComponents() {
 }
 
 void RegisterHudInjectables(Engine::TypeRegistry& registry) {
-    registry.AddExisting<MainUIService>("Vek.Module.MainUI.MainUIService", [] { return MainUIService::instance; },
-                                        Core::InjectItemAttribute{.single = true});
+    registry.AddExisting<MainUIService>(
+        "Vek.Module.MainUI.MainUIService", [] { return MainUIService::instance; },
+        Core::InjectItemAttribute{.single = true});
     registry.Add<MenuButtonMarkSignal>("Vek.Module.MainUI.MenuButtonMarkSignal");
     registry.Add<BuyStaminaUpdateSignal>("Vek.Module.MainUI.BuyStaminaUpdateSignal");
     registry.Add<MainHeroChange>("Vek.Module.MainHeroChange");

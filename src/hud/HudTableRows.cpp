@@ -1,8 +1,8 @@
 #include "hud/HudTableRows.h"
 
 #include "data/config/ConfigManager.h"
-#include "proto/MessageDescriptor.h"
 #include "hud/BuyStaminaConfigRow.h"
+#include "proto/MessageDescriptor.h"
 #include "ui/util/RuleConfigRow.h"
 
 #include <string>
@@ -13,7 +13,9 @@ namespace {
 template <class T>
 constexpr Core::RowClassInfo Info() {
     return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) { return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row))); }};
+            [](const Core::PB::Message& row) {
+                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
+            }};
 }
 
 } // namespace
@@ -24,7 +26,8 @@ void RegisterHudTables(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> HudTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Info<Core::PB::BuyStaminaConfig>(), Info<Core::PB::RuleConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Info<Core::PB::BuyStaminaConfig>(),
+                                                  Info<Core::PB::RuleConfig>()};
     return kClasses;
 }
 

@@ -12,7 +12,14 @@ class MenuManager;
 
 namespace Vek::Module::MainUI {
 
-enum class MenuButtonMark : int { None = 0, RedPoint = 1, YellowArrow = 2, YellowExclamation = 3, CircleEffect = 4, WordNew = 5 };
+enum class MenuButtonMark : int {
+    None = 0,
+    RedPoint = 1,
+    YellowArrow = 2,
+    YellowExclamation = 3,
+    CircleEffect = 4,
+    WordNew = 5
+};
 
 struct MenuButtonMarkVO {
     std::int32_t menuId = 0;

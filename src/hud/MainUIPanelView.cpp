@@ -3,12 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
-#include "player/account/UserSignals.h"
 #include "hud/HudServices.h"
 #include "hud/MainUISignals.h"
 #include "hud/MenuBoardPanelView.h"
 #include "hud/MoneyBoardPanelView.h"
 #include "hud/UserBoardPanelView.h"
+#include "player/account/UserSignals.h"
 
 #include <any>
 
@@ -20,7 +20,6 @@ const T* Parameter(const UI::Parameters& parameters, std::size_t index) {
     if (!parameters || parameters->size() <= index) return nullptr;
     return std::any_cast<T>(&(*parameters)[index]);
 }
-
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
+#include "hud/MenuButtonCell.h"
 #include "net/PacketManager.h"
 #include "proto/C_Player_StaminaBuy_0x23.h"
 #include "proto/C_Player_Stamina_0x22.h"
@@ -12,7 +13,6 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
-#include "hud/MenuButtonCell.h"
 #include "widgets/controls/CommonMenuButton.h"
 
 namespace Vek::Module::MainUI {
@@ -52,8 +52,10 @@ void MainUIService::Initialize() {
     if (passDaySignal) passDayId_ = passDaySignal->AddListener(onDaily);
     if (vipDataChange) vipDataId_ = vipDataChange->AddListener(onDaily);
     if (menuButtonMarkSignal)
-        markId_ = menuButtonMarkSignal->AddListener(
-            [this](std::int32_t menuId, bool isShow, MenuButtonMark mark) { OnMenuButtonMarkChange(menuId, isShow, mark); });
+        markId_ =
+            menuButtonMarkSignal->AddListener([this](std::int32_t menuId, bool isShow, MenuButtonMark mark) {
+                OnMenuButtonMarkChange(menuId, isShow, mark);
+            });
     status_ = Core::InitState::Inited;
 }
 
@@ -85,7 +87,9 @@ std::int32_t MainUIService::ConstFirstValue(std::int32_t id) const {
     return row ? Core::GetIntValue(*row) : 0;
 }
 
-std::int32_t MainUIService::StaminaMaxBuyCount() const { return vipStaminaBuyCount ? vipStaminaBuyCount() : 0; }
+std::int32_t MainUIService::StaminaMaxBuyCount() const {
+    return vipStaminaBuyCount ? vipStaminaBuyCount() : 0;
+}
 std::int32_t MainUIService::StaminaMax() const { return ConstFirstValue(kStaminaMaxConst); }
 std::int32_t MainUIService::StaminaRegainGapCount() const { return ConstFirstValue(kRegainGapCountConst); }
 std::int32_t MainUIService::StaminaRegainGapTime() const { return ConstFirstValue(kRegainGapTimeConst); }
@@ -97,7 +101,8 @@ std::int64_t MainUIService::GetTotalStaminaPrice(std::int32_t count) const {
     for (std::int64_t times = made + 1; times <= made + count; ++times) {
         // Rows are keyed by a 32-bit purchase number; later purchases have no row.
         if (times > INT32_MAX) break;
-        if (const BuyStaminaConfig* row = (*buyStaminaConfigSet_)[static_cast<std::int32_t>(times)]) total += row->price();
+        if (const BuyStaminaConfig* row = (*buyStaminaConfigSet_)[static_cast<std::int32_t>(times)])
+            total += row->price();
     }
     return total;
 }
@@ -137,7 +142,8 @@ void MainUIService::onPlayerStaminaBuy(const Core::PB::S_Player_StaminaBuy_0x23&
         model_->buyStamina_currentBuyCount = 1;
         if (buyStaminaUpdateSignal) buyStaminaUpdateSignal->Dispatch();
     }
-    if (menuManager && menuManager->CheckMenuVisible(UI::MenuId(UI::MenuType::BuyStamina))) menuManager->CloseMenu(UI::MenuType::BuyStamina);
+    if (menuManager && menuManager->CheckMenuVisible(UI::MenuId(UI::MenuType::BuyStamina)))
+        menuManager->CloseMenu(UI::MenuType::BuyStamina);
 }
 
 void MainUIService::OnPassDay(const std::vector<std::uint64_t>& counters) {
@@ -162,7 +168,8 @@ Engine::GameObject* MainUIService::CopyTemplate(const std::string& templateName,
     return copy;
 }
 
-Engine::GameObject* MainUIService::CreateCommonMenuButton(std::int32_t menuId, const std::string&, Engine::GameObject* parent,
+Engine::GameObject* MainUIService::CreateCommonMenuButton(std::int32_t menuId, const std::string&,
+                                                          Engine::GameObject* parent,
                                                           Engine::Vector3 localPos) {
     Engine::GameObject* copy = CopyTemplate("P_CommonUI_CommonMenuButton", parent, localPos);
     if (copy == nullptr) return nullptr;
@@ -174,7 +181,8 @@ Engine::GameObject* MainUIService::CreateCommonMenuButton(std::int32_t menuId, c
     return copy;
 }
 
-Engine::GameObject* MainUIService::CreateMenuButtonCell(std::int32_t menuId, const std::string&, Engine::GameObject* parent,
+Engine::GameObject* MainUIService::CreateMenuButtonCell(std::int32_t menuId, const std::string&,
+                                                        Engine::GameObject* parent,
                                                         Engine::Vector3 localPos) {
     Engine::GameObject* copy = CopyTemplate("P_CommonUI_MenuButton", parent, localPos);
     if (copy == nullptr) return nullptr;
@@ -187,7 +195,8 @@ Engine::GameObject* MainUIService::CreateMenuButtonCell(std::int32_t menuId, con
 
 void MainUIService::SetMainUIActive(bool isShow) {
     if (!menuManager) return;
-    if (UI::Window* hud = menuManager->GetWindow(UI::MenuId(UI::MenuType::MainUI))) hud->GetGameObject()->SetActive(isShow);
+    if (UI::Window* hud = menuManager->GetWindow(UI::MenuId(UI::MenuType::MainUI)))
+        hud->GetGameObject()->SetActive(isShow);
 }
 
 } // namespace Vek::Module::MainUI

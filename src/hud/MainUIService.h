@@ -87,10 +87,10 @@ public:
     void SendPlayerStaminaBuy(std::uint32_t count);
     void SendPlayerStamina();
 
-    Engine::GameObject* CreateCommonMenuButton(std::int32_t menuId, const std::string& name, Engine::GameObject* parent,
-                                               Engine::Vector3 localPos);
-    Engine::GameObject* CreateMenuButtonCell(std::int32_t menuId, const std::string& name, Engine::GameObject* parent,
-                                             Engine::Vector3 localPos);
+    Engine::GameObject* CreateCommonMenuButton(std::int32_t menuId, const std::string& name,
+                                               Engine::GameObject* parent, Engine::Vector3 localPos);
+    Engine::GameObject* CreateMenuButtonCell(std::int32_t menuId, const std::string& name,
+                                             Engine::GameObject* parent, Engine::Vector3 localPos);
     void ShrinkMainUI(bool isShrink) { model_->isMainUIShrink = isShrink; }
     void SetMainUIActive(bool isShow);
 
@@ -106,7 +106,8 @@ public:
 
 private:
     void Unsubscribe();
-    Engine::GameObject* CopyTemplate(const std::string& templateName, Engine::GameObject* parent, Engine::Vector3 localPos);
+    Engine::GameObject* CopyTemplate(const std::string& templateName, Engine::GameObject* parent,
+                                     Engine::Vector3 localPos);
 
     std::unique_ptr<MainUIModel> model_;
     Core::InitState status_ = Core::InitState::None;

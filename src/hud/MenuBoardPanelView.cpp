@@ -5,13 +5,13 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UITweener.h"
-#include "ui/framework/MenuConfig.h"
-#include "ui/framework/MenuConfigTable.h"
-#include "ui/framework/MenuManager.h"
 #include "hud/HudServices.h"
 #include "hud/MainUIService.h"
 #include "hud/MenuButtonCell.h"
 #include "hud/SpeedChat.h"
+#include "ui/framework/MenuConfig.h"
+#include "ui/framework/MenuConfigTable.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
 
 #include <algorithm>
@@ -33,19 +33,41 @@ int AdvanceByWidth(int w, int, int gap) { return w + gap; }
 
 constexpr std::array<AreaRule, MenuBoardPanelView::kAreaCount> kAreaRules{{
     // bottom: ends at the container's right edge, first button leftmost
-    {true, [](int hw, int hh, int sum) { return Vector3{float(-hw - sum), float(hh + 5), 0.f}; }, AdvanceByWidth},
+    {true,
+     [](int hw, int hh, int sum) {
+         return Vector3{float(-hw - sum), float(hh + 5), 0.f};
+     },
+     AdvanceByWidth},
     // top
-    {false, [](int hw, int hh, int sum) { return Vector3{float(hw + sum), float(-hh), 0.f}; }, AdvanceByWidth},
+    {false,
+     [](int hw, int hh, int sum) {
+         return Vector3{float(hw + sum), float(-hh), 0.f};
+     },
+     AdvanceByWidth},
     // left: a column downwards, buttons overlapping by 2
-    {false, [](int hw, int hh, int sum) { return Vector3{float(hw), float(-hh - sum), 0.f}; },
+    {false,
+     [](int hw, int hh, int sum) {
+         return Vector3{float(hw), float(-hh - sum), 0.f};
+     },
      [](int, int h, int) { return h - 2; }},
     // right: a column upwards, first button on top
-    {true, [](int hw, int hh, int sum) { return Vector3{float(-hw), float(sum + hh), 0.f}; },
+    {true,
+     [](int hw, int hh, int sum) {
+         return Vector3{float(-hw), float(sum + hh), 0.f};
+     },
      [](int, int h, int gap) { return h + gap; }},
     // bottom-left
-    {false, [](int hw, int hh, int sum) { return Vector3{float(sum + hw), float(hh + 10), 0.f}; }, AdvanceByWidth},
+    {false,
+     [](int hw, int hh, int sum) {
+         return Vector3{float(sum + hw), float(hh + 10), 0.f};
+     },
+     AdvanceByWidth},
     // top-right: grows leftwards
-    {false, [](int hw, int hh, int sum) { return Vector3{float(-hw - sum), float(-hh), 0.f}; }, AdvanceByWidth},
+    {false,
+     [](int hw, int hh, int sum) {
+         return Vector3{float(-hw - sum), float(-hh), 0.f};
+     },
+     AdvanceByWidth},
 }};
 
 constexpr int kBottom = 1;
@@ -69,11 +91,13 @@ MenuBoardPanelView::MenuBoardPanelView(const MenuBoardPanelView& other)
 void MenuBoardPanelView::Awake() {
     MView::Awake();
     if (Engine::GameObject* hide = GetGameObject()->FindChild(kHideButtonPath))
-        Engine::UIEventListener::Get(hide)->onClick = {[this](Engine::GameObject*) { OnHideButtonClick(); }, this,
-                                                                  "OnHideButtonClick"};
+        Engine::UIEventListener::Get(hide)->onClick = {[this](Engine::GameObject*) { OnHideButtonClick(); },
+                                                       this, "OnHideButtonClick"};
 }
 
-std::vector<Vector3> MenuBoardPanelView::AreaPositions(int posType, const std::vector<std::pair<int, int>>& sizes, int gap) {
+std::vector<Vector3> MenuBoardPanelView::AreaPositions(int posType,
+                                                       const std::vector<std::pair<int, int>>& sizes,
+                                                       int gap) {
     std::vector<Vector3> positions(sizes.size());
     if (posType < 1 || posType > kAreaCount) return positions;
     const AreaRule& rule = kAreaRules[posType - 1];
@@ -104,9 +128,11 @@ void MenuBoardPanelView::Init() {
     chatLatestMsgBg_ = self->FindChild(kChatStripPath);
     // A touch on the latest lines opens the chat window.
     if (chatLatestMsgBg_)
-        Engine::UIEventListener::Get(chatLatestMsgBg_)->onClick = {[](Engine::GameObject*) {
-            if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(UI::MenuType::Chat);
-        }, this, "OnChatStripClick"};
+        Engine::UIEventListener::Get(chatLatestMsgBg_)->onClick = {
+            [](Engine::GameObject*) {
+                if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(UI::MenuType::Chat);
+            },
+            this, "OnChatStripClick"};
     if (Engine::GameObject* table = self->FindChild(kChatTablePath)) {
         speedTable_ = table->GetComponent<Engine::UITable>();
         speedChat_ = table->GetComponentsInChildren<SpeedChat>(true);
@@ -115,18 +141,23 @@ void MenuBoardPanelView::Init() {
     if (hideButton_) {
         for (Engine::UIPlayTween* play : hideButton_->GetComponents<Engine::UIPlayTween>()) {
             Engine::GameObject* target = play->tweenTarget ? play->tweenTarget.Get() : hideButton_;
-            if (target == containers_[kBottom - 1]) bottomPlayTween_ = play;
-            else if (target == containers_[kRight - 1]) rightPlayTween_ = play;
-            else if (target == hideButton_) buttonPlayTween_ = play;
+            if (target == containers_[kBottom - 1])
+                bottomPlayTween_ = play;
+            else if (target == containers_[kRight - 1])
+                rightPlayTween_ = play;
+            else if (target == hideButton_)
+                buttonPlayTween_ = play;
         }
-        auto finish = [this](Engine::UIPlayTween* play, void (MenuBoardPanelView::*method)(), const char* name) {
+        auto finish = [this](Engine::UIPlayTween* play, void (MenuBoardPanelView::*method)(),
+                             const char* name) {
             if (play) play->onFinished.push_back({[this, method] { (this->*method)(); }, this, name});
         };
         finish(bottomPlayTween_, &MenuBoardPanelView::OnBottomShrinkFinish, "OnBottomShrinkFinish");
         finish(rightPlayTween_, &MenuBoardPanelView::OnRightShrinkFinish, "OnRightShrinkFinish");
         finish(buttonPlayTween_, &MenuBoardPanelView::OnButtonShrinkFinish, "OnButtonShrinkFinish");
     }
-    if (containers_[kBottom - 1]) bottomTween_ = containers_[kBottom - 1]->GetComponent<Engine::TweenPosition>();
+    if (containers_[kBottom - 1])
+        bottomTween_ = containers_[kBottom - 1]->GetComponent<Engine::TweenPosition>();
     if (containers_[kRight - 1]) rightTween_ = containers_[kRight - 1]->GetComponent<Engine::TweenPosition>();
     // The fold tweens run only when the fold button plays them.
     for (Engine::TweenPosition* tween : {bottomTween_, rightTween_})
@@ -180,7 +211,8 @@ void MenuBoardPanelView::UpdateView(const std::optional<std::vector<std::int32_t
     for (MenuButtonCell* cell : allCells_) cell->GetGameObject()->SetActive(false);
     if (hideButton_) hideButton_->SetActive(false);
 
-    const bool chat = ids && std::find(ids->begin(), ids->end(), UI::MenuId(UI::MenuType::Chat)) != ids->end();
+    const bool chat =
+        ids && std::find(ids->begin(), ids->end(), UI::MenuId(UI::MenuType::Chat)) != ids->end();
     ShowChatStrip(chat);
     if (!ids || ids->empty()) return;
 
@@ -192,9 +224,11 @@ void MenuBoardPanelView::UpdateView(const std::optional<std::vector<std::int32_t
         if (place >= 1 && place <= kAreaCount) areaCells_[place - 1].push_back(cell);
     }
     for (auto& list : areaCells_)
-        std::stable_sort(list.begin(), list.end(),
-                         [](MenuButtonCell* a, MenuButtonCell* b) { return a->Config()->posSortId < b->Config()->posSortId; });
-    if (hideButton_) hideButton_->SetActive(!areaCells_[kBottom - 1].empty() || !areaCells_[kRight - 1].empty());
+        std::stable_sort(list.begin(), list.end(), [](MenuButtonCell* a, MenuButtonCell* b) {
+            return a->Config()->posSortId < b->Config()->posSortId;
+        });
+    if (hideButton_)
+        hideButton_->SetActive(!areaCells_[kBottom - 1].empty() || !areaCells_[kRight - 1].empty());
     chatMsgChange();
     for (int place = 1; place <= kAreaCount; ++place) PlaceArea(place);
     UpdateShrink();
@@ -236,7 +270,8 @@ void MenuBoardPanelView::UpdateShrink() {
     place(containers_[kBottom - 1], bottomTween_);
     place(containers_[kRight - 1], rightTween_);
     if (hideButton_) hideButton_->SetLocalEulerAngles({0.f, 0.f, folded ? 90.f : 0.f});
-    const auto direction = folded ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
+    const auto direction =
+        folded ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
     for (Engine::UIPlayTween* play : {bottomPlayTween_, rightPlayTween_, buttonPlayTween_})
         if (play) play->playDirection = direction;
 }
@@ -254,17 +289,20 @@ void MenuBoardPanelView::OnHideButtonClick() {
 
 void MenuBoardPanelView::OnBottomShrinkFinish() {
     if (bottomPlayTween_)
-        bottomPlayTween_->playDirection = IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
+        bottomPlayTween_->playDirection =
+            IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
 }
 
 void MenuBoardPanelView::OnRightShrinkFinish() {
     if (rightPlayTween_)
-        rightPlayTween_->playDirection = IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
+        rightPlayTween_->playDirection =
+            IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
 }
 
 void MenuBoardPanelView::OnButtonShrinkFinish() {
     if (buttonPlayTween_)
-        buttonPlayTween_->playDirection = IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
+        buttonPlayTween_->playDirection =
+            IsShrink() ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
     if (hideButton_)
         if (auto* collider = hideButton_->GetComponent<Engine::UICollider>()) collider->SetEnabled(true);
 }
@@ -278,7 +316,8 @@ void MenuBoardPanelView::chatMsgChange() {
             messages.insert(messages.end(), newest.begin(), newest.end());
         }
     }
-    std::stable_sort(messages.begin(), messages.end(), [](const auto& a, const auto& b) { return a.index > b.index; });
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const auto& a, const auto& b) { return a.index > b.index; });
     for (std::size_t slot = 0; slot < speedChat_.size() && slot < kLinesShown; ++slot) {
         speedChat_[slot]->ClearChat();
         if (slot < messages.size()) {
@@ -290,7 +329,8 @@ void MenuBoardPanelView::chatMsgChange() {
 }
 
 void MenuBoardPanelView::AddListeners() {
-    if (chatInsertNewMsgSignal && chatListener_ == 0) chatListener_ = chatInsertNewMsgSignal->AddListener([this] { chatMsgChange(); });
+    if (chatInsertNewMsgSignal && chatListener_ == 0)
+        chatListener_ = chatInsertNewMsgSignal->AddListener([this] { chatMsgChange(); });
 }
 
 void MenuBoardPanelView::RemoveListeners() {

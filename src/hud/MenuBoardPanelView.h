@@ -49,7 +49,8 @@ public:
     // 6 top-right; rows placed 7 to 9 get a button that is never shown.
     static constexpr int kAreaCount = 6;
     static constexpr int kMaxButtonPlace = 9;
-    static constexpr std::array<const char*, kAreaCount> kAreaPaths{"Bottom", "Top", "Left", "Right", "BottomLeft", "TopRight"};
+    static constexpr std::array<const char*, kAreaCount> kAreaPaths{"Bottom", "Top",        "Left",
+                                                                    "Right",  "BottomLeft", "TopRight"};
     static constexpr const char* kButtonTemplatePath = "ButtonTemplate";
     static constexpr const char* kHideButtonPath = "HideButton";
     static constexpr const char* kChatStripPath = "ChatStrip";
@@ -86,7 +87,8 @@ public:
 
     // Local positions of the buttons of one area (place 1..6) in list order, for
     // buttons of the given whole-number sizes.
-    static std::vector<Engine::Vector3> AreaPositions(int posType, const std::vector<std::pair<int, int>>& sizes, int gap);
+    static std::vector<Engine::Vector3> AreaPositions(int posType,
+                                                      const std::vector<std::pair<int, int>>& sizes, int gap);
 
     const std::vector<MenuButtonCell*>& AllCells() const { return allCells_; }
     const std::vector<MenuButtonCell*>& AreaCells(int posType) const { return areaCells_[posType - 1]; }

@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "hud/MainUIService.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
-#include "hud/MainUIService.h"
 #include "widgets/controls/UISound.h"
 
 #include <array>
@@ -48,7 +48,8 @@ MenuButtonCell::MenuButtonCell(const MenuButtonCell& other)
 void MenuButtonCell::Awake() {
     MView::Awake();
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
-    RegisterMessage("OnPress", [this](const std::any& down) { OnPress(Engine::MessageArgument(down, false)); });
+    RegisterMessage("OnPress",
+                    [this](const std::any& down) { OnPress(Engine::MessageArgument(down, false)); });
 }
 
 void MenuButtonCell::Init() {
@@ -61,7 +62,8 @@ void MenuButtonCell::Init() {
     markCells_ = GetGameObject()->GetComponentsInChildren<MenuButtonMarkCell>(true);
     for (MenuButtonMarkCell* cell : markCells_) {
         // Hidden before they wake, so their kind is read here.
-        if (cell->mark == MenuButtonMark::None) cell->mark = MenuButtonMarkCell::MarkOfName(cell->GetGameObject()->Name());
+        if (cell->mark == MenuButtonMark::None)
+            cell->mark = MenuButtonMarkCell::MarkOfName(cell->GetGameObject()->Name());
         cell->SetShown(false);
     }
     OnShow.Add([this] { UpdateView(); });
@@ -101,7 +103,8 @@ void MenuButtonCell::UpdateMarkCells() {
 }
 
 void MenuButtonCell::AddListeners() {
-    if (markListener_ == 0) markListener_ = MainUISignal::updateMarkCells.AddListener([this] { UpdateMarkCells(); });
+    if (markListener_ == 0)
+        markListener_ = MainUISignal::updateMarkCells.AddListener([this] { UpdateMarkCells(); });
 }
 
 void MenuButtonCell::RemoveListeners() {
@@ -113,8 +116,10 @@ void MenuButtonCell::OnClick() {
     if (config_ == nullptr || menuManager == nullptr) return;
     const std::int32_t id = config_->menuId;
     if (id == kOpenActivity) {
-        if (menuManager->CheckMenuVisible(kOpenActivity)) menuManager->CloseMenu(kOpenActivity);
-        else menuManager->OpenMenu(kOpenActivity);
+        if (menuManager->CheckMenuVisible(kOpenActivity))
+            menuManager->CloseMenu(kOpenActivity);
+        else
+            menuManager->OpenMenu(kOpenActivity);
     } else if (id == kGuild) {
         if (hasGuild && hasGuild()) {
             if (guildWarCheckOpenMenu) guildWarCheckOpenMenu();
@@ -126,7 +131,8 @@ void MenuButtonCell::OnClick() {
     }
     if (OnClickHandler) OnClickHandler(id);
     // A click on any button closes the activity panel.
-    if (id != kOpenActivity && menuManager->CheckMenuVisible(kOpenActivity)) menuManager->CloseMenu(kOpenActivity);
+    if (id != kOpenActivity && menuManager->CheckMenuVisible(kOpenActivity))
+        menuManager->CloseMenu(kOpenActivity);
 }
 
 void MenuButtonCell::OnPress(bool isDown) {

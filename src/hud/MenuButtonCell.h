@@ -3,8 +3,8 @@
 // the mark pictures features raised for its menu, and what a touch opens.
 
 #include "engine/inject/Signal.h"
-#include "ui/framework/MView.h"
 #include "hud/MainUIModel.h"
+#include "ui/framework/MView.h"
 
 #include <cstdint>
 #include <functional>

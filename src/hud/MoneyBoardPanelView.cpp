@@ -3,12 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "player/CurrencyType.h"
-#include "player/account/UserData.h"
-#include "player/account/UserSignals.h"
 #include "hud/HudServices.h"
 #include "hud/MainUIService.h"
 #include "hud/MoneyCell.h"
+#include "player/CurrencyType.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "ui/text/StringUtils.h"
 
 #include <algorithm>
@@ -38,8 +38,10 @@ void MoneyBoardPanelView::Init() {
     if (services == nullptr) services = HudServices::current;
     Engine::GameObject* self = GetGameObject();
     container_ = self->FindChild(kContainerPath);
-    if (Engine::GameObject* tips = self->FindChild(kTipsBgPath)) tipsBg_ = tips->GetComponent<Engine::UIWidget>();
-    if (Engine::GameObject* label = self->FindChild(kTipsLabelPath)) tipsLabel_ = label->GetComponent<Engine::UILabel>();
+    if (Engine::GameObject* tips = self->FindChild(kTipsBgPath))
+        tipsBg_ = tips->GetComponent<Engine::UIWidget>();
+    if (Engine::GameObject* label = self->FindChild(kTipsLabelPath))
+        tipsLabel_ = label->GetComponent<Engine::UILabel>();
     if (tipsBg_) tipsBg_->GetGameObject()->SetActive(false);
     if (container_ == nullptr) return;
     for (Engine::GameObject* child : container_->Children()) {
@@ -61,7 +63,8 @@ void MoneyBoardPanelView::UpdateView(const std::optional<std::vector<std::int32_
     const std::int64_t vouchers = services && services->userData ? services->userData->Account.voucher : 0;
     for (MoneyCellVO& vo : moneyVOs_) {
         const int id = static_cast<int>(vo.type);
-        vo.isShowCell = listed && std::find(moneyBoardIds->begin(), moneyBoardIds->end(), id) != moneyBoardIds->end() &&
+        vo.isShowCell = listed &&
+                        std::find(moneyBoardIds->begin(), moneyBoardIds->end(), id) != moneyBoardIds->end() &&
                         (vo.type != CurrencyType::Voucher || vouchers > 0);
     }
     if (container_) {
@@ -90,7 +93,8 @@ void MoneyBoardPanelView::LayoutMoneyBoard() {
         sum += gap + static_cast<float>(width);
     }
     if (container_)
-        if (auto* widget = container_->GetComponent<Engine::UIWidget>()) widget->width(static_cast<int>(sum - gap));
+        if (auto* widget = container_->GetComponent<Engine::UIWidget>())
+            widget->width(static_cast<int>(sum - gap));
     UpdateMoneyBoard(CurrencyType::Max);
 }
 
@@ -106,15 +110,25 @@ void MoneyBoardPanelView::UpdateMoneyBoard(CurrencyType mtype) {
         if (count == nullptr) continue;
         std::string figure;
         switch (vo.type) {
-        case CurrencyType::Gold: figure = Utils::StringUtils::NumToString(account.gold); break;
-        case CurrencyType::Silver: figure = Utils::StringUtils::NumToString(account.silver); break;
-        case CurrencyType::Stamina:
-            figure = Utils::StringUtils::NumToString(account.stamina) + "/" +
-                     std::to_string(services->mainUIService ? services->mainUIService->StaminaMax() : 0);
-            break;
-        case CurrencyType::Iron: figure = Utils::StringUtils::NumToString(account.iron); break;
-        case CurrencyType::Voucher: figure = Utils::StringUtils::NumToString(account.voucher); break;
-        default: figure = "null"; break;
+            case CurrencyType::Gold:
+                figure = Utils::StringUtils::NumToString(account.gold);
+                break;
+            case CurrencyType::Silver:
+                figure = Utils::StringUtils::NumToString(account.silver);
+                break;
+            case CurrencyType::Stamina:
+                figure = Utils::StringUtils::NumToString(account.stamina) + "/" +
+                         std::to_string(services->mainUIService ? services->mainUIService->StaminaMax() : 0);
+                break;
+            case CurrencyType::Iron:
+                figure = Utils::StringUtils::NumToString(account.iron);
+                break;
+            case CurrencyType::Voucher:
+                figure = Utils::StringUtils::NumToString(account.voucher);
+                break;
+            default:
+                figure = "null";
+                break;
         }
         count->text(figure);
         if (mtype == vo.type) cell.PlayTween();
@@ -127,7 +141,8 @@ void MoneyBoardPanelView::OnCurrencyChange(CurrencyType type, std::int64_t) { Up
 void MoneyBoardPanelView::AddListeners() {
     if (services && services->userCurrencyChangeSignal && subscribed_ == nullptr) {
         subscribed_ = services->userCurrencyChangeSignal;
-        currencyListener_ = subscribed_->AddListener([this](CurrencyType type, std::int64_t amount) { OnCurrencyChange(type, amount); });
+        currencyListener_ = subscribed_->AddListener(
+            [this](CurrencyType type, std::int64_t amount) { OnCurrencyChange(type, amount); });
     }
 }
 

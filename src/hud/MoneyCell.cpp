@@ -7,12 +7,12 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
+#include "hud/HudServices.h"
+#include "hud/MainUIService.h"
 #include "player/CurrencyType.h"
 #include "player/account/UserData.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuManager.h"
-#include "hud/HudServices.h"
-#include "hud/MainUIService.h"
 #include "ui/framework/MenuType.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TimeToString.h"
@@ -27,16 +27,17 @@ struct CounterHook {
     void operator()(std::uint32_t seconds) const { cell->OnTimeCount(seconds); }
 };
 
-
 } // namespace
 
-std::string StaminaTipText(std::uint32_t hadBuyCount, std::int32_t maxBuyCount, std::int64_t stamina, std::int64_t staminaMax,
-                           std::uint32_t secondsToFull) {
+std::string StaminaTipText(std::uint32_t hadBuyCount, std::int32_t maxBuyCount, std::int64_t stamina,
+                           std::int64_t staminaMax, std::uint32_t secondsToFull) {
     const Utils::Localized& texts = Utils::Localized::Instance();
     const std::string green(Utils::ColorUtil::COLOR_BY_ID_String[Utils::ColorUtil::GREEN]);
-    std::string text = texts.Replace(317) + "[" + green + "]" + std::to_string(hadBuyCount) + "/" + std::to_string(maxBuyCount) + "[-]";
+    std::string text = texts.Replace(317) + "[" + green + "]" + std::to_string(hadBuyCount) + "/" +
+                       std::to_string(maxBuyCount) + "[-]";
     if (stamina < staminaMax)
-        text += "\n[" + green + "]" + Utils::TimeToString::ToHHMMSS(secondsToFull) + "[-]" + texts.Replace(314);
+        text +=
+            "\n[" + green + "]" + Utils::TimeToString::ToHHMMSS(secondsToFull) + "[-]" + texts.Replace(314);
     else
         text += "\n" + texts.Replace(318);
     return text;
@@ -45,7 +46,8 @@ std::string StaminaTipText(std::uint32_t hadBuyCount, std::int32_t maxBuyCount, 
 void MoneyCell::Awake() {
     MView::Awake();
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
-    RegisterMessage("OnPress", [this](const std::any& down) { OnPress(Engine::MessageArgument(down, false)); });
+    RegisterMessage("OnPress",
+                    [this](const std::any& down) { OnPress(Engine::MessageArgument(down, false)); });
 }
 
 void MoneyCell::Init() {
@@ -74,7 +76,8 @@ void MoneyCell::UpdateView() {
     Init();
     if (count_ == nullptr || icon_ == nullptr) return;
     Engine::Vector3 at = count_->GetGameObject()->LocalPosition();
-    at.x = icon_->GetGameObject()->LocalPosition().x + static_cast<float>(icon_->width() + count_->width() / 2 - 2);
+    at.x = icon_->GetGameObject()->LocalPosition().x +
+           static_cast<float>(icon_->width() + count_->width() / 2 - 2);
     count_->GetGameObject()->SetLocalPosition(at);
 }
 
@@ -86,8 +89,10 @@ void MoneyCell::OnClick() {
     Core::Debugger::Log("OnClick");
     UI::MenuManager* menus = services ? services->menuManager : nullptr;
     if (menus == nullptr) return;
-    if (cType_ == Core::CurrencyType::Stamina) menus->OpenMenu(UI::MenuType::BuyStamina);
-    else if (cType_ == Core::CurrencyType::Gold && services->openVipPanel) services->openVipPanel();
+    if (cType_ == Core::CurrencyType::Stamina)
+        menus->OpenMenu(UI::MenuType::BuyStamina);
+    else if (cType_ == Core::CurrencyType::Gold && services->openVipPanel)
+        services->openVipPanel();
 }
 
 void MoneyCell::OnPress(bool isDown) {
@@ -109,12 +114,15 @@ void MoneyCell::Update() {
     if (!pressed_ || !isLongPressed_) return;
     meTime_ += Engine::Time::DeltaTime();
     if (meTime_ < gapTime) return;
-    if (cType_ == Core::CurrencyType::Stamina) ShowStaminaTip();
-    else HideTip();
+    if (cType_ == Core::CurrencyType::Stamina)
+        ShowStaminaTip();
+    else
+        HideTip();
 }
 
 bool MoneyCell::StaminaBelowMax() const {
-    if (services == nullptr || services->userData == nullptr || services->mainUIService == nullptr) return false;
+    if (services == nullptr || services->userData == nullptr || services->mainUIService == nullptr)
+        return false;
     return services->userData->Account.stamina < services->mainUIService->StaminaMax();
 }
 

@@ -25,8 +25,8 @@ struct HudServices;
 
 // The stamina tip: purchases made of those allowed, then the time until stamina is
 // full (or the full text). Texts 317, 314 and 318 come from the text table.
-std::string StaminaTipText(std::uint32_t hadBuyCount, std::int32_t maxBuyCount, std::int64_t stamina, std::int64_t staminaMax,
-                           std::uint32_t secondsToFull);
+std::string StaminaTipText(std::uint32_t hadBuyCount, std::int32_t maxBuyCount, std::int64_t stamina,
+                           std::int64_t staminaMax, std::uint32_t secondsToFull);
 
 class MoneyCell : public Engine::CloneableComponent<MoneyCell, UI::MView> {
 public:

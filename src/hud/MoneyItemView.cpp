@@ -5,11 +5,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPlayTween.h"
+#include "hud/HudServices.h"
 #include "player/CurrencyType.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "ui/framework/MenuManager.h"
-#include "hud/HudServices.h"
 #include "ui/framework/MenuType.h"
 #include "ui/text/StringUtils.h"
 
@@ -22,8 +22,11 @@ void MoneyItemView::Awake() {
     if (services == nullptr) services = HudServices::current;
     Engine::GameObject* self = GetGameObject();
     const std::string& name = self->Name();
-    cType_ = name == "SoulGem" ? CurrencyType::SoulGem : name == "Stamina" ? CurrencyType::Stamina : CurrencyType::Gold;
-    if (Engine::GameObject* count = self->FindChild(kCountPath)) count_ = count->GetComponent<Engine::UILabel>();
+    cType_ = name == "SoulGem"   ? CurrencyType::SoulGem
+             : name == "Stamina" ? CurrencyType::Stamina
+                                 : CurrencyType::Gold;
+    if (Engine::GameObject* count = self->FindChild(kCountPath))
+        count_ = count->GetComponent<Engine::UILabel>();
     if (Engine::GameObject* tips = self->FindChild(kTipsPath)) tips_ = tips->GetComponent<Engine::UIWidget>();
     mPlayTween_ = self->GetComponent<Engine::UIPlayTween>();
     if (mPlayTween_) {
@@ -31,18 +34,21 @@ void MoneyItemView::Awake() {
         mPlayTween_->SetEnabled(false);
     }
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
-    RegisterMessage("OnPress", [this](const std::any& down) { OnPress(Engine::MessageArgument(down, false)); });
+    RegisterMessage("OnPress",
+                    [this](const std::any& down) { OnPress(Engine::MessageArgument(down, false)); });
 }
 
 void MoneyItemView::Start() {
     MView::Start();
     if (services && services->userCurrencyChangeSignal && subscribed_ == nullptr) {
         subscribed_ = services->userCurrencyChangeSignal;
-        currencyListener_ = subscribed_->AddListener([this](CurrencyType type, std::int64_t amount) { UpdateMoneyBoard(type, amount); });
+        currencyListener_ = subscribed_->AddListener(
+            [this](CurrencyType type, std::int64_t amount) { UpdateMoneyBoard(type, amount); });
     }
     if (services && services->userData && count_) {
         const auto& account = services->userData->Account;
-        count_->text(Utils::StringUtils::NumToString(cType_ == CurrencyType::SoulGem ? account.soulGem : account.gold));
+        count_->text(Utils::StringUtils::NumToString(cType_ == CurrencyType::SoulGem ? account.soulGem
+                                                                                     : account.gold));
     }
 }
 
@@ -70,16 +76,17 @@ void MoneyItemView::OnClick() {
     if (services == nullptr) return;
     UI::MenuManager* menus = services->menuManager;
     switch (cType_) {
-    case CurrencyType::Gold:
-        if (services->openVipPanel) services->openVipPanel();
-        break;
-    case CurrencyType::SoulGem:
-        if (menus) menus->OpenMenu(UI::MenuType::HeoGrogBuyGem);
-        break;
-    case CurrencyType::Stamina:
-        if (menus) menus->OpenMenu(UI::MenuType::BuyStamina);
-        break;
-    default: break;
+        case CurrencyType::Gold:
+            if (services->openVipPanel) services->openVipPanel();
+            break;
+        case CurrencyType::SoulGem:
+            if (menus) menus->OpenMenu(UI::MenuType::HeoGrogBuyGem);
+            break;
+        case CurrencyType::Stamina:
+            if (menus) menus->OpenMenu(UI::MenuType::BuyStamina);
+            break;
+        default:
+            break;
     }
 }
 

@@ -11,7 +11,8 @@ namespace Vek::Module::MainUI {
 
 void ScrollMessagePanelView::Start() {
     MView::Start();
-    if (Engine::GameObject* clip = GetGameObject()->FindChild(kClipPath)) clippingPanel_ = clip->GetComponent<Engine::UIPanel>();
+    if (Engine::GameObject* clip = GetGameObject()->FindChild(kClipPath))
+        clippingPanel_ = clip->GetComponent<Engine::UIPanel>();
     if (Engine::GameObject* label = GetGameObject()->FindChild(kLabelPath)) {
         meLabel_ = label->GetComponent<Engine::UILabel>();
         tween_ = label->GetComponent<Engine::TweenPosition>();
@@ -40,7 +41,8 @@ void ScrollMessagePanelView::ResetNewLabel(const std::string& text) {
     tween_->duration = distance / kUnitsPerSecond;
     meLabel_->GetGameObject()->SetLocalPosition(from);
     meLabel_->GetGameObject()->SetActive(true);
-    std::erase_if(tween_->onFinished, [this](const Engine::EventDelegate& d) { return d.target.Get() == this; });
+    std::erase_if(tween_->onFinished,
+                  [this](const Engine::EventDelegate& d) { return d.target.Get() == this; });
     tween_->onFinished.push_back({[this] { OnTweenFinish(); }, this, "OnTweenFinish"});
     tween_->SetEnabled(true);
     tween_->ResetToBeginning();

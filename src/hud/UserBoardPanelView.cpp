@@ -3,10 +3,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "hud/HudServices.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "ui/framework/MenuManager.h"
-#include "hud/HudServices.h"
 #include "ui/framework/MenuType.h"
 #include "widgets/icons/UIImage.h"
 
@@ -22,7 +22,8 @@ void UserBoardPanelView::Awake() {
     if (services == nullptr) services = HudServices::current;
     if (services) mediator_ = std::make_unique<UserBoardPanelMediator>(*this, *services);
     if (Engine::GameObject* head = GetGameObject()->FindChild(kHeadPath))
-        Engine::UIEventListener::Get(head)->onClick = {[this](Engine::GameObject*) { OnHeadIconClick(); }, this, "OnHeadIconClick"};
+        Engine::UIEventListener::Get(head)->onClick = {[this](Engine::GameObject*) { OnHeadIconClick(); },
+                                                       this, "OnHeadIconClick"};
 }
 
 void UserBoardPanelView::Init() {

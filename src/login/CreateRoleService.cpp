@@ -3,14 +3,14 @@
 #include "core/Debugger.h"
 #include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
+#include "data/persist/PersistService.h"
+#include "engine/inject/Injector.h"
 #include "flow/FlowCommands.h"
 #include "login/CreateRoleSignal.h"
 #include "login/HarmonyCheck.h"
-#include "platform/RolePlatform.h"
-#include "data/persist/PersistService.h"
-#include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
+#include "platform/RolePlatform.h"
 #include "player/ContextSignal.h"
 #include "player/account/UserData.h"
 #include "proto/C_User_Register_0x02.h"
@@ -123,8 +123,8 @@ void CreateRoleService::ReportNewRole() {
     const std::string level = std::to_string(account.level);
     reports->SetAccountAnalytic(accountId, account.name, "1", level, level, "2", "2", server->name);
     reports->PlatformSubmitLoginGameRole({"2", std::to_string(account.playerId), account.name, level,
-                                          std::to_string(server->uid), server->name, std::to_string(account.gold),
-                                          "zivo", std::to_string(account.vip),
+                                          std::to_string(server->uid), server->name,
+                                          std::to_string(account.gold), "zivo", std::to_string(account.vip),
                                           std::to_string(serverTime ? serverTime() : 0u), "-1"});
     reports->GDTReportCreateRole(account.name);
     reports->GDTReportUpdateLevel(account.level);

@@ -14,7 +14,8 @@ std::string LoginFlowPort::Revision() const { return service_->Revision(); }
 void LoginFlowPort::SetRevision(const std::string& revision) { service_->SetRevision(revision); }
 
 void PlugLoginServices(FlowServices& services, std::shared_ptr<LoginService> login,
-                       std::shared_ptr<CreateRoleService> createRole, std::function<void(int menuId)> openMenu) {
+                       std::shared_ptr<CreateRoleService> createRole,
+                       std::function<void(int menuId)> openMenu) {
     if (createRole && openMenu) createRole->openMenu = openMenu;
     if (!login) return;
     if (openMenu) login->openMenu = std::move(openMenu);

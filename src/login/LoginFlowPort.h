@@ -41,6 +41,7 @@ private:
 // window manager's menu opener (the user-agreement windows, the role-creation window).
 // A null service is skipped; without a login service the slot stays neutral.
 void PlugLoginServices(FlowServices& services, std::shared_ptr<LoginService> login,
-                       std::shared_ptr<CreateRoleService> createRole, std::function<void(int menuId)> openMenu);
+                       std::shared_ptr<CreateRoleService> createRole,
+                       std::function<void(int menuId)> openMenu);
 
 } // namespace Vek::Core

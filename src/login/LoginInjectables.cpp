@@ -1,12 +1,12 @@
 #include "login/LoginInjectables.h"
 
 #include "core/InjectItemAttribute.h"
+#include "data/config/ConfigManager.h"
 #include "login/CreateRoleService.h"
 #include "login/LoginService.h"
 #include "login/NameRandomize.h"
 #include "login/RandomNameConfig.h"
 #include "startup/ModelCatalog.h"
-#include "data/config/ConfigManager.h"
 
 namespace Vek::Core {
 

@@ -93,13 +93,16 @@ void LoginService::Cleanup() {
 }
 
 std::uint32_t LoginService::ChannelId() const {
-    const std::uint32_t native = platform && platform->mLoginData ? platform->mLoginData->channelId_Native : 0;
+    const std::uint32_t native =
+        platform && platform->mLoginData ? platform->mLoginData->channelId_Native : 0;
     return native + kChannelOffset;
 }
 
 int LoginService::ServerId() const { return platform ? platform->ServerId() : 0; }
 
-const ServerVO* LoginService::CurrentServer() const { return platform ? platform->CurrentServerVO() : nullptr; }
+const ServerVO* LoginService::CurrentServer() const {
+    return platform ? platform->CurrentServerVO() : nullptr;
+}
 
 std::string LoginService::ShortServerName(const std::string& name) {
     if (name.empty()) return {};

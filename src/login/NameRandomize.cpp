@@ -1,9 +1,9 @@
 #include "login/NameRandomize.h"
 
 #include "core/Debugger.h"
-#include "login/RandomNameConfig.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/Injector.h"
+#include "login/RandomNameConfig.h"
 
 #include <chrono>
 #include <random>
@@ -25,7 +25,8 @@ void NameRandomize::Inject(Engine::Injector& injector) {
 
 void NameRandomize::Initialize() {
     if (configManager) config = configManager->GetCustomConfig<RandomNameConfig>();
-    if (!config) Debugger::LogWarning("NameRandomize: no name table \"random_name\"; random names stay empty");
+    if (!config)
+        Debugger::LogWarning("NameRandomize: no name table \"random_name\"; random names stay empty");
     status = InitState::Inited;
 }
 
@@ -54,8 +55,10 @@ std::string NameRandomize::NextName(int sex) const {
     const RandomNameConfig& t = *config;
     const bool man = sex == MAN;
     const std::string first = Pick(t.firstNames, t.totalWeightFirst, a);
-    const std::string second = man ? Pick(t.secondMales, t.totalWeightMale, b) : Pick(t.secondFemales, t.totalWeightFemale, b);
-    const std::string title = man ? Pick(t.titleMales, t.totalTitleMale, c) : Pick(t.titleFemales, t.totalTitleFemale, c);
+    const std::string second =
+        man ? Pick(t.secondMales, t.totalWeightMale, b) : Pick(t.secondFemales, t.totalWeightFemale, b);
+    const std::string title =
+        man ? Pick(t.titleMales, t.totalTitleMale, c) : Pick(t.titleFemales, t.totalTitleFemale, c);
     return title + first + second;
 }
 

@@ -24,7 +24,8 @@ bool RandomNameConfig::ParseBytes(std::span<const std::uint8_t> bytes) {
     done_ = true;
     PB::RandomNameConfig message;
     if (!PB::Decode(message, bytes)) {
-        Debugger::LogError("RandomNameConfig: the table \"random_name\" does not decode; random names stay empty");
+        Debugger::LogError(
+            "RandomNameConfig: the table \"random_name\" does not decode; random names stay empty");
         return false;
     }
     firstNames = Items(message.firstNames);

@@ -3,8 +3,8 @@
 // second names and titles (the last two by sex), with the total weight of each list.
 // The bundle stores it as one message, not as a list of keyed rows.
 
-#include "login/NameItem.h"
 #include "data/config/ConfigTable.h"
+#include "login/NameItem.h"
 
 #include <cstdint>
 #include <memory>

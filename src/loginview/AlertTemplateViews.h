@@ -12,7 +12,8 @@
 
 namespace Vek::Core {
 
-class AlertPanelTemplateView : public Engine::CloneableComponent<AlertPanelTemplateView, Module::Sysmsg::AlertPanelView> {
+class AlertPanelTemplateView
+    : public Engine::CloneableComponent<AlertPanelTemplateView, Module::Sysmsg::AlertPanelView> {
 public:
     static constexpr std::string_view kTween = "Tween", kLabel = "Tween/Label", kMeasure = "Tween/Measure",
                                       kBackground = "Tween/Background";

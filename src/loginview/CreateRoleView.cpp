@@ -1,20 +1,19 @@
 #include "loginview/CreateRoleView.h"
 
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "loginview/LoginTexts.h"
 #include "loginview/LoginViewHost.h"
 #include "loginview/RoleName.h"
 #include "loginview/ViewParts.h"
 #include "loginview/ViewToggle.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 
 namespace Vek::Core {
 
 using namespace ViewParts;
 
-void CreateRoleView::Init()
-{
+void CreateRoleView::Init() {
     Window::Init();
     Engine::GameObject* self = GetGameObject();
     mInput = Find<Engine::UIInput>(self, kInput);
@@ -31,13 +30,16 @@ void CreateRoleView::Init()
         const auto sexId = choice.second;
         if (!toggle) continue;
         toggle->group = kSexToggleGroup;
-        toggle->onChange.emplace_back([this, toggle, sexId] {
-            if (toggle->value()) OnToggleChanged(sexId);
-        }, this, "OnToggleChanged");
+        toggle->onChange.emplace_back(
+            [this, toggle, sexId] {
+                if (toggle->value()) OnToggleChanged(sexId);
+            },
+            this, "OnToggleChanged");
     }
     hooked_ = true;
     warningSignal_ = host.RoleWarningSignal();
-    if (warningSignal_) warningListener_ = warningSignal_->AddListener([this](int result) { OnWarning(result); });
+    if (warningSignal_)
+        warningListener_ = warningSignal_->AddListener([this](int result) { OnWarning(result); });
     if (mToggle0) mToggle0->Set(true, false);
     if (mToggle1) mToggle1->Set(false, false);
     isRandomName = true;
@@ -60,20 +62,22 @@ void CreateRoleView::Init()
         const char* texture;
         bool pixelPerfect;
     };
-    for (Image image : {Image{kLight0, "T_CreateRole_Light0", false}, Image{kDark1, "T_CreateRole_Dark1", false},
-                        Image{kDark0, "T_CreateRole_Dark0", false}, Image{kLight1, "T_CreateRole_Light1", false},
-                        Image{kBackground, "T_CreateRole_BG", false}, Image{kImage, "T_CreateRole_Image", true},
-                        Image{kCreateButton, "T_CreateRole_Button", true}})
+    for (Image image :
+         {Image{kLight0, "T_CreateRole_Light0", false}, Image{kDark1, "T_CreateRole_Dark1", false},
+          Image{kDark0, "T_CreateRole_Dark0", false}, Image{kLight1, "T_CreateRole_Light1", false},
+          Image{kBackground, "T_CreateRole_BG", false}, Image{kImage, "T_CreateRole_Image", true},
+          Image{kCreateButton, "T_CreateRole_Button", true}})
         SetImage(image.path, image.texture, image.pixelPerfect);
     ShowSex(MAN);
 
-    OnClick(Child(self, kRandomButton), [this] { OnRandomClick(); }, this, "OnRandomClick");
-    OnClick(Child(self, kCreateButton), [this] { OnCreateClick(); }, this, "OnCreateClick");
+    OnClick(
+        Child(self, kRandomButton), [this] { OnRandomClick(); }, this, "OnRandomClick");
+    OnClick(
+        Child(self, kCreateButton), [this] { OnCreateClick(); }, this, "OnCreateClick");
     OnDeferHide.Add([this] { CloseSteps(); });
 }
 
-void CreateRoleView::SetImage(std::string_view path, const std::string& texture, bool pixelPerfect)
-{
+void CreateRoleView::SetImage(std::string_view path, const std::string& texture, bool pixelPerfect) {
     auto* widget = Find<Engine::UITexture>(GetGameObject(), path);
     if (!widget) return;
     // Without the texture the template's own look stays.
@@ -83,8 +87,7 @@ void CreateRoleView::SetImage(std::string_view path, const std::string& texture,
     if (pixelPerfect) widget->MakePixelPerfect();
 }
 
-void CreateRoleView::ShowSex(int sexId)
-{
+void CreateRoleView::ShowSex(int sexId) {
     Engine::GameObject* self = GetGameObject();
     const bool man = sexId == MAN;
     SetActive(Child(self, kLight0), man);
@@ -95,8 +98,7 @@ void CreateRoleView::ShowSex(int sexId)
     SetActive(womanModel, !man);
 }
 
-void CreateRoleView::OnToggleChanged(int sexId)
-{
+void CreateRoleView::OnToggleChanged(int sexId) {
     if (!hooked_) return;
     ILoginViewHost& host = ILoginViewHost::Current();
     ShowSex(sexId);
@@ -105,16 +107,14 @@ void CreateRoleView::OnToggleChanged(int sexId)
     if (isRandomName) SetInput(host.RandomName(sexId));
 }
 
-void CreateRoleView::OnRandomClick()
-{
+void CreateRoleView::OnRandomClick() {
     ILoginViewHost& host = ILoginViewHost::Current();
     SetActive(warningLabel, false);
     SetInput(host.RandomName(host.RoleSex()));
     isRandomName = true;
 }
 
-void CreateRoleView::SetInput(const std::string& text)
-{
+void CreateRoleView::SetInput(const std::string& text) {
     if (!mInput) return;
     // A name put in by the window is not the player typing.
     settingInput_ = true;
@@ -122,8 +122,7 @@ void CreateRoleView::SetInput(const std::string& text)
     settingInput_ = false;
 }
 
-void CreateRoleView::OnInputChanged()
-{
+void CreateRoleView::OnInputChanged() {
     if (settingInput_ || !mInput) return;
     isRandomName = false;
     inputStr = RoleName::Clean(mInput->value());
@@ -131,8 +130,7 @@ void CreateRoleView::OnInputChanged()
     SetActive(warningLabel, false);
 }
 
-void CreateRoleView::OnCreateClick()
-{
+void CreateRoleView::OnCreateClick() {
     if (!mInput || mInput->value().empty()) return;
     ILoginViewHost& host = ILoginViewHost::Current();
     const std::string name = mInput->value();
@@ -143,36 +141,31 @@ void CreateRoleView::OnCreateClick()
     host.SendRegister(name, host.RoleSex());
 }
 
-int CreateRoleView::WarningTextId(int result)
-{
+int CreateRoleView::WarningTextId(int result) {
     if (result == 0) return 0;
     if (result < 0) return kRefusedNameText;
     return result == 400 ? kResult400Text : kFailedText;
 }
 
-void CreateRoleView::OnWarning(int result)
-{
+void CreateRoleView::OnWarning(int result) {
     const int textId = WarningTextId(result);
     if (textId == 0) return;
     SetText(warningLabel, LoginText(textId));
     SetActive(warningLabel, true);
 }
 
-void CreateRoleView::StopWarnings()
-{
+void CreateRoleView::StopWarnings() {
     if (warningSignal_ && warningListener_) warningSignal_->RemoveListener(warningListener_);
     warningListener_ = 0;
     warningSignal_ = nullptr;
 }
 
-void CreateRoleView::OnDestroy()
-{
+void CreateRoleView::OnDestroy() {
     StopWarnings();
     Window::OnDestroy();
 }
 
-void CreateRoleView::CloseSteps()
-{
+void CreateRoleView::CloseSteps() {
     hooked_ = false;
     StopWarnings();
     SetActive(manModel, false);

@@ -1,8 +1,8 @@
 #include "loginview/FlowWindows.h"
 
 #include "core/Debugger.h"
-#include "loginview/RevisionUpdatePanel.h"
 #include "engine/scene/GameObject.h"
+#include "loginview/RevisionUpdatePanel.h"
 #include "ui/framework/MenuServices.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
 
@@ -16,8 +16,8 @@ struct FlowWindows::State {
 namespace {
 
 // A hidden copy of the template under `parent`, or null with a log line.
-Engine::GameObject* Place(const std::string& name, Engine::GameObject* windowTemplate, Engine::GameObject* parent)
-{
+Engine::GameObject* Place(const std::string& name, Engine::GameObject* windowTemplate,
+                          Engine::GameObject* parent) {
     if (!windowTemplate || !parent) {
         Debugger::LogError("The flow's window " + name + " has no template; it will not show");
         return nullptr;
@@ -30,16 +30,16 @@ Engine::GameObject* Place(const std::string& name, Engine::GameObject* windowTem
 } // namespace
 
 FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot)
-    : state_(std::make_shared<State>())
-{
+    : state_(std::make_shared<State>()) {
     Engine::Ref<Engine::GameObject> root(&uiRoot);
     std::weak_ptr<State> state = state_;
-    templates.Load(kStartupWindow, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
-        auto alive = state.lock();
-        if (!alive) return;
-        if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
-            alive->startup = copy->GetComponent<RevisionUpdatePanel>();
-    });
+    templates.Load(kStartupWindow,
+                   [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
+                       auto alive = state.lock();
+                       if (!alive) return;
+                       if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
+                           alive->startup = copy->GetComponent<RevisionUpdatePanel>();
+                   });
     templates.Load(kAlert, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
         auto alive = state.lock();
         if (!alive) return;
@@ -52,8 +52,7 @@ RevisionUpdatePanel* FlowWindows::StartupWindow() const { return state_->startup
 
 Module::Sysmsg::AlertWithButtonView* FlowWindows::Alert() const { return state_->alert.Get(); }
 
-void FlowWindows::FillParts(FlowView::Parts& parts) const
-{
+void FlowWindows::FillParts(FlowView::Parts& parts) const {
     parts.startupWindow = [state = state_] { return state->startup.Get(); };
     parts.alert = [state = state_] { return state->alert.Get(); };
 }

@@ -1,11 +1,11 @@
 #include "loginview/LinkedLoginViewHost.h"
 
 #include "core/GameFlow.h"
-#include "login/CreateRoleModel.h"
-#include "login/LoginModel.h"
 #include "data/Preferences.h"
 #include "data/config/ConfigManager.h"
 #include "engine/time/Time.h"
+#include "login/CreateRoleModel.h"
+#include "login/LoginModel.h"
 #include "platform/IPlatformService.h"
 #include "platform/PlatformManager.h"
 #include "ui/framework/MenuManager.h"
@@ -16,60 +16,55 @@ namespace Vek::Core {
 
 LinkedLoginViewHost::LinkedLoginViewHost(LoginViewLinks links) : links_(std::move(links)) {}
 
-bool LinkedLoginViewHost::IsDevMode() const { return links_.platform && links_.platform->mode == PlatformMode::Dev; }
+bool LinkedLoginViewHost::IsDevMode() const {
+    return links_.platform && links_.platform->mode == PlatformMode::Dev;
+}
 
-LoginData* LinkedLoginViewHost::Login()
-{
+LoginData* LinkedLoginViewHost::Login() {
     return links_.platform && links_.platform->mLoginData ? &*links_.platform->mLoginData : nullptr;
 }
 
-const ServerData* LinkedLoginViewHost::Servers() const
-{
+const ServerData* LinkedLoginViewHost::Servers() const {
     return links_.platform && links_.platform->mServerData ? &*links_.platform->mServerData : nullptr;
 }
 
-std::int64_t LinkedLoginViewHost::UnixNow() const
-{
+std::int64_t LinkedLoginViewHost::UnixNow() const {
     if (links_.platform && links_.platform->unixNow) return links_.platform->unixNow();
     return Engine::Time::UnixSeconds();
 }
 
-std::optional<std::string> LinkedLoginViewHost::UserId() const
-{
+std::optional<std::string> LinkedLoginViewHost::UserId() const {
     return links_.platform ? links_.platform->UserId() : std::nullopt;
 }
 
-void LinkedLoginViewHost::SetUserId(const std::string& uid)
-{
+void LinkedLoginViewHost::SetUserId(const std::string& uid) {
     if (links_.platform) links_.platform->SetUserId(uid);
 }
 
-std::string LinkedLoginViewHost::FullRevisionText() const
-{
+std::string LinkedLoginViewHost::FullRevisionText() const {
     return links_.platform ? links_.platform->Server_Full_Revision().value_or("") : std::string();
 }
 
-std::string LinkedLoginViewHost::ClientRevisionText() const
-{
+std::string LinkedLoginViewHost::ClientRevisionText() const {
     if (links_.clientRevision) return links_.clientRevision();
     return links_.platform ? links_.platform->Client_Full_Revision().value_or("") : std::string();
 }
 
-bool LinkedLoginViewHost::SupportsGuest() const { return links_.platform && links_.platform->IsSupportGuest(); }
-
-std::string LinkedLoginViewHost::ChannelId() const
-{
-    return links_.platform && links_.platform->service ? links_.platform->service->PlatformChannelId() : std::string();
+bool LinkedLoginViewHost::SupportsGuest() const {
+    return links_.platform && links_.platform->IsSupportGuest();
 }
 
-std::string LinkedLoginViewHost::BuiltInChannel() const
-{
+std::string LinkedLoginViewHost::ChannelId() const {
+    return links_.platform && links_.platform->service ? links_.platform->service->PlatformChannelId()
+                                                       : std::string();
+}
+
+std::string LinkedLoginViewHost::BuiltInChannel() const {
     return links_.platform && links_.platform->service ? links_.platform->service->PlatformOriginalChannelId()
                                                        : std::string();
 }
 
-std::optional<std::string> LinkedLoginViewHost::NostalgicChannel() const
-{
+std::optional<std::string> LinkedLoginViewHost::NostalgicChannel() const {
     if (!links_.platform) return std::nullopt;
     const std::string builtIn = BuiltInChannel();
     for (const ChannelItem& row : links_.platform->nostalgic.channels)
@@ -79,130 +74,118 @@ std::optional<std::string> LinkedLoginViewHost::NostalgicChannel() const
 
 bool LinkedLoginViewHost::HasNostalgicChannel() const { return NostalgicChannel().has_value(); }
 
-bool LinkedLoginViewHost::SwitchToBuiltInChannel()
-{
+bool LinkedLoginViewHost::SwitchToBuiltInChannel() {
     return links_.platform && links_.platform->SwitchGameChannel(BuiltInChannel());
 }
 
-bool LinkedLoginViewHost::SwitchToNostalgicChannel()
-{
+bool LinkedLoginViewHost::SwitchToNostalgicChannel() {
     std::optional<std::string> channel = NostalgicChannel();
     return links_.platform && channel && links_.platform->SwitchGameChannel(*channel);
 }
 
-void LinkedLoginViewHost::ForcedQuit()
-{
+void LinkedLoginViewHost::ForcedQuit() {
     if (links_.forcedQuit) links_.forcedQuit();
 }
 
-void LinkedLoginViewHost::ForgetRevisions()
-{
+void LinkedLoginViewHost::ForgetRevisions() {
     if (links_.platform) links_.platform->ClearRevision(true);
 }
 
 bool LinkedLoginViewHost::HasAccountCentre() const { return static_cast<bool>(links_.accountCentre); }
 
-void LinkedLoginViewHost::OpenAccountCentre(const std::string& mode, const std::string& text, const std::string& revision)
-{
+void LinkedLoginViewHost::OpenAccountCentre(const std::string& mode, const std::string& text,
+                                            const std::string& revision) {
     if (links_.accountCentre) links_.accountCentre(mode, text, revision);
 }
 
-void LinkedLoginViewHost::SwitchAccount()
-{
+void LinkedLoginViewHost::SwitchAccount() {
     if (links_.platform) links_.platform->GameSwitch();
 }
 
-void LinkedLoginViewHost::GameLogout(bool logoutPlatform)
-{
+void LinkedLoginViewHost::GameLogout(bool logoutPlatform) {
     if (links_.platform) links_.platform->GameLogout(logoutPlatform);
 }
 
-void LinkedLoginViewHost::GuestLogout()
-{
+void LinkedLoginViewHost::GuestLogout() {
     if (links_.platform) links_.platform->GuestLogout();
 }
 
-void LinkedLoginViewHost::AgreementAccepted()
-{
+void LinkedLoginViewHost::AgreementAccepted() {
     if (links_.agreementAccepted) links_.agreementAccepted();
 }
 
-void LinkedLoginViewHost::RequestMyServers(std::function<void(std::optional<MyServerData>)> answer)
-{
+void LinkedLoginViewHost::RequestMyServers(std::function<void(std::optional<MyServerData>)> answer) {
     if (!links_.platform) return;
-    if (links_.platform->isPlatformAccountLogined) links_.platform->RequestUserAuthList(std::move(answer));
-    else links_.platform->SDKLoginForRequestUserAuthList(std::move(answer));
+    if (links_.platform->isPlatformAccountLogined)
+        links_.platform->RequestUserAuthList(std::move(answer));
+    else
+        links_.platform->SDKLoginForRequestUserAuthList(std::move(answer));
 }
 
-void LinkedLoginViewHost::CustomEvent(const std::string& name, const std::map<std::string, std::string>& properties)
-{
+void LinkedLoginViewHost::CustomEvent(const std::string& name,
+                                      const std::map<std::string, std::string>& properties) {
     if (links_.customEvent) links_.customEvent(name, properties);
 }
 
 LoginModel* LinkedLoginViewHost::Model() const { return links_.loginModel ? links_.loginModel() : nullptr; }
 
-const ServerVO* LinkedLoginViewHost::CurrentServer() const
-{
+const ServerVO* LinkedLoginViewHost::CurrentServer() const {
     // The model keeps a record, not an optional: an empty record (uid 0) is no choice.
     LoginModel* model = Model();
     if (!model) return ILoginViewHost::CurrentServer();
     return model->currentServerVO.uid != 0 ? &model->currentServerVO : nullptr;
 }
 
-void LinkedLoginViewHost::SetCurrentServer(const ServerVO* server)
-{
-    if (LoginModel* model = Model()) model->currentServerVO = server ? *server : ServerVO{};
-    else ILoginViewHost::SetCurrentServer(server);
+void LinkedLoginViewHost::SetCurrentServer(const ServerVO* server) {
+    if (LoginModel* model = Model())
+        model->currentServerVO = server ? *server : ServerVO{};
+    else
+        ILoginViewHost::SetCurrentServer(server);
 }
 
-bool LinkedLoginViewHost::ServerSpecify() const
-{
+bool LinkedLoginViewHost::ServerSpecify() const {
     LoginModel* model = Model();
     return model ? model->serverSpecify : ILoginViewHost::ServerSpecify();
 }
 
-void LinkedLoginViewHost::SetServerSpecify(bool specify)
-{
-    if (LoginModel* model = Model()) model->serverSpecify = specify;
-    else ILoginViewHost::SetServerSpecify(specify);
+void LinkedLoginViewHost::SetServerSpecify(bool specify) {
+    if (LoginModel* model = Model())
+        model->serverSpecify = specify;
+    else
+        ILoginViewHost::SetServerSpecify(specify);
 }
 
-void LinkedLoginViewHost::RaiseFlowEvent(int eventId)
-{
-    if (links_.flowEvent) links_.flowEvent(eventId);
-    else if (GameFlow::instance) GameFlow::instance->HandleEvent(eventId);
+void LinkedLoginViewHost::RaiseFlowEvent(int eventId) {
+    if (links_.flowEvent)
+        links_.flowEvent(eventId);
+    else if (GameFlow::instance)
+        GameFlow::instance->HandleEvent(eventId);
 }
 
-IPreferences* LinkedLoginViewHost::Prefs() const
-{
+IPreferences* LinkedLoginViewHost::Prefs() const {
     if (links_.prefs) return links_.prefs.get();
     return links_.platform ? links_.platform->prefs.get() : nullptr;
 }
 
-int LinkedLoginViewHost::PrefInt(const std::string& key, int fallback) const
-{
+int LinkedLoginViewHost::PrefInt(const std::string& key, int fallback) const {
     IPreferences* prefs = Prefs();
     return prefs ? prefs->GetInt(key, fallback) : fallback;
 }
 
-std::string LinkedLoginViewHost::PrefString(const std::string& key) const
-{
+std::string LinkedLoginViewHost::PrefString(const std::string& key) const {
     IPreferences* prefs = Prefs();
     return prefs ? prefs->GetString(key) : std::string();
 }
 
-void LinkedLoginViewHost::SetPrefInt(const std::string& key, int value)
-{
+void LinkedLoginViewHost::SetPrefInt(const std::string& key, int value) {
     if (IPreferences* prefs = Prefs()) prefs->SetInt(key, value);
 }
 
-void LinkedLoginViewHost::SavePrefs()
-{
+void LinkedLoginViewHost::SavePrefs() {
     if (IPreferences* prefs = Prefs()) prefs->Save();
 }
 
-std::optional<std::string> LinkedLoginViewHost::ConstText(int id) const
-{
+std::optional<std::string> LinkedLoginViewHost::ConstText(int id) const {
     if (links_.constText) return links_.constText(id);
     const std::string* text = Constants().GetStringValue(id);
     return text ? std::optional<std::string>(*text) : std::nullopt;
@@ -210,74 +193,76 @@ std::optional<std::string> LinkedLoginViewHost::ConstText(int id) const
 
 int LinkedLoginViewHost::ConstInt(int id) const { return Constants().GetIntValue(id); }
 
-ConstVars LinkedLoginViewHost::Constants() const
-{
+ConstVars LinkedLoginViewHost::Constants() const {
     ConfigManager* config = links_.platform ? links_.platform->configManager : nullptr;
     auto table = config ? config->GetConfig<std::int32_t, PB::ConstVarsConfig>() : nullptr;
     constTable_ = table;
     return ConstVars(table.get());
 }
 
-void LinkedLoginViewHost::OpenMenu(int menuId)
-{
+void LinkedLoginViewHost::OpenMenu(int menuId) {
     if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->OpenMenu(menuId);
 }
 
-void LinkedLoginViewHost::CloseMenu(int menuId)
-{
+void LinkedLoginViewHost::CloseMenu(int menuId) {
     if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->CloseMenu(menuId);
 }
 
 void LinkedLoginViewHost::OpenNoticePanel() { Module::SysmsgNotice::SysmsgNoticeManager::openNoticePanel(); }
 
-void LinkedLoginViewHost::Confirm(int sysmsgId, const std::string& argument, std::function<void()> onOk)
-{
+void LinkedLoginViewHost::Confirm(int sysmsgId, const std::string& argument, std::function<void()> onOk) {
     if (links_.confirm) links_.confirm(sysmsgId, argument, std::move(onOk));
 }
 
-void LinkedLoginViewHost::PlaySound(const std::string& name)
-{
+void LinkedLoginViewHost::PlaySound(const std::string& name) {
     if (links_.playSound) links_.playSound(name);
 }
 
-std::shared_ptr<Engine::Texture2D> LinkedLoginViewHost::Texture(const std::string& name)
-{
+std::shared_ptr<Engine::Texture2D> LinkedLoginViewHost::Texture(const std::string& name) {
     return links_.texture ? links_.texture(name) : Module::UI::TemplateTexture(name);
 }
 
-bool LinkedLoginViewHost::PassesWordFilter(const std::string& text) { return !links_.forbidden || !links_.forbidden(text); }
+bool LinkedLoginViewHost::PassesWordFilter(const std::string& text) {
+    return !links_.forbidden || !links_.forbidden(text);
+}
 
-std::string LinkedLoginViewHost::RandomName(int sexId) { return links_.randomName ? links_.randomName(sexId) : std::string(); }
+std::string LinkedLoginViewHost::RandomName(int sexId) {
+    return links_.randomName ? links_.randomName(sexId) : std::string();
+}
 
-void LinkedLoginViewHost::SendRegister(const std::string& name, int sexId)
-{
+void LinkedLoginViewHost::SendRegister(const std::string& name, int sexId) {
     if (links_.sendRegister) links_.sendRegister(name, sexId);
 }
 
-int LinkedLoginViewHost::RoleSex() const
-{
+int LinkedLoginViewHost::RoleSex() const {
     CreateRoleModel* model = links_.roleModel ? links_.roleModel() : nullptr;
     return model ? model->sexId : CreateRoleModel::MAN;
 }
 
-void LinkedLoginViewHost::SetRoleSex(int sexId)
-{
+void LinkedLoginViewHost::SetRoleSex(int sexId) {
     if (CreateRoleModel* model = links_.roleModel ? links_.roleModel() : nullptr) model->sexId = sexId;
 }
 
-void LinkedLoginViewHost::SetRoleName(const std::string& name)
-{
+void LinkedLoginViewHost::SetRoleName(const std::string& name) {
     if (CreateRoleModel* model = links_.roleModel ? links_.roleModel() : nullptr) model->playerName = name;
 }
 
 bool LinkedLoginViewHost::AssetsUpdating() const { return links_.assetsUpdating && links_.assetsUpdating(); }
 
-int LinkedLoginViewHost::UpdatedBundles() const { return links_.updatedBundles ? links_.updatedBundles().first : 0; }
+int LinkedLoginViewHost::UpdatedBundles() const {
+    return links_.updatedBundles ? links_.updatedBundles().first : 0;
+}
 
-int LinkedLoginViewHost::TotalBundles() const { return links_.updatedBundles ? links_.updatedBundles().second : 0; }
+int LinkedLoginViewHost::TotalBundles() const {
+    return links_.updatedBundles ? links_.updatedBundles().second : 0;
+}
 
-std::int64_t LinkedLoginViewHost::UpdatedBytes() const { return links_.updatedBytes ? links_.updatedBytes().first : 0; }
+std::int64_t LinkedLoginViewHost::UpdatedBytes() const {
+    return links_.updatedBytes ? links_.updatedBytes().first : 0;
+}
 
-std::int64_t LinkedLoginViewHost::TotalBytes() const { return links_.updatedBytes ? links_.updatedBytes().second : 0; }
+std::int64_t LinkedLoginViewHost::TotalBytes() const {
+    return links_.updatedBytes ? links_.updatedBytes().second : 0;
+}
 
 } // namespace Vek::Core

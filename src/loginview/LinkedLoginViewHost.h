@@ -2,9 +2,9 @@
 // The login screens' host over the running client: the platform manager, the login
 // and role services' models and the links the program gives (see LoginViewsPlug.h).
 
+#include "data/config/ConstVars.h"
 #include "loginview/LoginViewHost.h"
 #include "loginview/LoginViewsPlug.h"
-#include "data/config/ConstVars.h"
 
 namespace Vek::Core {
 
@@ -28,7 +28,8 @@ public:
     void ForcedQuit() override;
     void ForgetRevisions() override;
     bool HasAccountCentre() const override;
-    void OpenAccountCentre(const std::string& mode, const std::string& text, const std::string& revision) override;
+    void OpenAccountCentre(const std::string& mode, const std::string& text,
+                           const std::string& revision) override;
     void SwitchAccount() override;
     void GameLogout(bool logoutPlatform) override;
     void GuestLogout() override;

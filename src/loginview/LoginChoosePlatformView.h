@@ -7,7 +7,8 @@
 
 namespace Vek::Core {
 
-class LoginChoosePlatformView : public Engine::CloneableComponent<LoginChoosePlatformView, Module::UI::MView> {
+class LoginChoosePlatformView
+    : public Engine::CloneableComponent<LoginChoosePlatformView, Module::UI::MView> {
 public:
     static constexpr std::string_view kGuestButton = "GuestButton", kPlatformButton = "PlatformButton";
 

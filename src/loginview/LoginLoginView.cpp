@@ -2,15 +2,15 @@
 
 #include "core/Debugger.h"
 #include "core/FlowIds.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "loginview/LoginAgreement.h"
 #include "loginview/LoginSignal.h"
 #include "loginview/LoginViewHost.h"
 #include "loginview/ServerGroups.h"
 #include "loginview/ViewParts.h"
 #include "loginview/ViewToggle.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "ui/framework/MenuType.h"
 
 #include <algorithm>
@@ -21,23 +21,20 @@ using namespace ViewParts;
 
 namespace {
 
-const ServerVO* ServerByUid(const ServerData& servers, int uid)
-{
+const ServerVO* ServerByUid(const ServerData& servers, int uid) {
     for (const ServerVO& server : servers.serVos)
         if (server.uid == uid) return &server;
     return nullptr;
 }
 
-std::string WithoutBlanks(std::string text)
-{
+std::string WithoutBlanks(std::string text) {
     std::erase_if(text, [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     return text;
 }
 
 } // namespace
 
-const ServerVO* DefaultLoginServer(bool includeNewest)
-{
+const ServerVO* DefaultLoginServer(bool includeNewest) {
     ILoginViewHost& host = ILoginViewHost::Current();
     const ServerData* servers = host.Servers();
     LoginData* login = host.Login();
@@ -45,15 +42,15 @@ const ServerVO* DefaultLoginServer(bool includeNewest)
     if (login && !login->recents.empty())
         if (const ServerVO* last = ServerByUid(*servers, login->recents.front())) return last;
     const bool nostalgic = login && login->isNostalgic;
-    if (const ServerVO* stored = ServerByUid(*servers, host.PrefInt(nostalgic ? "nostalgic_server_id" : "server_id", 0)))
+    if (const ServerVO* stored =
+            ServerByUid(*servers, host.PrefInt(nostalgic ? "nostalgic_server_id" : "server_id", 0)))
         return stored;
     if (!includeNewest) return nullptr;
     std::vector<const ServerVO*> open = ServerGroups::OpenBySubId(servers->serVos, host.UnixNow());
     return open.empty() ? nullptr : open.back();
 }
 
-void LoginLoginView::Init()
-{
+void LoginLoginView::Init() {
     MView::Init();
     Engine::GameObject* self = GetGameObject();
     serverLabel_ = Find<Engine::UILabel>(self, kServerLabel);
@@ -63,15 +60,24 @@ void LoginLoginView::Init()
     noticeButton_ = Child(self, kNoticeButton);
     editionButton_ = Child(self, kEditionButton);
 
-    OnClick(Child(self, kLoginButton), [this] { OnLoginClick(); }, this, "OnLoginClick");
-    OnClick(Child(self, kSwitchButton), [this] { OnSwitchClick(); }, this, "OnSwitchClick");
-    OnClick(noticeButton_, [] { ILoginViewHost::Current().OpenNoticePanel(); }, this, "OnNoticeClick");
-    OnClick(Child(self, kServerButton), [] { LoginSignal::showServerListViewSignal.Dispatch(); }, this, "OnServerClick");
-    OnClick(editionButton_, [] { LoginSignal::showSwitchGameViewSignal.Dispatch(); }, this, "OnEditionClick");
-    OnClick(Child(self, kResetButton), [] { ILoginViewHost::Current().ForgetRevisions(); }, this, "OnResetClick");
-    OnClick(Child(self, kAgreementLink), [] { LoginAgreement(ILoginViewHost::Current()).OpenAgreement(); }, this,
-            "OnAgreementLinkClick");
-    if (agreement_) agreement_->onChange.emplace_back([this] { OnAgreementChanged(); }, this, "OnAgreementChanged");
+    OnClick(
+        Child(self, kLoginButton), [this] { OnLoginClick(); }, this, "OnLoginClick");
+    OnClick(
+        Child(self, kSwitchButton), [this] { OnSwitchClick(); }, this, "OnSwitchClick");
+    OnClick(
+        noticeButton_, [] { ILoginViewHost::Current().OpenNoticePanel(); }, this, "OnNoticeClick");
+    OnClick(
+        Child(self, kServerButton), [] { LoginSignal::showServerListViewSignal.Dispatch(); }, this,
+        "OnServerClick");
+    OnClick(
+        editionButton_, [] { LoginSignal::showSwitchGameViewSignal.Dispatch(); }, this, "OnEditionClick");
+    OnClick(
+        Child(self, kResetButton), [] { ILoginViewHost::Current().ForgetRevisions(); }, this, "OnResetClick");
+    OnClick(
+        Child(self, kAgreementLink), [] { LoginAgreement(ILoginViewHost::Current()).OpenAgreement(); }, this,
+        "OnAgreementLinkClick");
+    if (agreement_)
+        agreement_->onChange.emplace_back([this] { OnAgreementChanged(); }, this, "OnAgreementChanged");
     if (nameInput_) nameInput_->onChange.emplace_back([this] { OnNameChanged(); }, this, "OnNameChanged");
     OnShow.Add([this] {
         ReadCheckBox();
@@ -79,8 +85,7 @@ void LoginLoginView::Init()
     });
 }
 
-void LoginLoginView::Start()
-{
+void LoginLoginView::Start() {
     ILoginViewHost& host = ILoginViewHost::Current();
     realNameListener_ = LoginSignal::realNameSignal.AddListener([this] { OnLoginClick(); });
     SetActive(editionButton_, host.ConstInt(kEditionConst) == 1 && host.HasNostalgicChannel());
@@ -88,15 +93,13 @@ void LoginLoginView::Start()
     MView::Start();
 }
 
-void LoginLoginView::OnDestroy()
-{
+void LoginLoginView::OnDestroy() {
     if (realNameListener_) LoginSignal::realNameSignal.RemoveListener(realNameListener_);
     realNameListener_ = 0;
     MView::OnDestroy();
 }
 
-void LoginLoginView::RefreshEditionTip()
-{
+void LoginLoginView::RefreshEditionTip() {
     ILoginViewHost& host = ILoginViewHost::Current();
     LoginData* login = host.Login();
     const std::string name = std::string("T_SwitchGame_4_") + (login && login->isNostalgic ? "1" : "0");
@@ -107,8 +110,7 @@ void LoginLoginView::RefreshEditionTip()
     }
 }
 
-void LoginLoginView::RefreshView()
-{
+void LoginLoginView::RefreshView() {
     ILoginViewHost& host = ILoginViewHost::Current();
     RefreshEditionTip();
     const ServerData* servers = host.Servers();
@@ -126,8 +128,7 @@ void LoginLoginView::RefreshView()
     ChooseServer();
 }
 
-void LoginLoginView::ChooseServer()
-{
+void LoginLoginView::ChooseServer() {
     ILoginViewHost& host = ILoginViewHost::Current();
     if (!host.ServerSpecify()) host.SetCurrentServer(nullptr);
     if (!host.CurrentServer())
@@ -139,8 +140,7 @@ void LoginLoginView::ChooseServer()
     SetText(serverLabel_, chosen ? chosen->name : std::string());
 }
 
-void LoginLoginView::OnLoginClick()
-{
+void LoginLoginView::OnLoginClick() {
     ILoginViewHost& host = ILoginViewHost::Current();
     const ServerVO* server = host.CurrentServer();
     if (!server) {
@@ -149,17 +149,17 @@ void LoginLoginView::OnLoginClick()
     }
     if (host.IsDevMode() && nameInput_) host.SetUserId(nameInput_->value());
     if (LoginData* login = host.Login()) login->serverId = server->uid;
-    if (agreement_ && agreement_->value()) host.RaiseFlowEvent(EventID::Game_Login);
-    else host.OpenMenu(Module::UI::MenuId(Module::UI::MenuType::AgreementMini));
+    if (agreement_ && agreement_->value())
+        host.RaiseFlowEvent(EventID::Game_Login);
+    else
+        host.OpenMenu(Module::UI::MenuId(Module::UI::MenuType::AgreementMini));
 }
 
-void LoginLoginView::OnNameChanged()
-{
+void LoginLoginView::OnNameChanged() {
     if (nameInput_) ILoginViewHost::Current().SetUserId(WithoutBlanks(nameInput_->value()));
 }
 
-void LoginLoginView::OnSwitchClick()
-{
+void LoginLoginView::OnSwitchClick() {
     ILoginViewHost& host = ILoginViewHost::Current();
     if (host.IsDevMode()) {
         host.RaiseFlowEvent(EventID::Plat_Switch);
@@ -169,19 +169,18 @@ void LoginLoginView::OnSwitchClick()
     if (login && login->Current().status == Acc::LoggedIn) {
         if (host.HasAccountCentre() && login->Platform().status == Acc::LoggedIn)
             host.OpenAccountCentre("1", {}, {});
-        else host.OpenMenu(Module::UI::MenuId(Module::UI::MenuType::SwitchAccount));
+        else
+            host.OpenMenu(Module::UI::MenuId(Module::UI::MenuType::SwitchAccount));
     } else {
         host.RaiseFlowEvent(EventID::Game_LoginPlat);
     }
 }
 
-void LoginLoginView::OnAgreementChanged()
-{
+void LoginLoginView::OnAgreementChanged() {
     if (agreement_) LoginAgreement(ILoginViewHost::Current()).Write(agreement_->value());
 }
 
-void LoginLoginView::ReadCheckBox()
-{
+void LoginLoginView::ReadCheckBox() {
     if (agreement_) agreement_->Set(LoginAgreement(ILoginViewHost::Current()).IsChecked(), false);
 }
 

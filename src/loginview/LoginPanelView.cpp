@@ -1,5 +1,7 @@
 #include "loginview/LoginPanelView.h"
 
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "loginview/LoginChoosePlatformView.h"
 #include "loginview/LoginLoginView.h"
 #include "loginview/LoginPanelMediator.h"
@@ -9,8 +11,6 @@
 #include "loginview/LoginViewHost.h"
 #include "loginview/RevisionUpdatePanel.h"
 #include "loginview/ViewParts.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 
 namespace Vek::Core {
 
@@ -18,16 +18,16 @@ using namespace ViewParts;
 
 namespace {
 
-bool IsActive(const Engine::Component* view)
-{
+bool IsActive(const Engine::Component* view) {
     return view && view->GetGameObject() && view->GetGameObject()->ActiveSelf();
 }
 
-void ShowView(Module::UI::MView* view, bool shown)
-{
+void ShowView(Module::UI::MView* view, bool shown) {
     if (!view) return;
-    if (shown) view->Show();
-    else view->Hide();
+    if (shown)
+        view->Show();
+    else
+        view->Hide();
 }
 
 } // namespace
@@ -37,8 +37,7 @@ LoginPanelView::LoginPanelView(const LoginPanelView& other) : CloneableComponent
 
 LoginPanelView::~LoginPanelView() = default;
 
-void LoginPanelView::Init()
-{
+void LoginPanelView::Init() {
     Window::Init();
     Engine::GameObject* self = GetGameObject();
     // Sub-views may start hidden, so they are looked up on inactive children too.
@@ -51,14 +50,12 @@ void LoginPanelView::Init()
     OnDeferShow.Add([this] { UpdateView(); });
 }
 
-void LoginPanelView::Mediated(bool paired)
-{
+void LoginPanelView::Mediated(bool paired) {
     mediated_ = paired;
     if (paired) ownMediator_.reset();
 }
 
-void LoginPanelView::Start()
-{
+void LoginPanelView::Start() {
     if (!mediated_) {
         ownMediator_ = std::make_unique<LoginPanelMediator>();
         ownMediator_->view = this;
@@ -67,14 +64,12 @@ void LoginPanelView::Start()
     Window::Start();
 }
 
-void LoginPanelView::OnDestroy()
-{
+void LoginPanelView::OnDestroy() {
     ownMediator_.reset();
     Window::OnDestroy();
 }
 
-void LoginPanelView::UpdateView()
-{
+void LoginPanelView::UpdateView() {
     ILoginViewHost& host = ILoginViewHost::Current();
     LoginData* login = host.Login();
     const bool accountKnown = login && login->Current().status != Acc::None;
@@ -85,8 +80,7 @@ void LoginPanelView::UpdateView()
     SetText(versionLabel, LoginText(kVersionText) + host.FullRevisionText());
 }
 
-void LoginPanelView::ShowLoginView()
-{
+void LoginPanelView::ShowLoginView() {
     LoginData* login = ILoginViewHost::Current().Login();
     ShowLoginBackground(background, login && login->isNostalgic);
     if (loginView) {
@@ -99,8 +93,7 @@ void LoginPanelView::ShowLoginView()
     ShowView(choosePlatformView, false);
 }
 
-void LoginPanelView::ShowServerList(bool myServers)
-{
+void LoginPanelView::ShowServerList(bool myServers) {
     ShowView(loginView, false);
     ShowView(choosePlatformView, false);
     if (!serverListView) return;
@@ -110,27 +103,23 @@ void LoginPanelView::ShowServerList(bool myServers)
     if (myServers) serverListView->ShowMyServers();
 }
 
-void LoginPanelView::ShowChoosePlatform()
-{
+void LoginPanelView::ShowChoosePlatform() {
     ShowView(loginView, false);
     ShowView(serverListView, false);
     ShowView(choosePlatformView, true);
 }
 
-void LoginPanelView::ShowSwitchAccount()
-{
+void LoginPanelView::ShowSwitchAccount() {
     ShowView(loginView, true);
     ShowView(serverListView, false);
     ShowView(choosePlatformView, false);
 }
 
-void LoginPanelView::ShowSwitchGame()
-{
+void LoginPanelView::ShowSwitchGame() {
     if (switchGameView) switchGameView->ShowActions();
 }
 
-void LoginPanelView::RefreshLists()
-{
+void LoginPanelView::RefreshLists() {
     if (IsActive(loginView) && loginView->IsHadStarted()) loginView->RefreshView();
     if (IsActive(serverListView) && serverListView->IsHadStarted()) serverListView->Refresh();
 }

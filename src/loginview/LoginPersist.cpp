@@ -4,8 +4,7 @@
 
 namespace Vek::Core {
 
-std::string LoginPersist::IsFirstInstall() const
-{
+std::string LoginPersist::IsFirstInstall() const {
     // The shared text is stored as a line; the marker is the line without its end.
     std::string text = persist_.LoadSharedText(kFile).value_or("");
     if (!text.empty() && text.back() == '\n') text.pop_back();
@@ -13,8 +12,7 @@ std::string LoginPersist::IsFirstInstall() const
     return text;
 }
 
-void LoginPersist::IsFirstInstall(const std::string& value)
-{
+void LoginPersist::IsFirstInstall(const std::string& value) {
     if (!value.empty()) persist_.SaveSharedText(kFile, value);
 }
 

@@ -40,7 +40,8 @@ private:
 
 class LoginServerCell : public Engine::CloneableComponent<LoginServerCell> {
 public:
-    static constexpr std::string_view kIdLabel = "IdLabel", kNameLabel = "NameLabel", kStatusLabel = "StatusLabel";
+    static constexpr std::string_view kIdLabel = "IdLabel", kNameLabel = "NameLabel",
+                                      kStatusLabel = "StatusLabel";
 
     void SetServer(const ServerVO& server);
     const std::optional<ServerVO>& Server() const { return server_; }
@@ -57,8 +58,8 @@ private:
 
 class MyLoginServerCell : public Engine::CloneableComponent<MyLoginServerCell> {
 public:
-    static constexpr std::string_view kIdLabel = "IdLabel", kNameLabel = "NameLabel", kRoleLabel = "RoleLabel",
-                                      kLevelLabel = "LevelLabel";
+    static constexpr std::string_view kIdLabel = "IdLabel", kNameLabel = "NameLabel",
+                                      kRoleLabel = "RoleLabel", kLevelLabel = "LevelLabel";
 
     void SetRole(const ServerVO& server, const MyServerVO& role);
     const std::optional<ServerVO>& Server() const { return server_; }

@@ -1,5 +1,8 @@
 #include "loginview/LoginServerListView.h"
 
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "loginview/LoginLoginView.h"
 #include "loginview/LoginServerCells.h"
 #include "loginview/LoginSignal.h"
@@ -8,9 +11,6 @@
 #include "loginview/ServerGroups.h"
 #include "loginview/ViewParts.h"
 #include "loginview/ViewToggle.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIWidget.h"
 
 namespace Vek::Core {
 
@@ -18,29 +18,25 @@ using namespace ViewParts;
 
 namespace {
 
-const ServerVO* ServerByUid(const std::vector<ServerVO>& servers, int uid)
-{
+const ServerVO* ServerByUid(const std::vector<ServerVO>& servers, int uid) {
     for (const ServerVO& server : servers)
         if (server.uid == uid) return &server;
     return nullptr;
 }
 
-std::pair<int, int> SizeOf(const Engine::GameObject* object)
-{
+std::pair<int, int> SizeOf(const Engine::GameObject* object) {
     const Engine::UIWidget* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
     return widget ? std::pair{widget->width(), widget->height()} : std::pair{0, 0};
 }
 
-float ScrollHeight(const Engine::GameObject* scroll)
-{
+float ScrollHeight(const Engine::GameObject* scroll) {
     if (!scroll) return 0.f;
     if (const auto* panel = scroll->GetComponent<Engine::UIPanel>()) return panel->baseClipRegion.w;
     return float(SizeOf(scroll).second);
 }
 
 template <class Cell>
-Cell* MakeCell(const Engine::GameObject* prototype, Engine::GameObject* parent)
-{
+Cell* MakeCell(const Engine::GameObject* prototype, Engine::GameObject* parent) {
     if (!prototype || !parent) return nullptr;
     Engine::GameObject* copy = Engine::Object::Instantiate(*prototype, parent);
     copy->SetActive(true);
@@ -49,8 +45,7 @@ Cell* MakeCell(const Engine::GameObject* prototype, Engine::GameObject* parent)
 
 } // namespace
 
-void LoginServerListView::Init()
-{
+void LoginServerListView::Init() {
     MView::Init();
     Engine::GameObject* self = GetGameObject();
     groupTitle_ = Find<Engine::UILabel>(self, kGroupTitle);
@@ -58,27 +53,29 @@ void LoginServerListView::Init()
     serverContainer_ = Child(self, kServerCells);
     myServerContainer_ = Child(self, kMyServerCells);
     myServerMarker_ = Child(self, kMyServerMarker);
-    OnClick(Child(self, kCloseButton), [] { LoginSignal::showLoginViewSignal.Dispatch(); }, this, "OnCloseClick");
-    OnClick(Child(self, kMyServerButton), [this] { ShowMyServers(); }, this, "OnMyServerClick");
-    OnClick(Child(self, kLastServer), [] {
-        if (const ServerVO* last = DefaultLoginServer(false)) ChooseLoginServer(*last);
-    }, this, "OnLastServerClick");
+    OnClick(
+        Child(self, kCloseButton), [] { LoginSignal::showLoginViewSignal.Dispatch(); }, this, "OnCloseClick");
+    OnClick(
+        Child(self, kMyServerButton), [this] { ShowMyServers(); }, this, "OnMyServerClick");
+    OnClick(
+        Child(self, kLastServer),
+        [] {
+            if (const ServerVO* last = DefaultLoginServer(false)) ChooseLoginServer(*last);
+        },
+        this, "OnLastServerClick");
     OnShow.Add([this] { Refresh(); });
 }
 
-void LoginServerListView::AddListeners()
-{
+void LoginServerListView::AddListeners() {
     groupListener_ = LoginSignal::onServerGroupClick.AddListener([this](int start) { ShowGroup(start); });
 }
 
-void LoginServerListView::RemoveListeners()
-{
+void LoginServerListView::RemoveListeners() {
     if (groupListener_) LoginSignal::onServerGroupClick.RemoveListener(groupListener_);
     groupListener_ = 0;
 }
 
-void LoginServerListView::ClearContainer(Engine::GameObject* container)
-{
+void LoginServerListView::ClearContainer(Engine::GameObject* container) {
     if (!container) return;
     for (Engine::GameObject* child : container->Children()) {
         // Leave the destroyed cells' toggles out of the group before the new ones join.
@@ -88,12 +85,12 @@ void LoginServerListView::ClearContainer(Engine::GameObject* container)
     }
 }
 
-void LoginServerListView::Refresh()
-{
+void LoginServerListView::Refresh() {
     ILoginViewHost& host = ILoginViewHost::Current();
     const ServerData* servers = host.Servers();
     if (!servers || servers->serVos.empty()) return;
-    for (Engine::GameObject* container : {serverContainer_, myServerContainer_, groupScroll_}) ClearContainer(container);
+    for (Engine::GameObject* container : {serverContainer_, myServerContainer_, groupScroll_})
+        ClearContainer(container);
     groupCells_.clear();
     serverCells_.clear();
     myServerCells_.clear();
@@ -130,8 +127,7 @@ void LoginServerListView::Refresh()
     ShowLastServer();
 }
 
-void LoginServerListView::ShowLastServer()
-{
+void LoginServerListView::ShowLastServer() {
     Engine::GameObject* self = GetGameObject();
     auto* name = Find<Engine::UILabel>(self, kLastServerName);
     auto* status = Find<Engine::UILabel>(self, kLastServerStatus);
@@ -151,14 +147,12 @@ void LoginServerListView::ShowLastServer()
     }
 }
 
-void LoginServerListView::HideAllCells()
-{
+void LoginServerListView::HideAllCells() {
     for (LoginServerCell* cell : serverCells_) SetActive(cell, false);
     for (MyLoginServerCell* cell : myServerCells_) SetActive(cell, false);
 }
 
-void LoginServerListView::ShowGroup(int start)
-{
+void LoginServerListView::ShowGroup(int start) {
     ILoginViewHost& host = ILoginViewHost::Current();
     const ServerData* servers = host.Servers();
     const std::vector<ServerVO> none;
@@ -178,8 +172,7 @@ void LoginServerListView::ShowGroup(int start)
     SetActive(myServerMarker_, false);
 }
 
-void LoginServerListView::ShowMyServers()
-{
+void LoginServerListView::ShowMyServers() {
     ViewToggle::AllOff(LoginServerGroupCell::kToggleGroup);
     SetActive(myServerMarker_, true);
     SetText(groupTitle_, kMyServersTitle);
@@ -190,8 +183,7 @@ void LoginServerListView::ShowMyServers()
     });
 }
 
-void LoginServerListView::OnMyServers(const std::optional<MyServerData>& answer)
-{
+void LoginServerListView::OnMyServers(const std::optional<MyServerData>& answer) {
     if (!answer) return;
     for (MyLoginServerCell* cell : myServerCells_) SetActive(cell, false);
     ILoginViewHost& host = ILoginViewHost::Current();

@@ -18,4 +18,3 @@ Engine::Signal<> LoginSignal::platformLoginSignal;
 Engine::Signal<> LoginSignal::realNameSignal;
 
 } // namespace Vek::Core
-

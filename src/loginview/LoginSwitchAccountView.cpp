@@ -2,10 +2,10 @@
 
 #include "core/FlowIds.h"
 #include "core/FlowSession.h"
+#include "engine/ui/UILabel.h"
 #include "loginview/LoginTexts.h"
 #include "loginview/LoginViewHost.h"
 #include "loginview/ViewParts.h"
-#include "engine/ui/UILabel.h"
 #include "ui/framework/MenuType.h"
 
 namespace Vek::Core {
@@ -18,8 +18,7 @@ struct ModeTexts {
     int name, switchButton, logoutButton, style;
 };
 
-ModeTexts TextsFor(int loginMode)
-{
+ModeTexts TextsFor(int loginMode) {
     if (loginMode == LoginData::Mode_Platform) return {298, 299, 300, LoginSwitchAccountView::PlatformStyle};
     if (loginMode == LoginData::Mode_Guest) return {301, 302, 303, LoginSwitchAccountView::GuestStyle};
     return {304, 299, 300, LoginSwitchAccountView::OtherStyle};
@@ -27,16 +26,16 @@ ModeTexts TextsFor(int loginMode)
 
 } // namespace
 
-void LoginSwitchAccountView::Init()
-{
+void LoginSwitchAccountView::Init() {
     Window::Init();
-    OnClick(Child(GetGameObject(), kSwitchButton), [this] { OnSwitchClick(); }, this, "OnSwitchClick");
-    OnClick(Child(GetGameObject(), kLogoutButton), [this] { OnLogoutClick(); }, this, "OnLogoutClick");
+    OnClick(
+        Child(GetGameObject(), kSwitchButton), [this] { OnSwitchClick(); }, this, "OnSwitchClick");
+    OnClick(
+        Child(GetGameObject(), kLogoutButton), [this] { OnLogoutClick(); }, this, "OnLogoutClick");
     OnShow.Add([this] { ShowByLoginMode(); });
 }
 
-void LoginSwitchAccountView::ShowByLoginMode()
-{
+void LoginSwitchAccountView::ShowByLoginMode() {
     LoginData* login = ILoginViewHost::Current().Login();
     ModeTexts texts = TextsFor(login ? login->loginMode : LoginData::Mode_None);
     Engine::GameObject* self = GetGameObject();
@@ -46,8 +45,7 @@ void LoginSwitchAccountView::ShowByLoginMode()
     style = texts.style;
 }
 
-void LoginSwitchAccountView::OnSwitchClick()
-{
+void LoginSwitchAccountView::OnSwitchClick() {
     ILoginViewHost& host = ILoginViewHost::Current();
     if (style == GuestStyle) {
         host.RaiseFlowEvent(EventID::Game_BindGuest);
@@ -61,15 +59,19 @@ void LoginSwitchAccountView::OnSwitchClick()
     Close();
 }
 
-void LoginSwitchAccountView::OnLogoutClick()
-{
+void LoginSwitchAccountView::OnLogoutClick() {
     ILoginViewHost& host = ILoginViewHost::Current();
-    if (style == GuestStyle) host.GuestLogout();
-    else if (style == AccountCentreStyle) host.OpenAccountCentre("1", LoginText(735), host.ClientRevisionText());
-    else host.GameLogout(true);
+    if (style == GuestStyle)
+        host.GuestLogout();
+    else if (style == AccountCentreStyle)
+        host.OpenAccountCentre("1", LoginText(735), host.ClientRevisionText());
+    else
+        host.GameLogout(true);
     Close();
 }
 
-void LoginSwitchAccountView::Close() { ILoginViewHost::Current().CloseMenu(Module::UI::MenuId(Module::UI::MenuType::SwitchAccount)); }
+void LoginSwitchAccountView::Close() {
+    ILoginViewHost::Current().CloseMenu(Module::UI::MenuId(Module::UI::MenuType::SwitchAccount));
+}
 
 } // namespace Vek::Core

@@ -40,7 +40,8 @@ private:
 
 class LoginSwitchGameView : public Engine::CloneableComponent<LoginSwitchGameView, Module::UI::MView> {
 public:
-    static constexpr std::string_view kNewCell = "NewCell", kOldCell = "OldCell", kCloseButton = "CloseButton";
+    static constexpr std::string_view kNewCell = "NewCell", kOldCell = "OldCell",
+                                      kCloseButton = "CloseButton";
 
     void Init() override;
     // Activates the view and marks the running edition.

@@ -7,9 +7,9 @@ namespace Vek::Core {
 
 std::string LoginText(int id) { return Utils::Localized::Instance().Replace(id); }
 
-Engine::Color PaletteColour(int colourId)
-{
-    return Engine::Color::ParseHex(Utils::ColorPalette::ColorTextById(colourId)).value_or(Engine::Color::White());
+Engine::Color PaletteColour(int colourId) {
+    return Engine::Color::ParseHex(Utils::ColorPalette::ColorTextById(colourId))
+        .value_or(Engine::Color::White());
 }
 
 } // namespace Vek::Core

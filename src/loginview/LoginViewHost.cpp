@@ -6,8 +6,7 @@ namespace {
 ILoginViewHost* g_installed = nullptr;
 } // namespace
 
-ILoginViewHost& ILoginViewHost::Current()
-{
+ILoginViewHost& ILoginViewHost::Current() {
     static ILoginViewHost neutral;
     return g_installed ? *g_installed : neutral;
 }

@@ -48,8 +48,8 @@ public:
     virtual void ForcedQuit() {}
     virtual void ForgetRevisions() {}
     virtual bool HasAccountCentre() const { return false; }
-    virtual void OpenAccountCentre(const std::string& mode, const std::string& text, const std::string& revision)
-    {
+    virtual void OpenAccountCentre(const std::string& mode, const std::string& text,
+                                   const std::string& revision) {
         (void)mode, (void)text, (void)revision;
     }
     virtual void SwitchAccount() {}
@@ -58,14 +58,15 @@ public:
     virtual void AgreementAccepted() {}
     // The account's servers with roles; the answer may come later, none on failure.
     virtual void RequestMyServers(std::function<void(std::optional<MyServerData>)> answer) { (void)answer; }
-    virtual void CustomEvent(const std::string& name, const std::map<std::string, std::string>& properties)
-    {
+    virtual void CustomEvent(const std::string& name, const std::map<std::string, std::string>& properties) {
         (void)name, (void)properties;
     }
 
     // Login model: the server chosen for the next login.
     virtual const ServerVO* CurrentServer() const { return chosen_ ? &*chosen_ : nullptr; }
-    virtual void SetCurrentServer(const ServerVO* server) { chosen_ = server ? std::optional<ServerVO>(*server) : std::nullopt; }
+    virtual void SetCurrentServer(const ServerVO* server) {
+        chosen_ = server ? std::optional<ServerVO>(*server) : std::nullopt;
+    }
     virtual bool ServerSpecify() const { return specify_; }
     virtual void SetServerSpecify(bool specify) { specify_ = specify; }
 
@@ -73,28 +74,48 @@ public:
     virtual void RaiseFlowEvent(int eventId) { (void)eventId; }
 
     // Local preferences and the constant table.
-    virtual int PrefInt(const std::string& key, int fallback) const { (void)key; return fallback; }
-    virtual std::string PrefString(const std::string& key) const { (void)key; return {}; }
+    virtual int PrefInt(const std::string& key, int fallback) const {
+        (void)key;
+        return fallback;
+    }
+    virtual std::string PrefString(const std::string& key) const {
+        (void)key;
+        return {};
+    }
     virtual void SetPrefInt(const std::string& key, int value) { (void)key, (void)value; }
     virtual void SavePrefs() {}
-    virtual std::optional<std::string> ConstText(int id) const { (void)id; return std::nullopt; }
-    virtual int ConstInt(int id) const { (void)id; return 0; }
+    virtual std::optional<std::string> ConstText(int id) const {
+        (void)id;
+        return std::nullopt;
+    }
+    virtual int ConstInt(int id) const {
+        (void)id;
+        return 0;
+    }
 
     // Windows, system messages, sounds and resource textures.
     virtual void OpenMenu(int menuId) { (void)menuId; }
     virtual void CloseMenu(int menuId) { (void)menuId; }
     virtual void OpenNoticePanel() {}
     // A system message with one argument; `onOk` runs when the player confirms.
-    virtual void Confirm(int sysmsgId, const std::string& argument, std::function<void()> onOk)
-    {
+    virtual void Confirm(int sysmsgId, const std::string& argument, std::function<void()> onOk) {
         (void)sysmsgId, (void)argument, (void)onOk;
     }
     virtual void PlaySound(const std::string& name) { (void)name; }
-    virtual std::shared_ptr<Engine::Texture2D> Texture(const std::string& name) { (void)name; return nullptr; }
+    virtual std::shared_ptr<Engine::Texture2D> Texture(const std::string& name) {
+        (void)name;
+        return nullptr;
+    }
 
     // Role creation.
-    virtual bool PassesWordFilter(const std::string& text) { (void)text; return true; }
-    virtual std::string RandomName(int sexId) { (void)sexId; return {}; }
+    virtual bool PassesWordFilter(const std::string& text) {
+        (void)text;
+        return true;
+    }
+    virtual std::string RandomName(int sexId) {
+        (void)sexId;
+        return {};
+    }
     virtual void SendRegister(const std::string& name, int sexId) { (void)name, (void)sexId; }
     virtual int RoleSex() const { return 0; }
     virtual void SetRoleSex(int sexId) { (void)sexId; }

@@ -1,5 +1,7 @@
 #include "loginview/LoginViewsPlug.h"
 
+#include "engine/inject/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "flow/FlowServices.h"
 #include "loginview/AlertTemplateViews.h"
 #include "loginview/CreateRoleView.h"
@@ -17,8 +19,6 @@
 #include "loginview/LoginTexts.h"
 #include "loginview/RevisionUpdatePanel.h"
 #include "loginview/ViewToggle.h"
-#include "engine/inject/TypeRegistry.h"
-#include "engine/scene/GameObject.h"
 #include "platform/PlatformManager.h"
 #include "startup/AppPorts.h"
 #include "ui/template/TemplateComponents.h"
@@ -32,27 +32,24 @@ struct Plugged {
     std::vector<std::pair<Engine::Signal<>*, Engine::ListenerId>> relays;
 };
 
-Plugged& Current()
-{
+Plugged& Current() {
     static Plugged plugged;
     return plugged;
 }
 
-void Relay(Engine::Signal<>* from, Engine::Signal<>& to)
-{
+void Relay(Engine::Signal<>* from, Engine::Signal<>& to) {
     if (from) Current().relays.emplace_back(from, from->AddListener([&to] { to.Dispatch(); }));
 }
 
 template <class T>
-void Register(const char* fullName)
-{
-    Module::UI::RegisterTemplateComponent(fullName, [](Engine::GameObject& node) { return node.template AddComponent<T>(); });
+void Register(const char* fullName) {
+    Module::UI::RegisterTemplateComponent(
+        fullName, [](Engine::GameObject& node) { return node.template AddComponent<T>(); });
 }
 
 } // namespace
 
-void PlugLoginViews(FlowServices& services, LoginViewLinks links)
-{
+void PlugLoginViews(FlowServices& services, LoginViewLinks links) {
     UnplugLoginViews(services);
     FlowView::Parts parts = links.flowView;
     Relay(links.realNameSignal, LoginSignal::realNameSignal);
@@ -77,8 +74,7 @@ void PlugLoginViews(FlowServices& services, LoginViewLinks links)
     };
 }
 
-void UnplugLoginViews(FlowServices& services)
-{
+void UnplugLoginViews(FlowServices& services) {
     services.view = std::make_shared<IFlowView>();
     ILoginViewHost::Install(nullptr);
     for (auto [signal, id] : Current().relays) signal->RemoveListener(id);
@@ -86,8 +82,7 @@ void UnplugLoginViews(FlowServices& services)
     Current().host.reset();
 }
 
-void RegisterLoginViewComponents()
-{
+void RegisterLoginViewComponents() {
     Register<LoginPanelView>("Vek.Core.LoginPanelView");
     Register<LoginLoginView>("Vek.Core.LoginLoginView");
     Register<LoginServerListView>("Vek.Core.LoginServerListView");
@@ -106,8 +101,7 @@ void RegisterLoginViewComponents()
     Register<AlertWithButtonTemplateView>("Vek.Core.AlertWithButtonTemplateView");
 }
 
-void RegisterLoginViewInjectables(Engine::TypeRegistry& registry)
-{
+void RegisterLoginViewInjectables(Engine::TypeRegistry& registry) {
     registry.Add<LoginPanelView>("Vek.Core.LoginPanelView");
     registry.Add<LoginPanelMediator>("Vek.Core.LoginPanelMediator");
     registry.Add<CreateRoleView>("Vek.Core.CreateRoleView");

@@ -92,9 +92,11 @@ struct LoginViewLinks {
     std::function<std::string()> clientRevision;
     std::function<void()> forcedQuit;
     // Platform calls the platform service does not offer yet.
-    std::function<void(const std::string& mode, const std::string& text, const std::string& revision)> accountCentre;
+    std::function<void(const std::string& mode, const std::string& text, const std::string& revision)>
+        accountCentre;
     std::function<void()> agreementAccepted;
-    std::function<void(const std::string& name, const std::map<std::string, std::string>& properties)> customEvent;
+    std::function<void(const std::string& name, const std::map<std::string, std::string>& properties)>
+        customEvent;
     // The parts the flow's view shows.
     FlowView::Parts flowView;
 };

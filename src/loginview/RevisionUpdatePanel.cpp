@@ -1,14 +1,14 @@
 #include "loginview/RevisionUpdatePanel.h"
 
 #include "core/Debugger.h"
-#include "loginview/LoginTexts.h"
-#include "loginview/LoginViewHost.h"
-#include "loginview/ViewParts.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "loginview/LoginTexts.h"
+#include "loginview/LoginViewHost.h"
+#include "loginview/ViewParts.h"
 #include "ui/text/DateTimeUtils.h"
 
 #include <algorithm>
@@ -21,29 +21,29 @@ using namespace ViewParts;
 
 namespace {
 
-std::string LocalDateTimeText(std::int64_t unixNow)
-{
+std::string LocalDateTimeText(std::int64_t unixNow) {
     Utils::DateTime t = Utils::DateTimeUtils::ConvertIntDatetime(double(unixNow));
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year % 10000, t.month % 100, t.day % 100,
-                  t.hour % 100, t.minute % 100, t.second % 100);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year % 10000, t.month % 100,
+                  t.day % 100, t.hour % 100, t.minute % 100, t.second % 100);
     return text;
 }
 
 } // namespace
 
-void ShowLoginBackground(Engine::UITexture* background, bool nostalgic)
-{
+void ShowLoginBackground(Engine::UITexture* background, bool nostalgic) {
     if (!background) return;
-    const std::string name = nostalgic ? RevisionUpdatePanel::kNostalgicBackground : RevisionUpdatePanel::kClassicBackground;
-    if (auto texture = ILoginViewHost::Current().Texture(name)) background->mainTexture = std::move(texture);
-    else Debugger::LogError("Texture is NULL : " + name);
+    const std::string name =
+        nostalgic ? RevisionUpdatePanel::kNostalgicBackground : RevisionUpdatePanel::kClassicBackground;
+    if (auto texture = ILoginViewHost::Current().Texture(name))
+        background->mainTexture = std::move(texture);
+    else
+        Debugger::LogError("Texture is NULL : " + name);
     Engine::GameObject* object = background->GetGameObject();
     if (object && object->ChildCount() > 0) object->Child(0)->SetActive(!nostalgic);
 }
 
-void RevisionUpdatePanel::Bind()
-{
+void RevisionUpdatePanel::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* self = GetGameObject();
@@ -54,8 +54,7 @@ void RevisionUpdatePanel::Bind()
     fullWidth_ = fill_ ? fill_->width() : 0;
 }
 
-void RevisionUpdatePanel::Awake()
-{
+void RevisionUpdatePanel::Awake() {
     Bind();
     SetBar(0.f);
     reportedStart_ = reportedEnd_ = false;
@@ -64,15 +63,13 @@ void RevisionUpdatePanel::Awake()
     LayoutBackground();
 }
 
-void RevisionUpdatePanel::SetLabelWithoutProgressBar(const std::string& text)
-{
+void RevisionUpdatePanel::SetLabelWithoutProgressBar(const std::string& text) {
     Bind();
     SetText(label_, text);
     SetActive(bar_, false);
 }
 
-void RevisionUpdatePanel::SetLabelWithProgressBar(const std::string& text)
-{
+void RevisionUpdatePanel::SetLabelWithProgressBar(const std::string& text) {
     Bind();
     SetText(label_, text);
     SetActive(bar_, true);
@@ -80,13 +77,12 @@ void RevisionUpdatePanel::SetLabelWithProgressBar(const std::string& text)
 
 void RevisionUpdatePanel::SetBar(float fraction) { ViewParts::SetBar(fill_, fullWidth_, fraction); }
 
-std::string RevisionUpdatePanel::DownloadText(long long updatedBytes, long long totalBytes)
-{
-    return LoginText(kDownloadingText) + std::to_string(updatedBytes / 1024) + "/" + std::to_string(totalBytes / 1024) + "KB";
+std::string RevisionUpdatePanel::DownloadText(long long updatedBytes, long long totalBytes) {
+    return LoginText(kDownloadingText) + std::to_string(updatedBytes / 1024) + "/" +
+           std::to_string(totalBytes / 1024) + "KB";
 }
 
-void RevisionUpdatePanel::LayoutBackground()
-{
+void RevisionUpdatePanel::LayoutBackground() {
     if (!background_ || !background_->mainTexture) return;
     Engine::GameObject* self = GetGameObject();
     Engine::Vector2 view{};
@@ -103,11 +99,11 @@ void RevisionUpdatePanel::LayoutBackground()
     const Engine::Texture2D& texture = *background_->mainTexture;
     if (texture.width() <= 0 || texture.height() <= 0) return;
     const float scale = std::max(view.x / float(texture.width()), view.y / float(texture.height()));
-    background_->SetDimensions(int(std::lround(texture.width() * scale)), int(std::lround(texture.height() * scale)));
+    background_->SetDimensions(int(std::lround(texture.width() * scale)),
+                               int(std::lround(texture.height() * scale)));
 }
 
-void RevisionUpdatePanel::Update()
-{
+void RevisionUpdatePanel::Update() {
     ILoginViewHost& host = ILoginViewHost::Current();
     if (!host.AssetsUpdating()) return;
     const int total = host.TotalBundles();
@@ -122,10 +118,12 @@ void RevisionUpdatePanel::Update()
     // The start once; the end once, when every bundle is in.
     if (!reportedStart_) {
         reportedStart_ = true;
-        host.CustomEvent(kAnalyticsEvent, {{"count", std::to_string(total)}, {"start", LocalDateTimeText(host.UnixNow())}});
+        host.CustomEvent(kAnalyticsEvent,
+                         {{"count", std::to_string(total)}, {"start", LocalDateTimeText(host.UnixNow())}});
     } else if (updated == total && !reportedEnd_) {
         reportedEnd_ = true;
-        host.CustomEvent(kAnalyticsEvent, {{"count", std::to_string(total)}, {"end", LocalDateTimeText(host.UnixNow())}});
+        host.CustomEvent(kAnalyticsEvent,
+                         {{"count", std::to_string(total)}, {"end", LocalDateTimeText(host.UnixNow())}});
     }
 }
 

@@ -19,10 +19,12 @@ namespace Vek::Core {
 
 class RevisionUpdatePanel : public Engine::CloneableComponent<RevisionUpdatePanel> {
 public:
-    static constexpr std::string_view kLabel = "Label", kBar = "Bar", kBarFill = "Bar/Fill", kBackground = "BG";
+    static constexpr std::string_view kLabel = "Label", kBar = "Bar", kBarFill = "Bar/Fill",
+                                      kBackground = "BG";
     static constexpr int kDownloadingText = 305;
     static constexpr const char* kClassicBackground = "Res/common/texture/Login/T_Login_BG";
-    static constexpr const char* kNostalgicBackground = "Nostalgic/Res/common/texture/Login/Nostalgic_T_Login_BG";
+    static constexpr const char* kNostalgicBackground =
+        "Nostalgic/Res/common/texture/Login/Nostalgic_T_Login_BG";
     static constexpr const char* kAnalyticsEvent = "RevisionUpdate";
 
     void SetLabelWithoutProgressBar(const std::string& text);

@@ -26,7 +26,8 @@ public:
     static constexpr int kRunningTextId = 295, kRunningColour = 7;
 
     // The open servers, by `subId` ascending.
-    static std::vector<const ServerVO*> OpenBySubId(const std::vector<ServerVO>& servers, std::int64_t unixNow);
+    static std::vector<const ServerVO*> OpenBySubId(const std::vector<ServerVO>& servers,
+                                                    std::int64_t unixNow);
     // The first sub id of every group, highest group first: a group starts wherever
     // (subId - 1) div 10 changes along the open servers.
     static std::vector<int> GroupStarts(const std::vector<ServerVO>& servers, std::int64_t unixNow);
@@ -34,10 +35,11 @@ public:
     // The last sub id a group shows: nine above its start, or the highest open one.
     static int GroupEnd(int start, std::optional<int> maxOpenSubId);
     // The visible servers a group shows, from its end down to its start.
-    static std::vector<const ServerVO*> ServersOfGroup(const std::vector<ServerVO>& servers, int start, int end,
-                                                       std::int64_t unixNow);
+    static std::vector<const ServerVO*> ServersOfGroup(const std::vector<ServerVO>& servers, int start,
+                                                       int end, std::int64_t unixNow);
     // "New" while the server opened today or on the day the latest open server opened.
-    static ServerStatusText StatusOf(const ServerVO& server, const std::vector<ServerVO>& servers, std::int64_t unixNow);
+    static ServerStatusText StatusOf(const ServerVO& server, const std::vector<ServerVO>& servers,
+                                     std::int64_t unixNow);
     // Cell i of the two-column grid of server cells.
     static std::pair<float, float> ServerCellPosition(int index, int cellWidth, int cellHeight);
 

@@ -19,15 +19,15 @@ class UIWidget;
 namespace Vek::Core::ViewParts {
 
 template <class T>
-T* Find(const Engine::GameObject* root, std::string_view path)
-{
+T* Find(const Engine::GameObject* root, std::string_view path) {
     return root ? root->GetComponentAt<T>(path) : nullptr;
 }
 
 Engine::GameObject* Child(const Engine::GameObject* root, std::string_view path);
 // Runs `action` when the child is clicked (the click message the touch input and
 // scripted input send); `owner` and `method` name the callback for the tools.
-void OnClick(Engine::GameObject* button, std::function<void()> action, Engine::Component* owner, std::string method);
+void OnClick(Engine::GameObject* button, std::function<void()> action, Engine::Component* owner,
+             std::string method);
 void SetText(Engine::UILabel* label, const std::string& text);
 void SetActive(Engine::GameObject* object, bool active);
 void SetActive(Engine::Component* component, bool active);

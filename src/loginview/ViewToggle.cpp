@@ -7,8 +7,7 @@
 namespace Vek::Core {
 
 namespace {
-std::vector<ViewToggle*>& Toggles()
-{
+std::vector<ViewToggle*>& Toggles() {
     static std::vector<ViewToggle*> toggles;
     return toggles;
 }
@@ -17,15 +16,13 @@ std::vector<ViewToggle*>& Toggles()
 ViewToggle* ViewToggle::current = nullptr;
 
 ViewToggle::ViewToggle(const ViewToggle& other)
-    : CloneableComponent(other), group(other.group), value_(other.value_)
-{
+    : CloneableComponent(other), group(other.group), value_(other.value_) {
     Toggles().push_back(this);
 }
 
 ViewToggle::~ViewToggle() { std::erase(Toggles(), this); }
 
-void ViewToggle::Awake()
-{
+void ViewToggle::Awake() {
     if (std::find(Toggles().begin(), Toggles().end(), this) == Toggles().end()) Toggles().push_back(this);
     RegisterMessage("OnClick", [this](const std::any&) {
         if (group != 0 && value_) return;
@@ -36,8 +33,7 @@ void ViewToggle::Awake()
 
 void ViewToggle::value(bool on) { Set(on, true); }
 
-void ViewToggle::Set(bool on, bool notify)
-{
+void ViewToggle::Set(bool on, bool notify) {
     if (on == value_) return;
     value_ = on;
     ShowCheckmark();
@@ -51,21 +47,18 @@ void ViewToggle::Set(bool on, bool notify)
     current = previous;
 }
 
-std::vector<ViewToggle*> ViewToggle::OnInGroup(int groupId)
-{
+std::vector<ViewToggle*> ViewToggle::OnInGroup(int groupId) {
     std::vector<ViewToggle*> on;
     for (ViewToggle* toggle : Toggles())
         if (toggle->group == groupId && toggle->value_ && !toggle->IsDestroying()) on.push_back(toggle);
     return on;
 }
 
-void ViewToggle::AllOff(int groupId)
-{
+void ViewToggle::AllOff(int groupId) {
     for (ViewToggle* toggle : OnInGroup(groupId)) toggle->value(false);
 }
 
-void ViewToggle::ShowCheckmark()
-{
+void ViewToggle::ShowCheckmark() {
     if (Engine::GameObject* self = GetGameObject())
         if (Engine::GameObject* mark = self->FindChild(kCheckmark)) mark->SetActive(value_);
 }

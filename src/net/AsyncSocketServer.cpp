@@ -42,9 +42,10 @@ void AsyncSocketServer::Start() {
     socket_ = std::make_shared<Engine::TcpStream>(io);
     const std::uint64_t number = ++socketNumber;
     status.exchange(static_cast<int>(SocketStatus::Connecting));
-    socket_->Connect(URL, static_cast<std::uint16_t>(Port), [this, number](const std::string& error, const Engine::TcpEndpoint& endpoint) {
-        OnConnected(number, error, endpoint);
-    });
+    socket_->Connect(URL, static_cast<std::uint16_t>(Port),
+                     [this, number](const std::string& error, const Engine::TcpEndpoint& endpoint) {
+                         OnConnected(number, error, endpoint);
+                     });
 }
 
 void AsyncSocketServer::Reconnect() {
@@ -67,7 +68,8 @@ void AsyncSocketServer::Reconnect() {
     });
 }
 
-void AsyncSocketServer::OnConnected(std::uint64_t number, const std::string& error, const Engine::TcpEndpoint& endpoint) {
+void AsyncSocketServer::OnConnected(std::uint64_t number, const std::string& error,
+                                    const Engine::TcpEndpoint& endpoint) {
     Debugger::Log("connect server addr :" + endpoint.ToString());
     if (!error.empty()) {
         Error(number, error);
@@ -87,8 +89,9 @@ void AsyncSocketServer::OnConnected(std::uint64_t number, const std::string& err
         // Ok before the first receive can complete.
         status.exchange(static_cast<int>(SocketStatus::Ok));
     }
-    stream->StartReading([this, number](const std::uint8_t* data, std::size_t size) { OnData(number, data, size); },
-                         [this, number](const std::string& readError) { Error(number, readError); });
+    stream->StartReading(
+        [this, number](const std::uint8_t* data, std::size_t size) { OnData(number, data, size); },
+        [this, number](const std::string& readError) { Error(number, readError); });
 }
 
 void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, std::size_t size) {
@@ -98,7 +101,8 @@ void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, s
     }
     try {
         rdata.Feed(data, size, [&](int opcode, std::span<const std::uint8_t> body) {
-            std::vector<NetObject> objects = decode ? decode->DecodeFrame(sid, opcode, body) : std::vector<NetObject>{};
+            std::vector<NetObject> objects =
+                decode ? decode->DecodeFrame(sid, opcode, body) : std::vector<NetObject>{};
             std::lock_guard lock(lock_);
             if (!IsCurrent(number)) return;
             for (NetObject& object : objects) frametemp.push_back(std::move(object));
@@ -155,8 +159,8 @@ void AsyncSocketServer::SendProtoMessage(const PackData& packet, std::uint64_t g
     if (Status() != SocketStatus::Ok) return; // no notice: the processor's time-out covers it
     const std::size_t length = packet.stream.size();
     if (length > kMaxSentBody) {
-        Debugger::LogError("send refused: body of 0x" + std::to_string(packet.protoId) + " has " + std::to_string(length) +
-                           " bytes, more than a frame holds");
+        Debugger::LogError("send refused: body of 0x" + std::to_string(packet.protoId) + " has " +
+                           std::to_string(length) + " bytes, more than a frame holds");
         return;
     }
     std::lock_guard lock(lock_);
@@ -164,9 +168,10 @@ void AsyncSocketServer::SendProtoMessage(const PackData& packet, std::uint64_t g
     const int opcode = packet.protoId;
     if (length > 0) {
         if (crypto) {
-            if (!crypto->Encrypto(SocketIndex(sid), packet.stream.data(), outbuffer.data(), 0, static_cast<int>(kFrameHeaderSize),
-                                  static_cast<int>(length))) {
-                Debugger::LogError("enciphering failed on " + std::string(SocketName(sid)) + ": closing the connection");
+            if (!crypto->Encrypto(SocketIndex(sid), packet.stream.data(), outbuffer.data(), 0,
+                                  static_cast<int>(kFrameHeaderSize), static_cast<int>(length))) {
+                Debugger::LogError("enciphering failed on " + std::string(SocketName(sid)) +
+                                   ": closing the connection");
                 ErrorLocked(socketNumber, "enciphering failed");
                 return;
             }
@@ -176,13 +181,14 @@ void AsyncSocketServer::SendProtoMessage(const PackData& packet, std::uint64_t g
     }
     ByteUtil::Set<std::uint16_t>(outbuffer.data(), static_cast<std::uint16_t>(length), 0);
     ByteUtil::Set<std::uint16_t>(outbuffer.data(), static_cast<std::uint16_t>(opcode), 2);
-    socket_->Write(outbuffer.data(), length + kFrameHeaderSize, [this, opcode, generation](const std::string& error, std::size_t written) {
-        if (!error.empty() || written < 1) {
-            Debugger::LogWarning("send error " + error);
-            return;
-        }
-        if (OnSendOK) OnSendOK(sid, opcode, generation);
-    });
+    socket_->Write(outbuffer.data(), length + kFrameHeaderSize,
+                   [this, opcode, generation](const std::string& error, std::size_t written) {
+                       if (!error.empty() || written < 1) {
+                           Debugger::LogWarning("send error " + error);
+                           return;
+                       }
+                       if (OnSendOK) OnSendOK(sid, opcode, generation);
+                   });
 }
 
 std::vector<NetObject> AsyncSocketServer::OnFrame() {
@@ -195,8 +201,10 @@ std::vector<NetObject> AsyncSocketServer::OnFrame() {
     }
     for (const std::string& error : errors) {
         const std::string text = std::string(SocketName(sid)) + URL + " " + error;
-        if (reporter) reporter(text);
-        else Debugger::LogWarning(text);
+        if (reporter)
+            reporter(text);
+        else
+            Debugger::LogWarning(text);
     }
     return taken;
 }

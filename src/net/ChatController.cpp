@@ -8,8 +8,8 @@
 
 namespace Vek::Core {
 
-ChatController::ChatController(INetFlow* gameFlow, IChatLogin* login, MainProcessor* chatProcessor, SocketManager* sockets,
-                               PacketManager* packets)
+ChatController::ChatController(INetFlow* gameFlow, IChatLogin* login, MainProcessor* chatProcessor,
+                               SocketManager* sockets, PacketManager* packets)
     : flow(gameFlow), ls(login), processor(chatProcessor), sm(sockets), pm(packets) {}
 
 void ChatController::Drop(bool wait, double now) {
@@ -25,40 +25,40 @@ void ChatController::Update() {
     const bool wanted = flow && Check(flow->Status());
     const SocketStatus connection = sm->Status(SocketId::Chat);
     switch (status) {
-    case ST_WORK:
-        if (!wanted) {
-            Drop(false, now);
-        } else if (connection == SocketStatus::Ok) {
-            if (now - lastlinger >= linger) {
-                lastlinger = now;
-                pm->Session().Empty(kKeepAliveOpcode).Exec();
+        case ST_WORK:
+            if (!wanted) {
+                Drop(false, now);
+            } else if (connection == SocketStatus::Ok) {
+                if (now - lastlinger >= linger) {
+                    lastlinger = now;
+                    pm->Session().Empty(kKeepAliveOpcode).Exec();
+                }
+            } else {
+                Drop(true, now);
+                processor->Stop();
             }
-        } else {
-            Drop(true, now);
-            processor->Stop();
-        }
-        break;
-    case ST_CONN:
-        if (!wanted) {
-            Drop(false, now);
-        } else if (connection == SocketStatus::Errored) {
-            Drop(true, now);
-        } else if (connection == SocketStatus::Ok) {
-            if (ls) ls->LoginChat();
-            processor->Start();
-            lastlinger = now;
-            status = ST_WORK;
-        }
-        break;
-    default:
-        if (wanted && ls && ls->salted()) {
-            if (offline != 0 && now - offline <= reconn) break;
-            sm->Connect(SocketId::Chat, chat_url, chat_port);
-            status = ST_CONN;
-        } else {
-            offline = 0;
-        }
-        break;
+            break;
+        case ST_CONN:
+            if (!wanted) {
+                Drop(false, now);
+            } else if (connection == SocketStatus::Errored) {
+                Drop(true, now);
+            } else if (connection == SocketStatus::Ok) {
+                if (ls) ls->LoginChat();
+                processor->Start();
+                lastlinger = now;
+                status = ST_WORK;
+            }
+            break;
+        default:
+            if (wanted && ls && ls->salted()) {
+                if (offline != 0 && now - offline <= reconn) break;
+                sm->Connect(SocketId::Chat, chat_url, chat_port);
+                status = ST_CONN;
+            } else {
+                offline = 0;
+            }
+            break;
     }
     processor->Update();
 }

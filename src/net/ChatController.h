@@ -24,7 +24,8 @@ public:
     static constexpr double linger = 10.0;
     static constexpr int kKeepAliveOpcode = 0x9000;
 
-    ChatController(INetFlow* flow, IChatLogin* ls, MainProcessor* processor, SocketManager* sm, PacketManager* pm);
+    ChatController(INetFlow* flow, IChatLogin* ls, MainProcessor* processor, SocketManager* sm,
+                   PacketManager* pm);
 
     void Update();
     void Stop();

@@ -6,10 +6,12 @@
 
 namespace Vek::Core {
 
-DailyRequestChannel::DailyRequestChannel(PacketManager& packets, TimeManager& time) : packets_(packets), time_(time) {
-    packets_.AddCallback<PB::S_Player_DailyUpdate_0x29>(this, [this](const PB::S_Player_DailyUpdate_0x29& update) {
-        time_.OnDailyUpdate(update.dailyTime, update.data);
-    });
+DailyRequestChannel::DailyRequestChannel(PacketManager& packets, TimeManager& time)
+    : packets_(packets), time_(time) {
+    packets_.AddCallback<PB::S_Player_DailyUpdate_0x29>(
+        this, [this](const PB::S_Player_DailyUpdate_0x29& update) {
+            time_.OnDailyUpdate(update.dailyTime, update.data);
+        });
     time_.SetDailyRequestSender(this);
 }
 

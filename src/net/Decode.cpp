@@ -39,20 +39,23 @@ std::unique_ptr<std::vector<std::uint8_t>> MassDecoder::Execute(std::span<const 
         cacheuid = id;
     }
     if (cachestrm->size() + size > kMaxAssembly) {
-        Debugger::LogWarning("big message " + std::to_string(id) + " dropped: more than " + std::to_string(kMaxAssembly) + " bytes");
+        Debugger::LogWarning("big message " + std::to_string(id) + " dropped: more than " +
+                             std::to_string(kMaxAssembly) + " bytes");
         cachestrm.reset();
         cacheuid = 0;
         return nullptr;
     }
-    if (cachestrm->empty() && size > 0) *cachestrm = std::move(*piece.data);
-    else if (size > 0) cachestrm->insert(cachestrm->end(), piece.data->begin(), piece.data->end());
+    if (cachestrm->empty() && size > 0)
+        *cachestrm = std::move(*piece.data);
+    else if (size > 0)
+        cachestrm->insert(cachestrm->end(), piece.data->begin(), piece.data->end());
     if (!last) return nullptr;
 
     std::unique_ptr<std::vector<std::uint8_t>> assembled = std::move(cachestrm);
     cacheuid = 0;
     if (assembled->size() < kFrameHeaderSize) {
-        Debugger::LogWarning("big message " + std::to_string(id) + " dropped: " + std::to_string(assembled->size()) +
-                             " bytes do not hold a frame header");
+        Debugger::LogWarning("big message " + std::to_string(id) + " dropped: " +
+                             std::to_string(assembled->size()) + " bytes do not hold a frame header");
         return nullptr;
     }
     return assembled;
@@ -101,8 +104,9 @@ std::shared_ptr<const PB::Message> Decode::DecodeBody(int opcode, std::span<cons
     PB::DecodeResult result;
     std::unique_ptr<PB::Message> message = PB::DecodeNew(*entry->descriptor, body, &result);
     if (!message) {
-        throw DecodeFailure(std::string(entry->descriptor->name) + ": " + std::string(PB::DecodeErrorText(result.error)) +
-                            " at byte " + std::to_string(result.offset));
+        throw DecodeFailure(std::string(entry->descriptor->name) + ": " +
+                            std::string(PB::DecodeErrorText(result.error)) + " at byte " +
+                            std::to_string(result.offset));
     }
     return std::shared_ptr<const PB::Message>(std::move(message));
 }
@@ -110,8 +114,10 @@ std::shared_ptr<const PB::Message> Decode::DecodeBody(int opcode, std::span<cons
 void Decode::Keep(int opcode, std::span<const std::uint8_t> body) {
     proto = opcode;
     // Only a body the scripts take is copied.
-    if (_luaProto.count(opcode)) stream.assign(body.begin(), body.end());
-    else stream.clear();
+    if (_luaProto.count(opcode))
+        stream.assign(body.begin(), body.end());
+    else
+        stream.clear();
 }
 
 std::shared_ptr<const LuaProtoData> Decode::ParseLuaProto() {
@@ -139,7 +145,8 @@ std::vector<NetObject> Decode::DecodeFrame(SocketId from, int opcode, std::span<
 }
 
 void Decode::AddLuaProto(int opcode, const std::string& key) {
-    if (_luaProto.count(opcode)) throw std::invalid_argument("opcode " + std::to_string(opcode) + " already has a script key");
+    if (_luaProto.count(opcode))
+        throw std::invalid_argument("opcode " + std::to_string(opcode) + " already has a script key");
     _luaProto[opcode] = key;
 }
 

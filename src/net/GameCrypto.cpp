@@ -40,8 +40,8 @@ bool GameCrypto::inited(int channel) const {
     return channel >= 0 && channel < channels_ && inited_[static_cast<std::size_t>(channel)];
 }
 
-bool GameCrypto::Encrypto(int channel, const std::uint8_t* input, std::uint8_t* output, int inputOffset, int outputOffset,
-                          int length) {
+bool GameCrypto::Encrypto(int channel, const std::uint8_t* input, std::uint8_t* output, int inputOffset,
+                          int outputOffset, int length) {
     if (length <= 0) return true;
     if (!inited(channel)) {
         std::memcpy(output + outputOffset, input + inputOffset, static_cast<std::size_t>(length));

@@ -38,7 +38,8 @@ public:
     // Copies `length` bytes from input+inputOffset to output+outputOffset,
     // enciphered when the channel has a key. False when enciphering failed (output
     // is then untouched: nothing may go out in clear by mistake).
-    bool Encrypto(int channel, const std::uint8_t* input, std::uint8_t* output, int inputOffset, int outputOffset, int length);
+    bool Encrypto(int channel, const std::uint8_t* input, std::uint8_t* output, int inputOffset,
+                  int outputOffset, int length);
 
 private:
     std::unique_ptr<Engine::Crypt> crypt_;

@@ -47,14 +47,16 @@ void MainProcessor::Next() {
         }
     }
     if (!candidate || !candidate->packet) return;
-    Debugger::Log("C===>S : Sending 0x" + Hex(candidate->packet->protoId) + " to " + std::string(SocketName(socketId)));
+    Debugger::Log("C===>S : Sending 0x" + Hex(candidate->packet->protoId) + " to " +
+                  std::string(SocketName(socketId)));
     candidate->generation = ++nextGeneration;
     inFlight = candidate->generation;
     lastRequest = cacheTime;
     armed = true;
     Debugger::Log("lastRequest = " + std::to_string(lastRequest));
     sending = true;
-    if (socketManager) socketManager->SendProtoMessage(candidate->socketId, *candidate->packet, candidate->generation);
+    if (socketManager)
+        socketManager->SendProtoMessage(candidate->socketId, *candidate->packet, candidate->generation);
 }
 
 void MainProcessor::SendOK(std::uint64_t generation) {

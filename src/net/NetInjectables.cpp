@@ -9,11 +9,14 @@
 namespace Vek::Core {
 
 void RegisterNetInjectables(Engine::TypeRegistry& registry) {
-    registry.AddExisting<SocketManager>("Vek.Core.SocketManager", &SocketManager::Instance, InjectItemAttribute{.single = true});
-    registry.AddExisting<PacketManager>("Vek.Core.PacketManager", &PacketManager::Instance, InjectItemAttribute{.single = true});
+    registry.AddExisting<SocketManager>("Vek.Core.SocketManager", &SocketManager::Instance,
+                                        InjectItemAttribute{.single = true});
+    registry.AddExisting<PacketManager>("Vek.Core.PacketManager", &PacketManager::Instance,
+                                        InjectItemAttribute{.single = true});
     // The time manager lives in the core but is bound with the network's services,
     // which it needs for its daily request.
-    registry.AddExisting<TimeManager>("Vek.Core.TimeManager", &TimeManager::Instance, InjectItemAttribute{.single = true});
+    registry.AddExisting<TimeManager>("Vek.Core.TimeManager", &TimeManager::Instance,
+                                      InjectItemAttribute{.single = true});
 }
 
 } // namespace Vek::Core

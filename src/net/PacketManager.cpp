@@ -45,7 +45,8 @@ PacketManager::~PacketManager() {
 
 PacketManager* PacketManager::Instance() { return g_instance; }
 
-void PacketManager::Initialize(SocketManager* sockets, INetFlow* flow, IChatLogin* login, IFrameSender* writer) {
+void PacketManager::Initialize(SocketManager* sockets, INetFlow* flow, IChatLogin* login,
+                               IFrameSender* writer) {
     socketManager = sockets;
     socketRef = sockets;
     IFrameSender* frames = writer ? writer : sockets;
@@ -53,7 +54,8 @@ void PacketManager::Initialize(SocketManager* sockets, INetFlow* flow, IChatLogi
     chatprocess = std::make_unique<MainProcessor>(SocketId::Chat, frames, flow);
     chatctrl = std::make_unique<ChatController>(flow, login, chatprocess.get(), sockets, this);
     sockets->handler = [this](SocketId id, const NetObject& object) { Handle(id, object); };
-    sockets->SetSendOkHandler([this](SocketId id, int opcode, std::uint64_t generation) { OnSendOK(id, opcode, generation); });
+    sockets->SetSendOkHandler(
+        [this](SocketId id, int opcode, std::uint64_t generation) { OnSendOK(id, opcode, generation); });
     RegisterCipherHandlers(login);
 }
 
@@ -88,8 +90,10 @@ PacketManager& PacketManager::Proto(const PB::Message& message) {
     }
     Attach(static_cast<int>(entry->opcode));
     PB::Encode(message, buildingSess->packet->stream);
-    if (entry->connection == PB::RequestConnection::Chat) buildingSess->socketId = SocketId::Chat;
-    else if (entry->connection == PB::RequestConnection::Main) buildingSess->socketId = SocketId::Main;
+    if (entry->connection == PB::RequestConnection::Chat)
+        buildingSess->socketId = SocketId::Chat;
+    else if (entry->connection == PB::RequestConnection::Main)
+        buildingSess->socketId = SocketId::Main;
     return *this;
 }
 
@@ -101,8 +105,10 @@ PacketManager& PacketManager::Empty(const PB::MessageDescriptor& descriptor) {
         return *this;
     }
     Attach(static_cast<int>(entry->opcode));
-    if (entry->connection == PB::RequestConnection::Chat) buildingSess->socketId = SocketId::Chat;
-    else if (entry->connection == PB::RequestConnection::Main) buildingSess->socketId = SocketId::Main;
+    if (entry->connection == PB::RequestConnection::Chat)
+        buildingSess->socketId = SocketId::Chat;
+    else if (entry->connection == PB::RequestConnection::Main)
+        buildingSess->socketId = SocketId::Main;
     return *this;
 }
 
@@ -156,8 +162,9 @@ void PacketManager::Exec() {
     if (s->packet->stream.size() > kMaxSentBody) {
         // A frame cannot carry it: refusing it here is the only place where the
         // caller still hears of it (queued, it would time out and be re-sent forever).
-        Debugger::LogError("C===>S : 0x" + Hex(opcode) + " refused: body of " + std::to_string(s->packet->stream.size()) +
-                           " bytes exceeds the frame limit of " + std::to_string(kMaxSentBody));
+        Debugger::LogError("C===>S : 0x" + Hex(opcode) + " refused: body of " +
+                           std::to_string(s->packet->stream.size()) + " bytes exceeds the frame limit of " +
+                           std::to_string(kMaxSentBody));
         s->Release();
         return;
     }
@@ -218,8 +225,10 @@ void PacketManager::Stop(std::initializer_list<SocketId> connections) {
         if (connection == SocketId::Chat && !hasChat) continue;
         MainProcessor& processor = Processor(connection);
         std::lock_guard lock(processor.Lock());
-        if (connection == SocketId::Chat) chatctrl->Stop();
-        else processor.Stop();
+        if (connection == SocketId::Chat)
+            chatctrl->Stop();
+        else
+            processor.Stop();
     }
 }
 
@@ -265,10 +274,11 @@ void PacketManager::Handle(SocketId connection, const NetObject& object) {
         const auto it = sdict.find(message.FullName());
         if (it != sdict.end()) {
             if (!it->second.Empty()) {
-                Debugger::Log("S --> C : " + std::string(message.FullName()) + " time = " +
-                              std::to_string(Engine::Time::RealtimeSinceStartup()));
+                Debugger::Log("S --> C : " + std::string(message.FullName()) +
+                              " time = " + std::to_string(Engine::Time::RealtimeSinceStartup()));
             }
-            it->second.Execute(message, [&](const std::exception_ptr& e) { LogHandlerFailure(message.FullName(), e); });
+            it->second.Execute(
+                message, [&](const std::exception_ptr& e) { LogHandlerFailure(message.FullName(), e); });
         } else {
             Debugger::LogWarning("Proto Dont Have Handler : 0x" + Hex(opcode));
         }

@@ -51,7 +51,8 @@ public:
 
     // Set-up at injection. Frames are written through the socket manager unless
     // another writer is given (tests record them).
-    void Initialize(SocketManager* sockets, INetFlow* flow, IChatLogin* login, IFrameSender* writer = nullptr);
+    void Initialize(SocketManager* sockets, INetFlow* flow, IChatLogin* login,
+                    IFrameSender* writer = nullptr);
     // Busy changes for the network-wait indicator: (busy ? 1 : 0, mask 15).
     std::function<void(int busy, int mask)> indicumChange;
 
@@ -79,9 +80,10 @@ public:
     // ---- handlers (main thread) ----
     template <class M>
     void AddCallback(HandlerKey key, std::function<void(const M&)> handler) {
-        sdict[std::string(FullNameOf<M>())].Add(key, [handler = std::move(handler)](const PB::Message& message) {
-            handler(static_cast<const M&>(message));
-        });
+        sdict[std::string(FullNameOf<M>())].Add(key,
+                                                [handler = std::move(handler)](const PB::Message& message) {
+                                                    handler(static_cast<const M&>(message));
+                                                });
     }
     template <class M>
     void RemoveCallback(HandlerKey key) {

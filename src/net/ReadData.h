@@ -16,7 +16,8 @@ namespace ByteUtil {
 // Writes value little-endian at offset, in the width of T.
 template <class T>
 void Set(std::uint8_t* buffer, T value, std::size_t offset) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) buffer[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        buffer[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
 }
 inline std::uint16_t Get16(const std::uint8_t* buffer, std::size_t offset) {
     return static_cast<std::uint16_t>(buffer[offset] | (buffer[offset + 1] << 8));

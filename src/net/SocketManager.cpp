@@ -12,7 +12,8 @@ SocketManager* g_instance = nullptr;
 }
 
 SocketManager::SocketManager(std::shared_ptr<Decode> decoder)
-    : io(std::make_unique<Engine::IoThread>()), decode(decoder ? std::move(decoder) : std::make_shared<Decode>()) {
+    : io(std::make_unique<Engine::IoThread>()),
+      decode(decoder ? std::move(decoder) : std::make_shared<Decode>()) {
     Debugger::Log("SocketManager start " + std::to_string(Engine::Time::RealtimeSinceStartup()));
     if (!g_instance) g_instance = this;
     Debugger::Log("SocketManager end " + std::to_string(Engine::Time::RealtimeSinceStartup()));
@@ -45,8 +46,10 @@ AsyncSocketServer& SocketManager::GetServer(SocketId id) {
             if (OnSendOK) OnSendOK(sid, opcode, generation);
         };
         slot->reporter = [this](const std::string& text) {
-            if (networkReport) networkReport(text);
-            else Debugger::LogWarning(text);
+            if (networkReport)
+                networkReport(text);
+            else
+                Debugger::LogWarning(text);
         };
         slot->InitCrypto(&crypto);
     }

@@ -29,7 +29,8 @@ bool IsLoopbackRoot(const std::string& root);
 std::optional<ApiRoute> RouteFor(const PathItem& entry, bool carriesSecrets, std::string& error);
 
 // A web request to the roots of `route`.
-std::shared_ptr<Utils::WWWex> BuildRequest(const ApiRoute& route, std::string path, Utils::WWWex::Validator validator,
+std::shared_ptr<Utils::WWWex> BuildRequest(const ApiRoute& route, std::string path,
+                                           Utils::WWWex::Validator validator,
                                            std::optional<Engine::HttpForm> form,
                                            std::shared_ptr<Utils::IWWWexReporter> reporter);
 

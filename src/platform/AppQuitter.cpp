@@ -49,12 +49,14 @@ void AppQuitter::ForceQuitAndroid() {
     try {
         Require(control).FinishAffinityAndKillProcess();
     } catch (const std::exception& failure) {
-        Engine::EngineLog::Write(Engine::LogType::Error, std::string("ForceQuitAndroid failed: ") + failure.what());
+        Engine::EngineLog::Write(Engine::LogType::Error,
+                                 std::string("ForceQuitAndroid failed: ") + failure.what());
         try {
             Require(control).SystemExit(0);
         } catch (const std::exception& exitFailure) {
-            Engine::EngineLog::Write(Engine::LogType::Error,
-                                     std::string("ForceQuitAndroid System.exit failed: ") + exitFailure.what());
+            Engine::EngineLog::Write(
+                Engine::LogType::Error,
+                std::string("ForceQuitAndroid System.exit failed: ") + exitFailure.what());
         }
     }
     Engine::Application::Quit();

@@ -2,14 +2,12 @@
 
 namespace Vek::Core {
 
-const PathItem& PlatformData::pathdef()
-{
+const PathItem& PlatformData::pathdef() {
     static const PathItem entry = MakeDefault();
     return entry;
 }
 
-PathItem PlatformData::MakeDefault()
-{
+PathItem PlatformData::MakeDefault() {
     // The loopback development server's normal and fallback account ports.
     PathItem entry;
     entry.apihttps = false;
@@ -19,25 +17,19 @@ PathItem PlatformData::MakeDefault()
     return entry;
 }
 
-std::optional<PathItem> PlatformData::GetPathes(const std::string& channel) const
-{
+std::optional<PathItem> PlatformData::GetPathes(const std::string& channel) const {
     for (const PlatformItem& row : platforms) {
-        if (row.channelId != channel)
-            continue;
+        if (row.channelId != channel) continue;
         for (const PathItem& entry : pathes)
-            if (entry.rootId == row.rootId)
-                return entry;
+            if (entry.rootId == row.rootId) return entry;
     }
-    if (pathes.empty())
-        return std::nullopt;
+    if (pathes.empty()) return std::nullopt;
     return pathes.front();
 }
 
-const ChannelItem* ChannelData::GetNostalgicChannel(const std::string& channel) const
-{
+const ChannelItem* ChannelData::GetNostalgicChannel(const std::string& channel) const {
     for (const ChannelItem& row : channels)
-        if (row.nostalgicChannelId == channel)
-            return &row;
+        if (row.nostalgicChannelId == channel) return &row;
     return nullptr;
 }
 
@@ -45,14 +37,12 @@ SDKType ProxyConf::type = SDKType::Simulate;
 ISimSDK* ProxyConf::simulate = nullptr;
 std::optional<PathItem> ProxyConf::pathes;
 
-void ProxyConf::initSDK(SDKType t, ISimSDK* sim)
-{
+void ProxyConf::initSDK(SDKType t, ISimSDK* sim) {
     type = t;
     simulate = sim;
 }
 
-void ProxyConf::Reset()
-{
+void ProxyConf::Reset() {
     type = SDKType::Simulate;
     simulate = nullptr;
     pathes.reset();

@@ -7,33 +7,25 @@ namespace Vek::Core {
 std::function<void()> PlatformLogoutCommand::loginServiceLogout;
 std::function<void()> PlatformLogoutCommand::resetGameState;
 
-void PlatformLogoutCommand::Execute()
-{
+void PlatformLogoutCommand::Execute() {
     Debugger::Log("PlatformManager PlatformLogout");
-    if (loginServiceLogout)
-        loginServiceLogout();
-    if (resetGameState)
-        resetGameState();
+    if (loginServiceLogout) loginServiceLogout();
+    if (resetGameState) resetGameState();
 }
 
 std::function<void(const std::string&)> PlatformStartCommand::setLabelWithoutProgressBar;
 std::function<std::string(int)> PlatformStartCommand::textOf;
 
-void PlatformStartCommand::Execute()
-{
+void PlatformStartCommand::Execute() {
     if (setLabelWithoutProgressBar)
         setLabelWithoutProgressBar(textOf ? textOf(kStartingText) : std::string());
 }
 
-PlatformGuestTool& PlatformGuestTool::getInstance()
-{
+PlatformGuestTool& PlatformGuestTool::getInstance() {
     static PlatformGuestTool tool;
     return tool;
 }
 
-void PlatformGuestTool::CleanGuestId()
-{
-    Debugger::Log("GuestUserTool CleanGuestId");
-}
+void PlatformGuestTool::CleanGuestId() { Debugger::Log("GuestUserTool CleanGuestId"); }
 
 } // namespace Vek::Core

@@ -15,10 +15,11 @@ constexpr SdkRoad kRoads[ModeCount][ColumnCount] = {
 
 } // namespace
 
-SdkRoad RoadFor(SDKType type, bool hasSimulated, int channelType, ChannelCheck check)
-{
+SdkRoad RoadFor(SDKType type, bool hasSimulated, int channelType, ChannelCheck check) {
     const Mode mode = type == SDKType::SDK ? SdkMode : hasSimulated ? SimulatedMode : NoSdk;
-    const Column column = check == ChannelCheck::AnyChannel ? Unchecked : channelType == 0 ? OwnChannel : OtherChannel;
+    const Column column = check == ChannelCheck::AnyChannel ? Unchecked
+                          : channelType == 0                ? OwnChannel
+                                                            : OtherChannel;
     return kRoads[mode][column];
 }
 

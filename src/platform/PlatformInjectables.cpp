@@ -8,10 +8,10 @@
 
 namespace Vek::Core {
 
-void RegisterPlatformInjectables(Engine::TypeRegistry& registry)
-{
-    registry.AddExisting<PlatformManager>("Vek.Core.PlatformManager", [] { return PlatformManager::instance; },
-                                          Engine::InjectableInfo{.single = true});
+void RegisterPlatformInjectables(Engine::TypeRegistry& registry) {
+    registry.AddExisting<PlatformManager>(
+        "Vek.Core.PlatformManager", [] { return PlatformManager::instance; },
+        Engine::InjectableInfo{.single = true});
     registry.Add<PlatformLoginSignal>("Vek.Core.PlatformLoginSignal");
     registry.Add<PlatformLogoutSignal>("Vek.Core.PlatformLogoutSignal");
     registry.Add<PlatformKeyRequestSignal>("Vek.Core.PlatformKeyRequestSignal");

@@ -37,28 +37,21 @@ constexpr int kRememberLoginConst = 1737;
 
 } // namespace
 
-PlatformManager::PlatformManager() : adapter(std::make_unique<CommonAsdkAdapter>())
-{
+PlatformManager::PlatformManager() : adapter(std::make_unique<CommonAsdkAdapter>()) {
     instance = this;
     isShowNoticeView = true;
 }
 
-PlatformManager::~PlatformManager()
-{
+PlatformManager::~PlatformManager() {
     if (timeManager && TimeManager::Instance() == timeManager)
-        for (auto& [id, watcher] : openWatchers_)
-            timeManager->OnStickCounter.erase(watcher);
-    if (instance == this)
-        instance = nullptr;
+        for (auto& [id, watcher] : openWatchers_) timeManager->OnStickCounter.erase(watcher);
+    if (instance == this) instance = nullptr;
 }
 
-void PlatformManager::Awake()
-{
+void PlatformManager::Awake() {
     instance = this;
-    if (!prefs)
-        prefs = std::make_shared<EnginePreferences>(Engine::Prefs::Store());
-    if (!service)
-        service = std::make_shared<SimPlatformService>();
+    if (!prefs) prefs = std::make_shared<EnginePreferences>(Engine::Prefs::Store());
+    if (!service) service = std::make_shared<SimPlatformService>();
     if (mode == PlatformMode::Normal)
         ProxyConf::initSDK(SDKType::SDK, sim);
     else if (mode == PlatformMode::Simulate)
@@ -66,48 +59,32 @@ void PlatformManager::Awake()
     revOrigin = revision;
     revCached = lastCached = StoredGameRevision();
     RegisterMessage("UserExternalCall", [this](const std::any& argument) {
-        if (const auto* text = std::any_cast<std::string>(&argument))
-            UserExternalCall(*text);
+        if (const auto* text = std::any_cast<std::string>(&argument)) UserExternalCall(*text);
     });
     RegisterMessage("OnNetWorkRetry", [this](const std::any&) { OnNetWorkRetry({}); });
 }
 
-void PlatformManager::Update()
-{
-    NetworkReporter::instance()->Flush();
+void PlatformManager::Update() { NetworkReporter::instance()->Flush(); }
+
+void PlatformManager::OnApplicationPause(bool paused) { OnGamePause(paused); }
+
+void PlatformManager::Inject(Engine::Injector& injector) {
+    if (!flow) flow = injector.Get<GameFlow>().get();
+    if (!persist) persist = injector.Get<PersistService>();
+    if (!configManager) configManager = injector.Get<ConfigManager>().get();
+    if (!timeManager) timeManager = TimeManager::Instance();
 }
 
-void PlatformManager::OnApplicationPause(bool paused)
-{
-    OnGamePause(paused);
-}
-
-void PlatformManager::Inject(Engine::Injector& injector)
-{
-    if (!flow)
-        flow = injector.Get<GameFlow>().get();
-    if (!persist)
-        persist = injector.Get<PersistService>();
-    if (!configManager)
-        configManager = injector.Get<ConfigManager>().get();
-    if (!timeManager)
-        timeManager = TimeManager::Instance();
-}
-
-void PlatformManager::Initialize()
-{
-    if (!prefs)
-        prefs = std::make_shared<EnginePreferences>(Engine::Prefs::Store());
-    if (!service)
-        service = std::make_shared<SimPlatformService>();
+void PlatformManager::Initialize() {
+    if (!prefs) prefs = std::make_shared<EnginePreferences>(Engine::Prefs::Store());
+    if (!service) service = std::make_shared<SimPlatformService>();
     isServerListInited = false;
     mLoginData.emplace();
     ChooseChannel();
     mServerData.reset();
 }
 
-void PlatformManager::ChooseChannel()
-{
+void PlatformManager::ChooseChannel() {
     std::string stored = prefs->GetString(kChannelKey);
     std::string package = service->PlatformOriginalChannelId();
     std::string channel = stored;
@@ -115,26 +92,22 @@ void PlatformManager::ChooseChannel()
         channel = package;
     } else {
         const ChannelItem* row = nostalgic.GetNostalgicChannel(package);
-        bool keep = stored == package || (row && (stored == row->channelId || stored == row->nostalgicChannelId));
-        if (!keep)
-            channel = package;
+        bool keep =
+            stored == package || (row && (stored == row->channelId || stored == row->nostalgicChannelId));
+        if (!keep) channel = package;
     }
-    if (channel != stored)
-        prefs->SetString(kChannelKey, channel);
+    if (channel != stored) prefs->SetString(kChannelKey, channel);
     mLoginData->channelId_Platform = channel;
     mLoginData->isNostalgic = IsNostalgicChannel(channel);
 }
 
-bool PlatformManager::IsNostalgicChannel(const std::string& channel) const
-{
+bool PlatformManager::IsNostalgicChannel(const std::string& channel) const {
     return nostalgic.GetNostalgicChannel(channel) != nullptr;
 }
 
-void PlatformManager::GameStart()
-{
+void PlatformManager::GameStart() {
     if (mode == PlatformMode::Dev) {
-        if (mLoginData)
-            mLoginData->channelId_SDK = SimSDK::CHANNEL_ANDROID_PUB;
+        if (mLoginData) mLoginData->channelId_SDK = SimSDK::CHANNEL_ANDROID_PUB;
         path = PlatformData::pathdef();
         ProxyConf::pathes = path;
         initstatus = IS_OK;
@@ -153,18 +126,15 @@ void PlatformManager::GameStart()
         clearBundleCache();
 }
 
-bool PlatformManager::SwitchGameChannel(const std::string& channel)
-{
+bool PlatformManager::SwitchGameChannel(const std::string& channel) {
     std::string stored = prefs->GetString(kChannelKey);
     Debugger::Log("=====SwitchGameChannel " + channel + " " + stored);
-    if (stored == channel || !mLoginData)
-        return false;
+    if (stored == channel || !mLoginData) return false;
     prefs->SetString(kChannelKey, channel);
     mLoginData->channelId_SDK = mLoginData->channelId_Platform = channel;
     mLoginData->isNostalgic = IsNostalgicChannel(channel);
     path.reset();
-    if (const PathItem* entry = Pathes())
-        ProxyConf::pathes = *entry;
+    if (const PathItem* entry = Pathes()) ProxyConf::pathes = *entry;
     adapter = PlatformDataExt::GetAdapter(data, channel);
     mLoginData->isSwitchGameChannel = true;
     ClearRevision(false);
@@ -172,25 +142,20 @@ bool PlatformManager::SwitchGameChannel(const std::string& channel)
     return true;
 }
 
-void PlatformManager::OnInitSucceeded()
-{
+void PlatformManager::OnInitSucceeded() {
     service->PlatformStartSession();
     service->PlatformGetAnnouncementInfo();
     std::string channel = service->PlatformChannelId();
-    if (channel.empty())
-        Debugger::LogError("PlatformManager SDK Init Success : Cannot Get ChannelId !!!");
-    if (mLoginData)
-        mLoginData->channelId_SDK = channel;
+    if (channel.empty()) Debugger::LogError("PlatformManager SDK Init Success : Cannot Get ChannelId !!!");
+    if (mLoginData) mLoginData->channelId_SDK = channel;
     path.reset();
-    if (const PathItem* entry = Pathes())
-        ProxyConf::pathes = *entry;
+    if (const PathItem* entry = Pathes()) ProxyConf::pathes = *entry;
     initstatus = IS_OK;
     adapter = PlatformDataExt::GetAdapter(data, channel);
     Debugger::Log("PlatformManager SDK Init Success : channelId = " + channel);
 }
 
-const PathItem* PlatformManager::Pathes()
-{
+const PathItem* PlatformManager::Pathes() {
     if (!path) {
         path = data.GetPathes(mLoginData ? mLoginData->channelId_SDK : std::string());
         if (!path) {
@@ -203,29 +168,23 @@ const PathItem* PlatformManager::Pathes()
 
 // ---- login ----
 
-void PlatformManager::RequestLogin(const std::string& url)
-{
-    if (!mLoginData)
-        return;
-    if (mLoginData->loginMode == LoginData::Mode_None)
-        mLoginData->loginMode = LoginData::Mode_Platform;
+void PlatformManager::RequestLogin(const std::string& url) {
+    if (!mLoginData) return;
+    if (mLoginData->loginMode == LoginData::Mode_None) mLoginData->loginMode = LoginData::Mode_Platform;
     mLoginData->Platform().status = Acc::Ing;
     if (mode == PlatformMode::Dev) {
         OnGameLogin(std::nullopt);
     } else {
-        if (IserotSAveRC())
-            service->PlatformPubSDKHideWechat();
+        if (IserotSAveRC()) service->PlatformPubSDKHideWechat();
         service->PlatformLogin(url);
     }
     Debugger::Log("PlatformManager GameLogin");
 }
 
-void PlatformManager::ReadLoginReply(Acc& account, const std::string& ext, bool guestReply)
-{
+void PlatformManager::ReadLoginReply(Acc& account, const std::string& ext, bool guestReply) {
     try {
         Json reply = Json::parse(ext);
-        if (!reply.is_object())
-            throw std::invalid_argument("the login reply is not a JSON object");
+        if (!reply.is_object()) throw std::invalid_argument("the login reply is not a JSON object");
         PlatformJson::Read(reply, "secret", account.secret);
         PlatformJson::Read(reply, "privilege", account.privilege);
         mLoginData->recents = PlatformJson::IntArray(PlatformJson::Valid(reply, "recents"));
@@ -240,13 +199,11 @@ void PlatformManager::ReadLoginReply(Acc& account, const std::string& ext, bool 
         }
         if (!guestReply) {
             PlatformJson::Read(reply, "guest", account.isGuest);
-            if (reply.contains("name"))
-                PlatformJson::Read(reply, "name", account.defname);
+            if (reply.contains("name")) PlatformJson::Read(reply, "name", account.defname);
             if (reply.contains("authoriz_state")) {
                 PlatformJson::Read(reply, "authoriz_state", account.authorize);
                 Debugger::Log("PlatformManager ext authorize : " + std::to_string(account.authorize));
-                if (account.authorize == 1 && sdkEvents)
-                    sdkEvents->ShowChannelSelfAntiAddiction();
+                if (account.authorize == 1 && sdkEvents) sdkEvents->ShowChannelSelfAntiAddiction();
             }
         }
         account.keyUid = 0;
@@ -257,39 +214,32 @@ void PlatformManager::ReadLoginReply(Acc& account, const std::string& ext, bool 
     }
 }
 
-void PlatformManager::OnGameLogin(const std::optional<std::string>& ext)
-{
-    if (!mLoginData)
-        return;
+void PlatformManager::OnGameLogin(const std::optional<std::string>& ext) {
+    if (!mLoginData) return;
     if (mLoginData->loginMode < LoginData::Mode_Platform) {
-        if (mLoginData->freeze)
-            return;
+        if (mLoginData->freeze) return;
         mLoginData->loginMode = LoginData::Mode_Platform;
     }
     Acc& account = mLoginData->Platform();
     account.authorize = 0;
     if (SdkModes()) {
         account.uid = service->PlatformUserID();
-        if (account.uid.empty())
-            Debugger::LogError("PlatformManager OnGameLogin : Cannot Get UserId !!!");
+        if (account.uid.empty()) Debugger::LogError("PlatformManager OnGameLogin : Cannot Get UserId !!!");
         isPlatformAccountLogined = true;
         prefs->SetInt(kPlatformLoginKey, 1);
     }
-    if (ext && !ext->empty())
-        ReadLoginReply(account, *ext, false);
-    if (account.status != Acc::Error)
-        account.status = Acc::LoggedIn;
-    Debugger::Log("PlatformManager OnGameLogin : ChannelId : " + mLoginData->channelId_SDK + "   UserId : " + account.uid);
+    if (ext && !ext->empty()) ReadLoginReply(account, *ext, false);
+    if (account.status != Acc::Error) account.status = Acc::LoggedIn;
+    Debugger::Log("PlatformManager OnGameLogin : ChannelId : " + mLoginData->channelId_SDK +
+                  "   UserId : " + account.uid);
     if (RealNameGated()) {
         isAntiAddictionSDKLogined = false;
-        if (sdkEvents)
-            sdkEvents->StartAntiAddiction();
+        if (sdkEvents) sdkEvents->StartAntiAddiction();
     }
     service->AntiAddictionQuery();
 }
 
-void PlatformManager::OnGuestLogin(const std::optional<std::string>& msg)
-{
+void PlatformManager::OnGuestLogin(const std::optional<std::string>& msg) {
     if (!mLoginData ||
         (mLoginData->loginMode != LoginData::Mode_Guest && mLoginData->loginMode != LoginData::Mode_Bind))
         return;
@@ -300,36 +250,28 @@ void PlatformManager::OnGuestLogin(const std::optional<std::string>& msg)
         isGuestAccountLogined = true;
         prefs->SetInt(kPlatformLoginKey, 0);
     }
-    if (msg && !msg->empty())
-        ReadLoginReply(account, *msg, true);
-    if (account.status != Acc::Error)
-        account.status = Acc::LoggedIn;
-    Debugger::Log("PlatformManager OnGameLogin : ChannelId : " + mLoginData->channelId_SDK + "   UserId : " + account.uid);
+    if (msg && !msg->empty()) ReadLoginReply(account, *msg, true);
+    if (account.status != Acc::Error) account.status = Acc::LoggedIn;
+    Debugger::Log("PlatformManager OnGameLogin : ChannelId : " + mLoginData->channelId_SDK +
+                  "   UserId : " + account.uid);
 }
 
-bool PlatformManager::RequestCacheLogin()
-{
-    if (IsSupportGuest() && prefs->GetInt(kPlatformLoginKey, 0) < 1)
-        return false;
+bool PlatformManager::RequestCacheLogin() {
+    if (IsSupportGuest() && prefs->GetInt(kPlatformLoginKey, 0) < 1) return false;
     Debugger::Log("PlatformManager cached login status");
     RequestLogin();
     return true;
 }
 
-bool PlatformManager::IsAutoLogin() const
-{
+bool PlatformManager::IsAutoLogin() const {
     return !IsSupportGuest() || (prefs->HasKey(kPlatformLoginKey) && prefs->GetInt(kPlatformLoginKey) > 0);
 }
 
-void PlatformManager::GameLoginForLua()
-{
-    RaiseFlowEvent(EventID::Game_Login);
-}
+void PlatformManager::GameLoginForLua() { RaiseFlowEvent(EventID::Game_Login); }
 
 // ---- logout and switch ----
 
-void PlatformManager::GameLogout(bool logoutPlatform)
-{
+void PlatformManager::GameLogout(bool logoutPlatform) {
     if (!mLoginData) {
         Debugger::LogWarning("PlatformManager GameLogout LoginData is NULL");
         OnCancelCheckBox();
@@ -345,33 +287,26 @@ void PlatformManager::GameLogout(bool logoutPlatform)
     Debugger::Log("PlatformManager GameLogout !");
 }
 
-void PlatformManager::OnGameLogout()
-{
+void PlatformManager::OnGameLogout() {
     isPlatformAccountLogined = false;
     isGuestAccountLogined = false;
-    if (mLoginData)
-        mLoginData->Logout();
+    if (mLoginData) mLoginData->Logout();
     Debugger::Log("PlatformManager OnGameLogout ! ");
     RaiseFlowEvent(EventID::Plat_Logout);
-    if (RealNameGated() && sdkEvents)
-        sdkEvents->StopAntiAddiction();
+    if (RealNameGated() && sdkEvents) sdkEvents->StopAntiAddiction();
 }
 
-void PlatformManager::GuestLogout()
-{
+void PlatformManager::GuestLogout() {
     OnGameLogout();
     OnCancelCheckBox();
 }
 
-void PlatformManager::OnCancelCheckBox()
-{
-    if (const std::string* key = ConstText(kRememberLoginConst))
-        prefs->SetInt(*key, 0);
+void PlatformManager::OnCancelCheckBox() {
+    if (const std::string* key = ConstText(kRememberLoginConst)) prefs->SetInt(*key, 0);
     Debugger::Log(" platformManager logout cancel CheckBox");
 }
 
-void PlatformManager::GameSwitch()
-{
+void PlatformManager::GameSwitch() {
     if (mode == PlatformMode::Dev)
         OnGameSwitch({});
     else
@@ -379,35 +314,27 @@ void PlatformManager::GameSwitch()
     Debugger::Log("PlatformManager GameSwitch!");
 }
 
-void PlatformManager::OnGameSwitch(const std::string& msg)
-{
+void PlatformManager::OnGameSwitch(const std::string& msg) {
     FlowSession::Set("non-auto-loginplat", true);
     OnGameLogout();
-    if (!msg.empty())
-        OnGameLogin(msg);
+    if (!msg.empty()) OnGameLogin(msg);
 }
 
-void PlatformManager::ApplyBound(const std::string& secret)
-{
-    if (!mLoginData)
-        return;
+void PlatformManager::ApplyBound(const std::string& secret) {
+    if (!mLoginData) return;
     mLoginData->loginMode = LoginData::Mode_Platform;
     mLoginData->guestAcc.reset();
-    if (mLoginData->platfAcc)
-        mLoginData->platfAcc->secret = secret;
+    if (mLoginData->platfAcc) mLoginData->platfAcc->secret = secret;
 }
 
-void PlatformManager::RevertBound()
-{
-    if (!mLoginData)
-        return;
+void PlatformManager::RevertBound() {
+    if (!mLoginData) return;
     mLoginData->loginMode = LoginData::Mode_Guest;
     mLoginData->platfAcc.reset();
     prefs->DeleteKey(kPlatformLoginKey);
 }
 
-void PlatformManager::OnGamePause(bool paused)
-{
+void PlatformManager::OnGamePause(bool paused) {
     if (paused) {
         if (SdkModes()) {
             service->PlatformStopSession();
@@ -415,55 +342,33 @@ void PlatformManager::OnGamePause(bool paused)
         }
         return;
     }
-    if (SdkModes())
-        service->PlatformStartSession();
+    if (SdkModes()) service->PlatformStartSession();
     std::string channel = mLoginData ? mLoginData->channelId_SDK : std::string();
-    if (channel == "500001" || channel == "000007")
-        service->PlatformPause();
+    if (channel == "500001" || channel == "000007") service->PlatformPause();
     service->ClearAllNotifications();
 }
 
-void PlatformManager::OnNetWorkRetry(const std::string&)
-{
-    RaiseFlowEvent(EventID::Plat_Retry);
-}
+void PlatformManager::OnNetWorkRetry(const std::string&) { RaiseFlowEvent(EventID::Plat_Retry); }
 
-void PlatformManager::ShowPlatformToolBar()
-{
-    service->ShowPlatformToolBar();
-}
+void PlatformManager::ShowPlatformToolBar() { service->ShowPlatformToolBar(); }
 
-void PlatformManager::HidePlatformToolBar()
-{
-    service->HidePlatformToolBar();
-}
+void PlatformManager::HidePlatformToolBar() { service->HidePlatformToolBar(); }
 
-int PlatformManager::GetMemoryInfo(const std::string& key) const
-{
-    return prefs->GetInt(key);
-}
+int PlatformManager::GetMemoryInfo(const std::string& key) const { return prefs->GetInt(key); }
 
-void PlatformManager::SetMemoryInfo(const std::string& key, int value)
-{
-    prefs->SetInt(key, value);
-}
+void PlatformManager::SetMemoryInfo(const std::string& key, int value) { prefs->SetInt(key, value); }
 
-void PlatformManager::UnLoadMemoryInfo(const std::string& key)
-{
-    prefs->DeleteKey(key);
-}
+void PlatformManager::UnLoadMemoryInfo(const std::string& key) { prefs->DeleteKey(key); }
 
 // ---- account events ----
 
-void PlatformManager::SetAccountStatus(int status)
-{
-    if (mLoginData && mLoginData->platfAcc)
-        mLoginData->platfAcc->status = status;
+void PlatformManager::SetAccountStatus(int status) {
+    if (mLoginData && mLoginData->platfAcc) mLoginData->platfAcc->status = status;
 }
 
-void PlatformManager::UserExternalCall(const std::string& msg)
-{
-    Debugger::Log("PlatformManager SDK CallBack UserExternalCall " + std::to_string(Engine::Time::UnixSeconds()));
+void PlatformManager::UserExternalCall(const std::string& msg) {
+    Debugger::Log("PlatformManager SDK CallBack UserExternalCall " +
+                  std::to_string(Engine::Time::UnixSeconds()));
     int code = 0;
     std::string text;
     if (!adapter || !adapter->AdaptUser(msg, code, text)) {
@@ -471,132 +376,114 @@ void PlatformManager::UserExternalCall(const std::string& msg)
         return;
     }
     switch (code) {
-    case 0: OnInitSucceeded(); break;
-    case 1: initstatus = IS_ERROR; break;
-    case 2:
-        ShowPlatformToolBar();
-        OnGameLogin(text);
-        break;
-    case 3: SetAccountStatus(Acc::Error); break;
-    case 5:
-        if (mLoginData && mLoginData->platfAcc) {
-            mLoginData->platfAcc->status = Acc::Error;
-            mLoginData->platfAcc->errCode = text;
-        }
-        break;
-    case 6: SetAccountStatus(Acc::None); break;
-    case 7:
-        HidePlatformToolBar();
-        OnCancelCheckBox();
-        OnGameLogout();
-        break;
-    case 15:
-        ShowPlatformToolBar();
-        OnGameSwitch(text);
-        break;
-    case 2001: service->PlatformLogout(); break;
-    case 2002:
-        FlowSession::Set("non-auto-loginplat", true);
-        OnGameLogout();
-        RequestLogin();
-        break;
-    case 2003:
-        FlowSession::Set("non-auto-loginplat", true);
-        OnGameLogout();
-        service->PlatformSwitch();
-        break;
-    default:
-        if (sdkEvents)
-            sdkEvents->OnUserCode(code, text);
-        break;
+        case 0:
+            OnInitSucceeded();
+            break;
+        case 1:
+            initstatus = IS_ERROR;
+            break;
+        case 2:
+            ShowPlatformToolBar();
+            OnGameLogin(text);
+            break;
+        case 3:
+            SetAccountStatus(Acc::Error);
+            break;
+        case 5:
+            if (mLoginData && mLoginData->platfAcc) {
+                mLoginData->platfAcc->status = Acc::Error;
+                mLoginData->platfAcc->errCode = text;
+            }
+            break;
+        case 6:
+            SetAccountStatus(Acc::None);
+            break;
+        case 7:
+            HidePlatformToolBar();
+            OnCancelCheckBox();
+            OnGameLogout();
+            break;
+        case 15:
+            ShowPlatformToolBar();
+            OnGameSwitch(text);
+            break;
+        case 2001:
+            service->PlatformLogout();
+            break;
+        case 2002:
+            FlowSession::Set("non-auto-loginplat", true);
+            OnGameLogout();
+            RequestLogin();
+            break;
+        case 2003:
+            FlowSession::Set("non-auto-loginplat", true);
+            OnGameLogout();
+            service->PlatformSwitch();
+            break;
+        default:
+            if (sdkEvents) sdkEvents->OnUserCode(code, text);
+            break;
     }
 }
 
 // ---- queries ----
 
-Acc* PlatformManager::CurrentAccount() const
-{
-    return mLoginData ? mLoginData->platfAcc.get() : nullptr;
-}
+Acc* PlatformManager::CurrentAccount() const { return mLoginData ? mLoginData->platfAcc.get() : nullptr; }
 
-std::optional<std::string> PlatformManager::UserId() const
-{
-    if (Acc* account = CurrentAccount())
-        return account->uid;
+std::optional<std::string> PlatformManager::UserId() const {
+    if (Acc* account = CurrentAccount()) return account->uid;
     return std::nullopt;
 }
 
-void PlatformManager::SetUserId(const std::string& uid)
-{
-    if (mLoginData)
-        mLoginData->Platform().uid = uid;
+void PlatformManager::SetUserId(const std::string& uid) {
+    if (mLoginData) mLoginData->Platform().uid = uid;
 }
 
-void PlatformManager::SetServerId(int id)
-{
-    if (mLoginData)
-        mLoginData->serverId = id;
+void PlatformManager::SetServerId(int id) {
+    if (mLoginData) mLoginData->serverId = id;
 }
 
-bool PlatformManager::IserotSAChannel() const
-{
+bool PlatformManager::IserotSAChannel() const {
     std::string channel = mLoginData ? mLoginData->channelId_SDK : std::string();
     return channel == SimSDK::CHANNEL_IOS_erotSA || channel == SimSDK::CHANNEL_erotSA_TEST;
 }
 
-bool PlatformManager::isGuest() const
-{
+bool PlatformManager::isGuest() const {
     Acc* account = CurrentAccount();
     return !account || account->isGuest;
 }
 
-int PlatformManager::AccountSite() const
-{
+int PlatformManager::AccountSite() const {
     Acc* account = CurrentAccount();
     return account ? account->accountSite : -1;
 }
 
-void PlatformManager::SetAccountSite(int site)
-{
-    if (Acc* account = CurrentAccount())
-        account->accountSite = site;
+void PlatformManager::SetAccountSite(int site) {
+    if (Acc* account = CurrentAccount()) account->accountSite = site;
 }
 
 // ---- helpers ----
 
-bool PlatformManager::RealNameGated() const
-{
+bool PlatformManager::RealNameGated() const {
     return IsOpenRealName() && (!IsSDKHasRealName() || !IsSDKHasAntiAddiction());
 }
 
-std::string PlatformManager::StoredGameRevision() const
-{
+std::string PlatformManager::StoredGameRevision() const {
     return prefs ? prefs->GetString("game_revision") : std::string();
 }
 
-std::int64_t PlatformManager::Now() const
-{
-    return unixNow ? unixNow() : Engine::Time::UnixSeconds();
+std::int64_t PlatformManager::Now() const { return unixNow ? unixNow() : Engine::Time::UnixSeconds(); }
+
+double PlatformManager::EngineNow() const { return engineTime ? engineTime() : Engine::Time::GameTime(); }
+
+void PlatformManager::RaiseFlowEvent(int eventId) {
+    if (GameFlow* target = flow ? flow : GameFlow::instance) target->HandleEvent(eventId);
 }
 
-double PlatformManager::EngineNow() const
-{
-    return engineTime ? engineTime() : Engine::Time::GameTime();
-}
-
-void PlatformManager::RaiseFlowEvent(int eventId)
-{
-    if (GameFlow* target = flow ? flow : GameFlow::instance)
-        target->HandleEvent(eventId);
-}
-
-const std::string* PlatformManager::ConstText(int id) const
-{
-    if (!configManager)
-        return nullptr;
+const std::string* PlatformManager::ConstText(int id) const {
+    if (!configManager) return nullptr;
     auto table = configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>();
-    if (!table)
-        return nullptr;
+    if (!table) return nullptr;
     return ConstVars(table.get()).GetStringValue(id);
 }
 

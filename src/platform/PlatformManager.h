@@ -85,7 +85,8 @@ public:
     PlatformSdkEvents* sdkEvents = nullptr;
     // The announcement panel (the three addresses, full-version flag, mode flag, and
     // the action when it closes) and the content host of its first two addresses.
-    std::function<void(const std::vector<std::string>& urls, bool fullVersion, bool mode, std::function<void()> done)>
+    std::function<void(const std::vector<std::string>& urls, bool fullVersion, bool mode,
+                       std::function<void()> done)>
         noticePanel;
     std::string noticeHost;
     // Device clock (Unix seconds) and engine time; the engine's clocks unless set.

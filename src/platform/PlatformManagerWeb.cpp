@@ -16,12 +16,10 @@ namespace {
 
 // The roots for a request that carries account secrets; nothing, with an error line,
 // when there is none that may carry them.
-std::optional<ApiRoute> SecretRoute(const char* what)
-{
+std::optional<ApiRoute> SecretRoute(const char* what) {
     std::string error = "no account web API roots for the channel";
     std::optional<ApiRoute> route;
-    if (ProxyConf::pathes)
-        route = RouteFor(*ProxyConf::pathes, true, error = {});
+    if (ProxyConf::pathes) route = RouteFor(*ProxyConf::pathes, true, error = {});
     if (!route)
         Debugger::LogError(std::string("PlatformManager ") + what + " : " + error);
     else if (!error.empty())
@@ -31,25 +29,18 @@ std::optional<ApiRoute> SecretRoute(const char* what)
 
 } // namespace
 
-bool PlatformManager::ValidateJson(const std::string& text)
-{
-    return !text.empty() && Json::accept(text);
-}
+bool PlatformManager::ValidateJson(const std::string& text) { return !text.empty() && Json::accept(text); }
 
-void PlatformManager::RequestPubAuth(const std::string& token)
-{
-    if (!mLoginData)
-        return;
+void PlatformManager::RequestPubAuth(const std::string& token) {
+    if (!mLoginData) return;
     ShowPlatformToolBar();
     Acc& account = mLoginData->Current();
     account.secret = token;
     codestatus = CS_Get;
-    if (!StartRoutine(CoRequestPubAuth(mLoginData->platfAcc)).Valid())
-        codestatus = CS_Error;
+    if (!StartRoutine(CoRequestPubAuth(mLoginData->platfAcc)).Valid()) codestatus = CS_Error;
 }
 
-Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account)
-{
+Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account) {
     Debugger::Log("Requesting Code");
     codestatus = CS_Get;
     std::optional<ApiRoute> route = SecretRoute("RequestPubAuth");
@@ -61,7 +52,8 @@ Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account)
     Engine::HttpForm form;
     form.AddField("sid", account->secret);
     form.AddField("channel", service->PlatformChannelId());
-    auto request = BuildRequest(*route, "user/pubauth", &ValidateJson, std::move(form), NetworkReporter::instance());
+    auto request =
+        BuildRequest(*route, "user/pubauth", &ValidateJson, std::move(form), NetworkReporter::instance());
     Engine::WaitUntil finished = UntilDone(request);
     co_await finished;
     if (!request->error().empty()) {
@@ -72,8 +64,7 @@ Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account)
     const std::string reply = request->Data();
     try {
         Json json = Json::parse(reply);
-        if (!json.is_object())
-            throw std::invalid_argument("the authorisation reply is not a JSON object");
+        if (!json.is_object()) throw std::invalid_argument("the authorisation reply is not a JSON object");
         PlatformJson::Read(json, "secret", account->secret);
         PlatformJson::Read(json, "uid", account->uid);
         // An answer that refuses says why in "err"; any other must name the account.
@@ -81,8 +72,7 @@ Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account)
             PlatformJson::Require(json, "secret", account->secret);
             PlatformJson::Require(json, "uid", account->uid);
         }
-        if (mLoginData)
-            mLoginData->recents = PlatformJson::IntArray(PlatformJson::Valid(json, "recents"));
+        if (mLoginData) mLoginData->recents = PlatformJson::IntArray(PlatformJson::Valid(json, "recents"));
     } catch (const std::exception& e) {
         // The login stops here: a later step would only find the secret or the uid missing.
         codestatus = CS_ReLogin;
@@ -94,8 +84,7 @@ Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account)
     OnGameLogin(reply);
 }
 
-void PlatformManager::RequestCode()
-{
+void PlatformManager::RequestCode() {
     Acc* account = CurrentAccount();
     const int serverId = ServerId();
     if (account && !account->key.empty() && account->keyUid == serverId &&
@@ -112,12 +101,10 @@ void PlatformManager::RequestCode()
         return;
     }
     codestatus = CS_Get;
-    if (!StartRoutine(CoRequestCode(mLoginData->platfAcc, serverId)).Valid())
-        codestatus = CS_Error;
+    if (!StartRoutine(CoRequestCode(mLoginData->platfAcc, serverId)).Valid()) codestatus = CS_Error;
 }
 
-Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int serverId)
-{
+Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int serverId) {
     Debugger::Log("Requesting Code");
     const std::string uid = account->uid;
     std::optional<ApiRoute> route = SecretRoute("RequestCode");
@@ -129,7 +116,8 @@ Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int
     form.AddField("secret", account->secret);
     form.AddField("uid", uid);
     form.AddField("sid", std::to_string(serverId));
-    auto request = BuildRequest(*route, "user/login", &ValidateJson, std::move(form), NetworkReporter::instance());
+    auto request =
+        BuildRequest(*route, "user/login", &ValidateJson, std::move(form), NetworkReporter::instance());
     Engine::WaitUntil finished = UntilDone(request);
     co_await finished;
     if (!request->error().empty()) {
@@ -138,8 +126,7 @@ Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int
     }
     try {
         Json json = Json::parse(request->Data());
-        if (!json.is_object())
-            throw std::invalid_argument("the login key reply is not a JSON object");
+        if (!json.is_object()) throw std::invalid_argument("the login key reply is not a JSON object");
         PlatformJson::Read(json, "key", account->key);
         PlatformJson::Read(json, "sid", account->keyUid);
         PlatformJson::Read(json, "expire", account->expire);
@@ -149,10 +136,8 @@ Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int
             PlatformJson::Require(json, "sid", account->keyUid);
         }
         std::string loginId;
-        if (!PlatformJson::Read(json, "userid", loginId))
-            loginId = uid;
-        if (mLoginData)
-            mLoginData->loginId = loginId;
+        if (!PlatformJson::Read(json, "userid", loginId)) loginId = uid;
+        if (mLoginData) mLoginData->loginId = loginId;
         account->mapping = loginId;
         PlatformJson::Read(json, "secret", account->secret);
         if (refused) {
@@ -175,24 +160,21 @@ Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int
     }
 }
 
-void PlatformManager::RequestUserAuthList(std::function<void(std::optional<MyServerData>)> callback)
-{
-    if (!StartRoutine(CoRequestUserAuthList(callback)).Valid() && callback)
-        callback(std::nullopt);
+void PlatformManager::RequestUserAuthList(std::function<void(std::optional<MyServerData>)> callback) {
+    if (!StartRoutine(CoRequestUserAuthList(callback)).Valid() && callback) callback(std::nullopt);
 }
 
-void PlatformManager::SDKLoginForRequestUserAuthList(std::function<void(std::optional<MyServerData>)> callback)
-{
+void PlatformManager::SDKLoginForRequestUserAuthList(
+    std::function<void(std::optional<MyServerData>)> callback) {
     isOnlyRequestUserAuth = true;
     myServerDataCallback = std::move(callback);
     service->PlatformLogin({});
 }
 
-Engine::Routine PlatformManager::CoRequestUserAuthList(std::function<void(std::optional<MyServerData>)> callback)
-{
+Engine::Routine PlatformManager::CoRequestUserAuthList(
+    std::function<void(std::optional<MyServerData>)> callback) {
     auto answer = [&callback](std::optional<MyServerData> result) {
-        if (callback)
-            callback(std::move(result));
+        if (callback) callback(std::move(result));
     };
     co_await Engine::NextFrame{};
     const std::string channel = service->PlatformChannelId();
@@ -210,7 +192,8 @@ Engine::Routine PlatformManager::CoRequestUserAuthList(std::function<void(std::o
     Engine::HttpForm form;
     form.AddField("channel", channel);
     form.AddField("token", token);
-    auto request = BuildRequest(*route, "user/pubauthlist", &ValidateJson, std::move(form), NetworkReporter::instance());
+    auto request =
+        BuildRequest(*route, "user/pubauthlist", &ValidateJson, std::move(form), NetworkReporter::instance());
     Engine::WaitUntil finished = UntilDone(request);
     co_await finished;
     if (!request->error().empty()) {
@@ -221,8 +204,7 @@ Engine::Routine PlatformManager::CoRequestUserAuthList(std::function<void(std::o
     Debugger::Log("User Auth List Response: " + request->Data());
     std::string error;
     std::optional<MyServerData> result = ReadMyServerData(request->Data(), &error);
-    if (!result)
-        Debugger::LogError("User Auth List Response unreadable: " + error);
+    if (!result) Debugger::LogError("User Auth List Response unreadable: " + error);
     answer(std::move(result));
 }
 

@@ -7,22 +7,17 @@ namespace Vek::Core {
 using PlatformJson::Json;
 using PlatformJson::Read;
 
-Acc& LoginData::Platform()
-{
-    if (!platfAcc)
-        platfAcc = std::make_shared<Acc>();
+Acc& LoginData::Platform() {
+    if (!platfAcc) platfAcc = std::make_shared<Acc>();
     return *platfAcc;
 }
 
-Acc& LoginData::Guest()
-{
-    if (!guestAcc)
-        guestAcc = std::make_shared<Acc>();
+Acc& LoginData::Guest() {
+    if (!guestAcc) guestAcc = std::make_shared<Acc>();
     return *guestAcc;
 }
 
-void LoginData::Reset()
-{
+void LoginData::Reset() {
     channelId_SDK.clear();
     channelId_Native = 0;
     platfAcc.reset();
@@ -32,8 +27,7 @@ void LoginData::Reset()
     recents.clear();
 }
 
-void LoginData::Logout()
-{
+void LoginData::Logout() {
     platfAcc.reset();
     guestAcc.reset();
     serverId = 0;
@@ -42,17 +36,14 @@ void LoginData::Logout()
     loginMode = Mode_None;
 }
 
-bool LoginData::IsKeyExpire(std::int64_t unixNow) const
-{
+bool LoginData::IsKeyExpire(std::int64_t unixNow) const {
     return platfAcc && platfAcc->expire != 0 && unixNow >= std::int64_t(platfAcc->expire);
 }
 
 namespace {
 
-ServerVO ReadServer(const Json& entry)
-{
-    if (!entry.is_object())
-        throw std::invalid_argument("a server entry is not an object");
+ServerVO ReadServer(const Json& entry) {
+    if (!entry.is_object()) throw std::invalid_argument("a server entry is not an object");
     ServerVO server;
     Read(entry, "uid", server.uid);
     Read(entry, "openTime", server.openTime);
@@ -64,34 +55,28 @@ ServerVO ReadServer(const Json& entry)
 }
 
 template <class T, class Reader>
-std::optional<T> ReadObject(const std::string& text, std::string* error, Reader reader)
-{
+std::optional<T> ReadObject(const std::string& text, std::string* error, Reader reader) {
     try {
         Json root = Json::parse(text);
         if (!root.is_object()) {
-            if (error)
-                *error = "the reply is not a JSON object";
+            if (error) *error = "the reply is not a JSON object";
             return std::nullopt;
         }
         return reader(root);
     } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
+        if (error) *error = e.what();
         return std::nullopt;
     }
 }
 
 } // namespace
 
-std::optional<ServerData> ReadServerData(const std::string& text, std::string* error)
-{
+std::optional<ServerData> ReadServerData(const std::string& text, std::string* error) {
     return ReadObject<ServerData>(text, error, [](const Json& root) {
         ServerData data;
         if (const Json* list = PlatformJson::Valid(root, "serVos")) {
-            if (!list->is_array())
-                throw std::invalid_argument("\"serVos\" is not an array");
-            for (const Json& entry : *list)
-                data.serVos.push_back(ReadServer(entry));
+            if (!list->is_array()) throw std::invalid_argument("\"serVos\" is not an array");
+            for (const Json& entry : *list) data.serVos.push_back(ReadServer(entry));
         }
         if (const Json* address = PlatformJson::Valid(root, "addressVo")) {
             Read(*address, "chat", data.addressVo.chat);
@@ -108,13 +93,11 @@ std::optional<ServerData> ReadServerData(const std::string& text, std::string* e
     });
 }
 
-std::optional<MyServerData> ReadMyServerData(const std::string& text, std::string* error)
-{
+std::optional<MyServerData> ReadMyServerData(const std::string& text, std::string* error) {
     return ReadObject<MyServerData>(text, error, [](const Json& root) {
         MyServerData data;
         if (const Json* list = PlatformJson::Valid(root, "serVos")) {
-            if (!list->is_array())
-                throw std::invalid_argument("\"serVos\" is not an array");
+            if (!list->is_array()) throw std::invalid_argument("\"serVos\" is not an array");
             for (const Json& entry : *list) {
                 MyServerVO server;
                 Read(entry, "level", server.level);

@@ -94,7 +94,8 @@ public:
     void PlatformSubmitLoginGameRole(const std::vector<std::string>& values);
     void PlatformReportPlayTimeInfo();
     bool IsSupportPlatformCenter();
-    void OpenPlatformCenter(const std::string& serverId, const std::string& roleName, const std::string& versionCode);
+    void OpenPlatformCenter(const std::string& serverId, const std::string& roleName,
+                            const std::string& versionCode);
     bool IsSupportPlatformToolBar();
     bool IsSupportPlatformExit();
     void PlatformExit();
@@ -140,7 +141,8 @@ public:
     // Anti-addiction. A failing SDK call answers the restrictive value: a pay check
     // reports a limit and the user type is a child.
     void AntiAddiction_Init(std::function<void(int, const std::string&)> onAntiAddictionResult);
-    void AntiAddiction_FuctionConfig(bool useSdkRealName, bool useSdkPaymentLimit, bool useSdkOnlineTimeLimit);
+    void AntiAddiction_FuctionConfig(bool useSdkRealName, bool useSdkPaymentLimit,
+                                     bool useSdkOnlineTimeLimit);
     void AntiAddiction_Login(const std::string& userId, int userType);
     void AntiAddiction_UpdateUserType(int userType);
     void AntiAddiction_Logout();
@@ -150,10 +152,10 @@ public:
     void AntiAddiction_OpenRealName();
 
     // Analytics reports (all texts; any empty one drops the report).
-    void SetAccountAnalytic(const std::string& accountId, const std::string& accountName, const std::string& accountType,
-                            const std::string& accountLevel, const std::string& accountage,
-                            const std::string& accountOperate, const std::string& accountGender,
-                            const std::string& serverId);
+    void SetAccountAnalytic(const std::string& accountId, const std::string& accountName,
+                            const std::string& accountType, const std::string& accountLevel,
+                            const std::string& accountage, const std::string& accountOperate,
+                            const std::string& accountGender, const std::string& serverId);
     void SetTopupRequestAnalytic(const std::string& orderId, const std::string& productName,
                                  const std::string& currencyAmount, const std::string& currencyType,
                                  const std::string& yapmentType, const std::string& virtualCurrencyAmount);
@@ -161,13 +163,15 @@ public:
     void SetTopupFailAnalytic(const std::string& orderId, const std::string& failReason);
     void SetTopupOnlySuccessAnalytic(const std::string& orderId, const std::string& productName,
                                      const std::string& currencyAmount, const std::string& currencyType,
-                                     const std::string& yapmentType, const std::string& virtualCurrencyAmount);
-    void SetCurrencyConsumeAnalytic(const std::string& itemId, const std::string& itemType, const std::string& itemCount,
-                                    const std::string& vituralCurrency, const std::string& currencyType);
-    void SetItemUseAnalytic(const std::string& itemId, const std::string& itemType, const std::string& itemCount,
-                            const std::string& useReason);
-    void SetItemRewardAnalytic(const std::string& itemId, const std::string& itemType, const std::string& itemCount,
-                               const std::string& useReason);
+                                     const std::string& yapmentType,
+                                     const std::string& virtualCurrencyAmount);
+    void SetCurrencyConsumeAnalytic(const std::string& itemId, const std::string& itemType,
+                                    const std::string& itemCount, const std::string& vituralCurrency,
+                                    const std::string& currencyType);
+    void SetItemUseAnalytic(const std::string& itemId, const std::string& itemType,
+                            const std::string& itemCount, const std::string& useReason);
+    void SetItemRewardAnalytic(const std::string& itemId, const std::string& itemType,
+                               const std::string& itemCount, const std::string& useReason);
     void SetStartLevelAnalytic(const std::string& levelId, const std::string& idx);
     void SetFinishLevelAnalytic(const std::string& levelId);
     void SetFailLevelAnalytic(const std::string& levelId, const std::string& failReason);
@@ -175,7 +179,8 @@ public:
     void SetFinishTaskAnalytic(const std::string& taskId);
     void SetFailTaskAnalytic(const std::string& taskId, const std::string& failReason);
     // These three are written to the log only.
-    void SetCustomEventAnalytic(const std::string& eventId, const std::optional<std::map<std::string, std::string>>& values);
+    void SetCustomEventAnalytic(const std::string& eventId,
+                                const std::optional<std::map<std::string, std::string>>& values);
     void SetLogErrorAnalytic(const std::string& errorId, const std::string& message);
     void SetCaptureUncaughtException(bool enabled);
     // A custom event, posted as JSON to the event address.
@@ -189,17 +194,18 @@ public:
     void InitBDConvert();
     void BDConvertReportRegister();
     void BDConvertReportPurchase(const std::string& productType, const std::string& productName,
-                                 const std::string& productId, int quantity, const std::string& paymentChannel,
-                                 const std::string& currency, bool isSuccess, int amount);
+                                 const std::string& productId, int quantity,
+                                 const std::string& paymentChannel, const std::string& currency,
+                                 bool isSuccess, int amount);
     void InitGDT();
     void GDTReportAppStart();
     void GDTReportRegister();
     void GDTReportLogin();
     void GDTReportCreateRole(const std::string& roleName);
     void GDTReportUpdateLevel(int level);
-    void GDTReportPurchase(const std::string& productType, const std::string& productName, const std::string& productId,
-                           int quantity, const std::string& paymentChannel, const std::string& currency, int amount,
-                           bool isSuccess);
+    void GDTReportPurchase(const std::string& productType, const std::string& productName,
+                           const std::string& productId, int quantity, const std::string& paymentChannel,
+                           const std::string& currency, int amount, bool isSuccess);
 
     // Push.
     void PlatformPushSetListener(Engine::GameObject* platformManager, const std::string& pushExternalCall);

@@ -19,38 +19,35 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-bool AnyEmpty(const Pairs& map, const std::string& text, bool textReport)
-{
-    if (textReport)
-        return text.empty();
+bool AnyEmpty(const Pairs& map, const std::string& text, bool textReport) {
+    if (textReport) return text.empty();
     for (const auto& [key, value] : map)
-        if (value.empty())
-            return true;
+        if (value.empty()) return true;
     return false;
 }
 
-Engine::Routine PostEvent(std::shared_ptr<Engine::IHttpClient> http, std::string url, std::string body, std::string name)
-{
-    std::shared_ptr<Engine::IHttpRequest> request = http->PostRaw(url, std::move(body), {{"Content-Type", "application/json"}});
+Engine::Routine PostEvent(std::shared_ptr<Engine::IHttpClient> http, std::string url, std::string body,
+                          std::string name) {
+    std::shared_ptr<Engine::IHttpRequest> request =
+        http->PostRaw(url, std::move(body), {{"Content-Type", "application/json"}});
     // A named awaitable: temporaries in a co_await expression are not safe across the wait.
     Engine::WaitUntil finished{[request] { return request->IsDone(); }};
     co_await finished;
     if (!request->Error().empty())
-        Debugger::LogError("ZelDB Event send failed: " + name + ", Error: " + request->Error()
-                           + ", Response Code: " + std::to_string(request->StatusCode()));
+        Debugger::LogError("ZelDB Event send failed: " + name + ", Error: " + request->Error() +
+                           ", Response Code: " + std::to_string(request->StatusCode()));
     else
-        Debugger::Log("ZelDB Event sent successfully: " + name + ", Response Code: " + std::to_string(request->StatusCode()));
+        Debugger::Log("ZelDB Event sent successfully: " + name +
+                      ", Response Code: " + std::to_string(request->StatusCode()));
 }
 
 } // namespace
 
-void PlatformService::Report(const char* operation, const char* report, const std::string& text, const Pairs& map)
-{
-    if (ProxyConf::type != SDKType::SDK || AnyEmpty(map, text, map.empty()))
-        return;
+void PlatformService::Report(const char* operation, const char* report, const std::string& text,
+                             const Pairs& map) {
+    if (ProxyConf::type != SDKType::SDK || AnyEmpty(map, text, map.empty())) return;
     Debugger::Log(std::string("PlatformService ") + operation);
-    if (Road() != SdkRoad::Publisher)
-        return;
+    if (Road() != SdkRoad::Publisher) return;
     try {
         Engine::GameAnalytics::getInstance().callFuncWithParam(
             report, map.empty() ? Engine::GameParam(text) : Engine::GameParam(map));
@@ -62,126 +59,126 @@ void PlatformService::Report(const char* operation, const char* report, const st
 void PlatformService::SetAccountAnalytic(const std::string& accountId, const std::string& accountName,
                                          const std::string& accountType, const std::string& accountLevel,
                                          const std::string& accountage, const std::string& accountOperate,
-                                         const std::string& accountGender, const std::string& serverId)
-{
+                                         const std::string& accountGender, const std::string& serverId) {
     Report("SetAccountAnalytic", "setAccount", {},
-           {{"Account_Id", accountId}, {"Account_Name", accountName}, {"Account_Type", accountType},
-            {"Account_Level", accountLevel}, {"Account_Age", accountage}, {"Account_Operate", accountOperate},
-            {"Account_Gender", accountGender}, {"Server_Id", serverId}});
+           {{"Account_Id", accountId},
+            {"Account_Name", accountName},
+            {"Account_Type", accountType},
+            {"Account_Level", accountLevel},
+            {"Account_Age", accountage},
+            {"Account_Operate", accountOperate},
+            {"Account_Gender", accountGender},
+            {"Server_Id", serverId}});
 }
 
 void PlatformService::SetTopupRequestAnalytic(const std::string& orderId, const std::string& productName,
-                                              const std::string& currencyAmount, const std::string& currencyType,
-                                              const std::string& yapmentType, const std::string& virtualCurrencyAmount)
-{
+                                              const std::string& currencyAmount,
+                                              const std::string& currencyType, const std::string& yapmentType,
+                                              const std::string& virtualCurrencyAmount) {
     Report("SetTopupRequestAnalytic", "onChargeRequest", {},
-           {{"Order_Id", orderId}, {"Product_Name", productName}, {"Currency_Amount", currencyAmount},
-            {"Currency_Type", currencyType}, {"Payment_Type", yapmentType},
+           {{"Order_Id", orderId},
+            {"Product_Name", productName},
+            {"Currency_Amount", currencyAmount},
+            {"Currency_Type", currencyType},
+            {"Payment_Type", yapmentType},
             {"Virtual_Currency_Amount", virtualCurrencyAmount}});
 }
 
-void PlatformService::SetTopupSuccessAnalytic(const std::string& orderId)
-{
+void PlatformService::SetTopupSuccessAnalytic(const std::string& orderId) {
     Report("SetTopupSuccessAnalytic", "onChargeSuccess", orderId, {});
 }
 
-void PlatformService::SetTopupFailAnalytic(const std::string& orderId, const std::string& failReason)
-{
+void PlatformService::SetTopupFailAnalytic(const std::string& orderId, const std::string& failReason) {
     Report("SetTopupFailAnalytic", "onChargeFail", {}, {{"Order_Id", orderId}, {"Fail_Reason", failReason}});
 }
 
 void PlatformService::SetTopupOnlySuccessAnalytic(const std::string& orderId, const std::string& productName,
-                                                  const std::string& currencyAmount, const std::string& currencyType,
+                                                  const std::string& currencyAmount,
+                                                  const std::string& currencyType,
                                                   const std::string& yapmentType,
-                                                  const std::string& virtualCurrencyAmount)
-{
+                                                  const std::string& virtualCurrencyAmount) {
     Report("SetTopupOnlySuccessAnalytic", "onChargeOnlySuccess", {},
-           {{"Order_Id", orderId}, {"Product_Name", productName}, {"Currency_Amount", currencyAmount},
-            {"Currency_Type", currencyType}, {"Payment_Type", yapmentType},
+           {{"Order_Id", orderId},
+            {"Product_Name", productName},
+            {"Currency_Amount", currencyAmount},
+            {"Currency_Type", currencyType},
+            {"Payment_Type", yapmentType},
             {"Virtual_Currency_Amount", virtualCurrencyAmount}});
 }
 
 void PlatformService::SetCurrencyConsumeAnalytic(const std::string& itemId, const std::string& itemType,
-                                                 const std::string& itemCount, const std::string& vituralCurrency,
-                                                 const std::string& currencyType)
-{
+                                                 const std::string& itemCount,
+                                                 const std::string& vituralCurrency,
+                                                 const std::string& currencyType) {
     Report("SetCurrencyConsumeAnalytic", "onPurchase", {},
-           {{"Item_Id", itemId}, {"Item_Type", itemType}, {"Item_Count", itemCount},
-            {"Vitural_Currency", vituralCurrency}, {"Currency_Type", currencyType}});
+           {{"Item_Id", itemId},
+            {"Item_Type", itemType},
+            {"Item_Count", itemCount},
+            {"Vitural_Currency", vituralCurrency},
+            {"Currency_Type", currencyType}});
 }
 
 void PlatformService::SetItemUseAnalytic(const std::string& itemId, const std::string& itemType,
-                                         const std::string& itemCount, const std::string& useReason)
-{
-    Report("SetItemUseAnalytic", "onUse", {},
-           {{"Item_Id", itemId}, {"Item_Type", itemType}, {"Item_Count", itemCount}, {"Use_Reason", useReason}});
+                                         const std::string& itemCount, const std::string& useReason) {
+    Report(
+        "SetItemUseAnalytic", "onUse", {},
+        {{"Item_Id", itemId}, {"Item_Type", itemType}, {"Item_Count", itemCount}, {"Use_Reason", useReason}});
 }
 
 void PlatformService::SetItemRewardAnalytic(const std::string& itemId, const std::string& itemType,
-                                            const std::string& itemCount, const std::string& useReason)
-{
-    Report("SetItemRewardAnalytic", "onReward", {},
-           {{"Item_Id", itemId}, {"Item_Type", itemType}, {"Item_Count", itemCount}, {"Use_Reason", useReason}});
+                                            const std::string& itemCount, const std::string& useReason) {
+    Report(
+        "SetItemRewardAnalytic", "onReward", {},
+        {{"Item_Id", itemId}, {"Item_Type", itemType}, {"Item_Count", itemCount}, {"Use_Reason", useReason}});
 }
 
-void PlatformService::SetStartLevelAnalytic(const std::string& levelId, const std::string& idx)
-{
+void PlatformService::SetStartLevelAnalytic(const std::string& levelId, const std::string& idx) {
     Report("SetStartLevelAnalytic", "startLevel", {}, {{"Level_Id", levelId}, {"Seq_Num", idx}});
 }
 
-void PlatformService::SetFinishLevelAnalytic(const std::string& levelId)
-{
+void PlatformService::SetFinishLevelAnalytic(const std::string& levelId) {
     Report("SetFinishLevelAnalytic", "finishLevel", levelId, {});
 }
 
-void PlatformService::SetFailLevelAnalytic(const std::string& levelId, const std::string& failReason)
-{
+void PlatformService::SetFailLevelAnalytic(const std::string& levelId, const std::string& failReason) {
     Report("SetFailLevelAnalytic", "failLevel", {}, {{"Level_Id", levelId}, {"Fail_Reason", failReason}});
 }
 
-void PlatformService::SetStartTaskAnalytic(const std::string& taskId, const std::string& questType)
-{
+void PlatformService::SetStartTaskAnalytic(const std::string& taskId, const std::string& questType) {
     Report("SetStartTaskAnalytic", "startTask", {}, {{"Task_Id", taskId}, {"Task_Type", questType}});
 }
 
-void PlatformService::SetFinishTaskAnalytic(const std::string& taskId)
-{
+void PlatformService::SetFinishTaskAnalytic(const std::string& taskId) {
     Report("SetFinishTaskAnalytic", "finishTask", taskId, {});
 }
 
-void PlatformService::SetFailTaskAnalytic(const std::string& taskId, const std::string& failReason)
-{
+void PlatformService::SetFailTaskAnalytic(const std::string& taskId, const std::string& failReason) {
     Report("SetFailTaskAnalytic", "failTask", {}, {{"Task_Id", taskId}, {"Fail_Reason", failReason}});
 }
 
-void PlatformService::SetCustomEventAnalytic(const std::string& eventId,
-                                             const std::optional<std::map<std::string, std::string>>& values)
-{
-    if (ProxyConf::type != SDKType::SDK || eventId.empty() || !values)
-        return;
+void PlatformService::SetCustomEventAnalytic(
+    const std::string& eventId, const std::optional<std::map<std::string, std::string>>& values) {
+    if (ProxyConf::type != SDKType::SDK || eventId.empty() || !values) return;
     Debugger::Log("PlatformService SetCustomEventAnalytic : " + eventId);
 }
 
-void PlatformService::SetLogErrorAnalytic(const std::string& errorId, const std::string& message)
-{
-    if (ProxyConf::type != SDKType::SDK || errorId.empty() || message.empty())
-        return;
+void PlatformService::SetLogErrorAnalytic(const std::string& errorId, const std::string& message) {
+    if (ProxyConf::type != SDKType::SDK || errorId.empty() || message.empty()) return;
     Debugger::Log("PlatformService SetLogErrorAnalytic : " + errorId + " " + message);
 }
 
-void PlatformService::SetCaptureUncaughtException(bool enabled)
-{
+void PlatformService::SetCaptureUncaughtException(bool enabled) {
     if (Road() == SdkRoad::Publisher)
-        Debugger::Log(std::string("PlatformService SetCaptureUncaughtException : ") + (enabled ? "True" : "False"));
+        Debugger::Log(std::string("PlatformService SetCaptureUncaughtException : ") +
+                      (enabled ? "True" : "False"));
 }
 
-std::string PlatformService::BuildZelDBEvent(const std::string& accountId, const std::string& eventCode,
-                                             const std::optional<std::map<std::string, std::string>>& properties)
-{
+std::string PlatformService::BuildZelDBEvent(
+    const std::string& accountId, const std::string& eventCode,
+    const std::optional<std::map<std::string, std::string>>& properties) {
     nlohmann::ordered_json props = nlohmann::ordered_json::object();
     if (properties)
-        for (const auto& [key, value] : *properties)
-            props[key] = value;
+        for (const auto& [key, value] : *properties) props[key] = value;
     // The standard members replace caller properties of the same name.
     props["os"] = "Android";
     props["app_version"] = appVersion;
@@ -200,13 +197,10 @@ std::string PlatformService::BuildZelDBEvent(const std::string& accountId, const
 }
 
 void PlatformService::SetEventAnalytic(const std::string& accountId, const std::string& eventCode,
-                                       const std::optional<std::map<std::string, std::string>>& properties)
-{
-    if (ProxyConf::type != SDKType::SDK)
-        return;
+                                       const std::optional<std::map<std::string, std::string>>& properties) {
+    if (ProxyConf::type != SDKType::SDK) return;
     Debugger::Log("PlatformService SetEventAnalytic ZelDB onEvent via Server API");
-    if (Road() != SdkRoad::Publisher)
-        return;
+    if (Road() != SdkRoad::Publisher) return;
     if (eventUrl.empty() || !http) {
         Debugger::Log("PlatformService SetEventAnalytic : no event address; " + eventCode + " not sent");
         return;
@@ -214,8 +208,8 @@ void PlatformService::SetEventAnalytic(const std::string& accountId, const std::
     std::string body = BuildZelDBEvent(accountId, eventCode, properties);
     if (eventHost && eventHost->StartRoutine(PostEvent(http, eventUrl, std::move(body), eventCode)).Valid())
         return;
-    Debugger::LogWarning("PlatformService SetEventAnalytic : no active host for the event routine; " + eventCode
-                         + " not sent");
+    Debugger::LogWarning("PlatformService SetEventAnalytic : no active host for the event routine; " +
+                         eventCode + " not sent");
 }
 
 } // namespace Vek::Core

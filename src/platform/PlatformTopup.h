@@ -19,7 +19,8 @@ struct TopupConfig {
 
 class TopupData {
 public:
-    static constexpr int kPaidCode = 0, kFailedCode = 1, kCancelledCode = 2, kBlockedCode = 7, kNoResultCode = 30000;
+    static constexpr int kPaidCode = 0, kFailedCode = 1, kCancelledCode = 2, kBlockedCode = 7,
+                         kNoResultCode = 30000;
 
     std::string orderId;
     std::string productId;

@@ -13,8 +13,7 @@
 namespace Vek::Core {
 
 PlatformParts PlugPlatformServices(Engine::GameObject& root, PlatformManager& manager,
-                                   const PlatformWiringOptions& options)
-{
+                                   const PlatformWiringOptions& options) {
     PlatformParts parts;
     PlatformService& service = PlatformService::instance();
     parts.service = &service;
@@ -32,8 +31,7 @@ PlatformParts PlugPlatformServices(Engine::GameObject& root, PlatformManager& ma
     service.constantText = options.constantText;
 
     PlatformSdkEvents* events = root.GetComponent<PlatformSdkEvents>();
-    if (!events)
-        events = root.AddComponent<PlatformSdkEvents>();
+    if (!events) events = root.AddComponent<PlatformSdkEvents>();
     parts.events = events;
     events->manager = &manager;
     events->service = &service;
@@ -49,18 +47,16 @@ PlatformParts PlugPlatformServices(Engine::GameObject& root, PlatformManager& ma
     manager.service = std::shared_ptr<IPlatformService>(std::shared_ptr<void>(), &service);
     manager.sdkEvents = events;
 
-    if (options.setRevisionLabel)
-        PlatformStartCommand::setLabelWithoutProgressBar = options.setRevisionLabel;
-    if (options.textOf)
-        PlatformStartCommand::textOf = options.textOf;
+    if (options.setRevisionLabel) PlatformStartCommand::setLabelWithoutProgressBar = options.setRevisionLabel;
+    if (options.textOf) PlatformStartCommand::textOf = options.textOf;
 
     parts.pump = root.GetComponent<Engine::MainThreadPump>();
-    if (!parts.pump)
-        parts.pump = root.AddComponent<Engine::MainThreadPump>();
+    if (!parts.pump) parts.pump = root.AddComponent<Engine::MainThreadPump>();
 
     parts.listener = Engine::EnsureListenerObject<Engine::PubSDKListener>(Engine::PubSDKListener::ObjectName);
     if (!parts.listener)
-        Debugger::LogWarning("PlugPlatformServices: no active scene; the publisher SDK's messages have no listener");
+        Debugger::LogWarning(
+            "PlugPlatformServices: no active scene; the publisher SDK's messages have no listener");
     return parts;
 }
 

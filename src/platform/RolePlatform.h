@@ -26,10 +26,10 @@ public:
 class PlatformServiceRoleReports final : public IRolePlatform {
 public:
     std::string MapChannelId() override;
-    void SetAccountAnalytic(const std::string& accountId, const std::string& accountName, const std::string& accountType,
-                            const std::string& accountLevel, const std::string& accountage,
-                            const std::string& accountOperate, const std::string& accountGender,
-                            const std::string& serverId) override;
+    void SetAccountAnalytic(const std::string& accountId, const std::string& accountName,
+                            const std::string& accountType, const std::string& accountLevel,
+                            const std::string& accountage, const std::string& accountOperate,
+                            const std::string& accountGender, const std::string& serverId) override;
     void PlatformSubmitLoginGameRole(const std::vector<std::string>& values) override;
     void GDTReportCreateRole(const std::string& roleName) override;
     void GDTReportUpdateLevel(int level) override;

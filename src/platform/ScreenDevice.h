@@ -7,7 +7,15 @@
 
 namespace Vek::Core {
 
-enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+enum class DeviceOrientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    FaceUp,
+    FaceDown
+};
 
 std::string_view OrientationName(DeviceOrientation orientation);
 
@@ -18,7 +26,8 @@ public:
     // The back key (Escape) went down this frame.
     virtual bool BackKeyDown() const = 0;
     virtual void SetNeverSleep() = 0;
-    virtual void SetAutorotation(bool portrait, bool portraitUpsideDown, bool landscapeLeft, bool landscapeRight) = 0;
+    virtual void SetAutorotation(bool portrait, bool portraitUpsideDown, bool landscapeLeft,
+                                 bool landscapeRight) = 0;
 
     // Android: SDK_INT of android.os.Build$VERSION.
     virtual int AndroidSdkLevel() = 0;

@@ -12,13 +12,20 @@ ScreenManager* ScreenManager::instance = nullptr;
 
 std::string_view OrientationName(DeviceOrientation orientation) {
     switch (orientation) {
-    case DeviceOrientation::Unknown: return "Unknown";
-    case DeviceOrientation::Portrait: return "Portrait";
-    case DeviceOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-    case DeviceOrientation::LandscapeLeft: return "LandscapeLeft";
-    case DeviceOrientation::LandscapeRight: return "LandscapeRight";
-    case DeviceOrientation::FaceUp: return "FaceUp";
-    case DeviceOrientation::FaceDown: return "FaceDown";
+        case DeviceOrientation::Unknown:
+            return "Unknown";
+        case DeviceOrientation::Portrait:
+            return "Portrait";
+        case DeviceOrientation::PortraitUpsideDown:
+            return "PortraitUpsideDown";
+        case DeviceOrientation::LandscapeLeft:
+            return "LandscapeLeft";
+        case DeviceOrientation::LandscapeRight:
+            return "LandscapeRight";
+        case DeviceOrientation::FaceUp:
+            return "FaceUp";
+        case DeviceOrientation::FaceDown:
+            return "FaceDown";
     }
     return "Unknown";
 }
@@ -26,7 +33,8 @@ std::string_view OrientationName(DeviceOrientation orientation) {
 namespace {
 
 bool IsLandscape(DeviceOrientation orientation) {
-    return orientation == DeviceOrientation::LandscapeLeft || orientation == DeviceOrientation::LandscapeRight;
+    return orientation == DeviceOrientation::LandscapeLeft ||
+           orientation == DeviceOrientation::LandscapeRight;
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // only, follows orientation changes, turns the back key into the platform's exit
 // dialog or a quit alert, and switches Android's immersive full-screen mode.
 
-#include "platform/ScreenDevice.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "platform/ScreenDevice.h"
 
 #include <functional>
 #include <memory>

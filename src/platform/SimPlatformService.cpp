@@ -6,85 +6,54 @@ namespace Vek::Core {
 namespace {
 
 // The simulated SDK when the proxy configuration selects it.
-ISimSDK* Sim()
-{
-    return ProxyConf::type == SDKType::Simulate ? ProxyConf::simulate : nullptr;
-}
+ISimSDK* Sim() { return ProxyConf::type == SDKType::Simulate ? ProxyConf::simulate : nullptr; }
 
 } // namespace
 
-std::string SimPlatformService::PlatformOriginalChannelId()
-{
+std::string SimPlatformService::PlatformOriginalChannelId() {
     return Sim() ? Sim()->getChannelId() : std::string();
 }
 
-std::string SimPlatformService::PlatformChannelId()
-{
-    return Sim() ? Sim()->getChannelId() : std::string();
+std::string SimPlatformService::PlatformChannelId() { return Sim() ? Sim()->getChannelId() : std::string(); }
+
+void SimPlatformService::PlatformUserSetListener(Engine::GameObject* listener, const std::string& method) {
+    if (Sim()) Sim()->setUserListener(listener, method);
 }
 
-void SimPlatformService::PlatformUserSetListener(Engine::GameObject* listener, const std::string& method)
-{
-    if (Sim())
-        Sim()->setUserListener(listener, method);
+void SimPlatformService::PlatformYAPSetListener(Engine::GameObject* listener, const std::string& method) {
+    if (Sim()) Sim()->setIAPListener(listener, method);
 }
 
-void SimPlatformService::PlatformYAPSetListener(Engine::GameObject* listener, const std::string& method)
-{
-    if (Sim())
-        Sim()->setIAPListener(listener, method);
+void SimPlatformService::PlatformSDKInit() {
+    if (Sim()) Sim()->init(appKey, appSecret, privateKey, oauthLoginServer);
 }
 
-void SimPlatformService::PlatformSDKInit()
-{
-    if (Sim())
-        Sim()->init(appKey, appSecret, privateKey, oauthLoginServer);
+void SimPlatformService::PlatformLogin(const std::string&) {
+    if (Sim()) Sim()->login();
 }
 
-void SimPlatformService::PlatformLogin(const std::string&)
-{
-    if (Sim())
-        Sim()->login();
+std::string SimPlatformService::PlatformUserID() { return Sim() ? Sim()->getUserID() : std::string(); }
+
+bool SimPlatformService::IsSupportPlatformLogout() { return Sim() && Sim()->isFunctionSupported("logout"); }
+
+void SimPlatformService::PlatformLogout() {
+    if (Sim()) Sim()->callFuncWithParam("logout", {});
 }
 
-std::string SimPlatformService::PlatformUserID()
-{
-    return Sim() ? Sim()->getUserID() : std::string();
+void SimPlatformService::PlatformSwitch() {
+    if (Sim()) Sim()->callFuncWithParam("accountSwitch", {});
 }
 
-bool SimPlatformService::IsSupportPlatformLogout()
-{
-    return Sim() && Sim()->isFunctionSupported("logout");
+void SimPlatformService::PlatformStartSession() {
+    if (Sim()) Sim()->startSession();
 }
 
-void SimPlatformService::PlatformLogout()
-{
-    if (Sim())
-        Sim()->callFuncWithParam("logout", {});
+void SimPlatformService::PlatformGetAnnouncementInfo() {
+    if (Sim()) Sim()->callFuncWithParam("getAnnouncementInfo", {});
 }
 
-void SimPlatformService::PlatformSwitch()
-{
-    if (Sim())
-        Sim()->callFuncWithParam("accountSwitch", {});
-}
-
-void SimPlatformService::PlatformStartSession()
-{
-    if (Sim())
-        Sim()->startSession();
-}
-
-void SimPlatformService::PlatformGetAnnouncementInfo()
-{
-    if (Sim())
-        Sim()->callFuncWithParam("getAnnouncementInfo", {});
-}
-
-void SimPlatformService::PlatformStopSession()
-{
-    if (Sim())
-        Sim()->stopSession();
+void SimPlatformService::PlatformStopSession() {
+    if (Sim()) Sim()->stopSession();
 }
 
 } // namespace Vek::Core

@@ -16,15 +16,11 @@ namespace {
 
 // Why a "user/su" reply cannot sign the player in, or nothing when it can: it either
 // refuses ("err") or hands over the account secret.
-std::string SuReplyError(const std::string& reply)
-{
-    if (reply.empty())
-        return "the reply is empty";
+std::string SuReplyError(const std::string& reply) {
+    if (reply.empty()) return "the reply is empty";
     const PlatformJson::Json json = PlatformJson::Json::parse(reply, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return "the reply is not a JSON object";
-    if (PlatformJson::Valid(json, "err"))
-        return {};
+    if (json.is_discarded() || !json.is_object()) return "the reply is not a JSON object";
+    if (PlatformJson::Valid(json, "err")) return {};
     try {
         std::string secret;
         PlatformJson::Require(json, "secret", secret);
@@ -36,59 +32,44 @@ std::string SuReplyError(const std::string& reply)
 
 } // namespace
 
-std::string SimSDKUtils::MakeMessage(int code)
-{
-    return "code=" + std::to_string(code) + "&msg=";
-}
+std::string SimSDKUtils::MakeMessage(int code) { return "code=" + std::to_string(code) + "&msg="; }
 
-std::string SimSDKUtils::MakeMessage(int code, const std::string& data)
-{
-    return MakeMessage(code) + data;
-}
+std::string SimSDKUtils::MakeMessage(int code, const std::string& data) { return MakeMessage(code) + data; }
 
-std::string SimSDKUtils::MakeMessage(int code, const SimLoginData& data)
-{
+std::string SimSDKUtils::MakeMessage(int code, const SimLoginData& data) {
     nlohmann::json json = {{"secret", data.secret}, {"privilege", data.privilege}, {"recent", data.recent}};
     return MakeMessage(code, json.dump());
 }
 
 void SimSDK::init(const std::string& appKey, const std::string& appSecret, const std::string& privateKey,
-                  const std::string& oauthLoginServer)
-{
+                  const std::string& oauthLoginServer) {
     appkey = appKey;
     appsecret = appSecret;
     privatekey = privateKey;
     oauthloginserver = oauthLoginServer;
     isInit = true;
-    if (userListener.object)
-        SendUser(SimSDKUtils::MakeMessage(0));
+    if (userListener.object) SendUser(SimSDKUtils::MakeMessage(0));
 }
 
-void SimSDK::setUserListener(Engine::GameObject* platformManager, const std::string& userExternalCall)
-{
+void SimSDK::setUserListener(Engine::GameObject* platformManager, const std::string& userExternalCall) {
     userListener = {platformManager, userExternalCall};
-    if (isInit)
-        SendUser(SimSDKUtils::MakeMessage(0));
+    if (isInit) SendUser(SimSDKUtils::MakeMessage(0));
 }
 
-void SimSDK::setIAPListener(Engine::GameObject* platformManager, const std::string& iAPExternalCall)
-{
+void SimSDK::setIAPListener(Engine::GameObject* platformManager, const std::string& iAPExternalCall) {
     iapListener = {platformManager, iAPExternalCall};
 }
 
-void SimSDK::setPushListener(Engine::GameObject* platformManager, const std::string& pushExternalCall)
-{
+void SimSDK::setPushListener(Engine::GameObject* platformManager, const std::string& pushExternalCall) {
     pushListener = {platformManager, pushExternalCall};
 }
 
-void SimSDK::SendUser(const std::string& message)
-{
+void SimSDK::SendUser(const std::string& message) {
     if (Engine::GameObject* target = userListener.object.Get())
         target->SendMessage(userListener.method, std::any(message));
 }
 
-std::string SimSDK::getUserID()
-{
+std::string SimSDK::getUserID() {
     if (userId.empty()) {
         std::random_device seed;
         std::uniform_int_distribution<std::int32_t> draw(0, INT32_MAX);
@@ -97,63 +78,43 @@ std::string SimSDK::getUserID()
     return userId;
 }
 
-std::string SimSDK::getOrderId()
-{
-    return std::to_string(++orderId);
-}
+std::string SimSDK::getOrderId() { return std::to_string(++orderId); }
 
-void SimSDK::callFuncWithParam(const std::string& func, const std::vector<GameParam>&)
-{
+void SimSDK::callFuncWithParam(const std::string& func, const std::vector<GameParam>&) {
     if (func == "logout" && logoutSupported)
         logout();
     else if (func == "accountSwitch" && switchSupported)
         accountSwitch();
 }
 
-bool SimSDK::isFunctionSupported(const std::string& func)
-{
-    if (func == "logout")
-        return logoutSupported;
-    if (func == "accountSwitch")
-        return switchSupported;
-    if (func == "destroy")
-        return destroySupported;
+bool SimSDK::isFunctionSupported(const std::string& func) {
+    if (func == "logout") return logoutSupported;
+    if (func == "accountSwitch") return switchSupported;
+    if (func == "destroy") return destroySupported;
     return false;
 }
 
-void SimSDK::logout()
-{
-    SendUser(SimSDKUtils::MakeMessage(7));
-}
+void SimSDK::logout() { SendUser(SimSDKUtils::MakeMessage(7)); }
 
-void SimSDK::accountSwitch()
-{
-    SendUser(SimSDKUtils::MakeMessage(15, SimLoginData{switchSecret, 0, {}}));
-}
+void SimSDK::accountSwitch() { SendUser(SimSDKUtils::MakeMessage(15, SimLoginData{switchSecret, 0, {}})); }
 
-void SimSDK::login()
-{
-    if (login_state != 0)
-        return;
+void SimSDK::login() {
+    if (login_state != 0) return;
     login_state = 1;
-    if (!StartRoutine(LoginRoutine()).Valid())
-        login_state = 0;
+    if (!StartRoutine(LoginRoutine()).Valid()) login_state = 0;
 }
 
-Engine::Routine SimSDK::LoginRoutine()
-{
+Engine::Routine SimSDK::LoginRoutine() {
     Engine::HttpForm form;
     form.AddField("channel", platformChannelId ? platformChannelId() : channelId);
     form.AddField("uid", getUserID());
     std::string error = "no account web API roots for the channel";
     std::optional<ApiRoute> route;
-    if (ProxyConf::pathes)
-        route = RouteFor(*ProxyConf::pathes, true, error = {});
+    if (ProxyConf::pathes) route = RouteFor(*ProxyConf::pathes, true, error = {});
     bool ok = false;
     std::string reply;
     if (route) {
-        if (!error.empty())
-            Debugger::LogWarning(error);
+        if (!error.empty()) Debugger::LogWarning(error);
         auto request = BuildRequest(*route, "user/su", {}, std::move(form), {});
         Engine::WaitUntil finished = UntilDone(request);
         co_await finished;
@@ -167,8 +128,7 @@ Engine::Routine SimSDK::LoginRoutine()
             ok = error.empty();
         }
     }
-    if (!ok)
-        Debugger::LogError("PlatformManager RequestSu : " + error);
+    if (!ok) Debugger::LogError("PlatformManager RequestSu : " + error);
     login_state = 0;
     SendUser(ok ? SimSDKUtils::MakeMessage(2, reply) : SimSDKUtils::MakeMessage(5));
 }

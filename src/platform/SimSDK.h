@@ -35,16 +35,19 @@ public:
     virtual void callFuncWithParam(const std::string& func, const std::vector<GameParam>& params) = 0;
     virtual bool isFunctionSupported(const std::string& func) = 0;
     virtual void login() = 0;
-    virtual void setUserListener(Engine::GameObject* platformManager, const std::string& userExternalCall) = 0;
+    virtual void setUserListener(Engine::GameObject* platformManager,
+                                 const std::string& userExternalCall) = 0;
     virtual void payForProduct(const std::map<std::string, std::string>& product) = 0;
     virtual std::string getOrderId() = 0;
     virtual std::vector<std::string> getPluginId() = 0;
     virtual void setIAPListener(Engine::GameObject* platformManager, const std::string& iAPExternalCall) = 0;
-    virtual void setPushListener(Engine::GameObject* platformManager, const std::string& pushExternalCall) = 0;
+    virtual void setPushListener(Engine::GameObject* platformManager,
+                                 const std::string& pushExternalCall) = 0;
     virtual void stopSession() = 0;
     virtual void startSession() = 0;
     virtual void callAnalyticsFuncWithParam(const std::string& name, const GameParam& parameter) = 0;
-    virtual void logAnalyticsEvent(const std::string& errorId, const std::map<std::string, std::string>& values) = 0;
+    virtual void logAnalyticsEvent(const std::string& errorId,
+                                   const std::map<std::string, std::string>& values) = 0;
     virtual std::string GetGuestID() = 0;
     virtual void CleanGuestID() = 0;
 };

@@ -17,15 +17,15 @@ namespace Vek::Core::PB {
 
 enum class DecodeError : std::uint8_t {
     None,
-    TruncatedVarint,   // the body ends inside a varint
-    VarintTooLong,     // more than 10 bytes, or a tag key beyond 32 bits
-    TruncatedFixed,    // the body ends inside a fixed 32- or 64-bit value
-    LengthPastEnd,     // a length-delimited entry runs past the end of its body
-    InvalidTag,        // tag 0
-    BadWireType,       // wire types 3, 4, 6 and 7 (groups are not used)
-    WireTypeMismatch,  // a known field arrived with a wire type it cannot take
-    BadPackedLength,   // a packed fixed-width list whose length is no multiple of its width
-    TooDeep,           // records nested beyond kMaxDepth
+    TruncatedVarint,  // the body ends inside a varint
+    VarintTooLong,    // more than 10 bytes, or a tag key beyond 32 bits
+    TruncatedFixed,   // the body ends inside a fixed 32- or 64-bit value
+    LengthPastEnd,    // a length-delimited entry runs past the end of its body
+    InvalidTag,       // tag 0
+    BadWireType,      // wire types 3, 4, 6 and 7 (groups are not used)
+    WireTypeMismatch, // a known field arrived with a wire type it cannot take
+    BadPackedLength,  // a packed fixed-width list whose length is no multiple of its width
+    TooDeep,          // records nested beyond kMaxDepth
 };
 
 std::string_view DecodeErrorText(DecodeError error);

@@ -69,11 +69,20 @@ public:
     }
     void Skip(std::uint32_t wireType, const std::uint8_t* keyAt) {
         switch (wireType) {
-        case Varint: ReadVarint(); return;
-        case Fixed64: ReadFixed64(); return;
-        case Length: Sub(); return;
-        case Fixed32: ReadFixed32(); return;
-        default: throw Fault{DecodeError::BadWireType, keyAt};
+            case Varint:
+                ReadVarint();
+                return;
+            case Fixed64:
+                ReadFixed64();
+                return;
+            case Length:
+                Sub();
+                return;
+            case Fixed32:
+                ReadFixed32();
+                return;
+            default:
+                throw Fault{DecodeError::BadWireType, keyAt};
         }
     }
 
@@ -84,9 +93,12 @@ private:
 
 template <class Kind>
 typename Kind::T ReadValue(Reader& r) {
-    if constexpr (Kind::wire == Fixed64) return Kind::FromWire(r.ReadFixed64());
-    else if constexpr (Kind::wire == Fixed32) return Kind::FromWire(r.ReadFixed32());
-    else return Kind::FromWire(r.ReadVarint());
+    if constexpr (Kind::wire == Fixed64)
+        return Kind::FromWire(r.ReadFixed64());
+    else if constexpr (Kind::wire == Fixed32)
+        return Kind::FromWire(r.ReadFixed32());
+    else
+        return Kind::FromWire(r.ReadVarint());
 }
 
 // One element (wire form of a single value) or a packed run of elements.
@@ -133,44 +145,46 @@ void DecodeField(Reader& r, Message& message, const FieldDescriptor& f, std::uin
 
     if (f.IsRepeated()) {
         switch (f.type) {
+            case FieldType::String: {
+                Reader s = r.Sub();
+                static_cast<std::vector<std::string>*>(p)->emplace_back(
+                    reinterpret_cast<const char*>(s.Pos()), static_cast<std::size_t>(s.End() - s.Pos()));
+                return;
+            }
+            case FieldType::Bytes: {
+                Reader s = r.Sub();
+                static_cast<std::vector<Bytes>*>(p)->emplace_back(s.Pos(), s.End());
+                return;
+            }
+            case FieldType::Record:
+                return DecodeRecord(r, *f.record->listAppend(p), depth, keyAt);
+            default:
+                return WithScalar(f.type, [&](auto kind) {
+                    using Kind = decltype(kind);
+                    AppendValues<Kind>(r, packedForm, *static_cast<std::vector<typename Kind::T>*>(p));
+                });
+        }
+    }
+    switch (f.type) {
         case FieldType::String: {
             Reader s = r.Sub();
-            static_cast<std::vector<std::string>*>(p)->emplace_back(reinterpret_cast<const char*>(s.Pos()),
-                                                                     static_cast<std::size_t>(s.End() - s.Pos()));
+            static_cast<std::optional<std::string>*>(p)->emplace(reinterpret_cast<const char*>(s.Pos()),
+                                                                 static_cast<std::size_t>(s.End() - s.Pos()));
             return;
         }
         case FieldType::Bytes: {
             Reader s = r.Sub();
-            static_cast<std::vector<Bytes>*>(p)->emplace_back(s.Pos(), s.End());
+            static_cast<std::optional<Bytes>*>(p)->emplace(s.Pos(), s.End());
             return;
         }
-        case FieldType::Record: return DecodeRecord(r, *f.record->listAppend(p), depth, keyAt);
+        case FieldType::Record:
+            return DecodeRecord(r, *f.record->slotMake(p), depth, keyAt);
         default:
-            return WithScalar(f.type, [&](auto kind) {
+            WithScalar(f.type, [&](auto kind) {
                 using Kind = decltype(kind);
-                AppendValues<Kind>(r, packedForm, *static_cast<std::vector<typename Kind::T>*>(p));
+                *static_cast<typename Kind::T*>(p) = ReadValue<Kind>(r);
             });
-        }
-    }
-    switch (f.type) {
-    case FieldType::String: {
-        Reader s = r.Sub();
-        static_cast<std::optional<std::string>*>(p)->emplace(reinterpret_cast<const char*>(s.Pos()),
-                                                             static_cast<std::size_t>(s.End() - s.Pos()));
-        return;
-    }
-    case FieldType::Bytes: {
-        Reader s = r.Sub();
-        static_cast<std::optional<Bytes>*>(p)->emplace(s.Pos(), s.End());
-        return;
-    }
-    case FieldType::Record: return DecodeRecord(r, *f.record->slotMake(p), depth, keyAt);
-    default:
-        WithScalar(f.type, [&](auto kind) {
-            using Kind = decltype(kind);
-            *static_cast<typename Kind::T*>(p) = ReadValue<Kind>(r);
-        });
-        if (f.label == FieldLabel::Optional) SetBit(object, message.GetDescriptor(), f.presenceBit);
+            if (f.label == FieldLabel::Optional) SetBit(object, message.GetDescriptor(), f.presenceBit);
     }
 }
 
@@ -196,16 +210,26 @@ void DecodeFields(Reader& r, Message& message, int depth) {
 
 std::string_view DecodeErrorText(DecodeError error) {
     switch (error) {
-    case DecodeError::None: return "no error";
-    case DecodeError::TruncatedVarint: return "body ends inside a varint";
-    case DecodeError::VarintTooLong: return "varint too long";
-    case DecodeError::TruncatedFixed: return "body ends inside a fixed-width value";
-    case DecodeError::LengthPastEnd: return "length runs past the end of the body";
-    case DecodeError::InvalidTag: return "field tag 0";
-    case DecodeError::BadWireType: return "unsupported wire type";
-    case DecodeError::WireTypeMismatch: return "wire type does not match the field";
-    case DecodeError::BadPackedLength: return "packed list length is not a multiple of the element size";
-    case DecodeError::TooDeep: return "records nested too deep";
+        case DecodeError::None:
+            return "no error";
+        case DecodeError::TruncatedVarint:
+            return "body ends inside a varint";
+        case DecodeError::VarintTooLong:
+            return "varint too long";
+        case DecodeError::TruncatedFixed:
+            return "body ends inside a fixed-width value";
+        case DecodeError::LengthPastEnd:
+            return "length runs past the end of the body";
+        case DecodeError::InvalidTag:
+            return "field tag 0";
+        case DecodeError::BadWireType:
+            return "unsupported wire type";
+        case DecodeError::WireTypeMismatch:
+            return "wire type does not match the field";
+        case DecodeError::BadPackedLength:
+            return "packed list length is not a multiple of the element size";
+        case DecodeError::TooDeep:
+            return "records nested too deep";
     }
     return "unknown decode error";
 }

@@ -13,7 +13,8 @@ namespace Vek::Core::PB {
 DecoderTable DecoderTable::FromCatalog(const MessageCatalog& catalog) {
     DecoderTable table;
     for (const MessageDescriptor* d : catalog.All()) {
-        if ((d->direction == 'S' || d->direction == 'T') && !IsScriptOnlyServerClass(d->name)) table.Register(*d);
+        if ((d->direction == 'S' || d->direction == 'T') && !IsScriptOnlyServerClass(d->name))
+            table.Register(*d);
     }
     return table;
 }
@@ -21,7 +22,8 @@ DecoderTable DecoderTable::FromCatalog(const MessageCatalog& catalog) {
 bool DecoderTable::Register(const MessageDescriptor& descriptor) {
     const auto opcode = OpcodeFromClassName(descriptor.name);
     if (!opcode) return false;
-    const DecoderEntry entry{&descriptor, *opcode, descriptor.name.find("BigPacket") != std::string_view::npos};
+    const DecoderEntry entry{&descriptor, *opcode,
+                             descriptor.name.find("BigPacket") != std::string_view::npos};
     if (!entries_.emplace(*opcode, entry).second) {
         Engine::EngineLog::Write(Engine::LogType::Error,
                                  "duplicate proto key ==== " + std::string(descriptor.fullName));

@@ -159,9 +159,12 @@ private:
 
 template <class Kind>
 VEK_HOT_INLINE void PutWireValue(Writer& w, std::uint64_t bits) {
-    if constexpr (Kind::wire == Fixed64) w.PutFixed64(bits);
-    else if constexpr (Kind::wire == Fixed32) w.PutFixed32(static_cast<std::uint32_t>(bits));
-    else w.PutVarint(bits);
+    if constexpr (Kind::wire == Fixed64)
+        w.PutFixed64(bits);
+    else if constexpr (Kind::wire == Fixed32)
+        w.PutFixed32(static_cast<std::uint32_t>(bits));
+    else
+        w.PutVarint(bits);
 }
 
 template <class Kind>
@@ -203,25 +206,27 @@ void EncodeRecord(Writer& w, std::uint32_t tag, const Message& record) {
 
 void EncodeRepeated(Writer& w, const FieldDescriptor& f, const void* p) {
     switch (f.type) {
-    case FieldType::String:
-        for (const std::string& s : *static_cast<const std::vector<std::string>*>(p)) w.LengthDelimited(f.tag, s.data(), s.size());
-        return;
-    case FieldType::Bytes:
-        for (const Bytes& b : *static_cast<const std::vector<Bytes>*>(p)) w.LengthDelimited(f.tag, b.data(), b.size());
-        return;
-    case FieldType::Record: {
-        const MessageDescriptor& rd = *f.record;
-        const std::size_t n = rd.listSize(p);
-        for (std::size_t i = 0; i < n; ++i) EncodeRecord(w, f.tag, *rd.listAt(p, i));
-        return;
-    }
-    default:
-        WithScalar(f.type, [&](auto kind) {
-            using Kind = decltype(kind);
-            const auto& list = *static_cast<const std::vector<typename Kind::T>*>(p);
-            if (f.label == FieldLabel::Packed) return PutPackedList<Kind>(w, f.tag, list);
-            for (const auto v : list) PutScalar<Kind>(w, f.tag, v);
-        });
+        case FieldType::String:
+            for (const std::string& s : *static_cast<const std::vector<std::string>*>(p))
+                w.LengthDelimited(f.tag, s.data(), s.size());
+            return;
+        case FieldType::Bytes:
+            for (const Bytes& b : *static_cast<const std::vector<Bytes>*>(p))
+                w.LengthDelimited(f.tag, b.data(), b.size());
+            return;
+        case FieldType::Record: {
+            const MessageDescriptor& rd = *f.record;
+            const std::size_t n = rd.listSize(p);
+            for (std::size_t i = 0; i < n; ++i) EncodeRecord(w, f.tag, *rd.listAt(p, i));
+            return;
+        }
+        default:
+            WithScalar(f.type, [&](auto kind) {
+                using Kind = decltype(kind);
+                const auto& list = *static_cast<const std::vector<typename Kind::T>*>(p);
+                if (f.label == FieldLabel::Packed) return PutPackedList<Kind>(w, f.tag, list);
+                for (const auto v : list) PutScalar<Kind>(w, f.tag, v);
+            });
     }
 }
 
@@ -235,21 +240,23 @@ void EncodeFields(Writer& w, const Message& message) {
             continue;
         }
         switch (f.type) {
-        case FieldType::String:
-            if (const auto& s = *static_cast<const std::optional<std::string>*>(p)) w.LengthDelimited(f.tag, s->data(), s->size());
-            break;
-        case FieldType::Bytes:
-            if (const auto& b = *static_cast<const std::optional<Bytes>*>(p)) w.LengthDelimited(f.tag, b->data(), b->size());
-            break;
-        case FieldType::Record:
-            if (const Message* record = f.record->slotGet(p)) EncodeRecord(w, f.tag, *record);
-            break;
-        default:
-            if (f.label != FieldLabel::Required && !HasBit(object, d, f.presenceBit)) break;
-            WithScalar(f.type, [&](auto kind) {
-                using Kind = decltype(kind);
-                PutScalar<Kind>(w, f.tag, *static_cast<const typename Kind::T*>(p));
-            });
+            case FieldType::String:
+                if (const auto& s = *static_cast<const std::optional<std::string>*>(p))
+                    w.LengthDelimited(f.tag, s->data(), s->size());
+                break;
+            case FieldType::Bytes:
+                if (const auto& b = *static_cast<const std::optional<Bytes>*>(p))
+                    w.LengthDelimited(f.tag, b->data(), b->size());
+                break;
+            case FieldType::Record:
+                if (const Message* record = f.record->slotGet(p)) EncodeRecord(w, f.tag, *record);
+                break;
+            default:
+                if (f.label != FieldLabel::Required && !HasBit(object, d, f.presenceBit)) break;
+                WithScalar(f.type, [&](auto kind) {
+                    using Kind = decltype(kind);
+                    PutScalar<Kind>(w, f.tag, *static_cast<const typename Kind::T*>(p));
+                });
         }
     }
     if (const Extension* extension = message.GetExtensionObject(); extension && !extension->Empty()) {

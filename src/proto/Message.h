@@ -30,7 +30,9 @@ class Extension {
 public:
     const Bytes& Data() const { return data_; }
     bool Empty() const { return data_.empty(); }
-    void Append(const std::uint8_t* begin, std::size_t size) { data_.insert(data_.end(), begin, begin + size); }
+    void Append(const std::uint8_t* begin, std::size_t size) {
+        data_.insert(data_.end(), begin, begin + size);
+    }
     void Clear() { data_.clear(); }
 
 private:

@@ -16,7 +16,19 @@ namespace Vek::Core::PB {
 // Scalar kinds as the schemas name them: uint32, uint64, int32, int64, sint32,
 // sint64, fixed64, float, double, bool.
 enum class FieldType : std::uint8_t {
-    UInt32, UInt64, Int32, Int64, SInt32, SInt64, Fixed64, Float, Double, Bool, String, Bytes, Record
+    UInt32,
+    UInt64,
+    Int32,
+    Int64,
+    SInt32,
+    SInt64,
+    Fixed64,
+    Float,
+    Double,
+    Bool,
+    String,
+    Bytes,
+    Record
 };
 
 // Required scalars are always written; optional scalars when their presence bit
@@ -43,10 +55,10 @@ struct FieldDescriptor {
 };
 
 struct MessageDescriptor {
-    std::string_view name;     // "C_Item_Sell_0x36"
-    std::string_view fullName; // "Vek.Core.PB.C_Item_Sell_0x36"
-    std::int32_t opcode;       // -1 for records
-    char direction;            // 'C', 'S', 'R', 'T', 'I'; '\0' for records
+    std::string_view name;         // "C_Item_Sell_0x36"
+    std::string_view fullName;     // "Vek.Core.PB.C_Item_Sell_0x36"
+    std::int32_t opcode;           // -1 for records
+    char direction;                // 'C', 'S', 'R', 'T', 'I'; '\0' for records
     const FieldDescriptor* fields; // ascending tag order
     std::uint32_t fieldCount;
     const std::uint8_t* tagIndex; // tag -> index into fields + 1, 0 for unknown tags
@@ -55,8 +67,8 @@ struct MessageDescriptor {
 
     // Type-erased operations on the class, used when it is nested in another.
     Message* (*create)();
-    Message* (*slotGet)(const void* slot);  // std::unique_ptr<T> -> T* or null
-    Message* (*slotMake)(void* slot);       // creates the record when none is held
+    Message* (*slotGet)(const void* slot); // std::unique_ptr<T> -> T* or null
+    Message* (*slotMake)(void* slot);      // creates the record when none is held
     std::size_t (*listSize)(const void* list);
     const Message* (*listAt)(const void* list, std::size_t index);
     Message* (*listAppend)(void* list);

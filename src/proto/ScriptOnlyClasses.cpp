@@ -324,6 +324,8 @@ std::span<const std::string_view> ScriptOnlyRequests() { return kScriptOnlyReque
 std::span<const std::string_view> ScriptOnlyServerClasses() { return kScriptOnlyServerClasses; }
 
 bool IsScriptOnlyRequest(std::string_view className) { return Contains(kScriptOnlyRequests, className); }
-bool IsScriptOnlyServerClass(std::string_view className) { return Contains(kScriptOnlyServerClasses, className); }
+bool IsScriptOnlyServerClass(std::string_view className) {
+    return Contains(kScriptOnlyServerClasses, className);
+}
 
 } // namespace Vek::Core::PB

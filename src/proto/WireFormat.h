@@ -9,14 +9,19 @@
 
 namespace Vek::Core::PB::Wire {
 
-enum WireType : std::uint32_t { Varint = 0, Fixed64 = 1, Length = 2, StartGroup = 3, EndGroup = 4, Fixed32 = 5 };
+enum WireType : std::uint32_t {
+    Varint = 0,
+    Fixed64 = 1,
+    Length = 2,
+    StartGroup = 3,
+    EndGroup = 4,
+    Fixed32 = 5
+};
 
 inline std::uint32_t ZigZag(std::int32_t v) {
     return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31);
 }
-inline std::int32_t UnZigZag(std::uint32_t n) {
-    return static_cast<std::int32_t>((n >> 1) ^ (~(n & 1) + 1));
-}
+inline std::int32_t UnZigZag(std::uint32_t n) { return static_cast<std::int32_t>((n >> 1) ^ (~(n & 1) + 1)); }
 inline std::uint64_t ZigZag64(std::int64_t v) {
     return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
 }
@@ -37,14 +42,14 @@ inline std::size_t VarintSize(std::uint64_t v) {
 template <FieldType Kind>
 struct Scalar;
 
-#define VEK_PB_SCALAR(KIND, TYPE, WIRE, MAX_BYTES, TO_WIRE, FROM_WIRE)            \
-    template <>                                                                  \
-    struct Scalar<FieldType::KIND> {                                             \
-        using T = TYPE;                                                          \
-        static constexpr WireType wire = WIRE;                                   \
-        static constexpr std::size_t kMaxBytes = MAX_BYTES;                       \
-        static std::uint64_t ToWire(T v) { return TO_WIRE; }                     \
-        static T FromWire(std::uint64_t w) { return FROM_WIRE; }                 \
+#define VEK_PB_SCALAR(KIND, TYPE, WIRE, MAX_BYTES, TO_WIRE, FROM_WIRE) \
+    template <>                                                        \
+    struct Scalar<FieldType::KIND> {                                   \
+        using T = TYPE;                                                \
+        static constexpr WireType wire = WIRE;                         \
+        static constexpr std::size_t kMaxBytes = MAX_BYTES;            \
+        static std::uint64_t ToWire(T v) { return TO_WIRE; }           \
+        static T FromWire(std::uint64_t w) { return FROM_WIRE; }       \
     }
 
 VEK_PB_SCALAR(UInt32, std::uint32_t, Varint, 5, v, static_cast<std::uint32_t>(w));
@@ -57,7 +62,8 @@ VEK_PB_SCALAR(Int64, std::int64_t, Varint, 10, static_cast<std::uint64_t>(v), st
 VEK_PB_SCALAR(SInt32, std::int32_t, Varint, 5, ZigZag(v), UnZigZag(static_cast<std::uint32_t>(w)));
 VEK_PB_SCALAR(SInt64, std::int64_t, Varint, 10, ZigZag64(v), UnZigZag64(w));
 VEK_PB_SCALAR(Fixed64, std::uint64_t, Fixed64, 8, v, w);
-VEK_PB_SCALAR(Float, float, Fixed32, 4, std::bit_cast<std::uint32_t>(v), std::bit_cast<float>(static_cast<std::uint32_t>(w)));
+VEK_PB_SCALAR(Float, float, Fixed32, 4, std::bit_cast<std::uint32_t>(v),
+              std::bit_cast<float>(static_cast<std::uint32_t>(w)));
 VEK_PB_SCALAR(Double, double, Fixed64, 8, std::bit_cast<std::uint64_t>(v), std::bit_cast<double>(w));
 VEK_PB_SCALAR(Bool, bool, Varint, 1, v ? 1u : 0u, w != 0);
 
@@ -68,19 +74,30 @@ VEK_PB_SCALAR(Bool, bool, Varint, 1, v ? 1u : 0u, w != 0);
 template <class Fn>
 [[gnu::always_inline]] inline void WithScalar(FieldType type, Fn&& fn) {
     switch (type) {
-    case FieldType::UInt32: return fn(Scalar<FieldType::UInt32>{});
-    case FieldType::UInt64: return fn(Scalar<FieldType::UInt64>{});
-    case FieldType::Int32: return fn(Scalar<FieldType::Int32>{});
-    case FieldType::Int64: return fn(Scalar<FieldType::Int64>{});
-    case FieldType::SInt32: return fn(Scalar<FieldType::SInt32>{});
-    case FieldType::SInt64: return fn(Scalar<FieldType::SInt64>{});
-    case FieldType::Fixed64: return fn(Scalar<FieldType::Fixed64>{});
-    case FieldType::Float: return fn(Scalar<FieldType::Float>{});
-    case FieldType::Double: return fn(Scalar<FieldType::Double>{});
-    case FieldType::Bool: return fn(Scalar<FieldType::Bool>{});
-    case FieldType::String:
-    case FieldType::Bytes:
-    case FieldType::Record: return;
+        case FieldType::UInt32:
+            return fn(Scalar<FieldType::UInt32>{});
+        case FieldType::UInt64:
+            return fn(Scalar<FieldType::UInt64>{});
+        case FieldType::Int32:
+            return fn(Scalar<FieldType::Int32>{});
+        case FieldType::Int64:
+            return fn(Scalar<FieldType::Int64>{});
+        case FieldType::SInt32:
+            return fn(Scalar<FieldType::SInt32>{});
+        case FieldType::SInt64:
+            return fn(Scalar<FieldType::SInt64>{});
+        case FieldType::Fixed64:
+            return fn(Scalar<FieldType::Fixed64>{});
+        case FieldType::Float:
+            return fn(Scalar<FieldType::Float>{});
+        case FieldType::Double:
+            return fn(Scalar<FieldType::Double>{});
+        case FieldType::Bool:
+            return fn(Scalar<FieldType::Bool>{});
+        case FieldType::String:
+        case FieldType::Bytes:
+        case FieldType::Record:
+            return;
     }
 }
 

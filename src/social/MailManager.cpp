@@ -54,7 +54,8 @@ void MailManager::Cleanup() {
     status = InitState::None;
     DataList.clear();
     if (menuButtonMarkSignal)
-        menuButtonMarkSignal->Dispatch(Module::UI::MenuId(Module::UI::MenuType::MailPanel), false, Module::MainUI::MenuButtonMark::RedPoint);
+        menuButtonMarkSignal->Dispatch(Module::UI::MenuId(Module::UI::MenuType::MailPanel), false,
+                                       Module::MainUI::MenuButtonMark::RedPoint);
 }
 
 void MailManager::Logout() {
@@ -148,7 +149,8 @@ void MailManager::checkRadPoint() {
     if (marked == hasRadPoint_) return;
     hasRadPoint_ = marked;
     if (menuButtonMarkSignal)
-        menuButtonMarkSignal->Dispatch(Module::UI::MenuId(Module::UI::MenuType::MailPanel), marked, Module::MainUI::MenuButtonMark::RedPoint);
+        menuButtonMarkSignal->Dispatch(Module::UI::MenuId(Module::UI::MenuType::MailPanel), marked,
+                                       Module::MainUI::MenuButtonMark::RedPoint);
 }
 
 } // namespace Vek::Core

@@ -31,7 +31,6 @@ class S_Mail_Take_0x201;
 
 class MailManager final : public IModel {
 public:
-
     MailManager();
     ~MailManager() override;
 

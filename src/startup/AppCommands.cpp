@@ -2,12 +2,12 @@
 
 #include "core/Debugger.h"
 #include "core/ModuleRoot.h"
+#include "engine/inject/Injector.h"
 #include "flow/FlowCommands.h"
 #include "startup/AppPorts.h"
 #include "startup/AppSignals.h"
 #include "startup/HomeCityCheck.h"
 #include "startup/PreLoadManager.h"
-#include "engine/inject/Injector.h"
 #include "ui/framework/MenuType.h"
 
 namespace Vek::Core {

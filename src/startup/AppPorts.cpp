@@ -14,9 +14,13 @@ namespace {
 // step does nothing and says so once.
 class NeutralGameStartSteps final : public IGameStartSteps {
 public:
-    void RefreshHeroMenuRedPoint() override { PortDefaults::Answered("AppPorts.gameStart.RefreshHeroMenuRedPoint"); }
+    void RefreshHeroMenuRedPoint() override {
+        PortDefaults::Answered("AppPorts.gameStart.RefreshHeroMenuRedPoint");
+    }
     void RebuildHeroItems() override { PortDefaults::Answered("AppPorts.gameStart.RebuildHeroItems"); }
-    void RefreshYokesAndHorses() override { PortDefaults::Answered("AppPorts.gameStart.RefreshYokesAndHorses"); }
+    void RefreshYokesAndHorses() override {
+        PortDefaults::Answered("AppPorts.gameStart.RefreshYokesAndHorses");
+    }
     void RetainHeroAvatars() override { PortDefaults::Answered("AppPorts.gameStart.RetainHeroAvatars"); }
     void StartFeatureHooks() override { PortDefaults::Answered("AppPorts.gameStart.StartFeatureHooks"); }
     void RecheckAssembly() override { PortDefaults::Answered("AppPorts.gameStart.RecheckAssembly"); }
@@ -34,8 +38,11 @@ AppPorts::AppPorts()
       guideStartListening(DefaultPort<void()>("AppPorts.guideStartListening")),
       isNewUser(DefaultPort<bool()>("AppPorts.isNewUser")),
       openMenu([](int menuId) {
-          if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->OpenMenu(menuId);
-          else Debugger::LogWarning("AppPorts: no window manager; menu " + std::to_string(menuId) + " stays closed");
+          if (Module::UI::MenuManager::instance)
+              Module::UI::MenuManager::instance->OpenMenu(menuId);
+          else
+              Debugger::LogWarning("AppPorts: no window manager; menu " + std::to_string(menuId) +
+                                   " stays closed");
       }),
       loadAccountLocalData(DefaultPort<void()>("AppPorts.loadAccountLocalData")),
       showRevisionPanel(DefaultPort<void(int, bool)>("AppPorts.showRevisionPanel")),

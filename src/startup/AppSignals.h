@@ -36,14 +36,14 @@ class GuestChangeSignal : public Engine::Signal<> {};
 class CountryChooseFinishSignal : public Engine::Signal<> {};
 
 // From the script host.
-class LuaSignal : public Engine::Signal<std::string, int> {};                     // name, value
-class LuaDailySignal : public Engine::Signal<int, std::vector<int>> {};           // daily id, values
+class LuaSignal : public Engine::Signal<std::string, int> {};           // name, value
+class LuaDailySignal : public Engine::Signal<int, std::vector<int>> {}; // daily id, values
 
 // Hero roster and hero lines.
 class HeroListChangeSignal : public Engine::Signal<> {};
 class HeroUpstepChangeSignal : public Engine::Signal<> {};
 class HeritageSignal : public Engine::Signal<> {};
-class GoldHeroIdChangeSignal : public Engine::Signal<int> {};                     // hero uid
+class GoldHeroIdChangeSignal : public Engine::Signal<int> {}; // hero uid
 class GoldheroStageChangeSignal : public Engine::Signal<int, int> {};
 class CarmotHeroStageChangeSignal : public Engine::Signal<int, std::uint64_t> {};
 class DarkHeroStageChangeSignal : public Engine::Signal<int, std::uint64_t> {};

@@ -13,7 +13,9 @@ namespace {
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
 
-bool IsPreLoaded(PreLoadManager* preLoadManager) { return preLoadManager && preLoadManager->IsPreLoadFinish(); }
+bool IsPreLoaded(PreLoadManager* preLoadManager) {
+    return preLoadManager && preLoadManager->IsPreLoadFinish();
+}
 
 } // namespace
 
@@ -28,7 +30,8 @@ void RunHomeCityCheck(PreLoadManager* preLoadManager) {
 
 void LogHomeCityConditions(std::string_view command, PreLoadManager* preLoadManager) {
     AppPorts& ports = AppPorts::Current();
-    Debugger::Log(std::string(command) + " Execute : preLoadManager.IsPreLoadFinish : " + Flag(IsPreLoaded(preLoadManager)) +
+    Debugger::Log(std::string(command) +
+                  " Execute : preLoadManager.IsPreLoadFinish : " + Flag(IsPreLoaded(preLoadManager)) +
                   "   userData.IsAccountInfoInited : " + Flag(ports.isAccountInfoInited()) +
                   "   userData.IsGameInfoInited : " + Flag(ports.isGameInfoInited()) +
                   "   NewbieGuideManager.watcher.isNewUser : " + Flag(ports.isNewUser()));

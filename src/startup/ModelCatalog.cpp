@@ -20,7 +20,9 @@ ModelCatalog& ModelCatalog::Shared() {
     return catalog;
 }
 
-void ModelCatalog::Add(std::string fullName, ViewMaker maker) { makers_[std::move(fullName)] = std::move(maker); }
+void ModelCatalog::Add(std::string fullName, ViewMaker maker) {
+    makers_[std::move(fullName)] = std::move(maker);
+}
 
 std::shared_ptr<IModel> ModelCatalog::View(std::string_view fullName, std::shared_ptr<void> instance) const {
     const auto found = makers_.find(fullName);
@@ -45,7 +47,8 @@ const Engine::RegisteredClass* ModelResolver::Find(std::string_view fullName, st
         match = &entry;
     }
     if (match) {
-        Debugger::LogWarning(std::string(user) + ": " + std::string(fullName) + " is registered as " + match->fullName);
+        Debugger::LogWarning(std::string(user) + ": " + std::string(fullName) + " is registered as " +
+                             match->fullName);
     }
     return match;
 }
@@ -59,7 +62,8 @@ std::shared_ptr<IModel> ModelResolver::Model(std::string_view fullName, std::str
     const Engine::RegisteredClass* entry = Find(fullName, user);
     if (!entry) return NotBuilt(fullName, user);
     if (!catalog_.Has(entry->fullName)) {
-        Debugger::Log(std::string(user) + ": " + entry->fullName + " does not follow the service life cycle; skipped");
+        Debugger::Log(std::string(user) + ": " + entry->fullName +
+                      " does not follow the service life cycle; skipped");
         return nullptr;
     }
     return catalog_.View(entry->fullName, InstanceOf(*entry, user));
@@ -74,10 +78,12 @@ std::shared_ptr<void> ModelResolver::InstanceOf(const Engine::RegisteredClass& e
     const Engine::TypeId type = entry.cls.id;
     if (!binder_.HasBinding(type)) {
         if (entry.existingInstance) {
-            if (void* existing = entry.existingInstance()) return std::shared_ptr<void>(std::shared_ptr<void>(), existing);
+            if (void* existing = entry.existingInstance())
+                return std::shared_ptr<void>(std::shared_ptr<void>(), existing);
         } else if (entry.injectable && entry.cls.create) {
-            binder_.Bind(type, {}, entry.cls,
-                         entry.injectable->single ? Engine::BindingKind::Single : Engine::BindingKind::NewPerRequest);
+            binder_.Bind(
+                type, {}, entry.cls,
+                entry.injectable->single ? Engine::BindingKind::Single : Engine::BindingKind::NewPerRequest);
         }
     }
     std::shared_ptr<void> instance = binder_.GetInstance(type);

@@ -14,9 +14,9 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -60,7 +60,8 @@ public:
     void Add(std::string fullName) {
         if constexpr (std::is_base_of_v<IModel, T>) {
             Add(std::move(fullName), [](std::shared_ptr<void> instance) -> std::shared_ptr<IModel> {
-                return std::shared_ptr<IModel>(instance, static_cast<IModel*>(static_cast<T*>(instance.get())));
+                return std::shared_ptr<IModel>(instance,
+                                               static_cast<IModel*>(static_cast<T*>(instance.get())));
             });
         } else {
             static_assert(ModelLike<T>, "a listed service needs Initialize, Cleanup, Logout and Status");
@@ -83,7 +84,8 @@ private:
 // Registers a service class in the type registry and in the shared catalog.
 template <class T>
 Engine::RegisteredClass& AddModel(Engine::TypeRegistry& registry, std::string fullName,
-                                  std::optional<Engine::InjectableInfo> marker = Engine::InjectableInfo{.single = true}) {
+                                  std::optional<Engine::InjectableInfo> marker = Engine::InjectableInfo{
+                                      .single = true}) {
     ModelCatalog::Shared().Add<T>(fullName);
     return registry.Add<T>(std::move(fullName), marker);
 }

@@ -2,9 +2,9 @@
 
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
+#include "engine/inject/Injector.h"
 #include "startup/ModelCatalog.h"
 #include "startup/ServiceLists.h"
-#include "engine/inject/Injector.h"
 
 #include <algorithm>
 
@@ -23,11 +23,13 @@ void ModuleInitializeCommand::Inject(Engine::Injector& injector) {
 }
 
 void ModuleInitializeCommand::Resolve(ModelResolver& resolver) {
-    dataInit = std::static_pointer_cast<ModuleInitializeService>(resolver.Instance("Vek.Core.ModuleInitializeService", kUser));
+    dataInit = std::static_pointer_cast<ModuleInitializeService>(
+        resolver.Instance("Vek.Core.ModuleInitializeService", kUser));
     if (WalkStarted()) return;
     const auto toInitialize = AutogenInitializeOrder();
     for (std::string_view name : AutogenServiceNames()) {
-        if (std::find(toInitialize.begin(), toInitialize.end(), name) == toInitialize.end()) resolver.Instance(name, kUser);
+        if (std::find(toInitialize.begin(), toInitialize.end(), name) == toInitialize.end())
+            resolver.Instance(name, kUser);
     }
     services.clear();
     for (std::string_view name : toInitialize) {
@@ -37,7 +39,8 @@ void ModuleInitializeCommand::Resolve(ModelResolver& resolver) {
 
 void ModuleInitializeCommand::Execute() {
     if (WalkStarted()) {
-        Debugger::LogWarning("ModuleInitializeCommand: the start-up list initialises the services in this run; skipped");
+        Debugger::LogWarning(
+            "ModuleInitializeCommand: the start-up list initialises the services in this run; skipped");
         return;
     }
     for (const ModuleInitializeService::Entry& entry : services) {

@@ -4,12 +4,12 @@
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "core/PortDefault.h"
-#include "startup/ModelCatalog.h"
-#include "startup/ServiceLists.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Injector.h"
 #include "engine/scene/Component.h"
+#include "startup/ModelCatalog.h"
+#include "startup/ServiceLists.h"
 #include "ui/text/Localized.h"
 
 namespace Vek::Core {
@@ -80,10 +80,12 @@ void ModuleInitializeService::PostConstruct() {
 void ModuleInitializeService::BuildList(ModelResolver& resolver) {
     initmod.clear();
     for (std::string_view name : DataInitServiceNames()) {
-        if (auto model = resolver.Model(name, "ModuleInitializeService")) initmod.push_back({std::string(name), model});
+        if (auto model = resolver.Model(name, "ModuleInitializeService"))
+            initmod.push_back({std::string(name), model});
     }
     Debugger::Log("ModuleInitializeService: " + std::to_string(initmod.size()) + " of " +
-                  std::to_string(DataInitServiceNames().size()) + " start-up services are part of this build");
+                  std::to_string(DataInitServiceNames().size()) +
+                  " start-up services are part of this build");
 }
 
 void ModuleInitializeService::Initialize() {
@@ -136,14 +138,16 @@ void ModuleInitializeService::Finish() {
     try {
         ports.setLoginEntries();
         const AgreementConstants constants = ports.agreementConstants();
-        const int agreed = constants.agreedVersionKey.empty() ? 0 : ports.readPrefInt(constants.agreedVersionKey);
+        const int agreed =
+            constants.agreedVersionKey.empty() ? 0 : ports.readPrefInt(constants.agreedVersionKey);
         if (agreed != 0) ports.agreeProto("true");
         if (constants.currentVersion > 1 && agreed < constants.currentVersion) {
             if (!constants.openedKey.empty()) ports.writePrefInt(constants.openedKey, 0);
             ports.callUpdateAgreementView();
         }
     } catch (...) {
-        Debugger::LogError("ModuleInitializeService: final step failed: " + Describe(std::current_exception()));
+        Debugger::LogError("ModuleInitializeService: final step failed: " +
+                           Describe(std::current_exception()));
     }
     status = InitState::Inited;
 }
@@ -169,7 +173,8 @@ void ModuleInitializeService::Cleanup() {
     try {
         ports.cleanRules();
     } catch (...) {
-        Debugger::LogError("ModuleInitializeService: the rule windows' Clean failed: " + Describe(std::current_exception()));
+        Debugger::LogError("ModuleInitializeService: the rule windows' Clean failed: " +
+                           Describe(std::current_exception()));
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/Debugger.h"
 #include "core/ModuleRoot.h"
-#include "startup/AppSignals.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
+#include "startup/AppSignals.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuConfigTable.h"
 #include "ui/framework/MenuType.h"
@@ -14,8 +14,8 @@
 
 namespace Vek::Core {
 
-std::shared_ptr<AssetList> IPreloadHost::LoadList(const std::string&, AssetCells cells, bool, std::function<void()> done,
-                                                  bool) {
+std::shared_ptr<AssetList> IPreloadHost::LoadList(const std::string&, AssetCells cells, bool,
+                                                  std::function<void()> done, bool) {
     if (cells) {
         for (AssetCell& cell : *cells) {
             if (cell.cb) cell.cb(cell.name, nullptr);
@@ -75,17 +75,22 @@ void PreLoadManager::StartPreLoad() {
     }
 
     const bool nothingToLoad = assetCells->empty();
-    std::shared_ptr<AssetList> pending = host->LoadList(kTag, assetCells, true, [run] {
-        if (auto live = run.lock(); live && live->owner) live->owner->OnComplete();
-    }, false);
+    std::shared_ptr<AssetList> pending = host->LoadList(
+        kTag, assetCells, true,
+        [run] {
+            if (auto live = run.lock(); live && live->owner) live->owner->OnComplete();
+        },
+        false);
     auto parameters = std::make_shared<std::vector<std::any>>();
     parameters->push_back(false);
     if (pending && !nothingToLoad) parameters->push_back(std::static_pointer_cast<ILoadList>(pending));
     host->OpenMenu(Module::UI::MenuId(Module::UI::MenuType::MainLoading), parameters);
 }
 
-void PreLoadManager::OnAsset(const std::string& name, const Engine::AssetPtr& object, const Module::UI::MenuConfig& row) {
-    if (object && row.menuId == Module::UI::MenuId(Module::UI::MenuType::ImperialCity) && !host->HasWindow(Module::UI::MenuId(Module::UI::MenuType::ImperialCity))) {
+void PreLoadManager::OnAsset(const std::string& name, const Engine::AssetPtr& object,
+                             const Module::UI::MenuConfig& row) {
+    if (object && row.menuId == Module::UI::MenuId(Module::UI::MenuType::ImperialCity) &&
+        !host->HasWindow(Module::UI::MenuId(Module::UI::MenuType::ImperialCity))) {
         if (host->BuildHomeCity(object, row)) Debugger::Log("Instantiate ImperialCityPanelView Finish");
     }
     Debugger::Log("PreLoad : " + name + "   " + (object ? object->Name() : std::string("null")));
@@ -94,8 +99,10 @@ void PreLoadManager::OnAsset(const std::string& name, const Engine::AssetPtr& ob
 void PreLoadManager::OnComplete() {
     Debugger::Log("PreLoad Finish !!!");
     isPreLoadFinish = true;
-    if (finishSignal) finishSignal->Dispatch();
-    else ModuleRoot::DispatchSignal<PreLoadFinishSignal>();
+    if (finishSignal)
+        finishSignal->Dispatch();
+    else
+        ModuleRoot::DispatchSignal<PreLoadFinishSignal>();
 }
 
 } // namespace Vek::Core

@@ -36,7 +36,10 @@ public:
     // then there is no pending list.
     virtual std::shared_ptr<AssetList> LoadList(const std::string& tag, AssetCells cells, bool resAsync,
                                                 std::function<void()> done, bool saveMode);
-    virtual bool HasWindow(int menuId) const { (void)menuId; return false; }
+    virtual bool HasWindow(int menuId) const {
+        (void)menuId;
+        return false;
+    }
     virtual void OpenMenu(int menuId, Module::UI::Parameters parameters) { (void)menuId, (void)parameters; }
     // Builds the home-city window from its loaded template (inactive, under the UI
     // root, registered with the context) and enters it in the window table. False

@@ -172,11 +172,16 @@ constexpr std::string_view kAutogenInitializeOrder[] = {
 
 // Created but not initialised by the signal-driven path; the initialised ones follow.
 constexpr std::string_view kAutogenCreatedOnly[] = {
-    "Vek.Core.UserData",          "Vek.Core.PreLoadManager",
-    "Vek.Module.Battle.CreateEVEBattle",   "Vek.Module.LuaBattleBridge",
-    "Vek.Module.LuaBridgeManager",         "Vek.Module.LuaPropsBridge",
-    "Vek.Module.LuaProtoBridge",           "Vek.Module.LuaSignalBridge",
-    "Vek.Module.NationWar.NationWarMaster", "Vek.Module.NationWar.NationWarService",
+    "Vek.Core.UserData",
+    "Vek.Core.PreLoadManager",
+    "Vek.Module.Battle.CreateEVEBattle",
+    "Vek.Module.LuaBattleBridge",
+    "Vek.Module.LuaBridgeManager",
+    "Vek.Module.LuaPropsBridge",
+    "Vek.Module.LuaProtoBridge",
+    "Vek.Module.LuaSignalBridge",
+    "Vek.Module.NationWar.NationWarMaster",
+    "Vek.Module.NationWar.NationWarService",
     "Vek.Module.Sysmsg.SysmsgNoticeManager",
 };
 

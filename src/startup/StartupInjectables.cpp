@@ -1,14 +1,14 @@
 #include "startup/StartupInjectables.h"
 
 #include "core/InjectItemAttribute.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/TypeRegistry.h"
 #include "startup/AppCommands.h"
 #include "startup/AppSignals.h"
 #include "startup/ModelCatalog.h"
 #include "startup/ModuleInitializeCommand.h"
 #include "startup/ModuleInitializeService.h"
 #include "startup/PreLoadManager.h"
-#include "data/config/ConfigManager.h"
-#include "engine/inject/TypeRegistry.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 
@@ -23,8 +23,10 @@ void AddClass(Engine::TypeRegistry& registry, std::string_view shortName) {
 } // namespace
 
 void RegisterStartupInjectables(Engine::TypeRegistry& registry) {
-    AddModel<ModuleInitializeService>(registry, "Vek.Core.ModuleInitializeService", InjectItemAttribute{.single = true});
-    registry.Add<PreLoadManager>("Vek.Core.PreLoadManager", InjectItemAttribute{.single = true, .autogen = true});
+    AddModel<ModuleInitializeService>(registry, "Vek.Core.ModuleInitializeService",
+                                      InjectItemAttribute{.single = true});
+    registry.Add<PreLoadManager>("Vek.Core.PreLoadManager",
+                                 InjectItemAttribute{.single = true, .autogen = true});
 
     // The core's and the UI framework's managers are registered by their own libraries;
     // the start-up list only needs to reach their life cycle.

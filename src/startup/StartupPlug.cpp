@@ -3,16 +3,16 @@
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
+#include "data/AssetManager.h"
+#include "data/Preferences.h"
 #include "flow/FlowCommands.h"
 #include "flow/FlowServices.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformService.h"
 #include "startup/AppPorts.h"
 #include "startup/ModelCatalog.h"
 #include "startup/ModuleInitializeService.h"
 #include "startup/PreLoadManager.h"
-#include "data/AssetManager.h"
-#include "data/Preferences.h"
-#include "platform/PlatformManager.h"
-#include "platform/PlatformService.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 
@@ -22,12 +22,16 @@ namespace {
 // The asset and window managers of this build as the pre-load sees them.
 class ComponentPreloadHost final : public IPreloadHost {
 public:
-    ComponentPreloadHost(AssetManager* assets, Module::UI::MenuManager* menus) : assets_(assets), menus_(menus) {}
+    ComponentPreloadHost(AssetManager* assets, Module::UI::MenuManager* menus)
+        : assets_(assets), menus_(menus) {}
 
-    Module::UI::IMenuConfigSource* MenuConfigs() override { return menus_ ? menus_->MenuConfigSet() : nullptr; }
+    Module::UI::IMenuConfigSource* MenuConfigs() override {
+        return menus_ ? menus_->MenuConfigSet() : nullptr;
+    }
     std::shared_ptr<AssetList> LoadList(const std::string& tag, AssetCells cells, bool resAsync,
                                         std::function<void()> done, bool saveMode) override {
-        if (!assets_) return IPreloadHost::LoadList(tag, std::move(cells), resAsync, std::move(done), saveMode);
+        if (!assets_)
+            return IPreloadHost::LoadList(tag, std::move(cells), resAsync, std::move(done), saveMode);
         return assets_->LoadList(tag, std::move(cells), resAsync, std::move(done), saveMode);
     }
     bool HasWindow(int menuId) const override { return menus_ && menus_->GetWindow(menuId) != nullptr; }
@@ -49,7 +53,8 @@ std::shared_ptr<T> SingleOf(ModuleContext& context, std::string_view fullName) {
 
 void PlugDataInitPorts(ModuleInitializeService& service, const StartupWiring& wiring) {
     DataInitPorts& ports = service.ports;
-    IPreferences* prefs = wiring.prefs ? wiring.prefs : (wiring.platform ? wiring.platform->prefs.get() : nullptr);
+    IPreferences* prefs =
+        wiring.prefs ? wiring.prefs : (wiring.platform ? wiring.platform->prefs.get() : nullptr);
     if (prefs) {
         ports.readPrefInt = [prefs](const std::string& key) { return prefs->GetInt(key, 0); };
         ports.writePrefInt = [prefs](const std::string& key, int value) {
@@ -73,7 +78,8 @@ void PlugDataInitPorts(ModuleInitializeService& service, const StartupWiring& wi
 void PlugComponentPorts(const StartupWiring& wiring) {
     GameLogoutSteps& steps = GameLogoutSteps::Current();
     if (TimeManager* time = wiring.time) steps.removeTimerCallbacks = [time] { time->ResetAllActions(); };
-    if (Module::UI::ModuleManager* modules = wiring.modules) steps.removeUiModules = [modules] { modules->RemoveAll(); };
+    if (Module::UI::ModuleManager* modules = wiring.modules)
+        steps.removeUiModules = [modules] { modules->RemoveAll(); };
     if (Module::UI::MenuManager* menus = wiring.menus) {
         steps.clearMenus = [menus] { menus->Clear(); };
         AppPorts::Current().openMenu = [menus](int menuId) { menus->OpenMenu(menuId); };
@@ -99,7 +105,8 @@ void PlugStartupServices(FlowServices& services, ModuleContext& context, const S
     PlugComponentPorts(wiring);
     AppPorts::Current().initAttributeManager = [&context] {
         ModelResolver resolver(context.Registry(), context.injectionBinder());
-        if (auto attributes = resolver.Model("Vek.Module.Props.PropertyManager", "BattleOKCommand")) attributes->Initialize();
+        if (auto attributes = resolver.Model("Vek.Module.Props.PropertyManager", "BattleOKCommand"))
+            attributes->Initialize();
     };
 }
 

@@ -3,12 +3,12 @@
 #include "AutoPlayer.h"
 #include "FlowWatch.h"
 
-#include "flow/FlowStates.h"
-#include "loginview/ViewToggle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
+#include "flow/FlowStates.h"
+#include "loginview/ViewToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@ class AutoPlayerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Core::RegisterFlowStates(); }
 
-    void Enter(const char* to) { flow.OnLogLine(std::string("================>Vek.Core.Before -> Vek.Core.") + to); }
+    void Enter(const char* to) {
+        flow.OnLogLine(std::string("================>Vek.Core.Before -> Vek.Core.") + to);
+    }
     Engine::GameObject* Button(Engine::GameObject* parent, const char* name, int& clicks) {
         Engine::GameObject* button = Engine::GameObject::Create(name, parent);
         Engine::UIEventListener::Get(button)->onClick = {[&clicks](Engine::GameObject*) { ++clicks; }};

@@ -39,7 +39,8 @@ TEST(FramePacerTest, IdleFramesRunAtOnceAndWaitingFramesKeepToTheWallClock) {
 
     for (int i = 0; i < 60; ++i) run.Frame(true);
     EXPECT_NEAR(run.pacer.SleptSeconds(), 1.0, 1e-9) << "a second of waiting is a real second";
-    EXPECT_NEAR(run.sleeps.front(), 1.0 / 60.0, 1e-9) << "earlier idle time is no credit: the first frame waits";
+    EXPECT_NEAR(run.sleeps.front(), 1.0 / 60.0, 1e-9)
+        << "earlier idle time is no credit: the first frame waits";
 }
 
 TEST(FramePacerTest, SlowFramesAreNotSlowedFurtherAndANewWaitStartsAfresh) {
@@ -51,7 +52,8 @@ TEST(FramePacerTest, SlowFramesAreNotSlowedFurtherAndANewWaitStartsAfresh) {
     run.sleeps.clear();
     run.Frame(true);
     ASSERT_EQ(run.sleeps.size(), 1u);
-    EXPECT_NEAR(run.sleeps[0], 1.0 / 60.0, 1e-9) << "real time gained during the slow wait does not carry over";
+    EXPECT_NEAR(run.sleeps[0], 1.0 / 60.0, 1e-9)
+        << "real time gained during the slow wait does not carry over";
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "HeadlessRun.h"
 #include "PeerActivity.h"
 
-#include "flow/FlowStates.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
+#include "flow/FlowStates.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ protected:
         HeadlessRun run(scene, clock, peers, flow);
         int frames = 0;
         run.AddFrameHook([&] {
-            if (++frames == frame) flow.OnLogLine("================>Vek.Core.GameLoginState -> Vek.Core.GamePlayState");
+            if (++frames == frame)
+                flow.OnLogLine("================>Vek.Core.GameLoginState -> Vek.Core.GamePlayState");
         });
         return run.Run(goal);
     }

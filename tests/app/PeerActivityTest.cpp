@@ -43,7 +43,11 @@ TEST(PeerActivityTest, ARequestCountsFromItsStartUntilItIsDoneDroppedOrDisposed)
         const char* name;
         void (*end)(std::unique_ptr<Engine::IHttpRequest>& request, ScriptedClient& client);
     } cases[] = {
-        {"answered", [](auto& request, auto& client) { client.done = true; EXPECT_TRUE(request->IsDone()); }},
+        {"answered",
+         [](auto& request, auto& client) {
+             client.done = true;
+             EXPECT_TRUE(request->IsDone());
+         }},
         {"dropped unanswered", [](auto& request, auto&) { request.reset(); }},
         {"disposed", [](auto& request, auto&) { request->Dispose(); }},
     };

@@ -5,12 +5,12 @@
 #include "Script.h"
 #include "WidgetActions.h"
 
-#include "flow/FlowStates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "flow/FlowStates.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,10 @@ using Kind = ScriptStep::Kind;
 
 TEST(ScriptTest, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
     std::string error;
-    const auto steps = ParseScript("# log in\r\n\n  click LoginView/LoginButton  \ntype NameInput Liu  Bei\n"
-                                   "wait-state 17\nwait 1.5\nscreenshot out.png",
-                                   error);
+    const auto steps = ParseScript(
+        "# log in\r\n\n  click LoginView/LoginButton  \ntype NameInput Liu  Bei\n"
+        "wait-state 17\nwait 1.5\nscreenshot out.png",
+        error);
     ASSERT_TRUE(steps) << error;
     ASSERT_EQ(steps->size(), 5u);
     EXPECT_EQ((*steps)[0].kind, Kind::Click);
@@ -80,7 +81,8 @@ protected:
 TEST_F(ScriptPlayerTest, WaitStateCatchesAStateLeftInTheSameFrameAndThenWaitsForANewEntry) {
     ScriptPlayer script = Play("wait-state 18\nwait-state 17\n");
     Enter("GameLoginState", "GamePlayState");
-    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running) << "17 before 18 does not count for the second line";
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running)
+        << "17 before 18 does not count for the second line";
     Enter("GamePlayState", "NetErrorState");
     Enter("NetErrorState", "PlayReconnState");
     EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running);
@@ -113,12 +115,14 @@ TEST_F(ScriptPlayerTest, AStepOnAnObjectThatNeverAppearsOrTakesNoClickFailsWithI
     ScriptPlayer missing = Play("wait 0\nclick Nowhere/Button\n");
     EXPECT_EQ(missing.Step(0), ScriptPlayer::Result::Running);
     EXPECT_EQ(missing.Step(ScriptPlayer::kObjectWaitSeconds + 1), ScriptPlayer::Result::Failed);
-    EXPECT_NE(missing.Error().find("line 2: no active object \"Nowhere/Button\""), std::string::npos) << missing.Error();
+    EXPECT_NE(missing.Error().find("line 2: no active object \"Nowhere/Button\""), std::string::npos)
+        << missing.Error();
 
     Engine::GameObject::Create("Label");
     ScriptPlayer deaf = Play("click Label\n");
     EXPECT_EQ(deaf.Step(0), ScriptPlayer::Result::Failed);
-    EXPECT_NE(deaf.Error().find("line 1: nothing on \"Label\" takes a click"), std::string::npos) << deaf.Error();
+    EXPECT_NE(deaf.Error().find("line 1: nothing on \"Label\" takes a click"), std::string::npos)
+        << deaf.Error();
 
     ScriptPlayer notInput = Play("type Label text\n");
     EXPECT_EQ(notInput.Step(0), ScriptPlayer::Result::Failed);
@@ -142,7 +146,8 @@ TEST_F(ScriptPlayerTest, ExpectationsWaitUntilTheyHoldAndFailNamingWhatIsShown) 
         const char* script;
         const char* error;
     } failures[] = {
-        {"expect-text MainUI/Level 99\n", "line 1: \"MainUI/Level\" shows \"12\", not \"99\" after 20 seconds"},
+        {"expect-text MainUI/Level 99\n",
+         "line 1: \"MainUI/Level\" shows \"12\", not \"99\" after 20 seconds"},
         {"expect-text MainUI 12\n", "shows no label"},
         {"expect-text Nowhere 12\n", "shows no active object"},
         {"expect-gone MainUI/Level\n", "line 1: \"MainUI/Level\" is still shown after 20 seconds"},
@@ -150,15 +155,18 @@ TEST_F(ScriptPlayerTest, ExpectationsWaitUntilTheyHoldAndFailNamingWhatIsShown) 
     for (const auto& c : failures) {
         ScriptPlayer failing = Play(c.script);
         EXPECT_EQ(failing.Step(0), ScriptPlayer::Result::Running) << c.script;
-        EXPECT_EQ(failing.Step(ScriptPlayer::kObjectWaitSeconds + 1), ScriptPlayer::Result::Failed) << c.script;
-        EXPECT_NE(failing.Error().find(c.error), std::string::npos) << c.script << " gave: " << failing.Error();
+        EXPECT_EQ(failing.Step(ScriptPlayer::kObjectWaitSeconds + 1), ScriptPlayer::Result::Failed)
+            << c.script;
+        EXPECT_NE(failing.Error().find(c.error), std::string::npos)
+            << c.script << " gave: " << failing.Error();
     }
 }
 
 TEST(WidgetActionsTest, APathMayStartAtAnyObjectByItsName) {
     Engine::Scene scene;
     Engine::GameObject* root = Engine::GameObject::Create("UIRoot");
-    Engine::GameObject* window = Engine::GameObject::Create("CreateRoleView", Engine::GameObject::Create("Layer", root));
+    Engine::GameObject* window =
+        Engine::GameObject::Create("CreateRoleView", Engine::GameObject::Create("Layer", root));
     Engine::GameObject* button = Engine::GameObject::Create("CreateButton", window);
     EXPECT_EQ(FindActive("UIRoot/Layer/CreateRoleView/CreateButton"), button);
     EXPECT_EQ(FindActive("CreateRoleView/CreateButton"), button);
@@ -190,7 +198,8 @@ TEST(FlowWatchTest, PrintsOneLinePerStateEnteredAndIgnoresOtherLines) {
     char text[256] = {};
     const std::size_t got = std::fread(text, 1, sizeof text - 1, out);
     std::fclose(out);
-    EXPECT_EQ(std::string(text, got), "vek-client: flow state 0 GameStartState\nvek-client: flow state 25 PlatformInitState\n");
+    EXPECT_EQ(std::string(text, got),
+              "vek-client: flow state 0 GameStartState\nvek-client: flow state 25 PlatformInitState\n");
 }
 
 } // namespace

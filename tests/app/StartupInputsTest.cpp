@@ -21,10 +21,10 @@ TEST(ClientRevisionTest, ReadsTheShippedRevisionAndRefusesAnythingElse) {
     const fs::path folder = fs::path(VEK_BINARY_DIR) / "tests/app/revision-content";
     fs::create_directories(folder / "Resources");
     const struct {
-        const char* text; // null: no file
+        const char* text;     // null: no file
         const char* revision; // null: refused
     } cases[] = {
-        {"1.0.0\n", "1.0.0"}, {"2.10.3\r\n", "2.10.3"}, {"", nullptr},   {"1..0", nullptr},
+        {"1.0.0\n", "1.0.0"}, {"2.10.3\r\n", "2.10.3"}, {"", nullptr},           {"1..0", nullptr},
         {"1.0.", nullptr},    {"v1.0.0", nullptr},      {"1.0.0 beta", nullptr}, {nullptr, nullptr},
     };
     for (const auto& c : cases) {
@@ -56,24 +56,28 @@ TEST(ContentServerRootTest, OnlyALoopbackContentServerFromTheServerListIsUsed) {
         const char* download;
         bool used;
     } cases[] = {
-        {"127.0.0.1:18090", true}, {"localhost:8080", true},   {"cdn.example.com:80", false},
-        {"10.0.0.1:80", false},    {"127.0.0.1", false},       {"127.0.0.1:", false},
-        {"127.0.0.1:80/x", false}, {"", false},
+        {"127.0.0.1:18090", true},     {"localhost:8080", true},
+        {"cdn.example.com:80", false}, {"10.0.0.1:80", false},
+        {"127.0.0.1", false},          {"127.0.0.1:", false},
+        {"127.0.0.1:80/x", false},     {"", false},
     };
     for (const auto& c : cases) {
         Core::AssetBundlePath::Servers() = {};
         EXPECT_EQ(ApplyContentServer(c.download), c.used) << c.download;
         const std::string root = Core::AssetBundlePath::Servers().mainlandRoot;
-        if (c.used) EXPECT_EQ(root, std::string("http://") + c.download);
-        else EXPECT_EQ(root, Core::ContentServerSettings{}.mainlandRoot) << c.download << ": the built-in root stays";
+        if (c.used)
+            EXPECT_EQ(root, std::string("http://") + c.download);
+        else
+            EXPECT_EQ(root, Core::ContentServerSettings{}.mainlandRoot)
+                << c.download << ": the built-in root stays";
     }
     Core::AssetBundlePath::Servers() = {};
 }
 
 TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     std::string error;
-    const auto line = ParseCommandLine({"--user", "demo", "--server=3", "--role-name", "Liu Bei", "--until-state", "17",
-                                        "--account", "127.0.0.1:5000,127.0.0.1:5001"},
+    const auto line = ParseCommandLine({"--user", "demo", "--server=3", "--role-name", "Liu Bei",
+                                        "--until-state", "17", "--account", "127.0.0.1:5000,127.0.0.1:5001"},
                                        error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->user, "demo");
@@ -83,7 +87,8 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     EXPECT_EQ(line->accountRoot, "127.0.0.1:5000");
     EXPECT_EQ(line->accountFallbackRoot, "127.0.0.1:5001");
     EXPECT_EQ(line->frames, kRoadFrameCap);
-    EXPECT_EQ(ParseCommandLine({"--account", "127.0.0.1:5000"}, error)->accountFallbackRoot, "127.0.0.1:5000");
+    EXPECT_EQ(ParseCommandLine({"--account", "127.0.0.1:5000"}, error)->accountFallbackRoot,
+              "127.0.0.1:5000");
 
     const struct {
         std::vector<std::string_view> arguments;

@@ -26,9 +26,10 @@ TEST_F(ConsoleLog, EventsAreFormattedAsColouredMarkupWithTheTwelveHourTime) {
     Logger::warn({"first", "second"});
     Logger::info({"hello"});
     Logger::error({"broken"});
-    EXPECT_EQ(appender->getLogString(), "03:04:05 [00CCFF]first\nsecond[-]\n"
-                                        "03:04:05 [33FF00]hello[-]\n"
-                                        "03:04:05 [FF9900]broken[-]\n");
+    EXPECT_EQ(appender->getLogString(),
+              "03:04:05 [00CCFF]first\nsecond[-]\n"
+              "03:04:05 [33FF00]hello[-]\n"
+              "03:04:05 [FF9900]broken[-]\n");
     ASSERT_EQ(appender->events().size(), 3u);
     EXPECT_EQ(appender->events()[0].level, &LogLevel::WARN);
     EXPECT_EQ(appender->events()[0].time, "03:04:05");
@@ -39,7 +40,9 @@ TEST_F(ConsoleLog, AppendersAreToldInTheOrderTheyWereAdded) {
     auto second = std::make_shared<PrintLogAppender>();
     std::vector<std::string> order;
     appender->eventAction = [&](const LoggingEvent&) { order.push_back("first"); };
-    second->eventAction = [&](const LoggingEvent& event) { order.push_back(std::string(event.level->name())); };
+    second->eventAction = [&](const LoggingEvent& event) {
+        order.push_back(std::string(event.level->name()));
+    };
     Logger::addAppender(second);
     Logger::info({"x"});
     Logger::removeAppender(second);
@@ -85,7 +88,7 @@ TEST(PrintLogAppender, ACapacityBelowOneKeepsNothingButStillTellsItsListener) {
 TEST(ColorFormatter, KnowsTheLevelColoursAndNothingElse) {
     ColorFormatter formatter;
     const std::pair<const char*, const char*> cases[] = {
-        {"DEBUG", "[33FF00]"}, {"INFO", "[33FF00]"}, {"WARN", "[00CCFF]"}, {"ERROR", "[FF9900]"},
+        {"DEBUG", "[33FF00]"}, {"INFO", "[33FF00]"}, {"WARN", "[00CCFF]"},  {"ERROR", "[FF9900]"},
         {"FATAL", "[FF66FF]"}, {"OFF", "[FF66FF]"},  {"STATS", "[DE5522]"}, {"REPORT", ""},
     };
     for (const auto& [name, colour] : cases) EXPECT_EQ(formatter.getColor(name), colour) << name;

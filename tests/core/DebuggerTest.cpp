@@ -26,8 +26,8 @@ struct SwitchCase {
 TEST(Debugger, EachKindGoesToItsEngineLogTypeOnlyWhileItsSwitchIsOn) {
     const SwitchCase cases[] = {
         {"Log", &Debugger::isLogEnable, [] { Debugger::Log("info line"); }, LogType::Info, "info line"},
-        {"LogWarning", &Debugger::isWarningEnable, [] { Debugger::LogWarning("warn line"); }, LogType::Warning,
-         "warn line"},
+        {"LogWarning", &Debugger::isWarningEnable, [] { Debugger::LogWarning("warn line"); },
+         LogType::Warning, "warn line"},
         {"LogError", &Debugger::isErrorEnable, [] { Debugger::LogError("error line"); }, LogType::Error,
          "error line"},
         {"LogException", &Debugger::isExceptionEnable,
@@ -120,7 +120,7 @@ TEST(Debugger, ASinkGetsSilencedEntriesAndEveryEntryGetsTheTimePrefix) {
 
 TEST(LocalClock, FormatsTheTwelveHourDialWithoutDayHalf) {
     const std::pair<LocalTime, const char*> cases[] = {
-        {{0, 5, 9, 0}, "12:05:09"},  {{9, 0, 0, 0}, "09:00:00"}, {{12, 30, 0, 0}, "12:30:00"},
+        {{0, 5, 9, 0}, "12:05:09"},  {{9, 0, 0, 0}, "09:00:00"},      {{12, 30, 0, 0}, "12:30:00"},
         {{13, 1, 2, 0}, "01:01:02"}, {{23, 59, 59, 999}, "11:59:59"},
     };
     for (const auto& [time, text] : cases) EXPECT_EQ(FormatClock12(time), text);

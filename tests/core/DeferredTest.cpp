@@ -38,8 +38,11 @@ TEST(Deferred, CallbacksRunOnceInOrderForTheOutcomeAndLateOnesRunAtOnce) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"resolve", [](Deferred<>& d) { d.Resolve(); }, {"early done", "early always", "late done", "late always"}},
-        {"reject", [](Deferred<>& d) { d.Reject(Failure("lost")); },
+        {"resolve",
+         [](Deferred<>& d) { d.Resolve(); },
+         {"early done", "early always", "late done", "late always"}},
+        {"reject",
+         [](Deferred<>& d) { d.Reject(Failure("lost")); },
          {"early fail lost", "early always", "late fail lost", "late always"}},
     };
     for (const Case& c : cases) {
@@ -119,8 +122,8 @@ TEST(Deferred, ThenFollowsTheNextPromiseOnlyAfterThisOneResolves) {
          Statuses::Resolved, "<none>"},
         {"next rejects", [](Deferred<>& d) { d.Resolve(); }, [](Deferred<>& d) { d.Reject(Failure("next")); },
          Statuses::Rejected, "next"},
-        {"first rejects", [](Deferred<>& d) { d.Reject(Failure("first")); }, [](Deferred<>& d) { d.Resolve(); },
-         Statuses::Rejected, "first"},
+        {"first rejects", [](Deferred<>& d) { d.Reject(Failure("first")); },
+         [](Deferred<>& d) { d.Resolve(); }, Statuses::Rejected, "first"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -44,7 +44,8 @@ public:
     }
     int Check() override {
         FlowScript& script = FlowScript::Current();
-        if (auto found = script.check.find(Id); found != script.check.end()) return found->second(script.entries[Id]);
+        if (auto found = script.check.find(Id); found != script.check.end())
+            return found->second(script.entries[Id]);
         return FlowState::Check();
     }
 

@@ -63,7 +63,8 @@ TEST_F(GameFlowTest, StartupWithMissingStatesNamesThemAndStillStarts) {
     StartupCommand command;
     command.gameFlow = flow;
     command.Execute();
-    EXPECT_TRUE(log.Contains("1 of 36 flow states registered; not implemented: 1 Vek.Core.PlatformLoginState, "))
+    EXPECT_TRUE(
+        log.Contains("1 of 36 flow states registered; not implemented: 1 Vek.Core.PlatformLoginState, "))
         << log.Messages().back();
     EXPECT_TRUE(log.Contains("36 Vek.Core.VoidState"));
     EXPECT_EQ(flow->Status(), 0);
@@ -124,8 +125,7 @@ TEST_F(GameFlowTest, ALongerCircleIsCutAtTheFirstRecordedRepeat) {
     FlowScript::Current().check = {{StateID::Connect, [](int) { return StateID::GameLogin; }},
                                    {StateID::GameLogin, [](int) { return StateID::Connect; }}};
     flow->CheckAll();
-    EXPECT_EQ(FlowScript::Current().journal,
-              (std::vector<std::string>{"13->15", "15->13", "13->15"}));
+    EXPECT_EQ(FlowScript::Current().journal, (std::vector<std::string>{"13->15", "15->13", "13->15"}));
     EXPECT_TRUE(log.Contains("Circle Status Exception :13"));
     EXPECT_EQ(flow->Status(), StateID::GameLogin);
 }
@@ -150,7 +150,9 @@ TEST_F(GameFlowTest, EachFrameAsksTheCurrentStateForItsSuccessor) {
     GameFlow* component = Vek::Engine::GameObject::Create("MainRoot")->AddComponent<GameFlow>();
     EXPECT_EQ(GameFlow::instance, component);
     bool ready = false;
-    FlowScript::Current().check[StateID::PlatformInit] = [&](int) { return ready ? StateID::InitServerList : -1; };
+    FlowScript::Current().check[StateID::PlatformInit] = [&](int) {
+        return ready ? StateID::InitServerList : -1;
+    };
     component->Init(StateID::Max);
     for (const FlowStateRow& row : FlowTable()) component->RegState(row.id, *FlowStateCatalog::Find(row.id));
     component->Run(StateID::PlatformInit);
@@ -180,7 +182,8 @@ TEST_F(GameFlowTest, EveryRoutedEventLeadsWhereTheTableSays) {
             const int expected = route.successor == kDecidedByState ? row.id : route.successor;
             EXPECT_EQ(flow->Status(), expected);
             // The state sees each routed event, whether the table or the state decides.
-            EXPECT_EQ(FlowScript::Current().ownRuleEvents, (std::vector<std::pair<int, int>>{{row.id, route.eventId}}));
+            EXPECT_EQ(FlowScript::Current().ownRuleEvents,
+                      (std::vector<std::pair<int, int>>{{row.id, route.eventId}}));
         }
     }
 }
@@ -218,7 +221,8 @@ TEST(FlowTable, HoldsEveryStateOnceAndLeadsOnlyToStatesThatExist) {
         }
         for (const FlowEventRoute& route : row.events) {
             if (route.successor == kDecidedByState) continue;
-            EXPECT_NE(std::find(row.successors.begin(), row.successors.end(), route.successor), row.successors.end())
+            EXPECT_NE(std::find(row.successors.begin(), row.successors.end(), route.successor),
+                      row.successors.end())
                 << "event " << route.eventId;
         }
     }

@@ -16,7 +16,8 @@ TEST(HashUtil, DigestsMatchTheKnownMd5Values) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
         {std::string(55, 'x'), "04364420e25c512fd958a70738aa8f72"},
@@ -36,7 +37,8 @@ TEST(HashUtil, CaseAndWidthFormsAreCutFromTheSameDigest) {
         const std::string upper = HashUtil::GetMd5Hash32Upper(text);
         const std::string lower = HashUtil::GetMd5Hash32Lower(md5, text);
         ASSERT_EQ(upper.size(), 32u);
-        for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(upper[i], std::toupper(static_cast<unsigned char>(lower[i])));
+        for (std::size_t i = 0; i < 32; ++i)
+            EXPECT_EQ(upper[i], std::toupper(static_cast<unsigned char>(lower[i])));
         EXPECT_EQ(HashUtil::GetMd5Hash16Upper(text), upper.substr(8, 16));
         EXPECT_EQ(HashUtil::GetMd5Hash16Lower(md5, text), lower.substr(8, 16));
         EXPECT_TRUE(HashUtil::VerifyMd5Hash32Upper(md5, text, lower));

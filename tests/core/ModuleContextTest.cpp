@@ -44,7 +44,9 @@ struct StandInService {
     static StandInService* instance;
     std::shared_ptr<ModuleRoot> root;
     void Inject(Engine::Injector& in) { root = in.Get<ModuleRoot>(); }
-    void PostConstruct() { journal.push_back(std::string(Name) + (root ? ".PostConstruct(root)" : ".PostConstruct")); }
+    void PostConstruct() {
+        journal.push_back(std::string(Name) + (root ? ".PostConstruct(root)" : ".PostConstruct"));
+    }
 };
 template <const char* Name>
 StandInService<Name>* StandInService<Name>::instance = nullptr;
@@ -99,8 +101,8 @@ public:
 std::string Commands(const std::vector<std::pair<std::string, bool>>& entries) {
     std::string json = R"({"commands": [)";
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        json += (i ? "," : "") + std::string(R"({"signal": "Vek.Test.PingSignal", "command": ")") + entries[i].first +
-                R"(", "once": )" + (entries[i].second ? "true" : "false") + "}";
+        json += (i ? "," : "") + std::string(R"({"signal": "Vek.Test.PingSignal", "command": ")") +
+                entries[i].first + R"(", "once": )" + (entries[i].second ? "true" : "false") + "}";
     }
     return json + "]}";
 }
@@ -117,8 +119,10 @@ protected:
         registry.Add<StartupStandIn>("Vek.Core.StartupCommand");
         registry.Add<Model>("Vek.Test.Model", InjectItemAttribute{.single = true});
         registry.Add<PlainClass>("Vek.Test.PlainClass");
-        registry.AddExisting<PacketManagerStandIn>("Vek.Core.PacketManager", [] { return PacketManagerStandIn::instance; });
-        registry.AddExisting<DataManagerStandIn>("Vek.Core.DataManager", [] { return DataManagerStandIn::instance; });
+        registry.AddExisting<PacketManagerStandIn>("Vek.Core.PacketManager",
+                                                   [] { return PacketManagerStandIn::instance; });
+        registry.AddExisting<DataManagerStandIn>("Vek.Core.DataManager",
+                                                 [] { return DataManagerStandIn::instance; });
         registry.AddExisting<BattleManagerStandIn>("Vek.Module.Battle.BattleManager",
                                                    [] { return BattleManagerStandIn::instance; });
         PacketManagerStandIn::instance = &packetManager;
@@ -184,17 +188,19 @@ TEST_F(ModuleContextTest, InjectionEntriesBindByValueAndName) {
         std::optional<BindingKind> kind; // of the binding under `name`; none = nothing bound
         bool toRoot;
     } cases[] = {
-        {R"({"type": "Vek.Test.Model", "value": 0})", Engine::TypeIdOf<Model>(), "", BindingKind::NewPerRequest, false},
-        {R"({"type": "Vek.Test.Model", "value": 1})", Engine::TypeIdOf<Model>(), "", BindingKind::Single, false},
-        {R"({"type": "Vek.Test.Model", "name": "main", "value": 1})", Engine::TypeIdOf<Model>(), "main", std::nullopt,
+        {R"({"type": "Vek.Test.Model", "value": 0})", Engine::TypeIdOf<Model>(), "",
+         BindingKind::NewPerRequest, false},
+        {R"({"type": "Vek.Test.Model", "value": 1})", Engine::TypeIdOf<Model>(), "", BindingKind::Single,
          false},
-        {R"({"type": "Vek.Test.Model", "name": "main", "value": 0})", Engine::TypeIdOf<Model>(), "main", std::nullopt,
-         false},
+        {R"({"type": "Vek.Test.Model", "name": "main", "value": 1})", Engine::TypeIdOf<Model>(), "main",
+         std::nullopt, false},
+        {R"({"type": "Vek.Test.Model", "name": "main", "value": 0})", Engine::TypeIdOf<Model>(), "main",
+         std::nullopt, false},
         {R"({"type": "Vek.Test.Model", "value": 7})", Engine::TypeIdOf<Model>(), "", std::nullopt, false},
         // The root stands only for its own class, never for an unrelated one.
         {R"({"type": "Vek.Test.Model", "value": 2})", Engine::TypeIdOf<Model>(), "", std::nullopt, false},
-        {R"({"type": "Vek.Core.ModuleRoot", "name": "main", "value": 2})", Engine::TypeIdOf<ModuleRoot>(), "main",
-         BindingKind::Value, true},
+        {R"({"type": "Vek.Core.ModuleRoot", "name": "main", "value": 2})", Engine::TypeIdOf<ModuleRoot>(),
+         "main", BindingKind::Value, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -229,16 +235,17 @@ TEST_F(ModuleContextTest, FixedBindingsReplaceTheDescriptions) {
 }
 
 TEST_F(ModuleContextTest, StartBindsInjectsThenDispatchesStartupOnce) {
-    Start(R"({"commands": [{"signal": "Vek.Core.StartupSignal", "command": "Vek.Core.StartupCommand"}]})", {}, 5);
+    Start(R"({"commands": [{"signal": "Vek.Core.StartupSignal", "command": "Vek.Core.StartupCommand"}]})", {},
+          5);
     // Injection sees the fixed bindings; DataManager is injected without being bound.
-    EXPECT_EQ(journal, (std::vector<std::string>{"PacketManager.PostConstruct(root)", "DataManager.PostConstruct(root)",
-                                                 "StartupCommand"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"PacketManager.PostConstruct(root)",
+                                                 "DataManager.PostConstruct(root)", "StartupCommand"}));
     EXPECT_FALSE(Binder().HasBinding(Engine::TypeIdOf<DataManagerStandIn>()));
 
     std::vector<std::string> startLines;
     for (const std::string& line : log.Messages()) {
-        for (const char* prefix : {"ModuleRoot Awake ===> ", "bindInjections start===>", "bindInjections end===>",
-                                   "DispatchSignal<StartupSignal> ===>"}) {
+        for (const char* prefix : {"ModuleRoot Awake ===> ", "bindInjections start===>",
+                                   "bindInjections end===>", "DispatchSignal<StartupSignal> ===>"}) {
             if (line.starts_with(prefix)) startLines.push_back(prefix);
         }
     }
@@ -248,14 +255,17 @@ TEST_F(ModuleContextTest, StartBindsInjectsThenDispatchesStartupOnce) {
 }
 
 TEST_F(ModuleContextTest, UnknownClassNamesAreReportedAndSkipped) {
-    Start(R"({"injections": [{"type": "Vek.Nowhere.Service", "value": 1}, {"type": "Vek.Test.Model", "value": 1}],
+    Start(
+        R"({"injections": [{"type": "Vek.Nowhere.Service", "value": 1}, {"type": "Vek.Test.Model", "value": 1}],
               "mediators": [{"view": "Vek.Nowhere.View", "mediator": "Vek.Test.AlphaCommand"}],
               "commands": [{"signal": "Vek.Test.PingSignal", "command": "Vek.Nowhere.Command", "once": true},
                            {"signal": "Vek.Nowhere.Signal", "command": "Vek.Test.BetaCommand"},
                            {"signal": "Vek.Test.PingSignal", "command": "Vek.Test.AlphaCommand"}]})");
     EXPECT_TRUE(Binder().HasBinding(Engine::TypeIdOf<Model>()));
-    EXPECT_EQ(Ping(2), (std::vector<std::string>{"alpha", "alpha"})) << "the skipped entry's once must not apply";
-    for (const char* name : {"Vek.Nowhere.Service", "Vek.Nowhere.View", "Vek.Nowhere.Command", "Vek.Nowhere.Signal"})
+    EXPECT_EQ(Ping(2), (std::vector<std::string>{"alpha", "alpha"}))
+        << "the skipped entry's once must not apply";
+    for (const char* name :
+         {"Vek.Nowhere.Service", "Vek.Nowhere.View", "Vek.Nowhere.Command", "Vek.Nowhere.Signal"})
         EXPECT_TRUE(log.Contains(name)) << name;
     // Services of the fixed lists that nobody registered are reported too.
     EXPECT_TRUE(log.Contains("Vek.Core.SocketManager"));
@@ -276,10 +286,11 @@ TEST_F(ModuleContextTest, FetchedDescriptionIsTakenOnlyOverHttpsAndWhenItNamesRe
         {"accepted", "https://bind.example/bind.json", fetched, "", true, "beta", nullptr},
         {"plain http", "http://bind.example/bind.json", fetched, "", false, "alpha", "only https"},
         {"other scheme", "file:///tmp/bind.json", fetched, "", false, "alpha", "only https"},
-        {"failed fetch", "https://bind.example/bind.json", fetched, "HTTP 404", true, "alpha", "fetch failed"},
+        {"failed fetch", "https://bind.example/bind.json", fetched, "HTTP 404", true, "alpha",
+         "fetch failed"},
         {"unreadable", "https://bind.example/bind.json", "<html>", "", true, "alpha", "unreadable"},
-        {"unregistered command", "https://bind.example/bind.json", Commands({{"Vek.Evil.Command", false}}), "", true,
-         "alpha", "\"Vek.Evil.Command\" is not a registered class"},
+        {"unregistered command", "https://bind.example/bind.json", Commands({{"Vek.Evil.Command", false}}),
+         "", true, "alpha", "\"Vek.Evil.Command\" is not a registered class"},
         {"not injectable", "https://bind.example/bind.json",
          R"({"injections": [{"type": "Vek.Test.PlainClass", "value": 1}]})", "", true, "alpha",
          "\"Vek.Test.PlainClass\" is not injectable"},
@@ -329,7 +340,8 @@ protected:
 DeferredBattle* DeferredBattle::instance = nullptr;
 
 TEST_F(ModuleContextTest, InitDeferMakesTheDeferredObjectThenBindsAndInjectsItsBattleManager) {
-    registry.AddExisting<DeferredBattle>("Vek.Module.Battle.BattleManager", [] { return DeferredBattle::instance; });
+    registry.AddExisting<DeferredBattle>("Vek.Module.Battle.BattleManager",
+                                         [] { return DeferredBattle::instance; });
     Engine::GameObject* deferTemplate = scene.CreateObject("Defer");
     deferTemplate->SetActive(false);
     deferTemplate->AddComponent<DeferredBattle>();
@@ -345,7 +357,8 @@ TEST_F(ModuleContextTest, InitDeferMakesTheDeferredObjectThenBindsAndInjectsItsB
     EXPECT_EQ(journal, std::vector<std::string>{"battle.PostConstruct(root)"});
     EXPECT_TRUE(log.Contains("DeferMapping start ===> "));
     EXPECT_TRUE(log.Contains("DeferMapping end ===> "));
-    EXPECT_EQ(root->moduleContext->GetComponentFromContextView<DeferredBattle>(), made->GetComponent<DeferredBattle>());
+    EXPECT_EQ(root->moduleContext->GetComponentFromContextView<DeferredBattle>(),
+              made->GetComponent<DeferredBattle>());
 }
 
 TEST_F(ModuleContextTest, RootFixesFrameRateAndDevice) {

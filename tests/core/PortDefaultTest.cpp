@@ -28,7 +28,8 @@ TEST(PortDefaultTest, AnswersNeutrallyAndWarnsOnceByName) {
     Testing::LogCapture log;
     std::function<int(const std::string&)> count = DefaultPort<int(const std::string&)>("Test.count");
     std::function<void()> act = DefaultPort<void()>("Test.act");
-    std::function<std::string()> named = DefaultPort<std::string()>("Test.named", [] { return std::string("none"); });
+    std::function<std::string()> named =
+        DefaultPort<std::string()>("Test.named", [] { return std::string("none"); });
     EXPECT_TRUE(log.entries.empty()) << "a default that is never used says nothing";
 
     EXPECT_EQ(count("x"), 0);

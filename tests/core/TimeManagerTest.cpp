@@ -96,9 +96,10 @@ TEST_F(TimeManagerTest, LongGapRunsPerSecondCallbacksAtMostTheCatchUpBound) {
 
 TEST_F(TimeManagerTest, FailingCallbackIsLoggedAndCountingGoesOn) {
     int exceptions = 0;
-    const int id = Vek::Engine::EngineLog::AddListener([&](Vek::Engine::LogType type, std::string_view, std::string_view, bool) {
-        if (type == Vek::Engine::LogType::Error) ++exceptions;
-    });
+    const int id = Vek::Engine::EngineLog::AddListener(
+        [&](Vek::Engine::LogType type, std::string_view, std::string_view, bool) {
+            if (type == Vek::Engine::LogType::Error) ++exceptions;
+        });
     tm.OnSecond.push_front([] { throw std::runtime_error("feature broke"); });
     tm.OnCounter.push_front([](std::uint32_t) { throw 42; });
     Step(2.0);
@@ -136,8 +137,12 @@ TEST_F(TimeManagerTest, OneDailyRequestPerNewDayAndReArmedByAnyDayUpdate) {
 
 TEST_F(TimeManagerTest, DayUpdateRaisesPassDayOnlyForANewDayAndNothingForEmptyData) {
     std::vector<std::string> raised;
-    tm.passday = [&](const std::vector<std::uint64_t>& d) { raised.push_back("passday " + std::to_string(d.size())); };
-    tm.vipDataChange = [&](const std::vector<std::uint64_t>& d) { raised.push_back("vip " + std::to_string(d.size())); };
+    tm.passday = [&](const std::vector<std::uint64_t>& d) {
+        raised.push_back("passday " + std::to_string(d.size()));
+    };
+    tm.vipDataChange = [&](const std::vector<std::uint64_t>& d) {
+        raised.push_back("vip " + std::to_string(d.size()));
+    };
     const std::uint32_t day = 1704135600; // 19:00 UTC: a fresh game day
     tm.ResetServerTimeStamp(day);
     struct Case {
@@ -146,10 +151,10 @@ TEST_F(TimeManagerTest, DayUpdateRaisesPassDayOnlyForANewDayAndNothingForEmptyDa
         const char* expected;
     };
     const Case cases[] = {
-        {day + 3600, {1, 2}, "vip 2"},           // same game day as the stamp
-        {day + 3600, {}, nullptr},               // empty data raises nothing
-        {day + 86400, {5}, "passday 1"},         // next game day
-        {day + 86400 + 60, {5, 6, 7}, "vip 3"},  // the stamp moved with it
+        {day + 3600, {1, 2}, "vip 2"},          // same game day as the stamp
+        {day + 3600, {}, nullptr},              // empty data raises nothing
+        {day + 86400, {5}, "passday 1"},        // next game day
+        {day + 86400 + 60, {5, 6, 7}, "vip 3"}, // the stamp moved with it
     };
     for (const Case& c : cases) {
         raised.clear();
@@ -181,7 +186,7 @@ TEST_F(TimeManagerTest, PauseStopsCountingUntilTheNextStamp) {
 }
 
 TEST_F(TimeManagerTest, WeekthStampOnASundayGoesBackToMonday) {
-    tm.ResetServerTimeStamp(1704600000); // Sunday 2024-01-07 12:00 at the server's offset
+    tm.ResetServerTimeStamp(1704600000);             // Sunday 2024-01-07 12:00 at the server's offset
     EXPECT_EQ(tm.WeekthStamp(0, 1, 0), 1704038400u); // Monday 2024-01-01 00:00 at the offset
     EXPECT_EQ(tm.WeekthStamp(0, 0, 0), 1704038400u + 6 * 86400u) << "weekday 0 is Sunday";
     EXPECT_EQ(tm.WeekthStamp(1, 3, 30), 1704038400u + 9 * 86400u + 30u);

@@ -11,10 +11,10 @@ using Core::AssetBundlePath;
 using Core::AssetListCodec;
 using Utils::AssetDataClass;
 
-TEST(AssetListCodec, RoundTripsEntriesAndRejectsDamagedStreams)
-{
-    std::vector<AssetInfo> entries = {Entry("[6]BattleBundle", AssetSource::BundleRemote, 7, "battle/data", 1234, 0xFFFFFFF0u),
-                                      Entry("ui_main", AssetSource::Resource, -2, "ui/main.json")};
+TEST(AssetListCodec, RoundTripsEntriesAndRejectsDamagedStreams) {
+    std::vector<AssetInfo> entries = {
+        Entry("[6]BattleBundle", AssetSource::BundleRemote, 7, "battle/data", 1234, 0xFFFFFFF0u),
+        Entry("ui_main", AssetSource::Resource, -2, "ui/main.json")};
     std::string bytes = AssetListCodec::Encode(entries);
     auto decoded = AssetListCodec::Decode(bytes);
     ASSERT_TRUE(decoded);
@@ -32,8 +32,7 @@ TEST(AssetListCodec, RoundTripsEntriesAndRejectsDamagedStreams)
     EXPECT_TRUE(AssetListCodec::Decode("")->empty());
 }
 
-TEST(ScriptTypeUtils, SplitsKnownTagsOnly)
-{
+TEST(ScriptTypeUtils, SplitsKnownTagsOnly) {
     struct Case {
         std::string name;
         AssetDataClass type;
@@ -59,13 +58,13 @@ TEST(ScriptTypeUtils, SplitsKnownTagsOnly)
     }
 }
 
-TEST(UriFormatter, PacksRevisionsBitwise)
-{
+TEST(UriFormatter, PacksRevisionsBitwise) {
     struct Case {
         std::string revision;
         long packed;
     } cases[] = {
-        {"1.2.3", 73731}, {"2.5", 151552}, {"1.16.0", 65536}, {"abc", 0}, {"", 0}, {"1.x.3", 65539}, {"0.0.9", 9},
+        {"1.2.3", 73731}, {"2.5", 151552},  {"1.16.0", 65536}, {"abc", 0},
+        {"", 0},          {"1.x.3", 65539}, {"0.0.9", 9},
     };
     Core::UriFormatter formatter;
     for (const auto& c : cases) {
@@ -76,16 +75,18 @@ TEST(UriFormatter, PacksRevisionsBitwise)
     EXPECT_EQ(formatter.FormatPattern("a/{0:IVER}/{1}/{0}/{5}", {"1.2.3", "ios"}), "a/73731/ios/1.2.3/");
 }
 
-TEST(AssetBundlePath, UrlPatternsByCodeLanguage)
-{
+TEST(AssetBundlePath, UrlPatternsByCodeLanguage) {
     struct Case {
         int codeLang;
         std::string bundleUrl; // revision 1.2.3, android, ui/main, entry version 7
         std::string listUrl;   // revision 1.2.3, android
     } cases[] = {
-        {0, "https://m/cdnroot/7/android/Bundle/ui/main.abpack", "https://m/cdnroot/73731/android/asset_list.bytes"},
-        {1, "http://r/pnq/load/tw_1.2.3/tw/android/Bundle/ui/main.abpack", "http://r/pnq/load/tw_1.2.3/tw/android/asset_list.bytes"},
-        {2, "http://r/pnq/load/yn_1.2.3/yn/android/Bundle/ui/main.abpack", "http://r/pnq/load/yn_1.2.3/yn/android/asset_list.bytes"},
+        {0, "https://m/cdnroot/7/android/Bundle/ui/main.abpack",
+         "https://m/cdnroot/73731/android/asset_list.bytes"},
+        {1, "http://r/pnq/load/tw_1.2.3/tw/android/Bundle/ui/main.abpack",
+         "http://r/pnq/load/tw_1.2.3/tw/android/asset_list.bytes"},
+        {2, "http://r/pnq/load/yn_1.2.3/yn/android/Bundle/ui/main.abpack",
+         "http://r/pnq/load/yn_1.2.3/yn/android/asset_list.bytes"},
     };
     Core::MemoryPreferences prefs;
     Core::AssetEnvironment env;
@@ -94,7 +95,8 @@ TEST(AssetBundlePath, UrlPatternsByCodeLanguage)
     Core::AssetManager manager(env);
     for (const auto& c : cases) {
         AssetBundlePath::Servers() = Core::ContentServerSettings{c.codeLang, "https://m", "http://r"};
-        EXPECT_EQ(AssetBundlePath::GetServerPathFullPath("1.2.3", "android", "ui/main", 7).value_or("-"), c.bundleUrl);
+        EXPECT_EQ(AssetBundlePath::GetServerPathFullPath("1.2.3", "android", "ui/main", 7).value_or("-"),
+                  c.bundleUrl);
         EXPECT_EQ(manager.GetBundleUrl("1.2.3", "ui/main", 7).value_or("-"), c.bundleUrl);
         EXPECT_EQ(manager.ListUrl("1.2.3").value_or("-"), c.listUrl);
     }
@@ -104,8 +106,7 @@ TEST(AssetBundlePath, UrlPatternsByCodeLanguage)
     AssetBundlePath::Servers() = {};
 }
 
-TEST(AssetBundlePath, DeviceNamesAndLocalPaths)
-{
+TEST(AssetBundlePath, DeviceNamesAndLocalPaths) {
     EXPECT_EQ(Core::DeviceName(0), "undefine");
     EXPECT_EQ(Core::DeviceName(1), "ios");
     EXPECT_EQ(Core::DeviceName(2), "ios_low");
@@ -120,8 +121,7 @@ TEST(AssetBundlePath, DeviceNamesAndLocalPaths)
     EXPECT_TRUE(AssetBundlePath::IsContainedUrl("ui/main..x"));
 }
 
-TEST(PathUtil, JoinsAndTrimsWithForwardSlashes)
-{
+TEST(PathUtil, JoinsAndTrimsWithForwardSlashes) {
     EXPECT_EQ(PathUtil::TrimBegin("\\a\\b\\c.txt", 1), "b/c.txt");
     EXPECT_EQ(PathUtil::Relate("a/b", "a/b/c/d"), "c/d");
     EXPECT_EQ(PathUtil::Relate("/a/b/", "\\a\\b\\c"), "c");
@@ -130,8 +130,7 @@ TEST(PathUtil, JoinsAndTrimsWithForwardSlashes)
     EXPECT_EQ(PathUtil::Organize("a\\b/c"), "a/b/c");
 }
 
-TEST(AssetUrlUtil, HeroNames)
-{
+TEST(AssetUrlUtil, HeroNames) {
     EXPECT_EQ(Core::AssetUrlUtil::HeroHeadPortrait("105"), "T_Hero_Head_105");
     EXPECT_EQ(Core::AssetUrlUtil::HeroCard("105"), "Hero_FullBody_105");
     EXPECT_EQ(Core::AssetUrlUtil::HeroAudioClipKey("105", true, [] { return 2; }), "audio_Hero_1051");
@@ -144,8 +143,7 @@ TEST(AssetUrlUtil, HeroNames)
 
 class MergeTest : public DataFixture {};
 
-TEST_F(MergeTest, MergeRules)
-{
+TEST_F(MergeTest, MergeRules) {
     // Each case: base entries, update entries, then the expected table entries (name, ver, source).
     struct Expect {
         std::string name;
@@ -158,27 +156,51 @@ TEST_F(MergeTest, MergeRules)
         std::vector<Expect> table;
         std::vector<std::string> absent;
     } cases[] = {
-        {"equal version keeps the base entry", {Entry("xxx", AssetSource::Resource, 5, "base.json")},
-         {Entry("xxx", AssetSource::BundleRemote, 5, "upd")}, {{"xxx", 5, AssetSource::Resource}}, {}},
-        {"greater version replaces", {Entry("xxx", AssetSource::Resource, 5, "base.json")},
-         {Entry("xxx", AssetSource::BundleRemote, 6, "upd")}, {{"xxx", 6, AssetSource::BundleRemote}}, {}},
-        {"smaller version keeps the base", {Entry("xxx", AssetSource::Resource, 5)}, {Entry("xxx", AssetSource::BundleRemote, 4)},
-         {{"xxx", 5, AssetSource::Resource}}, {}},
+        {"equal version keeps the base entry",
+         {Entry("xxx", AssetSource::Resource, 5, "base.json")},
+         {Entry("xxx", AssetSource::BundleRemote, 5, "upd")},
+         {{"xxx", 5, AssetSource::Resource}},
+         {}},
+        {"greater version replaces",
+         {Entry("xxx", AssetSource::Resource, 5, "base.json")},
+         {Entry("xxx", AssetSource::BundleRemote, 6, "upd")},
+         {{"xxx", 6, AssetSource::BundleRemote}},
+         {}},
+        {"smaller version keeps the base",
+         {Entry("xxx", AssetSource::Resource, 5)},
+         {Entry("xxx", AssetSource::BundleRemote, 4)},
+         {{"xxx", 5, AssetSource::Resource}},
+         {}},
         {"the first of two base entries wins",
-         {Entry("dup", AssetSource::Resource, 1), Entry("dup", AssetSource::BundleRemote, 9)}, {},
-         {{"dup", 1, AssetSource::Resource}}, {}},
-        {"short names are skipped, three characters enter", {Entry("ab", AssetSource::Resource, 1), Entry("abc", AssetSource::Resource, 1)},
-         {Entry("xy", AssetSource::BundleRemote, 1)}, {{"abc", 1, AssetSource::Resource}}, {"ab", "xy"}},
-        {"known tags are stripped", {Entry("[6]BattleBundle", AssetSource::BundleRemote, 1)}, {Entry("[99]odd", AssetSource::BundleRemote, 1)},
-         {{"BattleBundle", 1, AssetSource::BundleRemote}, {"[99]odd", 1, AssetSource::BundleRemote}}, {"[6]BattleBundle"}},
+         {Entry("dup", AssetSource::Resource, 1), Entry("dup", AssetSource::BundleRemote, 9)},
+         {},
+         {{"dup", 1, AssetSource::Resource}},
+         {}},
+        {"short names are skipped, three characters enter",
+         {Entry("ab", AssetSource::Resource, 1), Entry("abc", AssetSource::Resource, 1)},
+         {Entry("xy", AssetSource::BundleRemote, 1)},
+         {{"abc", 1, AssetSource::Resource}},
+         {"ab", "xy"}},
+        {"known tags are stripped",
+         {Entry("[6]BattleBundle", AssetSource::BundleRemote, 1)},
+         {Entry("[99]odd", AssetSource::BundleRemote, 1)},
+         {{"BattleBundle", 1, AssetSource::BundleRemote}, {"[99]odd", 1, AssetSource::BundleRemote}},
+         {"[6]BattleBundle"}},
         {"an option bundle named by the update list becomes remote; base-only stays",
          {Entry("opt1", AssetSource::BundleOption, 1), Entry("opt2", AssetSource::BundleOption, 1)},
-         {Entry("opt1", AssetSource::BundleOption, 1)}, {{"opt1", 1, AssetSource::BundleRemote}, {"opt2", 1, AssetSource::BundleOption}}, {}},
-        {"new update names are added", {}, {Entry("fresh", AssetSource::BundleRemote, 3)}, {{"fresh", 3, AssetSource::BundleRemote}}, {}},
+         {Entry("opt1", AssetSource::BundleOption, 1)},
+         {{"opt1", 1, AssetSource::BundleRemote}, {"opt2", 1, AssetSource::BundleOption}},
+         {}},
+        {"new update names are added",
+         {},
+         {Entry("fresh", AssetSource::BundleRemote, 3)},
+         {{"fresh", 3, AssetSource::BundleRemote}},
+         {}},
     };
     for (const auto& c : cases) {
         manager_.reset();
-        std::string base = Core::AssetListCodec::Encode(c.base), update = Core::AssetListCodec::Encode(c.update);
+        std::string base = Core::AssetListCodec::Encode(c.base),
+                    update = Core::AssetListCodec::Encode(c.update);
         ASSERT_TRUE(Manager().ParseInfo(&base, &update, nullptr, nullptr)) << c.what;
         for (const auto& e : c.table) {
             auto info = Manager().Info(e.name);
@@ -193,8 +215,7 @@ TEST_F(MergeTest, MergeRules)
     EXPECT_EQ(Manager().Info("fresh")->type, AssetDataClass::Object);
 }
 
-TEST_F(MergeTest, SecondMergeKeepsEarlierEntriesAndMissingOrDamagedListsDoNothing)
-{
+TEST_F(MergeTest, SecondMergeKeepsEarlierEntriesAndMissingOrDamagedListsDoNothing) {
     std::string first = Core::AssetListCodec::Encode({Entry("old", AssetSource::Resource, 1)});
     std::string empty;
     ASSERT_TRUE(Manager().ParseInfo(&first, &empty, nullptr, nullptr));

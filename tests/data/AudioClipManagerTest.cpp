@@ -29,9 +29,12 @@ struct Voice final : Core::IVoiceMessage {
 
 class AudioClipManagerTest : public ::testing::Test {
 protected:
-    AudioClipManagerTest() : system_(sink_), music_(system_.CreateSource("music")), chat_(system_.CreateSource("chat")),
-                             uiSource_(system_.CreateSource("ui")), ui_(uiSource_)
-    {
+    AudioClipManagerTest()
+        : system_(sink_),
+          music_(system_.CreateSource("music")),
+          chat_(system_.CreateSource("chat")),
+          uiSource_(system_.CreateSource("ui")),
+          ui_(uiSource_) {
         clips_["back_music"] = AudioClip::Create("back_music", 22050 * 100, 1, 22050);
         clips_["battle_back_music"] = AudioClip::Create("battle_back_music", 22050 * 100, 1, 22050);
         clips_["click"] = AudioClip::Create("click", 100, 1, 22050);
@@ -49,8 +52,7 @@ protected:
         };
         manager_ = std::make_unique<AudioClipManager>(setup);
     }
-    void Advance(double seconds)
-    {
+    void Advance(double seconds) {
         now_ += seconds;
         system_.Update(float(seconds));
         manager_->Update();
@@ -69,8 +71,7 @@ protected:
     double now_ = 0;
 };
 
-TEST_F(AudioClipManagerTest, EachMusicResumesWhereItWasLeft)
-{
+TEST_F(AudioClipManagerTest, EachMusicResumesWhereItWasLeft) {
     manager_->Start();
     ASSERT_TRUE(music_.isPlaying());
     EXPECT_EQ(music_.clip->Name(), "back_music");
@@ -88,8 +89,7 @@ TEST_F(AudioClipManagerTest, EachMusicResumesWhereItWasLeft)
     EXPECT_FLOAT_EQ(music_.time(), 12.0f);
 }
 
-TEST_F(AudioClipManagerTest, GameMusicAlreadyPlayingIsNotReloaded)
-{
+TEST_F(AudioClipManagerTest, GameMusicAlreadyPlayingIsNotReloaded) {
     manager_->Start();
     Advance(5);
     loads.clear();
@@ -98,8 +98,7 @@ TEST_F(AudioClipManagerTest, GameMusicAlreadyPlayingIsNotReloaded)
     EXPECT_FLOAT_EQ(music_.time(), 5.0f);
 }
 
-TEST_F(AudioClipManagerTest, MutedMusicPlaysNothingAndIsAPreference)
-{
+TEST_F(AudioClipManagerTest, MutedMusicPlaysNothingAndIsAPreference) {
     prefs_.SetInt("Music", 1);
     manager_->Start();
     EXPECT_FALSE(music_.isPlaying());
@@ -116,8 +115,7 @@ TEST_F(AudioClipManagerTest, MutedMusicPlaysNothingAndIsAPreference)
     EXPECT_GE(prefs_.saves, 2);
 }
 
-TEST_F(AudioClipManagerTest, SoundMuteSilencesInterruptingSoundsOnly)
-{
+TEST_F(AudioClipManagerTest, SoundMuteSilencesInterruptingSoundsOnly) {
     manager_->set_soundMute(true);
     EXPECT_FLOAT_EQ(ui_.volume, 0.001f);
     EXPECT_TRUE(manager_->soundMute());
@@ -135,8 +133,7 @@ TEST_F(AudioClipManagerTest, SoundMuteSilencesInterruptingSoundsOnly)
     EXPECT_FLOAT_EQ(manager_->conflictSource()->volume, 1.0f);
 }
 
-TEST_F(AudioClipManagerTest, PauseStopsNewSoundsUntilResume)
-{
+TEST_F(AudioClipManagerTest, PauseStopsNewSoundsUntilResume) {
     manager_->Start();
     manager_->Pause();
     EXPECT_FALSE(music_.isPlaying());
@@ -152,8 +149,7 @@ TEST_F(AudioClipManagerTest, PauseStopsNewSoundsUntilResume)
     EXPECT_EQ(music_.clip->Name(), "back_music");
 }
 
-TEST_F(AudioClipManagerTest, VoiceMessagesPauseAndEndAfterTheirLengthAndHalfASecond)
-{
+TEST_F(AudioClipManagerTest, VoiceMessagesPauseAndEndAfterTheirLengthAndHalfASecond) {
     manager_->Start();
     std::vector<std::shared_ptr<Core::IVoiceMessage>> ended;
     manager_->ChatPlayEnd.push_back([&](std::shared_ptr<Core::IVoiceMessage> vo) { ended.push_back(vo); });
@@ -174,8 +170,7 @@ TEST_F(AudioClipManagerTest, VoiceMessagesPauseAndEndAfterTheirLengthAndHalfASec
     EXPECT_EQ(ended.size(), 1u) << "the first message's end was cancelled";
 }
 
-TEST_F(AudioClipManagerTest, ResumeDuringAVoiceMessageKeepsItsEnd)
-{
+TEST_F(AudioClipManagerTest, ResumeDuringAVoiceMessageKeepsItsEnd) {
     manager_->Start();
     int ended = 0;
     manager_->ChatPlayEnd.push_back([&](auto) { ++ended; });

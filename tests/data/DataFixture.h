@@ -42,37 +42,30 @@ public:
     std::map<std::string, std::shared_ptr<Reply>> replies;
     std::vector<std::string> requested;
 
-    Reply& At(const std::string& url)
-    {
+    Reply& At(const std::string& url) {
         auto& slot = replies[url];
-        if (!slot)
-            slot = std::make_shared<Reply>();
+        if (!slot) slot = std::make_shared<Reply>();
         return *slot;
     }
-    int Count(const std::string& part) const
-    {
+    int Count(const std::string& part) const {
         int n = 0;
-        for (const auto& url : requested)
-            n += url.find(part) != std::string::npos;
+        for (const auto& url : requested) n += url.find(part) != std::string::npos;
         return n;
     }
 
-    std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url, const Engine::HttpOptions&) override
-    {
+    std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url, const Engine::HttpOptions&) override {
         requested.push_back(url);
         auto it = replies.find(url);
-        if (it == replies.end())
-            return Engine::MakeFailedRequest("HTTP 404");
+        if (it == replies.end()) return Engine::MakeFailedRequest("HTTP 404");
         return std::make_unique<Request>(it->second);
     }
     std::unique_ptr<Engine::IHttpRequest> PostForm(const std::string& url, const Engine::HttpForm&,
-                                                   const Engine::HttpOptions& options) override
-    {
+                                                   const Engine::HttpOptions& options) override {
         return Get(url, options);
     }
-    std::unique_ptr<Engine::IHttpRequest> PostRaw(const std::string& url, std::string, const Engine::HttpHeaders&,
-                                                  const Engine::HttpOptions& options) override
-    {
+    std::unique_ptr<Engine::IHttpRequest> PostRaw(const std::string& url, std::string,
+                                                  const Engine::HttpHeaders&,
+                                                  const Engine::HttpOptions& options) override {
         return Get(url, options);
     }
 
@@ -83,11 +76,10 @@ private:
         const std::string& Error() const override { return disposed ? disposedText : reply->error; }
         const std::string& Text() const override { return reply->body; }
         long StatusCode() const override { return reply->error.empty() ? 200 : 500; }
-        std::string ResponseHeader(std::string_view name) const override
-        {
-            if (name != "X-Checksum-CRC32" || reply->omitChecksum)
-                return {};
-            return reply->checksumHeader.empty() ? std::to_string(Engine::Crc32(reply->body)) : reply->checksumHeader;
+        std::string ResponseHeader(std::string_view name) const override {
+            if (name != "X-Checksum-CRC32" || reply->omitChecksum) return {};
+            return reply->checksumHeader.empty() ? std::to_string(Engine::Crc32(reply->body))
+                                                 : reply->checksumHeader;
         }
         std::uint64_t BytesReceived() const override { return reply->body.size(); }
         std::int64_t BytesExpected() const override { return std::int64_t(reply->body.size()); }
@@ -99,8 +91,7 @@ private:
 };
 
 inline AssetInfo Entry(std::string name, AssetSource source, int ver = 1, std::string url = {}, int bytes = 0,
-                       std::uint32_t crc = 0)
-{
+                       std::uint32_t crc = 0) {
     AssetInfo info;
     info.name = std::move(name);
     info.url = url.empty() ? info.name : std::move(url);
@@ -114,18 +105,16 @@ inline AssetInfo Entry(std::string name, AssetSource source, int ver = 1, std::s
 // Collects engine log lines while alive.
 class LogCapture {
 public:
-    LogCapture()
-    {
-        id_ = Engine::EngineLog::AddListener([this](Engine::LogType type, std::string_view text, std::string_view, bool) {
-            lines.push_back({type, std::string(text)});
-        });
+    LogCapture() {
+        id_ = Engine::EngineLog::AddListener(
+            [this](Engine::LogType type, std::string_view text, std::string_view, bool) {
+                lines.push_back({type, std::string(text)});
+            });
     }
     ~LogCapture() { Engine::EngineLog::RemoveListener(id_); }
-    bool Has(Engine::LogType type, const std::string& part) const
-    {
+    bool Has(Engine::LogType type, const std::string& part) const {
         for (const auto& [t, text] : lines)
-            if (t == type && text.find(part) != std::string::npos)
-                return true;
+            if (t == type && text.find(part) != std::string::npos) return true;
         return false;
     }
     std::vector<std::pair<Engine::LogType, std::string>> lines;
@@ -138,11 +127,11 @@ class DataFixture : public ::testing::Test {
 protected:
     static constexpr const char* kRoot = "http://cdn.test";
 
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::EngineLog::SetConsoleEnabled(false);
         dir_ = std::filesystem::temp_directory_path() /
-               ("vek_data_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("vek_data_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         for (auto sub : {"Resources", "Streaming", "Persistent", "Cache", "Data/Bundle"})
             std::filesystem::create_directories(dir_ / sub);
@@ -151,14 +140,12 @@ protected:
         resources_ = std::make_unique<Engine::ResourceStore>(dir_ / "Resources");
         cache_ = std::make_unique<Engine::BundleCache>(dir_ / "Cache", http_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         manager_.reset();
         std::filesystem::remove_all(dir_);
     }
 
-    Core::AssetManager& Manager()
-    {
+    Core::AssetManager& Manager() {
         if (!manager_) {
             Core::AssetEnvironment env;
             env.http = &http_;
@@ -178,51 +165,45 @@ protected:
         return *manager_;
     }
 
-    void WriteFile(const std::filesystem::path& path, const std::string& bytes)
-    {
+    void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
-    void SetBuiltinList(const std::vector<AssetInfo>& entries)
-    {
+    void SetBuiltinList(const std::vector<AssetInfo>& entries) {
         WriteFile(dir_ / "Resources" / "asset_list.bytes", Core::AssetListCodec::Encode(entries));
     }
-    void WriteResource(const std::string& path, const std::string& text) { WriteFile(dir_ / "Resources" / path, text); }
+    void WriteResource(const std::string& path, const std::string& text) {
+        WriteFile(dir_ / "Resources" / path, text);
+    }
     // A bundle on the scripted server at the URL the manager will ask for; returns its CRC.
-    std::uint32_t ServeBundle(const AssetInfo& entry, const std::string& content = "payload")
-    {
+    std::uint32_t ServeBundle(const AssetInfo& entry, const std::string& content = "payload") {
         std::string bytes = Engine::WriteBundle({{entry.url + ".txt", content}}, entry.url + ".txt");
         http_.At(BundleUrl(entry)).body = bytes;
         return Engine::Crc32(bytes);
     }
-    void WriteStreamingBundle(const std::string& url, const std::string& content = "file")
-    {
-        WriteFile(dir_ / "Streaming" / (url + ".abpack"), Engine::WriteBundle({{"main.txt", content}}, "main.txt"));
+    void WriteStreamingBundle(const std::string& url, const std::string& content = "file") {
+        WriteFile(dir_ / "Streaming" / (url + ".abpack"),
+                  Engine::WriteBundle({{"main.txt", content}}, "main.txt"));
     }
-    std::string BundleUrl(const AssetInfo& entry) const
-    {
-        return std::string(kRoot) + "/cdnroot/" + std::to_string(entry.ver) + "/" + std::string(Core::DeviceName(device_)) + "/Bundle/" + entry.url + ".abpack";
+    std::string BundleUrl(const AssetInfo& entry) const {
+        return std::string(kRoot) + "/cdnroot/" + std::to_string(entry.ver) + "/" +
+               std::string(Core::DeviceName(device_)) + "/Bundle/" + entry.url + ".abpack";
     }
-    std::string ListUrl(const std::string& revision) const
-    {
+    std::string ListUrl(const std::string& revision) const {
         return std::string(kRoot) + "/cdnroot/" + std::to_string(Core::UriFormatter::PackRevision(revision)) +
                "/" + std::string(Core::DeviceName(device_)) + "/asset_list.bytes";
     }
 
-    void Frame(double seconds = 1.0 / 60)
-    {
+    void Frame(double seconds = 1.0 / 60) {
         now_ += seconds;
         Manager().Update();
     }
     // Runs frames until the status leaves `busy` (or a virtual minute passes).
-    void RunWhile(int busy, double step = 0.1)
-    {
-        for (int i = 0; i < 600 && Manager().Status() == busy; ++i)
-            Frame(step);
+    void RunWhile(int busy, double step = 0.1) {
+        for (int i = 0; i < 600 && Manager().Status() == busy; ++i) Frame(step);
     }
     // Prepares and downloads until the load queue runs (status 5).
-    void Ready()
-    {
+    void Ready() {
         Manager().PrepareAssets();
         RunWhile(Core::AssetManager::ST_InitList);
         ASSERT_EQ(Manager().Status(), Core::AssetManager::ST_InitListOK);
@@ -232,8 +213,7 @@ protected:
     }
 
     // Prepares and skips the download, so remote bundles come through the load queue.
-    void ReadyWithoutDownload()
-    {
+    void ReadyWithoutDownload() {
         Manager().PrepareAssets();
         RunWhile(Core::AssetManager::ST_InitList);
         ASSERT_EQ(Manager().Status(), Core::AssetManager::ST_InitListOK);

@@ -7,23 +7,24 @@ using Engine::AssetPtr;
 
 class LoadQueueTest : public DataFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DataFixture::SetUp();
-        entries_ = {Entry("aaa", AssetSource::BundleRemote, 1, "b/aaa"), Entry("bbb", AssetSource::BundleRemote, 1, "b/bbb"),
-                    Entry("ccc", AssetSource::BundleRemote, 1, "b/ccc"), Entry("res", AssetSource::Resource, 1, "ui/res.json"),
-                    Entry("file", AssetSource::BundleStreaming, 1, "f/file"), Entry("gone", AssetSource::BundleStreaming, 1, "f/gone"),
-                    Entry("edit", AssetSource::EditorAsset, 1, "e/edit"), Entry("ext", AssetSource::BundleRemote, 1, "b/ext.prefab")};
+        entries_ = {Entry("aaa", AssetSource::BundleRemote, 1, "b/aaa"),
+                    Entry("bbb", AssetSource::BundleRemote, 1, "b/bbb"),
+                    Entry("ccc", AssetSource::BundleRemote, 1, "b/ccc"),
+                    Entry("res", AssetSource::Resource, 1, "ui/res.json"),
+                    Entry("file", AssetSource::BundleStreaming, 1, "f/file"),
+                    Entry("gone", AssetSource::BundleStreaming, 1, "f/gone"),
+                    Entry("edit", AssetSource::EditorAsset, 1, "e/edit"),
+                    Entry("ext", AssetSource::BundleRemote, 1, "b/ext.prefab")};
         for (auto& e : entries_)
-            if (e.source == AssetSource::BundleRemote)
-                e.crc = ServeBundle(e, "content of " + e.name);
+            if (e.source == AssetSource::BundleRemote) e.crc = ServeBundle(e, "content of " + e.name);
         SetBuiltinList(entries_);
         WriteResource("ui/res.json", "{\"r\":1}");
         WriteStreamingBundle("f/file");
     }
     // Collects the answers of Load calls: (name, object text or "-").
-    Core::LoadCallback Record(std::vector<std::string>& into)
-    {
+    Core::LoadCallback Record(std::vector<std::string>& into) {
         return [&into](const std::string& name, AssetPtr object) {
             auto text = std::dynamic_pointer_cast<Engine::TextAsset>(object);
             into.push_back(name + ":" + (text ? text->text() : "-"));
@@ -32,14 +33,19 @@ protected:
     std::vector<AssetInfo> entries_;
 };
 
-TEST_F(LoadQueueTest, LoadsOfOneBundleShareOneRequestAndAnswerInOrder)
-{
+TEST_F(LoadQueueTest, LoadsOfOneBundleShareOneRequestAndAnswerInOrder) {
     ReadyWithoutDownload();
     http_.requested.clear();
     std::vector<std::string> answers;
     AssetPtr first, second;
-    Manager().Load("aaa", true, [&](const std::string&, AssetPtr o) { answers.push_back("first"); first = o; });
-    Manager().Load("aaa", true, [&](const std::string&, AssetPtr o) { answers.push_back("second"); second = o; });
+    Manager().Load("aaa", true, [&](const std::string&, AssetPtr o) {
+        answers.push_back("first");
+        first = o;
+    });
+    Manager().Load("aaa", true, [&](const std::string&, AssetPtr o) {
+        answers.push_back("second");
+        second = o;
+    });
     EXPECT_TRUE(answers.empty());
     Frame();
     EXPECT_EQ(answers, (std::vector<std::string>{"first", "second"}));
@@ -54,14 +60,15 @@ TEST_F(LoadQueueTest, LoadsOfOneBundleShareOneRequestAndAnswerInOrder)
     EXPECT_EQ(http_.Count("/b/aaa.abpack"), 1);
 }
 
-TEST_F(LoadQueueTest, AtMostTwoLoadsRunAtOnce)
-{
+TEST_F(LoadQueueTest, AtMostTwoLoadsRunAtOnce) {
     ReadyWithoutDownload();
     for (auto name : {"aaa", "bbb", "ccc"})
-        http_.At(BundleUrl(*std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.name == name; }))).hold = true;
+        http_
+            .At(BundleUrl(
+                *std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.name == name; })))
+            .hold = true;
     std::vector<std::string> answers;
-    for (auto name : {"aaa", "bbb", "ccc"})
-        Manager().Load(name, true, Record(answers));
+    for (auto name : {"aaa", "bbb", "ccc"}) Manager().Load(name, true, Record(answers));
     Frame();
     EXPECT_EQ(Manager().LoadingCount(), 2);
     EXPECT_EQ(Manager().PendingMax(), 3);
@@ -73,25 +80,21 @@ TEST_F(LoadQueueTest, AtMostTwoLoadsRunAtOnce)
     EXPECT_EQ(Manager().LoadingCount(), 2);
 }
 
-TEST_F(LoadQueueTest, QueuedLoadsWaitForTheDownloadToFinish)
-{
+TEST_F(LoadQueueTest, QueuedLoadsWaitForTheDownloadToFinish) {
     Manager().PrepareAssets();
     RunWhile(AssetManager::ST_InitList);
     std::vector<std::string> answers;
     Manager().Load("res", true, Record(answers));
     Manager().Load("aaa", true, Record(answers));
-    for (int i = 0; i < 5; ++i)
-        Frame();
+    for (int i = 0; i < 5; ++i) Frame();
     EXPECT_TRUE(answers.empty());
     Manager().SkipUpdateDownload();
-    for (int i = 0; i < 3; ++i)
-        Frame();
+    for (int i = 0; i < 3; ++i) Frame();
     std::sort(answers.begin(), answers.end());
     EXPECT_EQ(answers, (std::vector<std::string>{"aaa:content of aaa", "res:{\"r\":1}"}));
 }
 
-TEST_F(LoadQueueTest, IdleBundlesAreUnloadedAfterFifteenSecondsUnlessRetained)
-{
+TEST_F(LoadQueueTest, IdleBundlesAreUnloadedAfterFifteenSecondsUnlessRetained) {
     struct Case {
         double idleAtPass;
         bool retained;
@@ -100,20 +103,19 @@ TEST_F(LoadQueueTest, IdleBundlesAreUnloadedAfterFifteenSecondsUnlessRetained)
     for (const auto& c : cases) {
         manager_.reset();
         ReadyWithoutDownload(); // the frame that reached status 5 set the first pass time
-        if (c.retained)
-            Manager().Persist({"aaa"});
+        if (c.retained) Manager().Persist({"aaa"});
         now_ = 200.0; // exact binary values keep the boundary exact
         Manager().Load("aaa", true, nullptr);
         Frame(0.0); // the load finishes now: last use 200.0
         ASSERT_EQ(Manager().BundlesCount(), 1);
         now_ = 200.0 + c.idleAtPass;
         Frame(0.0); // a pass runs: more than 5 s since the last one
-        EXPECT_EQ(Manager().BundlesCount() == 1, c.survives) << "idle " << c.idleAtPass << " retained " << c.retained;
+        EXPECT_EQ(Manager().BundlesCount() == 1, c.survives)
+            << "idle " << c.idleAtPass << " retained " << c.retained;
     }
 }
 
-TEST_F(LoadQueueTest, PassesRunFiveSecondsApartAndUseRefreshesTheBundle)
-{
+TEST_F(LoadQueueTest, PassesRunFiveSecondsApartAndUseRefreshesTheBundle) {
     ReadyWithoutDownload();
     now_ = 200.0;
     Manager().Load("aaa", true, nullptr);
@@ -132,8 +134,7 @@ TEST_F(LoadQueueTest, PassesRunFiveSecondsApartAndUseRefreshesTheBundle)
     EXPECT_EQ(Manager().BundlesCount(), 0);
 }
 
-TEST_F(LoadQueueTest, RetainedBundlesSurviveSaveModeAndUnloadButNotCleanUp)
-{
+TEST_F(LoadQueueTest, RetainedBundlesSurviveSaveModeAndUnloadButNotCleanUp) {
     ReadyWithoutDownload();
     Manager().AddPersist("aaa");
     Manager().Load("aaa", true, nullptr);
@@ -155,17 +156,17 @@ TEST_F(LoadQueueTest, RetainedBundlesSurviveSaveModeAndUnloadButNotCleanUp)
     EXPECT_FALSE(Manager().InAssetsList("aaa"));
 }
 
-TEST_F(LoadQueueTest, SaveModeUnloadsEveryFinishedBundleEachFrameUntilTheGroupEnds)
-{
+TEST_F(LoadQueueTest, SaveModeUnloadsEveryFinishedBundleEachFrameUntilTheGroupEnds) {
     ReadyWithoutDownload();
     Manager().Load("aaa", true, nullptr);
     Frame();
     ASSERT_EQ(Manager().BundlesCount(), 1);
-    for (auto& e : entries_)
-        http_.At(BundleUrl(e)).hold = e.name == "ccc";
-    auto cells = std::make_shared<std::vector<Core::AssetCell>>(std::vector<Core::AssetCell>{{"bbb"}, {"ccc"}, {"res"}});
+    for (auto& e : entries_) http_.At(BundleUrl(e)).hold = e.name == "ccc";
+    auto cells = std::make_shared<std::vector<Core::AssetCell>>(
+        std::vector<Core::AssetCell>{{"bbb"}, {"ccc"}, {"res"}});
     int completions = 0;
-    auto group = Manager().LoadList("Battle", cells, true, [&] { ++completions; }, true);
+    auto group = Manager().LoadList(
+        "Battle", cells, true, [&] { ++completions; }, true);
     ASSERT_TRUE(group);
     EXPECT_EQ(Manager().saving(), 1);
     EXPECT_EQ(Manager().BundlesCount(), 2) << "aaa was dropped when the group started";
@@ -173,17 +174,16 @@ TEST_F(LoadQueueTest, SaveModeUnloadsEveryFinishedBundleEachFrameUntilTheGroupEn
     Frame(); // res finishes
     EXPECT_EQ(group->remain(), 1);
     EXPECT_EQ(Manager().saving(), 1);
-    EXPECT_EQ(Manager().BundlesCount(), 1) << "the finished bbb is dropped in the same frame; ccc still loads";
+    EXPECT_EQ(Manager().BundlesCount(), 1)
+        << "the finished bbb is dropped in the same frame; ccc still loads";
     http_.At(BundleUrl(entries_[2])).hold = false;
     Frame();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Manager().saving(), 0);
-    for (const auto& cell : *cells)
-        EXPECT_TRUE(cell.isDone) << cell.name;
+    for (const auto& cell : *cells) EXPECT_TRUE(cell.isDone) << cell.name;
 }
 
-TEST_F(LoadQueueTest, GroupCompletesOnceAfterAllAnswers)
-{
+TEST_F(LoadQueueTest, GroupCompletesOnceAfterAllAnswers) {
     ReadyWithoutDownload();
     Manager().Load("aaa", true, nullptr);
     Frame();
@@ -200,32 +200,32 @@ TEST_F(LoadQueueTest, GroupCompletesOnceAfterAllAnswers)
     EXPECT_EQ((*cells)[1].error, "missing in asset list");
     EXPECT_EQ((*cells)[5].error, "unknow load source");
     EXPECT_EQ(completions, 0);
-    for (int i = 0; i < 5; ++i)
-        Frame();
+    for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(group->remain(), 0);
     EXPECT_EQ(answers.size(), 6u);
 }
 
-TEST_F(LoadQueueTest, GroupsAnsweredAtOnceOrEmptyCompleteDuringTheCall)
-{
+TEST_F(LoadQueueTest, GroupsAnsweredAtOnceOrEmptyCompleteDuringTheCall) {
     ReadyWithoutDownload();
     Manager().Load("aaa", true, nullptr);
     Frame();
     int completions = 0;
-    auto cells = std::make_shared<std::vector<Core::AssetCell>>(std::vector<Core::AssetCell>{{"aaa"}, {"file"}});
+    auto cells =
+        std::make_shared<std::vector<Core::AssetCell>>(std::vector<Core::AssetCell>{{"aaa"}, {"file"}});
     EXPECT_FALSE(Manager().LoadList("x", cells, true, [&] { ++completions; }));
     EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(Manager().LoadList("x", std::make_shared<std::vector<Core::AssetCell>>(), true, [&] { ++completions; }));
+    EXPECT_FALSE(Manager().LoadList("x", std::make_shared<std::vector<Core::AssetCell>>(), true,
+                                    [&] { ++completions; }));
     EXPECT_FALSE(Manager().LoadList("x", nullptr, true, [&] { ++completions; }));
     EXPECT_EQ(completions, 3);
 }
 
-TEST_F(LoadQueueTest, CancelledGroupStillAnswersItsCells)
-{
+TEST_F(LoadQueueTest, CancelledGroupStillAnswersItsCells) {
     ReadyWithoutDownload();
     std::vector<std::string> answers;
-    auto cells = std::make_shared<std::vector<Core::AssetCell>>(std::vector<Core::AssetCell>{{"aaa", Record(answers)}});
+    auto cells = std::make_shared<std::vector<Core::AssetCell>>(
+        std::vector<Core::AssetCell>{{"aaa", Record(answers)}});
     int completions = 0;
     auto group = Manager().LoadList("x", cells, true, [&] { ++completions; });
     Manager().CancelList(cells);
@@ -234,8 +234,7 @@ TEST_F(LoadQueueTest, CancelledGroupStillAnswersItsCells)
     EXPECT_EQ(completions, 0);
 }
 
-TEST_F(LoadQueueTest, FailedLoadIsAnsweredWithNothingAndLaterAtOnce)
-{
+TEST_F(LoadQueueTest, FailedLoadIsAnsweredWithNothingAndLaterAtOnce) {
     ReadyWithoutDownload();
     LogCapture log;
     http_.At(BundleUrl(entries_[0])).error = "HTTP 500";
@@ -251,8 +250,7 @@ TEST_F(LoadQueueTest, FailedLoadIsAnsweredWithNothingAndLaterAtOnce)
     EXPECT_EQ(answers.back(), "nope:-");
 }
 
-TEST_F(LoadQueueTest, MissingFileBundleAnswersFromTheQueue)
-{
+TEST_F(LoadQueueTest, MissingFileBundleAnswersFromTheQueue) {
     ReadyWithoutDownload();
     LogCapture log;
     std::vector<std::string> answers;
@@ -268,8 +266,7 @@ TEST_F(LoadQueueTest, MissingFileBundleAnswersFromTheQueue)
     EXPECT_EQ(answers.back(), "file:file") << "a file bundle that opens answers during the call";
 }
 
-TEST_F(LoadQueueTest, ResourcesLoadSynchronouslyOrQueuedAndAreNeverCached)
-{
+TEST_F(LoadQueueTest, ResourcesLoadSynchronouslyOrQueuedAndAreNeverCached) {
     ReadyWithoutDownload();
     std::vector<std::string> answers;
     Manager().Load("res", false, Record(answers));
@@ -285,8 +282,7 @@ TEST_F(LoadQueueTest, ResourcesLoadSynchronouslyOrQueuedAndAreNeverCached)
     EXPECT_FALSE(Manager().TryLoad("aaa")) << "only resources load synchronously by TryLoad";
 }
 
-TEST_F(LoadQueueTest, CleanUpFailsLoadsInFlight)
-{
+TEST_F(LoadQueueTest, CleanUpFailsLoadsInFlight) {
     ReadyWithoutDownload();
     http_.At(BundleUrl(entries_[0])).hold = true;
     std::vector<std::string> answers;
@@ -303,8 +299,7 @@ TEST_F(LoadQueueTest, CleanUpFailsLoadsInFlight)
     EXPECT_EQ(info->status, Core::AssetStatus::Errored);
 }
 
-TEST_F(LoadQueueTest, ExceptionsInLaterCallbacksAreLoggedNotThrown)
-{
+TEST_F(LoadQueueTest, ExceptionsInLaterCallbacksAreLoggedNotThrown) {
     ReadyWithoutDownload();
     LogCapture log;
     bool secondRan = false;
@@ -315,8 +310,7 @@ TEST_F(LoadQueueTest, ExceptionsInLaterCallbacksAreLoggedNotThrown)
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "aaa\nboom"));
 }
 
-TEST_F(LoadQueueTest, BundleArchivesAreReleasedOneSecondAfterUseWhenTheUrlHasNoExtension)
-{
+TEST_F(LoadQueueTest, BundleArchivesAreReleasedOneSecondAfterUseWhenTheUrlHasNoExtension) {
     ReadyWithoutDownload();
     LogCapture log;
     AssetPtr plain, withExtension;

@@ -25,23 +25,20 @@ struct Platform final : ILoadingReporter {
     int mode = 0;
     std::vector<std::map<std::string, std::string>> events;
     int platformMode() const override { return mode; }
-    void SendCustomEvent(const std::string& name, const std::map<std::string, std::string>& properties) override
-    {
+    void SendCustomEvent(const std::string& name,
+                         const std::map<std::string, std::string>& properties) override {
         EXPECT_EQ(name, "MainLoading");
         events.push_back(properties);
     }
 };
 
-std::shared_ptr<const std::vector<MainLoadingConfig>> Rows(std::vector<int> ids)
-{
+std::shared_ptr<const std::vector<MainLoadingConfig>> Rows(std::vector<int> ids) {
     auto rows = std::make_shared<std::vector<MainLoadingConfig>>();
-    for (int id : ids)
-        rows->push_back({id, "hint " + std::to_string(id)});
+    for (int id : ids) rows->push_back({id, "hint " + std::to_string(id)});
     return rows;
 }
 
-std::shared_ptr<Core::AssetList> Group(int cells, int remain)
-{
+std::shared_ptr<Core::AssetList> Group(int cells, int remain) {
     auto group = std::make_shared<Core::AssetList>();
     group->tagText = "preload";
     group->cells = std::make_shared<std::vector<Core::AssetCell>>(std::size_t(cells));
@@ -49,22 +46,25 @@ std::shared_ptr<Core::AssetList> Group(int cells, int remain)
     return group;
 }
 
-TEST(MainLoadingModel, DrawsKeysFromZeroToCountMinusTwo)
-{
+TEST(MainLoadingModel, DrawsKeysFromZeroToCountMinusTwo) {
     struct Case {
         std::vector<int> ids;
-        int drawn;          // what the draw returns
-        int expectedBound;  // the exclusive bound it was asked for
-        const char* hint;   // nothing when no row has the key
+        int drawn;         // what the draw returns
+        int expectedBound; // the exclusive bound it was asked for
+        const char* hint;  // nothing when no row has the key
     } cases[] = {
-        {{1, 2, 3, 4, 5}, 0, 4, nullptr}, {{1, 2, 3, 4, 5}, 3, 4, "hint 3"}, {{0}, 0, 0, "hint 0"}, {{7}, 0, 0, nullptr},
+        {{1, 2, 3, 4, 5}, 0, 4, nullptr},
+        {{1, 2, 3, 4, 5}, 3, 4, "hint 3"},
+        {{0}, 0, 0, "hint 0"},
+        {{7}, 0, 0, nullptr},
     };
     for (const auto& c : cases) {
         int askedBound = -99;
-        MainLoadingModel model([&] { return Rows(c.ids); }, [&](int bound) {
-            askedBound = bound;
-            return c.drawn;
-        });
+        MainLoadingModel model([&] { return Rows(c.ids); },
+                               [&](int bound) {
+                                   askedBound = bound;
+                                   return c.drawn;
+                               });
         const auto* row = model.GetRandomConfig();
         EXPECT_EQ(askedBound, c.expectedBound);
         if (c.hint) {
@@ -86,11 +86,15 @@ TEST(MainLoadingModel, DrawsKeysFromZeroToCountMinusTwo)
     EXPECT_EQ(model.Status(), InitState::None);
 }
 
-TEST(MainLoadingPanelView, ProgressFollowsTheGroupAndTheHintWaitsForIt)
-{
+TEST(MainLoadingPanelView, ProgressFollowsTheGroupAndTheHintWaitsForIt) {
     Widgets widgets;
     int tables = 0;
-    MainLoadingModel model([&] { ++tables; return Rows({0, 1, 2}); }, [](int) { return 1; });
+    MainLoadingModel model(
+        [&] {
+            ++tables;
+            return Rows({0, 1, 2});
+        },
+        [](int) { return 1; });
     MainLoadingPanelView view({&widgets, &model, nullptr, false, [] { return 2; }, {}});
     auto group = Group(4, 0);
     view.Start(false, group);
@@ -105,8 +109,7 @@ TEST(MainLoadingPanelView, ProgressFollowsTheGroupAndTheHintWaitsForIt)
     EXPECT_EQ(widgets.hint, "hint 1");
     EXPECT_NEAR(view.cd(), 59.9f, 1e-4);
     widgets.hint = "kept";
-    for (int i = 0; i < 589; ++i)
-        view.Update(0.1f);
+    for (int i = 0; i < 589; ++i) view.Update(0.1f);
     EXPECT_EQ(widgets.hint, "kept") << "the next hint comes about 59 seconds later";
     view.Update(0.1f);
     view.Update(0.1f);
@@ -114,8 +117,7 @@ TEST(MainLoadingPanelView, ProgressFollowsTheGroupAndTheHintWaitsForIt)
     EXPECT_EQ(tables, 1) << "the table is fetched once";
 }
 
-TEST(MainLoadingPanelView, WithoutAGroupTheHintShowsAtOnce)
-{
+TEST(MainLoadingPanelView, WithoutAGroupTheHintShowsAtOnce) {
     Widgets widgets;
     MainLoadingModel model([] { return Rows({0}); }, [](int) { return 0; });
     MainLoadingPanelView view({&widgets, &model, nullptr, true, {}, {}});
@@ -126,8 +128,7 @@ TEST(MainLoadingPanelView, WithoutAGroupTheHintShowsAtOnce)
     EXPECT_FLOAT_EQ(view.progress(), 0.0f);
 }
 
-TEST(MainLoadingPanelView, BattleLoadsKeepTheBackgroundAndReportsNeedTheSdk)
-{
+TEST(MainLoadingPanelView, BattleLoadsKeepTheBackgroundAndReportsNeedTheSdk) {
     struct Case {
         int mode;
         std::size_t events;
@@ -136,7 +137,8 @@ TEST(MainLoadingPanelView, BattleLoadsKeepTheBackgroundAndReportsNeedTheSdk)
         Widgets widgets;
         Platform platform;
         platform.mode = c.mode;
-        MainLoadingPanelView view({&widgets, nullptr, &platform, false, {}, [] { return std::string("2026-12-28 10:00:00"); }});
+        MainLoadingPanelView view(
+            {&widgets, nullptr, &platform, false, {}, [] { return std::string("2026-12-28 10:00:00"); }});
         auto group = Group(3, 3);
         view.Start(true, group);
         EXPECT_EQ(widgets.background, "window default");
@@ -154,15 +156,13 @@ TEST(MainLoadingPanelView, BattleLoadsKeepTheBackgroundAndReportsNeedTheSdk)
     }
 }
 
-TEST(MainLoading, BackgroundCoversTheView)
-{
+TEST(MainLoading, BackgroundCoversTheView) {
     EXPECT_FLOAT_EQ(CoverScale(1280, 720, 1024, 1024), 1.25f);
     EXPECT_FLOAT_EQ(CoverScale(720, 1280, 1024, 512), 2.5f);
     EXPECT_FLOAT_EQ(CoverScale(100, 100, 0, 0), 1.0f);
 }
 
-TEST(AssetLoader, AlwaysAssetWinsOnlyWhenSet)
-{
+TEST(AssetLoader, AlwaysAssetWinsOnlyWhenSet) {
     auto stored = std::make_shared<Engine::TextAsset>("stored", "");
     auto authored = std::make_shared<Engine::TextAsset>("authored", "");
     SceneObjectLoader reference;
@@ -194,14 +194,14 @@ TEST(AssetLoader, AlwaysAssetWinsOnlyWhenSet)
     EXPECT_EQ(live.assetType(), AssetClass::AudioClip);
 }
 
-TEST(GoPool, ReusesReturnedInstancesLastFirst)
-{
+TEST(GoPool, ReusesReturnedInstancesLastFirst) {
     Engine::Application::Reset();
     Engine::EngineLog::SetConsoleEnabled(false);
     auto scene = std::make_unique<Engine::Scene>();
     Engine::GameObject* templateObject = Engine::GameObject::Create("Bullet");
     int made = 0, disposed = 0;
-    GoPool pool(templateObject, [&](Engine::GameObject*) { ++made; }, [&](Engine::GameObject*) { ++disposed; });
+    GoPool pool(
+        templateObject, [&](Engine::GameObject*) { ++made; }, [&](Engine::GameObject*) { ++disposed; });
     auto* a = pool.GetGO();
     auto* b = pool.GetGO();
     EXPECT_EQ(made, 2);
@@ -226,11 +226,11 @@ TEST(GoPool, ReusesReturnedInstancesLastFirst)
 
 #include <cstdio>
 
-TEST(LightmapDataList, DecodesFromBundlesAndAppliesFarTexturesOnly)
-{
+TEST(LightmapDataList, DecodesFromBundlesAndAppliesFarTexturesOnly) {
     Module::LightmapDataList::RegisterDecoder();
-    auto bundle = Engine::Bundle::FromBytes(
-        Engine::WriteBundle({{"city.lightmap", R"({"scene":"city","fars":["far0","far1"],"nears":["near0"]})"}}, "city.lightmap"));
+    auto bundle = Engine::Bundle::FromBytes(Engine::WriteBundle(
+        {{"city.lightmap", R"({"scene":"city","fars":["far0","far1"],"nears":["near0"]})"}},
+        "city.lightmap"));
     auto list = std::dynamic_pointer_cast<Module::LightmapDataList>(bundle->MainAsset());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->scene, "city");
@@ -242,8 +242,7 @@ TEST(LightmapDataList, DecodesFromBundlesAndAppliesFarTexturesOnly)
     EXPECT_TRUE(Module::ApplyLightmaps(nullptr).colorMaps.empty());
 }
 
-TEST(ProgressPrinter, StaysSilentWhenTheOutputIsNotATerminal)
-{
+TEST(ProgressPrinter, StaysSilentWhenTheOutputIsNotATerminal) {
     std::FILE* file = std::tmpfile();
     ASSERT_TRUE(file);
     Core::ProgressPrinter printer(file);

@@ -11,8 +11,7 @@ using namespace Vek;
 using Core::PlatformRevision;
 using Core::RevisionMode;
 
-TEST(PlatformRevision, ReadsAndAppliesThroughThePreferences)
-{
+TEST(PlatformRevision, ReadsAndAppliesThroughThePreferences) {
     Core::MemoryPreferences prefs;
     PlatformRevision revision(prefs, "1.0.0");
     EXPECT_EQ(revision.ClientFullRevision(), "1.0.0") << "the build's revision by default";
@@ -38,8 +37,7 @@ TEST(PlatformRevision, ReadsAndAppliesThroughThePreferences)
     EXPECT_EQ(restarted.ClientFullRevision(), "1.0.0");
 }
 
-TEST(PlatformRevision, RevisionLessModeNeverTouchesThePreferences)
-{
+TEST(PlatformRevision, RevisionLessModeNeverTouchesThePreferences) {
     Core::MemoryPreferences prefs;
     prefs.SetString("game_revision", "9.9.9");
     PlatformRevision revision(prefs, "1.0.0", RevisionMode::RevisionLess);
@@ -53,8 +51,7 @@ TEST(PlatformRevision, RevisionLessModeNeverTouchesThePreferences)
     EXPECT_EQ(PlatformRevision::MainRevisionOf("10.22.3"), "10.22");
 }
 
-TEST(DataInjectables, TheAssetManagerIsFoundByItsFullName)
-{
+TEST(DataInjectables, TheAssetManagerIsFoundByItsFullName) {
     Engine::TypeRegistry registry;
     Core::RegisterDataInjectables(registry);
     const auto* entry = registry.Find("Vek.Core.AssetManager");
@@ -69,8 +66,7 @@ TEST(DataInjectables, TheAssetManagerIsFoundByItsFullName)
     EXPECT_TRUE(registry.Find("Vek.Core.AssetListCommand")->cls.execute);
 }
 
-TEST(EnginePreferences, PassesThroughToTheStore)
-{
+TEST(EnginePreferences, PassesThroughToTheStore) {
     Engine::PrefStore store;
     Core::EnginePreferences prefs(store);
     prefs.SetInt("option_state", 2);

@@ -6,13 +6,12 @@ using Core::AssetManager;
 
 class UpdateTest : public DataFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DataFixture::SetUp();
-        SetBuiltinList({Entry("ui_main", AssetSource::Resource, 1, "ui/main.json"), Entry("band", AssetSource::BundleRemote, 1, "b/band", 100)});
+        SetBuiltinList({Entry("ui_main", AssetSource::Resource, 1, "ui/main.json"),
+                        Entry("band", AssetSource::BundleRemote, 1, "b/band", 100)});
     }
-    std::string ServeList(const std::string& revision, const std::vector<AssetInfo>& entries)
-    {
+    std::string ServeList(const std::string& revision, const std::vector<AssetInfo>& entries) {
         std::string bytes = Core::AssetListCodec::Encode(entries);
         http_.At(ListUrl(revision)).body = bytes;
         return bytes;
@@ -20,8 +19,7 @@ protected:
     std::filesystem::path CachedList() const { return dir_ / "Persistent" / "asset_list.bytes"; }
 };
 
-TEST_F(UpdateTest, UpdateCheckDecisionTable)
-{
+TEST_F(UpdateTest, UpdateCheckDecisionTable) {
     struct Case {
         bool ignoreUpdate;
         int device;
@@ -45,18 +43,19 @@ TEST_F(UpdateTest, UpdateCheckDecisionTable)
         originRevision_ = c.origin;
         cachedRevision_ = c.cached;
         std::filesystem::remove(CachedList());
-        if (c.listFile)
-            WriteFile(CachedList(), "x");
+        if (c.listFile) WriteFile(CachedList(), "x");
         Manager().ignoreUpdate = c.ignoreUpdate;
         EXPECT_EQ(Manager().CheckUpdate(), c.expected)
-            << "ignore " << c.ignoreUpdate << " device " << c.device << " " << c.server << "/" << c.origin << "/" << c.cached;
+            << "ignore " << c.ignoreUpdate << " device " << c.device << " " << c.server << "/" << c.origin
+            << "/" << c.cached;
     }
 }
 
-TEST_F(UpdateTest, SameRevisionTakesTheBuiltInListAndListsOnlyUncachedRemoteBundles)
-{
-    SetBuiltinList({Entry("ui_main", AssetSource::Resource, 1, "ui/main.json"), Entry("band", AssetSource::BundleRemote, 1, "b/band", 100),
-                    Entry("have", AssetSource::BundleRemote, 2, "b/have", 50), Entry("opt", AssetSource::BundleOption, 1, "b/opt", 10),
+TEST_F(UpdateTest, SameRevisionTakesTheBuiltInListAndListsOnlyUncachedRemoteBundles) {
+    SetBuiltinList({Entry("ui_main", AssetSource::Resource, 1, "ui/main.json"),
+                    Entry("band", AssetSource::BundleRemote, 1, "b/band", 100),
+                    Entry("have", AssetSource::BundleRemote, 2, "b/have", 50),
+                    Entry("opt", AssetSource::BundleOption, 1, "b/opt", 10),
                     Entry("file", AssetSource::BundleStreaming, 1, "b/file")});
     std::string haveUrl = BundleUrl(Entry("have", AssetSource::BundleRemote, 2, "b/have"));
     http_.At(haveUrl).body = Engine::WriteBundle({{"a.txt", "A"}}, "a.txt");
@@ -72,8 +71,7 @@ TEST_F(UpdateTest, SameRevisionTakesTheBuiltInListAndListsOnlyUncachedRemoteBund
     EXPECT_EQ(http_.Count("asset_list"), 0) << "nothing fetched for the build's own revision";
 }
 
-TEST_F(UpdateTest, OptionalBundlesAreListedWhileThePackIsWanted)
-{
+TEST_F(UpdateTest, OptionalBundlesAreListedWhileThePackIsWanted) {
     SetBuiltinList({Entry("opt", AssetSource::BundleOption, 1, "b/opt", 10)});
     prefs_.SetInt("option_state", 1);
     Manager().PrepareAssets();
@@ -82,8 +80,7 @@ TEST_F(UpdateTest, OptionalBundlesAreListedWhileThePackIsWanted)
     EXPECT_EQ(Manager().UpdateList()[0]->name, "opt");
 }
 
-TEST_F(UpdateTest, RemoteListIsFetchedMergedAndSaved)
-{
+TEST_F(UpdateTest, RemoteListIsFetchedMergedAndSaved) {
     serverRevision_ = "1.2.4";
     std::string bytes = ServeList("1.2.4", {Entry("band", AssetSource::BundleRemote, 2, "b/band", 120)});
     Manager().PrepareAssets();
@@ -94,8 +91,7 @@ TEST_F(UpdateTest, RemoteListIsFetchedMergedAndSaved)
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), bytes);
 }
 
-TEST_F(UpdateTest, ThreeFailedListTriesEndInTheListError)
-{
+TEST_F(UpdateTest, ThreeFailedListTriesEndInTheListError) {
     struct Case {
         std::string what;
         bool hold;
@@ -118,8 +114,7 @@ TEST_F(UpdateTest, ThreeFailedListTriesEndInTheListError)
         reply.body = Core::AssetListCodec::Encode({Entry("band", AssetSource::BundleRemote, 3)});
         reply.hold = c.hold;
         reply.error = c.error;
-        if (c.badChecksum)
-            reply.checksumHeader = std::to_string(Engine::Crc32(reply.body) + 1);
+        if (c.badChecksum) reply.checksumHeader = std::to_string(Engine::Crc32(reply.body) + 1);
         reply.omitChecksum = c.noChecksum;
         double started = now_;
         Manager().PrepareAssets();
@@ -133,8 +128,7 @@ TEST_F(UpdateTest, ThreeFailedListTriesEndInTheListError)
     }
 }
 
-TEST_F(UpdateTest, ListThatSucceedsOnTheThirdTryIsTaken)
-{
+TEST_F(UpdateTest, ListThatSucceedsOnTheThirdTryIsTaken) {
     serverRevision_ = "2.0.0";
     auto& reply = http_.At(ListUrl("2.0.0"));
     reply.body = Core::AssetListCodec::Encode({Entry("band", AssetSource::BundleRemote, 3)});
@@ -148,8 +142,7 @@ TEST_F(UpdateTest, ListThatSucceedsOnTheThirdTryIsTaken)
     EXPECT_EQ(http_.Count("asset_list.bytes"), 3);
 }
 
-TEST_F(UpdateTest, DamagedCachedListIsDeleted)
-{
+TEST_F(UpdateTest, DamagedCachedListIsDeleted) {
     serverRevision_ = cachedRevision_ = "3.0.0";
     WriteFile(CachedList(), "\x0a\x7fshort");
     Manager().PrepareAssets();
@@ -159,8 +152,7 @@ TEST_F(UpdateTest, DamagedCachedListIsDeleted)
     EXPECT_EQ(http_.requested.size(), 0u);
 }
 
-TEST_F(UpdateTest, LowEndBaseListThatCompletesCleanlyIsNotFailedByItsTimeout)
-{
+TEST_F(UpdateTest, LowEndBaseListThatCompletesCleanlyIsNotFailedByItsTimeout) {
     device_ = Core::kDeviceIosLow;
     serverRevision_ = "1.2.4";
     ServeList("1.2.4", {Entry("band", AssetSource::BundleRemote, 2, "b/band")});
@@ -187,8 +179,7 @@ TEST_F(UpdateTest, LowEndBaseListThatCompletesCleanlyIsNotFailedByItsTimeout)
     EXPECT_EQ(http_.Count("tw_") + http_.Count(ListUrl("1.2.3")), 0);
 }
 
-TEST_F(UpdateTest, LowEndBaseListThatNeverAnswersFails)
-{
+TEST_F(UpdateTest, LowEndBaseListThatNeverAnswersFails) {
     device_ = Core::kDeviceIosLow;
     serverRevision_ = "1.2.4";
     ServeList("1.2.4", {});
@@ -201,8 +192,7 @@ TEST_F(UpdateTest, LowEndBaseListThatNeverAnswersFails)
 
 class DownloadTest : public UpdateTest {
 protected:
-    void Prepare(const std::vector<AssetInfo>& update)
-    {
+    void Prepare(const std::vector<AssetInfo>& update) {
         serverRevision_ = "1.2.4";
         ServeList("1.2.4", update);
         Manager().PrepareAssets();
@@ -211,8 +201,7 @@ protected:
     }
 };
 
-TEST_F(DownloadTest, DownloadsEveryMissingBundleWithProgress)
-{
+TEST_F(DownloadTest, DownloadsEveryMissingBundleWithProgress) {
     AssetInfo a = Entry("aaa", AssetSource::BundleRemote, 2, "b/a", 3000);
     AssetInfo b = Entry("bbb", AssetSource::BundleRemote, 4, "b/b", 5000);
     a.crc = ServeBundle(a);
@@ -240,8 +229,7 @@ TEST_F(DownloadTest, DownloadsEveryMissingBundleWithProgress)
     EXPECT_FALSE(Manager().ValidateAssets()) << "everything is in the cache now";
 }
 
-TEST_F(DownloadTest, BundleFailingThreeTimesStopsTheDownload)
-{
+TEST_F(DownloadTest, BundleFailingThreeTimesStopsTheDownload) {
     AssetInfo a = Entry("aaa", AssetSource::BundleRemote, 2, "b/a", 10);
     AssetInfo b = Entry("bbb", AssetSource::BundleRemote, 2, "b/b", 10);
     ServeBundle(b);
@@ -261,8 +249,7 @@ TEST_F(DownloadTest, BundleFailingThreeTimesStopsTheDownload)
     EXPECT_EQ(prefs_.GetInt("option_state"), 1) << "a failed download does not install the optional pack";
 }
 
-TEST_F(DownloadTest, FailedAttemptsArePausedHalfASecond)
-{
+TEST_F(DownloadTest, FailedAttemptsArePausedHalfASecond) {
     AssetInfo a = Entry("aaa", AssetSource::BundleRemote, 2, "b/a", 10);
     http_.At(BundleUrl(a)).error = "HTTP 500";
     Prepare({a});
@@ -274,8 +261,7 @@ TEST_F(DownloadTest, FailedAttemptsArePausedHalfASecond)
     EXPECT_EQ(http_.Count("/b/a.abpack"), 2);
 }
 
-TEST_F(DownloadTest, SuccessfulDownloadInstallsTheOptionalPack)
-{
+TEST_F(DownloadTest, SuccessfulDownloadInstallsTheOptionalPack) {
     AssetInfo a = Entry("aaa", AssetSource::BundleRemote, 2, "b/a", 10);
     ServeBundle(a);
     Prepare({a});
@@ -289,8 +275,7 @@ TEST_F(DownloadTest, SuccessfulDownloadInstallsTheOptionalPack)
     EXPECT_FALSE(Manager().HasOptional()) << "the asset switch of the settings turns the pack off";
 }
 
-TEST_F(DownloadTest, BundleWithAWrongChecksumIsNeverInstalled)
-{
+TEST_F(DownloadTest, BundleWithAWrongChecksumIsNeverInstalled) {
     AssetInfo a = Entry("aaa", AssetSource::BundleRemote, 2, "b/a", 10);
     a.crc = ServeBundle(a) + 1;
     Prepare({a});
@@ -301,8 +286,7 @@ TEST_F(DownloadTest, BundleWithAWrongChecksumIsNeverInstalled)
     EXPECT_FALSE(cache_->IsCached(BundleUrl(a), 2));
 }
 
-TEST_F(DownloadTest, FailedPreparationAfterSuccessKeepsUpdating)
-{
+TEST_F(DownloadTest, FailedPreparationAfterSuccessKeepsUpdating) {
     AssetInfo a = Entry("aaa", AssetSource::BundleRemote, 2, "b/a", 10);
     ServeBundle(a);
     Prepare({a});
@@ -316,8 +300,7 @@ TEST_F(DownloadTest, FailedPreparationAfterSuccessKeepsUpdating)
     EXPECT_TRUE(Manager().Updating());
 }
 
-TEST_F(DownloadTest, IgnoreUpdateSkipsTheServer)
-{
+TEST_F(DownloadTest, IgnoreUpdateSkipsTheServer) {
     Manager().ignoreUpdate = true;
     Manager().PrepareAssets();
     RunWhile(AssetManager::ST_InitList);
@@ -327,5 +310,6 @@ TEST_F(DownloadTest, IgnoreUpdateSkipsTheServer)
     EXPECT_EQ(Manager().Status(), AssetManager::ST_DownloadUpdateOK);
     EXPECT_EQ(Manager().TotalUpdate(), 0);
     EXPECT_TRUE(http_.requested.empty());
-    EXPECT_EQ(Manager().GetBundleUrl("1", "b/band", 1).value_or(""), (dir_ / "Data" / "Bundle" / "b/band.abpack").string());
+    EXPECT_EQ(Manager().GetBundleUrl("1", "b/band", 1).value_or(""),
+              (dir_ / "Data" / "Bundle" / "b/band.abpack").string());
 }

@@ -1,11 +1,11 @@
-#include "tests/engine/http/AnsweredRequest.h"
 #include "data/WWWex.h"
+#include "tests/engine/http/AnsweredRequest.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 using namespace Vek;
 using Utils::WWWex;
@@ -24,21 +24,21 @@ public:
     std::vector<Sent> sent;
     double* clock = nullptr;
 
-    std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url, const Engine::HttpOptions&) override { return Make(url, false); }
-    std::unique_ptr<Engine::IHttpRequest> PostForm(const std::string& url, const Engine::HttpForm&, const Engine::HttpOptions&) override
-    {
+    std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url, const Engine::HttpOptions&) override {
+        return Make(url, false);
+    }
+    std::unique_ptr<Engine::IHttpRequest> PostForm(const std::string& url, const Engine::HttpForm&,
+                                                   const Engine::HttpOptions&) override {
         return Make(url, true);
     }
-    std::unique_ptr<Engine::IHttpRequest> PostRaw(const std::string& url, std::string, const Engine::HttpHeaders&,
-                                                  const Engine::HttpOptions&) override
-    {
+    std::unique_ptr<Engine::IHttpRequest> PostRaw(const std::string& url, std::string,
+                                                  const Engine::HttpHeaders&,
+                                                  const Engine::HttpOptions&) override {
         return Make(url, true);
     }
-    int CountHost(const std::string& host) const
-    {
+    int CountHost(const std::string& host) const {
         int n = 0;
-        for (const auto& s : sent)
-            n += s.url.find("://" + host + "/") != std::string::npos;
+        for (const auto& s : sent) n += s.url.find("://" + host + "/") != std::string::npos;
         return n;
     }
 
@@ -55,14 +55,12 @@ private:
         std::string none;
     };
 
-    std::unique_ptr<Engine::IHttpRequest> Make(const std::string& url, bool post)
-    {
+    std::unique_ptr<Engine::IHttpRequest> Make(const std::string& url, bool post) {
         sent.push_back({url, post, *clock});
         auto hostStart = url.find("://") + 3;
         std::string host = url.substr(hostStart, url.find('/', hostStart) - hostStart);
         std::string what = behaviour[host];
-        if (what == "hang")
-            return std::make_unique<Hanging>();
+        if (what == "hang") return std::make_unique<Hanging>();
         if (what.rfind("ok:", 0) == 0)
             return std::make_unique<Engine::Testing::AnsweredRequest>(what.substr(3));
         return Engine::MakeFailedRequest("Couldn't connect to server");
@@ -76,13 +74,14 @@ struct Reports final : Utils::IWWWexReporter {
         std::string error;
     };
     std::vector<Entry> entries;
-    void Report(int result, float timecost, const std::string& error) override { entries.push_back({result, timecost, error}); }
+    void Report(int result, float timecost, const std::string& error) override {
+        entries.push_back({result, timecost, error});
+    }
 };
 
 class WWWexTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         http_ = std::make_shared<HostScriptedHttp>();
         http_->clock = &now_;
         WWWex::SetTransport(http_, [this] { return now_; });
@@ -90,16 +89,15 @@ protected:
     }
     void TearDown() override { WWWex::SetTransport(nullptr, nullptr); }
 
-    std::shared_ptr<WWWex> Make(std::optional<Engine::HttpForm> form = std::nullopt, WWWex::Validator validator = {})
-    {
-        return WWWex::Build("norm.test", "ha.test", "serverlist?ch=001134", std::move(validator), std::move(form), reports_);
+    std::shared_ptr<WWWex> Make(std::optional<Engine::HttpForm> form = std::nullopt,
+                                WWWex::Validator validator = {}) {
+        return WWWex::Build("norm.test", "ha.test", "serverlist?ch=001134", std::move(validator),
+                            std::move(form), reports_);
     }
     // Polls once per frame of `step` seconds until done or `limit` seconds pass.
-    void Run(WWWex& request, double step = 0.1, double limit = 120)
-    {
+    void Run(WWWex& request, double step = 0.1, double limit = 120) {
         double end = now_ + limit;
-        while (!request.isDone() && now_ < end)
-            now_ += step;
+        while (!request.isDone() && now_ < end) now_ += step;
     }
 
     double now_ = 10;
@@ -107,8 +105,7 @@ protected:
     std::shared_ptr<Reports> reports_;
 };
 
-TEST_F(WWWexTest, AcceptedResponseEndsTheRequest)
-{
+TEST_F(WWWexTest, AcceptedResponseEndsTheRequest) {
     http_->behaviour["norm.test"] = "ok:{\"list\":[]}";
     auto request = Make();
     Run(*request);
@@ -121,8 +118,7 @@ TEST_F(WWWexTest, AcceptedResponseEndsTheRequest)
     EXPECT_EQ(reports_->entries[0].error, "");
 }
 
-TEST_F(WWWexTest, RefusingNormalHostGetsSevenAttemptsASecondApartThenTheFallback)
-{
+TEST_F(WWWexTest, RefusingNormalHostGetsSevenAttemptsASecondApartThenTheFallback) {
     http_->behaviour["norm.test"] = "refuse";
     http_->behaviour["ha.test"] = "ok:fine";
     auto request = Make();
@@ -137,8 +133,7 @@ TEST_F(WWWexTest, RefusingNormalHostGetsSevenAttemptsASecondApartThenTheFallback
     EXPECT_EQ(reports_->entries.back().result, 0);
 }
 
-TEST_F(WWWexTest, SilentNormalHostTimesOutOnceThenTheFallbackStartsASecondLater)
-{
+TEST_F(WWWexTest, SilentNormalHostTimesOutOnceThenTheFallbackStartsASecondLater) {
     http_->behaviour["norm.test"] = "hang";
     http_->behaviour["ha.test"] = "hang";
     auto request = Make();
@@ -153,8 +148,7 @@ TEST_F(WWWexTest, SilentNormalHostTimesOutOnceThenTheFallbackStartsASecondLater)
     EXPECT_EQ(reports_->entries[1].result, 1);
 }
 
-TEST_F(WWWexTest, RejectedContentIsRetriedOnTheSameHost)
-{
+TEST_F(WWWexTest, RejectedContentIsRetriedOnTheSameHost) {
     http_->behaviour["norm.test"] = "ok:<html>portal</html>";
     http_->behaviour["ha.test"] = "refuse";
     auto request = Make(std::nullopt, [](const std::string& text) { return text.rfind('{', 0) == 0; });
@@ -166,8 +160,7 @@ TEST_F(WWWexTest, RejectedContentIsRetriedOnTheSameHost)
     EXPECT_EQ(request->error(), "Couldn't connect to server");
 }
 
-TEST_F(WWWexTest, GetsCarryAFreshDummyNumberAndPostsNone)
-{
+TEST_F(WWWexTest, GetsCarryAFreshDummyNumberAndPostsNone) {
     http_->behaviour["norm.test"] = "refuse";
     http_->behaviour["ha.test"] = "refuse";
     auto get = Make();
@@ -194,8 +187,7 @@ TEST_F(WWWexTest, GetsCarryAFreshDummyNumberAndPostsNone)
     EXPECT_EQ(http_->sent[0].url, "https://norm.test/serverlist?ch=001134");
 }
 
-TEST_F(WWWexTest, SchemePerHost)
-{
+TEST_F(WWWexTest, SchemePerHost) {
     struct Case {
         bool httpnorm, httphaip;
         std::string norm, ha;
@@ -229,16 +221,14 @@ namespace {
 struct Caller final : Engine::Component {
     std::shared_ptr<WWWex> request;
     std::string result = "waiting";
-    Engine::Routine Fetch()
-    {
+    Engine::Routine Fetch() {
         auto wait = Utils::BehaviourEx::Wait(request);
         co_await wait;
         result = request->error().empty() ? request->Data() : "failed: " + request->error();
     }
 };
 
-TEST_F(WWWexTest, ARoutineResumesWhenTheRequestIsDone)
-{
+TEST_F(WWWexTest, ARoutineResumesWhenTheRequestIsDone) {
     Engine::Application::Reset();
     auto clock = Engine::Time::UseVirtualClock();
     WWWex::SetTransport(http_, [] { return Engine::Time::GameTime(); });

@@ -52,11 +52,11 @@ TEST_P(StaleServerList, IsFetchedAgainFromTheLoginView) {
     EXPECT_TRUE(h.CallsStartingWith("PrepareAssets").empty()) << "a re-fetch does not fetch the assets again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StaleServerList,
-                         ::testing::Values(StaleListCase{"Unchanged", 0, {S::LoginView, S::InitServerList, S::LoginView}},
-                                           StaleListCase{"MinorChange", 2,
-                                                         {S::LoginView, S::InitServerList, S::CheckVer}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StaleServerList,
+    ::testing::Values(StaleListCase{"Unchanged", 0, {S::LoginView, S::InitServerList, S::LoginView}},
+                      StaleListCase{"MinorChange", 2, {S::LoginView, S::InitServerList, S::CheckVer}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AccountFlow, ABindingStartedInPlayReturnsToPlay) {
     FlowHarness h;

@@ -16,7 +16,9 @@ using Calls = std::vector<std::string>;
 struct RecordingPlatform final : IFlowPlatform {
     explicit RecordingPlatform(Calls& journal) : calls(journal) {}
     void SetGameServerLogined(bool logined) override { calls.push_back(logined ? "logined" : "not logined"); }
-    void SetRegistered(bool registered) override { calls.push_back(registered ? "registered" : "not registered"); }
+    void SetRegistered(bool registered) override {
+        calls.push_back(registered ? "registered" : "not registered");
+    }
     Calls& calls;
 };
 
@@ -42,13 +44,19 @@ struct LogoutRig {
         services.startPreload = [this] { calls.push_back("pre-load"); };
         GameLogoutSteps& steps = GameLogoutSteps::Current();
         const std::pair<std::function<void()>*, const char*> slots[] = {
-            {&steps.clearServerSpecify, "server choice"},   {&steps.leaveNationWar, "nation war"},
-            {&steps.logoutBattlePointViews, "battle points"}, {&steps.clearUserData, "user data"},
-            {&steps.removeTimerCallbacks, "timers"},         {&steps.removeUiModules, "modules"},
-            {&steps.clearMenus, "windows"},                  {&steps.forgetServerName, "server name"},
-            {&steps.forgetStorageFolder, "storage folder"},  {&steps.collectGarbage, "garbage"},
+            {&steps.clearServerSpecify, "server choice"},
+            {&steps.leaveNationWar, "nation war"},
+            {&steps.logoutBattlePointViews, "battle points"},
+            {&steps.clearUserData, "user data"},
+            {&steps.removeTimerCallbacks, "timers"},
+            {&steps.removeUiModules, "modules"},
+            {&steps.clearMenus, "windows"},
+            {&steps.forgetServerName, "server name"},
+            {&steps.forgetStorageFolder, "storage folder"},
+            {&steps.collectGarbage, "garbage"},
         };
-        for (const auto& [slot, name] : slots) *slot = [this, text = std::string(name)] { calls.push_back(text); };
+        for (const auto& [slot, name] : slots)
+            *slot = [this, text = std::string(name)] { calls.push_back(text); };
     }
     ~LogoutRig() {
         FlowServices& services = FlowServices::Current();
@@ -60,9 +68,10 @@ struct LogoutRig {
     }
 };
 
-const Calls kLogoutOrder{"not logined", "server choice", "nation war", "battle points", "user data", "timers",
-                         "modules",     "windows",       "server name", "not registered", "services log out",
-                         "storage folder", "garbage"};
+const Calls kLogoutOrder{"not logined", "server choice",  "nation war",       "battle points",
+                         "user data",   "timers",         "modules",          "windows",
+                         "server name", "not registered", "services log out", "storage folder",
+                         "garbage"};
 
 TEST(GameLogoutCommand, ClearsTheLoginStateInItsOrderAndEndsTheGameState) {
     LogoutRig rig;

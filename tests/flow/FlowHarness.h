@@ -3,14 +3,14 @@
 // fakes record what the states asked of them, in order, in one call journal, and
 // answer from plain fields the tests set.
 
-#include "flow/ErrorCode.h"
 #include "core/FlowIds.h"
 #include "core/FlowSession.h"
 #include "core/FlowTable.h"
 #include "core/GameFlow.h"
+#include "engine/log/EngineLog.h"
+#include "flow/ErrorCode.h"
 #include "flow/FlowServices.h"
 #include "flow/FlowStates.h"
-#include "engine/log/EngineLog.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,9 @@ struct FakeNet : IFlowNet {
         calls.push_back("Clear " + std::to_string(mask) + " " + Names(ids));
     }
     void ChatURL(const std::string& address) override { calls.push_back("ChatURL " + address); }
-    void SendPause(bool paused) override { calls.push_back(std::string("SendPause ") + (paused ? "true" : "false")); }
+    void SendPause(bool paused) override {
+        calls.push_back(std::string("SendPause ") + (paused ? "true" : "false"));
+    }
 };
 
 struct FakeLogin : IFlowLogin {
@@ -222,14 +224,15 @@ public:
         s.unixNow = [this] { return unixClock; };
         s.gameLogout = [this] { calls.push_back("GameLogoutSignal"); };
         Engine::EngineLog::SetConsoleEnabled(false);
-        listener_ = Engine::EngineLog::AddListener([this](Engine::LogType, std::string_view message, std::string_view, bool) {
-            const std::string_view marker = " -> Vek.Core.";
-            const std::size_t at = message.find(marker);
-            if (message.rfind("================>", 0) != 0 || at == std::string_view::npos) return;
-            const std::string_view cls = message.substr(at + marker.size());
-            for (const FlowStateRow& row : FlowTable())
-                if (row.className == cls) path.push_back(row.id);
-        });
+        listener_ = Engine::EngineLog::AddListener(
+            [this](Engine::LogType, std::string_view message, std::string_view, bool) {
+                const std::string_view marker = " -> Vek.Core.";
+                const std::size_t at = message.find(marker);
+                if (message.rfind("================>", 0) != 0 || at == std::string_view::npos) return;
+                const std::string_view cls = message.substr(at + marker.size());
+                for (const FlowStateRow& row : FlowTable())
+                    if (row.className == cls) path.push_back(row.id);
+            });
         FlowStateCatalog::Clear();
         RegisterFlowStates();
         flow->Init(StateID::Max);
@@ -300,9 +303,9 @@ public:
 private:
     static FlowServices& services() { return FlowServices::Current(); }
     static void ClearSession() {
-        for (const char* key : {"auto-reconn", "autologin-game", "login-error", "bind-previous", "relogin-times",
-                                "reget-serverlist", "force_update", "first-recover", "non-auto-loginplat",
-                                "pre-login"}) {
+        for (const char* key :
+             {"auto-reconn", "autologin-game", "login-error", "bind-previous", "relogin-times",
+              "reget-serverlist", "force_update", "first-recover", "non-auto-loginplat", "pre-login"}) {
             FlowSession::UnSet(key);
         }
     }

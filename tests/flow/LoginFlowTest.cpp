@@ -44,16 +44,23 @@ TEST_P(ConnectAttempts, RetryTheMainThenTheFallbackAddressBeforeTheNetworkAlert)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConnectAttempts,
-    ::testing::Values(ConnectCase{"PressTimesOut", true, SocketStatus::Connecting,
-                                  {"Connect main.test:7001", "Connect main.test:7001", "Connect fallback.test:7002",
-                                   "Connect fallback.test:7002"},
+    ::testing::Values(ConnectCase{"PressTimesOut",
+                                  true,
+                                  SocketStatus::Connecting,
+                                  {"Connect main.test:7001", "Connect main.test:7001",
+                                   "Connect fallback.test:7002", "Connect fallback.test:7002"},
                                   {{0, 3}, {1, 3}, {2, 3}, {0, 0}}},
-                      ConnectCase{"PressRefused", true, SocketStatus::Errored,
-                                  {"Connect main.test:7001", "Connect main.test:7001", "Connect fallback.test:7002",
-                                   "Connect fallback.test:7002"},
+                      ConnectCase{"PressRefused",
+                                  true,
+                                  SocketStatus::Errored,
+                                  {"Connect main.test:7001", "Connect main.test:7001",
+                                   "Connect fallback.test:7002", "Connect fallback.test:7002"},
                                   {{0, 3}, {1, 3}, {2, 3}, {0, 0}}},
-                      ConnectCase{"AutomaticContinuation", false, SocketStatus::Connecting,
-                                  {"Connect fallback.test:7002"}, {{0, 0}}}),
+                      ConnectCase{"AutomaticContinuation",
+                                  false,
+                                  SocketStatus::Connecting,
+                                  {"Connect fallback.test:7002"},
+                                  {{0, 0}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(LoginFlow, AServerAddressWithoutAPortCountsAsAFailedAttempt) {
@@ -73,7 +80,8 @@ TEST(LoginFlow, ALoginPressReachesPlayThroughKeyConnectionAndGameLogin) {
     h.login->onLogin = IFlowLogin::LS_Logedin;
     h.Start(S::LoginView);
     h.Event(E::Game_Login);
-    EXPECT_EQ(h.path, (std::vector<int>{S::LoginView, S::LoginView2, S::RequestCode, S::Connect, S::GameLogin, S::Play}));
+    EXPECT_EQ(h.path, (std::vector<int>{S::LoginView, S::LoginView2, S::RequestCode, S::Connect, S::GameLogin,
+                                        S::Play}));
     EXPECT_EQ(h.CallsStartingWith("Run "), Calls{"Run Main"});
     h.Frame(30);
     EXPECT_EQ(h.Status(), S::Play);
@@ -119,17 +127,16 @@ TEST_P(GameLoginRefusal, ShowsItsTextClosesBothConnectionsAndOkLeadsOn) {
     EXPECT_EQ(h.path[before], c.successor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, GameLoginRefusal,
-                         ::testing::Values(RefusalCase{1, "T574", S::LoginView}, RefusalCase{2, "T575", S::LoginView},
-                                           RefusalCase{3, "T582", S::LoginView}, RefusalCase{4, "T577", S::LoginView},
-                                           RefusalCase{6, "T583", S::LoginView}, RefusalCase{7, "T584", S::LoginView},
-                                           RefusalCase{100, "T585", S::LoginView},
-                                           RefusalCase{101, "T586", S::CheckVer},
-                                           RefusalCase{110, "T587", S::LoginView},
-                                           // Outside the table: the general error, not a dead end.
-                                           RefusalCase{5, "T585", S::LoginView},
-                                           RefusalCase{999, "T585", S::LoginView}),
-                         [](const auto& param) { return "Code" + std::to_string(param.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Codes, GameLoginRefusal,
+    ::testing::Values(RefusalCase{1, "T574", S::LoginView}, RefusalCase{2, "T575", S::LoginView},
+                      RefusalCase{3, "T582", S::LoginView}, RefusalCase{4, "T577", S::LoginView},
+                      RefusalCase{6, "T583", S::LoginView}, RefusalCase{7, "T584", S::LoginView},
+                      RefusalCase{100, "T585", S::LoginView}, RefusalCase{101, "T586", S::CheckVer},
+                      RefusalCase{110, "T587", S::LoginView},
+                      // Outside the table: the general error, not a dead end.
+                      RefusalCase{5, "T585", S::LoginView}, RefusalCase{999, "T585", S::LoginView}),
+    [](const auto& param) { return "Code" + std::to_string(param.param.code); });
 
 TEST(LoginFlow, ATimeOutDuringTheGameLoginUsesTheConnectionAttemptsLeft) {
     FlowHarness h;

@@ -34,7 +34,8 @@ TEST(ReconnectFlow, ALossInPlayReconnectsLogsInAgainAndRecoversBeforePlayResumes
     EXPECT_EQ(h.CallsStartingWith("Re"), (Calls{"ReConnect", "ReLogin", "Recover"}));
     h.Frame(30);
     EXPECT_EQ(h.Status(), S::Recover) << "play waits for the models to resynchronise";
-    EXPECT_EQ(h.view->reconnTexts.back(), std::make_pair(1, 3)) << "the text stays until the recovery completes";
+    EXPECT_EQ(h.view->reconnTexts.back(), std::make_pair(1, 3))
+        << "the text stays until the recovery completes";
 
     h.recover->recovered = true;
     h.Frame();
@@ -69,7 +70,8 @@ TEST(ReconnectFlow, ThreeAutomaticReconnectsThenTheAlertWhoseOkGrantsThreeMore) 
     EXPECT_EQ(h.Status(), S::NetError);
     EXPECT_EQ(h.CallsStartingWith("ReConnect").size(), 3u);
     EXPECT_EQ(h.view->alerts, std::vector<std::string>{"T569"});
-    EXPECT_EQ(h.CallsStartingWith("Clear 3"), Calls{"Clear 3 Main"}) << "giving up drops the waiting requests";
+    EXPECT_EQ(h.CallsStartingWith("Clear 3"), Calls{"Clear 3 Main"})
+        << "giving up drops the waiting requests";
 
     h.PressOk();
     EXPECT_EQ(h.Status(), S::PlayReconnect);
@@ -99,14 +101,18 @@ TEST_P(PlayEvents, LeadWhereThePlayStateSends) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, PlayEvents,
-    ::testing::Values(PlayEventCase{"ChatTimeOutIsIgnored", E::Game_Timeout, 1, -1, {}},
-                      PlayEventCase{"MainTimeOut", E::Game_Timeout, 0, S::NetError, {"Stop Main", "Close Main"}},
-                      PlayEventCase{"Pause", E::Game_Pause, 0, -1, {"SendPause true"}},
-                      PlayEventCase{"Kick", E::Game_Kick, 0, S::Kick,
-                                    {"Stop Main+Chat", "Clear 7 Main+Chat", "Close Main+Chat"}},
-                      PlayEventCase{"Logout", E::Plat_Logout, 0, S::LoginView,
-                                    {"Stop Main+Chat", "Clear 7 Main+Chat", "Close Main+Chat", "GameLogoutSignal"}},
-                      PlayEventCase{"Resume", E::Game_Recover, 0, S::Recover, {"Recover"}}),
+    ::testing::Values(
+        PlayEventCase{"ChatTimeOutIsIgnored", E::Game_Timeout, 1, -1, {}},
+        PlayEventCase{"MainTimeOut", E::Game_Timeout, 0, S::NetError, {"Stop Main", "Close Main"}},
+        PlayEventCase{"Pause", E::Game_Pause, 0, -1, {"SendPause true"}},
+        PlayEventCase{
+            "Kick", E::Game_Kick, 0, S::Kick, {"Stop Main+Chat", "Clear 7 Main+Chat", "Close Main+Chat"}},
+        PlayEventCase{"Logout",
+                      E::Plat_Logout,
+                      0,
+                      S::LoginView,
+                      {"Stop Main+Chat", "Clear 7 Main+Chat", "Close Main+Chat", "GameLogoutSignal"}},
+        PlayEventCase{"Resume", E::Game_Recover, 0, S::Recover, {"Recover"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReconnectFlow, ATimeOutInPlayUsesOnlyTheAttemptsLeftFromTheLogin) {
@@ -173,13 +179,13 @@ TEST_P(ReloginRefusal, ShowsItsTextAndEndsAtTheLoginViewAfterALogout) {
     EXPECT_EQ(h.CallsStartingWith("GameLogoutSignal").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ReloginRefusal,
-                         ::testing::Values(ReloginRefusalCase{1, "T588", true}, ReloginRefusalCase{2, "T575", false},
-                                           ReloginRefusalCase{3, "T588", false}, ReloginRefusalCase{4, "T577", false},
-                                           ReloginRefusalCase{100, "T585", false},
-                                           ReloginRefusalCase{110, "T587", false},
-                                           ReloginRefusalCase{42, "", false}),
-                         [](const auto& param) { return "Code" + std::to_string(param.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ReloginRefusal,
+    ::testing::Values(ReloginRefusalCase{1, "T588", true}, ReloginRefusalCase{2, "T575", false},
+                      ReloginRefusalCase{3, "T588", false}, ReloginRefusalCase{4, "T577", false},
+                      ReloginRefusalCase{100, "T585", false}, ReloginRefusalCase{110, "T587", false},
+                      ReloginRefusalCase{42, "", false}),
+    [](const auto& param) { return "Code" + std::to_string(param.param.code); });
 
 TEST(ReconnectFlow, ALostConnectionDuringTheReloginReconnects) {
     FlowHarness h;

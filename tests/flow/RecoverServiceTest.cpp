@@ -24,7 +24,8 @@ TEST_P(Recovery, CompletesOnceEveryStartedResynchronisationIsAnswered) {
     service.requestTimeStamp = [&] { ++timeStampRequests; };
     service.gameRecoverSignal = [&] { ++recoverSignals; };
     for (const int bit : {R::Item, R::Guild, R::Activity, R::Siege, R::Cart, R::Shop, R::Mail, R::guildWar}) {
-        const bool sends = std::find(c.modelsThatSend.begin(), c.modelsThatSend.end(), bit) != c.modelsThatSend.end();
+        const bool sends =
+            std::find(c.modelsThatSend.begin(), c.modelsThatSend.end(), bit) != c.modelsThatSend.end();
         service.SetModel(bit, [sends] { return sends; });
     }
     service.Recover();
@@ -37,12 +38,13 @@ TEST_P(Recovery, CompletesOnceEveryStartedResynchronisationIsAnswered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Recovery,
-    ::testing::Values(RecoveryCase{"TimeStampAloneWhenNoModelSends", {}, {R::General}, true},
-                      RecoveryCase{"WaitsForEveryModelThatSent", {R::Item, R::Mail}, {R::General, R::Item}, false},
-                      RecoveryCase{"AllAnswered", {R::Item, R::Mail}, {R::Mail, R::General, R::Item}, true},
-                      RecoveryCase{"ABitAnsweredTwiceCountsOnce", {R::Siege, R::Shop}, {R::Siege, R::Siege, R::General},
-                                   false},
-                      RecoveryCase{"AnAnswerNobodyAskedForIsNotNeeded", {}, {R::Guild}, false}),
+    ::testing::Values(
+        RecoveryCase{"TimeStampAloneWhenNoModelSends", {}, {R::General}, true},
+        RecoveryCase{"WaitsForEveryModelThatSent", {R::Item, R::Mail}, {R::General, R::Item}, false},
+        RecoveryCase{"AllAnswered", {R::Item, R::Mail}, {R::Mail, R::General, R::Item}, true},
+        RecoveryCase{
+            "ABitAnsweredTwiceCountsOnce", {R::Siege, R::Shop}, {R::Siege, R::Siege, R::General}, false},
+        RecoveryCase{"AnAnswerNobodyAskedForIsNotNeeded", {}, {R::Guild}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(RecoverService, ACancelledRecoveryIgnoresLateAnswersAndAFreshOneStartsOver) {

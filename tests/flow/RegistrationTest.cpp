@@ -1,7 +1,7 @@
 #include "core/FlowStateClass.h"
 #include "core/FlowTable.h"
-#include "flow/FlowStates.h"
 #include "engine/inject/TypeRegistry.h"
+#include "flow/FlowStates.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,9 @@ TEST(FlowRegistration, EveryStateOfTheFlowTableHasAnImplementation) {
 TEST(FlowRegistration, TheBindingDescriptionCanNameTheCommandsSignalsAndRecovery) {
     Vek::Engine::TypeRegistry registry;
     RegisterFlowInjectables(registry);
-    for (const char* name : {"Vek.Core.GameLoginOKSignal", "Vek.Core.GameLoginOKCommand", "Vek.Core.GameLogoutSignal",
-                             "Vek.Core.GameLogoutCommand", "Vek.Core.RecoverService"}) {
+    for (const char* name :
+         {"Vek.Core.GameLoginOKSignal", "Vek.Core.GameLoginOKCommand", "Vek.Core.GameLogoutSignal",
+          "Vek.Core.GameLogoutCommand", "Vek.Core.RecoverService"}) {
         EXPECT_NE(registry.Find(name), nullptr) << name;
     }
 }

@@ -15,9 +15,15 @@ TEST(ServerAddress, SplitsHostAndPortAndRefusesWhatCannotBeConnectedTo) {
     const AddressCase cases[] = {
         {"game.test:7001", std::pair<std::string, int>{"game.test", 7001}},
         {"10.0.0.2:65535", std::pair<std::string, int>{"10.0.0.2", 65535}},
-        {"game.test", std::nullopt},      {"game.test:", std::nullopt},   {":7001", std::nullopt},
-        {"game.test:0", std::nullopt},    {"game.test:65536", std::nullopt}, {"game.test:70x", std::nullopt},
-        {"game.test:-1", std::nullopt},   {"game.test:1:2", std::nullopt}, {"", std::nullopt},
+        {"game.test", std::nullopt},
+        {"game.test:", std::nullopt},
+        {":7001", std::nullopt},
+        {"game.test:0", std::nullopt},
+        {"game.test:65536", std::nullopt},
+        {"game.test:70x", std::nullopt},
+        {"game.test:-1", std::nullopt},
+        {"game.test:1:2", std::nullopt},
+        {"", std::nullopt},
     };
     for (const AddressCase& c : cases) {
         const auto split = SplitServerAddress(c.text);

@@ -31,7 +31,8 @@ TEST_P(FreshStart, WalksFromTheFirstFrameToTheLoginView) {
     EXPECT_EQ(h.Status(), S::LoginView);
     Calls steps;
     for (const std::string& call : h.calls)
-        if (call.find("Asset") != std::string::npos || call.find("Download") != std::string::npos) steps.push_back(call);
+        if (call.find("Asset") != std::string::npos || call.find("Download") != std::string::npos)
+            steps.push_back(call);
     EXPECT_EQ(steps, c.assetSteps);
     EXPECT_EQ(h.CallsStartingWith("ChatURL"), Calls{"ChatURL chat.test:7100"});
     EXPECT_EQ(h.prefs->ints["option_state"], 0);
@@ -39,19 +40,25 @@ TEST_P(FreshStart, WalksFromTheFirstFrameToTheLoginView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FreshStart,
-    ::testing::Values(
-        FreshStartCase{"CachedUpdatesSkipTheDownload", "1.0.7", false,
-                       {S::GameStart, S::PlatformInit, S::InitServerList, S::InitAssetList, S::ValidateAsset,
-                        S::InitData, S::LoginView},
-                       {"PrepareAssets", "SkipUpdateDownload"}},
-        FreshStartCase{"MissingUpdatesAreDownloaded", "1.0.7", true,
-                       {S::GameStart, S::PlatformInit, S::InitServerList, S::InitAssetList, S::ValidateAsset,
-                        S::DownloadUpdate, S::InitData, S::LoginView},
-                       {"PrepareAssets", "UnsetAssetRevision", "DownloadUpdates", "ApplyAssetRevision"}},
-        FreshStartCase{"ANewRevisionIsDownloaded", "1.0.6", false,
-                       {S::GameStart, S::PlatformInit, S::InitServerList, S::InitAssetList, S::DownloadUpdate,
-                        S::InitData, S::LoginView},
-                       {"PrepareAssets", "DownloadUpdates", "ApplyAssetRevision"}}),
+    ::testing::Values(FreshStartCase{"CachedUpdatesSkipTheDownload",
+                                     "1.0.7",
+                                     false,
+                                     {S::GameStart, S::PlatformInit, S::InitServerList, S::InitAssetList,
+                                      S::ValidateAsset, S::InitData, S::LoginView},
+                                     {"PrepareAssets", "SkipUpdateDownload"}},
+                      FreshStartCase{
+                          "MissingUpdatesAreDownloaded",
+                          "1.0.7",
+                          true,
+                          {S::GameStart, S::PlatformInit, S::InitServerList, S::InitAssetList,
+                           S::ValidateAsset, S::DownloadUpdate, S::InitData, S::LoginView},
+                          {"PrepareAssets", "UnsetAssetRevision", "DownloadUpdates", "ApplyAssetRevision"}},
+                      FreshStartCase{"ANewRevisionIsDownloaded",
+                                     "1.0.6",
+                                     false,
+                                     {S::GameStart, S::PlatformInit, S::InitServerList, S::InitAssetList,
+                                      S::DownloadUpdate, S::InitData, S::LoginView},
+                                     {"PrepareAssets", "DownloadUpdates", "ApplyAssetRevision"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct FailedStepCase {

@@ -1,9 +1,9 @@
 #include "HudTestSupport.h"
 
 #include "engine/ui/UILabel.h"
+#include "hud/BuyStaminaPanelView.h"
 #include "proto/C_Player_StaminaBuy_0x23.h"
 #include "proto/S_Player_StaminaBuy_0x23.h"
-#include "hud/BuyStaminaPanelView.h"
 #include "ui/util/ColorUtil.h"
 
 namespace Vek::Module::MainUI::Testing {
@@ -76,19 +76,21 @@ TEST_P(BuyButtonTest, RefusesWithTheRightMessageOrSendsTheChosenCount) {
     const BuyCase& c = GetParam();
     OpenWindow({{3, 20}, {4, 40}, {5, 80}}, c.made);
     user.Account.gold = c.gold;
-    if (c.max) view->OnMaxButtonClick();
-    else view->UpdateView();
+    if (c.max)
+        view->OnMaxButtonClick();
+    else
+        view->UpdateView();
     EXPECT_EQ(view->PriceLabel()->color, Utils::ColorUtil::COLOR_BY_ID()[c.priceColorId]);
     view->OnBuyButtonClick();
     EXPECT_EQ(sysmsgs, c.messages);
     EXPECT_EQ(SentCounts(), c.sent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BuyButtonTest,
-                         ::testing::Values(BuyCase{5, 1000, true, {94}, {}, 8}, // allowance reached: Max gives 0 at price 0
-                                           BuyCase{2, 139, true, {1}, {}, 7},   // 140 wanted, 139 held
-                                           BuyCase{2, 140, true, {}, {3}, 8},
-                                           BuyCase{2, 20, false, {}, {1}, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuyButtonTest,
+    ::testing::Values(BuyCase{5, 1000, true, {94}, {}, 8}, // allowance reached: Max gives 0 at price 0
+                      BuyCase{2, 139, true, {1}, {}, 7},   // 140 wanted, 139 held
+                      BuyCase{2, 140, true, {}, {3}, 8}, BuyCase{2, 20, false, {}, {1}, 8}));
 
 TEST_F(BuyStaminaTest, TheChoiceSurvivesClosingAndASuccessfulPurchaseRefreshesTheWindow) {
     OpenWindow();

@@ -112,7 +112,8 @@ TEST_F(HudBoardsTest, OnlyTheChatButtonShowsTheStripAndAnUnknownMenuShowsNothing
     board->chatAudioMute = [&](bool mute) { mutes.push_back(mute); };
     board->chatMessages = [](int channel) {
         std::vector<SpeedChatMessage> lines;
-        for (int i = 0; i < 4; ++i) lines.push_back({channel * 10 + i, channel, false, 2, "c" + std::to_string(channel * 10 + i)});
+        for (int i = 0; i < 4; ++i)
+            lines.push_back({channel * 10 + i, channel, false, 2, "c" + std::to_string(channel * 10 + i)});
         return lines;
     };
     board->UpdateView(std::vector<std::int32_t>{32, 999, 44});
@@ -152,7 +153,8 @@ TEST_F(HudBoardsTest, AMarkShowsOnlyOnAnUnlockedMenu) {
     OpenCity();
     auto shown = [&](std::int32_t menuId, MenuButtonMark mark) {
         for (MenuButtonMarkCell* cell : board->FindCell(menuId)->MarkCells())
-            if (cell->mark == mark) return cell->GetGameObject()->ActiveSelf() && cell->GetGameObject()->Parent()->ActiveSelf();
+            if (cell->mark == mark)
+                return cell->GetGameObject()->ActiveSelf() && cell->GetGameObject()->Parent()->ActiveSelf();
         ADD_FAILURE() << "no mark cell";
         return false;
     };
@@ -175,7 +177,8 @@ TEST_F(HudBoardsTest, MoneyBoardShowsTheListedCurrenciesFromTheListsLastEntryOn)
     std::vector<Core::CurrencyType> shown;
     for (const MoneyCellVO& vo : money->MoneyVOs())
         if (vo.isShowCell) shown.push_back(vo.type);
-    EXPECT_EQ(shown, (std::vector<Core::CurrencyType>{Core::CurrencyType::Gold, Core::CurrencyType::Stamina, Core::CurrencyType::Iron}));
+    EXPECT_EQ(shown, (std::vector<Core::CurrencyType>{Core::CurrencyType::Gold, Core::CurrencyType::Stamina,
+                                                      Core::CurrencyType::Iron}));
     // Gold and stamina carry a plus button 41 wide: 130 + 20; gap 10.
     EXPECT_EQ(Cell(Core::CurrencyType::Gold)->GetGameObject()->LocalPosition().x, 0.f);
     EXPECT_EQ(Cell(Core::CurrencyType::Stamina)->GetGameObject()->LocalPosition().x, 160.f);

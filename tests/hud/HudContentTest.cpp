@@ -1,8 +1,8 @@
 #include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
-#include "tools/contentc/ContentCompiler.h"
 #include "hud/BuyStaminaConfigRow.h"
 #include "hud/HudTableRows.h"
+#include "tools/contentc/ContentCompiler.h"
 #include "ui/util/RuleConfigRow.h"
 
 #include <gtest/gtest.h>

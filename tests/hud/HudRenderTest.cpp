@@ -66,7 +66,8 @@ TEST_F(HudRenderTest, TheMainHudDrawsThePlayersMoneyAndLevel) {
     int bright = 0;
     for (int x = 640 - 420 + 36; x < 640 - 420 + 130; ++x)
         for (int y = 360 - 330 - 10; y < 360 - 330 + 10; ++y)
-            if (const Engine::Color c = image->GetPixel(x, y); c.r > 0.6f && c.g > 0.6f && c.b > 0.6f) ++bright;
+            if (const Engine::Color c = image->GetPixel(x, y); c.r > 0.6f && c.g > 0.6f && c.b > 0.6f)
+                ++bright;
     EXPECT_GT(bright, 20);
 }
 

@@ -6,6 +6,7 @@
 // HUD wiring.
 
 #include "data/config/ConfigManager.h"
+#include "data/config/RowListReader.h"
 #include "engine/bundle/Asset.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "hud/BuyStaminaConfigRow.h"
+#include "hud/HudRegistration.h"
+#include "hud/MainUIService.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "player/account/UserData.h"
@@ -24,23 +28,19 @@
 #include "proto/ConfigInfoList.h"
 #include "proto/ConstVarsConfig.h"
 #include "proto/RequestTable.h"
-#include "data/config/RowListReader.h"
 #include "tests/net/NetTestKit.h"
+#include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfigTable.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/framework/PlayerProgress.h"
-#include "hud/HudRegistration.h"
-#include "hud/MainUIService.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/text/Localized.h"
-#include "hud/BuyStaminaConfigRow.h"
 #include "ui/util/RuleConfigRow.h"
-#include "tests/ui/UiScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,9 @@ struct OpenProgress : UI::IPlayerProgress {
     std::int32_t GuildLevel() const override { return -1; }
     bool CheckDungeonLevelPass(std::int32_t) const override { return false; }
     std::uint32_t ImperialCityMask() const override { return 0; }
-    std::optional<UI::ImperialStructureRow> ImperialStructure(std::int32_t) const override { return std::nullopt; }
+    std::optional<UI::ImperialStructureRow> ImperialStructure(std::int32_t) const override {
+        return std::nullopt;
+    }
     bool HasImperialStructureTable() const override { return false; }
     bool IsGameServerLogined() const override { return true; }
 };
@@ -134,8 +136,9 @@ protected:
 
     void SetUp() override {
         Engine::EngineLog::SetConsoleEnabled(false);
-        logListener_ = Engine::EngineLog::AddListener(
-            [this](Engine::LogType, std::string_view text, std::string_view, bool) { logs.emplace_back(text); });
+        logListener_ =
+            Engine::EngineLog::AddListener([this](Engine::LogType, std::string_view text, std::string_view,
+                                                  bool) { logs.emplace_back(text); });
         clock = Engine::Time::UseVirtualClock();
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
@@ -153,7 +156,8 @@ protected:
         // The shipped templates as the build compiled them; the feature windows the
         // tests open below the HUD are bare full-screen windows.
         templates = std::make_unique<UI::AssetWindowTemplateSource>([](const std::string& name, auto done) {
-            std::string bytes = ReadFileText(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + name + ".bytes");
+            std::string bytes =
+                ReadFileText(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + name + ".bytes");
             if (bytes.empty()) {
                 std::string error, asset;
                 bytes = UI::CompileWindowTemplate(
@@ -183,7 +187,9 @@ protected:
     void Start(const Bundle& bundle) {
         Engine::AssetPtr asset = bundle.Asset();
         config = GameObject::Create("ConfigManager")->AddComponent<Core::ConfigManager>();
-        config->assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+        config->assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
         config->Initialize();
         hud = std::make_unique<HudWiring>(HudWiringInputs{.menus = menus,
                                                           .config = config,
@@ -227,9 +233,17 @@ protected:
 
     static void LoadTexts() {
         std::string text;
-        for (auto [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"87", " x"}, {"123", "Purchases today: "}, {"314", " until full"}, {"317", "Bought today: "},
-                 {"308", "W"}, {"318", "Stamina is full"}, {"344", "Gained "}, {"371", "Wei"}, {"372", "Shu"}, {"373", "Wu"}})
+        for (auto [key, value] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"87", " x"},
+                                                                        {"123", "Purchases today: "},
+                                                                        {"314", " until full"},
+                                                                        {"317", "Bought today: "},
+                                                                        {"308", "W"},
+                                                                        {"318", "Stamina is full"},
+                                                                        {"344", "Gained "},
+                                                                        {"371", "Wei"},
+                                                                        {"372", "Shu"},
+                                                                        {"373", "Wu"}})
             text += std::string(key) + ";" + value + "\n";
         Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, text);
     }
@@ -247,7 +261,8 @@ protected:
     }
     template <class M>
     void Deliver(M message) {
-        packets.Handle(Core::SocketId::Main, Core::NetObject{std::make_shared<M>(std::move(message)), nullptr});
+        packets.Handle(Core::SocketId::Main,
+                       Core::NetObject{std::make_shared<M>(std::move(message)), nullptr});
     }
     // Bodies of the frames sent with this opcode, decoded.
     template <class M>

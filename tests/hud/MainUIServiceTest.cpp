@@ -41,10 +41,11 @@ TEST_F(MainUIServiceTest, StaminaPriceSumsTheRowsAfterTodaysPurchases) {
         std::int32_t count;
         std::int64_t total;
     };
-    for (Case c : {Case{2, 3, 100},   // rows 3, 4 (missing, adds nothing) and 5
+    for (Case c : {Case{2, 3, 100}, // rows 3, 4 (missing, adds nothing) and 5
                    Case{0, 1, 10}, Case{0, 0, 0}, Case{5, 1, 100}, Case{6, 4, 0}, Case{0, 6, 220}}) {
         Model().buyStamina_hadBuyCount = c.made;
-        EXPECT_EQ(Service().GetTotalStaminaPrice(c.count), c.total) << "made " << c.made << " count " << c.count;
+        EXPECT_EQ(Service().GetTotalStaminaPrice(c.count), c.total)
+            << "made " << c.made << " count " << c.count;
     }
 }
 
@@ -204,7 +205,9 @@ TEST_F(MainUIServiceTest, AMenuButtonCellIsCopiedUnderItsParentForItsMenu) {
     button->AddComponent<Engine::UISprite>();
     GameObject::Create("Name", button)->AddComponent<Engine::UILabel>();
     button->AddComponent<MenuButtonCell>();
-    Service().loadTemplate = [&](const std::string& name) { return name == button->Name() ? button : nullptr; };
+    Service().loadTemplate = [&](const std::string& name) {
+        return name == button->Name() ? button : nullptr;
+    };
 
     GameObject* parent = GameObject::Create("Prizes", root);
     parent->SetLayer(17);

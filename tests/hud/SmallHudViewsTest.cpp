@@ -36,7 +36,8 @@ TEST_F(SmallHudViewsTest, QueuedMarqueeTextsScrollOneAfterAnotherAndTheStripGoes
     std::vector<std::string> seen{marquee->Label()->text()};
     for (int i = 0; i < 3 * 60 * 5 && marquee->IsStartRoll(); ++i) {
         Frame();
-        if (marquee->IsStartRoll() && marquee->Label()->text() != seen.back()) seen.push_back(marquee->Label()->text());
+        if (marquee->IsStartRoll() && marquee->Label()->text() != seen.back())
+            seen.push_back(marquee->Label()->text());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "third"}));
     EXPECT_FALSE(marquee->IsStartRoll());

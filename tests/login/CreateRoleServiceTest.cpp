@@ -1,9 +1,9 @@
 #include "tests/login/LoginFixture.h"
 
+#include "data/persist/PersistService.h"
 #include "login/CreateRoleSignal.h"
 #include "login/HarmonyCheck.h"
 #include "platform/RolePlatform.h"
-#include "data/persist/PersistService.h"
 #include "proto/C_User_Register_0x02.h"
 #include "proto/S_User_Register_0x02.h"
 
@@ -24,12 +24,12 @@ public:
     std::vector<std::string> submitted;
 
     std::string MapChannelId() override { return "ch"; }
-    void SetAccountAnalytic(const std::string& accountId, const std::string& accountName, const std::string& accountType,
-                            const std::string& accountLevel, const std::string& accountage,
-                            const std::string& accountOperate, const std::string& accountGender,
-                            const std::string& serverId) override {
-        calls.push_back("account " + accountId + " " + accountName + " " + accountType + " " + accountLevel + " " +
-                        accountage + " " + accountOperate + " " + accountGender + " " + serverId);
+    void SetAccountAnalytic(const std::string& accountId, const std::string& accountName,
+                            const std::string& accountType, const std::string& accountLevel,
+                            const std::string& accountage, const std::string& accountOperate,
+                            const std::string& accountGender, const std::string& serverId) override {
+        calls.push_back("account " + accountId + " " + accountName + " " + accountType + " " + accountLevel +
+                        " " + accountage + " " + accountOperate + " " + accountGender + " " + serverId);
     }
     void PlatformSubmitLoginGameRole(const std::vector<std::string>& values) override {
         calls.push_back("submit");
@@ -55,7 +55,8 @@ protected:
         role.harmony = std::make_shared<WordList>();
         role.persist = &persist;
         role.serverTime = [] { return 1'700'000'000u; };
-        warningListener = CreateRoleSignal::warningSignal.AddListener([this](int value) { warnings.push_back(value); });
+        warningListener =
+            CreateRoleSignal::warningSignal.AddListener([this](int value) { warnings.push_back(value); });
     }
     ~CreateRoleServiceTest() override {
         CreateRoleSignal::warningSignal.RemoveListener(warningListener);
@@ -73,7 +74,8 @@ protected:
     std::shared_ptr<RecordingReports> reports = std::make_shared<RecordingReports>();
     // The signed-in player as the storage folder is named after him.
     std::uint32_t storagePlayer = 1;
-    std::filesystem::path storageRoot = std::filesystem::temp_directory_path() / ("vek_login_test_" + std::to_string(::getpid()));
+    std::filesystem::path storageRoot =
+        std::filesystem::temp_directory_path() / ("vek_login_test_" + std::to_string(::getpid()));
     PersistService persist{[this]() -> std::optional<PlayerServerIdentity> {
                                return PlayerServerIdentity{storagePlayer, "S12 Dragon", 12};
                            },
@@ -125,10 +127,11 @@ TEST_F(CreateRoleServiceTest, AnAcceptedRegistrationStartsTheGameDropsTheStorage
     EXPECT_NE(*after, *before);
     EXPECT_EQ(loginOk, 1);
     EXPECT_EQ(warnings, std::vector<int>{0});
-    EXPECT_EQ(reports->calls, (std::vector<std::string>{"account ch_u1 Lord 1 1 1 2 2 S12 Dragon", "submit",
-                                                        "created Lord", "level 1", "event ch_u1 Create_role"}));
-    EXPECT_EQ(reports->submitted, (std::vector<std::string>{"2", "1234", "Lord", "1", "9", "S12 Dragon", "50", "zivo",
-                                                            "0", "1700000000", "-1"}));
+    EXPECT_EQ(reports->calls,
+              (std::vector<std::string>{"account ch_u1 Lord 1 1 1 2 2 S12 Dragon", "submit", "created Lord",
+                                        "level 1", "event ch_u1 Create_role"}));
+    EXPECT_EQ(reports->submitted, (std::vector<std::string>{"2", "1234", "Lord", "1", "9", "S12 Dragon", "50",
+                                                            "zivo", "0", "1700000000", "-1"}));
 }
 
 TEST_F(CreateRoleServiceTest, WithoutAnAccountIdTheRoleIsNotReportedButTheGameStillStarts) {

@@ -1,3 +1,5 @@
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/TypeRegistry.h"
 #include "flow/FlowCommands.h"
 #include "flow/FlowServices.h"
 #include "login/CreateRoleService.h"
@@ -5,13 +7,11 @@
 #include "login/LoginInjectables.h"
 #include "login/LoginService.h"
 #include "login/NameRandomize.h"
-#include "startup/ModelCatalog.h"
-#include "engine/inject/InjectionBinder.h"
-#include "engine/inject/TypeRegistry.h"
 #include "player/account/AccountModel.h"
 #include "player/account/PlayerInjectables.h"
 #include "player/account/UserData.h"
 #include "proto/S_User_Login_0x01.h"
+#include "startup/ModelCatalog.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>

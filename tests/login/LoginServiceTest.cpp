@@ -69,7 +69,8 @@ TEST_F(LoginServiceTest, TheGameLoginCarriesChannelServerKeyAndVersionAndWaitsAs
         EXPECT_EQ(sent[0]->serverId, std::uint32_t(kServer)) << c.name;
         EXPECT_EQ(sent[0]->userId, c.userId) << c.name;
         EXPECT_EQ(sent[0]->passhash, c.passhash) << c.name;
-        EXPECT_EQ(sent[0]->versionStrSpecified() ? std::optional(sent[0]->versionStr()) : std::nullopt, c.versionStr)
+        EXPECT_EQ(sent[0]->versionStrSpecified() ? std::optional(sent[0]->versionStr()) : std::nullopt,
+                  c.versionStr)
             << c.name;
         EXPECT_TRUE(WaitsAsSystemFor(LoginReply(7))) << c.name;
     }
@@ -79,9 +80,9 @@ TEST_F(LoginServiceTest, TheGameLoginWritesTheAccountAndServerNamesIntoTheRecord
     struct Case {
         std::string server, shortName;
     };
-    for (const Case& c : {Case{"S12 Dragon", "S12"}, Case{"2048", "2048"}, Case{"Dragon", "D"}, Case{"", ""},
-                          Case{"A7b9", "A7"},
-                          Case{"龙12 Dragon", "龙12"}}) { // a CJK first character stays whole
+    for (const Case& c :
+         {Case{"S12 Dragon", "S12"}, Case{"2048", "2048"}, Case{"Dragon", "D"}, Case{"", ""},
+          Case{"A7b9", "A7"}, Case{"龙12 Dragon", "龙12"}}) { // a CJK first character stays whole
         platform.mServerData->serVos[0].name = c.server;
         login.Login();
         EXPECT_EQ(user->Account.userId, "u1");
@@ -103,12 +104,24 @@ TEST_F(LoginServiceTest, EachLoginResultSetsStatusErrorAndWhatFollows) {
     const Case cases[] = {
         {"role exists", [] { return LoginReply(0); }, LoginService::LS_Logedin, 0, true, {}, "kept"},
         {"no role yet", [] { return LoginReply(2); }, LoginService::LS_Logedin, 0, false, {3}, "kept"},
-        {"accepted without start", [] { return LoginReply(5); }, LoginService::LS_Logedin, 0, false, {}, "kept"},
+        {"accepted without start",
+         [] { return LoginReply(5); },
+         LoginService::LS_Logedin,
+         0,
+         false,
+         {},
+         "kept"},
         {"wrong password", [] { return LoginReply(1); }, LoginService::LS_Fail, 1, false, {}, "kept"},
         {"locked", [] { return LoginReply(4); }, LoginService::LS_Fail, 4, false, {}, "kept"},
         {"outdated", [] { return LoginReply(101, "2.0.1"); }, LoginService::LS_Fail, 101, false, {}, "2.0.1"},
         {"outdated, no version", [] { return LoginReply(101); }, LoginService::LS_Fail, 101, false, {}, ""},
-        {"outside the table", [] { return LoginReply(999, "9.9"); }, LoginService::LS_Fail, 999, false, {}, "kept"},
+        {"outside the table",
+         [] { return LoginReply(999, "9.9"); },
+         LoginService::LS_Fail,
+         999,
+         false,
+         {},
+         "kept"},
     };
     for (const Case& c : cases) {
         login.SetRevision("kept");

@@ -1,11 +1,11 @@
 #include "login/NameRandomize.h"
 
-#include "login/RandomNameConfig.h"
 #include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
+#include "login/RandomNameConfig.h"
+#include "proto/Codec.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
-#include "proto/Codec.h"
 #include "proto/RandomNameConfig.h"
 #include "tests/net/NetTestKit.h"
 #include "tools/contentc/JsonToWire.h"
@@ -23,7 +23,8 @@ namespace {
 // The shared generator answers these numbers in turn, and is restored afterwards.
 class ScriptedDraws {
 public:
-    explicit ScriptedDraws(std::deque<std::uint32_t> draws) : draws_(std::move(draws)), saved_(NameRandomize::Random()) {
+    explicit ScriptedDraws(std::deque<std::uint32_t> draws)
+        : draws_(std::move(draws)), saved_(NameRandomize::Random()) {
         NameRandomize::Random() = [this] {
             const std::uint32_t next = draws_.front();
             draws_.pop_front();
@@ -63,15 +64,18 @@ TEST(NameRandomize, TheDrawnNumberSelectsByWeightAndAnEmptyOrShortTotalGivesAnEm
         std::string part;
     };
     const Case cases[] = {
-        {8, 10, "first"},   // d = 2
-        {8, 13, "second"},  // d = 5
-        {8, 0, "first"},    {8, 3, "second"}, {8, 7, "second"},
-        {0, 10, ""},        // nothing to select, and no division by zero
+        {8, 10, "first"},  // d = 2
+        {8, 13, "second"}, // d = 5
+        {8, 0, "first"},
+        {8, 3, "second"},
+        {8, 7, "second"},
+        {0, 10, ""}, // nothing to select, and no division by zero
         {-4, 10, ""},
-        {12, 9, ""},        // beyond the weights' sum
+        {12, 9, ""},               // beyond the weights' sum
         {8, 0x7FFFFFFF, "second"}, // 2147483647 mod 8 = 7
     };
-    for (const Case& c : cases) EXPECT_EQ(NameRandomize::Pick(list, c.total, c.r), c.part) << c.total << " " << c.r;
+    for (const Case& c : cases)
+        EXPECT_EQ(NameRandomize::Pick(list, c.total, c.r), c.part) << c.total << " " << c.r;
     EXPECT_EQ(NameRandomize::Pick({}, 8, 3), "");
 }
 
@@ -143,7 +147,8 @@ PB::Bytes DemoTableBytes() {
     EXPECT_FALSE(source.is_discarded());
     if (source.is_discarded()) return {};
     EXPECT_EQ(source.at("blob"), "random_name");
-    return Vek::Tools::Content::EncodeJson(PB::RandomNameConfig::kDescriptor, source.at("content"), "random_name.json");
+    return Vek::Tools::Content::EncodeJson(PB::RandomNameConfig::kDescriptor, source.at("content"),
+                                           "random_name.json");
 }
 
 } // namespace

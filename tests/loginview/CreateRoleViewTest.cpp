@@ -6,22 +6,16 @@
 namespace Vek::Core::Testing {
 namespace {
 
-TEST(RoleNameTest, KeepsLettersAndDigitsUpToWeightTen)
-{
+TEST(RoleNameTest, KeepsLettersAndDigitsUpToWeightTen) {
     struct Case {
         const char* input;
         const char* expected;
     };
-    for (Case c : {Case{"曹操刘备abc", "曹操刘备ab"},
-                   Case{"!!?,. _-@#", ""},
-                   Case{"ab_c d1", "abcd1"},
-                   Case{"abcdefghijkl", "abcdefghij"},
-                   Case{"a曹b操c刘de", "a曹b操c刘d"},
-                   Case{"abcdefghi曹", "abcdefghi"},
-                   Case{"关羽，张飞！", "关羽张飞"},
-                   Case{"Zhao 云 99", "Zhao云99"},
-                   Case{"五个汉字五", "五个汉字五"},
-                   Case{"六个汉字超长", "六个汉字超"}}) {
+    for (Case c :
+         {Case{"曹操刘备abc", "曹操刘备ab"}, Case{"!!?,. _-@#", ""}, Case{"ab_c d1", "abcd1"},
+          Case{"abcdefghijkl", "abcdefghij"}, Case{"a曹b操c刘de", "a曹b操c刘d"},
+          Case{"abcdefghi曹", "abcdefghi"}, Case{"关羽，张飞！", "关羽张飞"}, Case{"Zhao 云 99", "Zhao云99"},
+          Case{"五个汉字五", "五个汉字五"}, Case{"六个汉字超长", "六个汉字超"}}) {
         EXPECT_EQ(RoleName::Clean(c.input), c.expected) << c.input;
         EXPECT_LE(RoleName::Weight(RoleName::Clean(c.input)), RoleName::kMaxWeight) << c.input;
     }
@@ -29,8 +23,7 @@ TEST(RoleNameTest, KeepsLettersAndDigitsUpToWeightTen)
 
 class CreateRoleViewTest : public LoginViewFixture {
 protected:
-    GameObject* OpenWindow()
-    {
+    GameObject* OpenWindow() {
         window = Open("CreateRoleView.json");
         view = window->GetComponent<CreateRoleView>();
         return window;
@@ -40,8 +33,7 @@ protected:
     CreateRoleView* view = nullptr;
 };
 
-TEST_F(CreateRoleViewTest, TypedNameIsCleanedAsItIsTyped)
-{
+TEST_F(CreateRoleViewTest, TypedNameIsCleanedAsItIsTyped) {
     OpenWindow();
     NameInput()->value("曹操刘备abc");
     EXPECT_EQ(NameInput()->value(), "曹操刘备ab");
@@ -52,8 +44,7 @@ TEST_F(CreateRoleViewTest, TypedNameIsCleanedAsItIsTyped)
     EXPECT_EQ(host.roleName, "曹操刘备ab");
 }
 
-TEST_F(CreateRoleViewTest, PunctuationOnlyLeavesNothingToCreate)
-{
+TEST_F(CreateRoleViewTest, PunctuationOnlyLeavesNothingToCreate) {
     OpenWindow();
     NameInput()->value("?!,._");
     EXPECT_EQ(NameInput()->value(), "");
@@ -61,8 +52,7 @@ TEST_F(CreateRoleViewTest, PunctuationOnlyLeavesNothingToCreate)
     EXPECT_TRUE(host.registered.empty());
 }
 
-TEST_F(CreateRoleViewTest, SexTogglesSwapImagesAndDrawNamesOnlyForGeneratedNames)
-{
+TEST_F(CreateRoleViewTest, SexTogglesSwapImagesAndDrawNamesOnlyForGeneratedNames) {
     OpenWindow();
     // No default name: the input starts empty, the man chosen.
     EXPECT_EQ(NameInput()->value(), "");
@@ -78,9 +68,9 @@ TEST_F(CreateRoleViewTest, SexTogglesSwapImagesAndDrawNamesOnlyForGeneratedNames
         std::string_view path;
         bool shown;
     };
-    for (Shows s : {Shows{CreateRoleView::kLight1, true}, Shows{CreateRoleView::kDark0, true}, Shows{CreateRoleView::kLight0, false},
-                    Shows{CreateRoleView::kDark1, false}, Shows{CreateRoleView::kWomanModel, true},
-                    Shows{CreateRoleView::kManModel, false}})
+    for (Shows s : {Shows{CreateRoleView::kLight1, true}, Shows{CreateRoleView::kDark0, true},
+                    Shows{CreateRoleView::kLight0, false}, Shows{CreateRoleView::kDark1, false},
+                    Shows{CreateRoleView::kWomanModel, true}, Shows{CreateRoleView::kManModel, false}})
         EXPECT_EQ(Shown(window, s.path), s.shown) << s.path;
 
     // A generated name is replaced on the next sex change; a typed one stays.
@@ -96,16 +86,14 @@ TEST_F(CreateRoleViewTest, SexTogglesSwapImagesAndDrawNamesOnlyForGeneratedNames
     EXPECT_TRUE(view->isRandomName);
 }
 
-TEST_F(CreateRoleViewTest, ClickingTheChosenSexAgainChangesNothing)
-{
+TEST_F(CreateRoleViewTest, ClickingTheChosenSexAgainChangesNothing) {
     OpenWindow();
     Click(window, CreateRoleView::kToggle0);
     EXPECT_TRUE(host.sounds.empty());
     EXPECT_EQ(host.randomDraws, 0);
 }
 
-TEST_F(CreateRoleViewTest, PlatformDefaultNameIsOfferedWhenAllowed)
-{
+TEST_F(CreateRoleViewTest, PlatformDefaultNameIsOfferedWhenAllowed) {
     struct Case {
         const char* defname;
         bool forbidden;
@@ -126,8 +114,7 @@ TEST_F(CreateRoleViewTest, PlatformDefaultNameIsOfferedWhenAllowed)
     }
 }
 
-TEST_F(CreateRoleViewTest, RegistrationResultsShowTheirWarning)
-{
+TEST_F(CreateRoleViewTest, RegistrationResultsShowTheirWarning) {
     struct Case {
         int result;
         const char* text; // null: no warning
@@ -146,8 +133,7 @@ TEST_F(CreateRoleViewTest, RegistrationResultsShowTheirWarning)
     EXPECT_FALSE(Shown(window, CreateRoleView::kWarningLabel));
 }
 
-TEST_F(CreateRoleViewTest, HiddenWindowStopsFollowingTheService)
-{
+TEST_F(CreateRoleViewTest, HiddenWindowStopsFollowingTheService) {
     OpenWindow();
     view->OnDeferHide();
     EXPECT_EQ(host.warnings.ListenerCount(), 0u);

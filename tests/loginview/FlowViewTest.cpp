@@ -15,8 +15,7 @@ namespace {
 // The window manager of the framework's tests, with the shipped login window as menu 2.
 class FlowViewTest : public Module::UI::Testing::UiFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiFixture::SetUp();
         RegisterLoginViewComponents();
         LoadDemoTexts();
@@ -30,22 +29,19 @@ protected:
         startup = Build("StartupWindow.json", root)->GetComponent<RevisionUpdatePanel>();
         startup->GetGameObject()->SetActive(true);
         indicum = GameObject::Create("Indicum", root)->AddComponent<Module::Indicum::IndicumService>();
-        view = std::make_unique<FlowView>(FlowView::Parts{
-            .menus = [this] { return menus; },
-            .alert = [this] { return alert; },
-            .startupWindow = [this] { return startup; },
-            .indicum = [this] { return indicum; },
-            .openNoticePanel = [this] { ++notices; }});
+        view = std::make_unique<FlowView>(FlowView::Parts{.menus = [this] { return menus; },
+                                                          .alert = [this] { return alert; },
+                                                          .startupWindow = [this] { return startup; },
+                                                          .indicum = [this] { return indicum; },
+                                                          .openNoticePanel = [this] { ++notices; }});
         Frame();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ILoginViewHost::Install(nullptr);
         UiFixture::TearDown();
     }
     // A template copy under `parent`; the template itself is dropped.
-    GameObject* Build(const std::string& file, GameObject* parent)
-    {
+    GameObject* Build(const std::string& file, GameObject* parent) {
         std::string error;
         GameObject* prototype = Module::UI::BuildWindowTemplateFromJson(ReadTemplate(file), &error);
         EXPECT_NE(prototype, nullptr) << error;
@@ -56,9 +52,11 @@ protected:
         return copy;
     }
 
-    static std::string ServerText(LoginPanelView& panel)
-    {
-        return panel.GetGameObject()->FindChild("LoginView/ServerButton/Label")->GetComponent<Engine::UILabel>()->text();
+    static std::string ServerText(LoginPanelView& panel) {
+        return panel.GetGameObject()
+            ->FindChild("LoginView/ServerButton/Label")
+            ->GetComponent<Engine::UILabel>()
+            ->text();
     }
 
     RecordingHost host;
@@ -69,8 +67,7 @@ protected:
     int notices = 0;
 };
 
-TEST_F(FlowViewTest, LoginWindowOpensOnceThenRefreshes)
-{
+TEST_F(FlowViewTest, LoginWindowOpensOnceThenRefreshes) {
     EXPECT_TRUE(view->WindowsReady());
     EXPECT_FALSE(view->LoginWindowOpen());
     view->ShowLoginWindow();
@@ -91,8 +88,7 @@ TEST_F(FlowViewTest, LoginWindowOpensOnceThenRefreshes)
     EXPECT_FALSE(view->LoginWindowOpen());
 }
 
-TEST_F(FlowViewTest, AlertOkContinuesTheFlowEvenWhenReplaced)
-{
+TEST_F(FlowViewTest, AlertOkContinuesTheFlowEvenWhenReplaced) {
     std::vector<std::string> confirmed;
     view->Alert("first", [&] { confirmed.push_back("first"); });
     EXPECT_TRUE(alert->GetGameObject()->ActiveSelf());
@@ -111,8 +107,7 @@ TEST_F(FlowViewTest, AlertOkContinuesTheFlowEvenWhenReplaced)
     EXPECT_EQ(confirmed.size(), 2u);
 }
 
-TEST_F(FlowViewTest, StartupWindowShowsItsLineWithOrWithoutTheBar)
-{
+TEST_F(FlowViewTest, StartupWindowShowsItsLineWithOrWithoutTheBar) {
     view->StartupWindow("Fetching the server list", false);
     GameObject* panel = startup->GetGameObject();
     EXPECT_TRUE(panel->ActiveSelf());
@@ -124,8 +119,7 @@ TEST_F(FlowViewTest, StartupWindowShowsItsLineWithOrWithoutTheBar)
     EXPECT_FALSE(panel->ActiveSelf());
 }
 
-TEST_F(FlowViewTest, IndicatorAndNoticeReachTheirServices)
-{
+TEST_F(FlowViewTest, IndicatorAndNoticeReachTheirServices) {
     view->IndicumChange(16, 240);
     view->IndicumChange(3840, 3840);
     view->IndicumChange(0, 240);
@@ -136,10 +130,10 @@ TEST_F(FlowViewTest, IndicatorAndNoticeReachTheirServices)
     EXPECT_EQ(notices, 1);
 }
 
-TEST_F(FlowViewTest, MissingPartsAreSkipped)
-{
-    FlowView bare(FlowView::Parts{.menus = [] { return static_cast<Module::UI::MenuManager*>(nullptr); },
-                                  .indicum = [] { return static_cast<Module::Indicum::IndicumService*>(nullptr); }});
+TEST_F(FlowViewTest, MissingPartsAreSkipped) {
+    FlowView bare(
+        FlowView::Parts{.menus = [] { return static_cast<Module::UI::MenuManager*>(nullptr); },
+                        .indicum = [] { return static_cast<Module::Indicum::IndicumService*>(nullptr); }});
     bare.Alert("nobody sees this", [] {});
     bare.StartupWindow("nor this", true);
     bare.ShowLoginWindow();
@@ -148,8 +142,7 @@ TEST_F(FlowViewTest, MissingPartsAreSkipped)
     EXPECT_FALSE(bare.WindowsReady());
 }
 
-TEST_F(FlowViewTest, FlowWindowsArePlacedHiddenOnceTheirTemplatesArrive)
-{
+TEST_F(FlowViewTest, FlowWindowsArePlacedHiddenOnceTheirTemplatesArrive) {
     templates.templates["StartupWindow"] = Build("StartupWindow.json", templatesRoot);
     templates.templates["AlertWithButtonView"] = Build("AlertWithButtonView.json", templatesRoot);
     templates.deferred = true;
@@ -176,8 +169,7 @@ TEST_F(FlowViewTest, FlowWindowsArePlacedHiddenOnceTheirTemplatesArrive)
     EXPECT_TRUE(confirmed);
 }
 
-TEST_F(FlowViewTest, MissingFlowWindowTemplateIsLoggedAndSkipped)
-{
+TEST_F(FlowViewTest, MissingFlowWindowTemplateIsLoggedAndSkipped) {
     FlowView::Parts parts;
     FlowWindows windows(templates, *root);
     windows.FillParts(parts);

@@ -12,21 +12,18 @@ namespace {
 
 class LoginLoginViewTest : public LoginViewFixture {
 protected:
-    GameObject* OpenPanel()
-    {
+    GameObject* OpenPanel() {
         panel = Open("LoginPanelView.json");
         return panel;
     }
-    void TickAgreement(bool on)
-    {
+    void TickAgreement(bool on) {
         auto* toggle = panel->FindChild("LoginView/AgreementToggle")->GetComponent<ViewToggle>();
         if (toggle->value() != on) Click(panel, "LoginView/AgreementToggle");
     }
     GameObject* panel = nullptr;
 };
 
-TEST_F(LoginLoginViewTest, LoginWithoutAServerOnlyLogs)
-{
+TEST_F(LoginLoginViewTest, LoginWithoutAServerOnlyLogs) {
     OpenPanel();
     TickAgreement(true);
     Click(panel, "LoginView/LoginButton");
@@ -36,8 +33,7 @@ TEST_F(LoginLoginViewTest, LoginWithoutAServerOnlyLogs)
     EXPECT_EQ(Text(panel, "LoginView/ServerButton/Label"), "");
 }
 
-TEST_F(LoginLoginViewTest, LoginStartsTheGameLoginOnlyWithTheAgreementAccepted)
-{
+TEST_F(LoginLoginViewTest, LoginStartsTheGameLoginOnlyWithTheAgreementAccepted) {
     host.servers = Servers(1, 5);
     OpenPanel();
     Click(panel, "LoginView/LoginButton");
@@ -50,8 +46,7 @@ TEST_F(LoginLoginViewTest, LoginStartsTheGameLoginOnlyWithTheAgreementAccepted)
     EXPECT_EQ(host.login.serverId, 1005);
 }
 
-TEST_F(LoginLoginViewTest, ServerOfferedIsLastLoginThenStoredThenNewest)
-{
+TEST_F(LoginLoginViewTest, ServerOfferedIsLastLoginThenStoredThenNewest) {
     struct Case {
         const char* what;
         std::vector<int> recents;
@@ -76,8 +71,7 @@ TEST_F(LoginLoginViewTest, ServerOfferedIsLastLoginThenStoredThenNewest)
     }
 }
 
-TEST_F(LoginLoginViewTest, ChosenServerSurvivesOnlyWhileSpecified)
-{
+TEST_F(LoginLoginViewTest, ChosenServerSurvivesOnlyWhileSpecified) {
     host.servers = Servers(1, 5);
     host.SetCurrentServer(&host.servers->serVos[1]);
     host.SetServerSpecify(true);
@@ -89,8 +83,7 @@ TEST_F(LoginLoginViewTest, ChosenServerSurvivesOnlyWhileSpecified)
     EXPECT_EQ(Text(panel, "LoginView/ServerButton/Label"), "S5");
 }
 
-TEST_F(LoginLoginViewTest, AgreementBoxWritesBothKeysAndChecksTheStore)
-{
+TEST_F(LoginLoginViewTest, AgreementBoxWritesBothKeysAndChecksTheStore) {
     host.servers = Servers(1, 1);
     OpenPanel();
     TickAgreement(true);
@@ -105,8 +98,7 @@ TEST_F(LoginLoginViewTest, AgreementBoxWritesBothKeysAndChecksTheStore)
     EXPECT_FALSE(Shown(panel, "LoginView/AgreementToggle/Checkmark"));
 }
 
-TEST_F(LoginLoginViewTest, DevModeTakesTheUserIdFromTheInput)
-{
+TEST_F(LoginLoginViewTest, DevModeTakesTheUserIdFromTheInput) {
     host.dev = true;
     host.servers = Servers(1, 2);
     host.stringPrefs["user_id"] = "stored-user";
@@ -117,8 +109,7 @@ TEST_F(LoginLoginViewTest, DevModeTakesTheUserIdFromTheInput)
     EXPECT_EQ(host.events, (std::vector<int>{4}));
 }
 
-TEST_F(LoginLoginViewTest, EditionCellsSwitchToTheEditionTheyShow)
-{
+TEST_F(LoginLoginViewTest, EditionCellsSwitchToTheEditionTheyShow) {
     struct Case {
         const char* cell;
         bool nostalgicRuns;
@@ -127,7 +118,8 @@ TEST_F(LoginLoginViewTest, EditionCellsSwitchToTheEditionTheyShow)
     };
     host.servers = Servers(1, 1);
     OpenPanel();
-    for (Case c : {Case{"NewCell", true, "<899>", "built-in"}, Case{"OldCell", false, "<900>", "nostalgic"}}) {
+    for (Case c :
+         {Case{"NewCell", true, "<899>", "built-in"}, Case{"OldCell", false, "<900>", "nostalgic"}}) {
         host.switches.clear();
         host.confirms.clear();
         host.quits = 0;
@@ -146,8 +138,7 @@ TEST_F(LoginLoginViewTest, EditionCellsSwitchToTheEditionTheyShow)
     }
 }
 
-TEST_F(LoginLoginViewTest, RunningEditionCellIsMarkedChosen)
-{
+TEST_F(LoginLoginViewTest, RunningEditionCellIsMarkedChosen) {
     host.servers = Servers(1, 1);
     host.login.isNostalgic = true;
     OpenPanel();
@@ -160,8 +151,7 @@ TEST_F(LoginLoginViewTest, RunningEditionCellIsMarkedChosen)
     EXPECT_TRUE(Shown(panel, "SwitchGameView/NewCell/m_Select"));
 }
 
-TEST_F(LoginLoginViewTest, NewDeviceWithGuestLoginChoosesFirst)
-{
+TEST_F(LoginLoginViewTest, NewDeviceWithGuestLoginChoosesFirst) {
     struct Case {
         const char* what;
         int accountStatus;
@@ -179,8 +169,7 @@ TEST_F(LoginLoginViewTest, NewDeviceWithGuestLoginChoosesFirst)
     }
 }
 
-TEST_F(LoginLoginViewTest, PanelFollowsTheSignalsThroughExactlyOneMediator)
-{
+TEST_F(LoginLoginViewTest, PanelFollowsTheSignalsThroughExactlyOneMediator) {
     const std::size_t before = LoginSignal::showLoginViewSignal.ListenerCount();
     host.servers = Servers(1, 3);
     OpenPanel();
@@ -201,25 +190,25 @@ TEST_F(LoginLoginViewTest, PanelFollowsTheSignalsThroughExactlyOneMediator)
     EXPECT_EQ(LoginSignal::showLoginViewSignal.ListenerCount(), before);
 }
 
-TEST_F(LoginLoginViewTest, EditionButtonNeedsTheSwitchOnAndANostalgicChannel)
-{
+TEST_F(LoginLoginViewTest, EditionButtonNeedsTheSwitchOnAndANostalgicChannel) {
     struct Case {
         const char* constant;
         bool channel, shown;
     };
-    for (Case c : {Case{"1", true, true}, Case{"1", false, false}, Case{"0", true, false}, Case{nullptr, true, false}}) {
+    for (Case c : {Case{"1", true, true}, Case{"1", false, false}, Case{"0", true, false},
+                   Case{nullptr, true, false}}) {
         host = RecordingHost();
         host.servers = Servers(1, 1);
         if (c.constant) host.constants[LoginLoginView::kEditionConst] = c.constant;
         host.nostalgicChannel = c.channel;
         OpenPanel();
-        EXPECT_EQ(Shown(panel, "LoginView/EditionButton"), c.shown) << (c.constant ? c.constant : "none") << c.channel;
+        EXPECT_EQ(Shown(panel, "LoginView/EditionButton"), c.shown)
+            << (c.constant ? c.constant : "none") << c.channel;
         Engine::Object::DestroyImmediate(panel);
     }
 }
 
-TEST_F(LoginLoginViewTest, GuestChoiceRaisesGuestLoginOutsideDevMode)
-{
+TEST_F(LoginLoginViewTest, GuestChoiceRaisesGuestLoginOutsideDevMode) {
     for (bool dev : {false, true}) {
         host = RecordingHost();
         host.dev = dev;

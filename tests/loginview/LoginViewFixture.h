@@ -5,8 +5,6 @@
 
 #include "core/Debugger.h"
 #include "engine/inject/Signal.h"
-#include "loginview/LoginViewHost.h"
-#include "loginview/LoginViewsPlug.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "loginview/LoginViewHost.h"
+#include "loginview/LoginViewsPlug.h"
 #include "ui/framework/Window.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/text/Localized.h"
@@ -40,18 +40,17 @@ constexpr std::int64_t kNow = 1798430400;
 constexpr std::int64_t kDay = 86400;
 
 // Every text the screens read, as "<id>:" so that tests see which text was chosen.
-inline void LoadDemoTexts()
-{
+inline void LoadDemoTexts() {
     std::string table;
-    for (int id : {34, 120, 121, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304, 305, 735, 896, 899, 900})
+    for (int id : {34,  120, 121, 291, 292, 293, 294, 295, 296, 297, 298,
+                   299, 300, 301, 302, 303, 304, 305, 735, 896, 899, 900})
         table += std::to_string(id) + ";<" + std::to_string(id) + ">\n";
     Utils::Localized::Instance().ReadToDic("test", 0, table);
 }
 
 inline std::string T(int id) { return "<" + std::to_string(id) + ">"; }
 
-inline ServerVO Server(int uid, int subId, std::int64_t openTime)
-{
+inline ServerVO Server(int uid, int subId, std::int64_t openTime) {
     ServerVO server;
     server.uid = uid;
     server.subId = subId;
@@ -62,10 +61,10 @@ inline ServerVO Server(int uid, int subId, std::int64_t openTime)
 }
 
 // Servers 1..count with uid 1000 + sub id, opened on the days before kNow.
-inline ServerData Servers(int first, int last, std::int64_t openedBefore = 30 * kDay)
-{
+inline ServerData Servers(int first, int last, std::int64_t openedBefore = 30 * kDay) {
     ServerData data;
-    for (int subId = first; subId <= last; ++subId) data.serVos.push_back(Server(1000 + subId, subId, kNow - openedBefore + subId * 60));
+    for (int subId = first; subId <= last; ++subId)
+        data.serVos.push_back(Server(1000 + subId, subId, kNow - openedBefore + subId * 60));
     return data;
 }
 
@@ -77,7 +76,8 @@ public:
     std::int64_t now = kNow;
     std::map<std::string, int> prefs;
     std::map<std::string, std::string> stringPrefs;
-    std::map<int, std::string> constants{{1737, "agree_box"}, {1735, "agree_version"}, {1734, "agree_opened"}};
+    std::map<int, std::string> constants{
+        {1737, "agree_box"}, {1735, "agree_version"}, {1734, "agree_opened"}};
     std::vector<int> events, openedMenus, closedMenus;
     std::vector<std::string> sounds;
     std::vector<std::pair<std::string, int>> registered;
@@ -100,19 +100,16 @@ public:
     LoginData* Login() override { return &login; }
     const ServerData* Servers() const override { return servers ? &*servers : nullptr; }
     std::int64_t UnixNow() const override { return now; }
-    int PrefInt(const std::string& key, int fallback) const override
-    {
+    int PrefInt(const std::string& key, int fallback) const override {
         auto it = prefs.find(key);
         return it == prefs.end() ? fallback : it->second;
     }
-    std::string PrefString(const std::string& key) const override
-    {
+    std::string PrefString(const std::string& key) const override {
         auto it = stringPrefs.find(key);
         return it == stringPrefs.end() ? std::string() : it->second;
     }
     void SetPrefInt(const std::string& key, int value) override { prefs[key] = value; }
-    std::optional<std::string> ConstText(int id) const override
-    {
+    std::optional<std::string> ConstText(int id) const override {
         auto it = constants.find(id);
         return it == constants.end() ? std::nullopt : std::optional(it->second);
     }
@@ -121,27 +118,35 @@ public:
     void OpenMenu(int id) override { openedMenus.push_back(id); }
     void CloseMenu(int id) override { closedMenus.push_back(id); }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
-    void Confirm(int id, const std::string& argument, std::function<void()> onOk) override
-    {
+    void Confirm(int id, const std::string& argument, std::function<void()> onOk) override {
         confirms.emplace_back(id, argument);
         pendingConfirm = std::move(onOk);
     }
-    bool SwitchToBuiltInChannel() override { switches.push_back("built-in"); return switchChanges; }
-    bool SwitchToNostalgicChannel() override { switches.push_back("nostalgic"); return switchChanges; }
+    bool SwitchToBuiltInChannel() override {
+        switches.push_back("built-in");
+        return switchChanges;
+    }
+    bool SwitchToNostalgicChannel() override {
+        switches.push_back("nostalgic");
+        return switchChanges;
+    }
     void ForcedQuit() override { ++quits; }
     bool PassesWordFilter(const std::string& text) override { return !forbidden.contains(text); }
-    std::string RandomName(int sexId) override { return (sexId == 0 ? "M" : "W") + std::to_string(++randomDraws); }
+    std::string RandomName(int sexId) override {
+        return (sexId == 0 ? "M" : "W") + std::to_string(++randomDraws);
+    }
     void SendRegister(const std::string& name, int sexId) override { registered.emplace_back(name, sexId); }
     int RoleSex() const override { return sex; }
     void SetRoleSex(int sexId) override { sex = sexId; }
     void SetRoleName(const std::string& name) override { roleName = name; }
-    void RequestMyServers(std::function<void(std::optional<MyServerData>)> answer) override { answer(myServers); }
+    void RequestMyServers(std::function<void(std::optional<MyServerData>)> answer) override {
+        answer(myServers);
+    }
     Engine::Signal<int>* RoleWarningSignal() override { return &warnings; }
     Engine::Signal<int> warnings;
 };
 
-inline std::string ReadTemplate(const std::string& file)
-{
+inline std::string ReadTemplate(const std::string& file) {
     std::ifstream in(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + file);
     std::stringstream text;
     text << in.rdbuf();
@@ -150,11 +155,11 @@ inline std::string ReadTemplate(const std::string& file)
 
 class LoginViewFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::EngineLog::SetConsoleEnabled(false);
-        logListener = Engine::EngineLog::AddListener(
-            [this](Engine::LogType, std::string_view text, std::string_view, bool) { logs.emplace_back(text); });
+        logListener =
+            Engine::EngineLog::AddListener([this](Engine::LogType, std::string_view text, std::string_view,
+                                                  bool) { logs.emplace_back(text); });
         clock = Engine::Time::UseVirtualClock();
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
@@ -167,8 +172,7 @@ protected:
         ILoginViewHost::Install(&host);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         ILoginViewHost::Install(nullptr);
         scene.reset();
         Engine::EngineLog::RemoveListener(logListener);
@@ -176,8 +180,7 @@ protected:
     }
 
     // An instance of a shipped template under the UI root, woken up and started.
-    GameObject* Open(const std::string& file)
-    {
+    GameObject* Open(const std::string& file) {
         std::string error;
         GameObject* prototype = Module::UI::BuildWindowTemplateFromJson(ReadTemplate(file), &error);
         EXPECT_NE(prototype, nullptr) << error;
@@ -190,43 +193,37 @@ protected:
         return window;
     }
 
-    void Frame(int count = 1)
-    {
+    void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
             clock->Advance(1.0 / 60.0);
             scene->RunFrame();
         }
     }
 
-    static void Click(GameObject* root, std::string_view path)
-    {
+    static void Click(GameObject* root, std::string_view path) {
         GameObject* target = path.empty() ? root : root->FindChild(path);
         ASSERT_NE(target, nullptr) << path;
         target->SendMessage("OnClick");
     }
-    static Engine::UILabel* Label(GameObject* root, std::string_view path)
-    {
+    static Engine::UILabel* Label(GameObject* root, std::string_view path) {
         GameObject* target = root->FindChild(path);
         return target ? target->GetComponent<Engine::UILabel>() : nullptr;
     }
-    static std::string Text(GameObject* root, std::string_view path)
-    {
+    static std::string Text(GameObject* root, std::string_view path) {
         Engine::UILabel* label = Label(root, path);
         return label ? label->text() : "<missing " + std::string(path) + ">";
     }
-    static Engine::UIInput* Input(GameObject* root, std::string_view path)
-    {
+    static Engine::UIInput* Input(GameObject* root, std::string_view path) {
         GameObject* target = root->FindChild(path);
         return target ? target->GetComponent<Engine::UIInput>() : nullptr;
     }
-    static bool Shown(GameObject* root, std::string_view path)
-    {
+    static bool Shown(GameObject* root, std::string_view path) {
         GameObject* target = root->FindChild(path);
         return target && target->ActiveInHierarchy();
     }
-    int Logged(std::string_view part) const
-    {
-        return int(std::count_if(logs.begin(), logs.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    int Logged(std::string_view part) const {
+        return int(std::count_if(logs.begin(), logs.end(),
+                                 [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
 
     std::shared_ptr<Engine::VirtualClockSource> clock;

@@ -8,19 +8,19 @@
 namespace Vek::Core::Testing {
 namespace {
 
-TEST(PlugTest, PluggedHostWorksOnTheServicesModels)
-{
+TEST(PlugTest, PluggedHostWorksOnTheServicesModels) {
     FlowServices services;
     LoginModel loginModel;
     CreateRoleModel roleModel;
     std::vector<int> events;
     std::vector<std::pair<std::string, int>> registered;
-    PlugLoginViews(services, LoginViewLinks{
-        .loginModel = [&] { return &loginModel; },
-        .roleModel = [&] { return &roleModel; },
-        .sendRegister = [&](const std::string& name, int sex) { registered.emplace_back(name, sex); },
-        .forbidden = [](const std::string& text) { return text == "bad"; },
-        .flowEvent = [&](int id) { events.push_back(id); }});
+    PlugLoginViews(services,
+                   LoginViewLinks{.loginModel = [&] { return &loginModel; },
+                                  .roleModel = [&] { return &roleModel; },
+                                  .sendRegister = [&](const std::string& name,
+                                                      int sex) { registered.emplace_back(name, sex); },
+                                  .forbidden = [](const std::string& text) { return text == "bad"; },
+                                  .flowEvent = [&](int id) { events.push_back(id); }});
     EXPECT_NE(dynamic_cast<FlowView*>(services.view.get()), nullptr);
 
     ILoginViewHost& host = ILoginViewHost::Current();
@@ -53,20 +53,21 @@ TEST(PlugTest, PluggedHostWorksOnTheServicesModels)
 } // namespace
 } // namespace Vek::Core::Testing
 
-#include "loginview/LoginPersist.h"
 #include "data/persist/PersistService.h"
+#include "loginview/LoginPersist.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace Vek::Core::Testing {
 namespace {
 
-TEST(LoginPersistTest, ReadsTheFileEachTimeAndNeverWritesEmptyText)
-{
-    const auto folder = std::filesystem::temp_directory_path() / ("vek_login_persist_" + std::to_string(::getpid()));
+TEST(LoginPersistTest, ReadsTheFileEachTimeAndNeverWritesEmptyText) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vek_login_persist_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    PersistService persist([] { return std::optional<PlayerServerIdentity>(); }, [folder] { return folder.string(); });
+    PersistService persist([] { return std::optional<PlayerServerIdentity>(); },
+                           [folder] { return folder.string(); });
     LoginPersist first(persist), second(persist);
     EXPECT_EQ(first.IsFirstInstall(), "");
     first.IsFirstInstall("1");

@@ -1,5 +1,5 @@
-#include "tests/engine/render/FontCacheLeaks.h"
 #include "LoginViewFixture.h"
+#include "tests/engine/render/FontCacheLeaks.h"
 
 #include "engine/render/UIRenderer.h"
 #include "engine/ui/Texture2D.h"
@@ -18,8 +18,7 @@ struct Probe {
 
 class RenderTest : public LoginViewFixture {
 protected:
-    void ExpectPixels(const std::string& png, std::initializer_list<Probe> probes)
-    {
+    void ExpectPixels(const std::string& png, std::initializer_list<Probe> probes) {
         std::string error;
         const std::string path = std::string(VEK_BINARY_DIR) + "/" + png;
         ASSERT_TRUE(Engine::RenderToPng(*uiRoot, path, {}, &error)) << error;
@@ -36,8 +35,8 @@ protected:
         }
     }
     // Some pixel of the area differs from the background: a text was drawn there.
-    int InkPixels(const std::shared_ptr<Engine::Texture2D>& image, int x0, int y0, int x1, int y1, const char* background)
-    {
+    int InkPixels(const std::shared_ptr<Engine::Texture2D>& image, int x0, int y0, int x1, int y1,
+                  const char* background) {
         Engine::Color bg = *Engine::Color::ParseHex(background);
         int ink = 0;
         for (int y = y0; y < y1; ++y)
@@ -49,8 +48,7 @@ protected:
     }
 };
 
-TEST_F(RenderTest, LoginWindowDrawsItsButtonsAndServer)
-{
+TEST_F(RenderTest, LoginWindowDrawsItsButtonsAndServer) {
     host.servers = Servers(1, 3);
     Open("LoginPanelView.json");
     ExpectPixels("login_window.png", {{"background", 20, 20, "18243a"},
@@ -64,8 +62,7 @@ TEST_F(RenderTest, LoginWindowDrawsItsButtonsAndServer)
     EXPECT_GT(InkPixels(image, 560, 300, 720, 340, "2a4a6a"), 30) << "the chosen server's name";
 }
 
-TEST_F(RenderTest, RoleWindowDrawsTheChosenSex)
-{
+TEST_F(RenderTest, RoleWindowDrawsTheChosenSex) {
     Open("CreateRoleView.json");
     ExpectPixels("role_window.png", {{"background", 20, 20, "1a1420"},
                                      {"create button", 505, 590, "c08020"},
@@ -75,8 +72,7 @@ TEST_F(RenderTest, RoleWindowDrawsTheChosenSex)
                                      {"woman toggle dark", 760, 170, "505060"}});
 }
 
-TEST_F(RenderTest, ServerListDrawsTheChosenGroupAndItsServers)
-{
+TEST_F(RenderTest, ServerListDrawsTheChosenGroupAndItsServers) {
     host.servers = Servers(1, 23);
     GameObject* panel = Open("LoginPanelView.json");
     Click(panel, "LoginView/ServerButton");

@@ -11,22 +11,20 @@ namespace {
 
 class ServerListTest : public LoginViewFixture {
 protected:
-    LoginServerListView* OpenList()
-    {
+    LoginServerListView* OpenList() {
         panel = Open("LoginPanelView.json");
         LoginSignal::showServerListViewSignal.Dispatch();
         Frame(2);
         return panel->FindChild("ServerListView")->GetComponent<LoginServerListView>();
     }
-    std::vector<std::string> GroupLabels(LoginServerListView& list)
-    {
+    std::vector<std::string> GroupLabels(LoginServerListView& list) {
         std::vector<std::string> labels;
-        for (LoginServerGroupCell* cell : list.GroupCells()) labels.push_back(Text(cell->GetGameObject(), "Label"));
+        for (LoginServerGroupCell* cell : list.GroupCells())
+            labels.push_back(Text(cell->GetGameObject(), "Label"));
         return labels;
     }
     // The sub ids the visible server cells show, cell by cell.
-    std::vector<int> ShownSubIds(LoginServerListView& list)
-    {
+    std::vector<int> ShownSubIds(LoginServerListView& list) {
         std::vector<int> shown;
         for (LoginServerCell* cell : list.ServerCells())
             if (cell->GetGameObject()->ActiveSelf() && cell->Server()) shown.push_back(cell->Server()->subId);
@@ -35,12 +33,12 @@ protected:
     GameObject* panel = nullptr;
 };
 
-TEST_F(ServerListTest, OpenServersFormGroupsOfTenHighestFirst)
-{
+TEST_F(ServerListTest, OpenServersFormGroupsOfTenHighestFirst) {
     host.servers = Servers(1, 23);
     LoginServerListView* list = OpenList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(GroupLabels(*list), (std::vector<std::string>{"21--23" + T(292), "11--20" + T(292), "1--10" + T(292)}));
+    EXPECT_EQ(GroupLabels(*list),
+              (std::vector<std::string>{"21--23" + T(292), "11--20" + T(292), "1--10" + T(292)}));
     // The first group is chosen on show: its servers top-left first, highest first.
     EXPECT_EQ(ShownSubIds(*list), (std::vector<int>{23, 22, 21}));
     EXPECT_EQ(Text(panel, "ServerListView/GroupTitle"), T(297) + "21-23");
@@ -53,8 +51,7 @@ TEST_F(ServerListTest, OpenServersFormGroupsOfTenHighestFirst)
     EXPECT_TRUE(Shown(list->GroupCells()[2]->GetGameObject(), "Selected"));
 }
 
-TEST_F(ServerListTest, ServerCellsSitInTwoColumnsOfFiveRows)
-{
+TEST_F(ServerListTest, ServerCellsSitInTwoColumnsOfFiveRows) {
     host.servers = Servers(1, 10);
     LoginServerListView* list = OpenList();
     ASSERT_EQ(list->ServerCells().size(), 10u);
@@ -64,15 +61,15 @@ TEST_F(ServerListTest, ServerCellsSitInTwoColumnsOfFiveRows)
         int index;
         float x, y;
     };
-    for (Case c : {Case{0, -150.f, 105.f}, Case{1, w + 20 - 150, 105.f}, Case{4, -150.f, 105 - 2 * h}, Case{9, w + 20 - 150, 105 - 4 * h}}) {
+    for (Case c : {Case{0, -150.f, 105.f}, Case{1, w + 20 - 150, 105.f}, Case{4, -150.f, 105 - 2 * h},
+                   Case{9, w + 20 - 150, 105 - 4 * h}}) {
         Engine::Vector3 at = list->ServerCells()[c.index]->GetGameObject()->LocalPosition();
         EXPECT_EQ(at.x, c.x) << c.index;
         EXPECT_EQ(at.y, c.y) << c.index;
     }
 }
 
-TEST_F(ServerListTest, GroupStartsAtItsLowestOpenServerAndShowsTenFromThere)
-{
+TEST_F(ServerListTest, GroupStartsAtItsLowestOpenServerAndShowsTenFromThere) {
     host.servers = Servers(13, 25);
     LoginServerListView* list = OpenList();
     EXPECT_EQ(GroupLabels(*list), (std::vector<std::string>{"21--25" + T(292), "13--22" + T(292)}));
@@ -80,8 +77,7 @@ TEST_F(ServerListTest, GroupStartsAtItsLowestOpenServerAndShowsTenFromThere)
     EXPECT_EQ(ShownSubIds(*list), (std::vector<int>{22, 21, 20, 19, 18, 17, 16, 15, 14, 13}));
 }
 
-TEST_F(ServerListTest, ServerOpeningLaterJoinsTheListOnItsOpenSignal)
-{
+TEST_F(ServerListTest, ServerOpeningLaterJoinsTheListOnItsOpenSignal) {
     host.servers = Servers(1, 23);
     host.servers->serVos.push_back(Server(1024, 24, kNow + 10));
     LoginServerListView* list = OpenList();
@@ -95,8 +91,7 @@ TEST_F(ServerListTest, ServerOpeningLaterJoinsTheListOnItsOpenSignal)
     EXPECT_EQ(GroupLabels(*list).front(), "21--24" + T(292));
 }
 
-TEST_F(ServerListTest, StatusIsNewOnTheOpeningDayOrTheLatestOpeningDay)
-{
+TEST_F(ServerListTest, StatusIsNewOnTheOpeningDayOrTheLatestOpeningDay) {
     struct Case {
         const char* what;
         std::int64_t opened, latestOther;
@@ -112,8 +107,7 @@ TEST_F(ServerListTest, StatusIsNewOnTheOpeningDayOrTheLatestOpeningDay)
     }
 }
 
-TEST_F(ServerListTest, CellShowsTheNewStatusInItsColour)
-{
+TEST_F(ServerListTest, CellShowsTheNewStatusInItsColour) {
     host.servers = Servers(1, 3);
     host.servers->serVos[2].openTime = std::uint32_t(kNow - kDay);
     LoginServerListView* list = OpenList();
@@ -124,8 +118,7 @@ TEST_F(ServerListTest, CellShowsTheNewStatusInItsColour)
     EXPECT_EQ(Text(list->ServerCells()[1]->GetGameObject(), "StatusLabel"), T(295));
 }
 
-TEST_F(ServerListTest, ChoosingAServerReturnsToTheLoginView)
-{
+TEST_F(ServerListTest, ChoosingAServerReturnsToTheLoginView) {
     host.servers = Servers(1, 23);
     LoginServerListView* list = OpenList();
     Click(list->ServerCells()[1]->GetGameObject(), "");
@@ -138,8 +131,7 @@ TEST_F(ServerListTest, ChoosingAServerReturnsToTheLoginView)
     EXPECT_EQ(Text(panel, "LoginView/ServerButton/Label"), "S22");
 }
 
-TEST_F(ServerListTest, MyServersListRolesOnVisibleServersOnly)
-{
+TEST_F(ServerListTest, MyServersListRolesOnVisibleServersOnly) {
     host.servers = Servers(1, 5);
     host.servers->serVos.push_back(Server(1006, 6, kNow + 3600));
     host.myServers = MyServerData{{{30, 1002, "Cao"}, {12, 1006, "Hidden"}, {7, 1004, "Liu"}}, "u"};

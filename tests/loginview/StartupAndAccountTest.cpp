@@ -23,8 +23,7 @@ public:
     int TotalBundles() const override { return total; }
     std::int64_t UpdatedBytes() const override { return bytes; }
     std::int64_t TotalBytes() const override { return totalBytes; }
-    void CustomEvent(const std::string& name, const std::map<std::string, std::string>& properties) override
-    {
+    void CustomEvent(const std::string& name, const std::map<std::string, std::string>& properties) override {
         analytics.emplace_back(name, properties);
     }
     std::string ChannelId() const override { return channel; }
@@ -34,16 +33,14 @@ public:
 
 class StartupAndAccountTest : public LoginViewFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LoginViewFixture::SetUp();
         ILoginViewHost::Install(&updating);
     }
     UpdatingHost updating;
 };
 
-TEST_F(StartupAndAccountTest, StartupWindowShowsTheDownloadAndReportsItsStartAndEndOnce)
-{
+TEST_F(StartupAndAccountTest, StartupWindowShowsTheDownloadAndReportsItsStartAndEndOnce) {
     GameObject* window = Open("StartupWindow.json");
     auto* fill = window->FindChild("Bar/Fill")->GetComponent<Engine::UIWidget>();
     EXPECT_EQ(fill->width(), 1) << "the bar starts empty";
@@ -67,8 +64,7 @@ TEST_F(StartupAndAccountTest, StartupWindowShowsTheDownloadAndReportsItsStartAnd
     EXPECT_TRUE(updating.analytics[1].second.contains("end"));
 }
 
-TEST_F(StartupAndAccountTest, StartupWindowSendsNoAnalyticsInDevMode)
-{
+TEST_F(StartupAndAccountTest, StartupWindowSendsNoAnalyticsInDevMode) {
     updating.dev = true;
     updating.total = 2;
     updating.updated = 2;
@@ -77,8 +73,7 @@ TEST_F(StartupAndAccountTest, StartupWindowSendsNoAnalyticsInDevMode)
     EXPECT_TRUE(updating.analytics.empty());
 }
 
-TEST_F(StartupAndAccountTest, LoadingBarGivesWayToTheLoginViewWhenTheUpdateEnds)
-{
+TEST_F(StartupAndAccountTest, LoadingBarGivesWayToTheLoginViewWhenTheUpdateEnds) {
     GameObject* panel = Open("LoginPanelView.json");
     GameObject* loading = panel->FindChild("LoadingView");
     loading->SetActive(true);
@@ -96,8 +91,7 @@ TEST_F(StartupAndAccountTest, LoadingBarGivesWayToTheLoginViewWhenTheUpdateEnds)
     EXPECT_FALSE(loading->ActiveSelf());
 }
 
-TEST_F(StartupAndAccountTest, SwitchAccountWindowFollowsTheLoginMode)
-{
+TEST_F(StartupAndAccountTest, SwitchAccountWindowFollowsTheLoginMode) {
     struct Case {
         int mode;
         std::vector<std::string> texts; // name, switch button, logout button
@@ -119,7 +113,8 @@ TEST_F(StartupAndAccountTest, SwitchAccountWindowFollowsTheLoginMode)
         GameObject* window = Open("LoginSwitchAccountView.json");
         EXPECT_EQ((std::vector<std::string>{Text(window, "NameLabel"), Text(window, "SwitchButton/Label"),
                                             Text(window, "LogoutButton/Label")}),
-                  c.texts) << c.mode;
+                  c.texts)
+            << c.mode;
         Click(window, "SwitchButton");
         EXPECT_EQ(updating.events, c.events) << c.mode;
         EXPECT_EQ(updating.logouts, c.logouts) << c.mode;

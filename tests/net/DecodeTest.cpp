@@ -41,7 +41,8 @@ std::vector<Bytes> Split(const Bytes& frame, std::size_t n) {
     std::vector<Bytes> parts;
     const std::size_t step = (frame.size() + n - 1) / n;
     for (std::size_t at = 0; at < frame.size(); at += step)
-        parts.emplace_back(frame.begin() + static_cast<long>(at), frame.begin() + static_cast<long>(std::min(frame.size(), at + step)));
+        parts.emplace_back(frame.begin() + static_cast<long>(at),
+                           frame.begin() + static_cast<long>(std::min(frame.size(), at + step)));
     return parts;
 }
 
@@ -80,13 +81,17 @@ TEST_F(DecodeTest, BigMessagesAreReassembledFromPiecesInOrder) {
         std::vector<Bytes> bodies;
         for (std::size_t i = 0; i < c.uids.size();) {
             std::size_t run = i;
-            while (run < c.uids.size() && (c.uids[run] >> 1) == (c.uids[i] >> 1) && (run == i || !(c.uids[run - 1] & 1))) ++run;
+            while (run < c.uids.size() && (c.uids[run] >> 1) == (c.uids[i] >> 1) &&
+                   (run == i || !(c.uids[run - 1] & 1)))
+                ++run;
             const auto parts = Split(InnerFrame(100 + (c.uids[i] >> 1)), run - i);
-            for (std::size_t k = 0; k < run - i; ++k) bodies.push_back(Piece(c.uids[i + k], k < parts.size() ? parts[k] : Bytes{}));
+            for (std::size_t k = 0; k < run - i; ++k)
+                bodies.push_back(Piece(c.uids[i + k], k < parts.size() ? parts[k] : Bytes{}));
             i = run;
         }
         std::vector<std::uint32_t> got;
-        for (const Bytes& body : bodies) got.push_back(ResultOf(fresh.DecodeFrame(SocketId::Main, 0x18, body)));
+        for (const Bytes& body : bodies)
+            got.push_back(ResultOf(fresh.DecodeFrame(SocketId::Main, 0x18, body)));
         EXPECT_EQ(got, c.results) << c.name;
     }
 }
@@ -102,7 +107,8 @@ TEST_F(DecodeTest, BigMessageAssemblyIsCappedAndShortFramesAreDropped) {
         total += chunk.size();
     }
     EXPECT_TRUE(log.Contains("big message 20 dropped", LogType::Warning));
-    EXPECT_TRUE(Frame(0x18, Piece(41, {})).empty()) << "the rest of the oversized message is short: dropped too";
+    EXPECT_TRUE(Frame(0x18, Piece(41, {})).empty())
+        << "the rest of the oversized message is short: dropped too";
     const auto parts = Split(InnerFrame(9), 2);
     Frame(0x18, Piece(50, parts[0]));
     EXPECT_EQ(ResultOf(Frame(0x18, Piece(51, parts[1]))), 9u) << "the next message is assembled normally";
@@ -176,7 +182,8 @@ TEST_F(DecodeTest, ServerMessagesAreAcceptedOnlyOnTheirOwnServersConnection) {
     };
     for (const Case& c : cases) {
         log.Clear();
-        EXPECT_EQ(Frame(c.opcode, c.body, c.from).size(), c.accepted ? 1u : 0u) << c.opcode << " on " << SocketName(c.from);
+        EXPECT_EQ(Frame(c.opcode, c.body, c.from).size(), c.accepted ? 1u : 0u)
+            << c.opcode << " on " << SocketName(c.from);
         EXPECT_EQ(log.Contains("not a message of the", LogType::Warning), !c.accepted);
     }
 }

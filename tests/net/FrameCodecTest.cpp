@@ -25,7 +25,9 @@ Bytes FrameOf(int opcode, const Bytes& body) {
 struct Collected {
     std::vector<std::pair<int, Bytes>> frames;
     ReadData::FrameHandler Handler() {
-        return [this](int opcode, std::span<const std::uint8_t> body) { frames.emplace_back(opcode, Bytes(body.begin(), body.end())); };
+        return [this](int opcode, std::span<const std::uint8_t> body) {
+            frames.emplace_back(opcode, Bytes(body.begin(), body.end()));
+        };
     }
 };
 
@@ -42,14 +44,16 @@ TEST(ReadData, FramesSurviveAnyChunking) {
     stream.insert(stream.end(), largest.begin(), largest.end());
     stream.insert(stream.end(), empty.begin(), empty.end());
 
-    for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{4}, std::size_t{7}, stream.size()}) {
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{3}, std::size_t{4}, std::size_t{7}, stream.size()}) {
         ReadData reader;
         Collected got;
         for (std::size_t at = 0; at < stream.size(); at += chunk)
             reader.Feed(stream.data() + at, std::min(chunk, stream.size() - at), got.Handler());
         ASSERT_EQ(got.frames.size(), 4u) << "chunk " << chunk;
         EXPECT_EQ(got.frames[0], (std::pair<int, Bytes>{0x3A, {1, 2, 3}}));
-        EXPECT_EQ(got.frames[1], (std::pair<int, Bytes>{0x8010, {}})) << "an empty body is a frame of its own";
+        EXPECT_EQ(got.frames[1], (std::pair<int, Bytes>{0x8010, {}}))
+            << "an empty body is a frame of its own";
         EXPECT_EQ(got.frames[2].first, 0x210);
         EXPECT_EQ(got.frames[2].second, big) << "the largest body the length field allows";
         EXPECT_EQ(got.frames[3].second, Bytes{});

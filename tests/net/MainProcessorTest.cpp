@@ -47,11 +47,13 @@ TEST_F(MainProcessorTest, SystemRequestsGoFirstAndHoldNormalOnesUntilAnswered) {
     Push(0x01, Session::Sys, {0x01});
     Push(0x3B, Session::Norm, {0x3B});
     Written(0);
-    EXPECT_EQ(sender.Opcodes(), (std::vector<int>{0x3A, 0x01})) << "the system request jumps the normal queue";
+    EXPECT_EQ(sender.Opcodes(), (std::vector<int>{0x3A, 0x01}))
+        << "the system request jumps the normal queue";
     Written(1);
     EXPECT_EQ(sender.Opcodes().size(), 2u) << "normal requests wait while a system request is pending";
     processor.RecvOK(0x01);
-    EXPECT_EQ(sender.Opcodes(), (std::vector<int>{0x3A, 0x01, 0x3B})) << "the system reply lets the next one out";
+    EXPECT_EQ(sender.Opcodes(), (std::vector<int>{0x3A, 0x01, 0x3B}))
+        << "the system reply lets the next one out";
 }
 
 TEST_F(MainProcessorTest, OneFrameInFlightAndRepliesCompleteEveryWaiter) {
@@ -162,7 +164,8 @@ TEST_F(MainProcessorTest, ClearingSystemRequestsWarnsAboutTheirLostReplies) {
     EXPECT_EQ(processor.Pending(), 1u);
     processor.Clear(Session::Sys);
     EXPECT_EQ(processor.Pending(), 0u);
-    EXPECT_TRUE(log.Contains("!!!!!!!!!!!!!!!!!!!!!9 !!!!!!!!!!!!!!!!!!!!!1a ", Vek::Engine::LogType::Warning));
+    EXPECT_TRUE(
+        log.Contains("!!!!!!!!!!!!!!!!!!!!!9 !!!!!!!!!!!!!!!!!!!!!1a ", Vek::Engine::LogType::Warning));
 }
 
 TEST_F(MainProcessorTest, TimeOutIsRaisedOncePerSilentPeriod) {

@@ -16,8 +16,9 @@ TEST(NetInjectables, SingleInstancesAreFoundByFullName) {
     SocketManager sockets;
     PacketManager packets;
     TimeManager time;
-    const std::pair<const char*, void*> expected[] = {
-        {"Vek.Core.SocketManager", &sockets}, {"Vek.Core.PacketManager", &packets}, {"Vek.Core.TimeManager", &time}};
+    const std::pair<const char*, void*> expected[] = {{"Vek.Core.SocketManager", &sockets},
+                                                      {"Vek.Core.PacketManager", &packets},
+                                                      {"Vek.Core.TimeManager", &time}};
     for (const auto& [name, instance] : expected) {
         const Vek::Engine::RegisteredClass* entry = registry.Find(name);
         ASSERT_NE(entry, nullptr) << name;

@@ -70,10 +70,11 @@ class NetLog {
 public:
     NetLog() {
         Engine::EngineLog::SetConsoleEnabled(false);
-        id_ = Engine::EngineLog::AddListener([this](Engine::LogType type, std::string_view message, std::string_view, bool) {
-            std::lock_guard lock(mutex_);
-            entries_.emplace_back(type, std::string(message));
-        });
+        id_ = Engine::EngineLog::AddListener(
+            [this](Engine::LogType type, std::string_view message, std::string_view, bool) {
+                std::lock_guard lock(mutex_);
+                entries_.emplace_back(type, std::string(message));
+            });
     }
     ~NetLog() {
         Engine::EngineLog::RemoveListener(id_);

@@ -53,7 +53,8 @@ protected:
 TEST_F(PacketManagerTest, RequestGoesOutByItsClassAndItsReplyRunsHandlersAndCompletesIt) {
     pm.Run(SocketId::Main);
     std::vector<std::uint32_t> results;
-    pm.AddCallback<PB::S_Item_Break_0x3A>(this, [&](const PB::S_Item_Break_0x3A& m) { results.push_back(m.result); });
+    pm.AddCallback<PB::S_Item_Break_0x3A>(
+        this, [&](const PB::S_Item_Break_0x3A& m) { results.push_back(m.result); });
     PB::C_Item_Break_0x3A request;
     request.itemlist = {7, 8};
     pm.Session().Proto(request).Wait({0x3A}).Exec();
@@ -79,11 +80,10 @@ TEST_F(PacketManagerTest, FeatureRequestsAreAlsoCompletedByTheNotOpenRefusal) {
         bool completedBy0x43;
     };
     const Case cases[] = {
-        {0x3A, {0x3A}, true},   // a feature request
-        {0x21, {0x99}, true},   // the range starts at 0x21
-        {0x13, {0x13}, false},  // below the feature range
-        {0x7000, {0x7000}, false},
-        {0x6FFF, {0x6FFF}, true},
+        {0x3A, {0x3A}, true},  // a feature request
+        {0x21, {0x99}, true},  // the range starts at 0x21
+        {0x13, {0x13}, false}, // below the feature range
+        {0x7000, {0x7000}, false}, {0x6FFF, {0x6FFF}, true},
     };
     for (const Case& c : cases) {
         pm.Session().Proto(c.opcode, std::vector<std::uint8_t>{1}, SocketId::Main).Wait(c.waits).Exec();
@@ -132,7 +132,10 @@ TEST_F(PacketManagerTest, SecondSessionDiscardsTheHalfBuiltRequest) {
 
 TEST_F(PacketManagerTest, BodiesLargerThanAFrameAreRefusedWhenExecuted) {
     pm.Run(SocketId::Main);
-    pm.Session().Proto(0x3A, std::vector<std::uint8_t>(kMaxSentBody + 1, 7), SocketId::Main).Wait({0x3A}).Exec();
+    pm.Session()
+        .Proto(0x3A, std::vector<std::uint8_t>(kMaxSentBody + 1, 7), SocketId::Main)
+        .Wait({0x3A})
+        .Exec();
     EXPECT_TRUE(sender.frames.empty());
     EXPECT_TRUE(log.Contains("refused", LogType::Error));
     EXPECT_EQ(Pending(SocketId::Main), 0u) << "not queued, so never re-sent";
@@ -177,7 +180,8 @@ TEST_F(PacketManagerTest, MessageWithoutHandlerIsReportedAndStillCompletesItsReq
 
 TEST_F(PacketManagerTest, ScriptBodiesReachTheirHandlerAndCompleteRequests) {
     std::vector<std::vector<std::uint8_t>> bodies;
-    pm.AddLuaCallback(this, [&](const LuaProtoData& raw) { bodies.push_back(raw.data); }, 0x310, "Violet_ActiveHole_0x310");
+    pm.AddLuaCallback(
+        this, [&](const LuaProtoData& raw) { bodies.push_back(raw.data); }, 0x310, "Violet_ActiveHole_0x310");
     pm.Run(SocketId::Main);
     pm.Session().Proto(0x310, std::vector<std::uint8_t>{9}, SocketId::Main).Wait({0x310}).Exec();
     AckAll();
@@ -188,7 +192,8 @@ TEST_F(PacketManagerTest, ScriptBodiesReachTheirHandlerAndCompleteRequests) {
     pm.Handle(SocketId::Main, NetObject{nullptr, raw});
     EXPECT_EQ(bodies, (std::vector<std::vector<std::uint8_t>>{{4, 5}}));
     EXPECT_EQ(Pending(SocketId::Main), 0u);
-    EXPECT_THROW(sockets.decoder().AddLuaProto(0x310, "x"), std::invalid_argument) << "registered with the decoder";
+    EXPECT_THROW(sockets.decoder().AddLuaProto(0x310, "x"), std::invalid_argument)
+        << "registered with the decoder";
     pm.CleanLuaCallback();
     EXPECT_NO_THROW(sockets.decoder().AddLuaProto(0x310, "x"));
 }
@@ -221,7 +226,10 @@ TEST_F(PacketManagerTest, ChatAddressesWithoutAUsablePortAreReported) {
         bool hasChat;
         bool error;
     };
-    const Case cases[] = {{"", false, false}, {"chat.example:7000", true, false}, {"chat.example", true, true}, {"chat.example:x", true, true}};
+    const Case cases[] = {{"", false, false},
+                          {"chat.example:7000", true, false},
+                          {"chat.example", true, true},
+                          {"chat.example:x", true, true}};
     for (const Case& c : cases) {
         log.Clear();
         pm.ChatURL(c.address);

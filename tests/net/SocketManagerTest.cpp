@@ -35,7 +35,9 @@ protected:
     bool ConnectMain() {
         const std::size_t accepted = server.Accepted();
         sockets.Connect(SocketId::Main, "127.0.0.1", server.Port());
-        return PollUntil([&] { return sockets.Status(SocketId::Main) == SocketStatus::Ok && server.Accepted() > accepted; });
+        return PollUntil([&] {
+            return sockets.Status(SocketId::Main) == SocketStatus::Ok && server.Accepted() > accepted;
+        });
     }
     // Runs frames until n objects have been handed over.
     bool Receive(std::size_t n) {
@@ -78,7 +80,8 @@ TEST_F(SocketManagerTest, ConnectionsAreMadeOnFirstUseAndReused) {
     sockets.ReConnect(SocketId::Main);
     ASSERT_TRUE(PollUntil([&] { return sockets.Status(SocketId::Main) == SocketStatus::Ok; }));
     EXPECT_TRUE(PollUntil([&] { return server.Accepted() == 3u; }));
-    EXPECT_TRUE(PollUntil([&] { return log.Count("Skip") >= 1; })) << "completions of replaced sockets are skipped";
+    EXPECT_TRUE(PollUntil([&] { return log.Count("Skip") >= 1; }))
+        << "completions of replaced sockets are skipped";
     EXPECT_EQ(sockets.Status(SocketId::Main), SocketStatus::Ok);
 }
 
@@ -132,7 +135,9 @@ TEST_F(SocketManagerTest, FramesArriveWhateverTheSegmentsAndLargestBodiesPass) {
     two.insert(two.end(), {0, 0, 0x3A, 0}); // and an empty body right after it
     server.SendBytes(two);
     ASSERT_TRUE(Receive(3));
-    auto result = [&](std::size_t i) { return static_cast<const PB::S_Item_Break_0x3A&>(*received[i].second.message).result; };
+    auto result = [&](std::size_t i) {
+        return static_cast<const PB::S_Item_Break_0x3A&>(*received[i].second.message).result;
+    };
     EXPECT_EQ(result(0), 77u) << "byte by byte";
     EXPECT_EQ(result(1), 77u);
     EXPECT_EQ(result(2), 0u) << "empty body: constructed values";
@@ -151,7 +156,8 @@ TEST_F(SocketManagerTest, UnreachableAddressesErrorAndAreReported) {
     for (const Case& c : cases) {
         reports.clear();
         sockets.Connect(SocketId::Chat, c.host, c.port);
-        EXPECT_TRUE(PollUntil([&] { return sockets.Status(SocketId::Chat) == SocketStatus::Errored; })) << c.host << ":" << c.port;
+        EXPECT_TRUE(PollUntil([&] { return sockets.Status(SocketId::Chat) == SocketStatus::Errored; }))
+            << c.host << ":" << c.port;
         sockets.Update();
         ASSERT_EQ(reports.size(), 1u) << c.host;
         EXPECT_EQ(reports[0].rfind("Chat", 0), 0u) << reports[0];
@@ -174,7 +180,8 @@ TEST_F(SocketManagerTest, KeyTheCipherRefusesClosesTheConnectionInsteadOfSending
     unkeyed.networkReport = [this](const std::string& text) { reports.push_back(text); };
     const std::size_t accepted = server.Accepted();
     unkeyed.Connect(SocketId::Main, "127.0.0.1", server.Port());
-    ASSERT_TRUE(PollUntil([&] { return unkeyed.Status(SocketId::Main) == SocketStatus::Ok && server.Accepted() > accepted; }));
+    ASSERT_TRUE(PollUntil(
+        [&] { return unkeyed.Status(SocketId::Main) == SocketStatus::Ok && server.Accepted() > accepted; }));
     EXPECT_FALSE(unkeyed.InstallKey(SocketId::Main, GameCrypto::MakeKey(1, 2), GameCrypto::MakeKey(3, 4)));
     EXPECT_EQ(unkeyed.Status(SocketId::Main), SocketStatus::Errored);
     EXPECT_TRUE(log.Contains("init_crypt failed on Main", LogType::Error));

@@ -1,6 +1,5 @@
 #include "platform/AppQuitter.h"
 
-#include "tests/core/LogCapture.h"
 #include "core/CallUtil.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Application.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,9 @@ TEST_F(AppQuitterTest, EachFailingWayIsLoggedAndTheEngineQuitComesLast) {
          {"ForceQuitAndroid failed: the Android bridge is not available on this platform",
           "ForceQuitAndroid System.exit failed: the Android bridge is not available on this platform"}},
         {"kill works", std::make_shared<ScriptedProcess>(true, false), {}},
-        {"exit works", std::make_shared<ScriptedProcess>(false, true), {"ForceQuitAndroid failed: no activity"}},
+        {"exit works",
+         std::make_shared<ScriptedProcess>(false, true),
+         {"ForceQuitAndroid failed: no activity"}},
         {"nothing works",
          std::make_shared<ScriptedProcess>(false, false),
          {"ForceQuitAndroid failed: no activity", "ForceQuitAndroid System.exit failed: exit refused"}},

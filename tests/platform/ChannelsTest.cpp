@@ -10,8 +10,7 @@ namespace {
 
 using namespace Core;
 
-TEST(AsdkAdapterTest, TranslationTable)
-{
+TEST(AsdkAdapterTest, TranslationTable) {
     struct Case {
         const char* adapter;
         std::string msg;
@@ -44,15 +43,13 @@ TEST(AsdkAdapterTest, TranslationTable)
         int code = 0;
         std::string result;
         EXPECT_EQ(adapter->AdaptUser(c.msg, code, result), c.accepted) << c.adapter << " " << c.msg;
-        if (!c.accepted)
-            continue;
+        if (!c.accepted) continue;
         EXPECT_EQ(code, c.code) << c.adapter << " " << c.msg;
         EXPECT_EQ(result, c.result) << c.adapter << " " << c.msg;
     }
 }
 
-TEST(AsdkAdapterTest, ChannelAdaptersKeepTheCommonPaymentTranslation)
-{
+TEST(AsdkAdapterTest, ChannelAdaptersKeepTheCommonPaymentTranslation) {
     PlatformData data;
     data.platforms.push_back({"700001", "_youkuAsdkAdapter", 0}); // a plain class name resolves too
     auto adapter = PlatformDataExt::GetAdapter(data, "700001");
@@ -64,13 +61,15 @@ TEST(AsdkAdapterTest, ChannelAdaptersKeepTheCommonPaymentTranslation)
     EXPECT_EQ(code, 16);
 }
 
-TEST(AsdkAdapterTest, The91AdapterTurnsACancelAfterLoginIntoOneLogout)
-{
+TEST(AsdkAdapterTest, The91AdapterTurnsACancelAfterLoginIntoOneLogout) {
     _91AsdkAdapter adapter;
     int code = 0;
     std::string result;
     const std::pair<const char*, int> sequence[] = {
-        {"code=6&msg=", 6}, {"code=2&msg=", 2}, {"code=6&msg=", 7}, {"code=6&msg=", 6},
+        {"code=6&msg=", 6},
+        {"code=2&msg=", 2},
+        {"code=6&msg=", 7},
+        {"code=6&msg=", 6},
     };
     for (const auto& [msg, expected] : sequence) {
         ASSERT_TRUE(adapter.AdaptUser(msg, code, result));
@@ -78,8 +77,7 @@ TEST(AsdkAdapterTest, The91AdapterTurnsACancelAfterLoginIntoOneLogout)
     }
 }
 
-TEST(AsdkAdapterTest, UnknownClassOrChannelGivesTheCommonAdapter)
-{
+TEST(AsdkAdapterTest, UnknownClassOrChannelGivesTheCommonAdapter) {
     PlatformData data;
     data.platforms.push_back({"700001", "Vek.Core.NoSuchAdapter", 0});
     data.platforms.push_back({"700002", "Vek.Core._vivoAsdkAdapter", 0});
@@ -93,8 +91,7 @@ TEST(AsdkAdapterTest, UnknownClassOrChannelGivesTheCommonAdapter)
     EXPECT_EQ(typeid(vivoHeld), typeid(_vivoAsdkAdapter));
 }
 
-TEST(PlatformDataTest, GetPathesFollowsTheChannelRowsRootId)
-{
+TEST(PlatformDataTest, GetPathesFollowsTheChannelRowsRootId) {
     PlatformData data;
     PathItem first, second;
     first.rootId = 1;
@@ -113,8 +110,7 @@ TEST(PlatformDataTest, GetPathesFollowsTheChannelRowsRootId)
 
 class ChannelChoiceTest : public PlatformFixture {};
 
-TEST_F(ChannelChoiceTest, StoredChannelIsKeptOnlyForThePackageOrItsEditionTwin)
-{
+TEST_F(ChannelChoiceTest, StoredChannelIsKeptOnlyForThePackageOrItsEditionTwin) {
     // The package pretends to be "001134"; its nostalgic twin is "101134".
     const struct {
         std::string stored;
@@ -136,8 +132,7 @@ TEST_F(ChannelChoiceTest, StoredChannelIsKeptOnlyForThePackageOrItsEditionTwin)
     }
 }
 
-TEST_F(ChannelChoiceTest, ANostalgicPackageKeepsEitherEditionOfItsStore)
-{
+TEST_F(ChannelChoiceTest, ANostalgicPackageKeepsEitherEditionOfItsStore) {
     for (const char* stored : {"001134", "101134"}) {
         prefs->SetString("game_channel_id", stored);
         PlatformManager& pm = MakeManager(PlatformMode::Simulate, [](PlatformManager& m) {
@@ -149,8 +144,7 @@ TEST_F(ChannelChoiceTest, ANostalgicPackageKeepsEitherEditionOfItsStore)
     }
 }
 
-TEST_F(ChannelChoiceTest, SwitchGameChannelChangesOnlyToAnotherChannel)
-{
+TEST_F(ChannelChoiceTest, SwitchGameChannelChangesOnlyToAnotherChannel) {
     prefs->SetString("game_channel_id", "001134");
     prefs->SetString("game_revision", "1.0.3");
     PathItem twinRoots = PlainLoopbackRoots();

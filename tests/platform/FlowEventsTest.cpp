@@ -11,8 +11,7 @@ namespace {
 
 using namespace Core;
 
-std::vector<int>& Raised()
-{
+std::vector<int>& Raised() {
     static std::vector<int> events;
     return events;
 }
@@ -25,23 +24,20 @@ public:
 
 class FlowEventsTest : public PlatformFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PlatformFixture::SetUp();
         Raised().clear();
         flow_->Init(1);
         flow_->RegState(0, FlowStateClass::Of<RecordingState>("Vek.Test.RecordingState"));
         flow_->Run(0);
     }
-    PlatformManager& Manager(PlatformMode mode)
-    {
+    PlatformManager& Manager(PlatformMode mode) {
         return MakeManager(mode, [this](PlatformManager& m) { m.flow = flow_.get(); });
     }
     std::shared_ptr<GameFlow> flow_ = std::make_shared<GameFlow>();
 };
 
-TEST_F(FlowEventsTest, PausingAsksForANetworkRetryOnlyWithAnSdk)
-{
+TEST_F(FlowEventsTest, PausingAsksForANetworkRetryOnlyWithAnSdk) {
     const std::pair<PlatformMode, std::vector<int>> cases[] = {
         {PlatformMode::Normal, {EventID::Plat_Retry}},
         {PlatformMode::Simulate, {EventID::Plat_Retry}},
@@ -56,15 +52,13 @@ TEST_F(FlowEventsTest, PausingAsksForANetworkRetryOnlyWithAnSdk)
     }
 }
 
-TEST_F(FlowEventsTest, LogoutAndScriptLoginRaiseTheirEvents)
-{
+TEST_F(FlowEventsTest, LogoutAndScriptLoginRaiseTheirEvents) {
     PlatformManager& pm = Manager(PlatformMode::Dev);
     pm.RequestLogin();
     pm.GameLogout(true);
     pm.GameLoginForLua();
     pm.GetGameObject()->SendMessage("OnNetWorkRetry", std::string("retry"));
-    EXPECT_EQ(Raised(), (std::vector<int>{EventID::Plat_Logout, EventID::Game_Login,
-                                          EventID::Plat_Retry}));
+    EXPECT_EQ(Raised(), (std::vector<int>{EventID::Plat_Logout, EventID::Game_Login, EventID::Plat_Retry}));
     EXPECT_FALSE(pm.mLoginData->platfAcc) << "without an SDK the logout is local and drops the accounts";
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 class InjectablesTest : public PlatformFixture {};
 
-TEST_F(InjectablesTest, ThePlatformManagerIsTheSceneInstance)
-{
+TEST_F(InjectablesTest, ThePlatformManagerIsTheSceneInstance) {
     Engine::TypeRegistry registry;
     Core::RegisterPlatformInjectables(registry);
     const Engine::RegisteredClass* entry = registry.Find("Vek.Core.PlatformManager");
@@ -18,11 +17,11 @@ TEST_F(InjectablesTest, ThePlatformManagerIsTheSceneInstance)
     EXPECT_EQ(entry->existingInstance(), nullptr);
     Core::PlatformManager& pm = MakeManager();
     EXPECT_EQ(entry->existingInstance(), &pm);
-    for (const char* name : {"Vek.Core.PlatformLoginSignal", "Vek.Core.PlatformLogoutSignal",
-                             "Vek.Core.PlatformKeyRequestSignal", "Vek.Core.PlatformLoginCommand",
-                             "Vek.Core.PlatformLogoutCommand", "Vek.Core.PlatformStartSignal",
-                             "Vek.Core.PlatformStartCommand", "Vek.Core.PlatformTopupSignal",
-                             "Vek.Core.PlatformTopupCommand"})
+    for (const char* name :
+         {"Vek.Core.PlatformLoginSignal", "Vek.Core.PlatformLogoutSignal",
+          "Vek.Core.PlatformKeyRequestSignal", "Vek.Core.PlatformLoginCommand",
+          "Vek.Core.PlatformLogoutCommand", "Vek.Core.PlatformStartSignal", "Vek.Core.PlatformStartCommand",
+          "Vek.Core.PlatformTopupSignal", "Vek.Core.PlatformTopupCommand"})
         EXPECT_NE(registry.Find(name), nullptr) << name;
 }
 

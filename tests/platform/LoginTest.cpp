@@ -14,8 +14,7 @@ using namespace Core;
 class LoginTest : public PlatformFixture {
 protected:
     // Started and signed in with the simulated SDK; the account holds secret "s1".
-    PlatformManager& SignedIn(const std::function<void(PlatformManager&)>& configure = {})
-    {
+    PlatformManager& SignedIn(const std::function<void(PlatformManager&)>& configure = {}) {
         http->bodies["user/su"] = R"({"secret":"s1","privilege":3,"recents":[2,1]})";
         PlatformManager& pm = MakeManager(PlatformMode::Simulate, configure);
         pm.GameStart();
@@ -25,8 +24,7 @@ protected:
     }
 };
 
-TEST_F(LoginTest, SimulatedLoginReachesTheLoginKey)
-{
+TEST_F(LoginTest, SimulatedLoginReachesTheLoginKey) {
     PlatformManager& pm = MakeManager();
     pm.GameStart();
     EXPECT_EQ(pm.initstatus, PlatformManager::IS_OK) << "the simulated SDK starts at once";
@@ -60,14 +58,14 @@ TEST_F(LoginTest, SimulatedLoginReachesTheLoginKey)
     EXPECT_EQ(account.mapping, "u-77");
     const AccountHttp::Call* call = http->Last("user/login");
     ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->form, (std::map<std::string, std::string>{{"secret", "s1"}, {"uid", account.uid}, {"sid", "2"}}));
+    EXPECT_EQ(call->form,
+              (std::map<std::string, std::string>{{"secret", "s1"}, {"uid", account.uid}, {"sid", "2"}}));
 }
 
-TEST_F(LoginTest, LoginKeyReplyTable)
-{
+TEST_F(LoginTest, LoginKeyReplyTable) {
     const struct {
         const char* name;
-        std::string body;      // empty: the request fails
+        std::string body; // empty: the request fails
         int expected;
     } cases[] = {
         {"key for the server", R"({"key":"k","sid":1})", PlatformManager::CS_OK},
@@ -102,8 +100,7 @@ TEST_F(LoginTest, LoginKeyReplyTable)
 
 // Every account web API step fails at once, naming what its reply lacks, instead of
 // going on and failing later for want of it.
-TEST_F(LoginTest, AccountRepliesLackingWhatTheirStepNeedsFailAtThatStep)
-{
+TEST_F(LoginTest, AccountRepliesLackingWhatTheirStepNeedsFailAtThatStep) {
     enum Step { SignIn, Authorise, LoginKey };
     const struct {
         Step step;
@@ -164,8 +161,7 @@ TEST_F(LoginTest, AccountRepliesLackingWhatTheirStepNeedsFailAtThatStep)
     }
 }
 
-TEST_F(LoginTest, ALoginKeyIsReusedOnlyForItsServerUntilItExpires)
-{
+TEST_F(LoginTest, ALoginKeyIsReusedOnlyForItsServerUntilItExpires) {
     PlatformManager& pm = SignedIn();
     std::int64_t now = 1'800'000'000;
     pm.unixNow = [&now] { return now; };
@@ -191,8 +187,7 @@ TEST_F(LoginTest, ALoginKeyIsReusedOnlyForItsServerUntilItExpires)
     EXPECT_EQ(pm.codestatus, PlatformManager::CS_OK);
 }
 
-TEST_F(LoginTest, NoSecretMeansNoLoginKeyAndNoSuccess)
-{
+TEST_F(LoginTest, NoSecretMeansNoLoginKeyAndNoSuccess) {
     // The key reply carries no "secret", so the account's secret is cleared; a later
     // request for another server must not pass with the first server's key.
     PlatformManager& pm = SignedIn();
@@ -215,17 +210,22 @@ TEST_F(LoginTest, NoSecretMeansNoLoginKeyAndNoSuccess)
     EXPECT_EQ(dev.codestatus, PlatformManager::CS_Error);
 }
 
-TEST_F(LoginTest, AccountSecretsTravelOverHttpsOrToThisMachineOnly)
-{
+TEST_F(LoginTest, AccountSecretsTravelOverHttpsOrToThisMachineOnly) {
     const struct {
         const char* name;
         PathItem roots;
         std::string expectedUrl; // empty: refused without a request
     } cases[] = {
-        {"https root", {0, true, "acct.example.com", true, "gf.example.com", "", ""}, "https://acct.example.com/user/login"},
-        {"plain root dropped", {0, false, "acct.example.com", true, "gf.example.com", "", ""}, "https://gf.example.com/user/login"},
+        {"https root",
+         {0, true, "acct.example.com", true, "gf.example.com", "", ""},
+         "https://acct.example.com/user/login"},
+        {"plain root dropped",
+         {0, false, "acct.example.com", true, "gf.example.com", "", ""},
+         "https://gf.example.com/user/login"},
         {"both plain", {0, false, "acct.example.com", false, "gf.example.com", "", ""}, ""},
-        {"loopback address", {0, false, "127.0.0.1:18080", false, "127.0.0.1:18081", "", ""}, "http://127.0.0.1:18080/user/login"},
+        {"loopback address",
+         {0, false, "127.0.0.1:18080", false, "127.0.0.1:18081", "", ""},
+         "http://127.0.0.1:18080/user/login"},
         {"localhost", {0, false, "localhost:18080", false, "", "", ""}, "http://localhost:18080/user/login"},
     };
     for (const auto& c : cases) {
@@ -247,8 +247,7 @@ TEST_F(LoginTest, AccountSecretsTravelOverHttpsOrToThisMachineOnly)
     }
 }
 
-TEST_F(LoginTest, AuthorisationTurnsTheTokenIntoTheAccountSecret)
-{
+TEST_F(LoginTest, AuthorisationTurnsTheTokenIntoTheAccountSecret) {
     PlatformManager& pm = MakeManager();
     pm.GameStart();
     pm.mLoginData->recents = {9};
@@ -266,8 +265,7 @@ TEST_F(LoginTest, AuthorisationTurnsTheTokenIntoTheAccountSecret)
     EXPECT_EQ(pm.codestatus, PlatformManager::CS_Get) << "left in place on success";
 }
 
-TEST_F(LoginTest, FailedAuthorisationLeavesTheAccountWaiting)
-{
+TEST_F(LoginTest, FailedAuthorisationLeavesTheAccountWaiting) {
     PlatformManager& pm = MakeManager();
     pm.GameStart();
     http->errors["user/pubauth"] = "connection refused";
@@ -278,8 +276,7 @@ TEST_F(LoginTest, FailedAuthorisationLeavesTheAccountWaiting)
     EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Ing);
 }
 
-TEST_F(LoginTest, LoginRepliesSetTheAccountStatus)
-{
+TEST_F(LoginTest, LoginRepliesSetTheAccountStatus) {
     const struct {
         std::string ext;
         int status;
@@ -309,8 +306,7 @@ TEST_F(LoginTest, LoginRepliesSetTheAccountStatus)
     EXPECT_FALSE(pm.mLoginData->platfAcc) << "a frozen guest login is not switched to platform mode";
 }
 
-TEST_F(LoginTest, SdkAccountEventsDriveTheLoginState)
-{
+TEST_F(LoginTest, SdkAccountEventsDriveTheLoginState) {
     PlatformManager& pm = SignedIn();
     EXPECT_EQ(pm.mLoginData->Platform().status, Acc::LoggedIn);
     pm.UserExternalCall("code=6&msg=");
@@ -330,8 +326,7 @@ TEST_F(LoginTest, SdkAccountEventsDriveTheLoginState)
     EXPECT_FALSE(pm.isPlatformAccountLogined);
 }
 
-TEST_F(LoginTest, AccountListWithoutAnAccessTokenAnswersNothingOneFrameLater)
-{
+TEST_F(LoginTest, AccountListWithoutAnAccessTokenAnswersNothingOneFrameLater) {
     PlatformManager& pm = SignedIn();
     int calls = 0;
     std::optional<MyServerData> received = MyServerData{};
@@ -346,8 +341,7 @@ TEST_F(LoginTest, AccountListWithoutAnAccessTokenAnswersNothingOneFrameLater)
     EXPECT_EQ(http->Count("user/pubauthlist"), 0);
 }
 
-TEST_F(LoginTest, CachedLoginFollowsTheLastLoginKind)
-{
+TEST_F(LoginTest, CachedLoginFollowsTheLastLoginKind) {
     const struct {
         bool guestSupported;
         std::optional<int> platformLogin;
@@ -361,18 +355,18 @@ TEST_F(LoginTest, CachedLoginFollowsTheLastLoginKind)
     };
     for (const auto& c : cases) {
         prefs->DeleteKey("platform_login");
-        if (c.platformLogin)
-            prefs->SetInt("platform_login", *c.platformLogin);
+        if (c.platformLogin) prefs->SetInt("platform_login", *c.platformLogin);
         PlatformManager& pm = MakeManager();
         ASSERT_TRUE(pm.HandleServerData(c.guestSupported ? R"({"flag":1})" : R"({"flag":0})"));
         EXPECT_EQ(pm.IsAutoLogin(), c.autoLogin) << c.guestSupported << " " << c.platformLogin.value_or(-1);
-        EXPECT_EQ(pm.RequestCacheLogin(), c.cacheLogin) << c.guestSupported << " " << c.platformLogin.value_or(-1);
-        EXPECT_EQ(pm.mLoginData->platfAcc != nullptr, c.cacheLogin) << "a cached login starts the platform login";
+        EXPECT_EQ(pm.RequestCacheLogin(), c.cacheLogin)
+            << c.guestSupported << " " << c.platformLogin.value_or(-1);
+        EXPECT_EQ(pm.mLoginData->platfAcc != nullptr, c.cacheLogin)
+            << "a cached login starts the platform login";
     }
 }
 
-TEST(MyServerDataTest, ReadsTheRolesOfTheAccount)
-{
+TEST(MyServerDataTest, ReadsTheRolesOfTheAccount) {
     auto data = ReadMyServerData(R"({"uid":"u1","serVos":[{"level":30,"sid":4,"name":"Zhang"},{"sid":7}]})");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->uid, "u1");

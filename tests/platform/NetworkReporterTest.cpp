@@ -18,8 +18,7 @@ struct Sent {
     std::thread::id thread;
 };
 
-TEST(NetworkReporterTest, ReportTable)
-{
+TEST(NetworkReporterTest, ReportTable) {
     NetworkReporter reporter;
     std::vector<Sent> sent;
     reporter.SetSink([&](std::int64_t s, bool ok, const std::string& text) {
@@ -40,16 +39,14 @@ TEST(NetworkReporterTest, ReportTable)
     EXPECT_EQ(sent[2].text, "failed , error = game 127.0.0.1:9000 connection reset");
 }
 
-TEST(NetworkReporterTest, SocketThreadReportsAreDeliveredOnTheFlushingThread)
-{
+TEST(NetworkReporterTest, SocketThreadReportsAreDeliveredOnTheFlushingThread) {
     NetworkReporter reporter;
     std::vector<Sent> sent;
     reporter.SetSink([&](std::int64_t s, bool ok, const std::string& text) {
         sent.push_back({s, ok, text, std::this_thread::get_id()});
     });
     std::thread socketThread([&] {
-        for (int i = 0; i < 100; ++i)
-            reporter.Report(1, 0, "error " + std::to_string(i));
+        for (int i = 0; i < 100; ++i) reporter.Report(1, 0, "error " + std::to_string(i));
     });
     socketThread.join();
     EXPECT_EQ(reporter.Pending(), 100u);

@@ -37,18 +37,16 @@ public:
         Engine::HttpHeaders headers;
     };
     std::vector<Post> posts;
-    std::unique_ptr<Engine::IHttpRequest> Get(const std::string&, const Engine::HttpOptions&) override
-    {
+    std::unique_ptr<Engine::IHttpRequest> Get(const std::string&, const Engine::HttpOptions&) override {
         return std::make_unique<DoneRequest>();
     }
     std::unique_ptr<Engine::IHttpRequest> PostForm(const std::string&, const Engine::HttpForm&,
-                                                   const Engine::HttpOptions&) override
-    {
+                                                   const Engine::HttpOptions&) override {
         return std::make_unique<DoneRequest>();
     }
     std::unique_ptr<Engine::IHttpRequest> PostRaw(const std::string& url, std::string body,
-                                                  const Engine::HttpHeaders& headers, const Engine::HttpOptions&) override
-    {
+                                                  const Engine::HttpHeaders& headers,
+                                                  const Engine::HttpOptions&) override {
         posts.push_back({url, std::move(body), headers});
         return std::make_unique<DoneRequest>();
     }
@@ -56,8 +54,7 @@ public:
 
 class PlatformAnalyticsTest : public ServiceFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ServiceFixture::SetUp();
         sink = std::make_shared<EventSink>();
         service->http = sink;
@@ -70,10 +67,10 @@ protected:
     std::shared_ptr<EventSink> sink;
 };
 
-TEST_F(PlatformAnalyticsTest, CustomEventIsOneJsonPostWithTheStandardProperties)
-{
+TEST_F(PlatformAnalyticsTest, CustomEventIsOneJsonPostWithTheStandardProperties) {
     manager->mLoginData->isNostalgic = true;
-    service->SetEventAnalytic("001134_u42", "Create_role", std::map<Text, Text>{{"os", "caller"}, {"hero", "7"}});
+    service->SetEventAnalytic("001134_u42", "Create_role",
+                              std::map<Text, Text>{{"os", "caller"}, {"hero", "7"}});
     ASSERT_EQ(sink->posts.size(), 1u);
     const EventSink::Post& post = sink->posts[0];
     EXPECT_EQ(post.url, "https://events.test/v2/event");
@@ -81,9 +78,9 @@ TEST_F(PlatformAnalyticsTest, CustomEventIsOneJsonPostWithTheStandardProperties)
 
     auto event = nlohmann::ordered_json::parse(post.body);
     std::vector<Text> members;
-    for (const auto& [key, value] : event.items())
-        members.push_back(key);
-    EXPECT_EQ(members, (std::vector<Text>{"client_id", "device_id", "user_id", "type", "name", "properties"}));
+    for (const auto& [key, value] : event.items()) members.push_back(key);
+    EXPECT_EQ(members,
+              (std::vector<Text>{"client_id", "device_id", "user_id", "type", "name", "properties"}));
     EXPECT_EQ(event["client_id"], "zivo");
     EXPECT_EQ(event["device_id"], "dev-1");
     EXPECT_EQ(event["user_id"], "001134_u42");
@@ -102,7 +99,8 @@ TEST_F(PlatformAnalyticsTest, CustomEventIsOneJsonPostWithTheStandardProperties)
         if (i == 8 || i == 13 || i == 18 || i == 23)
             EXPECT_EQ(uuid[i], '-') << uuid;
         else
-            EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(uuid[i])) && !std::isupper(static_cast<unsigned char>(uuid[i])))
+            EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(uuid[i])) &&
+                        !std::isupper(static_cast<unsigned char>(uuid[i])))
                 << uuid;
     }
     service->SetEventAnalytic("001134_u42", "Role_game_server_login", std::nullopt);
@@ -112,8 +110,7 @@ TEST_F(PlatformAnalyticsTest, CustomEventIsOneJsonPostWithTheStandardProperties)
     EXPECT_NE(second["properties"]["event_uuid"], uuid);
 }
 
-TEST_F(PlatformAnalyticsTest, NothingIsPostedWithoutAnAddressOrOutsideSdkMode)
-{
+TEST_F(PlatformAnalyticsTest, NothingIsPostedWithoutAnAddressOrOutsideSdkMode) {
     service->eventUrl.clear();
     service->SetEventAnalytic("a", "Create_role", std::nullopt);
     service->eventUrl = "https://events.test/v2/event";
@@ -124,15 +121,15 @@ TEST_F(PlatformAnalyticsTest, NothingIsPostedWithoutAnAddressOrOutsideSdkMode)
     EXPECT_TRUE(sink->posts.empty());
 }
 
-TEST_F(PlatformAnalyticsTest, TypedReportsReachTheBridgeOnlyInSdkModeWithEveryText)
-{
+TEST_F(PlatformAnalyticsTest, TypedReportsReachTheBridgeOnlyInSdkModeWithEveryText) {
     const char* sdk = Engine::GameAnalytics::SDK_CLASS;
     service->SetTopupRequestAnalytic("o&1", "Gems", "6", "CNY", "001134", "500");
     service->SetTopupSuccessAnalytic("o&1");
     service->SetTopupSuccessAnalytic("o&1");
     auto charges = JavaBridge::CallsTo(sdk, "chargeTo3rd");
     ASSERT_EQ(charges.size(), 1u);
-    EXPECT_EQ(charges[0].args, (std::vector<JavaValue>{Text("o&1"), std::int64_t(600), Text("CNY"), Text("001134")}))
+    EXPECT_EQ(charges[0].args,
+              (std::vector<JavaValue>{Text("o&1"), std::int64_t(600), Text("CNY"), Text("001134")}))
         << "an order id with a separator survives the text map";
 
     JavaBridge::Reset();

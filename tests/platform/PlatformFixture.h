@@ -3,7 +3,6 @@
 // API scripted by path, in-memory preferences and a temporary data folder; frames
 // are driven with a virtual clock.
 
-#include "tests/engine/http/AnsweredRequest.h"
 #include "data/Preferences.h"
 #include "data/WWWex.h"
 #include "data/persist/PersistService.h"
@@ -16,6 +15,7 @@
 #include "platform/Channels.h"
 #include "platform/PlatformManager.h"
 #include "platform/SimSDK.h"
+#include "tests/engine/http/AnsweredRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,40 +41,34 @@ public:
     std::map<std::string, std::string> errors;
     std::vector<Call> calls;
 
-    int Count(const std::string& path) const
-    {
+    int Count(const std::string& path) const {
         int n = 0;
-        for (const Call& call : calls)
-            n += call.path == path;
+        for (const Call& call : calls) n += call.path == path;
         return n;
     }
-    const Call* Last(const std::string& path) const
-    {
+    const Call* Last(const std::string& path) const {
         for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (it->path == path)
-                return &*it;
+            if (it->path == path) return &*it;
         return nullptr;
     }
 
-    std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url, const Engine::HttpOptions&) override
-    {
+    std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url, const Engine::HttpOptions&) override {
         return Answer(url, {});
     }
     std::unique_ptr<Engine::IHttpRequest> PostForm(const std::string& url, const Engine::HttpForm& form,
-                                                   const Engine::HttpOptions&) override
-    {
+                                                   const Engine::HttpOptions&) override {
         std::map<std::string, std::string> fields(form.fields.begin(), form.fields.end());
         return Answer(url, std::move(fields));
     }
-    std::unique_ptr<Engine::IHttpRequest> PostRaw(const std::string& url, std::string, const Engine::HttpHeaders&,
-                                                  const Engine::HttpOptions&) override
-    {
+    std::unique_ptr<Engine::IHttpRequest> PostRaw(const std::string& url, std::string,
+                                                  const Engine::HttpHeaders&,
+                                                  const Engine::HttpOptions&) override {
         return Answer(url, {});
     }
 
 private:
-    std::unique_ptr<Engine::IHttpRequest> Answer(const std::string& url, std::map<std::string, std::string> form)
-    {
+    std::unique_ptr<Engine::IHttpRequest> Answer(const std::string& url,
+                                                 std::map<std::string, std::string> form) {
         std::string rest = url.substr(url.find("://") + 3);
         std::string path = rest.substr(rest.find('/') + 1);
         path = path.substr(0, path.find('?'));
@@ -87,8 +81,7 @@ private:
     }
 };
 
-inline Core::PathItem PlainLoopbackRoots()
-{
+inline Core::PathItem PlainLoopbackRoots() {
     Core::PathItem entry;
     entry.apihttps = entry.apigfhttps = false;
     entry.apipath = "127.0.0.1:18080";
@@ -98,8 +91,7 @@ inline Core::PathItem PlainLoopbackRoots()
 
 class PlatformFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::EngineLog::SetConsoleEnabled(false);
         clock_ = Engine::Time::UseVirtualClock();
         scene_ = std::make_unique<Engine::Scene>();
@@ -116,8 +108,7 @@ protected:
                                                          [this] { return folder_.string(); });
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         scene_.reset();
         Utils::WWWex::SetTransport(nullptr, {});
         Core::ProxyConf::Reset();
@@ -128,8 +119,7 @@ protected:
     // A manager (with its simulated SDK) set up and injected; `configure` runs before
     // the component wakes.
     Core::PlatformManager& MakeManager(Core::PlatformMode mode = Core::PlatformMode::Simulate,
-                                       const std::function<void(Core::PlatformManager&)>& configure = {})
-    {
+                                       const std::function<void(Core::PlatformManager&)>& configure = {}) {
         Engine::GameObject* object = Engine::GameObject::Create("PlatformManager");
         object->SetActive(false);
         sim = object->AddComponent<Core::SimSDK>();
@@ -140,19 +130,16 @@ protected:
         manager->persist = persist;
         manager->revision = "1.0.0";
         manager->data.pathes = {PlainLoopbackRoots()};
-        if (configure)
-            configure(*manager);
+        if (configure) configure(*manager);
         object->SetActive(true);
         manager->Initialize();
         return *manager;
     }
 
     // Frames until `done` holds; false when it never did.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000)
-    {
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000) {
         for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done())
-                return true;
+            if (done()) return true;
             scene_->RunFrames(*clock_, 1);
         }
         return done();

@@ -23,15 +23,13 @@ constexpr std::uint32_t RealNameOn = 1u << 5, SdkRealName = 1u << 6, SdkAntiAddi
 
 class PlatformSdkEventsTest : public ServiceFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ServiceFixture::SetUp();
         events = manager->GetGameObject()->AddComponent<PlatformSdkEvents>();
         events->service = service;
         events->showSystemMessage = [this](int id, std::function<void()> onClose) {
             messages.push_back(id);
-            if (onClose)
-                onClose();
+            if (onClose) onClose();
         };
         events->topupResultSignal.AddListener([this](TopupData* order) {
             results.push_back(order->prc);
@@ -46,18 +44,16 @@ protected:
         Engine::GameObject::Create("Start")->AddComponent<Engine::PubSDKListener>();
     }
     void SetFlags(std::uint32_t flags) { manager->mServerData->flag = flags; }
-    void StartTopup(int price, const Text& order)
-    {
+    void StartTopup(int price, const Text& order) {
         events->mTopupData.Reset();
         events->mTopupData.productId = "p1";
         events->mTopupData.productName = "Gems";
         events->mTopupData.productCount = 1;
         events->mTopupData.config = TopupConfig{price, 5, 2, 9};
-        service->PlatformTopup({"p1", "Gems", std::to_string(price), "1", "CNY", "10", "role", "Ann", "30", "500", "2",
-                                "xxx", "s3", "S3", "normal", order});
+        service->PlatformTopup({"p1", "Gems", std::to_string(price), "1", "CNY", "10", "role", "Ann", "30",
+                                "500", "2", "xxx", "s3", "S3", "normal", order});
     }
-    static void Sdk(const char* message, std::optional<Text> payload = std::nullopt)
-    {
+    static void Sdk(const char* message, std::optional<Text> payload = std::nullopt) {
         Engine::EngineMessages::Send("PubSDK", message, std::move(payload));
     }
 
@@ -66,16 +62,15 @@ protected:
     std::vector<Text> orders;
 };
 
-TEST_F(PlatformSdkEventsTest, PaymentMessagesSetTheResultCodeAndDispatchTheOrder)
-{
+TEST_F(PlatformSdkEventsTest, PaymentMessagesSetTheResultCodeAndDispatchTheOrder) {
     struct Case {
         Text message;
         int prc;
         std::vector<int> systemMessages;
     };
     const Case cases[] = {
-        {"code=0&msg=", 0, {}},          {"code=1&msg=declined", 1, {}}, {"code=2&msg=", 2, {}},
-        {"code=3&msg=", 3, {}},          {"code=4&msg=", 4, {}},         {"code=7&msg=", 7, {30}},
+        {"code=0&msg=", 0, {}},     {"code=1&msg=declined", 1, {}}, {"code=2&msg=", 2, {}},
+        {"code=3&msg=", 3, {}},     {"code=4&msg=", 4, {}},         {"code=7&msg=", 7, {30}},
         {"code=9&msg=", 30000, {}},
     };
     for (const Case& c : cases) {
@@ -91,8 +86,7 @@ TEST_F(PlatformSdkEventsTest, PaymentMessagesSetTheResultCodeAndDispatchTheOrder
     EXPECT_TRUE(results.empty()) << "a text the adapter declines is dropped";
 }
 
-TEST_F(PlatformSdkEventsTest, CompletedSdkPaymentCarriesItsOrderIdAndPaidCode)
-{
+TEST_F(PlatformSdkEventsTest, CompletedSdkPaymentCarriesItsOrderIdAndPaidCode) {
     SetFlags(RealNameOn);
     StartTopup(6, "ord-9");
     JavaBridge::Reset();
@@ -102,10 +96,13 @@ TEST_F(PlatformSdkEventsTest, CompletedSdkPaymentCarriesItsOrderIdAndPaidCode)
 
     auto charges = JavaBridge::CallsTo(Engine::GameAnalytics::SDK_CLASS, "chargeTo3rd");
     ASSERT_EQ(charges.size(), 1u);
-    EXPECT_EQ(charges[0].args, (std::vector<JavaValue>{Text("ord-9"), std::int64_t(600), Text("CNY"), Text("001134")}));
+    EXPECT_EQ(charges[0].args,
+              (std::vector<JavaValue>{Text("ord-9"), std::int64_t(600), Text("CNY"), Text("001134")}));
     EXPECT_EQ(JavaBridge::CallsTo("com.attribution.gdt.ActionUtils", "onPurchase")[0].args,
-              (std::vector<JavaValue>{Text("2"), Text("Gems"), Text("5"), 1, Text("001134"), Text("CNY"), 600, true}));
-    EXPECT_EQ(JavaBridge::CallsTo(Engine::AntiAddiction::SDK_CLASS, "paySuccess")[0].args, std::vector<JavaValue>{600});
+              (std::vector<JavaValue>{Text("2"), Text("Gems"), Text("5"), 1, Text("001134"), Text("CNY"), 600,
+                                      true}));
+    EXPECT_EQ(JavaBridge::CallsTo(Engine::AntiAddiction::SDK_CLASS, "paySuccess")[0].args,
+              std::vector<JavaValue>{600});
 
     // The same order paid through the payment message road.
     StartTopup(6, "ord-10");
@@ -114,8 +111,7 @@ TEST_F(PlatformSdkEventsTest, CompletedSdkPaymentCarriesItsOrderIdAndPaidCode)
     EXPECT_EQ(orders, (std::vector<Text>{"ord-9", "ord-10"}));
 }
 
-TEST_F(PlatformSdkEventsTest, SdkCallbacksChangeTheLoginAndOrderState)
-{
+TEST_F(PlatformSdkEventsTest, SdkCallbacksChangeTheLoginAndOrderState) {
     struct Case {
         const char* message;
         std::optional<Text> payload;
@@ -124,7 +120,8 @@ TEST_F(PlatformSdkEventsTest, SdkCallbacksChangeTheLoginAndOrderState)
     const Case cases[] = {
         {"OnInitFailed", "no net", [&] { EXPECT_EQ(manager->initstatus, PlatformManager::IS_ERROR); }},
         {"OnLoginFailed", "bad", [&] { EXPECT_EQ(manager->mLoginData->platfAcc->status, Acc::Error); }},
-        {"OnLoginCanceled", std::nullopt, [&] { EXPECT_EQ(manager->mLoginData->platfAcc->status, Acc::Error); }},
+        {"OnLoginCanceled", std::nullopt,
+         [&] { EXPECT_EQ(manager->mLoginData->platfAcc->status, Acc::Error); }},
         {"OnPayFailed", "declined", [&] { EXPECT_EQ(results, std::vector<int>{1}); }},
         {"OnPayCanceled", std::nullopt, [&] { EXPECT_EQ(results, std::vector<int>{2}); }},
         {"OnRealNameSucceed", std::nullopt, [&] { EXPECT_EQ(manager->mLoginData->platfAcc->authorize, 2); }},
@@ -142,8 +139,7 @@ TEST_F(PlatformSdkEventsTest, SdkCallbacksChangeTheLoginAndOrderState)
     EXPECT_TRUE(quit);
 }
 
-TEST_F(PlatformSdkEventsTest, UserTypesConvertBothWays)
-{
+TEST_F(PlatformSdkEventsTest, UserTypesConvertBothWays) {
     const std::pair<int, int> toAuthorize[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 0}, {-1, 0}};
     for (const auto& [type, authorize] : toAuthorize)
         EXPECT_EQ(AuthorizeFromUserType(type), authorize) << type;
@@ -152,8 +148,7 @@ TEST_F(PlatformSdkEventsTest, UserTypesConvertBothWays)
         EXPECT_EQ(UserTypeFromAuthorize(authorize), type) << authorize;
 }
 
-TEST_F(PlatformSdkEventsTest, PayGateAsksTheAntiAddictionSdkOnlyWhenItMust)
-{
+TEST_F(PlatformSdkEventsTest, PayGateAsksTheAntiAddictionSdkOnlyWhenItMust) {
     JavaBridge::Answer(Engine::AntiAddiction::SDK_CLASS, "checkCurrentPayLimit", 1025);
     struct Case {
         std::uint32_t flags;
@@ -171,7 +166,8 @@ TEST_F(PlatformSdkEventsTest, PayGateAsksTheAntiAddictionSdkOnlyWhenItMust)
         JavaBridge::Answer(Engine::AntiAddiction::SDK_CLASS, "checkCurrentPayLimit", 1025);
         SetFlags(c.flags);
         EXPECT_EQ(events->CheckPayLimit(600), c.answer) << c.flags;
-        EXPECT_EQ(JavaBridge::CallsTo(Engine::AntiAddiction::SDK_CLASS, "checkCurrentPayLimit").size(), c.sdkCalls);
+        EXPECT_EQ(JavaBridge::CallsTo(Engine::AntiAddiction::SDK_CLASS, "checkCurrentPayLimit").size(),
+                  c.sdkCalls);
     }
     SetFlags(RealNameOn);
     for (const auto& [authorize, open] : {std::pair{0, true}, std::pair{1, false}, std::pair{2, false}}) {
@@ -180,17 +176,19 @@ TEST_F(PlatformSdkEventsTest, PayGateAsksTheAntiAddictionSdkOnlyWhenItMust)
     }
 }
 
-TEST_F(PlatformSdkEventsTest, AntiAddictionResultsFromTheJavaThreadDispatchOnTheMainThread)
-{
+TEST_F(PlatformSdkEventsTest, AntiAddictionResultsFromTheJavaThreadDispatchOnTheMainThread) {
     int checks = 0;
     bool onMain = false;
     events->antiAddictionCheckPaySignal.AddListener([&] {
         ++checks;
         onMain = Engine::EngineLog::IsMainThread();
     });
-    service->AntiAddiction_Init([this](int code, const std::string& msg) { events->OnAntiAddictionHandler(code, msg); });
+    service->AntiAddiction_Init(
+        [this](int code, const std::string& msg) { events->OnAntiAddictionHandler(code, msg); });
     ASSERT_TRUE(Engine::AntiAddiction::handler);
-    std::thread java([] { Engine::AntiAddiction::handler->Invoke("onAntiAddictionResult", {1020, Text("ok")}); });
+    std::thread java([] {
+        Engine::AntiAddiction::handler->Invoke("onAntiAddictionResult", {1020, Text("ok")});
+    });
     java.join();
     EXPECT_EQ(checks, 0);
     Engine::MainThread::RunPending();
@@ -198,8 +196,7 @@ TEST_F(PlatformSdkEventsTest, AntiAddictionResultsFromTheJavaThreadDispatchOnThe
     EXPECT_TRUE(onMain);
 }
 
-TEST_F(PlatformSdkEventsTest, RealNameReportsLogInToTheAntiAddictionSdkOnceThenUpdate)
-{
+TEST_F(PlatformSdkEventsTest, RealNameReportsLogInToTheAntiAddictionSdkOnceThenUpdate) {
     SetFlags(RealNameOn); // the publisher SDK has no real name of its own
     JavaBridge::Answer(Engine::AntiAddiction::SDK_CLASS, "getUserType", 4);
     ASSERT_TRUE(events->OnUserCode(13, R"({"result":0,"msg":"success"})"));
@@ -210,7 +207,8 @@ TEST_F(PlatformSdkEventsTest, RealNameReportsLogInToTheAntiAddictionSdkOnceThenU
 
     events->OnUserCode(13, "not json but success");
     EXPECT_EQ(JavaBridge::CallsTo(Engine::AntiAddiction::SDK_CLASS, "login").size(), 1u);
-    EXPECT_EQ(JavaBridge::CallsTo(Engine::AntiAddiction::SDK_CLASS, "updateUserType")[0].args, std::vector<JavaValue>{4});
+    EXPECT_EQ(JavaBridge::CallsTo(Engine::AntiAddiction::SDK_CLASS, "updateUserType")[0].args,
+              std::vector<JavaValue>{4});
 
     int realNames = 0;
     events->realNameSignal.AddListener([&] { ++realNames; });
@@ -219,36 +217,38 @@ TEST_F(PlatformSdkEventsTest, RealNameReportsLogInToTheAntiAddictionSdkOnceThenU
     EXPECT_EQ(realNames, 1);
 }
 
-TEST_F(PlatformSdkEventsTest, SelfAntiAddictionMenuOpensOncePerListedEntry)
-{
+TEST_F(PlatformSdkEventsTest, SelfAntiAddictionMenuOpensOncePerListedEntry) {
     std::vector<int> menus;
-    events->constantInts = [](int id) { return id == 2000 ? std::vector<int>{1134, 55, 1134} : std::vector<int>{}; };
+    events->constantInts = [](int id) {
+        return id == 2000 ? std::vector<int>{1134, 55, 1134} : std::vector<int>{};
+    };
     events->openMenu = [&](int menu) { menus.push_back(menu); };
     events->ShowSelfAntiAddiction(1134);
     EXPECT_EQ(menus, (std::vector<int>{1090, 1090}));
 }
 
-TEST_F(PlatformSdkEventsTest, AGatedPlatformLoginStartsTheAntiAddictionSdkAndLogoutEndsIt)
-{
+TEST_F(PlatformSdkEventsTest, AGatedPlatformLoginStartsTheAntiAddictionSdkAndLogoutEndsIt) {
     const Text sdk = Engine::AntiAddiction::SDK_CLASS, config = Engine::AntiAddiction::CONFIG_CLASS;
     std::vector<int> menus;
     events->constantInts = [](int id) { return id == 2000 ? std::vector<int>{1134} : std::vector<int>{}; };
     events->openMenu = [&](int menu) { menus.push_back(menu); };
     struct Case {
         std::uint32_t flags;
-        std::vector<Text> trace;      // the anti-addiction SDK's calls of one login and logout
+        std::vector<Text> trace;       // the anti-addiction SDK's calls of one login and logout
         std::vector<JavaValue> checks; // its real-name, spending and online-time flags
     };
     const Case cases[] = {
         {0, {}, {}},
         {RealNameOn | SdkRealName | SdkAntiAddiction, {}, {}},
         {RealNameOn | SdkRealName,
-         {sdk + ".init", sdk + ".getFunctionConfig", config + ".useSdkRealName", config + ".useSdkPaymentLimit",
-          config + ".useSdkOnlineTimeLimit", config + ".showSwitchAccountButton", sdk + ".logout"},
+         {sdk + ".init", sdk + ".getFunctionConfig", config + ".useSdkRealName",
+          config + ".useSdkPaymentLimit", config + ".useSdkOnlineTimeLimit",
+          config + ".showSwitchAccountButton", sdk + ".logout"},
          {false, true, true, false}},
         {RealNameOn,
-         {sdk + ".init", sdk + ".getFunctionConfig", config + ".useSdkRealName", config + ".useSdkPaymentLimit",
-          config + ".useSdkOnlineTimeLimit", config + ".showSwitchAccountButton", sdk + ".logout"},
+         {sdk + ".init", sdk + ".getFunctionConfig", config + ".useSdkRealName",
+          config + ".useSdkPaymentLimit", config + ".useSdkOnlineTimeLimit",
+          config + ".showSwitchAccountButton", sdk + ".logout"},
          {true, true, true, false}},
     };
     for (const Case& c : cases) {
@@ -260,16 +260,15 @@ TEST_F(PlatformSdkEventsTest, AGatedPlatformLoginStartsTheAntiAddictionSdkAndLog
         std::vector<Text> trace;
         std::vector<JavaValue> checks;
         for (const Engine::JavaCall& call : JavaBridge::Calls()) {
-            if (call.target == config)
-                checks.push_back(call.args.at(0));
-            if (call.target == sdk || call.target == config)
-                trace.push_back(call.target + "." + call.method);
+            if (call.target == config) checks.push_back(call.args.at(0));
+            if (call.target == sdk || call.target == config) trace.push_back(call.target + "." + call.method);
         }
         EXPECT_EQ(trace, c.trace) << c.flags;
         EXPECT_EQ(checks, c.checks) << c.flags;
         EXPECT_EQ(manager->isAntiAddictionSDKLogined, c.trace.empty()) << "a gated login logs in again";
     }
-    EXPECT_EQ(menus.size(), std::size(cases)) << "a reply verified as a minor opens the self anti-addiction window";
+    EXPECT_EQ(menus.size(), std::size(cases))
+        << "a reply verified as a minor opens the self anti-addiction window";
 }
 
 } // namespace

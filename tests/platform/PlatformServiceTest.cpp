@@ -16,8 +16,7 @@ using Engine::JavaBridge;
 using Engine::JavaValue;
 using Text = std::string;
 
-TEST(PlatformGateTest, ModeAndChannelTypeChooseTheRoad)
-{
+TEST(PlatformGateTest, ModeAndChannelTypeChooseTheRoad) {
     struct Case {
         SDKType type;
         bool hasSim;
@@ -38,13 +37,13 @@ TEST(PlatformGateTest, ModeAndChannelTypeChooseTheRoad)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoadFor(c.type, c.hasSim, c.channelType, c.check), c.road)
-            << int(c.type) << " sim " << c.hasSim << " channel type " << c.channelType << " check " << int(c.check);
+            << int(c.type) << " sim " << c.hasSim << " channel type " << c.channelType << " check "
+            << int(c.check);
 }
 
 using PlatformServiceTest = ServiceFixture;
 
-TEST_F(PlatformServiceTest, QueriesAnswerPerModeAndDefaultsWithoutAnSdk)
-{
+TEST_F(PlatformServiceTest, QueriesAnswerPerModeAndDefaultsWithoutAnSdk) {
     JavaBridge::Answer(Engine::PubSDKImp::SDK_CLASS, "isLoggedIn", false);
     JavaBridge::Answer(Engine::AntiAddiction::SDK_CLASS, "getUserType", 4);
     JavaBridge::Answer(Engine::AntiAddiction::SDK_CLASS, "checkCurrentPayLimit", 1025);
@@ -78,12 +77,11 @@ TEST_F(PlatformServiceTest, QueriesAnswerPerModeAndDefaultsWithoutAnSdk)
     }
 }
 
-TEST_F(PlatformServiceTest, SimulatedOperationsCallOnlySupportedFunctions)
-{
+TEST_F(PlatformServiceTest, SimulatedOperationsCallOnlySupportedFunctions) {
     UseSimulated();
     fakeSim.supported = {"logout"};
     service->PlatformLogout();
-    service->PlatformSwitch(); // "accountSwitch" not supported
+    service->PlatformSwitch();              // "accountSwitch" not supported
     service->PlatformGetAnnouncementInfo(); // called without a support check
     service->PlatformLogin("ignored");
     EXPECT_EQ(fakeSim.calls, (std::vector<Text>{"func logout", "func getAnnouncementInfo", "login"}));
@@ -91,11 +89,10 @@ TEST_F(PlatformServiceTest, SimulatedOperationsCallOnlySupportedFunctions)
     EXPECT_TRUE(JavaBridge::Calls().empty()) << "the simulated road never reaches the device";
 }
 
-TEST_F(PlatformServiceTest, PaymentRequestCarriesThePriceInHundredthsAndTheEditionCode)
-{
+TEST_F(PlatformServiceTest, PaymentRequestCarriesThePriceInHundredthsAndTheEditionCode) {
     auto values = [](const Text& price, const Text& order) {
-        return std::vector<Text>{"p6", "Gems", price, "1", "CNY", "10", "role9", "Ann", "30", "500",
-                                 "2", "xxx", "s3", "Server 3", "normal", order};
+        return std::vector<Text>{"p6", "Gems", price, "1",   "CNY", "10",       "role9",  "Ann",
+                                 "30", "500",  "2",   "xxx", "s3",  "Server 3", "normal", order};
     };
     struct Case {
         bool nostalgic;
@@ -114,8 +111,8 @@ TEST_F(PlatformServiceTest, PaymentRequestCarriesThePriceInHundredthsAndTheEditi
         auto pays = Calls(Engine::PubSDKImp::SDK_CLASS, "pay");
         ASSERT_EQ(pays.size(), 1u);
         const Engine::JavaTextMap expected{
-            {"OrderId", "ord-1"}, {"Product_Price", c.productPrice}, {"Sid", "s3"},      {"Role_Id", "role9"},
-            {"Product_Id", "p6"}, {"Product_Name", "Gems"},           {"EXT", c.ext},
+            {"OrderId", "ord-1"}, {"Product_Price", c.productPrice}, {"Sid", "s3"},  {"Role_Id", "role9"},
+            {"Product_Id", "p6"}, {"Product_Name", "Gems"},          {"EXT", c.ext},
         };
         EXPECT_EQ(pays[0].args, std::vector<JavaValue>{expected}) << c.price;
     }
@@ -126,8 +123,7 @@ TEST_F(PlatformServiceTest, PaymentRequestCarriesThePriceInHundredthsAndTheEditi
     EXPECT_TRUE(JavaBridge::Calls().empty());
 }
 
-TEST_F(PlatformServiceTest, SecondInitReinitialisesWithTheChannelsApplicationId)
-{
+TEST_F(PlatformServiceTest, SecondInitReinitialisesWithTheChannelsApplicationId) {
     service->PlatformSDKInit();
     manager->mLoginData->channelId_Platform = "600025";
     service->PlatformSDKInit();
@@ -136,19 +132,21 @@ TEST_F(PlatformServiceTest, SecondInitReinitialisesWithTheChannelsApplicationId)
                                  Text(Engine::PubSDKImp::SDK_CLASS) + ".initSDK",
                                  Text(Engine::GameAnalytics::SDK_CLASS) + ".release", "activity.reinitSDK"}));
     auto inits = Calls(Engine::PubSDKImp::SDK_CLASS, "initSDK");
-    EXPECT_EQ(inits[0].args, (std::vector<JavaValue>{Text("appdefault00001"), 0, Text("001134"), Text("1.4.2"), true}));
-    EXPECT_EQ(inits[1].args, (std::vector<JavaValue>{Text("appspecial00001"), 0, Text("600025"), Text("1.4.2"), true}));
+    EXPECT_EQ(inits[0].args,
+              (std::vector<JavaValue>{Text("appdefault00001"), 0, Text("001134"), Text("1.4.2"), true}));
+    EXPECT_EQ(inits[1].args,
+              (std::vector<JavaValue>{Text("appspecial00001"), 0, Text("600025"), Text("1.4.2"), true}));
 }
 
-TEST_F(PlatformServiceTest, ChannelIdsMapAndPackageIdsArePadded)
-{
-    const std::pair<Text, Text> mapped[] = {{"600025", "600034"}, {"800028", "800019"}, {"888002", "888001"},
-                                            {"123456", "123456"}};
+TEST_F(PlatformServiceTest, ChannelIdsMapAndPackageIdsArePadded) {
+    const std::pair<Text, Text> mapped[] = {
+        {"600025", "600034"}, {"800028", "800019"}, {"888002", "888001"}, {"123456", "123456"}};
     for (const auto& [channel, canonical] : mapped) {
         manager->mLoginData->channelId_Platform = channel;
         EXPECT_EQ(service->MapChannelId(), canonical) << channel;
     }
-    const std::pair<Text, Text> packages[] = {{"ab25", "000025"}, {"1234567", "1234567"}, {"abc", ""}, {"00012", "000012"}};
+    const std::pair<Text, Text> packages[] = {
+        {"ab25", "000025"}, {"1234567", "1234567"}, {"abc", ""}, {"00012", "000012"}};
     for (const auto& [metadata, id] : packages) {
         JavaBridge::Answer(JavaBridge::ActivityTarget, "getMetaDataInApplication", metadata);
         EXPECT_EQ(service->PlatformOriginalChannelId(), id) << metadata;
@@ -157,8 +155,7 @@ TEST_F(PlatformServiceTest, ChannelIdsMapAndPackageIdsArePadded)
     EXPECT_EQ(service->PlatformOriginalChannelId(), "");
 }
 
-TEST_F(PlatformServiceTest, FailingAntiAddictionCallsFailClosed)
-{
+TEST_F(PlatformServiceTest, FailingAntiAddictionCallsFailClosed) {
     JavaBridge::Fail(Engine::AntiAddiction::SDK_CLASS, "checkCurrentPayLimit", "not initialised");
     JavaBridge::Fail(Engine::AntiAddiction::SDK_CLASS, "getUserType", "not initialised");
     EXPECT_EQ(service->AntiAddiction_CheckPayLimitSync(600), Engine::CallbackCode::CALLBACK_CODE_PAY_LIMIT);
@@ -167,8 +164,7 @@ TEST_F(PlatformServiceTest, FailingAntiAddictionCallsFailClosed)
     EXPECT_EQ(service->AntiAddiction_CheckPayLimitSync(600), Engine::CallbackCode::CALLBACK_CODE_PAY_LIMIT);
 }
 
-TEST_F(PlatformServiceTest, PushSequenceNumbersGrowAndSetUpRunsOnce)
-{
+TEST_F(PlatformServiceTest, PushSequenceNumbersGrowAndSetUpRunsOnce) {
     service->PlatformPushSetListener(manager->GetGameObject(), "PushExternalCall");
     service->PlatformPushSetListener(manager->GetGameObject(), "PushExternalCall");
     service->SetPushAlias("alias");
@@ -180,8 +176,7 @@ TEST_F(PlatformServiceTest, PushSequenceNumbersGrowAndSetUpRunsOnce)
     EXPECT_EQ(Calls(push, "setTags")[0].args, (std::vector<JavaValue>{1, std::vector<Text>{"a", "b"}}));
 }
 
-TEST_F(PlatformServiceTest, AgreeingTwiceStartsAttributionOnce)
-{
+TEST_F(PlatformServiceTest, AgreeingTwiceStartsAttributionOnce) {
     service->AgreeProto("true");
     service->AgreeProto("true");
     EXPECT_EQ(Calls(Engine::Game::ZELDB_ACTIVITY_CLASS, Engine::Game::ZELDB_INIT_METHOD).size(), 2u);
@@ -191,18 +186,18 @@ TEST_F(PlatformServiceTest, AgreeingTwiceStartsAttributionOnce)
     EXPECT_EQ(Calls(JavaBridge::ActivityTarget, "StartGDT").size(), 1u);
 }
 
-TEST_F(PlatformServiceTest, PurchaseReportsOrderSuccessAndAmountDifferently)
-{
+TEST_F(PlatformServiceTest, PurchaseReportsOrderSuccessAndAmountDifferently) {
     service->BDConvertReportPurchase("1", "Gems", "5", 1, "001134", "¥", true, 6);
     service->GDTReportPurchase("1", "Gems", "5", 1, "001134", "CNY", 600, true);
-    EXPECT_EQ(Calls("com.attribution.bytedance.ConvertReport", "onEventPurchase")[0].args,
-              (std::vector<JavaValue>{Text("1"), Text("Gems"), Text("5"), 1, Text("001134"), Text("¥"), true, 6}));
+    EXPECT_EQ(
+        Calls("com.attribution.bytedance.ConvertReport", "onEventPurchase")[0].args,
+        (std::vector<JavaValue>{Text("1"), Text("Gems"), Text("5"), 1, Text("001134"), Text("¥"), true, 6}));
     EXPECT_EQ(Calls("com.attribution.gdt.ActionUtils", "onPurchase")[0].args,
-              (std::vector<JavaValue>{Text("1"), Text("Gems"), Text("5"), 1, Text("001134"), Text("CNY"), 600, true}));
+              (std::vector<JavaValue>{Text("1"), Text("Gems"), Text("5"), 1, Text("001134"), Text("CNY"), 600,
+                                      true}));
 }
 
-TEST_F(PlatformServiceTest, SdkLoginListenerInstallsTheCallbackAndNamesTheObject)
-{
+TEST_F(PlatformServiceTest, SdkLoginListenerInstallsTheCallbackAndNamesTheObject) {
     struct Nothing : Engine::PubCallback {
         void OnInitSucceed() override {}
         void OnInitFailed(const std::string&) override {}
@@ -224,11 +219,15 @@ TEST_F(PlatformServiceTest, SdkLoginListenerInstallsTheCallbackAndNamesTheObject
     service->makeSdkCallback = [callback] { return callback; };
     service->PlatformUserSetListener(manager->GetGameObject(), "UserExternalCall");
     EXPECT_EQ(Engine::PubSDKImp::GetInstance().GetPubCallback(), callback.get());
-    EXPECT_EQ(Calls(Engine::PubSDKImp::SDK_CLASS, "setLoginEntries")[0].args,
-              (std::vector<JavaValue>{std::vector<Text>{"WX_LOGIN", "PUB_LOGIN", "GUEST_LOGIN", "QQ_LOGIN"}}));
-    EXPECT_EQ(Calls(JavaBridge::ActivityTarget, "setGameObjName")[0].args, std::vector<JavaValue>{Text("PlatformManager")});
+    EXPECT_EQ(
+        Calls(Engine::PubSDKImp::SDK_CLASS, "setLoginEntries")[0].args,
+        (std::vector<JavaValue>{std::vector<Text>{"WX_LOGIN", "PUB_LOGIN", "GUEST_LOGIN", "QQ_LOGIN"}}));
+    EXPECT_EQ(Calls(JavaBridge::ActivityTarget, "setGameObjName")[0].args,
+              std::vector<JavaValue>{Text("PlatformManager")});
 
-    service->constantText = [](int id) { return id == 2008 ? std::optional<Text>("QQ_LOGIN,,GUEST_LOGIN,") : std::nullopt; };
+    service->constantText = [](int id) {
+        return id == 2008 ? std::optional<Text>("QQ_LOGIN,,GUEST_LOGIN,") : std::nullopt;
+    };
     service->SetLoginEntries();
     EXPECT_EQ(Calls(Engine::PubSDKImp::SDK_CLASS, "setLoginEntries")[1].args,
               (std::vector<JavaValue>{std::vector<Text>{"QQ_LOGIN", "GUEST_LOGIN"}}));

@@ -25,16 +25,14 @@ constexpr const char* kRoot = "MainRoot";
 
 class PlatformWiringTest : public PlatformFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PlatformFixture::SetUp();
         Engine::EngineLog::MarkMainThread();
         Engine::JavaBridge::Reset();
         Engine::MainThread::Clear();
         PlatformService::instance().Reset();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::PubSDK::SetCallback(nullptr);
         PlatformService::instance().Reset();
         Engine::MainThread::Clear();
@@ -43,8 +41,7 @@ protected:
     }
 
     // Built as the client builds its root: inactive while the parts are added.
-    void BuildRoot(PlatformMode mode)
-    {
+    void BuildRoot(PlatformMode mode) {
         root = Engine::GameObject::Create(kRoot);
         root->SetActive(false);
         platform = root->AddComponent<PlatformManager>();
@@ -52,8 +49,7 @@ protected:
         platform->prefs = prefs;
         platform->persist = persist;
         platform->data.pathes = {PlainLoopbackRoots()};
-        if (mode == PlatformMode::Simulate)
-            platform->sim = root->AddComponent<SimSDK>();
+        if (mode == PlatformMode::Simulate) platform->sim = root->AddComponent<SimSDK>();
         PlatformWiringOptions options;
         options.quit = [this] { ++quits; };
         options.guestChanged = [this] { ++guestChanges; };
@@ -65,19 +61,17 @@ protected:
         root->SetActive(true);
         platform->Initialize();
     }
-    void StartTopup(int price, const Text& order)
-    {
+    void StartTopup(int price, const Text& order) {
         TopupData& topup = parts.events->mTopupData;
         topup.Reset();
         topup.productId = "p1";
         topup.productName = "Gems";
         topup.productCount = 1;
         topup.config = TopupConfig{price, 5, 2, 9};
-        parts.service->PlatformTopup({"p1", "Gems", std::to_string(price), "1", "CNY", "10", "role", "Ann", "30", "500",
-                                      "2", "xxx", "s3", "S3", "normal", order});
+        parts.service->PlatformTopup({"p1", "Gems", std::to_string(price), "1", "CNY", "10", "role", "Ann",
+                                      "30", "500", "2", "xxx", "s3", "S3", "normal", order});
     }
-    static void SendFromJavaThread(const char* object, const char* method, std::optional<Text> payload)
-    {
+    static void SendFromJavaThread(const char* object, const char* method, std::optional<Text> payload) {
         std::thread java([&] { Engine::EngineMessages::Send(object, method, payload); });
         java.join();
     }
@@ -90,8 +84,7 @@ protected:
     int guestChanges = 0;
 };
 
-TEST_F(PlatformWiringTest, SimulatedPaymentFromAnotherThreadReachesTheTopupSignalInTheNextFrame)
-{
+TEST_F(PlatformWiringTest, SimulatedPaymentFromAnotherThreadReachesTheTopupSignalInTheNextFrame) {
     BuildRoot(PlatformMode::Simulate);
     EXPECT_EQ(root->GetComponent<Engine::MainThreadPump>(), parts.pump);
     ASSERT_NE(parts.listener, nullptr);
@@ -108,8 +101,7 @@ TEST_F(PlatformWiringTest, SimulatedPaymentFromAnotherThreadReachesTheTopupSigna
     EXPECT_EQ(results, (std::vector<std::pair<int, Text>>{{TopupData::kPaidCode, "1"}}));
 }
 
-TEST_F(PlatformWiringTest, PublisherSdkPaymentReachesTheTopupSignalWithTheOrderSent)
-{
+TEST_F(PlatformWiringTest, PublisherSdkPaymentReachesTheTopupSignalWithTheOrderSent) {
     BuildRoot(PlatformMode::Normal);
     platform->mLoginData->channelId_Platform = platform->mLoginData->channelId_SDK = "001134";
     platform->GameStart(); // installs the SDK callbacks and starts the SDK
@@ -125,8 +117,7 @@ TEST_F(PlatformWiringTest, PublisherSdkPaymentReachesTheTopupSignalWithTheOrderS
     EXPECT_EQ(results.back().first, TopupData::kCancelledCode);
 }
 
-TEST_F(PlatformWiringTest, AccountEventsBeyondTheLoginRoadReachTheCallbacksComponent)
-{
+TEST_F(PlatformWiringTest, AccountEventsBeyondTheLoginRoadReachTheCallbacksComponent) {
     BuildRoot(PlatformMode::Simulate);
     platform->GameStart();
     ASSERT_TRUE(RunUntil([&] { return platform->initstatus == PlatformManager::IS_OK; }));
@@ -144,8 +135,7 @@ TEST_F(PlatformWiringTest, AccountEventsBeyondTheLoginRoadReachTheCallbacksCompo
     EXPECT_EQ(quits, 1);
 }
 
-TEST_F(PlatformWiringTest, DestroyingTheRootLeavesNoCallbackIntoIt)
-{
+TEST_F(PlatformWiringTest, DestroyingTheRootLeavesNoCallbackIntoIt) {
     BuildRoot(PlatformMode::Normal);
     platform->GameStart();
     ASSERT_NE(Engine::PubSDKImp::GetInstance().GetPubCallback(), nullptr);

@@ -15,34 +15,31 @@ struct CompareCase {
     int expected;
 };
 
-TEST(CompareVerTest, ComparesTheFirstPartsAsNumbers)
-{
+TEST(CompareVerTest, ComparesTheFirstPartsAsNumbers) {
     const CompareCase cases[] = {
-        {"1.2.3", "1.2", 3, 1},    // b lacks the third part
-        {"1.2", "1.2.0", 3, -1},   // a lacks it
-        {"1.10", "1.9", 2, 1},     // numbers, not text
-        {std::nullopt, "1.0", 2, -1},
-        {"1.0", std::nullopt, 2, 1},
-        {"1.2.3", "1.2.9", 2, 0},  // only two parts compared
-        {"1.2.3", "1.2.9", 3, -6}, // the difference of the parts
-        {"1..3", "1.0.3", 3, 0},   // an empty part counts 0
-        {"1.x.3", "1.0.3", 3, 0},  // not a number: counts 0, never throws
+        {"1.2.3", "1.2", 3, 1},  // b lacks the third part
+        {"1.2", "1.2.0", 3, -1}, // a lacks it
+        {"1.10", "1.9", 2, 1},   // numbers, not text
+        {std::nullopt, "1.0", 2, -1},    {"1.0", std::nullopt, 2, 1},
+        {"1.2.3", "1.2.9", 2, 0},        // only two parts compared
+        {"1.2.3", "1.2.9", 3, -6},       // the difference of the parts
+        {"1..3", "1.0.3", 3, 0},         // an empty part counts 0
+        {"1.x.3", "1.0.3", 3, 0},        // not a number: counts 0, never throws
         {"99999999999.0", "1.0", 2, -1}, // too large for a part: counts 0
     };
     for (const CompareCase& c : cases)
-        EXPECT_EQ(CompareVer(c.a, c.b, c.n), c.expected) << c.a.value_or("<none>") << " vs " << c.b.value_or("<none>");
+        EXPECT_EQ(CompareVer(c.a, c.b, c.n), c.expected)
+            << c.a.value_or("<none>") << " vs " << c.b.value_or("<none>");
 }
 
-TEST(CompareVerTest, RevisionTextsAreDottedNumbers)
-{
+TEST(CompareVerTest, RevisionTextsAreDottedNumbers) {
     for (const char* good : {"1.2.3", "1", "1..2", "0.0.0"})
         EXPECT_TRUE(Core::Revision::IsRevisionText(good)) << good;
     for (const char* bad : {"1.2.x", "v1.0", "1.-2", "1.2.3 ", "99999999999"})
         EXPECT_FALSE(Core::Revision::IsRevisionText(bad)) << bad;
 }
 
-TEST(GfaddrTest, DerivesTheFallbackFromHostNamesOnly)
-{
+TEST(GfaddrTest, DerivesTheFallbackFromHostNamesOnly) {
     const std::pair<std::string, std::string> cases[] = {
         {"s1.game.example.com:9000", "s1-gf.game.example.com:9000"},
         {"s1.game.example.com", "s1-gf.game.example.com"},
@@ -58,8 +55,7 @@ TEST(GfaddrTest, DerivesTheFallbackFromHostNamesOnly)
 
 class VersionDecisionTest : public PlatformFixture {};
 
-TEST_F(VersionDecisionTest, ClientRevisionPrefersAHigherStoredUpdate)
-{
+TEST_F(VersionDecisionTest, ClientRevisionPrefersAHigherStoredUpdate) {
     const struct {
         std::string builtIn, stored, expected;
     } cases[] = {
@@ -69,13 +65,13 @@ TEST_F(VersionDecisionTest, ClientRevisionPrefersAHigherStoredUpdate)
     };
     for (const auto& c : cases) {
         prefs->SetString("game_revision", c.stored);
-        PlatformManager& pm = MakeManager(Core::PlatformMode::Simulate, [&](PlatformManager& m) { m.revision = c.builtIn; });
+        PlatformManager& pm =
+            MakeManager(Core::PlatformMode::Simulate, [&](PlatformManager& m) { m.revision = c.builtIn; });
         EXPECT_EQ(pm.Client_Full_Revision(), c.expected) << c.builtIn << " / " << c.stored;
     }
 }
 
-TEST_F(VersionDecisionTest, CheckGameRevisionTable)
-{
+TEST_F(VersionDecisionTest, CheckGameRevisionTable) {
     const struct {
         std::string listRevision;
         bool checkMain;
@@ -87,7 +83,8 @@ TEST_F(VersionDecisionTest, CheckGameRevisionTable)
         {"1.3.0", false, false, PlatformManager::VS_None, PlatformManager::LIS_OK},
         {"1.2.7", true, false, PlatformManager::VS_Minor, PlatformManager::LIS_OK},
         {"1.2.5", true, false, PlatformManager::VS_None, PlatformManager::LIS_OK},
-        {"1.3.0", true, true, PlatformManager::VS_Minor, PlatformManager::LIS_OK}, // a channel switch reloads assets
+        {"1.3.0", true, true, PlatformManager::VS_Minor,
+         PlatformManager::LIS_OK}, // a channel switch reloads assets
         {"1.2.5", true, true, PlatformManager::VS_Minor, PlatformManager::LIS_OK},
     };
     for (const auto& c : cases) {
@@ -104,9 +101,9 @@ TEST_F(VersionDecisionTest, CheckGameRevisionTable)
     }
 }
 
-TEST_F(VersionDecisionTest, ApplyMinorRevisionStoresOnlyASameMainUpdate)
-{
-    PlatformManager& pm = MakeManager(Core::PlatformMode::Simulate, [](PlatformManager& m) { m.revision = "1.2.0"; });
+TEST_F(VersionDecisionTest, ApplyMinorRevisionStoresOnlyASameMainUpdate) {
+    PlatformManager& pm =
+        MakeManager(Core::PlatformMode::Simulate, [](PlatformManager& m) { m.revision = "1.2.0"; });
     ASSERT_TRUE(pm.HandleServerData(R"({"revision":"1.3.0"})"));
     pm.ApplyMinorRevision();
     EXPECT_FALSE(prefs->HasKey("game_revision"));

@@ -1,11 +1,11 @@
 #include "platform/ScreenManager.h"
 
-#include "tests/core/LogCapture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,9 @@ public:
     bool failing = false;
     int visibility = -1;
     std::map<std::string, int> constants = {
-        {"SYSTEM_UI_FLAG_LAYOUT_STABLE", 0x100},   {"SYSTEM_UI_FLAG_LAYOUT_HIDE_NAVIGATION", 0x200},
+        {"SYSTEM_UI_FLAG_LAYOUT_STABLE", 0x100},     {"SYSTEM_UI_FLAG_LAYOUT_HIDE_NAVIGATION", 0x200},
         {"SYSTEM_UI_FLAG_LAYOUT_FULLSCREEN", 0x400}, {"SYSTEM_UI_FLAG_HIDE_NAVIGATION", 0x2},
-        {"SYSTEM_UI_FLAG_FULLSCREEN", 0x4},        {"SYSTEM_UI_FLAG_IMMERSIVE_STICKY", 0x1000},
+        {"SYSTEM_UI_FLAG_FULLSCREEN", 0x4},          {"SYSTEM_UI_FLAG_IMMERSIVE_STICKY", 0x1000},
     };
 };
 
@@ -81,9 +81,9 @@ TEST_F(ScreenManagerTest, TurningTheDeviceOverTogglesTheDebugPanelButTheFirstLan
         DeviceOrientation orientation;
         bool panelActive;
     } steps[] = {
-        {DeviceOrientation::Portrait, true},        {DeviceOrientation::LandscapeLeft, true},
-        {DeviceOrientation::LandscapeLeft, true},   {DeviceOrientation::LandscapeRight, false},
-        {DeviceOrientation::FaceUp, false},         {DeviceOrientation::PortraitUpsideDown, false},
+        {DeviceOrientation::Portrait, true},      {DeviceOrientation::LandscapeLeft, true},
+        {DeviceOrientation::LandscapeLeft, true}, {DeviceOrientation::LandscapeRight, false},
+        {DeviceOrientation::FaceUp, false},       {DeviceOrientation::PortraitUpsideDown, false},
         {DeviceOrientation::LandscapeLeft, true},
     };
     for (const auto& step : steps) {

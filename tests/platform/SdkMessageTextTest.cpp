@@ -7,8 +7,7 @@
 namespace Vek::Core {
 namespace {
 
-TEST(SdkMessageTextTest, MessageIsEverythingAfterTheFirstMsgKey)
-{
+TEST(SdkMessageTextTest, MessageIsEverythingAfterTheFirstMsgKey) {
     struct Case {
         std::string text;
         int code;

@@ -11,7 +11,8 @@ namespace {
 
 using namespace Core;
 
-const std::string kList = R"({"serVos":[{"uid":11,"openTime":0,"addr":"s1.game.example.com:9000","name":"One","subId":1},
+const std::string kList =
+    R"({"serVos":[{"uid":11,"openTime":0,"addr":"s1.game.example.com:9000","name":"One","subId":1},
  {"uid":12,"openTime":0,"addr":"127.0.0.1:9001","name":"Two","subId":2}],
  "addressVo":{"chat":"chat.example.com:7000","download":"dl.example.com","history":"h.example.com"},
  "channelId_Native":1134,"revision":"1.0.0","flag":5})";
@@ -20,29 +21,30 @@ const std::string kCachedList = R"({"serVos":[{"uid":21,"name":"Cached","subId":
 
 class ServerListTest : public PlatformFixture {
 protected:
-    PlatformManager& Started()
-    {
+    PlatformManager& Started() {
         PlatformManager& pm = MakeManager();
         pm.GameStart();
         return pm;
     }
-    int Fetch(PlatformManager& pm)
-    {
+    int Fetch(PlatformManager& pm) {
         pm.RequestServerList();
         EXPECT_EQ(pm.liststatus, PlatformManager::LIS_Get);
         EXPECT_TRUE(RunUntil([&] { return pm.liststatus != PlatformManager::LIS_Get; }));
         return pm.liststatus;
     }
-    std::optional<std::string> Cache() { return persist->LoadSharedText(PlatformManager::kServerListCacheFile); }
+    std::optional<std::string> Cache() {
+        return persist->LoadSharedText(PlatformManager::kServerListCacheFile);
+    }
 };
 
-TEST_F(ServerListTest, AnAcceptedListIsKeptAndCached)
-{
+TEST_F(ServerListTest, AnAcceptedListIsKeptAndCached) {
     PlatformManager& pm = Started();
     http->bodies["platform/list"] = kList;
     EXPECT_EQ(Fetch(pm), PlatformManager::LIS_OK);
     ASSERT_FALSE(http->calls.empty());
-    EXPECT_EQ(http->calls.front().url.rfind("http://127.0.0.1:18080/platform/list?channel=001134&revision=1.0.0&dummy=", 0), 0u)
+    EXPECT_EQ(http->calls.front().url.rfind(
+                  "http://127.0.0.1:18080/platform/list?channel=001134&revision=1.0.0&dummy=", 0),
+              0u)
         << http->calls.front().url;
     EXPECT_EQ(pm.ServerCount(), 2);
     EXPECT_EQ(pm.GetServerVOByUid(11)->antiaddr, "s1-gf.game.example.com:9000");
@@ -58,8 +60,7 @@ TEST_F(ServerListTest, AnAcceptedListIsKeptAndCached)
     EXPECT_EQ(*Cache(), kList + "\n");
 }
 
-TEST_F(ServerListTest, AFailedRequestFallsBackToTheCachedList)
-{
+TEST_F(ServerListTest, AFailedRequestFallsBackToTheCachedList) {
     persist->SaveSharedText(PlatformManager::kServerListCacheFile, kCachedList);
     PlatformManager& pm = Started();
     http->errors["platform/list"] = "connection refused";
@@ -68,25 +69,29 @@ TEST_F(ServerListTest, AFailedRequestFallsBackToTheCachedList)
     EXPECT_EQ(http->Count("platform/list"), 14) << "every try on both roots first";
 }
 
-TEST_F(ServerListTest, AFailedRequestWithoutACacheIsAnError)
-{
+TEST_F(ServerListTest, AFailedRequestWithoutACacheIsAnError) {
     PlatformManager& pm = Started();
     http->errors["platform/list"] = "connection refused";
     EXPECT_EQ(Fetch(pm), PlatformManager::LIS_ERROR);
     EXPECT_FALSE(pm.mServerData);
 }
 
-TEST_F(ServerListTest, ARejectedReplyNeitherHangsTheFlowNorReplacesTheCache)
-{
+TEST_F(ServerListTest, ARejectedReplyNeitherHangsTheFlowNorReplacesTheCache) {
     const std::string rejected[] = {
-        "null", "[]", "\"text\"", R"({"revision":"1.x.0"})", R"({"serVos":5})", R"({"serVos":[{"uid":"one"}]})",
-        R"({"serVos":[{"uid":1e34}]})", R"({"serVos":[{"uid":4294967296}]})", R"({"serVos":[{"subId":-1e300}]})",
+        "null",
+        "[]",
+        "\"text\"",
+        R"({"revision":"1.x.0"})",
+        R"({"serVos":5})",
+        R"({"serVos":[{"uid":"one"}]})",
+        R"({"serVos":[{"uid":1e34}]})",
+        R"({"serVos":[{"uid":4294967296}]})",
+        R"({"serVos":[{"subId":-1e300}]})",
     };
     for (const std::string& reply : rejected) {
         for (bool withCache : {false, true}) {
             std::filesystem::remove(CacheFile());
-            if (withCache)
-                persist->SaveSharedText(PlatformManager::kServerListCacheFile, kCachedList);
+            if (withCache) persist->SaveSharedText(PlatformManager::kServerListCacheFile, kCachedList);
             PlatformManager& pm = Started();
             http->bodies["platform/list"] = reply;
             EXPECT_EQ(Fetch(pm), withCache ? PlatformManager::LIS_OK : PlatformManager::LIS_ERROR) << reply;
@@ -100,8 +105,7 @@ TEST_F(ServerListTest, ARejectedReplyNeitherHangsTheFlowNorReplacesTheCache)
     }
 }
 
-TEST_F(ServerListTest, AReplyWithoutServersIsAccepted)
-{
+TEST_F(ServerListTest, AReplyWithoutServersIsAccepted) {
     PlatformManager& pm = Started();
     EXPECT_TRUE(pm.HandleServerData(R"({"revision":"1.0.0"})"));
     EXPECT_EQ(pm.ServerCount(), 0);
@@ -109,8 +113,7 @@ TEST_F(ServerListTest, AReplyWithoutServersIsAccepted)
     EXPECT_FALSE(pm.IsSupportGuest());
 }
 
-TEST_F(ServerListTest, QueriesOverTheEntries)
-{
+TEST_F(ServerListTest, QueriesOverTheEntries) {
     PlatformManager& pm = Started();
     std::int64_t now = 1000;
     pm.unixNow = [&now] { return now; };
@@ -122,8 +125,7 @@ TEST_F(ServerListTest, QueriesOverTheEntries)
     EXPECT_EQ(pm.ServerVOByOpenedMaxOpenTime()->uid, 2);
     EXPECT_EQ(pm.ServerVOByOpenedMaxSubId()->uid, 1);
     std::vector<int> order;
-    for (const ServerVO& s : pm.ServerVOsByOpenedSubIdSorted())
-        order.push_back(s.uid);
+    for (const ServerVO& s : pm.ServerVOsByOpenedSubIdSorted()) order.push_back(s.uid);
     EXPECT_EQ(order, (std::vector<int>{2, 4, 1}));
     pm.mLoginData->recents = {4, 1};
     EXPECT_EQ(pm.LastLoginServerVO()->uid, 4);
@@ -131,8 +133,7 @@ TEST_F(ServerListTest, QueriesOverTheEntries)
     EXPECT_EQ(pm.CurrentServerVO()->uid, 3);
 }
 
-TEST_F(ServerListTest, TheAnnouncementPanelGetsItsThreeAddresses)
-{
+TEST_F(ServerListTest, TheAnnouncementPanelGetsItsThreeAddresses) {
     struct Opened {
         std::vector<std::string> urls;
         bool fullVersion, mode;
@@ -140,25 +141,27 @@ TEST_F(ServerListTest, TheAnnouncementPanelGetsItsThreeAddresses)
     std::vector<Opened> opened;
     PlatformManager& pm = MakeManager(PlatformMode::Simulate, [&](PlatformManager& m) {
         m.noticeHost = "https://content.example.com";
-        m.noticePanel = [&](const std::vector<std::string>& urls, bool full, bool mode, std::function<void()>) {
+        m.noticePanel = [&](const std::vector<std::string>& urls, bool full, bool mode,
+                            std::function<void()>) {
             opened.push_back({urls, full, mode});
         };
     });
-    ASSERT_TRUE(pm.HandleServerData(R"({"revision":"1.2.3","flag":2,"addressVo":{"history":"https://news.example.com/h"}})"));
+    ASSERT_TRUE(pm.HandleServerData(
+        R"({"revision":"1.2.3","flag":2,"addressVo":{"history":"https://news.example.com/h"}})"));
     pm.ShowUpdatePanel(7);
     pm.openNoticePanel(false, {});
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].urls, (std::vector<std::string>{"https://content.example.com/history/001134/1.2.3.json",
-                                                       "https://content.example.com/history/ALL/1.2.json",
-                                                       "https://news.example.com/h?channel=001134&revision=1.2"}));
+    EXPECT_EQ(opened[0].urls,
+              (std::vector<std::string>{"https://content.example.com/history/001134/1.2.3.json",
+                                        "https://content.example.com/history/ALL/1.2.json",
+                                        "https://news.example.com/h?channel=001134&revision=1.2"}));
     EXPECT_TRUE(opened[0].fullVersion);
     EXPECT_FALSE(opened[0].mode);
     EXPECT_EQ(opened[1].urls[1], "https://content.example.com/history/ALL/1.2.3.json");
     EXPECT_TRUE(opened[1].mode) << "flag bit 1";
 }
 
-TEST_F(ServerListTest, AServerOpeningLaterIsWatchedOnceAndAnnouncedWhenItOpens)
-{
+TEST_F(ServerListTest, AServerOpeningLaterIsWatchedOnceAndAnnouncedWhenItOpens) {
     Engine::GameObject* clockObject = Engine::GameObject::Create("TimeManager");
     auto* time = clockObject->AddComponent<TimeManager>();
     std::int64_t now = 1000;
@@ -169,17 +172,16 @@ TEST_F(ServerListTest, AServerOpeningLaterIsWatchedOnceAndAnnouncedWhenItOpens)
         m.serverOpened = [&opened](int id) { opened.push_back(id); };
     });
     const std::size_t before = time->OnStickCounter.size();
-    const std::string list = R"({"revision":"1.0.0","serVos":[{"uid":1,"openTime":500},{"uid":2,"openTime":2000}]})";
+    const std::string list =
+        R"({"revision":"1.0.0","serVos":[{"uid":1,"openTime":500},{"uid":2,"openTime":2000}]})";
     ASSERT_TRUE(pm.HandleServerData(list));
     ASSERT_TRUE(pm.HandleServerData(list));
     EXPECT_EQ(time->OnStickCounter.size(), before + 1) << "one watcher for the one server not open yet";
 
-    for (auto& watcher : std::list(time->OnStickCounter))
-        watcher(1);
+    for (auto& watcher : std::list(time->OnStickCounter)) watcher(1);
     EXPECT_TRUE(opened.empty());
     now = 2000;
-    for (auto& watcher : std::list(time->OnStickCounter))
-        watcher(1);
+    for (auto& watcher : std::list(time->OnStickCounter)) watcher(1);
     EXPECT_EQ(opened, std::vector<int>{2});
     EXPECT_EQ(time->OnStickCounter.size(), before) << "the watcher removes itself";
 }

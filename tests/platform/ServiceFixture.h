@@ -21,30 +21,34 @@ public:
     void release() override { calls.push_back("release"); }
     std::string getChannelId() override { return "800002"; }
     bool isAnalyticsPluginExist() override { return false; }
-    void init(const std::string& key, const std::string&, const std::string&, const std::string& url) override
-    {
+    void init(const std::string& key, const std::string&, const std::string&,
+              const std::string& url) override {
         calls.push_back("init " + key + " " + url);
     }
     bool isPushPluginExist() override { return false; }
     bool isIAPPluginExist() override { return false; }
     bool isUserPluginExist() override { return false; }
     std::string getUserID() override { return "sim-user"; }
-    void callFuncWithParam(const std::string& func, const std::vector<Core::GameParam>&) override
-    {
+    void callFuncWithParam(const std::string& func, const std::vector<Core::GameParam>&) override {
         calls.push_back("func " + func);
     }
     bool isFunctionSupported(const std::string& func) override { return supported.count(func) > 0; }
     void login() override { calls.push_back("login"); }
-    void setUserListener(Engine::GameObject*, const std::string& method) override { calls.push_back("user " + method); }
+    void setUserListener(Engine::GameObject*, const std::string& method) override {
+        calls.push_back("user " + method);
+    }
     void payForProduct(const std::map<std::string, std::string>&) override { calls.push_back("pay"); }
     std::string getOrderId() override { return "sim-order-7"; }
     std::vector<std::string> getPluginId() override { return {}; }
-    void setIAPListener(Engine::GameObject*, const std::string& method) override { calls.push_back("iap " + method); }
-    void setPushListener(Engine::GameObject*, const std::string& method) override { calls.push_back("push " + method); }
+    void setIAPListener(Engine::GameObject*, const std::string& method) override {
+        calls.push_back("iap " + method);
+    }
+    void setPushListener(Engine::GameObject*, const std::string& method) override {
+        calls.push_back("push " + method);
+    }
     void stopSession() override {}
     void startSession() override {}
-    void callAnalyticsFuncWithParam(const std::string& name, const Core::GameParam&) override
-    {
+    void callAnalyticsFuncWithParam(const std::string& name, const Core::GameParam&) override {
         calls.push_back("analytics " + name);
     }
     void logAnalyticsEvent(const std::string&, const std::map<std::string, std::string>&) override {}
@@ -54,8 +58,7 @@ public:
 
 class ServiceFixture : public PlatformFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PlatformFixture::SetUp();
         Engine::EngineLog::MarkMainThread();
         Engine::JavaBridge::Reset();
@@ -70,8 +73,7 @@ protected:
         service->appVersion = "1.4.2";
         UseSdk();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::PubSDK::SetCallback(nullptr);
         service->Reset();
         Engine::JavaBridge::Reset();
@@ -83,8 +85,7 @@ protected:
     void UseSimulated() { Core::ProxyConf::initSDK(Core::SDKType::Simulate, &fakeSim); }
     void UseNone() { Core::ProxyConf::initSDK(Core::SDKType::Simulate, nullptr); }
 
-    static std::vector<Engine::JavaCall> Calls(const char* target, const char* method)
-    {
+    static std::vector<Engine::JavaCall> Calls(const char* target, const char* method) {
         return Engine::JavaBridge::CallsTo(target, method);
     }
 

@@ -10,16 +10,16 @@ using namespace Core;
 class Recorder : public Engine::Component {
 public:
     std::vector<std::string> messages;
-    void Awake() override
-    {
-        RegisterMessage("OnUser", [this](const std::any& argument) { messages.push_back(std::any_cast<std::string>(argument)); });
+    void Awake() override {
+        RegisterMessage("OnUser", [this](const std::any& argument) {
+            messages.push_back(std::any_cast<std::string>(argument));
+        });
     }
 };
 
 class SimSDKTest : public PlatformFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PlatformFixture::SetUp();
         Engine::GameObject* object = Engine::GameObject::Create("Sim");
         sdk = object->AddComponent<SimSDK>();
@@ -30,8 +30,7 @@ protected:
     Recorder* listener = nullptr;
 };
 
-TEST_F(SimSDKTest, StartsOnceWhicheverOfInitAndListenerComesSecond)
-{
+TEST_F(SimSDKTest, StartsOnceWhicheverOfInitAndListenerComesSecond) {
     sdk->setUserListener(listener->GetGameObject(), "OnUser");
     EXPECT_TRUE(listener->messages.empty());
     sdk->init("key", "secret", "private", "oauth");
@@ -42,8 +41,7 @@ TEST_F(SimSDKTest, StartsOnceWhicheverOfInitAndListenerComesSecond)
     EXPECT_EQ(listener->messages, std::vector<std::string>{"code=0&msg="});
 }
 
-TEST_F(SimSDKTest, LoginPostsTheUserIdAndPassesTheReplyOn)
-{
+TEST_F(SimSDKTest, LoginPostsTheUserIdAndPassesTheReplyOn) {
     http->bodies["user/su"] = R"({"secret":"abc"})";
     sdk->setUserListener(listener->GetGameObject(), "OnUser");
     sdk->login();
@@ -57,8 +55,7 @@ TEST_F(SimSDKTest, LoginPostsTheUserIdAndPassesTheReplyOn)
     EXPECT_EQ(sdk->login_state, 0);
 }
 
-TEST_F(SimSDKTest, AFailedLoginAnswersCodeFive)
-{
+TEST_F(SimSDKTest, AFailedLoginAnswersCodeFive) {
     http->errors["user/su"] = "connection refused";
     sdk->setUserListener(listener->GetGameObject(), "OnUser");
     sdk->login();
@@ -67,8 +64,7 @@ TEST_F(SimSDKTest, AFailedLoginAnswersCodeFive)
     EXPECT_EQ(http->Count("user/su"), 14) << "seven tries on each root";
 }
 
-TEST_F(SimSDKTest, AccountSwitchCarriesTheConfiguredSecretWithoutARequest)
-{
+TEST_F(SimSDKTest, AccountSwitchCarriesTheConfiguredSecretWithoutARequest) {
     sdk->setUserListener(listener->GetGameObject(), "OnUser");
     sdk->callFuncWithParam("accountSwitch", {});
     sdk->switchSecret = "from-settings";
@@ -85,8 +81,7 @@ TEST_F(SimSDKTest, AccountSwitchCarriesTheConfiguredSecretWithoutARequest)
     EXPECT_EQ(listener->messages.size(), 3u);
 }
 
-TEST_F(SimSDKTest, OrderIdsCountUpAndTheUserIdIsKept)
-{
+TEST_F(SimSDKTest, OrderIdsCountUpAndTheUserIdIsKept) {
     EXPECT_EQ(sdk->getOrderId(), "1");
     EXPECT_EQ(sdk->getOrderId(), "2");
     EXPECT_EQ(sdk->getOrderId(), "3");

@@ -29,7 +29,8 @@ TEST(ClassModel, FreshMessageWritesItsRequiredZerosInTagOrderAndNothingElse) {
     // Tag 4 (topupStatus2) is declared last but written between tags 3 and 5; the
     // optional vipMonthEnd (10) and the unset required texts (11, 14, 16) are left out.
     S_Player_Info_0x20 info;
-    EXPECT_EQ(ToHex(Encode(info)), ToHex(Hex("08 00 10 00 18 00 20 00 28 00 30 00 38 00 40 00 48 00 60 00 68 00 78 00")));
+    EXPECT_EQ(ToHex(Encode(info)),
+              ToHex(Hex("08 00 10 00 18 00 20 00 28 00 30 00 38 00 40 00 48 00 60 00 68 00 78 00")));
 
     // Empty lists and absent optionals write nothing; the one required scalar is written.
     S_Item_List_0x30 list;
@@ -64,7 +65,8 @@ TEST(ClassModel, DefaultsChangeOnlyWhatAnAbsentFieldReads) {
         {"C_Item_Sell_0x36.count", [](auto b) { return DecodeAs<C_Item_Sell_0x36>(b)->count(); }, 1},
         {"C_Item_Use_0x37.count", [](auto b) { return DecodeAs<C_Item_Use_0x37>(b)->count(); }, 1},
         {"C_Item_Refine_0x3E.timecnt", [](auto b) { return DecodeAs<C_Item_Refine_0x3E>(b)->timecnt(); }, 1},
-        {"C_TreasureMap_Open_0x9D1.id", [](auto b) { return DecodeAs<C_TreasureMap_Open_0x9D1>(b)->id(); }, 255},
+        {"C_TreasureMap_Open_0x9D1.id", [](auto b) { return DecodeAs<C_TreasureMap_Open_0x9D1>(b)->id(); },
+         255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,9 +2,9 @@
 // unpacked lists, merging, zigzag and fixed-width values.
 
 #include "HexBytes.h"
+#include "proto/C_Item_Sell_0x36.h"
 #include "proto/Codec.h"
 #include "proto/CommonPlayerInfo.h"
-#include "proto/C_Item_Sell_0x36.h"
 #include "proto/FixtureLists.h"
 #include "proto/FixtureScalars.h"
 #include "proto/MessageCatalog.h"
@@ -63,7 +63,9 @@ TEST(Encoding, UnknownFieldsSurviveDecodeAndEncodeAfterTheKnownOnes) {
 }
 
 TEST(Encoding, FieldsMayArriveInAnyOrderAndAreWrittenInTagOrder) {
-    const Bytes reversed = Hex("82 01 01 7a 78 00 72 01 61 68 02 60 03 5a 01 73 50 04 48 05 40 06 38 07 30 08 28 09 20 0a 18 0b 10 0c 08 0d");
+    const Bytes reversed =
+        Hex("82 01 01 7a 78 00 72 01 61 68 02 60 03 5a 01 73 50 04 48 05 40 06 38 07 30 08 28 09 20 0a 18 0b "
+            "10 0c 08 0d");
     auto info = MustDecode<S_Player_Info_0x20>(reversed);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->facAndSex, 13u);
@@ -72,8 +74,8 @@ TEST(Encoding, FieldsMayArriveInAnyOrderAndAreWrittenInTagOrder) {
     EXPECT_EQ(info->vipMonthEnd(), 4u);
     EXPECT_EQ(info->serverName, "s");
     EXPECT_EQ(info->phoneNumber, "z");
-    EXPECT_EQ(ToHex(Encode(*info)),
-              ToHex(Hex("08 0d 10 0c 18 0b 20 0a 28 09 30 08 38 07 40 06 48 05 50 04 5a 01 73 60 03 68 02 72 01 61 78 00 82 01 01 7a")));
+    EXPECT_EQ(ToHex(Encode(*info)), ToHex(Hex("08 0d 10 0c 18 0b 20 0a 28 09 30 08 38 07 40 06 48 05 50 04 "
+                                              "5a 01 73 60 03 68 02 72 01 61 78 00 82 01 01 7a")));
 }
 
 TEST(Encoding, PackedAndUnpackedFormsAreBothAccepted) {
@@ -131,8 +133,13 @@ TEST(Encoding, Sint32TravelsZigzag) {
         std::int32_t value;
         const char* body;
     };
-    const Case cases[] = {{0, "20 00"}, {-1, "20 01"}, {1, "20 02"}, {-64, "20 7f"}, {64, "20 80 01"},
-                          {INT32_MAX, "20 fe ff ff ff 0f"}, {INT32_MIN, "20 ff ff ff ff 0f"}};
+    const Case cases[] = {{0, "20 00"},
+                          {-1, "20 01"},
+                          {1, "20 02"},
+                          {-64, "20 7f"},
+                          {64, "20 80 01"},
+                          {INT32_MAX, "20 fe ff ff ff 0f"},
+                          {INT32_MIN, "20 ff ff ff ff 0f"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         S_Leadboard_MyRank_0x601 rank;
@@ -148,8 +155,9 @@ TEST(Encoding, Fixed64IsEightLittleEndianBytes) {
     S_User_Encrypt_0x08 keys;
     keys.keyC1 = 0x0102030405060708ull;
     keys.keyCIV2 = ~0ull;
-    EXPECT_EQ(ToHex(Encode(keys)), "09 08 07 06 05 04 03 02 01 11 00 00 00 00 00 00 00 00 "
-                                   "19 00 00 00 00 00 00 00 00 21 ff ff ff ff ff ff ff ff");
+    EXPECT_EQ(ToHex(Encode(keys)),
+              "09 08 07 06 05 04 03 02 01 11 00 00 00 00 00 00 00 00 "
+              "19 00 00 00 00 00 00 00 00 21 ff ff ff ff ff ff ff ff");
 }
 
 TEST(Encoding, PackedListsOfEveryScalarKindRoundTrip) {
@@ -180,22 +188,45 @@ TEST(Encoding, SignedVarintsFloatsAndDoublesHaveTheirStandardWireForms) {
     };
     const Case cases[] = {
         {"int32 150", [](FixtureScalars& m) { m.signed32(150); }, "08 96 01"},
-        {"int32 -1 is sign-extended", [](FixtureScalars& m) { m.signed32(-1); }, "08 ff ff ff ff ff ff ff ff ff 01"},
-        {"int32 lowest", [](FixtureScalars& m) { m.signed32(INT32_MIN); }, "08 80 80 80 80 f8 ff ff ff ff 01"},
+        {"int32 -1 is sign-extended", [](FixtureScalars& m) { m.signed32(-1); },
+         "08 ff ff ff ff ff ff ff ff ff 01"},
+        {"int32 lowest", [](FixtureScalars& m) { m.signed32(INT32_MIN); },
+         "08 80 80 80 80 f8 ff ff ff ff 01"},
         {"int64 -2", [](FixtureScalars& m) { m.signed64(-2); }, "10 fe ff ff ff ff ff ff ff ff 01"},
         {"sint64 -1", [](FixtureScalars& m) { m.zigzag64(-1); }, "18 01"},
-        {"sint64 lowest", [](FixtureScalars& m) { m.zigzag64(INT64_MIN); }, "18 ff ff ff ff ff ff ff ff ff 01"},
+        {"sint64 lowest", [](FixtureScalars& m) { m.zigzag64(INT64_MIN); },
+         "18 ff ff ff ff ff ff ff ff ff 01"},
         {"float 1.5", [](FixtureScalars& m) { m.single(1.5f); }, "25 00 00 c0 3f"},
         {"float 0 when present", [](FixtureScalars& m) { m.single(0.0f); }, "25 00 00 00 00"},
         {"double -2", [](FixtureScalars& m) { m.precise(-2.0); }, "29 00 00 00 00 00 00 00 c0"},
-        {"packed floats", [](FixtureScalars& m) { m.singles = {1.5f, -0.0f}; }, "32 08 00 00 c0 3f 00 00 00 80"},
+        {"packed floats",
+         [](FixtureScalars& m) {
+             m.singles = {1.5f, -0.0f};
+         },
+         "32 08 00 00 c0 3f 00 00 00 80"},
         {"packed doubles", [](FixtureScalars& m) { m.doubles = {1.0}; }, "3a 08 00 00 00 00 00 00 f0 3f"},
-        {"packed int32 with a negative", [](FixtureScalars& m) { m.signedList = {-1, 1}; },
+        {"packed int32 with a negative",
+         [](FixtureScalars& m) {
+             m.signedList = {-1, 1};
+         },
          "42 0b ff ff ff ff ff ff ff ff ff 01 01"},
-        {"packed sint64", [](FixtureScalars& m) { m.zigzagList = {1, -2}; }, "4a 02 02 03"},
-        {"unpacked floats", [](FixtureScalars& m) { m.looseSingles = {1.5f, 2.0f}; }, "55 00 00 c0 3f 55 00 00 00 40"},
-        {"unpacked int32", [](FixtureScalars& m) { m.looseSigned = {-1}; }, "58 ff ff ff ff ff ff ff ff ff 01"},
-        {"lowest defaults written when present", [](FixtureScalars& m) { m.lowest32(m.lowest32()); m.lowest64(m.lowest64()); },
+        {"packed sint64",
+         [](FixtureScalars& m) {
+             m.zigzagList = {1, -2};
+         },
+         "4a 02 02 03"},
+        {"unpacked floats",
+         [](FixtureScalars& m) {
+             m.looseSingles = {1.5f, 2.0f};
+         },
+         "55 00 00 c0 3f 55 00 00 00 40"},
+        {"unpacked int32", [](FixtureScalars& m) { m.looseSigned = {-1}; },
+         "58 ff ff ff ff ff ff ff ff ff 01"},
+        {"lowest defaults written when present",
+         [](FixtureScalars& m) {
+             m.lowest32(m.lowest32());
+             m.lowest64(m.lowest64());
+         },
          "60 80 80 80 80 f8 ff ff ff ff 01 68 80 80 80 80 80 80 80 80 80 01"},
     };
     for (const Case& c : cases) {
@@ -222,7 +253,8 @@ TEST(Encoding, NewScalarKindsDecodeEveryFormTheyMayArriveIn) {
 
     // A packed list arriving unpacked and an unpacked one arriving packed are
     // appended in arrival order and written back in their declared form.
-    auto lists = MustDecode<FixtureScalars>(Hex("35 00 00 c0 3f 32 04 00 00 80 3f 52 04 00 00 20 40 55 00 00 80 40"));
+    auto lists =
+        MustDecode<FixtureScalars>(Hex("35 00 00 c0 3f 32 04 00 00 80 3f 52 04 00 00 20 40 55 00 00 80 40"));
     ASSERT_TRUE(lists);
     EXPECT_EQ(lists->singles, (std::vector<float>{1.5f, 1.0f}));
     EXPECT_EQ(lists->looseSingles, (std::vector<float>{2.5f, 4.0f}));

@@ -15,11 +15,16 @@ inline Bytes Hex(std::string_view text) {
     int pending = -1;
     for (char c : text) {
         int v;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        else continue;
-        if (pending < 0) pending = v;
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else
+            continue;
+        if (pending < 0)
+            pending = v;
         else {
             out.push_back(static_cast<std::uint8_t>(pending << 4 | v));
             pending = -1;

@@ -110,7 +110,7 @@ TEST(DecoderTable, HoldsTheServerClassesClientCodeDecodes) {
         {0x20, "S_Player_Info_0x20", false},
         {0x8010, "T_User_Encrypt_0x8010", false},
         {0x88F, "S_BField_News_0x88F", false}, // the one BField class in the table
-        {0x881, nullptr, false},                // BField's others reach only the scripts
+        {0x881, nullptr, false},               // BField's others reach only the scripts
         {0x310, nullptr, false},
         {0x9002, nullptr, false}, // the translation reply
         {0x9000, nullptr, false}, // the chat keep-alive has no class
@@ -131,8 +131,9 @@ TEST(DecoderTable, HoldsTheServerClassesClientCodeDecodes) {
 
 TEST(DecoderTable, SecondClassForAnOpcodeIsRefusedWithAnError) {
     std::vector<std::pair<Engine::LogType, std::string>> logged;
-    const int listener = Engine::EngineLog::AddListener(
-        [&](Engine::LogType type, std::string_view text, std::string_view, bool) { logged.emplace_back(type, text); });
+    const int listener =
+        Engine::EngineLog::AddListener([&](Engine::LogType type, std::string_view text, std::string_view,
+                                           bool) { logged.emplace_back(type, text); });
 
     DecoderTable table;
     EXPECT_TRUE(table.Register(S_Item_Break_0x3A::kDescriptor));

@@ -74,7 +74,9 @@ protected:
         mail.itemFactory = std::make_shared<SmallItemFactory>();
         mail.menuButtonMarkSignal = &marks;
         marks.AddListener([this](std::int32_t menu, bool on, MenuButtonMark kind) {
-            if (menu == Vek::Module::UI::MenuId(Vek::Module::UI::MenuType::MailPanel) && kind == MenuButtonMark::RedPoint) raised.push_back(on);
+            if (menu == Vek::Module::UI::MenuId(Vek::Module::UI::MenuType::MailPanel) &&
+                kind == MenuButtonMark::RedPoint)
+                raised.push_back(on);
         });
         mail.Initialize();
     }

@@ -1,10 +1,10 @@
 #include "StartupFakes.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/TypeRegistry.h"
 #include "startup/ModelCatalog.h"
 #include "startup/ModuleInitializeCommand.h"
 #include "startup/ModuleInitializeService.h"
 #include "startup/ServiceLists.h"
-#include "engine/inject/InjectionBinder.h"
-#include "engine/inject/TypeRegistry.h"
 #include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,8 @@ TEST(DataInit, AServiceThatFinishesLaterHoldsTheNextOneUntilTheFrameAfterItFinis
 
     walk.host.Frame();
     walk.host.Frame();
-    EXPECT_EQ(Only(walk.journal, "Initialize"), (Journal{"A", "Late"})) << "the chain waits for the late service";
+    EXPECT_EQ(Only(walk.journal, "Initialize"), (Journal{"A", "Late"}))
+        << "the chain waits for the late service";
     late->Finish();
     EXPECT_EQ(Only(walk.journal, "Initialize"), (Journal{"A", "Late"}));
     walk.host.Frame();
@@ -138,7 +139,9 @@ TEST_P(Agreement, TheFinalStepsCompareTheStoredWithTheCurrentVersion) {
     Journal calls;
     DataInitPorts& ports = walk.service.ports;
     ports.setLoginEntries = [&] { calls.push_back("SetLoginEntries"); };
-    ports.agreementConstants = [&] { return AgreementConstants{"agreed-version", "agreement-opened", c.current}; };
+    ports.agreementConstants = [&] {
+        return AgreementConstants{"agreed-version", "agreement-opened", c.current};
+    };
     ports.readPrefInt = [&](const std::string& key) { return prefs[key]; };
     ports.writePrefInt = [&](const std::string& key, int value) { prefs[key] = value; };
     ports.agreeProto = [&](const std::string& agreed) { calls.push_back("AgreeProto " + agreed); };
@@ -242,7 +245,8 @@ TEST(DataInit, NamesThatLeadToNoServiceAreSkippedWithOneLineEach) {
     installation.registry.Add<Present>("Vek.Core.ConfigManager", Engine::InjectableInfo{.single = true});
     // A feature library that put its class in another namespace is still found.
     installation.catalog.Add<Elsewhere>("Vek.Module.Login.LoginService");
-    installation.registry.Add<Elsewhere>("Vek.Module.Login.LoginService", Engine::InjectableInfo{.single = true});
+    installation.registry.Add<Elsewhere>("Vek.Module.Login.LoginService",
+                                         Engine::InjectableInfo{.single = true});
     // A registered class without the service life cycle is not started.
     installation.registry.Add<Unrelated>("Vek.Module.Item.ItemModel", Engine::InjectableInfo{.single = true});
     ModelResolver resolver(installation.registry, installation.binder, installation.catalog);
@@ -255,7 +259,8 @@ TEST(DataInit, NamesThatLeadToNoServiceAreSkippedWithOneLineEach) {
     EXPECT_TRUE(log.Contains("Vek.Core.LoginService is registered as Vek.Module.Login.LoginService"));
     EXPECT_TRUE(log.Contains("Vek.Module.Item.ItemModel does not follow the service life cycle"));
     int notBuilt = 0;
-    for (const std::string& message : log.Messages()) notBuilt += message.find("Vek.Module.Guild.CartService is not part") != std::string::npos;
+    for (const std::string& message : log.Messages())
+        notBuilt += message.find("Vek.Module.Guild.CartService is not part") != std::string::npos;
     EXPECT_EQ(notBuilt, 1);
 }
 
@@ -277,7 +282,8 @@ TEST(DataInit, AComponentWithTheLifeCycleButNoModelBaseIsWalkedThroughItsExistin
     ComponentManager::instance = &manager;
     Installation installation;
     installation.catalog.Add<ComponentManager>("Vek.Core.ConfigManager");
-    installation.registry.AddExisting<ComponentManager>("Vek.Core.ConfigManager", [] { return ComponentManager::instance; });
+    installation.registry.AddExisting<ComponentManager>("Vek.Core.ConfigManager",
+                                                        [] { return ComponentManager::instance; });
     ModelResolver resolver(installation.registry, installation.binder, installation.catalog);
     Walk walk;
     walk.service.BuildList(resolver);

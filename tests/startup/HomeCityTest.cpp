@@ -18,7 +18,8 @@ using Journal = std::vector<std::string>;
 // The pre-load's assets answer when the test says so.
 class ManualHost final : public IPreloadHost {
 public:
-    std::shared_ptr<AssetList> LoadList(const std::string&, AssetCells, bool, std::function<void()> done, bool) override {
+    std::shared_ptr<AssetList> LoadList(const std::string&, AssetCells, bool, std::function<void()> done,
+                                        bool) override {
         finish = std::move(done);
         return std::make_shared<AssetList>();
     }
@@ -64,17 +65,17 @@ struct Login {
     }
     void Arrive(char condition) {
         switch (condition) {
-        case 'Q': // the first quest list
-            gameInfo = true;
-            Run<GameStartCommand>();
-            break;
-        case 'P':
-            host->finish();
-            break;
-        case 'A': // the player information
-            accountInfo = true;
-            Run<AccountInfoInitCommand>();
-            break;
+            case 'Q': // the first quest list
+                gameInfo = true;
+                Run<GameStartCommand>();
+                break;
+            case 'P':
+                host->finish();
+                break;
+            case 'A': // the player information
+                accountInfo = true;
+                Run<AccountInfoInitCommand>();
+                break;
         }
     }
 };
@@ -103,13 +104,15 @@ TEST_P(HomeCityCheck, TheConditionThatCompletesLastOpensTheHomeCityOnce) {
 }
 
 const Journal kOpened{"guide listens", "open 15"};
-INSTANTIATE_TEST_SUITE_P(
-    Orders, HomeCityCheck,
-    ::testing::Values(OrderCase{"PQA", false, kOpened}, OrderCase{"PAQ", false, kOpened},
-                      OrderCase{"QPA", false, kOpened}, OrderCase{"QAP", false, kOpened},
-                      OrderCase{"AQP", false, kOpened}, OrderCase{"APQ", false, kOpened},
-                      OrderCase{"APQ", true, {"guide listens"}}, OrderCase{"QPA", true, {"guide listens"}}),
-    [](const auto& param) { return std::string(param.param.order) + (param.param.newUser ? "NewUser" : ""); });
+INSTANTIATE_TEST_SUITE_P(Orders, HomeCityCheck,
+                         ::testing::Values(OrderCase{"PQA", false, kOpened}, OrderCase{"PAQ", false, kOpened},
+                                           OrderCase{"QPA", false, kOpened}, OrderCase{"QAP", false, kOpened},
+                                           OrderCase{"AQP", false, kOpened}, OrderCase{"APQ", false, kOpened},
+                                           OrderCase{"APQ", true, {"guide listens"}},
+                                           OrderCase{"QPA", true, {"guide listens"}}),
+                         [](const auto& param) {
+                             return std::string(param.param.order) + (param.param.newUser ? "NewUser" : "");
+                         });
 
 TEST(HomeCity, ARepeatedConditionDoesNotOpenItAgainButTheNextLoginsPreLoadDoes) {
     Login login;
@@ -127,7 +130,8 @@ TEST(HomeCity, EachCommandLogsTheFourConditions) {
     Login login;
     login.Arrive('P');
     EXPECT_TRUE(login.log.Contains(
-        "PreLoadFinishCommand Execute : preLoadManager.IsPreLoadFinish : True   userData.IsAccountInfoInited : False"
+        "PreLoadFinishCommand Execute : preLoadManager.IsPreLoadFinish : True   userData.IsAccountInfoInited "
+        ": False"
         "   userData.IsGameInfoInited : False   NewbieGuideManager.watcher.isNewUser : False"));
 }
 
@@ -147,8 +151,8 @@ TEST(HomeCity, TheGameStartRunsTheFeatureStepsBeforeTheCheckAndTheAssemblyWatche
     login.Arrive('P');
     login.Arrive('A');
     login.Arrive('Q');
-    EXPECT_EQ(login.calls,
-              (Journal{"red point", "items", "yokes", "avatars", "hooks", "guide listens", "open 15", "assembly"}));
+    EXPECT_EQ(login.calls, (Journal{"red point", "items", "yokes", "avatars", "hooks", "guide listens",
+                                    "open 15", "assembly"}));
 }
 
 TEST(DataSync, OnlyTheHorseBitRefreshesTheHorseData) {

@@ -1,6 +1,6 @@
+#include "engine/bundle/Asset.h"
 #include "startup/AppSignals.h"
 #include "startup/PreLoadManager.h"
-#include "engine/bundle/Asset.h"
 #include "tests/core/LogCapture.h"
 #include "ui/framework/MenuConfigTable.h"
 
@@ -33,8 +33,8 @@ public:
     explicit FakeHost(Journal& journal) : journal_(journal) {}
 
     Module::UI::IMenuConfigSource* MenuConfigs() override { return &table; }
-    std::shared_ptr<AssetList> LoadList(const std::string& tag, AssetCells cells, bool, std::function<void()> done,
-                                        bool) override {
+    std::shared_ptr<AssetList> LoadList(const std::string& tag, AssetCells cells, bool,
+                                        std::function<void()> done, bool) override {
         journal_.push_back("LoadList " + tag + " " + std::to_string(cells->size()));
         loads.push_back({cells, std::move(done)});
         if (held || cells->empty()) {
@@ -47,8 +47,10 @@ public:
     void OpenMenu(int menuId, Module::UI::Parameters parameters) override {
         std::string line = "OpenMenu " + std::to_string(menuId);
         for (const std::any& parameter : *parameters) {
-            if (const bool* flag = std::any_cast<bool>(&parameter)) line += *flag ? " true" : " false";
-            else if (std::any_cast<std::shared_ptr<ILoadList>>(&parameter)) line += " list";
+            if (const bool* flag = std::any_cast<bool>(&parameter))
+                line += *flag ? " true" : " false";
+            else if (std::any_cast<std::shared_ptr<ILoadList>>(&parameter))
+                line += " list";
         }
         journal_.push_back(line);
     }
@@ -112,8 +114,8 @@ TEST(PreLoad, TemplatesStillLoadingAreHandedToTheLoadingWindowAndFinishWhenTheyA
     EXPECT_EQ(p.journal, (Journal{"LoadList preload 2", "OpenMenu 21 false list"}));
     EXPECT_FALSE(p.manager.IsPreLoadFinish());
     p.host->Answer(0);
-    EXPECT_EQ(p.journal, (Journal{"LoadList preload 2", "OpenMenu 21 false list", "BuildHomeCity ImperialCityPanel 15",
-                                  "Finished true"}));
+    EXPECT_EQ(p.journal, (Journal{"LoadList preload 2", "OpenMenu 21 false list",
+                                  "BuildHomeCity ImperialCityPanel 15", "Finished true"}));
 }
 
 TEST(PreLoad, NothingMarkedForPreLoadingFinishesAtOnce) {

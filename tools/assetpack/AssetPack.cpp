@@ -10,7 +10,8 @@
 // assets.json:
 //   {"resources": [{"name": "back_music", "url": "audio/back_music.clip", "file": "audio/back_music.clip"}],
 //    "bundles": [{"name": "[6]BattleBundle", "url": "battle/data", "source": "BundleRemote",
-//                 "ver": 2, "baseVer": 1, "main": "battle.json", "files": {"battle.json": "battle/battle.json"}}]}
+//                 "ver": 2, "baseVer": 1, "main": "battle.json", "files": {"battle.json":
+//                 "battle/battle.json"}}]}
 // "ver" is the version in the update list, "baseVer" (default: ver) the one in the built-in list.
 
 #include "data/AssetInfo.h"
@@ -32,29 +33,27 @@ using Vek::Core::AssetSource;
 namespace {
 
 const std::map<std::string, AssetSource> kSources = {
-    {"Resource", AssetSource::Resource},           {"BundleRemote", AssetSource::BundleRemote},
-    {"BundleStreaming", AssetSource::BundleStreaming}, {"BundleOption", AssetSource::BundleOption},
-    {"BundleUncompress", AssetSource::BundleUncompress}, {"EditorAsset", AssetSource::EditorAsset},
+    {"Resource", AssetSource::Resource},
+    {"BundleRemote", AssetSource::BundleRemote},
+    {"BundleStreaming", AssetSource::BundleStreaming},
+    {"BundleOption", AssetSource::BundleOption},
+    {"BundleUncompress", AssetSource::BundleUncompress},
+    {"EditorAsset", AssetSource::EditorAsset},
 };
 
-std::string ReadFile(const fs::path& path)
-{
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
+    if (!in) throw std::runtime_error("cannot read " + path.string());
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-void Write(const fs::path& path, const std::string& bytes)
-{
+void Write(const fs::path& path, const std::string& bytes) {
     std::string error;
-    if (!Vek::Engine::WriteFileAtomically(path, bytes, &error))
-        throw std::runtime_error(error);
+    if (!Vek::Engine::WriteFileAtomically(path, bytes, &error)) throw std::runtime_error(error);
 }
 
 // Names from the manifest become paths under the output folders only when they stay inside.
-fs::path Inside(const fs::path& root, const std::string& relative)
-{
+fs::path Inside(const fs::path& root, const std::string& relative) {
     fs::path joined = (root / relative).lexically_normal();
     auto rel = joined.lexically_relative(root.lexically_normal());
     if (relative.empty() || rel.empty() || *rel.begin() == "..")
@@ -62,8 +61,8 @@ fs::path Inside(const fs::path& root, const std::string& relative)
     return joined;
 }
 
-int Run(const fs::path& manifestPath, const fs::path& sources, const fs::path& client, const fs::path& served)
-{
+int Run(const fs::path& manifestPath, const fs::path& sources, const fs::path& client,
+        const fs::path& served) {
     auto manifest = nlohmann::json::parse(ReadFile(manifestPath));
     std::vector<AssetInfo> builtin, update;
     for (const auto& resource : manifest.value("resources", nlohmann::json::array())) {
@@ -71,7 +70,8 @@ int Run(const fs::path& manifestPath, const fs::path& sources, const fs::path& c
         info.name = resource.at("name").get<std::string>();
         info.url = resource.at("url").get<std::string>();
         info.source = AssetSource::Resource;
-        Write(Inside(client / "Resources", info.url), ReadFile(Inside(sources, resource.at("file").get<std::string>())));
+        Write(Inside(client / "Resources", info.url),
+              ReadFile(Inside(sources, resource.at("file").get<std::string>())));
         builtin.push_back(info);
     }
     for (const auto& bundle : manifest.value("bundles", nlohmann::json::array())) {
@@ -88,7 +88,8 @@ int Run(const fs::path& manifestPath, const fs::path& sources, const fs::path& c
         info.ver = bundle.value("ver", 1);
         info.bytes = std::int32_t(bytes.size());
         info.crc = Vek::Engine::Crc32(bytes);
-        bool shipped = info.source == AssetSource::BundleStreaming || info.source == AssetSource::BundleUncompress;
+        bool shipped =
+            info.source == AssetSource::BundleStreaming || info.source == AssetSource::BundleUncompress;
         std::string file = info.url + ".abpack";
         Write(Inside(shipped ? client / "StreamingAssets" : served / "Bundle", file), bytes);
         update.push_back(info);
@@ -102,10 +103,10 @@ int Run(const fs::path& manifestPath, const fs::path& sources, const fs::path& c
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 5) {
-        std::cerr << "usage: vek_assetpack <assets.json> <source folder> <client data folder> <served folder>\n";
+        std::cerr
+            << "usage: vek_assetpack <assets.json> <source folder> <client data folder> <served folder>\n";
         return 2;
     }
     try {

@@ -49,19 +49,21 @@ const PB::FieldDescriptor* FieldNamed(const PB::MessageDescriptor& type, std::st
 // A cell as the JSON value its field takes.
 json CellValue(const PB::FieldDescriptor& f, const std::string& text, const std::string& where) {
     switch (f.type) {
-    case PB::FieldType::String:
-    case PB::FieldType::Bytes: return text;
-    case PB::FieldType::Bool:
-        if (text == "1" || text == "true" || text == "TRUE") return true;
-        if (text == "0" || text == "false" || text == "FALSE") return false;
-        throw ContentError(where + ": \"" + text + "\" is no truth value");
-    case PB::FieldType::Record: throw ContentError(where + ": records cannot come from a cell");
-    default: {
-        json number = json::parse(text, nullptr, false);
-        if (number.is_discarded() || !number.is_number_integer())
-            throw ContentError(where + ": \"" + text + "\" is no integer");
-        return number;
-    }
+        case PB::FieldType::String:
+        case PB::FieldType::Bytes:
+            return text;
+        case PB::FieldType::Bool:
+            if (text == "1" || text == "true" || text == "TRUE") return true;
+            if (text == "0" || text == "false" || text == "FALSE") return false;
+            throw ContentError(where + ": \"" + text + "\" is no truth value");
+        case PB::FieldType::Record:
+            throw ContentError(where + ": records cannot come from a cell");
+        default: {
+            json number = json::parse(text, nullptr, false);
+            if (number.is_discarded() || !number.is_number_integer())
+                throw ContentError(where + ": \"" + text + "\" is no integer");
+            return number;
+        }
     }
 }
 
@@ -76,7 +78,8 @@ json RowsFromCsv(const json& source, const PB::MessageDescriptor& type, const fs
         std::string at = file.filename().string() + ":" + std::to_string(line + 1);
         for (const auto& [name, column] : source.at("columns").items()) {
             const PB::FieldDescriptor* f = FieldNamed(type, name);
-            if (f == nullptr) throw ContentError(where + ": " + std::string(type.name) + " has no field \"" + name + "\"");
+            if (f == nullptr)
+                throw ContentError(where + ": " + std::string(type.name) + " has no field \"" + name + "\"");
             auto index = column.at("column").get<std::size_t>();
             if (index >= lines[line].size() || lines[line][index].empty()) continue;
             const std::string& cell = lines[line][index];
@@ -95,7 +98,8 @@ json RowsFromCsv(const json& source, const PB::MessageDescriptor& type, const fs
 }
 
 // The attribute texts of the named fields become interning-table handles.
-void InternPropCells(const json& source, json& rows, Module::Props::PropProvider* props, const std::string& where) {
+void InternPropCells(const json& source, json& rows, Module::Props::PropProvider* props,
+                     const std::string& where) {
     if (!source.contains("propCells")) return;
     if (props == nullptr) throw ContentError(where + ": attribute cells need the bundle's interning table");
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -103,7 +107,8 @@ void InternPropCells(const json& source, json& rows, Module::Props::PropProvider
             const std::string name = field.get<std::string>();
             if (!rows[i].contains(name)) continue;
             json& cells = rows[i][name];
-            if (!cells.is_array()) throw ContentError(where + " rows[" + std::to_string(i) + "] " + name + ": a list");
+            if (!cells.is_array())
+                throw ContentError(where + " rows[" + std::to_string(i) + "] " + name + ": a list");
             for (json& cell : cells) {
                 if (!cell.is_string()) continue;
                 const int handle = props->RegProp(cell.get<std::string>());
@@ -124,13 +129,16 @@ const Core::RowClassInfo& ContentCompiler::FindRow(std::string_view name, const 
     throw ContentError(where + ": no row class \"" + std::string(name) + "\"");
 }
 
-std::pair<std::string, PB::Bytes> ContentCompiler::CompileMessage(const json& source, const std::string& where) const {
-    const std::string name = source.at("message").is_string() ? source.at("message").get<std::string>() : std::string();
+std::pair<std::string, PB::Bytes> ContentCompiler::CompileMessage(const json& source,
+                                                                  const std::string& where) const {
+    const std::string name =
+        source.at("message").is_string() ? source.at("message").get<std::string>() : std::string();
     const PB::MessageDescriptor* type = nullptr;
     for (const PB::MessageDescriptor* candidate : messageClasses_)
         if (candidate->fullName == name || candidate->name == name) type = candidate;
     if (type == nullptr) throw ContentError(where + ": no whole-message table class \"" + name + "\"");
-    if (!source.contains("blob") || !source.at("blob").is_string() || source.at("blob").get<std::string>().empty())
+    if (!source.contains("blob") || !source.at("blob").is_string() ||
+        source.at("blob").get<std::string>().empty())
         throw ContentError(where + ": a whole-message table names its \"blob\"");
     PB::Bytes content = EncodeJson(*type, source.value("content", json::object()), where + " content");
     if (!PB::DecodeNew(*type, content)) throw ContentError(where + ": does not decode as " + name);
@@ -138,21 +146,24 @@ std::pair<std::string, PB::Bytes> ContentCompiler::CompileMessage(const json& so
 }
 
 std::pair<std::string, PB::Bytes> ContentCompiler::CompileTable(const json& source, const fs::path& folder,
-                                                               const std::string& where,
-                                                               Module::Props::PropProvider* props) const {
+                                                                const std::string& where,
+                                                                Module::Props::PropProvider* props) const {
     if (source.is_object() && source.contains("message")) return CompileMessage(source, where);
-    if (!source.is_object() || !source.contains("row")) throw ContentError(where + ": a table source names its \"row\" class");
+    if (!source.is_object() || !source.contains("row"))
+        throw ContentError(where + ": a table source names its \"row\" class");
     const Core::RowClassInfo& row = FindRow(source.at("row").get<std::string>(), where);
     std::string blob = source.value("blob", std::string(row.assetName));
     std::vector<PB::Bytes> encoded;
     if (source.contains("text")) {
         encoded = RowsFromText(source, row, folder, where);
     } else {
-        json rows = source.contains("csv") ? RowsFromCsv(source, *row.descriptor, folder, where) : source.value("rows", json::array());
+        json rows = source.contains("csv") ? RowsFromCsv(source, *row.descriptor, folder, where)
+                                           : source.value("rows", json::array());
         if (!rows.is_array()) throw ContentError(where + ": \"rows\" is a list");
         InternPropCells(source, rows, props, where);
         for (std::size_t i = 0; i < rows.size(); ++i)
-            encoded.push_back(EncodeJson(*row.descriptor, rows[i], where + " rows[" + std::to_string(i) + "]"));
+            encoded.push_back(
+                EncodeJson(*row.descriptor, rows[i], where + " rows[" + std::to_string(i) + "]"));
     }
     PB::Bytes content;
     std::set<std::string> keys;
@@ -188,8 +199,10 @@ PB::Bytes ContentCompiler::CompileBundle(const std::vector<fs::path>& tableSourc
     Module::Props::PropProvider props;
     for (const fs::path& path : tableSources) {
         std::string where = path.filename().string();
-        auto [blob, content] = CompileTable(ParseJson(ReadFile(path), where), path.parent_path(), where, &props);
-        if (!names.insert(blob).second) throw ContentError(where + ": a second table for the blob \"" + blob + "\"");
+        auto [blob, content] =
+            CompileTable(ParseJson(ReadFile(path), where), path.parent_path(), where, &props);
+        if (!names.insert(blob).second)
+            throw ContentError(where + ": a second table for the blob \"" + blob + "\"");
         PB::ConfigInfo& info = bundle.datas.emplace_back();
         info.name(std::move(blob));
         info.content(std::move(content));
@@ -213,12 +226,14 @@ std::string ContentCompiler::CompileText(std::string_view text) {
     return out;
 }
 
-PB::Bytes ContentCompiler::CompileUnits(const json& source, std::span<const PB::MessageDescriptor* const> twins,
+PB::Bytes ContentCompiler::CompileUnits(const json& source,
+                                        std::span<const PB::MessageDescriptor* const> twins,
                                         const std::string& where) {
     return CompileUnits(source, UnitClasses{.twins = twins}, where);
 }
 
-PB::Bytes ContentCompiler::CompileUnits(const json& source, const UnitClasses& classes, const std::string& where) {
+PB::Bytes ContentCompiler::CompileUnits(const json& source, const UnitClasses& classes,
+                                        const std::string& where) {
     if (!source.is_object() || !source.contains("units") || !source.at("units").is_array())
         throw ContentError(where + ": a unit list source holds \"units\"");
     std::vector<Tools::Obj2Bin::Unit> units;
@@ -259,7 +274,8 @@ PB::Bytes ContentCompiler::CompileUnits(const json& source, const UnitClasses& c
             std::int32_t key = unit.type->getID ? unit.type->getID(*unit.data, *list) : 0;
             const json& entry = source.at("units")[i];
             if (entry.contains("customId") && entry.value("customId", 0) != key)
-                throw ContentError(where + " units[" + std::to_string(i) + "]: its key is " + std::to_string(key));
+                throw ContentError(where + " units[" + std::to_string(i) + "]: its key is " +
+                                   std::to_string(key));
             units[i].customId = key;
         }
     } catch (const Tools::Obj2Bin::SerializerError& error) {

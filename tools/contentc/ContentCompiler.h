@@ -74,9 +74,10 @@ public:
     Core::PB::Bytes CompileBundle(const std::vector<std::filesystem::path>& tableSources) const;
     // One table source: its blob name and content. Attribute cells are registered in
     // `props`; a source with attribute cells and no table to register them in is refused.
-    std::pair<std::string, Core::PB::Bytes> CompileTable(const nlohmann::json& source, const std::filesystem::path& folder,
-                                                        const std::string& where,
-                                                        Module::Props::PropProvider* props = nullptr) const;
+    std::pair<std::string, Core::PB::Bytes> CompileTable(const nlohmann::json& source,
+                                                         const std::filesystem::path& folder,
+                                                         const std::string& where,
+                                                         Module::Props::PropProvider* props = nullptr) const;
 
     static std::string CompileText(std::string_view text);
 
@@ -85,14 +86,17 @@ public:
                                         std::span<const Core::PB::MessageDescriptor* const> twins,
                                         const std::string& where);
     // A given typeCode or customId that contradicts the classes is refused.
-    static Core::PB::Bytes CompileUnits(const nlohmann::json& source, const UnitClasses& classes, const std::string& where);
+    static Core::PB::Bytes CompileUnits(const nlohmann::json& source, const UnitClasses& classes,
+                                        const std::string& where);
 
 private:
     const Core::RowClassInfo& FindRow(std::string_view name, const std::string& where) const;
-    std::pair<std::string, Core::PB::Bytes> CompileMessage(const nlohmann::json& source, const std::string& where) const;
+    std::pair<std::string, Core::PB::Bytes> CompileMessage(const nlohmann::json& source,
+                                                           const std::string& where) const;
 
     std::vector<Core::PB::Bytes> RowsFromText(const nlohmann::json& source, const Core::RowClassInfo& row,
-                                              const std::filesystem::path& folder, const std::string& where) const;
+                                              const std::filesystem::path& folder,
+                                              const std::string& where) const;
 
     std::span<const Core::RowClassInfo> rowClasses_;
     std::span<const TextTableReader> textReaders_;

@@ -30,7 +30,9 @@ void Fixed(PB::Bytes& out, std::uint64_t value, std::size_t width) {
     for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void Key(PB::Bytes& out, std::uint32_t tag, std::uint32_t wireType) { Varint(out, (std::uint64_t(tag) << 3) | wireType); }
+void Key(PB::Bytes& out, std::uint32_t tag, std::uint32_t wireType) {
+    Varint(out, (std::uint64_t(tag) << 3) | wireType);
+}
 
 void Delimited(PB::Bytes& out, std::uint32_t tag, const PB::Bytes& payload) {
     Key(out, tag, 2);
@@ -38,7 +40,9 @@ void Delimited(PB::Bytes& out, std::uint32_t tag, const PB::Bytes& payload) {
     out.insert(out.end(), payload.begin(), payload.end());
 }
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw ContentError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw ContentError(where + ": " + what);
+}
 
 // A JSON value as the member type T of a scalar kind; anything the type cannot
 // hold exactly (a fraction for an integer, a value beyond its range) is refused.
@@ -55,10 +59,12 @@ T Number(const json& v, const std::string& where) {
         return static_cast<T>(d);
     } else {
         if (!v.is_number_integer()) Fail(where, "expected an integer, found " + v.dump());
-        const bool fits = v.is_number_unsigned() ? std::cmp_less_equal(v.get<std::uint64_t>(), std::numeric_limits<T>::max())
-                                                 : std::in_range<T>(v.get<std::int64_t>());
+        const bool fits = v.is_number_unsigned()
+                              ? std::cmp_less_equal(v.get<std::uint64_t>(), std::numeric_limits<T>::max())
+                              : std::in_range<T>(v.get<std::int64_t>());
         if (!fits) Fail(where, "integer " + v.dump() + " out of range");
-        return v.is_number_unsigned() ? static_cast<T>(v.get<std::uint64_t>()) : static_cast<T>(v.get<std::int64_t>());
+        return v.is_number_unsigned() ? static_cast<T>(v.get<std::uint64_t>())
+                                      : static_cast<T>(v.get<std::int64_t>());
     }
 }
 
@@ -67,8 +73,10 @@ void WriteScalar(PB::Bytes& out, const PB::FieldDescriptor& f, const json& v, co
     PB::Wire::WithScalar(f.type, [&](auto kind) {
         using Kind = decltype(kind);
         const std::uint64_t bits = Kind::ToWire(Number<typename Kind::T>(v, where));
-        if constexpr (constexpr std::size_t width = PB::Wire::FixedWidth(Kind::wire); width != 0) Fixed(out, bits, width);
-        else Varint(out, bits);
+        if constexpr (constexpr std::size_t width = PB::Wire::FixedWidth(Kind::wire); width != 0)
+            Fixed(out, bits, width);
+        else
+            Varint(out, bits);
     });
 }
 
@@ -79,7 +87,8 @@ PB::Bytes TextOrBytes(const PB::FieldDescriptor& f, const json& v, const std::st
     }
     if (f.type == PB::FieldType::Bytes && v.is_array()) {
         PB::Bytes bytes;
-        for (std::size_t i = 0; i < v.size(); ++i) bytes.push_back(Number<std::uint8_t>(v[i], where + "[" + std::to_string(i) + "]"));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            bytes.push_back(Number<std::uint8_t>(v[i], where + "[" + std::to_string(i) + "]"));
         return bytes;
     }
     Fail(where, f.type == PB::FieldType::String ? "expected a text" : "expected a text or a list of bytes");
@@ -87,12 +96,16 @@ PB::Bytes TextOrBytes(const PB::FieldDescriptor& f, const json& v, const std::st
 
 void WriteValue(PB::Bytes& out, const PB::FieldDescriptor& f, const json& v, const std::string& where) {
     switch (f.type) {
-    case PB::FieldType::String:
-    case PB::FieldType::Bytes: Delimited(out, f.tag, TextOrBytes(f, v, where)); return;
-    case PB::FieldType::Record: Delimited(out, f.tag, EncodeJson(*f.record, v, where)); return;
-    default:
-        Key(out, f.tag, PB::Wire::ValueWireType(f.type));
-        WriteScalar(out, f, v, where);
+        case PB::FieldType::String:
+        case PB::FieldType::Bytes:
+            Delimited(out, f.tag, TextOrBytes(f, v, where));
+            return;
+        case PB::FieldType::Record:
+            Delimited(out, f.tag, EncodeJson(*f.record, v, where));
+            return;
+        default:
+            Key(out, f.tag, PB::Wire::ValueWireType(f.type));
+            WriteScalar(out, f, v, where);
     }
 }
 
@@ -124,7 +137,8 @@ PB::Bytes EncodeJson(const PB::MessageDescriptor& type, const json& value, const
             Delimited(out, f.tag, packed);
             continue;
         }
-        for (std::size_t i = 0; i < it->size(); ++i) WriteValue(out, f, (*it)[i], at + "[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < it->size(); ++i)
+            WriteValue(out, f, (*it)[i], at + "[" + std::to_string(i) + "]");
     }
     return out;
 }

@@ -25,10 +25,15 @@ void CheckTextIds(const nlohmann::json& source, const std::set<std::string>& key
     std::string missing;
     for (const nlohmann::json& id : texts) {
         std::string key;
-        if (id.is_number_integer()) key = std::to_string(id.get<long long>());
-        else if (id.is_string()) key = id.get<std::string>();
-        else throw ContentError(where + ": \"texts\" holds numbers and keys, not " + id.dump());
-        if (!keys.contains(key)) missing += (missing.empty() ? "" : "\n") + where + ": text id " + key + " is not in the text table";
+        if (id.is_number_integer())
+            key = std::to_string(id.get<long long>());
+        else if (id.is_string())
+            key = id.get<std::string>();
+        else
+            throw ContentError(where + ": \"texts\" holds numbers and keys, not " + id.dump());
+        if (!keys.contains(key))
+            missing +=
+                (missing.empty() ? "" : "\n") + where + ": text id " + key + " is not in the text table";
     }
     if (!missing.empty()) throw ContentError(missing);
 }

@@ -85,13 +85,17 @@ int main(int argc, char** argv) {
             known = true;
         }
         if (known) continue;
-        if (arg == "--print-ports") options.printPorts = true;
-        else if (arg == "--content-root" && hasValue) options.contentRoot = argv[++i];
-        else if (arg == "--revision" && hasValue) options.revision = argv[++i];
+        if (arg == "--print-ports")
+            options.printPorts = true;
+        else if (arg == "--content-root" && hasValue)
+            options.contentRoot = argv[++i];
+        else if (arg == "--revision" && hasValue)
+            options.revision = argv[++i];
         else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
-        } else return Usage();
+        } else
+            return Usage();
     }
     if (options.contentRoot.empty()) options.contentRoot = DefaultContentRoot();
 
@@ -102,13 +106,14 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    Vek::DevServer::DevPeers peers({.gamePort = static_cast<std::uint16_t>(options.gamePort),
-                                    .chatPort = static_cast<std::uint16_t>(options.chatPort),
-                                    .contentPort = static_cast<std::uint16_t>(options.contentPort),
-                                    .accountPort = static_cast<std::uint16_t>(options.accountPort),
-                                    .accountFallbackPort = static_cast<std::uint16_t>(options.accountFallbackPort),
-                                    .contentRoot = options.contentRoot,
-                                    .revision = options.revision});
+    Vek::DevServer::DevPeers peers(
+        {.gamePort = static_cast<std::uint16_t>(options.gamePort),
+         .chatPort = static_cast<std::uint16_t>(options.chatPort),
+         .contentPort = static_cast<std::uint16_t>(options.contentPort),
+         .accountPort = static_cast<std::uint16_t>(options.accountPort),
+         .accountFallbackPort = static_cast<std::uint16_t>(options.accountFallbackPort),
+         .contentRoot = options.contentRoot,
+         .revision = options.revision});
     std::string error;
     if (!peers.Start(error)) {
         std::fprintf(stderr, "vek-devserver: %s\n", error.c_str());

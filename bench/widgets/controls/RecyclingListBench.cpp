@@ -40,8 +40,7 @@ struct ListScene {
     UIPanel* panel = nullptr;
 
     template <class List, class Proxy>
-    List* Make(int rows)
-    {
+    List* Make(int rows) {
         scene->MakeActive();
         GameObject* root = GameObject::Create("UIRoot");
         root->AddComponent<UIRoot>();
@@ -59,30 +58,26 @@ struct ListScene {
         proxyTemplate->AddComponent<Proxy>()->cellPrefab = cellTemplate;
         auto* list = listObject->AddComponent<List>();
         std::vector<int> records(static_cast<std::size_t>(rows));
-        for (int i = 0; i < rows; ++i)
-            records[static_cast<std::size_t>(i)] = i;
+        for (int i = 0; i < rows; ++i) records[static_cast<std::size_t>(i)] = i;
         list->source(std::move(records));
         Frame();
         Frame();
         return list;
     }
-    void Frame()
-    {
+    void Frame() {
         clock->Advance(1.0 / 60.0);
         scene->RunFrame();
     }
 };
 
 // One frame after the view scrolled by one row; the ring lays out its few proxies.
-void BM_RingListScrollStep(benchmark::State& state)
-{
+void BM_RingListScrollStep(benchmark::State& state) {
     ListScene s;
     s.Make<RingList, RingProxy>(static_cast<int>(state.range(0)));
     float y = 0.f;
     for (auto _ : state) {
         y -= 60.f;
-        if (y < -60.f * 9000.f)
-            y = 0.f;
+        if (y < -60.f * 9000.f) y = 0.f;
         s.panel->clipOffset({0.f, y});
         s.Frame();
     }
@@ -91,15 +86,13 @@ BENCHMARK(BM_RingListScrollStep)->Arg(100)->Arg(10000);
 
 // One scroll event on the list with a proxy per row; only rows entering and leaving the
 // view change.
-void BM_LightListScrollStep(benchmark::State& state)
-{
+void BM_LightListScrollStep(benchmark::State& state) {
     ListScene s;
     s.Make<LightList, LightProxy>(static_cast<int>(state.range(0)));
     float y = 0.f;
     for (auto _ : state) {
         y -= 60.f;
-        if (y < -60.f * 90.f)
-            y = 0.f;
+        if (y < -60.f * 90.f) y = 0.f;
         s.panel->clipOffset({0.f, y});
     }
 }
@@ -107,8 +100,7 @@ BENCHMARK(BM_LightListScrollStep)->Arg(100)->Arg(10000);
 
 // Setting 10,000 records on the ring list and building it: the cost of the ring, not of
 // the rows.
-void BM_RingListRebuild(benchmark::State& state)
-{
+void BM_RingListRebuild(benchmark::State& state) {
     ListScene s;
     RingList* list = s.Make<RingList, RingProxy>(10);
     const std::vector<int> records(static_cast<std::size_t>(state.range(0)), 7);

@@ -1,13 +1,13 @@
 #include "activities/events/QuestManager.h"
 
 #include "core/Debugger.h"
-#include "flow/FlowCommands.h"
-#include "startup/AppSignals.h"
 #include "engine/inject/Injector.h"
+#include "flow/FlowCommands.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "player/account/UserData.h"
 #include "proto/S_Quest_List_0x1C0.h"
+#include "startup/AppSignals.h"
 
 namespace Vek::Module::Activity {
 
@@ -25,7 +25,8 @@ void QuestManager::Inject(Engine::Injector& injector) {
 
 void QuestManager::Initialize() {
     if (packetManager) {
-        packetManager->AddCallback<Core::PB::S_Quest_List_0x1C0>(this, [this](const auto& m) { OnQuestList(m); });
+        packetManager->AddCallback<Core::PB::S_Quest_List_0x1C0>(this,
+                                                                 [this](const auto& m) { OnQuestList(m); });
     } else {
         Core::Debugger::LogError("QuestManager: no packet manager, quest lists are not followed");
     }

@@ -37,7 +37,9 @@ public:
     void ParseField(std::string_view cell) override;
 
     operator Engine::Vector3() const { return {x, y, z}; }
-    friend bool operator==(const CVector3& a, const CVector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+    friend bool operator==(const CVector3& a, const CVector3& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    }
 };
 
 // A float from a cell part: surrounding blanks ignored, 0 when it is empty or no number.

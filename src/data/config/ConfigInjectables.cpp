@@ -6,8 +6,9 @@
 namespace Vek::Core {
 
 void RegisterConfigInjectables(Engine::TypeRegistry& registry) {
-    registry.AddExisting<ConfigManager>("Vek.Core.ConfigManager", [] { return ConfigManager::instance; },
-                                        Engine::InjectableInfo{.single = true});
+    registry.AddExisting<ConfigManager>(
+        "Vek.Core.ConfigManager", [] { return ConfigManager::instance; },
+        Engine::InjectableInfo{.single = true});
 }
 
 } // namespace Vek::Core

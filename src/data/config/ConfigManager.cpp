@@ -75,7 +75,8 @@ void ConfigManager::parseBinary(const std::string& assetName, const Engine::Asse
         auto result = PB::Decode(list, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
         if (!result) {
             // A damaged bundle counts as a missing one: no tables, start-up goes on.
-            EngineLog::Write(LogType::Error, "config is null: the bundle " + assetName + " does not decode (" +
+            EngineLog::Write(LogType::Error, "config is null: the bundle " + assetName +
+                                                 " does not decode (" +
                                                  std::string(PB::DecodeErrorText(result.error)) + ")");
         } else {
             bundle_ = std::make_unique<ConfigBundle>(std::move(list));
@@ -101,11 +102,11 @@ void ConfigManager::Fill(ConfigTableBase& table) {
         // Logged once: the table answers empty from now on instead of failing at
         // every request.
         table.MarkFailed();
-        EngineLog::Write(LogType::Error, std::string("config table ") + std::string(table.FullName()) + " (blob " +
-                                             std::string(table.assetName()) + ") " +
-                                             (result == ParseResult::DuplicateKey ? "repeats a key"
-                                                                                  : "does not decode") +
-                                             "; the table stays empty");
+        EngineLog::Write(LogType::Error,
+                         std::string("config table ") + std::string(table.FullName()) + " (blob " +
+                             std::string(table.assetName()) + ") " +
+                             (result == ParseResult::DuplicateKey ? "repeats a key" : "does not decode") +
+                             "; the table stays empty");
     }
     bundle_->deleteInfo(table.assetName());
     table.confVer = confVer();

@@ -34,8 +34,9 @@ class ConfigManager : public Engine::Component {
 public:
     // Loads an asset by list name and calls back with the name and the asset, or
     // nothing on failure (the asset manager's Load).
-    using AssetLoader = std::function<void(const std::string& name, bool isResourceAsync,
-                                           std::function<void(const std::string&, Engine::AssetPtr)> callback)>;
+    using AssetLoader =
+        std::function<void(const std::string& name, bool isResourceAsync,
+                           std::function<void(const std::string&, Engine::AssetPtr)> callback)>;
     using Registrar = void (*)(ConfigManager& manager);
 
     static ConfigManager* instance;

@@ -56,11 +56,12 @@ concept ConfigRowClass = requires(const T& row) {
 
 // One row class: its class, the namespace it is registered in ("" for none), its
 // blob name, key type and the key expression over `row`.
-#define VEK_CONFIG_ROW(Class, Namespace, Blob, KeyType, ...)                                              \
-    template <>                                                                                           \
-    struct Vek::Core::ConfigRow<Vek::Core::PB::Class> {                                                   \
-        static constexpr std::string_view fullName = (sizeof(Namespace) > 1 ? Namespace "." #Class : #Class); \
-        static constexpr ConfigPathAttribute path{Blob};                                                  \
-        using Key = KeyType;                                                                              \
-        static Key KeyOf(const Vek::Core::PB::Class& row) { return __VA_ARGS__; }                          \
+#define VEK_CONFIG_ROW(Class, Namespace, Blob, KeyType, ...)                      \
+    template <>                                                                   \
+    struct Vek::Core::ConfigRow<Vek::Core::PB::Class> {                           \
+        static constexpr std::string_view fullName =                              \
+            (sizeof(Namespace) > 1 ? Namespace "." #Class : #Class);              \
+        static constexpr ConfigPathAttribute path{Blob};                          \
+        using Key = KeyType;                                                      \
+        static Key KeyOf(const Vek::Core::PB::Class& row) { return __VA_ARGS__; } \
     }

@@ -5,7 +5,8 @@
 namespace Vek::Core {
 
 void ConfigTableBase::ReportStale() const {
-    Engine::EngineLog::Write(Engine::LogType::Error, "this config must be cleaned up already" + std::string(fullName_));
+    Engine::EngineLog::Write(Engine::LogType::Error,
+                             "this config must be cleaned up already" + std::string(fullName_));
 }
 
 } // namespace Vek::Core

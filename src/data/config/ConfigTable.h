@@ -48,7 +48,8 @@ enum class ParseResult {
 
 class ConfigTableBase : public ISustain, public IConfigSet {
 public:
-    ConfigTableBase(std::string_view fullName, ConfigPathAttribute path) : fullName_(fullName), pathattr_(path) {}
+    ConfigTableBase(std::string_view fullName, ConfigPathAttribute path)
+        : fullName_(fullName), pathattr_(path) {}
 
     bool Done() const override { return status_ == kFilled; }
     // Set when the blob could not be read; the failure was logged once and the
@@ -73,7 +74,8 @@ protected:
 
     // The one integer comparison of every row lookup; the report is out of line.
     void CheckStale() const {
-        if (confVer != currentLoad_) [[unlikely]] ReportStale();
+        if (confVer != currentLoad_) [[unlikely]]
+            ReportStale();
     }
     void ReportStale() const;
 

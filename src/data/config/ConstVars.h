@@ -36,7 +36,9 @@ public:
     std::span<const std::int32_t> GetIntValues(std::int32_t id) const;
     std::span<const std::string> GetStringValues(std::int32_t id) const;
 
-    std::int32_t GetIntValue(ConstVarsConfigID id) const { return GetIntValue(static_cast<std::int32_t>(id)); }
+    std::int32_t GetIntValue(ConstVarsConfigID id) const {
+        return GetIntValue(static_cast<std::int32_t>(id));
+    }
     const std::string* GetStringValue(ConstVarsConfigID id) const {
         return GetStringValue(static_cast<std::int32_t>(id));
     }

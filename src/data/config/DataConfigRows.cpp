@@ -44,8 +44,10 @@ void RegisterDataConfigs(ConfigManager& manager) {
 namespace {
 template <class K>
 std::string KeyText(const K& key) {
-    if constexpr (std::is_same_v<K, std::string>) return key;
-    else return std::to_string(key);
+    if constexpr (std::is_same_v<K, std::string>)
+        return key;
+    else
+        return std::to_string(key);
 }
 
 template <class T>
@@ -57,52 +59,29 @@ constexpr RowClassInfo Info() {
 
 std::span<const RowClassInfo> DataConfigRowClasses() {
     static const RowClassInfo kClasses[] = {
-        Info<PB::ConstVarsConfig>(),
-        Info<PB::Exp>(),
-        Info<PB::HeroAvatarConfig>(),
-        Info<PB::HeroCardAssets>(),
-        Info<PB::GlobalPVPRuleConfig>(),
-        Info<PB::GlobalPVPRewardConfig>(),
-        Info<PB::HeroFightCharaConfig>(),
-        Info<PB::HeroFightDrawConfig>(),
-        Info<PB::HeroFightNameConfig>(),
-        Info<PB::HeroFightQuestConfig>(),
-        Info<PB::WorkshopPlusConfig>(),
-        Info<PB::WorkshopPlusMenuConfig>(),
-        Info<PB::WorkshopPlusPropConfig>(),
-        Info<PB::WorkshopPlusStepConfig>(),
-        Info<PB::WorkshopPartConfig>(),
-        Info<PB::WorkshopConfig>(),
-        Info<PB::WorkshopPropConfig>(),
-        Info<PB::WorkshopUpstepPropConfig>(),
-        Info<PB::MinionCardsConfig>(),
-        Info<PB::DragonCityConfig>(),
-        Info<PB::DragonProcessConfig>(),
-        Info<PB::DragonQuestConfig>(),
-        Info<PB::DragonRewardConfig>(),
-        Info<PB::DarkHeroCenterConfig>(),
-        Info<PB::DarkHeroDestinyConfig>(),
-        Info<PB::DarkHeroGrowConfig>(),
-        Info<PB::DarkHeroTalentConfig>(),
-        Info<PB::LibraryConfig>(),
-        Info<PB::LibraryFlagConfig>(),
-        Info<PB::LibraryPageConfig>(),
-        Info<PB::FestivalPresentsConfig>(),
-        Info<PB::HeroCollectConfig>(),
-        Info<PB::ActivityTaurusConfig>(),
-        Info<PB::AnniversaryConfig>(),
-        Info<PB::AnswerEmojiConfig>(),
-        Info<PB::AnswerNpcConfig>(),
-        Info<PB::AnswerNpcMsgConfig>(),
-        Info<PB::AnswerRewardConfig>(),
-        Info<PB::AnswersConfig>(),
-        Info<PB::RuneConfig>(),
-        Info<PB::RuneLevelConfig>(),
-        Info<PB::RepairEventConfig>(),
-        Info<PB::MinionCardsPropConfig>(),
-        Info<PB::MinionRewardConfig>(),
-        Info<PB::MinionTrainLevelConfig>(),
-        Info<PB::VisitrFiendConfig>(),
+        Info<PB::ConstVarsConfig>(),        Info<PB::Exp>(),
+        Info<PB::HeroAvatarConfig>(),       Info<PB::HeroCardAssets>(),
+        Info<PB::GlobalPVPRuleConfig>(),    Info<PB::GlobalPVPRewardConfig>(),
+        Info<PB::HeroFightCharaConfig>(),   Info<PB::HeroFightDrawConfig>(),
+        Info<PB::HeroFightNameConfig>(),    Info<PB::HeroFightQuestConfig>(),
+        Info<PB::WorkshopPlusConfig>(),     Info<PB::WorkshopPlusMenuConfig>(),
+        Info<PB::WorkshopPlusPropConfig>(), Info<PB::WorkshopPlusStepConfig>(),
+        Info<PB::WorkshopPartConfig>(),     Info<PB::WorkshopConfig>(),
+        Info<PB::WorkshopPropConfig>(),     Info<PB::WorkshopUpstepPropConfig>(),
+        Info<PB::MinionCardsConfig>(),      Info<PB::DragonCityConfig>(),
+        Info<PB::DragonProcessConfig>(),    Info<PB::DragonQuestConfig>(),
+        Info<PB::DragonRewardConfig>(),     Info<PB::DarkHeroCenterConfig>(),
+        Info<PB::DarkHeroDestinyConfig>(),  Info<PB::DarkHeroGrowConfig>(),
+        Info<PB::DarkHeroTalentConfig>(),   Info<PB::LibraryConfig>(),
+        Info<PB::LibraryFlagConfig>(),      Info<PB::LibraryPageConfig>(),
+        Info<PB::FestivalPresentsConfig>(), Info<PB::HeroCollectConfig>(),
+        Info<PB::ActivityTaurusConfig>(),   Info<PB::AnniversaryConfig>(),
+        Info<PB::AnswerEmojiConfig>(),      Info<PB::AnswerNpcConfig>(),
+        Info<PB::AnswerNpcMsgConfig>(),     Info<PB::AnswerRewardConfig>(),
+        Info<PB::AnswersConfig>(),          Info<PB::RuneConfig>(),
+        Info<PB::RuneLevelConfig>(),        Info<PB::RepairEventConfig>(),
+        Info<PB::MinionCardsPropConfig>(),  Info<PB::MinionRewardConfig>(),
+        Info<PB::MinionTrainLevelConfig>(), Info<PB::VisitrFiendConfig>(),
     };
     return kClasses;
 }

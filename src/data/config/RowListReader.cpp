@@ -17,14 +17,22 @@ bool ReadVarint(RowBytes bytes, std::size_t& pos, std::uint64_t& value) {
 bool Skip(RowBytes bytes, std::size_t& pos, std::uint32_t wireType) {
     std::uint64_t value = 0;
     switch (wireType) {
-    case 0: return ReadVarint(bytes, pos, value);
-    case 1: if (bytes.size() - pos < 8) return false; pos += 8; return true;
-    case 5: if (bytes.size() - pos < 4) return false; pos += 4; return true;
-    case 2:
-        if (!ReadVarint(bytes, pos, value) || value > bytes.size() - pos) return false;
-        pos += static_cast<std::size_t>(value);
-        return true;
-    default: return false;
+        case 0:
+            return ReadVarint(bytes, pos, value);
+        case 1:
+            if (bytes.size() - pos < 8) return false;
+            pos += 8;
+            return true;
+        case 5:
+            if (bytes.size() - pos < 4) return false;
+            pos += 4;
+            return true;
+        case 2:
+            if (!ReadVarint(bytes, pos, value) || value > bytes.size() - pos) return false;
+            pos += static_cast<std::size_t>(value);
+            return true;
+        default:
+            return false;
     }
 }
 

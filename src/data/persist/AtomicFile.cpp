@@ -1,11 +1,11 @@
 #include "data/persist/AtomicFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace Vek::Core::AtomicFile {
 
@@ -64,7 +64,8 @@ std::error_code Append(const std::filesystem::path& path, std::string_view bytes
 std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& error) {
     error.clear();
     if (!std::filesystem::is_regular_file(path, error)) {
-        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) error.clear();
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+            error.clear();
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

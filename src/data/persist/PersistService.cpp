@@ -18,7 +18,8 @@ void Warn(std::string_view what, const fs::path& path, std::string_view why) {
 }
 } // namespace
 
-PersistService::PersistService() : PersistService(nullptr, [] { return Engine::Application::PersistentDataPath(); }) {}
+PersistService::PersistService()
+    : PersistService(nullptr, [] { return Engine::Application::PersistentDataPath(); }) {}
 
 PersistService::PersistService(IdentitySource identity, FolderSource dataFolder)
     : identity_(std::move(identity)), dataFolder_(std::move(dataFolder)) {}
@@ -69,7 +70,9 @@ std::optional<fs::path> PersistService::PlayerFile(std::string_view file) {
 
 std::optional<fs::path> PersistService::SharedFile(std::string_view file, bool quiet) const {
     if (!IsPlainFileName(file)) {
-        if (!quiet) Debugger::LogWarning("refused the file name \"" + std::string(file) + "\": not a plain file name");
+        if (!quiet)
+            Debugger::LogWarning("refused the file name \"" + std::string(file) +
+                                 "\": not a plain file name");
         return std::nullopt;
     }
     auto folder = DataFolder();

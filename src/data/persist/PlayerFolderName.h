@@ -15,7 +15,8 @@
 namespace Vek::Core {
 
 // The 62 digits of the id part.
-inline constexpr std::string_view kBase62Digits = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+inline constexpr std::string_view kBase62Digits =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 std::string MarshalId(std::uint32_t id);
 std::string SanitiseFolderPart(std::string_view text);

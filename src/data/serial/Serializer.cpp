@@ -53,7 +53,8 @@ void Serializer::Visit(const IRecord* object, ObjectIds& ids, std::vector<const 
         // An object written inline is visited again by every reference; a cycle of
         // such objects would never end.
         if (std::find(inlinePath.begin(), inlinePath.end(), object) != inlinePath.end())
-            throw SerializerError("objects that are not cut form a cycle at " + std::string(object->TypeName()));
+            throw SerializerError("objects that are not cut form a cycle at " +
+                                  std::string(object->TypeName()));
         inlinePath.push_back(object);
     }
     for (const Member& member : MembersOf(*object)) {
@@ -126,8 +127,8 @@ int Serializer::CompareObject(const IRecord* first, const IRecord* second) {
     return differences;
 }
 
-int Serializer::CompareMembers(const IRecord& a, const IRecord& b, const ObjectIds& idsA, const ObjectIds& idsB,
-                               std::vector<const IRecord*>& inlinePath) {
+int Serializer::CompareMembers(const IRecord& a, const IRecord& b, const ObjectIds& idsA,
+                               const ObjectIds& idsB, std::vector<const IRecord*>& inlinePath) {
     if (a.TypeName() != b.TypeName()) return Mismatch("object type missmatch!");
     std::vector<Member> membersA = MembersOf(a);
     std::vector<Member> membersB = MembersOf(b);
@@ -162,8 +163,10 @@ int Serializer::CompareMembers(const IRecord& a, const IRecord& b, const ObjectI
             differences += compareRef(*ra, std::get<const IRecord*>(mb.value));
         } else if (const auto* la = std::get_if<std::vector<NativeValue>>(&ma.value)) {
             const auto& lb = std::get<std::vector<NativeValue>>(mb.value);
-            if (la->size() != lb.size()) differences += Mismatch(lengthText);
-            else if (*la != lb) differences += Mismatch("array element mismatch");
+            if (la->size() != lb.size())
+                differences += Mismatch(lengthText);
+            else if (*la != lb)
+                differences += Mismatch("array element mismatch");
         } else {
             const auto& xa = std::get<std::vector<const IRecord*>>(ma.value);
             const auto& xb = std::get<std::vector<const IRecord*>>(mb.value);

@@ -32,7 +32,8 @@ const TypeEntry& TypeTable::ByName(std::string_view bodyType) const {
 std::unique_ptr<UnitList> UnitList::Read(std::span<const std::uint8_t> bytes, const TypeTable& types) {
     PB::UnitList file;
     PB::DecodeResult result = PB::Decode(file, bytes);
-    if (!result) throw SerializerError("unit list does not decode: " + std::string(PB::DecodeErrorText(result.error)));
+    if (!result)
+        throw SerializerError("unit list does not decode: " + std::string(PB::DecodeErrorText(result.error)));
     auto list = std::make_unique<UnitList>();
     for (PB::Unit& stored : file.units) {
         Unit unit;

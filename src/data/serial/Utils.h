@@ -53,8 +53,9 @@ std::vector<T*> Id2RefList(std::span<const std::uint32_t> ids, UnitList& units) 
 
 // A new twin per record, filled by `read`; an absent record gives an absent twin.
 template <class Twin, class Rec>
-std::vector<std::optional<Twin>> ReadEmbedArr(std::span<const Rec* const> records, const ObjectIds& ids,
-                                              const std::function<void(const Rec&, Twin&, const ObjectIds&)>& read) {
+std::vector<std::optional<Twin>> ReadEmbedArr(
+    std::span<const Rec* const> records, const ObjectIds& ids,
+    const std::function<void(const Rec&, Twin&, const ObjectIds&)>& read) {
     std::vector<std::optional<Twin>> twins;
     twins.reserve(records.size());
     for (const Rec* record : records) {
@@ -75,8 +76,10 @@ std::vector<std::optional<Out>> WriteEmbedArr(std::span<const std::optional<Twin
     std::vector<std::optional<Out>> out;
     out.reserve(twins.size());
     for (const auto& twin : twins) {
-        if (twin) out.emplace_back(make(*twin, units));
-        else out.emplace_back();
+        if (twin)
+            out.emplace_back(make(*twin, units));
+        else
+            out.emplace_back();
     }
     return out;
 }

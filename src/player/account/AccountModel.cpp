@@ -3,10 +3,9 @@
 #include "core/Debugger.h"
 #include "core/LocalClock.h"
 #include "core/TimeManager.h"
-#include "startup/AppSignals.h"
-#include "engine/inject/Injector.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/RolePlatform.h"
@@ -18,9 +17,10 @@
 #include "proto/S_Player_InfoChange_0x21.h"
 #include "proto/S_Player_Info_0x20.h"
 #include "proto/S_Player_SyncInfo_0x2D.h"
-#include "ui/framework/MenuType.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_Register_0x02.h"
+#include "startup/AppSignals.h"
+#include "ui/framework/MenuType.h"
 
 #include <array>
 #include <bit>
@@ -110,10 +110,13 @@ void AccountModel::Initialize() {
     if (packets) {
         packets->AddCallback<Core::PB::S_User_Login_0x01>(this, [this](const auto& m) { OnLogin(m); });
         packets->AddCallback<Core::PB::S_User_Register_0x02>(this, [this](const auto& m) { OnRegister(m); });
-        packets->AddCallback<Core::PB::S_Core_TimeStamp_0x11>(this, [this](const auto& m) { syncTimeStamp(m); });
+        packets->AddCallback<Core::PB::S_Core_TimeStamp_0x11>(this,
+                                                              [this](const auto& m) { syncTimeStamp(m); });
         packets->AddCallback<Core::PB::S_Player_Info_0x20>(this, [this](const auto& m) { OnPlayerInfo(m); });
-        packets->AddCallback<Core::PB::S_Player_InfoChange_0x21>(this, [this](const auto& m) { OnPlayerInfoChange(m); });
-        packets->AddCallback<Core::PB::S_Player_SyncInfo_0x2D>(this, [this](const auto& m) { OnSyncInfo(m); });
+        packets->AddCallback<Core::PB::S_Player_InfoChange_0x21>(
+            this, [this](const auto& m) { OnPlayerInfoChange(m); });
+        packets->AddCallback<Core::PB::S_Player_SyncInfo_0x2D>(this,
+                                                               [this](const auto& m) { OnSyncInfo(m); });
     } else {
         Core::Debugger::LogError("AccountModel: no packet manager, the account record stays empty");
     }
@@ -177,7 +180,8 @@ void AccountModel::ReadStatusFlags(std::uint32_t word) {
 }
 
 void AccountModel::ReadServerTimeZone() {
-    auto constants = configManager ? configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    auto constants =
+        configManager ? configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
     if (!constants) return;
     // A missing constant leaves the offset as it was.
     if (const auto* row = (*constants)[std::int32_t(Core::ConstVarsConfigID::OffsetUnixHours)])
@@ -217,9 +221,9 @@ void AccountModel::ReportRoleLogin() {
     const std::string accountId = reports->MapChannelId() + "_" + account.userId;
     const std::string level = std::to_string(account.level);
     reports->SetAccountAnalytic(accountId, account.name, "1", level, level, "0", "2", server->name);
-    reports->PlatformSubmitLoginGameRole({"1", std::to_string(account.playerId), account.name, level,
-                                          std::to_string(server->uid), server->name, std::to_string(account.gold),
-                                          "zivo", std::to_string(account.vip), "-1", "-1"});
+    reports->PlatformSubmitLoginGameRole(
+        {"1", std::to_string(account.playerId), account.name, level, std::to_string(server->uid),
+         server->name, std::to_string(account.gold), "zivo", std::to_string(account.vip), "-1", "-1"});
     reports->GDTReportUpdateLevel(account.level);
     reports->SetEventAnalytic(accountId, "Role_game_server_login");
 }
@@ -230,9 +234,9 @@ void AccountModel::ReportLevel() {
     const AccountVO& account = userData->Account;
     const std::uint32_t now = timeManager ? timeManager->RealTimeStamp() : 0u;
     reports->PlatformSubmitLoginGameRole({"3", std::to_string(account.playerId), account.name,
-                                          std::to_string(account.level), std::to_string(server->uid), server->name,
-                                          std::to_string(account.gold), "zivo", std::to_string(account.vip), "-1",
-                                          std::to_string(now)});
+                                          std::to_string(account.level), std::to_string(server->uid),
+                                          server->name, std::to_string(account.gold), "zivo",
+                                          std::to_string(account.vip), "-1", std::to_string(now)});
     reports->GDTReportUpdateLevel(account.level);
 }
 
@@ -268,9 +272,10 @@ void AccountModel::OnPlayerInfoChange(const Core::PB::S_Player_InfoChange_0x21& 
         topUpStatus2ChangeSignal->Dispatch();
     }
     if (message.totalTopupSpecified()) {
-        Core::Debugger::Log("AccountModel OnPlayerInfoChange : topup change = " +
-                            std::to_string(std::int64_t(message.totalTopup()) - std::int64_t(account.totalTopup)) +
-                            "   time = " + Core::FormatClock12(Core::LocalClock::Now()));
+        Core::Debugger::Log(
+            "AccountModel OnPlayerInfoChange : topup change = " +
+            std::to_string(std::int64_t(message.totalTopup()) - std::int64_t(account.totalTopup)) +
+            "   time = " + Core::FormatClock12(Core::LocalClock::Now()));
         account.totalTopup = message.totalTopup();
         userTotalTopupChangeSignal->Dispatch();
     }
@@ -280,9 +285,9 @@ void AccountModel::OnPlayerInfoChange(const Core::PB::S_Player_InfoChange_0x21& 
     }
     if (message.lordSpecified()) account.lord(message.lord());
     if (message.statusSpecified()) {
-        Core::Debugger::Log("BattleHelpContrller S_Player_InfoChange_0x21 msg.status = " +
-                            std::to_string(message.status()) + " guideBattleSteps  = " +
-                            std::to_string(message.status() >> 7));
+        Core::Debugger::Log(
+            "BattleHelpContrller S_Player_InfoChange_0x21 msg.status = " + std::to_string(message.status()) +
+            " guideBattleSteps  = " + std::to_string(message.status() >> 7));
         ReadStatusFlags(message.status());
     }
     if (message.nameSpecified()) {

@@ -1,9 +1,9 @@
 #include "player/account/PlayerInjectables.h"
 
 #include "core/InjectItemAttribute.h"
-#include "startup/ModelCatalog.h"
 #include "player/account/AccountModel.h"
 #include "player/account/UserData.h"
+#include "startup/ModelCatalog.h"
 
 namespace Vek::Module::Account {
 

@@ -34,9 +34,9 @@ void RegisterCityTables(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> CityTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {
-        Info<InfoConfig>(), Info<LevelConfig>(), Info<Core::PB::SolarTermsConfig>(),
-        Info<Core::PB::RemindConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Info<InfoConfig>(), Info<LevelConfig>(),
+                                                  Info<Core::PB::SolarTermsConfig>(),
+                                                  Info<Core::PB::RemindConfig>()};
     return kClasses;
 }
 

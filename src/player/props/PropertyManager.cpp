@@ -2,10 +2,10 @@
 
 #include "core/Debugger.h"
 #include "core/InjectItemAttribute.h"
-#include "startup/ModelCatalog.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/Injector.h"
 #include "player/props/PropConfigLoader.h"
+#include "startup/ModelCatalog.h"
 
 namespace Vek::Module::Props {
 

@@ -8,10 +8,12 @@
 namespace Vek::Module::UI {
 
 void RegisterInjectables(Engine::TypeRegistry& registry) {
-    registry.AddExisting<MenuManager>("Vek.Module.UI.MenuManager", [] { return MenuManager::instance; },
-                                      Core::InjectItemAttribute{.single = true});
-    registry.AddExisting<ModuleManager>("Vek.Module.UI.ModuleManager", [] { return ModuleManager::instance; },
-                                        Core::InjectItemAttribute{.single = true});
+    registry.AddExisting<MenuManager>(
+        "Vek.Module.UI.MenuManager", [] { return MenuManager::instance; },
+        Core::InjectItemAttribute{.single = true});
+    registry.AddExisting<ModuleManager>(
+        "Vek.Module.UI.ModuleManager", [] { return ModuleManager::instance; },
+        Core::InjectItemAttribute{.single = true});
 }
 
 } // namespace Vek::Module::UI

@@ -14,20 +14,19 @@ class Multicast {
 public:
     using Handler = std::function<void(Args...)>;
 
-    int Add(Handler handler)
-    {
+    int Add(Handler handler) {
         handlers_.push_back({++lastId_, std::move(handler)});
         return lastId_;
     }
-    void Remove(int id) { std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; }); }
+    void Remove(int id) {
+        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+    }
     void Clear() { handlers_.clear(); }
     bool Empty() const { return handlers_.empty(); }
 
-    void Invoke(Args... args) const
-    {
+    void Invoke(Args... args) const {
         std::vector<Entry> snapshot = handlers_;
-        for (const Entry& entry : snapshot)
-            entry.handler(args...);
+        for (const Entry& entry : snapshot) entry.handler(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 

@@ -25,26 +25,21 @@ struct Cache {
     Ref<UICamera> camera2D;
     std::vector<UIRoot*> roots;
 };
-Cache& State()
-{
+Cache& State() {
     static Cache cache;
     return cache;
 }
 
-UICamera* FindCamera(std::string_view name)
-{
+UICamera* FindCamera(std::string_view name) {
     UIRoot* root = MUIRootModel::MUIRoot();
-    if (!root)
-        return nullptr;
+    if (!root) return nullptr;
     for (UICamera* camera : root->GetGameObject()->GetComponentsInChildren<UICamera>())
-        if (camera->GetGameObject()->Name() == name)
-            return camera;
+        if (camera->GetGameObject()->Name() == name) return camera;
     return nullptr;
 }
 } // namespace
 
-UIRoot* MUIRootModel::MUIRoot()
-{
+UIRoot* MUIRootModel::MUIRoot() {
     Cache& c = State();
     if (!c.root)
         for (UIRoot* root : UIRoot::list())
@@ -55,37 +50,29 @@ UIRoot* MUIRootModel::MUIRoot()
     return c.root.Get();
 }
 
-UIPanel* MUIRootModel::MRootPanel()
-{
+UIPanel* MUIRootModel::MRootPanel() {
     Cache& c = State();
     if (!c.rootPanel)
-        if (UIRoot* root = MUIRoot())
-            c.rootPanel = root->GetGameObject()->GetComponent<UIPanel>();
+        if (UIRoot* root = MUIRoot()) c.rootPanel = root->GetGameObject()->GetComponent<UIPanel>();
     return c.rootPanel.Get();
 }
 
-UICamera* MUIRootModel::M3DCamera()
-{
+UICamera* MUIRootModel::M3DCamera() {
     Cache& c = State();
-    if (!c.camera3D)
-        c.camera3D = FindCamera(M3D_CAMERA_NAME);
+    if (!c.camera3D) c.camera3D = FindCamera(M3D_CAMERA_NAME);
     return c.camera3D.Get();
 }
 
-UICamera* MUIRootModel::M2DCamera()
-{
+UICamera* MUIRootModel::M2DCamera() {
     Cache& c = State();
-    if (!c.camera2D)
-        c.camera2D = FindCamera(M2D_CAMERA_NAME);
+    if (!c.camera2D) c.camera2D = FindCamera(M2D_CAMERA_NAME);
     return c.camera2D.Get();
 }
 
-Engine::Vector2 MUIRootModel::ActualViewSize()
-{
+Engine::Vector2 MUIRootModel::ActualViewSize() {
     UIRoot* root = MUIRoot();
     UIPanel* panel = MRootPanel();
-    if (!root)
-        return UIRoot::ScreenSize();
+    if (!root) return UIRoot::ScreenSize();
     Engine::Vector2 view = panel ? panel->GetViewSize() : root->ViewSize();
     // The panel's view is already in UI units; without a panel the root's is.
     return view;
@@ -93,15 +80,13 @@ Engine::Vector2 MUIRootModel::ActualViewSize()
 
 const std::vector<UIRoot*>& MUIRootModel::UIRootList() { return State().roots; }
 
-void MUIRootModel::ResetUIRootAndCamera()
-{
+void MUIRootModel::ResetUIRootAndCamera() {
     Cache& c = State();
     c.roots = UIRoot::list();
     for (UIRoot* root : c.roots) {
         GameObject* object = root->GetGameObject();
         bool keep = object->Name() == UIROOT_NAME;
-        if (object->ActiveSelf() != keep)
-            object->SetActive(keep);
+        if (object->ActiveSelf() != keep) object->SetActive(keep);
     }
     if (UICamera* camera = M3DCamera(); camera && camera->cullingMask != (1u << kLayer3D))
         camera->cullingMask = 1u << kLayer3D;
@@ -114,39 +99,39 @@ void MUIRootModel::ResetUIRootAndCamera()
 
 void MUIRootModel::Forget() { State() = Cache{}; }
 
-int MUIRootModel::BandStart(MenuShowType type)
-{
+int MUIRootModel::BandStart(MenuShowType type) {
     switch (type) {
-    case MenuShowType::FullScreen: return 1;
-    case MenuShowType::MainUI: return 101;
-    case MenuShowType::Popup: return 201;
-    case MenuShowType::Special: return 301;
-    case MenuShowType::Stick: return 401;
-    case MenuShowType::None: return 0;
+        case MenuShowType::FullScreen:
+            return 1;
+        case MenuShowType::MainUI:
+            return 101;
+        case MenuShowType::Popup:
+            return 201;
+        case MenuShowType::Special:
+            return 301;
+        case MenuShowType::Stick:
+            return 401;
+        case MenuShowType::None:
+            return 0;
     }
     return 0;
 }
 
-int MUIRootModel::GetNextPanelDepth(MenuShowType type, std::int32_t menuId, const WindowDict& windows)
-{
-    if (type == MenuShowType::None)
-        return 0;
+int MUIRootModel::GetNextPanelDepth(MenuShowType type, std::int32_t menuId, const WindowDict& windows) {
+    if (type == MenuShowType::None) return 0;
     int highest = BandStart(type) - 1;
     for (const auto& [id, ref] : windows) {
         Window* window = ref.Get();
         if (id == menuId || !window || !window->GetGameObject() || !window->GetGameObject()->ActiveSelf())
             continue;
-        if (!window->MMenuConfig() || window->MMenuShowType() != type)
-            continue;
+        if (!window->MMenuConfig() || window->MMenuShowType() != type) continue;
         for (UIPanel* panel : window->AllPanels())
-            if (panel->depth() <= Window::kDepthCeiling)
-                highest = std::max(highest, panel->depth());
+            if (panel->depth() <= Window::kDepthCeiling) highest = std::max(highest, panel->depth());
     }
     return highest + 1;
 }
 
-int MUIRootModel::MaxUIRenderQueue()
-{
+int MUIRootModel::MaxUIRenderQueue() {
     UIPanel::AssignRenderQueues();
     return UIPanel::MaxRenderQueue();
 }

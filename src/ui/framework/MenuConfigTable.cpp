@@ -4,8 +4,7 @@
 
 namespace Vek::Module::UI {
 
-std::vector<std::string> SplitCsvLine(std::string_view line)
-{
+std::vector<std::string> SplitCsvLine(std::string_view line) {
     std::vector<std::string> cells(1);
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -30,8 +29,8 @@ std::vector<std::string> SplitCsvLine(std::string_view line)
     return cells;
 }
 
-std::unique_ptr<MenuConfigTable> MenuConfigTable::ParseCsvText(std::string_view text, std::vector<std::string>* problems)
-{
+std::unique_ptr<MenuConfigTable> MenuConfigTable::ParseCsvText(std::string_view text,
+                                                               std::vector<std::string>* problems) {
     auto table = std::make_unique<MenuConfigTable>();
     int lineNumber = 0;
     while (!text.empty()) {
@@ -39,15 +38,15 @@ std::unique_ptr<MenuConfigTable> MenuConfigTable::ParseCsvText(std::string_view 
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
-        if (line.empty() || line == "\r" || line.front() == '#')
-            continue;
+        if (line.empty() || line == "\r" || line.front() == '#') continue;
         std::vector<std::string> cells = SplitCsvLine(line);
         std::int32_t id = 0;
         const std::string& first = cells[0];
         auto [ptr, ec] = std::from_chars(first.data(), first.data() + first.size(), id);
         if (first.empty() || ec != std::errc() || ptr != first.data() + first.size()) {
             if (problems && lineNumber > 1)
-                problems->push_back("menu table line " + std::to_string(lineNumber) + " has no menu id: " + first);
+                problems->push_back("menu table line " + std::to_string(lineNumber) +
+                                    " has no menu id: " + first);
             continue;
         }
         MenuConfig row;
@@ -60,30 +59,25 @@ std::unique_ptr<MenuConfigTable> MenuConfigTable::ParseCsvText(std::string_view 
     return table;
 }
 
-void MenuConfigTable::Add(MenuConfig row)
-{
+void MenuConfigTable::Add(MenuConfig row) {
     std::int32_t key = row.menuId;
     rows_.insert_or_assign(key, std::move(row));
 }
 
-const MenuConfig* MenuConfigTable::Get(std::int32_t menuId) const
-{
+const MenuConfig* MenuConfigTable::Get(std::int32_t menuId) const {
     auto it = rows_.find(menuId);
     return it == rows_.end() ? nullptr : &it->second;
 }
 
-MenuConfig* MenuConfigTable::GetMutable(std::int32_t menuId)
-{
+MenuConfig* MenuConfigTable::GetMutable(std::int32_t menuId) {
     auto it = rows_.find(menuId);
     return it == rows_.end() ? nullptr : &it->second;
 }
 
-std::vector<MenuConfig*> MenuConfigTable::Values()
-{
+std::vector<MenuConfig*> MenuConfigTable::Values() {
     std::vector<MenuConfig*> values;
     values.reserve(rows_.size());
-    for (auto& [id, row] : rows_)
-        values.push_back(&row);
+    for (auto& [id, row] : rows_) values.push_back(&row);
     return values;
 }
 

@@ -28,7 +28,8 @@ public:
     // commas and doubled quotes. Empty lines and lines starting with '#' are skipped,
     // and so is a line whose first cell is not a menu id (a header). Problems are
     // appended to `problems` (bad lines, duplicate ids: the later row wins).
-    static std::unique_ptr<MenuConfigTable> ParseCsvText(std::string_view text, std::vector<std::string>* problems);
+    static std::unique_ptr<MenuConfigTable> ParseCsvText(std::string_view text,
+                                                         std::vector<std::string>* problems);
 
     void Add(MenuConfig row);
 

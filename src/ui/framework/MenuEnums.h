@@ -9,7 +9,12 @@ namespace Vek::Module::UI {
 
 enum class MenuShowType : int { None = 0, FullScreen = 1, MainUI = 2, Popup = 3, Special = 4, Stick = 5 };
 
-enum class MenuDestroyType : int { InitiativeDestroy = 0, DontDestroy = 1, ForceDestroy = 2, FreeDestroy = 3 };
+enum class MenuDestroyType : int {
+    InitiativeDestroy = 0,
+    DontDestroy = 1,
+    ForceDestroy = 2,
+    FreeDestroy = 3
+};
 
 enum class MenuPosType : int {
     None = 0,

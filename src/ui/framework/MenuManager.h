@@ -68,7 +68,9 @@ public:
     void OpenMenu(MenuType menu) { OpenMenu(static_cast<std::int32_t>(menu)); }
     void OpenMenuIgnoreLevel(MenuType menu) { OpenMenuIgnoreLevel(static_cast<std::int32_t>(menu)); }
     void OpenMenuCache(MenuType menu) { OpenMenuCache(static_cast<std::int32_t>(menu)); }
-    void CloseMenu(MenuType menu, bool isToDestroy = true) { CloseMenu(static_cast<std::int32_t>(menu), isToDestroy); }
+    void CloseMenu(MenuType menu, bool isToDestroy = true) {
+        CloseMenu(static_cast<std::int32_t>(menu), isToDestroy);
+    }
 
     // Queries.
     bool CheckMenuVisible(std::int32_t menuId) const;

@@ -33,8 +33,7 @@ constexpr float kAlphaSeconds = 0.1f;
 void Detach(UIWidget& w) { w.SetAnchor(nullptr); }
 void ShowObject(UIWidget& w) { w.GetGameObject()->SetActive(true); }
 void Scale(UIWidget& w, float s) { w.GetGameObject()->SetLocalScale({s, s, s}); }
-void PlaceX(UIWidget& w, float x)
-{
+void PlaceX(UIWidget& w, float x) {
     Vector3 p = w.GetGameObject()->LocalPosition();
     w.GetGameObject()->SetLocalPosition({x, p.y, p.z});
 }
@@ -42,45 +41,37 @@ void PlaceX(UIWidget& w, float x)
 } // namespace
 
 MenuTween::MenuTween(const MenuTween& other)
-    : CloneableComponent(other), isPlayOpenTween(other.isPlayOpenTween), isPlayCloseTween(other.isPlayCloseTween),
-      tweenType(other.tweenType), panelContainerList(other.panelContainerList)
-{
-}
+    : CloneableComponent(other),
+      isPlayOpenTween(other.isPlayOpenTween),
+      isPlayCloseTween(other.isPlayCloseTween),
+      tweenType(other.tweenType),
+      panelContainerList(other.panelContainerList) {}
 
-void MenuTween::RemapReferences(const Engine::CloneMap& map)
-{
+void MenuTween::RemapReferences(const Engine::CloneMap& map) {
     for (auto& container : panelContainerList)
-        if (UIWidget* w = container.Get())
-            container = map.Map(w);
+        if (UIWidget* w = container.Get()) container = map.Map(w);
 }
 
-void UI_PlayTweenForMenu::RemapReferences(const Engine::CloneMap& map)
-{
-    if (UIWidget* w = widget.Get())
-        widget = map.Map(w);
+void UI_PlayTweenForMenu::RemapReferences(const Engine::CloneMap& map) {
+    if (UIWidget* w = widget.Get()) widget = map.Map(w);
 }
 
 void MenuTween::Awake() { Win(); }
 
-Window* MenuTween::Win()
-{
-    if (!win_ && GetGameObject())
-        win_ = GetGameObject()->GetComponent<Window>();
+Window* MenuTween::Win() {
+    if (!win_ && GetGameObject()) win_ = GetGameObject()->GetComponent<Window>();
     return win_.Get();
 }
 
-bool MenuTween::CanAnimate() const
-{
+bool MenuTween::CanAnimate() const {
     bool animatedKind = tweenType == MenuTweenType::TweenAlpha1 || tweenType == MenuTweenType::TweenScale1 ||
                         tweenType == MenuTweenType::TweenPosition1;
     bool anyContainer = false;
-    for (const auto& c : panelContainerList)
-        anyContainer = anyContainer || c.Get() != nullptr;
+    for (const auto& c : panelContainerList) anyContainer = anyContainer || c.Get() != nullptr;
     return animatedKind && anyContainer;
 }
 
-void MenuTween::PlayTween(bool opening)
-{
+void MenuTween::PlayTween(bool opening) {
     SetEnabled(true);
     if (!Win()) {
         LogError("MenuTween PlayTween : The Window Is NULL !!!");
@@ -107,118 +98,121 @@ void MenuTween::PlayTween(bool opening)
     double now = Engine::Time::GameTime();
     std::vector<UIWidget*> containers;
     for (const auto& c : panelContainerList)
-        if (UIWidget* w = c.Get())
-            containers.push_back(w);
+        if (UIWidget* w = c.Get()) containers.push_back(w);
     for (std::size_t i = 0; i < containers.size(); ++i)
         AddContainerSteps(*containers[i], opening, animated, i + 1 == containers.size(), now);
     Advance(now);
 }
 
-void MenuTween::AddContainerSteps(UIWidget& container, bool opening, bool animated, bool last, double now)
-{
-    auto addStep = [&](double start, float duration, Ease ease, std::function<void(UIWidget&, float)> apply, bool finishes) {
+void MenuTween::AddContainerSteps(UIWidget& container, bool opening, bool animated, bool last, double now) {
+    auto addStep = [&](double start, float duration, Ease ease, std::function<void(UIWidget&, float)> apply,
+                       bool finishes) {
         steps_.push_back({&container, start, duration, ease, std::move(apply), finishes && last, false});
     };
     switch (tweenType) {
-    case MenuTweenType::TweenAlpha1: {
-        float from = opening ? 0.5f : 1.f, to = opening ? 1.f : 0.5f;
-        if (!animated) {
-            OnAlphaChange(to);
-            addStep(now, 0.f, Ease::Linear, [](UIWidget&, float) {}, true);
+        case MenuTweenType::TweenAlpha1: {
+            float from = opening ? 0.5f : 1.f, to = opening ? 1.f : 0.5f;
+            if (!animated) {
+                OnAlphaChange(to);
+                addStep(
+                    now, 0.f, Ease::Linear, [](UIWidget&, float) {}, true);
+                return;
+            }
+            OnAlphaChange(from);
+            addStep(
+                now, kAlphaSeconds, Ease::Linear,
+                [this, from, to](UIWidget&, float t) { OnAlphaChange(from + (to - from) * t); }, true);
             return;
         }
-        OnAlphaChange(from);
-        addStep(now, kAlphaSeconds, Ease::Linear, [this, from, to](UIWidget&, float t) { OnAlphaChange(from + (to - from) * t); }, true);
-        return;
-    }
-    case MenuTweenType::TweenScale1: {
-        Detach(container);
-        float start = opening ? 0.4f : 1.f, peak = 1.1f, end = opening ? 1.f : 0.4f;
-        ShowObject(container);
-        if (!animated) {
-            Scale(container, end);
-            addStep(now, 0.f, Ease::Linear, [](UIWidget&, float) {}, true);
+        case MenuTweenType::TweenScale1: {
+            Detach(container);
+            float start = opening ? 0.4f : 1.f, peak = 1.1f, end = opening ? 1.f : 0.4f;
+            ShowObject(container);
+            if (!animated) {
+                Scale(container, end);
+                addStep(
+                    now, 0.f, Ease::Linear, [](UIWidget&, float) {}, true);
+                return;
+            }
+            Scale(container, start);
+            const Move* m = opening ? kScaleOpen : kScaleClose;
+            addStep(
+                now, m[0].duration, m[0].ease,
+                [start, peak](UIWidget& w, float t) { Scale(w, start + (peak - start) * t); }, false);
+            addStep(
+                now + m[0].duration, m[1].duration, m[1].ease,
+                [peak, end](UIWidget& w, float t) { Scale(w, peak + (end - peak) * t); }, true);
             return;
         }
-        Scale(container, start);
-        const Move* m = opening ? kScaleOpen : kScaleClose;
-        addStep(now, m[0].duration, m[0].ease, [start, peak](UIWidget& w, float t) { Scale(w, start + (peak - start) * t); }, false);
-        addStep(now + m[0].duration, m[1].duration, m[1].ease, [peak, end](UIWidget& w, float t) { Scale(w, peak + (end - peak) * t); }, true);
-        return;
-    }
-    case MenuTweenType::TweenPosition1: {
-        Detach(container);
-        float view = MUIRootModel::ActualViewSize().x;
-        int half = container.width() / 2;
-        float rest = static_cast<float>(half) - view / 2.f;
-        float off = -view / 2.f - static_cast<float>(half);
-        float start = opening ? off : rest, peak = rest + 10.f, end = opening ? rest : off;
-        ShowObject(container);
-        if (!animated) {
-            PlaceX(container, end);
-            addStep(now, 0.f, Ease::Linear, [](UIWidget&, float) {}, true);
+        case MenuTweenType::TweenPosition1: {
+            Detach(container);
+            float view = MUIRootModel::ActualViewSize().x;
+            int half = container.width() / 2;
+            float rest = static_cast<float>(half) - view / 2.f;
+            float off = -view / 2.f - static_cast<float>(half);
+            float start = opening ? off : rest, peak = rest + 10.f, end = opening ? rest : off;
+            ShowObject(container);
+            if (!animated) {
+                PlaceX(container, end);
+                addStep(
+                    now, 0.f, Ease::Linear, [](UIWidget&, float) {}, true);
+                return;
+            }
+            PlaceX(container, start);
+            const Move* m = opening ? kSlideOpen : kSlideClose;
+            addStep(
+                now, m[0].duration, m[0].ease,
+                [start, peak](UIWidget& w, float t) { PlaceX(w, start + (peak - start) * t); }, false);
+            addStep(
+                now + m[0].duration, m[1].duration, m[1].ease,
+                [peak, end](UIWidget& w, float t) { PlaceX(w, peak + (end - peak) * t); }, true);
             return;
         }
-        PlaceX(container, start);
-        const Move* m = opening ? kSlideOpen : kSlideClose;
-        addStep(now, m[0].duration, m[0].ease, [start, peak](UIWidget& w, float t) { PlaceX(w, start + (peak - start) * t); }, false);
-        addStep(now + m[0].duration, m[1].duration, m[1].ease, [peak, end](UIWidget& w, float t) { PlaceX(w, peak + (end - peak) * t); }, true);
-        return;
-    }
-    default: return;
+        default:
+            return;
     }
 }
 
 void MenuTween::Update() { Advance(Engine::Time::GameTime()); }
 
-void MenuTween::Advance(double now)
-{
+void MenuTween::Advance(double now) {
     bool finished = false;
     for (Step& step : steps_) {
-        if (step.done || now < step.start)
-            continue;
+        if (step.done || now < step.start) continue;
         float t = step.duration > 0.f ? static_cast<float>((now - step.start) / step.duration) : 1.f;
         UIWidget* w = step.container.Get();
         if (t >= 1.f) {
             step.done = true;
             t = 1.f;
         }
-        if (w)
-            step.apply(*w, Engine::Evaluate(step.ease, t));
+        if (w) step.apply(*w, Engine::Evaluate(step.ease, t));
         finished = finished || (step.done && step.finishes);
     }
-    if (!finished)
-        return;
+    if (!finished) return;
     steps_.clear();
     opening_ ? onOpenTweenFinish() : onCloseTweenFinish();
 }
 
-void MenuTween::OnAlphaChange(float value)
-{
+void MenuTween::OnAlphaChange(float value) {
     for (const auto& c : panelContainerList)
-        if (UIWidget* w = c.Get())
-            w->alpha(value);
+        if (UIWidget* w = c.Get()) w->alpha(value);
 }
 
-void MenuTween::onOpenTweenFinish()
-{
-    if (isOpenTweenFinish_)
-        return;
+void MenuTween::onOpenTweenFinish() {
+    if (isOpenTweenFinish_) return;
     Window* window = Win();
-    LogInfo("MenuTween OnOpenTweenFinish : " + std::to_string(window->MenuId()) + "   Name : " + GetGameObject()->Name() +
-            "   Time : " + std::to_string(Engine::Time::GameTime()));
+    LogInfo("MenuTween OnOpenTweenFinish : " + std::to_string(window->MenuId()) +
+            "   Name : " + GetGameObject()->Name() + "   Time : " + std::to_string(Engine::Time::GameTime()));
     window->FinishOpen();
     isOpenTweenFinish_ = isCloseTweenFinish_ = true;
     SetEnabled(false);
 }
 
-void MenuTween::onCloseTweenFinish()
-{
-    if (isCloseTweenFinish_)
-        return;
+void MenuTween::onCloseTweenFinish() {
+    if (isCloseTweenFinish_) return;
     Window* window = Win();
-    LogInfo("MenuTween OnCloseTweenFinish : " + std::to_string(window->MenuId()) + "   Name : " + GetGameObject()->Name() +
-            "   Time : " + std::to_string(Engine::Time::GameTime()));
+    LogInfo("MenuTween OnCloseTweenFinish : " + std::to_string(window->MenuId()) +
+            "   Name : " + GetGameObject()->Name() + "   Time : " + std::to_string(Engine::Time::GameTime()));
     Engine::Ref<Window> keep(window);
     window->OnCloseFinish();
     MenuSignal::menuCloseFinishSignal(window->MenuId());
@@ -228,14 +222,11 @@ void MenuTween::onCloseTweenFinish()
     SetEnabled(false);
 }
 
-void UI_PlayTweenForMenu::Collect()
-{
-    if (collected_)
-        return;
+void UI_PlayTweenForMenu::Collect() {
+    if (collected_) return;
     collected_ = true;
     Engine::GameObject* target = widget ? widget->GetGameObject() : nullptr;
-    if (!target)
-        return;
+    if (!target) return;
     tweeners = target->GetComponents<Engine::UITweener>();
     for (Engine::UITweener* t : tweeners) {
         t->SetEnabled(false);
@@ -243,13 +234,11 @@ void UI_PlayTweenForMenu::Collect()
     }
 }
 
-void UI_PlayTweenForMenu::Awake()
-{
+void UI_PlayTweenForMenu::Awake() {
     Collect();
     RegisterMessage("OnClick", [this](const std::any&) {
         Engine::GameObject* target = widget ? widget->GetGameObject() : nullptr;
-        if (!target)
-            return;
+        if (!target) return;
         auto* play = target->GetComponent<Engine::UIPlayTween>();
         if (!play) {
             play = target->AddComponent<Engine::UIPlayTween>();
@@ -258,14 +247,15 @@ void UI_PlayTweenForMenu::Awake()
         }
         play->playDirection = Engine::UITweener::Direction::Forward;
         play->tweenGroup = 0;
-        for (Engine::UITweener* t : tweeners)
-            t->ResetToBeginning();
+        for (Engine::UITweener* t : tweeners) t->ResetToBeginning();
         Engine::Ref<Engine::UIPlayTween> controller(play);
         play->onFinished.push_back(Engine::EventDelegate(
             [controller] {
                 // Take this hook off the list of the controller that reports.
                 if (Engine::UIPlayTween* reporting = Engine::UIPlayTween::current)
-                    std::erase_if(reporting->onFinished, [](const Engine::EventDelegate& d) { return d.methodName == "onTweenFinish"; });
+                    std::erase_if(reporting->onFinished, [](const Engine::EventDelegate& d) {
+                        return d.methodName == "onTweenFinish";
+                    });
             },
             this, "onTweenFinish"));
         play->Play(true);

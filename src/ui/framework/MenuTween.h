@@ -18,7 +18,13 @@ namespace Vek::Module::UI {
 
 class Window;
 
-enum class MenuTweenType : int { TweenAlpha1 = 0, TweenScale1 = 1, TweenPosition1 = 2, TweenPosition2 = 3, TweenPosition3 = 4 };
+enum class MenuTweenType : int {
+    TweenAlpha1 = 0,
+    TweenScale1 = 1,
+    TweenPosition1 = 2,
+    TweenPosition2 = 3,
+    TweenPosition3 = 4
+};
 
 class MenuTween : public Engine::CloneableComponent<MenuTween> {
 public:

@@ -6,37 +6,26 @@
 
 namespace Vek::Module::UI {
 
-void ModuleVO::AddLocalLockTargetModule(std::int32_t id)
-{
-    if (!IsLocalLockTargetModule(id))
-        localLockTargetModuleList.push_back(id);
+void ModuleVO::AddLocalLockTargetModule(std::int32_t id) {
+    if (!IsLocalLockTargetModule(id)) localLockTargetModuleList.push_back(id);
 }
 
-void ModuleVO::RemoveLocalLockTargetModule(std::int32_t id)
-{
-    std::erase(localLockTargetModuleList, id);
-}
+void ModuleVO::RemoveLocalLockTargetModule(std::int32_t id) { std::erase(localLockTargetModuleList, id); }
 
-bool ModuleVO::IsLocalLockTargetModule(std::int32_t id) const
-{
+bool ModuleVO::IsLocalLockTargetModule(std::int32_t id) const {
     return std::find(localLockTargetModuleList.begin(), localLockTargetModuleList.end(), id) !=
            localLockTargetModuleList.end();
 }
 
-void ModuleVO::AddLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId)
-{
-    if (const MenuConfig* row = menus.Get(menuId))
-        AddLocalLockTargetModule(row->moduleId);
+void ModuleVO::AddLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId) {
+    if (const MenuConfig* row = menus.Get(menuId)) AddLocalLockTargetModule(row->moduleId);
 }
 
-void ModuleVO::RemoveLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId)
-{
-    if (const MenuConfig* row = menus.Get(menuId))
-        RemoveLocalLockTargetModule(row->moduleId);
+void ModuleVO::RemoveLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId) {
+    if (const MenuConfig* row = menus.Get(menuId)) RemoveLocalLockTargetModule(row->moduleId);
 }
 
-bool ModuleVO::IsLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId) const
-{
+bool ModuleVO::IsLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId) const {
     const MenuConfig* row = menus.Get(menuId);
     return row && IsLocalLockTargetModule(row->moduleId);
 }

@@ -34,70 +34,56 @@ float Now() { return static_cast<float>(Engine::Time::GameTime()); }
 } // namespace
 
 Window::Window(const Window& other)
-    : CloneableComponent(other), isPlayTweenAuto(other.isPlayTweenAuto), windowBG(other.windowBG),
-      context_(other.context_), operations_(other.operations_)
-{
+    : CloneableComponent(other),
+      isPlayTweenAuto(other.isPlayTweenAuto),
+      windowBG(other.windowBG),
+      context_(other.context_),
+      operations_(other.operations_) {}
+
+void Window::RemapReferences(const Engine::CloneMap& map) {
+    if (Engine::UIWidget* bg = windowBG.Get()) windowBG = map.Map(bg);
 }
 
-void Window::RemapReferences(const Engine::CloneMap& map)
-{
-    if (Engine::UIWidget* bg = windowBG.Get())
-        windowBG = map.Map(bg);
-}
-
-void Window::Awake()
-{
-    if (!context_)
-        context_ = IViewContext::rootContext;
-    if (!isHadInited_)
-        Init();
+void Window::Awake() {
+    if (!context_) context_ = IViewContext::rootContext;
+    if (!isHadInited_) Init();
     OnAwake();
-    if (UIPanel* panel = MPanel())
-        panel->renderQueue = UIPanel::RenderQueue::Automatic;
+    if (UIPanel* panel = MPanel()) panel->renderQueue = UIPanel::RenderQueue::Automatic;
 }
 
-void Window::Start()
-{
-    if (!context_)
-        context_ = IViewContext::rootContext;
+void Window::Start() {
+    if (!context_) context_ = IViewContext::rootContext;
     AddListener();
-    if (isHadShowed_)
-        RunDeferredShow();
+    if (isHadShowed_) RunDeferredShow();
     isHadStarted_ = true;
     OnStart();
 }
 
-void Window::OnEnable()
-{
-    if (isHadStarted_)
-        AddListener();
+void Window::OnEnable() {
+    if (isHadStarted_) AddListener();
 }
 
 void Window::OnDisable() { RemoveListener(); }
 
-void Window::OnDestroy()
-{
+void Window::OnDestroy() {
     IViewContext* ctx = context_ ? context_ : IViewContext::rootContext;
-    if (ctx)
-        ctx->RemoveView(*this);
+    if (ctx) ctx->RemoveView(*this);
 }
 
-void Window::SetData(std::shared_ptr<IData> record)
-{
+void Window::SetData(std::shared_ptr<IData> record) {
     data = std::move(record);
     OnSetData();
 }
 
-void Window::SetParameters(Parameters values)
-{
+void Window::SetParameters(Parameters values) {
     parameters = std::move(values);
     OnSetParameters();
 }
 
-void Window::Init()
-{
+void Window::Init() {
     if (isHadInited_) {
-        LogWarning("!!! The Init Method Had Executed Before !!! " + (GetGameObject() ? GetGameObject()->Name() : std::string()));
+        LogWarning("!!! The Init Method Had Executed Before !!! " +
+                   (GetGameObject() ? GetGameObject()->Name() : std::string()));
         return;
     }
     lastClickTimeForWindow = Now();
@@ -109,18 +95,14 @@ void Window::Init()
 
 void Window::Create() { MenuSignal::windowCreateFinishSignal(menuId_); }
 
-void Window::Show()
-{
-    if (GameObject* self = GetGameObject())
-        self->SetActive(true);
+void Window::Show() {
+    if (GameObject* self = GetGameObject()) self->SetActive(true);
     OnShow();
-    if (isHadStarted_)
-        RunDeferredShow();
+    if (isHadStarted_) RunDeferredShow();
     isHadShowed_ = true;
 }
 
-void Window::RunDeferredShow()
-{
+void Window::RunDeferredShow() {
     OnDeferShow();
     MenuTween* tween = MTween();
     if (!tween || !isInitiativeClose)
@@ -129,65 +111,52 @@ void Window::RunDeferredShow()
         tween->PlayOpenTween();
 }
 
-void Window::FinishOpen()
-{
+void Window::FinishOpen() {
     OnOpenFinish();
     isHadOpenFinished_ = true;
     MenuSignal::menuOpenFinishSignal(menuId_);
 }
 
-void Window::Hide()
-{
+void Window::Hide() {
     float now = Now();
-    if (now - lastClickTimeForWindow < kCloseDebounceSeconds)
-        return;
+    if (now - lastClickTimeForWindow < kCloseDebounceSeconds) return;
     lastClickTimeForWindow = now;
     OnHide();
-    if (menuManager && menuId_ != 0)
-        menuManager->CloseMenu(menuId_, true);
+    if (menuManager && menuId_ != 0) menuManager->CloseMenu(menuId_, true);
 }
 
-void Window::ResetData()
-{
+void Window::ResetData() {
     isHadOpenFinished_ = false;
     data.reset();
     parameters.reset();
 }
 
-void Window::PlayMenuTween()
-{
-    if (MenuTween* tween = MTween())
-        tween->PlayOpenTween();
+void Window::PlayMenuTween() {
+    if (MenuTween* tween = MTween()) tween->PlayOpenTween();
 }
 
-const MenuConfig* Window::MMenuConfig() const
-{
+const MenuConfig* Window::MMenuConfig() const {
     MenuManager* manager = menuManager ? menuManager : MenuManager::instance;
     return manager ? manager->GetMenuConfig(menuId_) : nullptr;
 }
 
-std::shared_ptr<ModuleVO> Window::MModuleVO() const
-{
+std::shared_ptr<ModuleVO> Window::MModuleVO() const {
     const MenuConfig* row = MMenuConfig();
     ModuleManager* modules = moduleManager ? moduleManager : ModuleManager::instance;
     return row && modules ? modules->GetModuleVo(row->moduleId) : nullptr;
 }
 
-MenuShowType Window::MMenuShowType() const
-{
+MenuShowType Window::MMenuShowType() const {
     const MenuConfig* row = MMenuConfig();
     return row ? GetMenuShowType(row->showType) : MenuShowType::None;
 }
 
-UIPanel* Window::MPanel()
-{
-    if (!mPanel_ && GetGameObject())
-        mPanel_ = GetGameObject()->GetComponent<UIPanel>();
+UIPanel* Window::MPanel() {
+    if (!mPanel_ && GetGameObject()) mPanel_ = GetGameObject()->GetComponent<UIPanel>();
     return mPanel_.Get();
 }
 
-const std::vector<UIPanel*>& Window::AllPanels()
-{
+const std::vector<UIPanel*>& Window::AllPanels() {
     if (!panelsRead_ && GetGameObject()) {
         panelsRead_ = true;
         allPanels_ = GetGameObject()->GetComponentsInChildren<UIPanel>(true);
@@ -200,8 +169,7 @@ const std::vector<UIPanel*>& Window::AllPanels()
     return allPanels_;
 }
 
-const std::vector<UIPanel*>& Window::AllPanels_DepthSorted()
-{
+const std::vector<UIPanel*>& Window::AllPanels_DepthSorted() {
     AllPanels();
     if (!depthSorted_) {
         depthSorted_ = true;
@@ -211,23 +179,19 @@ const std::vector<UIPanel*>& Window::AllPanels_DepthSorted()
     return allPanels_;
 }
 
-const std::vector<UIPanel*>& Window::AllPanels_StartAt()
-{
+const std::vector<UIPanel*>& Window::AllPanels_StartAt() {
     AllPanels();
     return allPanelsStartAt_;
 }
 
-const std::vector<int>& Window::StartAtPanelRenderQueue()
-{
+const std::vector<int>& Window::StartAtPanelRenderQueue() {
     AllPanels();
     return startAtPanelRenderQueue_;
 }
 
-UIPanel* Window::LastDepthPanel()
-{
+UIPanel* Window::LastDepthPanel() {
     if (UIPanel* cached = lastDepthPanel_.Get()) {
-        if (cached->depth() < kDepthCeiling)
-            return cached;
+        if (cached->depth() < kDepthCeiling) return cached;
         lastDepthPanel_ = nullptr;
         return nullptr;
     }
@@ -240,24 +204,17 @@ UIPanel* Window::LastDepthPanel()
     return nullptr;
 }
 
-MenuTween* Window::MTween()
-{
-    return GetGameObject() ? GetGameObject()->GetComponent<MenuTween>() : nullptr;
-}
+MenuTween* Window::MTween() { return GetGameObject() ? GetGameObject()->GetComponent<MenuTween>() : nullptr; }
 
-int Window::MLayer()
-{
-    if (mLayer_ == -1 && GetGameObject())
-        mLayer_ = GetGameObject()->Layer();
+int Window::MLayer() {
+    if (mLayer_ == -1 && GetGameObject()) mLayer_ = GetGameObject()->Layer();
     return mLayer_;
 }
 
-void Window::MLayer(int layer)
-{
+void Window::MLayer(int layer) {
     mLayer_ = layer;
     GameObject* self = GetGameObject();
-    if (!self || self->Layer() == layer)
-        return;
+    if (!self || self->Layer() == layer) return;
     std::vector<GameObject*> pending{self};
     while (!pending.empty()) {
         GameObject* object = pending.back();
@@ -268,13 +225,11 @@ void Window::MLayer(int layer)
     }
 }
 
-void Window::layoutWindowBG()
-{
+void Window::layoutWindowBG() {
     UIPanel* panel = MPanel();
     Engine::UIWidget* bg = windowBG.Get();
     Engine::UIRoot* root = MUIRootModel::MUIRoot();
-    if (!panel || !bg || !root)
-        return;
+    if (!panel || !bg || !root) return;
     int naturalW = bg->width(), naturalH = bg->height();
     if (auto* texture = dynamic_cast<Engine::UITexture*>(bg); texture && texture->mainTexture) {
         naturalW = texture->mainTexture->width();
@@ -289,19 +244,16 @@ void Window::layoutWindowBG()
     // left, top, right, bottom
     float width = std::fabs(sides[0].x) + std::fabs(sides[2].x);
     float height = std::fabs(sides[1].y) + std::fabs(sides[3].y);
-    if (naturalW <= 0 || naturalH <= 0)
-        return;
+    if (naturalW <= 0 || naturalH <= 0) return;
     float scale = std::max(width / static_cast<float>(naturalW), height / static_cast<float>(naturalH));
     bg->GetGameObject()->SetLocalScale({scale, scale, scale});
 }
 
-void Window::RegisterOperation(std::string name, NamedOperation operation)
-{
+void Window::RegisterOperation(std::string name, NamedOperation operation) {
     operations_.emplace_back(std::move(name), std::move(operation));
 }
 
-bool Window::CallOperation(const std::string& name, const Parameters& args)
-{
+bool Window::CallOperation(const std::string& name, const Parameters& args) {
     for (const auto& [opName, op] : operations_)
         if (opName == name) {
             op(args);

@@ -51,8 +51,8 @@ public:
     static constexpr float kCloseDebounceSeconds = 0.3f;
     static constexpr int kDepthCeiling = 500;
 
-    Hook OnAwake, OnStart, OnShow, OnHide, OnDeferShow, OnDeferHide, OnOpenFinish, OnCloseFinish, OnSetParameters,
-        OnSetData;
+    Hook OnAwake, OnStart, OnShow, OnHide, OnDeferShow, OnDeferHide, OnOpenFinish, OnCloseFinish,
+        OnSetParameters, OnSetData;
     bool isPlayTweenAuto = true;
     Engine::Ref<Engine::UIWidget> windowBG;
     std::shared_ptr<IData> data;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UISprite.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
 
@@ -28,9 +28,11 @@ void AlertPanelView::Restart(const std::string& content) {
     if (tempLable) tempLable->text(content);
     if (lable) {
         lable->text(content);
-        lable->alignment = lable->height() < kOneLineHeight ? Engine::UILabel::Alignment::Center : Engine::UILabel::Alignment::Left;
+        lable->alignment = lable->height() < kOneLineHeight ? Engine::UILabel::Alignment::Center
+                                                            : Engine::UILabel::Alignment::Left;
     }
-    if (lableBackground && tempLable && lable) lableBackground->width(BackgroundWidth(tempLable->width(), lable->width()));
+    if (lableBackground && tempLable && lable)
+        lableBackground->width(BackgroundWidth(tempLable->width(), lable->width()));
     if (tweenerTarget) {
         if (Engine::GameObject* target = tweenerTarget->GetGameObject()) {
             target->SetLocalScale({0, 0, 0});
@@ -38,8 +40,10 @@ void AlertPanelView::Restart(const std::string& content) {
         }
         tweenerTarget->alpha(1.f);
     }
-    if (playTween) playTween();
-    else PlayTemplateTween();
+    if (playTween)
+        playTween();
+    else
+        PlayTemplateTween();
 }
 
 void AlertPanelView::PlayTemplateTween() {
@@ -65,8 +69,13 @@ void AlertPanelView::onTweenFinish() {
 
 // A copy of the template finds its own tween group and hooks it afresh.
 AlertPanelView::AlertPanelView(const AlertPanelView& other)
-    : CloneableComponent(other), lable(other.lable), tempLable(other.tempLable), lableBackground(other.lableBackground),
-      tweenerTarget(other.tweenerTarget), playSound(other.playSound), playTween(other.playTween) {}
+    : CloneableComponent(other),
+      lable(other.lable),
+      tempLable(other.tempLable),
+      lableBackground(other.lableBackground),
+      tweenerTarget(other.tweenerTarget),
+      playSound(other.playSound),
+      playTween(other.playTween) {}
 
 void AlertPanelView::RemapReferences(const Engine::CloneMap& map) {
     UI::Window::RemapReferences(map);

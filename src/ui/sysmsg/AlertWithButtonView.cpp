@@ -12,14 +12,15 @@ namespace {
 constexpr int kOneLineHeight = 31;
 } // namespace
 
-void AlertWithButtonView::Restart(const std::string& content, std::function<void(int)> function, int messageId, bool hasCancelButton,
-                                  bool force) {
+void AlertWithButtonView::Restart(const std::string& content, std::function<void(int)> function,
+                                  int messageId, bool hasCancelButton, bool force) {
     Show(content, messageId, hasCancelButton, force);
     if (function) OnOKHandler = std::move(function);
 }
 
-void AlertWithButtonView::Restart(const std::string& content, std::function<void(int)> function, std::function<void()> closeFunction,
-                                  int messageId, bool hasCancelButton, bool force) {
+void AlertWithButtonView::Restart(const std::string& content, std::function<void(int)> function,
+                                  std::function<void()> closeFunction, int messageId, bool hasCancelButton,
+                                  bool force) {
     Show(content, messageId, hasCancelButton, force);
     if (function) OnOKHandler = std::move(function);
     if (closeFunction) OnNOHandler = std::move(closeFunction);
@@ -36,14 +37,17 @@ void AlertWithButtonView::Show(const std::string& content, int messageId, bool h
     }
     OnOKHandler = nullptr;
     OnNOHandler = nullptr;
-    Core::Debugger::Log("AlertWithButtonView Restart(string content,Action<int> function,int messageId,bool hasCancel");
+    Core::Debugger::Log(
+        "AlertWithButtonView Restart(string content,Action<int> function,int messageId,bool hasCancel");
     _hasCancel = hasCancelButton;
     id = messageId;
     if (lable) lable->text(content);
     if (cancelButton) cancelButton->SetActive(_hasCancel);
     if (grid) grid->Reposition();
     _forceExec = force;
-    if (lable) lable->alignment = lable->height() < kOneLineHeight ? Engine::UILabel::Alignment::Center : Engine::UILabel::Alignment::Left;
+    if (lable)
+        lable->alignment = lable->height() < kOneLineHeight ? Engine::UILabel::Alignment::Center
+                                                            : Engine::UILabel::Alignment::Left;
     SetShown(true);
 }
 
@@ -67,8 +71,10 @@ void AlertWithButtonView::Close() {
 }
 
 void AlertWithButtonView::ClickOther() {
-    if (_hasCancel) Close();
-    else OnClickButton();
+    if (_hasCancel)
+        Close();
+    else
+        OnClickButton();
 }
 
 void AlertWithButtonView::SetShown(bool shown) {

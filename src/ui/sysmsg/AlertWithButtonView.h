@@ -31,9 +31,10 @@ public:
     bool forceExec() const { return _forceExec; }
     void forceExec(bool value) { _forceExec = value; }
 
-    void Restart(const std::string& content, std::function<void(int)> function, int messageId, bool hasCancelButton, bool force);
-    void Restart(const std::string& content, std::function<void(int)> function, std::function<void()> closeFunction, int messageId,
+    void Restart(const std::string& content, std::function<void(int)> function, int messageId,
                  bool hasCancelButton, bool force);
+    void Restart(const std::string& content, std::function<void(int)> function,
+                 std::function<void()> closeFunction, int messageId, bool hasCancelButton, bool force);
 
     // The OK button.
     void OnClickButton();

@@ -10,7 +10,9 @@ namespace Vek::Module::Indicum {
 
 IndicumService* IndicumService::instance = nullptr;
 
-IndicumService::IndicumService() : now([] { return Engine::Time::RealtimeSinceStartup(); }) { instance = this; }
+IndicumService::IndicumService() : now([] { return Engine::Time::RealtimeSinceStartup(); }) {
+    instance = this;
+}
 
 IndicumService::~IndicumService() {
     if (changesig) changesig->RemoveListener(changeId_);
@@ -20,7 +22,8 @@ IndicumService::~IndicumService() {
 }
 
 void IndicumService::Ctor() {
-    if (changesig) changeId_ = changesig->AddListener([this](int val, int mask) { OnIndicumChange(val, mask); });
+    if (changesig)
+        changeId_ = changesig->AddListener([this](int val, int mask) { OnIndicumChange(val, mask); });
     if (opensig) openId_ = opensig->AddListener([this](bool isOpen) { OnIndicumOpen(isOpen); });
     if (reconn) reconnId_ = reconn->AddListener([this](int n, int t) { OnIndicumReconn(n, t); });
 }
@@ -30,8 +33,10 @@ void IndicumService::OnIndicumChange(int val, int mask) { indi = (val & mask) | 
 void IndicumService::OnIndicumOpen(bool isOpen) { open = isOpen; }
 
 void IndicumService::OnIndicumReconn(int n, int t) {
-    if (t != 0) ShowReconn(n, t);
-    else HideReconn();
+    if (t != 0)
+        ShowReconn(n, t);
+    else
+        HideReconn();
 }
 
 void IndicumService::ShowReconn(int n, int t) {

@@ -15,10 +15,10 @@ class UILabel;
 
 namespace Vek::Module::Indicum {
 
-class IndicumChangeSignal : public Engine::Signal<int, int> {};   // value, mask
+class IndicumChangeSignal : public Engine::Signal<int, int> {}; // value, mask
 class IndicumOpenedSignal : public Engine::Signal<bool> {};
-class IndicumReconnSignal : public Engine::Signal<int, int> {};   // attempt n of t
-class BattlePauseSignal : public Engine::Signal<int, bool> {};    // pause kind, paused
+class IndicumReconnSignal : public Engine::Signal<int, int> {}; // attempt n of t
+class BattlePauseSignal : public Engine::Signal<int, bool> {};  // pause kind, paused
 
 class IndicumService : public Engine::Component {
 public:

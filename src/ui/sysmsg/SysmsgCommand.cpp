@@ -24,7 +24,8 @@ void SysmsgCommand::Execute() {
     if (services->playerLevel && row->level > services->playerLevel()) return;
 
     if (row->type == 1 || row->type == 2) {
-        if (services->showAlert) services->showAlert(row->Format(args), action, action2, messageId, row->type == 2, false);
+        if (services->showAlert)
+            services->showAlert(row->Format(args), action, action2, messageId, row->type == 2, false);
         return;
     }
     // Formatted once: a tip and its chat lines show the same text and a bad text is
@@ -46,7 +47,9 @@ void SysmsgCommand::Execute() {
             // The top byte names one channel, 1 to 4; anything else would wrap into
             // another channel's bit, so it is refused.
             channels = top <= kChannelCount ? 1u << (top - 1) : 0;
-            if (channels == 0) Debugger::LogWarning("sysmsg channel byte " + std::to_string(top) + " is not 1 to 4, id=" + std::to_string(messageId));
+            if (channels == 0)
+                Debugger::LogWarning("sysmsg channel byte " + std::to_string(top) +
+                                     " is not 1 to 4, id=" + std::to_string(messageId));
         }
         if (channels != 0 && services->insertChat)
             services->insertChat(SysmsgVO::CreateInstance(messageId, channels, formatted(), row->preStr));

@@ -19,7 +19,9 @@ struct SysmsgCommandServices {
     std::function<const Module::Sysmsg::SysmsgTable*()> table;
     std::function<int()> playerLevel;
     // The shared modal alert: text, callbacks, row id, cancel button, force-execute.
-    std::function<void(const std::string& content, SysmsgOk ok, SysmsgClose close, int id, bool hasCancel, bool forceExec)> showAlert;
+    std::function<void(const std::string& content, SysmsgOk ok, SysmsgClose close, int id, bool hasCancel,
+                       bool forceExec)>
+        showAlert;
     // Opens the floating warning tip and gives it the text once it is shown.
     std::function<void(const std::string& content)> showWarningTip;
     std::function<void(const SysmsgVO& line)> insertChat;

@@ -11,8 +11,9 @@ namespace Vek::Module::Sysmsg {
 void RegisterInjectables(Engine::TypeRegistry& registry) {
     registry.Add<SysmsgManager>("Vek.Module.Sysmsg.SysmsgManager", Core::InjectItemAttribute{.single = true});
     registry.Add<Core::SysmsgSignal>("Vek.Core.SysmsgSignal");
-    registry.AddExisting<Indicum::IndicumService>("Vek.Module.Indicum.IndicumService", [] { return Indicum::IndicumService::instance; },
-                                                 Core::InjectItemAttribute{.single = true});
+    registry.AddExisting<Indicum::IndicumService>(
+        "Vek.Module.Indicum.IndicumService", [] { return Indicum::IndicumService::instance; },
+        Core::InjectItemAttribute{.single = true});
     registry.Add<Indicum::IndicumChangeSignal>("Vek.Module.Indicum.IndicumChangeSignal");
     registry.Add<Indicum::IndicumOpenedSignal>("Vek.Module.Indicum.IndicumOpenedSignal");
     registry.Add<Indicum::IndicumReconnSignal>("Vek.Module.Indicum.IndicumReconnSignal");

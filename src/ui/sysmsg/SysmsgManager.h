@@ -40,7 +40,8 @@ public:
     static void Execute(int id, Core::SysmsgOk action, Core::SysmsgClose action2, Args args);
     // The server form: all unsigned numbers first, then the texts, server-qualified
     // names among them joined for display.
-    static void Execute(std::uint32_t id, std::span<const std::uint32_t> iParams, std::span<const std::string> sParams);
+    static void Execute(std::uint32_t id, std::span<const std::uint32_t> iParams,
+                        std::span<const std::string> sParams);
 
     static void Empty(int) {}
     static void Empty() {}
@@ -61,7 +62,8 @@ public:
     static void ItemLack(const std::optional<ItemTypeRow>& typeRow);
 
     // Server pushes.
-    void systemMsg(std::uint32_t id, std::span<const std::string> sParam, std::span<const std::uint32_t> iParam);
+    void systemMsg(std::uint32_t id, std::span<const std::string> sParam,
+                   std::span<const std::uint32_t> iParam);
     // Menu names by menu id and the game-flow state, for the feature-not-open notice.
     std::function<std::optional<std::string>(std::int32_t menuId)> menuName;
     std::function<int()> flowState;

@@ -11,7 +11,8 @@ class SysmsgNoticeManager {
 public:
     static constexpr int kPermissionMenu = 1080;
     static constexpr const char* kRequestTimesKey = "RequestPermissionTimes";
-    static constexpr const char* kPermissions[] = {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE",
+    static constexpr const char* kPermissions[] = {"android.permission.READ_EXTERNAL_STORAGE",
+                                                   "android.permission.WRITE_EXTERNAL_STORAGE",
                                                    "android.permission.ACCESS_WIFI_STATE"};
 
     // What it reaches: the platform's notice panel (update-notice mode, callback on

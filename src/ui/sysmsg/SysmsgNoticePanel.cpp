@@ -24,7 +24,8 @@ std::optional<Core::SysmsgNoticeVO> ParseNotice(const std::string& body, bool& u
     if (json.is_null()) return std::nullopt;
     Core::SysmsgNoticeVO vo;
     if (auto it = json.find("err"); it != json.end() && it->is_string()) vo.err = it->get<std::string>();
-    if (auto it = json.find("content"); it != json.end() && it->is_string()) vo.content = it->get<std::string>();
+    if (auto it = json.find("content"); it != json.end() && it->is_string())
+        vo.content = it->get<std::string>();
     return vo;
 }
 
@@ -45,7 +46,8 @@ bool IsWebAddress(const std::string& url) {
 
 SysmsgNoticePanel::SysmsgNoticePanel(unsigned seed) : rand(seed) {}
 
-void SysmsgNoticePanel::UpdateView(std::vector<std::string> urlList, bool fullVersion, bool iserotSAMode, std::function<void()> onClose) {
+void SysmsgNoticePanel::UpdateView(std::vector<std::string> urlList, bool fullVersion, bool iserotSAMode,
+                                   std::function<void()> onClose) {
     ++generation_;
     requestNum = 0;
     urls = std::move(urlList);
@@ -55,9 +57,12 @@ void SysmsgNoticePanel::UpdateView(std::vector<std::string> urlList, bool fullVe
     active = true;
     nomalView();
     setVisible(false);
-    if (iserotSACheck) contentLable = Localized::Instance().Replace(kFixedText);
-    else if (!urls.empty()) coRequestServerList(urls[0]);
-    else ShowText(Localized::Instance().Replace(std::string_view(kFallbackKey)));
+    if (iserotSACheck)
+        contentLable = Localized::Instance().Replace(kFixedText);
+    else if (!urls.empty())
+        coRequestServerList(urls[0]);
+    else
+        ShowText(Localized::Instance().Replace(std::string_view(kFallbackKey)));
     fullObjectShown = isFullVersion;
     normalObjectShown = !isFullVersion;
 }
@@ -103,9 +108,12 @@ void SysmsgNoticePanel::Hide() {
     if (!isCheck) return;
     if (isFullVersion) {
         std::string address = downloadAddress ? downloadAddress() : std::string();
-        if (address.empty()) Core::Debugger::LogError("PlatformManager.instance.DownloadAddress is NULL");
-        else if (!IsWebAddress(address)) Core::Debugger::LogError("download address is no web address: " + address);
-        else if (openUrl) openUrl(address);
+        if (address.empty())
+            Core::Debugger::LogError("PlatformManager.instance.DownloadAddress is NULL");
+        else if (!IsWebAddress(address))
+            Core::Debugger::LogError("download address is no web address: " + address);
+        else if (openUrl)
+            openUrl(address);
     } else {
         active = false;
     }
@@ -132,9 +140,11 @@ void SysmsgNoticePanel::OnClickUrl(const std::string& touchPoint) {
 }
 
 void SysmsgNoticePanel::coRequestServerList(const std::string& url) {
-    std::string address = url + (url.find('?') != std::string::npos ? "&dummy=" : "?dummy=") +
-                          std::to_string(std::uniform_int_distribution<int>(0, std::numeric_limits<int>::max())(rand));
-    Engine::EngineLog::Write(Engine::LogType::Info, "coRequestServerList notice num = " + std::to_string(requestNum) + " surl =" + address);
+    std::string address =
+        url + (url.find('?') != std::string::npos ? "&dummy=" : "?dummy=") +
+        std::to_string(std::uniform_int_distribution<int>(0, std::numeric_limits<int>::max())(rand));
+    Engine::EngineLog::Write(Engine::LogType::Info, "coRequestServerList notice num = " +
+                                                        std::to_string(requestNum) + " surl =" + address);
     if (!http) {
         failBack();
         return;

@@ -40,14 +40,15 @@ public:
 
     // What the panel reaches outside itself.
     INoticeHttp* http = nullptr;
-    std::function<void(const std::string& url)> openUrl;          // the browser
-    std::function<std::string()> downloadAddress;                 // the platform's package address
-    std::function<bool()> iserotSAveRC;                           // the server list's fixed-text mode
+    std::function<void(const std::string& url)> openUrl; // the browser
+    std::function<std::string()> downloadAddress;        // the platform's package address
+    std::function<bool()> iserotSAveRC;                  // the server list's fixed-text mode
     std::function<std::string(const std::string& touchedLink)> linkAtTouch; // the label's link lookup
 
     explicit SysmsgNoticePanel(unsigned seed = std::random_device{}());
 
-    void UpdateView(std::vector<std::string> urlList, bool fullVersion, bool iserotSAMode, std::function<void()> onClose);
+    void UpdateView(std::vector<std::string> urlList, bool fullVersion, bool iserotSAMode,
+                    std::function<void()> onClose);
     void checkView();
     void onSelectClick();
     void Hide();

@@ -14,7 +14,8 @@ namespace Vek::Module::Sysmsg {
 class AlertWithButtonView;
 class SysmsgManager;
 
-Core::SysmsgCommandServices MakeSysmsgServices(SysmsgManager& manager, AlertWithButtonView* alertView, UI::MenuManager* menus,
-                                               std::function<int()> playerLevel, std::function<void(const SysmsgVO&)> insertChat);
+Core::SysmsgCommandServices MakeSysmsgServices(SysmsgManager& manager, AlertWithButtonView* alertView,
+                                               UI::MenuManager* menus, std::function<int()> playerLevel,
+                                               std::function<void(const SysmsgVO&)> insertChat);
 
 } // namespace Vek::Module::Sysmsg

@@ -17,7 +17,8 @@ int SysmsgTable::LoadLines(std::string_view text, char separator) {
         std::vector<std::string> cells;
         for (std::size_t start = 0;;) {
             std::size_t at = line.find(separator, start);
-            cells.emplace_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+            cells.emplace_back(
+                line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
             if (at == std::string_view::npos) break;
             start = at + 1;
         }

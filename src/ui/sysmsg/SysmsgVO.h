@@ -15,6 +15,13 @@ struct SysmsgVO {
     bool PERSONNAL = false;
 
     static SysmsgVO CreateInstance(int id, std::uint32_t fix, std::string content, std::string preStr) {
-        return {id, fix, std::move(content), std::move(preStr), (fix & 1) != 0, (fix & 2) != 0, (fix & 4) != 0, (fix & 8) != 0};
+        return {id,
+                fix,
+                std::move(content),
+                std::move(preStr),
+                (fix & 1) != 0,
+                (fix & 2) != 0,
+                (fix & 4) != 0,
+                (fix & 8) != 0};
     }
 };

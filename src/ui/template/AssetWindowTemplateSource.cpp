@@ -38,16 +38,20 @@ void AssetWindowTemplateSource::Load(const std::string& prefabName, Callback cal
     });
 }
 
-void AssetWindowTemplateSource::OnLoaded(const std::string& prefabName, const std::shared_ptr<Engine::Asset>& asset) {
+void AssetWindowTemplateSource::OnLoaded(const std::string& prefabName,
+                                         const std::shared_ptr<Engine::Asset>& asset) {
     Engine::GameObject* windowTemplate = nullptr;
     if (const auto* bytes = dynamic_cast<const Engine::TextAsset*>(asset.get())) {
         std::string error;
         windowTemplate = BuildWindowTemplate(bytes->bytes(), &error);
-        if (windowTemplate) built_[prefabName] = windowTemplate;
-        else Engine::EngineLog::Write(Engine::LogType::Error, "window template " + prefabName + ": " + error);
+        if (windowTemplate)
+            built_[prefabName] = windowTemplate;
+        else
+            Engine::EngineLog::Write(Engine::LogType::Error, "window template " + prefabName + ": " + error);
     } else {
-        Engine::EngineLog::Write(Engine::LogType::Error, "window template " + prefabName +
-                                                             (asset ? ": the asset holds no template bytes" : ": no such asset"));
+        Engine::EngineLog::Write(Engine::LogType::Error,
+                                 "window template " + prefabName +
+                                     (asset ? ": the asset holds no template bytes" : ": no such asset"));
     }
     std::vector<Callback> callbacks = std::move(waiting_[prefabName]);
     waiting_.erase(prefabName);

@@ -24,8 +24,9 @@ class AssetWindowTemplateSource final : public IWindowTemplateSource {
 public:
     // Loads an asset by name and calls back with the name and the asset, or nothing on
     // failure (the asset manager's Load), at once or on a later frame.
-    using AssetLoader = std::function<void(const std::string& name,
-                                           std::function<void(const std::string&, std::shared_ptr<Engine::Asset>)> done)>;
+    using AssetLoader =
+        std::function<void(const std::string& name,
+                           std::function<void(const std::string&, std::shared_ptr<Engine::Asset>)> done)>;
 
     explicit AssetWindowTemplateSource(AssetLoader loader);
     // Destroys the templates it built; answers still in flight are dropped.

@@ -29,7 +29,8 @@ const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClass
 // or when it answers nothing, a sprite gets an empty atlas of that name (drawn as flat
 // colour until the view supplies one) and a texture widget no texture.
 void SetTemplateAtlasSource(std::function<std::shared_ptr<Engine::UIAtlas>(const std::string& name)> source);
-void SetTemplateTextureSource(std::function<std::shared_ptr<Engine::Texture2D>(const std::string& name)> source);
+void SetTemplateTextureSource(
+    std::function<std::shared_ptr<Engine::Texture2D>(const std::string& name)> source);
 std::shared_ptr<Engine::UIAtlas> TemplateAtlas(const std::string& name);
 std::shared_ptr<Engine::Texture2D> TemplateTexture(const std::string& name);
 

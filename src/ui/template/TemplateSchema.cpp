@@ -25,9 +25,9 @@
 
 namespace Vek::Module::UI::TemplateSchema {
 
-using nlohmann::json;
 using Engine::Component;
 using Engine::GameObject;
+using nlohmann::json;
 
 namespace {
 
@@ -78,15 +78,23 @@ struct BuiltinType {
 namespace {
 
 // A setter body over the component as `C& w` and the value as `v`.
-#define VEK_SET(C, ...) [](Component& c, const Value& v) { [[maybe_unused]] C& w = static_cast<C&>(c); (void)v; __VA_ARGS__; return true; }
+#define VEK_SET(C, ...)                             \
+    [](Component& c, const Value& v) {              \
+        [[maybe_unused]] C& w = static_cast<C&>(c); \
+        (void)v;                                    \
+        __VA_ARGS__;                                \
+        return true;                                \
+    }
 // A path setter: the target's component `T`, stored with `store(w, T*)`.
-#define VEK_LINK(C, T, member) [](Component& c, const Value& v) { \
-        T* linked = v.target ? v.target->GetComponent<T>() : nullptr;  \
-        static_cast<C&>(c).member = linked;                            \
-        return linked != nullptr;                                      \
+#define VEK_LINK(C, T, member)                                        \
+    [](Component& c, const Value& v) {                                \
+        T* linked = v.target ? v.target->GetComponent<T>() : nullptr; \
+        static_cast<C&>(c).member = linked;                           \
+        return linked != nullptr;                                     \
     }
 
-constexpr std::string_view kPivots[] = {"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"};
+constexpr std::string_view kPivots[] = {"TopLeft", "Top",        "TopRight", "Left",       "Center",
+                                        "Right",   "BottomLeft", "Bottom",   "BottomRight"};
 constexpr std::string_view kClipping[] = {"None", "TextureMask", "SoftClip", "ConstrainButDontClip"};
 constexpr std::string_view kRenderQueues[] = {"Automatic", "StartAt", "Explicit"};
 constexpr std::string_view kSpriteTypes[] = {"Simple", "Sliced", "Tiled", "Filled"};
@@ -99,7 +107,8 @@ constexpr std::string_view kDirections[] = {"Down", "Up"};
 constexpr std::string_view kMovements[] = {"Horizontal", "Vertical", "Unrestricted"};
 constexpr std::string_view kTriggers[] = {"None", "OnClick"};
 constexpr std::string_view kPlayDirections[] = {"Reverse", "Toggle", "Forward"}; // -1, 0, 1
-constexpr std::string_view kEases[] = {"Linear", "EaseIn", "EaseOut", "EaseInOut", "QuartInOut", "BounceIn", "BounceOut"};
+constexpr std::string_view kEases[] = {"Linear",     "EaseIn",   "EaseOut",  "EaseInOut",
+                                       "QuartInOut", "BounceIn", "BounceOut"};
 constexpr std::string_view kStyles[] = {"Once", "Loop", "PingPong"};
 
 using namespace Engine;
@@ -118,30 +127,58 @@ const Property kWidget[] = {
 const Property kPanel[] = {
     {"depth", Kind::Int, {}, {}, VEK_SET(UIPanel, w.depth(v.integer))},
     {"alpha", Kind::Number, {}, {}, VEK_SET(UIPanel, w.alpha = v.number)},
-    {"clipping", Kind::Enum, kClipping, {}, VEK_SET(UIPanel, w.clipping = static_cast<UIPanel::Clipping>(v.index))},
+    {"clipping",
+     Kind::Enum,
+     kClipping,
+     {},
+     VEK_SET(UIPanel, w.clipping = static_cast<UIPanel::Clipping>(v.index))},
     {"clipRegion", Kind::Vec4, {}, {}, VEK_SET(UIPanel, w.baseClipRegion = v.vec4)},
     {"clipSoftness", Kind::Vec2, {}, {}, VEK_SET(UIPanel, w.clipSoftness = Xy(v))},
-    {"renderQueue", Kind::Enum, kRenderQueues, {}, VEK_SET(UIPanel, w.renderQueue = static_cast<UIPanel::RenderQueue>(v.index))},
+    {"renderQueue",
+     Kind::Enum,
+     kRenderQueues,
+     {},
+     VEK_SET(UIPanel, w.renderQueue = static_cast<UIPanel::RenderQueue>(v.index))},
     {"startingRenderQueue", Kind::Int, {}, {}, VEK_SET(UIPanel, w.startingRenderQueue = v.integer)},
 };
 const Property kSprite[] = {
     {"atlas", Kind::Text, {}, {}, VEK_SET(UISprite, w.atlas = TemplateAtlas(v.text))},
     {"sprite", Kind::Text, {}, {}, VEK_SET(UISprite, w.spriteName = v.text)},
-    {"spriteType", Kind::Enum, kSpriteTypes, {}, VEK_SET(UISprite, w.type = static_cast<UISprite::Type>(v.index))},
+    {"spriteType",
+     Kind::Enum,
+     kSpriteTypes,
+     {},
+     VEK_SET(UISprite, w.type = static_cast<UISprite::Type>(v.index))},
     {"fillAmount", Kind::Number, {}, {}, VEK_SET(UISprite, w.fillAmount = v.number)},
 };
 // The text goes last: a resizing label sizes itself to the text as it is set.
 const Property kLabel[] = {
     {"fontSize", Kind::Int, {}, {}, VEK_SET(UILabel, w.fontSize = v.integer)},
     {"trueTypeFont", Kind::Text, {}, {}, VEK_SET(UILabel, w.trueTypeFont = v.text)},
-    {"fontStyle", Kind::Enum, kFontStyles, {}, VEK_SET(UILabel, w.fontStyle = static_cast<UILabel::FontStyle>(v.index))},
-    {"overflowMethod", Kind::Enum, kOverflows, {}, VEK_SET(UILabel, w.overflowMethod = static_cast<UILabel::Overflow>(v.index))},
-    {"alignment", Kind::Enum, kAlignments, {}, VEK_SET(UILabel, w.alignment = static_cast<UILabel::Alignment>(v.index))},
+    {"fontStyle",
+     Kind::Enum,
+     kFontStyles,
+     {},
+     VEK_SET(UILabel, w.fontStyle = static_cast<UILabel::FontStyle>(v.index))},
+    {"overflowMethod",
+     Kind::Enum,
+     kOverflows,
+     {},
+     VEK_SET(UILabel, w.overflowMethod = static_cast<UILabel::Overflow>(v.index))},
+    {"alignment",
+     Kind::Enum,
+     kAlignments,
+     {},
+     VEK_SET(UILabel, w.alignment = static_cast<UILabel::Alignment>(v.index))},
     {"supportEncoding", Kind::Bool, {}, {}, VEK_SET(UILabel, w.supportEncoding = v.flag)},
     {"spacingX", Kind::Int, {}, {}, VEK_SET(UILabel, w.spacingX = v.integer)},
     {"spacingY", Kind::Int, {}, {}, VEK_SET(UILabel, w.spacingY = v.integer)},
     {"maxLineCount", Kind::Int, {}, {}, VEK_SET(UILabel, w.maxLineCount = v.integer)},
-    {"effectStyle", Kind::Enum, kEffects, {}, VEK_SET(UILabel, w.effectStyle = static_cast<UILabel::Effect>(v.index))},
+    {"effectStyle",
+     Kind::Enum,
+     kEffects,
+     {},
+     VEK_SET(UILabel, w.effectStyle = static_cast<UILabel::Effect>(v.index))},
     {"effectColor", Kind::Colour, {}, {}, VEK_SET(UILabel, w.effectColor = v.colour)},
     {"text", Kind::Text, {}, {}, VEK_SET(UILabel, w.text(v.text))},
 };
@@ -150,7 +187,11 @@ const Property kTexture[] = {
     {"uvRect", Kind::Vec4, {}, {}, VEK_SET(UITexture, w.uvRect = v.vec4)},
 };
 const Property kGrid[] = {
-    {"arrangement", Kind::Enum, kArrangements, {}, VEK_SET(UIGrid, w.arrangement = static_cast<UIGrid::Arrangement>(v.index))},
+    {"arrangement",
+     Kind::Enum,
+     kArrangements,
+     {},
+     VEK_SET(UIGrid, w.arrangement = static_cast<UIGrid::Arrangement>(v.index))},
     {"cellWidth", Kind::Number, {}, {}, VEK_SET(UIGrid, w.cellWidth = v.number)},
     {"cellHeight", Kind::Number, {}, {}, VEK_SET(UIGrid, w.cellHeight = v.number)},
     {"maxPerLine", Kind::Int, {}, {}, VEK_SET(UIGrid, w.maxPerLine = v.integer)},
@@ -159,12 +200,20 @@ const Property kGrid[] = {
 };
 const Property kTable[] = {
     {"columns", Kind::Int, {}, {}, VEK_SET(UITable, w.columns = v.integer)},
-    {"direction", Kind::Enum, kDirections, {}, VEK_SET(UITable, w.direction = static_cast<UITable::Direction>(v.index))},
+    {"direction",
+     Kind::Enum,
+     kDirections,
+     {},
+     VEK_SET(UITable, w.direction = static_cast<UITable::Direction>(v.index))},
     {"padding", Kind::Vec2, {}, {}, VEK_SET(UITable, w.padding = Xy(v))},
     {"hideInactive", Kind::Bool, {}, {}, VEK_SET(UITable, w.hideInactive = v.flag)},
 };
 const Property kScrollView[] = {
-    {"movement", Kind::Enum, kMovements, {}, VEK_SET(UIScrollView, w.movement = static_cast<UIScrollView::Movement>(v.index))},
+    {"movement",
+     Kind::Enum,
+     kMovements,
+     {},
+     VEK_SET(UIScrollView, w.movement = static_cast<UIScrollView::Movement>(v.index))},
     {"restrictWithinPanel", Kind::Bool, {}, {}, VEK_SET(UIScrollView, w.restrictWithinPanel = v.flag)},
     {"disableDragIfFits", Kind::Bool, {}, {}, VEK_SET(UIScrollView, w.disableDragIfFits = v.flag)},
 };
@@ -177,8 +226,16 @@ const Property kInput[] = {
 const Property kPlayTween[] = {
     {"tweenTarget", Kind::Path, {}, {}, VEK_SET(UIPlayTween, w.tweenTarget = v.target)},
     {"tweenGroup", Kind::Int, {}, {}, VEK_SET(UIPlayTween, w.tweenGroup = v.integer)},
-    {"trigger", Kind::Enum, kTriggers, {}, VEK_SET(UIPlayTween, w.trigger = static_cast<UIPlayTween::Trigger>(v.index))},
-    {"playDirection", Kind::Enum, kPlayDirections, {}, VEK_SET(UIPlayTween, w.playDirection = static_cast<UITweener::Direction>(v.index - 1))},
+    {"trigger",
+     Kind::Enum,
+     kTriggers,
+     {},
+     VEK_SET(UIPlayTween, w.trigger = static_cast<UIPlayTween::Trigger>(v.index))},
+    {"playDirection",
+     Kind::Enum,
+     kPlayDirections,
+     {},
+     VEK_SET(UIPlayTween, w.playDirection = static_cast<UITweener::Direction>(v.index - 1))},
     {"resetOnPlay", Kind::Bool, {}, {}, VEK_SET(UIPlayTween, w.resetOnPlay = v.flag)},
     {"includeChildren", Kind::Bool, {}, {}, VEK_SET(UIPlayTween, w.includeChildren = v.flag)},
 };
@@ -223,7 +280,9 @@ const Property kTweenColor[] = {
 #undef VEK_LINK
 
 template <class T>
-Component* Add(GameObject& node) { return node.AddComponent<T>(); }
+Component* Add(GameObject& node) {
+    return node.AddComponent<T>();
+}
 
 const BuiltinType kBuiltins[] = {
     {"UIPanel", &Add<UIPanel>, {}, kPanel},
@@ -266,9 +325,15 @@ public:
     bool binary(json::binary_t& v) { return dom_.binary(v); }
     bool start_object(std::size_t n) { return Enter() && dom_.start_object(n); }
     bool key(json::string_t& v) { return dom_.key(v); }
-    bool end_object() { --depth_; return dom_.end_object(); }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
     bool start_array(std::size_t n) { return Enter() && dom_.start_array(n); }
-    bool end_array() { --depth_; return dom_.end_array(); }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
         return dom_.parse_error(position, token, ex);
@@ -294,7 +359,9 @@ std::optional<json> ParseLimited(std::string_view input, json::input_format_t fo
         ok = false; // the binary reader throws on some malformed inputs despite the handler
     }
     if (ok) return document;
-    if (error) *error = sax.tooDeep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "does not parse";
+    if (error)
+        *error = sax.tooDeep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"
+                             : "does not parse";
     return std::nullopt;
 }
 
@@ -325,20 +392,29 @@ bool IsVector(const json& v, std::size_t least, std::size_t most) {
 
 std::string KindText(const Property& p) {
     switch (p.kind) {
-    case Kind::Int: return "an integer";
-    case Kind::Number: return "a number (within +-1000000)";
-    case Kind::Bool: return "true or false";
-    case Kind::Text: return "a text";
-    case Kind::Colour: return "a colour \"rrggbb\" or \"rrggbbaa\"";
-    case Kind::Vec2: return "[x, y]";
-    case Kind::Vec3: return "[x, y] or [x, y, z]";
-    case Kind::Vec4: return "[x, y, z, w]";
-    case Kind::Path: return "a child path";
-    case Kind::Enum: {
-        std::string text = "one of";
-        for (std::string_view n : p.names) text += " " + std::string(n);
-        return text;
-    }
+        case Kind::Int:
+            return "an integer";
+        case Kind::Number:
+            return "a number (within +-1000000)";
+        case Kind::Bool:
+            return "true or false";
+        case Kind::Text:
+            return "a text";
+        case Kind::Colour:
+            return "a colour \"rrggbb\" or \"rrggbbaa\"";
+        case Kind::Vec2:
+            return "[x, y]";
+        case Kind::Vec3:
+            return "[x, y] or [x, y, z]";
+        case Kind::Vec4:
+            return "[x, y, z, w]";
+        case Kind::Path:
+            return "a child path";
+        case Kind::Enum: {
+            std::string text = "one of";
+            for (std::string_view n : p.names) text += " " + std::string(n);
+            return text;
+        }
     }
     return {};
 }
@@ -352,19 +428,29 @@ std::optional<int> EnumIndex(const Property& p, const json& v) {
 
 bool FitsKind(const Property& p, const json& v) {
     switch (p.kind) {
-    case Kind::Int:
-        return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-               (v.is_number_unsigned() ? v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
-                                       : v.get<std::int64_t>() <= std::numeric_limits<int>::max());
-    case Kind::Number: return IsNumber(v);
-    case Kind::Bool: return v.is_boolean();
-    case Kind::Text: return v.is_string();
-    case Kind::Colour: return v.is_string() && Engine::Color::ParseHex(v.get_ref<const std::string&>()).has_value();
-    case Kind::Enum: return EnumIndex(p, v).has_value();
-    case Kind::Vec2: return IsVector(v, 2, 2);
-    case Kind::Vec3: return IsVector(v, 2, 3);
-    case Kind::Vec4: return IsVector(v, 4, 4);
-    case Kind::Path: return v.is_string() && !v.get_ref<const std::string&>().empty();
+        case Kind::Int:
+            return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                   (v.is_number_unsigned()
+                        ? v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                        : v.get<std::int64_t>() <= std::numeric_limits<int>::max());
+        case Kind::Number:
+            return IsNumber(v);
+        case Kind::Bool:
+            return v.is_boolean();
+        case Kind::Text:
+            return v.is_string();
+        case Kind::Colour:
+            return v.is_string() && Engine::Color::ParseHex(v.get_ref<const std::string&>()).has_value();
+        case Kind::Enum:
+            return EnumIndex(p, v).has_value();
+        case Kind::Vec2:
+            return IsVector(v, 2, 2);
+        case Kind::Vec3:
+            return IsVector(v, 2, 3);
+        case Kind::Vec4:
+            return IsVector(v, 4, 4);
+        case Kind::Path:
+            return v.is_string() && !v.get_ref<const std::string&>().empty();
     }
     return false;
 }
@@ -383,7 +469,8 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 std::string_view TextOf(const json& object, const char* key) {
     if (!object.is_object()) return {};
     auto it = object.find(key);
-    return it != object.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>()) : std::string_view();
+    return it != object.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>())
+                                                 : std::string_view();
 }
 
 // The node a path names below `node`, or null.
@@ -421,13 +508,17 @@ public:
     Checker(std::string_view where, bool strictTypes) : where_(where), strictTypes_(strictTypes) {}
 
     void Document(const json& document) {
-        if (!document.is_object()) Fail(std::string(where_) + ": a template is an object with \"prefab\" and \"root\"");
+        if (!document.is_object())
+            Fail(std::string(where_) + ": a template is an object with \"prefab\" and \"root\"");
         for (const auto& [key, value] : document.items())
             // "texts" lists the text ids the window's views read; the content build checks them.
-            if (key != "prefab" && key != "root" && key != "texts") Fail(std::string(where_) + ": unknown key \"" + key + "\"");
+            if (key != "prefab" && key != "root" && key != "texts")
+                Fail(std::string(where_) + ": unknown key \"" + key + "\"");
         auto prefab = document.find("prefab");
         if (prefab == document.end() || !prefab->is_string() || !IsPlainName(PrefabAsset(document)))
-            Fail(std::string(where_) + ": \"prefab\" names the template (\"UI/Folder/Name\"; the name of letters, digits, '_', '-', '.')");
+            Fail(std::string(where_) +
+                 ": \"prefab\" names the template (\"UI/Folder/Name\"; the name of letters, digits, '_', "
+                 "'-', '.')");
         auto root = document.find("root");
         if (root == document.end()) Fail(std::string(where_) + ": no \"root\" node");
         Node(*root, "root", 1);
@@ -439,7 +530,8 @@ private:
     }
 
     void Node(const json& node, const std::string& fallbackPath, int depth) {
-        if (depth > kMaxNodeDepth) At(fallbackPath, "nested deeper than " + std::to_string(kMaxNodeDepth) + " nodes");
+        if (depth > kMaxNodeDepth)
+            At(fallbackPath, "nested deeper than " + std::to_string(kMaxNodeDepth) + " nodes");
         if (!node.is_object()) At(fallbackPath, "a node is an object");
         auto name = node.find("name");
         if (name == node.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
@@ -452,14 +544,16 @@ private:
             if (std::find(std::begin(kNodeKeys), std::end(kNodeKeys), key) == std::end(kNodeKeys))
                 At(path, "unknown key \"" + key + "\"");
         }
-        if (auto it = node.find("active"); it != node.end() && !it->is_boolean()) At(path, "\"active\" is true or false");
+        if (auto it = node.find("active"); it != node.end() && !it->is_boolean())
+            At(path, "\"active\" is true or false");
         for (const char* key : {"pos", "scale"})
             if (auto it = node.find(key); it != node.end() && !IsVector(*it, 2, 3))
                 At(path, "\"" + std::string(key) + "\" is [x, y] or [x, y, z]");
 
         if (auto it = node.find("components"); it != node.end()) {
             if (!it->is_array()) At(path, "\"components\" is a list");
-            for (std::size_t i = 0; i < it->size(); ++i) CheckComponent((*it)[i], node, path + " components[" + std::to_string(i) + "]");
+            for (std::size_t i = 0; i < it->size(); ++i)
+                CheckComponent((*it)[i], node, path + " components[" + std::to_string(i) + "]");
         }
         if (auto it = node.find("children"); it != node.end()) {
             if (!it->is_array()) At(path, "\"children\" is a list");
@@ -469,7 +563,8 @@ private:
                 std::string childPath = path + "/children[" + std::to_string(i) + "]";
                 Node(child, childPath, depth + 1);
                 const std::string& childName = child.at("name").get_ref<const std::string&>();
-                if (!names.insert(childName).second) At(path + "/" + childName, "a second child of that name");
+                if (!names.insert(childName).second)
+                    At(path + "/" + childName, "a second child of that name");
             }
         }
     }
@@ -484,7 +579,9 @@ private:
         const BuiltinType* builtin = FindBuiltin(typeName);
         if (!builtin) {
             if (strictTypes_ && typeName.find('.') == std::string::npos)
-                At(at, "unknown type (built-in types are listed in WindowTemplateBuilder.h; game components use their full class name)");
+                At(at,
+                   "unknown type (built-in types are listed in WindowTemplateBuilder.h; game components use "
+                   "their full class name)");
             if (component.size() > 1) At(at, "a game component takes no properties");
             return;
         }
@@ -497,7 +594,8 @@ private:
                 const json* target = FindNode(node, value.get_ref<const std::string&>());
                 if (!target) At(at, "\"" + key + "\": no child \"" + value.get<std::string>() + "\"");
                 if (!p->needs.empty() && !CarriesType(*target, p->needs))
-                    At(at, "\"" + key + "\": \"" + value.get<std::string>() + "\" has no " + std::string(p->needs));
+                    At(at, "\"" + key + "\": \"" + value.get<std::string>() + "\" has no " +
+                               std::string(p->needs));
             }
         }
     }
@@ -509,16 +607,34 @@ private:
 Value ToValue(const Property& p, const json& v, GameObject& node) {
     Value out;
     switch (p.kind) {
-    case Kind::Int: out.integer = v.get<int>(); break;
-    case Kind::Number: out.number = v.get<float>(); break;
-    case Kind::Bool: out.flag = v.get<bool>(); break;
-    case Kind::Text: out.text = v.get<std::string>(); break;
-    case Kind::Colour: out.colour = *Engine::Color::ParseHex(v.get_ref<const std::string&>()); break;
-    case Kind::Enum: out.index = *EnumIndex(p, v); break;
-    case Kind::Vec2:
-    case Kind::Vec3: out.vec3 = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.f}; break;
-    case Kind::Vec4: out.vec4 = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()}; break;
-    case Kind::Path: out.target = node.FindChild(v.get_ref<const std::string&>()); break;
+        case Kind::Int:
+            out.integer = v.get<int>();
+            break;
+        case Kind::Number:
+            out.number = v.get<float>();
+            break;
+        case Kind::Bool:
+            out.flag = v.get<bool>();
+            break;
+        case Kind::Text:
+            out.text = v.get<std::string>();
+            break;
+        case Kind::Colour:
+            out.colour = *Engine::Color::ParseHex(v.get_ref<const std::string&>());
+            break;
+        case Kind::Enum:
+            out.index = *EnumIndex(p, v);
+            break;
+        case Kind::Vec2:
+        case Kind::Vec3:
+            out.vec3 = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.f};
+            break;
+        case Kind::Vec4:
+            out.vec4 = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+            break;
+        case Kind::Path:
+            out.target = node.FindChild(v.get_ref<const std::string&>());
+            break;
     }
     return out;
 }
@@ -583,7 +699,8 @@ Component* AddBuiltin(const BuiltinType& type, GameObject& node, const json& com
     return added;
 }
 
-bool LinkBuiltin(const BuiltinType& type, Component& added, GameObject& node, const json& component, std::string* error) {
+bool LinkBuiltin(const BuiltinType& type, Component& added, GameObject& node, const json& component,
+                 std::string* error) {
     return Apply(type, added, node, component, true, error);
 }
 

@@ -39,7 +39,8 @@ std::string PrefabAsset(const nlohmann::json& document);
 const BuiltinType* FindBuiltin(std::string_view type);
 // Adds the built-in component to `node` with the properties of `component` (checked),
 // all but the paths.
-Engine::Component* AddBuiltin(const BuiltinType& type, Engine::GameObject& node, const nlohmann::json& component);
+Engine::Component* AddBuiltin(const BuiltinType& type, Engine::GameObject& node,
+                              const nlohmann::json& component);
 // Then, once every component of the tree is in place, the path properties: they resolve
 // below `node`; false with `error` when a target lacks the component it needs.
 bool LinkBuiltin(const BuiltinType& type, Engine::Component& added, Engine::GameObject& node,

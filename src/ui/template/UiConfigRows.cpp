@@ -14,7 +14,9 @@ namespace {
 template <class T>
 constexpr Core::RowClassInfo Info() {
     return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const PB::Message& row) { return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row))); }};
+            [](const PB::Message& row) {
+                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
+            }};
 }
 } // namespace
 
@@ -30,16 +32,19 @@ void RegisterUiConfigs(Core::ConfigManager& manager) {
 
 // The fields a menu row and the framework's row share, under the same name on both
 // sides; the two board lists are copied apart, since the framework's are optional.
-#define VEK_MENU_SCALAR_FIELDS(FIELD)                                                                      \
-    FIELD(menuId) FIELD(name) FIELD(openLevel) FIELD(showType) FIELD(stackMutexId) FIELD(moduleId)        \
-    FIELD(prefabName) FIELD(path) FIELD(isShowMainUI) FIELD(isShowUserBoard) FIELD(posType) FIELD(posSortId) \
-    FIELD(assetName) FIELD(destroyType) FIELD(isPreLoad) FIELD(isUnLoadAsset) FIELD(sysmsgId) FIELD(isLua)  \
-    FIELD(imperialCityId)
+// The formatter folds these lists differently on each pass, so it leaves them alone.
+// clang-format off
+#define VEK_MENU_SCALAR_FIELDS(FIELD) \
+    FIELD(menuId) FIELD(name) FIELD(openLevel) FIELD(showType) FIELD(stackMutexId) FIELD(moduleId) \
+    FIELD(prefabName) FIELD(path) FIELD(isShowMainUI) FIELD(isShowUserBoard) FIELD(posType) \
+    FIELD(posSortId) FIELD(assetName) FIELD(destroyType) FIELD(isPreLoad) FIELD(isUnLoadAsset) \
+    FIELD(sysmsgId) FIELD(isLua) FIELD(imperialCityId)
 
 // The fields a system-message row and the framework's message share.
-#define VEK_MESSAGE_FIELDS(FIELD)                                                                          \
-    FIELD(id) FIELD(level) FIELD(type) FIELD(content) FIELD(isWaring) FIELD(preStr) FIELD(chatFix)         \
+#define VEK_MESSAGE_FIELDS(FIELD) \
+    FIELD(id) FIELD(level) FIELD(type) FIELD(content) FIELD(isWaring) FIELD(preStr) FIELD(chatFix) \
     FIELD(nationWarSiege) FIELD(nationWarWorld)
+// clang-format on
 
 #define VEK_TO_ROW(field) out.field(row.field);
 #define VEK_FROM_ROW(field) out.field = row.field();

@@ -5,8 +5,8 @@
 // as message rows and become the framework's own row types here.
 
 #include "data/config/ConfigRow.h"
-#include "proto/Message.h"
 #include "proto/MenuConfig.h"
+#include "proto/Message.h"
 #include "proto/MessageData.h"
 
 #include <span>

@@ -31,8 +31,10 @@ void UiWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
 }
 
 void UiWiring::RegisterTemplateComponents() {
-    RegisterTemplateComponent("Vek.Module.UI.Window", [](Engine::GameObject& node) { return node.AddComponent<Window>(); });
-    RegisterTemplateComponent("Vek.Module.UI.MenuTween", [](Engine::GameObject& node) { return node.AddComponent<MenuTween>(); });
+    RegisterTemplateComponent("Vek.Module.UI.Window",
+                              [](Engine::GameObject& node) { return node.AddComponent<Window>(); });
+    RegisterTemplateComponent("Vek.Module.UI.MenuTween",
+                              [](Engine::GameObject& node) { return node.AddComponent<MenuTween>(); });
 }
 
 UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
@@ -41,8 +43,10 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
 
     Core::AssetManager* assets = inputs.assets;
     templates_ = std::make_unique<AssetWindowTemplateSource>([assets](const std::string& name, auto done) {
-        if (assets) assets->Load(name, false, std::move(done));
-        else done(name, nullptr);
+        if (assets)
+            assets->Load(name, false, std::move(done));
+        else
+            done(name, nullptr);
     });
     if (inputs.config) {
         menuTable_ = std::make_unique<MenuConfigSource>(*inputs.config);
@@ -75,8 +79,8 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
 
 void UiWiring::SetAlertView(Sysmsg::AlertWithButtonView* alertView) {
     inputs_.alertView = alertView;
-    Sysmsg::SysmsgManager::BindCommand(
-        Sysmsg::MakeSysmsgServices(*sysmsg_, alertView, menus_.Get(), inputs_.playerLevel, inputs_.insertChat));
+    Sysmsg::SysmsgManager::BindCommand(Sysmsg::MakeSysmsgServices(*sysmsg_, alertView, menus_.Get(),
+                                                                  inputs_.playerLevel, inputs_.insertChat));
 }
 
 UiWiring::~UiWiring() {

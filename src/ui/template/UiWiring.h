@@ -49,13 +49,13 @@ struct UiWiringInputs {
     Engine::GameObject* root = nullptr; // the window manager is added here
     Core::AssetManager* assets = nullptr;
     Core::ConfigManager* config = nullptr;
-    Core::PacketManager* packets = nullptr; // system-message pushes; none: not handled
-    IViewContext* context = nullptr;        // pairs views with mediators; none: unpaired
-    IPlayerProgress* progress = nullptr;    // unlock levels; none: every menu unlocked
-    std::function<int()> playerLevel;       // system messages above it are not shown
-    std::function<int()> flowState;         // the game flow's state, for the not-open notice
+    Core::PacketManager* packets = nullptr;           // system-message pushes; none: not handled
+    IViewContext* context = nullptr;                  // pairs views with mediators; none: unpaired
+    IPlayerProgress* progress = nullptr;              // unlock levels; none: every menu unlocked
+    std::function<int()> playerLevel;                 // system messages above it are not shown
+    std::function<int()> flowState;                   // the game flow's state, for the not-open notice
     Sysmsg::AlertWithButtonView* alertView = nullptr; // the shared alert; none: alerts are dropped
-    std::function<void(const SysmsgVO&)> insertChat; // chat system lines; none: not shown in chat
+    std::function<void(const SysmsgVO&)> insertChat;  // chat system lines; none: not shown in chat
 };
 
 class UiWiring {

@@ -12,8 +12,8 @@
 namespace Vek::Module::UI {
 namespace {
 
-using nlohmann::json;
 using Engine::GameObject;
+using nlohmann::json;
 
 // The compiled form: a tag, a format version, then the checked document as MessagePack.
 constexpr std::string_view kMagic = "VKWT";
@@ -33,8 +33,10 @@ Engine::Vector3 VectorOf(const json& node, const char* key, Engine::Vector3 fall
 // Objects first, components after, so a path property may name any node of the tree.
 void MakeNodes(const json& node, GameObject* parent, std::vector<std::pair<GameObject*, const json*>>& made) {
     GameObject* object = GameObject::Create(node.at("name").get<std::string>(), parent);
-    if (parent) object->SetActive(node.value("active", true));
-    else object->SetActive(false); // a template is never live; its instances are
+    if (parent)
+        object->SetActive(node.value("active", true));
+    else
+        object->SetActive(false); // a template is never live; its instances are
     object->SetLocalPosition(VectorOf(node, "pos", Engine::Vector3::Zero()));
     object->SetLocalScale(VectorOf(node, "scale", Engine::Vector3::One()));
     made.emplace_back(object, &node);
@@ -60,13 +62,14 @@ GameObject* Build(const json& document, std::string* error) {
         for (const json& component : *components) {
             const std::string& type = component.at("type").get_ref<const std::string&>();
             if (const auto* builtin = TemplateSchema::FindBuiltin(type)) {
-                links.push_back({builtin, TemplateSchema::AddBuiltin(*builtin, *object, component), object, &component});
+                links.push_back(
+                    {builtin, TemplateSchema::AddBuiltin(*builtin, *object, component), object, &component});
             } else if (const auto* make = FindTemplateComponent(type)) {
                 (*make)(*object);
             } else {
-                Engine::EngineLog::Write(Engine::LogType::Warning, "window template " + asset + ": " + object->Path() +
-                                                                       ": no component class \"" + type +
-                                                                       "\" is registered; skipped");
+                Engine::EngineLog::Write(Engine::LogType::Warning,
+                                         "window template " + asset + ": " + object->Path() +
+                                             ": no component class \"" + type + "\" is registered; skipped");
             }
         }
     }
@@ -104,8 +107,9 @@ GameObject* BuildWindowTemplate(std::string_view compiledBytes, std::string* err
         return nullptr;
     }
     if (compiledBytes[kMagic.size()] != kVersion) {
-        SetError(error, std::string(where) + ": format version " + std::to_string(int(compiledBytes[kMagic.size()])) +
-                            ", this client reads " + std::to_string(int(kVersion)));
+        SetError(error, std::string(where) + ": format version " +
+                            std::to_string(int(compiledBytes[kMagic.size()])) + ", this client reads " +
+                            std::to_string(int(kVersion)));
         return nullptr;
     }
     std::string parseError;
@@ -119,8 +123,8 @@ GameObject* BuildWindowTemplateFromJson(std::string_view sourceJson, std::string
     return BuildChecked(std::move(document), "window template", parseError, error);
 }
 
-std::string CompileWindowTemplate(std::string_view sourceJson, std::string_view where, std::string* prefabAsset,
-                                  std::string* error) {
+std::string CompileWindowTemplate(std::string_view sourceJson, std::string_view where,
+                                  std::string* prefabAsset, std::string* error) {
     std::string parseError;
     auto document = TemplateSchema::ParseJsonText(sourceJson, &parseError);
     if (!document) {

@@ -83,7 +83,7 @@ Engine::GameObject* BuildWindowTemplateFromJson(std::string_view sourceJson, std
 // The compiler's half: the checked source as compiled bytes, or "" with `error` set.
 // `where` (a file name) starts every error text. `prefabAsset` receives the asset name
 // (the file name of "prefab").
-std::string CompileWindowTemplate(std::string_view sourceJson, std::string_view where, std::string* prefabAsset,
-                                  std::string* error);
+std::string CompileWindowTemplate(std::string_view sourceJson, std::string_view where,
+                                  std::string* prefabAsset, std::string* error);
 
 } // namespace Vek::Module::UI

@@ -35,7 +35,8 @@ std::string StandardItem(const FormatArg& arg, std::string_view format) {
     throw FormatError("Format specifier was invalid: " + std::string(format));
 }
 
-std::string CompositeFormat(std::string_view content, std::span<const FormatArg> args, const ItemFormatter& item) {
+std::string CompositeFormat(std::string_view content, std::span<const FormatArg> args,
+                            const ItemFormatter& item) {
     std::string out;
     std::size_t i = 0;
     while (i < content.size()) {
@@ -102,7 +103,9 @@ std::string CompositeFormat(std::string_view content, std::span<const FormatArg>
         if (i >= content.size() || content[i] != '}') Malformed();
         ++i;
         if (index >= static_cast<int>(args.size()))
-            throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            throw FormatError(
+                "Index (zero based) must be greater than or equal to zero and less than the size of the "
+                "argument list.");
         std::string text = item(args[index], format);
         std::size_t length = CodePointCount(text);
         std::size_t pad = static_cast<std::size_t>(width) > length ? width - length : 0;
@@ -113,7 +116,8 @@ std::string CompositeFormat(std::string_view content, std::span<const FormatArg>
     return out;
 }
 
-std::optional<std::string> FormatStandard(std::string_view content, std::span<const FormatArg> args, std::string* error) {
+std::optional<std::string> FormatStandard(std::string_view content, std::span<const FormatArg> args,
+                                          std::string* error) {
     try {
         return CompositeFormat(content, args, StandardItem);
     } catch (const FormatError& e) {

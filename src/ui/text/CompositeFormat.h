@@ -32,11 +32,13 @@ using ItemFormatter = std::function<std::string(const FormatArg& arg, std::strin
 std::string StandardItem(const FormatArg& arg, std::string_view format);
 
 // Raises FormatError for a malformed text or an index beyond the arguments.
-std::string CompositeFormat(std::string_view content, std::span<const FormatArg> args, const ItemFormatter& item);
+std::string CompositeFormat(std::string_view content, std::span<const FormatArg> args,
+                            const ItemFormatter& item);
 
 // Standard composite formatting; nothing (and the reason in `error`) when the text
 // does not fit its arguments.
-std::optional<std::string> FormatStandard(std::string_view content, std::span<const FormatArg> args, std::string* error = nullptr);
+std::optional<std::string> FormatStandard(std::string_view content, std::span<const FormatArg> args,
+                                          std::string* error = nullptr);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t CodePointCount(std::string_view text);

@@ -65,7 +65,8 @@ std::string SiegeCityName(int n) {
     auto high = static_cast<std::int16_t>(static_cast<std::uint32_t>(n) >> 16);
     auto row = Data().SiegeCity(cityId);
     if (!row) return Text(647);
-    std::string prize = StringUtils::AddColor(Text(163) + Data().SiegeItemName(row->itemId) + Text(164), row->city_pon);
+    std::string prize =
+        StringUtils::AddColor(Text(163) + Data().SiegeItemName(row->itemId) + Text(164), row->city_pon);
     std::string out = row->cityName;
     if (row->type != 3) out += StringUtils::NumToString(high);
     return out + prize;
@@ -86,7 +87,8 @@ const std::unordered_map<std::string_view, KeyRule>& Keys() {
          [](const Item& it) {
              int n = it.Signed();
              if (n < 0 || n > 3) return std::string();
-             return StringUtils::AddColor(StringLangUtil::Instance().FactionName3()[n], ColorPalette::ColorTextById(kFactionColor[n]));
+             return StringUtils::AddColor(StringLangUtil::Instance().FactionName3()[n],
+                                          ColorPalette::ColorTextById(kFactionColor[n]));
          }},
         {"RANK", [](const Item& it) { return Text("dragonCityResult") + std::to_string(it.Unsigned()); }},
         {"DISCOUNT", [](const Item& it) { return *FormatDouble(it.Unsigned() / 10.0, "0.0"); }},
@@ -98,13 +100,17 @@ const std::unordered_map<std::string_view, KeyRule>& Keys() {
              return StringUtils::AddColor("[" + row->stepName + "]", ColorPalette::ColorTextById(row->color));
          }},
         {"ART_TEXT", [](const Item& it) { return "#SPLIT#" + it.value + "#SPLIT#"; }},
-        {"NC_FACTION", [](const Item& it) { return Text("bfild" + std::to_string(static_cast<long long>(it.Signed()) + 9)); }},
+        {"NC_FACTION",
+         [](const Item& it) {
+             return Text("bfild" + std::to_string(static_cast<long long>(it.Signed()) + 9));
+         }},
         {"CONTEST_TEAM", [](const Item& it) { return Text(it.Signed() != 0 ? 648 : 259); }},
         {"PRE_CONTEST_TEAM",
          [](const Item& it) {
              int n = it.Signed();
              auto names = Data().ContestTeamNames();
-             return n >= 0 && n <= 2 && n < static_cast<int>(names.size()) ? names[n] : std::string("PRE_CONTEST_TEAM");
+             return n >= 0 && n <= 2 && n < static_cast<int>(names.size()) ? names[n]
+                                                                           : std::string("PRE_CONTEST_TEAM");
          }},
         {"GLOBAL_PVP_GROUP",
          [](const Item& it) {
@@ -115,7 +121,10 @@ const std::unordered_map<std::string_view, KeyRule>& Keys() {
         {"CAMPIONS", [](const Item&) { return Text(876); }},
         {"PICKRANK", [](const Item& it) { return Entry(Data().ConstTexts(1663), it.Signed()); }},
         {"BF_FACTION", [](const Item& it) { return Text(it.Signed() != 0 ? 677 : 676); }},
-        {"TREASURE", [](const Item& it) { return Entry(Data().ConstTexts(1716), static_cast<long long>(it.Signed()) - 1); }},
+        {"TREASURE",
+         [](const Item& it) {
+             return Entry(Data().ConstTexts(1716), static_cast<long long>(it.Signed()) - 1);
+         }},
         {"BF_CITY", [](const Item&) { return std::string(); }},
         {"GPUTITLE", [](const Item& it) { return OrEmpty(Data().GlobalPvpTitle(it.Signed())); }},
         {"BATTLE_RESULT", [](const Item& it) { return Text(it.Signed() != 0 ? 187 : 188); }},
@@ -125,13 +134,18 @@ const std::unordered_map<std::string_view, KeyRule>& Keys() {
              return n == 100 ? Text("GPUS1_1") : OrEmpty(Data().GlobalPvpCity(n));
          }},
         {"NATIONWAR_CITY",
-         [](const Item& it) { return Data().NationWarWorldExists() ? OrEmpty(Data().NationWarCity(it.Signed())) : std::string(); }},
+         [](const Item& it) {
+             return Data().NationWarWorldExists() ? OrEmpty(Data().NationWarCity(it.Signed()))
+                                                  : std::string();
+         }},
         {"NC_CITY", [](const Item& it) { return OrEmpty(Data().BattlefieldCity(it.Signed())); }},
         {"WF_CITY",
          [](const Item& it) {
              int n = it.Signed();
              auto name = Data().GuildCraftCity(n);
-             if (!name) Core::Debugger::LogWarning("StringUtils not find wfcity in config where id = " + std::to_string(n));
+             if (!name)
+                 Core::Debugger::LogWarning("StringUtils not find wfcity in config where id = " +
+                                            std::to_string(n));
              return name.value_or("");
          }},
         {"FLAME_CITY_NAME", [](const Item&) { return Text(647); }},
@@ -153,7 +167,11 @@ std::string CustomerFormatter::Format(std::string_view format, const FormatArg& 
     throw FormatError("Format specifier was invalid: " + key);
 }
 
-std::vector<std::string> TextGameData::ContestTeamNames() const { return StringLangUtil::Instance().TEAM_NAMES(); }
-std::vector<std::string> TextGameData::GlobalPvpGroupNames() const { return StringLangUtil::Instance().STAGE1_GROUP_NAME(); }
+std::vector<std::string> TextGameData::ContestTeamNames() const {
+    return StringLangUtil::Instance().TEAM_NAMES();
+}
+std::vector<std::string> TextGameData::GlobalPvpGroupNames() const {
+    return StringLangUtil::Instance().STAGE1_GROUP_NAME();
+}
 
 } // namespace Vek::Utils

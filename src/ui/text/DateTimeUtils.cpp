@@ -47,7 +47,8 @@ std::string DateTimeUtils::ToHHMMSS(int s) {
 std::string DateTimeUtils::ToMMSS(int s) { return Clock({s / 60 % 60, s % 60}, "{0:00}:{1:00}"); }
 
 std::uint32_t DateTimeUtils::GetStamp(const DateTime& dt) {
-    std::int64_t days = DaysFromCivil(dt.year, static_cast<unsigned>(dt.month), static_cast<unsigned>(dt.day));
+    std::int64_t days =
+        DaysFromCivil(dt.year, static_cast<unsigned>(dt.month), static_cast<unsigned>(dt.day));
     std::int64_t seconds = days * 86400 + dt.hour * 3600 + dt.minute * 60 + dt.second - 8 * 3600;
     return static_cast<std::uint32_t>(seconds);
 }

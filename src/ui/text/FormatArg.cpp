@@ -52,15 +52,18 @@ Decimal FromScientific(double value, std::string_view text) {
 Decimal FromDouble(double value, int significant) {
     if (value == 0 || !std::isfinite(value)) return {};
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                std::chars_format::scientific, significant - 1);
     return FromScientific(value, std::string_view(buffer, result.ptr));
 }
 
 Decimal ShortestDecimal(double value, bool single) {
     if (value == 0 || !std::isfinite(value)) return {};
     char buffer[64];
-    auto result = single ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)), std::chars_format::scientific)
-                         : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    auto result = single ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)),
+                                         std::chars_format::scientific)
+                         : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                         std::chars_format::scientific);
     return FromScientific(value, std::string_view(buffer, result.ptr));
 }
 
@@ -77,7 +80,8 @@ void RoundDigits(Decimal& d, int keep) {
     if (up) {
         int i = keep - 1;
         while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-        if (i >= 0) ++d.digits[i];
+        if (i >= 0)
+            ++d.digits[i];
         else {
             d.digits.insert(d.digits.begin(), '1');
             ++d.exp;
@@ -143,7 +147,8 @@ std::string Scientific(Decimal d, int mantissaDecimals, bool keepZeros, int minE
 std::string General(const Decimal& d, int precision, char letter) {
     if (d.IsZero()) return "0";
     int exponent = d.exp - 1;
-    if (exponent >= precision || exponent < -5) return Scientific(d, static_cast<int>(d.digits.size()) - 1, false, 2, letter);
+    if (exponent >= precision || exponent < -5)
+        return Scientific(d, static_cast<int>(d.digits.size()) - 1, false, 2, letter);
     std::string out = d.negative ? "-" : "";
     std::string integer = IntegerPart(d);
     out += integer.empty() ? "0" : integer;
@@ -191,30 +196,43 @@ std::vector<std::vector<CustomToken>> ParseCustom(std::string_view format) {
     std::vector<std::vector<CustomToken>> sections(1);
     auto literal = [&](std::string text) {
         auto& tokens = sections.back();
-        if (!tokens.empty() && tokens.back().kind == CustomToken::Literal) tokens.back().text += text;
-        else tokens.push_back({CustomToken::Literal, 0, std::move(text)});
+        if (!tokens.empty() && tokens.back().kind == CustomToken::Literal)
+            tokens.back().text += text;
+        else
+            tokens.push_back({CustomToken::Literal, 0, std::move(text)});
     };
     for (std::size_t i = 0; i < format.size(); ++i) {
         char c = format[i];
         switch (c) {
-        case '0':
-        case '#': sections.back().push_back({CustomToken::Digit, c, {}}); break;
-        case '.': sections.back().push_back({CustomToken::Point, 0, {}}); break;
-        case ',': sections.back().push_back({CustomToken::Group, 0, {}}); break;
-        case '%': sections.back().push_back({CustomToken::Percent, 0, "%"}); break;
-        case ';': sections.emplace_back(); break;
-        case '\\':
-            if (i + 1 < format.size()) literal(std::string(1, format[++i]));
-            break;
-        case '\'':
-        case '"': {
-            std::size_t end = format.find(c, i + 1);
-            if (end == std::string_view::npos) end = format.size();
-            literal(std::string(format.substr(i + 1, end - i - 1)));
-            i = end;
-            break;
-        }
-        default: literal(std::string(1, c));
+            case '0':
+            case '#':
+                sections.back().push_back({CustomToken::Digit, c, {}});
+                break;
+            case '.':
+                sections.back().push_back({CustomToken::Point, 0, {}});
+                break;
+            case ',':
+                sections.back().push_back({CustomToken::Group, 0, {}});
+                break;
+            case '%':
+                sections.back().push_back({CustomToken::Percent, 0, "%"});
+                break;
+            case ';':
+                sections.emplace_back();
+                break;
+            case '\\':
+                if (i + 1 < format.size()) literal(std::string(1, format[++i]));
+                break;
+            case '\'':
+            case '"': {
+                std::size_t end = format.find(c, i + 1);
+                if (end == std::string_view::npos) end = format.size();
+                literal(std::string(format.substr(i + 1, end - i - 1)));
+                i = end;
+                break;
+            }
+            default:
+                literal(std::string(1, c));
         }
     }
     return sections;
@@ -250,8 +268,10 @@ std::string FormatCustomSection(Decimal d, const std::vector<CustomToken>& token
             bool digitAfterInInteger = false;
             for (int j = i + 1; j < static_cast<int>(tokens.size()) && (pointAt < 0 || j < pointAt); ++j)
                 if (tokens[j].kind == CustomToken::Digit) digitAfterInInteger = true;
-            if (digitBefore && digitAfterInInteger) group = true;
-            else if (digitBefore) ++scaling;
+            if (digitBefore && digitAfterInInteger)
+                group = true;
+            else if (digitBefore)
+                ++scaling;
         }
     }
     if (!d.IsZero()) d.exp += 2 * percents - 3 * scaling;
@@ -272,29 +292,33 @@ std::string FormatCustomSection(Decimal d, const std::vector<CustomToken>& token
         const CustomToken& t = tokens[i];
         bool inFraction = pointAt >= 0 && i > pointAt;
         switch (t.kind) {
-        case CustomToken::Literal:
-        case CustomToken::Percent: out += t.text; break;
-        case CustomToken::Point:
-            if (i != pointAt || !fraction.empty()) out.push_back('.');
-            break;
-        case CustomToken::Group: break;
-        case CustomToken::Digit:
-            if (inFraction) {
-                if (fractionIndex < static_cast<int>(fraction.size())) out.push_back(fraction[fractionIndex]);
-                ++fractionIndex;
-            } else if (group) {
-                if (integerIndex++ == 0) out += integer;
-            } else {
-                int deficit = integerSlots - static_cast<int>(integer.size());
-                if (integerIndex == 0 && deficit <= 0) {
-                    integerPos = static_cast<std::size_t>(1 - deficit);
-                    out += integer.substr(0, integerPos);
-                } else if (integerIndex >= deficit && integerPos < integer.size()) {
-                    out.push_back(integer[integerPos++]);
+            case CustomToken::Literal:
+            case CustomToken::Percent:
+                out += t.text;
+                break;
+            case CustomToken::Point:
+                if (i != pointAt || !fraction.empty()) out.push_back('.');
+                break;
+            case CustomToken::Group:
+                break;
+            case CustomToken::Digit:
+                if (inFraction) {
+                    if (fractionIndex < static_cast<int>(fraction.size()))
+                        out.push_back(fraction[fractionIndex]);
+                    ++fractionIndex;
+                } else if (group) {
+                    if (integerIndex++ == 0) out += integer;
+                } else {
+                    int deficit = integerSlots - static_cast<int>(integer.size());
+                    if (integerIndex == 0 && deficit <= 0) {
+                        integerPos = static_cast<std::size_t>(1 - deficit);
+                        out += integer.substr(0, integerPos);
+                    } else if (integerIndex >= deficit && integerPos < integer.size()) {
+                        out.push_back(integer[integerPos++]);
+                    }
+                    ++integerIndex;
                 }
-                ++integerIndex;
-            }
-            break;
+                break;
         }
     }
     return out;
@@ -328,37 +352,41 @@ std::string ShortestFromDecimal(const Decimal& d) { return General(d, 15, 'E'); 
 
 } // namespace
 
-std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, int bits, std::string_view format) {
+std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, int bits,
+                                         std::string_view format) {
     Decimal d = FromInteger(negative, magnitude);
     auto standard = ParseStandard(format);
     if (!standard) return FormatCustom(d, format);
     int p = standard->precision;
     switch (standard->letter) {
-    case 'D':
-    case 'd': {
-        std::string digits = magnitude == 0 ? "0" : std::to_string(magnitude);
-        while (static_cast<int>(digits.size()) < p) digits.insert(digits.begin(), '0');
-        return (negative && magnitude != 0 ? "-" : "") + digits;
-    }
-    case 'X':
-    case 'x': {
-        std::uint64_t value = magnitude;
-        if (negative) {
-            value = ~magnitude + 1;
-            if (bits < 64) value &= (std::uint64_t{1} << bits) - 1;
+        case 'D':
+        case 'd': {
+            std::string digits = magnitude == 0 ? "0" : std::to_string(magnitude);
+            while (static_cast<int>(digits.size()) < p) digits.insert(digits.begin(), '0');
+            return (negative && magnitude != 0 ? "-" : "") + digits;
         }
-        std::string digits = HexText(value, standard->letter == 'X');
-        while (static_cast<int>(digits.size()) < p) digits.insert(digits.begin(), '0');
-        return digits;
-    }
-    case 'R':
-    case 'r': return FormatInteger(negative, magnitude, bits, "D");
-    case 'G':
-    case 'g':
-        if (p <= 0) return FormatInteger(negative, magnitude, bits, "D");
-        RoundDigits(d, p);
-        return General(d, p, standard->letter == 'g' ? 'e' : 'E');
-    default: return FormatDouble(negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude), format);
+        case 'X':
+        case 'x': {
+            std::uint64_t value = magnitude;
+            if (negative) {
+                value = ~magnitude + 1;
+                if (bits < 64) value &= (std::uint64_t{1} << bits) - 1;
+            }
+            std::string digits = HexText(value, standard->letter == 'X');
+            while (static_cast<int>(digits.size()) < p) digits.insert(digits.begin(), '0');
+            return digits;
+        }
+        case 'R':
+        case 'r':
+            return FormatInteger(negative, magnitude, bits, "D");
+        case 'G':
+        case 'g':
+            if (p <= 0) return FormatInteger(negative, magnitude, bits, "D");
+            RoundDigits(d, p);
+            return General(d, p, standard->letter == 'g' ? 'e' : 'E');
+        default:
+            return FormatDouble(negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude),
+                                format);
     }
 }
 
@@ -370,33 +398,40 @@ std::optional<std::string> FormatDouble(double value, std::string_view format, b
     int p = standard->precision;
     char letter = standard->letter;
     switch (letter) {
-    case 'F':
-    case 'f': return Fixed(FromDouble(value, significant), p < 0 ? 2 : p, false);
-    case 'N':
-    case 'n': return Fixed(FromDouble(value, significant), p < 0 ? 2 : p, true);
-    case 'C':
-    case 'c': {
-        std::string text = Fixed(FromDouble(std::fabs(value), significant), p < 0 ? 2 : p, true);
-        return (value < 0 ? "-\u00a4" : "\u00a4") + text;
-    }
-    case 'P':
-    case 'p': {
-        Decimal d = FromDouble(value, significant);
-        if (!d.IsZero()) d.exp += 2;
-        return Fixed(d, p < 0 ? 2 : p, true) + "%";
-    }
-    case 'E':
-    case 'e': return Scientific(FromDouble(value, significant), p < 0 ? 6 : p, true, 3, letter);
-    case 'R':
-    case 'r': return ShortestFromDecimal(ShortestDecimal(value, singlePrecision));
-    case 'G':
-    case 'g': {
-        if (p <= 0) return General(ShortestDecimal(value, singlePrecision), significant, letter == 'g' ? 'e' : 'E');
-        Decimal d = FromDouble(value, significant);
-        RoundDigits(d, p);
-        return General(d, p, letter == 'g' ? 'e' : 'E');
-    }
-    default: return std::nullopt; // D and X need integers; other letters are no format
+        case 'F':
+        case 'f':
+            return Fixed(FromDouble(value, significant), p < 0 ? 2 : p, false);
+        case 'N':
+        case 'n':
+            return Fixed(FromDouble(value, significant), p < 0 ? 2 : p, true);
+        case 'C':
+        case 'c': {
+            std::string text = Fixed(FromDouble(std::fabs(value), significant), p < 0 ? 2 : p, true);
+            return (value < 0 ? "-\u00a4" : "\u00a4") + text;
+        }
+        case 'P':
+        case 'p': {
+            Decimal d = FromDouble(value, significant);
+            if (!d.IsZero()) d.exp += 2;
+            return Fixed(d, p < 0 ? 2 : p, true) + "%";
+        }
+        case 'E':
+        case 'e':
+            return Scientific(FromDouble(value, significant), p < 0 ? 6 : p, true, 3, letter);
+        case 'R':
+        case 'r':
+            return ShortestFromDecimal(ShortestDecimal(value, singlePrecision));
+        case 'G':
+        case 'g': {
+            if (p <= 0)
+                return General(ShortestDecimal(value, singlePrecision), significant,
+                               letter == 'g' ? 'e' : 'E');
+            Decimal d = FromDouble(value, significant);
+            RoundDigits(d, p);
+            return General(d, p, letter == 'g' ? 'e' : 'E');
+        }
+        default:
+            return std::nullopt; // D and X need integers; other letters are no format
     }
 }
 
@@ -431,7 +466,8 @@ std::string FormatArg::ToString() const {
 std::optional<std::string> FormatArg::Format(std::string_view format) const {
     if (auto* v = std::get_if<std::int64_t>(&value_)) {
         bool negative = *v < 0;
-        std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(*v) + 1 : static_cast<std::uint64_t>(*v);
+        std::uint64_t magnitude =
+            negative ? ~static_cast<std::uint64_t>(*v) + 1 : static_cast<std::uint64_t>(*v);
         return FormatInteger(negative, magnitude, bits_, format);
     }
     if (auto* v = std::get_if<std::uint64_t>(&value_)) return FormatInteger(false, *v, bits_, format);

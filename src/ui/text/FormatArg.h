@@ -18,10 +18,11 @@ public:
     FormatArg(std::nullptr_t) {}
     FormatArg(bool value) : value_(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T value) : bits_(sizeof(T) * 8) {
-        if constexpr (std::is_signed_v<T>) value_ = static_cast<std::int64_t>(value);
-        else value_ = static_cast<std::uint64_t>(value);
+    requires(!std::same_as<T, bool>) FormatArg(T value) : bits_(sizeof(T) * 8) {
+        if constexpr (std::is_signed_v<T>)
+            value_ = static_cast<std::int64_t>(value);
+        else
+            value_ = static_cast<std::uint64_t>(value);
     }
     FormatArg(float value) : value_(value) {}
     FormatArg(double value) : value_(value) {}
@@ -49,7 +50,8 @@ std::string ShortestText(float value);
 
 // Numeric formatting with a standard ("F2", "N0", "D3", "X", "P1", "E", "G5") or
 // custom ("0.#", "00", "#,##0.00") format text; nothing when the format is invalid.
-std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, int bits, std::string_view format);
+std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, int bits,
+                                         std::string_view format);
 std::optional<std::string> FormatDouble(double value, std::string_view format, bool singlePrecision = false);
 
 } // namespace Vek::Utils

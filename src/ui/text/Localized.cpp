@@ -96,9 +96,8 @@ void Localized::ReadToDic(std::string_view assetPath, int language, const std::o
 void Localized::ReadDic() {
     int language = GetLanguage();
     if (!g_source) return;
-    g_source->LoadFromBundles(path, [this, language](std::optional<std::string> text) {
-        ReadToDic(path, language, text);
-    });
+    g_source->LoadFromBundles(
+        path, [this, language](std::optional<std::string> text) { ReadToDic(path, language, text); });
 }
 
 void Localized::SwitchLang(Language lang) { ReadToDic(path, static_cast<int>(lang), std::nullopt); }

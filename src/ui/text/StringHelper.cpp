@@ -25,7 +25,8 @@ std::vector<std::string> Runs(std::string_view text, std::string_view separators
         std::size_t start = text.find_first_not_of(separators, i);
         if (start == std::string_view::npos) break;
         std::size_t end = text.find_first_of(separators, start);
-        out.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        out.emplace_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         i = end == std::string_view::npos ? text.size() : end;
     }
     return out;
@@ -45,7 +46,8 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     auto lead = static_cast<unsigned char>(text[i++]);
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
     char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 0; k < extra && i < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    for (int k = 0; k < extra && i < text.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     return c;
 }
 
@@ -56,11 +58,13 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 } // namespace
 
-std::optional<std::vector<StringHelper::Text>> StringHelper::SplitWithSeparator(std::string_view text, char sep) {
+std::optional<std::vector<StringHelper::Text>> StringHelper::SplitWithSeparator(std::string_view text,
+                                                                                char sep) {
     return SplitAt(text, text.find(sep));
 }
 
-std::optional<std::vector<StringHelper::Text>> StringHelper::SplitWithSeparatorFromRight(std::string_view text, char sep) {
+std::optional<std::vector<StringHelper::Text>> StringHelper::SplitWithSeparatorFromRight(
+    std::string_view text, char sep) {
     return SplitAt(text, text.rfind(sep));
 }
 
@@ -109,13 +113,15 @@ std::string StringHelper::AddWithDelim(std::string_view s1, std::string_view del
     return std::string(s1) + std::string(delim) + std::string(s2);
 }
 
-std::string StringHelper::ContactWithDelim(std::string_view str1, std::string_view delim, std::string_view str2) {
+std::string StringHelper::ContactWithDelim(std::string_view str1, std::string_view delim,
+                                           std::string_view str2) {
     if (str1.empty()) return std::string(str2);
     if (str2.empty()) return std::string(str1);
     return std::string(str1) + std::string(delim) + std::string(str2);
 }
 
-std::string StringHelper::ContactWithDelim(std::span<const Text> items, std::string_view delim, const Text& initialValue, const Text& endValue) {
+std::string StringHelper::ContactWithDelim(std::span<const Text> items, std::string_view delim,
+                                           const Text& initialValue, const Text& endValue) {
     std::string out = initialValue.value_or("");
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i) out += delim;
@@ -124,7 +130,8 @@ std::string StringHelper::ContactWithDelim(std::span<const Text> items, std::str
     return out + endValue.value_or("");
 }
 
-std::string StringHelper::ContactWithDelimSkipSome(std::span<const Text> items, std::string_view delim, const Text& skip) {
+std::string StringHelper::ContactWithDelimSkipSome(std::span<const Text> items, std::string_view delim,
+                                                   const Text& skip) {
     std::string out;
     bool first = true;
     for (const Text& item : items) {
@@ -184,7 +191,10 @@ std::string StringHelper::ConverUnicodeStringToChar(std::string_view text) {
     if (text.size() <= 2) return {};
     char32_t c = 0;
     for (char h : text.substr(2)) {
-        int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+        int v = h >= '0' && h <= '9'   ? h - '0'
+                : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                       : -1;
         if (v < 0) return {};
         c = c * 16 + static_cast<char32_t>(v);
     }
@@ -200,7 +210,8 @@ std::string StringHelper::FromUnicodeString(std::string_view text) {
         if (c != '"') out.push_back(c);
     static const std::regex re("\\\\u[0123456789abcdef]{4}", std::regex::icase);
     std::vector<std::string> escapes;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), re); it != std::sregex_iterator(); ++it) escapes.push_back(it->str());
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), re); it != std::sregex_iterator(); ++it)
+        escapes.push_back(it->str());
     for (const std::string& escape : escapes) ReplaceAll(out, escape, ConverUnicodeStringToChar(escape));
     return out;
 }
@@ -219,7 +230,8 @@ std::string StringHelper::ShortenAssetPath(std::string_view path) {
     std::vector<std::string_view> segments;
     for (std::size_t start = 0;;) {
         std::size_t at = stem.find('/', start);
-        segments.push_back(stem.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        segments.push_back(
+            stem.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }

@@ -30,10 +30,12 @@ public:
 
     static std::string AddWithDelim(std::string_view s1, std::string_view delim, std::string_view s2);
     static std::string ContactWithDelim(std::string_view str1, std::string_view delim, std::string_view str2);
-    static std::string ContactWithDelim(std::span<const Text> items, std::string_view delim, const Text& initialValue = std::nullopt,
+    static std::string ContactWithDelim(std::span<const Text> items, std::string_view delim,
+                                        const Text& initialValue = std::nullopt,
                                         const Text& endValue = std::nullopt);
     template <class T>
-    static std::string ContactWithDelimOf(std::span<const T> items, std::string_view delim, const Text& initialValue = std::nullopt,
+    static std::string ContactWithDelimOf(std::span<const T> items, std::string_view delim,
+                                          const Text& initialValue = std::nullopt,
                                           const Text& endValue = std::nullopt) {
         std::ostringstream out;
         out << initialValue.value_or("");
@@ -41,7 +43,8 @@ public:
         out << endValue.value_or("");
         return out.str();
     }
-    static std::string ContactWithDelimSkipSome(std::span<const Text> items, std::string_view delim, const Text& skip);
+    static std::string ContactWithDelimSkipSome(std::span<const Text> items, std::string_view delim,
+                                                const Text& skip);
     static std::string ContactWithDelimSkipEmpty(std::span<const Text> items, std::string_view delim);
     static std::string ContactWithDelimSkipNull(std::span<const Text> items, std::string_view delim);
 

@@ -22,7 +22,8 @@ namespace {
 struct State {
     std::string nationWarFormat = Localized::Instance().Replace(321);
     std::vector<std::string> numberText = StringLangUtil::Instance().NumberText();
-    std::mt19937 ran{static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count())};
+    std::mt19937 ran{
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count())};
     TextBuilder builder;
     TextBuilder b;
     std::string serverName;
@@ -78,7 +79,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -97,10 +99,13 @@ const TextGameData& StringUtils::GameData() {
     return S().data ? *S().data : none;
 }
 
-std::optional<std::string> StringUtils::Format(std::string_view content, std::span<const FormatArg> args, std::string* error) {
+std::optional<std::string> StringUtils::Format(std::string_view content, std::span<const FormatArg> args,
+                                               std::string* error) {
     const CustomerFormatter& formatter = S().formatter;
     try {
-        return CompositeFormat(content, args, [&](const FormatArg& arg, std::string_view format) { return formatter.Format(format, arg); });
+        return CompositeFormat(content, args, [&](const FormatArg& arg, std::string_view format) {
+            return formatter.Format(format, arg);
+        });
     } catch (const FormatError& e) {
         if (error) *error = e.what();
         return std::nullopt;
@@ -116,7 +121,9 @@ float StringUtils::ToSingle(std::string_view cell) { return CellFloat<float>(cel
 double StringUtils::ToDouble(std::string_view cell) { return CellFloat<double>(cell, " canont to double!"); }
 
 // Many cells are optional numbers, so an unreadable one is 0 without a word.
-std::int32_t StringUtils::ToInt32(std::string_view cell) { return ParseNumber<std::int32_t>(cell).value_or(0); }
+std::int32_t StringUtils::ToInt32(std::string_view cell) {
+    return ParseNumber<std::int32_t>(cell).value_or(0);
+}
 
 bool StringUtils::ToBoolean(std::string_view cell) {
     if (cell.empty() || cell == "0") return false;
@@ -129,15 +136,33 @@ std::optional<std::string> StringUtils::GetString(std::span<const std::string> s
     if (idx < 0 || idx >= static_cast<int>(src.size())) return std::nullopt;
     return src[idx];
 }
-std::int16_t StringUtils::GetInt16(std::span<const std::string> src, int idx) { return At<std::int16_t>(src, idx, ToInt16); }
-std::int32_t StringUtils::GetInt32(std::span<const std::string> src, int idx) { return At<std::int32_t>(src, idx, ToInt32); }
-std::int64_t StringUtils::GetInt64(std::span<const std::string> src, int idx) { return At<std::int64_t>(src, idx, ToInt64); }
-std::uint16_t StringUtils::GetUInt16(std::span<const std::string> src, int idx) { return At<std::uint16_t>(src, idx, ToUInt16); }
-std::uint32_t StringUtils::GetUInt32(std::span<const std::string> src, int idx) { return At<std::uint32_t>(src, idx, ToUInt32); }
-std::uint64_t StringUtils::GetUInt64(std::span<const std::string> src, int idx) { return At<std::uint64_t>(src, idx, ToUInt64); }
-bool StringUtils::GetBoolean(std::span<const std::string> src, int idx) { return At<bool>(src, idx, ToBoolean); }
-float StringUtils::GetSingle(std::span<const std::string> src, int idx) { return At<float>(src, idx, ToSingle); }
-double StringUtils::GetDouble(std::span<const std::string> src, int idx) { return At<double>(src, idx, ToDouble); }
+std::int16_t StringUtils::GetInt16(std::span<const std::string> src, int idx) {
+    return At<std::int16_t>(src, idx, ToInt16);
+}
+std::int32_t StringUtils::GetInt32(std::span<const std::string> src, int idx) {
+    return At<std::int32_t>(src, idx, ToInt32);
+}
+std::int64_t StringUtils::GetInt64(std::span<const std::string> src, int idx) {
+    return At<std::int64_t>(src, idx, ToInt64);
+}
+std::uint16_t StringUtils::GetUInt16(std::span<const std::string> src, int idx) {
+    return At<std::uint16_t>(src, idx, ToUInt16);
+}
+std::uint32_t StringUtils::GetUInt32(std::span<const std::string> src, int idx) {
+    return At<std::uint32_t>(src, idx, ToUInt32);
+}
+std::uint64_t StringUtils::GetUInt64(std::span<const std::string> src, int idx) {
+    return At<std::uint64_t>(src, idx, ToUInt64);
+}
+bool StringUtils::GetBoolean(std::span<const std::string> src, int idx) {
+    return At<bool>(src, idx, ToBoolean);
+}
+float StringUtils::GetSingle(std::span<const std::string> src, int idx) {
+    return At<float>(src, idx, ToSingle);
+}
+double StringUtils::GetDouble(std::span<const std::string> src, int idx) {
+    return At<double>(src, idx, ToDouble);
+}
 
 std::vector<int> StringUtils::ToIntArray(std::span<const std::string> src) {
     std::vector<int> out;
@@ -169,7 +194,8 @@ std::string StringUtils::AddColor(std::string_view text, std::string_view color)
 
 TextBuilder& StringUtils::B() { return S().builder.Start(); }
 
-std::string StringUtils::NumToString(std::int64_t num, int million, std::optional<std::string> str, int threshold) {
+std::string StringUtils::NumToString(std::int64_t num, int million, std::optional<std::string> str,
+                                     int threshold) {
     if (million == 0) {
         million = 10000;
         str = Localized::Instance().Replace(308);
@@ -248,7 +274,8 @@ std::string StringUtils::ExtractByte(std::string_view inputStr, int limitLength)
     return std::string(inputStr.substr(0, i));
 }
 
-std::map<std::string, std::string> StringUtils::stringToDictionary(const std::optional<std::string>& message) {
+std::map<std::string, std::string> StringUtils::stringToDictionary(
+    const std::optional<std::string>& message) {
     std::map<std::string, std::string> out;
     if (!message) return out;
     std::smatch match;

@@ -31,8 +31,10 @@ public:
 
     // Placeholder formatting of a table text. Nothing (and the reason in `error`) when
     // the text does not fit its arguments.
-    static std::optional<std::string> Format(std::string_view content, std::span<const FormatArg> args, std::string* error = nullptr);
-    static std::optional<std::string> Format(std::string_view content, std::initializer_list<FormatArg> args, std::string* error = nullptr) {
+    static std::optional<std::string> Format(std::string_view content, std::span<const FormatArg> args,
+                                             std::string* error = nullptr);
+    static std::optional<std::string> Format(std::string_view content, std::initializer_list<FormatArg> args,
+                                             std::string* error = nullptr) {
         return Format(content, std::span<const FormatArg>(args.begin(), args.size()), error);
     }
 
@@ -76,7 +78,8 @@ public:
     static std::string AddColor(std::string_view text, std::string_view color);
     static TextBuilder& B();
 
-    static std::string NumToString(std::int64_t num, int million = 0, std::optional<std::string> str = std::nullopt, int threshold = 0);
+    static std::string NumToString(std::int64_t num, int million = 0,
+                                   std::optional<std::string> str = std::nullopt, int threshold = 0);
     static std::string RandomNumString(int lenght);
 
     static std::string serverName();

@@ -52,7 +52,8 @@ std::string StringUtils::ArabicToChinese(int num, int type) {
 }
 
 std::string StringUtils::WeekDayToChinese(int day) {
-    static constexpr std::array<const char*, 8> kDays{"周日", "周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+    static constexpr std::array<const char*, 8> kDays{"周日", "周一", "周二", "周三",
+                                                      "周四", "周五", "周六", "周日"};
     return day >= 0 && day < static_cast<int>(kDays.size()) ? kDays[day] : "";
 }
 
@@ -62,8 +63,10 @@ std::string StringUtils::Number2Text(int n) {
     std::string out;
     const auto& words = NumberText();
     for (char c : std::to_string(n)) {
-        if (c >= '0' && c <= '9') out += words[c - '0'];
-        else out.push_back(c); // the minus sign has no word of its own
+        if (c >= '0' && c <= '9')
+            out += words[c - '0'];
+        else
+            out.push_back(c); // the minus sign has no word of its own
     }
     return out;
 }

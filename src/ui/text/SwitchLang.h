@@ -24,8 +24,8 @@ class SwitchLang : public Engine::Component {
 public:
     static constexpr std::string_view kCommonFont = "CommonFont";
     // The widget kinds it records, in this order.
-    static constexpr std::array<std::string_view, 7> typelist{"UIPanel", "UISprite", "UIWidget", "UITexture", "UILabel",
-                                                              "TableStyledLabel", "TableStyledImage"};
+    static constexpr std::array<std::string_view, 7> typelist{
+        "UIPanel", "UISprite", "UIWidget", "UITexture", "UILabel", "TableStyledLabel", "TableStyledImage"};
 
     Language language = Language::SimpleChinese;
     std::vector<Engine::GameObject*> pathlist;

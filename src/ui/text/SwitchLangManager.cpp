@@ -28,7 +28,9 @@ void CopyOver(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) Engine::EngineLog::Write(Engine::LogType::Error, "copy " + from.string() + " failed: " + ec.message());
+    if (ec)
+        Engine::EngineLog::Write(Engine::LogType::Error,
+                                 "copy " + from.string() + " failed: " + ec.message());
 }
 
 // Every file below `root`, as paths relative to it.
@@ -36,7 +38,8 @@ std::vector<fs::path> FilesBelow(const fs::path& root) {
     std::vector<fs::path> files;
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return files;
-    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         if (ec) break;
         if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), root, ec));
     }
@@ -69,8 +72,10 @@ void SwitchLangManager::Switch() {
 }
 
 void SwitchLangManager::SwitchResouces() {
-    if (!soft) ResetToDefault();
-    else if (_LanguageNow != defaultLang) RevertToDefault(_LanguageNow);
+    if (!soft)
+        ResetToDefault();
+    else if (_LanguageNow != defaultLang)
+        RevertToDefault(_LanguageNow);
     if (_LanguageNext != defaultLang) ResConvertTo(_LanguageNext);
 }
 
@@ -82,8 +87,10 @@ void SwitchLangManager::RevertToDefault(Language langFrom) {
     const fs::path defaults = MirrorFolder(defaultLang);
     for (const fs::path& file : FilesBelow(MirrorFolder(langFrom))) {
         std::error_code ec;
-        if (fs::exists(defaults / file, ec)) CopyOver(defaults / file, WorkingFolder() / file);
-        else fs::remove(WorkingFolder() / file, ec);
+        if (fs::exists(defaults / file, ec))
+            CopyOver(defaults / file, WorkingFolder() / file);
+        else
+            fs::remove(WorkingFolder() / file, ec);
     }
 }
 
@@ -109,7 +116,8 @@ void SwitchLangManager::SavePath(const fs::path& path) {
             bool defaultHas = fs::exists(defaults / relative, ec);
             bool differsFromDefault = defaultHas && GetMD5HashFromFile(defaults / relative) != digest;
             bool copy = isDefault ? differsFromDefault
-                                  : (mirrorHas && GetMD5HashFromFile(mirror / relative) != digest) || !defaultHas || differsFromDefault;
+                                  : (mirrorHas && GetMD5HashFromFile(mirror / relative) != digest) ||
+                                        !defaultHas || differsFromDefault;
             if (copy) CopyOver(full, mirror / relative);
         },
         [&](const fs::path& folder) {
@@ -123,7 +131,9 @@ void SwitchLangManager::SwitchCodeLanguage() {
     Localized::Instance().SwitchLang(CodeLanguage);
 }
 
-void SwitchLangManager::FindAllTemplates() { Engine::EngineLog::Write(Engine::LogType::Warning, "mission compelete"); }
+void SwitchLangManager::FindAllTemplates() {
+    Engine::EngineLog::Write(Engine::LogType::Warning, "mission compelete");
+}
 
 void SwitchLangManager::Traverse(const fs::path& path, const FileAction& file, const FolderAction& folder) {
     InitConfig();
@@ -137,7 +147,8 @@ void SwitchLangManager::Traverse(const fs::path& path, const FileAction& file, c
             std::string name = entry.path().filename().string();
             if (entry.is_directory(ec)) {
                 if (!Contains(ignoreFolder, name)) pending.push_back(entry.path());
-            } else if (!Contains(ignoreFile, name) && !Contains(ignoreExtension, entry.path().extension().string())) {
+            } else if (!Contains(ignoreFile, name) &&
+                       !Contains(ignoreExtension, entry.path().extension().string())) {
                 file(entry.path());
             }
         }
@@ -158,9 +169,11 @@ std::string SwitchLangManager::GetMD5HashFromFile(const fs::path& file) {
     return out;
 }
 
-std::string SwitchLangManager::ChangeSourceDirectory(std::string_view path, std::string_view scrDirectory, std::string_view desDirectory) {
+std::string SwitchLangManager::ChangeSourceDirectory(std::string_view path, std::string_view scrDirectory,
+                                                     std::string_view desDirectory) {
     std::string out(path);
-    if (std::size_t at = out.find(scrDirectory); at != std::string::npos && !scrDirectory.empty()) out.replace(at, scrDirectory.size(), desDirectory);
+    if (std::size_t at = out.find(scrDirectory); at != std::string::npos && !scrDirectory.empty())
+        out.replace(at, scrDirectory.size(), desDirectory);
     return out;
 }
 

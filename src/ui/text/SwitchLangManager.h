@@ -51,7 +51,8 @@ public:
     void Traverse(const std::filesystem::path& path, const FileAction& file, const FolderAction& folder = {});
 
     static std::string GetMD5HashFromFile(const std::filesystem::path& file);
-    static std::string ChangeSourceDirectory(std::string_view path, std::string_view scrDirectory, std::string_view desDirectory);
+    static std::string ChangeSourceDirectory(std::string_view path, std::string_view scrDirectory,
+                                             std::string_view desDirectory);
     static std::filesystem::path applicationPath() { return projectFolder; }
     static std::filesystem::path MirrorFolder(Language language);
     static std::filesystem::path WorkingFolder();

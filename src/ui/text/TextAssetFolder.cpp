@@ -5,11 +5,13 @@
 
 namespace Vek::Utils {
 
-TextAssetFolder::TextAssetFolder(std::filesystem::path folder, BundleLoader bundles) : folder_(std::move(folder)), bundles_(std::move(bundles)) {}
+TextAssetFolder::TextAssetFolder(std::filesystem::path folder, BundleLoader bundles)
+    : folder_(std::move(folder)), bundles_(std::move(bundles)) {}
 
 std::optional<std::string> TextAssetFolder::LoadBuiltIn(std::string_view name) {
     // Asset names are fixed names of the client, never paths from outside.
-    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) return std::nullopt;
+    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
+        return std::nullopt;
     for (const std::string& file : {std::string(name) + ".txt", std::string(name)}) {
         std::ifstream in(folder_ / file, std::ios::binary);
         if (!in) continue;
@@ -21,8 +23,10 @@ std::optional<std::string> TextAssetFolder::LoadBuiltIn(std::string_view name) {
 }
 
 void TextAssetFolder::LoadFromBundles(std::string_view name, Answer answer) {
-    if (bundles_) bundles_(name, std::move(answer));
-    else answer(std::nullopt);
+    if (bundles_)
+        bundles_(name, std::move(answer));
+    else
+        answer(std::nullopt);
 }
 
 } // namespace Vek::Utils

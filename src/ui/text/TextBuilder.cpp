@@ -30,10 +30,17 @@ TextBuilder& TextBuilder::Start() {
 
 void TextBuilder::AppendStyle(TextStyle style) {
     switch (style) {
-    case TextStyle::Bold: sb += "[b]"; break;
-    case TextStyle::Italic: sb += "[i]"; break;
-    case TextStyle::BoldAndItalic: sb += "[i][b]"; break;
-    case TextStyle::Normal: break;
+        case TextStyle::Bold:
+            sb += "[b]";
+            break;
+        case TextStyle::Italic:
+            sb += "[i]";
+            break;
+        case TextStyle::BoldAndItalic:
+            sb += "[i][b]";
+            break;
+        case TextStyle::Normal:
+            break;
     }
 }
 
@@ -56,18 +63,42 @@ TextBuilder& TextBuilder::Wrapped(std::string_view value, std::string_view c, Te
     return *this;
 }
 
-TextBuilder& TextBuilder::Str(std::string_view b, std::string_view c, TextStyle style) { return Wrapped(b, c, style); }
-TextBuilder& TextBuilder::Int(std::int64_t b, std::string_view c, TextStyle style) { return Wrapped(std::to_string(b), c, style); }
-TextBuilder& TextBuilder::Long(std::int64_t b, std::string_view c, TextStyle style) { return Wrapped(std::to_string(b), c, style); }
-TextBuilder& TextBuilder::Short(std::int16_t b, std::string_view c, TextStyle style) { return Wrapped(std::to_string(b), c, style); }
-TextBuilder& TextBuilder::SByte(std::int8_t b, std::string_view c, TextStyle style) { return Wrapped(std::to_string(b), c, style); }
-TextBuilder& TextBuilder::Byte(std::uint8_t b, std::string_view c, TextStyle style) { return Wrapped(std::to_string(b), c, style); }
-TextBuilder& TextBuilder::UShort(std::uint16_t b, std::string_view c, TextStyle style) { return Wrapped(std::to_string(b), c, style); }
-TextBuilder& TextBuilder::UInt(std::uint32_t b, std::string_view c, TextStyle style) { return Wrapped(std::to_string(b), c, style); }
-TextBuilder& TextBuilder::ULong(std::uint64_t b, std::string_view c, TextStyle style) { return Wrapped(std::to_string(b), c, style); }
-TextBuilder& TextBuilder::Bool(bool b, std::string_view c, TextStyle style) { return Wrapped(b ? "True" : "False", c, style); }
-TextBuilder& TextBuilder::Float(float b, std::string_view c, TextStyle style) { return Wrapped(ShortestText(b), c, style); }
-TextBuilder& TextBuilder::Double(double b, std::string_view c, TextStyle style) { return Wrapped(ShortestText(b), c, style); }
+TextBuilder& TextBuilder::Str(std::string_view b, std::string_view c, TextStyle style) {
+    return Wrapped(b, c, style);
+}
+TextBuilder& TextBuilder::Int(std::int64_t b, std::string_view c, TextStyle style) {
+    return Wrapped(std::to_string(b), c, style);
+}
+TextBuilder& TextBuilder::Long(std::int64_t b, std::string_view c, TextStyle style) {
+    return Wrapped(std::to_string(b), c, style);
+}
+TextBuilder& TextBuilder::Short(std::int16_t b, std::string_view c, TextStyle style) {
+    return Wrapped(std::to_string(b), c, style);
+}
+TextBuilder& TextBuilder::SByte(std::int8_t b, std::string_view c, TextStyle style) {
+    return Wrapped(std::to_string(b), c, style);
+}
+TextBuilder& TextBuilder::Byte(std::uint8_t b, std::string_view c, TextStyle style) {
+    return Wrapped(std::to_string(b), c, style);
+}
+TextBuilder& TextBuilder::UShort(std::uint16_t b, std::string_view c, TextStyle style) {
+    return Wrapped(std::to_string(b), c, style);
+}
+TextBuilder& TextBuilder::UInt(std::uint32_t b, std::string_view c, TextStyle style) {
+    return Wrapped(std::to_string(b), c, style);
+}
+TextBuilder& TextBuilder::ULong(std::uint64_t b, std::string_view c, TextStyle style) {
+    return Wrapped(std::to_string(b), c, style);
+}
+TextBuilder& TextBuilder::Bool(bool b, std::string_view c, TextStyle style) {
+    return Wrapped(b ? "True" : "False", c, style);
+}
+TextBuilder& TextBuilder::Float(float b, std::string_view c, TextStyle style) {
+    return Wrapped(ShortestText(b), c, style);
+}
+TextBuilder& TextBuilder::Double(double b, std::string_view c, TextStyle style) {
+    return Wrapped(ShortestText(b), c, style);
+}
 
 TextBuilder& TextBuilder::Char(char32_t b, std::string_view c, TextStyle style) {
     std::string text;

@@ -29,7 +29,8 @@ public:
     TextBuilder& UInt(std::uint32_t b, std::string_view c = kNoColor, TextStyle style = TextStyle::Normal);
     TextBuilder& ULong(std::uint64_t b, std::string_view c = kNoColor, TextStyle style = TextStyle::Normal);
     TextBuilder& Char(char32_t b, std::string_view c = kNoColor, TextStyle style = TextStyle::Normal);
-    TextBuilder& Chars(std::span<const char32_t> b, std::string_view c = kNoColor, TextStyle style = TextStyle::Normal);
+    TextBuilder& Chars(std::span<const char32_t> b, std::string_view c = kNoColor,
+                       TextStyle style = TextStyle::Normal);
     TextBuilder& Bool(bool b, std::string_view c = kNoColor, TextStyle style = TextStyle::Normal);
     TextBuilder& Float(float b, std::string_view c = kNoColor, TextStyle style = TextStyle::Normal);
     TextBuilder& Double(double b, std::string_view c = kNoColor, TextStyle style = TextStyle::Normal);

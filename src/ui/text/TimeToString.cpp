@@ -57,7 +57,8 @@ std::string TimeToString::ToTotalDHMS(std::uint32_t sec) {
 std::string TimeToString::TODH(std::uint32_t sec) {
     TextBuilder& b = Builder();
     if (sec / 86400 != 0) b.Str(std::to_string(sec / 86400) + Localized::Instance().Replace(259));
-    if (sec % 86400 / 3600 != 0) b.Str(std::to_string(sec % 86400 / 3600) + Localized::Instance().Replace(513));
+    if (sec % 86400 / 3600 != 0)
+        b.Str(std::to_string(sec % 86400 / 3600) + Localized::Instance().Replace(513));
     return b.Get();
 }
 
@@ -66,11 +67,17 @@ std::string TimeToString::ToHHMMSS(std::uint32_t sec) {
     return Clock(day / 3600, day % 3600 / 60, day % 60);
 }
 
-std::string TimeToString::ToHHMMSS2(std::uint32_t sec) { return Clock(sec / 3600, sec % 3600 / 60, sec % 60); }
+std::string TimeToString::ToHHMMSS2(std::uint32_t sec) {
+    return Clock(sec / 3600, sec % 3600 / 60, sec % 60);
+}
 
 std::string TimeToString::ToMMSS(std::uint32_t sec) {
     std::uint32_t inHour = sec % 3600;
-    return Builder().Str(timeStr(static_cast<int>(inHour / 60))).Str(":").Str(timeStr(static_cast<int>(inHour % 60))).Get();
+    return Builder()
+        .Str(timeStr(static_cast<int>(inHour / 60)))
+        .Str(":")
+        .Str(timeStr(static_cast<int>(inHour % 60)))
+        .Get();
 }
 
 std::string TimeToString::timeStr(int value) {

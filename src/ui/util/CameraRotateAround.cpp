@@ -35,7 +35,8 @@ void CameraRotateAround::Update() {
     Engine::GameObject* pivot = target.Get();
     if (camera == nullptr || pivot == nullptr) return;
     const float yaw = camera->LocalEulerAngles().y;
-    if (yaw >= rot.y && yaw <= rot.y + angle) RotateAround(*camera, pivot->Position(), -speed * Engine::Time::DeltaTime());
+    if (yaw >= rot.y && yaw <= rot.y + angle)
+        RotateAround(*camera, pivot->Position(), -speed * Engine::Time::DeltaTime());
 }
 
 } // namespace Vek::Utils

@@ -12,7 +12,9 @@ namespace Vek::Utils {
 
 class ClassUtil {
 public:
-    static TextBuilder& AppendLineEx(TextBuilder& builder, std::string_view line) { return builder.Str(line).Str("\r\n"); }
+    static TextBuilder& AppendLineEx(TextBuilder& builder, std::string_view line) {
+        return builder.Str(line).Str("\r\n");
+    }
 };
 
 class CopyUtil {

@@ -32,8 +32,8 @@ ColorMatrix ColorMatrix::M() {
 void ColorMatrix::concat(const Values& o) {
     for (int j = 0; j < 4; ++j) {
         for (int k = 0; k < 5; ++k) {
-            temp[5 * j + k] = o[5 * j] * data[k] + o[5 * j + 1] * data[5 + k] + o[5 * j + 2] * data[10 + k] + o[5 * j + 3] * data[15 + k] +
-                              (k == 4 ? o[5 * j + 4] : 0.f);
+            temp[5 * j + k] = o[5 * j] * data[k] + o[5 * j + 1] * data[5 + k] + o[5 * j + 2] * data[10 + k] +
+                              o[5 * j + 3] * data[15 + k] + (k == 4 ? o[5 * j + 4] : 0.f);
         }
     }
     data = temp;
@@ -41,11 +41,14 @@ void ColorMatrix::concat(const Values& o) {
     complete = false;
 }
 
-ColorMatrix::Values ColorMatrix::invert() const { return Rows({-1, 0, 0, 0, 255}, {0, -1, 0, 0, 255}, {0, 0, -1, 0, 255}); }
+ColorMatrix::Values ColorMatrix::invert() const {
+    return Rows({-1, 0, 0, 0, 255}, {0, -1, 0, 0, 255}, {0, 0, -1, 0, 255});
+}
 
 ColorMatrix::Values ColorMatrix::saturation(float sat) const {
     float s = sat + 1, i = 1 - s;
-    return Rows({s + kR * i, kG * i, kB * i, 0, 0}, {kR * i, s + kG * i, kB * i, 0, 0}, {kR * i, kG * i, s + kB * i, 0, 0});
+    return Rows({s + kR * i, kG * i, kB * i, 0, 0}, {kR * i, s + kG * i, kB * i, 0, 0},
+                {kR * i, kG * i, s + kB * i, 0, 0});
 }
 
 ColorMatrix::Values ColorMatrix::contrast(float value) const {
@@ -61,14 +64,18 @@ ColorMatrix::Values ColorMatrix::brightness(float value) const {
 ColorMatrix::Values ColorMatrix::hue(float value) const {
     float angle = value * std::numbers::pi_v<float>;
     float C = std::cos(angle), S = std::sin(angle);
-    return Rows({0.299f + 0.701f * C - 0.299f * S, 0.587f - 0.587f * C - 0.587f * S, 0.114f - 0.114f * C + 0.886f * S, 0, 0},
-                {0.299f - 0.299f * C + 0.143f * S, 0.587f + 0.413f * C + 0.140f * S, 0.114f - 0.114f * C - 0.283f * S, 0, 0},
-                {0.299f - 0.299f * C - 0.701f * S, 0.587f - 0.587f * C + 0.587f * S, 0.114f + 0.886f * C + 0.114f * S, 0, 0});
+    return Rows({0.299f + 0.701f * C - 0.299f * S, 0.587f - 0.587f * C - 0.587f * S,
+                 0.114f - 0.114f * C + 0.886f * S, 0, 0},
+                {0.299f - 0.299f * C + 0.143f * S, 0.587f + 0.413f * C + 0.140f * S,
+                 0.114f - 0.114f * C - 0.283f * S, 0, 0},
+                {0.299f - 0.299f * C - 0.701f * S, 0.587f - 0.587f * C + 0.587f * S,
+                 0.114f + 0.886f * C + 0.114f * S, 0, 0});
 }
 
 ColorMatrix::Values ColorMatrix::tint(const Engine::Color& color, float amount) const {
     float a = 1 - amount, R = color.r * amount, G = color.g * amount, B = color.b * amount;
-    return Rows({a + kR * R, kG * R, kB * R, 0, 0}, {kR * G, a + kG * G, kB * G, 0, 0}, {kR * B, kG * B, a + kB * B, 0, 0});
+    return Rows({a + kR * R, kG * R, kB * R, 0, 0}, {kR * G, a + kG * G, kB * G, 0, 0},
+                {kR * B, kG * B, a + kB * B, 0, 0});
 }
 
 void ColorMatrix::Complete() {

@@ -36,8 +36,9 @@ const std::vector<std::string>& ColorUtil::ColorName() {
         const Key keys[] = {451, 452, 453, 454, 455, 456, 457, 757, 458, "carmotHeroColor", "darkHeroColor"};
         std::vector<std::string> out;
         for (const Key& key : keys)
-            out.push_back(std::holds_alternative<int>(key) ? Localized::Instance().Replace(std::get<int>(key))
-                                                           : Localized::Instance().Replace(std::string_view(std::get<const char*>(key))));
+            out.push_back(std::holds_alternative<int>(key)
+                              ? Localized::Instance().Replace(std::get<int>(key))
+                              : Localized::Instance().Replace(std::string_view(std::get<const char*>(key))));
         return out;
     }();
     return names;
@@ -71,8 +72,9 @@ const std::array<Color, 22>& ColorUtil::glowList() {
 }
 
 const std::array<Color, 8>& ColorUtil::GRADIENT_COLOR_BY_ID() {
-    static const std::array<Color, 8> colors{Rgb(255, 255, 255), Rgb(178, 178, 178), Rgb(218, 155, 34), Rgb(255, 214, 105),
-                                             Rgb(232, 221, 133), Rgb(121, 101, 52),  Rgb(36, 118, 242),  Rgb(120, 213, 255)};
+    static const std::array<Color, 8> colors{Rgb(255, 255, 255), Rgb(178, 178, 178), Rgb(218, 155, 34),
+                                             Rgb(255, 214, 105), Rgb(232, 221, 133), Rgb(121, 101, 52),
+                                             Rgb(36, 118, 242),  Rgb(120, 213, 255)};
     return colors;
 }
 
@@ -105,23 +107,36 @@ int ColorUtil::PotentialToColorID(int potential) {
 }
 
 Color ColorUtil::GetColorByItemQuality(int quality) {
-    return quality >= 0 && quality < static_cast<int>(ColorNums().size()) ? ColorNums()[quality] : Color::White();
+    return quality >= 0 && quality < static_cast<int>(ColorNums().size()) ? ColorNums()[quality]
+                                                                          : Color::White();
 }
 
-std::string_view ColorUtil::GetColorStringByItemQuality(int quality) { return ColorPalette::QualityText(quality); }
+std::string_view ColorUtil::GetColorStringByItemQuality(int quality) {
+    return ColorPalette::QualityText(quality);
+}
 
-Color ColorUtil::GetColorByQuality(int quality) { return Data() ? FromList(Data()->qualityColors, quality) : Color::White(); }
-Color ColorUtil::GetColorByHeroQuality(int quality) { return Data() ? FromList(Data()->itemColors, quality) : Color::White(); }
-Color ColorUtil::GetColorByGuide(int index) { return Data() ? FromList(Data()->guideColors, index) : Color::White(); }
+Color ColorUtil::GetColorByQuality(int quality) {
+    return Data() ? FromList(Data()->qualityColors, quality) : Color::White();
+}
+Color ColorUtil::GetColorByHeroQuality(int quality) {
+    return Data() ? FromList(Data()->itemColors, quality) : Color::White();
+}
+Color ColorUtil::GetColorByGuide(int index) {
+    return Data() ? FromList(Data()->guideColors, index) : Color::White();
+}
 
 Color ColorUtil::Minus(const Color& a, const Color& b) {
     return {Clamp01(a.r - b.r), Clamp01(a.g - b.g), Clamp01(a.b - b.b), Clamp01(a.a - b.a)};
 }
-Color ColorUtil::MinusRBG(const Color& a, const Color& b) { return {Clamp01(a.r - b.r), Clamp01(a.g - b.g), Clamp01(a.b - b.b), a.a}; }
+Color ColorUtil::MinusRBG(const Color& a, const Color& b) {
+    return {Clamp01(a.r - b.r), Clamp01(a.g - b.g), Clamp01(a.b - b.b), a.a};
+}
 Color ColorUtil::Plus(const Color& a, const Color& b) {
     return {Clamp01(a.r + b.r), Clamp01(a.g + b.g), Clamp01(a.b + b.b), Clamp01(a.a + b.a)};
 }
-Color ColorUtil::PlusRGB(const Color& a, const Color& b) { return {Clamp01(a.r + b.r), Clamp01(a.g + b.g), Clamp01(a.b + b.b), a.a}; }
+Color ColorUtil::PlusRGB(const Color& a, const Color& b) {
+    return {Clamp01(a.r + b.r), Clamp01(a.g + b.g), Clamp01(a.b + b.b), a.a};
+}
 Color ColorUtil::Dot(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color ColorUtil::DotRGB(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a}; }
 Color ColorUtil::Dot(const Color& a, float f) { return {a.r * f, a.g * f, a.b * f, a.a * f}; }

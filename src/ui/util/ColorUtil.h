@@ -17,8 +17,19 @@ namespace Vek::Utils {
 
 // Ids of the palette that have a name.
 enum class ColorDefine : int {
-    White = 0, Violet = 1, Green = 2, SandyBeige = 3, Blue = 4, Puce = 5, Brown = 6, Red = 7, Gray = 8, Yellow = 9,
-    VioletGold = 17, CarmotGold = 18, DarkGold = 19,
+    White = 0,
+    Violet = 1,
+    Green = 2,
+    SandyBeige = 3,
+    Blue = 4,
+    Puce = 5,
+    Brown = 6,
+    Red = 7,
+    Gray = 8,
+    Yellow = 9,
+    VioletGold = 17,
+    CarmotGold = 18,
+    DarkGold = 19,
 };
 
 // The stored colour-data asset.
@@ -32,7 +43,8 @@ class ColorUtil {
 public:
     using Color = Engine::Color;
 
-    static constexpr int BLACK = 0, WHITE = 1, GREEN = 2, BLUE = 3, VIOLET = 4, ORANGE = 5, RED = 6, MULTICOLOR = 7;
+    static constexpr int BLACK = 0, WHITE = 1, GREEN = 2, BLUE = 3, VIOLET = 4, ORANGE = 5, RED = 6,
+                         MULTICOLOR = 7;
 
     static constexpr const auto& ColorStrings = ColorPalette::ColorStrings;
     static constexpr const auto& COLOR_BY_ID_String = ColorPalette::COLOR_BY_ID_String;

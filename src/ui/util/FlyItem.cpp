@@ -17,7 +17,8 @@ Engine::Vector3 Add(Engine::Vector3 a, Engine::Vector3 b) { return {a.x + b.x, a
 } // namespace
 
 void FlyItem::Start() {
-    if (!thisTw) thisTw = Engine::Ref<Engine::TweenPosition>(GetGameObject()->GetComponent<Engine::TweenPosition>());
+    if (!thisTw)
+        thisTw = Engine::Ref<Engine::TweenPosition>(GetGameObject()->GetComponent<Engine::TweenPosition>());
     if (thisTw) thisTw->onFinished.push_back({[this] { OnGetItemCompelet(); }, this, kRiseEnd});
 }
 

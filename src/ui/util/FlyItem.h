@@ -10,7 +10,6 @@
 
 #include <functional>
 
-
 namespace Vek::Utils {
 
 class FlyItem : public Engine::CloneableComponent<FlyItem> {

@@ -34,7 +34,8 @@ void progressTargetCtrl::Follow() {
     if (source == nullptr || own == nullptr) return;
     own->value(source->value());
     // The marker scales are known once the component has started.
-    if (Engine::GameObject* marker = sps.Get(); marker && started_) marker->SetLocalScale(own->value() == 1.f ? full : def);
+    if (Engine::GameObject* marker = sps.Get(); marker && started_)
+        marker->SetLocalScale(own->value() == 1.f ? full : def);
 }
 
 } // namespace Vek::Utils

@@ -47,19 +47,20 @@ void GeneralLabel::ApplyColor(int colorId) {
     Engine::Color main = palette[colorId];
     Engine::Color outline = ColorUtil::glowList()[colorId];
     switch (effectCache) {
-    case ColorEffectType::HSLAdjust:
-        main = ContrastSaturationBrightness(main, brightness, saturation, contrast);
-        outline = ContrastSaturationBrightness(outline, brightness, saturation, contrast);
-        break;
-    case ColorEffectType::Addtive:
-        main = OverLay(main, colorCache);
-        outline = OverLay(outline, colorCache);
-        break;
-    case ColorEffectType::Gray:
-        main = ContrastSaturationBrightness(main, 1.f, saturation, contrast);
-        outline = ContrastSaturationBrightness(outline, 1.f, saturation, contrast);
-        break;
-    case ColorEffectType::Normal: break;
+        case ColorEffectType::HSLAdjust:
+            main = ContrastSaturationBrightness(main, brightness, saturation, contrast);
+            outline = ContrastSaturationBrightness(outline, brightness, saturation, contrast);
+            break;
+        case ColorEffectType::Addtive:
+            main = OverLay(main, colorCache);
+            outline = OverLay(outline, colorCache);
+            break;
+        case ColorEffectType::Gray:
+            main = ContrastSaturationBrightness(main, 1.f, saturation, contrast);
+            outline = ContrastSaturationBrightness(outline, 1.f, saturation, contrast);
+            break;
+        case ColorEffectType::Normal:
+            break;
     }
     label->color = main;
     label->effectStyle = Engine::UILabel::Effect::Outline;

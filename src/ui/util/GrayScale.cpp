@@ -12,7 +12,8 @@ namespace {
 
 bool EndsWithGray(const std::string& name) {
     const std::string_view suffix = GrayScale::kGraySuffix;
-    return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 void GreySprite(Engine::UISprite& sprite) {
@@ -65,14 +66,17 @@ std::map<std::string, Engine::AtlasPtr>& GrayScale::grayAtlas() {
 void GrayScale::ChangeGrayScale(Engine::UIWidget* widget, bool grey) {
     if (widget == nullptr) return;
     switch (widget->kind()) {
-    case Engine::UIWidget::Kind::Texture:
-        widget->material = std::make_shared<Engine::Material>(grey ? kGrayShader : kColoredShader);
-        break;
-    case Engine::UIWidget::Kind::Sprite:
-        if (grey) GreySprite(static_cast<Engine::UISprite&>(*widget));
-        else RestoreSprite(static_cast<Engine::UISprite&>(*widget));
-        break;
-    default: break;
+        case Engine::UIWidget::Kind::Texture:
+            widget->material = std::make_shared<Engine::Material>(grey ? kGrayShader : kColoredShader);
+            break;
+        case Engine::UIWidget::Kind::Sprite:
+            if (grey)
+                GreySprite(static_cast<Engine::UISprite&>(*widget));
+            else
+                RestoreSprite(static_cast<Engine::UISprite&>(*widget));
+            break;
+        default:
+            break;
     }
 }
 
@@ -80,28 +84,37 @@ void GrayScale::SetGrayScale(bool grey) {
     grey_ = grey;
     ChangeGrayScale(GetGameObject()->GetComponent<Engine::UIWidget>(), grey);
     if (auto* assist = GetGameObject()->GetComponent<GrayAssist>()) {
-        if (grey) assist->AddChangeProc(this, [this] { OnChangeRecusive(); });
-        else assist->RemoveChangeProc(this);
+        if (grey)
+            assist->AddChangeProc(this, [this] { OnChangeRecusive(); });
+        else
+            assist->RemoveChangeProc(this);
     }
 }
 
 void GrayScale::SetGrayScaleRecursive(bool grey) {
     grey_ = grey;
-    for (Engine::UIWidget* widget : GetGameObject()->GetComponentsInChildren<Engine::UIWidget>(true)) ChangeGrayScale(widget, grey);
+    for (Engine::UIWidget* widget : GetGameObject()->GetComponentsInChildren<Engine::UIWidget>(true))
+        ChangeGrayScale(widget, grey);
     for (GrayAssist* assist : GetGameObject()->GetComponentsInChildren<GrayAssist>(true)) {
-        if (grey) assist->AddChangeProc(this, [this] { OnChangeRecusive(); });
-        else assist->RemoveChangeProc(this);
+        if (grey)
+            assist->AddChangeProc(this, [this] { OnChangeRecusive(); });
+        else
+            assist->RemoveChangeProc(this);
     }
 }
 
 void GrayScale::OnChangeRecusive() {
-    for (Engine::UIWidget* widget : GetGameObject()->GetComponentsInChildren<Engine::UIWidget>(true)) ChangeGrayScale(widget, grey_);
+    for (Engine::UIWidget* widget : GetGameObject()->GetComponentsInChildren<Engine::UIWidget>(true))
+        ChangeGrayScale(widget, grey_);
 }
 
 void GrayScale::OnDestroy() {
-    for (GrayAssist* assist : GetGameObject()->GetComponentsInChildren<GrayAssist>(true)) assist->RemoveChangeProc(this);
+    for (GrayAssist* assist : GetGameObject()->GetComponentsInChildren<GrayAssist>(true))
+        assist->RemoveChangeProc(this);
 }
 
-void GrayScale::OnChangeSingle() { ChangeGrayScale(GetGameObject()->GetComponent<Engine::UIWidget>(), grey_); }
+void GrayScale::OnChangeSingle() {
+    ChangeGrayScale(GetGameObject()->GetComponent<Engine::UIWidget>(), grey_);
+}
 
 } // namespace Vek::Utils

@@ -23,7 +23,8 @@ void ForWindowPanels(const std::map<int, Engine::GameObject*>& windows, F visit)
             continue;
         }
         if (!window->ActiveSelf()) continue;
-        for (Engine::UIPanel* panel : window->template GetComponentsInChildren<Engine::UIPanel>(true)) visit(panel);
+        for (Engine::UIPanel* panel : window->template GetComponentsInChildren<Engine::UIPanel>(true))
+            visit(panel);
     }
 }
 
@@ -47,23 +48,29 @@ void QuxoUtil::AddUIPanelDepth(const std::map<int, Engine::GameObject*>& windows
     ForWindowPanels(windows, [&](Engine::UIPanel* panel) { panel->depth(panel->depth() + delta); });
 }
 
-void QuxoUtil::SetLayerRecursively(Engine::GameObject* object, int layer) { ComponentUtils::ChangeLayer(object, layer); }
+void QuxoUtil::SetLayerRecursively(Engine::GameObject* object, int layer) {
+    ComponentUtils::ChangeLayer(object, layer);
+}
 
 void QuxoUtil::AdjustDepth(Engine::GameObject* object, int dep) {
     if (!object) return;
-    for (Engine::UIWidget* widget : object->GetComponentsInChildren<Engine::UIWidget>(true)) widget->depth(widget->depth() + dep);
+    for (Engine::UIWidget* widget : object->GetComponentsInChildren<Engine::UIWidget>(true))
+        widget->depth(widget->depth() + dep);
 }
 
 void QuxoUtil::ResetAllTweens(Engine::GameObject* object) {
     if (!object) return;
     auto tweens = object->GetComponentsInChildren<Engine::UITweener>(true);
-    std::stable_sort(tweens.begin(), tweens.end(), [](const Engine::UITweener* a, const Engine::UITweener* b) { return a->delay > b->delay; });
+    std::stable_sort(
+        tweens.begin(), tweens.end(),
+        [](const Engine::UITweener* a, const Engine::UITweener* b) { return a->delay > b->delay; });
     for (Engine::UITweener* tween : tweens) tween->ResetToBeginning();
 }
 
 void QuxoUtil::RemoveAllTweens(Engine::GameObject* object) {
     if (!object) return;
-    for (Engine::UITweener* tween : object->GetComponents<Engine::UITweener>()) Engine::Object::DestroyImmediate(tween);
+    for (Engine::UITweener* tween : object->GetComponents<Engine::UITweener>())
+        Engine::Object::DestroyImmediate(tween);
 }
 
 void QuxoUtil::StopAllTweens(Engine::GameObject* object, bool isClearCallback) {
@@ -84,9 +91,10 @@ void QuxoUtil::SortDepth(std::span<Engine::Component* const> components, int del
         widgets.push_back(widget);
         base = std::min(base, widget->depth());
     }
-    std::stable_sort(widgets.begin(), widgets.end(), [](const Engine::UIWidget* a, const Engine::UIWidget* b) {
-        return a->GetGameObject()->LocalPosition().y > b->GetGameObject()->LocalPosition().y;
-    });
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const Engine::UIWidget* a, const Engine::UIWidget* b) {
+                         return a->GetGameObject()->LocalPosition().y > b->GetGameObject()->LocalPosition().y;
+                     });
     for (Engine::UIWidget* widget : widgets) {
         AdjustDepth(widget->GetGameObject(), base - widget->depth());
         base += delta;
@@ -125,7 +133,8 @@ TweenBuilder& TweenBuilder::PositionTo(float delay, float duration, Engine::Vect
     return obj ? PositionTo(delay, duration, to, obj->LocalPosition()) : *this;
 }
 
-TweenBuilder& TweenBuilder::PositionTo(float delay, float duration, Engine::Vector3 to, Engine::Vector3 from) {
+TweenBuilder& TweenBuilder::PositionTo(float delay, float duration, Engine::Vector3 to,
+                                       Engine::Vector3 from) {
     if (auto* tween = AddTween<Engine::TweenPosition>(delay, duration)) {
         tween->from = from;
         tween->to = to;

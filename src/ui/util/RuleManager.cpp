@@ -18,7 +18,9 @@ namespace {
 Core::ConfigManager* Configs() {
     return RuleManager::configManager ? RuleManager::configManager : Core::ConfigManager::instance;
 }
-UI::MenuManager* Menus() { return RuleManager::menuManager ? RuleManager::menuManager : UI::MenuManager::instance; }
+UI::MenuManager* Menus() {
+    return RuleManager::menuManager ? RuleManager::menuManager : UI::MenuManager::instance;
+}
 
 } // namespace
 
@@ -54,7 +56,8 @@ void RuleManager::OpenRule(std::int32_t type) {
 void RuleManager::OpenRule(const std::string& title, const std::string& content) {
     UI::MenuManager* menus = Menus();
     if (menus == nullptr) return;
-    menus->OpenMenu(UI::MenuId(UI::MenuType::RulePanel), std::function<void(UI::Window&)>([title, content](UI::Window& window) {
+    menus->OpenMenu(UI::MenuId(UI::MenuType::RulePanel),
+                    std::function<void(UI::Window&)>([title, content](UI::Window& window) {
                         if (auto* panel = dynamic_cast<RulePanel*>(&window)) panel->SetData(title, content);
                     }));
 }
@@ -69,7 +72,8 @@ std::string RuleManager::getRuleContest(std::int32_t type) {
 
 std::shared_ptr<RuleConfigSet> RuleManager::rankConfig() {
     if (!_rankConfig)
-        if (Core::ConfigManager* configs = Configs()) _rankConfig = configs->GetConfig<std::int32_t, RuleConfig>();
+        if (Core::ConfigManager* configs = Configs())
+            _rankConfig = configs->GetConfig<std::int32_t, RuleConfig>();
     return _rankConfig;
 }
 

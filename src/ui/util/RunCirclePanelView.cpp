@@ -9,7 +9,8 @@
 namespace Vek::Utils {
 
 void RunCirclePanelView::Awake() {
-    if (Engine::GameObject* label = GetGameObject()->FindChild(kLabelPath)) lable_ = label->GetComponent<Engine::UILabel>();
+    if (Engine::GameObject* label = GetGameObject()->FindChild(kLabelPath))
+        lable_ = label->GetComponent<Engine::UILabel>();
     mSpriteAnimation_ = GetGameObject()->GetComponentInChildren<Engine::SpriteFrameAnimation>(true);
     RegisterMessage("OnClick", [this](const std::any&) { Click(); });
     Window::Awake();

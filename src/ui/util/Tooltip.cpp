@@ -17,16 +17,20 @@ void StringTooltip::ShowTooltip(const std::shared_ptr<ITooltipData>& data) {
     label->width(record->width);
     label->text(record->text);
     bg->SetDimensions(label->width() + kPadding, label->height() + kPadding);
-    if (Engine::UIWidget* main = MWidget(); main && main != bg) main->SetDimensions(bg->width(), bg->height());
+    if (Engine::UIWidget* main = MWidget(); main && main != bg)
+        main->SetDimensions(bg->width(), bg->height());
 }
 
 void CartTooltip::ShowTooltip(const std::shared_ptr<ITooltipData>& data) {
     auto record = std::dynamic_pointer_cast<CartTooltipData>(data);
     if (!record) return;
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabel1Path)) label->text(std::to_string(record->m1));
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabel2Path)) label->text(std::to_string(record->m2));
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabel1Path))
+        label->text(std::to_string(record->m1));
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabel2Path))
+        label->text(std::to_string(record->m2));
     auto* bg = GetGameObject()->GetComponentAt<Engine::UIWidget>(kBgPath);
-    if (Engine::UIWidget* main = MWidget(); main && bg && main != bg) main->SetDimensions(bg->width(), bg->height());
+    if (Engine::UIWidget* main = MWidget(); main && bg && main != bg)
+        main->SetDimensions(bg->width(), bg->height());
 }
 
 float ToolTipPanelView::ClampX(float x, float tipWidth, float panelWidth) {
@@ -77,11 +81,13 @@ void ToolTipPanelView::showTooltip() {
 }
 
 void TooltipManager::ShowTooltip(std::shared_ptr<ITooltipData> data) {
-    if (menuManager) menuManager->OpenMenu(UI::MenuId(UI::MenuType::Tooltip), std::shared_ptr<UI::IData>(std::move(data)));
+    if (menuManager)
+        menuManager->OpenMenu(UI::MenuId(UI::MenuType::Tooltip), std::shared_ptr<UI::IData>(std::move(data)));
 }
 
 void TooltipManager::HideTooltip() {
-    if (menuManager && menuManager->CheckMenuVisible(UI::MenuId(UI::MenuType::Tooltip))) menuManager->CloseMenu(UI::MenuType::Tooltip);
+    if (menuManager && menuManager->CheckMenuVisible(UI::MenuId(UI::MenuType::Tooltip)))
+        menuManager->CloseMenu(UI::MenuType::Tooltip);
 }
 
 } // namespace Vek::Module::Tooltip

@@ -25,29 +25,51 @@ void Scale(Engine::GameObject* object, Change change) {
 // Where a widget's local x lies relative to its left edge, by pivot column.
 int PivotShift(Engine::Pivot pivot, int width) {
     switch (pivot) {
-    case Engine::Pivot::TopLeft:
-    case Engine::Pivot::Left:
-    case Engine::Pivot::BottomLeft: return 0;
-    case Engine::Pivot::TopRight:
-    case Engine::Pivot::Right:
-    case Engine::Pivot::BottomRight: return width;
-    default: return width / 2;
+        case Engine::Pivot::TopLeft:
+        case Engine::Pivot::Left:
+        case Engine::Pivot::BottomLeft:
+            return 0;
+        case Engine::Pivot::TopRight:
+        case Engine::Pivot::Right:
+        case Engine::Pivot::BottomRight:
+            return width;
+        default:
+            return width / 2;
     }
 }
 
 } // namespace
 
-void TransformUtils::ToLocalPositionX(Engine::GameObject* o, float x) { Position(o, [&](auto& p) { p.x = x; }); }
-void TransformUtils::ToLocalPositionY(Engine::GameObject* o, float y) { Position(o, [&](auto& p) { p.y = y; }); }
-void TransformUtils::ToLocalPositionZ(Engine::GameObject* o, float z) { Position(o, [&](auto& p) { p.z = z; }); }
-void TransformUtils::ToLocalPositionXY(Engine::GameObject* o, float x, float y) { Position(o, [&](auto& p) { p.x = x, p.y = y; }); }
-void TransformUtils::ToLocalPositionYZ(Engine::GameObject* o, float y, float z) { Position(o, [&](auto& p) { p.y = y, p.z = z; }); }
-void TransformUtils::ToLocalPositionXZ(Engine::GameObject* o, float x, float z) { Position(o, [&](auto& p) { p.x = x, p.z = z; }); }
-void TransformUtils::ToLocalScaleX(Engine::GameObject* o, float x) { Scale(o, [&](auto& s) { s.x = x; }); }
-void TransformUtils::ToLocalScaleY(Engine::GameObject* o, float y) { Scale(o, [&](auto& s) { s.y = y; }); }
-void TransformUtils::ToLocalScaleZ(Engine::GameObject* o, float z) { Scale(o, [&](auto& s) { s.z = z; }); }
+void TransformUtils::ToLocalPositionX(Engine::GameObject* o, float x) {
+    Position(o, [&](auto& p) { p.x = x; });
+}
+void TransformUtils::ToLocalPositionY(Engine::GameObject* o, float y) {
+    Position(o, [&](auto& p) { p.y = y; });
+}
+void TransformUtils::ToLocalPositionZ(Engine::GameObject* o, float z) {
+    Position(o, [&](auto& p) { p.z = z; });
+}
+void TransformUtils::ToLocalPositionXY(Engine::GameObject* o, float x, float y) {
+    Position(o, [&](auto& p) { p.x = x, p.y = y; });
+}
+void TransformUtils::ToLocalPositionYZ(Engine::GameObject* o, float y, float z) {
+    Position(o, [&](auto& p) { p.y = y, p.z = z; });
+}
+void TransformUtils::ToLocalPositionXZ(Engine::GameObject* o, float x, float z) {
+    Position(o, [&](auto& p) { p.x = x, p.z = z; });
+}
+void TransformUtils::ToLocalScaleX(Engine::GameObject* o, float x) {
+    Scale(o, [&](auto& s) { s.x = x; });
+}
+void TransformUtils::ToLocalScaleY(Engine::GameObject* o, float y) {
+    Scale(o, [&](auto& s) { s.y = y; });
+}
+void TransformUtils::ToLocalScaleZ(Engine::GameObject* o, float z) {
+    Scale(o, [&](auto& s) { s.z = z; });
+}
 
-void TransformUtils::HorizonQueueAlignLeft(std::span<Engine::UIWidget* const> widgets, int from, int to, int padding, int left) {
+void TransformUtils::HorizonQueueAlignLeft(std::span<Engine::UIWidget* const> widgets, int from, int to,
+                                           int padding, int left) {
     int x = left;
     for (int i = std::max(from, 0); i < to && i < static_cast<int>(widgets.size()); ++i) {
         Engine::UIWidget* widget = widgets[i];
@@ -58,7 +80,8 @@ void TransformUtils::HorizonQueueAlignLeft(std::span<Engine::UIWidget* const> wi
     }
 }
 
-void TransformUtils::HorizonQueueAlignCenter(std::span<Engine::UIWidget* const> widgets, int from, int to, int padding, int cent) {
+void TransformUtils::HorizonQueueAlignCenter(std::span<Engine::UIWidget* const> widgets, int from, int to,
+                                             int padding, int cent) {
     int total = 0, count = 0;
     for (int i = std::max(from, 0); i < to && i < static_cast<int>(widgets.size()); ++i) {
         if (!widgets[i]) continue;

@@ -27,9 +27,11 @@ public:
     static void ToLocalScaleZ(Engine::GameObject* object, float z);
 
     // Places widgets [from, to) in a row from x = left, `padding` apart; only local x changes.
-    static void HorizonQueueAlignLeft(std::span<Engine::UIWidget* const> widgets, int from, int to, int padding, int left);
+    static void HorizonQueueAlignLeft(std::span<Engine::UIWidget* const> widgets, int from, int to,
+                                      int padding, int left);
     // The same row centred on x = cent.
-    static void HorizonQueueAlignCenter(std::span<Engine::UIWidget* const> widgets, int from, int to, int padding, int cent);
+    static void HorizonQueueAlignCenter(std::span<Engine::UIWidget* const> widgets, int from, int to,
+                                        int padding, int cent);
 
     // The object itself first, then each child's subtree in order.
     static Engine::GameObject* FindInChild(Engine::GameObject* object, std::string_view name);

@@ -32,7 +32,8 @@ void WarnTipCell::updateItem(const std::optional<WarnTipItem>& value) {
     if (label == nullptr) return;
     label->text(GainLineText(*value));
     if (Engine::GameObject* bg = GetGameObject()->FindChild(kBackgroundPath))
-        if (auto* sprite = bg->GetComponent<Engine::UISprite>()) sprite->width(label->width() + kBackgroundPadding);
+        if (auto* sprite = bg->GetComponent<Engine::UISprite>())
+            sprite->width(label->width() + kBackgroundPadding);
 }
 
 void WarnTipCell::setData(const WarnTipItem& value, float delay) {

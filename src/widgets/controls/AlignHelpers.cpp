@@ -10,12 +10,10 @@ namespace Vek::Module::Widgets {
 
 using Engine::Vector3;
 
-void SimpleAlign::Align()
-{
+void SimpleAlign::Align() {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* parent = self->Parent();
-    if (!parent || !rely)
-        return;
+    if (!parent || !rely) return;
     const Engine::UIWidget* widget = self->GetComponent<Engine::UIWidget>();
     const int width = widget ? widget->width() : 0;
     const int height = widget ? widget->height() : 0;
@@ -49,10 +47,8 @@ void SimpleAlign::Align()
     self->SetLocalPosition(pos);
 }
 
-void UILineAligner::Stretch()
-{
-    if (!start || !end || !line)
-        return;
+void UILineAligner::Stretch() {
+    if (!start || !end || !line) return;
     isDirty = false;
     const Vector3 p0 = start->LocalPosition() + startOffset;
     const Vector3 p1 = end->LocalPosition() + endOffset;
@@ -60,8 +56,7 @@ void UILineAligner::Stretch()
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     line->SetLocalPosition((p0 + p1) * 0.5f);
     line->SetLocalScale({scaleOffset.x, scaleOffset.y, length});
-    if (length == 0.f)
-        return;
+    if (length == 0.f) return;
     // Forward (+z) along d: yaw about y, then pitch about x (rotation order z, x, y).
     constexpr float kDeg = 180.f / std::numbers::pi_v<float>;
     const float yaw = std::atan2(d.x, d.z) * kDeg;

@@ -39,10 +39,8 @@ public:
 
 protected:
     void Start() override { Stretch(); }
-    void Update() override
-    {
-        if (isDirty)
-            Stretch();
+    void Update() override {
+        if (isDirty) Stretch();
     }
 
 private:

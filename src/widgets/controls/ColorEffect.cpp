@@ -19,69 +19,63 @@ constexpr char kDerivedMark = '%';
 
 // Shortest text that reads back as the same float: atlases made for different amounts
 // never share a name (truncating would make 0.5 and 0.9 share the first one's look).
-std::string Exact(float value)
-{
+std::string Exact(float value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
-std::string BaseName(const std::string& atlasName)
-{
+std::string BaseName(const std::string& atlasName) {
     const auto mark = atlasName.find(kDerivedMark);
     return mark == std::string::npos ? atlasName : atlasName.substr(0, mark);
 }
 } // namespace
 
-Engine::Color Color32::ToColor() const
-{
+Engine::Color Color32::ToColor() const {
     return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
             static_cast<float>(a) / 255.f};
 }
 
-std::map<std::string, ColorEffect::SharedAtlas>& ColorEffect::grayAtlas()
-{
+std::map<std::string, ColorEffect::SharedAtlas>& ColorEffect::grayAtlas() {
     static std::map<std::string, SharedAtlas> cache;
     return cache;
 }
 
-std::map<std::string, int>& ColorEffect::atlCount()
-{
+std::map<std::string, int>& ColorEffect::atlCount() {
     static std::map<std::string, int> counts;
     return counts;
 }
 
-void ColorEffect::LogCaches()
-{
+void ColorEffect::LogCaches() {
     for (const auto& [name, count] : atlCount())
-        Engine::EngineLog::Write(Engine::LogType::Info, "ColorEffect count " + name + " " + std::to_string(count));
-    for (const auto& [name, shared] : grayAtlas())
         Engine::EngineLog::Write(Engine::LogType::Info,
-                                 "ColorEffect atlas " + name + " " + (shared.atlas ? shared.atlas->name : std::string("-")));
+                                 "ColorEffect count " + name + " " + std::to_string(count));
+    for (const auto& [name, shared] : grayAtlas())
+        Engine::EngineLog::Write(
+            Engine::LogType::Info,
+            "ColorEffect atlas " + name + " " + (shared.atlas ? shared.atlas->name : std::string("-")));
 }
 
-std::string ColorEffect::DerivedName(const std::string& baseName) const
-{
+std::string ColorEffect::DerivedName(const std::string& baseName) const {
     std::string suffix;
     switch (etype) {
-    case ColorEffectType::Gray:
-        suffix = "gray_" + std::to_string(colparam.r) + "_" + Exact(saturation) + "_" + Exact(contrast);
-        break;
-    case ColorEffectType::Addtive:
-        suffix = "addtive_" + std::to_string(colparam.r) + "_" + std::to_string(colparam.g) + "_" +
-                 std::to_string(colparam.b) + "_" + std::to_string(colparam.a);
-        break;
-    case ColorEffectType::HSLAdjust:
-        suffix = "hsl_" + Exact(brightness) + "_" + Exact(saturation) + "_" + Exact(contrast);
-        break;
-    case ColorEffectType::Normal:
-        return baseName;
+        case ColorEffectType::Gray:
+            suffix = "gray_" + std::to_string(colparam.r) + "_" + Exact(saturation) + "_" + Exact(contrast);
+            break;
+        case ColorEffectType::Addtive:
+            suffix = "addtive_" + std::to_string(colparam.r) + "_" + std::to_string(colparam.g) + "_" +
+                     std::to_string(colparam.b) + "_" + std::to_string(colparam.a);
+            break;
+        case ColorEffectType::HSLAdjust:
+            suffix = "hsl_" + Exact(brightness) + "_" + Exact(saturation) + "_" + Exact(contrast);
+            break;
+        case ColorEffectType::Normal:
+            return baseName;
     }
     return baseName + kDerivedMark + suffix;
 }
 
-void ColorEffect::ToNormal(bool recursive)
-{
+void ColorEffect::ToNormal(bool recursive) {
     etype = ColorEffectType::Normal;
     fparam = 0.f;
     colparam = Color32::White();
@@ -90,8 +84,7 @@ void ColorEffect::ToNormal(bool recursive)
     Apply(recursive, etype);
 }
 
-void ColorEffect::ToGray(bool recursive, float saturationAmount, float contrastAmount)
-{
+void ColorEffect::ToGray(bool recursive, float saturationAmount, float contrastAmount) {
     etype = ColorEffectType::Gray;
     saturation = saturationAmount;
     contrast = contrastAmount;
@@ -100,8 +93,7 @@ void ColorEffect::ToGray(bool recursive, float saturationAmount, float contrastA
     Apply(recursive, etype);
 }
 
-void ColorEffect::ToAddtive(bool recursive, Color32 color)
-{
+void ColorEffect::ToAddtive(bool recursive, Color32 color) {
     etype = ColorEffectType::Addtive;
     colparam = color;
     fparam = 0.f;
@@ -110,8 +102,8 @@ void ColorEffect::ToAddtive(bool recursive, Color32 color)
     Apply(recursive, etype);
 }
 
-void ColorEffect::ToHSL(bool recursive, float brightnessAmount, float saturationAmount, float contrastAmount)
-{
+void ColorEffect::ToHSL(bool recursive, float brightnessAmount, float saturationAmount,
+                        float contrastAmount) {
     etype = ColorEffectType::HSLAdjust;
     colparam = Color32::White();
     brightness = brightnessAmount;
@@ -124,45 +116,38 @@ void ColorEffect::ToHSL(bool recursive, float brightnessAmount, float saturation
 
 void ColorEffect::TemporaryToNormal() { Apply(isRecusive, ColorEffectType::Normal); }
 
-void ColorEffect::TemporaryRecover()
-{
+void ColorEffect::TemporaryRecover() {
     switch (etype) {
-    case ColorEffectType::Gray:
-        return ToGray(isRecusive, saturation, contrast);
-    case ColorEffectType::Addtive:
-        return ToAddtive(isRecusive, colparam);
-    case ColorEffectType::HSLAdjust:
-        return ToHSL(isRecusive, brightness, saturation, contrast);
-    case ColorEffectType::Normal:
-        return;
+        case ColorEffectType::Gray:
+            return ToGray(isRecusive, saturation, contrast);
+        case ColorEffectType::Addtive:
+            return ToAddtive(isRecusive, colparam);
+        case ColorEffectType::HSLAdjust:
+            return ToHSL(isRecusive, brightness, saturation, contrast);
+        case ColorEffectType::Normal:
+            return;
     }
 }
 
-void ColorEffect::OnComposeChange()
-{
+void ColorEffect::OnComposeChange() {
     Engine::GameObject* self = GetGameObject();
-    for (UIWidget* widget : self->GetComponentsInChildren<UIWidget>(true))
-        ApplyTo(widget, etype);
+    for (UIWidget* widget : self->GetComponentsInChildren<UIWidget>(true)) ApplyTo(widget, etype);
 }
 
-void ColorEffect::Apply(bool recursive, ColorEffectType type)
-{
+void ColorEffect::Apply(bool recursive, ColorEffectType type) {
     Engine::GameObject* self = GetGameObject();
     if (!recursive) {
         ApplyTo(self->GetComponent<UIWidget>(), type);
         return;
     }
-    for (UIWidget* widget : self->GetComponentsInChildren<UIWidget>(true))
-        ApplyTo(widget, type);
+    for (UIWidget* widget : self->GetComponentsInChildren<UIWidget>(true)) ApplyTo(widget, type);
     ListenToGrayAssists();
 }
 
-void ColorEffect::ListenToGrayAssists()
-{
+void ColorEffect::ListenToGrayAssists() {
     for (Engine::Component* component : GetGameObject()->GetComponentsInChildren<Engine::Component>(true)) {
         auto* assist = dynamic_cast<IGrayAssist*>(component);
-        if (!assist)
-            continue;
+        if (!assist) continue;
         auto known = composeListeners_.find(component);
         if (known != composeListeners_.end() && known->second.first.Get())
             assist->OnComposeChanged().Remove(known->second.second);
@@ -171,75 +156,64 @@ void ColorEffect::ListenToGrayAssists()
     }
 }
 
-void ColorEffect::ApplyTo(UIWidget* widget, ColorEffectType type)
-{
-    if (!widget)
-        return;
+void ColorEffect::ApplyTo(UIWidget* widget, ColorEffectType type) {
+    if (!widget) return;
     switch (widget->kind()) {
-    case UIWidget::Kind::Texture:
-        return ApplyToTexture(widget, type);
-    case UIWidget::Kind::Sprite:
-        return ApplyToSprite(widget, type);
-    case UIWidget::Kind::Label:
-        return ApplyToLabel(widget, type);
-    case UIWidget::Kind::Widget:
-        return;
+        case UIWidget::Kind::Texture:
+            return ApplyToTexture(widget, type);
+        case UIWidget::Kind::Sprite:
+            return ApplyToSprite(widget, type);
+        case UIWidget::Kind::Label:
+            return ApplyToLabel(widget, type);
+        case UIWidget::Kind::Widget:
+            return;
     }
 }
 
-EffectMaterialPtr ColorEffect::ModeMaterial(ColorEffectType type, Engine::TexturePtr mainTexture) const
-{
+EffectMaterialPtr ColorEffect::ModeMaterial(ColorEffectType type, Engine::TexturePtr mainTexture) const {
     auto material = std::make_shared<EffectMaterial>();
-    if (mainTexture)
-        material->textures["_MainTex"] = std::move(mainTexture);
+    if (mainTexture) material->textures["_MainTex"] = std::move(mainTexture);
     switch (type) {
-    case ColorEffectType::Normal:
-        material->shader = kNormalShader;
-        break;
-    case ColorEffectType::Gray:
-        material->shader = kGrayShader;
-        material->floats["_SaturationAmount"] = saturation;
-        material->floats["_ContrastAmount"] = contrast;
-        break;
-    case ColorEffectType::Addtive:
-        material->shader = kAdditiveShader;
-        material->colors["_Addtive"] = colparam.ToColor();
-        break;
-    case ColorEffectType::HSLAdjust:
-        material->shader = kHslShader;
-        material->floats["_BrightnessAmount"] = brightness;
-        material->floats["_SaturationAmount"] = saturation;
-        material->floats["_ContrastAmount"] = contrast;
-        break;
+        case ColorEffectType::Normal:
+            material->shader = kNormalShader;
+            break;
+        case ColorEffectType::Gray:
+            material->shader = kGrayShader;
+            material->floats["_SaturationAmount"] = saturation;
+            material->floats["_ContrastAmount"] = contrast;
+            break;
+        case ColorEffectType::Addtive:
+            material->shader = kAdditiveShader;
+            material->colors["_Addtive"] = colparam.ToColor();
+            break;
+        case ColorEffectType::HSLAdjust:
+            material->shader = kHslShader;
+            material->floats["_BrightnessAmount"] = brightness;
+            material->floats["_SaturationAmount"] = saturation;
+            material->floats["_ContrastAmount"] = contrast;
+            break;
     }
     return material;
 }
 
-void ColorEffect::ApplyToTexture(UIWidget* widget, ColorEffectType type)
-{
+void ColorEffect::ApplyToTexture(UIWidget* widget, ColorEffectType type) {
     auto* texture = static_cast<Engine::UITexture*>(widget);
     auto* masked = widget->GetComponent<MaskedHSLTexture>();
-    if (masked && type == ColorEffectType::Normal)
-        return masked->ChangeColor(Engine::Color::Clear());
-    if (masked && type == ColorEffectType::Addtive)
-        return masked->ChangeColor(colparam.ToColor());
+    if (masked && type == ColorEffectType::Normal) return masked->ChangeColor(Engine::Color::Clear());
+    if (masked && type == ColorEffectType::Addtive) return masked->ChangeColor(colparam.ToColor());
     // The new material replaces (and frees) the one an earlier mode gave the widget.
     WidgetMaterials::Set(widget, ModeMaterial(type, texture->mainTexture));
 }
 
-void ColorEffect::ApplyToSprite(UIWidget* widget, ColorEffectType type)
-{
+void ColorEffect::ApplyToSprite(UIWidget* widget, ColorEffectType type) {
     auto* sprite = static_cast<Engine::UISprite*>(widget);
-    if (!sprite->atlas)
-        return;
+    if (!sprite->atlas) return;
     const std::string& atlasName = sprite->atlas->name;
     const bool derived = atlasName.find(kDerivedMark) != std::string::npos;
     if (type == ColorEffectType::Normal) {
-        if (!derived)
-            return;
+        if (!derived) return;
         auto base = grayAtlas().find(BaseName(atlasName));
-        if (base != grayAtlas().end() && base->second.atlas)
-            sprite->atlas = base->second.atlas;
+        if (base != grayAtlas().end() && base->second.atlas) sprite->atlas = base->second.atlas;
         return;
     }
     if (!derived) {
@@ -257,13 +231,11 @@ void ColorEffect::ApplyToSprite(UIWidget* widget, ColorEffectType type)
     sprite->atlas = cached->second.atlas;
 }
 
-void ColorEffect::ApplyToLabel(UIWidget* widget, ColorEffectType type)
-{
+void ColorEffect::ApplyToLabel(UIWidget* widget, ColorEffectType type) {
     Engine::GameObject* object = widget->GetGameObject();
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
         auto* companion = dynamic_cast<IColorEffectLabel*>(object->ComponentAt(i));
-        if (!companion)
-            continue;
+        if (!companion) continue;
         if (type == ColorEffectType::HSLAdjust)
             companion->ApplyHSL(brightness, saturation, contrast);
         else
@@ -272,14 +244,11 @@ void ColorEffect::ApplyToLabel(UIWidget* widget, ColorEffectType type)
     }
 }
 
-void ColorEffect::MarkUsed(const std::string& name)
-{
-    if (usedAtlas.emplace(name, name).second)
-        ++atlCount()[name];
+void ColorEffect::MarkUsed(const std::string& name) {
+    if (usedAtlas.emplace(name, name).second) ++atlCount()[name];
 }
 
-void ColorEffect::OnDestroy()
-{
+void ColorEffect::OnDestroy() {
     for (auto& [key, listener] : composeListeners_) {
         (void)key;
         if (auto* assist = dynamic_cast<IGrayAssist*>(listener.first.Get()))
@@ -293,8 +262,7 @@ void ColorEffect::OnDestroy()
             --count->second;
             continue;
         }
-        if (count != atlCount().end())
-            atlCount().erase(count);
+        if (count != atlCount().end()) atlCount().erase(count);
         // Derived atlases die with their last user; base atlases only leave the cache.
         grayAtlas().erase(name);
     }

@@ -28,8 +28,7 @@ public:
     Engine::UITable* table = nullptr;
     Engine::GameObject* container = nullptr;
 
-    virtual void source(std::vector<TItem> items)
-    {
+    virtual void source(std::vector<TItem> items) {
         _items = std::move(items);
         _invalidated = true;
     }
@@ -41,11 +40,9 @@ protected:
     void Start() override { Configure(); }
 
     // The set-up; derived lists may replace it (and call this one).
-    virtual void Configure()
-    {
+    virtual void Configure() {
         Engine::GameObject* self = GetGameObject();
-        if (cells.empty())
-            cells = self->GetComponentsInChildren<TCell>(true);
+        if (cells.empty()) cells = self->GetComponentsInChildren<TCell>(true);
         if (!cellPrefab) {
             if (cells.empty()) {
                 LogListError("Miss cellPrefab !");
@@ -57,25 +54,19 @@ protected:
             LogListError("Bad cellPrefab, missing " + ShortTypeName(typeid(TCell)) + "!");
             return;
         }
-        if (!grid)
-            grid = self->GetComponentInChildren<Engine::UIGrid>(true);
-        if (!grid && !table)
-            table = self->GetComponentInChildren<Engine::UITable>(true);
-        if (!container)
-            container = grid ? grid->GetGameObject() : table ? table->GetGameObject() : self;
+        if (!grid) grid = self->GetComponentInChildren<Engine::UIGrid>(true);
+        if (!grid && !table) table = self->GetComponentInChildren<Engine::UITable>(true);
+        if (!container) container = grid ? grid->GetGameObject() : table ? table->GetGameObject() : self;
         configured_ = true;
     }
 
-    void LateUpdate() override
-    {
-        if (!_invalidated || !configured_)
-            return;
+    void LateUpdate() override {
+        if (!_invalidated || !configured_) return;
         _invalidated = false;
         UpdateCells();
     }
 
-    virtual void UpdateCells()
-    {
+    virtual void UpdateCells() {
         while (cells.size() < _items.size())
             cells.push_back(InstantiateUnder(*cellPrefab, container)->template GetComponent<TCell>());
         for (std::size_t i = 0; i < cells.size(); ++i) {

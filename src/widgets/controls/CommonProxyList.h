@@ -33,20 +33,20 @@ public:
     const std::vector<std::unique_ptr<Roller>>& rollers() const { return rollers_; }
 
 protected:
-    void Configure() override
-    {
+    void Configure() override {
         Base::Configure();
-        if (!this->IsConfigured())
-            return;
+        if (!this->IsConfigured()) return;
         if (!placeholder) {
-            Engine::GameObject* holder = Engine::GameObject::Create("placeholderWidget", this->clipPanel->GetGameObject());
+            Engine::GameObject* holder =
+                Engine::GameObject::Create("placeholderWidget", this->clipPanel->GetGameObject());
             holder->SetLocalPosition(this->grid->GetGameObject()->LocalPosition());
             holder->SetLayer(this->GetGameObject()->Layer());
             placeholder = holder->AddComponent<Engine::UIWidget>();
             placeholder->pivot = Engine::Pivot::TopLeft;
         }
         isH_ = this->horizontal();
-        cellV_ = isH_ ? Engine::Vector3{-this->grid->cellWidth, 0.f, 0.f} : Engine::Vector3{0.f, this->grid->cellHeight, 0.f};
+        cellV_ = isH_ ? Engine::Vector3{-this->grid->cellWidth, 0.f, 0.f}
+                      : Engine::Vector3{0.f, this->grid->cellHeight, 0.f};
         const Engine::Vector2 view = this->clipPanel->GetViewSize();
         finalClipRegionW_ = view.x;
         finalClipRegionH_ = view.y;
@@ -54,17 +54,14 @@ protected:
     }
 
     // Binds one record to one proxy; an absent record changes nothing.
-    virtual void resetSource(TCellContainer* proxy, const TItem* record)
-    {
-        if (!record)
-            return;
+    virtual void resetSource(TCellContainer* proxy, const TItem* record) {
+        if (!record) return;
         proxy->source(*record);
         proxy->GetGameObject()->SetActive(true);
         proxy->isVisible(true);
     }
 
-    virtual void UpdateCells()
-    {
+    virtual void UpdateCells() {
         cachedTo_ = 0;
         cachedFrom_ = -1;
         _ids.clear();
@@ -77,8 +74,7 @@ protected:
 
         const int count = ProxyCount();
         rollers_.clear();
-        for (int k = 0; k < count; ++k)
-            rollers_.push_back(std::make_unique<Roller>(k));
+        for (int k = 0; k < count; ++k) rollers_.push_back(std::make_unique<Roller>(k));
         for (int k = 1; k < count; ++k) {
             rollers_[k]->prev = rollers_[k - 1].get();
             rollers_[k]->displayId(k - 1);
@@ -95,31 +91,25 @@ protected:
             cells.push_back(proxy);
             _ids[k] = rollers_[k]->displayId();
         }
-        if (this->grid)
-            this->grid->Reposition();
+        if (this->grid) this->grid->Reposition();
         _clipMoveUp = true;
     }
 
-    void Update() override
-    {
-        if (!_clipMoveUp || !this->IsConfigured())
-            return;
+    void Update() override {
+        if (!_clipMoveUp || !this->IsConfigured()) return;
         _clipMoveUp = false;
         Layout();
     }
 
-    void LateUpdate() override
-    {
-        if (!this->IsConfigured())
-            return;
+    void LateUpdate() override {
+        if (!this->IsConfigured()) return;
         if (this->_invalidated) {
             this->_invalidated = false;
             UpdateCells();
         }
         if (_displayIdChange) {
             if (cachedFrom_ != -1)
-                for (const auto& roller : rollers_)
-                    roller->displayId(_ids[roller->prev->id()]);
+                for (const auto& roller : rollers_) roller->displayId(_ids[roller->prev->id()]);
             _displayIdChange = false;
         }
     }
@@ -131,8 +121,7 @@ protected:
 
 private:
     // Enough proxies to cover the view, plus spares for the slots entering and leaving it.
-    int ProxyCount()
-    {
+    int ProxyCount() {
         const auto items = static_cast<float>(this->_items.size());
         const bool centred = this->grid->pivot == Engine::Pivot::Center;
         float ratio = 0.f;
@@ -140,11 +129,13 @@ private:
             const Engine::Vector2 view = this->clipPanel->GetViewSize();
             if (isH_) {
                 const float half = centred ? this->grid->cellWidth / 2.f : 0.f;
-                placeholder->SetDimensions(static_cast<int>(std::floor(this->grid->cellWidth * items - half)), 20);
+                placeholder->SetDimensions(static_cast<int>(std::floor(this->grid->cellWidth * items - half)),
+                                           20);
                 ratio = view.x / this->grid->cellWidth;
             } else {
                 const float half = centred ? this->grid->cellHeight / 2.f : 0.f;
-                placeholder->SetDimensions(20, static_cast<int>(std::floor(this->grid->cellHeight * items - half)));
+                placeholder->SetDimensions(
+                    20, static_cast<int>(std::floor(this->grid->cellHeight * items - half)));
                 ratio = view.y / this->grid->cellHeight;
             }
         }
@@ -152,8 +143,7 @@ private:
         return static_cast<int>(std::ceil(ratio)) + 3 + (whole ? 1 : 0);
     }
 
-    void Layout()
-    {
+    void Layout() {
         const Engine::Vector2 offset = this->clipPanel->clipOffset();
         _clipOffset = offset;
         const float cw = this->grid->cellWidth;
@@ -165,10 +155,10 @@ private:
             to = std::max(static_cast<int>(std::floor((finalClipRegionW_ + offset.x) / cw)), 0);
         } else {
             from = std::max(static_cast<int>(std::floor(-offset.y / ch)) * this->columns, 0);
-            to = std::max(static_cast<int>(std::floor((finalClipRegionH_ - offset.y) / ch)) * this->columns, 0);
+            to = std::max(static_cast<int>(std::floor((finalClipRegionH_ - offset.y) / ch)) * this->columns,
+                          0);
         }
-        if (from == cachedFrom_ && to == cachedTo_)
-            return;
+        if (from == cachedFrom_ && to == cachedTo_) return;
         _displayIdChange = true;
         std::stable_sort(cells.begin(), cells.end(), [](TCellContainer* a, TCellContainer* b) {
             return a->roller()->sortId() < b->roller()->sortId();
@@ -184,15 +174,15 @@ private:
         }
         const std::size_t itemCount = this->_items.size();
         const bool surplus = cells.size() > itemCount;
-        Engine::Vector3 placed = cells.empty() ? Engine::Vector3{} : cells.front()->GetGameObject()->LocalPosition();
+        Engine::Vector3 placed =
+            cells.empty() ? Engine::Vector3{} : cells.front()->GetGameObject()->LocalPosition();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             TCellContainer* proxy = cells[i];
             Roller* roller = proxy->roller();
             const std::size_t record = static_cast<std::size_t>(from) + i;
             if (roller->isIdle() || record >= itemCount) {
                 proxy->isVisible(false);
-                if (surplus)
-                    proxy->GetGameObject()->SetActive(false);
+                if (surplus) proxy->GetGameObject()->SetActive(false);
             } else {
                 if (i > 0) {
                     placed = placed - cellV_;

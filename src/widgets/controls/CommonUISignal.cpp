@@ -2,8 +2,7 @@
 
 namespace Vek::Module::Widgets {
 
-Engine::Signal<int>& CommonUISignal::tabButtonSelectSignal()
-{
+Engine::Signal<int>& CommonUISignal::tabButtonSelectSignal() {
     static Engine::Signal<int> signal;
     return signal;
 }

@@ -10,89 +10,73 @@
 namespace Vek::Module::Widgets {
 
 CountField::CountField(const CountField& other)
-    : CloneableComponent(other), countLabel(other.countLabel), isSupportLongPress(other.isSupportLongPress),
-      onMinusPress(other.onMinusPress), onPlusPress(other.onPlusPress)
-{
-}
+    : CloneableComponent(other),
+      countLabel(other.countLabel),
+      isSupportLongPress(other.isSupportLongPress),
+      onMinusPress(other.onMinusPress),
+      onPlusPress(other.onPlusPress) {}
 
-void CountField::RemapReferences(const Engine::CloneMap& map)
-{
+void CountField::RemapReferences(const Engine::CloneMap& map) {
     countLabel = map.Map(countLabel);
     onMinusPress = map.Map(onMinusPress);
     onPlusPress = map.Map(onPlusPress);
 }
 
-void CountField::Awake()
-{
+void CountField::Awake() {
     countNow_ = 0;
-    if (onMinusPress)
-        onMinusPress->OnPressDown = [this] { OnButtonMinusPress(); };
-    if (onPlusPress)
-        onPlusPress->OnPressDown = [this] { OnButtonPlusPress(); };
+    if (onMinusPress) onMinusPress->OnPressDown = [this] { OnButtonMinusPress(); };
+    if (onPlusPress) onPlusPress->OnPressDown = [this] { OnButtonPlusPress(); };
     MView::Awake();
 }
 
-void CountField::Refresh()
-{
-    if (countLabel)
-        countLabel->text(std::to_string(countNow_) + "/" + std::to_string(countMax_));
+void CountField::Refresh() {
+    if (countLabel) countLabel->text(std::to_string(countNow_) + "/" + std::to_string(countMax_));
 }
 
-void CountField::InitData(int maximum, int minimum, int current)
-{
+void CountField::InitData(int maximum, int minimum, int current) {
     countMax_ = maximum;
     countMin_ = minimum;
     countNow_ = current;
     Refresh();
 }
 
-void CountField::CountNow(int value)
-{
+void CountField::CountNow(int value) {
     countNow_ = value;
     Refresh();
 }
 
-void CountField::CountMax(int value)
-{
+void CountField::CountMax(int value) {
     countMax_ = value;
     Refresh();
 }
 
-void CountField::CountMin(int value)
-{
+void CountField::CountMin(int value) {
     countMin_ = value;
     countNow_ = std::max(countNow_, countMin_);
     Refresh();
 }
 
-void CountField::Changed()
-{
+void CountField::Changed() {
     Refresh();
-    if (OnChange)
-        OnChange(countNow_);
+    if (OnChange) OnChange(countNow_);
 }
 
-void CountField::StepDown()
-{
-    if (countNow_ <= countMin_)
-        return;
+void CountField::StepDown() {
+    if (countNow_ <= countMin_) return;
     --countNow_;
     Changed();
 }
 
-void CountField::StepUp(bool reportLimit)
-{
+void CountField::StepUp(bool reportLimit) {
     if (countNow_ >= countMax_) {
-        if (reportLimit)
-            Sysmsg::SysmsgManager::Execute(kAtMaximumMessage);
+        if (reportLimit) Sysmsg::SysmsgManager::Execute(kAtMaximumMessage);
         return;
     }
     ++countNow_;
     Changed();
 }
 
-void CountField::OnButtonMaxClick()
-{
+void CountField::OnButtonMaxClick() {
     if (countNow_ == countMax_) {
         Sysmsg::SysmsgManager::Execute(kAtMaximumMessage);
         return;
@@ -101,16 +85,12 @@ void CountField::OnButtonMaxClick()
     Changed();
 }
 
-void CountField::OnButtonMinusPress()
-{
-    if (isSupportLongPress)
-        StepDown();
+void CountField::OnButtonMinusPress() {
+    if (isSupportLongPress) StepDown();
 }
 
-void CountField::OnButtonPlusPress()
-{
-    if (isSupportLongPress)
-        StepUp(false);
+void CountField::OnButtonPlusPress() {
+    if (isSupportLongPress) StepUp(false);
 }
 
 } // namespace Vek::Module::Widgets

@@ -9,14 +9,12 @@
 
 namespace Vek::Module::Widgets {
 
-void CountLabelScroller::Awake()
-{
+void CountLabelScroller::Awake() {
     mLabel = GetComponent<Engine::UILabel>();
     isPlay = false;
 }
 
-void CountLabelScroller::PlayScroll(int from, int to)
-{
+void CountLabelScroller::PlayScroll(int from, int to) {
     const int distance = std::abs(to - from);
     if (distance > 100) {
         randomMix = distance / 100;
@@ -31,10 +29,8 @@ void CountLabelScroller::PlayScroll(int from, int to)
     isPlay = true;
 }
 
-void CountLabelScroller::Update()
-{
-    if (!isPlay)
-        return;
+void CountLabelScroller::Update() {
+    if (!isPlay) return;
     std::uniform_int_distribution<int> steps(randomMix, std::max(randomMix, randomMax - 1));
     const int step = steps(random_);
     fromCount += isUpper ? step : -step;
@@ -42,8 +38,7 @@ void CountLabelScroller::Update()
         fromCount = toCount;
         isPlay = false;
     }
-    if (mLabel)
-        mLabel->text(std::to_string(fromCount));
+    if (mLabel) mLabel->text(std::to_string(fromCount));
 }
 
 } // namespace Vek::Module::Widgets

@@ -14,13 +14,16 @@
 namespace Vek::Module::Widgets {
 
 HorseDrageBar::HorseDrageBar(const HorseDrageBar& other)
-    : CloneableComponent(other), totalNum(other.totalNum), CountNow(other.CountNow), countLabel(other.countLabel),
-      progressBar(other.progressBar), bar(other.bar), panels(other.panels), scrollView(other.scrollView)
-{
-}
+    : CloneableComponent(other),
+      totalNum(other.totalNum),
+      CountNow(other.CountNow),
+      countLabel(other.countLabel),
+      progressBar(other.progressBar),
+      bar(other.bar),
+      panels(other.panels),
+      scrollView(other.scrollView) {}
 
-void HorseDrageBar::RemapReferences(const Engine::CloneMap& map)
-{
+void HorseDrageBar::RemapReferences(const Engine::CloneMap& map) {
     countLabel = map.Map(countLabel);
     progressBar = map.Map(progressBar);
     bar = map.Map(bar);
@@ -28,13 +31,13 @@ void HorseDrageBar::RemapReferences(const Engine::CloneMap& map)
     scrollView = map.Map(scrollView);
 }
 
-void HorseDrageBar::Start()
-{
+void HorseDrageBar::Start() {
     MView::Start();
     listenedPanel_ = panels;
     listenedScrollView_ = scrollView;
     if (panels)
-        panels->onClipMove = Engine::UIDelegate<Engine::UIPanel*>([this](Engine::UIPanel*) { OnClipMove(); }, this, "OnClipMove");
+        panels->onClipMove = Engine::UIDelegate<Engine::UIPanel*>([this](Engine::UIPanel*) { OnClipMove(); },
+                                                                  this, "OnClipMove");
     if (scrollView) {
         scrollView->onDragStarted = [this] { SetMoving(true); };
         scrollView->onDragFinished = [this] { SetMoving(true); };
@@ -42,10 +45,8 @@ void HorseDrageBar::Start()
     }
 }
 
-void HorseDrageBar::OnDestroy()
-{
-    if (Engine::UIPanel* panel = listenedPanel_.Get())
-        panel->onClipMove = {};
+void HorseDrageBar::OnDestroy() {
+    if (Engine::UIPanel* panel = listenedPanel_.Get()) panel->onClipMove = {};
     if (Engine::UIScrollView* view = listenedScrollView_.Get()) {
         view->onDragStarted = nullptr;
         view->onDragFinished = nullptr;
@@ -54,50 +55,39 @@ void HorseDrageBar::OnDestroy()
     MView::OnDestroy();
 }
 
-void HorseDrageBar::SetMoving(bool moving)
-{
-    if (totalNum > 0)
-        isMove = moving;
+void HorseDrageBar::SetMoving(bool moving) {
+    if (totalNum > 0) isMove = moving;
 }
 
 void HorseDrageBar::OnHover(bool hovered) { SetMoving(hovered); }
 
-void HorseDrageBar::ShowAt(float x)
-{
-    if (progressBar)
-        progressBar->width(static_cast<int>(x));
-    if (bar)
-        bar->GetGameObject()->SetLocalPosition({x, 0.f, 0.f});
+void HorseDrageBar::ShowAt(float x) {
+    if (progressBar) progressBar->width(static_cast<int>(x));
+    if (bar) bar->GetGameObject()->SetLocalPosition({x, 0.f, 0.f});
 }
 
-void HorseDrageBar::ShowCount()
-{
-    if (countLabel)
-        countLabel->text(std::to_string(CountNow));
+void HorseDrageBar::ShowCount() {
+    if (countLabel) countLabel->text(std::to_string(CountNow));
 }
 
-void HorseDrageBar::OnClipMove()
-{
-    if (!isMove || totalNum <= 0 || !scrollView)
-        return;
+void HorseDrageBar::OnClipMove() {
+    if (!isMove || totalNum <= 0 || !scrollView) return;
     const float x = scrollView->GetGameObject()->LocalPosition().x;
     ShowAt(x);
     const auto range = static_cast<float>(maxLeng - minLeng);
     const int count = static_cast<int>(std::floor((x - minLeng) / range * static_cast<float>(totalNum)));
     CountNow = std::clamp(count, 0, totalNum);
     ShowCount();
-    if (OnChange)
-        OnChange(CountNow);
+    if (OnChange) OnChange(CountNow);
     Engine::EngineLog::Write(Engine::LogType::Info, "print num = " + std::to_string(CountNow));
 }
 
-void HorseDrageBar::SetNum(int num)
-{
+void HorseDrageBar::SetNum(int num) {
     // No counts to pick: the slider stays where it is rather than dividing by zero.
-    if (totalNum <= 0)
-        return;
-    const float x = static_cast<float>(num) / static_cast<float>(totalNum) * static_cast<float>(maxLeng - minLeng) +
-                    static_cast<float>(minLeng);
+    if (totalNum <= 0) return;
+    const float x =
+        static_cast<float>(num) / static_cast<float>(totalNum) * static_cast<float>(maxLeng - minLeng) +
+        static_cast<float>(minLeng);
     ShowAt(x);
     if (panels) {
         panels->clipOffset({-1.f - x, 0.f});
@@ -105,8 +95,7 @@ void HorseDrageBar::SetNum(int num)
     }
 }
 
-void HorseDrageBar::InitData(int num, int count)
-{
+void HorseDrageBar::InitData(int num, int count) {
     totalNum = num;
     CountNow = count;
     ShowCount();

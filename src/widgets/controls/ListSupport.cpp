@@ -12,41 +12,35 @@ using Engine::GameObject;
 
 void LogListError(std::string_view message) { Engine::EngineLog::Write(Engine::LogType::Error, message); }
 
-std::string ShortTypeName(const std::type_info& type)
-{
+std::string ShortTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     const std::size_t angle = name.find('<');
     const std::size_t colon = name.rfind("::", angle == std::string::npos ? std::string::npos : angle);
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-GameObject* InstantiateUnder(const GameObject& prefab, GameObject* container)
-{
+GameObject* InstantiateUnder(const GameObject& prefab, GameObject* container) {
     GameObject* copy = Engine::Object::Instantiate(prefab, container);
     copy->SetLocalScale(prefab.Parent() == container ? prefab.LocalScale() : Engine::Vector3::One());
     return copy;
 }
 
-GameObject* AddChildCopy(const GameObject& prefab, GameObject* parent)
-{
+GameObject* AddChildCopy(const GameObject& prefab, GameObject* parent) {
     GameObject* copy = Engine::Object::Instantiate(prefab, parent);
     copy->SetLocalPosition(Engine::Vector3::Zero());
     copy->SetLocalEulerAngles(Engine::Vector3::Zero());
     copy->SetLocalScale(Engine::Vector3::One());
-    if (parent)
-        copy->SetLayer(parent->Layer());
+    if (parent) copy->SetLayer(parent->Layer());
     return copy;
 }
 
-void DestroyChildren(GameObject* parent, const GameObject* keep)
-{
-    if (!parent)
-        return;
+void DestroyChildren(GameObject* parent, const GameObject* keep) {
+    if (!parent) return;
     for (GameObject* child : parent->Children()) {
-        if (child == keep)
-            continue;
+        if (child == keep) continue;
         child->SetActive(false);
         Engine::Object::Destroy(child);
     }

@@ -7,13 +7,11 @@
 
 namespace Vek::Module::Widgets {
 
-void MaskedHSLTexture::Awake()
-{
+void MaskedHSLTexture::Awake() {
     uitexture = GetComponent<Engine::UITexture>();
     auto material = std::make_shared<EffectMaterial>();
     material->shader = kShader;
-    if (uitexture)
-        material->textures["_MainTex"] = uitexture->mainTexture;
+    if (uitexture) material->textures["_MainTex"] = uitexture->mainTexture;
     material->textures["_MaskTex"] = maskTexture;
     material->colors["_ColorAdd"] = hslAdjust;
     WidgetMaterials::Set(uitexture, std::move(material));
@@ -21,15 +19,12 @@ void MaskedHSLTexture::Awake()
 
 EffectMaterialPtr MaskedHSLTexture::Material() const { return WidgetMaterials::Of(uitexture); }
 
-void MaskedHSLTexture::ChangeMask(Engine::TexturePtr mask)
-{
+void MaskedHSLTexture::ChangeMask(Engine::TexturePtr mask) {
     maskTexture = std::move(mask);
-    if (EffectMaterialPtr material = Material())
-        material->textures["_MaskTex"] = maskTexture;
+    if (EffectMaterialPtr material = Material()) material->textures["_MaskTex"] = maskTexture;
 }
 
-void MaskedHSLTexture::Change(Engine::TexturePtr mask, Engine::Color color)
-{
+void MaskedHSLTexture::Change(Engine::TexturePtr mask, Engine::Color color) {
     maskTexture = std::move(mask);
     hslAdjust = color;
     if (EffectMaterialPtr material = Material()) {
@@ -38,11 +33,9 @@ void MaskedHSLTexture::Change(Engine::TexturePtr mask, Engine::Color color)
     }
 }
 
-void MaskedHSLTexture::ChangeColor(Engine::Color color)
-{
+void MaskedHSLTexture::ChangeColor(Engine::Color color) {
     hslAdjust = color;
-    if (EffectMaterialPtr material = Material())
-        material->colors["_ColorAdd"] = hslAdjust;
+    if (EffectMaterialPtr material = Material()) material->colors["_ColorAdd"] = hslAdjust;
 }
 
 } // namespace Vek::Module::Widgets

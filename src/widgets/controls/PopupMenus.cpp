@@ -18,46 +18,37 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 namespace {
-std::string Trimmed(const std::string& text)
-{
+std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 float Eased(const EasingCurve& curve, float t) { return curve ? curve(t) : t; }
 
 // A copy of the button template with its first label showing `text`.
-GameObject* MakeButton(const GameObject& prefab, GameObject* parent, const std::string& text)
-{
+GameObject* MakeButton(const GameObject& prefab, GameObject* parent, const std::string& text) {
     GameObject* button = AddChildCopy(prefab, parent);
-    if (auto* label = button->GetComponentInChildren<Engine::UILabel>(true))
-        label->text(Trimmed(text));
+    if (auto* label = button->GetComponentInChildren<Engine::UILabel>(true)) label->text(Trimmed(text));
     return button;
 }
 
-void DestroyNow(GameObject* object)
-{
-    if (object)
-        Engine::Object::DestroyImmediate(object);
+void DestroyNow(GameObject* object) {
+    if (object) Engine::Object::DestroyImmediate(object);
 }
 } // namespace
 
-void CircleMenu::Awake()
-{
+void CircleMenu::Awake() {
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
 }
 
-void CircleMenu::InitButton()
-{
-    for (GameObject* icon : icons)
-        DestroyNow(icon);
+void CircleMenu::InitButton() {
+    for (GameObject* icon : icons) DestroyNow(icon);
     icons.clear();
-    if (!prefab || !body)
-        return;
+    if (!prefab || !body) return;
     if (iconNames.size() > kSlots.size())
-        Engine::EngineLog::Write(Engine::LogType::Error, "CircleMenu holds at most four buttons; the rest are left out");
+        Engine::EngineLog::Write(Engine::LogType::Error,
+                                 "CircleMenu holds at most four buttons; the rest are left out");
     for (std::size_t i = 0; i < std::min(iconNames.size(), kSlots.size()); ++i) {
         GameObject* icon = MakeButton(*prefab, body, iconNames[i]);
         icon->SetLocalPosition(kSlots[i]);
@@ -65,8 +56,7 @@ void CircleMenu::InitButton()
     }
 }
 
-void CircleMenu::Show(const GameObject* at)
-{
+void CircleMenu::Show(const GameObject* at) {
     if (body && body->Parent() && at)
         body->SetLocalPosition(body->Parent()->InverseTransformPoint(at->Position()) + offset);
     GetGameObject()->SetActive(true);
@@ -75,37 +65,28 @@ void CircleMenu::Show(const GameObject* at)
     Place(appear > 0.f ? 0.f : 1.f);
 }
 
-void CircleMenu::Place(float progress)
-{
-    if (spriteBG)
-        spriteBG->GetGameObject()->SetLocalScale(Vector3::One() * progress);
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        icons[i]->SetLocalPosition(kSlots[i] * progress);
+void CircleMenu::Place(float progress) {
+    if (spriteBG) spriteBG->GetGameObject()->SetLocalScale(Vector3::One() * progress);
+    for (std::size_t i = 0; i < icons.size(); ++i) icons[i]->SetLocalPosition(kSlots[i] * progress);
 }
 
-void CircleMenu::Update()
-{
-    if (!opening_)
-        return;
+void CircleMenu::Update() {
+    if (!opening_) return;
     const auto elapsed = static_cast<float>(Engine::Time::GameTime() - openedAt_);
-    if (appear > 0.f && elapsed < appear)
-        return Place(elapsed / appear);
+    if (appear > 0.f && elapsed < appear) return Place(elapsed / appear);
     opening_ = false;
     Place(1.f);
 }
 
 void CircleMenu::OnClick() { GetGameObject()->SetActive(false); }
 
-void AlongsideMenu::InitButton()
-{
+void AlongsideMenu::InitButton() {
     for (Engine::UIWidget* button : btnList)
-        if (button)
-            DestroyNow(button->GetGameObject());
+        if (button) DestroyNow(button->GetGameObject());
     btnList.clear();
     srcpos.clear();
     destpos.clear();
-    if (!btnPrefab || !container)
-        return;
+    if (!btnPrefab || !container) return;
     for (const std::string& name : nameList) {
         GameObject* button = MakeButton(*btnPrefab, container->GetGameObject(), name);
         Vector3 pos = button->LocalPosition();
@@ -121,18 +102,15 @@ void AlongsideMenu::InitButton()
     }
 }
 
-void AlongsideMenu::SetScale(Engine::UIWidget* button, float scale)
-{
+void AlongsideMenu::SetScale(Engine::UIWidget* button, float scale) {
     button->GetGameObject()->SetLocalScale(Vector3::One() * scale);
 }
 
-void AlongsideMenu::Show(const GameObject*)
-{
+void AlongsideMenu::Show(const GameObject*) {
     GetGameObject()->SetActive(true);
     for (std::size_t i = 0; i < btnList.size(); ++i) {
         Engine::UIWidget* button = btnList[i];
-        if (!button)
-            continue;
+        if (!button) continue;
         if (auto* uiButton = button->GetComponent<Engine::UIButton>())
             uiButton->defaultColor = Engine::Color::White();
         button->GetGameObject()->SetLocalPosition(animPosition ? srcpos[i] : destpos[i]);
@@ -140,8 +118,7 @@ void AlongsideMenu::Show(const GameObject*)
         SetScale(button, animScale ? fromScale : toScale);
     }
     if (animPosition || animAlpha || animScale) {
-        if (locker)
-            locker->SetActive(true);
+        if (locker) locker->SetActive(true);
         animating_ = true;
         startedAt_ = Engine::Time::GameTime();
     } else if (locker) {
@@ -149,33 +126,27 @@ void AlongsideMenu::Show(const GameObject*)
     }
 }
 
-void AlongsideMenu::Update()
-{
-    if (!animating_)
-        return;
+void AlongsideMenu::Update() {
+    if (!animating_) return;
     const auto elapsed = static_cast<float>(Engine::Time::GameTime() - startedAt_);
-    const float total = animlength + timespace * static_cast<float>(std::max<std::size_t>(btnList.size(), 1) - 1);
-    if (elapsed >= total || animlength <= 0.f)
-        return Finish();
+    const float total =
+        animlength + timespace * static_cast<float>(std::max<std::size_t>(btnList.size(), 1) - 1);
+    if (elapsed >= total || animlength <= 0.f) return Finish();
     for (std::size_t i = 0; i < btnList.size(); ++i) {
         Engine::UIWidget* button = btnList[i];
-        if (!button)
-            continue;
+        if (!button) continue;
         const float t = (elapsed - timespace * static_cast<float>(i)) / animlength;
         button->GetGameObject()->SetActive(t >= 0.f);
-        if (t < 0.f)
-            continue;
-        if (animAlpha)
-            button->alpha(fromAlpha + (toAlpha - fromAlpha) * Eased(clipAlpha, t));
+        if (t < 0.f) continue;
+        if (animAlpha) button->alpha(fromAlpha + (toAlpha - fromAlpha) * Eased(clipAlpha, t));
         if (animPosition)
-            button->GetGameObject()->SetLocalPosition(srcpos[i] + (destpos[i] - srcpos[i]) * Eased(clipMove, t));
-        if (animScale)
-            SetScale(button, fromScale + (toScale - fromScale) * Eased(clipScale, t));
+            button->GetGameObject()->SetLocalPosition(srcpos[i] +
+                                                      (destpos[i] - srcpos[i]) * Eased(clipMove, t));
+        if (animScale) SetScale(button, fromScale + (toScale - fromScale) * Eased(clipScale, t));
     }
 }
 
-void AlongsideMenu::Finish()
-{
+void AlongsideMenu::Finish() {
     animating_ = false;
     for (std::size_t i = 0; i < btnList.size(); ++i) {
         if (Engine::UIWidget* button = btnList[i]) {
@@ -185,20 +156,16 @@ void AlongsideMenu::Finish()
             SetScale(button, toScale);
         }
     }
-    if (locker)
-        locker->SetActive(false);
+    if (locker) locker->SetActive(false);
 }
 
 void AlongsideMenu::ClickBlank() { GetGameObject()->SetActive(false); }
 
-void AlongsideMenu::OnDisable()
-{
-    if (OnMenuHide)
-        OnMenuHide();
+void AlongsideMenu::OnDisable() {
+    if (OnMenuHide) OnMenuHide();
 }
 
-void AlongsideMenu::SetMole(int index, bool show)
-{
+void AlongsideMenu::SetMole(int index, bool show) {
     if (index < 0 || index >= static_cast<int>(btnList.size()) || !btnList[static_cast<std::size_t>(index)])
         return;
     if (GameObject* mole = btnList[static_cast<std::size_t>(index)]->GetGameObject()->FindChild("mole"))

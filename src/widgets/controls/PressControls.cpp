@@ -9,71 +9,59 @@ namespace Vek::Module::Widgets {
 
 using Engine::MessageArgument;
 
-void LongPressedHandler::Awake()
-{
+void LongPressedHandler::Awake() {
     RegisterMessage("OnPress", [this](const std::any& a) { OnPress(MessageArgument(a, false)); });
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
 }
 
-void LongPressedHandler::OnPress(bool pressed)
-{
+void LongPressedHandler::OnPress(bool pressed) {
     if (pressed) {
         Core::Debugger::Log("OnPress isDown");
         meTime_ = 0.f;
-        if (OnPressDownHandler)
-            OnPressDownHandler();
+        if (OnPressDownHandler) OnPressDownHandler();
         StopRoutine(hold_);
         hold_ = StartRoutine(Hold());
         return;
     }
     Core::Debugger::Log("OnPress isUp");
-    if (OnPressUpHandler)
-        OnPressUpHandler();
+    if (OnPressUpHandler) OnPressUpHandler();
     isLongPressed_ = false;
 }
 
-Engine::Routine LongPressedHandler::Hold()
-{
+Engine::Routine LongPressedHandler::Hold() {
     isLongPressed_ = true;
     while (true) {
         co_await Engine::NextFrame{};
-        if (!isLongPressed_)
-            co_return;
+        if (!isLongPressed_) co_return;
         meTime_ += Engine::Time::DeltaTime();
         if (meTime_ >= gapTime) {
-            if (OnLongPressHandler)
-                OnLongPressHandler();
+            if (OnLongPressHandler) OnLongPressHandler();
             co_return;
         }
     }
 }
 
-void LongPressedHandler::OnClick()
-{
+void LongPressedHandler::OnClick() {
     if (meTime_ >= gapTime) {
         Core::Debugger::Log("Long Press");
         return;
     }
     Core::Debugger::Log("OnClick");
-    if (OnClickHandler)
-        OnClickHandler();
+    if (OnClickHandler) OnClickHandler();
 }
 
-void DragTrigger::Awake()
-{
+void DragTrigger::Awake() {
     RegisterMessage("OnPress", [this](const std::any& a) { OnPress(MessageArgument(a, false)); });
     RegisterMessage("OnDrag", [this](const std::any& a) { OnDrag(MessageArgument(a, Engine::Vector2{})); });
 }
 
-void DragTrigger::OnPress(bool pressed)
-{
+void DragTrigger::OnPress(bool pressed) {
     if (pressed) {
         draging_ = true;
         delta_ = {};
         return;
     }
-    if (!draging_)
-        return;
+    if (!draging_) return;
     draging_ = false;
     if (delta_.x > kThreshold)
         Engine::ExecuteAll(OnDragRight);
@@ -81,10 +69,8 @@ void DragTrigger::OnPress(bool pressed)
         Engine::ExecuteAll(OnDragLeft);
 }
 
-void DragTrigger::OnDrag(Engine::Vector2 d)
-{
-    if (!draging_)
-        return;
+void DragTrigger::OnDrag(Engine::Vector2 d) {
+    if (!draging_) return;
     delta_.x += d.x;
     delta_.y += d.y;
 }

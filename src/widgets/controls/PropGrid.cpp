@@ -7,38 +7,29 @@
 
 namespace Vek::Module::Widgets {
 
-void PropItem::SetProp(const Prop& prop, const std::string& suffix)
-{
-    if (nameLabel)
-        nameLabel->text(prop.name + suffix);
-    if (valueLabel)
-        valueLabel->text(prop.valueText);
+void PropItem::SetProp(const Prop& prop, const std::string& suffix) {
+    if (nameLabel) nameLabel->text(prop.name + suffix);
+    if (valueLabel) valueLabel->text(prop.valueText);
 }
 
-void PropItem::RemapReferences(const Engine::CloneMap& map)
-{
+void PropItem::RemapReferences(const Engine::CloneMap& map) {
     nameLabel = map.Map(nameLabel);
     valueLabel = map.Map(valueLabel);
 }
 
-void PropGrid::RemapReferences(const Engine::CloneMap& map)
-{
+void PropGrid::RemapReferences(const Engine::CloneMap& map) {
     mainGrid = map.Map(mainGrid);
-    for (auto*& grid : hGrids)
-        grid = map.Map(grid);
-    for (auto*& item : items)
-        item = map.Map(item);
+    for (auto*& grid : hGrids) grid = map.Map(grid);
+    for (auto*& item : items) item = map.Map(item);
 }
 
-void PropGrid::SetProps(const std::vector<Prop>& props)
-{
+void PropGrid::SetProps(const std::vector<Prop>& props) {
     clean();
     j = 0;
     const std::string suffix = Utils::Localized::Instance().Replace(kNameSuffixText);
     for (int i = 0; i < Max && i < static_cast<int>(items.size()); ++i) {
         PropItem* item = items[static_cast<std::size_t>(i)];
-        if (!item)
-            continue;
+        if (!item) continue;
         const std::size_t row = static_cast<std::size_t>(i / 2);
         if (i >= static_cast<int>(props.size()) || row >= hGrids.size() || !hGrids[row]) {
             item->GetGameObject()->SetActive(false);
@@ -51,33 +42,25 @@ void PropGrid::SetProps(const std::vector<Prop>& props)
     }
     for (int row = 0; row <= j && row < static_cast<int>(hGrids.size()); ++row) {
         Engine::UIGrid* grid = hGrids[static_cast<std::size_t>(row)];
-        if (!grid)
-            continue;
+        if (!grid) continue;
         grid->Reposition();
-        if (mainGrid)
-            grid->GetGameObject()->SetParent(mainGrid->GetGameObject());
+        if (mainGrid) grid->GetGameObject()->SetParent(mainGrid->GetGameObject());
     }
-    if (mainGrid)
-        mainGrid->Reposition();
+    if (mainGrid) mainGrid->Reposition();
 }
 
-void PropGrid::clean()
-{
+void PropGrid::clean() {
     Engine::GameObject* shelf = mainGrid ? mainGrid->GetGameObject()->Parent() : GetGameObject();
     for (Engine::UIGrid* grid : hGrids)
-        if (grid)
-            grid->GetGameObject()->SetParent(shelf);
+        if (grid) grid->GetGameObject()->SetParent(shelf);
     for (PropItem* item : items) {
-        if (!item)
-            continue;
+        if (!item) continue;
         item->GetGameObject()->SetParent(shelf);
         item->GetGameObject()->SetActive(false);
     }
     for (Engine::UIGrid* grid : hGrids)
-        if (grid)
-            grid->Reposition();
-    if (mainGrid)
-        mainGrid->Reposition();
+        if (grid) grid->Reposition();
+    if (mainGrid) mainGrid->Reposition();
 }
 
 float PropGrid::GetHight() const { return mainGrid ? mainGrid->cellHeight * static_cast<float>(j + 1) : 0.f; }

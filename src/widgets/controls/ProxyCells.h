@@ -20,8 +20,7 @@ class ProxyCellBase : public Engine::Component {
 public:
     Engine::GameObject* cellPrefab = nullptr;
 
-    virtual void isVisible(bool value)
-    {
+    virtual void isVisible(bool value) {
         _isVisible = value;
         if (value)
             setVisIbleTrue();
@@ -29,11 +28,9 @@ public:
             setVisIbleFalse();
     }
     virtual bool isVisible() const { return _isVisible; }
-    virtual void source(const T& value)
-    {
+    virtual void source(const T& value) {
         _source = value;
-        if (_cell && _isVisible)
-            _cell->source(value);
+        if (_cell && _isVisible) _cell->source(value);
     }
     virtual const T& source() const { return _source; }
     // The cell view, or none; never creates it.
@@ -48,8 +45,7 @@ protected:
     virtual void setVisIbleTrue() = 0;
     virtual void setVisIbleFalse() = 0;
 
-    TCell* LoadCell()
-    {
+    TCell* LoadCell() {
         if (!_cell && cellPrefab) {
             Engine::GameObject* copy = AddChildCopy(*cellPrefab, GetGameObject());
             copy->SetActive(true);
@@ -73,10 +69,8 @@ protected:
     CommonProxyListCell() = default;
     CommonProxyListCell(const CommonProxyListCell& other) : ProxyCellBase<TCell, T>(other) {}
 
-    void setVisIbleTrue() override
-    {
-        if (TCell* cell = this->LoadCell())
-            cell->source(this->_source);
+    void setVisIbleTrue() override {
+        if (TCell* cell = this->LoadCell()) cell->source(this->_source);
     }
     void setVisIbleFalse() override {}
 
@@ -89,15 +83,13 @@ protected:
     ProxyListCell() = default;
     ProxyListCell(const ProxyListCell& other) : ProxyCellBase<TCell, T>(other) {}
 
-    void setVisIbleTrue() override
-    {
+    void setVisIbleTrue() override {
         if (TCell* cell = this->LoadCell()) {
             cell->GetGameObject()->SetActive(true);
             cell->source(this->_source);
         }
     }
-    void setVisIbleFalse() override
-    {
+    void setVisIbleFalse() override {
         if (this->_cell) {
             this->_cell->GetGameObject()->SetActive(false);
             this->_cell->source(T{});

@@ -17,7 +17,8 @@ namespace Vek::Module::Widgets {
 
 template <class TCellContainer, class TCell, class TItem>
 class ProxyList : public ProxyListBase<TCellContainer, TItem> {
-    static_assert(std::is_base_of_v<ProxyListCell<TCell, TItem>, TCellContainer>, "proxies derive from ProxyListCell");
+    static_assert(std::is_base_of_v<ProxyListCell<TCell, TItem>, TCellContainer>,
+                  "proxies derive from ProxyListCell");
 
 public:
     std::vector<TCellContainer*> cells;
@@ -27,27 +28,23 @@ public:
     int cachedTo() const { return cachedTo_; }
 
     // Click handler for cell objects: reports the record of the clicked proxy's cell.
-    void OnEvClick(Engine::GameObject* object)
-    {
-        if (!OnClick || !object)
-            return;
+    void OnEvClick(Engine::GameObject* object) {
+        if (!OnClick || !object) return;
         if (auto* proxy = object->GetComponent<TCellContainer>())
-            if (TCell* cell = proxy->GetCell())
-                OnClick(cell->source());
+            if (TCell* cell = proxy->GetCell()) OnClick(cell->source());
     }
 
 protected:
-    void Configure() override
-    {
+    void Configure() override {
         ProxyListBase<TCellContainer, TItem>::Configure();
         if (this->IsConfigured())
             this->ListenToClipMoves([this](Engine::UIPanel* panel) { OnPanelClipMove(panel); });
     }
 
-    virtual void UpdateCells()
-    {
+    virtual void UpdateCells() {
         while (cells.size() < this->_items.size())
-            cells.push_back(InstantiateUnder(*this->cellPrefab, this->container)->template GetComponent<TCellContainer>());
+            cells.push_back(InstantiateUnder(*this->cellPrefab, this->container)
+                                ->template GetComponent<TCellContainer>());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i < this->_items.size()) {
                 cells[i]->source(this->_items[i]);
@@ -56,8 +53,7 @@ protected:
                 cells[i]->GetGameObject()->SetActive(false);
             }
         }
-        if (this->grid)
-            this->grid->Reposition();
+        if (this->grid) this->grid->Reposition();
         // A range no view can have, so the new records are always laid out, also when
         // the view covers just the first row.
         cachedFrom_ = -1;
@@ -65,10 +61,8 @@ protected:
         OnPanelClipMove(this->clipPanel);
     }
 
-    void OnPanelClipMove(Engine::UIPanel* panel)
-    {
-        if (!panel)
-            return;
+    void OnPanelClipMove(Engine::UIPanel* panel) {
+        if (!panel) return;
         const Engine::Vector4 region = panel->finalClipRegion();
         const float cw = this->grid->cellWidth;
         const float ch = this->grid->cellHeight;
@@ -79,11 +73,11 @@ protected:
             from = cell((region.x - region.z / 2.f) / cw);
             to = cell((region.x + region.z / 2.f) / cw);
         } else {
-            from = std::max(static_cast<int>(std::floor(-(region.y + region.w / 2.f) / ch)) * this->columns, 0);
+            from =
+                std::max(static_cast<int>(std::floor(-(region.y + region.w / 2.f) / ch)) * this->columns, 0);
             to = std::max(static_cast<int>(std::floor(-(region.y - region.w / 2.f) / ch)) * this->columns, 0);
         }
-        if (from == cachedFrom_ && to == cachedTo_)
-            return;
+        if (from == cachedFrom_ && to == cachedTo_) return;
         const bool afterRebuild = cachedFrom_ < 0;
         const int oldFrom = cachedFrom_;
         const int oldTo = cachedTo_;
@@ -91,23 +85,19 @@ protected:
         cachedTo_ = to;
         auto visible = [&](int i) { return from <= i && i <= to; };
         if (afterRebuild) {
-            for (int i = 0; i < Count(); ++i)
-                cells[static_cast<std::size_t>(i)]->isVisible(visible(i));
+            for (int i = 0; i < Count(); ++i) cells[static_cast<std::size_t>(i)]->isVisible(visible(i));
             return;
         }
         // Every proxy outside the last range is already hidden: only the rows that leave
         // or enter the view change, however long the list.
         for (int i = std::max(oldFrom, 0); i <= std::min(oldTo, Count() - 1); ++i)
-            if (!visible(i))
-                cells[static_cast<std::size_t>(i)]->isVisible(false);
+            if (!visible(i)) cells[static_cast<std::size_t>(i)]->isVisible(false);
         for (int i = from; i <= std::min(to, Count() - 1); ++i)
             cells[static_cast<std::size_t>(i)]->isVisible(true);
     }
 
-    void LateUpdate() override
-    {
-        if (!this->_invalidated || !this->IsConfigured())
-            return;
+    void LateUpdate() override {
+        if (!this->_invalidated || !this->IsConfigured()) return;
         this->_invalidated = false;
         UpdateCells();
     }
@@ -125,14 +115,11 @@ public:
     std::function<void(const std::any& oldSource, const std::any& newSource)> OnSourceChange;
 
     // An empty value is ignored; any other is stored and reported, even the same one again.
-    void source(const std::any& value) override
-    {
-        if (!value.has_value())
-            return;
+    void source(const std::any& value) override {
+        if (!value.has_value()) return;
         std::any old = source_;
         source_ = value;
-        if (OnSourceChange)
-            OnSourceChange(old, source_);
+        if (OnSourceChange) OnSourceChange(old, source_);
     }
     const std::any& source() const override { return source_; }
 

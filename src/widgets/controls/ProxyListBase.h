@@ -22,8 +22,7 @@ public:
     Engine::GameObject* container = nullptr;
     int columns = 1;
 
-    virtual void source(std::vector<TItem> items)
-    {
+    virtual void source(std::vector<TItem> items) {
         _items = std::move(items);
         _invalidated = true;
     }
@@ -34,14 +33,11 @@ public:
 protected:
     void Start() override { Configure(); }
     // The panel may go first (it often sits on the same object): only a live one is told.
-    void OnDestroy() override
-    {
-        if (Engine::UIPanel* panel = subscribed_.Get())
-            panel->onClipMove = {};
+    void OnDestroy() override {
+        if (Engine::UIPanel* panel = subscribed_.Get()) panel->onClipMove = {};
     }
 
-    virtual void Configure()
-    {
+    virtual void Configure() {
         Engine::GameObject* self = GetGameObject();
         if (!cellPrefab) {
             auto* found = self->GetComponentInChildren<TCellContainer>(false);
@@ -51,15 +47,11 @@ protected:
             }
             cellPrefab = found->GetGameObject();
         }
-        if (!grid)
-            grid = self->GetComponentInChildren<Engine::UIGrid>(true);
+        if (!grid) grid = self->GetComponentInChildren<Engine::UIGrid>(true);
         cellPrefab->SetActive(false);
-        if (grid)
-            grid->hideInactive = true;
-        if (!container)
-            container = grid ? grid->GetGameObject() : self;
-        if (!clipPanel)
-            clipPanel = self->GetComponent<Engine::UIPanel>();
+        if (grid) grid->hideInactive = true;
+        if (!container) container = grid ? grid->GetGameObject() : self;
+        if (!clipPanel) clipPanel = self->GetComponent<Engine::UIPanel>();
         if (!grid || !clipPanel) {
             LogListError("A recycling list needs a grid and a clipping panel");
             return;
@@ -69,11 +61,10 @@ protected:
 
     // Subscribes to the panel's scrolling, which only soft-clipping panels report.
     template <class Handler>
-    void ListenToClipMoves(Handler handler)
-    {
-        if (clipPanel->clipping != Engine::UIPanel::Clipping::SoftClip)
-            return;
-        clipPanel->onClipMove = Engine::UIDelegate<Engine::UIPanel*>(std::move(handler), this, "OnPanelClipMove");
+    void ListenToClipMoves(Handler handler) {
+        if (clipPanel->clipping != Engine::UIPanel::Clipping::SoftClip) return;
+        clipPanel->onClipMove =
+            Engine::UIDelegate<Engine::UIPanel*>(std::move(handler), this, "OnPanelClipMove");
         subscribed_ = clipPanel;
     }
 

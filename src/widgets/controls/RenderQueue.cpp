@@ -9,31 +9,25 @@
 namespace Vek::Module::Widgets {
 
 namespace {
-void QueueMaterials(Engine::Renderer& renderer, int queue)
-{
+void QueueMaterials(Engine::Renderer& renderer, int queue) {
     for (const Engine::MaterialPtr& material : renderer.materials)
-        if (material)
-            material->renderQueue = queue;
+        if (material) material->renderQueue = queue;
 }
 } // namespace
 
-void SetRenderQueue::Start()
-{
+void SetRenderQueue::Start() {
     renderer = GetComponent<Engine::Renderer>();
     ResetAllRenderers();
     Step();
 }
 
-void SetRenderQueue::ResetAllRenderers()
-{
+void SetRenderQueue::ResetAllRenderers() {
     renderList.clear();
     for (Engine::Renderer* child : GetGameObject()->GetComponentsInChildren<Engine::Renderer>(true))
-        if (child->GetGameObject() != GetGameObject() && child->material())
-            renderList.emplace_back(child);
+        if (child->GetGameObject() != GetGameObject() && child->material()) renderList.emplace_back(child);
 }
 
-void SetRenderQueue::Step()
-{
+void SetRenderQueue::Step() {
     actualRenderQueue = mPanel ? mPanel->startingRenderQueue + gapToPanel : renderQueue;
     if (renderer && renderer->material()) {
         renderer->sortingOrder = sortingOrder;
@@ -42,48 +36,38 @@ void SetRenderQueue::Step()
     if (isIncludeChildren) {
         for (const auto& entry : renderList) {
             Engine::Renderer* child = entry.Get();
-            if (!child)
-                continue;
-            if (isSetOrder)
-                child->sortingOrder = sortingOrder;
+            if (!child) continue;
+            if (isSetOrder) child->sortingOrder = sortingOrder;
             QueueMaterials(*child, actualRenderQueue);
         }
     }
-    if (runOnlyOnce)
-        SetEnabled(false);
+    if (runOnlyOnce) SetEnabled(false);
 }
 
-void TraceRenderQueue::RemapReferences(const Engine::CloneMap& map)
-{
+void TraceRenderQueue::RemapReferences(const Engine::CloneMap& map) {
     panel = map.Map(panel);
     texture = map.Map(texture);
 }
 
-void TraceRenderQueue::Start()
-{
-    if (!panel)
-        return;
+void TraceRenderQueue::Start() {
+    if (!panel) return;
     // The panel's handler list cannot drop one entry, so a destroyed trace leaves a no-op behind.
     Engine::Ref<TraceRenderQueue> self(this);
     panel->onGeometryUpdated.push_back([self] {
-        if (TraceRenderQueue* trace = self.Get())
-            trace->UpdateRenderQueue();
+        if (TraceRenderQueue* trace = self.Get()) trace->UpdateRenderQueue();
     });
 }
 
-void TraceRenderQueue::UpdateRenderQueue()
-{
+void TraceRenderQueue::UpdateRenderQueue() {
     if (!renderQSought_) {
         Engine::GameObject* carrier = GetGameObject()->FindChild(renderqueuename);
-        if (!carrier)
-            return;
+        if (!carrier) return;
         renderQSought_ = true;
         renderQ = carrier->GetComponent<SetRenderQueue>();
     }
     SetRenderQueue* target = renderQ.Get();
     const int queue = texture ? texture->drawCallRenderQueue() : -1;
-    if (target && queue >= 0)
-        target->renderQueue = queue;
+    if (target && queue >= 0) target->renderQueue = queue;
 }
 
 } // namespace Vek::Module::Widgets

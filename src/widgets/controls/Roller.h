@@ -12,8 +12,7 @@ public:
 
     int id() const { return id_; }
     int displayId() const { return displayId_; }
-    void displayId(int value)
-    {
+    void displayId(int value) {
         displayId_ = value;
         sortId_ = value == -1 ? kIdleSortId : value;
     }

@@ -11,84 +11,73 @@
 namespace Vek::Module::Widgets {
 
 TabButton::TabButton(const TabButton& other)
-    : CloneableComponent(other), id(other.id), lightBg(other.lightBg), darkBg(other.darkBg), label(other.label),
-      MGradientId(other.MGradientId), MColorId(other.MColorId), playAudio(other.playAudio)
-{
-}
+    : CloneableComponent(other),
+      id(other.id),
+      lightBg(other.lightBg),
+      darkBg(other.darkBg),
+      label(other.label),
+      MGradientId(other.MGradientId),
+      MColorId(other.MColorId),
+      playAudio(other.playAudio) {}
 
-void TabButton::Awake()
-{
-    RegisterMessage("OnPress", [this](const std::any& argument) { OnPress(Engine::MessageArgument(argument, false)); });
+void TabButton::Awake() {
+    RegisterMessage("OnPress",
+                    [this](const std::any& argument) { OnPress(Engine::MessageArgument(argument, false)); });
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
     MView::Awake();
 }
 
-void TabButton::AddListeners()
-{
+void TabButton::AddListeners() {
     if (listener_ == 0)
-        listener_ = CommonUISignal::tabButtonSelectSignal().AddListener([this](int selected) { OnSelectChange(selected); });
+        listener_ = CommonUISignal::tabButtonSelectSignal().AddListener(
+            [this](int selected) { OnSelectChange(selected); });
 }
 
-void TabButton::RemoveListeners()
-{
-    if (listener_ != 0)
-        CommonUISignal::tabButtonSelectSignal().RemoveListener(listener_);
+void TabButton::RemoveListeners() {
+    if (listener_ != 0) CommonUISignal::tabButtonSelectSignal().RemoveListener(listener_);
     listener_ = 0;
 }
 
-void TabButton::RemapReferences(const Engine::CloneMap& map)
-{
+void TabButton::RemapReferences(const Engine::CloneMap& map) {
     lightBg = map.Map(lightBg);
     darkBg = map.Map(darkBg);
     label = map.Map(label);
 }
 
-void TabButton::ShowLook(bool selected)
-{
-    if (lightBg)
-        lightBg->GetGameObject()->SetActive(selected);
-    if (darkBg)
-        darkBg->GetGameObject()->SetActive(!selected);
+void TabButton::ShowLook(bool selected) {
+    if (lightBg) lightBg->GetGameObject()->SetActive(selected);
+    if (darkBg) darkBg->GetGameObject()->SetActive(!selected);
     MGradientId = selected ? kSelectedGradientId : kUnselectedGradientId;
     MColorId = selected ? kSelectedColorId : kUnselectedColorId;
 }
 
-void TabButton::OnSelectChange(int selectedId)
-{
-    if (!isTabEnable_)
-        return;
+void TabButton::OnSelectChange(int selectedId) {
+    if (!isTabEnable_) return;
     isTabSelect_ = selectedId == id;
     ShowLook(isTabSelect_);
-    if (isTabSelect_)
-        OnSelectHandler(id);
+    if (isTabSelect_) OnSelectHandler(id);
 }
 
-void TabButton::OnEnableChange(bool enable, std::function<void(int)> onDisabledClick)
-{
+void TabButton::OnEnableChange(bool enable, std::function<void(int)> onDisabledClick) {
     isTabEnable_ = enable;
     if (enable) {
         OnEnableHandler.Clear();
         return;
     }
-    if (onDisabledClick)
-        OnEnableHandler.Add(std::move(onDisabledClick));
+    if (onDisabledClick) OnEnableHandler.Add(std::move(onDisabledClick));
     ShowLook(false);
 }
 
-void TabButton::OnPress(bool pressed)
-{
-    if (pressed && playAudio)
-        UISound::Play(kPressSound);
+void TabButton::OnPress(bool pressed) {
+    if (pressed && playAudio) UISound::Play(kPressSound);
 }
 
-void TabButton::OnClick()
-{
+void TabButton::OnClick() {
     if (!isTabEnable_) {
         OnEnableHandler(id);
         return;
     }
-    if (!isTabSelect_)
-        CommonUISignal::tabButtonSelectSignal().Dispatch(id);
+    if (!isTabSelect_) CommonUISignal::tabButtonSelectSignal().Dispatch(id);
 }
 
 } // namespace Vek::Module::Widgets

@@ -11,8 +11,7 @@ namespace Vek::Module::Widgets {
 
 using Engine::GameObject;
 
-void TabButtonList::InitTabButtonList()
-{
+void TabButtonList::InitTabButtonList() {
     if (buttonList.empty()) {
         RestTablist();
         return;
@@ -23,20 +22,16 @@ void TabButtonList::InitTabButtonList()
     }
 }
 
-void TabButtonList::Subscribe(TabButton* tab)
-{
+void TabButtonList::Subscribe(TabButton* tab) {
     if (auto found = subscriptions_.find(tab); found != subscriptions_.end())
         tab->OnSelectHandler.Remove(found->second);
     subscriptions_[tab] = tab->OnSelectHandler.Add([this](int selected) {
-        if (OnSelectHandler)
-            OnSelectHandler(selected);
+        if (OnSelectHandler) OnSelectHandler(selected);
     });
 }
 
-void TabButtonList::RestTablist()
-{
-    if (!tabContainer || !prefab_TabButtonRed1)
-        return;
+void TabButtonList::RestTablist() {
+    if (!tabContainer || !prefab_TabButtonRed1) return;
     GameObject* holder = tabContainer->GetGameObject();
     DestroyChildren(holder, prefab_TabButtonRed1->GetGameObject());
     buttonList.clear();
@@ -47,8 +42,7 @@ void TabButtonList::RestTablist()
         copy->SetActive(true);
         copy->SetLocalPosition({0.f, -static_cast<float>(offset), 0.f});
         auto* tab = copy->GetComponent<TabButton>();
-        if (tab->label)
-            tab->label->text(tabTextList[i]);
+        if (tab->label) tab->label->text(tabTextList[i]);
         tab->id = static_cast<int>(i);
         Subscribe(tab);
         buttonList.push_back(tab);
@@ -56,20 +50,16 @@ void TabButtonList::RestTablist()
         offset += tab->MHeight() + gap;
         tabContainer->height(offset - gap);
     }
-    if (Engine::UIWidget* own = MWidget())
-        own->SetDimensions(tabContainer->width(), tabContainer->height());
+    if (Engine::UIWidget* own = MWidget()) own->SetDimensions(tabContainer->width(), tabContainer->height());
 }
 
-TabButton* TabButtonList::Find(int tabId) const
-{
+TabButton* TabButtonList::Find(int tabId) const {
     for (TabButton* tab : buttonList)
-        if (tab->id == tabId)
-            return tab;
+        if (tab->id == tabId) return tab;
     return nullptr;
 }
 
-void TabButtonList::SetSelect(int tabId)
-{
+void TabButtonList::SetSelect(int tabId) {
     for (TabButton* tab : buttonList) {
         if (tab->id == tabId && tab->IsTabEnable() && !tab->IsTabSelect()) {
             CommonUISignal::tabButtonSelectSignal().Dispatch(tabId);
@@ -78,10 +68,8 @@ void TabButtonList::SetSelect(int tabId)
     }
 }
 
-void TabButtonList::SetToggleEnable(int tabId, bool enable, std::function<void(int)> onDisabledClick)
-{
-    if (TabButton* tab = Find(tabId))
-        tab->OnEnableChange(enable, std::move(onDisabledClick));
+void TabButtonList::SetToggleEnable(int tabId, bool enable, std::function<void(int)> onDisabledClick) {
+    if (TabButton* tab = Find(tabId)) tab->OnEnableChange(enable, std::move(onDisabledClick));
 }
 
 } // namespace Vek::Module::Widgets

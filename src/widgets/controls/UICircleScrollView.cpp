@@ -8,33 +8,26 @@
 
 namespace Vek::Module::Widgets {
 
-void UICircleScrollView::Awake()
-{
+void UICircleScrollView::Awake() {
     RegisterMessage("OnPress", [this](const std::any& a) { OnPress(Engine::MessageArgument(a, false)); });
-    RegisterMessage("OnDrag", [this](const std::any& a) { OnDrag(Engine::MessageArgument(a, Engine::Vector2{})); });
+    RegisterMessage("OnDrag",
+                    [this](const std::any& a) { OnDrag(Engine::MessageArgument(a, Engine::Vector2{})); });
 }
 
-void UICircleScrollView::initData()
-{
-    if (items.empty() || !datas.empty())
-        return;
-    for (ICircleScrollItem* item : items)
-        datas.push_back(item ? item->data() : nullptr);
+void UICircleScrollView::initData() {
+    if (items.empty() || !datas.empty()) return;
+    for (ICircleScrollItem* item : items) datas.push_back(item ? item->data() : nullptr);
 }
 
-void UICircleScrollView::Update()
-{
+void UICircleScrollView::Update() {
     for (ICircleScrollItem* item : items)
-        if (item)
-            item->OnUpdate(multiple);
+        if (item) item->OnUpdate(multiple);
 }
 
 void UICircleScrollView::OnPress(bool pressed) { isPressed_ = pressed; }
 
-void UICircleScrollView::OnDrag(Engine::Vector2 delta)
-{
-    if (!isPressed_)
-        return;
+void UICircleScrollView::OnDrag(Engine::Vector2 delta) {
+    if (!isPressed_) return;
     delta_ += delta.x;
     if (delta_ > 0.5f) {
         isDragRight_ = true;
@@ -49,11 +42,9 @@ void UICircleScrollView::OnDrag(Engine::Vector2 delta)
     }
 }
 
-void UICircleScrollView::Step()
-{
+void UICircleScrollView::Step() {
     const double now = Engine::Time::RealtimeSinceStartup();
-    if (now - t_ < kStepSeconds)
-        return;
+    if (now - t_ < kStepSeconds) return;
     t_ = now;
     const int count = static_cast<int>(items.size());
     if (isDragRight_)
@@ -67,17 +58,14 @@ void UICircleScrollView::Step()
     move(off);
 }
 
-void UICircleScrollView::move(int offset)
-{
+void UICircleScrollView::move(int offset) {
     const int count = static_cast<int>(std::min(items.size(), datas.size()));
-    if (count == 0)
-        return;
+    if (count == 0) return;
     auto wrap = [count](int v) { return ((v % count) + count) % count; };
     for (int i = 0; i < count; ++i)
         if (ICircleScrollItem* item = items[static_cast<std::size_t>(i)])
             item->MoveTo(datas[static_cast<std::size_t>(wrap(offset + i))], wrap(count - offset));
-    if (OffChange)
-        OffChange();
+    if (OffChange) OffChange();
 }
 
 } // namespace Vek::Module::Widgets

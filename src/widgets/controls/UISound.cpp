@@ -4,8 +4,7 @@
 
 namespace Vek::Module::Widgets {
 namespace {
-UISound::Player& CurrentPlayer()
-{
+UISound::Player& CurrentPlayer() {
     static UISound::Player player;
     return player;
 }
@@ -13,10 +12,8 @@ UISound::Player& CurrentPlayer()
 
 void UISound::SetPlayer(Player player) { CurrentPlayer() = std::move(player); }
 
-void UISound::Play(const std::string& clipName)
-{
-    if (const Player& player = CurrentPlayer())
-        player(clipName);
+void UISound::Play(const std::string& clipName) {
+    if (const Player& player = CurrentPlayer()) player(clipName);
 }
 
 } // namespace Vek::Module::Widgets

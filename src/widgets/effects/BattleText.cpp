@@ -15,7 +15,8 @@ constexpr std::array<long long, kWordCount> kTextIds{49, 50, 51, 52, 53, 54, 55,
 const std::string& WordText(Word word) {
     static const std::array<std::string, kWordCount> words = [] {
         std::array<std::string, kWordCount> read;
-        for (std::size_t i = 0; i < read.size(); ++i) read[i] = Utils::Localized::Instance().Replace(kTextIds[i]);
+        for (std::size_t i = 0; i < read.size(); ++i)
+            read[i] = Utils::Localized::Instance().Replace(kTextIds[i]);
         return read;
     }();
     return words[word];

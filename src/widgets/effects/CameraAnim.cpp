@@ -46,7 +46,8 @@ void CircleRotationBridge::Reposition() {
     for (Engine::GameObject* cell : cells) {
         angle += step;
         cell->SetLocalEulerAngles({0.f, 0.f, angle * kDegreesPerRadian - 90.f});
-        cell->SetLocalPosition({circleRadius * std::cos(angle), circleRadius * std::sin(angle), cell->LocalPosition().z});
+        cell->SetLocalPosition(
+            {circleRadius * std::cos(angle), circleRadius * std::sin(angle), cell->LocalPosition().z});
     }
     if (dummyContainer) dummyContainer->width(static_cast<int>(std::lround(cellWidth * count)));
 }

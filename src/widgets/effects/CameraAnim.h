@@ -37,8 +37,8 @@ private:
 
 class CircleRotationBridge : public Engine::Component {
 public:
-    Engine::GameObject* list = nullptr;          // its active children are the cards
-    Engine::UIWidget* dummyContainer = nullptr;  // stands for the arc's length in the scroll view
+    Engine::GameObject* list = nullptr;         // its active children are the cards
+    Engine::UIWidget* dummyContainer = nullptr; // stands for the arc's length in the scroll view
     Engine::GameObject* scrollView = nullptr;
     float cellWidth = 0.f;
     float circleRadius = 1.f;

@@ -17,34 +17,27 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 float Length(Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 } // namespace
 
-float CameraProjectionChange::GetFocusLength(float orthoSize, float fieldOfView)
-{
+float CameraProjectionChange::GetFocusLength(float orthoSize, float fieldOfView) {
     return orthoSize / std::tan(fieldOfView * 0.5f * kRadiansPerDegree);
 }
 
-void CameraProjectionChange::Awake()
-{
+void CameraProjectionChange::Awake() {
     camera_ = GetComponent<Engine::Camera>();
-    if (!camera_)
-        return;
+    if (!camera_) return;
     _originalFarClip = camera_->farClipPlane;
     _originalFov = camera_->fieldOfView;
 }
 
-void CameraProjectionChange::Update()
-{
+void CameraProjectionChange::Update() {
     if (camera_) {
-        if (Change && !_changing)
-            BeginChange();
-        if (_changing)
-            StepChange(Engine::Time::DeltaTime());
+        if (Change && !_changing) BeginChange();
+        if (_changing) StepChange(Engine::Time::DeltaTime());
     }
     // A request made while a switch runs is dropped.
     Change = false;
 }
 
-void CameraProjectionChange::BeginChange()
-{
+void CameraProjectionChange::BeginChange() {
     Engine::GameObject* self = GetGameObject();
     _changing = true;
     _originalFarClip = camera_->farClipPlane;
@@ -67,11 +60,9 @@ void CameraProjectionChange::BeginChange()
     _fovSpeed = (target - _fovStart) / TimeToChange;
 }
 
-void CameraProjectionChange::StepChange(float seconds)
-{
+void CameraProjectionChange::StepChange(float seconds) {
     const float step = _fovSpeed * seconds;
-    if (step == 0.f)
-        return;
+    if (step == 0.f) return;
     _currentFov += step;
     float distance = 0.f;
     if (step > 0.f) {
@@ -101,17 +92,14 @@ void CameraProjectionChange::StepChange(float seconds)
     camera_->farClipPlane = _changing ? camera_->DepthOf(_farClipPoint) : _originalFarClip;
 }
 
-void CameraDragMove::Update()
-{
+void CameraDragMove::Update() {
     auto* camera = GetComponent<Engine::Camera>();
-    if (!camera)
-        return;
+    if (!camera) return;
     auto underPointer = [camera] {
         Engine::Vector2 screen = Engine::PointerInput::position();
         return camera->ScreenToWorldPoint({screen.x, screen.y, 0.f});
     };
-    if (Engine::PointerInput::pressedThisFrame())
-        dragOrigin = underPointer();
+    if (Engine::PointerInput::pressedThisFrame()) dragOrigin = underPointer();
     if (Engine::PointerInput::held())
         deltaPos = dragOrigin - underPointer();
     else

@@ -10,29 +10,23 @@ void LineController::Awake() { lineRenderer = GetComponent<Engine::LineRenderer>
 
 void LineController::Start() { Engine::Object::Destroy(GetGameObject(), duration); }
 
-void LineController::Update()
-{
-    if (!start || !end || !lineRenderer)
-        return;
+void LineController::Update() {
+    if (!start || !end || !lineRenderer) return;
     lineRenderer->SetPosition(0, start->Position());
     lineRenderer->SetPosition(1, end->Position());
 }
 
-void Isometric::Start()
-{
+void Isometric::Start() {
     thisTransform = GetGameObject();
     Apply();
 }
 
-void Isometric::Apply()
-{
-    if (!thisTransform)
-        return;
+void Isometric::Apply() {
+    if (!thisTransform) return;
     Engine::Camera* camera = faceCamera ? Engine::Camera::main() : nullptr;
     if (camera) {
         Engine::Vector3 facing = camera->GetGameObject()->LocalEulerAngles();
-        if (flip)
-            facing.y += 180.f;
+        if (flip) facing.y += 180.f;
         thisTransform->SetLocalEulerAngles(facing);
         return;
     }

@@ -12,8 +12,7 @@ using Engine::GameObject;
 using Engine::ParticleSystem;
 using Engine::Renderer;
 
-float ScalableParticle::SizeOf(const Engine::Particle& particle) const
-{
+float ScalableParticle::SizeOf(const Engine::Particle& particle) const {
     const float t = static_cast<float>(static_cast<double>(particle.randomSeed) / 4294967296.0);
     float size = (sizeMin + (sizeMax - sizeMin) * t) * scale;
     if (hasSizeOverLifeTime && particle.startLifetime > 0.f)
@@ -21,73 +20,59 @@ float ScalableParticle::SizeOf(const Engine::Particle& particle) const
     return size;
 }
 
-void ScalableParticle::Start()
-{
+void ScalableParticle::Start() {
     if (particleSystem)
         particles.reserve(static_cast<std::size_t>(std::max(particleSystem->maxParticles, 0)));
 }
 
-void ScalableParticle::Update()
-{
-    if (!particleSystem)
-        return;
+void ScalableParticle::Update() {
+    if (!particleSystem) return;
     const int count = particleSystem->GetParticles(particles);
-    for (Engine::Particle& particle : particles)
-        particle.size = SizeOf(particle);
+    for (Engine::Particle& particle : particles) particle.size = SizeOf(particle);
     particleSystem->SetParticles(particles, count);
 }
 
-void ReorderParticle::Start()
-{
+void ReorderParticle::Start() {
     for (Renderer* renderer : GetGameObject()->GetComponentsInChildren<Renderer>(true))
         renderer->sortingOrder = 0;
     for (ParticleSystem* system : upLayers)
-        if (Renderer* renderer = system ? system->renderer() : nullptr)
-            renderer->sortingOrder = kUpOrder;
+        if (Renderer* renderer = system ? system->renderer() : nullptr) renderer->sortingOrder = kUpOrder;
     auto order = [](const std::vector<Renderer*>& renderers, int value) {
         for (Renderer* renderer : renderers)
-            if (renderer)
-                renderer->sortingOrder = value;
+            if (renderer) renderer->sortingOrder = value;
     };
     order(upLayerRenderers, kUpOrder);
     order(playerLayerRenderers, kPlayerOrder);
     order(upFxLayerRenderers, kUpFxOrder);
 }
 
-void ParticleUtil::Awake()
-{
-    if (pss.empty())
-        pss = GetGameObject()->GetComponentsInChildren<ParticleSystem>(true);
+void ParticleUtil::Awake() {
+    if (pss.empty()) pss = GetGameObject()->GetComponentsInChildren<ParticleSystem>(true);
     for (ParticleSystem* system : pss) {
         system->Stop(false);
         system->playOnAwake = playOnAwake;
     }
 }
 
-void ParticleUtil::PlayLoop()
-{
+void ParticleUtil::PlayLoop() {
     for (ParticleSystem* system : pss) {
         system->loop = true;
         system->Play(false);
     }
 }
 
-void ParticleUtil::PlayOnce()
-{
+void ParticleUtil::PlayOnce() {
     for (ParticleSystem* system : pss) {
         system->loop = false;
         system->Play(false);
     }
 }
 
-void ParticleUtil::Stop()
-{
-    for (ParticleSystem* system : pss)
-        system->Stop(false);
+void ParticleUtil::Stop() {
+    for (ParticleSystem* system : pss) system->Stop(false);
 }
 
-void ParticleAndAnimation::Restart(bool loop)
-{
+void ParticleAndAnimation::Restart(bool loop) {
     GameObject* object = GetGameObject();
     for (ParticleSystem* system : object->GetComponentsInChildren<ParticleSystem>(true)) {
         system->loop = loop;

@@ -19,8 +19,9 @@ int SceneSortLayer::SortDepth(const Engine::GameObject* a, const Engine::GameObj
 
 void SceneSortLayer::Sort() {
     std::erase(allUnits, nullptr);
-    std::stable_sort(allUnits.begin(), allUnits.end(),
-                     [](const Engine::GameObject* a, const Engine::GameObject* b) { return SortDepth(a, b) < 0; });
+    std::stable_sort(
+        allUnits.begin(), allUnits.end(),
+        [](const Engine::GameObject* a, const Engine::GameObject* b) { return SortDepth(a, b) < 0; });
 }
 
 void SceneSortLayer::ResetDepth() {

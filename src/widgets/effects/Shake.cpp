@@ -74,7 +74,8 @@ void UIShake::Shake(float strength) {
 
 Engine::Routine UIShake::shakeExe(float strength) {
     recorded_.clear();
-    for (Engine::GameObject* object : trans) recorded_.push_back(object ? object->LocalPosition() : Vector3{});
+    for (Engine::GameObject* object : trans)
+        recorded_.push_back(object ? object->LocalPosition() : Vector3{});
     for (int move = 1; move <= kUIShakeMoves; ++move) {
         co_await Engine::WaitSeconds(kUIShakeStep);
         for (std::size_t i = 0; i < trans.size(); ++i)

@@ -15,7 +15,8 @@ void SimpleTip::ShowTip(const Engine::UIWidget& widget, const std::string& text)
     if (!content || !container) return;
     content->text(text);
     container->SetDimensions(content->width() + 2 * wpadding, content->height() + 2 * hpadding);
-    content->GetGameObject()->SetLocalPosition({static_cast<float>(wpadding), static_cast<float>(-hpadding), 0.f});
+    content->GetGameObject()->SetLocalPosition(
+        {static_cast<float>(wpadding), static_cast<float>(-hpadding), 0.f});
     GetGameObject()->SetActive(true);
     // Corners: bottom-left, top-left, top-right, bottom-right.
     const auto corners = widget.worldCorners();
@@ -23,7 +24,8 @@ void SimpleTip::ShowTip(const Engine::UIWidget& widget, const std::string& text)
     const Vector3 topRight = GetGameObject()->InverseTransformPoint(corners[2]);
     const float width = static_cast<float>(container->width());
     const float height = static_cast<float>(container->height());
-    container->GetGameObject()->SetLocalPosition({(topLeft.x + topRight.x - width) * 0.5f, topLeft.y + height, 0.f});
+    container->GetGameObject()->SetLocalPosition(
+        {(topLeft.x + topRight.x - width) * 0.5f, topLeft.y + height, 0.f});
 }
 
 void SimpleTip::OnClick() { GetGameObject()->SetActive(false); }

@@ -14,7 +14,11 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
     std::vector<std::string> characters;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 1;
         if (i + length > text.size()) length = 1;
         characters.push_back(text.substr(i, length));
         i += length;
@@ -67,7 +71,8 @@ void TextRandomPopup::SetFrameText(const std::string& value, int frames) {
     }
     frame = frames; // below -1: idle, nothing more is shown
     _lastValue = static_cast<float>(lable ? ReadInteger(lable->text()) : 0);
-    _delta = frames > 0 ? (static_cast<float>(ReadInteger(value)) - _lastValue) / static_cast<float>(frames) : 0.f;
+    _delta =
+        frames > 0 ? (static_cast<float>(ReadInteger(value)) - _lastValue) / static_cast<float>(frames) : 0.f;
     newText = value;
 }
 

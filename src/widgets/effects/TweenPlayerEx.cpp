@@ -13,7 +13,8 @@ void TweenPlayerEx::OnEnable() {
 }
 
 void TweenPlayerEx::Begin(bool restart) {
-    if (!collected_ && tweeners.empty() && GetGameObject()) tweeners = GetGameObject()->GetComponents<TweenerEx>();
+    if (!collected_ && tweeners.empty() && GetGameObject())
+        tweeners = GetGameObject()->GetComponents<TweenerEx>();
     collected_ = true;
     if (!restart && running) return;
     // One timeline at a time: a second routine would drive the same tweeners and end twice.
@@ -56,7 +57,8 @@ void TweenPlayerEx::InitStartTime() {
 void TweenPlayerEx::TriggerSuccessors(const std::vector<int>& finishedIds) {
     for (TweenerEx* tweener : tweeners) {
         if (!tweener || tweener->afterId == 0 || tweener->status != TweenerStatus::Standby) continue;
-        if (std::find(finishedIds.begin(), finishedIds.end(), tweener->afterId) == finishedIds.end()) continue;
+        if (std::find(finishedIds.begin(), finishedIds.end(), tweener->afterId) == finishedIds.end())
+            continue;
         tweener->startTime = StartTimeAfterTrigger(*tweener);
         if (tweener->delay < 0.f) tweener->Begin();
     }
@@ -72,19 +74,22 @@ Engine::Routine TweenPlayerEx::RunTimeline() {
         for (TweenerEx* tweener : tweeners) {
             if (!tweener) continue;
             switch (tweener->status) {
-            case TweenerStatus::Finish1:
-                tweener->status = TweenerStatus::Finish2;
-                finishedIds.push_back(tweener->tweenId);
-                break;
-            case TweenerStatus::Running: going = true; break;
-            case TweenerStatus::Standby:
-                if (tweener->startTime >= 0.f && now >= tweener->startTime) {
-                    tweener->status = TweenerStatus::Running;
-                    tweener->Begin();
-                }
-                going = true;
-                break;
-            case TweenerStatus::Finish2: break;
+                case TweenerStatus::Finish1:
+                    tweener->status = TweenerStatus::Finish2;
+                    finishedIds.push_back(tweener->tweenId);
+                    break;
+                case TweenerStatus::Running:
+                    going = true;
+                    break;
+                case TweenerStatus::Standby:
+                    if (tweener->startTime >= 0.f && now >= tweener->startTime) {
+                        tweener->status = TweenerStatus::Running;
+                        tweener->Begin();
+                    }
+                    going = true;
+                    break;
+                case TweenerStatus::Finish2:
+                    break;
             }
         }
         if (!finishedIds.empty()) TriggerSuccessors(finishedIds);

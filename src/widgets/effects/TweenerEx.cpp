@@ -110,8 +110,9 @@ bool AnimationTweenerEx::Step(bool firstStep) {
     if (firstStep)
         for (Engine::Animator* animator : animators) animator->Play(nameHash);
     if (duration >= 0.f) return Elapsed() >= duration;
-    return std::none_of(animators.begin(), animators.end(),
-                        [this](const Engine::Animator* animator) { return animator->currentStateHash() == nameHash; });
+    return std::none_of(animators.begin(), animators.end(), [this](const Engine::Animator* animator) {
+        return animator->currentStateHash() == nameHash;
+    });
 }
 
 void AvatarTweenerEx::Begin() {
@@ -133,15 +134,17 @@ bool AvatarTweenerEx::Step(bool firstStep) {
 void ComponentTweenerEx::Begin() {
     TweenerEx::Begin();
     proxies.clear();
-    for (GameObject* target : targets) proxies.push_back(target ? target->GetComponent<ProxyTweenEx>() : nullptr);
+    for (GameObject* target : targets)
+        proxies.push_back(target ? target->GetComponent<ProxyTweenEx>() : nullptr);
     allCompleteLastStep_ = false;
     StartPlaying();
 }
 
 bool ComponentTweenerEx::Step(bool) {
     if (allCompleteLastStep_) return true;
-    allCompleteLastStep_ = std::all_of(proxies.begin(), proxies.end(),
-                                       [](const ProxyTweenEx* proxy) { return !proxy || proxy->IsComplete(); });
+    allCompleteLastStep_ = std::all_of(proxies.begin(), proxies.end(), [](const ProxyTweenEx* proxy) {
+        return !proxy || proxy->IsComplete();
+    });
     return false;
 }
 
@@ -198,8 +201,10 @@ void PATweenerEx::Begin() {
     for (GameObject* target : targets) {
         auto* effect = target->GetComponent<Effects::ParticleAndAnimation>();
         if (!effect) continue;
-        if (isLoop) effect->PlayLoop();
-        else effect->PlayOnce();
+        if (isLoop)
+            effect->PlayLoop();
+        else
+            effect->PlayOnce();
     }
     StartPlaying();
 }
@@ -239,9 +244,18 @@ void PositionTweenerEx::Begin() {
     for (GameObject* target : targets) {
         const Vector3 current = target ? target->LocalPosition() : Vector3::Zero();
         switch (tweenType) {
-        case PositionTweenType::General: cachedFrom.push_back(from); cachedTo.push_back(to); break;
-        case PositionTweenType::IgnoreFrom: cachedFrom.push_back(current); cachedTo.push_back(to); break;
-        case PositionTweenType::ToTranslate: cachedFrom.push_back(current); cachedTo.push_back(current + to); break;
+            case PositionTweenType::General:
+                cachedFrom.push_back(from);
+                cachedTo.push_back(to);
+                break;
+            case PositionTweenType::IgnoreFrom:
+                cachedFrom.push_back(current);
+                cachedTo.push_back(to);
+                break;
+            case PositionTweenType::ToTranslate:
+                cachedFrom.push_back(current);
+                cachedTo.push_back(current + to);
+                break;
         }
     }
     StartPlaying();
@@ -266,9 +280,18 @@ void RotationTweenerEx::Begin() {
     for (GameObject* target : targets) {
         const Rotation current = Rotation::FromEuler(target ? target->LocalEulerAngles() : Vector3::Zero());
         switch (tweenType) {
-        case RotationTweenType::General: cachedFrom.push_back(Rotation::FromEuler(from)); cachedTo.push_back(end); break;
-        case RotationTweenType::IgnoreFrom: cachedFrom.push_back(current); cachedTo.push_back(end); break;
-        case RotationTweenType::ToRotate: cachedFrom.push_back(current); cachedTo.push_back(end * current); break;
+            case RotationTweenType::General:
+                cachedFrom.push_back(Rotation::FromEuler(from));
+                cachedTo.push_back(end);
+                break;
+            case RotationTweenType::IgnoreFrom:
+                cachedFrom.push_back(current);
+                cachedTo.push_back(end);
+                break;
+            case RotationTweenType::ToRotate:
+                cachedFrom.push_back(current);
+                cachedTo.push_back(end * current);
+                break;
         }
     }
     StartPlaying();
@@ -290,7 +313,8 @@ void ScaleTweenerEx::Begin() {
     TweenerEx::Begin();
     particles.clear();
     for (GameObject* target : targets)
-        for (auto* particle : target->GetComponentsInChildren<Effects::ScalableParticle>(true)) particles.emplace_back(particle);
+        for (auto* particle : target->GetComponentsInChildren<Effects::ScalableParticle>(true))
+            particles.emplace_back(particle);
     StartPlaying();
 }
 

@@ -96,7 +96,9 @@ std::optional<Entry> UIAtlasMakerRuntime::ExtractSprite(const UISpriteData& spri
     cut->name = sprite.name;
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column)
-            cut->SetPixel(column, row, image.GetPixel(std::min(left + column, rightLimit), std::min(top + row, bottomLimit)));
+            cut->SetPixel(
+                column, row,
+                image.GetPixel(std::min(left + column, rightLimit), std::min(top + row, bottomLimit)));
     Entry entry;
     static_cast<UISpriteData&>(entry) = sprite;
     entry.SetRect(0, 0, width, height);
@@ -115,13 +117,15 @@ void UIAtlasMakerRuntime::ExtractSprites(const UIAtlas& atlas, std::vector<Entry
     if (!atlas.texture) return;
     const std::size_t newCount = entries.size();
     for (const UISpriteData& sprite : atlas.spriteList) {
-        const auto replacing = std::find_if(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(newCount),
-                                            [&](const Entry& entry) { return entry.name == sprite.name; });
+        const auto replacing =
+            std::find_if(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(newCount),
+                         [&](const Entry& entry) { return entry.name == sprite.name; });
         if (replacing != entries.begin() + static_cast<std::ptrdiff_t>(newCount)) {
             replacing->CopyBorderFrom(sprite);
             continue;
         }
-        if (std::optional<Entry> entry = ExtractSprite(sprite, *atlas.texture)) entries.push_back(std::move(*entry));
+        if (std::optional<Entry> entry = ExtractSprite(sprite, *atlas.texture))
+            entries.push_back(std::move(*entry));
     }
 }
 
@@ -132,7 +136,8 @@ int UIAtlasMakerRuntime::Compare(const Entry& a, const Entry& b) {
 }
 
 bool UIAtlasMakerRuntime::PackTextures(Texture2D& texture, std::vector<Entry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return Compare(a, b) < 0; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return Compare(a, b) < 0; });
     std::vector<TexturePtr> textures;
     for (const Entry& entry : entries) textures.push_back(entry.tex);
     const auto uvs = UITexturePacker::PackTextures(texture, textures, 4, 4, atlasPadding, kMaxAtlasSize);

@@ -33,8 +33,10 @@ public:
     static void AddOrUpdate(Engine::UIAtlas* atlas, const Engine::TexturePtr& texture);
     static std::vector<SpriteEntry> CreateSprites(const std::vector<Engine::TexturePtr>& textures);
     static void ExtractSprites(const Engine::UIAtlas& atlas, std::vector<SpriteEntry>& entries);
-    static std::optional<SpriteEntry> ExtractSprite(const Engine::UIAtlas& atlas, std::string_view spriteName);
-    static std::optional<SpriteEntry> ExtractSprite(const Engine::UISpriteData& sprite, const Engine::Texture2D& image);
+    static std::optional<SpriteEntry> ExtractSprite(const Engine::UIAtlas& atlas,
+                                                    std::string_view spriteName);
+    static std::optional<SpriteEntry> ExtractSprite(const Engine::UISpriteData& sprite,
+                                                    const Engine::Texture2D& image);
     static void UpdateAtlas(Engine::UIAtlas& atlas, std::vector<SpriteEntry>& entries);
     static bool UpdateTexture(Engine::UIAtlas& atlas, std::vector<SpriteEntry>& entries);
     static bool PackTextures(Engine::Texture2D& texture, std::vector<SpriteEntry>& entries);

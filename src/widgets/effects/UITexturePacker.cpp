@@ -56,18 +56,24 @@ std::optional<Packer::Score> Packer::ScoreAt(const PackRect& free, int width, in
     const long long shortSide = std::min(leftoverX, leftoverY);
     const long long longSide = std::max(leftoverX, leftoverY);
     switch (method) {
-    case FreeRectChoiceHeuristic::RectBestShortSideFit: return Score{shortSide, longSide};
-    case FreeRectChoiceHeuristic::RectBestLongSideFit: return Score{longSide, shortSide};
-    case FreeRectChoiceHeuristic::RectBestAreaFit:
-        return Score{static_cast<long long>(free.width) * free.height - static_cast<long long>(width) * height,
-                     shortSide};
-    case FreeRectChoiceHeuristic::RectBottomLeftRule: return Score{free.y + height, free.x};
-    case FreeRectChoiceHeuristic::RectContactPointRule: return Score{-ContactPointScore(free.x, free.y, width, height), 0};
+        case FreeRectChoiceHeuristic::RectBestShortSideFit:
+            return Score{shortSide, longSide};
+        case FreeRectChoiceHeuristic::RectBestLongSideFit:
+            return Score{longSide, shortSide};
+        case FreeRectChoiceHeuristic::RectBestAreaFit:
+            return Score{
+                static_cast<long long>(free.width) * free.height - static_cast<long long>(width) * height,
+                shortSide};
+        case FreeRectChoiceHeuristic::RectBottomLeftRule:
+            return Score{free.y + height, free.x};
+        case FreeRectChoiceHeuristic::RectContactPointRule:
+            return Score{-ContactPointScore(free.x, free.y, width, height), 0};
     }
     return std::nullopt;
 }
 
-std::optional<Packer::Position> Packer::FindPosition(int width, int height, FreeRectChoiceHeuristic method) const {
+std::optional<Packer::Position> Packer::FindPosition(int width, int height,
+                                                     FreeRectChoiceHeuristic method) const {
     std::optional<Position> best;
     const auto consider = [&](const PackRect& free, int w, int h) {
         const std::optional<Score> score = ScoreAt(free, w, h, method);
@@ -99,7 +105,8 @@ void Packer::Insert(std::vector<Size>& sizes, std::vector<PackRect>& placed, Fre
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             const std::optional<Position> position = FindPosition(sizes[i].width, sizes[i].height, method);
             if (position && (!best || position->score.first < best->score.first ||
-                             (position->score.first == best->score.first && position->score.second < best->score.second))) {
+                             (position->score.first == best->score.first &&
+                              position->score.second < best->score.second))) {
                 best = position;
                 bestIndex = i;
             }
@@ -166,8 +173,8 @@ void Packer::PruneFreeList() {
 namespace {
 // Places every texture, trying to keep both paddings, then one, then none; empty when one
 // does not fit at all.
-std::optional<std::vector<Packer::Storage>> PlaceAll(const std::vector<Engine::TexturePtr>& textures, int width,
-                                                     int height, int padding) {
+std::optional<std::vector<Packer::Storage>> PlaceAll(const std::vector<Engine::TexturePtr>& textures,
+                                                     int width, int height, int padding) {
     Packer packer(width, height, false);
     std::vector<Packer::Storage> places(textures.size());
     for (std::size_t i = 0; i < textures.size(); ++i) {
@@ -179,8 +186,9 @@ std::optional<std::vector<Packer::Storage>> PlaceAll(const std::vector<Engine::T
         } tries[] = {{true, true}, {true, false}, {false, true}, {false, false}};
         bool placed = false;
         for (const auto& attempt : tries) {
-            const PackRect rect = packer.Insert(w + (attempt.keepX ? padding : 0), h + (attempt.keepY ? padding : 0),
-                                                Packer::FreeRectChoiceHeuristic::RectBestAreaFit);
+            const PackRect rect =
+                packer.Insert(w + (attempt.keepX ? padding : 0), h + (attempt.keepY ? padding : 0),
+                              Packer::FreeRectChoiceHeuristic::RectBestAreaFit);
             if (rect.height == 0) continue;
             places[i] = {rect, attempt.keepX, attempt.keepY};
             placed = true;
@@ -193,8 +201,8 @@ std::optional<std::vector<Packer::Storage>> PlaceAll(const std::vector<Engine::T
 } // namespace
 
 std::optional<std::vector<PackUV>> Packer::PackTextures(Engine::Texture2D& target,
-                                                        const std::vector<Engine::TexturePtr>& textures, int width,
-                                                        int height, int padding, int maxSize) {
+                                                        const std::vector<Engine::TexturePtr>& textures,
+                                                        int width, int height, int padding, int maxSize) {
     std::optional<std::vector<Storage>> places;
     for (;;) {
         if (width > maxSize && height > maxSize) return std::nullopt;

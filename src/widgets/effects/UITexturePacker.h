@@ -76,7 +76,8 @@ private:
     // The best place; nothing when the size fits nowhere.
     std::optional<Position> FindPosition(int width, int height, FreeRectChoiceHeuristic method) const;
     void Place(const PackRect& rect);
-    std::optional<Score> ScoreAt(const PackRect& free, int width, int height, FreeRectChoiceHeuristic method) const;
+    std::optional<Score> ScoreAt(const PackRect& free, int width, int height,
+                                 FreeRectChoiceHeuristic method) const;
     long long ContactPointScore(int x, int y, int width, int height) const;
     bool SplitFreeNode(PackRect freeNode, const PackRect& usedNode);
     void PruneFreeList();

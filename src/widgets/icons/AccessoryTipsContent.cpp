@@ -15,7 +15,8 @@ void SetText(Engine::UILabel* label, const std::string& text) {
 
 void AccessoryTipsContent::RemapReferences(const Engine::CloneMap& map) {
     ItemTipsContent::RemapReferences(map);
-    for (Engine::UILabel** l : {&battlePoint, &battlePointText, &gradeText, &enhLevel, &nullLabel}) *l = map.Map(*l);
+    for (Engine::UILabel** l : {&battlePoint, &battlePointText, &gradeText, &enhLevel, &nullLabel})
+        *l = map.Map(*l);
     for (auto*& row : propItems) row = map.Map(row);
     propObj = map.Map(propObj);
     slotTemplate = map.Map(slotTemplate);
@@ -31,13 +32,15 @@ void AccessoryTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     const auto cache = accessory->PropCache();
     if (!cache.empty()) {
         for (std::size_t j = 0; j < propItems.size() && j + 1 < cache.size(); ++j)
-            SetText(propItems[j], Text(EquipmentTipsContent::STR_ENHANCE) + cache[j + 1].name + cache[j + 1].valueText);
+            SetText(propItems[j],
+                    Text(EquipmentTipsContent::STR_ENHANCE) + cache[j + 1].name + cache[j + 1].valueText);
         SetText(battlePoint, cache[0].valueText);
         SetText(battlePointText, cache[0].name);
     }
 
     const int sockets = std::max(0, accessory->EquipSocket());
-    ShowSocketRows(instslots, slotTemplate, GetGameObject(), sockets, accessory->JewelDetails(), services, kFirstRow);
+    ShowSocketRows(instslots, slotTemplate, GetGameObject(), sockets, accessory->JewelDetails(), services,
+                   kFirstRow);
     height = EquipmentTipsContent::kRowStep * sockets + 248;
     width = kDefaultWidth;
 
@@ -46,13 +49,16 @@ void AccessoryTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     if (propObj) propObj->SetActive(!refines.empty());
     if (refines.empty()) return;
     IAccessoryTemperPropItem::ColorRule rule;
-    if (accessoryModel) rule = [model = accessoryModel](const Prop& p) { return model->FindTemperPropColor(p); };
+    if (accessoryModel)
+        rule = [model = accessoryModel](const Prop& p) { return model->FindTemperPropColor(p); };
     for (int key = 0; key < kRefineSlots && key < int(temperPropItems.size()); ++key) {
         IAccessoryTemperPropItem* row = temperPropItems[std::size_t(key)];
         if (row == nullptr) continue;
         auto found = refines.find(key);
-        if (found != refines.end()) row->UpdateView(&found->second, rule, false);
-        else row->UpdateView(nullptr, nullptr, false);
+        if (found != refines.end())
+            row->UpdateView(&found->second, rule, false);
+        else
+            row->UpdateView(nullptr, nullptr, false);
     }
 }
 

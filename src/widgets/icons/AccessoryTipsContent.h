@@ -30,10 +30,11 @@ public:
     static constexpr int kFirstRow = -234;
     static constexpr int kRefineSlots = 5;
 
-    IEquipTipsServices* services = nullptr;       // injected
-    IAccessoryModel* accessoryModel = nullptr;    // injected
-    Engine::UILabel *battlePoint = nullptr, *battlePointText = nullptr, *gradeText = nullptr, *enhLevel = nullptr;
-    std::vector<Engine::UILabel*> propItems;      // attribute rows
+    IEquipTipsServices* services = nullptr;    // injected
+    IAccessoryModel* accessoryModel = nullptr; // injected
+    Engine::UILabel *battlePoint = nullptr, *battlePointText = nullptr, *gradeText = nullptr,
+                    *enhLevel = nullptr;
+    std::vector<Engine::UILabel*> propItems; // attribute rows
     std::vector<IAccessoryTemperPropItem*> temperPropItems;
     Engine::UILabel* nullLabel = nullptr;
     Engine::GameObject* propObj = nullptr;

@@ -9,7 +9,8 @@
 
 namespace Vek::Module::CommonUI {
 
-using WidgetAssetLoader = std::function<void(const std::string& name, bool isResourceAsync, Core::LoadCallback callback)>;
+using WidgetAssetLoader =
+    std::function<void(const std::string& name, bool isResourceAsync, Core::LoadCallback callback)>;
 
 // Empty: the shared asset manager.
 WidgetAssetLoader& WidgetAssetLoaderHook();

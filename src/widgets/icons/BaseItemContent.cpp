@@ -9,8 +9,12 @@ namespace Vek::Module::CommonUI {
 
 // A copy starts without an item or subscription; parts are re-pointed by RemapReferences.
 BaseItemContent::BaseItemContent(const BaseItemContent& other)
-    : CloneableComponent(other), iconEffect(other.iconEffect), icon(other.icon), border(other.border),
-      itmHideFlag(other.itmHideFlag), autoRefresh(other.autoRefresh) {}
+    : CloneableComponent(other),
+      iconEffect(other.iconEffect),
+      icon(other.icon),
+      border(other.border),
+      itmHideFlag(other.itmHideFlag),
+      autoRefresh(other.autoRefresh) {}
 
 void BaseItemContent::RemapReferences(const Engine::CloneMap& map) {
     icon = map.Map(icon);
@@ -19,9 +23,12 @@ void BaseItemContent::RemapReferences(const Engine::CloneMap& map) {
 
 Engine::GameObject* BaseItemContent::GetPart(ItemContentPart part) const {
     switch (part) {
-    case ItemContentPart::Icon: return icon ? icon->GetGameObject() : nullptr;
-    case ItemContentPart::Border: return border ? border->GetGameObject() : nullptr;
-    default: return nullptr;
+        case ItemContentPart::Icon:
+            return icon ? icon->GetGameObject() : nullptr;
+        case ItemContentPart::Border:
+            return border ? border->GetGameObject() : nullptr;
+        default:
+            return nullptr;
     }
 }
 

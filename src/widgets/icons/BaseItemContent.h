@@ -26,7 +26,10 @@ public:
     BaseItemContent() = default;
     BaseItemContent(const BaseItemContent& other);
 
-    virtual void Resize(int width, int height) { (void)width; (void)height; }
+    virtual void Resize(int width, int height) {
+        (void)width;
+        (void)height;
+    }
     virtual void UpdateIcon() {}
     virtual void UpdateDepth(int baseDepth) { (void)baseDepth; }
     virtual Engine::GameObject* GetPart(ItemContentPart part) const;

@@ -7,8 +7,15 @@
 namespace Vek::Module::CommonUI {
 
 CommonMoneyCell::CommonMoneyCell(const CommonMoneyCell& other)
-    : CloneableComponent(other), itemModel(other.itemModel), bg(other.bg), icon(other.icon), button(other.button),
-      label(other.label), cType(other.cType), OnCellClick(other.OnCellClick), OnChange(other.OnChange) {}
+    : CloneableComponent(other),
+      itemModel(other.itemModel),
+      bg(other.bg),
+      icon(other.icon),
+      button(other.button),
+      label(other.label),
+      cType(other.cType),
+      OnCellClick(other.OnCellClick),
+      OnChange(other.OnChange) {}
 
 void CommonMoneyCell::RemapReferences(const Engine::CloneMap& map) {
     bg = map.Map(bg);

@@ -33,7 +33,9 @@ std::string ShortServerName(const std::string& server) {
     return out;
 }
 
-std::string OwnServerName() { return CommonPlayer::userData ? CommonPlayer::userData->ServerName() : std::string(); }
+std::string OwnServerName() {
+    return CommonPlayer::userData ? CommonPlayer::userData->ServerName() : std::string();
+}
 
 std::string_view ColorById(std::size_t id) {
     const auto& colors = ColorUtil::COLOR_BY_ID_String;
@@ -69,8 +71,8 @@ const std::array<std::string, 3>& CommonPlayer::FactionName4() {
 CommonPlayer::CommonPlayer() : guildName(Text(kNoneText)) {}
 
 void CommonPlayer::Fill(const std::string& rawName, const std::string& server, std::uint32_t userId,
-                        std::uint64_t infoWord, std::uint64_t packedParams, std::uint64_t battle, std::uint64_t p2,
-                        std::uint64_t p3, bool changName) {
+                        std::uint64_t infoWord, std::uint64_t packedParams, std::uint64_t battle,
+                        std::uint64_t p2, std::uint64_t p3, bool changName) {
     name = StringUtils::GetOriginalName(rawName);
     serverName = server;
     serverShortName = ShortServerName(server);
@@ -88,17 +90,19 @@ void CommonPlayer::Fill(const std::string& rawName, const std::string& server, s
 }
 
 std::shared_ptr<CommonPlayer> CommonPlayer::ParsePlayerInfo(const Core::PB::CommonPlayerInfo& pkt,
-                                                            std::shared_ptr<CommonPlayer> player, bool changName) {
+                                                            std::shared_ptr<CommonPlayer> player,
+                                                            bool changName) {
     if (!player) player = std::make_shared<CommonPlayer>();
-    player->Fill(pkt.name(), pkt.server(), pkt.userId, pkt.info, (pkt.info >> 20) & 0xFFFFFFFFull, pkt.battlePoint,
-                 pkt.params2(), pkt.params3(), changName);
+    player->Fill(pkt.name(), pkt.server(), pkt.userId, pkt.info, (pkt.info >> 20) & 0xFFFFFFFFull,
+                 pkt.battlePoint, pkt.params2(), pkt.params3(), changName);
     return player;
 }
 
-std::shared_ptr<CommonPlayer> CommonPlayer::ParsePlayerInfo(const std::string& name, const std::string& server,
-                                                            std::uint32_t userId, std::uint64_t info,
-                                                            std::uint64_t battlePoint, std::uint64_t params2,
-                                                            std::uint64_t params3, bool changName) {
+std::shared_ptr<CommonPlayer> CommonPlayer::ParsePlayerInfo(const std::string& name,
+                                                            const std::string& server, std::uint32_t userId,
+                                                            std::uint64_t info, std::uint64_t battlePoint,
+                                                            std::uint64_t params2, std::uint64_t params3,
+                                                            bool changName) {
     auto player = std::make_shared<CommonPlayer>();
     player->Fill(name, server, userId, info, info >> 20, battlePoint, params2, params3, changName);
     return player;
@@ -108,7 +112,8 @@ std::string CommonPlayer::ParseFullName(const CommonPlayer& player) {
     return player.serverName != OwnServerName() ? player.serverName + "." + player.name : player.name;
 }
 
-std::shared_ptr<CommonPlayer> CommonPlayer::CloneFrom(const CommonPlayer& src, std::shared_ptr<CommonPlayer> dst) {
+std::shared_ptr<CommonPlayer> CommonPlayer::CloneFrom(const CommonPlayer& src,
+                                                      std::shared_ptr<CommonPlayer> dst) {
     if (!dst) dst = std::make_shared<CommonPlayer>();
     dst->name = src.name;
     dst->serverName = src.serverName;
@@ -153,9 +158,9 @@ void CommonPlayer::UpdateBattlePoint() {
 
 const std::string& CommonPlayer::FactionAndName() {
     if (!_factionAndName) {
-        std::string factionPart = faction < 3
-            ? StringUtils::AddColor(FactionName()[faction], ColorUtil::FACTION_COLOR[faction])
-            : Text(kNeutralText);
+        std::string factionPart =
+            faction < 3 ? StringUtils::AddColor(FactionName()[faction], ColorUtil::FACTION_COLOR[faction])
+                        : Text(kNeutralText);
         _factionAndName = factionPart + StringUtils::AddColor(name, ColorById(kNameColor));
     }
     return *_factionAndName;
@@ -175,8 +180,8 @@ const std::string& CommonPlayer::StepAndName() {
 
 const std::string& CommonPlayer::ServerStepAndName() {
     if (!_serverStepAndName)
-        _serverStepAndName =
-            StepPart() + StringUtils::AddColor(StringUtils::GetServerFullName(name, '%'), ColorById(kNameColor));
+        _serverStepAndName = StepPart() + StringUtils::AddColor(StringUtils::GetServerFullName(name, '%'),
+                                                                ColorById(kNameColor));
     return *_serverStepAndName;
 }
 

@@ -43,13 +43,15 @@ public:
     virtual ~CommonPlayer() = default;
 
     static std::shared_ptr<CommonPlayer> ParsePlayerInfo(const Core::PB::CommonPlayerInfo& pkt,
-                                                         std::shared_ptr<CommonPlayer> player, bool changName);
+                                                         std::shared_ptr<CommonPlayer> player,
+                                                         bool changName);
     static std::shared_ptr<CommonPlayer> ParsePlayerInfo(const std::string& name, const std::string& server,
                                                          std::uint32_t userId, std::uint64_t info,
                                                          std::uint64_t battlePoint, std::uint64_t params2,
                                                          std::uint64_t params3, bool changName);
     static std::string ParseFullName(const CommonPlayer& player);
-    static std::shared_ptr<CommonPlayer> CloneFrom(const CommonPlayer& src, std::shared_ptr<CommonPlayer> dst);
+    static std::shared_ptr<CommonPlayer> CloneFrom(const CommonPlayer& src,
+                                                   std::shared_ptr<CommonPlayer> dst);
     static std::int32_t GetKills(const CommonPlayer& playerVO) { return std::int32_t(playerVO.params1 >> 1); }
 
     std::uint32_t lord() const { return lord_; }
@@ -91,8 +93,9 @@ public:
 
 private:
     // Fills everything the packed word and the plain values carry.
-    void Fill(const std::string& rawName, const std::string& server, std::uint32_t userId, std::uint64_t infoWord,
-              std::uint64_t packedParams, std::uint64_t battle, std::uint64_t p2, std::uint64_t p3, bool changName);
+    void Fill(const std::string& rawName, const std::string& server, std::uint32_t userId,
+              std::uint64_t infoWord, std::uint64_t packedParams, std::uint64_t battle, std::uint64_t p2,
+              std::uint64_t p3, bool changName);
     std::string StepPart() const;
 
     std::uint32_t lord_ = 0;

@@ -14,7 +14,9 @@
 namespace Vek::Module::CommonUI {
 
 namespace {
-Engine::Vector3 ScaleFor(int w, int h, int base) { return {float(w) / float(base), float(h) / float(base), 1.f}; }
+Engine::Vector3 ScaleFor(int w, int h, int base) {
+    return {float(w) / float(base), float(h) / float(base), 1.f};
+}
 void Scale(Engine::UIWidget* widget, Engine::Vector3 scale) {
     if (widget) widget->GetGameObject()->SetLocalScale(scale);
 }
@@ -59,7 +61,8 @@ Engine::GameObject* StackableContent::GetPart(ItemContentPart part) const {
 void StackableContent::UpdateIcon() {
     if (!source) return;
     if (icon) icon->AssetName(source->AssetName());
-    if (std::string frame = BorderSprite(source->Color()); border && !frame.empty()) border->spriteName = frame;
+    if (std::string frame = BorderSprite(source->Color()); border && !frame.empty())
+        border->spriteName = frame;
     if (count) {
         const std::int64_t have = source->Count();
         if (acquire != 0) {

@@ -52,7 +52,8 @@ std::string SignetWords(const std::optional<SignetRow>& row, int fromLine) {
     std::size_t start = 0;
     while (true) {
         auto end = row->description.find('\n', start);
-        lines.push_back(row->description.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            row->description.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -108,19 +109,34 @@ void TipsEquipSlot::SetView(const std::optional<JewelRowView>& jewel) {
 // Equipment tip ----------------------------------------------------------------------
 
 EquipmentTipsContent::EquipmentTipsContent(const EquipmentTipsContent& other)
-    : CloneableComponent(other), services(other.services), battlePoint(other.battlePoint),
-      battlePointText(other.battlePointText), gradeText(other.gradeText), enhLevel(other.enhLevel),
-      basePropType(other.basePropType), basePropValue(other.basePropValue), enhPropType(other.enhPropType),
-      enhPropValue(other.enhPropValue), redPropType(other.redPropType), redPropValue(other.redPropValue),
-      redPropType2(other.redPropType2), redPropValue2(other.redPropValue2), reddot(other.reddot),
-      reddot2(other.reddot2), line(other.line), widgetSet(other.widgetSet), nameSetLabel(other.nameSetLabel),
-      itemSetLabel(other.itemSetLabel), propSetLabel(other.propSetLabel), slotTemplate(other.slotTemplate) {}
+    : CloneableComponent(other),
+      services(other.services),
+      battlePoint(other.battlePoint),
+      battlePointText(other.battlePointText),
+      gradeText(other.gradeText),
+      enhLevel(other.enhLevel),
+      basePropType(other.basePropType),
+      basePropValue(other.basePropValue),
+      enhPropType(other.enhPropType),
+      enhPropValue(other.enhPropValue),
+      redPropType(other.redPropType),
+      redPropValue(other.redPropValue),
+      redPropType2(other.redPropType2),
+      redPropValue2(other.redPropValue2),
+      reddot(other.reddot),
+      reddot2(other.reddot2),
+      line(other.line),
+      widgetSet(other.widgetSet),
+      nameSetLabel(other.nameSetLabel),
+      itemSetLabel(other.itemSetLabel),
+      propSetLabel(other.propSetLabel),
+      slotTemplate(other.slotTemplate) {}
 
 void EquipmentTipsContent::RemapReferences(const Engine::CloneMap& map) {
     ItemTipsContent::RemapReferences(map);
-    for (Engine::UILabel** label : {&battlePoint, &battlePointText, &gradeText, &enhLevel, &basePropType,
-                                    &basePropValue, &enhPropType, &enhPropValue, &redPropType, &redPropValue,
-                                    &redPropType2, &redPropValue2, &nameSetLabel})
+    for (Engine::UILabel** label :
+         {&battlePoint, &battlePointText, &gradeText, &enhLevel, &basePropType, &basePropValue, &enhPropType,
+          &enhPropValue, &redPropType, &redPropValue, &redPropType2, &redPropValue2, &nameSetLabel})
         *label = map.Map(*label);
     for (Engine::UIWidget** widget : {&reddot, &reddot2, &line, &widgetSet}) *widget = map.Map(*widget);
     MapAll(itemSetLabel, map);
@@ -141,7 +157,8 @@ void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
             {battlePoint->GetGameObject()->LocalPosition().x + float(battlePoint->width()), p.y, p.z});
     }
     SetText(gradeText, Text(STR_GRADE) + std::to_string(item->EquipGrade()));
-    SetText(enhLevel, std::to_string(item->Enhance()) + "/" + std::to_string(services ? services->AccountLevel() : 0));
+    SetText(enhLevel,
+            std::to_string(item->Enhance()) + "/" + std::to_string(services ? services->AccountLevel() : 0));
 
     const auto baseProps = item->BaseProp();
     if (!baseProps.empty()) {
@@ -159,9 +176,11 @@ void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     int firstRow = -186;
     const bool second = baseProps.size() >= 2;
     const bool third = baseProps.size() >= 3;
-    for (Engine::Component* part : std::initializer_list<Engine::Component*>{reddot, redPropType, redPropValue})
+    for (Engine::Component* part :
+         std::initializer_list<Engine::Component*>{reddot, redPropType, redPropValue})
         Show(part, second);
-    for (Engine::Component* part : std::initializer_list<Engine::Component*>{reddot2, redPropType2, redPropValue2})
+    for (Engine::Component* part :
+         std::initializer_list<Engine::Component*>{reddot2, redPropType2, redPropValue2})
         Show(part, third);
     if (second) {
         SetText(redPropType, baseProps[1].name);
@@ -177,8 +196,8 @@ void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     }
     SetY(line, float(lineY));
 
-    ShowSocketRows(instslots, slotTemplate, GetGameObject(), item->EquipSocket(), item->JewelDetails(), services,
-                   firstRow);
+    ShowSocketRows(instslots, slotTemplate, GetGameObject(), item->EquipSocket(), item->JewelDetails(),
+                   services, firstRow);
     const bool setShown = UpdateSetInfo(item);
     const int sockets = std::max(0, item->EquipSocket());
     height = kRowStep * sockets + 14 - firstRow;
@@ -235,7 +254,8 @@ bool EquipmentTipsContent::UpdateSetInfo(const EquipmentItem* item) {
         Show(label, id != 0);
         if (id == 0 || label == nullptr) continue;
         last = i;
-        label->GetGameObject()->SetLocalPosition({i % 2 == 0 ? 33.f : 134.f, -float(i / 2) * 24.f - 35.f, 0.f});
+        label->GetGameObject()->SetLocalPosition(
+            {i % 2 == 0 ? 33.f : 134.f, -float(i / 2) * 24.f - 35.f, 0.f});
         label->text(services->ItemName(id));
         label->MColorId(i < 32 && (mask >> i) & 1u ? kOnColor : kOffColor);
     }
@@ -285,15 +305,16 @@ float EquipmentTipsContent::UpdateSignet(const EquipmentItem& item, std::int64_t
 
     const bool known = item.signetsetCount() >= 0;
     const int g = known ? item.signetsetCount() : (services ? services->SignetSetInfo(hero, t, v) : 0);
-    int bonusLevel = v;  // the level whose six-piece bonus shows
-    int greyFrom = 0;    // the words are greyed from this line
+    int bonusLevel = v; // the level whose six-piece bonus shows
+    int greyFrom = 0;   // the words are greyed from this line
     int colour = kOffColor;
     if (g >= 6) {
         colour = kOnColor;
         greyFrom = v;
     } else if (v >= 2) {
         for (int s = v - 1; s >= 1; --s) {
-            const bool six = known ? s == item.signetSetLevel() : (services && services->SignetSetInfo(hero, t, s) == 6);
+            const bool six =
+                known ? s == item.signetSetLevel() : (services && services->SignetSetInfo(hero, t, s) == 6);
             if (six) {
                 bonusLevel = s;
                 greyFrom = s;

@@ -77,8 +77,8 @@ public:
 // Socket lines of a tip: rows are made from the template until there are `sockets`,
 // placed from `firstRow` down in steps of 26, kept for later items and hidden past n.
 void ShowSocketRows(std::vector<TipsEquipSlot*>& rows, TipsEquipSlot* rowTemplate, Engine::GameObject* parent,
-                    int sockets, const std::vector<std::uint64_t>& jewelWords, const IEquipTipsServices* services,
-                    int firstRow);
+                    int sockets, const std::vector<std::uint64_t>& jewelWords,
+                    const IEquipTipsServices* services, int firstRow);
 
 class EquipmentTipsContent : public Engine::CloneableComponent<EquipmentTipsContent, ItemTipsContent> {
 public:
@@ -96,7 +96,8 @@ public:
 
     IEquipTipsServices* services = nullptr;
 
-    Engine::UILabel *battlePoint = nullptr, *battlePointText = nullptr, *gradeText = nullptr, *enhLevel = nullptr;
+    Engine::UILabel *battlePoint = nullptr, *battlePointText = nullptr, *gradeText = nullptr,
+                    *enhLevel = nullptr;
     Engine::UILabel *basePropType = nullptr, *basePropValue = nullptr, *enhPropType = nullptr,
                     *enhPropValue = nullptr;
     Engine::UILabel *redPropType = nullptr, *redPropValue = nullptr, *redPropType2 = nullptr,

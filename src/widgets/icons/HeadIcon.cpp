@@ -16,13 +16,29 @@ constexpr int kDarkColor = 10;
 } // namespace
 
 HeadIcon::HeadIcon(const HeadIcon& other)
-    : CloneableComponent(other), borderSp(other.borderSp), selectSp(other.selectSp), bgDarkHero(other.bgDarkHero),
-      fixDarkHero(other.fixDarkHero), heroImage(other.heroImage), heroName(other.heroName),
-      hasUnitType(other.hasUnitType), heroUnitType(other.heroUnitType), hasStar(other.hasStar), stars(other.stars),
-      starBackground(other.starBackground), hasPointRed(other.hasPointRed), pointRed(other.pointRed),
-      hasArrows(other.hasArrows), arrows(other.arrows), newSprite(other.newSprite), hasHeroState(other.hasHeroState),
-      inBattle(other.inBattle), inYoke(other.inYoke), starWatcher(other.starWatcher),
-      redPointWatcher(other.redPointWatcher), arrowWatcher(other.arrowWatcher),
+    : CloneableComponent(other),
+      borderSp(other.borderSp),
+      selectSp(other.selectSp),
+      bgDarkHero(other.bgDarkHero),
+      fixDarkHero(other.fixDarkHero),
+      heroImage(other.heroImage),
+      heroName(other.heroName),
+      hasUnitType(other.hasUnitType),
+      heroUnitType(other.heroUnitType),
+      hasStar(other.hasStar),
+      stars(other.stars),
+      starBackground(other.starBackground),
+      hasPointRed(other.hasPointRed),
+      pointRed(other.pointRed),
+      hasArrows(other.hasArrows),
+      arrows(other.arrows),
+      newSprite(other.newSprite),
+      hasHeroState(other.hasHeroState),
+      inBattle(other.inBattle),
+      inYoke(other.inYoke),
+      starWatcher(other.starWatcher),
+      redPointWatcher(other.redPointWatcher),
+      arrowWatcher(other.arrowWatcher),
       _violetGoldFixSprite(other._violetGoldFixSprite) {}
 
 void HeadIcon::RemapReferences(const Engine::CloneMap& map) {
@@ -66,7 +82,8 @@ void HeadIcon::source(std::shared_ptr<IHeadHero> hero) {
     const int c = h.color();
     UpdateBorder(h, c);
     UpdateOrnament(h, c);
-    if (hasUnitType && heroUnitType) heroUnitType->spriteName = "UnitType_" + std::to_string(h.type() == 0 ? 1 : h.type());
+    if (hasUnitType && heroUnitType)
+        heroUnitType->spriteName = "UnitType_" + std::to_string(h.type() == 0 ? 1 : h.type());
     if (hasHeroState && inBattle && inYoke) {
         const bool fighting = h.state() == HeroState::Fight;
         Show(inBattle, fighting);
@@ -94,7 +111,8 @@ void HeadIcon::UpdateBorder(const IHeadHero& hero, int c) {
     if (bgDarkHero) {
         Show(bgDarkHero, true);
         bgDarkHero->IsMakePixelPerfect(true);
-        bgDarkHero->AssetName("T_Head_Icon" + std::to_string(c) + "_" + std::to_string(hero.darkHeroDestiny()));
+        bgDarkHero->AssetName("T_Head_Icon" + std::to_string(c) + "_" +
+                              std::to_string(hero.darkHeroDestiny()));
     }
 }
 
@@ -109,9 +127,9 @@ void HeadIcon::UpdateOrnament(const IHeadHero& hero, int c) {
         return;
     }
     Show(fixDarkHero, false);
-    const std::string name = hero.darkHeroDestiny() > 0
-        ? "T_Head_Icon_Fix" + std::to_string(c) + "_" + std::to_string(hero.darkHeroDestiny())
-        : "T_Head_Icon_Fix" + std::to_string(c);
+    const std::string name = hero.darkHeroDestiny() > 0 ? "T_Head_Icon_Fix" + std::to_string(c) + "_" +
+                                                              std::to_string(hero.darkHeroDestiny())
+                                                        : "T_Head_Icon_Fix" + std::to_string(c);
     if (borderSp == nullptr) return;
     if (_violetGoldFixSprite == nullptr) {
         auto* object = Engine::GameObject::Create("fix", borderSp->GetGameObject()->Parent());
@@ -134,7 +152,8 @@ void HeadIcon::updateStar(int starLevel, int starColor, const std::vector<Engine
         if (star == nullptr) continue;
         if (j < starLevel) {
             star->spriteName = "T_CommonUI_Star" + std::to_string(starColor);
-            star->GetGameObject()->SetLocalPosition({float((56 - 17 * starLevel) / 2 + 17 * placed + 13), -15.f, 0.f});
+            star->GetGameObject()->SetLocalPosition(
+                {float((56 - 17 * starLevel) / 2 + 17 * placed + 13), -15.f, 0.f});
             Show(star, true);
             ++placed;
         } else {

@@ -42,7 +42,8 @@ void HeadList::Choose(HeroPtr hero) {
 
 bool HeadList::SetSelect(const HeroPtr& h) {
     if (!h) return false;
-    auto it = std::find_if(heroes_.begin(), heroes_.end(), [&](const HeroPtr& x) { return x && x->uid() == h->uid(); });
+    auto it = std::find_if(heroes_.begin(), heroes_.end(),
+                           [&](const HeroPtr& x) { return x && x->uid() == h->uid(); });
     if (it == heroes_.end()) return false;
     Choose(h);
     return true;
@@ -56,7 +57,8 @@ bool HeadList::SetSelectIndex(std::uint32_t index) {
 
 // Answers whether a listed hero had the id, so callers can tell a missing hero.
 bool HeadList::SetSelectUid(std::uint32_t uid) {
-    auto it = std::find_if(heroes_.begin(), heroes_.end(), [&](const HeroPtr& x) { return x && x->uid() == uid; });
+    auto it =
+        std::find_if(heroes_.begin(), heroes_.end(), [&](const HeroPtr& x) { return x && x->uid() == uid; });
     if (it == heroes_.end()) return false;
     Choose(*it);
     return true;

@@ -64,23 +64,24 @@ void HeroContentO::ShowStars(int color, int n, const std::string& name) {
     if (heroName) heroName->text(name);
     if (n > 0 && !stars.empty()) {
         std::vector<Engine::UIWidget*> widgets(stars.begin(), stars.end());
-        Utils::TransformUtils::HorizonQueueAlignCenter(widgets, 0, std::min<int>(n, int(widgets.size())), kStarPadding, 0);
+        Utils::TransformUtils::HorizonQueueAlignCenter(widgets, 0, std::min<int>(n, int(widgets.size())),
+                                                       kStarPadding, 0);
     }
 }
 
 void HeroContentO::updateHeroState(const IHeadHero& hero) {
     if (statusSprite) {
         switch (hero.state()) {
-        case HeroState::Fight:
-            statusSprite->spriteName = "HeroInBattle";
-            Show(statusSprite, true);
-            break;
-        case HeroState::Exit_Team:
-            statusSprite->spriteName = "HeroInYoke";
-            Show(statusSprite, true);
-            break;
-        default:
-            Show(statusSprite, false);
+            case HeroState::Fight:
+                statusSprite->spriteName = "HeroInBattle";
+                Show(statusSprite, true);
+                break;
+            case HeroState::Exit_Team:
+                statusSprite->spriteName = "HeroInYoke";
+                Show(statusSprite, true);
+                break;
+            default:
+                Show(statusSprite, false);
         }
     }
     updateFix(hero);

@@ -8,8 +8,7 @@ namespace Vek::Module::CommonUI {
 
 void ImageAutoSnap::Start() { image = GetComponent<UIImage>(); }
 
-void ImageAutoSnap::Update()
-{
+void ImageAutoSnap::Update() {
     if (image && image->mainTexture)
         image->SetDimensions(image->mainTexture->width(), image->mainTexture->height());
 }

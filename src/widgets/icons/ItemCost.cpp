@@ -1,12 +1,12 @@
 #include "widgets/icons/ItemCost.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/AssetLoad.h"
-#include "engine/ui/TextureAsset.h"
 
 namespace Vek::Module::CommonUI {
 
@@ -21,8 +21,13 @@ std::shared_ptr<Item> ItemNum::item(ItemFactory* factory) {
 ItemCostCell::ItemCostCell() : symbolStr(Utils::Localized::Instance().Replace(STR_MULTI_SIGN)) {}
 
 ItemCostCell::ItemCostCell(const ItemCostCell& other)
-    : CloneableComponent(other), itemModel(other.itemModel), itemFactory(other.itemFactory), icon(other.icon),
-      countLabel(other.countLabel), isAutoSetAsset(other.isAutoSetAsset), symbolStr(other.symbolStr),
+    : CloneableComponent(other),
+      itemModel(other.itemModel),
+      itemFactory(other.itemFactory),
+      icon(other.icon),
+      countLabel(other.countLabel),
+      isAutoSetAsset(other.isAutoSetAsset),
+      symbolStr(other.symbolStr),
       isUpdateCountFromPack(other.isUpdateCountFromPack) {}
 
 void ItemCostCell::RemapReferences(const Engine::CloneMap& map) {
@@ -64,7 +69,8 @@ void ItemCostCell::UpdateView() {
         Engine::Ref<ItemCostCell> self(this);
         LoadWidgetAsset(assetName, false, [self](const std::string& name, Engine::AssetPtr object) {
             ItemCostCell* cell = self.Get();
-            if (cell == nullptr || cell->icon == nullptr || !cell->mItem || name != cell->mItem->AssetName()) return;
+            if (cell == nullptr || cell->icon == nullptr || !cell->mItem || name != cell->mItem->AssetName())
+                return;
             if (const auto* picture = dynamic_cast<const Engine::TextureAsset*>(object.get()))
                 cell->icon->mainTexture = picture->texture();
         });

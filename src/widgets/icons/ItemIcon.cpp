@@ -10,10 +10,10 @@
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "ui/util/QuxoUtil.h"
-#include "widgets/icons/BaseItemContent.h"
-#include "widgets/icons/ItemSelect.h"
 #include "widgets/controls/PressControls.h"
 #include "widgets/controls/RenderQueue.h"
+#include "widgets/icons/BaseItemContent.h"
+#include "widgets/icons/ItemSelect.h"
 #include "widgets/icons/ItemTipsTarget.h"
 
 #include <charconv>
@@ -22,11 +22,22 @@ namespace Vek::Module::CommonUI {
 
 // A copy is a fresh icon of the same template: no parts made yet, no item, no callbacks.
 ItemIcon::ItemIcon(const ItemIcon& other)
-    : CloneableComponent(other), mm(other.mm), itemFactory(other.itemFactory), loadTemplate(other.loadTemplate),
-      contents(other.contents), selects(other.selects), floor(other.floor), underStyle(other.underStyle),
-      selectStyle(other.selectStyle), toolTipsEnable(other.toolTipsEnable), tipHideFlag(other.tipHideFlag),
-      iconEffect(other.iconEffect), itemHideFlag(other.itemHideFlag), isSelected(other.isSelected),
-      autoRefresh(other.autoRefresh), signetshow(other.signetshow) {}
+    : CloneableComponent(other),
+      mm(other.mm),
+      itemFactory(other.itemFactory),
+      loadTemplate(other.loadTemplate),
+      contents(other.contents),
+      selects(other.selects),
+      floor(other.floor),
+      underStyle(other.underStyle),
+      selectStyle(other.selectStyle),
+      toolTipsEnable(other.toolTipsEnable),
+      tipHideFlag(other.tipHideFlag),
+      iconEffect(other.iconEffect),
+      itemHideFlag(other.itemHideFlag),
+      isSelected(other.isSelected),
+      autoRefresh(other.autoRefresh),
+      signetshow(other.signetshow) {}
 
 void ItemIcon::RemapReferences(const Engine::CloneMap& map) {
     floor = map.Map(floor);
@@ -46,7 +57,8 @@ void ItemIcon::Awake() {
 Widgets::LongPressedHandler* ItemIcon::HoldHandler() {
     if (holdHandler == nullptr) {
         holdHandler = GetComponent<Widgets::LongPressedHandler>();
-        if (holdHandler == nullptr) holdHandler = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
+        if (holdHandler == nullptr)
+            holdHandler = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
     }
     return holdHandler;
 }
@@ -153,8 +165,10 @@ void ItemIcon::MakeSignet() {
 
 void ItemIcon::RemoveContentTweens() {
     Engine::GameObject* content = curcontnet->GetGameObject();
-    for (auto* tween : content->GetComponentsInChildren<Engine::UITweener>(true)) Engine::Object::DestroyImmediate(tween);
-    for (auto* play : content->GetComponentsInChildren<Engine::UIPlayTween>(true)) Engine::Object::DestroyImmediate(play);
+    for (auto* tween : content->GetComponentsInChildren<Engine::UITweener>(true))
+        Engine::Object::DestroyImmediate(tween);
+    for (auto* play : content->GetComponentsInChildren<Engine::UIPlayTween>(true))
+        Engine::Object::DestroyImmediate(play);
 }
 
 void ItemIcon::AlterContent(int style) {
@@ -300,9 +314,11 @@ bool CopyTweenOfKind(const Engine::UITweener& from, Engine::GameObject* to) {
 }
 
 bool CopyTween(const Engine::UITweener& from, Engine::GameObject* to) {
-    return CopyTweenOfKind<Engine::TweenPosition>(from, to) || CopyTweenOfKind<Engine::TweenScale>(from, to) ||
-           CopyTweenOfKind<Engine::TweenRotation>(from, to) || CopyTweenOfKind<Engine::TweenAlpha>(from, to) ||
-           CopyTweenOfKind<Engine::TweenColor>(from, to) || CopyTweenOfKind<Engine::TweenFloat>(from, to);
+    return CopyTweenOfKind<Engine::TweenPosition>(from, to) ||
+           CopyTweenOfKind<Engine::TweenScale>(from, to) ||
+           CopyTweenOfKind<Engine::TweenRotation>(from, to) ||
+           CopyTweenOfKind<Engine::TweenAlpha>(from, to) || CopyTweenOfKind<Engine::TweenColor>(from, to) ||
+           CopyTweenOfKind<Engine::TweenFloat>(from, to);
 }
 } // namespace
 

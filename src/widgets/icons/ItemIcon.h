@@ -32,10 +32,9 @@ class BaseItemSelect;
 
 class ItemIcon : public Engine::CloneableComponent<ItemIcon> {
 public:
-    static constexpr std::array<const char*, 8> floorName{"T_ItemIcon_UnderBG0", "T_ItemIcon_UnderBG1",
-                                                          "T_ItemIcon_UnderBG2", "T_ItemIcon_UnderBG3",
-                                                          "T_ItemIcon_UnderBG4", "T_ItemIcon_UnderBG5",
-                                                          "T_ItemIcon_UnderBG6", "NONE"};
+    static constexpr std::array<const char*, 8> floorName{
+        "T_ItemIcon_UnderBG0", "T_ItemIcon_UnderBG1", "T_ItemIcon_UnderBG2", "T_ItemIcon_UnderBG3",
+        "T_ItemIcon_UnderBG4", "T_ItemIcon_UnderBG5", "T_ItemIcon_UnderBG6", "NONE"};
     using Handler = std::function<void(ItemIcon*)>;
 
     ItemIcon() = default;

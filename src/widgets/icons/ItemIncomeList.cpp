@@ -30,7 +30,8 @@ IncomeGridLayout ItemIncomeList::Grid() const {
 
 void ItemIncomeList::Income(const std::vector<std::uint64_t>& words) { Income(words, {}); }
 
-void ItemIncomeList::Income(const std::vector<std::uint64_t>& first, const std::vector<std::uint64_t>& second) {
+void ItemIncomeList::Income(const std::vector<std::uint64_t>& first,
+                            const std::vector<std::uint64_t>& second) {
     std::vector<std::shared_ptr<Item>> list;
     for (const auto* words : {&first, &second})
         for (std::uint64_t word : *words) {
@@ -42,16 +43,20 @@ void ItemIncomeList::Income(const std::vector<std::uint64_t>& first, const std::
     Income(std::move(list));
 }
 
-Engine::Vector3 ItemIncomeList::Place(std::size_t i) const { return i < places_.size() ? places_[i] : Engine::Vector3{}; }
+Engine::Vector3 ItemIncomeList::Place(std::size_t i) const {
+    return i < places_.size() ? places_[i] : Engine::Vector3{};
+}
 
 void ItemIncomeList::PlaceName(std::size_t i, Engine::Vector3 place) {
     const int floorHeight = icons[i]->floor ? icons[i]->Height() : iconHeight;
-    names[i]->GetGameObject()->SetLocalPosition({place.x, place.y - float(namePadding + floorHeight / 2), place.z});
+    names[i]->GetGameObject()->SetLocalPosition(
+        {place.x, place.y - float(namePadding + floorHeight / 2), place.z});
 }
 
 void ItemIncomeList::Income(std::vector<std::shared_ptr<Item>> list) {
     std::erase(list, nullptr);
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->Color() < b->Color(); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->Color() < b->Color(); });
     items = std::move(list);
     places_ = CalculatePositions(Grid(), int(items.size()));
 
@@ -156,7 +161,8 @@ void ItemIncomeList::StepShowing() {
             const float s = fromScale + Eval(scaleCurve, p) * (toScale - fromScale);
             object->SetLocalScale({s, s, s});
         }
-        if (degreeAnim) object->SetLocalEulerAngles({0.f, 0.f, degreeZ * std::clamp(Eval(degreeCurve, p), 0.f, 1.f)});
+        if (degreeAnim)
+            object->SetLocalEulerAngles({0.f, 0.f, degreeZ * std::clamp(Eval(degreeCurve, p), 0.f, 1.f)});
         if (alphaAnim) icons[slot]->Alpha(alphaFrom + Eval(alphaCurve, p) * (alphaTo - alphaFrom));
         names[slot]->GetGameObject()->SetActive(false);
     }
@@ -172,31 +178,31 @@ void ItemIncomeList::Update() {
     const float dt = Engine::Time::DeltaTime();
     t_ += dt;
     switch (phase_) {
-    case Phase::Showing:
-        StepShowing();
-        break;
-    case Phase::Scrolling: {
-        float d = 0.f;
-        if (scroll && scroll->panel()) d = scroll->bounds().height - scroll->panel()->GetViewSize().y;
-        if (d > std::numeric_limits<float>::denorm_min() && scrollAmount_ < 1.f) {
-            scrollAmount_ = std::min(1.f, scrollAmount_ + scrollSpeed / d * dt);
-            scroll->SetDragAmount(0.f, scrollAmount_, false);
-            scroll->SetDragAmount(0.f, scrollAmount_, true);
-            if (scrollAmount_ < 1.f) break;
+        case Phase::Showing:
+            StepShowing();
+            break;
+        case Phase::Scrolling: {
+            float d = 0.f;
+            if (scroll && scroll->panel()) d = scroll->bounds().height - scroll->panel()->GetViewSize().y;
+            if (d > std::numeric_limits<float>::denorm_min() && scrollAmount_ < 1.f) {
+                scrollAmount_ = std::min(1.f, scrollAmount_ + scrollSpeed / d * dt);
+                scroll->SetDragAmount(0.f, scrollAmount_, false);
+                scroll->SetDragAmount(0.f, scrollAmount_, true);
+                if (scrollAmount_ < 1.f) break;
+            }
+            SetDrags(true);
+            phase_ = Phase::Backswing;
+            break;
         }
-        SetDrags(true);
-        phase_ = Phase::Backswing;
-        break;
-    }
-    case Phase::Backswing:
-        waited_ += dt;
-        if (waited_ >= backswing) {
-            phase_ = Phase::Idle;
-            OnComplete();
-        }
-        break;
-    case Phase::Idle:
-        break;
+        case Phase::Backswing:
+            waited_ += dt;
+            if (waited_ >= backswing) {
+                phase_ = Phase::Idle;
+                OnComplete();
+            }
+            break;
+        case Phase::Idle:
+            break;
     }
 }
 

@@ -15,7 +15,14 @@
 
 namespace Vek::Module::CommonUI {
 
-enum ItemHideFlag : int { ItemCount = 2, EquipmentEnhance = 4, JewelLevel = 8, BackGround = 16, Star = 32, Mole = 64 };
+enum ItemHideFlag : int {
+    ItemCount = 2,
+    EquipmentEnhance = 4,
+    JewelLevel = 8,
+    BackGround = 16,
+    Star = 32,
+    Mole = 64
+};
 enum class ItemTipsHideFlag : int { None = 0, Count = 2, Enhance = 4, Level = 8 };
 enum IconEffectFlag : int { RollNumber = 2 };
 enum class ItemContentPart : int { Icon = 0, Border = 1, Count = 2, Assem = 3 };

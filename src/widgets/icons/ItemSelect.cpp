@@ -7,7 +7,8 @@
 namespace Vek::Module::CommonUI {
 
 void BaseItemSelect::Resize(int width, int height) {
-    GetGameObject()->SetLocalScale({float(width) / float(defaultWidth), float(height) / float(defaultHeight), 1.f});
+    GetGameObject()->SetLocalScale(
+        {float(width) / float(defaultWidth), float(height) / float(defaultHeight), 1.f});
 }
 
 void NormalItemSelect::RemapReferences(const Engine::CloneMap& map) { widget = map.Map(widget); }

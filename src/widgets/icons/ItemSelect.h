@@ -30,11 +30,12 @@ public:
 class NormalItemSelect : public Engine::CloneableComponent<NormalItemSelect, BaseItemSelect> {
 public:
     static constexpr std::array<const char*, 17> spriteNames{
-        "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0",
-        "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect1", "T_ItemIcon_NormalSelect1", "T_ItemIcon_NormalSelect0",
-        "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect1", "T_ItemIcon_NormalSelect0",
-        "T_ItemIcon_NormalSelect1", "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect2", "T_ItemIcon_NormalSelect0",
-        "T_ItemIcon_NormalSelect0"};
+        "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0",
+        "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect1",
+        "T_ItemIcon_NormalSelect1", "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0",
+        "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect1", "T_ItemIcon_NormalSelect0",
+        "T_ItemIcon_NormalSelect1", "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect2",
+        "T_ItemIcon_NormalSelect0", "T_ItemIcon_NormalSelect0"};
 
     void UpdateItem(const std::shared_ptr<Item>& item) override;
     void SetBaseDepth(int baseDepth) override;

@@ -9,7 +9,9 @@
 namespace Vek::Module::CommonUI {
 
 ItemTips::ItemTips(const ItemTips& other)
-    : CloneableComponent(other), panel(other.panel), tipContainer(other.tipContainer),
+    : CloneableComponent(other),
+      panel(other.panel),
+      tipContainer(other.tipContainer),
       contentTemplates(other.contentTemplates) {}
 
 void ItemTips::RemapReferences(const Engine::CloneMap& map) {
@@ -41,7 +43,8 @@ void ItemTips::TipHideFlag(int flags) {
 void ItemTips::ChangeContent(int content) {
     if (currentContent) currentContent->GetGameObject()->SetActive(false);
     currentContent = nullptr;
-    if (content < 0 || content >= int(contentTemplates.size()) || contentTemplates[std::size_t(content)] == nullptr)
+    if (content < 0 || content >= int(contentTemplates.size()) ||
+        contentTemplates[std::size_t(content)] == nullptr)
         return;
     if (created.empty()) created.assign(contentTemplates.size(), nullptr);
     auto slot = std::size_t(content);

@@ -16,8 +16,13 @@ namespace Vek::Module::CommonUI {
 using Utils::ColorUtil;
 
 ItemTipsContent::ItemTipsContent(const ItemTipsContent& other)
-    : CloneableComponent(other), titleBack(other.titleBack), tipback(other.tipback), icon(other.icon),
-      nameLabel(other.nameLabel), width(other.width), height(other.height) {}
+    : CloneableComponent(other),
+      titleBack(other.titleBack),
+      tipback(other.tipback),
+      icon(other.icon),
+      nameLabel(other.nameLabel),
+      width(other.width),
+      height(other.height) {}
 
 void ItemTipsContent::RemapReferences(const Engine::CloneMap& map) {
     titleBack = map.Map(titleBack);
@@ -86,8 +91,9 @@ void CommonItemTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     }
     if (labelCount) {
         const auto& colors = ColorUtil::ColorStrings;
-        labelCount->text(Utils::StringUtils::AddColor(Utils::Localized::Instance().Replace(STR_COUNT), colors[5]) +
-                         Utils::StringUtils::AddColor(std::to_string(it->Count()), colors[2]));
+        labelCount->text(
+            Utils::StringUtils::AddColor(Utils::Localized::Instance().Replace(STR_COUNT), colors[5]) +
+            Utils::StringUtils::AddColor(std::to_string(it->Count()), colors[2]));
     }
 }
 

@@ -43,7 +43,8 @@ void TipsProp::Data(const Prop& prop) {
 
 void HeroTipsContent::RemapReferences(const Engine::CloneMap& map) {
     ItemTipsContent::RemapReferences(map);
-    for (Engine::UILabel** l : {&levelLabel, &bpLabel, &bpTextLabel, &typeLabel, &potentialLabel, &hpLabel, &atkLabel})
+    for (Engine::UILabel** l :
+         {&levelLabel, &bpLabel, &bpTextLabel, &typeLabel, &potentialLabel, &hpLabel, &atkLabel})
         *l = map.Map(*l);
 }
 
@@ -120,12 +121,14 @@ void HorseTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     const std::vector<Prop> props = horse->props().value_or(std::vector<Prop>{});
     ShowRows(tipsPropes, props);
     for (std::size_t i = 0; i < tipsPropes.size(); ++i)
-        Place(tipsPropes[i]->GetGameObject(), i % 2 == 0 ? 0.f : kSecondColumnX, -float(i / 2) * kRowHeight - 100.f);
+        Place(tipsPropes[i]->GetGameObject(), i % 2 == 0 ? 0.f : kSecondColumnX,
+              -float(i / 2) * kRowHeight - 100.f);
     const std::size_t n = props.size();
     const float l = -kRowHeight * float((n & 1) + n / 2);
     if (Engine::GameObject* first = Line(0)) Place(first, 16.f, l - 108.f);
     if (!skillPropLabel2 && skillPropLabel) {
-        auto* copy = Engine::Object::Instantiate(*skillPropLabel->GetGameObject(), skillPropLabel->GetGameObject()->Parent());
+        auto* copy = Engine::Object::Instantiate(*skillPropLabel->GetGameObject(),
+                                                 skillPropLabel->GetGameObject()->Parent());
         skillPropLabel2 = copy->GetComponent<UIColorLabel>();
     }
     for (UIColorLabel* label : {skillPropLabel, skillPropLabel2})
@@ -221,7 +224,8 @@ void HorseTipsContent::ShowAwakening(const HorseItem& horse, UIColorLabel* last)
     }
     ShowRows(awakePropes, horse.propsEx());
     for (std::size_t i = 0; i < awakePropes.size(); ++i)
-        Place(awakePropes[i]->GetGameObject(), i % 2 == 0 ? 0.f : kSecondColumnX, a - float(i / 2) * kRowHeight - ah - 5.f);
+        Place(awakePropes[i]->GetGameObject(), i % 2 == 0 ? 0.f : kSecondColumnX,
+              a - float(i / 2) * kRowHeight - ah - 5.f);
     // A line made now sits three units lower than a reused one, as the layout was authored.
     const bool fresh = lineList.size() < 3;
     Engine::GameObject* third = Line(2);
@@ -253,8 +257,10 @@ void SoulGemTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     if (!it) return;
     const auto* jewel = dynamic_cast<const JewelItem*>(it.get());
     std::optional<std::vector<Prop>> props;
-    if (const auto* soul = dynamic_cast<const HorseSoulItem*>(it.get())) props = soul->Props();
-    else if (jewel) props = jewel->BaseProp();
+    if (const auto* soul = dynamic_cast<const HorseSoulItem*>(it.get()))
+        props = soul->Props();
+    else if (jewel)
+        props = jewel->BaseProp();
     if (!props) return;
 
     while (propTemplate && propItems.size() < props->size()) {

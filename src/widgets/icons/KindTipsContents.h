@@ -96,7 +96,8 @@ public:
     Engine::UIWidget* PromotedPropBlock = nullptr;
     std::vector<UIColorLabel*> promotedPropType;
     std::vector<UIColorLabel*> promotedPropValue;
-    Engine::Color openedName, openedNameOutline, openedValue, openedValueOutline, unopenColor, unopenColorOutline;
+    Engine::Color openedName, openedNameOutline, openedValue, openedValueOutline, unopenColor,
+        unopenColorOutline;
 
     void UpdateView(const std::shared_ptr<Item>& it) override;
     const std::vector<TipsProp*>& Rows() const { return propItems; }

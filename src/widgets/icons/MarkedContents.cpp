@@ -28,7 +28,8 @@ template <class T>
 void CentreRow(const std::vector<T*>& list, int n, int padding) {
     if (n <= 0 || list.empty()) return;
     std::vector<Engine::UIWidget*> widgets(list.begin(), list.end());
-    Utils::TransformUtils::HorizonQueueAlignCenter(widgets, 0, std::min<int>(n, int(widgets.size())), padding, 0);
+    Utils::TransformUtils::HorizonQueueAlignCenter(widgets, 0, std::min<int>(n, int(widgets.size())), padding,
+                                                   0);
 }
 } // namespace
 
@@ -85,7 +86,8 @@ void EquipmentContent::UpdateIcon() {
     const auto* equipment = dynamic_cast<const EquipmentItem*>(source.get());
     if (HasCostMode() && acquire > 0 && count && equipment) {
         count->text(std::to_string(acquire));
-        count->color = equipment->FakeCount() < acquire ? StackableContent::kShortColor : Engine::Color::White();
+        count->color =
+            equipment->FakeCount() < acquire ? StackableContent::kShortColor : Engine::Color::White();
     }
 }
 
@@ -208,10 +210,13 @@ void JewelContent::UpdateIcon() {
     for (std::size_t i = 0; i < dotBgs.size(); ++i) {
         Show(dotBgs[i], int(i) < stars);
         if (dotBgs[i]) dotBgs[i]->spriteName = "T_ItemIcon_CraftBG" + std::to_string(source->Color());
-        if (i < dots.size() && dots[i]) dots[i]->spriteName = "T_JW_Craft" + std::to_string(jewel->CraftColor());
+        if (i < dots.size() && dots[i])
+            dots[i]->spriteName = "T_JW_Craft" + std::to_string(jewel->CraftColor());
     }
-    if (stars > 0) CentreRow(dotBgs, stars, dotPadding[std::size_t(std::min<int>(stars, int(dotPadding.size())) - 1)]);
-    if (level) level->text(jewel->Level() <= JewelItem::DIAMOND_LEVEL ? "+" + std::to_string(jewel->Level()) : "");
+    if (stars > 0)
+        CentreRow(dotBgs, stars, dotPadding[std::size_t(std::min<int>(stars, int(dotPadding.size())) - 1)]);
+    if (level)
+        level->text(jewel->Level() <= JewelItem::DIAMOND_LEVEL ? "+" + std::to_string(jewel->Level()) : "");
 }
 
 void JewelContent::ApplyHideFlag(int flags) {
@@ -256,7 +261,9 @@ void StarContent::LayOutStars() {
     }
     CentreRow(stars, rule.count, rule.padding);
     for (auto* star : stars)
-        if (star) star->GetGameObject()->SetLocalPosition({star->GetGameObject()->LocalPosition().x, float(-height_ / 2 + StarRise()), 0.f});
+        if (star)
+            star->GetGameObject()->SetLocalPosition(
+                {star->GetGameObject()->LocalPosition().x, float(-height_ / 2 + StarRise()), 0.f});
 }
 
 void StarContent::ApplyHideFlag(int flags) {

@@ -133,9 +133,9 @@ protected:
 
 class HorseContent : public Engine::CloneableComponent<HorseContent, StarContent> {
 public:
-    static constexpr std::array<const char*, 8> starcolor{"T_ItemIcon_Star5", "T_ItemIcon_Star5", "T_ItemIcon_Star5",
-                                                          "T_ItemIcon_Star5", "T_ItemIcon_Star5", "T_ItemIcon_Star5",
-                                                          "T_ItemIcon_Star6", "T_ItemIcon_Star7"};
+    static constexpr std::array<const char*, 8> starcolor{
+        "T_ItemIcon_Star5", "T_ItemIcon_Star5", "T_ItemIcon_Star5", "T_ItemIcon_Star5",
+        "T_ItemIcon_Star5", "T_ItemIcon_Star5", "T_ItemIcon_Star6", "T_ItemIcon_Star7"};
 
 protected:
     StarRule RuleFor(const Item& item) const override;

@@ -86,7 +86,8 @@ void HollowTextureMask::Trigger(Engine::Color value) {
 
 void TintColor::Start() {
     auto* renderer = GetComponent<Engine::Renderer>();
-    if (Engine::MaterialPtr material = renderer ? renderer->material() : nullptr) col = material->GetColor(TINT_COLOR, col);
+    if (Engine::MaterialPtr material = renderer ? renderer->material() : nullptr)
+        col = material->GetColor(TINT_COLOR, col);
 }
 
 void TintColor::Update() {

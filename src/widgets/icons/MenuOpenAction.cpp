@@ -7,26 +7,20 @@
 
 namespace Vek::Module::CommonUI {
 
-void MenuOpenAction::RemapReferences(const Engine::CloneMap& map)
-{
+void MenuOpenAction::RemapReferences(const Engine::CloneMap& map) {
     Window::RemapReferences(map);
     StarPanelAnimation = map.Map(StarPanelAnimation);
     skillName = map.Map(skillName);
     skillAssets = map.Map(skillAssets);
 }
 
-void MenuOpenAction::Play(const std::string& name, const std::string& icon)
-{
-    if (skillName)
-        skillName->text(name);
-    if (skillAssets)
-        skillAssets->AssetName(icon);
-    if (!StarPanelAnimation)
-        return;
+void MenuOpenAction::Play(const std::string& name, const std::string& icon) {
+    if (skillName) skillName->text(name);
+    if (skillAssets) skillAssets->AssetName(icon);
+    if (!StarPanelAnimation) return;
     // Only the star clip runs, from its first frame.
     for (auto* other : StarPanelAnimation->GetGameObject()->GetComponents<Engine::Animation>())
-        if (other != StarPanelAnimation)
-            other->Stop();
+        if (other != StarPanelAnimation) other->Stop();
     StarPanelAnimation->Play(kStarClip);
 }
 

@@ -51,7 +51,8 @@ public:
     void player(CommonPlayerPtr value) { source(std::move(value)); }
     const CommonPlayerPtr& player() const { return _player; }
     void setNameAndFaction(const std::string& name, std::int32_t faction);
-    void setServerNameAndFaction(const std::string& name, std::int32_t faction, const std::string& serverName);
+    void setServerNameAndFaction(const std::string& name, std::int32_t faction,
+                                 const std::string& serverName);
 
     Engine::UISprite* factionSprite = nullptr;
     Engine::UILabel* playerNameLabel = nullptr;

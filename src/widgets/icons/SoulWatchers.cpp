@@ -41,8 +41,8 @@ void SERedPointWatcher::updateRedPoint() {
             const auto worn = heroHorse->SoulAt(slot);
             if (!worn) continue; // an empty slot is never compared
             better = std::any_of(pack.begin(), pack.end(), [&](const SoulInfo& s) {
-                return s.info == worn->info &&
-                       (s.color > worn->color || (s.color == worn->color && s.experiments > worn->experiments));
+                return s.info == worn->info && (s.color > worn->color || (s.color == worn->color &&
+                                                                          s.experiments > worn->experiments));
             });
         }
     }

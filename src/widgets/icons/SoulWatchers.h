@@ -10,8 +10,8 @@ namespace Vek::Module::CommonUI {
 
 // A horse soul as the comparison needs it.
 struct SoulInfo {
-    int info = 0;        // the type row's info: souls of one kind share it
-    int color = 0;       // item-row colour
+    int info = 0;  // the type row's info: souls of one kind share it
+    int color = 0; // item-row colour
     std::int64_t experiments = 0;
 };
 

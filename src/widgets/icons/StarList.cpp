@@ -17,7 +17,8 @@ void StarCell::RemapReferences(const Engine::CloneMap& map) {
 
 void StarCell::InitCell(int skin) {
     int w = 0, h = 0;
-    for (auto [sprite, prefix] : {std::pair{starDark, "T_CommonUI_StarDark"}, std::pair{starLight, "T_CommonUI_StarLight"}}) {
+    for (auto [sprite, prefix] :
+         {std::pair{starDark, "T_CommonUI_StarDark"}, std::pair{starLight, "T_CommonUI_StarLight"}}) {
         if (sprite == nullptr) continue;
         sprite->spriteName = prefix + std::to_string(skin);
         sprite->MakePixelPerfect();
@@ -64,7 +65,8 @@ void StarList::InitStarList() {
         last = cell;
     }
     container->SetDimensions(x - gap, last ? last->MHeight() : 0);
-    if (auto* own = MWidget(); own && own != container) own->SetDimensions(container->width(), container->height());
+    if (auto* own = MWidget(); own && own != container)
+        own->SetDimensions(container->width(), container->height());
 }
 
 void StarList::UpdateStarList(int lit, int color) {
@@ -85,11 +87,13 @@ void PropInfoCell::RemapReferences(const Engine::CloneMap& map) {
 
 void PropInfoCell::LayOutView() {
     if (currentInfoLabel == nullptr || nextInfoLabel == nullptr) return;
-    const float x = currentInfoLabel->GetGameObject()->LocalPosition().x + float(currentInfoLabel->width()) + float(gap);
+    const float x =
+        currentInfoLabel->GetGameObject()->LocalPosition().x + float(currentInfoLabel->width()) + float(gap);
     auto p = nextInfoLabel->GetGameObject()->LocalPosition();
     nextInfoLabel->GetGameObject()->SetLocalPosition({x, p.y, p.z});
     if (auto* own = MWidget())
-        own->SetDimensions(int(std::lround(std::fabs(x) + float(nextInfoLabel->width()))), icon ? icon->height() : own->height());
+        own->SetDimensions(int(std::lround(std::fabs(x) + float(nextInfoLabel->width()))),
+                           icon ? icon->height() : own->height());
 }
 
 } // namespace Vek::Module::CommonUI

@@ -53,13 +53,16 @@ void UIAvatarBase::OnLoaded(const std::string& name, const Engine::AssetPtr& obj
     if (name == cachedAssetId) {
         const auto* clip = dynamic_cast<const UIAvatarClipData*>(object.get());
         if (clip == nullptr) {
-            Core::Debugger::LogWarning("UIAvatar OnLoadComplete : UIAvatarClipData is Null or Empty : " + cachedAssetId);
+            Core::Debugger::LogWarning("UIAvatar OnLoadComplete : UIAvatarClipData is Null or Empty : " +
+                                       cachedAssetId);
         } else if (!clip->frameClips.empty()) {
             avatarSprite->spriteName = clip->frameClips.front();
             spriteAniamtion->frames = clip->frameClips;
             if (isMakePixelPerfect) avatarSprite->MakePixelPerfect();
             const float s = Scale();
-            if (s != 1.f) avatarSprite->SetDimensions(int(float(avatarSprite->width()) * s), int(float(avatarSprite->height()) * s));
+            if (s != 1.f)
+                avatarSprite->SetDimensions(int(float(avatarSprite->width()) * s),
+                                            int(float(avatarSprite->height()) * s));
             spriteAniamtion->ResetToBeginning();
             spriteAniamtion->Play();
             if (auto* own = MWidget()) own->SetDimensions(avatarSprite->width(), avatarSprite->height());
@@ -123,8 +126,9 @@ bool PickMasterUIAvatar::FillServerLabel(const std::string&, std::int32_t rank) 
     return false;
 }
 
-void MasterUIAvatar::UpdateInfo(const std::string& heroname, std::int32_t countryid, const std::string& servername,
-                                float scoreNum, bool isLike, std::int32_t rank) {
+void MasterUIAvatar::UpdateInfo(const std::string& heroname, std::int32_t countryid,
+                                const std::string& servername, float scoreNum, bool isLike,
+                                std::int32_t rank) {
     if (rank != 0 && ShowsRank()) {
         if (rankSp == nullptr) {
             SetShown(rankContaniner, false);
@@ -211,11 +215,13 @@ void MinionAvatar::InitView(std::int32_t hid, const std::string& actionName, std
     }
     const SpriteAnimationClip* clip = avatarAction->GetSpriteAnimationClip(faceTo);
     if (!clip) {
-        Core::Debugger::LogWarning("The SpriteAnimationClip is NULL : " + id + "   angle : " + std::to_string(faceTo));
+        Core::Debugger::LogWarning("The SpriteAnimationClip is NULL : " + id +
+                                   "   angle : " + std::to_string(faceTo));
         return;
     }
     if (clip->frames.empty()) {
-        Core::Debugger::LogWarning("The SpriteAnimationClip frames is empty : " + id + "   angle : " + std::to_string(faceTo));
+        Core::Debugger::LogWarning("The SpriteAnimationClip frames is empty : " + id +
+                                   "   angle : " + std::to_string(faceTo));
         return;
     }
     if (Engine::UISprite* sprite = M2DSprite()) {
@@ -225,7 +231,8 @@ void MinionAvatar::InitView(std::int32_t hid, const std::string& actionName, std
     if (SpriteFrameAnimation* animation = M2DSpriteAnimation()) {
         animation->sprite = M2DSprite();
         // Rounded to the nearest whole rate, halves to the even one.
-        animation->framesPerSecond = avatarAction->frameTime > 0.f ? std::nearbyint(1.f / avatarAction->frameTime) : 0.f;
+        animation->framesPerSecond =
+            avatarAction->frameTime > 0.f ? std::nearbyint(1.f / avatarAction->frameTime) : 0.f;
         animation->frames.clear();
         for (const SpriteFrame& frame : clip->frames) animation->frames.push_back(frame.name);
         animation->ResetToBeginning();

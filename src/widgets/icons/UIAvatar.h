@@ -76,8 +76,8 @@ public:
     float avatarScale = 0.7f;
 
     void Init() override;
-    void UpdateInfo(const std::string& heroname, std::int32_t countryid, const std::string& servername, float scoreNum,
-                    bool isLike, std::int32_t rank);
+    void UpdateInfo(const std::string& heroname, std::int32_t countryid, const std::string& servername,
+                    float scoreNum, bool isLike, std::int32_t rank);
     void UpdateView(const std::string& loadWeb);
     void UpdateView(std::int32_t dir, std::int32_t sex, std::int32_t s);
     void ChangeState(std::int32_t s);

@@ -8,10 +8,22 @@ namespace Vek::Module::CommonUI {
 
 using Utils::ColorUtil;
 
-void UIColorLabel::MGradientId(int id) { mGradientId = id; UpdateColorLabel(); }
-void UIColorLabel::MOutlineId(int id) { mOutlineId = id; UpdateColorLabel(); }
-void UIColorLabel::MShadowId(int id) { mShadowId = id; UpdateColorLabel(); }
-void UIColorLabel::MColorId(int id) { mColorId = id; UpdateColorLabel(); }
+void UIColorLabel::MGradientId(int id) {
+    mGradientId = id;
+    UpdateColorLabel();
+}
+void UIColorLabel::MOutlineId(int id) {
+    mOutlineId = id;
+    UpdateColorLabel();
+}
+void UIColorLabel::MShadowId(int id) {
+    mShadowId = id;
+    UpdateColorLabel();
+}
+void UIColorLabel::MColorId(int id) {
+    mColorId = id;
+    UpdateColorLabel();
+}
 
 void UIColorLabel::UpdateColorLabel(int gradientId, int outlineId, int shadowId, int colorId) {
     mGradientId = gradientId;

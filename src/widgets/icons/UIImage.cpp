@@ -1,8 +1,8 @@
 #include "widgets/icons/UIImage.h"
 
 #include "core/Debugger.h"
-#include "widgets/icons/AssetLoad.h"
 #include "engine/ui/TextureAsset.h"
+#include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::CommonUI {
 
@@ -10,7 +10,9 @@ UIImage::ImageSizeSource UIImage::imageSizeSource;
 
 // A copy is a fresh widget of the template: no pending request, no listeners.
 UIImage::UIImage(const UIImage& other)
-    : CloneableComponent(other), isUnload(other.isUnload), isMakePixelPerfect(other.isMakePixelPerfect),
+    : CloneableComponent(other),
+      isUnload(other.isUnload),
+      isMakePixelPerfect(other.isMakePixelPerfect),
       isResourceAsync(other.isResourceAsync) {}
 
 UIImage::~UIImage() = default;
@@ -50,7 +52,8 @@ void UIImage::FinishLoad() {
     callbacks(this);
 }
 
-void UIImage::LoadImage(const std::string& name, bool pixelPerfect, bool async, std::function<void(UIImage*)> callback) {
+void UIImage::LoadImage(const std::string& name, bool pixelPerfect, bool async,
+                        std::function<void(UIImage*)> callback) {
     mainTexture.reset();
     isMakePixelPerfect = pixelPerfect;
     isResourceAsync = async;

@@ -43,7 +43,8 @@ public:
     bool IsResourceAsync() const { return isResourceAsync; }
     void IsResourceAsync(bool value) { isResourceAsync = value; }
 
-    void LoadImage(const std::string& name, bool pixelPerfect, bool async, std::function<void(UIImage*)> callback);
+    void LoadImage(const std::string& name, bool pixelPerfect, bool async,
+                   std::function<void(UIImage*)> callback);
     void MakePixelPerfect();
     ImageSizeTablePtr ImageSizeConfigSet() const;
     void UnLoadImage();

@@ -1,9 +1,9 @@
 #include "activities/events/QuestManager.h"
 
 #include "flow/FlowCommands.h"
-#include "startup/AppSignals.h"
 #include "player/account/UserData.h"
 #include "proto/S_Quest_List_0x1C0.h"
+#include "startup/AppSignals.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>

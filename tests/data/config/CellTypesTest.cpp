@@ -70,7 +70,8 @@ TEST(ConfigRowTest, KeyFormulas) {
               2134);
     EXPECT_EQ(KeyOf<AnswerNpcConfig>({{&AnswerNpcConfig::id, 1}, {&AnswerNpcConfig::quzi_count, 2}}), 201);
     EXPECT_EQ(KeyOf<AnswerNpcConfig>({{&AnswerNpcConfig::id, 201}, {&AnswerNpcConfig::quzi_count, 0}}), 201);
-    EXPECT_EQ(KeyOf<DragonRewardConfig>({{&DragonRewardConfig::type, 3}, {&DragonRewardConfig::num, 7}}), 307);
+    EXPECT_EQ(KeyOf<DragonRewardConfig>({{&DragonRewardConfig::type, 3}, {&DragonRewardConfig::num, 7}}),
+              307);
     EXPECT_EQ(KeyOf<WorkshopPlusStepConfig>(
                   {{&WorkshopPlusStepConfig::id, 2}, {&WorkshopPlusStepConfig::serviceLevel, 15}}),
               2015);
@@ -80,7 +81,8 @@ TEST(ConfigRowTest, KeyFormulas) {
     // Signed columns stay signed, in keys and in formulas, and a formula that
     // leaves the 32-bit range wraps instead of overflowing.
     EXPECT_EQ(KeyOf<Exp>({{&Exp::level, -3}}), -3);
-    EXPECT_EQ(KeyOf<DragonRewardConfig>({{&DragonRewardConfig::type, -1}, {&DragonRewardConfig::num, 5}}), -95);
+    EXPECT_EQ(KeyOf<DragonRewardConfig>({{&DragonRewardConfig::type, -1}, {&DragonRewardConfig::num, 5}}),
+              -95);
     EXPECT_EQ(KeyOf<WorkshopPropConfig>({{&WorkshopPropConfig::id, 3000}}), -1294967296);
 }
 

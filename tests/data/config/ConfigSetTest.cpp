@@ -119,7 +119,8 @@ TEST(ConfigSetTest, CompletionCallbacks) {
     table.AddOnComplete(&subscriberA, [&](ExpTable&) { calls.push_back("A1"); });
     table.AddOnComplete(&subscriberB, [&](ExpTable&) { calls.push_back("B"); });
     // The same subscriber again: held once, at the end of the list.
-    table.AddOnComplete(&subscriberA, [&](ExpTable& t) { calls.push_back("A2:" + std::to_string(t.Count())); });
+    table.AddOnComplete(&subscriberA,
+                        [&](ExpTable& t) { calls.push_back("A2:" + std::to_string(t.Count())); });
     EXPECT_TRUE(calls.empty());
 
     Fill(table, Rows(ExpRow(1, 10)));

@@ -3,10 +3,10 @@
 
 #include "data/config/RowListReader.h"
 #include "engine/bundle/Asset.h"
-#include "tests/data/config/LogCapture.h"
 #include "proto/Codec.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
+#include "tests/data/config/LogCapture.h"
 
 #include <algorithm>
 #include <memory>

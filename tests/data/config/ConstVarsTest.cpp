@@ -45,23 +45,25 @@ TEST_P(ConstVarsValueTest, GettersOfOneRow) {
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()), c.texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ConstVarsValueTest,
-    ::testing::Values(ConstantCase{"no values at all", {}, {}, 0, nullptr},
-                      ConstantCase{"integers only", {30, 40}, {}, 30, nullptr},
-                      ConstantCase{"texts only", {}, {"1.2.0", "b"}, 0, "1.2.0"},
-                      ConstantCase{"negative integers", {-5, 2147483647}, {"x"}, -5, "x"},
-                      ConstantCase{"both lists", {1}, {"", "y"}, 1, ""}),
-    [](const auto& test) {
-        std::string name = test.param.what;
-        for (char& ch : name) if (ch == ' ') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Rows, ConstVarsValueTest,
+                         ::testing::Values(ConstantCase{"no values at all", {}, {}, 0, nullptr},
+                                           ConstantCase{"integers only", {30, 40}, {}, 30, nullptr},
+                                           ConstantCase{"texts only", {}, {"1.2.0", "b"}, 0, "1.2.0"},
+                                           ConstantCase{
+                                               "negative integers", {-5, 2147483647}, {"x"}, -5, "x"},
+                                           ConstantCase{"both lists", {1}, {"", "y"}, 1, ""}),
+                         [](const auto& test) {
+                             std::string name = test.param.what;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
 
 TEST(ConstVarsTest, AMissingConstantGivesEmptyValuesAndALogLine) {
     ConstVarsTable table;
     table.confVer = ConstVarsTable::CurrentLoad();
-    for (const ConstVarsTable* source : {static_cast<const ConstVarsTable*>(&table), static_cast<const ConstVarsTable*>(nullptr)}) {
+    for (const ConstVarsTable* source :
+         {static_cast<const ConstVarsTable*>(&table), static_cast<const ConstVarsTable*>(nullptr)}) {
         LogCapture log;
         ConstVars consts(source);
         EXPECT_EQ(consts.GetIntValue(ConstVarsConfigID::OffsetUnixHours), 0);

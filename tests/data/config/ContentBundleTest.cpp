@@ -36,9 +36,11 @@ TEST(ContentBundleTest, TheDemoTablesReadBack) {
     ConstVars consts(manager.GetConfig<std::int32_t, PB::ConstVarsConfig>().get());
     EXPECT_EQ(consts.GetIntValue(ConstVarsConfigID::OffsetUnixHours), 8);
     auto tavern = consts.GetIntValues(ConstVarsConfigID::HeroGrogshop_HeroIdList);
-    EXPECT_EQ(std::vector<std::int32_t>(tavern.begin(), tavern.end()), (std::vector<std::int32_t>{101, 102, 105}));
+    EXPECT_EQ(std::vector<std::int32_t>(tavern.begin(), tavern.end()),
+              (std::vector<std::int32_t>{101, 102, 105}));
     auto channels = consts.GetStringValues(ConstVarsConfigID::SelfAntiAddictionChannels);
-    EXPECT_EQ(std::vector<std::string>(channels.begin(), channels.end()), (std::vector<std::string>{"001134", "002001"}));
+    EXPECT_EQ(std::vector<std::string>(channels.begin(), channels.end()),
+              (std::vector<std::string>{"001134", "002001"}));
     ASSERT_NE(consts.GetStringValue(ConstVarsConfigID::Agreement_version1), nullptr);
     EXPECT_EQ(*consts.GetStringValue(ConstVarsConfigID::Agreement_version1), "Agreement_opened");
     EXPECT_TRUE(consts.GetIntValues(ConstVarsConfigID::Agreement_version1).empty());
@@ -93,7 +95,9 @@ TEST(ContentBundleTest, TheShippedConfigAssetLoadsThroughTheAssetManager) {
     ASSERT_EQ(assets.Status(), AssetManager::ST_InitListOK);
 
     ConfigManager manager;
-    manager.assetLoader = [&](const std::string& name, bool async, auto callback) { assets.Load(name, async, callback); };
+    manager.assetLoader = [&](const std::string& name, bool async, auto callback) {
+        assets.Load(name, async, callback);
+    };
     const std::int32_t loadsBefore = ConfigManager::confVer();
     manager.Initialize();
     frames([&] { return ConfigManager::confVer() != loadsBefore; });

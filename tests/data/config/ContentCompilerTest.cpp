@@ -27,7 +27,8 @@ TEST(ContentCompilerTest, RowsEncodeAsTheirClassDecodes) {
     EXPECT_EQ(decoded->strValue, (std::vector<std::string>{"a", "引"}));
 
     json reward = {{"id", 3}, {"exchangeItems", {{{"id", 1}, {"num", 2}}}}, {"isShowNum", true}};
-    auto r = PB::DecodeAs<PB::GlobalPVPRewardConfig>(EncodeJson(PB::GlobalPVPRewardConfig::kDescriptor, reward, "t"));
+    auto r = PB::DecodeAs<PB::GlobalPVPRewardConfig>(
+        EncodeJson(PB::GlobalPVPRewardConfig::kDescriptor, reward, "t"));
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(r->exchangeItems.size(), 1u);
     EXPECT_EQ(r->exchangeItems[0].num(), 2);
@@ -125,7 +126,8 @@ TEST(ContentCompilerTest, ATableThatRepeatsAKeyIsRefused) {
 TEST(ContentCompilerTest, AWholeMessageTableIsTheMessageItselfUnderItsBlobName) {
     const PB::MessageDescriptor* const messages[] = {&PB::ConstVarsConfig::kDescriptor};
     ContentCompiler compiler(Core::DataConfigRowClasses(), {}, messages);
-    json source = {{"message", "Vek.Core.PB.ConstVarsConfig"}, {"blob", "one_constant"},
+    json source = {{"message", "Vek.Core.PB.ConstVarsConfig"},
+                   {"blob", "one_constant"},
                    {"content", {{"id", 7}, {"value", {3}}}}};
     auto [blob, content] = compiler.CompileTable(source, ".", "one_constant.json");
     EXPECT_EQ(blob, "one_constant");
@@ -133,9 +135,10 @@ TEST(ContentCompilerTest, AWholeMessageTableIsTheMessageItselfUnderItsBlobName) 
     ASSERT_NE(decoded, nullptr) << "no row framing around a whole message";
     EXPECT_EQ(decoded->value, (std::vector<std::int32_t>{3}));
 
-    for (const json& bad : {json{{"message", "Vek.Core.PB.Exp"}, {"blob", "b"}},            // not a message table
-                            json{{"message", "ConstVarsConfig"}, {"content", json::object()}}, // no blob
-                            json{{"message", "ConstVarsConfig"}, {"blob", "b"}, {"content", {{"nope", 1}}}}}) {
+    for (const json& bad :
+         {json{{"message", "Vek.Core.PB.Exp"}, {"blob", "b"}},               // not a message table
+          json{{"message", "ConstVarsConfig"}, {"content", json::object()}}, // no blob
+          json{{"message", "ConstVarsConfig"}, {"blob", "b"}, {"content", {{"nope", 1}}}}}) {
         EXPECT_THROW(compiler.CompileTable(bad, ".", "bad.json"), ContentError) << bad.dump();
     }
 }
@@ -152,7 +155,9 @@ TEST(ContentCompilerTest, CommaSeparatedSources) {
 }
 
 TEST(ContentCompilerTest, TextAssetsAndUnitLists) {
-    EXPECT_EQ(ContentCompiler::CompileText("\xEF\xBB\xBF" "a\r\nb\rc\n"), "a\nb\nc\n");
+    EXPECT_EQ(ContentCompiler::CompileText("\xEF\xBB\xBF"
+                                           "a\r\nb\rc\n"),
+              "a\nb\nc\n");
 
     const PB::MessageDescriptor* twins[] = {&PB::Exp::kDescriptor};
     json source = {{"units",

@@ -13,8 +13,8 @@ namespace Vek::Core::Testing {
 class LogCapture {
 public:
     LogCapture() {
-        id_ = Engine::EngineLog::AddListener(
-            [this](Engine::LogType, std::string_view message, std::string_view, bool) { lines.emplace_back(message); });
+        id_ = Engine::EngineLog::AddListener([this](Engine::LogType, std::string_view message,
+                                                    std::string_view, bool) { lines.emplace_back(message); });
     }
     ~LogCapture() { Engine::EngineLog::RemoveListener(id_); }
     LogCapture(const LogCapture&) = delete;

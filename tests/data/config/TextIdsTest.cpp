@@ -15,7 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-const std::set<std::string> kKeys = TextTableKeys("34;级;級;cấp\r\n291;版本：;版本：;Phiên bản:\nguildStruct1;a;b;c\n\n");
+const std::set<std::string> kKeys =
+    TextTableKeys("34;级;級;cấp\r\n291;版本：;版本：;Phiên bản:\nguildStruct1;a;b;c\n\n");
 
 std::string Refusal(const json& source) {
     try {

@@ -33,8 +33,9 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 class PersistServiceTest : public ::testing::Test {
 protected:
     PersistServiceTest()
-        : root(fs::temp_directory_path() / ("vek_persist_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        : root(fs::temp_directory_path() /
+               ("vek_persist_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           service([this] { return who; }, [this] { return folder; }) {
         fs::remove_all(root);
         fs::create_directories(root);
@@ -48,7 +49,8 @@ protected:
     std::map<std::string, std::string> Tree() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadFile(entry.path());
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), root).string()] = ReadFile(entry.path());
         return files;
     }
 
@@ -60,7 +62,10 @@ protected:
 
 TEST_F(PersistServiceTest, JsonFilesRoundTripWithOneLineBreak) {
     const nlohmann::json values[] = {
-        "plain text", 12, nlohmann::json::object({{"3", true}, {"17", false}}), nlohmann::json::array({1, "two"}),
+        "plain text",
+        12,
+        nlohmann::json::object({{"3", true}, {"17", false}}),
+        nlohmann::json::array({1, "two"}),
         "引导 \"quoted\"\n",
     };
     for (const nlohmann::json& value : values) {
@@ -115,7 +120,7 @@ TEST_F(PersistServiceTest, WritesReplaceTheFileWholeAndLeaveNoTemporaryFiles) {
     service.Save("HRPersist", "b");
     service.SaveSharedText("server_list_cache.dat", "list");
     EXPECT_EQ(Tree(), (std::map<std::string, std::string>{{"1C_S1_3/HRPersist", "\"b\"\n"},
-                                                           {"server_list_cache.dat", "list\n"}}));
+                                                          {"server_list_cache.dat", "list\n"}}));
 }
 
 TEST_F(PersistServiceTest, SharedFiles) {

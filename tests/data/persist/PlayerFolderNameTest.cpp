@@ -10,8 +10,15 @@ namespace {
 
 TEST(PlayerFolderNameTest, IdsAreBase62MostSignificantDigitFirst) {
     const std::pair<std::uint32_t, const char*> cases[] = {
-        {0, "0"}, {1, "1"}, {61, "Z"}, {62, "10"}, {100, "1C"}, {3843, "ZZ"}, {3844, "100"},
-        {2147483648u, "2lkCB2"}, {4294967295u, "4GFfc3"},
+        {0, "0"},
+        {1, "1"},
+        {61, "Z"},
+        {62, "10"},
+        {100, "1C"},
+        {3843, "ZZ"},
+        {3844, "100"},
+        {2147483648u, "2lkCB2"},
+        {4294967295u, "4GFfc3"},
     };
     for (auto [id, text] : cases) EXPECT_EQ(MarshalId(id), text) << id;
     // Ids the earlier folder scheme could not tell apart now differ.
@@ -51,9 +58,9 @@ TEST(PlayerFolderNameTest, FolderNamesStayInsideTheDataFolder) {
 TEST(PlayerFolderNameTest, DifferentTriplesNeverShareAFolder) {
     // Triples that collide when parts are joined naively with "_" or the name kept raw.
     const std::tuple<std::uint32_t, std::string, std::int32_t> triples[] = {
-        {73, "S", 1}, {683, "S", 1}, {1, "1_S", 1}, {11, "S", 1}, {1, "S_1", 1},
-        {1, "S", 11}, {1, "S~5F1", 1}, {1, "s", 1}, {1, "S", -1}, {1, "S-", 1},
-        {0, "", 0}, {0, "_", 0}, {0, "", 10},
+        {73, "S", 1}, {683, "S", 1},   {1, "1_S", 1}, {11, "S", 1}, {1, "S_1", 1},
+        {1, "S", 11}, {1, "S~5F1", 1}, {1, "s", 1},   {1, "S", -1}, {1, "S-", 1},
+        {0, "", 0},   {0, "_", 0},     {0, "", 10},
     };
     std::set<std::string> folders;
     for (const auto& [id, server, sub] : triples) folders.insert(PlayerFolderName(id, server, sub));
@@ -61,8 +68,10 @@ TEST(PlayerFolderNameTest, DifferentTriplesNeverShareAFolder) {
 }
 
 TEST(PlayerFolderNameTest, PlainFileNames) {
-    for (const char* good : {"NewbieGuideStep", "x.replay", "a..b", ".hidden"}) EXPECT_TRUE(IsPlainFileName(good)) << good;
-    for (std::string_view bad : std::initializer_list<std::string_view>{"", ".", "..", "../x", "a/b", "a\\b", "/etc/passwd", std::string_view("a\0b", 3)})
+    for (const char* good : {"NewbieGuideStep", "x.replay", "a..b", ".hidden"})
+        EXPECT_TRUE(IsPlainFileName(good)) << good;
+    for (std::string_view bad : std::initializer_list<std::string_view>{
+             "", ".", "..", "../x", "a/b", "a\\b", "/etc/passwd", std::string_view("a\0b", 3)})
         EXPECT_FALSE(IsPlainFileName(bad)) << bad;
 }
 

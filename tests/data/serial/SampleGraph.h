@@ -119,7 +119,9 @@ TypeEntry Entry(std::int32_t code, std::function<void(const Rec&, Twin&, const O
         write(static_cast<const Twin&>(t), static_cast<Rec&>(r), units);
     };
     if (getId) {
-        entry.getID = [getId](const PB::Message& t, UnitList& units) { return getId(static_cast<const Twin&>(t), units); };
+        entry.getID = [getId](const PB::Message& t, UnitList& units) {
+            return getId(static_cast<const Twin&>(t), units);
+        };
     }
     return entry;
 }
@@ -138,7 +140,8 @@ std::vector<std::uint32_t> Ids(const std::vector<T*>& objects, const ObjectIds& 
 inline TypeTable Types() {
     TypeTable types;
     types.Add(Entry<Bundle, PB::SampleBundle_>(
-        1, [](const Bundle& b, PB::SampleBundle_& t, const ObjectIds& ids) { t.legions = Ids(b.legions, ids); },
+        1,
+        [](const Bundle& b, PB::SampleBundle_& t, const ObjectIds& ids) { t.legions = Ids(b.legions, ids); },
         [](const PB::SampleBundle_& t, Bundle& b, UnitList& units) {
             b.legions = Utils::Id2RefList<LegionData>(t.legions, units);
         }));

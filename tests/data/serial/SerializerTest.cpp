@@ -82,10 +82,12 @@ TEST_F(SerializerTest, UnitsCarryIdsTypesAndDomainIds) {
     PB::UnitList file;
     ASSERT_TRUE(PB::Decode(file, serializer.Serialize(*battle.root)));
     std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> seen; // id, type, custom id
-    for (const PB::Unit& unit : file.units) seen.emplace_back(unit.instanceId(), unit.typeCode(), unit.customId());
+    for (const PB::Unit& unit : file.units)
+        seen.emplace_back(unit.instanceId(), unit.typeCode(), unit.customId());
     // Ids follow the order of the first visit: depth first, members in order.
-    EXPECT_EQ(seen, (std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>{
-                        {1, 1, 0}, {2, 2, 10}, {3, 3, 7}, {4, 4, 7}, {5, 3, 7}, {6, 2, 20}, {7, 3, 8}, {8, 4, 8}}))
+    EXPECT_EQ(seen,
+              (std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>{
+                  {1, 1, 0}, {2, 2, 10}, {3, 3, 7}, {4, 4, 7}, {5, 3, 7}, {6, 2, 20}, {7, 3, 8}, {8, 4, 8}}))
         << "a troop takes its hero's domain id";
 }
 
@@ -147,7 +149,8 @@ TEST_F(SerializerTest, EmptyListsAndBrokenInput) {
     };
     EXPECT_THROW(serializer.Deserialize(unitBytes(99, 1, {})), SerializerError) << "unknown type code";
     EXPECT_THROW(serializer.Deserialize(unitBytes(4, 1, {0x08})), SerializerError) << "twin cut short";
-    EXPECT_THROW(serializer.Deserialize(unitBytes(3, 1, {0x08, 0x05})), SerializerError) << "hero 5 has no unit";
+    EXPECT_THROW(serializer.Deserialize(unitBytes(3, 1, {0x08, 0x05})), SerializerError)
+        << "hero 5 has no unit";
     EXPECT_THROW(serializer.Deserialize(unitBytes(4, 0, {})), SerializerError) << "id 0 names no unit";
     EXPECT_THROW(serializer.Deserialize(PB::Bytes{0x0a, 0x7f}), SerializerError) << "list cut short";
 }
@@ -155,7 +158,8 @@ TEST_F(SerializerTest, EmptyListsAndBrokenInput) {
 TEST_F(SerializerTest, WritingRefusesUncollectedObjectsAndInlineCycles) {
     SampleBattle battle;
     // A reference the collection cannot reach: the cutter skips troops.
-    Serializer noTroops(types, [](const IRecord& o) { return o.TypeName() != TroopData::kTypeName && Cut(o); });
+    Serializer noTroops(types,
+                        [](const IRecord& o) { return o.TypeName() != TroopData::kTypeName && Cut(o); });
     noTroops.marshalLogPath.clear();
     EXPECT_THROW(noTroops.Serialize(*battle.root), SerializerError);
 

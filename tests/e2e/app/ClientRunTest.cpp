@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -21,7 +21,8 @@ ClientRun RunClient(const std::string& arguments) {
     if (!pipe) return run;
     std::array<char, 4096> buffer;
     std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), got);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -34,8 +35,9 @@ TEST(ClientRunTest, StartsUpRunsTheFramesAndExitsCleanly) {
     const ClientRun run = RunClient("--frames 30" + kData);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
-    for (const char* line : {"ModuleRoot Awake ===> ", "ModuleRoot Awake ===> ", "bindInjections start===>",
-                             "bindInjections end===>", "DispatchSignal<StartupSignal> ===>", "ran 30 frames"}) {
+    for (const char* line :
+         {"ModuleRoot Awake ===> ", "ModuleRoot Awake ===> ", "bindInjections start===>",
+          "bindInjections end===>", "DispatchSignal<StartupSignal> ===>", "ran 30 frames"}) {
         const std::size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
@@ -52,7 +54,8 @@ TEST(ClientRunTest, PlainHttpBindingAddressIsRefusedAndTheShippedDescriptionKept
 TEST(ClientRunTest, StopsByItselfWithoutALimit) {
     const ClientRun run = RunClient("--log-level error" + kData);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("ModuleRoot Awake"), std::string::npos) << "info lines are hidden at level error";
+    EXPECT_EQ(run.output.find("ModuleRoot Awake"), std::string::npos)
+        << "info lines are hidden at level error";
 }
 
 TEST(ClientRunTest, SecondsAreCountedInVirtualFrames) {
@@ -102,7 +105,8 @@ TEST(ClientRunTest, InvalidOptionsExplainThemselvesWithStatusTwo) {
 TEST(ClientRunTest, HelpNamesTheOptions) {
     const ClientRun run = RunClient("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--frames", "--seconds", "--data", "--save", "--screenshot", "--log-level", "--help"})
+    for (const char* option :
+         {"--frames", "--seconds", "--data", "--save", "--screenshot", "--log-level", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

@@ -33,11 +33,11 @@ const std::filesystem::path kServed = std::filesystem::path(VEK_BINARY_DIR) / "c
 
 class AssetsEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::EngineLog::SetConsoleEnabled(false);
         Engine::AudioClip::RegisterDecoder();
-        persistent_ = std::filesystem::temp_directory_path() / ("vek_e2e_assets_" + std::to_string(::getpid()));
+        persistent_ =
+            std::filesystem::temp_directory_path() / ("vek_e2e_assets_" + std::to_string(::getpid()));
         std::filesystem::remove_all(persistent_);
         std::filesystem::create_directories(persistent_);
         server_ = std::make_unique<DevServer::ContentServer>(kServed);
@@ -47,8 +47,7 @@ protected:
         Core::AssetBundlePath::Servers() = Core::ContentServerSettings{0, server_->Root(), server_->Root()};
         resources_ = std::make_unique<Engine::ResourceStore>(kContent / "Resources");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         manager_.reset();
         cache_.reset();
         server_->Stop();
@@ -57,8 +56,7 @@ protected:
     }
 
     // One client start: a fresh asset manager over the same device folders.
-    AssetManager& StartClient(std::string cachedRevision)
-    {
+    AssetManager& StartClient(std::string cachedRevision) {
         manager_.reset();
         cache_ = std::make_unique<Engine::BundleCache>(persistent_ / "Cache", *http_);
         Core::AssetEnvironment env;
@@ -78,29 +76,24 @@ protected:
 
     // Frames of 1/60 s virtual time; the transfers themselves run in real time.
     template <class Predicate>
-    void RunUntil(Predicate done, std::vector<Core::UpdateProgress>* progress = nullptr)
-    {
+    void RunUntil(Predicate done, std::vector<Core::UpdateProgress>* progress = nullptr) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             now_ += 1.0 / 60;
             manager_->Update();
-            if (progress)
-                progress->push_back(manager_->Progress());
+            if (progress) progress->push_back(manager_->Progress());
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    void Prepare()
-    {
+    void Prepare() {
         manager_->PrepareAssets();
         RunUntil([&] { return manager_->Status() != AssetManager::ST_InitList; });
     }
-    void Download(std::vector<Core::UpdateProgress>* progress = nullptr)
-    {
+    void Download(std::vector<Core::UpdateProgress>* progress = nullptr) {
         manager_->DownloadUpdates();
         RunUntil([&] { return manager_->Status() != AssetManager::ST_DownloadUpdate; }, progress);
     }
-    Engine::AssetPtr LoadNow(const std::string& name)
-    {
+    Engine::AssetPtr LoadNow(const std::string& name) {
         Engine::AssetPtr result;
         bool answered = false;
         manager_->Load(name, true, [&](const std::string&, Engine::AssetPtr object) {
@@ -122,19 +115,21 @@ protected:
     double now_ = 0;
 };
 
-TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythingCached)
-{
+TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythingCached) {
     AssetManager& first = StartClient("");
     ASSERT_EQ(first.CheckUpdate(), AssetManager::List_Remote);
     Prepare();
     ASSERT_EQ(first.Status(), AssetManager::ST_InitListOK);
-    EXPECT_EQ(server_->CountRequests("/cdnroot/65537/android/asset_list.bytes"), 1) << "the list URL packs revision 1.0.1";
-    ASSERT_EQ(first.TotalUpdate(), 7) << "seven remote bundles (the scripts and their schemas among them); the optional pack is not wanted";
+    EXPECT_EQ(server_->CountRequests("/cdnroot/65537/android/asset_list.bytes"), 1)
+        << "the list URL packs revision 1.0.1";
+    ASSERT_EQ(first.TotalUpdate(), 7)
+        << "seven remote bundles (the scripts and their schemas among them); the optional pack is not wanted";
     EXPECT_TRUE(first.ValidateAssets());
 
     std::vector<Core::UpdateProgress> progress;
     Download(&progress);
-    ASSERT_EQ(first.Status(), AssetManager::ST_DownloadUpdateOK) << (first.ErrorList().empty() ? "" : first.ErrorList()[0].second);
+    ASSERT_EQ(first.Status(), AssetManager::ST_DownloadUpdateOK)
+        << (first.ErrorList().empty() ? "" : first.ErrorList()[0].second);
     EXPECT_EQ(server_->CountRequests("/Bundle/"), 7);
     ASSERT_FALSE(progress.empty());
     EXPECT_GT(progress.front().totalBytes, 0);
@@ -150,8 +145,9 @@ TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythin
     auto battle = std::dynamic_pointer_cast<Engine::TextAsset>(LoadNow("BattleBundle"));
     ASSERT_TRUE(battle);
     Core::PB::UnitList units;
-    ASSERT_TRUE(Core::PB::Decode(units, std::span(reinterpret_cast<const std::uint8_t*>(battle->bytes().data()),
-                                                   battle->bytes().size())));
+    ASSERT_TRUE(Core::PB::Decode(
+        units,
+        std::span(reinterpret_cast<const std::uint8_t*>(battle->bytes().data()), battle->bytes().size())));
     ASSERT_FALSE(units.units.empty()) << "the battle data bundle's unit list";
     EXPECT_EQ(units.units[0].typeCode(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<Engine::AudioClip>(LoadNow("battle_back_music")));
@@ -172,8 +168,7 @@ TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythin
     EXPECT_EQ(int(server_->Requests().size()), requestsBefore) << "nothing is fetched again";
 }
 
-TEST_F(AssetsEndToEnd, ACachedBundleDamagedOnDiskIsNoticedAtStartAndFetchedAgain)
-{
+TEST_F(AssetsEndToEnd, ACachedBundleDamagedOnDiskIsNoticedAtStartAndFetchedAgain) {
     StartClient("");
     Prepare();
     Download();
@@ -195,7 +190,8 @@ TEST_F(AssetsEndToEnd, ACachedBundleDamagedOnDiskIsNoticedAtStartAndFetchedAgain
     StartClient("1.0.1");
     Prepare();
     ASSERT_EQ(manager_->Status(), AssetManager::ST_InitListOK);
-    EXPECT_EQ(manager_->TotalUpdate(), 1) << "the damaged bundle is due again at start, not found broken after play";
+    EXPECT_EQ(manager_->TotalUpdate(), 1)
+        << "the damaged bundle is due again at start, not found broken after play";
     EXPECT_TRUE(log.Contains("fails its checksum: removed, fetched again")) << "the start says so";
     Download();
     ASSERT_EQ(manager_->Status(), AssetManager::ST_DownloadUpdateOK);
@@ -203,17 +199,18 @@ TEST_F(AssetsEndToEnd, ACachedBundleDamagedOnDiskIsNoticedAtStartAndFetchedAgain
     auto battle = std::dynamic_pointer_cast<Engine::TextAsset>(LoadNow("BattleBundle"));
     ASSERT_TRUE(battle);
     Core::PB::UnitList units;
-    EXPECT_TRUE(Core::PB::Decode(units, std::span(reinterpret_cast<const std::uint8_t*>(battle->bytes().data()),
-                                                   battle->bytes().size())))
+    EXPECT_TRUE(Core::PB::Decode(
+        units,
+        std::span(reinterpret_cast<const std::uint8_t*>(battle->bytes().data()), battle->bytes().size())))
         << "read from the bytes fetched again";
 }
 
-TEST_F(AssetsEndToEnd, DamagedDownloadsAreNeverInstalled)
-{
+TEST_F(AssetsEndToEnd, DamagedDownloadsAreNeverInstalled) {
     struct Case {
         ContentFailure failure;
         const char* what;
-    } cases[] = {{ContentFailure::WrongChecksum, "wrong checksum"}, {ContentFailure::Truncated, "truncated body"},
+    } cases[] = {{ContentFailure::WrongChecksum, "wrong checksum"},
+                 {ContentFailure::Truncated, "truncated body"},
                  {ContentFailure::Error, "server error"}};
     for (const auto& c : cases) {
         std::filesystem::remove_all(persistent_);
@@ -230,8 +227,7 @@ TEST_F(AssetsEndToEnd, DamagedDownloadsAreNeverInstalled)
     }
 }
 
-TEST_F(AssetsEndToEnd, ABundleThatFailsTwiceIsInstalledOnTheThirdAttempt)
-{
+TEST_F(AssetsEndToEnd, ABundleThatFailsTwiceIsInstalledOnTheThirdAttempt) {
     StartClient("");
     Prepare();
     ASSERT_EQ(manager_->Status(), AssetManager::ST_InitListOK);
@@ -243,8 +239,7 @@ TEST_F(AssetsEndToEnd, ABundleThatFailsTwiceIsInstalledOnTheThirdAttempt)
     EXPECT_TRUE(cache_->IsCached(*manager_->GetBundleUrl("1.0.1", "battle/data", 2), 2));
 }
 
-TEST_F(AssetsEndToEnd, ListThatNeverArrivesFailsAfterThreeTries)
-{
+TEST_F(AssetsEndToEnd, ListThatNeverArrivesFailsAfterThreeTries) {
     for (auto failure : {ContentFailure::Hang, ContentFailure::Truncated, ContentFailure::WrongChecksum}) {
         std::filesystem::remove_all(persistent_);
         std::filesystem::create_directories(persistent_);
@@ -258,8 +253,7 @@ TEST_F(AssetsEndToEnd, ListThatNeverArrivesFailsAfterThreeTries)
     }
 }
 
-TEST_F(AssetsEndToEnd, TheRuntimeWiresTheClientFolders)
-{
+TEST_F(AssetsEndToEnd, TheRuntimeWiresTheClientFolders) {
     Core::AssetRuntimeOptions options;
     options.contentFolder = kContent;
     options.persistentFolder = persistent_ / "device";

@@ -48,8 +48,10 @@ protected:
         ASSERT_NE(chat.Start(), 0);
         sockets.PostConst();
         pm.Initialize(&sockets, &flow, &login);
-        pm.AddCallback<PB::S_User_Login_0x01>(this, [this](const PB::S_User_Login_0x01& m) { loginResults.push_back(m.result); });
-        pm.AddCallback<PB::S_Core_TimeStamp_0x11>(this, [this](const PB::S_Core_TimeStamp_0x11& m) { tm.ResetServerTimeStamp(m.now); });
+        pm.AddCallback<PB::S_User_Login_0x01>(
+            this, [this](const PB::S_User_Login_0x01& m) { loginResults.push_back(m.result); });
+        pm.AddCallback<PB::S_Core_TimeStamp_0x11>(
+            this, [this](const PB::S_Core_TimeStamp_0x11& m) { tm.ResetServerTimeStamp(m.now); });
     }
 
     void Frame(double seconds = 0) {
@@ -58,7 +60,9 @@ protected:
         pm.Update();
         tm.Update();
     }
-    bool Pump(const std::function<bool()>& condition) { return PollUntil(condition, [&] { Frame(); }); }
+    bool Pump(const std::function<bool()>& condition) {
+        return PollUntil(condition, [&] { Frame(); });
+    }
 
     void Login(const std::string& userId = "dev") {
         const std::size_t before = loginResults.size();
@@ -125,7 +129,8 @@ TEST_F(ClientSessionTest, LargeRepliesArriveAsBigMessagesAndCompleteTheirRequest
     ASSERT_TRUE(Pump([&] { return !got.empty(); }));
     ASSERT_EQ(got.size(), 3000u);
     EXPECT_EQ(got[2999], 2999u * 1000003);
-    EXPECT_TRUE(Pump([&] { return Pending(SocketId::Main) == 0; })) << "the inner opcode completes the request";
+    EXPECT_TRUE(Pump([&] { return Pending(SocketId::Main) == 0; }))
+        << "the inner opcode completes the request";
 }
 
 TEST_F(ClientSessionTest, SilentServerTimesOutOnceAndInfiniteRequestsGoAgainAfterReconnect) {
@@ -149,7 +154,8 @@ TEST_F(ClientSessionTest, SilentServerTimesOutOnceAndInfiniteRequestsGoAgainAfte
     pm.Clear(Session::Sys | Session::Norm, {SocketId::Main});
     sockets.Close({SocketId::Main});
     game.SetAction(0x3A, Action::Answer);
-    game.SetHandler(0x3A, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::S_Item_Break_0x3A{})}; });
+    game.SetHandler(
+        0x3A, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::S_Item_Break_0x3A{})}; });
     Login();
     pm.Run(SocketId::Main);
     ASSERT_TRUE(Pump([&] { return Pending(SocketId::Main) == 0; }));
@@ -239,7 +245,8 @@ TEST_F(ClientSessionTest, DailyRequestGoesOncePerNewDayAndIsReArmedBySameDayAnsw
 }
 
 TEST_F(ClientSessionTest, HeldRepliesArriveWhenReleasedAndAClosingServerErrorsTheConnection) {
-    game.SetHandler(0x3A, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::S_Item_Break_0x3A{})}; });
+    game.SetHandler(
+        0x3A, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::S_Item_Break_0x3A{})}; });
     game.SetAction(0x3A, Action::Hold);
     Login();
     pm.Run(SocketId::Main);

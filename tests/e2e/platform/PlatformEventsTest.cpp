@@ -29,8 +29,7 @@ namespace {
 
 class PlatformEventsEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::EngineLog::SetConsoleEnabled(false);
         Engine::EngineLog::MarkMainThread();
         ASSERT_TRUE(endpoint_.Start());
@@ -54,8 +53,7 @@ protected:
         platform_->Initialize();
         platform_->mLoginData->channelId_Platform = "001134";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::PubSDK::SetCallback(nullptr);
         scene_.reset();
         Core::PlatformService::instance().Reset();
@@ -64,8 +62,8 @@ protected:
         endpoint_.Stop();
     }
 
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30))
-    {
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             scene_->RunFrames(*clock_, 1);
@@ -73,8 +71,7 @@ protected:
         }
         return done();
     }
-    std::vector<DevServer::HttpRequest> Received()
-    {
+    std::vector<DevServer::HttpRequest> Received() {
         std::lock_guard guard(lock_);
         return received_;
     }
@@ -83,21 +80,20 @@ protected:
     std::vector<DevServer::HttpRequest> received_;
     int status_ = 200;
     DevServer::LoopbackHttp endpoint_{0, [this](const DevServer::HttpRequest& request) {
-        std::lock_guard guard(lock_);
-        received_.push_back(request);
-        DevServer::HttpResponse reply;
-        reply.status = status_;
-        reply.body = "{}";
-        return reply;
-    }};
+                                          std::lock_guard guard(lock_);
+                                          received_.push_back(request);
+                                          DevServer::HttpResponse reply;
+                                          reply.status = status_;
+                                          reply.body = "{}";
+                                          return reply;
+                                      }};
     std::shared_ptr<Engine::VirtualClockSource> clock_;
     std::unique_ptr<Engine::Scene> scene_;
     Engine::GameObject* root_ = nullptr;
     Core::PlatformManager* platform_ = nullptr;
 };
 
-TEST_F(PlatformEventsEndToEnd, ACustomEventArrivesAsOneJsonPost)
-{
+TEST_F(PlatformEventsEndToEnd, ACustomEventArrivesAsOneJsonPost) {
     Core::PlatformService::instance().SetEventAnalytic("001134_u42", "Create_role", std::nullopt);
     ASSERT_TRUE(RunUntil([&] { return !Received().empty(); }));
     const DevServer::HttpRequest request = Received().at(0);
@@ -112,8 +108,7 @@ TEST_F(PlatformEventsEndToEnd, ACustomEventArrivesAsOneJsonPost)
     EXPECT_EQ(event["properties"]["servertype"], "经典服");
 }
 
-TEST_F(PlatformEventsEndToEnd, AnEventTheEndpointRefusesIsDroppedAndTheNextOneStillGoes)
-{
+TEST_F(PlatformEventsEndToEnd, AnEventTheEndpointRefusesIsDroppedAndTheNextOneStillGoes) {
     status_ = 500;
     Core::PlatformService::instance().SetEventAnalytic("001134_u42", "Create_role", std::nullopt);
     ASSERT_TRUE(RunUntil([&] { return Received().size() == 1; }));

@@ -32,20 +32,21 @@ namespace {
 
 class PlatformEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::EngineLog::SetConsoleEnabled(false);
         ASSERT_TRUE(server_.Start());
         clock_ = Engine::Time::UseVirtualClock();
         scene_ = std::make_unique<Engine::Scene>();
         // Real transfers, timed by the virtual clock: a frame is 1/60 s of it, so the
         // web client's pauses between tries pass quickly while loopback answers in time.
-        Utils::WWWex::SetTransport(Engine::CreateCurlHttpClient(), [] { return Engine::Time::RealtimeSinceStartup(); });
+        Utils::WWWex::SetTransport(Engine::CreateCurlHttpClient(),
+                                   [] { return Engine::Time::RealtimeSinceStartup(); });
         Core::ProxyConf::Reset();
         folder_ = std::filesystem::temp_directory_path() / ("vek_e2e_platform_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        persist_ = std::make_shared<Core::PersistService>([] { return std::nullopt; }, [this] { return folder_.string(); });
+        persist_ = std::make_shared<Core::PersistService>([] { return std::nullopt; },
+                                                          [this] { return folder_.string(); });
 
         Engine::GameObject* object = Engine::GameObject::Create("PlatformManager");
         object->SetActive(false);
@@ -65,8 +66,7 @@ protected:
         manager_->Initialize();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         scene_.reset();
         Utils::WWWex::SetTransport(nullptr, {});
         Core::ProxyConf::Reset();
@@ -74,8 +74,7 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    bool RunUntil(const std::function<bool()>& done)
-    {
+    bool RunUntil(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             scene_->RunFrames(*clock_, 1);
@@ -84,8 +83,7 @@ protected:
         return done();
     }
 
-    void FetchKey(int serverId)
-    {
+    void FetchKey(int serverId) {
         manager_->SetServerId(serverId);
         manager_->RequestCode();
         ASSERT_TRUE(RunUntil([&] { return manager_->codestatus != PlatformManager::CS_Get; }));
@@ -100,8 +98,7 @@ protected:
     PlatformManager* manager_ = nullptr;
 };
 
-TEST_F(PlatformEndToEnd, AuthorisesFetchesTheServerListAndObtainsALoginKey)
-{
+TEST_F(PlatformEndToEnd, AuthorisesFetchesTheServerListAndObtainsALoginKey) {
     manager_->GameStart();
     ASSERT_EQ(manager_->initstatus, PlatformManager::IS_OK);
 
@@ -134,8 +131,7 @@ TEST_F(PlatformEndToEnd, AuthorisesFetchesTheServerListAndObtainsALoginKey)
     EXPECT_EQ(server_.Attempts(AccountRoot::Normal, "user/login"), 1);
 }
 
-TEST_F(PlatformEndToEnd, SimulatedLoginAndRefusedKeys)
-{
+TEST_F(PlatformEndToEnd, SimulatedLoginAndRefusedKeys) {
     manager_->GameStart();
     auto signIn = [&] {
         manager_->RequestLogin();
@@ -160,8 +156,7 @@ TEST_F(PlatformEndToEnd, SimulatedLoginAndRefusedKeys)
     EXPECT_EQ(manager_->codestatus, PlatformManager::CS_OK);
 }
 
-TEST_F(PlatformEndToEnd, TheFallbackRootAnswersWhenTheNormalOneRefuses)
-{
+TEST_F(PlatformEndToEnd, TheFallbackRootAnswersWhenTheNormalOneRefuses) {
     manager_->GameStart();
     manager_->RequestLogin();
     ASSERT_TRUE(RunUntil([&] { return manager_->mLoginData->Platform().status != Acc::Ing; }));
@@ -172,8 +167,7 @@ TEST_F(PlatformEndToEnd, TheFallbackRootAnswersWhenTheNormalOneRefuses)
     EXPECT_EQ(server_.Attempts(AccountRoot::Fallback, "user/login"), 1);
 }
 
-TEST_F(PlatformEndToEnd, AHangingNormalRootTimesOutToTheFallback)
-{
+TEST_F(PlatformEndToEnd, AHangingNormalRootTimesOutToTheFallback) {
     server_.SetReply(AccountRoot::Normal, AccountReply::Hang, "platform/list");
     manager_->GameStart();
     manager_->RequestServerList();
@@ -183,10 +177,10 @@ TEST_F(PlatformEndToEnd, AHangingNormalRootTimesOutToTheFallback)
     EXPECT_EQ(server_.Attempts(AccountRoot::Fallback, "platform/list"), 1);
 }
 
-TEST_F(PlatformEndToEnd, GarbageOnBothRootsFallsBackToTheCachedList)
-{
-    persist_->SaveSharedText(PlatformManager::kServerListCacheFile,
-                             R"({"serVos":[{"uid":5,"addr":"127.0.0.1:19005","name":"Cached","subId":1}],"revision":"1.0.0"})");
+TEST_F(PlatformEndToEnd, GarbageOnBothRootsFallsBackToTheCachedList) {
+    persist_->SaveSharedText(
+        PlatformManager::kServerListCacheFile,
+        R"({"serVos":[{"uid":5,"addr":"127.0.0.1:19005","name":"Cached","subId":1}],"revision":"1.0.0"})");
     server_.SetReplyBoth(AccountReply::Garbage, "platform/list");
     manager_->GameStart();
     manager_->RequestServerList();

@@ -1,24 +1,24 @@
 // The client's road from start-up to play, run as a player would run it: the built
 // client against the loopback peers, driven from its command line and scripts.
 
-#include "proto/S_Player_InfoChange_0x21.h"
-#include "proto/S_Player_SyncInfo_0x2D.h"
+#include "ClientRunKit.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_Exchange_0x3B.h"
+#include "proto/S_Player_InfoChange_0x21.h"
+#include "proto/S_Player_SyncInfo_0x2D.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/peers/DevPeers.h"
-#include "ClientRunKit.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -85,12 +85,16 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     const auto lord = peers.game.Roles().Find("demo");
     ASSERT_TRUE(lord);
     // At play the home city replaces the login window and the main HUD shows the lord's figures.
-    const std::string script = WriteScript(
-        "play", "wait-state 17\n"
-                "expect-gone LoginPanelView\n"
-                "expect-text ImperialCity/Map/StructureContainer/0/Title/Name Palace\n"
-                "expect-text MainUI/Container/UserBoard/Level " + std::to_string(lord->level) + "\n"
-                "expect-text MainUI/Container/MoneyBoard/Container/Gold/Count " + std::to_string(lord->gold) + "\n");
+    const std::string script =
+        WriteScript("play",
+                    "wait-state 17\n"
+                    "expect-gone LoginPanelView\n"
+                    "expect-text ImperialCity/Map/StructureContainer/0/Title/Name Palace\n"
+                    "expect-text MainUI/Container/UserBoard/Level " +
+                        std::to_string(lord->level) +
+                        "\n"
+                        "expect-text MainUI/Container/MoneyBoard/Container/Gold/Count " +
+                        std::to_string(lord->gold) + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --screenshot " + shot, "demo");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -114,23 +118,41 @@ TEST_F(RoadToPlayTest, TheHomeCityCollectsFromTheDwellingAndUpgradesThePalace) {
     // palace opens its upgrade panel, whose button starts the 120-second build that the
     // palace's cell then counts down.
     const std::string cell = "ImperialCity/Map/StructureContainer/";
-    const std::string script = WriteScript(
-        "homecity", "wait-state 17\n"
-                    "expect-text " + cell + "0/Title/Name Palace\n"
-                    "expect-text " + cell + "0/Title/Level 1\n"
-                    "expect-text " + cell + "1/Title/Name Dwelling\n"
-                    "expect-text " + cell + "7/Title/Name Barrack\n"
-                    "click " + cell + "1/Image\n"
-                    "expect-text ImperialCity/PopUpText +20\n"
-                    "click " + cell + "0/Image\n"
-                    "click ImperialCityUpLevel/UpLevel\n"
-                    "expect-gone ImperialCityUpLevel\n"
-                    "expect-text " + cell + "0/ImperialCityStructureEffect/Time 1分58秒\n"
-                    "screenshot " + shot + "\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "homecity");
+    const std::string script = WriteScript("homecity",
+                                           "wait-state 17\n"
+                                           "expect-text " +
+                                               cell +
+                                               "0/Title/Name Palace\n"
+                                               "expect-text " +
+                                               cell +
+                                               "0/Title/Level 1\n"
+                                               "expect-text " +
+                                               cell +
+                                               "1/Title/Name Dwelling\n"
+                                               "expect-text " +
+                                               cell +
+                                               "7/Title/Name Barrack\n"
+                                               "click " +
+                                               cell +
+                                               "1/Image\n"
+                                               "expect-text ImperialCity/PopUpText +20\n"
+                                               "click " +
+                                               cell +
+                                               "0/Image\n"
+                                               "click ImperialCityUpLevel/UpLevel\n"
+                                               "expect-gone ImperialCityUpLevel\n"
+                                               "expect-text " +
+                                               cell +
+                                               "0/ImperialCityStructureEffect/Time 1分58秒\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "homecity");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("ImperialCity Structure Collect Result : 0   id : 1"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("ImperialCity Structure UpLevel Result : 0   id : 0"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ImperialCity Structure Collect Result : 0   id : 1"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("ImperialCity Structure UpLevel Result : 0   id : 0"), std::string::npos)
+        << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
@@ -139,17 +161,18 @@ TEST_F(RoadToPlayTest, TheDemoScriptsDecodeTheClaimedMessageAndFollowTheSecondTi
     std::filesystem::remove(shot);
     // A few seconds in play, so the tick has come whatever the second's phase at login.
     const std::string script = WriteScript("scripts", "wait-state 17\nwait 3\n");
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17 --screenshot " + shot, "scripts");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --screenshot " + shot, "scripts");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Started at data initialisation with the downloaded scripts, the message claimed, then
     // after the login the pushed library message decoded by its schema and handed back to
-    // the host's attribute lists, and after the game start the per-second tick (the road to play may itself outlast three ticks).
+    // the host's attribute lists, and after the game start the per-second tick (the road to play may itself
+    // outlast three ticks).
     std::size_t at = 0;
     for (const char* line : {"lua demo: started, classic edition", "LuaProto key:S_Library_LoginInfo_0x1000",
                              "vek-client: flow state 15", "lua demo: signal UserInfoInitSignal",
-                             "lua demo: library page 3, train counts 5,7 (6 bytes)", "lua demo: signal OnGameStart",
-                             "lua demo: tick 1"}) {
+                             "lua demo: library page 3, train counts 5,7 (6 bytes)",
+                             "lua demo: signal OnGameStart", "lua demo: tick 1"}) {
         const std::size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
@@ -165,25 +188,28 @@ TEST_F(RoadToPlayTest, AnInformationChangeInPlayRaisesTheLevelTheHudShows) {
     const auto lord = peers.game.Roles().Find("demo");
     ASSERT_TRUE(lord);
     const std::uint32_t raised = lord->level + 3;
-    const std::string script = WriteScript(
-        "levelup", "wait-state 17\n"
-                   "expect-text MainUI/Container/UserBoard/Level " + std::to_string(raised) + "\n"
-                   "screenshot " + shot + "\n");
+    const std::string script = WriteScript("levelup",
+                                           "wait-state 17\n"
+                                           "expect-text MainUI/Container/UserBoard/Level " +
+                                               std::to_string(raised) +
+                                               "\n"
+                                               "screenshot " +
+                                               shot + "\n");
     bool pushed = false;
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "levelup",
-                                    [&](int state) {
-                                        if (state != 17 || pushed) return;
-                                        pushed = true;
-                                        Core::PB::S_Player_InfoChange_0x21 change;
-                                        change.level(raised);
-                                        change.exp(4200);
-                                        peers.game.Push(change);
-                                        // The synchronisation that follows agrees: it changes nothing more.
-                                        Core::PB::S_Player_SyncInfo_0x2D sync;
-                                        sync.level = raised;
-                                        sync.exp = 4200;
-                                        peers.game.Push(sync);
-                                    });
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "levelup", [&](int state) {
+            if (state != 17 || pushed) return;
+            pushed = true;
+            Core::PB::S_Player_InfoChange_0x21 change;
+            change.level(raised);
+            change.exp(4200);
+            peers.game.Push(change);
+            // The synchronisation that follows agrees: it changes nothing more.
+            Core::PB::S_Player_SyncInfo_0x2D sync;
+            sync.level = raised;
+            sync.exp = 4200;
+            peers.game.Push(sync);
+        });
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(pushed);
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
@@ -192,7 +218,8 @@ TEST_F(RoadToPlayTest, AnInformationChangeInPlayRaisesTheLevelTheHudShows) {
 TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
     const std::string shot = kBuild + "/tests/e2e/road/battle-data.png";
     std::filesystem::remove(shot);
-    const ClientRun run = RunClient(peers, "--user demo --until-state 17 --log-level info --screenshot " + shot, "battle");
+    const ClientRun run =
+        RunClient(peers, "--user demo --until-state 17 --log-level info --screenshot " + shot, "battle");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The battle-type table is read in the data initialisation, the bundle once it is downloaded.
     const std::size_t types = run.output.find("BattleModel: 5 battle types");
@@ -209,19 +236,21 @@ TEST_F(RoadToPlayTest, TheLordPanelFromTheHudRenamesTheLordThroughTheServer) {
     const std::string shot = kBuild + "/tests/e2e/road/lord-rename.png";
     std::filesystem::remove(shot);
     // "renamer" plays a lord whose name carries the rename mark: the panel offers the rename.
-    const std::string script = WriteScript(
-        "lord-rename", "wait-state 17\n"
-                       "click MainUI/Container/UserBoard/Head\n"
-                       "expect-text LordInfo/Name Renamer\n"
-                       "click LordInfo/Rename\n"
-                       "type RenameView/Input New_Lord!\n"
-                       "expect-text RenameView/Input/Label NewLord\n"
-                       "click RenameView/Confirm\n"
-                       "expect-gone RenameView\n"
-                       "expect-text LordInfo/Name NewLord\n"
-                       "expect-gone LordInfo/Rename\n"
-                       "screenshot " + shot + "\n");
-    const ClientRun run = RunClient(peers, "--user renamer --script " + script + " --until-state 17", "renamer");
+    const std::string script = WriteScript("lord-rename",
+                                           "wait-state 17\n"
+                                           "click MainUI/Container/UserBoard/Head\n"
+                                           "expect-text LordInfo/Name Renamer\n"
+                                           "click LordInfo/Rename\n"
+                                           "type RenameView/Input New_Lord!\n"
+                                           "expect-text RenameView/Input/Label NewLord\n"
+                                           "click RenameView/Confirm\n"
+                                           "expect-gone RenameView\n"
+                                           "expect-text LordInfo/Name NewLord\n"
+                                           "expect-gone LordInfo/Rename\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user renamer --script " + script + " --until-state 17", "renamer");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Roles().Find("renamer")->name, "NewLord");
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
@@ -229,9 +258,10 @@ TEST_F(RoadToPlayTest, TheLordPanelFromTheHudRenamesTheLordThroughTheServer) {
 
 TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
     ASSERT_FALSE(peers.game.Roles().Find("newbie"));
-    const std::string script = WriteScript("newbie", "wait-state 17\n# the role window opens in play\nwait 3\n");
-    const ClientRun run = RunClient(peers, "--user newbie --role-name Newlord --script " + script + " --until-state 17",
-                                    "newbie");
+    const std::string script =
+        WriteScript("newbie", "wait-state 17\n# the role window opens in play\nwait 3\n");
+    const ClientRun run = RunClient(
+        peers, "--user newbie --role-name Newlord --script " + script + " --until-state 17", "newbie");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.states, {13, 15, 17})) << run.output;
     const auto role = peers.game.Roles().Find("newbie");
@@ -243,12 +273,12 @@ TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
 TEST_F(RoadToPlayTest, AConnectionLostInPlayReconnectsLogsInAgainAndRecovers) {
     const std::string script = WriteScript("drop", "wait-state 17\nwait-state 18\n");
     bool dropped = false;
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "drop",
-                                    [&](int state) {
-                                        if (state != 17 || dropped) return;
-                                        dropped = true;
-                                        peers.game.CloseClients();
-                                    });
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "drop", [&](int state) {
+            if (state != 17 || dropped) return;
+            dropped = true;
+            peers.game.CloseClients();
+        });
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.states, {17, 18, 19, 21, 24, 17})) << run.output;
     EXPECT_GE(peers.game.Count(0x03), 1u) << "the relogin carried the check number";
@@ -258,10 +288,10 @@ TEST_F(RoadToPlayTest, AConnectionLostInPlayReconnectsLogsInAgainAndRecovers) {
 TEST_F(RoadToPlayTest, AKickInPlayShowsTheKickAlertWhoseOkLeadsBackToTheLoginView) {
     const std::string script =
         WriteScript("kick", "wait-state 17\nwait-state 33\nclick AlertWithButtonView/Buttons/OkButton\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 10", "kick",
-                                    [&](int state) {
-                                        if (state == 17) peers.game.Kick(3, "logged in elsewhere");
-                                    });
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 10", "kick", [&](int state) {
+            if (state == 17) peers.game.Kick(3, "logged in elsewhere");
+        });
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.states, {17, 33, 10})) << run.output;
 }
@@ -280,29 +310,39 @@ TEST_F(RoadToPlayTest, TheHudShowsTheCurrencyItemsAndAGainOpensTheItemGetWindow)
     change.ver = 7;
     change.currency = {ItemBook::kGold | ((lord->gold + gained) << 8)};
     const std::string money = "MainUI/Container/MoneyBoard/Container/";
-    const std::string script = WriteScript(
-        "items", "wait-state 17\n"
-                 "expect-text " + money + "Silver/Count " + std::to_string(lord->silver) + "\n"
-                 "expect-text " + money + "Stamina/Count " + std::to_string(ItemBook::kDemoStamina) + "/150\n"
-                 "expect-text " + money + "Gold/Count " + std::to_string(lord->gold + gained) + "\n"
-                 "expect-text ItemGetView/Confirm/Label OK\n"
-                 "# the button fades in\n"
-                 "wait 0.5\n"
-                 "screenshot " + shot + "\n"
-                 "# the window ignores clicks in its first moments\n"
-                 "wait 1\n"
-                 "click ItemGetView/Confirm\n"
-                 "expect-gone ItemGetView/Confirm\n");
+    const std::string script =
+        WriteScript("items",
+                    "wait-state 17\n"
+                    "expect-text " +
+                        money + "Silver/Count " + std::to_string(lord->silver) +
+                        "\n"
+                        "expect-text " +
+                        money + "Stamina/Count " + std::to_string(ItemBook::kDemoStamina) +
+                        "/150\n"
+                        "expect-text " +
+                        money + "Gold/Count " + std::to_string(lord->gold + gained) +
+                        "\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "# the button fades in\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "# the window ignores clicks in its first moments\n"
+                        "wait 1\n"
+                        "click ItemGetView/Confirm\n"
+                        "expect-gone ItemGetView/Confirm\n");
     // Pushed once the home city has opened, as a player's action in play would be answered.
     std::thread server;
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "items", [&](int state) {
-        if (state != 17 || server.joinable()) return;
-        server = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            peers.game.Push(opened);
-            peers.game.Push(change);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "items", [&](int state) {
+            if (state != 17 || server.joinable()) return;
+            server = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                peers.game.Push(opened);
+                peers.game.Push(change);
+            });
         });
-    });
     if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
@@ -329,7 +369,8 @@ TEST_F(RoadToPlayTest, ARoadThatDoesNotArriveNamesTheStateItStoppedIn) {
     peers.account.SetReplyBoth(AccountReply::Refuse, "platform/list");
     const ClientRun run = RunClient(peers, "--user demo --until-state 17 --seconds 15", "refused");
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("stopped in state 4 EInitServerListState before reaching state 17"), std::string::npos)
+    EXPECT_NE(run.output.find("stopped in state 4 EInitServerListState before reaching state 17"),
+              std::string::npos)
         << run.output;
 }
 

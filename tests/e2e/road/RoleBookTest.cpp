@@ -33,7 +33,8 @@ TEST(RoleBookTest, ARegistrationNeedsAFreePrintableNameAndAnAccountWithoutALord)
         {"u3", "\xe5\x88\x98\xe5\xa4\x87", 0}, // a name in Chinese script
     };
     RoleBook book;
-    for (const auto& c : cases) EXPECT_EQ(book.Register(c.user, c.name, 1), c.result) << c.user << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(book.Register(c.user, c.name, 1), c.result) << c.user << " " << c.name;
     const auto first = book.Find("u1");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->name, "Zhao Yun");

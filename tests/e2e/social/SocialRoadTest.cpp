@@ -29,7 +29,8 @@ struct ClientRun {
 
 ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
     // One save folder per test: ctest runs the tests of this file side by side.
-    const std::string save = kHere + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string save =
+        kHere + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(save);
     const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
                                 " --account " + peers.account.Root(AccountRoot::Normal) + "," +
@@ -103,12 +104,14 @@ TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItem
                              "expect-shown MailPanel/Container1/scrollView/Cell2\n"
                              "expect-text MailPanel/Container1/titleLable Arena reward\n"
                              "wait 0.5\n"
-                             "screenshot " + shot + "\n"
-                             "click MailPanel/Container1/Button\n"
-                             "expect-shown ItemGetView/Confirm\n"
-                             "click ItemGetView/Confirm\n"
-                             "expect-gone MailPanel/Container1/scrollView/Cell2\n"
-                             "expect-text MailPanel/Container1/titleLable Welcome, lord\n";
+                             "screenshot " +
+                                 shot +
+                                 "\n"
+                                 "click MailPanel/Container1/Button\n"
+                                 "expect-shown ItemGetView/Confirm\n"
+                                 "click ItemGetView/Confirm\n"
+                                 "expect-gone MailPanel/Container1/scrollView/Cell2\n"
+                                 "expect-text MailPanel/Container1/titleLable Welcome, lord\n";
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -133,19 +136,22 @@ TEST(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBack
     std::filesystem::remove(shot);
     const std::string script = kHere + "/chat.txt";
     // The groups are joined a moment after the game starts; a line typed before goes nowhere.
-    std::ofstream(script) << "wait-state 17\n"
-                             "wait 1\n"
-                             "click MenuBoard/ChatStrip\n"
-                             "type ChatPanel/TextInputContainer/mInput1 hello bad world\n"
-                             "click ChatPanel/TextInputContainer/SendButton\n"
-                             "expect-text ChatPanel/mScrollView/contentContainer/Line0/textLabel [d8d5bb]hello *** world[-]\n"
-                             "wait 0.3\n"
-                             "screenshot " + shot + "\n"
-                             // The voice settings: switching world auto-play off.
-                             "click ChatPanel/SetVoice\n"
-                             "expect-shown ChatSetVoicePanel/uitoggle_world/Checkmark\n"
-                             "click ChatSetVoicePanel/uitoggle_world\n"
-                             "expect-gone ChatSetVoicePanel/uitoggle_world/Checkmark\n";
+    std::ofstream(script)
+        << "wait-state 17\n"
+           "wait 1\n"
+           "click MenuBoard/ChatStrip\n"
+           "type ChatPanel/TextInputContainer/mInput1 hello bad world\n"
+           "click ChatPanel/TextInputContainer/SendButton\n"
+           "expect-text ChatPanel/mScrollView/contentContainer/Line0/textLabel [d8d5bb]hello *** world[-]\n"
+           "wait 0.3\n"
+           "screenshot " +
+               shot +
+               "\n"
+               // The voice settings: switching world auto-play off.
+               "click ChatPanel/SetVoice\n"
+               "expect-shown ChatSetVoicePanel/uitoggle_world/Checkmark\n"
+               "click ChatSetVoicePanel/uitoggle_world\n"
+               "expect-gone ChatSetVoicePanel/uitoggle_world/Checkmark\n";
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(peers.chat.Count(0x8002), 1u) << run.output;

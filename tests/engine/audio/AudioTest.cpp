@@ -5,8 +5,7 @@
 
 using namespace Vek::Engine;
 
-TEST(AudioClip, MadeFromSamplesAndDecodedFromBundles)
-{
+TEST(AudioClip, MadeFromSamplesAndDecodedFromBundles) {
     auto clip = AudioClip::Create("chatSound", 16000, 1, 8000);
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length(), 2.0f);
@@ -15,8 +14,9 @@ TEST(AudioClip, MadeFromSamplesAndDecodedFromBundles)
     EXPECT_FALSE(AudioClip::Create("bad", 10, 0, 8000));
 
     AudioClip::RegisterDecoder();
-    auto bundle = Bundle::FromBytes(WriteBundle({{"music/back_music.clip", R"({"frequency":100,"channels":2,"seconds":3})"}},
-                                                "music/back_music.clip"));
+    auto bundle = Bundle::FromBytes(
+        WriteBundle({{"music/back_music.clip", R"({"frequency":100,"channels":2,"seconds":3})"}},
+                    "music/back_music.clip"));
     auto decoded = std::dynamic_pointer_cast<AudioClip>(bundle->MainAsset());
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->Name(), "back_music");
@@ -26,8 +26,7 @@ TEST(AudioClip, MadeFromSamplesAndDecodedFromBundles)
     EXPECT_FALSE(broken->MainAsset());
 }
 
-TEST(AudioSource, AdvancesWhilePlayingAndRecordsIntoTheNullSink)
-{
+TEST(AudioSource, AdvancesWhilePlayingAndRecordsIntoTheNullSink) {
     NullAudioSink sink;
     AudioSystem system(sink);
     AudioSource& music = system.CreateSource("music");
@@ -54,11 +53,10 @@ TEST(AudioSource, AdvancesWhilePlayingAndRecordsIntoTheNullSink)
     EXPECT_FALSE(music.isPlaying()) << "a clip that is not looped ends";
 }
 
-TEST(AudioClip, DamagedDescriptionsGiveNothing)
-{
+TEST(AudioClip, DamagedDescriptionsGiveNothing) {
     AudioClip::RegisterDecoder();
-    for (std::string text : {R"({"frequency":"x"})", R"({"frequency":1000000000,"seconds":3000})", R"({"channels":99})",
-                             R"({"seconds":-1})", "[]"}) {
+    for (std::string text : {R"({"frequency":"x"})", R"({"frequency":1000000000,"seconds":3000})",
+                             R"({"channels":99})", R"({"seconds":-1})", "[]"}) {
         auto bundle = Bundle::FromBytes(WriteBundle({{"x.clip", text}}, "x.clip"));
         ASSERT_TRUE(bundle);
         EXPECT_FALSE(bundle->MainAsset()) << text;

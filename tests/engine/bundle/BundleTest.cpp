@@ -1,9 +1,9 @@
-#include "tests/engine/http/AnsweredRequest.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/Checksum.h"
 #include "engine/bundle/ResourceStore.h"
 #include "engine/http/HttpClient.h"
+#include "tests/engine/http/AnsweredRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,34 +22,30 @@ public:
     std::string error;
     int gets = 0;
 
-    std::unique_ptr<IHttpRequest> Get(const std::string&, const HttpOptions&) override
-    {
+    std::unique_ptr<IHttpRequest> Get(const std::string&, const HttpOptions&) override {
         ++gets;
-        if (!error.empty())
-            return MakeFailedRequest(error);
+        if (!error.empty()) return MakeFailedRequest(error);
         return std::make_unique<Testing::AnsweredRequest>(body);
     }
-    std::unique_ptr<IHttpRequest> PostForm(const std::string&, const HttpForm&, const HttpOptions&) override
-    {
+    std::unique_ptr<IHttpRequest> PostForm(const std::string&, const HttpForm&, const HttpOptions&) override {
         return MakeFailedRequest("unused");
     }
-    std::unique_ptr<IHttpRequest> PostRaw(const std::string&, std::string, const HttpHeaders&, const HttpOptions&) override
-    {
+    std::unique_ptr<IHttpRequest> PostRaw(const std::string&, std::string, const HttpHeaders&,
+                                          const HttpOptions&) override {
         return MakeFailedRequest("unused");
     }
 };
 
-std::filesystem::path TempDir(const std::string& name)
-{
+std::filesystem::path TempDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("vek_bundle_" + name + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
 }
 
-TEST(Bundle, RoundTripsEntriesAndNamesTheMainAsset)
-{
-    std::string bytes = WriteBundle({{"ui/main.json", "{\"w\":1}"}, {"ui/extra.txt", "more"}}, "ui/main.json");
+TEST(Bundle, RoundTripsEntriesAndNamesTheMainAsset) {
+    std::string bytes =
+        WriteBundle({{"ui/main.json", "{\"w\":1}"}, {"ui/extra.txt", "more"}}, "ui/main.json");
     auto bundle = Bundle::FromBytes(bytes);
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->AssetNames(), (std::vector<std::string>{"ui/extra.txt", "ui/main.json"}));
@@ -60,8 +56,7 @@ TEST(Bundle, RoundTripsEntriesAndNamesTheMainAsset)
     EXPECT_EQ(bundle->LoadAsset("ui/main.json"), bundle->MainAsset()) << "an entry loads once while alive";
 }
 
-TEST(Bundle, ClosingWithObjectsMarksThemUnloaded)
-{
+TEST(Bundle, ClosingWithObjectsMarksThemUnloaded) {
     for (bool unloadObjects : {false, true}) {
         auto bundle = Bundle::FromBytes(WriteBundle({{"a.txt", "A"}}, "a.txt"));
         auto main = bundle->MainAsset();
@@ -71,8 +66,7 @@ TEST(Bundle, ClosingWithObjectsMarksThemUnloaded)
     }
 }
 
-TEST(Bundle, BadArchivesAndMissingMainAssetGiveNothing)
-{
+TEST(Bundle, BadArchivesAndMissingMainAssetGiveNothing) {
     std::string error;
     EXPECT_FALSE(Bundle::FromBytes("not a zip", &error));
     EXPECT_NE(error, "");
@@ -84,14 +78,12 @@ TEST(Bundle, BadArchivesAndMissingMainAssetGiveNothing)
     EXPECT_FALSE(noMain->LoadAsset(Bundle::kManifestName));
 }
 
-TEST(Checksum, IsStandardCrc32)
-{
+TEST(Checksum, IsStandardCrc32) {
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(Crc32(""), 0u);
 }
 
-TEST(BundleCache, DownloadsOnceVerifiesChecksumAndKeysByUrlAndVersion)
-{
+TEST(BundleCache, DownloadsOnceVerifiesChecksumAndKeysByUrlAndVersion) {
     auto dir = TempDir("cache");
     ScriptedHttp http;
     http.body = WriteBundle({{"a.txt", "A"}}, "a.txt");
@@ -121,8 +113,7 @@ TEST(BundleCache, DownloadsOnceVerifiesChecksumAndKeysByUrlAndVersion)
     std::filesystem::remove_all(dir);
 }
 
-TEST(BundleCache, DamagedCachedFileIsFetchedAgain)
-{
+TEST(BundleCache, DamagedCachedFileIsFetchedAgain) {
     auto dir = TempDir("damaged");
     ScriptedHttp http;
     http.body = WriteBundle({{"a.txt", "A"}}, "a.txt");
@@ -146,8 +137,7 @@ TEST(BundleCache, DamagedCachedFileIsFetchedAgain)
     std::filesystem::remove_all(dir);
 }
 
-TEST(BundleCache, FileNamesNeverComeFromTheUrl)
-{
+TEST(BundleCache, FileNamesNeverComeFromTheUrl) {
     ScriptedHttp http;
     BundleCache cache("/cache", http);
     for (std::string url : {"http://h/../../etc/passwd", "http://h/a/b/c.abpack", "http://h/%2e%2e/x"}) {
@@ -158,8 +148,7 @@ TEST(BundleCache, FileNamesNeverComeFromTheUrl)
     EXPECT_NE(cache.CachePath("http://h/a", 1), cache.CachePath("http://h/b", 1));
 }
 
-TEST(BundleCache, TransportErrorsAndLocalUrlsFail)
-{
+TEST(BundleCache, TransportErrorsAndLocalUrlsFail) {
     auto dir = TempDir("errors");
     ScriptedHttp http;
     http.error = "HTTP 500";
@@ -173,8 +162,7 @@ TEST(BundleCache, TransportErrorsAndLocalUrlsFail)
     std::filesystem::remove_all(dir);
 }
 
-TEST(ResourceStore, FindsByPathWithoutExtensionAndStaysInsideItsFolder)
-{
+TEST(ResourceStore, FindsByPathWithoutExtensionAndStaysInsideItsFolder) {
     auto dir = TempDir("res");
     std::filesystem::create_directories(dir / "ui");
     std::ofstream(dir / "ui" / "main.json") << "{}";

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::uint8_t> Hex(const std::string& text) {
     std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -22,7 +23,8 @@ const auto kIv = Hex("000102030405060708090a0b0c0d0e0f");
 const auto kPlain = Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
 const auto kCipher = Hex("3b3fd92eb72dad20333449f8e83cfb4ac8a64537a0b3a93fcde3cdad9f1ce58b");
 
-std::vector<std::uint8_t> Encrypt(Crypt& crypt, int channel, const std::vector<std::uint8_t>& in, int offset, int length) {
+std::vector<std::uint8_t> Encrypt(Crypt& crypt, int channel, const std::vector<std::uint8_t>& in, int offset,
+                                  int length) {
     const std::uint8_t* out = nullptr;
     EXPECT_EQ(crypt.buffer_encrypt(channel, in.data(), &out, offset, length), 0);
     return out ? std::vector<std::uint8_t>(out, out + length) : std::vector<std::uint8_t>{};
@@ -32,7 +34,8 @@ std::vector<std::uint8_t> Encrypt(Crypt& crypt, int channel, const std::vector<s
 
 TEST(Crypt, MatchesThePublishedVectorWhenOneStreamIsSplitAcrossBodies) {
     // Bodies of odd sizes must continue one stream, not restart it per call.
-    for (const std::vector<int>& split : {std::vector<int>{32}, {1, 31}, {5, 11, 16}, {17, 15}, {3, 3, 3, 23}}) {
+    for (const std::vector<int>& split :
+         {std::vector<int>{32}, {1, 31}, {5, 11, 16}, {17, 15}, {3, 3, 3, 23}}) {
         Crypt crypt;
         crypt.init(2);
         ASSERT_EQ(crypt.init_crypt(1, kKey.data(), kIv.data()), 0);
@@ -64,7 +67,8 @@ TEST(Crypt, DecipheringFollowsTheSameStreamAndChannelsAreIndependent) {
         const auto sealed = Encrypt(client, 0, body, 10, 333);
         const std::uint8_t* out = nullptr;
         ASSERT_EQ(server.buffer_decrypt(0, sealed.data(), &out, 0, static_cast<int>(sealed.size())), 0);
-        EXPECT_EQ(std::vector<std::uint8_t>(out, out + sealed.size()), std::vector<std::uint8_t>(body.begin() + 10, body.begin() + 343));
+        EXPECT_EQ(std::vector<std::uint8_t>(out, out + sealed.size()),
+                  std::vector<std::uint8_t>(body.begin() + 10, body.begin() + 343));
     }
 }
 

@@ -5,12 +5,12 @@
 #include "engine/device/JavaBridge.h"
 #include "engine/device/MainThread.h"
 #include "engine/device/MainThreadPump.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/Time.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,7 @@ class Inbox : public Component {
 public:
     std::vector<std::string> received;
     std::vector<bool> onMainThread;
-    void Awake() override
-    {
+    void Awake() override {
         RegisterMessage("OnEvent", [this](const std::any& argument) {
             const std::string* text = std::any_cast<std::string>(&argument);
             received.push_back(text ? *text : "<none>");
@@ -37,8 +36,7 @@ public:
 
 class DeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineLog::SetConsoleEnabled(false);
         EngineLog::MarkMainThread();
         JavaBridge::Reset();
@@ -46,8 +44,7 @@ protected:
         scene = std::make_unique<Scene>();
         inbox = GameObject::Create("Receiver")->AddComponent<Inbox>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         scene.reset();
         MainThread::Clear();
         JavaBridge::Reset();
@@ -57,8 +54,7 @@ protected:
     Inbox* inbox = nullptr;
 };
 
-TEST_F(DeviceTest, JavaCallsAreRecordedAndAnsweredAsScripted)
-{
+TEST_F(DeviceTest, JavaCallsAreRecordedAndAnsweredAsScripted) {
     JavaBridge::Answer("Sdk", "isLoggedIn", true);
     JavaBridge::Fail("Sdk", "login", "not initialised");
 
@@ -66,21 +62,20 @@ TEST_F(DeviceTest, JavaCallsAreRecordedAndAnsweredAsScripted)
     EXPECT_THROW(JavaBridge::CallStatic("Sdk", "login", {std::string("x")}), JavaException);
     EXPECT_EQ(JavaBridge::CallActivity("getChannelTag"), JavaValue()) << "unscripted calls answer no value";
 
-    EXPECT_EQ(JavaBridge::Trace(), (std::vector<std::string>{"Sdk.isLoggedIn", "Sdk.login", "activity.getChannelTag"}));
+    EXPECT_EQ(JavaBridge::Trace(),
+              (std::vector<std::string>{"Sdk.isLoggedIn", "Sdk.login", "activity.getChannelTag"}));
     ASSERT_EQ(JavaBridge::CallsTo("Sdk", "login").size(), 1u);
     EXPECT_EQ(JavaBridge::CallsTo("Sdk", "login")[0].args, std::vector<JavaValue>{std::string("x")});
 }
 
-TEST_F(DeviceTest, MessagesFromTheMainThreadArriveAtOnceWithOrWithoutPayload)
-{
+TEST_F(DeviceTest, MessagesFromTheMainThreadArriveAtOnceWithOrWithoutPayload) {
     EngineMessages::Send("Receiver", "OnEvent", "code=2&msg=ok");
     EngineMessages::Send("Receiver", "OnEvent", std::nullopt);
     EngineMessages::Send("Nobody", "OnEvent", "lost"); // dropped with a warning
     EXPECT_EQ(inbox->received, (std::vector<std::string>{"code=2&msg=ok", "<none>"}));
 }
 
-TEST_F(DeviceTest, MessagesFromAnotherThreadWaitForTheMainThread)
-{
+TEST_F(DeviceTest, MessagesFromAnotherThreadWaitForTheMainThread) {
     std::thread java([] {
         EngineMessages::Send("Receiver", "OnEvent", "first");
         EngineMessages::Send("Receiver", "OnEvent", "second");
@@ -94,8 +89,7 @@ TEST_F(DeviceTest, MessagesFromAnotherThreadWaitForTheMainThread)
     EXPECT_EQ(inbox->onMainThread, (std::vector<bool>{true, true}));
 }
 
-TEST_F(DeviceTest, ThePumpDeliversQueuedMessagesInTheNextFrame)
-{
+TEST_F(DeviceTest, ThePumpDeliversQueuedMessagesInTheNextFrame) {
     auto clock = Time::UseVirtualClock();
     GameObject::Create("Pump")->AddComponent<MainThreadPump>();
     std::thread java([] { EngineMessages::Send("Receiver", "OnEvent", "late"); });
@@ -105,8 +99,7 @@ TEST_F(DeviceTest, ThePumpDeliversQueuedMessagesInTheNextFrame)
     EXPECT_EQ(inbox->received, std::vector<std::string>{"late"});
 }
 
-TEST_F(DeviceTest, FailingWorkIsLoggedAndTheRestStillRuns)
-{
+TEST_F(DeviceTest, FailingWorkIsLoggedAndTheRestStillRuns) {
     int ran = 0;
     std::thread java([&] {
         MainThread::Post([] { throw std::runtime_error("boom"); });

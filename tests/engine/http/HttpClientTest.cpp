@@ -16,8 +16,7 @@ namespace {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("vek_http_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "Bundle" / "ui");
         std::ofstream(root_ / "asset_list.bytes", std::ios::binary) << "LISTBYTES";
@@ -26,15 +25,13 @@ protected:
         ASSERT_TRUE(server_->Start());
         http_ = CreateCurlHttpClient();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         server_->Stop();
         std::filesystem::remove_all(root_);
     }
 
     // Polls like frames do, with a real-time cap so a broken transfer fails the test.
-    static void Finish(IHttpRequest& request, double seconds = 5)
-    {
+    static void Finish(IHttpRequest& request, double seconds = 5) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!request.IsDone() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -45,8 +42,7 @@ protected:
     std::unique_ptr<IHttpClient> http_;
 };
 
-TEST_F(HttpClientTest, GetIsPolledUntilDoneAndServesBothContentLayouts)
-{
+TEST_F(HttpClientTest, GetIsPolledUntilDoneAndServesBothContentLayouts) {
     struct Case {
         std::string path;
         std::string body;
@@ -68,8 +64,7 @@ TEST_F(HttpClientTest, GetIsPolledUntilDoneAndServesBothContentLayouts)
     }
 }
 
-TEST_F(HttpClientTest, FailuresAreReportedAsErrors)
-{
+TEST_F(HttpClientTest, FailuresAreReportedAsErrors) {
     auto missing = http_->Get(server_->Root() + "/nothing/here");
     Finish(*missing);
     EXPECT_EQ(missing->Error(), "HTTP 404");
@@ -91,8 +86,7 @@ TEST_F(HttpClientTest, FailuresAreReportedAsErrors)
     EXPECT_NE(refused->Error(), "");
 }
 
-TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched)
-{
+TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched) {
     for (std::string url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x", "/local/path", ""}) {
         auto request = http_->Get(url);
         EXPECT_TRUE(request->IsDone()) << url;
@@ -102,8 +96,7 @@ TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched)
     EXPECT_TRUE(IsHttpUrl("HTTPS://host/x"));
 }
 
-TEST_F(HttpClientTest, HangingServerIsCutByTransportTimeoutOrDispose)
-{
+TEST_F(HttpClientTest, HangingServerIsCutByTransportTimeoutOrDispose) {
     server_->SetFailure(ContentFailure::Hang);
     auto limited = http_->Get(server_->Root() + "/asset_list.bytes", HttpOptions{0.2});
     Finish(*limited);
@@ -117,8 +110,7 @@ TEST_F(HttpClientTest, HangingServerIsCutByTransportTimeoutOrDispose)
     EXPECT_EQ(disposed->Error(), "request disposed");
 }
 
-TEST_F(HttpClientTest, PostsReachTheServer)
-{
+TEST_F(HttpClientTest, PostsReachTheServer) {
     HttpForm form;
     form.AddField("user", "a b&c");
     form.AddField("n", "1");
@@ -136,8 +128,7 @@ TEST_F(HttpClientTest, PostsReachTheServer)
     EXPECT_EQ(server_->CountRequests("/asset_list.bytes"), 2);
 }
 
-TEST_F(HttpClientTest, ContentServerRefusesPathsOutsideItsFolder)
-{
+TEST_F(HttpClientTest, ContentServerRefusesPathsOutsideItsFolder) {
     auto request = http_->Get(server_->Root() + "/Bundle/../../../etc/passwd");
     Finish(*request);
     // curl folds "/../" itself; either way nothing outside the folder is served.

@@ -53,7 +53,8 @@ TEST_F(MediationBinderTest, MediatorsComeAndGoWithTheirView) {
     EXPECT_EQ(mediation.MediatorCount(&a), 2u);
     mediation.RemoveView(&a);
     EXPECT_EQ(mediation.MediatorCount(&a), 0u);
-    EXPECT_EQ(events, (std::vector<std::string>{"register a model", "log", "register b model", "log", "remove a"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"register a model", "log", "register b model", "log", "remove a"}));
 }
 
 TEST_F(MediationBinderTest, UnboundViewsAndRepeatedRegistrationsMakeNothing) {

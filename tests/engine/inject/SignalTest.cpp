@@ -51,15 +51,24 @@ TEST(SignalTest, ListenersChangingTheListDuringDispatch) {
     };
     std::vector<std::string> calls;
     const std::vector<Case> cases = {
-        {"removes itself", [](Signal<>& s, ListenerId a, ListenerId, ListenerId) { s.RemoveListener(a); },
-         {"a", "b", "c"}, {"b", "c"}},
-        {"removes a later one", [](Signal<>& s, ListenerId, ListenerId b, ListenerId) { s.RemoveListener(b); },
-         {"a", "c"}, {"a", "c"}},
-        {"removes all", [](Signal<>& s, ListenerId, ListenerId, ListenerId) { s.RemoveAllListeners(); }, {"a"}, {}},
-        {"adds one", [&calls](Signal<>& s, ListenerId, ListenerId, ListenerId) {
+        {"removes itself",
+         [](Signal<>& s, ListenerId a, ListenerId, ListenerId) { s.RemoveListener(a); },
+         {"a", "b", "c"},
+         {"b", "c"}},
+        {"removes a later one",
+         [](Signal<>& s, ListenerId, ListenerId b, ListenerId) { s.RemoveListener(b); },
+         {"a", "c"},
+         {"a", "c"}},
+        {"removes all",
+         [](Signal<>& s, ListenerId, ListenerId, ListenerId) { s.RemoveAllListeners(); },
+         {"a"},
+         {}},
+        {"adds one",
+         [&calls](Signal<>& s, ListenerId, ListenerId, ListenerId) {
              s.AddListener([&calls] { calls.push_back("d"); });
          },
-         {"a", "b", "c"}, {"a", "b", "c", "d"}},
+         {"a", "b", "c"},
+         {"a", "b", "c", "d"}},
     };
     for (const Case& c : cases) {
         Signal<> signal;

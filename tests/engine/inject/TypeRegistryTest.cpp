@@ -18,8 +18,9 @@ struct FlowState {
 TEST(TypeRegistryTest, ResolvesFullNamesToFactoriesAndMarkers) {
     TypeRegistry registry;
     registry.Add<FlowState>("Vek.Core.FlowState", InjectableInfo{.single = false});
-    registry.AddExisting<BattleManager>("Vek.Module.Battle.BattleManager", [] { return BattleManager::instance; },
-                                        InjectableInfo{.single = true, .autogen = true});
+    registry.AddExisting<BattleManager>(
+        "Vek.Module.Battle.BattleManager", [] { return BattleManager::instance; },
+        InjectableInfo{.single = true, .autogen = true});
 
     const RegisteredClass* flow = registry.Find("Vek.Core.FlowState");
     ASSERT_NE(flow, nullptr);

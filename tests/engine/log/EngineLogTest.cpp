@@ -11,9 +11,10 @@ using namespace Vek::Engine;
 TEST(EngineLog, ListenersSeeEveryEntryEvenWhenTheConsoleIsQuiet) {
     EngineLog::SetConsoleEnabled(false);
     std::vector<std::string> seen;
-    const int id = EngineLog::AddListener([&](LogType type, std::string_view message, std::string_view, bool) {
-        seen.push_back(std::string(LogTypeName(type)) + ":" + std::string(message));
-    });
+    const int id =
+        EngineLog::AddListener([&](LogType type, std::string_view message, std::string_view, bool) {
+            seen.push_back(std::string(LogTypeName(type)) + ":" + std::string(message));
+        });
     EngineLog::Write(LogType::Info, "hello");
     EngineLog::Write(LogType::Error, "broken");
     EngineLog::RemoveListener(id);

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace Vek::Engine;
@@ -26,9 +26,10 @@ protected:
         fs::create_directories(dir);
         file = (dir / "prefs.json").string();
         EngineLog::SetConsoleEnabled(false);
-        logId = EngineLog::AddListener([this](LogType type, std::string_view message, std::string_view, bool) {
-            logs.push_back(std::string(LogTypeName(type)) + ": " + std::string(message));
-        });
+        logId =
+            EngineLog::AddListener([this](LogType type, std::string_view message, std::string_view, bool) {
+                logs.push_back(std::string(LogTypeName(type)) + ": " + std::string(message));
+            });
     }
     ~PrefStoreTest() override {
         EngineLog::RemoveListener(logId);
@@ -78,7 +79,7 @@ TEST_F(PrefStoreTest, ValuesSurviveSaveAndReload) {
     EXPECT_TRUE(reloaded.HasKey("empty"));
     EXPECT_EQ(reloaded.GetString("replaced"), "now a string");
     EXPECT_EQ(reloaded.Keys(), (std::vector<std::string>{"asset_revision", "empty", "far", "game_channel_id",
-                                                          "music_volume", "replaced", "unset_ratio"}));
+                                                         "music_volume", "replaced", "unset_ratio"}));
     EXPECT_TRUE(reloaded.SetAsidePath().empty());
     EXPECT_EQ(FilesInDir(), (std::vector<fs::path>{"prefs.json"})); // no temporary left behind
 }
@@ -125,7 +126,8 @@ TEST_F(PrefStoreTest, DamagedFilesAreSetAsideNeverOverwritten) {
         ASSERT_FALSE(store.SetAsidePath().empty());
         EXPECT_EQ(ReadFile(store.SetAsidePath()), c.content);
         EXPECT_EQ(logs.size(), 1u);
-        EXPECT_NE(logs.at(0).find("warning: Preferences file " + file + " is damaged"), std::string::npos) << logs.at(0);
+        EXPECT_NE(logs.at(0).find("warning: Preferences file " + file + " is damaged"), std::string::npos)
+            << logs.at(0);
 
         store.SetInt("fresh", 1);
         ASSERT_TRUE(store.Save());

@@ -15,33 +15,29 @@ namespace {
 using Testing::kBackground;
 using Testing::kYellow;
 
-::testing::AssertionResult Near(Color got, Color want, float tolerance = 0.02f)
-{
-    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance && std::abs(got.b - want.b) <= tolerance)
+::testing::AssertionResult Near(Color got, Color want, float tolerance = 0.02f) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r << ", "
-                                         << want.g << ", " << want.b << ")";
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
 }
 
-int CountPixels(const Texture2D& image, int x0, int x1, int y0, int y1, bool (*match)(Color))
-{
+int CountPixels(const Texture2D& image, int x0, int x1, int y0, int y1, bool (*match)(Color)) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += match(image.GetPixel(x, y)) ? 1 : 0;
+        for (int x = x0; x < x1; ++x) n += match(image.GetPixel(x, y)) ? 1 : 0;
     return n;
 }
 
 class UIRendererTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scene = std::make_unique<Scene>();
         scene->MakeActive();
         root = Testing::BuildWindowStack();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         scene.reset();
         UIRoot::SetScreenSize({1136.f, 640.f});
     }
@@ -49,8 +45,7 @@ protected:
     GameObject* root = nullptr;
 };
 
-TEST_F(UIRendererTest, WindowStackPngShowsPanelsByDepthClipsAndAlpha)
-{
+TEST_F(UIRendererTest, WindowStackPngShowsPanelsByDepthClipsAndAlpha) {
     std::string path = std::string(VEK_BINARY_DIR) + "/tests/engine/render/window_stack.png";
     std::string error;
     ASSERT_TRUE(RenderToPng(*root, path, {}, &error)) << error;
@@ -73,8 +68,7 @@ TEST_F(UIRendererTest, WindowStackPngShowsPanelsByDepthClipsAndAlpha)
         {10, 150, kBackground, "bar cut off outside the clip region"},
         {360, 40, {0.55f, 0.6f, 0.75f, 1.f}, "half-transparent stick badge over the background"},
     };
-    for (const Sample& s : samples)
-        EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
+    for (const Sample& s : samples) EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
 
     // The title's markup colours: red glyphs on its left part, green on its right.
     auto reddish = [](Color c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; };
@@ -85,8 +79,7 @@ TEST_F(UIRendererTest, WindowStackPngShowsPanelsByDepthClipsAndAlpha)
     EXPECT_EQ(CountPixels(*image, 185, 268, 255, 286, reddish), 0);
 }
 
-TEST_F(UIRendererTest, InactiveWindowsAndMissingSpritesAreHandled)
-{
+TEST_F(UIRendererTest, InactiveWindowsAndMissingSpritesAreHandled) {
     root->FindChild("Popup")->SetActive(false);
     auto* frame = root->FindChild("Popup/frame")->GetComponent<UISprite>();
     frame->spriteName = "missing"; // drawn as its flat colour once shown again
@@ -97,8 +90,7 @@ TEST_F(UIRendererTest, InactiveWindowsAndMissingSpritesAreHandled)
     EXPECT_TRUE(Near(shown->GetPixel(200, 100), Color::White()));
 }
 
-TEST_F(UIRendererTest, AWidgetsMaterialShadesItsPixels)
-{
+TEST_F(UIRendererTest, AWidgetsMaterialShadesItsPixels) {
     auto* frame = root->FindChild("Popup/frame")->GetComponent<UISprite>();
     frame->material = std::make_shared<Material>("Unlit/Transparent Grayscale");
     std::shared_ptr<Texture2D> grey = RenderToTexture(*root);
@@ -119,8 +111,7 @@ TEST_F(UIRendererTest, AWidgetsMaterialShadesItsPixels)
     EXPECT_TRUE(Near(plain->GetPixel(200, 100), {1.f, 0.f, 0.f, 1.f}));
 }
 
-TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace)
-{
+TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace) {
     GameObject* labelObject = GameObject::Create("cjk", root->FindChild("Stick"));
     labelObject->SetLocalPosition({-100.f, 100.f, 0.f});
     auto* label = labelObject->AddComponent<UILabel>();
@@ -134,8 +125,7 @@ TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace)
     EXPECT_GT(CountPixels(*image, 40, 160, 30, 70, lit), 80);
 }
 
-TEST_F(UIRendererTest, UnwritablePathIsAnErrorNotACrash)
-{
+TEST_F(UIRendererTest, UnwritablePathIsAnErrorNotACrash) {
     std::string error;
     EXPECT_FALSE(RenderToPng(*root, "/nonexistent-folder/x.png", {}, &error));
     EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);

@@ -18,8 +18,7 @@ namespace Vek::Engine::Testing {
 inline const Color kBackground{0.1f, 0.2f, 0.5f, 1.f};
 inline const Color kYellow{1.f, 1.f, 0.f, 1.f};
 
-inline UIPanel* AddPanel(GameObject* parent, const char* name, int depth, Vector3 position = {})
-{
+inline UIPanel* AddPanel(GameObject* parent, const char* name, int depth, Vector3 position = {}) {
     GameObject* o = GameObject::Create(name, parent);
     o->SetLocalPosition(position);
     UIPanel* panel = o->AddComponent<UIPanel>();
@@ -27,8 +26,8 @@ inline UIPanel* AddPanel(GameObject* parent, const char* name, int depth, Vector
     return panel;
 }
 
-inline UISprite* AddSprite(GameObject* parent, const char* name, int w, int h, int depth, Color color, Vector3 position = {})
-{
+inline UISprite* AddSprite(GameObject* parent, const char* name, int w, int h, int depth, Color color,
+                           Vector3 position = {}) {
     GameObject* o = GameObject::Create(name, parent);
     o->SetLocalPosition(position);
     UISprite* s = o->AddComponent<UISprite>();
@@ -39,8 +38,7 @@ inline UISprite* AddSprite(GameObject* parent, const char* name, int w, int h, i
 }
 
 // Builds the stack under a new "UIRoot-Mix" and returns the root object.
-inline GameObject* BuildWindowStack()
-{
+inline GameObject* BuildWindowStack() {
     UIRoot::SetScreenSize({400.f, 300.f});
     GameObject* root = GameObject::Create("UIRoot-Mix");
     root->AddComponent<UIRoot>()->manualHeight = 300;
@@ -56,8 +54,7 @@ inline GameObject* BuildWindowStack()
     atlas->name = "common";
     atlas->texture = std::make_shared<Texture2D>(4, 4, Color{0.f, 1.f, 0.f, 1.f});
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            atlas->texture->SetPixel(x, y, {1.f, 0.f, 0.f, 1.f});
+        for (int x = 0; x < 4; ++x) atlas->texture->SetPixel(x, y, {1.f, 0.f, 0.f, 1.f});
     atlas->AddSprite({"frame", 0, 0, 4, 4});
     UISprite* frame = AddSprite(popup->GetGameObject(), "frame", 200, 150, 1, Color::White());
     frame->atlas = atlas;

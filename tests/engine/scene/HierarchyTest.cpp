@@ -29,16 +29,17 @@ TEST_F(Hierarchy, FindByPathOrName) {
         {"/Root/Panel", tree.panel},
         {"Root", tree.root},
         {"Button", tree.button},
-        {"Label", tree.label},                // the inactive one is skipped
-        {"Root/Panel/Hidden", nullptr},       // inactive objects are not found from the top
+        {"Label", tree.label},          // the inactive one is skipped
+        {"Root/Panel/Hidden", nullptr}, // inactive objects are not found from the top
         {"Root/Panel/Hidden/Label", nullptr},
         {"Root/Missing/Button", nullptr},
-        {"Panel/Button", nullptr},            // a path starts at a root
+        {"Panel/Button", nullptr}, // a path starts at a root
         {"", nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(GameObject::Find(c.query), c.expected) << c.query;
 
-    EXPECT_EQ(tree.root->FindChild("Panel/Hidden/Label"), tree.hiddenLabel); // relative lookup sees inactive ones
+    EXPECT_EQ(tree.root->FindChild("Panel/Hidden/Label"),
+              tree.hiddenLabel); // relative lookup sees inactive ones
     EXPECT_EQ(tree.panel->FindChild("Button"), tree.button);
     EXPECT_EQ(tree.panel->FindChild("Nothing"), nullptr);
     EXPECT_EQ(tree.hiddenLabel->Path(), "Root/Panel/Hidden/Label");
@@ -68,7 +69,8 @@ TEST_F(Hierarchy, ComponentsByTypeAndByTypeName) {
     EXPECT_EQ(tree.label->GetComponentInParent<Widgets::Widget>(), nullptr);
 
     EXPECT_EQ(tree.root->GetComponentAt<Widgets::Widget>("Panel/Hidden/Label"), hiddenWidget);
-    EXPECT_EQ(tree.root->GetComponentAt<Widgets::Widget>("Panel/Label"), nullptr) << "the object has no such component";
+    EXPECT_EQ(tree.root->GetComponentAt<Widgets::Widget>("Panel/Label"), nullptr)
+        << "the object has no such component";
     EXPECT_EQ(tree.root->GetComponentAt<Widgets::Widget>("Panel/Missing"), nullptr);
 }
 

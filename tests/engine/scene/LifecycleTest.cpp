@@ -3,8 +3,6 @@
 namespace SceneTest {
 namespace {
 
-
-
 using Lifecycle = SceneFixture;
 
 TEST_F(Lifecycle, AwakeAndOnEnableOnAddStartBeforeTheFirstUpdate) {
@@ -23,7 +21,8 @@ TEST_F(Lifecycle, AllStartsOfAFrameRunBeforeAnyUpdate) {
     GameObject::Create("Other")->AddComponent<Recorder>(&journal, "b");
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, AnInactiveObjectWakesItsComponentsOnFirstActivation) {
@@ -257,14 +256,19 @@ TEST_F(Lifecycle, HooksMayDestroyWhatTheEngineIsAboutToVisit) {
         first->AddComponent<Wrecker>()->victim = second;
         second->AddComponent<Recorder>(&journal, "second");
         switch (trigger) {
-        case Trigger::Deactivate: parent->SetActive(false); break;
-        case Trigger::Destroy:
-            Object::Destroy(parent);
-            Frame();
-            break;
-        case Trigger::TearDownScene: scene.reset(); break;
+            case Trigger::Deactivate:
+                parent->SetActive(false);
+                break;
+            case Trigger::Destroy:
+                Object::Destroy(parent);
+                Frame();
+                break;
+            case Trigger::TearDownScene:
+                scene.reset();
+                break;
         }
-        EXPECT_EQ(journal, (Journal{"second.Awake", "second.OnEnable", "second.OnDisable", "second.OnDestroy"}));
+        EXPECT_EQ(journal,
+                  (Journal{"second.Awake", "second.OnEnable", "second.OnDisable", "second.OnDestroy"}));
     }
 }
 

@@ -12,7 +12,9 @@ class Runner : public Component {
 public:
     explicit Runner(Journal* journal) : journal_(journal) {}
 
-    void Note(const std::string& what) { journal_->push_back(what + "@" + std::to_string(Time::FrameCount())); }
+    void Note(const std::string& what) {
+        journal_->push_back(what + "@" + std::to_string(Time::FrameCount()));
+    }
 
 protected:
     void Update() override { Note("Update"); }
@@ -64,8 +66,10 @@ TEST_F(Routines, TimedWaitsOnTheVirtualClock) {
         auto* runner = GameObject::Create(c.name)->AddComponent<Runner>(&journal);
         std::int64_t endedAt = -1;
         runner->StartRoutine([](Case wait, std::int64_t* ended) -> Routine {
-            if (wait.real) co_await WaitRealSeconds{wait.seconds};
-            else co_await WaitSeconds{wait.seconds};
+            if (wait.real)
+                co_await WaitRealSeconds{wait.seconds};
+            else
+                co_await WaitSeconds{wait.seconds};
             *ended = Time::FrameCount();
         }(c, &endedAt));
         scene->RunFrames(*freshClock, c.expectedFrame - 1);
@@ -99,7 +103,10 @@ TEST_F(Routines, WaitUntilChecksAtOnceThenOncePerFrame) {
     bool ready = false;
     bool passed = false;
     runner->StartRoutine([](int* count, bool* flag, bool* out) -> Routine {
-        co_await WaitUntil{[=] { ++*count; return *flag; }};
+        co_await WaitUntil{[=] {
+            ++*count;
+            return *flag;
+        }};
         *out = true;
     }(&checks, &ready, &passed));
     EXPECT_EQ(checks, 1);
@@ -139,7 +146,8 @@ TEST_F(Routines, NestedRoutinesRunToTheirEndBeforeTheOuterGoesOn) {
     RoutineHandle handle = runner->StartRoutine(Outer(runner, &steps));
     Frames(3);
     EXPECT_EQ(steps, 4);
-    EXPECT_EQ(journal, (Journal{"outer begin@0", "inner done@1", "outer after inner@1", "inner done@2", "outer done@2"}));
+    EXPECT_EQ(journal, (Journal{"outer begin@0", "inner done@1", "outer after inner@1", "inner done@2",
+                                "outer done@2"}));
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(scene->RoutineCount(), 0u);
 }
@@ -185,12 +193,15 @@ TEST_F(Routines, WhatEndsARoutine) {
     const Case cases[] = {
         {"StopRoutine", [](GameObject*, Component* c, RoutineHandle h) { c->StopRoutine(h); }, true},
         {"StopAllRoutines", [](GameObject*, Component* c, RoutineHandle) { c->StopAllRoutines(); }, true},
-        {"deactivating the object", [](GameObject* g, Component*, RoutineHandle) { g->SetActive(false); }, true},
+        {"deactivating the object", [](GameObject* g, Component*, RoutineHandle) { g->SetActive(false); },
+         true},
         {"deactivating a parent",
          [](GameObject* g, Component*, RoutineHandle) { g->Parent()->SetActive(false); }, true},
-        {"destroying the component", [](GameObject*, Component* c, RoutineHandle) { Object::Destroy(c); }, true},
+        {"destroying the component", [](GameObject*, Component* c, RoutineHandle) { Object::Destroy(c); },
+         true},
         {"destroying the object", [](GameObject* g, Component*, RoutineHandle) { Object::Destroy(g); }, true},
-        {"disabling the component", [](GameObject*, Component* c, RoutineHandle) { c->SetEnabled(false); }, false},
+        {"disabling the component", [](GameObject*, Component* c, RoutineHandle) { c->SetEnabled(false); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,9 +26,10 @@ protected:
         Application::Reset();
         clock = Time::UseVirtualClock();
         EngineLog::SetConsoleEnabled(false);
-        logId = EngineLog::AddListener([this](LogType type, std::string_view message, std::string_view, bool) {
-            logs.push_back(std::string(LogTypeName(type)) + ": " + std::string(message));
-        });
+        logId =
+            EngineLog::AddListener([this](LogType type, std::string_view message, std::string_view, bool) {
+                logs.push_back(std::string(LogTypeName(type)) + ": " + std::string(message));
+            });
         scene = std::make_unique<Scene>();
     }
     ~SceneFixture() override {
@@ -60,7 +61,8 @@ protected:
 // Writes "<label>.<Hook>" to a shared journal for every hook it sees.
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>* journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
 
     std::string throwIn; // hook name that throws
 

@@ -16,34 +16,36 @@ namespace {
 
 using BridgesTest = SdkFixture;
 
-TEST_F(BridgesTest, FunctionConfigSendsTheFourFlagsInOrder)
-{
-    AntiAddiction::fuctionConfig(
-        AntiAddictionConfig::Builder().UseSdkRealName(true).UseSdkPaymentLimit(false).UseSdkOnlineTimeLimit(false).Build());
-    EXPECT_EQ(JavaBridge::Trace(),
-              (std::vector<std::string>{std::string(AntiAddiction::SDK_CLASS) + ".getFunctionConfig",
-                                        std::string(AntiAddiction::CONFIG_CLASS) + ".useSdkRealName",
-                                        std::string(AntiAddiction::CONFIG_CLASS) + ".useSdkPaymentLimit",
-                                        std::string(AntiAddiction::CONFIG_CLASS) + ".useSdkOnlineTimeLimit",
-                                        std::string(AntiAddiction::CONFIG_CLASS) + ".showSwitchAccountButton"}));
+TEST_F(BridgesTest, FunctionConfigSendsTheFourFlagsInOrder) {
+    AntiAddiction::fuctionConfig(AntiAddictionConfig::Builder()
+                                     .UseSdkRealName(true)
+                                     .UseSdkPaymentLimit(false)
+                                     .UseSdkOnlineTimeLimit(false)
+                                     .Build());
+    EXPECT_EQ(
+        JavaBridge::Trace(),
+        (std::vector<std::string>{std::string(AntiAddiction::SDK_CLASS) + ".getFunctionConfig",
+                                  std::string(AntiAddiction::CONFIG_CLASS) + ".useSdkRealName",
+                                  std::string(AntiAddiction::CONFIG_CLASS) + ".useSdkPaymentLimit",
+                                  std::string(AntiAddiction::CONFIG_CLASS) + ".useSdkOnlineTimeLimit",
+                                  std::string(AntiAddiction::CONFIG_CLASS) + ".showSwitchAccountButton"}));
     std::vector<JavaValue> flags;
     for (const JavaCall& call : JavaBridge::Calls())
-        if (call.target == AntiAddiction::CONFIG_CLASS)
-            flags.push_back(call.args.at(0));
+        if (call.target == AntiAddiction::CONFIG_CLASS) flags.push_back(call.args.at(0));
     EXPECT_EQ(flags, (std::vector<JavaValue>{true, false, false, false}));
 }
 
-TEST_F(BridgesTest, PayLimitAnswerMustBeAnInteger)
-{
-    JavaBridge::Answer(AntiAddiction::SDK_CLASS, "checkCurrentPayLimit", CallbackCode::CALLBACK_CODE_PAY_LIMIT);
+TEST_F(BridgesTest, PayLimitAnswerMustBeAnInteger) {
+    JavaBridge::Answer(AntiAddiction::SDK_CLASS, "checkCurrentPayLimit",
+                       CallbackCode::CALLBACK_CODE_PAY_LIMIT);
     EXPECT_EQ(AntiAddiction::checkPayLimitSync(600), CallbackCode::CALLBACK_CODE_PAY_LIMIT);
-    EXPECT_EQ(JavaBridge::CallsTo(AntiAddiction::SDK_CLASS, "checkCurrentPayLimit")[0].args, std::vector<JavaValue>{600});
+    EXPECT_EQ(JavaBridge::CallsTo(AntiAddiction::SDK_CLASS, "checkCurrentPayLimit")[0].args,
+              std::vector<JavaValue>{600});
     JavaBridge::Answer(AntiAddiction::SDK_CLASS, "checkCurrentPayLimit", std::string("1020"));
     EXPECT_THROW(AntiAddiction::checkPayLimitSync(600), JavaException);
 }
 
-TEST_F(BridgesTest, ProxyResultsFromTheJavaThreadRunOnTheMainThread)
-{
+TEST_F(BridgesTest, ProxyResultsFromTheJavaThreadRunOnTheMainThread) {
     std::vector<std::pair<int, std::string>> results;
     std::vector<bool> onMain;
     AntiAddiction::init([&](int code, const std::string& msg) {
@@ -64,13 +66,14 @@ TEST_F(BridgesTest, ProxyResultsFromTheJavaThreadRunOnTheMainThread)
     EXPECT_EQ(onMain, (std::vector<bool>{true, true}));
 }
 
-TEST_F(BridgesTest, LiveAnswersReachOnlyTheirOwnCallOnce)
-{
+TEST_F(BridgesTest, LiveAnswersReachOnlyTheirOwnCallOnce) {
     PubLiveListener::Init();
     auto* listener = GameObject::Find(PubLiveListener::ObjectName)->GetComponent<PubLiveListener>();
     std::vector<std::string> first, second;
     auto record = [](std::vector<std::string>& into) {
-        return [&into](const PubLiveResult& result) { into.push_back(std::any_cast<std::string>(result.at("value"))); };
+        return [&into](const PubLiveResult& result) {
+            into.push_back(std::any_cast<std::string>(result.at("value")));
+        };
     };
     std::string idA = PubLive::Instance().InvokeFunc(R"({"f":"a"})", record(first));
     std::string idB = PubLive::Instance().InvokeFunc(R"({"f":"b"})", record(second));
@@ -97,8 +100,7 @@ TEST_F(BridgesTest, LiveAnswersReachOnlyTheirOwnCallOnce)
     EXPECT_EQ(listener->PendingCalls(), 0u);
 }
 
-TEST_F(BridgesTest, ForumBoardCountMustBeAnInteger)
-{
+TEST_F(BridgesTest, ForumBoardCountMustBeAnInteger) {
     struct Counter : ZelCallback {
         std::vector<int> counts;
         std::vector<std::string> failures;

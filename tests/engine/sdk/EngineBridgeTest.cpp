@@ -16,11 +16,12 @@ namespace {
 
 using EngineBridgeTest = SdkFixture;
 
-TEST_F(EngineBridgeTest, CommandJsonKeepsTheFieldOrderAndNestsArgsAsText)
-{
-    Command command("QRNCommonService", "setLanguage", false, std::nullopt, std::map<std::string, std::string>{{"language", "zh_CN"}});
-    EXPECT_EQ(command.toJSON(),
-              R"({"service":"QRNCommonService","method":"setLanguage","args":"{\"language\":\"zh_CN\"}","callback":false})");
+TEST_F(EngineBridgeTest, CommandJsonKeepsTheFieldOrderAndNestsArgsAsText) {
+    Command command("QRNCommonService", "setLanguage", false, std::nullopt,
+                    std::map<std::string, std::string>{{"language", "zh_CN"}});
+    EXPECT_EQ(
+        command.toJSON(),
+        R"({"service":"QRNCommonService","method":"setLanguage","args":"{\"language\":\"zh_CN\"}","callback":false})");
     Command read(command.toJSON());
     EXPECT_EQ(read.args, command.args);
     EXPECT_FALSE(read.callbackId);
@@ -31,8 +32,7 @@ TEST_F(EngineBridgeTest, CommandJsonKeepsTheFieldOrderAndNestsArgsAsText)
     EXPECT_EQ(Result("not json").code, Result::RESULT_SUCCESS);
 }
 
-TEST_F(EngineBridgeTest, SetLanguageSendsItsCommand)
-{
+TEST_F(EngineBridgeTest, SetLanguageSendsItsCommand) {
     QRNCommon::SetLanguage("zh_CN");
     auto calls = JavaBridge::CallsTo(BridgeAndroid::bridgeJavaClz, BridgeAndroid::callHandlerMethod);
     ASSERT_EQ(calls.size(), 1u);
@@ -41,8 +41,7 @@ TEST_F(EngineBridgeTest, SetLanguageSendsItsCommand)
     EXPECT_EQ(sent["args"], R"({"language":"zh_CN"})");
 }
 
-TEST_F(EngineBridgeTest, RegionAnswersReachTheCallerOnlyOnSuccessWithContent)
-{
+TEST_F(EngineBridgeTest, RegionAnswersReachTheCallerOnlyOnSuccessWithContent) {
     struct Case {
         const char* answer;
         std::vector<bool> calls;
@@ -71,8 +70,7 @@ TEST_F(EngineBridgeTest, RegionAnswersReachTheCallerOnlyOnSuccessWithContent)
     EXPECT_EQ(sent["callbackId"].get<std::string>().size(), 36u);
 }
 
-TEST_F(EngineBridgeTest, IosAnswersGoByCallbackIdThenToTheGeneralCallback)
-{
+TEST_F(EngineBridgeTest, IosAnswersGoByCallbackIdThenToTheGeneralCallback) {
     std::vector<std::string> byId, general;
     BridgeIOS::engineBridgeDelegate(R"({"callbackId":"x","message":"dropped"})"); // nothing waits
     BridgeIOS::Instance().GetDictionary()["c1"] = [&](const Result& r) { byId.push_back(r.message); };
@@ -86,8 +84,7 @@ TEST_F(EngineBridgeTest, IosAnswersGoByCallbackIdThenToTheGeneralCallback)
     EXPECT_EQ(general, (std::vector<std::string>{"other", "no id"}));
 }
 
-TEST_F(EngineBridgeTest, QueueMessagesReachTheQueueCallback)
-{
+TEST_F(EngineBridgeTest, QueueMessagesReachTheQueueCallback) {
     struct Queue : PubTrafficControlCallback {
         std::vector<std::string> log;
         void OnQueueingFinished() override { log.push_back("finished"); }
@@ -96,16 +93,19 @@ TEST_F(EngineBridgeTest, QueueMessagesReachTheQueueCallback)
     };
     auto queue = std::make_shared<Queue>();
     PubTrafficControlListener::Init();
-    EngineMessages::Send(PubTrafficControlListener::ObjectName, "PubTrafficControlFinished", std::nullopt); // no callback yet
+    EngineMessages::Send(PubTrafficControlListener::ObjectName, "PubTrafficControlFinished",
+                         std::nullopt); // no callback yet
     PubTrafficControl::Instance().SetCallback(queue);
     PubTrafficControl::Instance().Check("app1");
-    for (const char* message : {"PubTrafficControlFinished", "PubTrafficControlFailed", "PubTrafficControlCanceled"})
+    for (const char* message :
+         {"PubTrafficControlFinished", "PubTrafficControlFailed", "PubTrafficControlCanceled"})
         EngineMessages::Send(PubTrafficControlListener::ObjectName, message, "busy");
     PubTrafficControl::Instance().SetCallback(nullptr);
     EXPECT_EQ(queue->log, (std::vector<std::string>{"finished", "failed:busy", "canceled"}));
-    EXPECT_EQ(JavaBridge::Trace(), (std::vector<std::string>{std::string(PubTrafficControl::SDK_CLASS) + ".init",
-                                                             std::string(PubTrafficControl::SDK_CLASS) + ".check",
-                                                             std::string(PubTrafficControl::SDK_CLASS) + ".init"}));
+    EXPECT_EQ(JavaBridge::Trace(),
+              (std::vector<std::string>{std::string(PubTrafficControl::SDK_CLASS) + ".init",
+                                        std::string(PubTrafficControl::SDK_CLASS) + ".check",
+                                        std::string(PubTrafficControl::SDK_CLASS) + ".init"}));
 }
 
 } // namespace

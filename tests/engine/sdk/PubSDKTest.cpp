@@ -27,30 +27,45 @@ struct FrontCase {
     Args args;
 };
 
-TEST_F(PubSDKTest, EachFrontOperationMakesItsJavaCall)
-{
+TEST_F(PubSDKTest, EachFrontOperationMakesItsJavaCall) {
     PubMomentConfig landscape;
     landscape.SetOrientation(PubMomentConfig::ORIENTATION_LANDSCAPE);
     const TextMap order{{"OrderId", "o1"}, {"Product_Price", "600"}};
     const FrontCase cases[] = {
         {"login", [] { PubSDK::Login(); }, "login", {}},
         {"logout", [] { PubSDK::Logout(); }, "logout", {}},
-        {"entries", [] { PubSDK::SetLoginEntries({"WX_LOGIN", "PUB_LOGIN"}); }, "setLoginEntries",
+        {"entries",
+         [] {
+             PubSDK::SetLoginEntries({"WX_LOGIN", "PUB_LOGIN"});
+         },
+         "setLoginEntries",
          {std::vector<Text>{"WX_LOGIN", "PUB_LOGIN"}}},
         {"no entries", [] { PubSDK::SetLoginEntries({}); }, "setLoginEntries", {std::vector<Text>{}}},
-        {"protocol", [] { PubSDK::OpenProtocol(PubSDK::ProtocolType::PROTOCOL_TYPE_PRIVACY); }, "openProtocol", {2}},
-        {"moment", [&] { PubSDK::OpenUserMoment(landscape, "p9"); }, "openUserMoment",
+        {"protocol",
+         [] { PubSDK::OpenProtocol(PubSDK::ProtocolType::PROTOCOL_TYPE_PRIVACY); },
+         "openProtocol",
+         {2}},
+        {"moment",
+         [&] { PubSDK::OpenUserMoment(landscape, "p9"); },
+         "openUserMoment",
          {Text(R"({"orientation":0})"), Text("p9")}},
         {"pay", [&] { PubSDK::Pay(order); }, "pay", {order}},
         {"pay without map", [] { PubSDK::Pay(std::nullopt); }, "pay", {JavaValue()}},
         {"share", [&] { PubSDK::Share(order); }, "shareToWX", {order}},
         {"level", [] { PubSDK::SetLevel(31); }, "setLevel", {31}},
-        {"role", [] { PubSDK::SetRole("r1", "Ann", "a.png"); }, "setRole", {Text("r1"), Text("Ann"), Text("a.png")}},
-        {"role without avatar", [] { PubSDK::SetRole("r1", "Ann", std::nullopt); }, "setRole",
+        {"role",
+         [] { PubSDK::SetRole("r1", "Ann", "a.png"); },
+         "setRole",
+         {Text("r1"), Text("Ann"), Text("a.png")}},
+        {"role without avatar",
+         [] { PubSDK::SetRole("r1", "Ann", std::nullopt); },
+         "setRole",
          {Text("r1"), Text("Ann"), Text("")}},
         {"stop", [] { PubSDK::GameStop(); }, "gameStoped", {}},
         {"resume", [] { PubSDK::GameResume(); }, "gameStarted", {}},
-        {"init", [] { PubSDK::InitSDK("appid", 0, "001134", "1.2.3", true); }, "initSDK",
+        {"init",
+         [] { PubSDK::InitSDK("appid", 0, "001134", "1.2.3", true); },
+         "initSDK",
          {Text("appid"), 0, Text("001134"), Text("1.2.3"), true}},
     };
     for (const FrontCase& c : cases) {
@@ -64,8 +79,7 @@ TEST_F(PubSDKTest, EachFrontOperationMakesItsJavaCall)
     }
 }
 
-TEST_F(PubSDKTest, QueriesReturnTheJavaAnswers)
-{
+TEST_F(PubSDKTest, QueriesReturnTheJavaAnswers) {
     EXPECT_FALSE(PubSDK::IsLoggedIn()) << "no answer reads as not logged in";
     JavaBridge::Answer(PubSDKImp::SDK_CLASS, "isLoggedIn", true);
     JavaBridge::Answer(PubSDKImp::SDK_CLASS, "getAccessToken", Text("tok"));
@@ -74,15 +88,13 @@ TEST_F(PubSDKTest, QueriesReturnTheJavaAnswers)
     EXPECT_EQ(PubMomentConfig().GetConfigString(), R"({"orientation":-1})");
 }
 
-TEST_F(PubSDKTest, InitStartsTheForumAndLiveListenersOnce)
-{
+TEST_F(PubSDKTest, InitStartsTheForumAndLiveListenersOnce) {
     PubSDK::InitSDK("a", 0, "c", "v", true);
     PubSDK::InitSDK("a", 0, "c", "v", true);
     ASSERT_NE(GameObject::Find(PubLiveListener::ObjectName), nullptr);
     ASSERT_NE(GameObject::Find(ZelZelListener::ObjectName), nullptr);
     int lives = 0;
-    for (GameObject* root : scene->Roots())
-        lives += root->Name() == PubLiveListener::ObjectName;
+    for (GameObject* root : scene->Roots()) lives += root->Name() == PubLiveListener::ObjectName;
     EXPECT_EQ(lives, 1);
 }
 
@@ -102,12 +114,10 @@ public:
     void OnPayCompleted() override { Note("PayCompleted"); }
     void OnPayFailed(const std::string& m) override { Note("PayFailed:" + m); }
     void OnPayCanceled() override { Note("PayCanceled"); }
-    void RestoredPayment(const std::vector<TextMap>& list) override
-    {
+    void RestoredPayment(const std::vector<TextMap>& list) override {
         std::string entry = "Restored:" + std::to_string(list.size());
         for (const TextMap& map : list)
-            for (const auto& [k, v] : map)
-                entry += " " + k + "=" + v;
+            for (const auto& [k, v] : map) entry += " " + k + "=" + v;
         Note(entry);
     }
     void OnExitConfirm() override { Note("ExitConfirm"); }
@@ -118,23 +128,20 @@ public:
 
 class ListenerTest : public SdkFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SdkFixture::SetUp();
         GameObject::Create("Start")->AddComponent<PubSDKListener>();
         recorder = std::make_shared<Recorder>();
         PubSDK::SetCallback(recorder);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PubSDK::SetCallback(nullptr);
         SdkFixture::TearDown();
     }
     std::shared_ptr<Recorder> recorder;
 };
 
-TEST_F(ListenerTest, MessagesReachTheirCallbacks)
-{
+TEST_F(ListenerTest, MessagesReachTheirCallbacks) {
     struct Case {
         const char* message;
         std::optional<std::string> payload;
@@ -167,8 +174,7 @@ TEST_F(ListenerTest, MessagesReachTheirCallbacks)
     }
 }
 
-TEST_F(ListenerTest, WithoutACallbackMessagesAreDroppedAndTheLastCallbackWins)
-{
+TEST_F(ListenerTest, WithoutACallbackMessagesAreDroppedAndTheLastCallbackWins) {
     PubSDK::SetCallback(nullptr);
     EngineMessages::Send("PubSDK", "OnPayCompleted", std::nullopt);
     auto second = std::make_shared<Recorder>();

@@ -14,16 +14,14 @@ namespace Vek::Engine {
 
 class SdkFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineLog::SetConsoleEnabled(false);
         EngineLog::MarkMainThread();
         JavaBridge::Reset();
         MainThread::Clear();
         scene = std::make_unique<Scene>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         scene.reset();
         MainThread::Clear();
         JavaBridge::Reset();

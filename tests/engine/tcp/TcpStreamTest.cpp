@@ -61,7 +61,8 @@ struct Server {
     ~Server() { io.Stop(); }
 };
 
-std::string Connect(IoThread& io, TcpStream& stream, const std::string& host, std::uint16_t port, Mailbox& box) {
+std::string Connect(IoThread& io, TcpStream& stream, const std::string& host, std::uint16_t port,
+                    Mailbox& box) {
     std::optional<std::string> result;
     stream.Connect(host, port, [&](const std::string& error, const TcpEndpoint&) {
         EXPECT_TRUE(io.OnIoThread());
@@ -82,13 +83,17 @@ TEST(TcpStream, ConnectsWritesInOrderAndReadsTheEcho) {
     ASSERT_EQ(Connect(io, client, "localhost", server.port, box), "");
 
     std::string echoed;
-    client.StartReading([&](const std::uint8_t* d, std::size_t n) { box.Put([&] { echoed.append(reinterpret_cast<const char*>(d), n); }); },
-                        [](const std::string&) {});
+    client.StartReading(
+        [&](const std::uint8_t* d, std::size_t n) {
+            box.Put([&] { echoed.append(reinterpret_cast<const char*>(d), n); });
+        },
+        [](const std::string&) {});
     std::string expected;
     std::atomic<std::size_t> writtenTotal{0};
     for (int i = 0; i < 50; ++i) {
         // Mixed sizes, some larger than one socket buffer's worth.
-        std::string piece(static_cast<std::size_t>(i % 7 == 0 ? 70000 : i + 1), static_cast<char>('a' + i % 26));
+        std::string piece(static_cast<std::size_t>(i % 7 == 0 ? 70000 : i + 1),
+                          static_cast<char>('a' + i % 26));
         expected += piece;
         client.Write(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size(),
                      [&](const std::string& error, std::size_t n) {
@@ -124,7 +129,8 @@ TEST(TcpStream, ReportsResolutionRefusalAndPeerClose) {
     TcpStream client(io);
     ASSERT_EQ(Connect(io, client, "127.0.0.1", server.port, box), "");
     std::optional<std::string> readError;
-    client.StartReading([](const std::uint8_t*, std::size_t) {}, [&](const std::string& e) { box.Put([&] { readError = e; }); });
+    client.StartReading([](const std::uint8_t*, std::size_t) {},
+                        [&](const std::string& e) { box.Put([&] { readError = e; }); });
     ASSERT_TRUE(server.box.WaitFor([&] { return !server.accepted.empty(); }));
     {
         std::lock_guard lock(server.box.mutex());
@@ -141,7 +147,8 @@ TEST(TcpStream, ClosingFailsPendingReadsAndLaterWrites) {
     TcpStream client(io);
     ASSERT_EQ(Connect(io, client, "127.0.0.1", server.port, box), "");
     std::optional<std::string> readError, writeError;
-    client.StartReading([](const std::uint8_t*, std::size_t) {}, [&](const std::string& e) { box.Put([&] { readError = e; }); });
+    client.StartReading([](const std::uint8_t*, std::size_t) {},
+                        [&](const std::string& e) { box.Put([&] { readError = e; }); });
     client.Close();
     const std::uint8_t byte = 1;
     client.Write(&byte, 1, [&](const std::string& e, std::size_t) { box.Put([&] { writeError = e; }); });
@@ -156,21 +163,25 @@ TEST(TcpStream, ReconnectsToAKnownEndpointWithoutResolving) {
     Mailbox box;
     TcpStream first(io);
     std::optional<TcpEndpoint> endpoint;
-    first.Connect("localhost", server.port, [&](const std::string&, const TcpEndpoint& ep) { box.Put([&] { endpoint = ep; }); });
+    first.Connect("localhost", server.port,
+                  [&](const std::string&, const TcpEndpoint& ep) { box.Put([&] { endpoint = ep; }); });
     ASSERT_TRUE(box.WaitFor([&] { return endpoint.has_value(); }));
     first.Close();
 
     TcpStream second(io);
     std::optional<std::string> result;
-    second.Connect(*endpoint, [&](const std::string& e, const TcpEndpoint&) { box.Put([&] { result = e; }); });
+    second.Connect(*endpoint,
+                   [&](const std::string& e, const TcpEndpoint&) { box.Put([&] { result = e; }); });
     ASSERT_TRUE(box.WaitFor([&] { return result.has_value(); }));
     EXPECT_EQ(*result, "");
     EXPECT_EQ(endpoint->port, server.port);
-    EXPECT_TRUE(endpoint->ToString() == "127.0.0.1:" + std::to_string(server.port) || endpoint->ToString() == "[::1]:" + std::to_string(server.port));
+    EXPECT_TRUE(endpoint->ToString() == "127.0.0.1:" + std::to_string(server.port) ||
+                endpoint->ToString() == "[::1]:" + std::to_string(server.port));
 
     TcpStream bad(io);
     result.reset();
-    bad.Connect(TcpEndpoint{"not-an-address", 1}, [&](const std::string& e, const TcpEndpoint&) { box.Put([&] { result = e; }); });
+    bad.Connect(TcpEndpoint{"not-an-address", 1},
+                [&](const std::string& e, const TcpEndpoint&) { box.Put([&] { result = e; }); });
     ASSERT_TRUE(box.WaitFor([&] { return result.has_value(); }));
     EXPECT_NE(*result, "");
 }

@@ -40,14 +40,21 @@ const std::vector<double> kSixtyFrames(60, 1.0 / 60.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimeClocks,
-    ::testing::Values(ClockCase{"sixty_frames_make_one_second", 1.0f, false, kSixtyFrames, 1.0, 1.0, 1.0f / 60.0f},
-                      ClockCase{"half_scale", 0.5f, false, kSixtyFrames, 0.5, 1.0, 0.5f / 60.0f},
-                      ClockCase{"scale_zero_stops_game_time", 0.0f, false, kSixtyFrames, 0.0, 1.0, 0.0f},
-                      ClockCase{"negative_scale_counts_as_zero", -2.0f, false, kSixtyFrames, 0.0, 1.0, 0.0f},
-                      ClockCase{"paused_stops_game_time", 1.0f, true, kSixtyFrames, 0.0, 1.0, 0.0f},
-                      // A 5-second stall moves game time by the clamp only; unscaled time sees all of it.
-                      ClockCase{"stall_is_clamped", 1.0f, false, {0.1, 5.0}, 0.1 + static_cast<double>(1.0f / 3.0f), 5.1, 1.0f / 3.0f},
-                      ClockCase{"first_frame_measures_from_clock_start", 1.0f, false, {0.25}, 0.25, 0.25, 0.25f}),
+    ::testing::Values(
+        ClockCase{"sixty_frames_make_one_second", 1.0f, false, kSixtyFrames, 1.0, 1.0, 1.0f / 60.0f},
+        ClockCase{"half_scale", 0.5f, false, kSixtyFrames, 0.5, 1.0, 0.5f / 60.0f},
+        ClockCase{"scale_zero_stops_game_time", 0.0f, false, kSixtyFrames, 0.0, 1.0, 0.0f},
+        ClockCase{"negative_scale_counts_as_zero", -2.0f, false, kSixtyFrames, 0.0, 1.0, 0.0f},
+        ClockCase{"paused_stops_game_time", 1.0f, true, kSixtyFrames, 0.0, 1.0, 0.0f},
+        // A 5-second stall moves game time by the clamp only; unscaled time sees all of it.
+        ClockCase{"stall_is_clamped",
+                  1.0f,
+                  false,
+                  {0.1, 5.0},
+                  0.1 + static_cast<double>(1.0f / 3.0f),
+                  5.1,
+                  1.0f / 3.0f},
+        ClockCase{"first_frame_measures_from_clock_start", 1.0f, false, {0.25}, 0.25, 0.25, 0.25f}),
     [](const ::testing::TestParamInfo<ClockCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Time, RealtimeMovesWithinAFrameAndRestartsWithANewClock) {

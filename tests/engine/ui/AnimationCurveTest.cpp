@@ -7,8 +7,7 @@
 namespace Vek::Engine {
 namespace {
 
-TEST(AnimationCurve, KeysAreJoinedSmoothlyAndEndsHoldOutsideTheRange)
-{
+TEST(AnimationCurve, KeysAreJoinedSmoothlyAndEndsHoldOutsideTheRange) {
     struct Case {
         AnimationCurve curve;
         float time;
@@ -26,12 +25,10 @@ TEST(AnimationCurve, KeysAreJoinedSmoothlyAndEndsHoldOutsideTheRange)
         // Keys given out of order are sorted; the middle key is passed through.
         {AnimationCurve({{1.f, 0.f, 0.f, 0.f}, {0.f, 0.f, 0.f, 0.f}, {0.5f, 1.f, 0.f, 0.f}}), 0.5f, 1.f},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << "at " << c.time;
+    for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << "at " << c.time;
 }
 
-TEST(AnimationCurve, WrapModesRepeatTheCurveAndItWorksAsAFunction)
-{
+TEST(AnimationCurve, WrapModesRepeatTheCurveAndItWorksAsAFunction) {
     AnimationCurve curve = AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
     curve.postWrapMode = WrapMode::Loop;
     EXPECT_NEAR(curve.Evaluate(2.25f), 0.25f, 1e-5f);

@@ -16,26 +16,22 @@ namespace {
 
 class CameraPointer : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         clock = Time::UseVirtualClock();
         scene = std::make_unique<Scene>();
         scene->MakeActive();
         UIRoot::SetScreenSize({400.f, 200.f});
         PointerInput::Reset();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PointerInput::Reset();
         UIRoot::SetScreenSize({1136.f, 640.f});
     }
-    void Frame()
-    {
+    void Frame() {
         clock->Advance(0.125);
         scene->RunFrame();
     }
-    static void ExpectNear(Vector3 got, Vector3 want)
-    {
+    static void ExpectNear(Vector3 got, Vector3 want) {
         EXPECT_NEAR(got.x, want.x, 1e-3f);
         EXPECT_NEAR(got.y, want.y, 1e-3f);
         EXPECT_NEAR(got.z, want.z, 1e-3f);
@@ -45,8 +41,7 @@ protected:
     std::unique_ptr<Scene> scene;
 };
 
-TEST_F(CameraPointer, OrthographicAndPerspectiveCamerasMapScreenPointsBothWays)
-{
+TEST_F(CameraPointer, OrthographicAndPerspectiveCamerasMapScreenPointsBothWays) {
     GameObject* o = GameObject::Create("camera");
     o->SetPosition({10.f, 0.f, -5.f});
     auto* camera = o->AddComponent<Camera>();
@@ -69,8 +64,7 @@ TEST_F(CameraPointer, OrthographicAndPerspectiveCamerasMapScreenPointsBothWays)
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
-TEST_F(CameraPointer, APressIsDownDuringTheNextFrameOnlyAndHeldUntilReleased)
-{
+TEST_F(CameraPointer, APressIsDownDuringTheNextFrameOnlyAndHeldUntilReleased) {
     Frame();
     PointerInput::Press({10.f, 20.f});
     Frame();

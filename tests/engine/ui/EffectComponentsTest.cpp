@@ -4,8 +4,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
-#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/SpringPosition.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UISprite.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +15,19 @@ namespace {
 
 class EffectComponents : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         clock = Time::UseVirtualClock();
         scene = std::make_unique<Scene>();
         scene->MakeActive();
     }
     // Steps of an eighth of a second keep the clock's sums exact.
-    void Frames(int n, double seconds = 0.125)
-    {
+    void Frames(int n, double seconds = 0.125) {
         for (int i = 0; i < n; ++i) {
             clock->Advance(seconds);
             scene->RunFrame();
         }
     }
-    ParticleSystem* System(bool playOnAwake = false)
-    {
+    ParticleSystem* System(bool playOnAwake = false) {
         GameObject* o = GameObject::Create("fx");
         o->SetActive(false);
         auto* system = o->AddComponent<ParticleSystem>();
@@ -48,8 +45,7 @@ protected:
     std::unique_ptr<Scene> scene;
 };
 
-TEST_F(EffectComponents, ParticlesBurstAgeOutAndStopAtTheEndOfACycleUnlessLooping)
-{
+TEST_F(EffectComponents, ParticlesBurstAgeOutAndStopAtTheEndOfACycleUnlessLooping) {
     ParticleSystem* system = System();
     EXPECT_FALSE(system->isPlaying());
     system->Play();
@@ -72,8 +68,7 @@ TEST_F(EffectComponents, ParticlesBurstAgeOutAndStopAtTheEndOfACycleUnlessLoopin
     EXPECT_GE(system->particleCount(), 3 + 3); // the second cycle's burst and the stream
 }
 
-TEST_F(EffectComponents, StopLetsParticlesLiveOutAndClearRemovesThem)
-{
+TEST_F(EffectComponents, StopLetsParticlesLiveOutAndClearRemovesThem) {
     ParticleSystem* system = System();
     system->Play();
     system->Stop();
@@ -85,8 +80,7 @@ TEST_F(EffectComponents, StopLetsParticlesLiveOutAndClearRemovesThem)
     EXPECT_TRUE(system->isStopped());
 }
 
-TEST_F(EffectComponents, PlayAndStopReachChildSystemsAndActivationRestartsPlayOnAwake)
-{
+TEST_F(EffectComponents, PlayAndStopReachChildSystemsAndActivationRestartsPlayOnAwake) {
     ParticleSystem* parent = System();
     GameObject* childObject = GameObject::Create("child", parent->GetGameObject());
     childObject->SetActive(false);
@@ -108,8 +102,7 @@ TEST_F(EffectComponents, PlayAndStopReachChildSystemsAndActivationRestartsPlayOn
     EXPECT_FLOAT_EQ(awake->time(), 0.f);
 }
 
-TEST_F(EffectComponents, ParticlesWrittenBackKeepTheirNewSizesAndSeedsDiffer)
-{
+TEST_F(EffectComponents, ParticlesWrittenBackKeepTheirNewSizesAndSeedsDiffer) {
     ParticleSystem* system = System();
     system->maxParticles = 2;
     system->Play();
@@ -123,8 +116,7 @@ TEST_F(EffectComponents, ParticlesWrittenBackKeepTheirNewSizesAndSeedsDiffer)
     EXPECT_FLOAT_EQ(again[1].size, 7.f);
 }
 
-TEST_F(EffectComponents, SpriteFramesComeFromTheAtlasPrefixAndStepOnTheClock)
-{
+TEST_F(EffectComponents, SpriteFramesComeFromTheAtlasPrefixAndStepOnTheClock) {
     GameObject* o = GameObject::Create("figure");
     auto* sprite = o->AddComponent<UISprite>();
     sprite->atlas = std::make_shared<UIAtlas>();
@@ -149,8 +141,7 @@ TEST_F(EffectComponents, SpriteFramesComeFromTheAtlasPrefixAndStepOnTheClock)
     EXPECT_FALSE(animation->IsPlaying());
 }
 
-TEST_F(EffectComponents, SpringApproachesItsTargetThenSnapsAndReportsOnce)
-{
+TEST_F(EffectComponents, SpringApproachesItsTargetThenSnapsAndReportsOnce) {
     GameObject* o = GameObject::Create("card");
     int finished = 0;
     SpringPosition* spring = SpringPosition::Begin(o, {100.f, 0.f, 0.f}, 15.f);
@@ -171,8 +162,7 @@ TEST_F(EffectComponents, SpringApproachesItsTargetThenSnapsAndReportsOnce)
     EXPECT_TRUE(spring->Enabled());
 }
 
-TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDefault)
-{
+TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDefault) {
     GameObject* o = GameObject::Create("unit");
     auto* clip = o->AddComponent<Animation>();
     clip->clipLength = 0.25f;

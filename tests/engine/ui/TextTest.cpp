@@ -6,9 +6,9 @@
 namespace Vek::Engine {
 namespace {
 
-TEST(TextMarkup, RunsCarryColourAndStyle)
-{
-    std::vector<TextRun> runs = ParseMarkup("a[ff0000]red[00ff00]green[-]back[-][b]bold[/b][url=hero:7]link[/url]");
+TEST(TextMarkup, RunsCarryColourAndStyle) {
+    std::vector<TextRun> runs =
+        ParseMarkup("a[ff0000]red[00ff00]green[-]back[-][b]bold[/b][url=hero:7]link[/url]");
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0].text, "a");
     EXPECT_FALSE(runs[0].style.color);
@@ -24,33 +24,28 @@ TEST(TextMarkup, RunsCarryColourAndStyle)
     EXPECT_EQ(runs[5].style.url, "hero:7");
 }
 
-TEST(TextMarkup, UnknownBracketsStayText)
-{
+TEST(TextMarkup, UnknownBracketsStayText) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[player]", "[player]"},
-        {"[12345]x", "[12345]x"},          // five digits is not a colour
-        {"[ff00zz]x", "[ff00zz]x"},
-        {"[i]it[/i] [u]u[/u] [s]s[/s]", "it u s"},
-        {"unclosed [b", "unclosed [b"},
-        {"[ff000080]half", "half"},        // eight digits carry alpha
+        {"[player]", "[player]"},       {"[12345]x", "[12345]x"}, // five digits is not a colour
+        {"[ff00zz]x", "[ff00zz]x"},     {"[i]it[/i] [u]u[/u] [s]s[/s]", "it u s"},
+        {"unclosed [b", "unclosed [b"}, {"[ff000080]half", "half"}, // eight digits carry alpha
     };
-    for (auto [text, plain] : cases)
-        EXPECT_EQ(StripMarkup(text), plain) << text;
+    for (auto [text, plain] : cases) EXPECT_EQ(StripMarkup(text), plain) << text;
     EXPECT_EQ(ParseMarkup("[b]x", false)[0].text, "[b]x");
 }
 
-TEST(TextMetrics, AdvancesComeFromOneFixedTable)
-{
+TEST(TextMetrics, AdvancesComeFromOneFixedTable) {
     EXPECT_FLOAT_EQ(GlyphAdvance(U'i', 20), 20 * 0.22f);
     EXPECT_FLOAT_EQ(GlyphAdvance(U'W', 20), 20 * 0.94f);
     EXPECT_FLOAT_EQ(GlyphAdvance(U'中', 20), 20.f); // CJK takes a full em
     EXPECT_FLOAT_EQ(GlyphAdvance(U'é', 20), 12.f);
     EXPECT_FLOAT_EQ(MeasureWidth("ab", 10, 2), 5.6f + 5.6f + 2.f);
-    EXPECT_EQ(DecodeUtf8("\xff" "a"), (std::u32string{0xFFFD, U'a'}));
+    EXPECT_EQ(DecodeUtf8("\xff"
+                         "a"),
+              (std::u32string{0xFFFD, U'a'}));
 }
 
-TEST(TextMetrics, WrapsAtSpacesAndBreaksOnNewlines)
-{
+TEST(TextMetrics, WrapsAtSpacesAndBreaksOnNewlines) {
     // 'a' advances 11.2 at size 20; "aaa aaa" is 78.4 wide.
     TextLayout layout = LayoutText(ParseMarkup("aaa aaa\n[ff0000]aa[-]a"), 20, 50.f);
     ASSERT_EQ(layout.lines.size(), 3u);

@@ -21,8 +21,7 @@ namespace {
 
 class WidgetTree : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         clock = Time::UseVirtualClock();
         scene = std::make_unique<Scene>();
         scene->MakeActive();
@@ -32,21 +31,18 @@ protected:
         root->AddComponent<UIRoot>();
         rootPanel = root->AddComponent<UIPanel>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         UICamera::ResetPointer();
         scene.reset();
     }
-    void Frames(int n)
-    {
+    void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             clock->Advance(0.05);
             scene->RunFrame();
         }
     }
     template <class T = UISprite>
-    T* Widget(const char* name, GameObject* parent, int w, int h, int depth, Vector3 pos = {})
-    {
+    T* Widget(const char* name, GameObject* parent, int w, int h, int depth, Vector3 pos = {}) {
         GameObject* o = GameObject::Create(name, parent);
         o->SetLocalPosition(pos);
         T* widget = o->AddComponent<T>();
@@ -63,8 +59,7 @@ protected:
     UIPanel* rootPanel = nullptr;
 };
 
-TEST_F(WidgetTree, AlphaMultipliesDownThePanelsAndWidgets)
-{
+TEST_F(WidgetTree, AlphaMultipliesDownThePanelsAndWidgets) {
     rootPanel->alpha = 0.5f;
     GameObject* inner = GameObject::Create("inner", root);
     inner->AddComponent<UIPanel>()->alpha = 0.5f;
@@ -75,19 +70,18 @@ TEST_F(WidgetTree, AlphaMultipliesDownThePanelsAndWidgets)
     EXPECT_EQ(child->panel(), inner->GetComponent<UIPanel>());
 }
 
-TEST_F(WidgetTree, PivotsPlaceTheRectangle)
-{
+TEST_F(WidgetTree, PivotsPlaceTheRectangle) {
     UISprite* s = Widget("s", root, 100, 40, 0, {10.f, 20.f, 0.f});
-    const std::pair<Pivot, Vector3> cases[] = {
-        {Pivot::Center, {-40.f, 0.f, 0.f}}, {Pivot::BottomLeft, {10.f, 20.f, 0.f}}, {Pivot::TopRight, {-90.f, -20.f, 0.f}}};
+    const std::pair<Pivot, Vector3> cases[] = {{Pivot::Center, {-40.f, 0.f, 0.f}},
+                                               {Pivot::BottomLeft, {10.f, 20.f, 0.f}},
+                                               {Pivot::TopRight, {-90.f, -20.f, 0.f}}};
     for (auto [pivot, bottomLeft] : cases) {
         s->pivot = pivot;
         EXPECT_EQ(s->worldCorners()[0], bottomLeft);
     }
 }
 
-TEST_F(WidgetTree, AnchorsFollowTheirTarget)
-{
+TEST_F(WidgetTree, AnchorsFollowTheirTarget) {
     UISprite* frame = Widget("frame", root, 200, 100, 0, {50.f, 0.f, 0.f});
     UISprite* inset = Widget("inset", root, 10, 10, 1);
     inset->SetAnchor(frame->GetGameObject(), 10, 5, -10, -5);
@@ -103,8 +97,7 @@ TEST_F(WidgetTree, AnchorsFollowTheirTarget)
     EXPECT_EQ(inset->width(), 280);
 }
 
-TEST_F(WidgetTree, PanelSidesAndViewFollowClipping)
-{
+TEST_F(WidgetTree, PanelSidesAndViewFollowClipping) {
     std::array<Vector3, 4> screen = rootPanel->GetSides(root);
     EXPECT_EQ(screen[0], (Vector3{-568.f, 0.f, 0.f}));
     EXPECT_EQ(screen[1], (Vector3{0.f, 320.f, 0.f}));
@@ -119,8 +112,7 @@ TEST_F(WidgetTree, PanelSidesAndViewFollowClipping)
     EXPECT_FALSE(clip->IsVisible({250.f, 0.f, 0.f}));
 }
 
-TEST_F(WidgetTree, RenderQueuesFollowPanelDepthAndStartAt)
-{
+TEST_F(WidgetTree, RenderQueuesFollowPanelDepthAndStartAt) {
     GameObject* a = GameObject::Create("a", root);
     auto* pa = a->AddComponent<UIPanel>();
     pa->depth(5);
@@ -136,8 +128,7 @@ TEST_F(WidgetTree, RenderQueuesFollowPanelDepthAndStartAt)
     EXPECT_EQ(UIPanel::MaxRenderQueue(), 3100);
 }
 
-TEST_F(WidgetTree, LabelsResizeShrinkAndFindLinks)
-{
+TEST_F(WidgetTree, LabelsResizeShrinkAndFindLinks) {
     UILabel* label = Widget<UILabel>("label", root, 100, 20, 0);
     label->pivot = Pivot::TopLeft;
     label->overflowMethod = UILabel::Overflow::ResizeFreely;
@@ -154,16 +145,14 @@ TEST_F(WidgetTree, LabelsResizeShrinkAndFindLinks)
     EXPECT_LT(shrink->printedFontSize(), 20);
 }
 
-TEST_F(WidgetTree, GridPivotShiftsTheBlockAndCellSnapRoundsToCells)
-{
+TEST_F(WidgetTree, GridPivotShiftsTheBlockAndCellSnapRoundsToCells) {
     GameObject* gridObject = GameObject::Create("grid", root);
     auto* grid = gridObject->AddComponent<UIGrid>();
     grid->cellWidth = 50.f;
     grid->cellHeight = 30.f;
     grid->maxPerLine = 3;
     std::vector<GameObject*> cells;
-    for (int i = 0; i < 5; ++i)
-        cells.push_back(GameObject::Create("c" + std::to_string(i), gridObject));
+    for (int i = 0; i < 5; ++i) cells.push_back(GameObject::Create("c" + std::to_string(i), gridObject));
     struct Case {
         UIGrid::Arrangement arrangement;
         Pivot pivot;
@@ -196,8 +185,7 @@ TEST_F(WidgetTree, GridPivotShiftsTheBlockAndCellSnapRoundsToCells)
     EXPECT_EQ(cells[2]->LocalPosition(), (Vector3{100.f, -0.f, 0.f}));
 }
 
-TEST_F(WidgetTree, GridAndTableReposition)
-{
+TEST_F(WidgetTree, GridAndTableReposition) {
     GameObject* gridObject = GameObject::Create("grid", root);
     auto* grid = gridObject->AddComponent<UIGrid>();
     grid->cellWidth = 50.f;
@@ -218,16 +206,14 @@ TEST_F(WidgetTree, GridAndTableReposition)
     UISprite* wide = Widget("wide", tableObject, 100, 20, 0);
     UISprite* narrow = Widget("narrow", tableObject, 20, 40, 0);
     UISprite* below = Widget("below", tableObject, 20, 20, 0);
-    for (UISprite* s : {wide, narrow, below})
-        s->pivot = Pivot::TopLeft;
+    for (UISprite* s : {wide, narrow, below}) s->pivot = Pivot::TopLeft;
     table->Reposition();
     EXPECT_EQ(wide->GetGameObject()->LocalPosition(), (Vector3{0.f, 0.f, 0.f}));
     EXPECT_EQ(narrow->GetGameObject()->LocalPosition(), (Vector3{100.f, 0.f, 0.f}));
     EXPECT_EQ(below->GetGameObject()->LocalPosition(), (Vector3{0.f, -40.f, 0.f})); // under the taller cell
 }
 
-TEST_F(WidgetTree, ScrollViewDragMovesContentUnderTheClip)
-{
+TEST_F(WidgetTree, ScrollViewDragMovesContentUnderTheClip) {
     GameObject* viewObject = GameObject::Create("view", root);
     auto* panel = viewObject->AddComponent<UIPanel>();
     panel->clipping = UIPanel::Clipping::SoftClip;
@@ -245,7 +231,8 @@ TEST_F(WidgetTree, ScrollViewDragMovesContentUnderTheClip)
     view->ResetPosition(); // the content's left edge on the view's left edge
     EXPECT_FLOAT_EQ(view->dragAmount().x, 0.f);
     view->SetDragAmount(1.f, 0.f);
-    EXPECT_FLOAT_EQ(panel->clipOffset().x + 50.f, content->worldCorners()[2].x - viewObject->LocalPosition().x);
+    EXPECT_FLOAT_EQ(panel->clipOffset().x + 50.f,
+                    content->worldCorners()[2].x - viewObject->LocalPosition().x);
     view->SetDragAmount(0.5f, 0.f);
     EXPECT_FLOAT_EQ(view->dragAmount().x, 0.5f);
 
@@ -259,8 +246,7 @@ TEST_F(WidgetTree, ScrollViewDragMovesContentUnderTheClip)
     EXPECT_GT(clipMoves, 2);
 }
 
-TEST_F(WidgetTree, PointerMessagesGoToTheTopMostTarget)
-{
+TEST_F(WidgetTree, PointerMessagesGoToTheTopMostTarget) {
     GameObject* low = GameObject::Create("low", root);
     auto* lowPanel = low->AddComponent<UIPanel>();
     lowPanel->depth(1);
@@ -273,13 +259,17 @@ TEST_F(WidgetTree, PointerMessagesGoToTheTopMostTarget)
     for (UISprite* s : {under, over, beside}) {
         s->GetGameObject()->AddComponent<UICollider>();
         UIEventListener* l = UIEventListener::Get(s->GetGameObject());
-        l->onClick = UIDelegate<GameObject*>([&](GameObject* g) { got.push_back("click " + g->Name()); }, l, "OnIconClick");
-        l->onPress = UIDelegate<GameObject*, bool>([&](GameObject* g, bool p) { got.push_back((p ? "press " : "release ") + g->Name()); });
-        l->onHover = UIDelegate<GameObject*, bool>([&](GameObject* g, bool h) { got.push_back((h ? "hover " : "unhover ") + g->Name()); });
+        l->onClick = UIDelegate<GameObject*>([&](GameObject* g) { got.push_back("click " + g->Name()); }, l,
+                                             "OnIconClick");
+        l->onPress = UIDelegate<GameObject*, bool>(
+            [&](GameObject* g, bool p) { got.push_back((p ? "press " : "release ") + g->Name()); });
+        l->onHover = UIDelegate<GameObject*, bool>(
+            [&](GameObject* g, bool h) { got.push_back((h ? "hover " : "unhover ") + g->Name()); });
     }
     UICamera::Tap(Screen(0.f, 0.f));
     UICamera::Move(Screen(300.f, 0.f));
-    EXPECT_EQ(got, (std::vector<std::string>{"hover over", "press over", "release over", "click over", "unhover over", "hover beside"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"hover over", "press over", "release over", "click over",
+                                             "unhover over", "hover beside"}));
     // The crawler's view of a click delegate.
     UIEventListener* l = UIEventListener::Get(over->GetGameObject());
     EXPECT_EQ(l->onClick.target.Get(), l);
@@ -291,8 +281,7 @@ TEST_F(WidgetTree, PointerMessagesGoToTheTopMostTarget)
     EXPECT_EQ(UICamera::Raycast(Screen(0.f, 0.f)), nullptr);
 }
 
-TEST_F(WidgetTree, ButtonsRunTheirClickListAndKeepItsMetadata)
-{
+TEST_F(WidgetTree, ButtonsRunTheirClickListAndKeepItsMetadata) {
     UISprite* s = Widget("button", root, 50, 50, 0);
     s->GetGameObject()->AddComponent<UICollider>();
     auto* button = s->GetGameObject()->AddComponent<UIButton>();
@@ -306,8 +295,7 @@ TEST_F(WidgetTree, ButtonsRunTheirClickListAndKeepItsMetadata)
     EXPECT_EQ(s->color, button->disabledColor);
 }
 
-TEST_F(WidgetTree, InputKeepsItsLimitAndReportsChanges)
-{
+TEST_F(WidgetTree, InputKeepsItsLimitAndReportsChanges) {
     UILabel* label = Widget<UILabel>("label", root, 100, 20, 0);
     auto* input = label->GetGameObject()->AddComponent<UIInput>();
     input->defaultText = "name";
@@ -327,8 +315,7 @@ TEST_F(WidgetTree, InputKeepsItsLimitAndReportsChanges)
     EXPECT_EQ(submits, 1);
 }
 
-TEST_F(WidgetTree, TweenersRunOnGameTimeAndFinishOnce)
-{
+TEST_F(WidgetTree, TweenersRunOnGameTimeAndFinishOnce) {
     UISprite* s = Widget("s", root, 10, 10, 0);
     GameObject* o = s->GetGameObject();
     TweenPosition* move = TweenPosition::Begin(o, 0.2f, {100.f, 0.f, 0.f});
@@ -352,8 +339,7 @@ TEST_F(WidgetTree, TweenersRunOnGameTimeAndFinishOnce)
     Time::SetPaused(false);
 }
 
-TEST_F(WidgetTree, PlayTweenFinishesWhenItsWholeGroupHas)
-{
+TEST_F(WidgetTree, PlayTweenFinishesWhenItsWholeGroupHas) {
     UISprite* s = Widget("s", root, 10, 10, 0);
     GameObject* o = s->GetGameObject();
     auto* scale = o->AddComponent<TweenScale>();
@@ -365,8 +351,7 @@ TEST_F(WidgetTree, PlayTweenFinishesWhenItsWholeGroupHas)
     auto* other = o->AddComponent<TweenColor>();
     other->tweenGroup = 1;
     other->to = {1.f, 0.f, 0.f, 1.f};
-    for (UITweener* t : std::vector<UITweener*>{scale, turn, other})
-        t->SetEnabled(false);
+    for (UITweener* t : std::vector<UITweener*>{scale, turn, other}) t->SetEnabled(false);
     auto* play = o->AddComponent<UIPlayTween>();
     int finished = 0;
     play->onFinished.push_back(EventDelegate([&] { ++finished; }));

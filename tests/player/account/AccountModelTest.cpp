@@ -5,10 +5,7 @@
 #include "data/config/DataConfigRows.h"
 #include "engine/bundle/Asset.h"
 #include "platform/PlatformManager.h"
-#include "tools/contentc/ContentCompiler.h"
 #include "platform/RolePlatform.h"
-#include "ui/sysmsg/SysmsgManager.h"
-#include "startup/AppSignals.h"
 #include "player/CurrencyStore.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
@@ -18,7 +15,10 @@
 #include "proto/S_Player_SyncInfo_0x2D.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_Register_0x02.h"
+#include "startup/AppSignals.h"
 #include "tests/login/LoginTestKit.h"
+#include "tools/contentc/ContentCompiler.h"
+#include "ui/sysmsg/SysmsgManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ public:
     void SetAccountAnalytic(const std::string& id, const std::string& name, const std::string& type,
                             const std::string& level, const std::string& age, const std::string& operate,
                             const std::string& gender, const std::string& server) override {
-        lines.push_back("account " + id + " " + name + " " + type + " " + level + " " + age + " " + operate + " " +
-                        gender + " " + server);
+        lines.push_back("account " + id + " " + name + " " + type + " " + level + " " + age + " " + operate +
+                        " " + gender + " " + server);
     }
     void PlatformSubmitLoginGameRole(const std::vector<std::string>& values) override {
         std::string line = "submit";
@@ -66,8 +66,9 @@ protected:
         model.accountInfoInitSignal->AddListener([this] { signals.push_back("AccountInfoInit"); });
         model.userInfoInitSignal->AddListener([this] { signals.push_back("UserInfoInit"); });
         model.userInfoChangeSignal->AddListener([this] { signals.push_back("UserInfoChange"); });
-        model.userLevelChangeSignal->AddListener(
-            [this](int from, int to) { signals.push_back("Level " + std::to_string(from) + ">" + std::to_string(to)); });
+        model.userLevelChangeSignal->AddListener([this](int from, int to) {
+            signals.push_back("Level " + std::to_string(from) + ">" + std::to_string(to));
+        });
         model.userVoucherChangeSignal->AddListener([this] { signals.push_back("Voucher"); });
         model.userCurrencyChangeSignal->AddListener([this](CurrencyType type, std::int64_t count) {
             signals.push_back("Currency " + std::to_string(int(type)) + "=" + std::to_string(count));
@@ -165,7 +166,8 @@ TEST_F(AccountModelTest, AnInformationChangeTouchesOnlyThePresentFieldsAndAlways
     same.vip(5);
     Deliver(std::move(same));
     EXPECT_EQ(Account().vip, 5);
-    EXPECT_EQ(signals, (std::vector<std::string>{"Vip", "UserInfoChange"})) << "an unchanged level raises no level change";
+    EXPECT_EQ(signals, (std::vector<std::string>{"Vip", "UserInfoChange"}))
+        << "an unchanged level raises no level change";
 }
 
 TEST_F(AccountModelTest, AFullInformationChangeRaisesItsSignalsInOrderAndTheChangeLast) {
@@ -183,16 +185,17 @@ TEST_F(AccountModelTest, AFullInformationChangeRaisesItsSignalsInOrderAndTheChan
     change.lord(0x47); // unmasked
     change.status(0xF80);
     Deliver(std::move(change));
-    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>40", "Exp", "Vip", "FirstTopup", "Topup2", "TotalTopup",
-                                                 "MonthCard", "UserInfoChange"}));
+    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>40", "Exp", "Vip", "FirstTopup", "Topup2",
+                                                 "TotalTopup", "MonthCard", "UserInfoChange"}));
     const auto& a = Account();
     EXPECT_EQ(a.guildStatus, 3u);
     EXPECT_EQ(a.totalTopup, 700u);
     EXPECT_EQ(a.vipMonthEnd, 1234u);
     EXPECT_EQ(a.lord(), 0x47u);
     EXPECT_EQ(a.guideBattleSteps, 31u) << "0xF80: five guide-battle bits";
-    for (std::uint32_t flag : {a.isMergeServer, a.isSendMailNobility, a.isAnniversaryCounts, a.isWesternTreasure,
-                               a.isFestivalPresentAn, a.isFestivalPresentRed, a.isPickHeroPVPRed})
+    for (std::uint32_t flag :
+         {a.isMergeServer, a.isSendMailNobility, a.isAnniversaryCounts, a.isWesternTreasure,
+          a.isFestivalPresentAn, a.isFestivalPresentRed, a.isPickHeroPVPRed})
         EXPECT_EQ(flag, 0u);
 }
 
@@ -347,7 +350,9 @@ TEST_F(AccountModelTest, TheCurrencyItemsAreCopiedOnceAndFollowedAfterwards) {
             return found == counts.end() ? 0 : found->second;
         }
         std::int64_t IronAddup() const override { return ironAddup; }
-        void Watch(CurrencyType type, std::function<void()> changed) override { watchers[type] = std::move(changed); }
+        void Watch(CurrencyType type, std::function<void()> changed) override {
+            watchers[type] = std::move(changed);
+        }
     } store;
     store.counts = {{CurrencyType::Gold, 10}, {CurrencyType::Iron, 20}, {CurrencyType::SoulGem, 3}};
     store.ironAddup = 5;
@@ -429,8 +434,8 @@ TEST_F(AccountModelTest, ARoleOnAKnownServerIsReportedAtThePlayerInformationAndA
     PB::S_Player_InfoChange_0x21 same;
     same.level(32);
     Deliver(std::move(same));
-    EXPECT_EQ(reports->lines, (std::vector<std::string>{"submit 3 7 Lord 32 12 S12 Dragon 50 zivo 4 -1 1700000000",
-                                                        "level 32"}));
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{
+                                  "submit 3 7 Lord 32 12 S12 Dragon 50 zivo 4 -1 1700000000", "level 32"}));
     model.platform = nullptr;
 }
 
@@ -455,7 +460,8 @@ TEST_F(AccountModelTest, ASecondGameStartOnAStoreThatKeepsItsHandlersAppliesEach
 
 TEST_F(AccountModelTest, ThePlayerInformationTakesTheServerTimeZoneFromTheConstantTable) {
     // A bundle whose constant table holds 602 (the zone) as 7 hours.
-    const auto folder = std::filesystem::temp_directory_path() / ("vek_account_zone_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vek_account_zone_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "const.json")
         << R"({"row": "Vek.Core.ConstVarsConfig", "rows": [{"id": 602, "value": [7]}]})";

@@ -5,28 +5,23 @@ namespace {
 
 class DepthBands : public UiFixture {
 protected:
-    TemplateSpec SpecFor(std::int32_t menuId) override
-    {
+    TemplateSpec SpecFor(std::int32_t menuId) override {
         TemplateSpec spec = UiFixture::SpecFor(menuId);
-        if (menuId == 40)
-            spec.childPanelDepths = {3, 10, 600};
+        if (menuId == 40) spec.childPanelDepths = {3, 10, 600};
         return spec;
     }
 };
 
-TEST_F(DepthBands, EachClassOpensAtItsBandStart)
-{
+TEST_F(DepthBands, EachClassOpensAtItsBandStart) {
     const std::pair<int, int> cases[] = {{30, 1}, {4, 101}, {42, 201}, {50, 301}, {60, 401}};
     progress.logined = false;
     for (auto [menu, depth] : cases) {
-        if (menu != 4)
-            OpenNow(menu);
+        if (menu != 4) OpenNow(menu);
         EXPECT_EQ(RootDepth(menu), depth) << menu;
     }
 }
 
-TEST_F(DepthBands, SecondPopupStacksAboveTheFirstAndMovesDownWhenItCloses)
-{
+TEST_F(DepthBands, SecondPopupStacksAboveTheFirstAndMovesDownWhenItCloses) {
     OpenNow(40); // root 201, panels 204 and 211, one at 600
     OpenNow(42);
     EXPECT_EQ(RootDepth(42), 212);
@@ -36,21 +31,18 @@ TEST_F(DepthBands, SecondPopupStacksAboveTheFirstAndMovesDownWhenItCloses)
     Frame();
     EXPECT_EQ(RootDepth(42), 201);
     std::vector<int> depths;
-    for (Engine::UIPanel* p : Win(40)->AllPanels_DepthSorted())
-        depths.push_back(p->depth());
+    for (Engine::UIPanel* p : Win(40)->AllPanels_DepthSorted()) depths.push_back(p->depth());
     EXPECT_EQ(depths.back(), 600); // never moved
 }
 
-TEST_F(DepthBands, RaisedWindowIsPulledBackIntoItsBand)
-{
+TEST_F(DepthBands, RaisedWindowIsPulledBackIntoItsBand) {
     OpenNow(42);
     Win(42)->MPanel()->depth(260);
     Frame();
     EXPECT_EQ(RootDepth(42), 201);
 }
 
-TEST_F(DepthBands, StartAtPanelsAreRebasedOnTheRootPanel)
-{
+TEST_F(DepthBands, StartAtPanelsAreRebasedOnTheRootPanel) {
     GameObject* t = AddTemplate("queued", {});
     GameObject* child = GameObject::Create("fx", t);
     auto* fx = child->AddComponent<Engine::UIPanel>();
@@ -67,8 +59,7 @@ TEST_F(DepthBands, StartAtPanelsAreRebasedOnTheRootPanel)
     EXPECT_EQ(Win(47)->AllPanels_StartAt().at(0)->startingRenderQueue, 3210);
 }
 
-TEST_F(DepthBands, CamerasArePinnedToTheirLayers)
-{
+TEST_F(DepthBands, CamerasArePinnedToTheirLayers) {
     GameObject* other = GameObject::Create("OtherRoot");
     other->AddComponent<Engine::UIRoot>();
     root->GetComponent<Engine::UIRoot>()->manualHeight = 720;

@@ -9,8 +9,7 @@ public:
     std::vector<std::string>* log = nullptr;
     void AddListeners() override { log->push_back("AddListeners"); }
     void RemoveListeners() override { log->push_back("RemoveListeners"); }
-    void Init() override
-    {
+    void Init() override {
         MView::Init();
         log->push_back("Init");
     }
@@ -18,8 +17,7 @@ public:
 
 class SubViews : public UiFixture {
 protected:
-    RecordingView* MakeView(GameObject* object)
-    {
+    RecordingView* MakeView(GameObject* object) {
         // Attached while inactive so that the log is in place before creation.
         auto* view = object->AddComponent<RecordingView>();
         view->log = &viewLog;
@@ -30,8 +28,7 @@ protected:
     std::vector<std::string> viewLog;
 };
 
-TEST_F(SubViews, ActivationTurnsIntoShowAndHideHooks)
-{
+TEST_F(SubViews, ActivationTurnsIntoShowAndHideHooks) {
     GameObject* object = GameObject::Create("view", root);
     object->SetActive(false);
     RecordingView* view = MakeView(object);
@@ -45,8 +42,7 @@ TEST_F(SubViews, ActivationTurnsIntoShowAndHideHooks)
     EXPECT_EQ(viewLog, (std::vector<std::string>{"RemoveListeners", "OnHide", "AddListeners", "OnShow"}));
 }
 
-TEST_F(SubViews, DepthToolShiftsAndRestores)
-{
+TEST_F(SubViews, DepthToolShiftsAndRestores) {
     GameObject* object = GameObject::Create("view", root);
     object->SetActive(false);
     RecordingView* view = MakeView(object);
@@ -57,8 +53,7 @@ TEST_F(SubViews, DepthToolShiftsAndRestores)
     }
     auto depths = [&] {
         std::vector<int> d;
-        for (Engine::UIWidget* w : view->AllWidgets())
-            d.push_back(w->depth());
+        for (Engine::UIWidget* w : view->AllWidgets()) d.push_back(w->depth());
         return d;
     };
     view->ResetWidgetsDepth(); // nothing recorded yet

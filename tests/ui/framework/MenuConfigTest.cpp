@@ -12,16 +12,15 @@ namespace {
 using Ids = std::optional<std::vector<std::int32_t>>;
 using V = std::vector<std::int32_t>;
 
-MenuConfig Row(const std::string& line, std::vector<std::string>* problems = nullptr)
-{
+MenuConfig Row(const std::string& line, std::vector<std::string>* problems = nullptr) {
     MenuConfig row;
     row.ParseCsv(SplitCsvLine(line), problems);
     return row;
 }
 
-TEST(MenuConfigCsv, FillsEveryCellByPosition)
-{
-    MenuConfig row = Row("91,Item tips,-300015,5,2,12,Assets/ui/ItemTips,\"1|1,2|4,7\",3|9,icon_tips,3,1,1,88,1,6");
+TEST(MenuConfigCsv, FillsEveryCellByPosition) {
+    MenuConfig row =
+        Row("91,Item tips,-300015,5,2,12,Assets/ui/ItemTips,\"1|1,2|4,7\",3|9,icon_tips,3,1,1,88,1,6");
     EXPECT_EQ(row.menuId, 91);
     EXPECT_EQ(row.name, "Item tips");
     EXPECT_EQ(row.openLevel, -300015);
@@ -46,8 +45,7 @@ TEST(MenuConfigCsv, FillsEveryCellByPosition)
     EXPECT_EQ(row.PrefabName(), "ItemTips_prefab_LUA");
 }
 
-TEST(MenuConfigCsv, BoardSpecForms)
-{
+TEST(MenuConfigCsv, BoardSpecForms) {
     struct Case {
         const char* cell;
         bool mainUI, userBoard;
@@ -70,8 +68,7 @@ TEST(MenuConfigCsv, BoardSpecForms)
     }
 }
 
-TEST(MenuConfigCsv, MissingAndBadCells)
-{
+TEST(MenuConfigCsv, MissingAndBadCells) {
     std::vector<std::string> problems;
     MenuConfig row = Row("12,Short,abc,,x", &problems);
     EXPECT_EQ(row.openLevel, 0);
@@ -89,11 +86,11 @@ TEST(MenuConfigCsv, MissingAndBadCells)
     EXPECT_EQ(problems.size(), 2u);
 }
 
-TEST(MenuConfigTable, ParsesTextWithHeaderCommentsAndQuotes)
-{
+TEST(MenuConfigTable, ParsesTextWithHeaderCommentsAndQuotes) {
     std::vector<std::string> problems;
-    auto table = MenuConfigTable::ParseCsvText("menuId,name\n# a comment\n\n4,\"HUD, main\",0,1\n15,City,0,0\nxx,broken\n15,City again,0,0\n",
-                                               &problems);
+    auto table = MenuConfigTable::ParseCsvText(
+        "menuId,name\n# a comment\n\n4,\"HUD, main\",0,1\n15,City,0,0\nxx,broken\n15,City again,0,0\n",
+        &problems);
     ASSERT_EQ(table->Count(), 2u);
     EXPECT_EQ(table->Get(4)->name, "HUD, main");
     EXPECT_EQ(table->Get(15)->name, "City again");
@@ -101,16 +98,14 @@ TEST(MenuConfigTable, ParsesTextWithHeaderCommentsAndQuotes)
     EXPECT_EQ(problems.size(), 2u); // the broken line and the repeated id
 }
 
-TEST(MenuShowType, ClassOfEveryRange)
-{
+TEST(MenuShowType, ClassOfEveryRange) {
     const std::pair<int, MenuShowType> cases[] = {
         {-1, MenuShowType::None},     {0, MenuShowType::FullScreen}, {1, MenuShowType::MainUI},
         {2, MenuShowType::Popup},     {100, MenuShowType::Popup},    {101, MenuShowType::Special},
         {150, MenuShowType::Special}, {200, MenuShowType::Special},  {201, MenuShowType::Stick},
         {300, MenuShowType::Stick},   {301, MenuShowType::None},
     };
-    for (auto [number, type] : cases)
-        EXPECT_EQ(GetMenuShowType(number), type) << number;
+    for (auto [number, type] : cases) EXPECT_EQ(GetMenuShowType(number), type) << number;
 }
 
 struct Progress : IPlayerProgress {
@@ -118,15 +113,18 @@ struct Progress : IPlayerProgress {
     std::vector<std::int32_t> passed;
     std::int32_t LordLevel() const override { return lord; }
     std::int32_t GuildLevel() const override { return guild; }
-    bool CheckDungeonLevelPass(std::int32_t id) const override { return std::find(passed.begin(), passed.end(), id) != passed.end(); }
+    bool CheckDungeonLevelPass(std::int32_t id) const override {
+        return std::find(passed.begin(), passed.end(), id) != passed.end();
+    }
     std::uint32_t ImperialCityMask() const override { return 0; }
-    std::optional<ImperialStructureRow> ImperialStructure(std::int32_t) const override { return std::nullopt; }
+    std::optional<ImperialStructureRow> ImperialStructure(std::int32_t) const override {
+        return std::nullopt;
+    }
     bool HasImperialStructureTable() const override { return false; }
     bool IsGameServerLogined() const override { return true; }
 };
 
-TEST(UnlockRule, GuildGateLordLevelAndCampaign)
-{
+TEST(UnlockRule, GuildGateLordLevelAndCampaign) {
     struct Case {
         std::int32_t openLevel;
         std::int32_t guild, lord;
@@ -137,22 +135,22 @@ TEST(UnlockRule, GuildGateLordLevelAndCampaign)
         {0, -1, 1, false, true},
         {999, -1, 998, false, false},
         {999, -1, 999, false, true},
-        {-100000, 1, 1, false, true},          // guild level 1, remainder 0
-        {-100000, -1, 99, false, false},       // no guild
+        {-100000, 1, 1, false, true},    // guild level 1, remainder 0
+        {-100000, -1, 99, false, false}, // no guild
         {-(3 * 100000 + 15), 3, 14, false, false},
         {-(3 * 100000 + 15), 3, 15, false, true},
         {-(3 * 100000 + 15), 2, 90, false, false},
-        {1105, -1, 99, false, false},          // campaign level not passed
+        {1105, -1, 99, false, false}, // campaign level not passed
         {1105, -1, 1, true, true},
-        {-(100000 + 1105), 1, 1, true, true},  // guild gate, then campaign
+        {-(100000 + 1105), 1, 1, true, true}, // guild gate, then campaign
     };
     for (const Case& c : cases) {
         Progress p;
         p.guild = c.guild;
         p.lord = c.lord;
-        if (c.passed1105)
-            p.passed.push_back(1105);
-        EXPECT_EQ(CheckUnlockLevel(c.openLevel, p), c.open) << c.openLevel << " guild " << c.guild << " lord " << c.lord;
+        if (c.passed1105) p.passed.push_back(1105);
+        EXPECT_EQ(CheckUnlockLevel(c.openLevel, p), c.open)
+            << c.openLevel << " guild " << c.guild << " lord " << c.lord;
     }
 }
 
@@ -162,8 +160,7 @@ TEST(UnlockRule, GuildGateLordLevelAndCampaign)
 namespace Vek::Module::UI {
 namespace {
 
-TEST(MenuConfigTable, DemoTableParsesCleanly)
-{
+TEST(MenuConfigTable, DemoTableParsesCleanly) {
     std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/config/menu.csv");
     ASSERT_TRUE(file) << "content/config/menu.csv";
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

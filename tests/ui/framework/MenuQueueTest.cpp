@@ -6,26 +6,22 @@ namespace {
 class MenuQueue : public UiFixture {
 protected:
     // Opens and closes a kept (DontDestroy) window once so that it is in the window table.
-    void MakeKept(int id)
-    {
+    void MakeKept(int id) {
         OpenNow(id);
         menus->CloseMenu(id);
         Frame(2);
         ASSERT_NE(Win(id), nullptr);
         ASSERT_FALSE(Visible(id));
     }
-    std::vector<int> VisibleOf(std::initializer_list<int> ids)
-    {
+    std::vector<int> VisibleOf(std::initializer_list<int> ids) {
         std::vector<int> out;
         for (int id : ids)
-            if (Visible(id))
-                out.push_back(id);
+            if (Visible(id)) out.push_back(id);
         return out;
     }
 };
 
-TEST_F(MenuQueue, OneOpenIsServedPerFrameInRequestOrder)
-{
+TEST_F(MenuQueue, OneOpenIsServedPerFrameInRequestOrder) {
     MakeKept(40);
     MakeKept(42);
     MakeKept(60);
@@ -41,8 +37,7 @@ TEST_F(MenuQueue, OneOpenIsServedPerFrameInRequestOrder)
     EXPECT_EQ(VisibleOf({40, 42, 60}), (std::vector<int>{40, 42, 60}));
 }
 
-TEST_F(MenuQueue, ALoadingOpenHoldsLaterOnes)
-{
+TEST_F(MenuQueue, ALoadingOpenHoldsLaterOnes) {
     MakeKept(42);
     templates.deferred = true;
     menus->OpenMenu(40); // needs a load
@@ -58,8 +53,7 @@ TEST_F(MenuQueue, ALoadingOpenHoldsLaterOnes)
     EXPECT_TRUE(Visible(42));
 }
 
-TEST_F(MenuQueue, SecondOpenOfALoadingWindowShowsItAgainWithItsData)
-{
+TEST_F(MenuQueue, SecondOpenOfALoadingWindowShowsItAgainWithItsData) {
     struct Data : IData {
         int value;
         explicit Data(int v) : value(v) {}
@@ -75,8 +69,7 @@ TEST_F(MenuQueue, SecondOpenOfALoadingWindowShowsItAgainWithItsData)
     EXPECT_EQ(std::dynamic_pointer_cast<Data>(Win(40)->data)->value, 2);
 }
 
-TEST_F(MenuQueue, OpenThenCloseInOneFrameShowsNothing)
-{
+TEST_F(MenuQueue, OpenThenCloseInOneFrameShowsNothing) {
     menus->OpenMenu(40);
     menus->CloseMenu(40);
     Frame(3);
@@ -84,8 +77,7 @@ TEST_F(MenuQueue, OpenThenCloseInOneFrameShowsNothing)
     EXPECT_EQ(templates.loads, 0);
 }
 
-TEST_F(MenuQueue, FullScreenCloseWaitsWhileAnOpenIsServed)
-{
+TEST_F(MenuQueue, FullScreenCloseWaitsWhileAnOpenIsServed) {
     progress.logined = false; // keeps the home city out of the way
     OpenNow(30);
     menus->CloseMenu(30);
@@ -98,8 +90,7 @@ TEST_F(MenuQueue, FullScreenCloseWaitsWhileAnOpenIsServed)
     EXPECT_FALSE(Visible(30));
 }
 
-TEST_F(MenuQueue, RefusalsAreLoggedAndOnlyLevelAndStructureShowAMessage)
-{
+TEST_F(MenuQueue, RefusalsAreLoggedAndOnlyLevelAndStructureShowAMessage) {
     progress.lord = 10;
     menus->OpenMenu(70); // needs lord level 60; its own message 77
     menus->OpenMenu(999);
@@ -113,8 +104,7 @@ TEST_F(MenuQueue, RefusalsAreLoggedAndOnlyLevelAndStructureShowAMessage)
     EXPECT_TRUE(Logged("The MenuConfig is NULL : 999"));
 }
 
-TEST_F(MenuQueue, GlobalLockAdmitsOnlyItsModuleAndSpecialAndStickWindows)
-{
+TEST_F(MenuQueue, GlobalLockAdmitsOnlyItsModuleAndSpecialAndStickWindows) {
     OpenNow(40);
     auto battle = std::make_shared<ModuleVO>();
     battle->isGlobalLock = true;
@@ -133,8 +123,7 @@ TEST_F(MenuQueue, GlobalLockAdmitsOnlyItsModuleAndSpecialAndStickWindows)
     EXPECT_TRUE(Visible(40));
 }
 
-TEST_F(MenuQueue, HeldBackOpensWaitForTheLockAndLocalTargetsStayHeld)
-{
+TEST_F(MenuQueue, HeldBackOpensWaitForTheLockAndLocalTargetsStayHeld) {
     OpenNow(30); // module 7
     auto battle = std::make_shared<ModuleVO>();
     battle->isGlobalLock = true;
@@ -152,13 +141,12 @@ TEST_F(MenuQueue, HeldBackOpensWaitForTheLockAndLocalTargetsStayHeld)
     EXPECT_TRUE(menus->IsMenuCached(43));
 }
 
-TEST_F(MenuQueue, HomeCityRowGetsItsFifthMoneyCell)
-{
-    EXPECT_EQ(table->Get(15)->moneyBoardIds, (std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2, 3, 4, 13, 5})));
+TEST_F(MenuQueue, HomeCityRowGetsItsFifthMoneyCell) {
+    EXPECT_EQ(table->Get(15)->moneyBoardIds,
+              (std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2, 3, 4, 13, 5})));
 }
 
-TEST_F(MenuQueue, ClearFreesThePipelineAndDropsOlderLoadAnswers)
-{
+TEST_F(MenuQueue, ClearFreesThePipelineAndDropsOlderLoadAnswers) {
     templates.deferred = true;
     menus->OpenMenu(40);
     Frame();
@@ -175,8 +163,7 @@ TEST_F(MenuQueue, ClearFreesThePipelineAndDropsOlderLoadAnswers)
     EXPECT_TRUE(menus->IsOpenPiplineFree());
 }
 
-TEST_F(MenuQueue, ClearDestroysEveryWindowAndRemovesModules)
-{
+TEST_F(MenuQueue, ClearDestroysEveryWindowAndRemovesModules) {
     OpenNow(30);
     OpenNow(40);
     menus->Clear();
@@ -194,10 +181,9 @@ TEST_F(MenuQueue, ClearDestroysEveryWindowAndRemovesModules)
 namespace Vek::Module::UI::Testing {
 namespace {
 
-TEST_F(MenuQueue, HomeCityStructuresGateTheirMenus)
-{
-    progress.structures[3] = {30, 5};   // shown from lord level 30
-    progress.structures[4] = {30, 16};  // type 16 ignores the level
+TEST_F(MenuQueue, HomeCityStructuresGateTheirMenus) {
+    progress.structures[3] = {30, 5};  // shown from lord level 30
+    progress.structures[4] = {30, 16}; // type 16 ignores the level
     struct Case {
         std::uint32_t mask;
         std::int32_t lord;
@@ -216,7 +202,7 @@ TEST_F(MenuQueue, HomeCityStructuresGateTheirMenus)
         EXPECT_EQ(menus->CheckICStructureVisibleByICS(3), c.structure3) << c.mask << " " << c.lord;
         EXPECT_EQ(menus->CheckICStructureVisibleByICS(4), c.structure4) << c.mask << " " << c.lord;
     }
-    EXPECT_TRUE(menus->CheckICStructureVisibleByICS(12)); // no such structure
+    EXPECT_TRUE(menus->CheckICStructureVisibleByICS(12));  // no such structure
     EXPECT_TRUE(menus->CheckICStructureVisibleByMenu(40)); // not tied to a structure
 }
 

@@ -8,8 +8,7 @@ protected:
     std::vector<int> Stack() const { return modules->model.moduleStack; }
 };
 
-TEST_F(Modules, AddMovesAnExistingModuleToTheTopAndNotesTheOneBelow)
-{
+TEST_F(Modules, AddMovesAnExistingModuleToTheTopAndNotesTheOneBelow) {
     std::vector<int> pushed;
     int id = ModuleSignal::moduleStackPushSignal.Add([&](int m) { pushed.push_back(m); });
     modules->AddModuleVo(3);
@@ -27,12 +26,10 @@ TEST_F(Modules, AddMovesAnExistingModuleToTheTopAndNotesTheOneBelow)
     ModuleSignal::moduleStackPushSignal.Remove(id);
 }
 
-TEST_F(Modules, RemoveKeepsTheOrderOfTheOthers)
-{
+TEST_F(Modules, RemoveKeepsTheOrderOfTheOthers) {
     std::vector<int> popped;
     int id = ModuleSignal::moduleStackPopSignal.Add([&](int m) { popped.push_back(m); });
-    for (int m : {3, 5, 7})
-        modules->AddModuleVo(m);
+    for (int m : {3, 5, 7}) modules->AddModuleVo(m);
     EXPECT_TRUE(modules->RemoveModuleVo(5));
     EXPECT_FALSE(modules->RemoveModuleVo(9));
     EXPECT_EQ(Stack(), (std::vector<int>{3, 7}));
@@ -43,8 +40,7 @@ TEST_F(Modules, RemoveKeepsTheOrderOfTheOthers)
     ModuleSignal::moduleStackPopSignal.Remove(id);
 }
 
-TEST_F(Modules, GlobalLockAnywhereInTheStackCounts)
-{
+TEST_F(Modules, GlobalLockAnywhereInTheStackCounts) {
     auto battle = std::make_shared<ModuleVO>();
     battle->isGlobalLock = true;
     modules->AddModuleVo(48, battle);
@@ -55,8 +51,7 @@ TEST_F(Modules, GlobalLockAnywhereInTheStackCounts)
     EXPECT_FALSE(modules->IsGlobalLock());
 }
 
-TEST_F(Modules, ActiveOnlyWhileABackStackWindowShows)
-{
+TEST_F(Modules, ActiveOnlyWhileABackStackWindowShows) {
     OpenNow(30);
     OpenNow(40);
     EXPECT_TRUE(modules->CheckModuleVoActive(7));
@@ -69,8 +64,7 @@ TEST_F(Modules, ActiveOnlyWhileABackStackWindowShows)
     EXPECT_FALSE(modules->RemoveMenuFromStack(30));
 }
 
-TEST_F(Modules, LocalLockTargetsAreListedOnce)
-{
+TEST_F(Modules, LocalLockTargetsAreListedOnce) {
     ModuleVOPtr m = modules->AddModuleVo(7);
     m->AddLocalLockTargetModule(8);
     m->AddLocalLockTargetModule(8);

@@ -5,18 +5,15 @@ namespace {
 
 class Pipeline : public UiFixture {
 protected:
-    std::vector<int> StackOf(int module)
-    {
+    std::vector<int> StackOf(int module) {
         std::vector<int> ids;
         if (ModuleVOPtr vo = modules->GetModuleVo(module))
-            for (const MenuStackVO& e : vo->menuStack)
-                ids.push_back(e.menuId);
+            for (const MenuStackVO& e : vo->menuStack) ids.push_back(e.menuId);
         return ids;
     }
 };
 
-TEST_F(Pipeline, PopupsReplaceOnlyPopupsOfTheSameShowNumber)
-{
+TEST_F(Pipeline, PopupsReplaceOnlyPopupsOfTheSameShowNumber) {
     OpenNow(40); // show number 5
     OpenNow(42); // 6
     OpenNow(41); // 5: closes 40 as a forced close
@@ -26,8 +23,7 @@ TEST_F(Pipeline, PopupsReplaceOnlyPopupsOfTheSameShowNumber)
     EXPECT_TRUE(Visible(41));
 }
 
-TEST_F(Pipeline, FullScreenOpenClosesEverythingButStickAndTheWantedHud)
-{
+TEST_F(Pipeline, FullScreenOpenClosesEverythingButStickAndTheWantedHud) {
     OpenNow(32); // full screen, ForceDestroy, wants the HUD
     OpenNow(40);
     OpenNow(42);
@@ -42,23 +38,22 @@ TEST_F(Pipeline, FullScreenOpenClosesEverythingButStickAndTheWantedHud)
     EXPECT_EQ(Win(32), nullptr); // ForceDestroy: destroyed even on a forced close
 }
 
-TEST_F(Pipeline, HudFollowsTheWindowThatWantsIt)
-{
+TEST_F(Pipeline, HudFollowsTheWindowThatWantsIt) {
     OpenNow(30); // wants the HUD with the user board
     ASSERT_TRUE(Visible(4));
     auto params = Win(4)->parameters;
     ASSERT_TRUE(params);
     ASSERT_EQ(params->size(), 4u);
     EXPECT_TRUE(std::any_cast<bool>((*params)[0]));
-    EXPECT_EQ(std::any_cast<std::optional<std::vector<std::int32_t>>>((*params)[1]), (std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{1})));
+    EXPECT_EQ(std::any_cast<std::optional<std::vector<std::int32_t>>>((*params)[1]),
+              (std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{1})));
     OpenNow(40); // a popup without the HUD leaves it
     EXPECT_TRUE(Visible(4));
     OpenNow(31); // a full screen without the HUD hides it
     EXPECT_FALSE(Visible(4));
 }
 
-TEST_F(Pipeline, ClosingTheLastPopupReopensTheHudWithTheWindowBelow)
-{
+TEST_F(Pipeline, ClosingTheLastPopupReopensTheHudWithTheWindowBelow) {
     OpenNow(30);
     OpenNow(42);
     menus->CloseMenu(4); // hidden by a feature
@@ -67,8 +62,7 @@ TEST_F(Pipeline, ClosingTheLastPopupReopensTheHudWithTheWindowBelow)
     EXPECT_TRUE(Visible(4));
 }
 
-TEST_F(Pipeline, BackStackReplaysDownToItsLastFullScreenEntry)
-{
+TEST_F(Pipeline, BackStackReplaysDownToItsLastFullScreenEntry) {
     OpenNow(30); // X, module 7
     OpenNow(40); // Y, popup of module 7
     OpenNow(31); // Z, full screen of module 7
@@ -89,8 +83,7 @@ TEST_F(Pipeline, BackStackReplaysDownToItsLastFullScreenEntry)
     EXPECT_EQ(StackOf(7), (std::vector<int>{30, 40}));
 }
 
-TEST_F(Pipeline, HomeCityIsTheFallbackOnlyAfterTheGameLogin)
-{
+TEST_F(Pipeline, HomeCityIsTheFallbackOnlyAfterTheGameLogin) {
     struct Case {
         bool logined;
         int closed;
@@ -115,8 +108,7 @@ TEST_F(Pipeline, HomeCityIsTheFallbackOnlyAfterTheGameLogin)
     EXPECT_EQ(menus->IndexInWaitOpenList(15), -1);
 }
 
-TEST_F(Pipeline, BackToImperialCitySweepsEveryOpenWindow)
-{
+TEST_F(Pipeline, BackToImperialCitySweepsEveryOpenWindow) {
     OpenNow(30);
     OpenNow(40);
     OpenNow(43);
@@ -130,8 +122,7 @@ TEST_F(Pipeline, BackToImperialCitySweepsEveryOpenWindow)
     EXPECT_FALSE(Visible(40));
 }
 
-TEST_F(Pipeline, StackMutexReplacesTheTopEntry)
-{
+TEST_F(Pipeline, StackMutexReplacesTheTopEntry) {
     MenuConfig a = *table->Get(40), b = *table->Get(41);
     a.menuId = 45, a.stackMutexId = 9, a.prefabName = "popA";
     b.menuId = 46, b.stackMutexId = 9, b.prefabName = "popB";
@@ -147,8 +138,7 @@ TEST_F(Pipeline, StackMutexReplacesTheTopEntry)
     EXPECT_EQ(StackOf(7), (std::vector<int>{30, 46}));
 }
 
-TEST_F(Pipeline, ClosingBattleResultRemovesItsModule)
-{
+TEST_F(Pipeline, ClosingBattleResultRemovesItsModule) {
     MenuConfig result = *table->Get(40), other = *table->Get(42);
     result.menuId = 52, result.moduleId = 52;
     other.menuId = 53, other.moduleId = 52;
@@ -161,8 +151,7 @@ TEST_F(Pipeline, ClosingBattleResultRemovesItsModule)
     EXPECT_FALSE(modules->IsModuleExist(52));
 }
 
-TEST_F(Pipeline, ModuleHooksRunOnEnterAndExit)
-{
+TEST_F(Pipeline, ModuleHooksRunOnEnterAndExit) {
     OpenNow(30);
     ModuleVOPtr module = modules->GetModuleVo(7);
     int enters = 0, exits = 0;

@@ -10,10 +10,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfigTable.h"
 #include "ui/framework/MenuManager.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/PlayerProgress.h"
 #include "ui/framework/ViewContext.h"
 #include "ui/framework/Window.h"
-#include "tests/ui/UiScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,7 @@ namespace Vek::Module::UI::Testing {
 using Engine::GameObject;
 
 // Everything the test windows and signals report, in order.
-inline std::vector<std::string>& Events()
-{
+inline std::vector<std::string>& Events() {
     static std::vector<std::string> events;
     return events;
 }
@@ -48,36 +47,33 @@ class RecordingWindow : public Engine::CloneableComponent<RecordingWindow, Windo
 public:
     void AddListener() override { Record("AddListener"); }
     void RemoveListener() override { Record("RemoveListener"); }
-    void Init() override
-    {
+    void Init() override {
         Window::Init();
         Record("Init");
     }
-    void ResetData() override
-    {
+    void ResetData() override {
         Window::ResetData();
         Record("ResetData");
     }
 
 protected:
-    void Awake() override
-    {
+    void Awake() override {
         HookAll();
         Window::Awake();
     }
 
 private:
     void Record(const std::string& what) { Events().push_back(what + ":" + std::to_string(MenuId())); }
-    void HookAll()
-    {
+    void HookAll() {
         struct Named {
             Hook* hook;
             const char* name;
         };
         for (Named n : {Named{&OnAwake, "OnAwake"}, Named{&OnStart, "OnStart"}, Named{&OnShow, "OnShow"},
-                        Named{&OnHide, "OnHide"}, Named{&OnDeferShow, "OnDeferShow"}, Named{&OnDeferHide, "OnDeferHide"},
-                        Named{&OnOpenFinish, "OnOpenFinish"}, Named{&OnCloseFinish, "OnCloseFinish"},
-                        Named{&OnSetParameters, "OnSetParameters"}, Named{&OnSetData, "OnSetData"}})
+                        Named{&OnHide, "OnHide"}, Named{&OnDeferShow, "OnDeferShow"},
+                        Named{&OnDeferHide, "OnDeferHide"}, Named{&OnOpenFinish, "OnOpenFinish"},
+                        Named{&OnCloseFinish, "OnCloseFinish"}, Named{&OnSetParameters, "OnSetParameters"},
+                        Named{&OnSetData, "OnSetData"}})
             n.hook->Add([this, name = std::string(n.name)] { Record(name); });
     }
 };
@@ -92,13 +88,11 @@ struct FakeProgress : IPlayerProgress {
 
     std::int32_t LordLevel() const override { return lord; }
     std::int32_t GuildLevel() const override { return guild; }
-    bool CheckDungeonLevelPass(std::int32_t id) const override
-    {
+    bool CheckDungeonLevelPass(std::int32_t id) const override {
         return std::find(passed.begin(), passed.end(), id) != passed.end();
     }
     std::uint32_t ImperialCityMask() const override { return mask; }
-    std::optional<ImperialStructureRow> ImperialStructure(std::int32_t id) const override
-    {
+    std::optional<ImperialStructureRow> ImperialStructure(std::int32_t id) const override {
         auto it = structures.find(id);
         return it == structures.end() ? std::nullopt : std::optional<ImperialStructureRow>(it->second);
     }
@@ -118,8 +112,7 @@ struct FakeTemplates : IWindowTemplateSource {
     std::vector<std::pair<std::string, Callback>> pending;
     int loads = 0;
 
-    void Load(const std::string& name, Callback callback) override
-    {
+    void Load(const std::string& name, Callback callback) override {
         ++loads;
         if (deferred) {
             pending.emplace_back(name, std::move(callback));
@@ -128,8 +121,7 @@ struct FakeTemplates : IWindowTemplateSource {
         auto it = templates.find(name);
         callback(name, it == templates.end() ? nullptr : it->second.Get());
     }
-    void AnswerAll()
-    {
+    void AnswerAll() {
         auto answers = std::move(pending);
         pending.clear();
         for (auto& [name, callback] : answers) {
@@ -156,7 +148,8 @@ protected:
     // Columns: id, name, openLevel, showType, stackMutexId, moduleId, path, boards,
     // place, assetName, destroyType, preload, unload, sysmsg, lua, structure
     static constexpr const char* kMenuCsv =
-        "menuId,name,openLevel,showType,stackMutexId,moduleId,path,boards,place,assetName,destroyType,isPreLoad,isUnLoadAsset,sysmsgId,isLua,imperialCityId\n"
+        "menuId,name,openLevel,showType,stackMutexId,moduleId,path,boards,place,assetName,destroyType,"
+        "isPreLoad,isUnLoadAsset,sysmsgId,isLua,imperialCityId\n"
         "4,HUD,0,1,1,4,ui/hud,,,,1,0,0,0,0,\n"
         "15,City,0,0,0,15,ui/city,\"1|1,2,3,4,5|\",,,1,0,0,0,0,\n"
         "30,Full A,0,0,0,7,ui/fullA,\"1|1|\",,,1,0,0,0,0,\n"
@@ -177,8 +170,7 @@ protected:
         "82,Bad destroy,0,5,0,7,ui/badDestroy,,,,7,0,0,0,0,\n"
         "83,Fade,0,5,0,7,ui/fade,,,,0,0,0,0,0,\n";
 
-    void SetUp() override
-    {
+    void SetUp() override {
         Events().clear();
         Engine::EngineLog::SetConsoleEnabled(false);
         clock = Engine::Time::UseVirtualClock();
@@ -202,22 +194,29 @@ protected:
         menus->moduleManager = modules.get();
         modules->Initialize(menus);
         menus->Initialize();
-        signalIds.push_back({&MenuSignal::menuOpenSignal, MenuSignal::menuOpenSignal.Add([](int id) { Events().push_back("menuOpenSignal:" + std::to_string(id)); })});
-        signalIds.push_back({&MenuSignal::menuOpenFinishSignal, MenuSignal::menuOpenFinishSignal.Add([](int id) { Events().push_back("menuOpenFinishSignal:" + std::to_string(id)); })});
-        signalIds.push_back({&MenuSignal::menuCloseFinishSignal, MenuSignal::menuCloseFinishSignal.Add([](int id) { Events().push_back("menuCloseFinishSignal:" + std::to_string(id)); })});
-        signalIds.push_back({&MenuSignal::menuCloseSignal, MenuSignal::menuCloseSignal.Add([](int id) { Events().push_back("menuCloseSignal:" + std::to_string(id)); })});
-        logListener = Engine::EngineLog::AddListener([this](Engine::LogType, std::string_view text, std::string_view, bool) {
-            logs.emplace_back(text);
-        });
+        signalIds.push_back({&MenuSignal::menuOpenSignal, MenuSignal::menuOpenSignal.Add([](int id) {
+                                 Events().push_back("menuOpenSignal:" + std::to_string(id));
+                             })});
+        signalIds.push_back(
+            {&MenuSignal::menuOpenFinishSignal, MenuSignal::menuOpenFinishSignal.Add([](int id) {
+                 Events().push_back("menuOpenFinishSignal:" + std::to_string(id));
+             })});
+        signalIds.push_back(
+            {&MenuSignal::menuCloseFinishSignal, MenuSignal::menuCloseFinishSignal.Add([](int id) {
+                 Events().push_back("menuCloseFinishSignal:" + std::to_string(id));
+             })});
+        signalIds.push_back({&MenuSignal::menuCloseSignal, MenuSignal::menuCloseSignal.Add([](int id) {
+                                 Events().push_back("menuCloseSignal:" + std::to_string(id));
+                             })});
+        logListener =
+            Engine::EngineLog::AddListener([this](Engine::LogType, std::string_view text, std::string_view,
+                                                  bool) { logs.emplace_back(text); });
         Engine::EngineLog::SetConsoleEnabled(false);
-        for (const MenuConfig* row : AllRows())
-            AddTemplate(row->PrefabName(), SpecFor(row->menuId));
+        for (const MenuConfig* row : AllRows()) AddTemplate(row->PrefabName(), SpecFor(row->menuId));
     }
 
-    void TearDown() override
-    {
-        for (auto& [signal, id] : signalIds)
-            signal->Remove(id);
+    void TearDown() override {
+        for (auto& [signal, id] : signalIds) signal->Remove(id);
         Engine::EngineLog::RemoveListener(logListener);
         Engine::EngineLog::SetConsoleEnabled(true);
         scene.reset();
@@ -225,25 +224,24 @@ protected:
         MUIRootModel::Forget();
     }
 
-    virtual TemplateSpec SpecFor(std::int32_t menuId)
-    {
+    virtual TemplateSpec SpecFor(std::int32_t menuId) {
         TemplateSpec spec;
         if (menuId == 80) spec.tweenKind = 3;
-        if (menuId == 81) { spec.tweenKind = 0; spec.containers = 0; }
+        if (menuId == 81) {
+            spec.tweenKind = 0;
+            spec.containers = 0;
+        }
         if (menuId == 83) spec.tweenKind = 0;
         return spec;
     }
 
-    std::vector<const MenuConfig*> AllRows()
-    {
+    std::vector<const MenuConfig*> AllRows() {
         std::vector<const MenuConfig*> rows;
-        for (MenuConfig* row : table->Values())
-            rows.push_back(row);
+        for (MenuConfig* row : table->Values()) rows.push_back(row);
         return rows;
     }
 
-    GameObject* AddTemplate(const std::string& name, const TemplateSpec& spec)
-    {
+    GameObject* AddTemplate(const std::string& name, const TemplateSpec& spec) {
         GameObject* t = GameObject::Create(name, templatesRoot);
         t->AddComponent<Engine::UIPanel>();
         for (std::size_t i = 0; i < spec.childPanelDepths.size(); ++i) {
@@ -265,15 +263,13 @@ protected:
         return t;
     }
 
-    void Frame(int count = 1)
-    {
+    void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
             clock->Advance(1.0 / 60.0);
             scene->RunFrame();
         }
     }
-    void Seconds(double seconds)
-    {
+    void Seconds(double seconds) {
         int frames = static_cast<int>(seconds * 60.0 + 0.5);
         Frame(frames);
     }
@@ -281,13 +277,12 @@ protected:
     Window* Win(int id) { return menus->GetWindow(id); }
     bool Visible(int id) { return menus->CheckMenuVisible(id); }
     int RootDepth(int id) { return Win(id)->MPanel()->depth(); }
-    bool Logged(const std::string& part) const
-    {
-        return std::any_of(logs.begin(), logs.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    bool Logged(const std::string& part) const {
+        return std::any_of(logs.begin(), logs.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     // Events of one menu, without the ":id" suffix.
-    std::vector<std::string> EventsOf(int id) const
-    {
+    std::vector<std::string> EventsOf(int id) const {
         std::vector<std::string> out;
         std::string suffix = ":" + std::to_string(id);
         for (const std::string& e : Events())
@@ -296,8 +291,7 @@ protected:
         return out;
     }
     // Opens and serves until visible.
-    void OpenNow(int id)
-    {
+    void OpenNow(int id) {
         menus->OpenMenu(id);
         Frame();
         ASSERT_TRUE(Visible(id)) << "menu " << id;

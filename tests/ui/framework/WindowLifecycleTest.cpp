@@ -7,26 +7,26 @@ using Strings = std::vector<std::string>;
 
 class WindowLifecycle : public UiFixture {};
 
-TEST_F(WindowLifecycle, FirstOpenShowAndOwnCloseRunInOrder)
-{
+TEST_F(WindowLifecycle, FirstOpenShowAndOwnCloseRunInOrder) {
     progress.logined = false; // no home-city fallback after the last close
     menus->OpenMenu(43);      // popup, destroyed on its own close
     Frame();                  // served: instantiated (created before it has its menu id) and shown
-    EXPECT_EQ(Events(), (Strings{"Init:0", "OnAwake:0", "OnSetData:43", "OnSetParameters:43", "OnShow:43", "menuOpenSignal:43"}));
+    EXPECT_EQ(Events(), (Strings{"Init:0", "OnAwake:0", "OnSetData:43", "OnSetParameters:43", "OnShow:43",
+                                 "menuOpenSignal:43"}));
     Events().clear();
     Frame(); // the component starts: deferred show, open finish (no tween)
-    EXPECT_EQ(EventsOf(43), (Strings{"AddListener", "OnDeferShow", "OnOpenFinish", "menuOpenFinishSignal", "OnStart"}));
+    EXPECT_EQ(EventsOf(43),
+              (Strings{"AddListener", "OnDeferShow", "OnOpenFinish", "menuOpenFinishSignal", "OnStart"}));
     Events().clear();
     menus->CloseMenu(43);
     Frame(); // destruction happens at the end of the frame
-    EXPECT_EQ(EventsOf(43), (Strings{"ResetData", "OnDeferHide", "OnCloseFinish", "menuCloseFinishSignal", "menuCloseSignal",
-                                     "RemoveListener"}));
+    EXPECT_EQ(EventsOf(43), (Strings{"ResetData", "OnDeferHide", "OnCloseFinish", "menuCloseFinishSignal",
+                                     "menuCloseSignal", "RemoveListener"}));
     EXPECT_EQ(Win(43), nullptr);
     EXPECT_EQ(context.added, (Strings{"popD"})); // registered once, on the first open
 }
 
-TEST_F(WindowLifecycle, ReopenOfAStartedWindowFinishesInsideShow)
-{
+TEST_F(WindowLifecycle, ReopenOfAStartedWindowFinishesInsideShow) {
     OpenNow(40); // kept when closed (DontDestroy)
     Frame();
     menus->CloseMenu(40);
@@ -36,12 +36,11 @@ TEST_F(WindowLifecycle, ReopenOfAStartedWindowFinishesInsideShow)
     Events().clear();
     menus->OpenMenu(40);
     Frame();
-    EXPECT_EQ(EventsOf(40), (Strings{"OnSetData", "OnSetParameters", "AddListener", "OnShow", "OnDeferShow", "OnOpenFinish",
-                                     "menuOpenFinishSignal", "menuOpenSignal"}));
+    EXPECT_EQ(EventsOf(40), (Strings{"OnSetData", "OnSetParameters", "AddListener", "OnShow", "OnDeferShow",
+                                     "OnOpenFinish", "menuOpenFinishSignal", "menuOpenSignal"}));
 }
 
-TEST_F(WindowLifecycle, CloseClicksAreDebouncedForThreeTenthsOfASecond)
-{
+TEST_F(WindowLifecycle, CloseClicksAreDebouncedForThreeTenthsOfASecond) {
     // A window not made by the manager (menu id 0): clicks run OnHide only.
     GameObject* object = GameObject::Create("Loose", root);
     object->AddComponent<Engine::UIPanel>();
@@ -61,8 +60,7 @@ TEST_F(WindowLifecycle, CloseClicksAreDebouncedForThreeTenthsOfASecond)
     EXPECT_EQ(menus->Model().waitOpenList.size(), 0u);
 }
 
-TEST_F(WindowLifecycle, AcceptedCloseClickClosesThroughTheManager)
-{
+TEST_F(WindowLifecycle, AcceptedCloseClickClosesThroughTheManager) {
     OpenNow(41);
     Seconds(0.1);
     Win(41)->Hide(); // within 0.3 s of Init: ignored
@@ -72,8 +70,7 @@ TEST_F(WindowLifecycle, AcceptedCloseClickClosesThroughTheManager)
     EXPECT_FALSE(Visible(41));
 }
 
-TEST_F(WindowLifecycle, SecondInitOnlyWarns)
-{
+TEST_F(WindowLifecycle, SecondInitOnlyWarns) {
     OpenNow(40);
     float clickTime = Win(40)->lastClickTimeForWindow;
     Seconds(1.0);
@@ -82,8 +79,7 @@ TEST_F(WindowLifecycle, SecondInitOnlyWarns)
     EXPECT_EQ(Win(40)->lastClickTimeForWindow, clickTime);
 }
 
-TEST_F(WindowLifecycle, LastDepthPanelIgnoresPanelsFromFiveHundred)
-{
+TEST_F(WindowLifecycle, LastDepthPanelIgnoresPanelsFromFiveHundred) {
     AddTemplate("deep", {{5, 20, 600}});
     MenuConfig row = *table->Get(40);
     row.menuId = 44;
@@ -92,8 +88,7 @@ TEST_F(WindowLifecycle, LastDepthPanelIgnoresPanelsFromFiveHundred)
     OpenNow(44);
     // Opened at 201: the panels up to 500 moved with the root, the one at 600 did not.
     std::vector<int> depths;
-    for (Engine::UIPanel* p : Win(44)->AllPanels_DepthSorted())
-        depths.push_back(p->depth());
+    for (Engine::UIPanel* p : Win(44)->AllPanels_DepthSorted()) depths.push_back(p->depth());
     EXPECT_EQ(depths, (std::vector<int>{201, 206, 221, 600}));
     Engine::UIPanel* last = Win(44)->LastDepthPanel();
     ASSERT_NE(last, nullptr);
@@ -103,8 +98,7 @@ TEST_F(WindowLifecycle, LastDepthPanelIgnoresPanelsFromFiveHundred)
     EXPECT_EQ(Win(44)->LastDepthPanel()->depth(), 206);
 }
 
-TEST_F(WindowLifecycle, LayerReachesEveryDescendant)
-{
+TEST_F(WindowLifecycle, LayerReachesEveryDescendant) {
     OpenNow(40);
     GameObject* child = GameObject::Create("child", Win(40)->GetGameObject());
     GameObject* grandChild = GameObject::Create("grand", child);

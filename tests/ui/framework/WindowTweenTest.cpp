@@ -5,24 +5,26 @@ namespace {
 
 class WindowTween : public UiFixture {
 protected:
-    TemplateSpec SpecFor(std::int32_t menuId) override
-    {
+    TemplateSpec SpecFor(std::int32_t menuId) override {
         TemplateSpec spec = UiFixture::SpecFor(menuId);
-        if (menuId == 40) { spec.tweenKind = 1; spec.containers = 3; }
+        if (menuId == 40) {
+            spec.tweenKind = 1;
+            spec.containers = 3;
+        }
         if (menuId == 41) spec.tweenKind = 2;
         return spec;
     }
     MenuTween* TweenOf(int id) { return Win(id)->MTween(); }
-    Engine::GameObject* Container(int id, int i) { return Win(id)->GetGameObject()->FindChild("container" + std::to_string(i)); }
-    int Count(int id, const std::string& what)
-    {
+    Engine::GameObject* Container(int id, int i) {
+        return Win(id)->GetGameObject()->FindChild("container" + std::to_string(i));
+    }
+    int Count(int id, const std::string& what) {
         std::vector<std::string> e = EventsOf(id);
         return static_cast<int>(std::count(e.begin(), e.end(), what));
     }
 };
 
-TEST_F(WindowTween, ScaleOpenFinishesOnceAtTheEndOfTheLastContainer)
-{
+TEST_F(WindowTween, ScaleOpenFinishesOnceAtTheEndOfTheLastContainer) {
     menus->OpenMenu(40);
     Frame(2); // served, then started: the open tween starts at scale 0.4
     EXPECT_FLOAT_EQ(Container(40, 2)->LocalScale().x, 0.4f);
@@ -34,13 +36,11 @@ TEST_F(WindowTween, ScaleOpenFinishesOnceAtTheEndOfTheLastContainer)
     Seconds(0.15);
     EXPECT_EQ(Count(40, "menuOpenFinishSignal"), 1);
     EXPECT_EQ(Count(40, "OnOpenFinish"), 1);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(Container(40, i)->LocalScale().x, 1.f);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Container(40, i)->LocalScale().x, 1.f);
     EXPECT_TRUE(Win(40)->IsHadOpenFinished());
 }
 
-TEST_F(WindowTween, UnanimatedOpenFinishesInsideTheShowCall)
-{
+TEST_F(WindowTween, UnanimatedOpenFinishesInsideTheShowCall) {
     GameObject* t = templates.templates["popA"].Get();
     t->GetComponent<MenuTween>()->isPlayOpenTween = false;
     menus->OpenMenu(40);
@@ -49,8 +49,7 @@ TEST_F(WindowTween, UnanimatedOpenFinishesInsideTheShowCall)
     EXPECT_FLOAT_EQ(Container(40, 1)->LocalScale().x, 1.f);
 }
 
-TEST_F(WindowTween, SecondOpenWhileOpeningIsRefused)
-{
+TEST_F(WindowTween, SecondOpenWhileOpeningIsRefused) {
     menus->OpenMenu(40);
     Frame(2);
     TweenOf(40)->PlayOpenTween();
@@ -59,14 +58,14 @@ TEST_F(WindowTween, SecondOpenWhileOpeningIsRefused)
     EXPECT_EQ(Count(40, "menuOpenFinishSignal"), 1);
 }
 
-TEST_F(WindowTween, SlideRestsOnTheLeftEdgeAndStartsOutside)
-{
+TEST_F(WindowTween, SlideRestsOnTheLeftEdgeAndStartsOutside) {
     menus->OpenMenu(41);
     Frame(2); // started: the slide begins at the off position
     // 300 wide on a 1136 view: rest -418, off -718.
     EXPECT_FLOAT_EQ(Container(41, 0)->LocalPosition().x, -718.f);
     Frame();
-    EXPECT_NEAR(Container(41, 0)->LocalPosition().x, -718.f + 310.f * (1.f / 60.f) / 0.3f, 1e-3); // towards rest + 10
+    EXPECT_NEAR(Container(41, 0)->LocalPosition().x, -718.f + 310.f * (1.f / 60.f) / 0.3f,
+                1e-3); // towards rest + 10
     Seconds(0.5);
     EXPECT_FLOAT_EQ(Container(41, 0)->LocalPosition().x, -418.f);
     Events().clear();
@@ -74,13 +73,13 @@ TEST_F(WindowTween, SlideRestsOnTheLeftEdgeAndStartsOutside)
     EXPECT_TRUE(Visible(41)); // the close tween runs first
     Seconds(0.5);
     EXPECT_FLOAT_EQ(Container(41, 0)->LocalPosition().x, -718.f);
-    EXPECT_EQ(EventsOf(41), (std::vector<std::string>{"ResetData", "OnDeferHide", "OnCloseFinish", "menuCloseFinishSignal",
-                                                      "menuCloseSignal", "RemoveListener"}));
+    EXPECT_EQ(EventsOf(41),
+              (std::vector<std::string>{"ResetData", "OnDeferHide", "OnCloseFinish", "menuCloseFinishSignal",
+                                        "menuCloseSignal", "RemoveListener"}));
     EXPECT_FALSE(Visible(41));
 }
 
-TEST_F(WindowTween, ReopenAfterAForcedCloseSkipsTheOpenTween)
-{
+TEST_F(WindowTween, ReopenAfterAForcedCloseSkipsTheOpenTween) {
     menus->OpenMenu(40);
     Frame(2);
     Seconds(0.5);
@@ -92,8 +91,7 @@ TEST_F(WindowTween, ReopenAfterAForcedCloseSkipsTheOpenTween)
     EXPECT_EQ(Count(40, "menuOpenFinishSignal"), 1); // at once, inside the show
 }
 
-TEST_F(WindowTween, FadeSetsAlphaOfEveryContainer)
-{
+TEST_F(WindowTween, FadeSetsAlphaOfEveryContainer) {
     menus->OpenMenu(83);
     Frame(3);
     auto* w = Container(83, 0)->GetComponent<Engine::UIWidget>();
@@ -104,8 +102,7 @@ TEST_F(WindowTween, FadeSetsAlphaOfEveryContainer)
 }
 
 // Tweens that could never finish count as no tween, so closes still complete.
-TEST_F(WindowTween, TweensThatCannotAnimateFinishAtOnce)
-{
+TEST_F(WindowTween, TweensThatCannotAnimateFinishAtOnce) {
     progress.logined = false;
     for (int id : {80, 81}) {
         SCOPED_TRACE(id);
@@ -120,8 +117,7 @@ TEST_F(WindowTween, TweensThatCannotAnimateFinishAtOnce)
     EXPECT_TRUE(Logged("has nothing to animate"));
 }
 
-TEST_F(WindowTween, UnknownDestroyTypeDeactivatesAndLogs)
-{
+TEST_F(WindowTween, UnknownDestroyTypeDeactivatesAndLogs) {
     progress.logined = false;
     OpenNow(82);
     menus->CloseMenu(82);
@@ -141,8 +137,7 @@ TEST_F(WindowTween, UnknownDestroyTypeDeactivatesAndLogs)
 namespace Vek::Module::UI::Testing {
 namespace {
 
-TEST_F(WindowTween, ClickReplaysAWidgetsOwnTweens)
-{
+TEST_F(WindowTween, ClickReplaysAWidgetsOwnTweens) {
     GameObject* button = GameObject::Create("button", root);
     button->SetActive(false);
     auto* widget = button->AddComponent<Engine::UIWidget>();

@@ -90,7 +90,8 @@ TEST_F(AlertTest, AlertRowsReachTheSharedAlert) {
     SysmsgManager manager;
     manager.tableSource = [&] { return &table; };
     alert->GetGameObject()->SetActive(false);
-    SysmsgManager::BindCommand(MakeSysmsgServices(manager, alert, nullptr, [] { return 1; }, nullptr));
+    SysmsgManager::BindCommand(MakeSysmsgServices(
+        manager, alert, nullptr, [] { return 1; }, nullptr));
     SysmsgManager::Execute(50, Ok("row"));
     SysmsgManager::UnbindCommand();
     EXPECT_TRUE(Shown());
@@ -102,7 +103,8 @@ TEST_F(AlertTest, AlertRowsReachTheSharedAlert) {
 }
 
 TEST_F(AlertTest, OneLineTextIsCentred) {
-    for (auto [height, alignment] : {std::pair{30, Engine::UILabel::Alignment::Center}, {31, Engine::UILabel::Alignment::Left}}) {
+    for (auto [height, alignment] :
+         {std::pair{30, Engine::UILabel::Alignment::Center}, {31, Engine::UILabel::Alignment::Left}}) {
         alert->lable->overflowMethod = Engine::UILabel::Overflow::ShrinkContent;
         alert->lable->height(height);
         alert->Restart("x", nullptr, 1, false, false);
@@ -114,8 +116,10 @@ TEST(AlertPanelViewTest, BackgroundFitsTheText) {
     struct Case {
         int natural, wrap, width;
     };
-    const Case cases[] = {{150, 400, 238}, {197, 400, 238}, {198, 400, 238}, {199, 400, 239}, {600, 400, 440}, {300, 400, 340}};
-    for (const Case& c : cases) EXPECT_EQ(AlertPanelView::BackgroundWidth(c.natural, c.wrap), c.width) << c.natural;
+    const Case cases[] = {{150, 400, 238}, {197, 400, 238}, {198, 400, 238},
+                          {199, 400, 239}, {600, 400, 440}, {300, 400, 340}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AlertPanelView::BackgroundWidth(c.natural, c.wrap), c.width) << c.natural;
 }
 
 TEST(AlertPanelViewTest, RestartPlaysTheErrorSoundAndPopsUp) {
@@ -138,7 +142,8 @@ TEST(AlertPanelViewTest, RestartPlaysTheErrorSoundAndPopsUp) {
     view->Restart("careful");
     EXPECT_EQ(view->lable->text(), "careful");
     EXPECT_EQ(view->tempLable->text(), "careful");
-    EXPECT_EQ(view->lableBackground->width(), AlertPanelView::BackgroundWidth(view->tempLable->width(), view->lable->width()));
+    EXPECT_EQ(view->lableBackground->width(),
+              AlertPanelView::BackgroundWidth(view->tempLable->width(), view->lable->width()));
     EXPECT_TRUE(target->ActiveSelf());
     EXPECT_EQ(target->LocalScale().x, 0.f);
     view->onTweenFinish();

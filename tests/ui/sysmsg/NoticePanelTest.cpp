@@ -11,7 +11,9 @@ namespace {
 
 class FakeHttp : public INoticeHttp {
 public:
-    void Get(const std::string& url, std::function<void(const Response&)> done) override { requests.push_back({url, std::move(done)}); }
+    void Get(const std::string& url, std::function<void(const Response&)> done) override {
+        requests.push_back({url, std::move(done)});
+    }
     void Answer(Response response) {
         auto done = std::move(requests[answered++].second);
         done(response);
@@ -38,14 +40,17 @@ TEST_F(NoticePanelTest, FailedRequestsCycleThroughTheAddressesSixTimes) {
     panel.UpdateView({"http://a/n", "http://b/n?x=1", "http://c/n"}, false, false, nullptr);
     for (int i = 0; i < 6; ++i) {
         ASSERT_EQ(http.requests.size(), static_cast<std::size_t>(i + 1));
-        if (i % 2 == 0) http.Answer({false, "", "timeout"});
-        else http.Answer({true, "not json", ""});
+        if (i % 2 == 0)
+            http.Answer({false, "", "timeout"});
+        else
+            http.Answer({true, "not json", ""});
     }
     ASSERT_EQ(http.requests.size(), 6u);
     std::vector<std::string> asked;
     for (const auto& request : http.requests) asked.push_back(WithoutNumber(request.first));
-    EXPECT_EQ(asked, (std::vector<std::string>{"http://a/n?dummy=", "http://b/n?x=1&dummy=", "http://c/n?dummy=", "http://a/n?dummy=",
-                                               "http://b/n?x=1&dummy=", "http://c/n?dummy="}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"http://a/n?dummy=", "http://b/n?x=1&dummy=", "http://c/n?dummy=",
+                                        "http://a/n?dummy=", "http://b/n?x=1&dummy=", "http://c/n?dummy="}));
     EXPECT_EQ(panel.contentLable, "fallback");
     EXPECT_TRUE(panel.active);
     const std::string& first = http.requests[0].first;
@@ -124,7 +129,8 @@ TEST_F(NoticePanelTest, OnlyWebAddressesAreOpened) {
 
     std::string link;
     panel.linkAtTouch = [&](const std::string&) { return link; };
-    for (std::string candidate : {"", "ftp://x", "market://details", "HTTPS://ok.example", "http://ok.example/a"}) {
+    for (std::string candidate :
+         {"", "ftp://x", "market://details", "HTTPS://ok.example", "http://ok.example/a"}) {
         link = candidate;
         panel.OnClickUrl("touch");
     }
@@ -157,19 +163,25 @@ TEST(SysmsgNoticeManagerTest, AsksForPermissionsOnceAfterTheNotice) {
         std::function<void()> onClose;
         std::vector<int> menus;
         SysmsgNoticeManager::services = {
-            .openNoticePanel = [&](bool full, std::function<void()> close) {
-                EXPECT_FALSE(full);
-                onClose = std::move(close);
-            },
-            .getPreference = [&](const std::string& key, int) { return key == "RequestPermissionTimes" ? c.asked : 0; },
-            .isGranted = [&](const std::string& permission) { return c.allGranted || permission.find("WIFI") != std::string::npos; },
+            .openNoticePanel =
+                [&](bool full, std::function<void()> close) {
+                    EXPECT_FALSE(full);
+                    onClose = std::move(close);
+                },
+            .getPreference = [&](const std::string& key,
+                                 int) { return key == "RequestPermissionTimes" ? c.asked : 0; },
+            .isGranted =
+                [&](const std::string& permission) {
+                    return c.allGranted || permission.find("WIFI") != std::string::npos;
+                },
             .openMenu = [&](int menu) { menus.push_back(menu); },
         };
         SysmsgNoticeManager::openNoticePanel();
         EXPECT_TRUE(menus.empty()); // nothing before the panel closes
         ASSERT_TRUE(onClose);
         onClose();
-        EXPECT_EQ(menus, c.opensMenu ? std::vector<int>{1080} : std::vector<int>{}) << c.asked << c.allGranted;
+        EXPECT_EQ(menus, c.opensMenu ? std::vector<int>{1080} : std::vector<int>{})
+            << c.asked << c.allGranted;
     }
     SysmsgNoticeManager::services = {};
 }

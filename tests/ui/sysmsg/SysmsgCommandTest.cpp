@@ -26,19 +26,23 @@ class SysmsgCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // id, (unused), level, content, type, warning, prefix, siege, world, then the four channels
-        table.LoadLines("120\tx\t0\tline {0}\t0\t0\tpre\t0\t0\t1\t0\t1\t0\n"
-                        "121\tx\t0\tsilent\t0\t0\t\t0\t0\n"
-                        "122\tx\t0\tboth {0}\t0\t1\t\t0\t0\t1\n"
-                        "123\tx\t0\tchoose {0}\t2\t1\t\t0\t0\t1\t1\n"
-                        "124\tx\t0\tok {0:ITEM}\t1\n"
-                        "125\tx\t30\tgated\t0\t1\n"
-                        "126\tx\t0\ttip only\t0\t1\n"
-                        "127\tx\t0\t{0} and {1} by {2}\t0\t1\n");
+        table.LoadLines(
+            "120\tx\t0\tline {0}\t0\t0\tpre\t0\t0\t1\t0\t1\t0\n"
+            "121\tx\t0\tsilent\t0\t0\t\t0\t0\n"
+            "122\tx\t0\tboth {0}\t0\t1\t\t0\t0\t1\n"
+            "123\tx\t0\tchoose {0}\t2\t1\t\t0\t0\t1\t1\n"
+            "124\tx\t0\tok {0:ITEM}\t1\n"
+            "125\tx\t30\tgated\t0\t1\n"
+            "126\tx\t0\ttip only\t0\t1\n"
+            "127\tx\t0\t{0} and {1} by {2}\t0\t1\n");
         SysmsgManager::BindCommand({
             .table = [this] { return &table; },
             .playerLevel = [this] { return level; },
-            .showAlert = [this](const std::string& content, Core::SysmsgOk ok, Core::SysmsgClose close, int id, bool hasCancel,
-                                bool forceExec) { alerts.push_back({content, id, hasCancel, forceExec, ok, close}); },
+            .showAlert =
+                [this](const std::string& content, Core::SysmsgOk ok, Core::SysmsgClose close, int id,
+                       bool hasCancel, bool forceExec) {
+                    alerts.push_back({content, id, hasCancel, forceExec, ok, close});
+                },
             .showWarningTip = [this](const std::string& content) { tips.push_back(content); },
             .insertChat = [this](const SysmsgVO& line) { chat.push_back(line); },
         });
@@ -81,13 +85,13 @@ TEST_F(SysmsgCommandTest, ChannelByteSelectsOneChannel) {
         std::vector<std::uint32_t> channels; // the chat lines' channel bits
     };
     const Case cases[] = {
-        {120, {0b0101}},               // the row's own channels
-        {0x02000000 | 120, {0b0010}},  // country only, although the row has no country bit
+        {120, {0b0101}},              // the row's own channels
+        {0x02000000 | 120, {0b0010}}, // country only, although the row has no country bit
         {0x04000000 | 120, {0b1000}},
         {0x01000000 | 120, {0b0001}},
-        {0x02000000 | 121, {}},        // a row without channels gets no line
-        {0x05000000 | 120, {}},        // 5 and more name no channel
-        {0x21000000 | 120, {}},        // 33 must not wrap around to the world channel
+        {0x02000000 | 121, {}}, // a row without channels gets no line
+        {0x05000000 | 120, {}}, // 5 and more name no channel
+        {0x21000000 | 120, {}}, // 33 must not wrap around to the world channel
         {static_cast<int>(0xFF000000u | 120), {}},
     };
     for (const Case& c : cases) {
@@ -134,7 +138,8 @@ TEST_F(SysmsgCommandTest, UnknownRowsAndRowsWithoutAWayAreLogged) {
 TEST_F(SysmsgCommandTest, AlertCallbacksGetTheRowId) {
     int okWith = -1;
     bool closed = false;
-    SysmsgManager::Execute(0x03000000 | 124, [&](int id) { okWith = id; }, [&] { closed = true; }, {5u});
+    SysmsgManager::Execute(
+        0x03000000 | 124, [&](int id) { okWith = id; }, [&] { closed = true; }, {5u});
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_FALSE(alerts[0].hasCancel);
     alerts[0].ok(alerts[0].id);
@@ -176,7 +181,9 @@ TEST_F(SysmsgCommandTest, FeatureNotOpenNoticeOnlyWhilePlaying) {
     SysmsgManager manager;
     int state = 16;
     manager.flowState = [&] { return state; };
-    manager.menuName = [](std::int32_t menu) { return menu == 7 ? std::optional<std::string>("Forge") : std::nullopt; };
+    manager.menuName = [](std::int32_t menu) {
+        return menu == 7 ? std::optional<std::string>("Forge") : std::nullopt;
+    };
     manager.Initialize();
     EXPECT_EQ(manager.Status(), InitState::Inited);
     manager.SysNotOpen(127, 7);
@@ -203,12 +210,14 @@ TEST_F(SysmsgCommandTest, FormatMsgUsesStandardFormatting) {
 }
 
 TEST_F(SysmsgCommandTest, MissingItemMessages) {
-    table.LoadLines("1\tx\t0\tm1\t0\t1\n2\tx\t0\tm2\t0\t1\n5\tx\t0\tm5\t0\t1\n11\tx\t0\tm11\t0\t1\n"
-                    "16\tx\t0\tm16\t0\t1\n19\tx\t0\tm19\t0\t1\n20\tx\t0\tm20\t0\t1\n");
+    table.LoadLines(
+        "1\tx\t0\tm1\t0\t1\n2\tx\t0\tm2\t0\t1\n5\tx\t0\tm5\t0\t1\n11\tx\t0\tm11\t0\t1\n"
+        "16\tx\t0\tm16\t0\t1\n19\tx\t0\tm19\t0\t1\n20\tx\t0\tm20\t0\t1\n");
     using Row = SysmsgManager::ItemTypeRow;
     const std::pair<std::optional<Row>, std::vector<std::string>> cases[] = {
-        {Row{1, 0}, {"m5"}}, {Row{0, 0}, {"m1"}},   {Row{0, 1}, {"m11"}}, {Row{0, 2}, {"m19"}}, {Row{0, 3}, {"m20"}},
-        {Row{0, 11}, {"m2"}}, {Row{0, 12}, {"m16"}}, {Row{0, 4}, {}},      {std::nullopt, {}},
+        {Row{1, 0}, {"m5"}},   {Row{0, 0}, {"m1"}},  {Row{0, 1}, {"m11"}},
+        {Row{0, 2}, {"m19"}},  {Row{0, 3}, {"m20"}}, {Row{0, 11}, {"m2"}},
+        {Row{0, 12}, {"m16"}}, {Row{0, 4}, {}},      {std::nullopt, {}},
     };
     for (const auto& [row, expected] : cases) {
         tips.clear();

@@ -2,10 +2,10 @@
 // Shared pieces of the system-message tests: the text tests' log recorder and a
 // scene with a virtual clock for views.
 
-#include "tests/ui/text/TextTestSupport.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "tests/ui/text/TextTestSupport.h"
 
 #include <memory>
 #include <string>

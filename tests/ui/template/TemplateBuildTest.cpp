@@ -115,7 +115,8 @@ TEST_F(TemplateBuildTest, CopiesOfTheTemplateKeepEverySettingAndPointIntoThemsel
     EXPECT_EQ(described.find("!outside"), std::string::npos) << described;
     EXPECT_EQ(copy->FindChild("Name")->GetComponent<Engine::UIInput>()->label.Get(),
               copy->FindChild("Name/Text")->GetComponent<Engine::UILabel>());
-    EXPECT_EQ(copy->FindChild("Ok")->GetComponent<Engine::UIButton>()->tweenTarget.Get(), copy->FindChild("Ok/Face"));
+    EXPECT_EQ(copy->FindChild("Ok")->GetComponent<Engine::UIButton>()->tweenTarget.Get(),
+              copy->FindChild("Ok/Face"));
 }
 
 struct Marker : Engine::Component {
@@ -123,7 +124,8 @@ struct Marker : Engine::Component {
 };
 
 TEST_F(TemplateBuildTest, GameComponentsComeFromTheirFactoriesAndUnknownOnesAreSkippedWithALogLine) {
-    RegisterTemplateComponent("Vek.Test.Marker", [](GameObject& node) { return node.AddComponent<Marker>(); });
+    RegisterTemplateComponent("Vek.Test.Marker",
+                              [](GameObject& node) { return node.AddComponent<Marker>(); });
     const std::string withComponents = R"({"prefab": "UI/Test/Games", "root": {"name": "Games",
         "components": [{"type": "UIPanel"}, {"type": "Vek.Test.Marker"}, {"type": "Vek.Test.Missing"}, {"type": "UIWidget"}],
         "children": [{"name": "Inner", "components": [{"type": "Vek.Test.Marker"}]}]}})";

@@ -16,20 +16,24 @@ namespace {
 using Engine::GameObject;
 
 struct Refusal {
-    const char* root; // the root node's JSON
+    const char* root;  // the root node's JSON
     const char* names; // expected in the error, after the file name
 };
 
 // A document whose root node is `root`.
-std::string WithRoot(const std::string& root) { return R"({"prefab": "UI/Test/Broken", "root": )" + root + "}"; }
+std::string WithRoot(const std::string& root) {
+    return R"({"prefab": "UI/Test/Broken", "root": )" + root + "}";
+}
 
 TEST(TemplateCheckTest, BrokenTemplatesAreRefusedNamingTheFileAndTheNode) {
     const Refusal cases[] = {
         {R"({"components": []})", "root: a node needs a non-empty \"name\""},
         {R"({"name": ""})", "root: a node needs a non-empty \"name\""},
         {R"({"name": "R", "children": [{"name": "a/b"}]})", "R/children[0]: the name \"a/b\" holds a '/'"},
-        {R"({"name": "R", "children": [{"name": "A"}, {"name": "B"}, {"name": "A"}]})", "R/A: a second child of that name"},
-        {R"({"name": "R", "children": [{"name": "A", "children": [{"name": 5}]}]})", "R/A/children[0]: a node needs"},
+        {R"({"name": "R", "children": [{"name": "A"}, {"name": "B"}, {"name": "A"}]})",
+         "R/A: a second child of that name"},
+        {R"({"name": "R", "children": [{"name": "A", "children": [{"name": 5}]}]})",
+         "R/A/children[0]: a node needs"},
         {R"({"name": "R", "colour": "fff"})", "R: unknown key \"colour\""},
         {R"({"name": "R", "active": 1})", "R: \"active\" is true or false"},
         {R"({"name": "R", "pos": [1]})", "R: \"pos\" is [x, y] or [x, y, z]"},
@@ -39,10 +43,13 @@ TEST(TemplateCheckTest, BrokenTemplatesAreRefusedNamingTheFileAndTheNode) {
          "R components[1] (UISprite): unknown property \"sprit\""},
         {R"({"name": "R", "children": [{"name": "T", "components": [{"type": "UILabel", "color": "ff00"}]}]})",
          "R/T components[0] (UILabel): \"color\" is a colour"},
-        {R"({"name": "R", "components": [{"type": "UIWidget", "pivot": "Middle"}]})", "\"pivot\" is one of TopLeft"},
+        {R"({"name": "R", "components": [{"type": "UIWidget", "pivot": "Middle"}]})",
+         "\"pivot\" is one of TopLeft"},
         {R"({"name": "R", "components": [{"type": "UIWidget", "width": 12.5}]})", "\"width\" is an integer"},
-        {R"({"name": "R", "components": [{"type": "UIWidget", "depth": 4294967296}]})", "\"depth\" is an integer"},
-        {R"({"name": "R", "components": [{"type": "UIPanel", "clipRegion": [0, 0, 10]}]})", "\"clipRegion\" is [x, y, z, w]"},
+        {R"({"name": "R", "components": [{"type": "UIWidget", "depth": 4294967296}]})",
+         "\"depth\" is an integer"},
+        {R"({"name": "R", "components": [{"type": "UIPanel", "clipRegion": [0, 0, 10]}]})",
+         "\"clipRegion\" is [x, y, z, w]"},
         {R"({"name": "R", "components": [{"type": "UILabel", "text": 7}]})", "\"text\" is a text"},
         {R"({"name": "R", "components": [{"type": "UIInput", "label": "Missing"}]})",
          "R components[0] (UIInput): \"label\": no child \"Missing\""},
@@ -86,7 +93,8 @@ class DamagedBytesTest : public SceneTest {
 protected:
     std::string Compiled() {
         std::string error;
-        std::string bytes = CompileWindowTemplate(ReadFixture("EveryWidget.json"), "EveryWidget.json", nullptr, &error);
+        std::string bytes =
+            CompileWindowTemplate(ReadFixture("EveryWidget.json"), "EveryWidget.json", nullptr, &error);
         EXPECT_FALSE(bytes.empty()) << error;
         return bytes;
     }
@@ -129,7 +137,8 @@ TEST_F(DamagedBytesTest, DeepNestingIsRefusedBeforeItIsWalked) {
 
     // Well-formed but with more node levels than a window may have.
     nlohmann::json node = {{"name", "leaf"}};
-    for (int level = 0; level < 60; ++level) node = {{"name", "n" + std::to_string(level)}, {"children", {node}}};
+    for (int level = 0; level < 60; ++level)
+        node = {{"name", "n" + std::to_string(level)}, {"children", {node}}};
     nlohmann::json document = {{"prefab", "UI/Test/Deep"}, {"root", node}};
     std::string bytes = "VKWT\x01";
     nlohmann::json::to_msgpack(document, nlohmann::detail::output_adapter<char>(bytes));
@@ -143,14 +152,18 @@ TEST_F(DamagedBytesTest, BytesThatDecodeButBreakTheRulesAreRefusedLikeTheSource)
         json root;
         const char* names;
     } cases[] = {
-        {{{"name", "R"}, {"components", {{{"type", "UIWidget"}, {"width", "wide"}}}}}, "(UIWidget): \"width\" is an integer"},
-        {{{"name", "R"}, {"components", {{{"type", "UIWidget"}, {"alpha", std::nan("")}}}}}, "\"alpha\" is a number"},
+        {{{"name", "R"}, {"components", {{{"type", "UIWidget"}, {"width", "wide"}}}}},
+         "(UIWidget): \"width\" is an integer"},
+        {{{"name", "R"}, {"components", {{{"type", "UIWidget"}, {"alpha", std::nan("")}}}}},
+         "\"alpha\" is a number"},
         {{{"name", "R"}, {"pos", {1e300, 0}}}, "R: \"pos\" is [x, y] or [x, y, z]"},
-        {{{"name", "R"}, {"children", {{{"name", "A"}}, {{"name", "A"}}}}}, "R/A: a second child of that name"},
+        {{{"name", "R"}, {"children", {{{"name", "A"}}, {{"name", "A"}}}}},
+         "R/A: a second child of that name"},
     };
     for (const Case& c : cases) {
         std::string bytes = "VKWT\x01";
-        json::to_msgpack(json{{"prefab", "UI/Test/Bad"}, {"root", c.root}}, nlohmann::detail::output_adapter<char>(bytes));
+        json::to_msgpack(json{{"prefab", "UI/Test/Bad"}, {"root", c.root}},
+                         nlohmann::detail::output_adapter<char>(bytes));
         ExpectRefused(bytes, c.names);
     }
 }
@@ -164,8 +177,10 @@ TEST_F(DamagedBytesTest, FlippedBytesNeverCrashAndNeverBuildHalfATree) {
             damaged[5 + random() % (damaged.size() - 5)] = static_cast<char>(random());
         std::string error;
         GameObject* built = BuildWindowTemplate(damaged, &error);
-        if (built) Engine::Object::DestroyImmediate(built);
-        else EXPECT_FALSE(error.empty());
+        if (built)
+            Engine::Object::DestroyImmediate(built);
+        else
+            EXPECT_FALSE(error.empty());
         ASSERT_EQ(scene->Roots().size(), 0u) << "round " << round;
     }
 }

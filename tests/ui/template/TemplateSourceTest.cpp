@@ -30,7 +30,8 @@ TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoadsThroughTheAssetManager) {
     auto resources = nlohmann::json::parse(listed).at("resources");
     if (resources.empty()) GTEST_SKIP() << "content/ui/windows holds no template yet";
 
-    const auto device = std::filesystem::temp_directory_path() / ("vek_templates_" + std::to_string(::getpid()));
+    const auto device =
+        std::filesystem::temp_directory_path() / ("vek_templates_" + std::to_string(::getpid()));
     std::filesystem::create_directories(device);
     Engine::ResourceStore store(content / "Resources");
     Core::MemoryPreferences prefs;
@@ -54,7 +55,8 @@ TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoadsThroughTheAssetManager) {
     ASSERT_EQ(assets.Status(), Core::AssetManager::ST_InitListOK);
 
     LogLines log;
-    AssetWindowTemplateSource source([&](const std::string& name, auto done) { assets.Load(name, false, done); });
+    AssetWindowTemplateSource source(
+        [&](const std::string& name, auto done) { assets.Load(name, false, done); });
     for (const auto& entry : resources) {
         const std::string name = entry.at("name").get<std::string>();
         GameObject* answered = nullptr;
@@ -80,7 +82,9 @@ struct Assets {
     std::map<std::string, std::shared_ptr<Engine::Asset>> byName;
     bool hold = false;
     int loads = 0;
-    std::vector<std::pair<std::string, std::function<void(const std::string&, std::shared_ptr<Engine::Asset>)>>> held;
+    std::vector<
+        std::pair<std::string, std::function<void(const std::string&, std::shared_ptr<Engine::Asset>)>>>
+        held;
 
     AssetWindowTemplateSource::AssetLoader Loader() {
         return [this](const std::string& name, auto done) {
@@ -105,7 +109,8 @@ protected:
         SceneTest::SetUp();
         std::string error;
         bytes = CompileWindowTemplate(R"({"prefab": "UI/Test/Box", "root": {"name": "Box",
-            "components": [{"type": "UIPanel"}, {"type": "UIWidget", "width": 20}]}})", "Box.json", nullptr, &error);
+            "components": [{"type": "UIPanel"}, {"type": "UIWidget", "width": 20}]}})",
+                                      "Box.json", nullptr, &error);
         ASSERT_FALSE(bytes.empty()) << error;
         assets.byName["Box"] = std::make_shared<Engine::TextAsset>("Box", bytes);
     }

@@ -39,9 +39,10 @@ inline std::string ReadFixture(const std::string& name) {
 class LogLines {
 public:
     LogLines() {
-        id_ = Engine::EngineLog::AddListener([this](Engine::LogType type, std::string_view text, std::string_view, bool) {
-            lines.push_back({type, std::string(text)});
-        });
+        id_ = Engine::EngineLog::AddListener(
+            [this](Engine::LogType type, std::string_view text, std::string_view, bool) {
+                lines.push_back({type, std::string(text)});
+            });
     }
     ~LogLines() { Engine::EngineLog::RemoveListener(id_); }
     bool Has(Engine::LogType type, const std::string& part) const {
@@ -76,10 +77,15 @@ protected:
 
 namespace Dump {
 
-inline std::string V(Engine::Vector2 v) { return "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")"; }
-inline std::string V(Engine::Vector3 v) { return "(" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + ")"; }
+inline std::string V(Engine::Vector2 v) {
+    return "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")";
+}
+inline std::string V(Engine::Vector3 v) {
+    return "(" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + ")";
+}
 inline std::string V(Engine::Vector4 v) {
-    return "(" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + "," + std::to_string(v.w) + ")";
+    return "(" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + "," +
+           std::to_string(v.w) + ")";
 }
 inline std::string V(Engine::Color c) { return "rgba" + V(Engine::Vector4{c.r, c.g, c.b, c.a}); }
 inline std::string V(float f) { return std::to_string(f); }
@@ -101,39 +107,46 @@ inline void Component(std::ostream& out, const Engine::Component& c, const Engin
         out << " w=" << w->width() << " h=" << w->height() << " d=" << w->depth() << " col=" << V(w->color)
             << " pivot=" << int(w->pivot);
     if (auto* s = dynamic_cast<const UISprite*>(&c))
-        out << " atlas=" << (s->atlas ? s->atlas->name : "none") << " sprite=" << s->spriteName << " type=" << int(s->type)
-            << " fill=" << V(s->fillAmount);
+        out << " atlas=" << (s->atlas ? s->atlas->name : "none") << " sprite=" << s->spriteName
+            << " type=" << int(s->type) << " fill=" << V(s->fillAmount);
     if (auto* l = dynamic_cast<const UILabel*>(&c))
-        out << " text=" << l->text() << " size=" << l->fontSize << " font=" << l->trueTypeFont << " style=" << int(l->fontStyle)
-            << " overflow=" << int(l->overflowMethod) << " align=" << int(l->alignment) << " enc=" << V(l->supportEncoding)
-            << " sx=" << l->spacingX << " sy=" << l->spacingY << " lines=" << l->maxLineCount << " fx=" << int(l->effectStyle)
+        out << " text=" << l->text() << " size=" << l->fontSize << " font=" << l->trueTypeFont
+            << " style=" << int(l->fontStyle) << " overflow=" << int(l->overflowMethod)
+            << " align=" << int(l->alignment) << " enc=" << V(l->supportEncoding) << " sx=" << l->spacingX
+            << " sy=" << l->spacingY << " lines=" << l->maxLineCount << " fx=" << int(l->effectStyle)
             << " fxcol=" << V(l->effectColor);
     if (auto* t = dynamic_cast<const UITexture*>(&c))
         out << " tex=" << (t->mainTexture ? t->mainTexture->name : "none") << " uv=" << V(t->uvRect);
     if (auto* p = dynamic_cast<const UIPanel*>(&c))
-        out << " d=" << p->depth() << " a=" << V(p->alpha) << " clip=" << int(p->clipping) << " region=" << V(p->baseClipRegion)
-            << " soft=" << V(p->clipSoftness) << " rq=" << int(p->renderQueue) << " start=" << p->startingRenderQueue;
+        out << " d=" << p->depth() << " a=" << V(p->alpha) << " clip=" << int(p->clipping)
+            << " region=" << V(p->baseClipRegion) << " soft=" << V(p->clipSoftness)
+            << " rq=" << int(p->renderQueue) << " start=" << p->startingRenderQueue;
     if (auto* g = dynamic_cast<const UIGrid*>(&c))
         out << " arr=" << int(g->arrangement) << " cw=" << V(g->cellWidth) << " ch=" << V(g->cellHeight)
             << " per=" << g->maxPerLine << " hide=" << V(g->hideInactive);
     if (auto* t = dynamic_cast<const UITable*>(&c))
-        out << " cols=" << t->columns << " dir=" << int(t->direction) << " pad=" << V(t->padding) << " hide=" << V(t->hideInactive);
+        out << " cols=" << t->columns << " dir=" << int(t->direction) << " pad=" << V(t->padding)
+            << " hide=" << V(t->hideInactive);
     if (auto* s = dynamic_cast<const UIScrollView*>(&c))
-        out << " move=" << int(s->movement) << " restrict=" << V(s->restrictWithinPanel) << " fits=" << V(s->disableDragIfFits);
+        out << " move=" << int(s->movement) << " restrict=" << V(s->restrictWithinPanel)
+            << " fits=" << V(s->disableDragIfFits);
     if (auto* i = dynamic_cast<const UIInput*>(&c))
-        out << " label=" << At(i->label.Get() ? i->label.Get()->GetGameObject() : nullptr, root) << " default=" << i->defaultText
-            << " limit=" << i->characterLimit << " value=" << i->value();
+        out << " label=" << At(i->label.Get() ? i->label.Get()->GetGameObject() : nullptr, root)
+            << " default=" << i->defaultText << " limit=" << i->characterLimit << " value=" << i->value();
     if (auto* p = dynamic_cast<const UIPlayTween*>(&c))
-        out << " target=" << At(p->tweenTarget.Get(), root) << " group=" << p->tweenGroup << " trigger=" << int(p->trigger)
-            << " dir=" << int(p->playDirection) << " reset=" << V(p->resetOnPlay) << " children=" << V(p->includeChildren);
+        out << " target=" << At(p->tweenTarget.Get(), root) << " group=" << p->tweenGroup
+            << " trigger=" << int(p->trigger) << " dir=" << int(p->playDirection)
+            << " reset=" << V(p->resetOnPlay) << " children=" << V(p->includeChildren);
     if (auto* k = dynamic_cast<const UICollider*>(&c))
         out << " auto=" << V(k->autoSize) << " center=" << V(k->center) << " size=" << V(k->size);
     if (auto* b = dynamic_cast<const UIButton*>(&c))
-        out << " target=" << At(b->tweenTarget.Get(), root) << " def=" << V(b->defaultColor) << " hover=" << V(b->hover)
-            << " pressed=" << V(b->pressed) << " disabled=" << V(b->disabledColor);
+        out << " target=" << At(b->tweenTarget.Get(), root) << " def=" << V(b->defaultColor)
+            << " hover=" << V(b->hover) << " pressed=" << V(b->pressed)
+            << " disabled=" << V(b->disabledColor);
     if (auto* t = dynamic_cast<const UITweener*>(&c))
-        out << " dur=" << V(t->duration) << " delay=" << V(t->delay) << " group=" << t->tweenGroup << " ease=" << int(t->method)
-            << " style=" << int(t->style) << " unscaled=" << V(t->ignoreTimeScale);
+        out << " dur=" << V(t->duration) << " delay=" << V(t->delay) << " group=" << t->tweenGroup
+            << " ease=" << int(t->method) << " style=" << int(t->style)
+            << " unscaled=" << V(t->ignoreTimeScale);
     if (auto* t = dynamic_cast<const TweenPosition*>(&c)) out << " from=" << V(t->from) << " to=" << V(t->to);
     if (auto* t = dynamic_cast<const TweenScale*>(&c)) out << " from=" << V(t->from) << " to=" << V(t->to);
     if (auto* t = dynamic_cast<const TweenAlpha*>(&c)) out << " from=" << V(t->from) << " to=" << V(t->to);
@@ -141,9 +154,10 @@ inline void Component(std::ostream& out, const Engine::Component& c, const Engin
     out << "\n";
 }
 
-inline void Node(std::ostream& out, const Engine::GameObject& node, const Engine::GameObject& root, bool isRoot) {
-    out << At(&node, root) << " active=" << (isRoot ? "-" : V(node.ActiveSelf())) << " pos=" << V(node.LocalPosition())
-        << " scale=" << V(node.LocalScale()) << "\n";
+inline void Node(std::ostream& out, const Engine::GameObject& node, const Engine::GameObject& root,
+                 bool isRoot) {
+    out << At(&node, root) << " active=" << (isRoot ? "-" : V(node.ActiveSelf()))
+        << " pos=" << V(node.LocalPosition()) << " scale=" << V(node.LocalScale()) << "\n";
     for (const Engine::Component* c : node.GetComponents<Engine::Component>()) Component(out, *c, root);
     for (const Engine::GameObject* child : node.Children()) Node(out, *child, root, false);
 }

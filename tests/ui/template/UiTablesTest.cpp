@@ -21,9 +21,10 @@ namespace Vek::Module::UI::Testing {
 namespace {
 
 auto Fields(const MenuConfig& r) {
-    return std::tie(r.menuId, r.name, r.openLevel, r.showType, r.stackMutexId, r.moduleId, r.prefabName, r.path,
-                    r.isShowMainUI, r.isShowUserBoard, r.moneyBoardIds, r.menuBoardIds, r.posType, r.posSortId,
-                    r.assetName, r.destroyType, r.isPreLoad, r.isUnLoadAsset, r.sysmsgId, r.isLua, r.imperialCityId);
+    return std::tie(r.menuId, r.name, r.openLevel, r.showType, r.stackMutexId, r.moduleId, r.prefabName,
+                    r.path, r.isShowMainUI, r.isShowUserBoard, r.moneyBoardIds, r.menuBoardIds, r.posType,
+                    r.posSortId, r.assetName, r.destroyType, r.isPreLoad, r.isUnLoadAsset, r.sysmsgId,
+                    r.isLua, r.imperialCityId);
 }
 
 std::shared_ptr<Engine::TextAsset> ShippedBundle() {
@@ -43,7 +44,9 @@ protected:
         config->Initialize();
     }
     template <class T>
-    T* GameObjectWith() { return Engine::GameObject::Create("Config")->AddComponent<T>(); }
+    T* GameObjectWith() {
+        return Engine::GameObject::Create("Config")->AddComponent<T>();
+    }
 
     Core::ConfigManager* config = nullptr;
 };
@@ -97,7 +100,8 @@ TEST_F(UiTablesTest, TablesAreNotMadeBeforeTheBundleIsLoaded) {
 }
 
 TEST(UiTableCompileTest, AMenuSourceWithBadCellsFailsTheBundleNamingTheFileAndTheMenu) {
-    const auto folder = std::filesystem::temp_directory_path() / ("vek_menu_table_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vek_menu_table_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "menu.csv") << "# id,name,...\n"
                                           "4,HUD,0,1,1,4,UI/MainUI/MainUI,,,,1,0,0,0,0,\n"

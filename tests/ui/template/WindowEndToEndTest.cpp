@@ -14,6 +14,7 @@
 #include "engine/render/UIRenderer.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
+#include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
@@ -23,7 +24,6 @@
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 #include "ui/template/WindowTemplateBuilder.h"
-#include "tests/ui/UiScreen.h"
 
 #include <unistd.h>
 
@@ -55,7 +55,8 @@ protected:
         fs::remove_all(folder);
         // A client data folder holding the shipped configuration bundle and one template.
         std::string error;
-        std::string compiled = CompileWindowTemplate(ReadFixture("DemoWindow.json"), "DemoWindow.json", nullptr, &error);
+        std::string compiled =
+            CompileWindowTemplate(ReadFixture("DemoWindow.json"), "DemoWindow.json", nullptr, &error);
         ASSERT_FALSE(compiled.empty()) << error;
         std::string bundle = ReadBytes(fs::path(VEK_BINARY_DIR) / "content" / "config.bytes");
         ASSERT_FALSE(bundle.empty()) << "the build writes content/config.bytes";
@@ -83,8 +84,11 @@ protected:
 
         GameObject* root = GameObject::Create("MainRoot");
         config = root->AddComponent<Core::ConfigManager>();
-        config->assetLoader = [this](const std::string& name, bool async, auto done) { assets->Load(name, async, done); };
-        wiring = std::make_unique<UiWiring>(UiWiringInputs{.root = root, .assets = assets.get(), .config = config});
+        config->assetLoader = [this](const std::string& name, bool async, auto done) {
+            assets->Load(name, async, done);
+        };
+        wiring = std::make_unique<UiWiring>(
+            UiWiringInputs{.root = root, .assets = assets.get(), .config = config});
         const std::int32_t loadsBefore = Core::ConfigManager::confVer();
         config->Initialize();
         Run([&] { return Core::ConfigManager::confVer() != loadsBefore; });
@@ -137,7 +141,8 @@ TEST_F(WindowEndToEndTest, AMenuRowOpensItsTemplateAsAShownWindowThatDrawsWhatWa
 
     const fs::path png = folder / "window.png";
     std::string error;
-    ASSERT_TRUE(Engine::RenderToPng(*MUIRootModel::MUIRoot()->GetGameObject(), png.string(), {}, &error)) << error;
+    ASSERT_TRUE(Engine::RenderToPng(*MUIRootModel::MUIRoot()->GetGameObject(), png.string(), {}, &error))
+        << error;
     auto picture = Engine::ReadPng(png.string(), &error);
     ASSERT_NE(picture, nullptr) << error;
     ASSERT_EQ(picture->width(), 1136);
@@ -149,8 +154,10 @@ TEST_F(WindowEndToEndTest, AMenuRowOpensItsTemplateAsAShownWindowThatDrawsWhatWa
     const Engine::Color red{0xe0 / 255.f, 0x20 / 255.f, 0x20 / 255.f, 1.f};
     // Screen centre (568, 320); UI y grows upwards, picture rows downwards.
     EXPECT_TRUE(near(picture->GetPixel(568 - 150, 320 + 100), blue)) << "the back sprite fills the window";
-    EXPECT_TRUE(near(picture->GetPixel(568 + 150, 320 - 100), red)) << "the badge sits top right, above the back";
-    EXPECT_TRUE(near(picture->GetPixel(10, 10), Engine::Color::Black())) << "nothing is drawn outside the window";
+    EXPECT_TRUE(near(picture->GetPixel(568 + 150, 320 - 100), red))
+        << "the badge sits top right, above the back";
+    EXPECT_TRUE(near(picture->GetPixel(10, 10), Engine::Color::Black()))
+        << "nothing is drawn outside the window";
     EXPECT_TRUE(near(picture->GetPixel(568 + 150, 320 + 140), blue)) << "the back keeps its own size";
     EXPECT_TRUE(near(picture->GetPixel(568 + 210, 320), Engine::Color::Black())) << "and ends at its edge";
 }
@@ -161,7 +168,8 @@ TEST_F(WindowEndToEndTest, TheWiringNamesItsManagersAndFeedsTheSystemMessagesThe
     struct Named {
         const char* fullName;
         void* instance;
-    } singles[] = {{"Vek.Module.UI.MenuManager", wiring->Menus()}, {"Vek.Module.UI.ModuleManager", &wiring->Modules()}};
+    } singles[] = {{"Vek.Module.UI.MenuManager", wiring->Menus()},
+                   {"Vek.Module.UI.ModuleManager", &wiring->Modules()}};
     for (const Named& n : singles) {
         const Engine::RegisteredClass* entry = registry.Find(n.fullName);
         ASSERT_NE(entry, nullptr) << n.fullName;

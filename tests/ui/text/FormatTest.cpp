@@ -52,7 +52,9 @@ public:
 class FormatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LoadNumberedTable(100, 900, {{"dragonCityResult", "rank"}, {"bfild3", "bf3"}, {"bfild12", "bf12"}, {"GPUS1_1", "hundred"}});
+        LoadNumberedTable(
+            100, 900,
+            {{"dragonCityResult", "rank"}, {"bfild3", "bf3"}, {"bfild12", "bf12"}, {"GPUS1_1", "hundred"}});
         StringUtils::SetGameData(&data);
     }
     void TearDown() override {
@@ -95,12 +97,12 @@ TEST(CompositeFormatTest, ItemsWidthsBracesAndErrors) {
         {"{0}", {nullptr}, ""},
         {"{0:D3}", {"text"}, "text"}, // texts take no format
         {"{0}", {0.1}, "0.1"},
-        {"{1}", {1}, std::nullopt},    // index beyond the arguments
-        {"{0", {1}, std::nullopt},     // unclosed item
-        {"a } b", {}, std::nullopt},   // lone closing brace
-        {"{x}", {1}, std::nullopt},    // no index
+        {"{1}", {1}, std::nullopt},     // index beyond the arguments
+        {"{0", {1}, std::nullopt},      // unclosed item
+        {"a } b", {}, std::nullopt},    // lone closing brace
+        {"{x}", {1}, std::nullopt},     // no index
         {"{0:D}", {1.5}, std::nullopt}, // D needs an integer
-        {"{0:Q}", {1}, std::nullopt},  // no such standard format
+        {"{0:Q}", {1}, std::nullopt},   // no such standard format
     };
     for (const Case& c : cases) {
         std::string error;
@@ -117,16 +119,16 @@ TEST_F(FormatTest, PlaceholderKeys) {
         std::string expected;
     };
     const Case cases[] = {
-        {"{0}", 7, "7"},                               // no key: the value as it is, not zero-filled
-        {"{0:item}", 12345u, "[EE73F3]Sword[-]"},      // keys in any case; quality 4's colour
+        {"{0}", 7, "7"},                          // no key: the value as it is, not zero-filled
+        {"{0:item}", 12345u, "[EE73F3]Sword[-]"}, // keys in any case; quality 4's colour
         {"{0:ITEM}", 12345u, "[EE73F3]Sword[-]"},
-        {"{0:ITEM}", 1u, ""},                          // no item row
-        {"{0:D3}", 7, "007"},                          // no key: the standard format
-        {"{0:x}", 255, "FF"},                          // the format is upper-cased first
+        {"{0:ITEM}", 1u, ""}, // no item row
+        {"{0:D3}", 7, "007"}, // no key: the standard format
+        {"{0:x}", 255, "FF"}, // the format is upper-cased first
         {"{0:COLOR}", 6, "[e88d21]"},
-        {"{0:COLOR}", 15, "[870a08]"},                 // the tag matches the palette's own id 15
+        {"{0:COLOR}", 15, "[870a08]"}, // the tag matches the palette's own id 15
         {"{0:COLOR}", 19, "[4dffcf]"},
-        {"{0:COLOR}", 20, "[ffffff]"},                 // past the palette: white
+        {"{0:COLOR}", 20, "[ffffff]"}, // past the palette: white
         {"{0:FACTION}", 0, "[ee73f3]t374[-]"},
         {"{0:FACTION}", 3, "[10afea]t377[-]"},
         {"{0:FACTION}", -1, ""},
@@ -138,13 +140,13 @@ TEST_F(FormatTest, PlaceholderKeys) {
         {"{0:STEP_NAME}", 4u, "t646"},
         {"{0:ART_TEXT}", 42, "#SPLIT#42#SPLIT#"},
         {"{0:NC_FACTION}", 3, "bf12"},
-        {"{0:NC_FACTION}", -12, ""},                   // key "bfild-3" is not in the table
+        {"{0:NC_FACTION}", -12, ""}, // key "bfild-3" is not in the table
         {"{0:CONTEST_TEAM}", 0, "t259"},
         {"{0:CONTEST_TEAM}", 2, "t648"},
         {"{0:PRE_CONTEST_TEAM}", 1, "t106"},
         {"{0:PRE_CONTEST_TEAM}", 3, "PRE_CONTEST_TEAM"},
         {"{0:GLOBAL_PVP_GROUP}", 4, "t154"},
-        {"{0:GLOBAL_PVP_GROUP}", 7, "00000007"},       // beyond the group names: the zero-filled value
+        {"{0:GLOBAL_PVP_GROUP}", 7, "00000007"}, // beyond the group names: the zero-filled value
         {"{0:CAMPIONS}", 0, "t876"},
         {"{0:PICKRANK}", 1, "p1"},
         {"{0:PICKRANK}", 2, ""},
@@ -169,7 +171,7 @@ TEST_F(FormatTest, PlaceholderKeys) {
         {"{0:SIEGE_CITY_NAME}", (5 << 16) | 10, "Ye[11d311]t163Jadet164[-]"}, // type 3: no number
         {"{0:SIEGE_CITY_NAME}", 11, "t647"},
         {"{0:SIEGE_CITY_NAME}", static_cast<int>(0xFFFF0009u), "Xuchang-1[11d311]t163Jadet164[-]"},
-        {"{0:unknown}", "abc", "abc"},                 // no key and no number: the own text
+        {"{0:unknown}", "abc", "abc"}, // no key and no number: the own text
     };
     for (const Case& c : cases) {
         std::string error;

@@ -3,14 +3,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
-#include "ui/text/SwitchLang.h"
 #include "ui/text/ShrinkText.h"
+#include "ui/text/SwitchLang.h"
 #include "ui/text/SwitchLangManager.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 namespace Vek::Utils {
 namespace {
@@ -21,13 +21,15 @@ TEST(ShrinkTextTest, FirstThresholdBelowTheSizeWins) {
     Module::SwitchLang::ShrinkText shrink;
     shrink.BiggerThan = {30, 24};
     shrink.ChangeTo = {26, 20};
-    for (auto [size, expected] : {std::pair{32, 26}, {28, 20}, {24, 24}, {31, 26}, {10, 10}}) EXPECT_EQ(shrink.ShrinkFont(size), expected) << size;
+    for (auto [size, expected] : {std::pair{32, 26}, {28, 20}, {24, 24}, {31, 26}, {10, 10}})
+        EXPECT_EQ(shrink.ShrinkFont(size), expected) << size;
     shrink.ChangeTo = {26};
     EXPECT_EQ(shrink.ShrinkFont(28), 28); // only as many thresholds as replacement sizes count
 }
 
 TEST(SwitchLangManagerTest, PathsAndDigests) {
-    EXPECT_EQ(SwitchLangManager::ChangeSourceDirectory("/p/VietnamAssets/a.txt", "VietnamAssets", "Assets"), "/p/Assets/a.txt");
+    EXPECT_EQ(SwitchLangManager::ChangeSourceDirectory("/p/VietnamAssets/a.txt", "VietnamAssets", "Assets"),
+              "/p/Assets/a.txt");
     EXPECT_EQ(SwitchLangManager::GetMD5HashFromFile("/nonexistent/file"), "");
 }
 
@@ -121,7 +123,8 @@ TEST(SwitchLangTest, WalksTheTemplateAndResetsCommonFontSpacing) {
 
     std::vector<std::string> paths;
     tool->DFS(root, 0, 2, [&](Engine::GameObject*, const std::string& path) { paths.push_back(path); });
-    EXPECT_EQ(paths, (std::vector<std::string>{"", "panel/", "panel/title/", "hidden/"})); // "deep" lies below depth 2
+    EXPECT_EQ(paths, (std::vector<std::string>{"", "panel/", "panel/title/",
+                                               "hidden/"})); // "deep" lies below depth 2
     EXPECT_TRUE(tool->pathlist.empty());
     EXPECT_EQ(SwitchLang::GetType("UILabel"), "UILabel");
     EXPECT_EQ(SwitchLang::GetType("Camera"), "GameObject");

@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(LocalizedTest, ReadingStopsAtTheFirstEmptyLine) {
-    table.ReadToDic(Localized::path, static_cast<int>(Language::TraditionalChinese), "7;A;B;C\n8;D;E;F\n\n9;G;H;I\n");
+    table.ReadToDic(Localized::path, static_cast<int>(Language::TraditionalChinese),
+                    "7;A;B;C\n8;D;E;F\n\n9;G;H;I\n");
     EXPECT_EQ(table.Replace(7), "B");
     EXPECT_EQ(table.Replace("8"), "E");
     LogRecorder log;
@@ -59,8 +60,8 @@ TEST_F(LocalizedTest, EscapedLineBreaksBecomeLineFeeds) {
     };
     const Case cases[] = {
         {R"(a\nb)", "a\nb"},
-        {R"(a\\nb)", "a\nb"},      // the doubled backslash goes first: one line feed, no backslash
-        {R"(a\\\nb)", "a\\\nb"},   // three backslashes: the last two and "n" make a line feed
+        {R"(a\\nb)", "a\nb"},    // the doubled backslash goes first: one line feed, no backslash
+        {R"(a\\\nb)", "a\\\nb"}, // three backslashes: the last two and "n" make a line feed
         {R"(x\n\ny)", "x\n\ny"},
         {R"(no escape\)", "no escape\\"},
     };
@@ -97,10 +98,8 @@ TEST_F(LocalizedTest, LanguageNameIsReadWithoutCaseOrSurroundingBlanks) {
         Language expected;
     };
     const Case cases[] = {
-        {"vietnam\n", Language::Vietnam},
-        {"  TraditionalChinese ", Language::TraditionalChinese},
-        {"SIMPLECHINESE", Language::SimpleChinese},
-        {"Klingon", Language::SimpleChinese},
+        {"vietnam\n", Language::Vietnam},           {"  TraditionalChinese ", Language::TraditionalChinese},
+        {"SIMPLECHINESE", Language::SimpleChinese}, {"Klingon", Language::SimpleChinese},
         {std::nullopt, Language::SimpleChinese},
     };
     for (const Case& c : cases) {

@@ -14,16 +14,43 @@ class NumberTextsTest : public ::testing::Test {
 protected:
     // Unit words as short tags so that the expected texts stay readable.
     void SetUp() override {
-        Testing::LoadTable({{"259", "d"}, {"651", "h"}, {"652", "m"}, {"544", "s"}, {"513", "H"}, {"642", "D"}, {"643", "Hr"},
-                            {"644", "Min"}, {"308", "w"},
+        Testing::LoadTable({{"259", "d"},
+                            {"651", "h"},
+                            {"652", "m"},
+                            {"544", "s"},
+                            {"513", "H"},
+                            {"642", "D"},
+                            {"643", "Hr"},
+                            {"644", "Min"},
+                            {"308", "w"},
                             // numeral set 1: digits 617..626, ten 627, hundred 638
-                            {"617", "零"}, {"618", "一"}, {"619", "二"}, {"620", "三"}, {"621", "四"}, {"622", "五"},
-                            {"623", "六"}, {"624", "七"}, {"625", "八"}, {"626", "九"}, {"627", "十"}, {"638", "百"},
+                            {"617", "零"},
+                            {"618", "一"},
+                            {"619", "二"},
+                            {"620", "三"},
+                            {"621", "四"},
+                            {"622", "五"},
+                            {"623", "六"},
+                            {"624", "七"},
+                            {"625", "八"},
+                            {"626", "九"},
+                            {"627", "十"},
+                            {"638", "百"},
                             // numeral set 2: digits 628..636, ten 637, hundred 639
-                            {"628", "壹"}, {"629", "贰"}, {"630", "叁"}, {"631", "肆"}, {"632", "伍"}, {"633", "陆"},
-                            {"634", "柒"}, {"635", "捌"}, {"636", "玖"}, {"637", "拾"}, {"639", "佰"},
+                            {"628", "壹"},
+                            {"629", "贰"},
+                            {"630", "叁"},
+                            {"631", "肆"},
+                            {"632", "伍"},
+                            {"633", "陆"},
+                            {"634", "柒"},
+                            {"635", "捌"},
+                            {"636", "玖"},
+                            {"637", "拾"},
+                            {"639", "佰"},
                             // clean-up texts: "零十零" is dropped, "一十" becomes "十"
-                            {"640", "零十零"}, {"641", "一十"}});
+                            {"640", "零十零"},
+                            {"641", "一十"}});
     }
 };
 
@@ -108,7 +135,8 @@ TEST_F(NumberTextsTest, ShortenedCounts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NumberUtil::FormatNumber(c.n), c.text) << c.n;
-        EXPECT_EQ(NumberUtil::FormatNumber(static_cast<double>(c.n) + (c.n < 0 ? -0.9 : 0.9)), c.text) << c.n; // truncated
+        EXPECT_EQ(NumberUtil::FormatNumber(static_cast<double>(c.n) + (c.n < 0 ? -0.9 : 0.9)), c.text)
+            << c.n; // truncated
     }
     EXPECT_EQ(NumberUtil::FormatNumber(std::uint64_t{18446744073709551615u}), "184467440737.1亿");
 }
@@ -122,14 +150,13 @@ TEST_F(NumberTextsTest, NumToStringShortensFromTheThreshold) {
         const char* text;
     };
     const Case cases[] = {
-        {999999, 0, std::nullopt, 0, "999999"},
-        {1234567, 0, std::nullopt, 0, "123w"},
-        {15000, 10000, "w", 0, "15000"},
-        {15000, 10000, "w", 10000, "1w"},
+        {999999, 0, std::nullopt, 0, "999999"},   {1234567, 0, std::nullopt, 0, "123w"},
+        {15000, 10000, "w", 0, "15000"},          {15000, 10000, "w", 10000, "1w"},
         {10000, 10000, "w", 10000, "10000"}, // not above the divisor
         {2000000, 1000, std::nullopt, 0, "2000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StringUtils::NumToString(c.num, c.million, c.unit, c.threshold), c.text) << c.num;
+    for (const Case& c : cases)
+        EXPECT_EQ(StringUtils::NumToString(c.num, c.million, c.unit, c.threshold), c.text) << c.num;
 }
 
 TEST_F(NumberTextsTest, ChineseNumerals) {
@@ -139,24 +166,30 @@ TEST_F(NumberTextsTest, ChineseNumerals) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 1, ""},      {-4, 1, ""},     {1, 1, "一"},    {10, 1, "十"},   {11, 1, "十一"},  {20, 1, "二十"},
-        {21, 1, "二十一"}, {100, 1, "一百"}, {105, 1, "一百零五"}, {110, 1, "一百十"}, {999, 1, "九百九十九"},
-        {1000, 1, "Error"}, {3, 0, "叁"}, {12, 2, "壹拾贰"}, {305, 0, "叁佰零伍"},
+        {0, 1, ""},           {-4, 1, ""},        {1, 1, "一"},           {10, 1, "十"},
+        {11, 1, "十一"},      {20, 1, "二十"},    {21, 1, "二十一"},      {100, 1, "一百"},
+        {105, 1, "一百零五"}, {110, 1, "一百十"}, {999, 1, "九百九十九"}, {1000, 1, "Error"},
+        {3, 0, "叁"},         {12, 2, "壹拾贰"},  {305, 0, "叁佰零伍"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StringUtils::ArabicToChinese(c.num, c.type), c.text) << c.num << " type " << c.type;
+    for (const Case& c : cases)
+        EXPECT_EQ(StringUtils::ArabicToChinese(c.num, c.type), c.text) << c.num << " type " << c.type;
 }
 
 TEST_F(NumberTextsTest, WeekdaysPercentagesAndMinuteTexts) {
-    const std::pair<int, const char*> days[] = {{0, "周日"}, {1, "周一"}, {6, "周六"}, {7, "周日"}, {8, ""}, {-1, ""}};
+    const std::pair<int, const char*> days[] = {{0, "周日"}, {1, "周一"}, {6, "周六"},
+                                                {7, "周日"}, {8, ""},     {-1, ""}};
     for (auto [day, text] : days) EXPECT_EQ(StringUtils::WeekDayToChinese(day), text) << day;
 
-    const std::pair<float, const char*> percents[] = {{0.25f, "25%"}, {0.123f, "12.3%"}, {1.f, "100%"}, {0.f, "0%"}};
+    const std::pair<float, const char*> percents[] = {
+        {0.25f, "25%"}, {0.123f, "12.3%"}, {1.f, "100%"}, {0.f, "0%"}};
     for (auto [value, text] : percents) EXPECT_EQ(StringUtils::Float2Percent(value), text) << value;
 
-    const std::pair<int, const char*> seconds[] = {{3725, "62:05"}, {5, "00:05"}, {0, "00:00"}, {6000, "100:00"}};
+    const std::pair<int, const char*> seconds[] = {
+        {3725, "62:05"}, {5, "00:05"}, {0, "00:00"}, {6000, "100:00"}};
     for (auto [secs, text] : seconds) EXPECT_EQ(StringUtils::SecondsToString(secs), text) << secs;
 
-    const std::pair<int, const char*> minutes[] = {{59, "59Min"}, {60, "1Hr"}, {150, "2Hr"}, {1439, "23Hr"}, {1440, "壹D"}, {2880, "贰D"}};
+    const std::pair<int, const char*> minutes[] = {{59, "59Min"},  {60, "1Hr"},   {150, "2Hr"},
+                                                   {1439, "23Hr"}, {1440, "壹D"}, {2880, "贰D"}};
     for (auto [mins, text] : minutes) EXPECT_EQ(StringUtils::MinutesToString1(mins), text) << mins;
 }
 

@@ -66,8 +66,8 @@ TEST(StringHelperTest, UnicodeEscapes) {
     const Case cases[] = {
         {"\\u4f60", "你"},
         {"\\u4F60\\u597d!", "你好!"},
-        {"\"\\u0041\"", "A"},       // double quotes are removed
-        {"\\u4f6", "\\u4f6"},       // three digits: no escape
+        {"\"\\u0041\"", "A"}, // double quotes are removed
+        {"\\u4f6", "\\u4f6"}, // three digits: no escape
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(StringHelper::FromUnicodeString(c.in), c.out) << c.in;
@@ -78,7 +78,8 @@ TEST(StringHelperTest, AssetPaths) {
     EXPECT_EQ(StringHelper::ShortenAssetPath("Assets/Resources/UI/Icon.png"), "UI/Icon");
     EXPECT_EQ(StringHelper::ShortenAssetPath("Assets/UI/Resources"), "UI/");
     EXPECT_EQ(StringHelper::ShortenAssetPath("Library/x.asset"), "");
-    StringHelper::SetAssetUrlLookup([](std::string_view) { return std::string("Assets/Resources/A/b.prefab"); });
+    StringHelper::SetAssetUrlLookup(
+        [](std::string_view) { return std::string("Assets/Resources/A/b.prefab"); });
     EXPECT_EQ(StringHelper::getUrl("g"), "A/b");
     StringHelper::SetAssetUrlLookup({});
 }

@@ -9,7 +9,9 @@ namespace {
 
 class StringLangUtilTest : public ::testing::Test {
 protected:
-    void SetUp() override { Testing::LoadNumberedTable(1, 900, {{"assemblePlus1", "assemble"}, {"guildStruct3", "gs3"}}); }
+    void SetUp() override {
+        Testing::LoadNumberedTable(1, 900, {{"assemblePlus1", "assemble"}, {"guildStruct3", "gs3"}});
+    }
     const StringLangUtil& names = StringLangUtil::Instance();
 };
 
@@ -17,9 +19,14 @@ TEST_F(StringLangUtilTest, NamesReadTheirKeys) {
     EXPECT_EQ(StringLangUtil::kTextPropertyCount, 204);
     EXPECT_EQ(StringLangUtil::kListPropertyCount, 30);
     const std::pair<std::string, std::string> cases[] = {
-        {names.STR_ALREADY_FULL_LEVEL(), "t36"}, {names.STR_LEVEL(), "t459"},      {names.STR_ASSEMBLE_MATERIALS(), "assemble"},
-        {names.STR_RECONN_TIMES(), "t614"},       {names.end(), "t164"},            {names.STR_HEROUPGRADE_SUPPORTNUM(), ""},
-        {names.STR_TRIALDUP_OPENLEVEL(), "t147"}, {names.ERR_LOGIN_MAINTAIN(), "t609"},
+        {names.STR_ALREADY_FULL_LEVEL(), "t36"},
+        {names.STR_LEVEL(), "t459"},
+        {names.STR_ASSEMBLE_MATERIALS(), "assemble"},
+        {names.STR_RECONN_TIMES(), "t614"},
+        {names.end(), "t164"},
+        {names.STR_HEROUPGRADE_SUPPORTNUM(), ""},
+        {names.STR_TRIALDUP_OPENLEVEL(), "t147"},
+        {names.ERR_LOGIN_MAINTAIN(), "t609"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
     EXPECT_EQ(names.STR_EQUIPMENT(), names.STR_HERO());
@@ -29,8 +36,9 @@ TEST_F(StringLangUtilTest, NamesReadTheirKeys) {
 
 TEST_F(StringLangUtilTest, ListsHaveFixedLengths) {
     const std::pair<std::vector<std::string>, std::size_t> lists[] = {
-        {names._titleNames(), 6}, {names.NumberText(), 11}, {names.FactionName3(), 4},   {names.ColorName(), 8},
-        {names.STR_BATCH_SEAL(), 4}, {names.STAGE2_GROUP_NAME(), 6}, {names.GUILD_BUILD_STRUCT(), 4},
+        {names._titleNames(), 6},        {names.NumberText(), 11},    {names.FactionName3(), 4},
+        {names.ColorName(), 8},          {names.STR_BATCH_SEAL(), 4}, {names.STAGE2_GROUP_NAME(), 6},
+        {names.GUILD_BUILD_STRUCT(), 4},
     };
     for (const auto& [list, size] : lists) EXPECT_EQ(list.size(), size);
     auto titles = names._titleNames();

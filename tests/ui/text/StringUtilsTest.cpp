@@ -56,7 +56,8 @@ TEST(StringUtilsCellsTest, FloatCellsLogTheirErrorAndReadZero) {
 }
 
 TEST(StringUtilsCellsTest, BooleansAndListAccess) {
-    for (const char* cell : {"False", "false", "FALSE", "0", ""}) EXPECT_FALSE(StringUtils::ToBoolean(cell)) << cell;
+    for (const char* cell : {"False", "false", "FALSE", "0", ""})
+        EXPECT_FALSE(StringUtils::ToBoolean(cell)) << cell;
     for (const char* cell : {"no", "1", "true", "x"}) EXPECT_TRUE(StringUtils::ToBoolean(cell)) << cell;
 
     const std::vector<std::string> row{"5", "", "x", "1"};
@@ -140,15 +141,11 @@ TEST(StringUtilsTest, ExtractByteCutsBetweenCharacters) {
         const char* expected;
     };
     const Case cases[] = {
-        {"你好", 3, "你"},
-        {"你好", 4, "你好"},
-        {"你好", 1, ""},
-        {"ab你c", 3, "ab"},
-        {"ab你c", 5, "ab你c"},
-        {"abc", 0, ""},
-        {"a😀b", 3, "a😀"},
+        {"你好", 3, "你"},     {"你好", 4, "你好"}, {"你好", 1, ""},  {"ab你c", 3, "ab"},
+        {"ab你c", 5, "ab你c"}, {"abc", 0, ""},      {"a😀b", 3, "a😀"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StringUtils::ExtractByte(c.input, c.limit), c.expected) << c.input << " " << c.limit;
+    for (const Case& c : cases)
+        EXPECT_EQ(StringUtils::ExtractByte(c.input, c.limit), c.expected) << c.input << " " << c.limit;
 }
 
 TEST(StringUtilsTest, SdkResultTexts) {
@@ -163,10 +160,13 @@ TEST(StringUtilsTest, SdkResultTexts) {
 }
 
 TEST(StringUtilsTest, PhoneChecks) {
-    for (const char* ok : {"13800138000", "19912345678"}) EXPECT_TRUE(StringUtils::IsValidPhoneNumber(ok)) << ok;
-    for (const char* bad : {"12800138000", "1380013800", "138001380001", "1380013800a", ""}) EXPECT_FALSE(StringUtils::IsValidPhoneNumber(bad)) << bad;
+    for (const char* ok : {"13800138000", "19912345678"})
+        EXPECT_TRUE(StringUtils::IsValidPhoneNumber(ok)) << ok;
+    for (const char* bad : {"12800138000", "1380013800", "138001380001", "1380013800a", ""})
+        EXPECT_FALSE(StringUtils::IsValidPhoneNumber(bad)) << bad;
     EXPECT_TRUE(StringUtils::IsValidPhoneCode("012345"));
-    for (const char* bad : {"12345", "1234567", "12a456"}) EXPECT_FALSE(StringUtils::IsValidPhoneCode(bad)) << bad;
+    for (const char* bad : {"12345", "1234567", "12a456"})
+        EXPECT_FALSE(StringUtils::IsValidPhoneCode(bad)) << bad;
 }
 
 TEST(StringUtilsTest, RandomDigits) {

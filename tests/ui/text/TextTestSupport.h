@@ -22,15 +22,18 @@ public:
         if (auto it = builtIn.find(name); it != builtIn.end()) return it->second;
         return std::nullopt;
     }
-    void LoadFromBundles(std::string_view name, Answer answer) override { pending.emplace_back(std::string(name), std::move(answer)); }
+    void LoadFromBundles(std::string_view name, Answer answer) override {
+        pending.emplace_back(std::string(name), std::move(answer));
+    }
 };
 
 class LogRecorder {
 public:
     LogRecorder() {
-        id_ = Engine::EngineLog::AddListener([this](Engine::LogType type, std::string_view message, std::string_view, bool) {
-            entries.emplace_back(type, std::string(message));
-        });
+        id_ = Engine::EngineLog::AddListener(
+            [this](Engine::LogType type, std::string_view message, std::string_view, bool) {
+                entries.emplace_back(type, std::string(message));
+            });
     }
     ~LogRecorder() { Engine::EngineLog::RemoveListener(id_); }
     LogRecorder(const LogRecorder&) = delete;

@@ -17,11 +17,11 @@ TEST(BitUtilsTest, SingleBitsAndFields) {
         std::uint32_t set, get, unset;
     };
     const Case cases[] = {
-        {0xF0, 3, 4, 0x5, 0x50, 0xF0, 0x00},      // the field stays in place, not shifted down
-        {0x00, 0, 7, 0x3, 0x80, 0x00, 0x00},      // len 0: one bit, the low bit of val
+        {0xF0, 3, 4, 0x5, 0x50, 0xF0, 0x00}, // the field stays in place, not shifted down
+        {0x00, 0, 7, 0x3, 0x80, 0x00, 0x00}, // len 0: one bit, the low bit of val
         {0xFF, 0, 0, 0x2, 0xFE, 0x01, 0xFE},
         {0x1234, 31, 0, 0xFFFF, 0x1234, 0, 0x1234}, // len 31: the mask is empty on 32 bits
-        {0, 7, 28, 0xAB, 0xB0000000, 0, 0},       // bits past the word fall off
+        {0, 7, 28, 0xAB, 0xB0000000, 0, 0},         // bits past the word fall off
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BitUtils::BitSet(c.ui, c.len, c.bit, c.val), c.set) << c.ui << "/" << c.len << "/" << c.bit;

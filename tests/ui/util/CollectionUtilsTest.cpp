@@ -19,7 +19,8 @@ TEST(CollectionUtilsTest, LowerBound) {
         int id;
     };
     const std::vector<Row> rows{{2}, {4}, {9}};
-    EXPECT_EQ(CollectionUtils::BinaryBound(rows, 5, [](const Row& r, const int& key) { return r.id - key; }), 2);
+    EXPECT_EQ(CollectionUtils::BinaryBound(rows, 5, [](const Row& r, const int& key) { return r.id - key; }),
+              2);
 }
 
 TEST(CollectionUtilsTest, OrderedInsertAndReplace) {

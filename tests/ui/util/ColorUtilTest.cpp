@@ -23,7 +23,9 @@ TEST(ColorUtilTest, TablesHaveTheirSizesAndAgree) {
     EXPECT_EQ(ColorUtil::ColorName().size(), 11u);
     // The bracketed palette is the plain one in brackets, id for id.
     for (std::size_t id = 0; id < ColorUtil::COLOR_BY_ID_String.size(); ++id)
-        EXPECT_EQ(ColorUtil::COLOR_BY_ID_String2[id], "[" + std::string(ColorUtil::COLOR_BY_ID_String[id]) + "]") << id;
+        EXPECT_EQ(ColorUtil::COLOR_BY_ID_String2[id],
+                  "[" + std::string(ColorUtil::COLOR_BY_ID_String[id]) + "]")
+            << id;
     for (std::size_t id = 0; id < ColorUtil::COLOR_BY_ID().size(); ++id)
         ExpectColor(ColorUtil::COLOR_BY_ID()[id], *Color::ParseHex(ColorUtil::COLOR_BY_ID_String[id]));
     EXPECT_EQ(ColorPalette::ColorTagById(15), "[870a08]");
@@ -35,7 +37,8 @@ TEST(ColorUtilTest, TablesHaveTheirSizesAndAgree) {
 }
 
 TEST(ColorUtilTest, PotentialThresholds) {
-    for (auto [potential, id] : {std::pair{49, 0}, {50, 1}, {59, 1}, {60, 2}, {199, 6}, {200, 7}, {1000, 7}, {-5, 0}})
+    for (auto [potential, id] :
+         {std::pair{49, 0}, {50, 1}, {59, 1}, {60, 2}, {199, 6}, {200, 7}, {1000, 7}, {-5, 0}})
         EXPECT_EQ(ColorUtil::PotentialToColorID(potential), id) << potential;
 }
 
@@ -69,10 +72,13 @@ void ExpectValues(const ColorMatrix::Values& actual, const ColorMatrix::Values& 
 
 TEST(ColorMatrixTest, Adjustments) {
     ExpectValues(ColorMatrix().Data(), ColorMatrix::Values{});
-    ExpectValues(ColorMatrix::M().Contrast(0).Brightness(0).Hue(0).Saturation(0).Data(), ColorMatrix::IDENTITY);
+    ExpectValues(ColorMatrix::M().Contrast(0).Brightness(0).Hue(0).Saturation(0).Data(),
+                 ColorMatrix::IDENTITY);
     ExpectValues(ColorMatrix::M().Saturation(-1).Data(),
-                 {0.299f, 0.587f, 0.114f, 0, 0, 0.299f, 0.587f, 0.114f, 0, 0, 0.299f, 0.587f, 0.114f, 0, 0, 0, 0, 0, 1, 0});
-    ExpectValues(ColorMatrix::M().Brightness(0.5f).Data(), {1, 0, 0, 0, 127.5f, 0, 1, 0, 0, 127.5f, 0, 0, 1, 0, 127.5f, 0, 0, 0, 1, 0});
+                 {0.299f, 0.587f, 0.114f, 0, 0, 0.299f, 0.587f, 0.114f, 0, 0,
+                  0.299f, 0.587f, 0.114f, 0, 0, 0,      0,      0,      1, 0});
+    ExpectValues(ColorMatrix::M().Brightness(0.5f).Data(),
+                 {1, 0, 0, 0, 127.5f, 0, 1, 0, 0, 127.5f, 0, 0, 1, 0, 127.5f, 0, 0, 0, 1, 0});
     ExpectValues(ColorMatrix::M().Invert().Invert().Data(), ColorMatrix::IDENTITY);
     // Order: the matrix applies its old transform first. Brightness then invert
     // negates the offset added before.

@@ -58,8 +58,10 @@ protected:
     // The bundle arrives at once, or only when `Answer` is called.
     void LoadBundle(bool deferred) {
         config->assetLoader = [this, deferred](const std::string& name, bool, auto callback) {
-            if (deferred) pending = [name, callback] { callback(name, RuleBundle()); };
-            else callback(name, RuleBundle());
+            if (deferred)
+                pending = [name, callback] { callback(name, RuleBundle()); };
+            else
+                callback(name, RuleBundle());
         };
         config->Initialize();
     }
@@ -129,13 +131,14 @@ TEST_F(RuleManagerTest, WaitingRequestsOpenOncePerRequestAndNotAgainOnALaterFill
         auto asset = RuleBundle();
         auto* text = dynamic_cast<Engine::TextAsset*>(asset.get());
         std::string bytes = text->bytes();
-        ASSERT_TRUE(Core::PB::Decode(list, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+        ASSERT_TRUE(
+            Core::PB::Decode(list, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
         info = std::move(list.datas[0]);
     }
     table->ParseBinary(&info);
     Frame(6);
     EXPECT_EQ(opened, (std::vector<int>{125, 125})); // once per request, in the same window
-    EXPECT_EQ(Shown("Title"), "Tower");               // the second request's rows came last
+    EXPECT_EQ(Shown("Title"), "Tower");              // the second request's rows came last
 
     // A later refill does not answer the old requests again.
     menus->CloseMenu(125);

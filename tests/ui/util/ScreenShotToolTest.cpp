@@ -21,8 +21,7 @@ class RoutineHost : public Engine::Component {};
 
 class ScreenShots : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         // One folder per test: ctest runs the tests of this file in parallel processes.
         base = fs::path(VEK_BINARY_DIR) / "tests/ui/util/shots" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -37,13 +36,11 @@ protected:
         uiRoot->SetParent(mainRoot);
         host = GameObject::Create("host")->AddComponent<RoutineHost>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         scene.reset();
         Engine::UIRoot::SetScreenSize({1136.f, 640.f});
     }
-    void Seconds(double s)
-    {
+    void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 10); ++i) {
             clock->Advance(0.1);
             scene->RunFrame();
@@ -57,8 +54,7 @@ protected:
     RoutineHost* host = nullptr;
 };
 
-TEST_F(ScreenShots, NumberedShotsShareTheFirstShotsFolder)
-{
+TEST_F(ScreenShots, NumberedShotsShareTheFirstShotsFolder) {
     ScreenShotTool::ScreenShot();
     Seconds(180); // minutes later the folder name stays
     ScreenShotTool::ScreenShot();
@@ -75,8 +71,7 @@ TEST_F(ScreenShots, NumberedShotsShareTheFirstShotsFolder)
     EXPECT_NEAR(image->GetPixel(200, 100).r, 1.f, 0.02f);
 }
 
-TEST_F(ScreenShots, WarningChecksShootOnlyAShowingPanel)
-{
+TEST_F(ScreenShots, WarningChecksShootOnlyAShowingPanel) {
     GameObject* uiRoot = GameObject::Find("MainRoot/UIRoot-Mix");
     ASSERT_NE(uiRoot, nullptr);
     host->StartRoutine(ScreenShotTool::ScreenShotWarning()); // no panel yet
@@ -103,8 +98,7 @@ TEST_F(ScreenShots, WarningChecksShootOnlyAShowingPanel)
     EXPECT_EQ(ScreenShotTool::numScreen(), 3);
 }
 
-TEST_F(ScreenShots, CaptureWithoutAScreenFailsCleanly)
-{
+TEST_F(ScreenShots, CaptureWithoutAScreenFailsCleanly) {
     fs::create_directories(base);
     EXPECT_TRUE(ScreenShotTool::Capture((base / "direct.png").string()));
     GameObject::Find("MainRoot")->SetActive(false);

@@ -83,11 +83,21 @@ TEST_F(SmallViewsTest, ColourStepsBlendAsTheirFormulasSay) {
     const float lum = 1.f * 0.2125f + 0.5f * 0.7154f;
     const std::vector<Case> cases = {
         {"identity", GeneralLabel::ContrastSaturationBrightness(orange, 1, 1, 1), {1.f, 0.5f, 0.f, 1.f}},
-        {"no saturation is grey", GeneralLabel::ContrastSaturationBrightness(orange, 1, 0, 1), {lum, lum, lum, 1.f}},
-        {"no contrast is mid grey", GeneralLabel::ContrastSaturationBrightness(orange, 1, 1, 0), {0.5f, 0.5f, 0.5f, 1.f}},
-        {"factors clamp to 1", GeneralLabel::ContrastSaturationBrightness(orange, 1, 3, 3), {1.f, 0.5f, 0.f, 1.f}},
-        {"brightness scales", GeneralLabel::ContrastSaturationBrightness(orange, 0.5f, 1, 1), {0.5f, 0.25f, 0.f, 1.f}},
-        {"overlay by alpha", GeneralLabel::OverLay(orange, {0.f, 0.f, 1.f, 0.25f}), {0.75f, 0.375f, 0.25f, 1.f}},
+        {"no saturation is grey",
+         GeneralLabel::ContrastSaturationBrightness(orange, 1, 0, 1),
+         {lum, lum, lum, 1.f}},
+        {"no contrast is mid grey",
+         GeneralLabel::ContrastSaturationBrightness(orange, 1, 1, 0),
+         {0.5f, 0.5f, 0.5f, 1.f}},
+        {"factors clamp to 1",
+         GeneralLabel::ContrastSaturationBrightness(orange, 1, 3, 3),
+         {1.f, 0.5f, 0.f, 1.f}},
+        {"brightness scales",
+         GeneralLabel::ContrastSaturationBrightness(orange, 0.5f, 1, 1),
+         {0.5f, 0.25f, 0.f, 1.f}},
+        {"overlay by alpha",
+         GeneralLabel::OverLay(orange, {0.f, 0.f, 1.f, 0.25f}),
+         {0.75f, 0.375f, 0.25f, 1.f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,7 +218,6 @@ TEST_F(FlyItemTest, ASkipDuringTheRiseFliesOnceOnly) {
     EXPECT_EQ(reported, std::vector<int>{7});
 }
 
-
 TEST_F(SmallViewsTest, TheSpinnerTurnsWhileShownAndRunsItsActionOnATouch) {
     GameObject* window = GameObject::Create("RunCircle");
     window->SetActive(false);
@@ -232,7 +241,6 @@ TEST_F(SmallViewsTest, TheSpinnerTurnsWhileShownAndRunsItsActionOnATouch) {
     window->SetActive(false);
     EXPECT_FALSE(view->Animation()->Enabled());
 }
-
 
 TEST_F(SmallViewsTest, GreyingMakesOneGreyAtlasPerSourceAndRestoringFindsItAgain) {
     auto atlas = std::make_shared<Engine::UIAtlas>();
@@ -282,7 +290,6 @@ TEST_F(SmallViewsTest, ARebuiltGreyTreeIsGreyedAgainThroughItsAssist) {
     EXPECT_EQ(assist->Count(), 0u);
 }
 
-
 TEST_F(SmallViewsTest, EachRendererGetsItsOwnCopyOfTheSharedMaterial) {
     auto shared = std::make_shared<Engine::Material>("Unlit/Transparent Colored");
     shared->floats["_Amount"] = 0.5f;
@@ -300,7 +307,6 @@ TEST_F(SmallViewsTest, EachRendererGetsItsOwnCopyOfTheSharedMaterial) {
     one->material()->floats["_Amount"] = 1.f;
     EXPECT_EQ(two->material()->floats.at("_Amount"), 0.5f);
 }
-
 
 TEST_F(SmallViewsTest, TheCameraSwingsOutWhenEnabledAndTurnsBackPastItsStart) {
     GameObject* target = GameObject::Create("Target");

@@ -13,7 +13,8 @@ TEST(TooltipPlacement, TheTipStartsCentredOverItsTargetTruncatingTowardZero) {
     struct Case {
         int target, tip, dx;
     };
-    for (Case c : {Case{200, 80, 60}, Case{200, 81, 59}, Case{200, 201, 0}, Case{200, 203, -1}, Case{0, 0, 0}})
+    for (Case c :
+         {Case{200, 80, 60}, Case{200, 81, 59}, Case{200, 201, 0}, Case{200, 203, -1}, Case{0, 0, 0}})
         EXPECT_EQ(ToolTipPanelView::OffsetOverTarget(c.target, c.tip), c.dx) << c.target << " " << c.tip;
 }
 
@@ -22,7 +23,8 @@ TEST(TooltipPlacement, ClampKeepsTheTipInsideThePanelHorizontally) {
         float x, tipWidth, panel, want;
     };
     for (Case c : {Case{-700, 100, 1280, -640}, Case{-640, 100, 1280, -640}, Case{0, 100, 1280, 0},
-                   Case{540, 100, 1280, 540}, Case{600, 100, 1280, 540}, Case{600, 2000, 1280, -1360} /* wider than the panel: its right edge is kept */})
+                   Case{540, 100, 1280, 540}, Case{600, 100, 1280, 540},
+                   Case{600, 2000, 1280, -1360} /* wider than the panel: its right edge is kept */})
         EXPECT_EQ(ToolTipPanelView::ClampX(c.x, c.tipWidth, c.panel), c.want) << c.x;
 }
 

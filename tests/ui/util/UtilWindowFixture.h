@@ -10,13 +10,13 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfigTable.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuServices.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/framework/PlayerProgress.h"
-#include "tests/ui/UiScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,9 @@ struct AllOpen : Module::UI::IPlayerProgress {
     std::int32_t GuildLevel() const override { return -1; }
     bool CheckDungeonLevelPass(std::int32_t) const override { return true; }
     std::uint32_t ImperialCityMask() const override { return 0; }
-    std::optional<Module::UI::ImperialStructureRow> ImperialStructure(std::int32_t) const override { return std::nullopt; }
+    std::optional<Module::UI::ImperialStructureRow> ImperialStructure(std::int32_t) const override {
+        return std::nullopt;
+    }
     bool HasImperialStructureTable() const override { return false; }
     bool IsGameServerLogined() const override { return true; }
 };

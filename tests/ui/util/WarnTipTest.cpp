@@ -82,7 +82,8 @@ TEST_F(WarnTipWindowTest, ANewContentReplacesLinesStillWaiting) {
     view->updateContent(std::vector<WarnTipItem>{{"D", 1, 0}});
     Seconds(1.0);
     ASSERT_EQ(Lines().size(), 1u);
-    EXPECT_NE(Lines()[0]->FindChild("Label")->GetComponent<Engine::UILabel>()->text().find("D"), std::string::npos);
+    EXPECT_NE(Lines()[0]->FindChild("Label")->GetComponent<Engine::UILabel>()->text().find("D"),
+              std::string::npos);
     view->updateContent(std::vector<WarnTipItem>{});
     EXPECT_TRUE(Lines().empty());
 }

@@ -49,13 +49,16 @@ TEST_F(WidgetUtilsTest, RowLayoutByPivot) {
         {P::BottomRight, 10, {110, 170, 280}},
     };
     for (const Case& c : cases) {
-        std::vector<UIWidget*> row{Widget("a", 100, c.pivot), Widget("b", 50, c.pivot), Widget("c", 100, c.pivot)};
+        std::vector<UIWidget*> row{Widget("a", 100, c.pivot), Widget("b", 50, c.pivot),
+                                   Widget("c", 100, c.pivot)};
         row[0]->GetGameObject()->SetLocalPosition({7, 8, 9});
         TransformUtils::HorizonQueueAlignLeft(row, 0, 3, 10, c.left);
-        for (std::size_t i = 0; i < row.size(); ++i) EXPECT_EQ(row[i]->GetGameObject()->LocalPosition().x, c.xs[i]) << i;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            EXPECT_EQ(row[i]->GetGameObject()->LocalPosition().x, c.xs[i]) << i;
         EXPECT_EQ(row[0]->GetGameObject()->LocalPosition().y, 8); // only x moves
     }
-    std::vector<UIWidget*> row{Widget("a", 100, P::Center), Widget("b", 50, P::Center), Widget("c", 100, P::Center)};
+    std::vector<UIWidget*> row{Widget("a", 100, P::Center), Widget("b", 50, P::Center),
+                               Widget("c", 100, P::Center)};
     TransformUtils::HorizonQueueAlignCenter(row, 0, 3, 10, 0);
     EXPECT_EQ(row[0]->GetGameObject()->LocalPosition().x, -85);
     EXPECT_EQ(row[1]->GetGameObject()->LocalPosition().x, 0);
@@ -171,8 +174,13 @@ TEST_F(WidgetUtilsTest, LabelBuilderSetsUpAChildLabel) {
     root->SetLayer(5);
     LabelBuilder& builder = LabelBuilder::BuildLabelText(root);
     EXPECT_FALSE(builder.label->GetGameObject()->ActiveSelf()); // hidden until Get
-    Engine::UILabel* label =
-        builder.Size(18).Text("hp").Pivot(Engine::Pivot::Left).leftAnchorTarget(anchor, 4).Position(3, 4).Outline().Get();
+    Engine::UILabel* label = builder.Size(18)
+                                 .Text("hp")
+                                 .Pivot(Engine::Pivot::Left)
+                                 .leftAnchorTarget(anchor, 4)
+                                 .Position(3, 4)
+                                 .Outline()
+                                 .Get();
     EXPECT_TRUE(label->GetGameObject()->ActiveSelf());
     EXPECT_EQ(label->GetGameObject()->Parent(), root);
     EXPECT_EQ(label->GetGameObject()->Layer(), 5);

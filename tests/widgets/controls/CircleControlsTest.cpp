@@ -18,17 +18,14 @@ using Engine::GameObject;
 
 class CircleControlsTest : public Testing::SceneTest {
 protected:
-    UICircleGrid* MakeGrid(int children)
-    {
+    UICircleGrid* MakeGrid(int children) {
         GameObject* object = GameObject::Create("Grid", root);
-        for (int i = 0; i < children; ++i)
-            GameObject::Create("Child" + std::to_string(i), object);
+        for (int i = 0; i < children; ++i) GameObject::Create("Child" + std::to_string(i), object);
         return object->AddComponent<UICircleGrid>();
     }
 };
 
-TEST_F(CircleControlsTest, CircleArrangementPlacesChildrenCounterClockwiseFacingOut)
-{
+TEST_F(CircleControlsTest, CircleArrangementPlacesChildrenCounterClockwiseFacingOut) {
     UICircleGrid* grid = MakeGrid(3);
     grid->arrangement = UICircleGrid::Arrangement::Circle;
     grid->cellWidth = 100.f;
@@ -43,8 +40,7 @@ TEST_F(CircleControlsTest, CircleArrangementPlacesChildrenCounterClockwiseFacing
     EXPECT_EQ(grid->GetChild(3), nullptr);
 }
 
-TEST_F(CircleControlsTest, CellSnapRoundsHalvesToEven)
-{
+TEST_F(CircleControlsTest, CellSnapRoundsHalvesToEven) {
     UICircleGrid* grid = MakeGrid(0);
     grid->arrangement = UICircleGrid::Arrangement::CellSnap;
     struct Case {
@@ -62,8 +58,7 @@ TEST_F(CircleControlsTest, CellSnapRoundsHalvesToEven)
     }
 }
 
-TEST_F(CircleControlsTest, RowsWrapAndCentrePivotShiftsTheBlock)
-{
+TEST_F(CircleControlsTest, RowsWrapAndCentrePivotShiftsTheBlock) {
     UICircleGrid* grid = MakeGrid(5);
     grid->cellWidth = 100.f;
     grid->cellHeight = 50.f;
@@ -83,8 +78,7 @@ TEST_F(CircleControlsTest, RowsWrapAndCentrePivotShiftsTheBlock)
     EXPECT_FALSE(grid->RemoveChild(early));
 }
 
-TEST_F(CircleControlsTest, SmoothLayoutSpringsChildrenToTheirCellsEvenWhileTimeStands)
-{
+TEST_F(CircleControlsTest, SmoothLayoutSpringsChildrenToTheirCellsEvenWhileTimeStands) {
     UICircleGrid* grid = MakeGrid(3);
     grid->cellWidth = 100.f;
     grid->animateSmoothly = true;
@@ -108,8 +102,7 @@ TEST_F(CircleControlsTest, SmoothLayoutSpringsChildrenToTheirCellsEvenWhileTimeS
     EXPECT_EQ(grid->GetChild(0)->LocalPosition(), (Engine::Vector3{-200.f, 0.f, 0.f}));
 }
 
-TEST_F(CircleControlsTest, RequestedRepositionRunsOnceOnTheNextFrame)
-{
+TEST_F(CircleControlsTest, RequestedRepositionRunsOnceOnTheNextFrame) {
     UICircleGrid* grid = MakeGrid(2);
     int layouts = 0;
     grid->onReposition = [&] { ++layouts; };
@@ -123,8 +116,7 @@ TEST_F(CircleControlsTest, RequestedRepositionRunsOnceOnTheNextFrame)
 class RingItem : public ICircleScrollItem {
 public:
     explicit RingItem(int home) : home_(std::make_shared<CircleScrollData>(CircleScrollData{home})) {}
-    void MoveTo(const CircleScrollSlot& slot, int ringValue) override
-    {
+    void MoveTo(const CircleScrollSlot& slot, int ringValue) override {
         at = slot ? slot->slot : -1;
         value = ringValue;
     }
@@ -140,14 +132,11 @@ private:
     CircleScrollSlot home_;
 };
 
-TEST_F(CircleControlsTest, RingStepsAtMostTwiceASecondAndWrapsPastTheCount)
-{
+TEST_F(CircleControlsTest, RingStepsAtMostTwiceASecondAndWrapsPastTheCount) {
     std::vector<RingItem> ring;
-    for (int i = 0; i < 5; ++i)
-        ring.emplace_back(i * 10);
+    for (int i = 0; i < 5; ++i) ring.emplace_back(i * 10);
     auto* view = GameObject::Create("Ring", root)->AddComponent<UICircleScrollView>();
-    for (RingItem& item : ring)
-        view->items.push_back(&item);
+    for (RingItem& item : ring) view->items.push_back(&item);
     int changes = 0;
     view->OffChange = [&] { ++changes; };
     Frames(1);

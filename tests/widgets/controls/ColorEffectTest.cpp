@@ -17,11 +17,12 @@ using Engine::GameObject;
 
 class LabelCompanion : public Engine::CloneableComponent<LabelCompanion>, public IColorEffectLabel {
 public:
-    void ApplyColorEffect(ColorEffectType type, float, Color32 colour) override
-    {
+    void ApplyColorEffect(ColorEffectType type, float, Color32 colour) override {
         calls.push_back("effect " + std::to_string(static_cast<int>(type)) + " " + std::to_string(colour.r));
     }
-    void ApplyHSL(float brightness, float, float) override { calls.push_back("hsl " + std::to_string(brightness)); }
+    void ApplyHSL(float brightness, float, float) override {
+        calls.push_back("hsl " + std::to_string(brightness));
+    }
     std::vector<std::string> calls;
 };
 
@@ -33,14 +34,12 @@ public:
 
 class ColorEffectTest : public Testing::SceneTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SceneTest::SetUp();
         atlas = std::make_shared<Engine::UIAtlas>();
         atlas->name = "A";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SceneTest::TearDown(); // destroying the effects releases what they used
         EXPECT_TRUE(ColorEffect::grayAtlas().empty());
         EXPECT_TRUE(ColorEffect::atlCount().empty());
@@ -48,8 +47,7 @@ protected:
         ColorEffect::atlCount().clear();
     }
     // An effect on a sprite of atlas A.
-    ColorEffect* MakeSprite(Engine::UISprite** sprite)
-    {
+    ColorEffect* MakeSprite(Engine::UISprite** sprite) {
         GameObject* object = GameObject::Create("Icon", root);
         *sprite = object->AddComponent<Engine::UISprite>();
         (*sprite)->atlas = atlas;
@@ -59,8 +57,7 @@ protected:
     Engine::AtlasPtr atlas;
 };
 
-TEST_F(ColorEffectTest, GreySpriteMovesToADerivedAtlasAndBack)
-{
+TEST_F(ColorEffectTest, GreySpriteMovesToADerivedAtlasAndBack) {
     Engine::UISprite* sprite = nullptr;
     ColorEffect* effect = MakeSprite(&sprite);
     effect->ToGray(false, 0.f, 0.f);
@@ -81,8 +78,7 @@ TEST_F(ColorEffectTest, GreySpriteMovesToADerivedAtlasAndBack)
     EXPECT_EQ(ColorEffect::atlCount().at("A"), 1);
 }
 
-TEST_F(ColorEffectTest, DifferentAmountsNeverShareALook)
-{
+TEST_F(ColorEffectTest, DifferentAmountsNeverShareALook) {
     Engine::UISprite* first = nullptr;
     Engine::UISprite* second = nullptr;
     Engine::UISprite* third = nullptr;
@@ -91,12 +87,12 @@ TEST_F(ColorEffectTest, DifferentAmountsNeverShareALook)
     MakeSprite(&third)->ToGray(false, 0.5f, 0.17857149f);
     EXPECT_NE(first->atlas, second->atlas);
     EXPECT_EQ(first->atlas, third->atlas);
-    EXPECT_FLOAT_EQ(ColorEffect::grayAtlas().at(second->atlas->name).material->floats.at("_SaturationAmount"), 0.9f);
+    EXPECT_FLOAT_EQ(ColorEffect::grayAtlas().at(second->atlas->name).material->floats.at("_SaturationAmount"),
+                    0.9f);
     EXPECT_EQ(ColorEffect::atlCount().at(first->atlas->name), 2);
 }
 
-TEST_F(ColorEffectTest, SharedDerivedAtlasLivesUntilItsLastEffectIsDestroyed)
-{
+TEST_F(ColorEffectTest, SharedDerivedAtlasLivesUntilItsLastEffectIsDestroyed) {
     Engine::UISprite* first = nullptr;
     Engine::UISprite* second = nullptr;
     ColorEffect* a = MakeSprite(&first);
@@ -117,8 +113,7 @@ TEST_F(ColorEffectTest, SharedDerivedAtlasLivesUntilItsLastEffectIsDestroyed)
     EXPECT_TRUE(material.expired());
 }
 
-TEST_F(ColorEffectTest, TextureMaterialsAreReplacedAndFreed)
-{
+TEST_F(ColorEffectTest, TextureMaterialsAreReplacedAndFreed) {
     GameObject* object = GameObject::Create("Picture", root);
     auto* texture = object->AddComponent<Engine::UITexture>();
     auto* effect = object->AddComponent<ColorEffect>();
@@ -134,8 +129,7 @@ TEST_F(ColorEffectTest, TextureMaterialsAreReplacedAndFreed)
     EXPECT_EQ(WidgetMaterials::Of(texture)->shader, "Unlit/Transparent Colored");
 }
 
-TEST_F(ColorEffectTest, MaskedTextureIsTintedThroughItsColour)
-{
+TEST_F(ColorEffectTest, MaskedTextureIsTintedThroughItsColour) {
     GameObject* object = GameObject::Create("Masked", root);
     auto* texture = object->AddComponent<Engine::UITexture>();
     auto* masked = object->AddComponent<MaskedHSLTexture>();
@@ -154,8 +148,7 @@ TEST_F(ColorEffectTest, MaskedTextureIsTintedThroughItsColour)
     EXPECT_EQ(WidgetMaterials::Of(texture)->shader, "Unlit/Transparent Grayscale");
 }
 
-TEST_F(ColorEffectTest, TreeModeReachesInactiveWidgetsAndLabels)
-{
+TEST_F(ColorEffectTest, TreeModeReachesInactiveWidgetsAndLabels) {
     GameObject* button = GameObject::Create("Button", root);
     auto* effect = button->AddComponent<ColorEffect>();
     GameObject* hidden = GameObject::Create("Hidden", button);
@@ -174,14 +167,14 @@ TEST_F(ColorEffectTest, TreeModeReachesInactiveWidgetsAndLabels)
     EXPECT_EQ(effect->etype, ColorEffectType::HSLAdjust);
     effect->TemporaryRecover();
     EXPECT_EQ(sprite->atlas->name, "A%hsl_2_0_0");
-    EXPECT_EQ(companion->calls, (std::vector<std::string>{"effect 1 0", "hsl 2.000000", "effect 0 255", "hsl 2.000000"}));
+    EXPECT_EQ(companion->calls,
+              (std::vector<std::string>{"effect 1 0", "hsl 2.000000", "effect 0 255", "hsl 2.000000"}));
 
     effect->ToGray(false, 0.f, 0.f); // own widget only: the button has none
     EXPECT_EQ(sprite->atlas->name, "A%hsl_2_0_0");
 }
 
-TEST_F(ColorEffectTest, ChangedCompositionGetsTheModeAgainInEveryMode)
-{
+TEST_F(ColorEffectTest, ChangedCompositionGetsTheModeAgainInEveryMode) {
     GameObject* panel = GameObject::Create("Panel", root);
     auto* effect = panel->AddComponent<ColorEffect>();
     auto* assist = GameObject::Create("Assist", panel)->AddComponent<GreyAssist>();
@@ -200,7 +193,10 @@ TEST_F(ColorEffectTest, ChangedCompositionGetsTheModeAgainInEveryMode)
     };
     const std::vector<Case> cases{
         {[&] { effect->ToGray(true, 0.f, 0.f); }, "A%gray_0_0_0"},
-        {[&] { effect->ToAddtive(true, {1, 2, 3, 4}); }, "A%addtive_1_2_3_4"},
+        {[&] {
+             effect->ToAddtive(true, {1, 2, 3, 4});
+         },
+         "A%addtive_1_2_3_4"},
         {[&] { effect->ToHSL(true, 1.f, 2.f, 3.f); }, "A%hsl_1_2_3"},
         {[&] { effect->ToNormal(true); }, "A"},
     };

@@ -25,8 +25,7 @@ class NumberList : public CommonList<NumberCell, int> {};
 
 class CommonListTest : public Testing::SceneTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SceneTest::SetUp();
         listObject = GameObject::Create("List", root);
         GameObject* gridObject = GameObject::Create("Grid", listObject);
@@ -35,8 +34,7 @@ protected:
         grid->cellHeight = 50.f;
     }
     // `count` cells already placed under the grid on the template.
-    NumberList* MakeList(int count)
-    {
+    NumberList* MakeList(int count) {
         for (int i = 0; i < count; ++i) {
             GameObject* cell = GameObject::Create("Cell" + std::to_string(i), grid->GetGameObject());
             cell->SetLocalScale({2.f, 2.f, 1.f});
@@ -44,8 +42,7 @@ protected:
         }
         return listObject->AddComponent<NumberList>();
     }
-    std::vector<int> Shown(const NumberList& list)
-    {
+    std::vector<int> Shown(const NumberList& list) {
         std::vector<int> shown;
         for (NumberCell* cell : list.cells)
             shown.push_back(cell->GetGameObject()->ActiveSelf() ? cell->source() : -1);
@@ -56,8 +53,7 @@ protected:
     Engine::UIGrid* grid = nullptr;
 };
 
-TEST_F(CommonListTest, GrowsForMoreRecordsAndOnlyHidesSurplusCells)
-{
+TEST_F(CommonListTest, GrowsForMoreRecordsAndOnlyHidesSurplusCells) {
     NumberList* list = MakeList(3);
     list->source({10, 11, 12, 13, 14});
     Frames(1);
@@ -76,8 +72,7 @@ TEST_F(CommonListTest, GrowsForMoreRecordsAndOnlyHidesSurplusCells)
     EXPECT_EQ(Shown(*list), (std::vector<int>{-1, -1, -1, -1, -1}));
 }
 
-TEST_F(CommonListTest, NewCellsTakeTheTemplateScaleOnlyWhenTheTemplateSitsInTheContainer)
-{
+TEST_F(CommonListTest, NewCellsTakeTheTemplateScaleOnlyWhenTheTemplateSitsInTheContainer) {
     NumberList* inside = MakeList(1);
     inside->source({1, 2});
     Frames(1);
@@ -96,8 +91,7 @@ TEST_F(CommonListTest, NewCellsTakeTheTemplateScaleOnlyWhenTheTemplateSitsInTheC
     EXPECT_EQ(outside->cells[0]->GetGameObject()->Parent(), other);
 }
 
-TEST_F(CommonListTest, RecordsSetTwiceInOneFrameRebuildOnceWithTheLast)
-{
+TEST_F(CommonListTest, RecordsSetTwiceInOneFrameRebuildOnceWithTheLast) {
     NumberList* list = MakeList(1);
     Frames(1);
     list->source({1, 2, 3});
@@ -107,13 +101,11 @@ TEST_F(CommonListTest, RecordsSetTwiceInOneFrameRebuildOnceWithTheLast)
     EXPECT_EQ(Shown(*list), (std::vector<int>{7}));
 }
 
-TEST_F(CommonListTest, BadTemplatesLeaveTheListUnconfigured)
-{
+TEST_F(CommonListTest, BadTemplatesLeaveTheListUnconfigured) {
     std::vector<std::string> errors;
     const int id = Engine::EngineLog::AddListener(
         [&](Engine::LogType type, std::string_view message, std::string_view, bool) {
-            if (type == Engine::LogType::Error)
-                errors.emplace_back(message);
+            if (type == Engine::LogType::Error) errors.emplace_back(message);
         });
     NumberList* empty = MakeList(0);
     GameObject* other = GameObject::Create("Other", root);

@@ -20,8 +20,7 @@ using Engine::Vector3;
 
 class HelpersTest : public Testing::SceneTest {};
 
-TEST_F(HelpersTest, SwitcherEnablesExactlyTheSelectedComponent)
-{
+TEST_F(HelpersTest, SwitcherEnablesExactlyTheSelectedComponent) {
     GameObject* object = GameObject::Create("Switch", root);
     auto* switcher = object->AddComponent<InfoSwitcher>();
     for (int i = 0; i < 3; ++i)
@@ -30,12 +29,10 @@ TEST_F(HelpersTest, SwitcherEnablesExactlyTheSelectedComponent)
     EXPECT_FALSE(switcher->components[0]->Enabled());
     EXPECT_TRUE(switcher->components[1]->Enabled());
     EXPECT_EQ(switcher->Select(3), nullptr);
-    for (Engine::Component* component : switcher->components)
-        EXPECT_FALSE(component->Enabled());
+    for (Engine::Component* component : switcher->components) EXPECT_FALSE(component->Enabled());
 }
 
-TEST_F(HelpersTest, TweenStartsWhereTheObjectStands)
-{
+TEST_F(HelpersTest, TweenStartsWhereTheObjectStands) {
     GameObject* object = GameObject::Create("Moving", root);
     object->SetLocalPosition({10.f, 20.f, 0.f});
     object->AddComponent<Engine::TweenPosition>()->SetEnabled(false);
@@ -46,8 +43,7 @@ TEST_F(HelpersTest, TweenStartsWhereTheObjectStands)
     EXPECT_EQ(tween->to, (Vector3{10.f, 50.f, 0.f}));
 }
 
-TEST_F(HelpersTest, InputClearsOnlyItsPlaceholderText)
-{
+TEST_F(HelpersTest, InputClearsOnlyItsPlaceholderText) {
     GameObject* object = GameObject::Create("Input", root);
     auto* input = object->AddComponent<Engine::UIInput>();
     input->defaultText = "Type a name";
@@ -64,8 +60,7 @@ TEST_F(HelpersTest, InputClearsOnlyItsPlaceholderText)
 // A reference 200 × 100 centred at (0, 0); the aligned widget is 40 × 20.
 class AlignTest : public HelpersTest {
 protected:
-    Vector3 Aligned(Engine::Pivot pivot, HorAnchor h, float horBase, VerAnchor v, float verBase)
-    {
+    Vector3 Aligned(Engine::Pivot pivot, HorAnchor h, float horBase, VerAnchor v, float verBase) {
         GameObject* parent = GameObject::Create("Parent", root);
         GameObject* reference = GameObject::Create("Reference", parent);
         reference->AddComponent<Engine::UIWidget>()->SetDimensions(200, 100);
@@ -85,8 +80,7 @@ protected:
     }
 };
 
-TEST_F(AlignTest, WidgetLandsInsideTheAnchoredCornerWhateverItsPivot)
-{
+TEST_F(AlignTest, WidgetLandsInsideTheAnchoredCornerWhateverItsPivot) {
     using P = Engine::Pivot;
     struct Case {
         P pivot;
@@ -108,8 +102,7 @@ TEST_F(AlignTest, WidgetLandsInsideTheAnchoredCornerWhateverItsPivot)
         EXPECT_EQ(Aligned(c.pivot, c.h, c.hb, c.v, c.vb), c.expected) << static_cast<int>(c.pivot);
 }
 
-TEST_F(HelpersTest, LineStretchesBetweenItsEnds)
-{
+TEST_F(HelpersTest, LineStretchesBetweenItsEnds) {
     GameObject* holder = GameObject::Create("Holder", root);
     auto* aligner = holder->AddComponent<UILineAligner>();
     aligner->start = GameObject::Create("A", holder);
@@ -128,8 +121,7 @@ TEST_F(HelpersTest, LineStretchesBetweenItsEnds)
     EXPECT_NEAR(tip.z, 0.f, 1e-3f);
 }
 
-TEST_F(HelpersTest, LogoTakesTheEdgeShaderOnceItsWidgetIsDrawn)
-{
+TEST_F(HelpersTest, LogoTakesTheEdgeShaderOnceItsWidgetIsDrawn) {
     GameObject* logo = GameObject::Create("Logo", root);
     auto* texture = logo->AddComponent<Engine::UITexture>();
     texture->mainTexture = std::make_shared<Engine::Texture2D>(4, 4);
@@ -146,8 +138,7 @@ TEST_F(HelpersTest, LogoTakesTheEdgeShaderOnceItsWidgetIsDrawn)
     EXPECT_EQ(action->widgetMaterial, texture->material);
 }
 
-TEST_F(HelpersTest, LordStartsInItsIdleState)
-{
+TEST_F(HelpersTest, LordStartsInItsIdleState) {
     GameObject* lord = GameObject::Create("Lord", root);
     lord->SetActive(false);
     auto* animator = lord->AddComponent<Engine::Animator>();
@@ -159,8 +150,7 @@ TEST_F(HelpersTest, LordStartsInItsIdleState)
     EXPECT_EQ(animator->currentStateHash(), Engine::Animator::StringToHash("Base Layer.daiji"));
 }
 
-TEST_F(HelpersTest, PropertyPanelShowsTheAttributeDescriptionsWhenItStarts)
-{
+TEST_F(HelpersTest, PropertyPanelShowsTheAttributeDescriptionsWhenItStarts) {
     GameObject* window = GameObject::Create("PropertyPanel", root);
     window->SetActive(false);
     auto* panel = window->AddComponent<PropertyPanel>();

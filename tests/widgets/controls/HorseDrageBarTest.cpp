@@ -15,8 +15,7 @@ using Engine::GameObject;
 
 class HorseDrageBarTest : public Testing::SceneTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SceneTest::SetUp();
         GameObject* object = GameObject::Create("Slider", root);
         slider = object->AddComponent<HorseDrageBar>();
@@ -32,8 +31,7 @@ protected:
         Frames(1);
     }
     // The player drags the content to local x, which moves the panel's clip.
-    void DragTo(float x)
-    {
+    void DragTo(float x) {
         slider->scrollView->GetGameObject()->SetLocalPosition({x, 0.f, 0.f});
         slider->panels->clipOffset({-x, 0.f});
     }
@@ -42,8 +40,7 @@ protected:
     std::vector<int> changes;
 };
 
-TEST_F(HorseDrageBarTest, DraggedPositionPicksTheCount)
-{
+TEST_F(HorseDrageBarTest, DraggedPositionPicksTheCount) {
     slider->InitData(12, 0);
     slider->OnHover(true);
     struct Case {
@@ -59,8 +56,7 @@ TEST_F(HorseDrageBarTest, DraggedPositionPicksTheCount)
     EXPECT_EQ(changes, (std::vector<int>{6, 0, 12, 12, 0}));
 }
 
-TEST_F(HorseDrageBarTest, MovesOnlyWhileThePlayerDrags)
-{
+TEST_F(HorseDrageBarTest, MovesOnlyWhileThePlayerDrags) {
     slider->InitData(12, 4);
     DragTo(129.f);
     EXPECT_EQ(slider->CountNow, 4);

@@ -24,21 +24,18 @@ using Engine::GameObject;
 
 class InputControlsTest : public Testing::SceneTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SceneTest::SetUp();
         sysmsgListener = Sysmsg::SysmsgManager::Signal().AddListener(
             [this](int id, Core::SysmsgArgs, Core::SysmsgOk, Core::SysmsgClose) { messages.push_back(id); });
         Engine::Prefs::DeleteAll();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Sysmsg::SysmsgManager::Signal().RemoveListener(sysmsgListener);
         Engine::Prefs::DeleteAll();
         SceneTest::TearDown();
     }
-    CountField* MakeField()
-    {
+    CountField* MakeField() {
         GameObject* object = GameObject::Create("Count", root);
         object->SetActive(false);
         minus = GameObject::Create("Minus", object)->AddComponent<OnPressDownHandler>();
@@ -59,8 +56,7 @@ protected:
     OnPressDownHandler* plus = nullptr;
 };
 
-TEST_F(InputControlsTest, CountFieldStepsWithinItsLimits)
-{
+TEST_F(InputControlsTest, CountFieldStepsWithinItsLimits) {
     CountField* field = MakeField();
     field->InitData(10, 1, 0); // set as given, without clamping
     EXPECT_EQ(field->countLabel->text(), "0/10");
@@ -94,8 +90,7 @@ TEST_F(InputControlsTest, CountFieldStepsWithinItsLimits)
     }
 }
 
-TEST_F(InputControlsTest, HeldPlusRepeatsEachFrameUpToTheMaximumSilently)
-{
+TEST_F(InputControlsTest, HeldPlusRepeatsEachFrameUpToTheMaximumSilently) {
     CountField* field = MakeField();
     field->InitData(3, 0, 0);
     plus->OnPress(true);
@@ -109,8 +104,7 @@ TEST_F(InputControlsTest, HeldPlusRepeatsEachFrameUpToTheMaximumSilently)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(InputControlsTest, PressRepeatFiresEveryGapFrames)
-{
+TEST_F(InputControlsTest, PressRepeatFiresEveryGapFrames) {
     struct Case {
         int gap;
         int frames;
@@ -130,8 +124,7 @@ TEST_F(InputControlsTest, PressRepeatFiresEveryGapFrames)
     }
 }
 
-TEST_F(InputControlsTest, OnlyTheAgreementBoxRemembersItsState)
-{
+TEST_F(InputControlsTest, OnlyTheAgreementBoxRemembersItsState) {
     auto makeBox = [&](const char* name, std::string key) {
         GameObject* object = GameObject::Create(name, root);
         auto* box = object->AddComponent<CheckBox>();
@@ -166,8 +159,7 @@ TEST_F(InputControlsTest, OnlyTheAgreementBoxRemembersItsState)
 
 class MenuButtonTest : public InputControlsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         InputControlsTest::SetUp();
         root->SetName("UIRoot-Mix"); // the window manager keeps only the game's own root on
         UI::MenuConfig row;
@@ -178,8 +170,7 @@ protected:
         manager = GameObject::Create("Menus", root)->AddComponent<UI::MenuManager>();
         manager->menuConfigProvider = [this] { return &table; };
     }
-    CommonMenuButton* MakeButton()
-    {
+    CommonMenuButton* MakeButton() {
         GameObject* object = GameObject::Create("MenuButton", root);
         object->SetActive(false);
         auto* button = object->AddComponent<CommonMenuButton>();
@@ -196,8 +187,7 @@ protected:
     UI::MenuManager* manager = nullptr;
 };
 
-TEST_F(MenuButtonTest, TakesItsLookFromTheMenuRowAndReportsClicks)
-{
+TEST_F(MenuButtonTest, TakesItsLookFromTheMenuRowAndReportsClicks) {
     CommonMenuButton* button = MakeButton();
     button->source(77);
     EXPECT_EQ(button->buttonSprite->spriteName, "btn_bag");
@@ -213,8 +203,7 @@ TEST_F(MenuButtonTest, TakesItsLookFromTheMenuRowAndReportsClicks)
     EXPECT_EQ(clicked, (std::vector<int>{77}));
 }
 
-TEST_F(MenuButtonTest, UnknownMenuKeepsTheLookAndOpensNothing)
-{
+TEST_F(MenuButtonTest, UnknownMenuKeepsTheLookAndOpensNothing) {
     CommonMenuButton* button = MakeButton();
     button->source(5);
     EXPECT_EQ(button->buttonSprite->spriteName, "old");
@@ -225,8 +214,7 @@ TEST_F(MenuButtonTest, UnknownMenuKeepsTheLookAndOpensNothing)
     EXPECT_FALSE(manager->IsMenuWaitLoad(5));
 }
 
-TEST_F(MenuButtonTest, FixedListOfMenuIdsFillsARowOfButtons)
-{
+TEST_F(MenuButtonTest, FixedListOfMenuIdsFillsARowOfButtons) {
     GameObject* listObject = GameObject::Create("Row", root);
     CommonMenuButton* templ = MakeButton();
     templ->GetGameObject()->SetParent(listObject);
@@ -238,8 +226,7 @@ TEST_F(MenuButtonTest, FixedListOfMenuIdsFillsARowOfButtons)
     EXPECT_NE(list->cells[1]->nameLabel, templ->nameLabel);
 }
 
-TEST_F(InputControlsTest, RowMenuBringsButtonsInOneAfterAnother)
-{
+TEST_F(InputControlsTest, RowMenuBringsButtonsInOneAfterAnother) {
     GameObject* menuObject = GameObject::Create("Menu", root);
     auto* menu = menuObject->AddComponent<AlongsideMenu>();
     menu->container = GameObject::Create("Container", menuObject)->AddComponent<Engine::UIWidget>();
@@ -262,7 +249,8 @@ TEST_F(InputControlsTest, RowMenuBringsButtonsInOneAfterAnother)
     ASSERT_EQ(menu->btnList.size(), 4u);
     EXPECT_EQ(menu->btnList[0]->GetGameObject()->GetComponentInChildren<Engine::UILabel>()->text(), "Chat");
     // 4 × 100 + 3 × 20 = 460 wide, centred on 0.
-    EXPECT_FLOAT_EQ(menu->destpos[0].x - menu->btnList[0]->width() * menu->btnList[0]->pivotOffset().x, -230.f);
+    EXPECT_FLOAT_EQ(menu->destpos[0].x - menu->btnList[0]->width() * menu->btnList[0]->pivotOffset().x,
+                    -230.f);
     EXPECT_FLOAT_EQ(menu->srcpos[2].y, 80.f);
 
     menu->Show(nullptr);
@@ -286,8 +274,7 @@ TEST_F(InputControlsTest, RowMenuBringsButtonsInOneAfterAnother)
     EXPECT_EQ(hidden, 1);
 }
 
-TEST_F(InputControlsTest, CircleMenuFansOutAtMostFourButtons)
-{
+TEST_F(InputControlsTest, CircleMenuFansOutAtMostFourButtons) {
     GameObject* menuObject = GameObject::Create("Circle", root);
     auto* menu = menuObject->AddComponent<CircleMenu>();
     menu->body = GameObject::Create("Body", menuObject);

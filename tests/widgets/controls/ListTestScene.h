@@ -16,8 +16,7 @@ namespace Vek::Module::Widgets::Testing {
 
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         clock = Engine::Time::UseVirtualClock();
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
@@ -27,8 +26,7 @@ protected:
         root->AddComponent<Engine::UIPanel>();
     }
     void TearDown() override { scene.reset(); }
-    void Frames(int n, double seconds = 0.05)
-    {
+    void Frames(int n, double seconds = 0.05) {
         for (int i = 0; i < n; ++i) {
             clock->Advance(seconds);
             scene->RunFrame();

@@ -12,8 +12,7 @@ using Engine::UIGrid;
 
 class PropGridTest : public Testing::SceneTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SceneTest::SetUp();
         GameObject* panel = GameObject::Create("props", root);
         grid = panel->AddComponent<PropGrid>();
@@ -35,8 +34,7 @@ protected:
     PropGrid* grid = nullptr;
 };
 
-TEST_F(PropGridTest, AttributesFillRowsOfTwoAndOnlyUsedRowsJoinTheMainGrid)
-{
+TEST_F(PropGridTest, AttributesFillRowsOfTwoAndOnlyUsedRowsJoinTheMainGrid) {
     grid->SetProps({{"Attack", "120"}, {"Defence", "80"}, {"Health", "3000"}});
     EXPECT_EQ(grid->j, 1);
     EXPECT_EQ(RowsInMainGrid(), 2);
@@ -57,8 +55,7 @@ TEST_F(PropGridTest, AttributesFillRowsOfTwoAndOnlyUsedRowsJoinTheMainGrid)
     grid->SetProps({});
     EXPECT_EQ(grid->j, 0);
     EXPECT_EQ(RowsInMainGrid(), 1);
-    for (PropItem* item : grid->items)
-        EXPECT_FALSE(item->GetGameObject()->ActiveSelf());
+    for (PropItem* item : grid->items) EXPECT_FALSE(item->GetGameObject()->ActiveSelf());
 }
 
 } // namespace

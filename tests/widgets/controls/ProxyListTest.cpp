@@ -32,8 +32,8 @@ class LightList : public ProxyList<LightProxy, RowCell, int> {};
 class ProxyListTest : public Testing::SceneTest {
 protected:
     template <class List, class Proxy>
-    List* MakeList(float viewHeight, Engine::UIPanel::Clipping clipping = Engine::UIPanel::Clipping::SoftClip)
-    {
+    List* MakeList(float viewHeight,
+                   Engine::UIPanel::Clipping clipping = Engine::UIPanel::Clipping::SoftClip) {
         GameObject* listObject = GameObject::Create("List", root);
         panel = listObject->AddComponent<Engine::UIPanel>();
         panel->clipping = clipping;
@@ -50,11 +50,9 @@ protected:
         proxyTemplate->AddComponent<Proxy>()->cellPrefab = cellTemplate;
         return listObject->AddComponent<List>();
     }
-    static std::vector<int> Records(int count)
-    {
+    static std::vector<int> Records(int count) {
         std::vector<int> records;
-        for (int i = 0; i < count; ++i)
-            records.push_back(i);
+        for (int i = 0; i < count; ++i) records.push_back(i);
         return records;
     }
 
@@ -62,8 +60,7 @@ protected:
     Engine::UIGrid* grid = nullptr;
 };
 
-TEST_F(ProxyListTest, RingHoldsJustEnoughProxiesForTheView)
-{
+TEST_F(ProxyListTest, RingHoldsJustEnoughProxiesForTheView) {
     struct Case {
         float viewHeight;
         std::size_t proxies;
@@ -81,8 +78,7 @@ TEST_F(ProxyListTest, RingHoldsJustEnoughProxiesForTheView)
     }
 }
 
-TEST_F(ProxyListTest, RingDeactivatesProxiesBeyondAShortList)
-{
+TEST_F(ProxyListTest, RingDeactivatesProxiesBeyondAShortList) {
     RingList* list = MakeList<RingList, RingProxy>(400.f);
     list->source(Records(3));
     Frames(2);
@@ -98,15 +94,13 @@ TEST_F(ProxyListTest, RingDeactivatesProxiesBeyondAShortList)
     EXPECT_EQ(shown, (std::map<int, int>{{0, 0}, {1, -100}, {2, -200}}));
 }
 
-TEST_F(ProxyListTest, ScrollingOneRowTurnsTheRingAndKeepsRecordsOnTheirProxies)
-{
+TEST_F(ProxyListTest, ScrollingOneRowTurnsTheRingAndKeepsRecordsOnTheirProxies) {
     RingList* list = MakeList<RingList, RingProxy>(400.f);
     list->source(Records(100));
     Frames(2);
     std::map<int, RingProxy*> before;
     for (RingProxy* proxy : list->cells)
-        if (proxy->isVisible())
-            before[proxy->source()] = proxy;
+        if (proxy->isVisible()) before[proxy->source()] = proxy;
     ASSERT_EQ(before.size(), 6u); // records 0..5
     EXPECT_EQ(list->cachedFrom(), 0);
     EXPECT_EQ(list->cachedTo(), 4);
@@ -119,7 +113,8 @@ TEST_F(ProxyListTest, ScrollingOneRowTurnsTheRingAndKeepsRecordsOnTheirProxies)
     for (RingProxy* proxy : list->cells)
         if (proxy->isVisible())
             shownAt[proxy->source()] = static_cast<int>(proxy->GetGameObject()->LocalPosition().y);
-    EXPECT_EQ(shownAt, (std::map<int, int>{{1, -100}, {2, -200}, {3, -300}, {4, -400}, {5, -500}, {6, -600}}));
+    EXPECT_EQ(shownAt,
+              (std::map<int, int>{{1, -100}, {2, -200}, {3, -300}, {4, -400}, {5, -500}, {6, -600}}));
     for (int record = 1; record <= 5; ++record)
         EXPECT_EQ(before[record]->source(), record) << "record " << record << " moved to another proxy";
     // The proxy that showed the first row went idle but keeps its record, place and object.
@@ -131,8 +126,7 @@ TEST_F(ProxyListTest, ScrollingOneRowTurnsTheRingAndKeepsRecordsOnTheirProxies)
     EXPECT_EQ(idle->GetCell()->source(), 0);
 }
 
-TEST_F(ProxyListTest, RingWithoutSoftClippingIgnoresScrolling)
-{
+TEST_F(ProxyListTest, RingWithoutSoftClippingIgnoresScrolling) {
     RingList* list = MakeList<RingList, RingProxy>(400.f, Engine::UIPanel::Clipping::None);
     list->source(Records(100));
     Frames(2);
@@ -141,8 +135,7 @@ TEST_F(ProxyListTest, RingWithoutSoftClippingIgnoresScrolling)
     EXPECT_EQ(list->cachedFrom(), 0);
 }
 
-TEST_F(ProxyListTest, HorizontalCentredRingSizesItsPlaceholderAlongX)
-{
+TEST_F(ProxyListTest, HorizontalCentredRingSizesItsPlaceholderAlongX) {
     RingList* list = MakeList<RingList, RingProxy>(400.f);
     grid->arrangement = Engine::UIGrid::Arrangement::Horizontal;
     grid->cellWidth = 80.f;
@@ -154,8 +147,7 @@ TEST_F(ProxyListTest, HorizontalCentredRingSizesItsPlaceholderAlongX)
     EXPECT_EQ(list->placeholder->height(), 20);
 }
 
-TEST_F(ProxyListTest, LightProxiesMakeCellsOnlyForTheVisibleRange)
-{
+TEST_F(ProxyListTest, LightProxiesMakeCellsOnlyForTheVisibleRange) {
     LightList* list = MakeList<LightList, LightProxy>(400.f);
     list->source(Records(10000));
     Frames(1);
@@ -192,8 +184,7 @@ TEST_F(ProxyListTest, LightProxiesMakeCellsOnlyForTheVisibleRange)
 }
 
 // The view covers only the first row: its cell must still appear after the rebuild.
-TEST_F(ProxyListTest, SimpleListReportsEveryRecordItsCellGets)
-{
+TEST_F(ProxyListTest, SimpleListReportsEveryRecordItsCellGets) {
     GameObject* listObject = GameObject::Create("List", root);
     Engine::UIPanel* clip = listObject->AddComponent<Engine::UIPanel>();
     clip->clipping = Engine::UIPanel::Clipping::SoftClip;

@@ -14,8 +14,7 @@ using Engine::Renderer;
 
 class RenderQueueTest : public Testing::SceneTest {
 protected:
-    Renderer* AddRenderer(GameObject* object, int order = 7)
-    {
+    Renderer* AddRenderer(GameObject* object, int order = 7) {
         auto* renderer = object->AddComponent<Renderer>();
         renderer->sortingOrder = order;
         renderer->material(std::make_shared<Material>("Particles/Alpha Blended"));
@@ -23,14 +22,13 @@ protected:
     }
 };
 
-TEST_F(RenderQueueTest, QueueFollowsThePanelPlusTheGapEveryFrameAndChildrenAsConfigured)
-{
+TEST_F(RenderQueueTest, QueueFollowsThePanelPlusTheGapEveryFrameAndChildrenAsConfigured) {
     struct Case {
         bool includeChildren, setOrder;
         int childQueue, childOrder;
     };
     const Case cases[] = {
-        {false, true, -1, 7},  // only the object's own renderer
+        {false, true, -1, 7},   // only the object's own renderer
         {true, false, 3005, 7}, // children get the queue but keep their order
         {true, true, 3005, 2},
     };
@@ -61,8 +59,7 @@ TEST_F(RenderQueueTest, QueueFollowsThePanelPlusTheGapEveryFrameAndChildrenAsCon
     }
 }
 
-TEST_F(RenderQueueTest, WithoutAPanelTheFixedQueueIsUsedAndRunOnlyOnceStopsAfterOneStep)
-{
+TEST_F(RenderQueueTest, WithoutAPanelTheFixedQueueIsUsedAndRunOnlyOnceStopsAfterOneStep) {
     GameObject* effect = GameObject::Create("effect", root);
     effect->SetActive(false);
     Renderer* own = AddRenderer(effect);
@@ -77,8 +74,7 @@ TEST_F(RenderQueueTest, WithoutAPanelTheFixedQueueIsUsedAndRunOnlyOnceStopsAfter
     EXPECT_EQ(own->material()->renderQueue, 3000);
 }
 
-TEST_F(RenderQueueTest, TraceSetsTheEffectQueueToItsTexturesDrawCallOnGeometryUpdates)
-{
+TEST_F(RenderQueueTest, TraceSetsTheEffectQueueToItsTexturesDrawCallOnGeometryUpdates) {
     GameObject* window = GameObject::Create("window", root);
     auto* panel = window->AddComponent<Engine::UIPanel>();
     panel->renderQueue = Engine::UIPanel::RenderQueue::Explicit;

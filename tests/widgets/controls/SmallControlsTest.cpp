@@ -18,12 +18,12 @@ using Engine::GameObject;
 
 class SmallControlsTest : public Testing::SceneTest {
 protected:
-    MultiTweenProgress* MakeProgress(std::vector<TweenBar> bars)
-    {
+    MultiTweenProgress* MakeProgress(std::vector<TweenBar> bars) {
         GameObject* object = GameObject::Create("Progress", root);
         auto* progress = object->AddComponent<MultiTweenProgress>();
         for (std::size_t i = 0; i < bars.size(); ++i)
-            bars[i].bar = GameObject::Create("Bar" + std::to_string(i), object)->AddComponent<Engine::UIWidget>();
+            bars[i].bar =
+                GameObject::Create("Bar" + std::to_string(i), object)->AddComponent<Engine::UIWidget>();
         progress->bars = std::move(bars);
         return progress;
     }
@@ -31,16 +31,15 @@ protected:
     static float Fill(const TweenBar& bar) { return bar.bar->drawRegion.z; }
 };
 
-TEST_F(SmallControlsTest, LayeredBarsHideBelowTheTopLayer)
-{
+TEST_F(SmallControlsTest, LayeredBarsHideBelowTheTopLayer) {
     struct Case {
         RangeType second;
         bool firstShown;
         float secondFill;
     };
     for (const Case& c : {Case{RangeType::Include0, false, 0.f}, Case{RangeType::Include1, true, 1.f}}) {
-        MultiTweenProgress* progress = MakeProgress({{nullptr, 2.f, true, RangeType::Include0},
-                                                     {nullptr, 2.f, true, c.second}});
+        MultiTweenProgress* progress =
+            MakeProgress({{nullptr, 2.f, true, RangeType::Include0}, {nullptr, 2.f, true, c.second}});
         progress->TweenValue(0, 1.4f);
         progress->TweenValue(1, 2.f);
         Frames(40);
@@ -53,8 +52,7 @@ TEST_F(SmallControlsTest, LayeredBarsHideBelowTheTopLayer)
     }
 }
 
-TEST_F(SmallControlsTest, TweenWrapsTheFillOnEachLayerAndTakesDistanceOverSpeed)
-{
+TEST_F(SmallControlsTest, TweenWrapsTheFillOnEachLayerAndTakesDistanceOverSpeed) {
     MultiTweenProgress* progress = MakeProgress({{nullptr, 1.f, false, RangeType::Include0}});
     progress->SetValue(0, 0.2f);
     progress->TweenValue(0, 2.5f);
@@ -73,10 +71,9 @@ TEST_F(SmallControlsTest, TweenWrapsTheFillOnEachLayerAndTakesDistanceOverSpeed)
     EXPECT_EQ(wraps, 2);
 }
 
-TEST_F(SmallControlsTest, SettingOneBarReevaluatesEveryAutoBarAndIgnoresBadIndexes)
-{
-    MultiTweenProgress* progress = MakeProgress({{nullptr, 0.f, true, RangeType::Include0},
-                                                 {nullptr, 0.f, true, RangeType::Include0}});
+TEST_F(SmallControlsTest, SettingOneBarReevaluatesEveryAutoBarAndIgnoresBadIndexes) {
+    MultiTweenProgress* progress =
+        MakeProgress({{nullptr, 0.f, true, RangeType::Include0}, {nullptr, 0.f, true, RangeType::Include0}});
     progress->SetValue(0, 0.5f);
     EXPECT_TRUE(Shown(progress->bars[0]));
     progress->SetValue(1, 1.25f);
@@ -92,8 +89,7 @@ TEST_F(SmallControlsTest, SettingOneBarReevaluatesEveryAutoBarAndIgnoresBadIndex
     EXPECT_FALSE(Shown(progress->bars[1]));
 }
 
-TEST_F(SmallControlsTest, LongPressIsNotAClick)
-{
+TEST_F(SmallControlsTest, LongPressIsNotAClick) {
     auto* handler = GameObject::Create("Button", root)->AddComponent<LongPressedHandler>();
     std::vector<std::string> calls;
     handler->OnClickHandler = [&] { calls.push_back("click"); };
@@ -118,8 +114,7 @@ TEST_F(SmallControlsTest, LongPressIsNotAClick)
     EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "click"}));
 }
 
-TEST_F(SmallControlsTest, SwipeMustPassTheThreshold)
-{
+TEST_F(SmallControlsTest, SwipeMustPassTheThreshold) {
     auto* trigger = GameObject::Create("Swipe", root)->AddComponent<DragTrigger>();
     std::vector<std::string> swipes;
     trigger->OnDragLeft.push_back(Engine::EventDelegate([&] { swipes.push_back("left"); }));
@@ -129,20 +124,19 @@ TEST_F(SmallControlsTest, SwipeMustPassTheThreshold)
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases{
-        {{10.f}, {}}, {{6.f, 5.f}, {"right"}}, {{-10.5f}, {"left"}}, {{20.f, -15.f}, {}}, {{-4.f, -4.f, -4.f}, {"left"}},
+        {{10.f}, {}},        {{6.f, 5.f}, {"right"}},        {{-10.5f}, {"left"}},
+        {{20.f, -15.f}, {}}, {{-4.f, -4.f, -4.f}, {"left"}},
     };
     for (const Case& c : cases) {
         swipes.clear();
         trigger->OnPress(true);
-        for (float d : c.drags)
-            trigger->OnDrag({d, 3.f});
+        for (float d : c.drags) trigger->OnDrag({d, 3.f});
         trigger->OnPress(false);
         EXPECT_EQ(swipes, c.expected);
     }
 }
 
-TEST_F(SmallControlsTest, RollingNumberStepsByTheScaledRangeAndStopsOnTheTarget)
-{
+TEST_F(SmallControlsTest, RollingNumberStepsByTheScaledRangeAndStopsOnTheTarget) {
     GameObject* object = GameObject::Create("Number", root);
     auto* label = object->AddComponent<Engine::UILabel>();
     auto* scroller = object->AddComponent<CountLabelScroller>();
@@ -167,8 +161,7 @@ TEST_F(SmallControlsTest, RollingNumberStepsByTheScaledRangeAndStopsOnTheTarget)
     EXPECT_EQ(label->text(), "10");
 }
 
-TEST_F(SmallControlsTest, PopupFadesObjectsInOneByOneAndCompletesOnce)
-{
+TEST_F(SmallControlsTest, PopupFadesObjectsInOneByOneAndCompletesOnce) {
     auto* popup = GameObject::Create("Popup", root)->AddComponent<ObjectPopup>();
     std::vector<GameObject*> items;
     for (int i = 0; i < 3; ++i) {
@@ -179,7 +172,8 @@ TEST_F(SmallControlsTest, PopupFadesObjectsInOneByOneAndCompletesOnce)
     }
     int completed = 0;
     Frames(1);
-    popup->PlayingPopUp(items, [&] { ++completed; }, 0.2f);
+    popup->PlayingPopUp(
+        items, [&] { ++completed; }, 0.2f);
     Frames(3, 0.1); // 0.3 s: the delay passed, the first is in
     EXPECT_TRUE(items[0]->ActiveSelf());
     EXPECT_FALSE(items[1]->ActiveSelf());
@@ -189,13 +183,13 @@ TEST_F(SmallControlsTest, PopupFadesObjectsInOneByOneAndCompletesOnce)
     EXPECT_TRUE(items[2]->ActiveSelf());
     EXPECT_EQ(completed, 1);
 
-    popup->PlayingPopUp({}, [&] { ++completed; }, 0.f);
+    popup->PlayingPopUp(
+        {}, [&] { ++completed; }, 0.f);
     Frames(3, 0.1);
     EXPECT_EQ(completed, 2);
 }
 
-TEST_F(SmallControlsTest, PopupRestartedWhileRunningCompletesOnlyTheNewRunOnce)
-{
+TEST_F(SmallControlsTest, PopupRestartedWhileRunningCompletesOnlyTheNewRunOnce) {
     auto* popup = GameObject::Create("Popup", root)->AddComponent<ObjectPopup>();
     std::vector<GameObject*> first, second;
     for (int i = 0; i < 3; ++i) {
@@ -206,12 +200,15 @@ TEST_F(SmallControlsTest, PopupRestartedWhileRunningCompletesOnlyTheNewRunOnce)
     second.back()->SetActive(false);
     int firstDone = 0, secondDone = 0;
     Frames(1);
-    popup->PlayingPopUp(first, [&] { ++firstDone; }, 0.f);
+    popup->PlayingPopUp(
+        first, [&] { ++firstDone; }, 0.f);
     Frames(2, 0.1); // part-way through the first run
-    popup->PlayingPopUp(second, [&] { ++secondDone; }, 0.f);
+    popup->PlayingPopUp(
+        second, [&] { ++secondDone; }, 0.f);
     // An item of the new list that is destroyed before its turn is skipped.
     GameObject* gone = GameObject::Create("Gone", root);
-    popup->PlayingPopUp({gone, second[0]}, [&] { ++secondDone; }, 0.1f);
+    popup->PlayingPopUp(
+        {gone, second[0]}, [&] { ++secondDone; }, 0.1f);
     Engine::Object::Destroy(gone);
     Frames(20, 0.1);
     EXPECT_EQ(firstDone, 0) << "the replaced run never completes";
@@ -220,12 +217,12 @@ TEST_F(SmallControlsTest, PopupRestartedWhileRunningCompletesOnlyTheNewRunOnce)
     EXPECT_FALSE(first[2]->ActiveSelf()) << "the first run stopped where it was";
 }
 
-TEST_F(SmallControlsTest, DestroyedPopupDropsItsCompletion)
-{
+TEST_F(SmallControlsTest, DestroyedPopupDropsItsCompletion) {
     auto* popup = GameObject::Create("Popup", root)->AddComponent<ObjectPopup>();
     int completed = 0;
     Frames(1);
-    popup->PlayingPopUp({GameObject::Create("Item", root)}, [&] { ++completed; }, 0.f);
+    popup->PlayingPopUp(
+        {GameObject::Create("Item", root)}, [&] { ++completed; }, 0.f);
     Engine::Object::Destroy(popup->GetGameObject());
     Frames(10, 0.1);
     EXPECT_EQ(completed, 0);

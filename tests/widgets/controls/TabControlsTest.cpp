@@ -20,19 +20,17 @@ using Engine::GameObject;
 
 class TabControlsTest : public Testing::SceneTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SceneTest::SetUp();
-        listenerId = CommonUISignal::tabButtonSelectSignal().AddListener([this](int id) { dispatched.push_back(id); });
+        listenerId =
+            CommonUISignal::tabButtonSelectSignal().AddListener([this](int id) { dispatched.push_back(id); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CommonUISignal::tabButtonSelectSignal().RemoveListener(listenerId);
         UISound::SetPlayer({});
         SceneTest::TearDown();
     }
-    TabButton* MakeTab(int id, GameObject* parent, int height = 60)
-    {
+    TabButton* MakeTab(int id, GameObject* parent, int height = 60) {
         GameObject* object = GameObject::Create("Tab" + std::to_string(id), parent);
         object->AddComponent<Engine::UIWidget>()->SetDimensions(120, height);
         auto* tab = object->AddComponent<TabButton>();
@@ -42,13 +40,11 @@ protected:
         tab->label = GameObject::Create("Label", object)->AddComponent<Engine::UILabel>();
         return tab;
     }
-    static bool LooksSelected(const TabButton& tab)
-    {
+    static bool LooksSelected(const TabButton& tab) {
         return tab.lightBg->GetGameObject()->ActiveSelf() && !tab.darkBg->GetGameObject()->ActiveSelf() &&
                tab.MGradientId == 1 && tab.MColorId == 0;
     }
-    static bool LooksUnselected(const TabButton& tab)
-    {
+    static bool LooksUnselected(const TabButton& tab) {
         return !tab.lightBg->GetGameObject()->ActiveSelf() && tab.darkBg->GetGameObject()->ActiveSelf() &&
                tab.MGradientId == 0 && tab.MColorId == 13;
     }
@@ -57,8 +53,7 @@ protected:
     Engine::ListenerId listenerId = 0;
 };
 
-TEST_F(TabControlsTest, OneClickSelectsEveryTabWithThatIdAndReportsIt)
-{
+TEST_F(TabControlsTest, OneClickSelectsEveryTabWithThatIdAndReportsIt) {
     GameObject* windowA = GameObject::Create("WindowA", root);
     GameObject* windowB = GameObject::Create("WindowB", root);
     TabButton* a1 = MakeTab(1, windowA);
@@ -91,8 +86,7 @@ TEST_F(TabControlsTest, OneClickSelectsEveryTabWithThatIdAndReportsIt)
     EXPECT_TRUE(a2->IsTabSelect());
 }
 
-TEST_F(TabControlsTest, DisabledTabReportsOnlyItsReasonAndIgnoresTheSignal)
-{
+TEST_F(TabControlsTest, DisabledTabReportsOnlyItsReasonAndIgnoresTheSignal) {
     TabButton* tab = MakeTab(3, root);
     tab->OnClick();
     ASSERT_TRUE(tab->IsTabSelect());
@@ -114,8 +108,7 @@ TEST_F(TabControlsTest, DisabledTabReportsOnlyItsReasonAndIgnoresTheSignal)
     EXPECT_FALSE(tab->IsTabSelect());
 }
 
-TEST_F(TabControlsTest, TabBarStacksTabsDownwardsWithTheGap)
-{
+TEST_F(TabControlsTest, TabBarStacksTabsDownwardsWithTheGap) {
     GameObject* barObject = GameObject::Create("Bar", root);
     barObject->AddComponent<Engine::UIWidget>();
     auto* bar = barObject->AddComponent<TabButtonList>();
@@ -145,8 +138,7 @@ TEST_F(TabControlsTest, TabBarStacksTabsDownwardsWithTheGap)
     EXPECT_EQ(dispatched, (std::vector<int>{2}));
 }
 
-TEST_F(TabControlsTest, PageDotsAreCentredAndOneIsLit)
-{
+TEST_F(TabControlsTest, PageDotsAreCentredAndOneIsLit) {
     GameObject* dotsObject = GameObject::Create("Dots", root);
     dotsObject->AddComponent<Engine::UIWidget>();
     auto* dots = dotsObject->AddComponent<PagePoints>();
@@ -164,8 +156,7 @@ TEST_F(TabControlsTest, PageDotsAreCentredAndOneIsLit)
     EXPECT_EQ(dotsObject->GetComponent<Engine::UIWidget>()->width(), 160);
     EXPECT_EQ(dots->container->width(), 160);
     std::vector<float> xs;
-    for (PagePointCell* cell : dots->cells)
-        xs.push_back(cell->GetGameObject()->LocalPosition().x);
+    for (PagePointCell* cell : dots->cells) xs.push_back(cell->GetGameObject()->LocalPosition().x);
     EXPECT_EQ(xs, (std::vector<float>{-70.f, -35.f, 0.f, 35.f, 70.f}));
 
     dots->CurrentIdx(3);
@@ -179,8 +170,7 @@ TEST_F(TabControlsTest, PageDotsAreCentredAndOneIsLit)
     EXPECT_EQ(dots->container->GetGameObject()->ChildCount(), 3u);
 }
 
-TEST_F(TabControlsTest, PagerTurnsOnePageOnReleaseWithinItsPoints)
-{
+TEST_F(TabControlsTest, PagerTurnsOnePageOnReleaseWithinItsPoints) {
     GameObject* pagerObject = GameObject::Create("Pager", root);
     pagerObject->AddComponent<Engine::UIWidget>();
     auto* pager = pagerObject->AddComponent<UIDragScrollPage>();
@@ -194,17 +184,15 @@ TEST_F(TabControlsTest, PagerTurnsOnePageOnReleaseWithinItsPoints)
         int pageAfter;
     };
     const std::vector<Case> cases{
-        {{3.f}, 0},        // right at the first page: stays
-        {{-3.f}, 1},       // left: next page
-        {{-0.4f}, 1},      // below the threshold
-        {{-2.f, 2.f}, 1},  // both ways cancel out
-        {{-1.f}, 2},
-        {{-1.f}, 2},       // past the last page: stays
+        {{3.f}, 0},                    // right at the first page: stays
+        {{-3.f}, 1},                   // left: next page
+        {{-0.4f}, 1},                  // below the threshold
+        {{-2.f, 2.f}, 1},              // both ways cancel out
+        {{-1.f}, 2},      {{-1.f}, 2}, // past the last page: stays
     };
     for (const Case& c : cases) {
         pager->OnPress(true);
-        for (float d : c.drags)
-            pager->OnDrag({d, 0.f});
+        for (float d : c.drags) pager->OnDrag({d, 0.f});
         pager->OnPress(false);
         EXPECT_EQ(pager->pageId, c.pageAfter);
     }

@@ -67,7 +67,8 @@ TEST_F(CameraControlsTest, FromOrthographicTheTargetIsTheFieldOfViewAtCreation) 
     change->Change = true; // ignored while the switch runs
     Frames(8);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 40.f);
-    EXPECT_NEAR(-camera->GetGameObject()->Position().z, CameraProjectionChange::GetFocusLength(2.f, 40.f), 1e-3);
+    EXPECT_NEAR(-camera->GetGameObject()->Position().z, CameraProjectionChange::GetFocusLength(2.f, 40.f),
+                1e-3);
     Frames(3);
     EXPECT_FALSE(camera->orthographic); // no second switch was queued
 }

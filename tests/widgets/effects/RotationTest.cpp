@@ -27,7 +27,8 @@ class RotationTest : public EffectsFixture {};
 
 TEST_F(RotationTest, MatchesTheSceneTransformAndSurvivesTheRoundTrip) {
     GameObject* object = scene->CreateObject("turned");
-    const Vector3 eulers[] = {{0, 0, 0}, {30, 45, 0}, {-30, 225, 0}, {10, 20, 30}, {80, 170, 300}, {0, 0, 90}};
+    const Vector3 eulers[] = {{0, 0, 0},    {30, 45, 0},    {-30, 225, 0},
+                              {10, 20, 30}, {80, 170, 300}, {0, 0, 90}};
     for (const Vector3& euler : eulers) {
         object->SetLocalEulerAngles(euler);
         const Rotation q = Rotation::FromEuler(euler);

@@ -26,8 +26,8 @@ TEST_F(SpriteEffectsTest, FrameTimeRemainderIsDroppedSoFramesLastWholeEngineFram
         shown.push_back(sprite->spriteName);
     }
     // 10 frames a second on 0.03 s steps: a change every fourth step (0.12 s), wrapping.
-    const std::vector<std::string> expected{"", "", "f0", "f0", "f0", "f0", "f1", "f1", "f1", "f1",
-                                            "f2", "f2", "f2", "f2", "f0", "f0"};
+    const std::vector<std::string> expected{"",   "",   "f0", "f0", "f0", "f0", "f1", "f1",
+                                            "f1", "f1", "f2", "f2", "f2", "f2", "f0", "f0"};
     EXPECT_EQ(shown, expected);
 }
 

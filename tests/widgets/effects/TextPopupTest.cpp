@@ -32,7 +32,8 @@ TEST_F(TextPopupTest, TypesOneCharacterPerFrame) {
     };
     const Case cases[] = {
         {"abc", {"a", "ab", "abc", "abc", "abc"}},
-        {"\xE4\xBD\xA0\xE5\xA5\xBD", {"\xE4\xBD\xA0", "\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xBD\xA0\xE5\xA5\xBD"}},
+        {"\xE4\xBD\xA0\xE5\xA5\xBD",
+         {"\xE4\xBD\xA0", "\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xBD\xA0\xE5\xA5\xBD"}},
     };
     for (const Case& c : cases) {
         typing->text(c.text);

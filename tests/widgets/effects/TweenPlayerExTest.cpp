@@ -82,7 +82,7 @@ TEST_F(TweenPlayerExTest, NonNegativeDelayWaitsThatManySeconds) {
 TEST_F(TweenPlayerExTest, IdsMatchExactlyAndZeroIsNeverAPredecessor) {
     Wait(5, 0, -1.f, 0.f);
     auto* after69 = Wait(6, 69, -1.f, 0.f);
-    Wait(0, 5, -1.f, 0.2f);          // an id of 0 finishing ...
+    Wait(0, 5, -1.f, 0.2f);              // an id of 0 finishing ...
     auto* first = Wait(7, 0, -1.f, 0.f); // ... must not restart the tweeners that start with the run
     int completions = 0;
     player->OnAllTweenComplete = [&] { ++completions; };

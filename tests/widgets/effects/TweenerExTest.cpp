@@ -4,8 +4,8 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
-#include "widgets/effects/ParticleEffects.h"
 #include "tests/widgets/effects/EffectsFixture.h"
+#include "widgets/effects/ParticleEffects.h"
 
 namespace EffectsTest {
 namespace {
@@ -28,9 +28,10 @@ protected:
 };
 
 TEST_F(TweenerExTest, ZeroDurationCompletesInsideBegin) {
-    std::vector<TweenerEx*> kinds{Make<AlphaTweenerEx>(0.f), Make<GeneralTweenEx>(0.f), Make<PETweenerEx>(0.f),
-                                  Make<PositionTweenerEx>(0.f), Make<RotationTweenerEx>(0.f),
-                                  Make<ScaleTweenerEx>(0.f), Make<AnimationTweenerEx>(0.f), Make<ProgressTweenerEx>(0.f)};
+    std::vector<TweenerEx*> kinds{Make<AlphaTweenerEx>(0.f),     Make<GeneralTweenEx>(0.f),
+                                  Make<PETweenerEx>(0.f),        Make<PositionTweenerEx>(0.f),
+                                  Make<RotationTweenerEx>(0.f),  Make<ScaleTweenerEx>(0.f),
+                                  Make<AnimationTweenerEx>(0.f), Make<ProgressTweenerEx>(0.f)};
     for (TweenerEx* kind : kinds) {
         int completions = 0;
         kind->OnComplete = [&] { ++completions; };

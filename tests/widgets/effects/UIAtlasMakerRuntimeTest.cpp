@@ -80,7 +80,8 @@ TEST_F(UIAtlasMakerRuntimeTest, AddingKeepsOldSpritesAndWritesAPngThatShowsAll) 
         for (std::size_t b = a + 1; b < 3; ++b) {
             const auto& p = atlas.spriteList[a];
             const auto& q = atlas.spriteList[b];
-            EXPECT_TRUE(p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y || q.y + q.height <= p.y);
+            EXPECT_TRUE(p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y ||
+                        q.y + q.height <= p.y);
         }
 }
 
@@ -92,7 +93,8 @@ TEST_F(UIAtlasMakerRuntimeTest, ReaddingANameReplacesPixelsAndSizeButKeepsTheBor
     UIAtlasMakerRuntime::AddOrUpdate(&atlas, Named("button", 4, 3, kBlue));
     ASSERT_EQ(atlas.spriteList.size(), 1u);
     const UISpriteData& sprite = atlas.spriteList[0];
-    EXPECT_EQ((std::array{sprite.width, sprite.height, sprite.borderLeft, sprite.borderTop}), (std::array{4, 3, 2, 1}));
+    EXPECT_EQ((std::array{sprite.width, sprite.height, sprite.borderLeft, sprite.borderTop}),
+              (std::array{4, 3, 2, 1}));
     ExpectSpriteColor(*atlas.texture, sprite, kBlue);
     EXPECT_EQ(LogsContaining("Unloading"), 2); // once per add, after the temporary textures are freed
 }

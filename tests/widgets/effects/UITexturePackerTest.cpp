@@ -11,7 +11,9 @@ using Vek::Engine::TexturePtr;
 using Packer = UIAtlasMakerRuntime::UITexturePacker;
 using Heuristic = Packer::FreeRectChoiceHeuristic;
 
-TexturePtr Solid(int w, int h, Color color = Color::White()) { return std::make_shared<Texture2D>(w, h, color); }
+TexturePtr Solid(int w, int h, Color color = Color::White()) {
+    return std::make_shared<Texture2D>(w, h, color);
+}
 
 TEST(UITexturePackerTest, PlacingSplitsOverlappedFreeSpaceAndPrunesContainedPieces) {
     Packer packer(10, 10, false);
@@ -26,11 +28,11 @@ TEST(UITexturePackerTest, PlacingSplitsOverlappedFreeSpaceAndPrunesContainedPiec
             if (i == j) continue;
             const PackRect& a = packer.freeRectangles[i];
             const PackRect& b = packer.freeRectangles[j];
-            EXPECT_FALSE(a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height)
+            EXPECT_FALSE(a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width &&
+                         a.y + a.height <= b.y + b.height)
                 << "free rectangle " << i << " lies in " << j;
         }
-    EXPECT_EQ(packer.freeRectangles,
-              (std::vector<PackRect>{{4, 0, 6, 10}, {0, 7, 10, 3}, {3, 4, 7, 6}}));
+    EXPECT_EQ(packer.freeRectangles, (std::vector<PackRect>{{4, 0, 6, 10}, {0, 7, 10, 3}, {3, 4, 7, 6}}));
     EXPECT_FLOAT_EQ(packer.Occupancy(), 25.f / 100.f);
     EXPECT_EQ(packer.Insert(11, 1, Heuristic::RectBestAreaFit).height, 0);
 }

@@ -16,7 +16,8 @@ struct FakeNobility : INobilityModel {
         if (lord == 0 || lord > 10) return nullptr;
         auto row = std::make_shared<NobilityConfig>();
         row->id = lord;
-        for (int f = 0; f < 4; ++f) row->lordName[f] = "rank" + std::to_string(lord) + "f" + std::to_string(f);
+        for (int f = 0; f < 4; ++f)
+            row->lordName[f] = "rank" + std::to_string(lord) + "f" + std::to_string(f);
         row->step = int(lord) * 10;
         return row;
     }
@@ -46,7 +47,12 @@ protected:
 
 TEST_F(CommonPlayerTest, InfoWordFieldsFromMessageAndArguments) {
     const std::uint64_t high = 0xABCull << 52; // beyond the 32 bits the message form keeps
-    struct Case { std::uint64_t info; std::uint32_t faction, sex, lord; std::int32_t level; std::uint64_t p1msg, p1args; };
+    struct Case {
+        std::uint64_t info;
+        std::uint32_t faction, sex, lord;
+        std::int32_t level;
+        std::uint64_t p1msg, p1args;
+    };
     const Case cases[] = {
         {0x0C0B, 3, 0, 1, 3, 0, 0},
         {(std::uint64_t(7) << 20) | (1023u << 10) | (127u << 3) | 4u | 1u, 1, 1, 127, 1023, 7, 7},
@@ -76,7 +82,13 @@ TEST_F(CommonPlayerTest, InfoWordFieldsFromMessageAndArguments) {
 }
 
 TEST_F(CommonPlayerTest, NamesAndServers) {
-    struct Case { const char* name; const char* server; bool changName; const char* wantName; const char* wantShort; };
+    struct Case {
+        const char* name;
+        const char* server;
+        bool changName;
+        const char* wantName;
+        const char* wantShort;
+    };
     const Case cases[] = {
         {"Liu%", "S12 east", false, "Liu", "S12"},
         {"Liu", "S1", true, "Liu", "S1"},
@@ -120,8 +132,8 @@ TEST_F(CommonPlayerTest, CloneFromCopiesHeroesOrBattlePoints) {
     src.level = 30;
     src.playerId = 77;
     src.battlePoint = 1234;
-    src.heroes = std::vector<std::shared_ptr<IHeroInfo>>{std::make_shared<FakeHero>(1), std::make_shared<FakeHero>(2),
-                                                         std::make_shared<FakeHero>(3)};
+    src.heroes = std::vector<std::shared_ptr<IHeroInfo>>{
+        std::make_shared<FakeHero>(1), std::make_shared<FakeHero>(2), std::make_shared<FakeHero>(3)};
     auto dst = CommonPlayer::CloneFrom(src, nullptr);
     EXPECT_EQ(dst->name, "A");
     EXPECT_EQ(dst->faction, 2u);

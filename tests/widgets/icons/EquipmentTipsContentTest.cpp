@@ -47,7 +47,8 @@ struct FakeServices : IEquipTipsServices {
     int AccountLevel() const override { return 60; }
     std::optional<ItemSetRow> ItemSet(int setId) const override {
         if (setId != 5) return std::nullopt;
-        return ItemSetRow{5, "Tiger", {2, 4, 6}, {{{"atk", "10"}}, {{"hp", "20"}, {"def", "3"}, {"spd", "1"}}, {}}};
+        return ItemSetRow{
+            5, "Tiger", {2, 4, 6}, {{{"atk", "10"}}, {{"hp", "20"}, {"def", "3"}, {"spd", "1"}}, {}}};
     }
     std::vector<std::uint32_t> SetItemId(int) const override { return {101, 102, 103, 104, 105}; }
     std::uint32_t SetInfo(std::int64_t heroId, int) const override {
@@ -104,7 +105,14 @@ protected:
 };
 
 TEST_F(EquipmentTipsContentTest, HeightAndWidthFromAttributesSocketsAndSet) {
-    struct Case { int baseProps; int sockets; int set; int height; int width; float lineY; };
+    struct Case {
+        int baseProps;
+        int sockets;
+        int set;
+        int height;
+        int width;
+        float lineY;
+    };
     const Case cases[] = {
         {1, 0, 0, 200, 268, -178.f}, {2, 1, 0, 248, 268, -200.f}, {3, 2, 0, 296, 268, -222.f},
         {3, 2, 5, 296, 546, -222.f}, {0, 4, 5, 304, 546, -178.f},
@@ -133,7 +141,8 @@ TEST_F(EquipmentTipsContentTest, SocketRowsGrowOnlyAndShowTheirJewel) {
     EXPECT_EQ(slots[0]->labelProp->text(), "atk+5");
     EXPECT_FALSE(slots[1]->itemIcon->GetGameObject()->ActiveSelf()) << "empty socket";
     EXPECT_EQ(slots[1]->labelName->MColorId(), 8);
-    EXPECT_FALSE(slots[2]->labelProp->GetGameObject()->ActiveSelf()) << "a jewel id without rows is an empty socket";
+    EXPECT_FALSE(slots[2]->labelProp->GetGameObject()->ActiveSelf())
+        << "a jewel id without rows is an empty socket";
 
     item->sockets = 1;
     content->Data(item);
@@ -172,7 +181,12 @@ TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
     EXPECT_EQ(SignetProps(SignetRow{{{"hp", "5"}, {"atk", "12"}}, ""}), "hp +5     atk +12   ");
     EXPECT_EQ(SignetWords(std::nullopt, 0), "");
 
-    struct Case { int level; int worn; int colour; const char* words; };
+    struct Case {
+        int level;
+        int worn;
+        int colour;
+        const char* words;
+    };
     const Case cases[] = {
         {1, 5, 5, "[806949]one[-]\n[806949]two[-]"}, // five of six: the level-1 bonus, all greyed
         {1, 6, 2, "[11d311]one[-]\n[806949]two[-]"},
@@ -190,7 +204,8 @@ TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
     auto plain = std::make_shared<TipEquipment>();
     plain->set = 5;
     content->Data(plain);
-    EXPECT_FALSE(content->signetLabel[0]->GetGameObject()->ActiveSelf()) << "no signet: the block stays hidden";
+    EXPECT_FALSE(content->signetLabel[0]->GetGameObject()->ActiveSelf())
+        << "no signet: the block stays hidden";
 }
 
 class Ring : public Testing::FakeAccessory {

@@ -1,12 +1,12 @@
-#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadList.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIAudio.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIAudio.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/UIImage.h"
@@ -70,7 +70,8 @@ protected:
         icon->selectSp = GameObject::Create("select", root)->AddComponent<UISprite>();
         icon->heroName = GameObject::Create("name", root)->AddComponent<Engine::UILabel>();
         icon->starBackground = GameObject::Create("starBg", root)->AddComponent<UISprite>();
-        for (int i = 0; i < 3; ++i) icon->stars.push_back(GameObject::Create("star", root)->AddComponent<UISprite>());
+        for (int i = 0; i < 3; ++i)
+            icon->stars.push_back(GameObject::Create("star", root)->AddComponent<UISprite>());
         return icon;
     }
 
@@ -81,7 +82,10 @@ protected:
 
 TEST_F(HeadTest, StarRowPositions) {
     auto* icon = MakeIcon();
-    struct Case { int level; std::vector<float> xs; };
+    struct Case {
+        int level;
+        std::vector<float> xs;
+    };
     for (const Case& c : {Case{1, {32}}, {2, {24, 41}}, {3, {15, 32, 49}}, {4, {7, 24, 41}}, {0, {}}}) {
         icon->updateStar(c.level, 6);
         int shown = 0;

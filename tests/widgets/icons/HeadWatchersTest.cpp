@@ -53,7 +53,8 @@ protected:
         icon->hasPointRed = icon->hasArrows = true;
         icon->pointRed = GameObject::Create("red", root)->AddComponent<Engine::UISprite>();
         icon->arrows = GameObject::Create("arrow", root)->AddComponent<Engine::UISprite>();
-        for (int i = 0; i < 3; ++i) icon->stars.push_back(GameObject::Create("star", root)->AddComponent<Engine::UISprite>());
+        for (int i = 0; i < 3; ++i)
+            icon->stars.push_back(GameObject::Create("star", root)->AddComponent<Engine::UISprite>());
         red = root->AddComponent<HeroRedPointWatcher>();
         star = root->AddComponent<HeroStarWatcher>();
         arrow = root->AddComponent<EQArrowWatcher>();

@@ -8,14 +8,25 @@ namespace {
 using Engine::Vector3;
 
 TEST(IncomeGridTest, PlacesCentreTheBlockAndOverflowBelow) {
-    struct Case { IncomeGridLayout grid; int count; std::vector<Vector3> want; };
+    struct Case {
+        IncomeGridLayout grid;
+        int count;
+        std::vector<Vector3> want;
+    };
     const Case cases[] = {
         {{3, 2, 10, 10, 0, 90, 90}, 4, {{-100, 55, 0}, {0, 55, 0}, {100, 55, 0}, {-100, -45, 0}}},
         {{3, 2, 10, 10, 0, 90, 90}, 1, {{0, 5, 0}}},
         {{3, 2, 10, 10, 20, 90, 90}, 2, {{-50, 25, 0}, {50, 25, 0}}},
         // Seven in a 3 × 2 block: the block counts two rows, the seventh goes on a third.
-        {{3, 2, 10, 10, 0, 90, 90}, 7,
-         {{-100, 55, 0}, {0, 55, 0}, {100, 55, 0}, {-100, -45, 0}, {0, -45, 0}, {100, -45, 0}, {-100, -145, 0}}},
+        {{3, 2, 10, 10, 0, 90, 90},
+         7,
+         {{-100, 55, 0},
+          {0, 55, 0},
+          {100, 55, 0},
+          {-100, -45, 0},
+          {0, -45, 0},
+          {100, -45, 0},
+          {-100, -145, 0}}},
         {{0, 2, 10, 10, 0, 90, 90}, 2, {{0, 55, 0}, {0, -45, 0}}}, // bad template: one column
     };
     for (const Case& c : cases) {

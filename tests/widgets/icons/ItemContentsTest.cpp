@@ -1,7 +1,7 @@
-#include "widgets/icons/CountedContents.h"
-#include "widgets/icons/HeroContentO.h"
 #include "widgets/controls/CountLabelScroller.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/CountedContents.h"
+#include "widgets/icons/HeroContentO.h"
 #include "widgets/icons/MarkedContents.h"
 
 #include "FakeItems.h"
@@ -60,7 +60,13 @@ protected:
 };
 
 TEST_F(ItemContentsTest, CostModeTextAndColour) {
-    struct Case { bool currency; std::int64_t have; int need; const char* text; bool red; };
+    struct Case {
+        bool currency;
+        std::int64_t have;
+        int need;
+        const char* text;
+        bool red;
+    };
     const Case cases[] = {
         {false, 5, 8, "8", true},
         {false, 8, 8, "8", false},
@@ -94,7 +100,10 @@ TEST_F(ItemContentsTest, StackFrameAndCountWithoutCostMode) {
 }
 
 TEST_F(ItemContentsTest, RollingCountStartsFromShownNumber) {
-    struct Case { const char* shown; int from; };
+    struct Case {
+        const char* shown;
+        int from;
+    };
     for (Case c : {Case{"10", 10}, {"", 0}}) {
         auto* content = Make<StackableContent>();
         content->iconEffect = RollNumber;
@@ -111,9 +120,17 @@ TEST_F(ItemContentsTest, RollingCountStartsFromShownNumber) {
 }
 
 TEST_F(ItemContentsTest, ShardAssemblyMark) {
-    struct Case { std::int64_t have; std::optional<std::int64_t> needed; int flags; bool shown; };
+    struct Case {
+        std::int64_t have;
+        std::optional<std::int64_t> needed;
+        int flags;
+        bool shown;
+    };
     const Case cases[] = {
-        {30, 30, 0, true}, {29, 30, 0, false}, {30, 30, Mole, false}, {99, std::nullopt, 0, false},
+        {30, 30, 0, true},
+        {29, 30, 0, false},
+        {30, 30, Mole, false},
+        {99, std::nullopt, 0, false},
     };
     for (const Case& c : cases) {
         auto* content = Make<ShardContent>();
@@ -130,7 +147,13 @@ TEST_F(ItemContentsTest, ShardAssemblyMark) {
 }
 
 TEST_F(ItemContentsTest, JewelLevelAndCraftDots) {
-    struct Case { int level; int craftLevel; const char* text; int dots; const char* dotSprite; };
+    struct Case {
+        int level;
+        int craftLevel;
+        const char* text;
+        int dots;
+        const char* dotSprite;
+    };
     const Case cases[] = {
         {15, 4, "+15", 1, "T_JW_Craft4"},
         {16, 0, "", 0, nullptr},
@@ -152,7 +175,9 @@ TEST_F(ItemContentsTest, JewelLevelAndCraftDots) {
             EXPECT_EQ(Visible(content->dotBgs[std::size_t(i)]), i < c.dots) << c.craftLevel << " dot " << i;
             EXPECT_EQ(content->dotBgs[std::size_t(i)]->spriteName, "T_ItemIcon_CraftBG6");
         }
-        if (c.dotSprite) { EXPECT_EQ(content->dots[0]->spriteName, c.dotSprite); }
+        if (c.dotSprite) {
+            EXPECT_EQ(content->dots[0]->spriteName, c.dotSprite);
+        }
     }
 }
 
@@ -199,7 +224,13 @@ TEST_F(ItemContentsTest, HeroStarsUseStarColour) {
 }
 
 TEST_F(ItemContentsTest, StarRulesOfSealAndCircleContents) {
-    struct Case { const char* what; StarContent* content; std::shared_ptr<Item> item; const char* sprite; bool honoursStar; };
+    struct Case {
+        const char* what;
+        StarContent* content;
+        std::shared_ptr<Item> item;
+        const char* sprite;
+        bool honoursStar;
+    };
     auto seal = [](int color) {
         auto s = std::make_shared<FakeSeal>();
         s->color = color;
@@ -214,11 +245,16 @@ TEST_F(ItemContentsTest, StarRulesOfSealAndCircleContents) {
         return content;
     };
     const Case cases[] = {
-        {"seal colour 7", make(GameObject::Create("a")->AddComponent<SealContent>()), seal(7), "T_ItemIcon_Star7", true},
-        {"seal colour 3", make(GameObject::Create("b")->AddComponent<SealContent>()), seal(3), "T_ItemIcon_Star5", true},
-        {"round seal 6", make(GameObject::Create("c")->AddComponent<SealCircleContent>()), seal(6), "T_ItemIconO_Star6", false},
-        {"round seal 5", make(GameObject::Create("d")->AddComponent<SealCircleContent>()), seal(5), "T_ItemIconO_Star5", false},
-        {"round hero", make(GameObject::Create("e")->AddComponent<HeroCircleContent>()), hero, "T_ItemIconO_Star7", false},
+        {"seal colour 7", make(GameObject::Create("a")->AddComponent<SealContent>()), seal(7),
+         "T_ItemIcon_Star7", true},
+        {"seal colour 3", make(GameObject::Create("b")->AddComponent<SealContent>()), seal(3),
+         "T_ItemIcon_Star5", true},
+        {"round seal 6", make(GameObject::Create("c")->AddComponent<SealCircleContent>()), seal(6),
+         "T_ItemIconO_Star6", false},
+        {"round seal 5", make(GameObject::Create("d")->AddComponent<SealCircleContent>()), seal(5),
+         "T_ItemIconO_Star5", false},
+        {"round hero", make(GameObject::Create("e")->AddComponent<HeroCircleContent>()), hero,
+         "T_ItemIconO_Star7", false},
     };
     for (const Case& c : cases) {
         c.content->ItmHideFlag(Star);
@@ -306,7 +342,11 @@ TEST_F(ItemContentsTest, HeroHeadStateFramesAndOrnaments) {
 }
 
 TEST_F(ItemContentsTest, EquipmentEnhancementLabel) {
-    struct Case { int enhance; int flags; bool shown; };
+    struct Case {
+        int enhance;
+        int flags;
+        bool shown;
+    };
     for (Case c : {Case{0, 0, false}, {5, 0, true}, {5, EquipmentEnhance, false}}) {
         auto* root = GameObject::Create("equip");
         auto* content = root->AddComponent<EquipmentContent>();
@@ -316,7 +356,9 @@ TEST_F(ItemContentsTest, EquipmentEnhancementLabel) {
         content->ItmHideFlag(c.flags);
         content->Source(item);
         EXPECT_EQ(Visible(content->enhance), c.shown) << c.enhance << "/" << c.flags;
-        if (c.shown) { EXPECT_EQ(content->enhance->text(), "+5"); }
+        if (c.shown) {
+            EXPECT_EQ(content->enhance->text(), "+5");
+        }
     }
 }
 

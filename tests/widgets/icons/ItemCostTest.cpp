@@ -92,7 +92,8 @@ TEST_F(ItemCostTest, ListMakesCellsOnTheNextFrameAndHidesSpares) {
     list->cellTemplate = templateCell->GetGameObject();
     root->SetActive(true);
 
-    list->items({std::make_shared<ItemNum>(ItemNum{1, 10, nullptr}), std::make_shared<ItemNum>(ItemNum{2, 20, nullptr}),
+    list->items({std::make_shared<ItemNum>(ItemNum{1, 10, nullptr}),
+                 std::make_shared<ItemNum>(ItemNum{2, 20, nullptr}),
                  std::make_shared<ItemNum>(ItemNum{3, 30, nullptr})});
     EXPECT_TRUE(list->Cells().empty()) << "cells are made in the late step";
     scene->RunFrame();

@@ -53,7 +53,11 @@ protected:
 };
 
 TEST_F(ItemDetailPanelTest, PayButtonOnceEnoughIsOwned) {
-    struct Case { std::int32_t type; std::int64_t owned; bool pay; };
+    struct Case {
+        std::int32_t type;
+        std::int64_t owned;
+        bool pay;
+    };
     for (Case c : {Case{1, 5, true}, {1, 4, false}, {0, 9, false}}) {
         pack.counts[301] = c.owned;
         panel->SetItem(std::make_shared<ItemNum>(ItemNum{301, 5, nullptr}), c.type, true);

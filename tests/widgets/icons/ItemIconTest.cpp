@@ -6,8 +6,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPlayTween.h"
-#include "engine/ui/UITweener.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "widgets/controls/PressControls.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
@@ -123,7 +123,9 @@ TEST_F(ItemIconTest, SignetEffectFollowsTheEquipmentItsSwitchAndTheContent) {
     auto* icon = MakeIcon();
     icon->GetGameObject()->SetParent(window);
     icon->GetGameObject()->SetPosition({30.f, 40.f, 0.f});
-    icon->loadTemplate = [fxTemplate](const std::string& name) { return name == "fx_signet" ? fxTemplate : nullptr; };
+    icon->loadTemplate = [fxTemplate](const std::string& name) {
+        return name == "fx_signet" ? fxTemplate : nullptr;
+    };
     auto equipment = std::make_shared<FakeEquipment>();
     equipment->signet = 2;
     equipment->signetFx = "fx_signet";
@@ -189,7 +191,7 @@ TEST_F(ItemIconTest, TweensOfOneGroupAreCopiedOntoAPartUntilTheNextItem) {
     EXPECT_EQ(play->tweenTarget.Get(), border);
     EXPECT_TRUE(play->resetOnPlay);
 
-    icon->TweenToContent(ItemContentPart::Assem, 2); // the content has no such part: nothing
+    icon->TweenToContent(ItemContentPart::Assem, 2);  // the content has no such part: nothing
     icon->TweenToContent(ItemContentPart::Border, 7); // no tween of that group: no player
     EXPECT_EQ(border->GetComponents<Engine::UIPlayTween>().size(), 1u);
 

@@ -89,7 +89,9 @@ TEST_F(ItemIncomeListTest, BlockAppearsOneByOneThenTheRestAtOnce) {
     EXPECT_EQ(completed, 1);
     // At most one more icon per frame while the block of six appears.
     for (std::size_t i = 1; i < shownPerFrame.size(); ++i)
-        if (shownPerFrame[i] <= 6) { EXPECT_LE(shownPerFrame[i] - shownPerFrame[i - 1], 1) << i; }
+        if (shownPerFrame[i] <= 6) {
+            EXPECT_LE(shownPerFrame[i] - shownPerFrame[i - 1], 1) << i;
+        }
     auto firstSeven = std::find(shownPerFrame.begin(), shownPerFrame.end(), 7);
     ASSERT_NE(firstSeven, shownPerFrame.end());
     EXPECT_EQ(*(firstSeven - 1), 6) << "the seventh comes after the six";

@@ -21,7 +21,11 @@ using Testing::FakeItem;
 
 TEST(ItemTipsPlacementTest, SideAndVerticalLimits) {
     // Panel view 800 high (hv 400); tip 268 wide, 300 high.
-    struct Case { TipTarget target; TipPoint want; const char* why; };
+    struct Case {
+        TipTarget target;
+        TipPoint want;
+        const char* why;
+    };
     const Case cases[] = {
         {{100.f, 50.f, 90, Pivot::TopLeft}, {100 - 10 - 268, 50}, "right of centre: tip on the left"},
         {{-45.f, 0.f, 90, Pivot::Top}, {-90 + 90 + 10, 0}, "exactly at the centre: tip on the right"},

@@ -48,7 +48,8 @@ TEST_F(KindTipsTest, JewelRowsPoolAndPromotedBlock) {
     row->nameLabel = GameObject::Create("n", rowRoot)->AddComponent<UIColorLabel>();
     content->propTemplate = row;
     content->PromotedPropBlock = GameObject::Create("block", root)->AddComponent<Engine::UIWidget>();
-    for (int i = 0; i < 3; ++i) content->promotedPropType.push_back(GameObject::Create("t", root)->AddComponent<UIColorLabel>());
+    for (int i = 0; i < 3; ++i)
+        content->promotedPropType.push_back(GameObject::Create("t", root)->AddComponent<UIColorLabel>());
     content->openedName = Engine::Color{0.f, 1.f, 0.f, 1.f};
     content->unopenColor = Engine::Color{0.5f, 0.5f, 0.5f, 1.f};
     content->Initialize();
@@ -102,7 +103,9 @@ protected:
         label->SetDimensions(200, height);
         return label;
     }
-    static Engine::Vector3 At(const Engine::Component* part) { return part->GetGameObject()->LocalPosition(); }
+    static Engine::Vector3 At(const Engine::Component* part) {
+        return part->GetGameObject()->LocalPosition();
+    }
     static Engine::Vector3 At(const GameObject* object) { return object->LocalPosition(); }
 
     HorseTipsContent* content = nullptr;

@@ -23,7 +23,9 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) { pending = {name, cb}; };
+        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+            pending = {name, cb};
+        };
     }
     void TearDown() override {
         WidgetAssetLoaderHook() = nullptr;
@@ -147,7 +149,8 @@ TEST_F(MaskTest, TintStartsFromTheMaterialAndIsPushedIntoEveryMaterial) {
     auto* object = GameObject::Create("smoke");
     object->SetActive(false);
     auto* renderer = object->AddComponent<Engine::Renderer>();
-    for (int i = 0; i < 2; ++i) renderer->materials.push_back(std::make_shared<Engine::Material>("Particles/Alpha Blended"));
+    for (int i = 0; i < 2; ++i)
+        renderer->materials.push_back(std::make_shared<Engine::Material>("Particles/Alpha Blended"));
     renderer->materials[0]->SetColor(TintColor::TINT_COLOR, {0.2f, 0.4f, 0.6f, 1.f});
     auto* tint = object->AddComponent<TintColor>();
     object->SetActive(true);

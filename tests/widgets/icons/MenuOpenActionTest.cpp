@@ -25,7 +25,9 @@ TEST(MenuOpenActionTest, PlayShowsTheFeatureAndRestartsOnlyTheStarClip) {
     auto scene = std::make_unique<Engine::Scene>();
     scene->MakeActive();
     std::vector<std::string> loads;
-    WidgetAssetLoaderHook() = [&loads](const std::string& name, bool, Core::LoadCallback) { loads.push_back(name); };
+    WidgetAssetLoaderHook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
+        loads.push_back(name);
+    };
 
     GameObject* object = GameObject::Create("MenuOpenAction");
     auto* window = object->AddComponent<MenuOpenAction>();

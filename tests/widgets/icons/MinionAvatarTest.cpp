@@ -32,8 +32,9 @@ protected:
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
         Engine::EngineLog::SetConsoleEnabled(false);
-        logId = Engine::EngineLog::AddListener(
-            [this](Engine::LogType, std::string_view message, std::string_view, bool) { logs.emplace_back(message); });
+        logId =
+            Engine::EngineLog::AddListener([this](Engine::LogType, std::string_view message, std::string_view,
+                                                  bool) { logs.emplace_back(message); });
 
         AvatarAction attack{"attack", 0.1f, 90.f, {}};
         attack.clips.resize(4);
@@ -43,7 +44,8 @@ protected:
         idle.clips.resize(4); // no frames anywhere
         auto avatar = std::make_shared<AvatarData>();
         avatar->actions = {attack, idle};
-        battle.troops[5] = std::make_shared<TroopData>(TroopData{std::make_shared<UnitData>(UnitData{avatar})});
+        battle.troops[5] =
+            std::make_shared<TroopData>(TroopData{std::make_shared<UnitData>(UnitData{avatar})});
         battle.troops[6] = std::make_shared<TroopData>(TroopData{std::make_shared<UnitData>()});
         battle.troops[7] = std::make_shared<TroopData>();
 

@@ -28,10 +28,12 @@ TEST_F(PlayerWidgetsTest, IconAndNameLineByFaction) {
     auto* icon = GameObject::Create("icon")->AddComponent<PlayerIcon>();
     icon->headSprite = GameObject::Create("head", icon->GetGameObject())->AddComponent<Engine::UISprite>();
     icon->levelLabel = GameObject::Create("level", icon->GetGameObject())->AddComponent<Engine::UILabel>();
-    icon->countryLabel = GameObject::Create("country", icon->GetGameObject())->AddComponent<Engine::UILabel>();
+    icon->countryLabel =
+        GameObject::Create("country", icon->GetGameObject())->AddComponent<Engine::UILabel>();
     auto* line = GameObject::Create("line")->AddComponent<PlayerNameAndFaction>();
     line->factionSprite = GameObject::Create("flag", line->GetGameObject())->AddComponent<Engine::UISprite>();
-    line->playerNameLabel = GameObject::Create("name", line->GetGameObject())->AddComponent<Engine::UILabel>();
+    line->playerNameLabel =
+        GameObject::Create("name", line->GetGameObject())->AddComponent<Engine::UILabel>();
 
     auto player = std::make_shared<CommonPlayer>();
     player->faction = 3;

@@ -94,7 +94,12 @@ protected:
 };
 
 TEST_F(SoulWatchersTest, BetterSoulInPackLightsTheRedPoint) {
-    struct Case { SoulInfo packed; bool own; bool lit; const char* why; };
+    struct Case {
+        SoulInfo packed;
+        bool own;
+        bool lit;
+        const char* why;
+    };
     const Case cases[] = {
         {{2, 6, 0}, true, true, "higher colour for slot 2"},
         {{2, 5, 11}, true, true, "same colour, more experience"},

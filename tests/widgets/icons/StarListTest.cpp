@@ -57,13 +57,19 @@ TEST_F(StarListTest, CellsPlacedAndContainerSized) {
 
 TEST_F(StarListTest, LitStarsUseAtLeastColourFive) {
     list->InitStarList();
-    struct Case { int lit; int color; const char* sprite; };
+    struct Case {
+        int lit;
+        int color;
+        const char* sprite;
+    };
     for (Case c : {Case{2, 3, "T_CommonUI_Star5"}, {2, 7, "T_CommonUI_Star7"}, {0, 7, nullptr}}) {
         list->UpdateStarList(c.lit, c.color);
         for (int i = 0; i < 3; ++i) {
             auto* light = list->Cells()[std::size_t(i)]->starLight;
             EXPECT_EQ(light->GetGameObject()->ActiveSelf(), i < c.lit) << c.lit << "/" << i;
-            if (i < c.lit) { EXPECT_EQ(light->spriteName, c.sprite); }
+            if (i < c.lit) {
+                EXPECT_EQ(light->spriteName, c.sprite);
+            }
         }
     }
 }

@@ -75,11 +75,13 @@ TEST_F(UIAvatarTest, LordLabelsCentreAndRankFont) {
     lord->font1 = "big";
     lord->font2 = "gold";
     lord->rankContaniner = GameObject::Create("rank", root)->AddComponent<Engine::UIWidget>();
-    lord->rankSp = GameObject::Create("rankNum", lord->rankContaniner->GetGameObject())->AddComponent<Engine::UILabel>();
+    lord->rankSp =
+        GameObject::Create("rankNum", lord->rankContaniner->GetGameObject())->AddComponent<Engine::UILabel>();
     lord->serverIcon = GameObject::Create("like", root)->AddComponent<UISprite>();
     lord->scoreLabel = GameObject::Create("score", root)->AddComponent<UIColorLabel>();
     lord->serverContainer = GameObject::Create("serverBox", root)->AddComponent<Engine::UIWidget>();
-    lord->serverNameLabel = GameObject::Create("server", lord->serverContainer->GetGameObject())->AddComponent<UIColorLabel>();
+    lord->serverNameLabel =
+        GameObject::Create("server", lord->serverContainer->GetGameObject())->AddComponent<UIColorLabel>();
     lord->serverNameLabel->width(100);
     lord->serverNameLabel->overflowMethod = Engine::UILabel::Overflow::ClampContent;
 

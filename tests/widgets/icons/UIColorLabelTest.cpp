@@ -26,7 +26,10 @@ protected:
 };
 
 TEST_F(UIColorLabelTest, QualityPicksColourThroughTableAndClamps) {
-    struct Case { int quality; int colorId; };
+    struct Case {
+        int quality;
+        int colorId;
+    };
     for (Case c : {Case{0, 0}, {1, 0}, {4, 1}, {8, 17}, {10, 18}, {15, 18}, {-3, 0}}) {
         label->SetQualityColor(c.quality);
         EXPECT_EQ(label->MColorId(), c.colorId) << "quality " << c.quality;

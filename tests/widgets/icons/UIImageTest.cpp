@@ -2,9 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextureAsset.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/ImageAutoSnap.h"
-#include "engine/ui/TextureAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ struct FakeLoader {
 
     void Answer(std::size_t index, int width = 64, int height = 32) {
         auto& r = requests.at(index);
-        r.callback(r.name, std::make_shared<Engine::TextureAsset>(r.name, std::make_shared<Engine::Texture2D>(width, height)));
+        r.callback(r.name, std::make_shared<Engine::TextureAsset>(
+                               r.name, std::make_shared<Engine::Texture2D>(width, height)));
     }
 };
 

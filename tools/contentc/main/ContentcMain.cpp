@@ -16,15 +16,17 @@
 //       every text id a window template or table source lists under "texts" is a key of
 //       the text table; the stamp is written once all are
 
+#include "activities/shop/events/WorshipTables.h"
+#include "activities/shop/vip/VipTables.h"
 #include "battle/core/data/TypeHelper.h"
 #include "battle/core/model/BattleTables.h"
 #include "data/config/DataConfigRows.h"
-#include "lua/LuaFileSources.h"
 #include "heroes/core/HeroTableRows.h"
+#include "hud/HudTableRows.h"
 #include "items/core/ItemTables.h"
+#include "lua/LuaFileSources.h"
+#include "player/city/CityTableRows.h"
 #include "player/lord/ImperialDecreeManager.h"
-#include "activities/shop/events/WorshipTables.h"
-#include "activities/shop/vip/VipTables.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
 #include "proto/PropConfigLoader.h"
@@ -35,8 +37,6 @@
 #include "tools/contentc/JsonToWire.h"
 #include "tools/contentc/TextIds.h"
 #include "ui/template/UiConfigRows.h"
-#include "hud/HudTableRows.h"
-#include "player/city/CityTableRows.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <nlohmann/json.hpp>
@@ -75,7 +75,8 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 int Usage() {
-    std::cerr << "usage: vek_contentc bundle|text|units|windows|manifest|scripts|texts --out <file or folder> <source>...\n";
+    std::cerr << "usage: vek_contentc bundle|text|units|windows|manifest|scripts|texts --out <file or "
+                 "folder> <source>...\n";
     return 2;
 }
 
@@ -83,14 +84,12 @@ int Usage() {
 const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
-        for (auto list : {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
-                          Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
-                          Module::Hero::HeroTableRowClasses(),
-                          Module::Chat::SocialConfigRowClasses(),
-                          Module::Battle::BattleTableRowClasses(),
-                          Module::ImperialCity::CityTableRowClasses(),
-                          Module::LordInfo::LordTableRowClasses(),
-                          Module::Worship::WorshipTableRowClasses()})
+        for (auto list :
+             {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
+              Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
+              Module::Hero::HeroTableRowClasses(), Module::Chat::SocialConfigRowClasses(),
+              Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
+              Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
@@ -101,8 +100,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
 const std::vector<const Core::PB::MessageDescriptor*>& MessageTables() {
     static const std::vector<const Core::PB::MessageDescriptor*> tables = [] {
         std::vector<const Core::PB::MessageDescriptor*> all{&Core::PB::RandomNameConfig::kDescriptor,
-                                                             &Core::PB::PropConfigLoader::kDescriptor};
-        for (const Core::PB::MessageDescriptor* table : Module::Inventory::ItemMessageTables()) all.push_back(table);
+                                                            &Core::PB::PropConfigLoader::kDescriptor};
+        for (const Core::PB::MessageDescriptor* table : Module::Inventory::ItemMessageTables())
+            all.push_back(table);
         return all;
     }();
     return tables;
@@ -122,7 +122,9 @@ void CompileWindows(const fs::path& folder, const std::vector<fs::path>& sources
         std::string bytes = Module::UI::CompileWindowTemplate(ReadFile(source), where, &asset, &error);
         if (bytes.empty()) throw Tools::Content::ContentError(error);
         auto [it, fresh] = sourceOf.emplace(asset, where);
-        if (!fresh) throw Tools::Content::ContentError(where + ": the template " + asset + " is already made by " + it->second);
+        if (!fresh)
+            throw Tools::Content::ContentError(where + ": the template " + asset + " is already made by " +
+                                               it->second);
         WriteFile(folder / (asset + ".bytes"), bytes);
         std::string file = "windows/" + asset + ".bytes";
         resources.push_back({{"name", asset}, {"url", file}, {"file", file}});
@@ -136,12 +138,15 @@ void JoinManifests(const fs::path& out, const std::vector<fs::path>& sources) {
     for (const fs::path& source : sources) {
         std::string where = source.filename().string();
         auto manifest = nlohmann::json::parse(ReadFile(source), nullptr, false);
-        if (!manifest.is_object()) throw Tools::Content::ContentError(source.string() + ": not a manifest object");
+        if (!manifest.is_object())
+            throw Tools::Content::ContentError(source.string() + ": not a manifest object");
         for (const char* list : {"resources", "bundles"}) {
             for (const auto& entry : manifest.value(list, nlohmann::json::array())) {
                 std::string name = entry.value("name", std::string());
                 auto [it, fresh] = sourceOf.emplace(name, where);
-                if (!fresh) throw Tools::Content::ContentError(where + ": the asset \"" + name + "\" is listed by " + it->second + " too");
+                if (!fresh)
+                    throw Tools::Content::ContentError(where + ": the asset \"" + name + "\" is listed by " +
+                                                       it->second + " too");
                 joined[list].push_back(entry);
             }
         }
@@ -213,8 +218,10 @@ int main(int argc, char** argv) {
                 .codeOf = [&battle](std::string_view twin) { return battle.CodeOfTwin(twin); },
                 .types = &battle.Types()};
             auto source = nlohmann::json::parse(ReadFile(sources[0]), nullptr, false);
-            if (source.is_discarded()) throw Tools::Content::ContentError(sources[0].string() + ": not valid JSON");
-            Core::PB::Bytes bytes = Tools::Content::ContentCompiler::CompileUnits(source, classes, sources[0].filename().string());
+            if (source.is_discarded())
+                throw Tools::Content::ContentError(sources[0].string() + ": not valid JSON");
+            Core::PB::Bytes bytes = Tools::Content::ContentCompiler::CompileUnits(
+                source, classes, sources[0].filename().string());
             WriteFile(out, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         } else {
             return Usage();

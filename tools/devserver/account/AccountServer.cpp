@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <random>
@@ -27,32 +27,22 @@ struct Account {
     std::set<int> roles;
 };
 
-HttpResponse JsonReply(const Json& body)
-{
-    return HttpResponse{200, body.dump()};
-}
+HttpResponse JsonReply(const Json& body) { return HttpResponse{200, body.dump()}; }
 
-HttpResponse ErrReply(const std::string& text)
-{
-    return JsonReply(Json{{"err", text}});
-}
+HttpResponse ErrReply(const std::string& text) { return JsonReply(Json{{"err", text}}); }
 
-std::optional<int> ToInt(const std::string& text)
-{
+std::optional<int> ToInt(const std::string& text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
 } // namespace
 
-std::string AccountRequest::Param(const std::string& name) const
-{
+std::string AccountRequest::Param(const std::string& name) const {
     for (const auto& [key, value] : params)
-        if (key == name)
-            return value;
+        if (key == name) return value;
     return {};
 }
 
@@ -69,85 +59,81 @@ struct AccountServer::Impl {
     std::mt19937_64 random{std::random_device{}()};
     std::unique_ptr<LoopbackHttp> servers[2];
 
-    std::string NewSecret()
-    {
+    std::string NewSecret() {
         static const char* digits = "0123456789abcdef";
         std::string secret;
-        for (int i = 0; i < 32; ++i)
-            secret += digits[random() % 16];
+        for (int i = 0; i < 32; ++i) secret += digits[random() % 16];
         return secret;
     }
 
-    AccountReply TakeMode(AccountRoot root, const std::string& path)
-    {
+    AccountReply TakeMode(AccountRoot root, const std::string& path) {
         Script& script = scripts[int(root)];
-        if (script.mode == AccountReply::Normal || script.times == 0)
-            return AccountReply::Normal;
+        if (script.mode == AccountReply::Normal || script.times == 0) return AccountReply::Normal;
         if (!script.pathPart.empty() && path.find(script.pathPart) == std::string::npos)
             return AccountReply::Normal;
-        if (script.times > 0)
-            --script.times;
+        if (script.times > 0) --script.times;
         return script.mode;
     }
 
-    Json Recents(const std::string& uid)
-    {
+    Json Recents(const std::string& uid) {
         const std::set<int>& roles = rolesByUid[uid];
         return Json(std::vector<int>(roles.rbegin(), roles.rend()));
     }
 
     // The reply of a request that is answered normally; locked.
-    HttpResponse Answer(const HttpRequest& request)
-    {
+    HttpResponse Answer(const HttpRequest& request) {
         const auto param = [&request](const char* name) {
             auto it = request.params.find(name);
             return it == request.params.end() ? std::string() : it->second;
         };
-        if (request.path == "platform/list")
-            return HttpResponse{200, serverList};
+        if (request.path == "platform/list") return HttpResponse{200, serverList};
         if (request.path == "user/su") {
             std::string uid = param("uid");
-            if (uid.empty())
-                return ErrReply("missing uid");
+            if (uid.empty()) return ErrReply("missing uid");
             std::string secret = NewSecret();
             bySecret[secret] = Account{uid, {}};
-            return JsonReply(Json{{"secret", secret}, {"privilege", 0}, {"guest", false}, {"recents", Recents(uid)},
+            return JsonReply(Json{{"secret", secret},
+                                  {"privilege", 0},
+                                  {"guest", false},
+                                  {"recents", Recents(uid)},
                                   {"name", "Lord" + uid}});
         }
         if (request.path == "user/pubauth") {
             std::string token = param("sid");
-            if (token.empty())
-                return ErrReply("missing token");
+            if (token.empty()) return ErrReply("missing token");
             std::string& uid = uidByToken[token];
-            if (uid.empty())
-                uid = std::to_string(100000 + uidByToken.size());
+            if (uid.empty()) uid = std::to_string(100000 + uidByToken.size());
             std::string secret = NewSecret();
             bySecret[secret] = Account{uid, {}};
-            return JsonReply(Json{{"secret", secret}, {"uid", uid}, {"recents", Recents(uid)}, {"privilege", 0},
+            return JsonReply(Json{{"secret", secret},
+                                  {"uid", uid},
+                                  {"recents", Recents(uid)},
+                                  {"privilege", 0},
                                   {"guest", false}});
         }
         if (request.path == "user/login") {
             auto account = bySecret.find(param("secret"));
-            if (account == bySecret.end())
-                return ErrReply("unknown secret");
+            if (account == bySecret.end()) return ErrReply("unknown secret");
             std::optional<int> sid = ToInt(param("sid"));
-            if (!sid)
-                return ErrReply("bad server id");
+            if (!sid) return ErrReply("bad server id");
             std::string key = NewSecret();
             keys[*sid] = key;
             rolesByUid[account->second.uid].insert(*sid);
             std::uint32_t expire = 0;
             if (keyLifetime != 0) {
                 auto now = std::chrono::system_clock::now().time_since_epoch();
-                expire = std::uint32_t(std::chrono::duration_cast<std::chrono::seconds>(now).count()) + keyLifetime;
+                expire = std::uint32_t(std::chrono::duration_cast<std::chrono::seconds>(now).count()) +
+                         keyLifetime;
             }
-            return JsonReply(Json{{"key", key}, {"sid", *sid}, {"expire", expire}, {"userid", account->second.uid},
+            return JsonReply(Json{{"key", key},
+                                  {"sid", *sid},
+                                  {"expire", expire},
+                                  {"userid", account->second.uid},
                                   {"secret", account->first}});
         }
         if (request.path == "user/pubauthlist") {
             auto uid = uidByToken.find(param("token"));
-            if (param("channel").empty() || uid == uidByToken.end())
-                return ErrReply("unknown token");
+            if (param("channel").empty() || uid == uidByToken.end()) return ErrReply("unknown token");
             Json servers = Json::array();
             for (int sid : rolesByUid[uid->second])
                 servers.push_back(Json{{"level", 1}, {"sid", sid}, {"name", "Lord" + uid->second}});
@@ -156,114 +142,104 @@ struct AccountServer::Impl {
         return HttpResponse{404, "not found", "text/plain"};
     }
 
-    HttpResponse Handle(AccountRoot root, const HttpRequest& request)
-    {
+    HttpResponse Handle(AccountRoot root, const HttpRequest& request) {
         std::lock_guard lock(mutex);
         AccountRequest seen{root, request.method, request.path, {}};
-        for (const auto& [name, value] : request.params)
-            seen.params.emplace_back(name, value);
+        for (const auto& [name, value] : request.params) seen.params.emplace_back(name, value);
         requests.push_back(std::move(seen));
         switch (TakeMode(root, request.path)) {
-        case AccountReply::Garbage: return HttpResponse{200, "<html>this is no JSON</html>", "text/html"};
-        case AccountReply::Err: return ErrReply("scripted error");
-        case AccountReply::Refuse: return HttpResponse{.delivery = HttpDelivery::Drop};
-        case AccountReply::Hang: return HttpResponse{.delivery = HttpDelivery::Hang};
-        case AccountReply::Nulls: {
-            HttpResponse normal = Answer(request);
-            Json body = Json::parse(normal.body, nullptr, false);
-            if (body.is_object())
-                for (auto& [key, value] : body.items())
-                    value = nullptr;
-            normal.body = body.dump();
-            return normal;
-        }
-        case AccountReply::Normal: break;
+            case AccountReply::Garbage:
+                return HttpResponse{200, "<html>this is no JSON</html>", "text/html"};
+            case AccountReply::Err:
+                return ErrReply("scripted error");
+            case AccountReply::Refuse:
+                return HttpResponse{.delivery = HttpDelivery::Drop};
+            case AccountReply::Hang:
+                return HttpResponse{.delivery = HttpDelivery::Hang};
+            case AccountReply::Nulls: {
+                HttpResponse normal = Answer(request);
+                Json body = Json::parse(normal.body, nullptr, false);
+                if (body.is_object())
+                    for (auto& [key, value] : body.items()) value = nullptr;
+                normal.body = body.dump();
+                return normal;
+            }
+            case AccountReply::Normal:
+                break;
         }
         return Answer(request);
     }
 };
 
-AccountServer::AccountServer(std::uint16_t port, std::uint16_t fallbackPort) : impl_(std::make_unique<Impl>())
-{
+AccountServer::AccountServer(std::uint16_t port, std::uint16_t fallbackPort)
+    : impl_(std::make_unique<Impl>()) {
     const std::uint16_t ports[2] = {port, fallbackPort};
     for (int i = 0; i < 2; ++i) {
         AccountRoot root = AccountRoot(i);
         impl_->servers[i] = std::make_unique<LoopbackHttp>(
-            ports[i], [impl = impl_.get(), root](const HttpRequest& request) { return impl->Handle(root, request); });
+            ports[i],
+            [impl = impl_.get(), root](const HttpRequest& request) { return impl->Handle(root, request); });
     }
 }
 
-AccountServer::~AccountServer()
-{
-    Stop();
-}
+AccountServer::~AccountServer() { Stop(); }
 
-bool AccountServer::Start()
-{
-    if (impl_->servers[0]->Start() && impl_->servers[1]->Start())
-        return true;
+bool AccountServer::Start() {
+    if (impl_->servers[0]->Start() && impl_->servers[1]->Start()) return true;
     Stop();
     return false;
 }
 
-void AccountServer::Stop()
-{
-    for (auto& server : impl_->servers)
-        server->Stop();
+void AccountServer::Stop() {
+    for (auto& server : impl_->servers) server->Stop();
 }
 
-std::uint16_t AccountServer::Port(AccountRoot root) const
-{
-    return impl_->servers[int(root)]->Port();
-}
+std::uint16_t AccountServer::Port(AccountRoot root) const { return impl_->servers[int(root)]->Port(); }
 
-std::string AccountServer::Root(AccountRoot root) const
-{
-    return "127.0.0.1:" + std::to_string(Port(root));
-}
+std::string AccountServer::Root(AccountRoot root) const { return "127.0.0.1:" + std::to_string(Port(root)); }
 
-void AccountServer::SetReply(AccountRoot root, AccountReply mode, std::string pathPart, int times)
-{
+void AccountServer::SetReply(AccountRoot root, AccountReply mode, std::string pathPart, int times) {
     std::lock_guard lock(impl_->mutex);
     impl_->scripts[int(root)] = Script{mode, std::move(pathPart), times};
 }
 
-void AccountServer::SetReplyBoth(AccountReply mode, std::string pathPart, int times)
-{
+void AccountServer::SetReplyBoth(AccountReply mode, std::string pathPart, int times) {
     SetReply(AccountRoot::Normal, mode, pathPart, times);
     SetReply(AccountRoot::Fallback, mode, std::move(pathPart), times);
 }
 
-void AccountServer::SetServerList(std::string json)
-{
+void AccountServer::SetServerList(std::string json) {
     std::lock_guard lock(impl_->mutex);
     impl_->serverList = std::move(json);
 }
 
-std::string AccountServer::MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort, const std::string& download,
-                                          const std::string& revision)
-{
-    Json server = {{"uid", 1}, {"openTime", 0}, {"addr", "127.0.0.1:" + std::to_string(gamePort)},
-                   {"name", "Development 1"}, {"subId", 1}, {"maintain", 0}};
-    Json list = {{"serVos", Json::array({server})},
-                 {"addressVo", {{"chat", "127.0.0.1:" + std::to_string(chatPort)}, {"download", download}, {"history", ""}}},
-                 {"channelName_EN", "Development"},
-                 {"channelName_CN", "Development"},
-                 {"channelId_SDK", "001134"},
-                 {"channelId_Native", 1134},
-                 {"revision", revision},
-                 {"flag", 1 << 2}}; // top-up open
+std::string AccountServer::MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort,
+                                          const std::string& download, const std::string& revision) {
+    Json server = {{"uid", 1},
+                   {"openTime", 0},
+                   {"addr", "127.0.0.1:" + std::to_string(gamePort)},
+                   {"name", "Development 1"},
+                   {"subId", 1},
+                   {"maintain", 0}};
+    Json list = {
+        {"serVos", Json::array({server})},
+        {"addressVo",
+         {{"chat", "127.0.0.1:" + std::to_string(chatPort)}, {"download", download}, {"history", ""}}},
+        {"channelName_EN", "Development"},
+        {"channelName_CN", "Development"},
+        {"channelId_SDK", "001134"},
+        {"channelId_Native", 1134},
+        {"revision", revision},
+        {"flag", 1 << 2}}; // top-up open
     return list.dump();
 }
 
-void AccountServer::SetKeyLifetime(std::uint32_t seconds)
-{
+void AccountServer::SetKeyLifetime(std::uint32_t seconds) {
     std::lock_guard lock(impl_->mutex);
     impl_->keyLifetime = seconds;
 }
 
-int AccountServer::Attempts(AccountRoot root, const std::string& pathPart) const
-{
+int AccountServer::Attempts(AccountRoot root, const std::string& pathPart) const {
     std::lock_guard lock(impl_->mutex);
     int count = 0;
     for (const AccountRequest& request : impl_->requests)
@@ -271,14 +247,12 @@ int AccountServer::Attempts(AccountRoot root, const std::string& pathPart) const
     return count;
 }
 
-std::vector<AccountRequest> AccountServer::Requests() const
-{
+std::vector<AccountRequest> AccountServer::Requests() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->requests;
 }
 
-std::string AccountServer::IssuedKey(int serverId) const
-{
+std::string AccountServer::IssuedKey(int serverId) const {
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->keys.find(serverId);
     return it == impl_->keys.end() ? std::string() : it->second;

@@ -62,8 +62,8 @@ public:
     void SetServerList(std::string json);
     // A list of one open server (id 1) at the loopback game and chat ports, with the
     // content download address and the revision the servers expect.
-    static std::string MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort, const std::string& download,
-                                      const std::string& revision);
+    static std::string MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort,
+                                      const std::string& download, const std::string& revision);
     // Lifetime of the login keys handed out, in seconds; 0 = keys never expire.
     void SetKeyLifetime(std::uint32_t seconds);
 

@@ -139,11 +139,13 @@ struct FrameServer::Impl {
 
     void OnData(Client& client, const std::uint8_t* data, std::size_t size) {
         client.reader.Feed(data, size, [&](int opcode, std::span<const std::uint8_t> body) {
-            ClientFrame frame{opcode, Bytes(body.begin(), body.end()), Bytes(body.begin(), body.end()), client.number};
+            ClientFrame frame{opcode, Bytes(body.begin(), body.end()), Bytes(body.begin(), body.end()),
+                              client.number};
             std::lock_guard lock(mutex);
             if (client.keyed && !frame.body.empty()) {
                 const std::uint8_t* plain = nullptr;
-                if (client.crypt.buffer_decrypt(0, frame.body.data(), &plain, 0, static_cast<int>(frame.body.size())) == 0)
+                if (client.crypt.buffer_decrypt(0, frame.body.data(), &plain, 0,
+                                                static_cast<int>(frame.body.size())) == 0)
                     frame.body.assign(plain, plain + frame.body.size());
             }
             received.push_back(frame);
@@ -161,10 +163,12 @@ struct FrameServer::Impl {
             const auto handlerIt = handlers.find(opcode);
             if (handlerIt == handlers.end()) return;
             for (const Reply& reply : handlerIt->second(frame)) {
-                if (action == Action::Hold) held.emplace_back(clientPtr(client), Frame(reply.opcode, reply.body));
+                if (action == Action::Hold)
+                    held.emplace_back(clientPtr(client), Frame(reply.opcode, reply.body));
                 else if (reply.everyone)
                     for (auto& other : clients) SendReply(*other, reply);
-                else SendReply(client, reply);
+                else
+                    SendReply(client, reply);
             }
         });
     }
@@ -187,7 +191,9 @@ std::uint16_t FrameServer::Start(std::uint16_t port) {
     impl_->listener = std::make_unique<Engine::TcpListener>(impl_->io);
     impl_->port = impl_->listener->Listen(port);
     if (impl_->port == 0) return 0;
-    impl_->listener->Accept([impl = impl_.get()](std::unique_ptr<Engine::TcpStream> stream) { impl->OnAccept(std::move(stream)); });
+    impl_->listener->Accept([impl = impl_.get()](std::unique_ptr<Engine::TcpStream> stream) {
+        impl->OnAccept(std::move(stream));
+    });
     return impl_->port;
 }
 
@@ -237,7 +243,9 @@ void FrameServer::SendKeys() {
         if (client->open) impl_->SendKey(*client);
 }
 
-void FrameServer::Push(const Core::PB::Message& message) { PushRaw(message.Opcode(), Core::PB::Encode(message)); }
+void FrameServer::Push(const Core::PB::Message& message) {
+    PushRaw(message.Opcode(), Core::PB::Encode(message));
+}
 
 void FrameServer::PushRaw(int opcode, const Bytes& body) {
     std::lock_guard lock(impl_->mutex);
@@ -263,8 +271,9 @@ std::vector<ClientFrame> FrameServer::Received() const {
 
 std::size_t FrameServer::Count(int opcode) const {
     std::lock_guard lock(impl_->mutex);
-    return static_cast<std::size_t>(std::count_if(impl_->received.begin(), impl_->received.end(),
-                                                  [opcode](const ClientFrame& f) { return f.opcode == opcode; }));
+    return static_cast<std::size_t>(
+        std::count_if(impl_->received.begin(), impl_->received.end(),
+                      [opcode](const ClientFrame& f) { return f.opcode == opcode; }));
 }
 
 std::size_t FrameServer::Accepted() const {
@@ -274,7 +283,8 @@ std::size_t FrameServer::Accepted() const {
 
 std::size_t FrameServer::Open() const {
     std::lock_guard lock(impl_->mutex);
-    return static_cast<std::size_t>(std::count_if(impl_->clients.begin(), impl_->clients.end(), [](const auto& c) { return c->open; }));
+    return static_cast<std::size_t>(
+        std::count_if(impl_->clients.begin(), impl_->clients.end(), [](const auto& c) { return c->open; }));
 }
 
 FrameServer::Keys FrameServer::LastKeys() const {

@@ -117,7 +117,8 @@ class ItemBook;
 class GameServer : public FrameServer {
 public:
     // (user id, server id, key) -> whether the account web API issued that key.
-    using KeyCheck = std::function<bool(const std::string& userId, std::uint32_t serverId, const std::string& key)>;
+    using KeyCheck =
+        std::function<bool(const std::string& userId, std::uint32_t serverId, const std::string& key)>;
 
     // Login results the client tells apart.
     static constexpr std::uint32_t kLoginOk = 0, kLoginBadKey = 1, kLoginNoRole = 2, kLoginMisc = 100,

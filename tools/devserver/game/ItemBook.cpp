@@ -3,15 +3,15 @@
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Item_Collapse_0x55.h"
 #include "proto/C_Item_Exchange_0x3B.h"
+#include "proto/C_Player_ChargeByVoucher_0x1056.h"
 #include "proto/Codec.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_Item_Change_0x31.h"
-#include "proto/C_Player_ChargeByVoucher_0x1056.h"
-#include "proto/S_Player_ChargeByVoucher_0x1056.h"
 #include "proto/S_Item_Collapse_0x55.h"
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Item_Sync_0x3C.h"
+#include "proto/S_Player_ChargeByVoucher_0x1056.h"
 #include "tools/devserver/game/RoleBook.h"
 
 namespace Vek::DevServer {
@@ -233,9 +233,12 @@ std::vector<Reply> ItemBook::ChargeByVoucher(const std::string& user, const Byte
     const auto request = PB::DecodeAs<PB::C_Player_ChargeByVoucher_0x1056>(body);
     const auto found = books_.find(user);
     const auto product = request ? kVoucherProducts.find(request->productId) : kVoucherProducts.end();
-    if (!voucherPayment_) reply.result = 3;
-    else if (found == books_.end() || product == kVoucherProducts.end()) reply.result = 2;
-    else if (found->second.currencies[kVoucher] < product->second.price) reply.result = 1;
+    if (!voucherPayment_)
+        reply.result = 3;
+    else if (found == books_.end() || product == kVoucherProducts.end())
+        reply.result = 2;
+    else if (found->second.currencies[kVoucher] < product->second.price)
+        reply.result = 1;
     if (reply.result != 0) return {Reply::Of(reply)};
     Book& book = found->second;
     Change change;

@@ -36,7 +36,8 @@ std::uint32_t RoleBook::Register(const std::string& userId, const std::string& n
     if (!AcceptableName(name) || userId.empty()) return kNameRefused;
     std::lock_guard lock(mutex_);
     if (roles_.count(userId)) return kNameTaken;
-    const bool taken = std::any_of(roles_.begin(), roles_.end(), [&](const auto& entry) { return entry.second.name == name; });
+    const bool taken = std::any_of(roles_.begin(), roles_.end(),
+                                   [&](const auto& entry) { return entry.second.name == name; });
     if (taken) return kNameTaken;
     roles_[userId] = Role{nextPlayerId_++, name, sex, 1, 100, 5000};
     return 0;
@@ -51,7 +52,8 @@ bool RoleBook::NameTaken(const std::string& name, const std::string& userId) con
     std::lock_guard lock(mutex_);
     return std::any_of(roles_.begin(), roles_.end(), [&](const auto& entry) {
         const std::string& held = entry.second.name;
-        const bool same = held == name || (held.size() > 1 && held.back() == '%' && held.substr(0, held.size() - 1) == name);
+        const bool same = held == name ||
+                          (held.size() > 1 && held.back() == '%' && held.substr(0, held.size() - 1) == name);
         return entry.first != userId && same;
     });
 }

@@ -1,62 +1,62 @@
 // The default answers of the development game and chat servers.
 
-#include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/EventDesk.h"
-#include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/HomeCity.h"
+#include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
 #include "proto/C_Core_Ping_0x13.h"
-#include "proto/Codec.h"
-#include "proto/S_Core_Ping2_0x14.h"
-#include "proto/S_Core_Ping_0x13.h"
-#include "proto/S_Core_TimeStamp_0x11.h"
-#include "proto/S_Player_DailyUpdate_0x29.h"
-#include "proto/C_User_Login_0x01.h"
-#include "proto/C_User_ReLogin_0x03.h"
-#include "proto/C_User_Register_0x02.h"
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
+#include "proto/C_Mail_List_0x200.h"
+#include "proto/C_Mail_Take_0x201.h"
 #include "proto/C_Manor_Collect_0x153.h"
 #include "proto/C_Manor_InstantUpLevel_0x154.h"
 #include "proto/C_Manor_UpLevel_0x152.h"
-#include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
-#include "proto/S_Library_LoginInfo_0x1000.h"
-#include "proto/S_Player_Info_0x20.h"
-#include "proto/S_Quest_List_0x1C0.h"
-#include "proto/S_User_Kick_0x04.h"
-#include "proto/S_User_Login_0x01.h"
-#include "proto/S_User_ReLogin_0x03.h"
-#include "proto/S_User_Register_0x02.h"
-#include "proto/C_Mail_List_0x200.h"
-#include "proto/C_Mail_Take_0x201.h"
+#include "proto/C_User_Login_0x01.h"
+#include "proto/C_User_ReLogin_0x03.h"
+#include "proto/C_User_Register_0x02.h"
+#include "proto/Codec.h"
 #include "proto/MailData.h"
 #include "proto/R_User_AudioInfo_0x8007.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
 #include "proto/R_User_JoinGroup_0x8001.h"
 #include "proto/R_User_LoginInfo_0x800A.h"
 #include "proto/R_User_PersonalMsg_0x8004.h"
+#include "proto/S_Core_Ping2_0x14.h"
+#include "proto/S_Core_Ping_0x13.h"
+#include "proto/S_Core_TimeStamp_0x11.h"
+#include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
+#include "proto/S_Library_LoginInfo_0x1000.h"
 #include "proto/S_Mail_List_0x200.h"
 #include "proto/S_Mail_Take_0x201.h"
+#include "proto/S_Player_DailyUpdate_0x29.h"
+#include "proto/S_Player_Info_0x20.h"
+#include "proto/S_Quest_List_0x1C0.h"
+#include "proto/S_User_Kick_0x04.h"
+#include "proto/S_User_Login_0x01.h"
+#include "proto/S_User_ReLogin_0x03.h"
+#include "proto/S_User_Register_0x02.h"
 #include "proto/T_User_AudioInfo_0x8007.h"
 #include "proto/T_User_ChannelMsg_0x8002.h"
 #include "proto/T_User_ChannelReturn_0x8003.h"
 #include "proto/T_User_JoinGroup_0x8001.h"
 #include "proto/T_User_LoginInfo_0x800A.h"
+#include "proto/T_User_Login_0x8000.h"
 #include "proto/T_User_PersonalMsg_0x8004.h"
 #include "proto/T_User_PersonalReturn_0x8005.h"
-#include "proto/T_User_Login_0x8000.h"
 
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <utility>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string_view>
+#include <utility>
 
 namespace Vek::DevServer {
 
@@ -225,7 +225,9 @@ const std::string& Text(const std::optional<std::string>& field) {
 } // namespace
 
 GameServer::GameServer()
-    : FrameServer("game", 0x08), logins_(std::make_unique<Logins>()), mailbox_(std::make_unique<Mailbox>()),
+    : FrameServer("game", 0x08),
+      logins_(std::make_unique<Logins>()),
+      mailbox_(std::make_unique<Mailbox>()),
       city_(std::make_unique<HomeCity>()) {
     mailbox_->mails = DemoMailbox(Now());
     Mailbox* mailbox = mailbox_.get();
@@ -289,7 +291,8 @@ GameServer::GameServer()
         std::vector<Reply> replies{Reply::Of(reply)};
         const std::string& user = Text(request->userId);
         logins->SignIn(frame.connection, user);
-        for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role))) replies.push_back(std::move(ready));
+        for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role)))
+            replies.push_back(std::move(ready));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         return replies;
     });
@@ -301,10 +304,12 @@ GameServer::GameServer()
             reply.ret = kReloginNoAccount;
             std::fprintf(stderr, "vek-devserver: relogin refused: no lord for \"%s\"\n",
                          request ? Text(request->userId).c_str() : "(undecodable)");
-        } else if (request->checkNum == 0 || request->checkNum != logins->CheckNumber(Text(request->userId))) {
+        } else if (request->checkNum == 0 ||
+                   request->checkNum != logins->CheckNumber(Text(request->userId))) {
             reply.ret = kReloginBadCheck;
             std::fprintf(stderr, "vek-devserver: relogin of \"%s\" refused: check number %u, expected %u\n",
-                         Text(request->userId).c_str(), request->checkNum, logins->CheckNumber(Text(request->userId)));
+                         Text(request->userId).c_str(), request->checkNum,
+                         logins->CheckNumber(Text(request->userId)));
         } else {
             reply.ret = 0;
             reply.playerId(role->playerId);
@@ -327,7 +332,9 @@ GameServer::GameServer()
         if (auto ping = PB::DecodeAs<PB::C_Core_Ping2_0x14>(frame.body)) pong.tick = ping->tick;
         return std::vector<Reply>{Reply::Of(pong)};
     });
-    SetHandler(0x3C, [logins](const ClientFrame& frame) { return logins->items.Sync(logins->UserOn(frame.connection)); });
+    SetHandler(0x3C, [logins](const ClientFrame& frame) {
+        return logins->items.Sync(logins->UserOn(frame.connection));
+    });
     SetHandler(0x3B, [logins](const ClientFrame& frame) {
         return logins->items.Exchange(logins->UserOn(frame.connection), frame.body);
     });
@@ -349,7 +356,9 @@ GameServer::GameServer()
     });
     // Error reports are only recorded (Received, Count).
     SetHandler(0x560, [](const ClientFrame&) { return std::vector<Reply>{}; });
-    SetHandler(0x48, [logins](const ClientFrame& frame) { return logins->lord.LockInfo(logins->UserOn(frame.connection)); });
+    SetHandler(0x48, [logins](const ClientFrame& frame) {
+        return logins->lord.LockInfo(logins->UserOn(frame.connection));
+    });
     SetHandler(0x49, [logins](const ClientFrame& frame) {
         return logins->lord.SetPassword(logins->UserOn(frame.connection), frame.body);
     });
@@ -390,7 +399,9 @@ GameServer::GameServer()
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
     });
-    SetHandler(0x900, [logins](const ClientFrame& frame) { return logins->events.WorshipInfo(logins->UserOn(frame.connection)); });
+    SetHandler(0x900, [logins](const ClientFrame& frame) {
+        return logins->events.WorshipInfo(logins->UserOn(frame.connection));
+    });
     SetHandler(0x901, [logins](const ClientFrame& frame) {
         return logins->events.WorshipDraw(logins->UserOn(frame.connection), frame.body);
     });
@@ -450,14 +461,17 @@ void GameServer::Kick(std::uint32_t type, const std::string& reason) {
     Push(kick);
 }
 
-std::uint32_t GameServer::CheckNumber(const std::string& userId) const { return logins_->CheckNumber(userId); }
+std::uint32_t GameServer::CheckNumber(const std::string& userId) const {
+    return logins_->CheckNumber(userId);
+}
 
 void GameServer::SetNow(std::uint32_t unixSeconds) { now_ = unixSeconds; }
 
 std::uint32_t GameServer::Now() const {
     if (const std::uint32_t fixed = now_.load()) return fixed;
     return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
 }
 
 // Who is logged in on which chat connection, the stored voice messages and the
@@ -493,7 +507,8 @@ struct ChatServer::Rooms {
 
 ChatServer::ChatServer() : FrameServer("chat", 0x8010), rooms_(std::make_unique<Rooms>()) {
     Rooms* rooms = rooms_.get();
-    SetHandler(0x8000, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::T_User_Login_0x8000{})}; });
+    SetHandler(0x8000,
+               [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::T_User_Login_0x8000{})}; });
     SetHandler(0x800A, [rooms](const ClientFrame& frame) {
         if (const auto info = PB::DecodeAs<PB::R_User_LoginInfo_0x800A>(frame.body)) {
             std::lock_guard lock(rooms->mutex);
@@ -554,7 +569,8 @@ ChatServer::ChatServer() : FrameServer("chat", 0x8010), rooms_(std::make_unique<
         PB::T_User_AudioInfo_0x8007 voice;
         const auto request = PB::DecodeAs<PB::R_User_AudioInfo_0x8007>(frame.body);
         std::lock_guard lock(rooms->mutex);
-        if (const auto it = request ? rooms->voices.find(request->id) : rooms->voices.end(); it != rooms->voices.end()) {
+        if (const auto it = request ? rooms->voices.find(request->id) : rooms->voices.end();
+            it != rooms->voices.end()) {
             voice.result = it->first;
             voice.audio(it->second);
         }

@@ -22,25 +22,23 @@ namespace {
 constexpr std::size_t kMaxHead = 64 * 1024;
 constexpr std::size_t kMaxBody = 1024 * 1024;
 
-bool SendAll(int fd, const char* data, std::size_t size)
-{
+bool SendAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
+        if (sent <= 0) return false;
         data += sent;
         size -= std::size_t(sent);
     }
     return true;
 }
 
-std::size_t ContentLength(const std::string& head)
-{
+std::size_t ContentLength(const std::string& head) {
     std::istringstream lines(head);
     std::string line;
     while (std::getline(lines, line)) {
         std::string lower = line;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         if (lower.rfind("content-length:", 0) == 0) {
             try {
                 return std::min<std::size_t>(std::stoul(line.substr(15)), kMaxBody);
@@ -52,21 +50,19 @@ std::size_t ContentLength(const std::string& head)
     return 0;
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
     c = char(std::tolower(static_cast<unsigned char>(c)));
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-std::string Decode(const std::string& text)
-{
+std::string Decode(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+                   HexValue(text[i + 2]) >= 0) {
             out += char(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
             i += 2;
         } else {
@@ -76,40 +72,37 @@ std::string Decode(const std::string& text)
     return out;
 }
 
-std::string StatusText(int status)
-{
+std::string StatusText(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    default: return "Internal Server Error";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        default:
+            return "Internal Server Error";
     }
 }
 
-std::string ResponseHead(const HttpResponse& response)
-{
+std::string ResponseHead(const HttpResponse& response) {
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + StatusText(response.status) +
                        "\r\nContent-Type: " + response.contentType +
                        "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n";
-    for (const auto& [name, value] : response.headers)
-        head += name + ": " + value + "\r\n";
+    for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
     return head + "Connection: close\r\n\r\n";
 }
 
-HttpRequest ParseRequest(std::string head, std::string body)
-{
+HttpRequest ParseRequest(std::string head, std::string body) {
     HttpRequest request;
     std::istringstream line(head);
     line >> request.method >> request.target;
     std::size_t q = request.target.find('?');
     request.path = request.target.substr(0, q);
-    if (!request.path.empty() && request.path.front() == '/')
-        request.path.erase(0, 1);
-    if (q != std::string::npos)
-        request.query = request.target.substr(q + 1);
+    if (!request.path.empty() && request.path.front() == '/') request.path.erase(0, 1);
+    if (q != std::string::npos) request.query = request.target.substr(q + 1);
     request.params = LoopbackHttp::DecodeForm(request.query);
-    for (auto& [name, value] : LoopbackHttp::DecodeForm(body))
-        request.params[name] = value;
+    for (auto& [name, value] : LoopbackHttp::DecodeForm(body)) request.params[name] = value;
     request.head = std::move(head);
     request.body = std::move(body);
     return request;
@@ -117,16 +110,15 @@ HttpRequest ParseRequest(std::string head, std::string body)
 
 } // namespace
 
-std::map<std::string, std::string> LoopbackHttp::DecodeForm(const std::string& text)
-{
+std::map<std::string, std::string> LoopbackHttp::DecodeForm(const std::string& text) {
     std::map<std::string, std::string> fields;
     std::stringstream stream(text);
     std::string pair;
     while (std::getline(stream, pair, '&')) {
-        if (pair.empty())
-            continue;
+        if (pair.empty()) continue;
         std::size_t eq = pair.find('=');
-        fields[Decode(pair.substr(0, eq))] = eq == std::string::npos ? std::string() : Decode(pair.substr(eq + 1));
+        fields[Decode(pair.substr(0, eq))] =
+            eq == std::string::npos ? std::string() : Decode(pair.substr(eq + 1));
     }
     return fields;
 }
@@ -141,69 +133,58 @@ struct LoopbackHttp::Impl {
     std::condition_variable workersDone;
     int activeWorkers = 0;
 
-    bool ReadRequest(int fd, std::string& head, std::string& body)
-    {
+    bool ReadRequest(int fd, std::string& head, std::string& body) {
         std::string data;
         char buffer[4096];
         auto receive = [&]() -> int {
             pollfd pfd{fd, POLLIN, 0};
-            if (::poll(&pfd, 1, 100) <= 0)
-                return 0;
+            if (::poll(&pfd, 1, 100) <= 0) return 0;
             ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-            if (got <= 0)
-                return -1;
+            if (got <= 0) return -1;
             data.append(buffer, std::size_t(got));
             return 1;
         };
         while (data.find("\r\n\r\n") == std::string::npos) {
-            if (stopping || data.size() > kMaxHead || receive() < 0)
-                return false;
+            if (stopping || data.size() > kMaxHead || receive() < 0) return false;
         }
         std::size_t end = data.find("\r\n\r\n");
         head = data.substr(0, end);
         std::size_t wanted = ContentLength(head);
         while (data.size() - (end + 4) < wanted) {
-            if (stopping || receive() < 0)
-                break;
+            if (stopping || receive() < 0) break;
         }
         body = data.substr(end + 4);
         return true;
     }
 
-    void Serve(int fd)
-    {
+    void Serve(int fd) {
         std::string head, body;
-        if (!ReadRequest(fd, head, body))
-            return;
+        if (!ReadRequest(fd, head, body)) return;
         HttpRequest request = ParseRequest(std::move(head), std::move(body));
         HttpResponse response = handler(request);
         switch (response.delivery) {
-        case HttpDelivery::Hang:
-            while (!stopping)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return;
-        case HttpDelivery::Drop: return;
-        case HttpDelivery::Whole:
-        case HttpDelivery::Truncated: break;
+            case HttpDelivery::Hang:
+                while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return;
+            case HttpDelivery::Drop:
+                return;
+            case HttpDelivery::Whole:
+            case HttpDelivery::Truncated:
+                break;
         }
         std::string responseHead = ResponseHead(response);
-        if (!SendAll(fd, responseHead.data(), responseHead.size()) || request.method == "HEAD")
-            return;
+        if (!SendAll(fd, responseHead.data(), responseHead.size()) || request.method == "HEAD") return;
         std::size_t bodySize = response.body.size();
-        if (response.delivery == HttpDelivery::Truncated)
-            bodySize /= 2;
+        if (response.delivery == HttpDelivery::Truncated) bodySize /= 2;
         SendAll(fd, response.body.data(), bodySize);
     }
 
-    void Accept()
-    {
+    void Accept() {
         while (!stopping) {
             pollfd pfd{listenFd, POLLIN, 0};
-            if (::poll(&pfd, 1, 50) <= 0)
-                continue;
+            if (::poll(&pfd, 1, 50) <= 0) continue;
             int fd = ::accept(listenFd, nullptr, nullptr);
-            if (fd < 0)
-                continue;
+            if (fd < 0) continue;
             {
                 std::lock_guard lock(mutex);
                 ++activeWorkers;
@@ -214,31 +195,23 @@ struct LoopbackHttp::Impl {
                 ::shutdown(fd, SHUT_RDWR);
                 ::close(fd);
                 std::lock_guard lock(mutex);
-                if (--activeWorkers == 0)
-                    workersDone.notify_all();
+                if (--activeWorkers == 0) workersDone.notify_all();
             }).detach();
         }
     }
 };
 
-LoopbackHttp::LoopbackHttp(std::uint16_t port, Handler handler) : impl_(std::make_unique<Impl>())
-{
+LoopbackHttp::LoopbackHttp(std::uint16_t port, Handler handler) : impl_(std::make_unique<Impl>()) {
     impl_->port = port;
     impl_->handler = std::move(handler);
 }
 
-LoopbackHttp::~LoopbackHttp()
-{
-    Stop();
-}
+LoopbackHttp::~LoopbackHttp() { Stop(); }
 
-bool LoopbackHttp::Start()
-{
-    if (impl_->listenFd >= 0)
-        return true;
+bool LoopbackHttp::Start() {
+    if (impl_->listenFd >= 0) return true;
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     int yes = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
@@ -258,10 +231,8 @@ bool LoopbackHttp::Start()
     return true;
 }
 
-void LoopbackHttp::Stop()
-{
-    if (impl_->listenFd < 0)
-        return;
+void LoopbackHttp::Stop() {
+    if (impl_->listenFd < 0) return;
     impl_->stopping = true;
     impl_->acceptor.join();
     {
@@ -272,9 +243,6 @@ void LoopbackHttp::Stop()
     impl_->listenFd = -1;
 }
 
-std::uint16_t LoopbackHttp::Port() const
-{
-    return impl_->port;
-}
+std::uint16_t LoopbackHttp::Port() const { return impl_->port; }
 
 } // namespace Vek::DevServer

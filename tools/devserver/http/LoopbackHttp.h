@@ -15,12 +15,12 @@ namespace Vek::DevServer {
 
 struct HttpRequest {
     std::string method;
-    std::string target; // as sent, e.g. "/a/b?x=1"
-    std::string path;   // without the leading "/" and without the query
-    std::string query;  // after "?", undecoded
+    std::string target;                        // as sent, e.g. "/a/b?x=1"
+    std::string path;                          // without the leading "/" and without the query
+    std::string query;                         // after "?", undecoded
     std::map<std::string, std::string> params; // query and url-encoded form fields, decoded
-    std::string head;   // request line and headers, without the blank line
-    std::string body;   // as received
+    std::string head;                          // request line and headers, without the blank line
+    std::string body;                          // as received
 };
 
 // How a reply reaches the client; the failures let tests script a broken peer.

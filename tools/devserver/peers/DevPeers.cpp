@@ -38,16 +38,16 @@ bool DevPeers::Start(std::string& error) {
         return false;
     }
     if (!account.Start()) {
-        error = "cannot serve the account web API on ports " + std::to_string(options_.accountPort) + " and " +
-                std::to_string(options_.accountFallbackPort);
+        error = "cannot serve the account web API on ports " + std::to_string(options_.accountPort) +
+                " and " + std::to_string(options_.accountFallbackPort);
         return false;
     }
     game.SetRevision(revision_);
     game.SetKeyCheck([this](const std::string&, std::uint32_t serverId, const std::string& key) {
         return !key.empty() && key == account.IssuedKey(static_cast<int>(serverId));
     });
-    account.SetServerList(AccountServer::MakeServerList(gamePort, chatPort, "127.0.0.1:" + std::to_string(content.Port()),
-                                                        revision_));
+    account.SetServerList(AccountServer::MakeServerList(
+        gamePort, chatPort, "127.0.0.1:" + std::to_string(content.Port()), revision_));
     return true;
 }
 
