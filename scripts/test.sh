@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds, and runs the whole test suite:
-# the dev build, then the unit tests again under the address and UB sanitizers.
+# Installs what the build needs, checks the C++ formatting, builds, and runs the whole
+# test suite: the dev build, then the unit tests again under the address and UB sanitizers.
 # Last, the fuzz preset compiles the whole tree with clang (nothing is fuzzed here:
 # scripts/fuzz.sh runs the targets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 jobs=$(nproc)
 
 cmake --preset dev >/dev/null
