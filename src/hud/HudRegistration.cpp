@@ -35,45 +35,39 @@ namespace Vek::Module::MainUI {
 namespace {
 
 template <class T>
-void Component(std::string fullName) {
-    UI::RegisterTemplateComponent(std::move(fullName),
-                                  [](Engine::GameObject& node) { return node.AddComponent<T>(); });
-}
-
-template <class T>
 void SharedComponent(std::string fullName) {
-    if (UI::FindTemplateComponent(fullName) == nullptr) Component<T>(std::move(fullName));
+    if (UI::FindTemplateComponent(fullName) == nullptr) UI::RegisterTemplateComponent<T>(std::move(fullName));
 }
 
 } // namespace
 
 void RegisterHudTemplateComponents() {
-    Component<MainUIPanelView>("Vek.Module.MainUI.MainUIPanelView");
-    Component<UserBoardPanelView>("Vek.Module.MainUI.UserBoardPanelView");
-    Component<MoneyBoardPanelView>("Vek.Module.MainUI.MoneyBoardPanelView");
-    Component<MoneyCell>("Vek.Module.MainUI.MoneyCell");
-    Component<MoneyItemView>("Vek.Module.MainUI.MoneyItemView");
-    Component<ScrollMessagePanelView>("Vek.Module.MainUI.ScrollMessagePanelView");
-    Component<MenuBoardPanelView>("Vek.Module.MainUI.MenuBoardPanelView");
-    Component<MenuButtonCell>("Vek.Module.MainUI.MenuButtonCell");
-    Component<MenuButtonMarkCell>("Vek.Module.MainUI.MenuButtonMarkCell");
-    Component<SpeedChat>("Vek.Module.MainUI.SpeedChat");
-    Component<BuyStaminaPanelView>("Vek.Module.MainUI.BuyStaminaPanelView");
-    Component<Tooltip::ToolTipPanelView>("Vek.Module.Tooltip.ToolTipPanelView");
-    Component<Tooltip::StringTooltip>("Vek.Module.Tooltip.StringTooltip");
-    Component<Tooltip::CartTooltip>("Vek.Module.Tooltip.CartTooltip");
-    Component<WarnTip::WarnTipPanelView>("Vek.Module.WarnTip.WarnTipPanelView");
-    Component<WarnTip::WarnTipCell>("Vek.Module.WarnTip.WarnTipCell");
-    Component<Rule::RulePanel>("Vek.Module.Rule.RulePanel");
-    Component<Utils::GeneralLabel>("Vek.Utils.GeneralLabel");
-    Component<Utils::RunCirclePanelView>("Vek.Utils.RunCirclePanelView");
-    Component<Utils::FlyItem>("Vek.Utils.FlyItem");
-    Component<Utils::GrayScale>("Vek.Utils.GrayScale");
-    Component<Utils::GrayAssist>("Vek.Utils.GrayAssist");
-    Component<Utils::ForkSharedMaterial>("Vek.Utils.ForkSharedMaterial");
-    Component<Utils::CameraRotateAround>("Vek.Utils.CameraRotateAround");
-    Component<Utils::handBander>("Vek.Utils.handBander");
-    Component<Utils::progressTargetCtrl>("Vek.Utils.progressTargetCtrl");
+    UI::RegisterTemplateComponent<MainUIPanelView>("Vek.Module.MainUI.MainUIPanelView");
+    UI::RegisterTemplateComponent<UserBoardPanelView>("Vek.Module.MainUI.UserBoardPanelView");
+    UI::RegisterTemplateComponent<MoneyBoardPanelView>("Vek.Module.MainUI.MoneyBoardPanelView");
+    UI::RegisterTemplateComponent<MoneyCell>("Vek.Module.MainUI.MoneyCell");
+    UI::RegisterTemplateComponent<MoneyItemView>("Vek.Module.MainUI.MoneyItemView");
+    UI::RegisterTemplateComponent<ScrollMessagePanelView>("Vek.Module.MainUI.ScrollMessagePanelView");
+    UI::RegisterTemplateComponent<MenuBoardPanelView>("Vek.Module.MainUI.MenuBoardPanelView");
+    UI::RegisterTemplateComponent<MenuButtonCell>("Vek.Module.MainUI.MenuButtonCell");
+    UI::RegisterTemplateComponent<MenuButtonMarkCell>("Vek.Module.MainUI.MenuButtonMarkCell");
+    UI::RegisterTemplateComponent<SpeedChat>("Vek.Module.MainUI.SpeedChat");
+    UI::RegisterTemplateComponent<BuyStaminaPanelView>("Vek.Module.MainUI.BuyStaminaPanelView");
+    UI::RegisterTemplateComponent<Tooltip::ToolTipPanelView>("Vek.Module.Tooltip.ToolTipPanelView");
+    UI::RegisterTemplateComponent<Tooltip::StringTooltip>("Vek.Module.Tooltip.StringTooltip");
+    UI::RegisterTemplateComponent<Tooltip::CartTooltip>("Vek.Module.Tooltip.CartTooltip");
+    UI::RegisterTemplateComponent<WarnTip::WarnTipPanelView>("Vek.Module.WarnTip.WarnTipPanelView");
+    UI::RegisterTemplateComponent<WarnTip::WarnTipCell>("Vek.Module.WarnTip.WarnTipCell");
+    UI::RegisterTemplateComponent<Rule::RulePanel>("Vek.Module.Rule.RulePanel");
+    UI::RegisterTemplateComponent<Utils::GeneralLabel>("Vek.Utils.GeneralLabel");
+    UI::RegisterTemplateComponent<Utils::RunCirclePanelView>("Vek.Utils.RunCirclePanelView");
+    UI::RegisterTemplateComponent<Utils::FlyItem>("Vek.Utils.FlyItem");
+    UI::RegisterTemplateComponent<Utils::GrayScale>("Vek.Utils.GrayScale");
+    UI::RegisterTemplateComponent<Utils::GrayAssist>("Vek.Utils.GrayAssist");
+    UI::RegisterTemplateComponent<Utils::ForkSharedMaterial>("Vek.Utils.ForkSharedMaterial");
+    UI::RegisterTemplateComponent<Utils::CameraRotateAround>("Vek.Utils.CameraRotateAround");
+    UI::RegisterTemplateComponent<Utils::handBander>("Vek.Utils.handBander");
+    UI::RegisterTemplateComponent<Utils::progressTargetCtrl>("Vek.Utils.progressTargetCtrl");
     SharedComponent<Widgets::OnPressDownHandler>("Vek.Module.Widgets.OnPressDownHandler");
     SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
 }

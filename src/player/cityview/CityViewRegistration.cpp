@@ -14,23 +14,15 @@
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::ImperialCity {
-namespace {
-
-template <class T>
-void Component(std::string fullName) {
-    if (UI::FindTemplateComponent(fullName) == nullptr)
-        UI::RegisterTemplateComponent(std::move(fullName),
-                                      [](Engine::GameObject& node) { return node.AddComponent<T>(); });
-}
-
-} // namespace
 
 void RegisterCityTemplateComponents() {
-    Component<ImperialCityPanelView>("Vek.Module.ImperialCity.ImperialCityPanelView");
-    Component<ImperialCityStructureCell>("Vek.Module.ImperialCity.ImperialCityStructureCell");
-    Component<ImperialCityOptionView>("Vek.Module.ImperialCity.ImperialCityOptionView");
-    Component<ImperialCityOptionCell>("Vek.Module.ImperialCity.ImperialCityOptionCell");
-    Component<ImperialCityUpLevelPanelView>("Vek.Module.ImperialCity.ImperialCityUpLevelPanelView");
+    UI::RegisterTemplateComponent<ImperialCityPanelView>("Vek.Module.ImperialCity.ImperialCityPanelView");
+    UI::RegisterTemplateComponent<ImperialCityStructureCell>(
+        "Vek.Module.ImperialCity.ImperialCityStructureCell");
+    UI::RegisterTemplateComponent<ImperialCityOptionView>("Vek.Module.ImperialCity.ImperialCityOptionView");
+    UI::RegisterTemplateComponent<ImperialCityOptionCell>("Vek.Module.ImperialCity.ImperialCityOptionCell");
+    UI::RegisterTemplateComponent<ImperialCityUpLevelPanelView>(
+        "Vek.Module.ImperialCity.ImperialCityUpLevelPanelView");
 }
 
 CityViewWiring::CityViewWiring(const CityViewWiringInputs& inputs) {

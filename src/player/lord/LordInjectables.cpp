@@ -21,14 +21,6 @@
 #include <string>
 
 namespace Vek::Module::LordInfo {
-namespace {
-
-template <class T>
-void Component(const std::string& fullName) {
-    UI::RegisterTemplateComponent(fullName, [](Engine::GameObject& node) { return node.AddComponent<T>(); });
-}
-
-} // namespace
 
 void RegisterLordInjectables(Engine::TypeRegistry& registry) {
     Core::AddModel<LockSet::LockSetService>(registry, "Vek.Module.LordInfo.LockSet.LockSetService",
@@ -37,21 +29,21 @@ void RegisterLordInjectables(Engine::TypeRegistry& registry) {
 }
 
 void RegisterLordTemplateComponents() {
-    Component<LevelUp::LevelUpView>("Vek.Module.LevelUp.LevelUpView");
-    Component<LevelUp::LevelUpItem>("Vek.Module.LevelUp.LevelUpItem");
-    Component<LordInfoPanelView>("Vek.Module.LordInfo.LordInfoPanelView");
-    Component<RenameView>("Vek.Module.LordInfo.RenameView");
-    Component<SystemSetPanelView>("Vek.Module.LordInfo.SystemSetPanelView");
-    Component<SystemSetPanel>("Vek.Module.LordInfo.SystemSetPanel");
-    Component<SystemSetItem>("Vek.Module.LordInfo.SystemSetItem");
-    Component<SystemAssetsPanel>("Vek.Module.LordInfo.SystemAssetsPanel");
-    Component<SystemAssetsSetItem>("Vek.Module.LordInfo.SystemAssetsSetItem");
-    Component<SystemUserPanel>("Vek.Module.LordInfo.SystemUserPanel");
-    Component<LockSet::LockSetView>("Vek.Module.LordInfo.LockSet.LockSetView");
-    Component<LockSet::LockBarLabel>("Vek.Module.LordInfo.LockSet.LockBarLabel");
-    Component<LockSet::LockingPanel>("Vek.Module.LordInfo.LockSet.LockingPanel");
+    UI::RegisterTemplateComponent<LevelUp::LevelUpView>("Vek.Module.LevelUp.LevelUpView");
+    UI::RegisterTemplateComponent<LevelUp::LevelUpItem>("Vek.Module.LevelUp.LevelUpItem");
+    UI::RegisterTemplateComponent<LordInfoPanelView>("Vek.Module.LordInfo.LordInfoPanelView");
+    UI::RegisterTemplateComponent<RenameView>("Vek.Module.LordInfo.RenameView");
+    UI::RegisterTemplateComponent<SystemSetPanelView>("Vek.Module.LordInfo.SystemSetPanelView");
+    UI::RegisterTemplateComponent<SystemSetPanel>("Vek.Module.LordInfo.SystemSetPanel");
+    UI::RegisterTemplateComponent<SystemSetItem>("Vek.Module.LordInfo.SystemSetItem");
+    UI::RegisterTemplateComponent<SystemAssetsPanel>("Vek.Module.LordInfo.SystemAssetsPanel");
+    UI::RegisterTemplateComponent<SystemAssetsSetItem>("Vek.Module.LordInfo.SystemAssetsSetItem");
+    UI::RegisterTemplateComponent<SystemUserPanel>("Vek.Module.LordInfo.SystemUserPanel");
+    UI::RegisterTemplateComponent<LockSet::LockSetView>("Vek.Module.LordInfo.LockSet.LockSetView");
+    UI::RegisterTemplateComponent<LockSet::LockBarLabel>("Vek.Module.LordInfo.LockSet.LockBarLabel");
+    UI::RegisterTemplateComponent<LockSet::LockingPanel>("Vek.Module.LordInfo.LockSet.LockingPanel");
     if (!UI::FindTemplateComponent("Vek.Module.Effects.TextRandomPopup"))
-        Component<Effects::TextRandomPopup>("Vek.Module.Effects.TextRandomPopup");
+        UI::RegisterTemplateComponent<Effects::TextRandomPopup>("Vek.Module.Effects.TextRandomPopup");
 }
 
 } // namespace Vek::Module::LordInfo

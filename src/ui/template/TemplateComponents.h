@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Vek::Engine {
 class Component;
@@ -24,6 +25,14 @@ using TemplateComponentFactory = std::function<Engine::Component*(Engine::GameOb
 void RegisterTemplateComponent(std::string fullClassName, TemplateComponentFactory make);
 // The factory of a name, or null.
 const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClassName);
+// The game component T under its full class name. The node's type is left to the caller's
+// translation unit (which knows GameObject), so this header stays light.
+template <class T>
+void RegisterTemplateComponent(std::string fullClassName) {
+    RegisterTemplateComponent(std::move(fullClassName), [](auto& node) -> Engine::Component* {
+        return node.template AddComponent<T>();
+    });
+}
 
 // Atlases and textures by name, answered by the client's asset side. Without a source,
 // or when it answers nothing, a sprite gets an empty atlas of that name (drawn as flat
