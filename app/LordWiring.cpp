@@ -5,6 +5,7 @@
 #include "data/Preferences.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "heroes/core/UserHeroData.h"
 #include "hud/MainUIService.h"
 #include "items/core/SubSysCurrency.h"
 #include "login/HarmonyCheck.h"
@@ -107,6 +108,11 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
     using City = Module::ImperialCity::ImperialCityService;
     ports.mainPalaceConfigLevel = [](int level) {
         return City::instance ? City::instance->GetMainPalaceConfigLevel(level) : 0;
+    };
+    // The roster answers once the hero wiring has put it up; it is found through its instance.
+    ports.totalPower = []() -> std::int64_t {
+        Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+        return roster ? static_cast<std::int64_t>(roster->TotalBattlePoints()) : 0;
     };
     ports.maxStamina = [hud]() -> std::int64_t {
         if (City::instance) return City::instance->MaxStamina();

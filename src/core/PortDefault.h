@@ -51,4 +51,15 @@ private:
     std::function<R(Args...)> answer_;
 };
 
+// The same for a port that is an interface: its stand-in class holds one of these and calls
+// Answered() from each of its methods. The stand-in counts as in place while it lives.
+class PortDefaultMark {
+public:
+    explicit PortDefaultMark(std::string port) : mark_(PortDefaults::Register(std::move(port))) {}
+    void Answered() const { PortDefaults::Answered(mark_->port); }
+
+private:
+    std::shared_ptr<const PortDefaults::Mark> mark_;
+};
+
 } // namespace Vek::Core

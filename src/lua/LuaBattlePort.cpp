@@ -1,6 +1,6 @@
 #include "lua/LuaBattlePort.h"
 
-#include "core/Debugger.h"
+#include "core/PortDefault.h"
 
 namespace Vek::Module {
 namespace {
@@ -8,24 +8,18 @@ namespace {
 class NoBattles final : public ILuaBattles {
 public:
     bool StartReplay(const LuaReplayOrder&) override {
-        WarnOnce();
+        mark_.Answered();
         return false;
     }
     std::optional<LuaPreviewRow> FindPreviewRow(int) override {
-        WarnOnce();
+        mark_.Answered();
         return std::nullopt;
     }
-    void OpenPreview(const LuaPreviewRow&, std::uint32_t) override { WarnOnce(); }
+    void OpenPreview(const LuaPreviewRow&, std::uint32_t) override { mark_.Answered(); }
 
 private:
-    void WarnOnce() {
-        if (warned_) return;
-        warned_ = true;
-        Core::Debugger::LogWarning(
-            "LuaBattleBridge: the battle core is not in this build; replays and scripted previews do not "
-            "start");
-    }
-    bool warned_ = false;
+    // Replays and scripted previews do not start.
+    Core::PortDefaultMark mark_{"Lua.battles"};
 };
 
 std::shared_ptr<ILuaBattles>& Slot() {

@@ -1,6 +1,6 @@
 #include "lua/LuaPropLists.h"
 
-#include "core/Debugger.h"
+#include "core/PortDefault.h"
 
 #include <map>
 
@@ -10,26 +10,19 @@ namespace {
 class KeptPropLists final : public ILuaPropLists {
 public:
     void AddEmptyList(const std::string& name) override {
-        WarnOnce();
+        mark_.Answered();
         lists_[name].clear();
     }
     bool Has(const std::string& name) const override { return lists_.count(name) > 0; }
     void Refill(const std::string& name, const std::vector<int>& attributeNumbers) override {
-        WarnOnce();
+        mark_.Answered();
         lists_[name] = attributeNumbers;
     }
 
 private:
-    void WarnOnce() {
-        if (warned_) return;
-        warned_ = true;
-        Core::Debugger::LogWarning(
-            "LuaPropsBridge: the attribute model is not in this build; the scripts' attribute lists are kept "
-            "but "
-            "reach no hero");
-    }
+    // The scripts' lists are kept, but no hero reads them.
+    Core::PortDefaultMark mark_{"Lua.propLists"};
     std::map<std::string, std::vector<int>> lists_;
-    bool warned_ = false;
 };
 
 std::shared_ptr<ILuaPropLists>& Slot() {

@@ -1,14 +1,10 @@
 #include "social/MailItems.h"
 
-#include "core/Debugger.h"
-
 namespace Vek::Core {
 
+// Without the item tables attached items are shown as plain ids.
 std::shared_ptr<MailItem> PlainMailItemFactory::CreateItem(std::uint32_t id) {
-    if (!warned_) {
-        warned_ = true;
-        Debugger::LogWarning("Mail: no item factory is bound; attached items are shown as plain ids");
-    }
+    mark_.Answered();
     return std::make_shared<MailItem>(MailItem{id, 0});
 }
 

@@ -1,30 +1,21 @@
 #include "social/SocialPorts.h"
 
-#include "core/Debugger.h"
-
 namespace Vek::Module::Chat {
 
+// Without a guild model the guild group is joined as none (0).
 std::uint32_t NoGuildModel::OwnGuildId() {
-    if (!warned_) {
-        warned_ = true;
-        Core::Debugger::LogWarning("Chat: no guild model is bound; the guild group is joined as none (0)");
-    }
+    mark_.Answered();
     return 0;
 }
 
-void NoNobilityModel::Warn() const {
-    if (warned_) return;
-    warned_ = true;
-    Core::Debugger::LogWarning("Chat: no nobility model is bound; senders show no nobility rank");
-}
-
+// Without a nobility model senders show no nobility rank.
 std::shared_ptr<const CommonUI::NobilityConfig> NoNobilityModel::GetNobilityConfig(std::uint32_t) const {
-    Warn();
+    mark_.Answered();
     return nullptr;
 }
 
 std::string NoNobilityModel::StepToString(std::int32_t) const {
-    Warn();
+    mark_.Answered();
     return {};
 }
 

@@ -1,14 +1,12 @@
 #include "items/core/HeroRoster.h"
 
-#include "core/Debugger.h"
+#include "core/PortDefault.h"
 
 namespace Vek::Module::Inventory {
 
-void NoHeroRoster::WarnOnce() const {
-    if (warned_) return;
-    warned_ = true;
-    Core::Debugger::LogWarning("items: no hero roster is plugged in; heroes in item lists are skipped");
-}
+// Heroes in item lists are skipped. (The neutral roster lives for the run, so it warns by
+// name without counting as a default in place; the model's pointer is what the wiring replaces.)
+void NoHeroRoster::WarnOnce() const { Core::PortDefaults::Answered("Items.heroRoster"); }
 
 std::shared_ptr<HeroInfo> NoHeroRoster::Find(std::uint32_t) const {
     WarnOnce();

@@ -38,7 +38,6 @@ public:
 
 private:
     void WarnOnce() const;
-    mutable bool warned_ = false;
 };
 
 } // namespace Vek::Module::Inventory

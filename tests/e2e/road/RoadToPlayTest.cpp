@@ -35,7 +35,9 @@ struct DefaultAllowed {
     const char* subsystem;
 };
 constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
-    {"AppPorts.gameStart", "13 heroes, 15 items, 16 horses"},
+    {"Chat.guildModel", "18 guild"},
+    {"Chat.nobilityModel", "20 nobility"},
+    {"Lua.propLists", "13 heroes: the hero attribute tree does not read the scripts' lists yet"},
     {"AppPorts.guideStartListening", "26 guide"},
     {"AppPorts.isNewUser", "26 guide"},
     {"AppPorts.loadAccountLocalData", "24 mail, 18 guild war, 20 horse racing"},
@@ -44,7 +46,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"LordPorts.resumeScenarios", "26 scenarios"},
     {"LordPorts.pushList", "22 activity schedule"},
     {"LordPorts.pushChanged", "22 activity schedule"},
-    {"LordPorts.totalPower", "13 heroes"},
 };
 
 // The ports the client reports on their default once it reached its goal state.
