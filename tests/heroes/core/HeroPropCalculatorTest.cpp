@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 using namespace Vek::Module;
 using namespace Vek::Module::Hero;
@@ -65,6 +66,9 @@ struct FormulaCase {
     int output;
     double expected;
 };
+
+// Test names and failures show the case by its name, not by its bytes.
+void PrintTo(const FormulaCase& c, std::ostream* out) { *out << c.name; }
 
 class HeroFormulaCases : public HeroFormulaTest, public ::testing::WithParamInterface<FormulaCase> {};
 
