@@ -94,7 +94,7 @@ void ImperialCityUpLevelPanelView::SetParameters(UI::Parameters values) {
     UpdateView();
 }
 
-void ImperialCityUpLevelPanelView::Show(const char* path, bool shown) {
+void ImperialCityUpLevelPanelView::ShowChild(const char* path, bool shown) {
     if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
 }
 
@@ -147,20 +147,20 @@ void ImperialCityUpLevelPanelView::UpdateView() {
         goldWindow_ =
             GoldWindowLine(vo_->ms->endTmSpecified() ? std::optional(vo_->ms->endTm()) : std::nullopt,
                            row ? row->goldStructureMaxHours() : 0);
-        Show("GoldWindow", true);
+        ShowChild("GoldWindow", true);
         if (Engine::UILabel* line = Label(GetGameObject(), "GoldWindow"))
             line->text(services->Text(goldWindow_.text));
     } else {
-        Show("GoldWindow", false);
+        ShowChild("GoldWindow", false);
     }
     Text(title_, name + services->Text(kTitleText));
     layout_ = Decide();
     const LevelConfig* next = vo_->nextLevelConfig;
     const bool locked = layout_ == Layout::LockedByLord || layout_ == Layout::LockedByPalace;
-    Show("UpLevel", layout_ == Layout::UpLevel);
-    Show("SpeedUp", layout_ == Layout::SpeedUp);
-    Show("TimeIcon", layout_ != Layout::Highest);
-    Show("CurrencyIcon", layout_ == Layout::UpLevel || layout_ == Layout::SpeedUp);
+    ShowChild("UpLevel", layout_ == Layout::UpLevel);
+    ShowChild("SpeedUp", layout_ == Layout::SpeedUp);
+    ShowChild("TimeIcon", layout_ != Layout::Highest);
+    ShowChild("CurrencyIcon", layout_ == Layout::UpLevel || layout_ == Layout::SpeedUp);
     const std::string levelWord = services->Text(kLevelWord);
     if (layout_ == Layout::Highest) {
         Text(info_, std::to_string(vo_->ms->level) + levelWord + name);

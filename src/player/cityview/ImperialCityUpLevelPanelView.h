@@ -72,7 +72,7 @@ private:
     Layout Decide() const;
     void Listen();
     void Unlisten();
-    void Show(const char* path, bool shown);
+    void ShowChild(const char* path, bool shown);
     void Text(Engine::UILabel* label, const std::string& text);
     void Release();
 

@@ -53,6 +53,8 @@ public:
     // `limit` columns with characters above code 127 two wide.
     static std::string Filter(std::string_view text, int limit);
 
+    // The window's own SetData stays reachable beside this one.
+    using UI::Window::SetData;
     void SetData(int renameType);
     void ValidateText();
     void Confirm();

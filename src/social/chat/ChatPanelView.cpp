@@ -37,7 +37,7 @@ ChatPanelView::~ChatPanelView() = default;
 
 Engine::GameObject* ChatPanelView::Child(const char* path) const { return GetGameObject()->FindChild(path); }
 
-void ChatPanelView::Show(const char* path, bool shown) const {
+void ChatPanelView::ShowChild(const char* path, bool shown) const {
     if (Engine::GameObject* child = Child(path)) child->SetActive(shown);
 }
 
@@ -161,9 +161,9 @@ void ChatPanelView::InitScrollView(std::uint32_t channel) {
     else if (scroll)
         scroll->ResetPosition();
     const bool personal = channel == ChatModel::PERSONNAL;
-    Show(kInput2Path, personal);
-    Show(kInput1Path, !personal);
-    Show(kTargetPath, personal);
+    ShowChild(kInput2Path, personal);
+    ShowChild(kInput1Path, !personal);
+    ShowChild(kTargetPath, personal);
 }
 
 ChatContentCell* ChatPanelView::MakeCell(const std::shared_ptr<ChatMsgVO>& line) {
@@ -305,8 +305,8 @@ void ChatPanelView::OnSetVoiceButtonClick() {
 void ChatPanelView::OnChangeInputUI() {
     Engine::GameObject* voice = Child(kVoiceModePath);
     const bool voiceShown = voice && voice->ActiveSelf();
-    Show(kVoiceModePath, !voiceShown);
-    Show(kTextModePath, voiceShown);
+    ShowChild(kVoiceModePath, !voiceShown);
+    ShowChild(kTextModePath, voiceShown);
 }
 
 } // namespace Vek::Module::Chat

@@ -91,7 +91,7 @@ private:
     ChatContentCell* MakeCell(const std::shared_ptr<ChatMsgVO>& line);
     void HangFromTop();
     bool SendAccessCode(const std::string& text);
-    void Show(const char* path, bool shown) const;
+    void ShowChild(const char* path, bool shown) const;
     Engine::GameObject* Child(const char* path) const;
     float PanelHeight() const;
 

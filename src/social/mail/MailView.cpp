@@ -31,7 +31,7 @@ MailView::~MailView() = default;
 
 Engine::GameObject* MailView::Child(const char* path) const { return GetGameObject()->FindChild(path); }
 
-void MailView::Show(const char* path, bool shown) const {
+void MailView::ShowChild(const char* path, bool shown) const {
     if (Engine::GameObject* child = Child(path)) child->SetActive(shown);
 }
 
@@ -71,7 +71,7 @@ void MailView::FirstActivation() {
     listListener_ = manager->ListChange.AddListener([this] { refreshList(); });
     const int level = services->playerLevel ? services->playerLevel() : 0;
     const int needed = services->takeAllLevel ? services->takeAllLevel() : 0;
-    Show(kTakeAllPath, level >= needed);
+    ShowChild(kTakeAllPath, level >= needed);
 }
 
 void MailView::OnDestroy() {
@@ -90,12 +90,12 @@ void MailView::refreshList() {
 
 void MailView::SetList(const std::vector<std::shared_ptr<MailData>>& list) {
     if (list.empty()) {
-        Show(kListPath, false);
-        Show(kEmptyPath, true);
+        ShowChild(kListPath, false);
+        ShowChild(kEmptyPath, true);
         return;
     }
-    Show(kListPath, true);
-    Show(kEmptyPath, false);
+    ShowChild(kListPath, true);
+    ShowChild(kEmptyPath, false);
     cleanItems();
     Engine::GameObject* cellTemplate = Child(kCellPath);
     Engine::GameObject* scroll = Child(kScrollPath);
@@ -118,7 +118,7 @@ void MailView::SetList(const std::vector<std::shared_ptr<MailData>>& list) {
         mailCell.push_back(cell);
     }
     if (!mailCell.empty()) click(mailCell.front()->GetId());
-    Show(kButtonPath, true);
+    ShowChild(kButtonPath, true);
     playAnimation();
     if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
 }

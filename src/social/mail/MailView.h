@@ -103,7 +103,7 @@ protected:
 private:
     void FirstActivation();
     Engine::GameObject* Child(const char* path) const;
-    void Show(const char* path, bool shown) const;
+    void ShowChild(const char* path, bool shown) const;
 
     // Weak: at destruction the children may already be gone.
     std::vector<Engine::Ref<Engine::GameObject>> cells;

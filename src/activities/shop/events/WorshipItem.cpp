@@ -13,7 +13,7 @@ namespace Vek::Module::Worship {
 
 WorshipManager* WorshipItem::Manager() const { return manager ? manager : WorshipManager::instance; }
 
-void WorshipItem::Show(const char* path, bool shown) const {
+void WorshipItem::ShowChild(const char* path, bool shown) const {
     if (!GetGameObject()) return;
     if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
 }
@@ -42,7 +42,7 @@ bool WorshipItem::checkRedpoint() {
     WorshipManager* m = Manager();
     bool shown = m && index_ >= 0 && m->LaveFreeNum(index_) > 0;
     if (m && index_ == WorshipManager::kSoulType && m->LordLevel() < m->soulWorshipOpenLevel()) shown = false;
-    Show("redPoint", shown);
+    ShowChild("redPoint", shown);
     return shown;
 }
 
@@ -52,10 +52,10 @@ void WorshipItem::setCardInitData(int type) {
         worshipBtn->index = type;
         worshipBtn->updateMoney();
     }
-    Show("heroImage", type == 2);
-    Show("nomalImage", type != 2);
+    ShowChild("heroImage", type == 2);
+    ShowChild("nomalImage", type != 2);
     const bool closed = m && type == WorshipManager::kSoulType && m->LordLevel() < m->soulWorshipOpenLevel();
-    Show("openTipLabel", closed);
+    ShowChild("openTipLabel", closed);
     if (closed && GetGameObject()) {
         Engine::GameObject* tip = GetGameObject()->FindChild("openTipLabel");
         if (auto* label = tip ? tip->GetComponent<Engine::UILabel>() : nullptr)
@@ -65,12 +65,12 @@ void WorshipItem::setCardInitData(int type) {
     if (type == 2)
         setThirdCardInitData();
     else
-        Show("thirdInfo", false);
+        ShowChild("thirdInfo", false);
     checkRedpoint();
 }
 
 void WorshipItem::setThirdCardInitData() {
-    Show("thirdInfo", true);
+    ShowChild("thirdInfo", true);
     WorshipManager* m = Manager();
     if (!m) return;
     const int heroId = static_cast<int>(m->model().heroId);

@@ -38,7 +38,7 @@ public:
 
 private:
     WorshipManager* Manager() const;
-    void Show(const char* path, bool shown) const;
+    void ShowChild(const char* path, bool shown) const;
 
     int index_ = -1;
     int dragIndex_ = -1;
