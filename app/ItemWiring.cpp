@@ -30,10 +30,18 @@ namespace Inventory = Module::Inventory;
 class ItemGameStart final : public Core::IGameStartSteps {
 public:
     ItemGameStart(std::shared_ptr<Inventory::ItemModel> model,
-                  std::shared_ptr<Inventory::SubSysCurrency> currency)
-        : model_(std::move(model)), currency_(std::move(currency)) {}
+                  std::shared_ptr<Inventory::SubSysCurrency> currency, Core::TimeManager* time)
+        : model_(std::move(model)), currency_(std::move(currency)), time_(time) {}
 
-    void StartFeatureHooks() override { currency_->InitTimer(); }
+    // Every game start: the way back to login dropped the session's per-frame hooks.
+    void StartFeatureHooks() override {
+        currency_->InitTimer();
+        if (!time_) return;
+        time_->OnUpdate.RemoveListener(expiryHook_);
+        expiryHook_ = time_->OnUpdate.AddListener([weak = std::weak_ptr(model_)] {
+            if (const auto alive = weak.lock()) alive->CheckExpiry();
+        });
+    }
     void RecheckAssembly() override {
         if (model_->awatch) model_->awatch->Check();
     }
@@ -41,6 +49,8 @@ public:
 private:
     std::shared_ptr<Inventory::ItemModel> model_;
     std::shared_ptr<Inventory::SubSysCurrency> currency_;
+    Core::TimeManager* time_;
+    Engine::ListenerId expiryHook_ = 0;
 };
 
 } // namespace
@@ -79,13 +89,7 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
             return alive && alive->Sync();
         });
     }
-    if (time) {
-        const std::weak_ptr<Inventory::ItemModel> weak = model;
-        time->OnUpdate.push_back([weak] {
-            if (const auto alive = weak.lock()) alive->CheckExpiry();
-        });
-        currency->timeManager = time;
-    }
+    if (time) currency->timeManager = time;
     if (hud) {
         currency->stamina = {.gapTime = [hud] { return hud->StaminaRegainGapTime(); },
                              .gapCount = [hud] { return hud->StaminaRegainGapCount(); },
@@ -99,7 +103,7 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     // The account mirrors its currencies from this store at every game start.
     binder.BindValue<Module::Account::ICurrencyStore>(
         std::shared_ptr<Module::Account::ICurrencyStore>(currency));
-    Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(model, currency);
+    Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(model, currency, time);
 }
 
 } // namespace Vek::App

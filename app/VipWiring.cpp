@@ -22,15 +22,6 @@
 #include "ui/text/Localized.h"
 
 namespace Vek::App {
-namespace {
-
-struct CounterHook {
-    int handle;
-    std::function<void(std::uint32_t)> call;
-    void operator()(std::uint32_t delta) const { call(delta); }
-};
-
-} // namespace
 
 void RegisterVipParts() {
     Core::ConfigManager::AddRegistrar(&Module::Vip::RegisterVipTables);
@@ -103,18 +94,10 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
     };
     if (time) {
-        // Found again by their handle: the time manager may have emptied its list meanwhile.
-        auto next = std::make_shared<int>(0);
-        ports.addCounter = [time, next](std::function<void(std::uint32_t)> call) {
-            time->OnCounter.push_back(CounterHook{++*next, std::move(call)});
-            return *next;
+        ports.addCounter = [time](std::function<void(std::uint32_t)> call) {
+            return time->OnCounter.AddListener(std::move(call));
         };
-        ports.removeCounter = [time](int handle) {
-            time->OnCounter.remove_if([handle](const Core::TimeManager::CounterCallback& entry) {
-                const auto* hook = entry.target<CounterHook>();
-                return hook && hook->handle == handle;
-            });
-        };
+        ports.removeCounter = [time](int handle) { time->OnCounter.RemoveListener(handle); };
     }
 }
 

@@ -64,6 +64,14 @@ public:
     }
 
     void Dispatch(Args... args) {
+        DispatchThrough([](const auto& call) { call(); }, args...);
+    }
+
+    // Dispatches with each listener called through `invoke(call)`, `call` being a
+    // nullary function: lets an owner keep one failing listener from the others (catch
+    // and log around each call) without knowing the listeners.
+    template <class Invoke>
+    void DispatchThrough(Invoke&& invoke, Args... args) {
         DispatchScope scope(*this);
         // Entries live in a deque: adding during dispatch never moves the one being called.
         const std::size_t count = entries_.size();
@@ -74,7 +82,7 @@ public:
                 entry.removed = true;
                 garbage_ = true;
             }
-            entry.listener(args...);
+            invoke([&entry, &args...] { entry.listener(args...); });
         }
     }
 

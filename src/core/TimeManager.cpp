@@ -30,16 +30,16 @@ std::string FormatDateTime(DateTime time) {
 
 template <typename List, typename... Args>
 void RunGuarded(List& list, const char* what, Args... args) {
-    // Copy first: a callback may remove itself (or others) while the list runs.
-    const auto snapshot = list;
-    for (const auto& callback : snapshot) {
-        if (!callback) continue;
-        try {
-            callback(args...);
-        } catch (...) {
-            Debugger::LogException(std::string(what) + ": ", std::current_exception());
-        }
-    }
+    // One broken feature must not stop the others' timers.
+    list.DispatchThrough(
+        [what](const auto& call) {
+            try {
+                call();
+            } catch (...) {
+                Debugger::LogException(std::string(what) + ": ", std::current_exception());
+            }
+        },
+        args...);
 }
 
 } // namespace
@@ -128,14 +128,12 @@ void TimeManager::FixedUpdate() {
             lastTime = currentTime;
         }
     }
-    for (const auto& callback : std::list<Callback>(OnFixedUpdate))
-        if (callback) callback();
+    OnFixedUpdate.Dispatch();
 }
 
 void TimeManager::Update() {
     FixedUpdate();
-    for (const auto& callback : std::list<Callback>(OnUpdate))
-        if (callback) callback();
+    OnUpdate.Dispatch();
 }
 
 void TimeManager::RunTimer(std::uint32_t seconds) {
@@ -186,10 +184,10 @@ void TimeManager::OnDailyUpdate(std::uint32_t dailyTime, const std::vector<std::
 
 void TimeManager::ResetAllActions() {
     _dataStamp = 0;
-    OnFixedUpdate.clear();
-    OnUpdate.clear();
-    OnSecond.clear();
-    OnCounter.clear();
+    OnFixedUpdate.RemoveAllListeners();
+    OnUpdate.RemoveAllListeners();
+    OnSecond.RemoveAllListeners();
+    OnCounter.RemoveAllListeners();
     _gameTimer.Clean();
     // A daily request still in flight belonged to the old session and was cleared
     // with it; the next login must be able to ask again.

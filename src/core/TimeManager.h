@@ -6,12 +6,12 @@
 // monotonic clock, so a change of the device's wall clock neither freezes nor floods
 // the timers; the wall clock is only used to report the device's own time.
 
+#include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <string>
 #include <vector>
 
@@ -66,8 +66,6 @@ public:
 // so the component's per-frame hook runs one physics step, then the frame callbacks.
 class TimeManager : public Engine::Component {
 public:
-    using Callback = std::function<void()>;
-    using CounterCallback = std::function<void(std::uint32_t)>;
     using DataSignal = std::function<void(const std::vector<std::uint64_t>&)>;
 
     // Catch-up bound: after a long gap (a resume, a stamp far ahead) the per-second
@@ -87,12 +85,14 @@ public:
     std::function<void(bool paused)> sdkPauseNotice; // the SDK's stop / resume notices
     std::function<void(bool paused)> gamePauseSignal;
 
-    // Callback lists that features add to and remove from directly.
-    std::list<Callback> OnFixedUpdate;
-    std::list<Callback> OnUpdate;
-    std::list<Callback> OnSecond;
-    std::list<CounterCallback> OnCounter;
-    std::list<CounterCallback> OnStickCounter;
+    // Hooks that features add to and remove from by the id AddListener gave them. The
+    // session's hooks are dropped on the way back to login (ResetAllActions); an id
+    // stays safe to remove after that. OnStickCounter hooks outlive the session.
+    Engine::Signal<> OnFixedUpdate;
+    Engine::Signal<> OnUpdate;
+    Engine::Signal<> OnSecond;
+    Engine::Signal<std::uint32_t> OnCounter;
+    Engine::Signal<std::uint32_t> OnStickCounter;
 
     // One physics step: counting, timers, daily check, then OnFixedUpdate.
     void FixedUpdate();

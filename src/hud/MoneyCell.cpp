@@ -19,15 +19,7 @@
 #include "ui/util/ColorUtil.h"
 
 namespace Vek::Module::MainUI {
-namespace {
-
-// The cell's entry in the time manager's counter list, recognisable by its owner.
-struct CounterHook {
-    MoneyCell* cell;
-    void operator()(std::uint32_t seconds) const { cell->OnTimeCount(seconds); }
-};
-
-} // namespace
+namespace {} // namespace
 
 std::string StaminaTipText(std::uint32_t hadBuyCount, std::int32_t maxBuyCount, std::int64_t stamina,
                            std::int64_t staminaMax, std::uint32_t secondsToFull) {
@@ -131,7 +123,8 @@ void MoneyCell::ShowStaminaTip() {
     Core::TimeManager* time = services ? services->timeManager : nullptr;
     if (StaminaBelowMax()) {
         if (time && !counting_) {
-            time->OnCounter.push_back(CounterHook{this});
+            counterHook_ =
+                time->OnCounter.AddListener([this](std::uint32_t seconds) { OnTimeCount(seconds); });
             countedOn_ = time;
             counting_ = true;
         }
@@ -163,10 +156,7 @@ void MoneyCell::HideTip() {
 
 void MoneyCell::StopCounting() {
     if (Core::TimeManager* time = countedOn_.Get(); counting_ && time)
-        time->OnCounter.remove_if([this](const Core::TimeManager::CounterCallback& callback) {
-            const CounterHook* hook = callback.target<CounterHook>();
-            return hook && hook->cell == this;
-        });
+        time->OnCounter.RemoveListener(counterHook_);
     counting_ = false;
 }
 

@@ -3,6 +3,7 @@
 // currency is bought, and for stamina a long-press tip with today's purchases and
 // the time until stamina is full.
 
+#include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
 
 #include <cstdint>
@@ -86,6 +87,7 @@ private:
     // since a logout may empty that list behind the cell's back).
     Engine::Ref<Core::TimeManager> countedOn_;
     bool counting_ = false;
+    Engine::ListenerId counterHook_ = 0;
 };
 
 } // namespace Vek::Module::MainUI

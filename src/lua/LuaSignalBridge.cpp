@@ -87,28 +87,20 @@ void LuaSignalBridge::Forward(const ForwardedSignal& row, const ScriptArgs& args
     }
 }
 
-void LuaSignalBridge::SecondHook::operator()() const {
-    const auto self = bridge.lock();
-    if (!self || !*self) return;
-    if (const auto& tick = (*self)->_timeSecondSignal) tick->Call();
-}
-
 void LuaSignalBridge::AddSecondHook() {
     if (!timeManager) return;
-    const int id = ++nextHookId_;
-    timeManager->OnSecond.push_back(SecondHook{self_, id});
-    secondHooks_.push_back(id);
+    secondHooks_.push_back(timeManager->OnSecond.AddListener([bridge = std::weak_ptr(self_)] {
+        const auto self = bridge.lock();
+        if (!self || !*self) return;
+        if (const auto& tick = (*self)->_timeSecondSignal) tick->Call();
+    }));
 }
 
 void LuaSignalBridge::RemoveSecondHook() {
     if (secondHooks_.empty()) return;
-    const int id = secondHooks_.back();
+    const Engine::ListenerId id = secondHooks_.back();
     secondHooks_.pop_back();
-    if (!timeManager) return;
-    std::erase_if(timeManager->OnSecond, [id](const std::function<void()>& hook) {
-        const auto* ours = hook.target<SecondHook>();
-        return ours && ours->id == id;
-    });
+    if (timeManager) timeManager->OnSecond.RemoveListener(id);
 }
 
 std::shared_ptr<Engine::LuaFunction> LuaSignalBridge::Cached(std::shared_ptr<Engine::LuaFunction>& slot,

@@ -5,6 +5,7 @@
 // "timeSecondSignal" runs once per game-timer second. Also answers the two questions
 // the formation screens ask the scripts.
 
+#include "engine/inject/Signal.h"
 #include "lua/LuaSignalSources.h"
 #include "lua/ScriptValue.h"
 
@@ -55,14 +56,6 @@ public:
     bool Started() const { return _luaState != nullptr; }
 
 private:
-    // One per-second hook in the time manager's list, found again by its id: the time
-    // manager may drop its whole list (a reset), so no position in it is kept.
-    struct SecondHook {
-        std::weak_ptr<LuaSignalBridge*> bridge;
-        int id;
-        void operator()() const;
-    };
-
     void Forward(const struct ForwardedSignal& row, const ScriptArgs& args);
     void AddSecondHook();
     void RemoveSecondHook();
@@ -76,8 +69,7 @@ private:
     std::shared_ptr<Engine::LuaFunction> _workShopFun;
     std::shared_ptr<Engine::LuaFunction> _storyHerosFun;
     std::vector<LuaSignalSources::Unsubscribe> listeners_;
-    std::vector<int> secondHooks_;
-    int nextHookId_ = 0;
+    std::vector<Engine::ListenerId> secondHooks_;
     // The per-second hook reaches the bridge only while it is alive.
     std::shared_ptr<LuaSignalBridge*> self_;
 };

@@ -44,7 +44,7 @@ PlatformManager::PlatformManager() : adapter(std::make_unique<CommonAsdkAdapter>
 
 PlatformManager::~PlatformManager() {
     if (timeManager && TimeManager::Instance() == timeManager)
-        for (auto& [id, watcher] : openWatchers_) timeManager->OnStickCounter.erase(watcher);
+        for (auto& [id, watcher] : openWatchers_) timeManager->OnStickCounter.RemoveListener(watcher);
     if (instance == this) instance = nullptr;
 }
 

@@ -9,13 +9,13 @@
 // every frame; this component never switches flow states, it only raises flow events.
 // Everything runs on the main thread; web requests are routines polled once per frame.
 
+#include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "platform/Channels.h"
 #include "platform/PlatformRecords.h"
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -262,7 +262,7 @@ private:
     Engine::Routine CoRequestCode(std::shared_ptr<Acc> account, int serverId);
     Engine::Routine CoRequestUserAuthList(std::function<void(std::optional<MyServerData>)> callback);
 
-    std::map<int, std::list<std::function<void(std::uint32_t)>>::iterator> openWatchers_;
+    std::map<int, Engine::ListenerId> openWatchers_;
 };
 
 } // namespace Vek::Core

@@ -109,18 +109,17 @@ void PlatformManager::WatchServerOpening(const ServerVO& server) {
     const int uid = server.uid;
     const std::uint32_t openTime = server.openTime;
     if (auto found = openWatchers_.find(uid); found != openWatchers_.end()) {
-        timeManager->OnStickCounter.erase(found->second);
+        timeManager->OnStickCounter.RemoveListener(found->second);
         openWatchers_.erase(found);
     }
-    timeManager->OnStickCounter.push_back([this, uid, openTime](std::uint32_t) {
+    openWatchers_[uid] = timeManager->OnStickCounter.AddListener([this, uid, openTime](std::uint32_t) {
         if (Now() < std::int64_t(openTime)) return;
         if (auto self = openWatchers_.find(uid); self != openWatchers_.end()) {
-            timeManager->OnStickCounter.erase(self->second);
+            timeManager->OnStickCounter.RemoveListener(self->second);
             openWatchers_.erase(self);
         }
         if (serverOpened) serverOpened(uid);
     });
-    openWatchers_[uid] = std::prev(timeManager->OnStickCounter.end());
 }
 
 // ---- revisions ----

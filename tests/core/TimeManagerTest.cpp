@@ -24,9 +24,9 @@ protected:
     void SetUp() override {
         Vek::Engine::EngineLog::SetConsoleEnabled(false);
         tm.SetDailyRequestSender(&sender);
-        tm.OnCounter.push_back([this](std::uint32_t n) { counters.push_back(n); });
-        tm.OnStickCounter.push_back([this](std::uint32_t n) { sticks.push_back(n); });
-        tm.OnSecond.push_back([this] { ++seconds; });
+        tm.OnCounter.AddListener([this](std::uint32_t n) { counters.push_back(n); });
+        tm.OnStickCounter.AddListener([this](std::uint32_t n) { sticks.push_back(n); });
+        tm.OnSecond.AddListener([this] { ++seconds; });
     }
     void TearDown() override { Vek::Engine::EngineLog::SetConsoleEnabled(true); }
 
@@ -100,11 +100,14 @@ TEST_F(TimeManagerTest, FailingCallbackIsLoggedAndCountingGoesOn) {
         [&](Vek::Engine::LogType type, std::string_view, std::string_view, bool) {
             if (type == Vek::Engine::LogType::Error) ++exceptions;
         });
-    tm.OnSecond.push_front([] { throw std::runtime_error("feature broke"); });
-    tm.OnCounter.push_front([](std::uint32_t) { throw 42; });
+    tm.OnSecond.AddListener([] { throw std::runtime_error("feature broke"); });
+    tm.OnCounter.AddListener([](std::uint32_t) { throw 42; });
+    int secondsAfterTheBrokenOne = 0;
+    tm.OnSecond.AddListener([&] { ++secondsAfterTheBrokenOne; });
     Step(2.0);
     Vek::Engine::EngineLog::RemoveListener(id);
     EXPECT_EQ(seconds, 2);
+    EXPECT_EQ(secondsAfterTheBrokenOne, 2) << "a hook after the failing one still runs";
     EXPECT_EQ(counters, std::vector<std::uint32_t>{2});
     EXPECT_EQ(exceptions, 3);
 }
@@ -205,4 +208,17 @@ TEST_F(TimeManagerTest, LogoutResetKeepsStickCountersAndTheNextLoginSetsTheDaily
     EXPECT_EQ(tm.DataStamp(), 1704135599u + 86400);
     tm.ResetServerTimeStamp(1704135599 + 2 * 86400);
     EXPECT_EQ(sender.sent.size(), 2u) << "a request cut off by logout does not block the next day";
+}
+
+TEST_F(TimeManagerTest, AHookIdFromBeforeTheResetNeverRemovesALaterHook) {
+    // A feature that kept its id across a logout removes it late: the hook the next
+    // session added in its place must keep running.
+    const Vek::Engine::ListenerId stale = tm.OnSecond.AddListener([] {});
+    tm.ResetAllActions();
+    int ticks = 0;
+    tm.OnSecond.AddListener([&] { ++ticks; });
+    tm.OnSecond.RemoveListener(stale);
+    tm.ResetServerTimeStamp(1704135599);
+    Step(1.0);
+    EXPECT_EQ(ticks, 1);
 }

@@ -53,14 +53,14 @@ TEST_F(LuaBridgeManagerTest, ASecondStartResetsTheSameInterpreterAndRunsInitAgai
 TEST_F(LuaBridgeManagerTest, CleanUpReleasesTheBridgesBeforeTheScriptsCleanUp) {
     Start();
     binder.GetOrBindSingle<Core::UserInfoInitSignal>()->Dispatch();
-    EXPECT_EQ(time.OnSecond.size(), 1u);
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 1u);
     EXPECT_TRUE(battle->containType(42));
     // A claim the scripts make while cleaning up outlives the clean-up: the message
     // bridge was cleaned before "modulesCleanup" ran.
     manager.luaState()->DoString("function modulesCleanup() LuaProtoBridge.AddLuaProto('Late_0x7F03') end");
     manager.Cleanup();
     EXPECT_THROW(sockets.decoder().AddLuaProto(0x7F03, "taken"), std::invalid_argument);
-    EXPECT_EQ(time.OnSecond.size(), 0u);
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 0u);
     EXPECT_FALSE(battle->containType(42));
     EXPECT_NO_THROW(sockets.decoder().AddLuaProto(0x7F01, "free again"));
     const int before = CallCount();

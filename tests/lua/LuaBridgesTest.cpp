@@ -53,10 +53,10 @@ TEST_F(LuaBridgesTest, ThePerSecondTickLivesFromUserInformationToLogout) {
     auto info = binder.GetOrBindSingle<Core::UserInfoInitSignal>();
     info->Dispatch();
     info->Dispatch();
-    EXPECT_EQ(time.OnSecond.size(), 2u) << "a second user information adds a second hook";
-    for (auto& hook : time.OnSecond) hook();
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 2u) << "a second user information adds a second hook";
+    time.OnSecond.Dispatch();
     binder.GetOrBindSingle<Core::GameLogoutSignal>()->Dispatch();
-    EXPECT_EQ(time.OnSecond.size(), 1u);
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 1u);
     EXPECT_EQ(NewCalls(), (Strings{"UserInfoInitSignal nil", "UserInfoInitSignal nil", "tick", "tick"}));
 }
 
@@ -64,14 +64,14 @@ TEST_F(LuaBridgesTest, ATimeManagerResetLeavesNoStaleHookBehind) {
     auto info = binder.GetOrBindSingle<Core::UserInfoInitSignal>();
     info->Dispatch();
     bool othersKept = false;
-    time.OnSecond.push_back([&] { othersKept = true; });
+    time.OnSecond.AddListener([&] { othersKept = true; });
     time.ResetAllActions(); // a logout or kick drops every per-second callback
-    time.OnSecond.push_back([&] { othersKept = true; });
+    time.OnSecond.AddListener([&] { othersKept = true; });
     binder.GetOrBindSingle<Core::GameLogoutSignal>()->Dispatch();
-    ASSERT_EQ(time.OnSecond.size(), 1u) << "only the bridge's own hook is ever removed";
+    ASSERT_EQ(time.OnSecond.ListenerCount(), 1u) << "only the bridge's own hook is ever removed";
     info->Dispatch();
-    EXPECT_EQ(time.OnSecond.size(), 2u);
-    for (auto& hook : time.OnSecond) hook();
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 2u);
+    time.OnSecond.Dispatch();
     EXPECT_TRUE(othersKept);
     EXPECT_EQ(NewCalls().back(), "tick");
 }

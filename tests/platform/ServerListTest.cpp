@@ -171,19 +171,20 @@ TEST_F(ServerListTest, AServerOpeningLaterIsWatchedOnceAndAnnouncedWhenItOpens) 
         m.unixNow = [&now] { return now; };
         m.serverOpened = [&opened](int id) { opened.push_back(id); };
     });
-    const std::size_t before = time->OnStickCounter.size();
+    const std::size_t before = time->OnStickCounter.ListenerCount();
     const std::string list =
         R"({"revision":"1.0.0","serVos":[{"uid":1,"openTime":500},{"uid":2,"openTime":2000}]})";
     ASSERT_TRUE(pm.HandleServerData(list));
     ASSERT_TRUE(pm.HandleServerData(list));
-    EXPECT_EQ(time->OnStickCounter.size(), before + 1) << "one watcher for the one server not open yet";
+    EXPECT_EQ(time->OnStickCounter.ListenerCount(), before + 1)
+        << "one watcher for the one server not open yet";
 
-    for (auto& watcher : std::list(time->OnStickCounter)) watcher(1);
+    time->OnStickCounter.Dispatch(1);
     EXPECT_TRUE(opened.empty());
     now = 2000;
-    for (auto& watcher : std::list(time->OnStickCounter)) watcher(1);
+    time->OnStickCounter.Dispatch(1);
     EXPECT_EQ(opened, std::vector<int>{2});
-    EXPECT_EQ(time->OnStickCounter.size(), before) << "the watcher removes itself";
+    EXPECT_EQ(time->OnStickCounter.ListenerCount(), before) << "the watcher removes itself";
 }
 
 } // namespace

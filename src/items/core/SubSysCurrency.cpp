@@ -11,16 +11,6 @@
 
 namespace Vek::Module::Inventory {
 
-namespace {
-
-// The per-second step as a named callable, so that it can be found in the list again.
-struct CurrencyStep {
-    SubSysCurrency* owner;
-    void operator()() const { owner->Frame(); }
-};
-
-} // namespace
-
 SubSysCurrency::SubSysCurrency() = default;
 
 SubSysCurrency::~SubSysCurrency() {
@@ -30,10 +20,8 @@ SubSysCurrency::~SubSysCurrency() {
 
 void SubSysCurrency::Unhook() {
     if (!timeManager) return;
-    timeManager->OnSecond.remove_if([this](const std::function<void()>& callback) {
-        const auto* step = callback.target<CurrencyStep>();
-        return step && step->owner == this;
-    });
+    timeManager->OnSecond.RemoveListener(secondHook_);
+    secondHook_ = 0;
 }
 
 void SubSysCurrency::Inject(Engine::Injector& injector) {
@@ -140,7 +128,7 @@ void SubSysCurrency::InitTimer() {
     if (!time) return;
     timeManager = time;
     Unhook();
-    time->OnSecond.push_back(CurrencyStep{this});
+    secondHook_ = time->OnSecond.AddListener([this] { Frame(); });
 }
 
 void SubSysCurrency::OnStaminaChange() {

@@ -4,6 +4,7 @@
 // the stamina and nobility messages re-anchor the timing. The account record
 // mirrors its currencies from here.
 
+#include "engine/inject/Signal.h"
 #include "items/core/IItemSubSys.h"
 #include "player/CurrencyStore.h"
 #include "player/CurrencyType.h"
@@ -88,6 +89,7 @@ public:
     void Watch(Core::CurrencyType currency, std::function<void()> changed) override;
 
 private:
+    Engine::ListenerId secondHook_ = 0;
     struct Slot {
         int lastGain = 0;
         int gainSpan = 0;

@@ -137,7 +137,7 @@ void ImperialCityService::Unsubscribe() {
 
 void ImperialCityService::EnsureTicking() {
     if (!tick || tickBeacon_.use_count() > 1) return;
-    tick->push_back([this, beacon = tickBeacon_, alive = std::weak_ptr<int>(alive_)] {
+    tick->AddListener([this, beacon = tickBeacon_, alive = std::weak_ptr<int>(alive_)] {
         if (alive.expired()) return;
         // A copy: a step may take itself or others off while the second runs.
         const SecondTick snapshot = ownTick_;

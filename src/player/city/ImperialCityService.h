@@ -64,10 +64,10 @@ public:
     Core::ConfigManager* configManager = nullptr;
     UI::MenuManager* menuManager = nullptr;
     std::shared_ptr<Core::UserData> userData;
-    // The time manager's once-a-second list. The records' steps run from the service's
-    // own list, which takes one entry there: others clear that list (at logout), and a
-    // record must never erase from a list that was cleared under it.
-    SecondTick* tick = nullptr;
+    // The time manager's once-a-second hooks. The records' steps run from the service's
+    // own list, which takes one hook there; logout drops that hook, and the next
+    // structure list adds it again.
+    Engine::Signal<>* tick = nullptr;
     // The server's time in Unix seconds.
     std::function<std::uint32_t()> serverNow;
     // The VIP row of the player's level; none before the account exists.

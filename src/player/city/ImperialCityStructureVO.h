@@ -19,7 +19,8 @@ class ManorStructure;
 
 namespace Vek::Module::ImperialCity {
 
-// The once-a-second tick the steps join (the time manager's OnSecond list).
+// The once-a-second tick the steps join: the city service's own list, run from its one
+// hook on the time manager.
 using SecondTick = std::list<std::function<void()>>;
 // A per-second listener and who added it, so that a view can take its own off.
 struct SecondListener {

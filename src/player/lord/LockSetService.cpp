@@ -28,12 +28,6 @@
 namespace Vek::Module::LordInfo::LockSet {
 namespace {
 
-// The per-second step as a named callable, so that it can be found in the list again.
-struct LockTick {
-    LockSetService* owner;
-    void operator()() const { owner->onTimeSecond(); }
-};
-
 // "yyyy.MM.dd HH:mm:ss" of a server wall-clock moment.
 std::string DateText(Core::DateTime moment) {
     using namespace std::chrono;
@@ -65,7 +59,7 @@ void LockSetService::Inject(Engine::Injector& injector) {
 void LockSetService::Initialize() {
     model.Reset();
     model.state = LockState::UNLOCK;
-    if (timeManager) timeManager->OnSecond.push_back(LockTick{this});
+    if (timeManager) secondHook_ = timeManager->OnSecond.AddListener([this] { onTimeSecond(); });
     if (packets) {
         packets->AddCallback<Core::PB::S_SecLock_Info_0x48>(this, [this](const auto& m) { OnInfo(m); });
         packets->AddCallback<Core::PB::S_SecLock_SetPassword_0x49>(
@@ -83,11 +77,8 @@ void LockSetService::Initialize() {
 }
 
 void LockSetService::Unhook() {
-    if (timeManager)
-        timeManager->OnSecond.remove_if([this](const std::function<void()>& callback) {
-            const auto* tick = callback.target<LockTick>();
-            return tick && tick->owner == this;
-        });
+    if (timeManager) timeManager->OnSecond.RemoveListener(secondHook_);
+    secondHook_ = 0;
     if (!packets) return;
     packets->RemoveCallback<Core::PB::S_SecLock_Info_0x48>(this);
     packets->RemoveCallback<Core::PB::S_SecLock_SetPassword_0x49>(this);

@@ -5,6 +5,7 @@
 // says an action needs unlocking.
 
 #include "core/IModel.h"
+#include "engine/inject/Signal.h"
 #include "player/lord/LockModel.h"
 
 #include <cstdint>
@@ -86,6 +87,7 @@ public:
     void OnUnlock(const Core::PB::S_SecLock_Unlock_0x4D& message);
 
 private:
+    Engine::ListenerId secondHook_ = 0;
     void Unhook();
     std::uint32_t RealSeconds() const;
     const Core::ConfigSet<std::int32_t, Core::PB::ConstVarsConfig>* Constants();

@@ -26,12 +26,6 @@
 namespace Vek::Module::LordInfo {
 namespace {
 
-// The per-second countdown as a named callable, so that it can be found in the list again.
-struct StaminaTick {
-    LordInfoPanelView* owner;
-    void operator()() const { owner->onTimeCountDown(); }
-};
-
 std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 
 std::string Colored(const std::string& text, const char* color) {
@@ -130,14 +124,10 @@ void LordInfoPanelView::RemoveListener() {
 }
 
 void LordInfoPanelView::StopTick() {
-    if (!ticking_) return;
-    ticking_ = false;
-    Core::TimeManager* time = services ? services->timeManager : nullptr;
-    if (!time) return;
-    time->OnSecond.remove_if([this](const std::function<void()>& callback) {
-        const auto* tick = callback.target<StaminaTick>();
-        return tick && tick->owner == this;
-    });
+    if (secondHook_ == 0) return;
+    if (Core::TimeManager* time = services ? services->timeManager : nullptr)
+        time->OnSecond.RemoveListener(secondHook_);
+    secondHook_ = 0;
 }
 
 void LordInfoPanelView::InitList() {
@@ -172,10 +162,8 @@ void LordInfoPanelView::initData() {
     updateLabel();
     refreshBtn();
     refreshTransforms();
-    if (!ticking_ && services && services->timeManager) {
-        services->timeManager->OnSecond.push_back(StaminaTick{this});
-        ticking_ = true;
-    }
+    if (secondHook_ == 0 && services && services->timeManager)
+        secondHook_ = services->timeManager->OnSecond.AddListener([this] { onTimeCountDown(); });
 }
 
 void LordInfoPanelView::updateLabel() {

@@ -97,7 +97,7 @@ private:
     Engine::GameObject* renameButton_ = nullptr;
     Engine::GameObject* powerGroup_ = nullptr;
     Engine::ListenerId infoListener_ = 0;
-    bool ticking_ = false;
+    Engine::ListenerId secondHook_ = 0;
 };
 
 // Redraws the panel's values on every account or currency change while it lives.

@@ -107,12 +107,12 @@ TEST_F(CurrencyTest, TheAccountFollowsTheCurrencyItemsAcrossANewList) {
 TEST_F(CurrencyTest, TheStepIsHookedOnceHoweverOftenTheGameStarts) {
     currency.InitTimer();
     currency.InitTimer();
-    EXPECT_EQ(time.OnSecond.size(), 1u);
-    time.OnSecond.clear(); // the time manager may empty its lists
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 1u);
+    time.OnSecond.RemoveAllListeners(); // the way back to login drops every hook
     currency.InitTimer();
-    EXPECT_EQ(time.OnSecond.size(), 1u);
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 1u);
     currency.Cleanup();
-    EXPECT_TRUE(time.OnSecond.empty());
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 0u);
 }
 
 using ExpiryTest = ItemFixture;

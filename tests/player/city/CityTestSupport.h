@@ -93,7 +93,7 @@ inline Core::PB::ManorStructure Structure(std::uint32_t id, std::uint32_t level,
 }
 
 struct CityFixture {
-    SecondTick tick;
+    Engine::Signal<> tick;
     std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
     std::unique_ptr<Core::ConfigManager> config;
     std::unique_ptr<ImperialCityService> service;
@@ -119,10 +119,7 @@ struct CityFixture {
         service->Initialize();
     }
 
-    void RunSecond() {
-        const SecondTick snapshot = tick;
-        for (const auto& step : snapshot) step();
-    }
+    void RunSecond() { tick.Dispatch(); }
 
     template <class... Structures>
     void List(std::uint32_t workers, Structures&&... structures) {

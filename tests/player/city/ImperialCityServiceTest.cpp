@@ -205,9 +205,9 @@ TEST_F(ImperialCityServiceTest, TicksKeepOneStepPerCounterAndStopForReplacedReco
     EXPECT_EQ(service->GetStructureVO(1)->ms->buildTm, 9u);
 }
 
-TEST_F(ImperialCityServiceTest, ClearingTheTimeManagersListAtLogoutLeavesTheRecordsSafe) {
+TEST_F(ImperialCityServiceTest, DroppingTheTimeManagersHooksAtLogoutLeavesTheRecordsSafe) {
     List(2, Structure(1, 1, 10, 0));
-    tick.clear(); // what the logout does to the time manager's list
+    tick.RemoveAllListeners(); // what the logout does to the time manager's hooks
     service->Logout();
     List(2, Structure(1, 1, 10, 0)); // the next login's list puts the city back on the tick
     RunSecond();

@@ -149,11 +149,11 @@ TEST_F(LockSetServiceTest, AfterCleanupNoLockReplyIsHandledAndInitializeAgainHan
     Deliver(std::move(info));
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(service.model.state, LockState::NUll);
-    EXPECT_TRUE(time.OnSecond.empty());
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 0u);
     service.Initialize();
     Deliver(PB::S_SecLock_NeedUnlock_0x4C{});
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(time.OnSecond.size(), 1u);
+    EXPECT_EQ(time.OnSecond.ListenerCount(), 1u);
 }
 
 TEST_F(LockSetServiceTest, AForceRemovalReplyRaisesTheCancelNoticeOnResultTwo) {

@@ -1,0 +1,43 @@
+// The inventory's hooks on the time manager across sessions.
+
+#include "ItemWiring.h"
+
+#include "core/ModuleContext.h"
+#include "core/ModuleRoot.h"
+#include "core/TimeManager.h"
+#include "engine/inject/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "startup/AppPorts.h"
+#include "ui/template/UiWiring.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::App {
+namespace {
+
+TEST(ItemWiringTest, EveryGameStartHooksTheExpiryCheckOnceAgainAfterTheWayBackToLogin) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("MainRoot");
+    Module::UI::UiWiring ui(Module::UI::UiWiringInputs{.root = root});
+    Engine::TypeRegistry registry;
+    Core::ModuleRoot moduleRoot(registry);
+    Core::ModuleContext context(moduleRoot, registry);
+    Core::TimeManager time;
+    PlugItems(context, ui, &time, nullptr);
+    const auto gameStart = Core::AppPorts::Current().gameStart;
+    ASSERT_TRUE(gameStart);
+
+    gameStart->StartFeatureHooks();
+    gameStart->StartFeatureHooks();
+    EXPECT_EQ(time.OnUpdate.ListenerCount(), 1u) << "a second game start does not hook twice";
+    time.ResetAllActions(); // a logout or a kick drops the session's hooks
+    EXPECT_EQ(time.OnUpdate.ListenerCount(), 0u);
+    gameStart->StartFeatureHooks();
+    EXPECT_EQ(time.OnUpdate.ListenerCount(), 1u) << "the next session checks expiry again";
+    Core::AppPorts::Current().gameStart.reset();
+}
+
+} // namespace
+} // namespace Vek::App
