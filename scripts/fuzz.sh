@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs the libFuzzer targets (preset "fuzz") for a while each and prints one line per
+# Runs the libFuzzer targets (preset "sanitize") for a while each and prints one line per
 # target: executions, edges covered (of the edges instrumented) and faults found. Each
 # run starts from the target's checked-in corpus and the inputs earlier runs found
-# (build/fuzz/fuzz-runs/<target>/corpus). An input that made a target fail is in
-# build/fuzz/fuzz-runs/<target>/artifacts/: fix the fault and add the input to
+# (build/sanitize/fuzz-runs/<target>/corpus). An input that made a target fail is in
+# build/sanitize/fuzz-runs/<target>/artifacts/: fix the fault and add the input to
 # tests/fuzz/corpus/<target>/.
 #
 #   scripts/fuzz.sh [-t seconds per target, default 60] [-j targets at once, default 1] [target...]
@@ -26,11 +26,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   for corpus in tests/fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
 fi
 
-cmake --preset fuzz >/dev/null
+cmake --preset sanitize >/dev/null
 # shellcheck disable=SC2046
-cmake --build --preset fuzz -j "$(nproc)" --target $(printf 'vek_%s_fuzz ' "${targets[@]}") >/dev/null
+cmake --build --preset sanitize -j "$(nproc)" --target $(printf 'vek_%s_fuzz ' "${targets[@]}") >/dev/null
 
-runs=build/fuzz/fuzz-runs
+runs=build/sanitize/fuzz-runs
 run_target() {
   local name=$1 seconds=$2 runs=$3
   local folder=$runs/$name
@@ -38,7 +38,7 @@ run_target() {
   rm -rf "$folder/artifacts" "$folder/log"
   mkdir -p "$folder/corpus" "$folder/artifacts" "$folder/tmp"
   # Targets that read files write them under TMPDIR; a target that failed leaves them.
-  TMPDIR=$folder/tmp build/fuzz/tests/fuzz/vek_${name}_fuzz -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  TMPDIR=$folder/tmp build/sanitize/tests/fuzz/vek_${name}_fuzz -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$folder/artifacts/" "$folder/corpus" "tests/fuzz/corpus/$name" >"$folder/log" 2>&1 || true
   rm -rf "$folder/tmp"
   local executions edges total faults

@@ -1,5 +1,7 @@
 #include "engine/ui/Color.h"
 
+#include <charconv>
+
 namespace Vek::Engine {
 
 Color Color::FromRgba32(std::uint32_t rgba) {
@@ -10,18 +12,9 @@ Color Color::FromRgba32(std::uint32_t rgba) {
 std::optional<Color> Color::ParseHex(std::string_view hex) {
     if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
     std::uint32_t value = 0;
-    for (char c : hex) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        value = value << 4 | static_cast<std::uint32_t>(digit);
-    }
+    const char* end = hex.data() + hex.size();
+    // Unsigned parsing takes no sign, so only hex digits are accepted, all of them.
+    if (std::from_chars(hex.data(), end, value, 16).ptr != end) return std::nullopt;
     if (hex.size() == 6) value = value << 8 | 0xFFu;
     return FromRgba32(value);
 }

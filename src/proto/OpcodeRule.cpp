@@ -1,5 +1,7 @@
 #include "proto/OpcodeRule.h"
 
+#include <charconv>
+
 namespace Vek::Core::PB {
 
 std::optional<std::uint32_t> OpcodeFromClassName(std::string_view name) {
@@ -9,19 +11,10 @@ std::optional<std::uint32_t> OpcodeFromClassName(std::string_view name) {
     if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
         digits.remove_prefix(2);
     if (digits.empty() || digits.size() > 8) return std::nullopt;
+    // Unsigned parsing takes no sign, so only hex digits are accepted, all of them.
     std::uint32_t value = 0;
-    for (char c : digits) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        value = value << 4 | static_cast<std::uint32_t>(digit);
-    }
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
     return value;
 }
 

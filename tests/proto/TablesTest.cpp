@@ -25,16 +25,12 @@ TEST(OpcodeRule, TakesTheHexNumberAfterTheLastUnderscore) {
         std::optional<std::uint32_t> opcode;
     };
     const Case cases[] = {
-        {"C_Item_Break_0x3A", 0x3A},
-        {"C_User_Close_0x7FFF", 0x7FFF},
-        {"S_Core_BigPacket_0x18", 0x18},
-        {"Vek.Core.PB.I_Http_TransRep_0x9002", 0x9002},
+        {"C_Item_Break_0x3A", 0x3A},         {"C_User_Close_0x7FFF", 0x7FFF},
+        {"S_Core_BigPacket_0x18", 0x18},     {"Vek.Core.PB.I_Http_TransRep_0x9002", 0x9002},
         {"S_Odd_Name_1aB", 0x1AB}, // the prefix is accepted, not required
-        {"CommonPlayerInfo", std::nullopt},
-        {"S_Item_Break_0x", std::nullopt},
-        {"S_Item_Break_0x3G", std::nullopt},
-        {"S_Item_Break_", std::nullopt},
-        {"S_Item_Break_0x123456789", std::nullopt},
+        {"CommonPlayerInfo", std::nullopt},  {"S_Item_Break_0x", std::nullopt},
+        {"S_Item_Break_0x3G", std::nullopt}, {"S_Item_Break_0x+1", std::nullopt},
+        {"S_Item_Break_", std::nullopt},     {"S_Item_Break_0x123456789", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,7 +50,7 @@ void SubSysCurrency::ForgetItems() {
 }
 
 int SubSysCurrency::Now() const {
-    Core::TimeManager* time = timeManager ? timeManager : Core::TimeManager::Instance();
+    Core::TimeManager* time = timeManager ? timeManager.Get() : Core::TimeManager::Instance();
     return time ? static_cast<int>(time->RealTimeStamp()) : 0;
 }
 
@@ -124,7 +124,7 @@ int SubSysCurrency::GetFulfilTime(int index) {
 }
 
 void SubSysCurrency::InitTimer() {
-    Core::TimeManager* time = timeManager ? timeManager : Core::TimeManager::Instance();
+    Core::TimeManager* time = timeManager ? timeManager.Get() : Core::TimeManager::Instance();
     if (!time) return;
     timeManager = time;
     Unhook();

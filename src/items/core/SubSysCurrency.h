@@ -5,6 +5,7 @@
 // mirrors its currencies from here.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "player/CurrencyStore.h"
 #include "player/CurrencyType.h"
@@ -42,7 +43,8 @@ public:
     ~SubSysCurrency() override;
 
     ItemModel* model = nullptr;
-    Core::TimeManager* timeManager = nullptr;
+    // Weak: the time manager may go first (a root torn down before the context).
+    Engine::Ref<Core::TimeManager> timeManager;
     StaminaRules stamina;
 
     void Inject(Engine::Injector& injector);
