@@ -28,12 +28,22 @@ void HeroConfigManager::Cleanup() {
     heroUpstepItemConfig_.reset();
     heroGrowupConfig_.reset();
     legendHeroConfig_.reset();
+    legendEqUpstepConfig_.reset();
+    legendEqUnsealConfig_.reset();
     legendQuestConfig_.reset();
     exp_.reset();
     yokeConfig_.reset();
     heroAvatarConfig_.reset();
     constVarsConfig_.reset();
     cardAssets_.reset();
+    redHeroGiftConfigs_.reset();
+    redHeroConfigs_.reset();
+    redHeroGrowupConfigs_.reset();
+    goldHeroConfig_.reset();
+    violetHeroConfig_.reset();
+    carmotHeroTalentConfig_.reset();
+    darkHeroTalentConfig_.reset();
+    darkHeroDestinyConfig_.reset();
     cardMasks_.reset();
     allHero_.reset();
     potential120_.reset();
@@ -66,6 +76,39 @@ std::shared_ptr<LegendHeroConfigSet> HeroConfigManager::legendHeroConfig() {
 std::shared_ptr<LegendQusetConfigSet> HeroConfigManager::legendQuestConfig() {
     return Fetch(legendQuestConfig_);
 }
+std::shared_ptr<LegendEqUpStepConfigSet> HeroConfigManager::legendEqUpstepConfig() {
+    return Fetch(legendEqUpstepConfig_);
+}
+std::shared_ptr<LegendEqUnsealConfigSet> HeroConfigManager::legendEqUnsealConfig() {
+    return Fetch(legendEqUnsealConfig_);
+}
+std::shared_ptr<RedHeroGiftConfigSet> HeroConfigManager::redHeroGiftConfigs() {
+    return Fetch(redHeroGiftConfigs_);
+}
+std::shared_ptr<RedHeroConfigSet> HeroConfigManager::redHeroConfigs() { return Fetch(redHeroConfigs_); }
+std::shared_ptr<RedHeroGrowupConfigSet> HeroConfigManager::redHeroGrowupConfigs() {
+    return Fetch(redHeroGrowupConfigs_);
+}
+std::shared_ptr<GoldHeroConfigSet> HeroConfigManager::goldHeroConfig() { return Fetch(goldHeroConfig_); }
+std::shared_ptr<VioletheroConfigSet> HeroConfigManager::violetHeroConfig() {
+    return Fetch(violetHeroConfig_);
+}
+std::shared_ptr<CarmotTalentConfigSet> HeroConfigManager::carmotHeroTalentConfig() {
+    carmotHeroTalentConfig_.reset();
+    return Fetch(carmotHeroTalentConfig_);
+}
+std::shared_ptr<DarkHeroTalentSet> HeroConfigManager::darkHeroTalentConfig() {
+    return Fetch(darkHeroTalentConfig_);
+}
+std::shared_ptr<DarkHeroDestinySet> HeroConfigManager::darkHeroDestinyConfig() {
+    return Fetch(darkHeroDestinyConfig_);
+}
+
+const Core::PB::GoldHeroConfig* HeroConfigManager::findGoldHeroConfig(int id) {
+    auto table = goldHeroConfig();
+    return table ? (*table)[id] : nullptr;
+}
+
 std::shared_ptr<ExpSet> HeroConfigManager::exp() { return Fetch(exp_); }
 std::shared_ptr<HeroYokeConfigSet> HeroConfigManager::yokeConfig() { return Fetch(yokeConfig_); }
 std::shared_ptr<HeroAvatarSet> HeroConfigManager::heroAvatarConfig() { return Fetch(heroAvatarConfig_); }

@@ -29,6 +29,8 @@ using ExpSet = Core::ConfigSet<std::int32_t, Core::PB::Exp>;
 using HeroAvatarSet = Core::ConfigSet<std::int32_t, Core::PB::HeroAvatarConfig>;
 using ConstVarsSet = Core::ConfigSet<std::int32_t, Core::PB::ConstVarsConfig>;
 using HeroCardSet = Core::ConfigSet<std::int32_t, Core::PB::HeroCardAssets>;
+using DarkHeroTalentSet = Core::ConfigSet<std::int32_t, Core::PB::DarkHeroTalentConfig>;
+using DarkHeroDestinySet = Core::ConfigSet<std::int32_t, Core::PB::DarkHeroDestinyConfig>;
 
 class HeroConfigManager : public Core::IModel {
 public:
@@ -49,12 +51,25 @@ public:
     std::shared_ptr<HeroUpstepItemConfigSet> heroUpstepItemConfig();
     std::shared_ptr<HeroGrowupConfigSet> heroGrowupConfig();
     std::shared_ptr<LegendHeroConfigSet> legendHeroConfig();
+    std::shared_ptr<LegendEqUpStepConfigSet> legendEqUpstepConfig();
+    std::shared_ptr<LegendEqUnsealConfigSet> legendEqUnsealConfig();
     std::shared_ptr<LegendQusetConfigSet> legendQuestConfig();
     std::shared_ptr<ExpSet> exp();
     std::shared_ptr<HeroYokeConfigSet> yokeConfig();
+    std::shared_ptr<HeroCardSet> cardAssets();
+    std::shared_ptr<RedHeroGiftConfigSet> redHeroGiftConfigs();
+    std::shared_ptr<RedHeroConfigSet> redHeroConfigs();
+    std::shared_ptr<RedHeroGrowupConfigSet> redHeroGrowupConfigs();
+    std::shared_ptr<GoldHeroConfigSet> goldHeroConfig();
+    std::shared_ptr<VioletheroConfigSet> violetHeroConfig();
+    // Fetched anew on every request: the script screens renew the table.
+    std::shared_ptr<CarmotTalentConfigSet> carmotHeroTalentConfig();
     std::shared_ptr<HeroAvatarSet> heroAvatarConfig();
     std::shared_ptr<ConstVarsSet> constVarsConfig();
-    std::shared_ptr<HeroCardSet> cardAssets();
+    std::shared_ptr<DarkHeroTalentSet> darkHeroTalentConfig();
+    std::shared_ptr<DarkHeroDestinySet> darkHeroDestinyConfig();
+
+    const Core::PB::GoldHeroConfig* findGoldHeroConfig(int id);
 
     // Template heroes (id 254 or less, class 0) in table order, without attributes.
     const std::vector<std::shared_ptr<HeroInfo>>& getAllHero();
@@ -83,12 +98,22 @@ private:
     std::shared_ptr<HeroUpstepItemConfigSet> heroUpstepItemConfig_;
     std::shared_ptr<HeroGrowupConfigSet> heroGrowupConfig_;
     std::shared_ptr<LegendHeroConfigSet> legendHeroConfig_;
+    std::shared_ptr<LegendEqUpStepConfigSet> legendEqUpstepConfig_;
+    std::shared_ptr<LegendEqUnsealConfigSet> legendEqUnsealConfig_;
     std::shared_ptr<LegendQusetConfigSet> legendQuestConfig_;
     std::shared_ptr<ExpSet> exp_;
     std::shared_ptr<HeroYokeConfigSet> yokeConfig_;
+    std::shared_ptr<HeroCardSet> cardAssets_;
+    std::shared_ptr<RedHeroGiftConfigSet> redHeroGiftConfigs_;
+    std::shared_ptr<RedHeroConfigSet> redHeroConfigs_;
+    std::shared_ptr<RedHeroGrowupConfigSet> redHeroGrowupConfigs_;
+    std::shared_ptr<GoldHeroConfigSet> goldHeroConfig_;
+    std::shared_ptr<VioletheroConfigSet> violetHeroConfig_;
+    std::shared_ptr<CarmotTalentConfigSet> carmotHeroTalentConfig_;
     std::shared_ptr<HeroAvatarSet> heroAvatarConfig_;
     std::shared_ptr<ConstVarsSet> constVarsConfig_;
-    std::shared_ptr<HeroCardSet> cardAssets_;
+    std::shared_ptr<DarkHeroTalentSet> darkHeroTalentConfig_;
+    std::shared_ptr<DarkHeroDestinySet> darkHeroDestinyConfig_;
     std::optional<std::map<std::string, std::vector<int>>> cardMasks_;
     std::optional<std::vector<std::shared_ptr<HeroInfo>>> allHero_;
     std::optional<std::vector<const Core::PB::HeroConfig*>> potential120_;

@@ -153,6 +153,9 @@ std::shared_ptr<HeroInfo> HeroInfo::Clone() const {
     copy->minionSlave2Lv = minionSlave2Lv;
     copy->redFlag = redFlag;
     copy->goldFlag = goldFlag;
+    // The copy fights with the entries of its source and never parses its own.
+    copy->effectCache_ = effectEntries();
+    copy->loadEffectFromString = false;
     return copy;
 }
 
@@ -223,6 +226,31 @@ bool HeroInfo::isSkillEx() const {
     return config.refLevel() != 0 && upstepLevel() >= static_cast<int>(config.refLevel());
 }
 
+void HeroInfo::isLegend(bool value) {
+    if (value == _isLegend) return;
+    _isLegend = value;
+    // The step-up cache and the bond attributes follow the flag once those models exist.
+    if (heroVO) heroVO->legendIsLegend = value;
+    cleanEffectCache();
+}
+
+bool HeroInfo::hasPrecious() const { return heroVO && heroVO->IsHavePrecious(); }
+
+bool HeroInfo::hasGoldTrain() const { return heroVO && heroVO->GoldheroStage > GOLDHEROSTAGE_FIX; }
+
+bool HeroInfo::isReinforce() const {
+    if (potential() > 120) return true;
+    if (!heroVO) return false;
+    const HeroVO& vo = *heroVO;
+    if (vo.growupLevel() >= 1 || vo.upstepLevel() >= 1 || vo.legendQuestStep >= 1 || vo.legendLvl >= 1 ||
+        vo.legendStep >= 1)
+        return true;
+    // The red-hero training counts here once its model is built.
+    return vo.IsHavePrecious();
+}
+
+bool HeroInfo::LegendEqActivated() const { return heroVO && heroVO->legendQuestStep > 1; }
+
 bool HeroInfo::hasStar() const {
     if (rawStarLevel > 0) return true;
     return heroVO && (starLevel() != 0 || heroVO->growupLevel() != 0);
@@ -244,6 +272,7 @@ void HeroInfo::RestId(int newId) {
         return;
     }
     CopyRow(*row, config);
+    cleanEffectCache();
     if (heroVO) heroVO->ResetId(config);
     if (heroProp) heroProp->unBinderPropSource();
     BuildProperty(nullptr, nullptr);
@@ -253,6 +282,55 @@ void HeroInfo::RestId(int newId) {
         heroProp->initPropList();
     }
     propeChange.Dispatch();
+}
+
+std::vector<std::string> HeroInfo::skillEffects() const {
+    std::vector<std::string> effects;
+    if (!config.skillEffects().empty()) effects.push_back(config.skillEffects());
+    if (!heroVO) return effects;
+    // The step-up line's effects join here with its model.
+    HeroConfigManager* manager = HeroConfigManager::instance;
+    const int id = config.id();
+    if (_isLegend && manager) {
+        if (auto legends = manager->legendHeroConfig())
+            if (const auto* row = (*legends)[id]) effects.push_back(row->skillEffects());
+        if (auto steps = manager->legendEqUpstepConfig())
+            if (const auto* row = (*steps)[heroVO->legendStep + id * 100])
+                effects.push_back(row->effect_id());
+        if (heroVO->legendRefineStep > 0)
+            if (auto unseal = manager->legendEqUnsealConfig())
+                if (const auto* row = (*unseal)[id]) effects.push_back(row->skillId());
+    }
+    if (isRedHero()) effects.insert(effects.end(), _redHeroGiftEffect.begin(), _redHeroGiftEffect.end());
+    if (isGoldHero() && manager)
+        if (const auto* row = manager->findGoldHeroConfig(id)) effects.push_back(row->effect());
+    if (!_horseSkillEffect.empty()) effects.push_back(_horseSkillEffect);
+    return effects;
+}
+
+const HeroEffectEntries& HeroInfo::effectEntries() const {
+    if (!effectCache_) {
+        effectCache_.emplace();
+        if (loadEffectFromString)
+            for (const std::string& text : skillEffects()) HeroEffectParser::Run(text, *effectCache_);
+    }
+    return *effectCache_;
+}
+
+void HeroInfo::effectEntries(HeroEffectEntries entries) {
+    effectCache_ = std::move(entries);
+    loadEffectFromString = false;
+}
+
+void HeroInfo::horseSkillEffect(std::string effect) {
+    _horseSkillEffect = std::move(effect);
+    cleanEffectCache();
+}
+
+void HeroInfo::redHeroGiftEffect(const std::vector<std::string>* effects) {
+    _redHeroGiftEffect.clear();
+    if (effects) _redHeroGiftEffect = *effects;
+    cleanEffectCache();
 }
 
 } // namespace Vek::Module::Hero

@@ -7,13 +7,20 @@
 //   auto hero = HeroInfo::ParseHero(0x04960A03, 40);   // id 3, step 10, legend gold
 
 #include "engine/inject/Signal.h"
+#include "heroes/core/HeroEffectEntries.h"
 #include "heroes/core/HeroProperty.h"
 #include "proto/HeroConfig.h"
 #include "widgets/icons/HeadHero.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+namespace Vek::Core::PB {
+class CommonOtherHeroInfo;
+}
 
 namespace Vek::Module::Hero {
 
@@ -44,6 +51,10 @@ public:
     static std::shared_ptr<HeroInfo> ParseHero(std::uint32_t key, int level);
     static std::vector<std::shared_ptr<HeroInfo>> ParseHeroList(const std::vector<std::uint32_t>& keys,
                                                                 int level, bool order);
+    // Another player's heroes from their summaries; uids count from 1 over the
+    // entries that name a hero.
+    static std::vector<std::shared_ptr<HeroInfo>> ParseHeroList(
+        const std::vector<Core::PB::CommonOtherHeroInfo>& heroInfo, int level);
     // A battle copy of a hero with a growth state.
     std::shared_ptr<HeroInfo> Clone() const;
 
@@ -66,7 +77,8 @@ public:
     void potential(int value) { _potential = value; }
     int upstepLevel() const;
     bool isLegend() const { return _isLegend; }
-    void isLegend(bool value) { _isLegend = value; }
+    // A change reaches the growth state's legend flag and drops the effect cache.
+    void isLegend(bool value);
     bool isRedHero() const;
     bool isGoldHero() const;
     bool isViolethero() const;
@@ -74,12 +86,28 @@ public:
     bool isDarkhero() const;
     bool isSkillEx() const;
     bool hasStar() const;
+    bool hasPrecious() const;
+    bool hasGoldTrain() const;
+    // The hero has been developed at all (a consumed copy would lose something).
+    bool isReinforce() const;
+    bool LegendEqActivated() const;
     // Ascending order puts the preferred hero first: fighting heroes by formation,
     // the others by battle points.
     std::int64_t FormationPrio() const;
     void initPropList();
     // The hero changed its row: new base attributes, same growth state.
     void RestId(int newId);
+
+    // The effect texts the battle set-up parses, in their fixed order.
+    std::vector<std::string> skillEffects() const;
+    // Parsed once from skillEffects and cached, unless entries were handed in.
+    const HeroEffectEntries& effectEntries() const;
+    void effectEntries(HeroEffectEntries entries);
+    void cleanEffectCache() { effectCache_.reset(); }
+    const std::string& horseSkillEffect() const { return _horseSkillEffect; }
+    void horseSkillEffect(std::string effect);
+    const std::vector<std::string>& redHeroGiftEffect() const { return _redHeroGiftEffect; }
+    void redHeroGiftEffect(const std::vector<std::string>* effects);
 
     Engine::Signal<HeroState, HeroInfo*> stateSignal;
     Engine::Signal<> propeChange;
@@ -98,6 +126,9 @@ public:
     int rawStarColor = -1;
     bool goldFlag = false, violetFlag = false, carmotFlag = false, darkFlag = false, redFlag = false;
     int darkDestinyCache = 0;
+    // Extra parameters of another player's hero, passed on to the scripts.
+    std::vector<std::uint32_t> luaTransmitDatas;
+    bool loadEffectFromString = true;
 
 private:
     void BuildProperty(const std::vector<HeroProperty::PropPtr>* props,
@@ -107,6 +138,9 @@ private:
     HeroState _state = HeroState::None;
     int _potential = 0;
     bool _isLegend = false;
+    std::string _horseSkillEffect;
+    std::vector<std::string> _redHeroGiftEffect;
+    mutable std::optional<HeroEffectEntries> effectCache_;
 };
 
 } // namespace Vek::Module::Hero

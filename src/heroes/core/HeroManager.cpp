@@ -6,6 +6,8 @@
 #include "heroes/core/IHeroItems.h"
 #include "heroes/core/UserHeroData.h"
 
+#include <algorithm>
+
 namespace Vek::Module::Hero {
 
 std::optional<std::map<int, int>> HeroManager::_starColor;
@@ -101,6 +103,31 @@ int HeroManager::GetCardHadNum(int heroId, std::uint32_t heroUid, std::uint32_t 
 }
 
 int HeroManager::GetCardHadNum(const HeroVO& hero) { return GetCardHadNum(hero.id(), hero.uid()); }
+
+std::vector<std::shared_ptr<HeroInfo>> HeroManager::GetCardHeroList(const HeroVO& hero, bool& waring,
+                                                                    int heroid, int num) {
+    waring = false;
+    auto spares = Cards(heroid, hero.uid(), 0);
+    std::stable_sort(spares.begin(), spares.end(), [](const auto& a, const auto& b) {
+        const HeroVO& x = *a->heroVO;
+        const HeroVO& y = *b->heroVO;
+        if (x.upstepLevel() != y.upstepLevel()) return x.upstepLevel() < y.upstepLevel();
+        return x.growupLevel() < y.growupLevel();
+    });
+    std::vector<std::shared_ptr<HeroInfo>> picked;
+    for (std::size_t i = 0; i < spares.size() && static_cast<int>(i) < num; ++i) {
+        const auto& card = spares[i];
+        if (card->uid() == hero.uid()) continue;
+        picked.push_back(card);
+        const HeroVO& vo = *card->heroVO;
+        if (vo.growupLevel() > 0 || vo.upstepLevel() > 0 || card->LegendEqActivated()) waring = true;
+    }
+    return picked;
+}
+
+std::vector<std::shared_ptr<HeroInfo>> HeroManager::GetCardHeroList(const HeroVO& hero, bool& waring) {
+    return GetCardHeroList(hero, waring, hero.id(), GetCardNeedNum(hero));
+}
 
 int HeroManager::CheckCardUpstep(int step) {
     UserHeroData* roster = UserHeroData::instance;

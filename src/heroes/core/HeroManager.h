@@ -40,6 +40,12 @@ public:
     // that wear no accessory with refine attributes.
     static int GetCardHadNum(int heroId, std::uint32_t heroUid, std::uint32_t selfHeroUid = 0);
     static int GetCardHadNum(const HeroVO& hero);
+    // The `num` spare copies of `heroid` a step of `hero` consumes, least raised
+    // first; `waring` tells that one of them has been raised (step, slots or legend
+    // equipment).
+    static std::vector<std::shared_ptr<HeroInfo>> GetCardHeroList(const HeroVO& hero, bool& waring,
+                                                                  int heroid, int num);
+    static std::vector<std::shared_ptr<HeroInfo>> GetCardHeroList(const HeroVO& hero, bool& waring);
     // Owned heroes whose step level is at least `step`.
     static int CheckCardUpstep(int step);
     static bool CheckCardUpstep(int step, int num) { return CheckCardUpstep(step) >= num; }

@@ -76,6 +76,8 @@ std::unique_ptr<HeroVO> HeroVO::clone() const {
     copy->uid(_uid);
     copy->legendLvl = legendLvl;
     copy->legendStep = legendStep;
+    copy->legendQuestStep = legendQuestStep;
+    copy->legendIsLegend = legendIsLegend;
     copy->heroInfo = heroInfo;
     copy->heroProp = heroProp;
     copy->accountLists = accountLists;
@@ -87,6 +89,10 @@ std::unique_ptr<HeroVO> HeroVO::clone() const {
     copy->darkHeroStage = darkHeroStage;
     copy->legendQuench = legendQuench;
     copy->legendRefineStep = legendRefineStep;
+    copy->preciousIds = preciousIds;
+    copy->currentForgeStatus = currentForgeStatus;
+    copy->currentPreciousLevel = currentPreciousLevel;
+    copy->currentPreciousRuneId = currentPreciousRuneId;
     return copy;
 }
 

@@ -77,6 +77,9 @@ public:
     bool otherPlayer = false;
     int legendLvl = 0;
     int legendStep = 0;
+    // The legend model's quest step and legend flag, held here until that model is built.
+    int legendQuestStep = 0;
+    bool legendIsLegend = false;
     int legendQuench = 0;
     int legendRefineStep = 0;
     std::vector<int> preciousIds;
