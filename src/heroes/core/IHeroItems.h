@@ -24,6 +24,8 @@ public:
     virtual ItemLists GetPropItems(std::uint32_t uid) = 0;
     virtual int HeldCount(int itemId) const = 0;
     virtual bool hasAccessoryHasRefineProps(std::uint32_t uid) const = 0;
+    // The equipment marks of the fighting heroes follow a confirmed team change.
+    virtual void UpdateFormationHero() = 0;
 
     // The plugged implementation; never null.
     static IHeroItems& Current();
@@ -36,6 +38,7 @@ public:
     ItemLists GetPropItems(std::uint32_t uid) override;
     int HeldCount(int) const override { return 0; }
     bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
+    void UpdateFormationHero() override {}
 
 private:
     std::map<std::uint32_t, ItemLists> lists_;
