@@ -7,7 +7,6 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "net/PacketManager.h"
-#include "proto/C_Formation_IntoBattle_0x223.h"
 #include "proto/S_Formation_Active_0x222.h"
 #include "proto/S_Formation_Info_0x220.h"
 #include "proto/S_Formation_IntoBattle_0x223.h"
@@ -296,10 +295,11 @@ void FormationModel::CacheHero(const std::vector<HeroPtr>& infos, int fid) {
     formationCache = fid;
 }
 
-bool FormationModel::ConfirmTeam(const Team& working, int chosenFormationId) {
+std::optional<Core::PB::C_Formation_IntoBattle_0x223> FormationModel::TeamChangeRequest(
+    const Team& working, int chosenFormationId) {
     if (std::all_of(working.begin(), working.end(), [](const HeroPtr& h) { return !h; })) {
         if (ports.showSysmsg) ports.showSysmsg(kEmptyTeamMessage);
-        return false;
+        return std::nullopt;
     }
     Core::PB::C_Formation_IntoBattle_0x223 request;
     bool changed = false;
@@ -320,11 +320,17 @@ bool FormationModel::ConfirmTeam(const Team& working, int chosenFormationId) {
         }
     if (!changed) {
         if (ports.closeMenu) ports.closeMenu(kFormationMenu);
-        return false;
+        return std::nullopt;
     }
-    request.flag = NextFlag();
+    return request;
+}
+
+bool FormationModel::ConfirmTeam(const Team& working, int chosenFormationId) {
+    auto request = TeamChangeRequest(working, chosenFormationId);
+    if (!request) return false;
+    request->flag = NextFlag();
     CacheHero({working.begin(), working.end()}, chosenFormationId);
-    if (pm) pm->Session().Proto(request).Wait({0x223}).Exec();
+    if (pm) pm->Session().Proto(*request).Wait({0x223}).Exec();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "heroes/formation/FormationSignals.h"
 #include "heroes/formation/FormationTables.h"
 #include "heroes/formation/HeroFormationProp.h"
+#include "proto/C_Formation_IntoBattle_0x223.h"
 
 #include <array>
 #include <cstdint>
@@ -110,8 +111,12 @@ public:
     void CacheHero(const std::vector<HeroPtr>& infos, int fid);
     std::uint32_t NextFlag() { return ++flagCache; }
     void PrepareFormationProp(HeroFormationProp&, bool) {}
-    // The formation window's confirm: the heroes that join and leave and a new
-    // formation id, or nothing when nothing changed. False when nothing was sent.
+    // The request of the formation window's confirm: the heroes that join and leave
+    // and a new formation id. Nothing for an empty team (system message 150) or when
+    // nothing changed (the window closes); its flag is not yet set.
+    std::optional<Core::PB::C_Formation_IntoBattle_0x223> TeamChangeRequest(const Team& working,
+                                                                            int chosenFormationId);
+    // Sends that request with the next flag and remembers the team; false when there was none.
     bool ConfirmTeam(const Team& working, int chosenFormationId);
 
     // Server messages (public as the server reaches them).

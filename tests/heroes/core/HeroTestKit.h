@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Vek::Module::Hero::Testing {
 
 namespace PB = Vek::Core::PB;
@@ -44,7 +46,8 @@ std::vector<T> OneRow(T row) {
 
 class HeroTablesFixture : public ::testing::Test {
 protected:
-    HeroTablesFixture() {
+    // `more` adds the tables of a test's own feature to the same bundle.
+    explicit HeroTablesFixture(const std::function<void(Core::Testing::BundleBuilder&)>& more = {}) {
         std::vector<PB::HeroConfig> heroes;
         heroes.push_back(HeroRow(1, 80, 1, 3));
         heroes.push_back(HeroRow(2, 100, 2, 1));
@@ -76,6 +79,7 @@ protected:
             .Table("legend_step", OneRow(std::move(legendStep)))
             .Table("legend_unseal", OneRow(std::move(unseal)))
             .Table("goldhero", OneRow(std::move(gold)));
+        if (more) more(bundle);
         const Engine::AssetPtr asset = bundle.Asset();
         config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
         RegisterHeroTables(config);
