@@ -291,6 +291,12 @@ bool ClientRoot::SayInChat(int channel, const std::string& text) {
 
 bool ClientRoot::TakeMail(int mailId) { return parts_->wiring && parts_->wiring->TakeMail(mailId); }
 
+bool ClientRoot::ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId) {
+    return parts_->wiring && parts_->wiring->ConfirmTeam(uids, formationId);
+}
+
+bool ClientRoot::TechLevelUp(int techId) { return parts_->wiring && parts_->wiring->TechLevelUp(techId); }
+
 void ClientRoot::Detach() {
     // The flow's and the commands' ports hold services whose handlers sit on the packet
     // manager: they go back to neutral while it still exists.

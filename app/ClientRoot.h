@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vek::Engine {
 class GameObject;
@@ -49,6 +50,9 @@ public:
     bool SayInChat(int channel, const std::string& text);
     // Takes a mail (0: all) from the mailbox (the scripted player); false while mail is not up.
     bool TakeMail(int mailId);
+    // The formation window's confirm and a barracks level-up (the scripted player).
+    bool ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId);
+    bool TechLevelUp(int techId);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login
     // screens' host); called before the scene shuts down and destroys them.

@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/framework/MenuManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -46,6 +47,8 @@ constexpr Command kCommands[] = {
     {"say", ScriptStep::Kind::Say, "say <channel 0 to 2> <text>"},
     {"take-mail", ScriptStep::Kind::TakeMail, "take-mail <mail id, 0 for all>"},
     {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
+    {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
+    {"tech-up", ScriptStep::Kind::TechUp, "tech-up <technology id>"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -63,6 +66,21 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
             step.path = std::string(Word(arguments, rest));
             step.text = std::string(rest);
             return !step.path.empty() && !step.text.empty();
+        case ScriptStep::Kind::Team: {
+            const std::string_view list = Word(arguments, rest);
+            for (std::size_t from = 0; from <= list.size();) {
+                const std::size_t comma = std::min(list.find(',', from), list.size());
+                std::uint32_t uid = 0;
+                const auto read = std::from_chars(list.data() + from, list.data() + comma, uid);
+                if (read.ec != std::errc() || read.ptr != list.data() + comma || step.uids.size() == 5)
+                    return false;
+                step.uids.push_back(uid);
+                from = comma + 1;
+            }
+            const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), step.state);
+            return result.ec == std::errc() && result.ptr == rest.data() + rest.size() && step.state > 0;
+        }
+        case ScriptStep::Kind::TechUp:
         case ScriptStep::Kind::OpenMenu: {
             const auto result =
                 std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
@@ -119,7 +137,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
                     "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
                     "expect-shown, say, "
-                    "take-mail)";
+                    "take-mail, open-menu, team, tech-up)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -220,6 +238,13 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
         case ScriptStep::Kind::TakeMail:
             return WaitFor(step, now, takeMail && takeMail(step.state),
                            "no mail service to take mail " + std::to_string(step.state));
+        case ScriptStep::Kind::Team:
+            return WaitFor(
+                step, now, confirmTeam && confirmTeam(step.uids, step.state),
+                "no formation to confirm a team of " + std::to_string(step.uids.size()) + " heroes");
+        case ScriptStep::Kind::TechUp:
+            return WaitFor(step, now, techUp && techUp(step.state),
+                           "no barracks to level technology " + std::to_string(step.state));
         case ScriptStep::Kind::OpenMenu:
             // What a feature's entry (a home-city structure, a menu button) does when pressed.
             if (Module::UI::MenuManager::instance)

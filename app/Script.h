@@ -18,10 +18,13 @@
 //   say <channel> <text>         send the text to chat channel 0 (world), 1 (country) or 2 (guild)
 //   take-mail <id>               take the mail (0: every mail) from the mailbox
 //   open-menu <menu id>          open the window of the menu, as its entry would
+//   team <uid,uid,...> <formation id>  confirm that team in that formation, as the formation window would
+//   tech-up <technology id>      ask the barracks for the technology's next level
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,13 +51,16 @@ struct ScriptStep {
         ExpectShown,
         Say,
         TakeMail,
-        OpenMenu
+        OpenMenu,
+        Team,
+        TechUp
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path; // object path, or the screenshot file
     std::string text; // typed or expected text
-    int state = 0;    // the flow state, the chat channel, the mail id or the menu id
+    int state = 0;    // the flow state, the chat channel, the mail, menu, formation or technology id
+    std::vector<std::uint32_t> uids; // the team's heroes
     double seconds = 0;
 };
 
@@ -75,6 +81,10 @@ public:
     std::function<bool(int channel, const std::string& text)> say;
     // Takes a mail (the mail service); false while there is none yet.
     std::function<bool(int mailId)> takeMail;
+    // Confirms a team (the formation); false while there is no formation yet.
+    std::function<bool(const std::vector<std::uint32_t>& uids, int formationId)> confirmTeam;
+    // Asks for a technology level (the barracks); false while there is no barracks service yet.
+    std::function<bool(int techId)> techUp;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

@@ -1,6 +1,7 @@
 #include "ServiceWiring.h"
 
 #include "ChatLoginRelay.h"
+#include "HeroArmyWiring.h"
 #include "HeroWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
@@ -25,7 +26,11 @@
 #include "engine/log/EngineLog.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "heroes/barracks/BarrackTechInjectables.h"
 #include "heroes/core/HeroInjectables.h"
+#include "heroes/formation/FormationInjectables.h"
+#include "heroes/lordskills/MasterSkillInjectables.h"
+#include "heroes/tavern/TavernInjectables.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
 #include "hud/MenuBoardPanelView.h"
@@ -140,6 +145,10 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
         &Module::Hero::RegisterHeroInjectables,
+        &Module::BarrackTech::RegisterBarrackTechInjectables,
+        &Module::UIFormation::RegisterFormationInjectables,
+        &Module::MasterSkill::RegisterMasterSkillInjectables,
+        &Module::Hero::RegisterTavernInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
         &Module::LordInfo::RegisterLordInjectables,
@@ -166,6 +175,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::Chat::RegisterChatTemplateComponents();
     RegisterLordParts();
     RegisterHeroParts();
+    RegisterHeroArmyParts();
     RegisterVipParts();
     RegisterWorshipParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
@@ -227,6 +237,14 @@ bool ServiceWiring::TakeMail(int mailId) {
     return true;
 }
 
+bool ServiceWiring::ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId) {
+    return plugged_ && App::ConfirmTeam(*inputs_.moduleRoot->moduleContext, uids, formationId);
+}
+
+bool ServiceWiring::TechLevelUp(int techId) {
+    return plugged_ && App::TechLevelUp(*inputs_.moduleRoot->moduleContext, techId);
+}
+
 void ServiceWiring::PlugContextServices() {
     Core::ModuleContext& context = *inputs_.moduleRoot->moduleContext;
     Core::FlowServices& flow = Core::FlowServices::Current();
@@ -266,6 +284,7 @@ void ServiceWiring::PlugContextServices() {
     PlugLord(context, *ui_->wiring, inputs_.platform, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr,
              inputs_.sound);
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
+    PlugHeroArmy(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr);
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,

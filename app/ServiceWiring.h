@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Engine {
 class GameObject;
@@ -63,6 +64,11 @@ public:
     bool SayInChat(int channel, const std::string& text);
     // Asks the server for the mail (0: all); false before the mail service is up.
     bool TakeMail(int mailId);
+    // Confirms a team of roster uids in a formation, as the formation window would;
+    // false before the formation is up or when nothing was sent.
+    bool ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId);
+    // Asks for a barracks technology's next level; false before the service is up.
+    bool TechLevelUp(int techId);
 
 private:
     void PlugContextServices();

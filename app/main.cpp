@@ -122,6 +122,10 @@ int main(int argc, char** argv) {
         script.emplace(std::move(*steps), flow);
         script->say = [&root](int channel, const std::string& text) { return root.SayInChat(channel, text); };
         script->takeMail = [&root](int mailId) { return root.TakeMail(mailId); };
+        script->confirmTeam = [&root](const std::vector<std::uint32_t>& uids, int formationId) {
+            return root.ConfirmTeam(uids, formationId);
+        };
+        script->techUp = [&root](int techId) { return root.TechLevelUp(techId); };
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });

@@ -147,6 +147,12 @@ const Battle::FormationData* FormationModel::GetFormationData(int id) const {
     return found->second;
 }
 
+int FormationModel::TeamSize() {
+    const Team& team = CurrentHeroes();
+    return static_cast<int>(
+        std::count_if(team.begin(), team.end(), [](const HeroPtr& h) { return h != nullptr; }));
+}
+
 void FormationModel::FillField(int fid, const Team& heroes) {
     const Battle::FormationData* layout = GetFormationData(fid);
     if (!layout) {
@@ -344,6 +350,9 @@ void FormationModel::OnFormationInfo(const Core::PB::S_Formation_Info_0x220& mes
     FillField(currentId, CurrentHeroes());
     currentLevel = CurrentLevel();
     currentSkill.reset();
+    Core::Debugger::Log("Formation: formation " + std::to_string(currentId) + " at level " +
+                        std::to_string(currentLevel) + ", " + std::to_string(TeamSize()) +
+                        " heroes in the team");
 }
 
 void FormationModel::OnFormationUpgrade(const Core::PB::S_Formation_UpLvl_0x221& message) {
@@ -382,6 +391,9 @@ void FormationModel::OnFormationHeroChange(const Core::PB::S_Formation_IntoBattl
         ChangeFormation(formationCache);
         formationHeroChange->Dispatch();
     }
+    Core::Debugger::Log("Formation: team change " + std::to_string(message.flag) + " answered " +
+                        std::to_string(message.result) + "; formation " + std::to_string(currentId) + ", " +
+                        std::to_string(TeamSize()) + " heroes in the team");
     if (ports.closeMenu) ports.closeMenu(kFormationMenu);
     Hero::UserHeroData::heroStateChangeSignal.Dispatch();
     Hero::UserHeroData::heroFormationChangeSignal.Dispatch();

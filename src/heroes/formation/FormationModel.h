@@ -85,6 +85,7 @@ public:
     const Battle::FormationData* CurrentFormationData() const { return GetFormationData(currentId); }
     const Battle::FormationData* GetFormationData(int id) const;
     int CurrentId() const { return currentId; }
+    int TeamSize();
 
     // Levels and skills.
     int CurrentLevel() const { return GetFormationLevel(currentId); }

@@ -155,6 +155,12 @@ void MasterSkillService::onMasterSkillInfo(const Core::PB::S_MasterSkill_Info_0x
     }
     FillSlots(message.currSkill);
     MarkEquipped();
+    const auto unlocked = std::count_if(model_->skillVOs.begin(), model_->skillVOs.end(),
+                                        [](const MasterSkillVO& vo) { return vo.isOpen; });
+    Core::Debugger::Log("MasterSkill: " + std::to_string(unlocked) + " of " +
+                        std::to_string(model_->skillVOs.size()) + " skills unlocked, " +
+                        std::to_string(model_->openGridCount) + " slots open, " +
+                        std::to_string(model_->equipSkillIds.size()) + " equipped");
     initSignal->Dispatch();
 }
 

@@ -38,6 +38,7 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Chat.guildModel", "18 guild"},
     {"Chat.nobilityModel", "20 nobility"},
     {"Lua.propLists", "13 heroes: the hero attribute tree does not read the scripts' lists yet"},
+    {"Formation.retainFightingAvatars", "10 battle core: the battle data has no hero lookup for the avatars yet"},
     {"AppPorts.guideStartListening", "26 guide"},
     {"AppPorts.isNewUser", "26 guide"},
     {"AppPorts.loadAccountLocalData", "24 mail, 18 guild war, 20 horse racing"},

@@ -21,7 +21,10 @@
 #include "battle/core/data/TypeHelper.h"
 #include "battle/core/model/BattleTables.h"
 #include "data/config/DataConfigRows.h"
+#include "heroes/barracks/BarrackTechTables.h"
 #include "heroes/core/HeroTableRows.h"
+#include "heroes/formation/FormationTables.h"
+#include "heroes/lordskills/MasterSkillTables.h"
 #include "hud/HudTableRows.h"
 #include "items/core/ItemTables.h"
 #include "lua/LuaFileSources.h"
@@ -89,7 +92,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
               Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
               Module::Hero::HeroTableRowClasses(), Module::Chat::SocialConfigRowClasses(),
               Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
-              Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses()})
+              Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
+              Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
+              Module::MasterSkill::MasterSkillRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -3,6 +3,7 @@
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/HeroArmyDesk.h"
 #include "tools/devserver/game/HomeCity.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
@@ -68,6 +69,7 @@ struct GameServer::Logins {
     ItemBook items;
     LordDesk lord;
     EventDesk events;
+    HeroArmyDesk army;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -259,6 +261,8 @@ GameServer::GameServer()
             logins->SignIn(frame.connection, user);
             for (Reply& ready : GameReady(*role, kServerName, logins->items.FullList(user, *role)))
                 replies.push_back(std::move(ready));
+            // The formation names heroes of the hero list, so it follows it.
+            for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
             // The mailbox arrives unasked after every login.
             replies.push_back(mailbox->List());
             // The home city after the game's readiness messages.
@@ -293,6 +297,7 @@ GameServer::GameServer()
         logins->SignIn(frame.connection, user);
         for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role)))
             replies.push_back(std::move(ready));
+        for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         return replies;
     });
@@ -407,6 +412,14 @@ GameServer::GameServer()
     });
     SetHandler(0x902, [logins](const ClientFrame& frame) {
         return logins->events.WorshipGemChange(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x223, [logins](const ClientFrame& frame) { return logins->army.TeamChange(frame.body); });
+    SetHandler(0x132, [logins](const ClientFrame& frame) { return logins->army.Equip(frame.body); });
+    SetHandler(0x161, [logins](const ClientFrame& frame) {
+        return logins->army.TechLevelUp(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x162, [logins](const ClientFrame& frame) {
+        return logins->army.TechInstant(logins->UserOn(frame.connection));
     });
     // A hero-fight replay: the seed and the legion words (legion id from bit 8, optional
     // data id in the low byte) of the demo battle data's legions 1 and 2.

@@ -1,0 +1,162 @@
+#include "HeroArmyWiring.h"
+
+#include "battle/core/data/BundleProvider.h"
+#include "core/ModuleContext.h"
+#include "core/TimeManager.h"
+#include "core/PortDefault.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/barracks/BarrackTechService.h"
+#include "heroes/core/UserHeroData.h"
+#include "heroes/formation/FormationModel.h"
+#include "heroes/lordskills/MasterSkillService.h"
+#include "heroes/tavern/HeroGrogshopModel.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "net/PacketManager.h"
+#include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCitySignals.h"
+#include "player/city/ImperialCityStructureVO.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+namespace {
+
+namespace Army = Module;
+
+std::function<void(int)> CloseMenu(Module::UI::UiWiring* ui) {
+    return [ui](int menuId) {
+        if (Module::UI::MenuManager* menus = ui->Menus()) menus->CloseMenu(menuId);
+    };
+}
+
+Module::Hero::SecondCounter Counter(Core::TimeManager* time) {
+    if (!time) return {};
+    return {[time](std::function<void(std::uint32_t)> step) { return time->OnCounter.AddListener(std::move(step)); },
+            [time](int handle) { time->OnCounter.RemoveListener(handle); }};
+}
+
+void PlugBarracks(Engine::InjectionBinder& binder, Army::BarrackTech::BarrackTechService& barrack,
+                  Module::UI::UiWiring* ui, Core::TimeManager* time,
+                  Module::ImperialCity::ImperialCityService* city) {
+    using Army::BarrackTech::BarrackTechService;
+    barrack.packetManager = Core::PacketManager::Instance();
+    barrack.initSignal = binder.GetOrBindSingle<Army::BarrackTech::BarrackTechInitSignal>();
+    barrack.voChangeSignal = binder.GetOrBindSingle<Army::BarrackTech::BarrackTechVOChangeSignal>();
+    // The technologies' attribute list joins the account's lists, which every hero binds.
+    if (auto user = binder.GetOrBindSingle<Core::UserData>())
+        barrack.commonProps = user->Account.commonProps.get();
+    barrack.ports.closeMenu = CloseMenu(ui);
+    barrack.ports.counter = Counter(time);
+    if (!city) return;
+    barrack.ports.barrackLevel = [city] { return city->BarrackLevel(); };
+    barrack.ports.maxTimeCapacity = [city] {
+        const auto* vo = city->GetStructureVO(BarrackTechService::kBarrackStructure);
+        return vo && vo->currentLevelConfig ? vo->currentLevelConfig->maxCapacity() : 0;
+    };
+    if (city->voChangeSignal)
+        city->voChangeSignal->AddListener(
+            [service = &barrack](Module::ImperialCity::ImperialCityStructureVO* vo) {
+                if (vo) service->onBarrackChange(vo->id);
+            });
+}
+
+void PlugFormation(Engine::InjectionBinder& binder, Army::UIFormation::FormationModel& model,
+                   Army::BarrackTech::BarrackTechService& barrack, Module::UI::UiWiring* ui) {
+    namespace F = Army::UIFormation;
+    model.pm = Core::PacketManager::Instance();
+    model.barrack = &barrack;
+    model.formationChange = binder.GetOrBindSingle<F::FormationChangeSignal>();
+    model.formationTechChange = binder.GetOrBindSingle<F::FormationTechChangeSignal>();
+    model.formationHeroChange = binder.GetOrBindSingle<F::FormationHeroChangeSignal>();
+    auto layouts = binder.GetOrBindSingle<Module::Battle::BundleProvider>();
+    model.ports.layoutOf = [layouts](int id) -> const Module::Battle::FormationData* {
+        return layouts->IsLoaded() ? layouts->GetFormationData(id) : nullptr;
+    };
+    model.ports.closeMenu = CloseMenu(ui);
+    model.ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    if (auto user = binder.GetOrBindSingle<Core::UserData>())
+        model.ports.accountLevel = [user] { return user->Account.level; };
+    // The battle data has no hero lookup yet, so the fighting heroes' avatars are not retained.
+    model.ports.retainFightingAvatars = Core::DefaultPort<void()>("Formation.retainFightingAvatars");
+}
+
+void PlugLordSkills(Army::MasterSkill::MasterSkillService& skills, Module::UI::UiWiring* ui,
+                    Module::ImperialCity::ImperialCityService* city) {
+    skills.packetManager = Core::PacketManager::Instance();
+    skills.ports.isMenuOpen = [ui](int menuId) {
+        Module::UI::MenuManager* menus = ui->Menus();
+        return menus && menus->CheckMenuOpen(menuId, false);
+    };
+    skills.ports.isMenuVisible = [ui](int menuId) {
+        Module::UI::MenuManager* menus = ui->Menus();
+        return menus && menus->CheckMenuVisible(menuId);
+    };
+    skills.ports.closeMenu = CloseMenu(ui);
+    if (!city) return;
+    skills.ports.setBubble = [city](int structure, int menuId, const std::string& asset, int priority) {
+        city->SetStructureBubble(structure, menuId, asset, priority);
+    };
+    skills.ports.redPoint = [city](int menuId, bool on) {
+        if (city->imperialCityRedPointSignal) city->imperialCityRedPointSignal->Dispatch(menuId, on);
+    };
+}
+
+void PlugTavern(Engine::InjectionBinder& binder, Module::Hero::HeroGrogshopModel& tavern,
+                Core::TimeManager* time) {
+    tavern.ports.makeItem = [](int id, int count) -> std::shared_ptr<Module::CommonUI::Item> {
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        if (!factory) return nullptr;
+        return factory->MakeItem(id, count);
+    };
+    auto items = binder.GetInstance<Module::Inventory::ItemModel>();
+    tavern.ports.ownItem = [items](int id) -> std::shared_ptr<Module::CommonUI::Item> {
+        if (!items) return nullptr;
+        return items->GetItemOrMake(id);
+    };
+    tavern.ports.counter = Counter(time);
+}
+
+} // namespace
+
+void RegisterHeroArmyParts() {
+    Core::ConfigManager::AddRegistrar(&Army::UIFormation::RegisterFormationTables);
+    Core::ConfigManager::AddRegistrar(&Army::BarrackTech::RegisterBarrackTechTables);
+    Core::ConfigManager::AddRegistrar(&Army::MasterSkill::RegisterMasterSkillTables);
+}
+
+void PlugHeroArmy(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+                  Module::ImperialCity::ImperialCityService* city) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto barrack = binder.GetOrBindSingle<Army::BarrackTech::BarrackTechService>();
+    PlugBarracks(binder, *barrack, &ui, time, city);
+    PlugFormation(binder, *binder.GetOrBindSingle<Army::UIFormation::FormationModel>(), *barrack, &ui);
+    auto skills = binder.GetOrBindSingle<Army::MasterSkill::MasterSkillService>();
+    skills->initSignal = binder.GetOrBindSingle<Army::MasterSkill::MasterSkillInitSignal>();
+    skills->updateSignal = binder.GetOrBindSingle<Army::MasterSkill::MasterSkillUpdateSignal>();
+    skills->equipSignal = binder.GetOrBindSingle<Army::MasterSkill::MasterSkillEquipSignal>();
+    PlugLordSkills(*skills, &ui, city);
+    PlugTavern(binder, *binder.GetOrBindSingle<Module::Hero::HeroGrogshopModel>(), time);
+}
+
+bool ConfirmTeam(Core::ModuleContext& context, const std::vector<std::uint32_t>& uids, int formationId) {
+    auto model = context.injectionBinder().GetInstance<Army::UIFormation::FormationModel>();
+    Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+    if (!model || model->Status() != Core::InitState::Inited || !roster) return false;
+    Army::UIFormation::Team team{};
+    for (std::size_t i = 0; i < team.size() && i < uids.size(); ++i) team[i] = roster->Find(uids[i]);
+    return model->ConfirmTeam(team, formationId);
+}
+
+bool TechLevelUp(Core::ModuleContext& context, int techId) {
+    auto barrack = context.injectionBinder().GetInstance<Army::BarrackTech::BarrackTechService>();
+    if (!barrack || barrack->Status() != Core::InitState::Inited) return false;
+    barrack->SendBarrackTechLevelUp(techId);
+    return true;
+}
+
+} // namespace Vek::App

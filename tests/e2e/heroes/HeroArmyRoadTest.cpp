@@ -1,0 +1,94 @@
+// The account's hero services in play, run as a player would: the built client
+// against the loopback peers. The login fills the barracks, the formation and the
+// lord skills; a team change and a barracks level-up make their round trips.
+
+#include "proto/C_Barracktech_LevelUp_0x161.h"
+#include "proto/C_Formation_IntoBattle_0x223.h"
+#include "proto/Codec.h"
+#include "tools/devserver/game/HeroArmyDesk.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kBuild = VEK_BINARY_DIR;
+const std::string kHere = kBuild + "/tests/e2e/heroes";
+
+TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string save = kHere + "/save_army";
+    std::filesystem::remove_all(save);
+    const std::string shot = kHere + "/army.png";
+    std::filesystem::remove(shot);
+    // Two of the demo lord's fighters stay, idle hero 7006 joins; the vanguard armour
+    // (technology 3) goes from level 0 to 1.
+    const std::string script = kHere + "/army.txt";
+    std::ofstream(script) << "wait-state 17\n"
+                             "team 7001,7002,7006 1\n"
+                             "wait 1\n"
+                             "tech-up 3\n"
+                             "wait 1\n"
+                             "screenshot " +
+                                 shot + "\n";
+    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
+                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
+                                peers.account.Root(AccountRoot::Fallback) + " --user demo --script " +
+                                script + " --until-state 17 --log-level info 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe)) output += line;
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+    // The login's state: formation 1 at its drill's level 1 with the five fighters, five
+    // of the eight lord skills with two in the two open slots, an idle research pool.
+    EXPECT_NE(output.find("Formation: formation 1 at level 1, 5 heroes in the team"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("MasterSkill: 5 of 8 skills unlocked, 2 slots open, 2 equipped"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("BarrackTechService onBarrackTechInfo model.leftTime : 0"), std::string::npos)
+        << output;
+
+    // The team change: the new hero joins, three fighters leave, the server confirms it.
+    ASSERT_EQ(peers.game.Count(0x223), 1u) << output;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x223) {
+            const auto sent = Core::PB::DecodeAs<Core::PB::C_Formation_IntoBattle_0x223>(frame.body);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->flag, 1u);
+            EXPECT_EQ(sent->onList, (std::vector<std::uint32_t>{7006}));
+            EXPECT_EQ(sent->offList, (std::vector<std::uint32_t>{7003, 7004, 7005}));
+            EXPECT_FALSE(sent->formationIdSpecified());
+        }
+        if (frame.opcode == 0x161) {
+            const auto sent = Core::PB::DecodeAs<Core::PB::C_Barracktech_LevelUp_0x161>(frame.body);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->id, 3u);
+        }
+    }
+    EXPECT_NE(output.find("Formation: team change 1 answered 1; formation 1, 3 heroes in the team"),
+              std::string::npos)
+        << output;
+    // The level-up: level 1 adds its research time to the pool.
+    EXPECT_EQ(peers.game.Count(0x161), 1u) << output;
+    EXPECT_NE(output.find("BarrackTechService onBarrackTechLevelUpRes model.leftTime : " +
+                          std::to_string(HeroArmyDesk::UpLevelTime(1))),
+              std::string::npos)
+        << output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,81 @@
+#include "tools/devserver/game/HeroArmyDesk.h"
+
+#include "proto/C_Barracktech_LevelUp_0x161.h"
+#include "proto/C_Formation_IntoBattle_0x223.h"
+#include "proto/C_MasterSkill_Equip_0x132.h"
+#include "proto/Codec.h"
+#include "proto/S_Barracktech_Info_0x160.h"
+#include "proto/S_Barracktech_InstantRes_0x162.h"
+#include "proto/S_Barracktech_LevelUpRes_0x161.h"
+#include "proto/S_Formation_Info_0x220.h"
+#include "proto/S_Formation_IntoBattle_0x223.h"
+#include "proto/S_MasterSkill_EquipRes_0x132.h"
+#include "proto/S_MasterSkill_Info_0x130.h"
+
+namespace Vek::DevServer {
+
+namespace PB = Core::PB;
+
+std::vector<Reply> HeroArmyDesk::LoginReplies(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    const State& state = Of(user);
+    PB::S_Formation_Info_0x220 formation;
+    formation.formationId = kFormation;
+    formation.formationLvl = {kTechWord};
+    PB::S_MasterSkill_Info_0x130 skills;
+    skills.skillsInfo = {kSkillsUnlocked};
+    skills.currSkill = {kSlots};
+    skills.skillGrid = kOpenSlots;
+    PB::S_Barracktech_Info_0x160 barracks;
+    for (auto [id, level] : state.techs) {
+        auto& tech = barracks.btd.emplace_back();
+        tech.id = id;
+        tech.level = level;
+    }
+    if (state.pool != 0) barracks.leftTime(state.pool);
+    // The barracks first: the formation's level is its formation technology's.
+    return {Reply::Of(barracks), Reply::Of(formation), Reply::Of(skills)};
+}
+
+std::vector<Reply> HeroArmyDesk::TeamChange(const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Formation_IntoBattle_0x223>(body);
+    PB::S_Formation_IntoBattle_0x223 reply;
+    reply.flag = request ? request->flag : 0;
+    reply.result = request ? 1 : 0;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroArmyDesk::Equip(const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_MasterSkill_Equip_0x132>(body);
+    if (!request) return {};
+    PB::S_MasterSkill_EquipRes_0x132 reply;
+    reply.skillId = request->skillId;
+    reply.pos = request->pos;
+    reply.op = request->op;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroArmyDesk::TechLevelUp(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Barracktech_LevelUp_0x161>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    State& state = Of(user);
+    const std::uint32_t level = ++state.techs[request->id];
+    state.pool += UpLevelTime(level);
+    PB::S_Barracktech_LevelUpRes_0x161 reply;
+    reply.id = request->id;
+    reply.level = level;
+    reply.leftTime(state.pool);
+    reply.leak(false);
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroArmyDesk::TechInstant(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    Of(user).pool = 0;
+    PB::S_Barracktech_InstantRes_0x162 reply;
+    reply.result = 0;
+    return {Reply::Of(reply)};
+}
+
+} // namespace Vek::DevServer
