@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace Vek::DevServer {
@@ -22,17 +23,12 @@ namespace {
 const std::string kBuild = VEK_BINARY_DIR;
 const std::string kHere = kBuild + "/tests/e2e/heroes";
 
-TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string save = kHere + "/save_army";
+// Two of the demo lord's fighters stay and idle hero 7006 joins; the vanguard armour
+// (technology 3) goes from level 0 to 1. Null when the client did not end well.
+std::optional<std::string> PlayArmy(DevPeers& peers, const std::string& name, const std::string& shot) {
+    const std::string save = kHere + "/save_" + name;
     std::filesystem::remove_all(save);
-    const std::string shot = kHere + "/army.png";
-    std::filesystem::remove(shot);
-    // Two of the demo lord's fighters stay, idle hero 7006 joins; the vanguard armour
-    // (technology 3) goes from level 0 to 1.
-    const std::string script = kHere + "/army.txt";
+    const std::string script = kHere + "/" + name + ".txt";
     std::ofstream(script) << "wait-state 17\n"
                              "team 7001,7002,7006 1\n"
                              "wait 1\n"
@@ -46,11 +42,26 @@ TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) 
                                 script + " --until-state 17 --log-level info 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    if (!pipe) return std::nullopt;
     char line[4096];
     while (std::fgets(line, sizeof line, pipe)) output += line;
     const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << output;
+        return std::nullopt;
+    }
+    return output;
+}
+
+TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/army.png";
+    std::filesystem::remove(shot);
+    const auto played = PlayArmy(peers, "army", shot);
+    ASSERT_TRUE(played);
+    const std::string& output = *played;
 
     // The login's state: formation 1 at its drill's level 1 with the five fighters, five
     // of the eight lord skills with two in the two open slots, an idle research pool.
@@ -88,6 +99,22 @@ TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) 
               std::string::npos)
         << output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(HeroArmyRoadTest, ARefusedTeamChangeKeepsTheTeamAndARefusedLevelUpTheLevel) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.HeroArmy().Refuse(0x223);
+    peers.game.HeroArmy().Refuse(0x161);
+    const auto played = PlayArmy(peers, "army_refused", kHere + "/army_refused.png");
+    ASSERT_TRUE(played);
+    EXPECT_NE(played->find("Formation: team change 1 answered 0; formation 1, 5 heroes in the team"),
+              std::string::npos)
+        << *played;
+    EXPECT_NE(played->find("BarrackTechService onBarrackTechLevelUpRes model.leftTime : 0"),
+              std::string::npos)
+        << *played;
 }
 
 } // namespace

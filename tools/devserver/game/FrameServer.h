@@ -113,6 +113,7 @@ private:
 // pause notices and the daily request. A login whose client revision differs from
 // the server's is refused as outdated (101, with the server's revision text).
 class ItemBook;
+class HeroArmyDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -135,6 +136,8 @@ public:
     RoleBook& Roles();
     // The users' inventories.
     ItemBook& Items();
+    // The users' formations, lord skills and barracks technologies.
+    HeroArmyDesk& HeroArmy();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

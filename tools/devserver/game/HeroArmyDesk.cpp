@@ -16,6 +16,14 @@ namespace Vek::DevServer {
 
 namespace PB = Core::PB;
 
+void HeroArmyDesk::Refuse(int opcode, bool refused) {
+    std::lock_guard lock(mutex_);
+    if (refused)
+        refused_.insert(opcode);
+    else
+        refused_.erase(opcode);
+}
+
 std::vector<Reply> HeroArmyDesk::LoginReplies(const std::string& user) {
     std::lock_guard lock(mutex_);
     const State& state = Of(user);
@@ -39,15 +47,17 @@ std::vector<Reply> HeroArmyDesk::LoginReplies(const std::string& user) {
 
 std::vector<Reply> HeroArmyDesk::TeamChange(const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_Formation_IntoBattle_0x223>(body);
+    std::lock_guard lock(mutex_);
     PB::S_Formation_IntoBattle_0x223 reply;
     reply.flag = request ? request->flag : 0;
-    reply.result = request ? 1 : 0;
+    reply.result = request && !Refused(0x223) ? 1 : 0;
     return {Reply::Of(reply)};
 }
 
 std::vector<Reply> HeroArmyDesk::Equip(const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_MasterSkill_Equip_0x132>(body);
-    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    if (!request || Refused(0x132)) return {};
     PB::S_MasterSkill_EquipRes_0x132 reply;
     reply.skillId = request->skillId;
     reply.pos = request->pos;
@@ -60,8 +70,11 @@ std::vector<Reply> HeroArmyDesk::TechLevelUp(const std::string& user, const Byte
     if (!request) return {};
     std::lock_guard lock(mutex_);
     State& state = Of(user);
-    const std::uint32_t level = ++state.techs[request->id];
-    state.pool += UpLevelTime(level);
+    std::uint32_t& level = state.techs[request->id];
+    if (!Refused(0x161)) {
+        ++level;
+        state.pool += UpLevelTime(level);
+    }
     PB::S_Barracktech_LevelUpRes_0x161 reply;
     reply.id = request->id;
     reply.level = level;
@@ -72,9 +85,9 @@ std::vector<Reply> HeroArmyDesk::TechLevelUp(const std::string& user, const Byte
 
 std::vector<Reply> HeroArmyDesk::TechInstant(const std::string& user) {
     std::lock_guard lock(mutex_);
-    Of(user).pool = 0;
     PB::S_Barracktech_InstantRes_0x162 reply;
-    reply.result = 0;
+    reply.result = Refused(0x162) ? 1 : 0;
+    if (reply.result == 0) Of(user).pool = 0;
     return {Reply::Of(reply)};
 }
 

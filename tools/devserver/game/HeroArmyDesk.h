@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     // Seconds of research a level adds, as the demo level table has them.
     static constexpr std::uint32_t UpLevelTime(std::uint32_t level) { return 60 * (level + 1); }
 
+    // A refused team change answers result 0, a refused equip nothing, a refused
+    // level-up the technology's unchanged level and pool, a refused speed-up result 1.
+    void Refuse(int opcode, bool refused = true);
+
     std::vector<Reply> LoginReplies(const std::string& user);
     std::vector<Reply> TeamChange(const Bytes& body);
     std::vector<Reply> Equip(const Bytes& body);
@@ -37,9 +42,11 @@ private:
         std::uint32_t pool = 0;
     };
     State& Of(const std::string& user) { return states_[user]; }
+    bool Refused(int opcode) const { return refused_.contains(opcode); }
 
     std::mutex mutex_;
     std::map<std::string, State> states_;
+    std::set<int> refused_;
 };
 
 } // namespace Vek::DevServer

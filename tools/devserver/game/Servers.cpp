@@ -450,6 +450,7 @@ void GameServer::ChangeMailId(std::uint32_t oldId, std::uint32_t newId) {
 RoleBook& GameServer::Roles() { return logins_->roles; }
 
 ItemBook& GameServer::Items() { return logins_->items; }
+HeroArmyDesk& GameServer::HeroArmy() { return logins_->army; }
 
 void GameServer::SetRevision(std::string revision) {
     std::lock_guard lock(logins_->mutex);
