@@ -3,6 +3,11 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "heroes/core/HeroInfo.h"
+#include "ui/text/CompositeFormat.h"
+#include "ui/text/Localized.h"
+#include "ui/util/ColorUtil.h"
+
+#include <array>
 
 namespace Vek::Module::Hero {
 
@@ -12,6 +17,29 @@ namespace {
 // Heroes above this id are system heroes (monsters, stand-ins), never templates.
 constexpr int kLastTemplateId = 254;
 constexpr unsigned kFamousPotential = 120;
+constexpr int kDarkNamesConst = 1861, kDarkAssetsConst = 1862, kDarkColour = 10;
+
+// The "destiny,value" pairs of a dark-line text, in order.
+std::vector<std::pair<std::string, std::string>> DestinyPairs(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::size_t from = 0;
+    while (from <= text.size() && !text.empty()) {
+        const std::size_t bar = std::min(text.find('|', from), text.size());
+        const std::string pair = text.substr(from, bar - from);
+        const std::size_t comma = pair.find(',');
+        if (comma == std::string::npos)
+            pairs.emplace_back(pair, "");
+        else
+            pairs.emplace_back(pair.substr(0, comma), pair.substr(comma + 1));
+        from = bar + 1;
+    }
+    return pairs;
+}
+
+std::string Coloured(const std::string& text, int colour) {
+    return "[" + std::string(Utils::ColorUtil::COLOR_BY_ID_String[colour]) + "]" + text + "[-]";
+}
+
 } // namespace
 
 HeroConfigManager::HeroConfigManager() { instance = this; }
@@ -173,6 +201,52 @@ const std::map<std::string, std::vector<int>>& HeroConfigManager::heroCardMasks(
         }
     }
     return *cardMasks_;
+}
+
+std::string HeroConfigManager::selectDarkHeroStringInfo(const Core::PB::HeroUpstepConfig& config,
+                                                        int darkHeroDestiny, int type) {
+    const std::array<const std::string*, 3> sources{&config.skillName(), &config.skillAssets(),
+                                                    &config.skillDescription()};
+    if (type < 1 || type > 3) return {};
+    if (darkHeroDestiny != 0) {
+        for (const auto& [destiny, value] : DestinyPairs(*sources[static_cast<std::size_t>(type - 1)]))
+            if (destiny == std::to_string(darkHeroDestiny)) return value;
+        return {};
+    }
+    const int index = config.level() == 27 ? 2 : config.level() == 26 ? 1 : 0;
+    if (type == 1) return CommonDarkSkillName(index);
+    if (type == 2) return CommonDarkSkillAsset(index);
+    const auto names = DestinyPairs(config.skillName());
+    return CommonDarkSkillDescription(index + 1, names.size() > 0 ? names[0].second : std::string(),
+                                      names.size() > 1 ? names[1].second : std::string());
+}
+
+namespace {
+std::string ConstText(ConstVarsSet* table, int id, int index) {
+    const Core::PB::ConstVarsConfig* row = table ? (*table)[id] : nullptr;
+    if (!row || index < 0 || static_cast<std::size_t>(index) >= row->strValue.size()) return {};
+    return row->strValue[static_cast<std::size_t>(index)];
+}
+} // namespace
+
+std::string HeroConfigManager::CommonDarkSkillName(int index) {
+    return ConstText(constVarsConfig().get(), kDarkNamesConst, index);
+}
+
+std::string HeroConfigManager::CommonDarkSkillAsset(int index) {
+    return ConstText(constVarsConfig().get(), kDarkAssetsConst, index);
+}
+
+std::string HeroConfigManager::CommonDarkSkillDescription(int index, const std::string& name1,
+                                                          const std::string& name2) {
+    const std::string format =
+        Utils::Localized::Instance().Replace("darkHeroTalentDescription" + std::to_string(index));
+    const Utils::FormatArg args[] = {Coloured(name1, kDarkColour), Coloured(name2, kDarkColour)};
+    std::string error;
+    if (auto text = Utils::FormatStandard(format, args, &error)) return *text;
+    Core::Debugger::LogError("darkHeroTalentDescription" + std::to_string(index) +
+                             " does not format: " + error);
+    return format;
 }
 
 std::vector<int> HeroConfigManager::ConstValues(int id) {

@@ -81,6 +81,15 @@ public:
     const std::map<int, std::vector<int>>& heroAvatars();
     // Card texture name to its mask; a repeated name is logged and the later row wins.
     const std::map<std::string, std::vector<int>>& heroCardMasks();
+    // The dark line's text of a step row for a destiny: type 1 the skill name, 2 the
+    // skill asset, 3 the description; the row's texts hold "destiny,value" pairs
+    // joined by "|". Destiny 0 falls back to the line's default texts.
+    std::string selectDarkHeroStringInfo(const Core::PB::HeroUpstepConfig& config, int darkHeroDestiny,
+                                         int type);
+    std::string CommonDarkSkillName(int index);
+    std::string CommonDarkSkillAsset(int index);
+    std::string CommonDarkSkillDescription(int index, const std::string& name1, const std::string& name2);
+
     // The integer list of a constant row, empty when the row is missing.
     std::vector<int> ConstValues(int id);
 

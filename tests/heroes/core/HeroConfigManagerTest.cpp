@@ -3,6 +3,8 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "ui/text/Localized.h"
+#include "ui/util/ColorUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,13 @@ PB::HeroCardAssets Card(int id, std::string name, std::vector<int> mask) {
     return row;
 }
 
+PB::ConstVarsConfig Texts(int id, std::vector<std::string> texts) {
+    PB::ConstVarsConfig row;
+    row.id(id);
+    row.strValue = std::move(texts);
+    return row;
+}
+
 class HeroConfigManagerTest : public ::testing::Test {
 protected:
     HeroConfigManagerTest() {
@@ -59,7 +68,9 @@ protected:
             .Table("hero_avatar", Rows<PB::HeroAvatarConfig>(Avatar(9, 7), Avatar(5, 7), Avatar(6, 8)))
             .Table("hero_exp", Rows<PB::Exp>(Level(1, 10), Level(2, 30)))
             .Table("hero_card",
-                   Rows<PB::HeroCardAssets>(Card(1, "a", {1}), Card(2, "b", {2}), Card(3, "a", {3, 4})));
+                   Rows<PB::HeroCardAssets>(Card(1, "a", {1}), Card(2, "b", {2}), Card(3, "a", {3, 4})))
+            .Table("const_vars",
+                   Rows<PB::ConstVarsConfig>(Texts(1861, {"N0", "N1", "N2"}), Texts(1862, {"A0", "A1"})));
         const Engine::AssetPtr asset = bundle.Asset();
         config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
         RegisterHeroTables(config);
@@ -111,6 +122,28 @@ TEST_F(HeroConfigManagerTest, CleanupDropsCachesAndTheNextRequestFetchesAgain) {
     EXPECT_EQ(heroes.Status(), Core::InitState::None);
     EXPECT_NE(heroes.heroConfig(), nullptr);
     EXPECT_EQ(HeroConfigManager::instance, &heroes);
+}
+
+TEST_F(HeroConfigManagerTest, DarkTextsComeFromTheDestinyPairsOrTheLinesDefaults) {
+    PB::HeroUpstepConfig step;
+    step.level(26);
+    step.skillName("1,Ember|2,Nightfall");
+    step.skillAssets("1,dark_a");
+    EXPECT_EQ(heroes.selectDarkHeroStringInfo(step, 2, 1), "Nightfall");
+    EXPECT_EQ(heroes.selectDarkHeroStringInfo(step, 3, 1), "");
+    EXPECT_EQ(heroes.selectDarkHeroStringInfo(step, 1, 2), "dark_a");
+    EXPECT_EQ(heroes.selectDarkHeroStringInfo(step, 1, 4), "");
+    // Destiny 0 at level 26: the second default texts, and description 2 with both names.
+    EXPECT_EQ(heroes.selectDarkHeroStringInfo(step, 0, 1), "N1");
+    EXPECT_EQ(heroes.selectDarkHeroStringInfo(step, 0, 2), "A1");
+    Utils::Localized::Instance().ReadToDic("", 0, std::string("darkHeroTalentDescription2;{0} then {1}\n"));
+    const std::string description = heroes.selectDarkHeroStringInfo(step, 0, 3);
+    const std::string colour(Utils::ColorUtil::COLOR_BY_ID_String[10]);
+    EXPECT_EQ(description, "[" + colour + "]Ember[-] then [" + colour + "]Nightfall[-]");
+    step.level(27);
+    EXPECT_EQ(heroes.selectDarkHeroStringInfo(step, 0, 1), "N2");
+    step.level(5);
+    EXPECT_EQ(heroes.selectDarkHeroStringInfo(step, 0, 2), "A0");
 }
 
 } // namespace
