@@ -291,3 +291,32 @@ TEST_F(FormationTest, TheSkillRowStaysCachedAtTheOldLevel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormationUpgradeTextTest, ElevenColumnsMakeARow) {
+    std::vector<std::string> registered;
+    const auto regProp = [&](const std::string& name) {
+        registered.push_back(name);
+        return static_cast<int>(registered.size());
+    };
+    PB::FormationUpgradeConfig row;
+    ASSERT_TRUE(ParseCsv({"3", "2", "1,500|7,2", "1,4", "Atk|Hp", "1,2", "Drill", "Text", "1", "icon", "4"},
+                         row, regProp));
+    EXPECT_EQ(UpgradeKey(row.techId(), row.level()), 2 | 3 << 2);
+    ASSERT_EQ(row.materials.size(), 2u);
+    EXPECT_EQ(row.materials[1].id(), 7);
+    EXPECT_EQ(row.materials[1].num(), 2);
+    EXPECT_EQ(row.target(), 5);
+    EXPECT_EQ(row.property, (std::vector<int>{1, 2}));
+    EXPECT_EQ(registered, (std::vector<std::string>{"Atk", "Hp"}));
+    EXPECT_EQ(row.depends, (std::vector<int>{1, 2}));
+    EXPECT_EQ(row.quality(), 4);
+    ASSERT_TRUE(ParseCsv({"4", "1", "", "", "", "", "", "", "0", "", "0"}, row, regProp));
+    EXPECT_TRUE(row.materials.empty());
+    EXPECT_TRUE(row.depends.empty());
+    EXPECT_FALSE(ParseCsv({"4", "x", "", "", "", "", "", "", "0", "", "0"}, row, regProp));
+    EXPECT_FALSE(ParseCsv({"4", "1"}, row, regProp));
+}
+
+} // namespace
