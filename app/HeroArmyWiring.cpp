@@ -2,8 +2,8 @@
 
 #include "battle/core/data/BundleProvider.h"
 #include "core/ModuleContext.h"
-#include "core/TimeManager.h"
 #include "core/PortDefault.h"
+#include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/barracks/BarrackTechService.h"
@@ -36,7 +36,9 @@ std::function<void(int)> CloseMenu(Module::UI::UiWiring* ui) {
 
 Module::Hero::SecondCounter Counter(Core::TimeManager* time) {
     if (!time) return {};
-    return {[time](std::function<void(std::uint32_t)> step) { return time->OnCounter.AddListener(std::move(step)); },
+    return {[time](std::function<void(std::uint32_t)> step) {
+                return time->OnCounter.AddListener(std::move(step));
+            },
             [time](int handle) { time->OnCounter.RemoveListener(handle); }};
 }
 
