@@ -1,8 +1,10 @@
 #include "battle/core/data/UnitRecords.h"
 #include "heroes/barracks/BarrackTechService.h"
+#include "heroes/core/IHeroItems.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationCommands.h"
 #include "heroes/formation/FormationModel.h"
+#include "player/props/Prop.h"
 #include "player/props/PropConfig.h"
 #include "player/props/PropId.h"
 #include "proto/PropConfig.h"
@@ -267,6 +269,38 @@ TEST_F(FormationTest, ASwitchToAnotherFormationRaisesTheViewChangeTwice) {
     reply.result = 1;
     model.OnFormationHeroChange(reply);
     EXPECT_EQ(events, "VVHC55SF");
+}
+
+// Counts the equipment-mark refreshes a confirmed team change asks of the items.
+class MarkCounter final : public Hero::IHeroItems {
+public:
+    ItemLists GetPropItems(std::uint32_t) override { return {}; }
+    int HeldCount(int) const override { return 0; }
+    bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
+    void UpdateFormationHero() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(FormationTest, AConfirmedChangeEmptiesTheFieldsContainersOnceAndRefreshesTheMarks) {
+    auto marks = std::make_shared<MarkCounter>();
+    Hero::IHeroItems::Plug(marks);
+    auto a = Hero(1, 1), b = Hero(2, 2);
+    roster.InitHeros({a, b});
+    Info(1);
+    HeroFormationProp& prop = model.GetFormationProp(1);
+    prop.Append({Props::Prop::CreateInstance(Props::PropId::HpAdd, 5.0)}, false);
+    int changes = 0;
+    prop.AddChange(this, [&](Props::IPropContainer&) { ++changes; });
+    ASSERT_TRUE(model.ConfirmTeam(Team{b}, 1));
+    PB::S_Formation_IntoBattle_0x223 reply;
+    reply.flag = 1;
+    reply.result = 1;
+    model.OnFormationHeroChange(reply);
+    EXPECT_TRUE(prop.props().empty());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(marks->updates, 1);
+    prop.RemoveChange(this);
+    Hero::IHeroItems::Plug(std::make_shared<Hero::NoHeroItems>());
 }
 
 TEST_F(FormationTest, TheSkillRowStaysCachedAtTheOldLevel) {
