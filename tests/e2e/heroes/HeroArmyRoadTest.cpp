@@ -98,6 +98,9 @@ TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) 
                           std::to_string(HeroArmyDesk::UpLevelTime(1))),
               std::string::npos)
         << output;
+    // The demo tables hold every row the services look up.
+    for (const char* fault : {"No formation config", "in formationDatas", "has no level", "Cannot Find"})
+        EXPECT_EQ(output.find(fault), std::string::npos) << fault << "\n" << output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
