@@ -1,4 +1,4 @@
-#include "activities/events/QuestManager.h"
+#include "activities/quests/QuestManager.h"
 
 #include "flow/FlowCommands.h"
 #include "player/account/UserData.h"
@@ -13,9 +13,9 @@ using Vek::Module::Activity::QuestManager;
 
 namespace {
 
-class QuestManagerTest : public Testing::PacketsFixture, public ::testing::Test {
+class QuestGameStartTest : public Testing::PacketsFixture, public ::testing::Test {
 protected:
-    QuestManagerTest() {
+    QuestGameStartTest() {
         GameState::state = GameState::None;
         quests.packetManager = &pm;
         quests.userData = user;
@@ -26,7 +26,7 @@ protected:
         });
         quests.Initialize();
     }
-    ~QuestManagerTest() override { GameState::state = GameState::None; }
+    ~QuestGameStartTest() override { GameState::state = GameState::None; }
 
     void QuestList() {
         PB::S_Quest_List_0x1C0 list;
@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(QuestManagerTest, OnlyTheFirstQuestListOfALoginCompletesTheGameDataAndStartsTheGame) {
+TEST_F(QuestGameStartTest, OnlyTheFirstQuestListOfALoginCompletesTheGameDataAndStartsTheGame) {
     QuestList();
     EXPECT_TRUE(user->isGameInfoInited);
     EXPECT_EQ(gameStarts, 1);
@@ -57,7 +57,7 @@ TEST_F(QuestManagerTest, OnlyTheFirstQuestListOfALoginCompletesTheGameDataAndSta
     EXPECT_TRUE(user->isGameInfoInited);
 }
 
-TEST_F(QuestManagerTest, AfterCleanupQuestListsAreNotFollowed) {
+TEST_F(QuestGameStartTest, AfterCleanupQuestListsAreNotFollowed) {
     quests.Cleanup();
     QuestList();
     EXPECT_FALSE(user->isGameInfoInited);

@@ -1,0 +1,119 @@
+// The quest window's rows and its single claim: the reward window, the 0.2 s wait,
+// the claimed row sliding out with the rows below rising, then the quest's removal.
+
+#include "QuestTestKit.h"
+
+#include "activities/quests/QuestPanelItem.h"
+#include "activities/quests/QuestView.h"
+#include "activities/quests/RowViewKit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+#include "proto/S_Quest_Complete_0x1C2.h"
+
+namespace Vek::Module::Activity::Testing {
+namespace {
+
+using Engine::GameObject;
+
+class QuestViewTest : public QuestFixture {
+protected:
+    QuestViewTest() {
+        scene.MakeActive();
+        GameObject* root = GameObject::Create("QuestPanel");
+        for (int k = 0; k < QuestView::kContainers; ++k)
+            GameObject::Create("Grid", GameObject::Create(std::to_string(k), Ensure(root, "Containers")));
+        for (int tab = 0; tab < QuestView::kTabs; ++tab)
+            GameObject::Create("Point", GameObject::Create(std::to_string(tab), Ensure(root, "Tabs")));
+        GameObject::Create("Helper", root);
+        GameObject::Create("OneKey", root);
+        GameObject* row = GameObject::Create("ItemTemplate", root);
+        GameObject::Create("Name", row)->AddComponent<Engine::UILabel>();
+        GameObject::Create("Goto", row);
+        GameObject::Create("GetReward", row);
+        row->AddComponent<QuestPanelItem>();
+        row->SetActive(false);
+        view = root->AddComponent<QuestView>();
+        view->questManager = &quests;
+        view->configManager = &configs;
+    }
+    static GameObject* Ensure(GameObject* root, const char* name) {
+        GameObject* found = root->FindChild(name);
+        return found ? found : GameObject::Create(name, root);
+    }
+    std::vector<float> RowYs(int container) {
+        std::vector<float> ys;
+        for (QuestPanelItem* row : view->Rows(container))
+            if (row->GetGameObject()->ActiveSelf()) ys.push_back(row->GetGameObject()->LocalPosition().y);
+        return ys;
+    }
+
+    Engine::Scene scene;
+    QuestView* view = nullptr;
+};
+
+TEST_F(QuestViewTest, RowsShowCountersButtonsAndOnlyOpenActivityQuests) {
+    Row({.id = 1, .type = 1, .num = 10, .args = {"12"}});
+    Row({.id = 2, .type = 0, .num = 0, .args = {"-1"}});
+    Row({.id = 3, .type = 1, .target = kTargetAct5Open});
+    Row({.id = 4, .type = 1, .level = 90});
+    List({Word(1, 0, 3), Word(2, 1), Word(3, 0), Word(4, 1)});
+    view->resetData();
+    ASSERT_EQ(RowYs(1), std::vector<float>{204.f}) << "the closed activity and the locked quest stay out";
+    QuestPanelItem* complete = view->Rows(0)[0];
+    QuestPanelItem* running = view->Rows(1)[0];
+    EXPECT_EQ(complete->questId(), 2);
+    EXPECT_EQ(RowView::Text(complete->GetGameObject(), "Name"), "quest 2");
+    EXPECT_TRUE(complete->GetGameObject()->FindChild("GetReward")->ActiveSelf());
+    EXPECT_FALSE(complete->GetGameObject()->FindChild("Goto")->ActiveSelf());
+    EXPECT_EQ(running->VO->state, QuestState::Running);
+    EXPECT_EQ(RowView::Text(running->GetGameObject(), "Name"), "quest 1  (3/10)");
+    EXPECT_TRUE(running->GetGameObject()->FindChild("Goto")->ActiveSelf());
+    EXPECT_TRUE(view->GetGameObject()->FindChild("Tabs/0/Point")->ActiveSelf());
+    EXPECT_FALSE(view->GetGameObject()->FindChild("Tabs/1/Point")->ActiveSelf());
+}
+
+TEST_F(QuestViewTest, AClaimShowsTheRewardsThenSlidesTheRowOutAndRemovesTheQuest) {
+    Row({.id = 1, .type = 0, .sortId = 1});
+    Row({.id = 2, .type = 0, .sortId = 2, .reward = "101,5"});
+    Row({.id = 3, .type = 0, .sortId = 3});
+    List({Word(1, 0), Word(2, 0), Word(3, 0)});
+    view->resetData();
+    Core::PB::S_Quest_Complete_0x1C2 reply;
+    reply.questId = 2;
+    Deliver(std::move(reply));
+    ASSERT_EQ(shownRewards.size(), 1u);
+    ASSERT_EQ(shownRewards[0].size(), 1u);
+    EXPECT_EQ(shownRewards[0][0].id, 101);
+    EXPECT_TRUE(delayed.empty()) << "nothing moves before the reward window closes";
+    rewardClosed();
+    ASSERT_EQ(delayed.size(), 1u);
+    EXPECT_FLOAT_EQ(delayed[0].first, 0.2f);
+    EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 3})) << "the claimed quest stays until the wait ends";
+    EXPECT_EQ(StateOf(0, 2), QuestState::Complete);
+    delayed[0].second();
+    EXPECT_EQ(Ids(0), (std::vector<int>{1, 3}));
+    const auto& rows = view->Rows(0);
+    // Redrawn before the removal: the row above stays, the claimed row slides, the one below rises.
+    ASSERT_EQ(rows[1]->questId(), 2);
+    EXPECT_EQ(rows[0]->GetGameObject()->GetComponent<Engine::TweenPosition>(), nullptr);
+    auto* hidden = rows[1]->GetGameObject()->GetComponent<Engine::TweenPosition>();
+    auto* below = rows[2]->GetGameObject()->GetComponent<Engine::TweenPosition>();
+    ASSERT_TRUE(hidden);
+    EXPECT_FLOAT_EQ(hidden->to.x, -1200.f);
+    EXPECT_FLOAT_EQ(hidden->delay, 0.f);
+    ASSERT_TRUE(below);
+    EXPECT_FLOAT_EQ(below->to.y, -40.f + 122.f);
+    EXPECT_FLOAT_EQ(below->delay, 0.25f);
+}
+
+TEST_F(QuestViewTest, AClaimWithoutARowShowsNothing) {
+    Row({.id = 1, .type = 0});
+    List({Word(1, 1)});
+    view->QuestComplete(77);
+    EXPECT_TRUE(shownRewards.empty());
+}
+
+} // namespace
+} // namespace Vek::Module::Activity::Testing
