@@ -27,6 +27,8 @@ struct QuestPorts {
     std::function<int(int itemId)> itemCount = [](int) { return 0; };
     // The menu's unlock test, showing its refusal message when locked.
     std::function<bool(int menuId)> checkMenuOpen = [](int) { return false; };
+    // The same test without a message.
+    std::function<bool(int menuId)> checkMenuOpenQuiet = [](int) { return false; };
     // Whether the menu's window is of the full-screen show class.
     std::function<bool(int menuId)> isFullScreen = [](int) { return false; };
     std::function<void(int menuId, std::vector<std::any> parameters)> openMenu;

@@ -1,0 +1,365 @@
+#include "activities/daily/AdviceViews.h"
+
+#include "activities/daily/AdviceManager.h"
+#include "activities/quests/ItemIconNum.h"
+#include "activities/quests/QuestPorts.h"
+#include "activities/quests/RowViewKit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UITweener.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "ui/text/Localized.h"
+
+namespace Vek::Module::Activity {
+namespace {
+
+constexpr int kItemMarkerText = 29, kClosedText = 30;
+constexpr float kLargeTop = -130.f, kLargeStep = 137.f, kSmallTop = -118.f, kSmallStep = 116.f;
+
+// The byte length of the UTF-8 character that starts with this byte.
+std::size_t CharLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    return 4;
+}
+
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> chars;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length =
+            std::min(CharLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        chars.push_back(text.substr(at, length));
+        at += length;
+    }
+    return chars;
+}
+
+Engine::GameObject* CloneUnder(Engine::GameObject* templ, Engine::GameObject* parent,
+                               const std::string& name) {
+    if (!templ || !parent) return nullptr;
+    Engine::GameObject* copy = Engine::Object::Instantiate(*templ, parent);
+    copy->SetName(name);
+    copy->SetActive(true);
+    return copy;
+}
+
+void FillEntry(Engine::GameObject* entry, const AdviceConfig& row, bool large) {
+    RowView::SetText(entry, "Label", row.descriptions());
+    if (!large) {
+        const int menu = row.dataArrays.empty() ? 0 : row.dataArrays[0];
+        RowView::OnClick(
+            entry, "Go",
+            [menu] {
+                if (menu != 0 && QuestPorts::Current().openMenu) QuestPorts::Current().openMenu(menu, {});
+            },
+            nullptr, "GoMenuClick");
+        return;
+    }
+    Engine::GameObject* holder = RowView::Find(entry, "Items");
+    Engine::GameObject* itemTemplate = RowView::Find(entry, "ItemTemplate");
+    const std::string marker = Utils::Localized::Instance().Replace(kItemMarkerText);
+    for (std::size_t p = 0; p < row.dataArrays.size(); ++p) {
+        Engine::GameObject* cell = CloneUnder(itemTemplate, holder, std::to_string(p));
+        if (!cell) break;
+        cell->SetLocalPosition({-102.f + 80.f * static_cast<float>(p), -22.f, 0.f});
+        Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
+        auto item = factory ? factory->MakeItem(row.dataArrays[p], 0) : nullptr;
+        if (item) RowView::SetText(cell, "Label", AdviceItemLabel(item->FullName(), marker));
+    }
+}
+
+} // namespace
+
+std::string AdviceItemLabel(const std::string& fullName, const std::string& marker) {
+    if (marker.empty() || fullName.find(marker) == std::string::npos) return fullName;
+    const std::vector<std::string> chars = Characters(fullName);
+    if (chars.size() < 3) return fullName;
+    std::string cut = chars[2];
+    if (chars.size() > 3) cut += chars[3];
+    return cut;
+}
+
+std::string AqItemText(const AqVO& vo) {
+    const int num = vo.config->num();
+    if (num < 1) return vo.config->describe();
+    const int count = vo.state == 1 ? num : vo.progress;
+    return vo.config->describe() + " (" + std::to_string(count) + "/" + std::to_string(num) + ")";
+}
+
+// ---- guide titles ----
+
+void AdviceTitleItem::Awake() {
+    RowView::OnClick(
+        GetGameObject(), "Btn", [this] { OnBtnClick(); }, this, "OnBtnClick");
+}
+
+void AdviceTitleItem::SetConfig(int rowId) {
+    id = rowId;
+    AdviceConfigSet* table = manager ? manager->AdviceConfigSet_() : nullptr;
+    const AdviceConfig* row = table ? (*table)[rowId] : nullptr;
+    if (!row) return;
+    Engine::GameObject* self = GetGameObject();
+    RowView::SetText(self, "Title", row->titles());
+    RowView::SetText(self, "Content", row->descriptions());
+    btnState = 1;
+    RowView::SetText(self, "Btn/Label", Utils::Localized::Instance().Replace(kClosedText));
+}
+
+void AdviceTitleItem::OnBtnClick() {
+    if (btnState == 1) {
+        createCell();
+        btnState = 2;
+    } else {
+        destroyCell();
+        btnState = 1;
+    }
+    RowView::SetText(GetGameObject(), "Btn/Label", Utils::Localized::Instance().Replace(29 + btnState));
+    if (manager) manager->rightClickSignal.Dispatch(index, height, btnState);
+}
+
+void AdviceTitleItem::createCell() {
+    height = 0;
+    AdviceConfigSet* table = manager ? manager->AdviceConfigSet_() : nullptr;
+    const AdviceConfig* title = table ? (*table)[id] : nullptr;
+    if (!title) return;
+    const bool large = title->types() == 1;
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* holder = RowView::Find(self, "Entries");
+    Engine::GameObject* templ = RowView::Find(self, large ? "LargeTemplate" : "SmallTemplate");
+    for (int k = 1; k <= title->childrenNums(); ++k) {
+        const AdviceConfig* row = (*table)[id + k];
+        Engine::GameObject* entry = CloneUnder(templ, holder, std::to_string(k));
+        if (!entry) break;
+        const float step = large ? kLargeStep : kSmallStep;
+        entry->SetLocalPosition(
+            {17.f, (large ? kLargeTop : kSmallTop) - step * static_cast<float>(k - 1), 0.f});
+        if (row) FillEntry(entry, *row, large);
+        height += static_cast<int>(step);
+    }
+}
+
+void AdviceTitleItem::destroyCell() {
+    if (Engine::GameObject* holder = RowView::Find(GetGameObject(), "Entries"))
+        for (Engine::GameObject* child : holder->Children()) Engine::Object::DestroyImmediate(child);
+}
+
+// ---- quest rows ----
+
+void AqItem::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    RowView::OnClick(
+        self, "Goto", [this] { AdviceOperater::Execute(VO.get()); }, this, "Goto");
+    RowView::OnClick(
+        self, "GetReward",
+        [this] {
+            if (VO && AdviceManager::instance) AdviceManager::instance->QuestSubmit(VO->id());
+        },
+        this, "GetReward");
+}
+
+void AqItem::OnEnable() { RowView::StopTween(GetGameObject()); }
+void AqItem::OnDisable() { RowView::StopTween(GetGameObject()); }
+
+int AqItem::questId() const { return VO ? VO->id() : -1; }
+
+void AqItem::SetData(std::shared_ptr<AqVO> vo) {
+    VO = std::move(vo);
+    if (!VO) return;
+    refreshState();
+    Engine::GameObject* self = GetGameObject();
+    RowView::SetShown(self, "ItemMark", VO->config->iconType() == 1);
+    const auto& rewards = VO->config->items;
+    if (rewards.empty()) return;
+    for (int k = 0; k < AdvicePanelView::kRewardCells; ++k) {
+        Engine::GameObject* cell = RowView::Find(self, "Rewards/" + std::to_string(k));
+        const bool shown = k < static_cast<int>(rewards.size());
+        RowView::SetShown(cell, shown);
+        if (shown && cell)
+            if (auto* icon = cell->GetComponent<ItemIconNum>())
+                icon->SetData(Inventory::ItemNum::From(rewards[static_cast<std::size_t>(k)]));
+    }
+}
+
+void AqItem::refreshState() {
+    Engine::GameObject* self = GetGameObject();
+    RowView::SetText(self, "Name", AqItemText(*VO));
+    RowView::SetShown(self, "GetReward", VO->state == 1);
+    RowView::SetShown(self, "Goto", VO->state != 1);
+}
+
+void AqItem::Clean() {
+    RowView::StopTween(GetGameObject());
+    VO.reset();
+}
+
+// ---- window ----
+
+void AdvicePanelView::Awake() {
+    if (!manager) manager = AdviceManager::instance;
+    Engine::GameObject* self = GetGameObject();
+    for (int tab = 1; tab <= kTabs; ++tab)
+        RowView::OnClick(
+            self, "Tabs/" + std::to_string(tab),
+            [this, tab] {
+                if (manager && manager->btnIndex != tab) {
+                    manager->btnIndex = tab;
+                    manager->clickSignal.Dispatch(tab);
+                }
+            },
+            this, "OnBtnClick");
+    if (manager) {
+        alive_.emplace_back(&manager->rightClickSignal,
+                            manager->rightClickSignal.AddListener([this](int index, int height, int state) {
+                                moveTitles(index, height, state);
+                            }));
+        alive_.emplace_back(&manager->AdvieceQuestComplete,
+                            manager->AdvieceQuestComplete.AddListener([this](int id) { questComplete(id); }));
+        alive_.emplace_back(&manager->AdviceQuestUpdate,
+                            manager->AdviceQuestUpdate.AddListener([this] { resetData(); }));
+    }
+    OnDeferShow.Add([this] { OpenPanel(); });
+    OnDeferHide.Add([this] { closePanel(); });
+    Window::Awake();
+}
+
+void AdvicePanelView::OnDestroy() {
+    *living_ = false;
+    closePanel();
+    for (auto [signal, id] : alive_) signal->RemoveListener(id);
+    alive_.clear();
+    for (AqItem* row : questRows_) row->Clean();
+    questRows_.clear();
+    Window::OnDestroy();
+}
+
+void AdvicePanelView::initTabs() {
+    if (!manager) return;
+    Engine::GameObject* quests = RowView::Find(GetGameObject(), "Tabs/4");
+    RowView::SetShown(RowView::Find(quests, "RedPoint"), manager->checkRedPoint());
+    RowView::SetShown(quests, !manager->voList().empty() && manager->LordLevel() >= manager->openMinLevel());
+}
+
+void AdvicePanelView::OpenPanel() {
+    if (!manager) return;
+    manager->btnIndex = 1;
+    initTabs();
+    if (!isMemory) clickSignal(1);
+    closePanel();
+    shown_.emplace_back(&manager->clickSignal,
+                        manager->clickSignal.AddListener([this](int i) { clickSignal(i); }));
+    shown_.emplace_back(&manager->AdviceRemove, manager->AdviceRemove.AddListener([this] { initTabs(); }));
+}
+
+void AdvicePanelView::closePanel() {
+    for (auto [signal, id] : shown_) signal->RemoveListener(id);
+    shown_.clear();
+}
+
+void AdvicePanelView::clickSignal(int index) {
+    Engine::GameObject* self = GetGameObject();
+    for (int tab = 1; tab <= kTabs; ++tab)
+        RowView::SetShown(self, "Tabs/" + std::to_string(tab) + "/Select", tab == index);
+    isMemory = true;
+    RowView::SetShown(self, "Right", index != kQuestTab);
+    RowView::SetShown(self, "Quests", index == kQuestTab);
+    if (index == kQuestTab)
+        resetData();
+    else
+        addCell(index);
+}
+
+void AdvicePanelView::addCell(int category) {
+    Engine::GameObject* scroll = RowView::Find(GetGameObject(), "Right/Scroll");
+    Engine::GameObject* templ = RowView::Find(GetGameObject(), "Right/TitleTemplate");
+    if (!scroll || !templ || !manager) return;
+    for (Engine::GameObject* child : scroll->Children()) Engine::Object::DestroyImmediate(child);
+    titles_.clear();
+    scroll->SetLocalPosition({80.f, -9.f, 0.f});
+    for (const AdviceConfig* row : manager->adviceDic()) {
+        if (CategoryOf(row->id()) != category) continue;
+        const int n = static_cast<int>(titles_.size());
+        Engine::GameObject* copy = CloneUnder(templ, scroll, std::to_string(n));
+        copy->SetLocalPosition({-0.5f, kTitleTop - kTitleStep * static_cast<float>(n), 0.f});
+        auto* title = copy->GetComponent<AdviceTitleItem>();
+        if (!title) title = copy->AddComponent<AdviceTitleItem>();
+        title->manager = manager;
+        title->index = n;
+        title->SetConfig(row->id());
+        titles_.push_back(title);
+    }
+}
+
+void AdvicePanelView::moveTitles(int index, int height, int state) {
+    for (int i = index + 1; i < static_cast<int>(titles_.size()); ++i) {
+        Engine::GameObject* title = titles_[static_cast<std::size_t>(i)]->GetGameObject();
+        const Engine::Vector3 at = title->LocalPosition();
+        const float y = state == 2 ? at.y - static_cast<float>(height) : at.y + static_cast<float>(height);
+        Engine::TweenPosition* tween = Engine::TweenPosition::Begin(title, 0.1f, {-0.5f, y, 0.f});
+        tween->from = {-0.5f, at.y, 0.f};
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+void AdvicePanelView::resetData() {
+    if (!manager) return;
+    Engine::GameObject* scroll = RowView::Find(GetGameObject(), "Quests/Scroll");
+    Engine::GameObject* templ = RowView::Find(GetGameObject(), "Quests/QuestTemplate");
+    for (AqItem* row : questRows_) {
+        row->GetGameObject()->SetActive(false);
+        row->Clean();
+    }
+    if (!scroll || !templ) return;
+    std::size_t used = 0;
+    const auto& list = manager->voList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!QuestPorts::Current().checkLevel(list[i]->config->level())) continue;
+        if (used >= questRows_.size()) {
+            Engine::GameObject* copy = CloneUnder(templ, scroll, std::to_string(questRows_.size()));
+            auto* item = copy->GetComponent<AqItem>();
+            questRows_.push_back(item ? item : copy->AddComponent<AqItem>());
+        }
+        AqItem* row = questRows_[used++];
+        row->SetData(list[i]);
+        row->GetGameObject()->SetActive(true);
+        // A quest below its level keeps its place: the slot stays empty.
+        row->GetGameObject()->SetLocalPosition({0.f, kQuestTop - kQuestStep * static_cast<float>(i), 0.f});
+    }
+}
+
+void AdvicePanelView::questComplete(int questId) {
+    std::shared_ptr<AqVO> vo;
+    for (AqItem* row : questRows_)
+        if (row->questId() == questId) vo = row->VO;
+    if (!vo) return;
+    std::vector<Inventory::ItemNum> rewards;
+    for (const auto& cell : vo->config->items) rewards.push_back(Inventory::ItemNum::From(cell));
+    QuestPorts& ports = QuestPorts::Current();
+    if (!ports.showRewards) return;
+    std::weak_ptr<bool> living = living_;
+    ports.showRewards(std::move(rewards), [this, living, questId] {
+        auto removal = [this, living, questId] {
+            const auto alive = living.lock();
+            if (!alive || !*alive) return;
+            resetData();
+            bool found = false;
+            for (AqItem* row : questRows_) {
+                if (!row->GetGameObject()->ActiveSelf()) continue;
+                if (found)
+                    RowView::PlayMoveUp(row->GetGameObject(), kQuestStep);
+                else if (row->questId() == questId) {
+                    RowView::PlayHide(row->GetGameObject());
+                    found = true;
+                }
+            }
+            if (manager) manager->removeVO(questId);
+        };
+        if (QuestPorts::Current().delay)
+            QuestPorts::Current().delay(removal, 0.2f);
+        else
+            removal();
+    });
+}
+
+} // namespace Vek::Module::Activity
