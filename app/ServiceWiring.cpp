@@ -1,5 +1,6 @@
 #include "ServiceWiring.h"
 
+#include "ActivityWiring.h"
 #include "ChatLoginRelay.h"
 #include "HeroArmyWiring.h"
 #include "HeroWiring.h"
@@ -8,10 +9,13 @@
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
-#include "activities/events/EventsInjectables.h"
+#include "activities/daily/AdviceInjectables.h"
+#include "activities/quests/QuestInjectables.h"
+#include "activities/schedule/ScheduleInjectables.h"
 #include "activities/shop/events/WorshipInjectables.h"
 #include "activities/shop/vip/VipInjectables.h"
 #include "activities/shop/vip/VipService.h"
+#include "activities/signin/SignInInjectables.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/service/BattleBundleLoad.h"
 #include "battle/core/service/BattleInjectables.h"
@@ -140,7 +144,10 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Props::RegisterPropsInjectables,
         &Module::Account::RegisterPlayerInjectables,
         &Module::MainUI::RegisterHudInjectables,
-        &Module::Activity::RegisterEventsInjectables,
+        &Module::Activity::RegisterScheduleInjectables,
+        &Module::Activity::RegisterQuestInjectables,
+        &Module::Activity::RegisterSignInInjectables,
+        &Module::Activity::RegisterAdviceInjectables,
         &Module::ImperialCity::RegisterCityInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
@@ -178,6 +185,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterHeroArmyParts();
     RegisterVipParts();
     RegisterWorshipParts();
+    RegisterActivityParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -286,6 +294,8 @@ void ServiceWiring::PlugContextServices() {
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
     PlugHeroArmy(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr);
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
+    PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
+                   ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

@@ -48,6 +48,8 @@ struct HudServices {
     std::function<std::vector<SpeedChatMessage>(int channel)> chatMessages;
     std::function<void(bool mute)> chatAudioMute;
     Engine::Signal<>* chatInsertNewMsgSignal = nullptr;
+    // Whether the main screen shows the advice button (the advice service).
+    std::function<bool()> adviceIsShowMenuButton;
 
     // The set views take; null until the wiring (or a test) sets one. The wiring fills
     // the process-wide set (Shared), so a view that outlives the wiring finds empty

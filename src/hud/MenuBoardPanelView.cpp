@@ -119,6 +119,7 @@ void MenuBoardPanelView::Init() {
         if (menuManager == nullptr) menuManager = shared->menuManager;
         if (!chatMessages) chatMessages = shared->chatMessages;
         if (!chatAudioMute) chatAudioMute = shared->chatAudioMute;
+        if (!adviceIsShowMenuButton) adviceIsShowMenuButton = shared->adviceIsShowMenuButton;
         if (chatInsertNewMsgSignal == nullptr) chatInsertNewMsgSignal = shared->chatInsertNewMsgSignal;
     }
     Engine::GameObject* self = GetGameObject();

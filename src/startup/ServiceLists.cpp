@@ -75,7 +75,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.NationWar.SnatchModel",
     "Vek.Module.Seal.LegendEqService",
     "Vek.Module.Horse.HorseManager",
-    "Vek.Module.Player.AdviceManager",
+    "Vek.Module.Activity.AdviceManager",
     "Vek.Module.Guild.GuildWarService",
     "Vek.Module.Seal.SealManager",
     "Vek.Module.Activity.FireworkModel",
@@ -106,7 +106,7 @@ constexpr std::string_view kDataInitServices[] = {
 constexpr std::string_view kAutogenInitializeOrder[] = {
     "Vek.Module.Account.AccountModel",
     "Vek.Module.Activity.ActControlService",
-    "Vek.Module.Player.AdviceManager",
+    "Vek.Module.Activity.AdviceManager",
     "Vek.Module.Activity.AnswerManager",
     "Vek.Module.BarrackTech.BarrackTechService",
     "Vek.Module.Battle.BattleModel",

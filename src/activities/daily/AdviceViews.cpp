@@ -228,7 +228,7 @@ void AdvicePanelView::OnDestroy() {
     closePanel();
     for (auto [signal, id] : alive_) signal->RemoveListener(id);
     alive_.clear();
-    for (AqItem* row : questRows_) row->Clean();
+    // The rows are children: they may be gone already.
     questRows_.clear();
     Window::OnDestroy();
 }

@@ -46,9 +46,10 @@ public:
     static constexpr int kBindAccountQuest = 9999;
     static constexpr std::uint32_t kTrialDupMark = 16;
 
-    // Shared with the quest window: a claim was accepted; the lists changed.
-    static inline Engine::Signal<int> QuestComplete;
-    static inline Engine::Signal<> QuestReset;
+    // Shared with the quest window: a claim was accepted; the lists changed. Never
+    // destroyed, as listeners may be torn down after the program's statics.
+    static inline Engine::Signal<int>& QuestComplete = *new Engine::Signal<int>();
+    static inline Engine::Signal<>& QuestReset = *new Engine::Signal<>();
     static inline QuestManager* instance = nullptr;
 
     QuestManager();

@@ -49,8 +49,7 @@ void QuestView::OnDestroy() {
     for (auto [signal, id] : listeners_) signal->RemoveListener(id);
     listeners_.clear();
     Window::OnDestroy();
-    for (auto& [k, rows] : itemIcons_)
-        for (QuestPanelItem* row : rows) row->Clean();
+    // The rows are children: they may be gone already, and stop listening on their own.
     itemIcons_.clear();
 }
 

@@ -6,8 +6,10 @@
 
 namespace Vek::Module::Activity {
 
+// The signals are never destroyed: services and windows that listen may be torn down
+// after the program's statics.
 struct TrialDupSignal {
-    static inline Engine::Signal<> TrialDupCheckQuestSignal;
+    static inline Engine::Signal<>& TrialDupCheckQuestSignal = *new Engine::Signal<>();
 };
 
 } // namespace Vek::Module::Activity

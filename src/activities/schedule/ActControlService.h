@@ -7,6 +7,7 @@
 #include "activities/schedule/ActControlConfig.h"
 #include "core/IModel.h"
 #include "core/TimeManager.h"
+#include "engine/scene/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,7 +85,8 @@ public:
 
     Core::PacketManager* packetManager = nullptr;
     Core::ConfigManager* configManager = nullptr;
-    Core::TimeManager* timeManager = nullptr;
+    // Weak: the time manager sits on the scene root, which may go before this service.
+    Engine::Ref<Core::TimeManager> timeManager;
     // The server's date and time; the time manager's when unset.
     std::function<Core::DateTime()> now;
     SchedulePorts ports;

@@ -9,10 +9,14 @@
 
 namespace Vek::Module::Activity {
 
+// The signals are never destroyed: services and windows that listen may be torn down
+// after the program's statics.
 struct RegisterSignal {
-    static inline Engine::Signal<> registerPassDay;
-    static inline Engine::Signal<std::vector<std::uint64_t>, std::vector<std::uint32_t>> registerCheck;
-    static inline Engine::Signal<std::vector<std::uint64_t>, std::vector<std::uint32_t>> getAddUpAward;
+    static inline Engine::Signal<>& registerPassDay = *new Engine::Signal<>();
+    static inline Engine::Signal<std::vector<std::uint64_t>, std::vector<std::uint32_t>>& registerCheck =
+        *new Engine::Signal<std::vector<std::uint64_t>, std::vector<std::uint32_t>>();
+    static inline Engine::Signal<std::vector<std::uint64_t>, std::vector<std::uint32_t>>& getAddUpAward =
+        *new Engine::Signal<std::vector<std::uint64_t>, std::vector<std::uint32_t>>();
 };
 
 } // namespace Vek::Module::Activity

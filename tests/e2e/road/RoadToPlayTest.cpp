@@ -46,8 +46,10 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"AppPorts.refreshHorseData", "16 horses"},
     {"LordPorts.pauseScenarios", "26 scenarios"},
     {"LordPorts.resumeScenarios", "26 scenarios"},
-    {"LordPorts.pushList", "22 activity schedule"},
-    {"LordPorts.pushChanged", "22 activity schedule"},
+    {"QuestPorts.checkDungeonChapterOpen", "21 PvE campaign: quests jump to campaign levels"},
+    {"QuestPorts.openSpecifyDungeonLevel", "21 PvE campaign: quests jump to campaign levels"},
+    {"QuestPorts.openContest", "20 arena: the contest goto of quests"},
+    {"QuestPorts.openSiege", "20 siege: the siege goto of quests"},
 };
 
 // The ports the client reports on their default once it reached its goal state.

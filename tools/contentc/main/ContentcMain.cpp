@@ -16,8 +16,12 @@
 //       every text id a window template or table source lists under "texts" is a key of
 //       the text table; the stamp is written once all are
 
+#include "activities/daily/AdviceTables.h"
+#include "activities/quests/QuestConfig.h"
+#include "activities/schedule/ActControlConfig.h"
 #include "activities/shop/events/WorshipTables.h"
 #include "activities/shop/vip/VipTables.h"
+#include "activities/signin/RegisterTables.h"
 #include "battle/core/data/TypeHelper.h"
 #include "battle/core/model/BattleTables.h"
 #include "data/config/DataConfigRows.h"
@@ -94,7 +98,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
               Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
               Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
               Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
-              Module::MasterSkill::MasterSkillRowClasses()})
+              Module::MasterSkill::MasterSkillRowClasses(),
+              Module::Activity::ScheduleTableRowClasses(), Module::Activity::QuestTableRowClasses(),
+              Module::Activity::SignInTableRowClasses(), Module::Activity::AdviceTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

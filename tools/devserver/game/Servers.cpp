@@ -1,5 +1,6 @@
 // The default answers of the development game and chat servers.
 
+#include "tools/devserver/game/ActivityDesk.h"
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
@@ -36,7 +37,6 @@
 #include "proto/S_Mail_Take_0x201.h"
 #include "proto/S_Player_DailyUpdate_0x29.h"
 #include "proto/S_Player_Info_0x20.h"
-#include "proto/S_Quest_List_0x1C0.h"
 #include "proto/S_User_Kick_0x04.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_ReLogin_0x03.h"
@@ -70,6 +70,7 @@ struct GameServer::Logins {
     LordDesk lord;
     EventDesk events;
     HeroArmyDesk army;
+    ActivityDesk activities;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -203,7 +204,7 @@ std::vector<PB::MailData> DemoMailbox(std::uint32_t now) {
 // What makes the client's game ready after an accepted login or registration: the
 // lord's information (with the chat salt), the inventory, the login information of the
 // library module (a module only the scripts handle) and the first quest list.
-std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Reply items) {
+std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Reply items, Reply quests) {
     PB::S_Player_Info_0x20 info;
     info.facAndSex = role.sex;
     info.level = role.level;
@@ -212,9 +213,7 @@ std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Re
     PB::S_Library_LoginInfo_0x1000 library;
     library.pageId = 3;
     library.trainCount = {5, 7};
-    PB::S_Quest_List_0x1C0 quests;
-    quests.quests = {1001, 1002};
-    return {Reply::Of(info), std::move(items), DemoHeroInfo(), Reply::Of(library), Reply::Of(quests)};
+    return {Reply::Of(info), std::move(items), DemoHeroInfo(), Reply::Of(library), std::move(quests)};
 }
 
 constexpr const char* kServerName = "Development 1";
@@ -259,10 +258,13 @@ GameServer::GameServer()
             std::vector<Reply> replies{Reply::Of(reply), timeStamp()};
             const std::string& user = Text(request->userId);
             logins->SignIn(frame.connection, user);
-            for (Reply& ready : GameReady(*role, kServerName, logins->items.FullList(user, *role)))
+            for (Reply& ready : GameReady(*role, kServerName, logins->items.FullList(user, *role),
+                                          logins->activities.QuestList(user)))
                 replies.push_back(std::move(ready));
             // The formation names heroes of the hero list, so it follows it.
             for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
+            for (Reply& next : logins->activities.LoginReplies(user, Now()))
+                replies.push_back(std::move(next));
             // The mailbox arrives unasked after every login.
             replies.push_back(mailbox->List());
             // The home city after the game's readiness messages.
@@ -295,9 +297,11 @@ GameServer::GameServer()
         std::vector<Reply> replies{Reply::Of(reply)};
         const std::string& user = Text(request->userId);
         logins->SignIn(frame.connection, user);
-        for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role)))
+        for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role),
+                                      logins->activities.QuestList(user)))
             replies.push_back(std::move(ready));
         for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
+        for (Reply& next : logins->activities.LoginReplies(user, Now())) replies.push_back(std::move(next));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         return replies;
     });
@@ -383,6 +387,7 @@ GameServer::GameServer()
         PB::S_Player_DailyUpdate_0x29 update;
         update.dailyTime = Now();
         update.data = logins->events.DailyData(logins->UserOn(frame.connection));
+        logins->activities.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x152, [this, city](const ClientFrame& frame) {
@@ -403,6 +408,24 @@ GameServer::GameServer()
     SetHandler(0x2A, [logins](const ClientFrame& frame) { return logins->events.TakeVipGift(frame.body); });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x1C2, [logins](const ClientFrame& frame) {
+        return logins->activities.SubmitQuest(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x1C3, [logins](const ClientFrame& frame) {
+        return logins->activities.SubmitAllQuests(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x1CA, [logins](const ClientFrame& frame) {
+        return logins->activities.SubmitAdviceQuest(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x561, [logins](const ClientFrame& frame) {
+        return logins->activities.SignIn(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x562, [logins](const ClientFrame& frame) {
+        return logins->activities.TakeTotalAward(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x563, [logins](const ClientFrame& frame) {
+        return logins->activities.SignInInfo(logins->UserOn(frame.connection));
     });
     SetHandler(0x900, [logins](const ClientFrame& frame) {
         return logins->events.WorshipInfo(logins->UserOn(frame.connection));

@@ -1,0 +1,251 @@
+#include "ActivityWiring.h"
+
+#include "activities/daily/AdviceInjectables.h"
+#include "activities/daily/AdviceManager.h"
+#include "activities/daily/AdviceTables.h"
+#include "activities/quests/QuestConfig.h"
+#include "activities/quests/QuestInjectables.h"
+#include "activities/quests/QuestPorts.h"
+#include "activities/schedule/ActControlConfig.h"
+#include "activities/schedule/ActControlService.h"
+#include "activities/schedule/ActControlSignal.h"
+#include "activities/signin/RegisterManager.h"
+#include "activities/signin/RegisterPorts.h"
+#include "activities/signin/SignInInjectables.h"
+#include "core/CallUtil.h"
+#include "core/ModuleContext.h"
+#include "core/TimeManager.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "hud/HudRegistration.h"
+#include "hud/HudServices.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
+#include "items/core/ItemModel.h"
+#include "items/core/ItemTools.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformService.h"
+#include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
+#include "player/lord/LordPorts.h"
+#include "player/lord/LordServices.h"
+#include "player/lord/SystemSetPersist.h"
+#include "ui/framework/MenuConfig.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+#include <chrono>
+
+namespace Vek::App {
+namespace {
+
+namespace Act = Module::Activity;
+using Module::Inventory::ItemPtr;
+
+Core::PlatformService* Service(Core::PlatformManager* platform) {
+    return platform ? dynamic_cast<Core::PlatformService*>(platform->service.get()) : nullptr;
+}
+
+// The item-get window with these items; `onClosed` runs when it closes.
+void ShowItemGet(Module::UI::UiWiring* windows, std::vector<ItemPtr> items, std::function<void()> onClosed) {
+    Module::UI::MenuManager* menus = windows->Menus();
+    if (!menus) return;
+    menus->OpenMenu(Module::Inventory::ItemGetView::kMenuId,
+                    [items = std::move(items), onClosed = std::move(onClosed)](Module::UI::Window& window) {
+                        auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
+                        if (!view) return;
+                        view->UpdateViewList(items);
+                        if (!onClosed) return;
+                        auto done = std::make_shared<int>(0);
+                        *done = view->OnClose.Add([view, done, onClosed] {
+                            view->OnClose.Remove(*done);
+                            onClosed();
+                        });
+                    });
+}
+
+void PlugSchedule(Engine::InjectionBinder& binder, Core::PlatformManager* platform, Core::TimeManager* time) {
+    auto schedule = binder.GetOrBindSingle<Act::ActControlService>();
+    schedule->timeManager = time;
+    Act::SchedulePorts& ports = schedule->ports;
+    ports.loadPushSwitches = []() -> std::optional<std::map<int, bool>> {
+        Module::LordInfo::LordServices* lord = Module::LordInfo::LordServices::current;
+        Module::LordInfo::SystemSetPersist* persist = lord ? lord->systemSetPersist : nullptr;
+        if (!persist) return std::nullopt;
+        persist->Load();
+        return persist->persist;
+    };
+    ports.startPush = [platform] {
+        if (Core::PlatformService* service = Service(platform)) service->StartPush();
+    };
+    ports.setPushTags = [platform](const std::vector<std::string>& tags) {
+        if (Core::PlatformService* service = Service(platform)) service->SetPushTags(tags);
+    };
+    ports.setPushAlias = [platform](const std::string& alias) {
+        if (Core::PlatformService* service = Service(platform)) service->SetPushAlias(alias);
+    };
+    ports.accountUid = [platform] {
+        return platform && platform->mLoginData ? platform->mLoginData->Current().uid : std::string();
+    };
+    ports.channelId = [platform] {
+        return platform && platform->mLoginData ? platform->mLoginData->channelId_SDK : std::string();
+    };
+    // The system settings list the schedule's push switches and report a change.
+    Module::LordInfo::LordPorts& lord = Module::LordInfo::LordPorts::Current();
+    const std::weak_ptr<Act::ActControlService> weak = schedule;
+    lord.pushList = [weak] {
+        std::vector<Module::LordInfo::PushVO> entries;
+        const auto alive = weak.lock();
+        const std::vector<Act::PushVO>* pushes = alive ? alive->PushVOs() : nullptr;
+        if (!pushes) return entries;
+        for (const Act::PushVO& push : *pushes)
+            entries.push_back({.activityId = push.actId,
+                               .isOn = push.isPushOpen,
+                               .title = push.config ? push.config->pushTitle() : std::string()});
+        return entries;
+    };
+    lord.pushChanged = [] { Act::ActControlSignal::localNotificaitonChangeSignal.Dispatch(); };
+}
+
+void PlugQuestPorts(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
+                    Core::PlatformManager* platform) {
+    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    const std::weak_ptr<Module::Inventory::ItemModel> items =
+        binder.GetOrBindSingle<Module::Inventory::ItemModel>();
+    Act::QuestPorts& ports = Act::QuestPorts::Current();
+    ports.checkLevel = [windows](int level) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->checkLevel(level);
+    };
+    ports.isGuest = [platform] { return !platform || platform->isGuest(); };
+    ports.lordLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.level) : 0;
+    };
+    ports.markMenu = [](int menu, bool on) {
+        Module::MainUI::HudWiring::MarkSignal().Dispatch(menu, on, Module::MainUI::MenuButtonMark::RedPoint);
+    };
+    ports.showRewards = [windows](std::vector<Module::Inventory::ItemNum> rewards,
+                                  std::function<void()> onClosed) {
+        ShowItemGet(windows, Module::Inventory::ItemTools::ItemNumsToItemList(&rewards), std::move(onClosed));
+    };
+    ports.delay = [](std::function<void()> call, float seconds) {
+        Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
+    };
+    ports.itemCount = [items](int id) {
+        const auto model = items.lock();
+        const ItemPtr item = model ? model->GetItemOrMake(id) : nullptr;
+        return item ? static_cast<int>(item->Count()) : 0;
+    };
+    ports.checkMenuOpen = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuOpen(menu, true);
+    };
+    ports.checkMenuOpenQuiet = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuOpen(menu);
+    };
+    ports.isFullScreen = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        const Module::UI::MenuConfig* row = menus ? menus->GetMenuConfig(menu) : nullptr;
+        return row && row->showType == 0;
+    };
+    ports.openMenu = [windows](int menu, std::vector<std::any> parameters) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        if (parameters.empty())
+            menus->OpenMenu(menu);
+        else
+            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+    };
+    ports.openMenuWith = [windows](int menu, std::string method, std::vector<std::any> arguments) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, std::move(method),
+                            std::make_shared<std::vector<std::any>>(std::move(arguments)));
+    };
+    ports.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+}
+
+void PlugSignIn(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
+                Core::PlatformManager* platform, Core::TimeManager* time) {
+    binder.GetOrBindSingle<Act::RegisterManager>()->markMenu = Act::QuestPorts::Current().markMenu;
+    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    const std::weak_ptr<Module::Inventory::ItemModel> items =
+        binder.GetOrBindSingle<Module::Inventory::ItemModel>();
+    Act::RegisterPorts& ports = Act::RegisterPorts::Current();
+    ports.showItems = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys,
+                                       std::function<void()> onClosed) {
+        std::vector<ItemPtr> gained;
+        if (auto* factory = Module::Inventory::ItemFactory::instance)
+            for (const std::uint64_t word : words)
+                if (auto item = factory->MakeItem(word)) gained.push_back(std::move(item));
+        if (const auto model = items.lock())
+            for (const std::uint32_t key : keys)
+                if (auto item = model->Item(key)) gained.push_back(std::move(item));
+        ShowItemGet(windows, std::move(gained), std::move(onClosed));
+    };
+    ports.lordLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.level) : 0;
+    };
+    ports.vipLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.vip) : 0;
+    };
+    ports.isEditionMode = [platform] { return platform && platform->IserotSAveRC(); };
+    ports.serverYearMonth = [time] {
+        const Core::DateTime now = time ? time->RealDateTime() : Core::DateTime{};
+        const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(now)};
+        return std::pair<int, int>{static_cast<int>(day.year()),
+                                   static_cast<int>(static_cast<unsigned>(day.month()))};
+    };
+    ports.confirm = [](int id, std::vector<std::string> args, std::function<void()> onOk) {
+        Module::Sysmsg::SysmsgManager::Args formatted(args.begin(), args.end());
+        Module::Sysmsg::SysmsgManager::Execute(
+            id, [onOk = std::move(onOk)](int) { onOk(); }, std::move(formatted));
+    };
+    ports.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+}
+
+void PlugAdvice(Engine::InjectionBinder& binder, Module::ImperialCity::ImperialCityService* city) {
+    auto advice = binder.GetOrBindSingle<Act::AdviceManager>();
+    if (city) {
+        advice->city.addStructureHideMenu = [city](int menu) { city->AddStructureHideMenu(menu); };
+        advice->city.removeStructureHideMenu = [city](int menu) { city->RemoveStructureHideMenu(menu); };
+    }
+    const std::weak_ptr<Act::AdviceManager> weak = advice;
+    Module::MainUI::HudServices::Shared().adviceIsShowMenuButton = [weak] {
+        const auto alive = weak.lock();
+        return alive && alive->IsShowMenuButton();
+    };
+}
+
+} // namespace
+
+void RegisterActivityParts() {
+    Core::ConfigManager::AddRegistrar(&Act::RegisterScheduleTables);
+    Core::ConfigManager::AddRegistrar(&Act::RegisterQuestTables);
+    Core::ConfigManager::AddRegistrar(&Act::RegisterSignInTables);
+    Core::ConfigManager::AddRegistrar(&Act::RegisterAdviceTables);
+    Act::RegisterQuestTemplateComponents();
+    Act::RegisterSignInTemplateComponents();
+    Act::RegisterAdviceTemplateComponents();
+}
+
+void PlugActivities(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PlatformManager* platform,
+                    Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    PlugSchedule(binder, platform, time);
+    PlugQuestPorts(binder, &ui, platform);
+    PlugSignIn(binder, &ui, platform, time);
+    PlugAdvice(binder, city);
+}
+
+} // namespace Vek::App
