@@ -762,12 +762,20 @@ void PlatformService::ClosePush() {
 }
 
 void PlatformService::SetPushAlias(const std::string& alias) {
+    if (Road() == SdkRoad::Simulated) {
+        Guarded("SetPushAlias", [&] { Sim()->setPushAlias(alias); });
+        return;
+    }
     if (Road() != SdkRoad::Publisher) return;
     Guarded("SetPushAlias", [&] { JavaBridge::CallStatic(kPushClass, "setAlias", {callbackId, alias}); });
     ++callbackId;
 }
 
 void PlatformService::SetPushTags(const std::vector<std::string>& tags) {
+    if (Road() == SdkRoad::Simulated) {
+        Guarded("SetPushTags", [&] { Sim()->setPushTags(tags); });
+        return;
+    }
     if (Road() != SdkRoad::Publisher) return;
     Guarded("SetPushTags", [&] { JavaBridge::CallStatic(kPushClass, "setTags", {callbackId, tags}); });
     ++callbackId;

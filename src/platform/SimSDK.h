@@ -43,6 +43,9 @@ public:
     virtual void setIAPListener(Engine::GameObject* platformManager, const std::string& iAPExternalCall) = 0;
     virtual void setPushListener(Engine::GameObject* platformManager,
                                  const std::string& pushExternalCall) = 0;
+    // The push tags and alias the game registers; a simulated SDK only records them.
+    virtual void setPushTags(const std::vector<std::string>&) {}
+    virtual void setPushAlias(const std::string&) {}
     virtual void stopSession() = 0;
     virtual void startSession() = 0;
     virtual void callAnalyticsFuncWithParam(const std::string& name, const GameParam& parameter) = 0;
@@ -103,6 +106,9 @@ public:
     int login_state = 0;
     int orderId = 0;
     std::string guestId;
+    // The last push registration the game made.
+    std::vector<std::string> pushTags;
+    std::string pushAlias;
 
     void release() override {}
     std::string getChannelId() override { return channelId; }
@@ -125,6 +131,8 @@ public:
     std::vector<std::string> getPluginId() override { return {}; }
     void setIAPListener(Engine::GameObject* platformManager, const std::string& iAPExternalCall) override;
     void setPushListener(Engine::GameObject* platformManager, const std::string& pushExternalCall) override;
+    void setPushTags(const std::vector<std::string>& tags) override { pushTags = tags; }
+    void setPushAlias(const std::string& alias) override { pushAlias = alias; }
     void stopSession() override {}
     void startSession() override {}
     void callAnalyticsFuncWithParam(const std::string&, const GameParam&) override {}

@@ -89,6 +89,16 @@ TEST_F(PlatformServiceTest, SimulatedOperationsCallOnlySupportedFunctions) {
     EXPECT_TRUE(JavaBridge::Calls().empty()) << "the simulated road never reaches the device";
 }
 
+TEST_F(PlatformServiceTest, TheSimulatedSdkIsGivenThePushTagsAndAlias) {
+    UseSimulated();
+    service->SetPushTags({"act_5", "act_6"});
+    service->SetPushAlias("42_1001");
+    EXPECT_EQ(fakeSim.calls, (std::vector<std::string>{"tags act_5 act_6", "alias 42_1001"}));
+    UseNone();
+    service->SetPushTags({"act_5"});
+    EXPECT_EQ(fakeSim.calls.size(), 2u) << "outside SDK mode nothing is registered";
+}
+
 TEST_F(PlatformServiceTest, PaymentRequestCarriesThePriceInHundredthsAndTheEditionCode) {
     auto values = [](const Text& price, const Text& order) {
         return std::vector<Text>{"p6", "Gems", price, "1",   "CNY", "10",       "role9",  "Ann",

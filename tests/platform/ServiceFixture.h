@@ -46,6 +46,12 @@ public:
     void setPushListener(Engine::GameObject*, const std::string& method) override {
         calls.push_back("push " + method);
     }
+    void setPushTags(const std::vector<std::string>& tags) override {
+        std::string joined;
+        for (const std::string& tag : tags) joined += " " + tag;
+        calls.push_back("tags" + joined);
+    }
+    void setPushAlias(const std::string& alias) override { calls.push_back("alias " + alias); }
     void stopSession() override {}
     void startSession() override {}
     void callAnalyticsFuncWithParam(const std::string& name, const Core::GameParam&) override {
