@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kFirstWeekdayText = 661;
 
-// The entry's hook on the time manager's counter, found again by its entry.
-struct TickHook {
-    ActControlVO* vo;
-    void operator()(std::uint32_t seconds) const { vo->OnTimeCount(seconds); }
-};
-
 void LogStateChange(const ActControlVO& vo, bool open) {
     Core::Debugger::Log("ActControlModel ActStateChange actId : " + std::to_string(vo.actId) +
                         "   menuId : " + std::to_string(vo.config ? vo.config->menuId() : 0) +
@@ -149,15 +143,15 @@ std::uint32_t ActControlService::MinuteOfDay() {
 
 void ActControlService::Hook(ActControlVO& vo) {
     Unhook(vo);
-    if (timeManager) timeManager->OnCounter.push_back(TickHook{&vo});
+    if (!timeManager) return;
+    vo.tickHook =
+        timeManager->OnCounter.AddListener([&vo](std::uint32_t seconds) { vo.OnTimeCount(seconds); });
+    vo.ticking = true;
 }
 
 void ActControlService::Unhook(ActControlVO& vo) {
-    if (!timeManager) return;
-    timeManager->OnCounter.remove_if([&vo](const Core::TimeManager::CounterCallback& callback) {
-        const TickHook* hook = callback.target<TickHook>();
-        return hook && hook->vo == &vo;
-    });
+    if (vo.ticking && timeManager) timeManager->OnCounter.RemoveListener(vo.tickHook);
+    vo.ticking = false;
 }
 
 void ActControlService::OnActControlInit(const Core::PB::S_Player_ActCtr_0x27& message) {

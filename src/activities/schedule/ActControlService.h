@@ -47,6 +47,9 @@ struct ActControlVO {
     void OnTimeCount(std::uint32_t elapsedSeconds);
 
     ActControlService* owner = nullptr;
+    // The entry's listener on the time manager's counter while it ticks.
+    Engine::ListenerId tickHook = 0;
+    bool ticking = false;
 };
 
 // One activity offered for push, with the player's switch.

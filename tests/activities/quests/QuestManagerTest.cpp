@@ -83,7 +83,7 @@ TEST_F(QuestManagerTest, ActivityQuestsTakeTheScheduleState) {
     message.id = {5};
     message.time = {0x1E4B0u};
     Deliver(std::move(message));
-    for (const auto& hook : std::list(time.OnCounter)) hook(1); // activity 5 opens
+    time.OnCounter.Dispatch(1); // activity 5 opens
     List({Word(240, 0), Word(241, 1)});
     EXPECT_EQ(StateOf(1, 240), QuestState::Complete) << "activity 5 is open";
     EXPECT_EQ(StateOf(1, 241), QuestState::Complete) << "no entry for activity 6: the word holds";

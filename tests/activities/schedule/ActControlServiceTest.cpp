@@ -51,8 +51,7 @@ protected:
     }
     void TickAt(int at) {
         minute = at;
-        const auto hooks = time.OnCounter;
-        for (const auto& hook : hooks) hook(1);
+        time.OnCounter.Dispatch(1);
     }
 
     Core::TimeManager time;
@@ -87,7 +86,7 @@ TEST_F(ScheduleTest, EntriesOpenAndCloseByTheirTimeWords) {
             TickAt(at);
             EXPECT_EQ(changes, expected) << "at minute " << at;
         }
-        EXPECT_EQ(time.OnCounter.size(), c.hooksAfter);
+        EXPECT_EQ(time.OnCounter.ListenerCount(), c.hooksAfter);
     }
     Schedule({5}, {0x3000u});
     EXPECT_EQ(service.FindActVOByID(5)->toOpenDay, 3u);
@@ -130,7 +129,7 @@ TEST_F(ScheduleTest, AnIdWithoutARowStaysDormant) {
     Schedule({42}, {0x1E4B0u});
     TickAt(1210);
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(time.OnCounter.empty());
+    EXPECT_EQ(time.OnCounter.ListenerCount(), 0u);
     EXPECT_FALSE(service.CheckActOpenByMenuId(0));
 }
 
