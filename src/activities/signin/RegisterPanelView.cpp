@@ -5,6 +5,7 @@
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPorts.h"
 #include "activities/signin/RegisterSignal.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/text/Localized.h"
@@ -208,8 +209,14 @@ void RegisterPanelView::updateAddUp() {
             continue;
         }
         const auto it = manager->Model().addUpDic.find(AwardIdOf(words[i]));
-        // A word without a reward row ends the list where it is.
-        if (it == manager->Model().addUpDic.end() || it->second.itemId == 0) break;
+        // A word without a reward row is left out; a reward without an item ends the walk.
+        if (it == manager->Model().addUpDic.end()) {
+            Core::Debugger::LogWarning("sign-in: no cumulative reward " +
+                                       std::to_string(AwardIdOf(words[i])));
+            rows_[i]->GetGameObject()->SetActive(false);
+            continue;
+        }
+        if (it->second.itemId == 0) break;
         it->second.state = AwardStateOf(words[i]);
         rows_[i]->GetGameObject()->SetActive(true);
         rows_[i]->setData(it->second);

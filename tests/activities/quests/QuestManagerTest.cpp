@@ -1,5 +1,6 @@
 #include "QuestTestKit.h"
 
+#include "activities/quests/QuestOperater.h"
 #include "activities/schedule/ActControlSignal.h"
 #include "proto/S_Player_ActCtr_0x27.h"
 #include "proto/S_Quest_BatchSubmit_0x1C3.h"
@@ -190,6 +191,37 @@ TEST_F(QuestManagerTest, ChainsMoveAlongReachedRowsAndStopAtMissingRowsAndCycles
     EXPECT_EQ(configs.ReCheckConfig(200, 30)->id(), 206) << "row 300 is missing: the walk stays";
     EXPECT_NE(configs.ReCheckConfig(400, 30), nullptr) << "a cycle ends";
     EXPECT_EQ(configs.ReCheckConfig(999, 30), nullptr);
+}
+
+} // namespace
+} // namespace Vek::Module::Activity::Testing
+
+namespace Vek::Module::Activity::Testing {
+namespace {
+
+TEST_F(QuestManagerTest, GotoReadsOnlyTheArgumentsItHas) {
+    std::vector<std::pair<int, std::string>> opened;
+    QuestPorts& ports = QuestPorts::Current();
+    ports.checkMenuOpen = [](int) { return true; };
+    ports.isFullScreen = [](int) { return true; };
+    ports.openMenu = [&](int menu, std::vector<std::any> parameters) {
+        opened.emplace_back(menu, std::to_string(parameters.size()));
+    };
+    ports.openMenuWith = [&](int menu, std::string method, std::vector<std::any> arguments) {
+        opened.emplace_back(menu, method + " " + std::to_string(std::any_cast<int>(arguments.back())));
+    };
+    QuestOperater::Goto({}, false);
+    QuestOperater::Goto({"35", "2"}, false);
+    QuestOperater::Goto({"35"}, false);
+    QuestOperater::Goto({"33", "a", "b"}, false);
+    EXPECT_EQ(opened,
+              (std::vector<std::pair<int, std::string>>{{35, "SelectPageAndHero 0"}, {35, "0"}, {33, "2"}}))
+        << "no arguments opens nothing; a missing hero position reads 0";
+    Row({.id = 10, .type = 0, .target = 10});
+    List({Word(10, 0)});
+    opened.clear();
+    QuestOperater::Execute(*quests.QuestVOs()[0][0]);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, std::string>>{{36, "SetPage 0"}})) << "no page argument";
 }
 
 } // namespace
