@@ -1,0 +1,117 @@
+// The sign-in window over a hand-made template: the month's cells, the cumulative rows
+// (a reward id without a row left out) and the claimed row sliding out.
+
+#include "activities/quests/ItemIconNum.h"
+#include "activities/signin/RegisterManager.h"
+#include "activities/signin/RegisterPanelView.h"
+#include "activities/signin/RegisterPorts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vek;
+using namespace Vek::Module::Activity;
+using Engine::GameObject;
+
+namespace {
+
+class RegisterPanelViewTest : public ::testing::Test {
+protected:
+    RegisterPanelViewTest() {
+        saved = RegisterPorts::Current();
+        RegisterPorts::Current().serverYearMonth = [] { return std::pair<int, int>{2026, 4}; };
+        RegisterPorts::Current().showItems = [this](auto, auto, std::function<void()> closed) {
+            ++shown;
+            onClosed = std::move(closed);
+        };
+        manager.registerConfigSet = std::make_shared<RegisterConfigSet>();
+        manager.addUpConfigSet = std::make_shared<RegisterAddUpConfigSet>();
+        for (int total : {5, 10, 15}) {
+            RegisterAddUpConfig row;
+            row.id(total / 5);
+            row.totalDay(total);
+            row.itemStr("501,1");
+            manager.addUpConfigSet->Add(total, std::move(row));
+        }
+        for (int day = 1; day <= 30; ++day) {
+            RegisterConfig row;
+            row.months(4);
+            row.days(day);
+            manager.registerConfigSet->Add(RegisterKey(4, day), std::move(row));
+        }
+        manager.Initialize();
+        scene.MakeActive();
+        GameObject* root = GameObject::Create("RegisterView");
+        GameObject* month = GameObject::Create("MonthView", root);
+        GameObject::Create("Grid", month)->AddComponent<Engine::UIPanel>();
+        GameObject* cell = GameObject::Create("CellTemplate", month);
+        for (const char* part : {"AlreadyBuy", "AgainBuy", "Effect", "VipSprite", "VipLabel"})
+            GameObject::Create(part, cell);
+        cell->SetActive(false);
+        GameObject* addUp = GameObject::Create("AddUpView", root);
+        GameObject::Create("Grid", addUp);
+        GameObject* row = GameObject::Create("RowTemplate", addUp);
+        for (const char* part : {"AlreadyBuy", "Effect", "TotalLabel"}) GameObject::Create(part, row);
+        row->SetActive(false);
+        view = root->AddComponent<RegisterPanelView>();
+    }
+    ~RegisterPanelViewTest() override {
+        manager.Cleanup();
+        RegisterPorts::Current() = saved;
+    }
+    int ShownCells() const {
+        int count = 0;
+        for (const MonthRegisterItem* cell : view->Cells())
+            count += cell->GetGameObject()->ActiveSelf() ? 1 : 0;
+        return count;
+    }
+
+    RegisterPorts saved;
+    RegisterManager manager;
+    Engine::Scene scene;
+    RegisterPanelView* view = nullptr;
+    int shown = 0;
+    std::function<void()> onClosed;
+};
+
+TEST_F(RegisterPanelViewTest, TheCalendarShowsTheMonthsDaysWithTodaysCellToClick) {
+    manager.Model().alreadySignDay = 9;
+    manager.Model().registerState = 0;
+    view->OpenPanel();
+    EXPECT_EQ(ShownCells(), 30) << "April has 30 days";
+    EXPECT_EQ(view->Cells()[9]->state.clickState, 1);
+    EXPECT_TRUE(view->Cells()[8]->state.already);
+    EXPECT_FALSE(view->Cells()[10]->state.already);
+    EXPECT_FLOAT_EQ(view->GetGameObject()->FindChild("MonthView/Grid")->LocalPosition().y, -36.f);
+}
+
+TEST_F(RegisterPanelViewTest, CumulativeRowsFollowTheWordsAndTheClaimedOneSlidesOut) {
+    manager.Model().alreadySignDay = 10;
+    manager.Model().allAward = {1u | (1u << 16), 2, 9, 3};
+    view->OpenPanel();
+    const auto& rows = view->Rows();
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_TRUE(rows[0]->state.already);
+    EXPECT_EQ(rows[1]->state.clickState, 1) << "ten sign-ins reach reward 2";
+    EXPECT_FALSE(rows[2]->GetGameObject()->ActiveSelf()) << "reward 9 has no row";
+    EXPECT_TRUE(rows[3]->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(rows[3]->state.clickState, 0);
+    EXPECT_FALSE(rows[4]->GetGameObject()->ActiveSelf());
+
+    manager.Model().totalReceiveId = 2;
+    view->getTotalAward({}, {});
+    ASSERT_EQ(shown, 1);
+    onClosed();
+    auto* slid = rows[1]->GetGameObject()->GetComponent<Engine::TweenPosition>();
+    auto* risen = rows[3]->GetGameObject()->GetComponent<Engine::TweenPosition>();
+    ASSERT_TRUE(slid && risen);
+    EXPECT_FLOAT_EQ(slid->to.x, -1200.f);
+    EXPECT_FLOAT_EQ(risen->to.y, rows[3]->GetGameObject()->LocalPosition().y + 150.f);
+    EXPECT_EQ(rows[5]->GetGameObject()->GetComponent<Engine::TweenPosition>(), nullptr)
+        << "only the rows of the award list move";
+}
+
+} // namespace
