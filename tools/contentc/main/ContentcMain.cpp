@@ -98,9 +98,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
               Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
               Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
               Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
-              Module::MasterSkill::MasterSkillRowClasses(),
-              Module::Activity::ScheduleTableRowClasses(), Module::Activity::QuestTableRowClasses(),
-              Module::Activity::SignInTableRowClasses(), Module::Activity::AdviceTableRowClasses()})
+              Module::MasterSkill::MasterSkillRowClasses(), Module::Activity::ScheduleTableRowClasses(),
+              Module::Activity::QuestTableRowClasses(), Module::Activity::SignInTableRowClasses(),
+              Module::Activity::AdviceTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
