@@ -90,6 +90,21 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
                             view->OnClose.Add([onClose] { onClose(); });
                         });
     };
+    ports.showGift = [windows](std::vector<std::pair<int, int>> idCounts, std::string title) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        if (!menus || !factory) return;
+        std::vector<Module::Inventory::ItemPtr> items;
+        for (const auto& [id, count] : idCounts)
+            if (auto item = factory->MakeItem(id, count)) items.push_back(std::move(item));
+        menus->OpenMenu(Module::Inventory::ItemGetView::kMenuId,
+                        [items = std::move(items), title = std::move(title)](Module::UI::Window& window) {
+                            auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
+                            if (!view) return;
+                            view->CustomTitle(title);
+                            view->UpdateViewList(items);
+                        });
+    };
     ports.delay = [](std::function<void()> call, float seconds) {
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
     };

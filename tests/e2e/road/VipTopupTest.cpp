@@ -31,8 +31,8 @@ TEST_F(VipTopupTest, APurchaseByVoucherIsPaidAndConfirmed) {
                     "click " +
                         money +
                         "Gold\n"
-                        "expect-text VIPPanel/Grid/3004/Name Gold*60\n"
-                        "click VIPPanel/Grid/3004\n"
+                        "expect-text VIPPanel/topup_ContentContainer/topup_mScrollView/3004/Name Gold*60\n"
+                        "click VIPPanel/topup_ContentContainer/topup_mScrollView/3004\n"
                         "expect-text AlertWithButtonView/Label Pay 6 vouchers for this product?\n"
                         "click AlertWithButtonView/Buttons/OkButton\n"
                         "expect-text AlertWithButtonView/Label Paid by voucher.\n"

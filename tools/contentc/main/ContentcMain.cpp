@@ -20,6 +20,7 @@
 #include "activities/quests/QuestConfig.h"
 #include "activities/schedule/ActControlConfig.h"
 #include "activities/shop/events/WorshipTables.h"
+#include "activities/shop/vip/VipCsv.h"
 #include "activities/shop/vip/VipTables.h"
 #include "activities/signin/RegisterTables.h"
 #include "battle/core/data/TypeHelper.h"
@@ -122,6 +123,7 @@ const std::vector<const Core::PB::MessageDescriptor*>& MessageTables() {
 constexpr Tools::Content::TextTableReader kTextReaders[] = {
     {Core::ConfigRow<Core::PB::MenuConfig>::fullName, &Module::UI::MenuRowsFromText},
     {"Vek.Module.Harmony.HarmonyNodeItem", &Module::Harmony::HarmonyRowsFromWordList},
+    {Core::ConfigRow<Core::PB::VipConfig>::fullName, &Module::Vip::VipRowsFromCsvText},
 };
 
 void CompileWindows(const fs::path& folder, const std::vector<fs::path>& sources) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::Core {
@@ -40,6 +41,8 @@ struct VipPorts {
     std::function<void(int menuId)> openMenu;
     // The item-get window with the items of the packed words; onClose runs when it closes.
     std::function<void(std::vector<std::uint64_t> words, std::function<void()> onClose)> showItems;
+    // The item-get window listing items by id and count under a title (the VIP gift).
+    std::function<void(std::vector<std::pair<int, int>> idCounts, std::string title)> showGift;
     std::function<void(std::function<void()> call, float seconds)> delay;
     // The time manager's per-counter hook: add returns a handle that remove takes.
     std::function<int(std::function<void(std::uint32_t)>)> addCounter;

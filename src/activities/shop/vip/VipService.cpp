@@ -48,6 +48,9 @@ void VipService::Inject(Engine::Injector& injector) {
     userLevelChangeSignal = Core::ContextSignal<Core::UserLevelChangeSignal>(injector);
     userVipMonthCardChangeSignal = Core::ContextSignal<Core::UserVipMonthCardChangeSignal>(injector);
     userFirstTopupChangeSignal = Core::ContextSignal<Core::UserFirstTopupChangeSignal>(injector);
+    userVipChangeSignal = Core::ContextSignal<Core::UserVipChangeSignal>(injector);
+    userTotalTopupChangeSignal = Core::ContextSignal<Core::UserTotalTopupChangeSignal>(injector);
+    userCurrencyChangeSignal = Core::ContextSignal<Core::UserCurrencyChangeSignal>(injector);
 }
 
 void VipService::Initialize() {

@@ -31,6 +31,9 @@ class UserInfoInitSignal;
 class UserLevelChangeSignal;
 class UserVipMonthCardChangeSignal;
 class UserFirstTopupChangeSignal;
+class UserVipChangeSignal;
+class UserTotalTopupChangeSignal;
+class UserCurrencyChangeSignal;
 class ConfigManager;
 namespace PB {
 class S_Player_TakeVipGift_0x2A;
@@ -62,6 +65,10 @@ public:
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
     std::shared_ptr<Core::UserVipMonthCardChangeSignal> userVipMonthCardChangeSignal;
     std::shared_ptr<Core::UserFirstTopupChangeSignal> userFirstTopupChangeSignal;
+    // Followed by the VIP window, which redraws on them.
+    std::shared_ptr<Core::UserVipChangeSignal> userVipChangeSignal;
+    std::shared_ptr<Core::UserTotalTopupChangeSignal> userTotalTopupChangeSignal;
+    std::shared_ptr<Core::UserCurrencyChangeSignal> userCurrencyChangeSignal;
     VipPorts ports;
     // Tables; fetched from the configuration manager on first use unless set.
     std::shared_ptr<VipConfigSet> vipConfigSet;

@@ -1,6 +1,7 @@
 #include "activities/shop/vip/VipWindows.h"
 
 #include "activities/shop/vip/VIPPanel.h"
+#include "activities/shop/vip/VIPPrivilegeCell.h"
 #include "activities/shop/vip/VIPTopupCell.h"
 #include "activities/shop/vip/VipPlusBoxCell.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@ namespace Vek::Module::Vip {
 void RegisterVipTemplateComponents() {
     UI::RegisterTemplateComponent<VIPPanel>("Vek.Module.Vip.VIPPanel");
     UI::RegisterTemplateComponent<VIPTopupCell>("Vek.Module.Vip.VIPTopupCell");
+    UI::RegisterTemplateComponent<VIPPrivilegeCell>("Vek.Module.Vip.VIPPrivilegeCell");
     UI::RegisterTemplateComponent<VipPlusBoxCell>("Vek.Module.Vip.VipPlusBoxCell");
 }
 
