@@ -1,6 +1,7 @@
 #include "activities/shop/events/WorshipPanelView.h"
 
 #include "activities/shop/events/WorshipBtn.h"
+#include "activities/shop/events/WorshipDrag.h"
 #include "activities/shop/events/WorshipItem.h"
 #include "activities/shop/events/WorshipManager.h"
 #include "activities/shop/events/WorshipSignal.h"
@@ -64,7 +65,11 @@ void WorshipPanelView::openPanel() {
         cards.push_back(card);
     }
     // The carousel puts card i in slot i; the front card then drives the buttons.
-    for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->dragIndex(static_cast<int>(i));
+    Engine::GameObject* area = GetGameObject()->FindChild("drags");
+    if (auto* drags = area ? area->GetComponent<WorshipDrag>() : nullptr)
+        drags->setData(cards);
+    else
+        for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->dragIndex(static_cast<int>(i));
     for (WorshipItem* card : cards) card->setCardInitData(card->index());
 }
 
