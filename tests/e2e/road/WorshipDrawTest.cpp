@@ -1,6 +1,6 @@
-// A free worship draw as a player would make it: the worship window (opened by its
-// menu id, as the home city's structure 11 does), the free-draw button, the server's
-// draw result and the reward window.
+// A free worship draw as a player would make it: the worship window opened from the
+// home city's worship hall (structure 11), the free-draw button, the server's draw
+// result and the reward window.
 
 #include "ClientRunKit.h"
 
@@ -22,16 +22,18 @@ TEST_F(WorshipDrawTest, AFreeDrawShowsTheRewardWindow) {
     const std::string shot = kBuild + "/tests/e2e/road/worship-draw.png";
     std::filesystem::remove(shot);
     // The demo VIP level grants one free silver draw a day, counted twice.
-    const std::string script = WriteScript("worship",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "open-menu 131\n"
-                                           "expect-text Worship/BtnBar/laveNumBg/oneLaveNumLabel 2\n"
-                                           "click Worship/BtnBar/FreeBtn\n"
-                                           "expect-text ItemGetView/Confirm/Label OK\n"
-                                           "wait 0.5\n"
-                                           "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("worship",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "expect-text ImperialCity/Map/StructureContainer/11/Title/Name Worship Hall\n"
+                    "click ImperialCity/Map/StructureContainer/11/Image\n"
+                    "expect-text Worship/BtnBar/laveNumBg/oneLaveNumLabel 2\n"
+                    "click Worship/BtnBar/FreeBtn\n"
+                    "expect-text ItemGetView/Confirm/Label OK\n"
+                    "wait 0.5\n"
+                    "screenshot " +
+                        shot + "\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "worship");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x901), 1u) << run.output;

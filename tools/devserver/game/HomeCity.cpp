@@ -24,6 +24,8 @@ HomeCity::HomeCity() {
     structures_[7] = {};
     structures_[10] = {};
     structures_[12] = {};
+    structures_[11] = {};
+    structures_[13] = {};
     structures_[1] = {.costTm = 150, .currNum = 20, .produces = true};
     structures_[2] = {.produces = true};
 }
