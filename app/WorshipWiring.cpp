@@ -8,6 +8,8 @@
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
@@ -73,6 +75,18 @@ void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
         [weak](std::int32_t id) {
             if (const auto alive = weak.lock()) alive->OnStructureActivate(id);
         });
+    ports.createHero = [](int heroId) -> std::optional<Module::Worship::WorshipHero> {
+        if (heroId <= 0 || !Module::Hero::HeroManager::createHero(heroId)) return std::nullopt;
+        return Module::Worship::WorshipHero{Module::Hero::HeroManager::getHeroName(heroId),
+                                            Module::Hero::HeroManager::getAssetId(heroId)};
+    };
+    ports.makeGoods = [](int itemId) -> std::optional<Module::Worship::WorshipGoods> {
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        const auto item =
+            factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
+        if (!item) return std::nullopt;
+        return Module::Worship::WorshipGoods{item->FullName(), item->AssetName()};
+    };
     ports.delay = [](std::function<void()> call, float seconds) {
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
     };

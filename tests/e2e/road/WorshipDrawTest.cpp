@@ -40,5 +40,32 @@ TEST_F(WorshipDrawTest, AFreeDrawShowsTheRewardWindow) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(WorshipDrawTest, TheStoneHeroIsChosenInTheSelectionWindow) {
+    const std::string shot = kBuild + "/tests/e2e/road/worship-select.png";
+    std::filesystem::remove(shot);
+    const std::string grid = "WorshipSelect/gridContainer/";
+    const std::string script = WriteScript("worship-select",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/11/Image\n"
+                                           "click Worship/SelectBtn\n"
+                                           "expect-text " +
+                                               grid +
+                                               "1/heroName Mei\n"
+                                               "click " +
+                                               grid +
+                                               "1\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click WorshipSelect/ConfirmBtn\n"
+                                               "expect-gone WorshipSelect\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "worship-select");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x902), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

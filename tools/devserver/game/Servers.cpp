@@ -267,6 +267,8 @@ GameServer::GameServer()
                 replies.push_back(std::move(next));
             // The mailbox arrives unasked after every login.
             replies.push_back(mailbox->List());
+            // The day's worship counts and gem choice, as the day update would bring them.
+            for (Reply& worship : logins->events.WorshipInfo(user)) replies.push_back(std::move(worship));
             // The home city after the game's readiness messages.
             for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
             return replies;

@@ -64,6 +64,7 @@ void WorshipDrag::Place(std::size_t card, const WorshipCarousel::Placement& p) {
     Engine::GameObject* object = item->GetGameObject();
     item->ResetWidgetsDepth();
     item->AdjustWidgetsDepth(p.depthOffset);
+    if (item->index() == 2) item->setDepth();
     Engine::TweenPosition* move = Engine::TweenPosition::Begin(object, p.seconds, p.pos);
     move->onFinished.clear();
     if (p.onDone) move->onFinished.push_back({p.onDone, this, "CompleteTurn"});

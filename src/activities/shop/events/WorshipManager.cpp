@@ -210,6 +210,10 @@ std::optional<WorshipHero> WorshipManager::createHero(int heroId) {
     return std::nullopt;
 }
 
+std::optional<WorshipGoods> WorshipManager::makeGoods(int itemId) {
+    return ports.makeGoods ? ports.makeGoods(itemId) : std::nullopt;
+}
+
 // ---- server data ----
 
 void WorshipManager::OnDailyData(const std::vector<std::uint64_t>& data) {

@@ -3,6 +3,7 @@
 // update and the worship messages, sends draw and gem-change requests, shows the
 // rewards, and keeps the bubble on home-city structure 11 while free draws are left.
 
+#include "activities/shop/events/WorshipGoods.h"
 #include "activities/shop/events/WorshipModel.h"
 #include "activities/shop/events/WorshipTables.h"
 #include "core/IModel.h"
@@ -56,6 +57,8 @@ struct WorshipPorts {
     std::function<bool(int menuId)> isMenuOpen;
     std::function<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble;
     std::function<std::optional<WorshipHero>(int heroId)> createHero;
+    // The item of an id as a goods slot shows it; null for an unknown id.
+    std::function<std::optional<WorshipGoods>(int itemId)> makeGoods;
     std::function<void(std::function<void()> call, float seconds)> delay;
     std::function<void(int menuId)> openMenu, closeMenu;
 };
@@ -116,6 +119,7 @@ public:
     const std::vector<int>& parseWorshipConfig(int id);
     const std::vector<int>& getGoodsId(int heroId);
     std::optional<WorshipHero> createHero(int heroId);
+    std::optional<WorshipGoods> makeGoods(int itemId);
 
     void OnDailyData(const std::vector<std::uint64_t>& data);
     void OnInfo(const Core::PB::S_Worship_InfoRes_0x900& message);

@@ -4,6 +4,8 @@
 #include "activities/shop/events/WorshipDrag.h"
 #include "activities/shop/events/WorshipItem.h"
 #include "activities/shop/events/WorshipPanelView.h"
+#include "activities/shop/events/WorshipSelectItem.h"
+#include "activities/shop/events/WorshipSelectPanelView.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -14,6 +16,8 @@ void RegisterWorshipTemplateComponents() {
     UI::RegisterTemplateComponent<WorshipItem>("Vek.Module.Worship.WorshipItem");
     UI::RegisterTemplateComponent<WorshipBtn>("Vek.Module.Worship.WorshipBtn");
     UI::RegisterTemplateComponent<WorshipDrag>("Vek.Module.Worship.WorshipDrag");
+    UI::RegisterTemplateComponent<WorshipSelectPanelView>("Vek.Module.Worship.WorshipSelectPanelView");
+    UI::RegisterTemplateComponent<WorshipSelectItem>("Vek.Module.Worship.WorshipSelectItem");
 }
 
 } // namespace Vek::Module::Worship
