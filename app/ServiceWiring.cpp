@@ -6,6 +6,7 @@
 #include "HeroWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
+#include "ShopWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -13,6 +14,7 @@
 #include "activities/quests/QuestInjectables.h"
 #include "activities/schedule/ScheduleInjectables.h"
 #include "activities/shop/events/WorshipInjectables.h"
+#include "activities/shop/store/ShopInjectables.h"
 #include "activities/shop/vip/VipInjectables.h"
 #include "activities/shop/vip/VipService.h"
 #include "activities/signin/SignInInjectables.h"
@@ -161,6 +163,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::LordInfo::RegisterLordInjectables,
         &Module::Vip::RegisterVipInjectables,
         &Module::Worship::RegisterWorshipInjectables,
+        &Module::Shop::RegisterShopInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -186,6 +189,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterVipParts();
     RegisterWorshipParts();
     RegisterActivityParts();
+    RegisterShopParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -296,6 +300,7 @@ void ServiceWiring::PlugContextServices() {
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);
+    PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

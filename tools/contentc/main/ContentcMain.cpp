@@ -20,6 +20,7 @@
 #include "activities/quests/QuestConfig.h"
 #include "activities/schedule/ActControlConfig.h"
 #include "activities/shop/events/WorshipTables.h"
+#include "activities/shop/store/ShopTables.h"
 #include "activities/shop/vip/VipCsv.h"
 #include "activities/shop/vip/VipTables.h"
 #include "activities/signin/RegisterTables.h"
@@ -101,7 +102,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
               Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
               Module::MasterSkill::MasterSkillRowClasses(), Module::Activity::ScheduleTableRowClasses(),
               Module::Activity::QuestTableRowClasses(), Module::Activity::SignInTableRowClasses(),
-              Module::Activity::AdviceTableRowClasses()})
+              Module::Activity::AdviceTableRowClasses(), Module::Shop::ShopTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

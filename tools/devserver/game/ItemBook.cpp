@@ -249,4 +249,21 @@ std::vector<Reply> ItemBook::ChargeByVoucher(const std::string& user, const Byte
     return Answer(book, reply, change);
 }
 
+std::optional<Reply> ItemBook::Purchase(const std::string& user, int slot, std::int64_t amount,
+                                        std::uint32_t itemId, std::int64_t count) {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    if (found == books_.end() || found->second.currencies[slot] < amount) return std::nullopt;
+    Book& book = found->second;
+    Change change;
+    book.currencies[slot] -= amount;
+    change.Currency(book, slot);
+    if (itemId != 0) {
+        book.stacks[itemId] += count;
+        change.Stack(book, itemId);
+    }
+    change.message.ver = ++book.ver;
+    return Reply::Of(change.message);
+}
+
 } // namespace Vek::DevServer

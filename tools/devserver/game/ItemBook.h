@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     // few vouchers, 2 a product vouchers cannot buy, 3 voucher payment switched off.
     std::vector<Reply> ChargeByVoucher(const std::string& user, const Bytes& body);
     void SetVoucherPayment(bool open);
+    // Pays `amount` of a currency slot for `count` of an item (item 0: nothing gained); the
+    // item change message, or none when the user holds too little.
+    std::optional<Reply> Purchase(const std::string& user, int slot, std::int64_t amount,
+                                  std::uint32_t itemId, std::int64_t count);
     Book Of(const std::string& user) const;
 
 private:

@@ -8,6 +8,7 @@
 #include "tools/devserver/game/HomeCity.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
+#include "tools/devserver/game/StoreDesk.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
@@ -71,6 +72,7 @@ struct GameServer::Logins {
     EventDesk events;
     HeroArmyDesk army;
     ActivityDesk activities;
+    StoreDesk store{items};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -269,6 +271,7 @@ GameServer::GameServer()
             replies.push_back(mailbox->List());
             // The day's worship counts and gem choice, as the day update would bring them.
             for (Reply& worship : logins->events.WorshipInfo(user)) replies.push_back(std::move(worship));
+            for (Reply& shop : logins->store.Lists(user)) replies.push_back(std::move(shop));
             // The home city after the game's readiness messages.
             for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
             return replies;
@@ -390,6 +393,7 @@ GameServer::GameServer()
         update.dailyTime = Now();
         update.data = logins->events.DailyData(logins->UserOn(frame.connection));
         logins->activities.FillDailyData(logins->UserOn(frame.connection), update.data);
+        update.data[StoreDesk::kDayEntry] = logins->store.PaidRefreshes(logins->UserOn(frame.connection));
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x152, [this, city](const ClientFrame& frame) {
@@ -408,6 +412,18 @@ GameServer::GameServer()
         return logins->items.ChargeByVoucher(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x2A, [logins](const ClientFrame& frame) { return logins->events.TakeVipGift(frame.body); });
+    // The six shops; the new-goods mark (0x173) gets no answer.
+    const std::pair<int, std::vector<Reply> (StoreDesk::*)(const std::string&, const Bytes&)> shopRequests[] =
+        {{0x170, &StoreDesk::List},
+         {0x171, &StoreDesk::Buy},
+         {0x172, &StoreDesk::Refresh},
+         {0x174, &StoreDesk::AutoBuy},
+         {0x175, &StoreDesk::ChangeBuyState}};
+    for (const auto& [opcode, handler] : shopRequests)
+        SetHandler(opcode, [logins, handler](const ClientFrame& frame) {
+            return (logins->store.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    SetHandler(0x173, [](const ClientFrame&) { return std::vector<Reply>{}; });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
     });

@@ -419,7 +419,7 @@ void ShopManager::onStoreBuyRes(const Core::PB::S_Store_BuyRes_0x171& m) {
             return;
     }
     if (ports.showRewards && (!m.items.empty() || !m.inst.empty() || !m.hero.empty()))
-        ports.showRewards(m.items, m.inst, m.hero);
+        ports.showRewards(m.items, m.inst, m.hero, true);
 }
 
 void ShopManager::onStoreFreshUpdate(const Core::PB::S_Store_FreshUpdate_0x172& m) {
@@ -491,7 +491,7 @@ void ShopManager::onStoreAutoBuy(const Core::PB::S_Store_AutoBuyRes_0x174& m) {
                                                        : ShopSignal::freshMstsChange;
         signal.Dispatch();
     }
-    if (ports.showRewards) ports.showRewards(m.items, {}, {});
+    if (ports.showRewards) ports.showRewards(m.items, {}, {}, false);
     ShopSignal::heroRefresh.Dispatch(m);
 }
 

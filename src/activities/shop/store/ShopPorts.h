@@ -7,11 +7,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Vek::Module::Shop {
+
+class ShopVO;
+
+// An item as a shop cell and the buy window show it.
+struct ShopGoods {
+    std::string name, icon, description;
+};
 
 struct ShopPorts {
     // The player's count of an inventory item (currencies included).
@@ -20,11 +28,19 @@ struct ShopPorts {
     std::function<int(int itemId)> itemType;
     std::function<std::vector<int>(int itemId)> itemInfos;
     // The warning tip window (menu 201) with the rewards of packed words, inventory uids
-    // and hero uids; it shows the first entry.
+    // and hero uids: only the first entry after a purchase, all after automatic buying.
     std::function<void(std::vector<std::uint64_t> words, std::vector<std::uint32_t> inst,
-                       std::vector<std::uint32_t> heroes)>
+                       std::vector<std::uint32_t> heroes, bool firstOnly)>
         showRewards;
     std::function<void(int id)> showSysmsg;
+    std::function<std::optional<ShopGoods>(int itemId)> describeItem;
+    // The buy window (menu 83) for a good in its cell, through its "SetGrowup".
+    std::function<void(std::shared_ptr<ShopVO> vo, int index)> openBuyWindow;
+    std::function<void(int menuId)> openMenu, closeMenu;
+    std::function<void(std::vector<std::uint64_t> words)> showItems;
+    std::function<void(const std::string& name)> playSound;
+    std::function<void(std::function<void()> call, float seconds)> delay;
+    std::function<std::string(int textId)> text;
     std::function<bool(int menuId)> canOpenMenu;
     std::function<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble;
     std::function<int(std::function<void(std::uint32_t)>)> addCounter;

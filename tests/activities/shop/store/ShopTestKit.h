@@ -59,7 +59,7 @@ protected:
         p.itemType = [this](int id) { return kinds[id]; };
         p.showSysmsg = [this](int id) { messages.push_back(id); };
         p.showRewards = [this](std::vector<std::uint64_t> words, std::vector<std::uint32_t>,
-                               std::vector<std::uint32_t>) { rewards.push_back(std::move(words)); };
+                               std::vector<std::uint32_t>, bool) { rewards.push_back(std::move(words)); };
         p.addCounter = [this](std::function<void(std::uint32_t)> c) {
             counters[++lastCounter] = std::move(c);
             return lastCounter;

@@ -1,0 +1,158 @@
+#include "ShopWiring.h"
+
+#include "activities/shop/store/ItemBuyView.h"
+#include "activities/shop/store/ShopManager.h"
+#include "activities/shop/store/ShopTables.h"
+#include "activities/shop/store/ShopWindows.h"
+#include "core/CallUtil.h"
+#include "core/ModuleContext.h"
+#include "core/TimeManager.h"
+#include "data/AudioClipManager.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "flow/FlowServices.h"
+#include "flow/RecoverService.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
+#include "items/core/ItemModel.h"
+#include "player/city/ImperialCityService.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+#include "ui/text/Localized.h"
+#include "ui/util/WarnTip.h"
+
+namespace Vek::App {
+namespace {
+
+struct CounterHook {
+    int handle;
+    std::function<void(std::uint32_t)> call;
+    void operator()(std::uint32_t delta) const { call(delta); }
+};
+
+} // namespace
+
+void RegisterShopParts() {
+    Core::ConfigManager::AddRegistrar(&Module::Shop::RegisterShopTables);
+    Module::Shop::RegisterShopTemplateComponents();
+}
+
+void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+              Module::ImperialCity::ImperialCityService* city, Core::AudioClipManager* sound) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto manager = binder.GetOrBindSingle<Module::Shop::ShopManager>();
+    const std::weak_ptr<Module::Inventory::ItemModel> items =
+        binder.GetOrBindSingle<Module::Inventory::ItemModel>();
+    Module::Shop::ShopPorts& ports = manager->ports;
+    Module::UI::UiWiring* windows = &ui;
+    ports.itemCount = [items](int itemId) -> std::int64_t {
+        const auto model = items.lock();
+        const auto item = model && itemId > 0 ? model->GetItemOrMake(itemId) : nullptr;
+        return item ? item->Count() : 0;
+    };
+    const auto config = [](int itemId) -> const Core::PB::ItemConfig* {
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        const auto made =
+            factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
+        const auto* item = dynamic_cast<const Module::Inventory::Item*>(made.get());
+        return item ? item->Config() : nullptr;
+    };
+    ports.itemType = [config](int itemId) {
+        const auto* row = config(itemId);
+        return row ? row->type() : 0;
+    };
+    ports.itemInfos = [config](int itemId) {
+        const auto* row = config(itemId);
+        return row ? row->infos : std::vector<int>{};
+    };
+    ports.describeItem = [](int itemId) -> std::optional<Module::Shop::ShopGoods> {
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        const auto item =
+            factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
+        if (!item) return std::nullopt;
+        return Module::Shop::ShopGoods{item->FullName(), item->AssetName(), item->Description()};
+    };
+    ports.showRewards = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> inst,
+                                         std::vector<std::uint32_t>, bool firstOnly) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        if (!menus || !factory) return;
+        std::vector<Module::WarnTip::WarnTipItem> lines;
+        for (const std::uint64_t word : words)
+            if (const auto item = factory->MakeItem(word)) lines.push_back({item->FullName(), item->Count()});
+        if (const auto model = items.lock())
+            for (const std::uint32_t key : inst)
+                if (const auto item = model->Item(key)) lines.push_back({item->FullName(), item->Count()});
+        // Heroes received arrive with the hero roster, which this build does not show here.
+        if (firstOnly && lines.size() > 1) lines.resize(1);
+        menus->OpenMenu(static_cast<int>(Module::UI::MenuType::WarnTip),
+                        [lines = std::move(lines)](Module::UI::Window& window) {
+                            if (auto* view = dynamic_cast<Module::WarnTip::WarnTipPanelView*>(&window))
+                                view->updateContent(lines);
+                        });
+    };
+    ports.showItems = [windows](std::vector<std::uint64_t> words) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        if (!menus || !factory) return;
+        std::vector<Module::Inventory::ItemPtr> gained;
+        for (const std::uint64_t word : words)
+            if (auto item = factory->MakeItem(word)) gained.push_back(std::move(item));
+        menus->OpenMenu(Module::Inventory::ItemGetView::kMenuId,
+                        [gained = std::move(gained)](Module::UI::Window& w) {
+                            if (auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&w))
+                                view->UpdateViewList(gained);
+                        });
+    };
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.canOpenMenu = [windows](int menuId) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckCanOpen(menuId);
+    };
+    ports.openMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);
+    };
+    ports.closeMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
+    };
+    ports.openBuyWindow = [windows](std::shared_ptr<Module::Shop::ShopVO> vo, int index) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::Shop::ItemBuyView::kMenuId, "SetGrowup",
+                            std::make_shared<std::vector<std::any>>(std::vector<std::any>{vo, index}));
+    };
+    ports.text = [](int id) { return Utils::Localized::Instance().Replace(id); };
+    if (sound) ports.playSound = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
+    ports.delay = [](std::function<void()> call, float seconds) {
+        Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
+    };
+    if (city)
+        ports.setStructureBubble = [city](int structure, int menu, std::string icon, int priority) {
+            city->SetStructureBubble(structure, menu, icon, priority);
+        };
+    if (time) {
+        // Found again by their handle: the time manager may have emptied its list meanwhile.
+        auto next = std::make_shared<int>(1000);
+        ports.addCounter = [time, next](std::function<void(std::uint32_t)> call) {
+            time->OnCounter.push_back(CounterHook{++*next, std::move(call)});
+            return *next;
+        };
+        ports.removeCounter = [time](int handle) {
+            time->OnCounter.remove_if([handle](const Core::TimeManager::CounterCallback& entry) {
+                const auto* hook = entry.target<CounterHook>();
+                return hook && hook->handle == handle;
+            });
+        };
+    }
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+        const std::weak_ptr<Module::Shop::ShopManager> weak = manager;
+        recover->SetModel(Core::RecoverService::Shop, [weak] {
+            const auto alive = weak.lock();
+            return alive && alive->Sync();
+        });
+    }
+}
+
+} // namespace Vek::App

@@ -1,0 +1,154 @@
+#include "activities/shop/store/ItemBuyView.h"
+
+#include "activities/shop/store/ShopManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "widgets/controls/CountField.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Shop {
+namespace {
+
+std::string Coloured(const char* colour, const std::string& text) {
+    return "[" + std::string(colour) + "]" + text + "[-]";
+}
+constexpr const char* kPale = "d7bd70";
+constexpr const char* kGreen = "47af2f";
+
+} // namespace
+
+int ItemBuyView::BuyMaximum(int limit, int hadNum, std::int64_t ownMoney, int price) {
+    const std::int64_t affordable = price > 0 ? ownMoney / price : 0;
+    if (limit == 0) return static_cast<int>(std::max<std::int64_t>(0, affordable));
+    const std::int64_t left = std::max(0, limit - hadNum);
+    return static_cast<int>(ownMoney < left * price ? std::max<std::int64_t>(0, affordable) : left);
+}
+
+bool ItemBuyView::SingleLot(int shopType) {
+    return shopType == ShopManager::Mysterious || shopType == ShopManager::Limit ||
+           shopType == ShopManager::Horoscope;
+}
+
+ShopManager* ItemBuyView::Manager() const { return manager ? manager : ShopManager::instance; }
+
+std::string ItemBuyView::Text(int id) const {
+    ShopManager* m = Manager();
+    return m && m->ports.text ? m->ports.text(id) : std::string();
+}
+
+void ItemBuyView::SetLabel(const char* path, const std::string& text) const {
+    Engine::GameObject* child = GetGameObject()->FindChild(path);
+    if (auto* label = child ? child->GetComponent<Engine::UILabel>() : nullptr) label->text(text);
+}
+
+void ItemBuyView::ShowChild(const char* path, bool shown) const {
+    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
+}
+
+void ItemBuyView::Awake() {
+    ShowChild("MainCityCtn", false);
+    ShowChild("MyseriousCtn", false);
+    if (Engine::GameObject* field = GetGameObject()->FindChild("countField")) {
+        countField_ = field->GetComponent<Widgets::CountField>();
+        if (!countField_) countField_ = field->AddComponent<Widgets::CountField>();
+        if (Engine::GameObject* label = field->FindChild("countLabel"))
+            countField_->countLabel = label->GetComponent<Engine::UILabel>();
+        countField_->OnChange = [this](int count) { updateCountField(count); };
+        const std::pair<const char*, void (Widgets::CountField::*)()> steps[] = {
+            {"minus", &Widgets::CountField::OnButtonMinusClick},
+            {"plus", &Widgets::CountField::OnButtonPlusClick}};
+        for (const auto& [name, step] : steps)
+            if (Engine::GameObject* button = field->FindChild(name))
+                Engine::UIEventListener::Get(button)->onClick = {
+                    [this, step](Engine::GameObject*) { (countField_->*step)(); }, this, name};
+    }
+    if (Engine::GameObject* button = GetGameObject()->FindChild("btn"))
+        Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { buyButton(); }, this,
+                                                         "buyButton"};
+    RegisterOperation("SetGrowup", [this](const UI::Parameters& args) {
+        if (!args || args->size() < 2) return;
+        const auto* vo = std::any_cast<ShopVOPtr>(&(*args)[0]);
+        const auto* index = std::any_cast<int>(&(*args)[1]);
+        if (vo && index) SetGrowup(*vo, *index);
+    });
+    Window::Awake();
+}
+
+void ItemBuyView::SetGrowup(ShopVOPtr vo, int index) {
+    vo_ = std::move(vo);
+    index_ = index;
+    ShopManager* m = Manager();
+    if (!vo_ || !m) return;
+    // The good and what pays for it.
+    const auto item = m->ports.describeItem ? m->ports.describeItem(vo_->itemId) : std::nullopt;
+    const auto money = m->ports.describeItem ? m->ports.describeItem(vo_->moneyId) : std::nullopt;
+    ownMoney_ = m->ports.itemCount ? m->ports.itemCount(vo_->moneyId) : 0;
+    if (Engine::GameObject* icon = GetGameObject()->FindChild("moneyIcon"))
+        if (auto* sprite = icon->GetComponent<Engine::UISprite>(); sprite && money)
+            sprite->spriteName = money->icon;
+    count_ = 1;
+    if (SingleLot(vo_->shopType)) {
+        ShowChild("MyseriousCtn", true);
+        ShowChild("MainCityCtn", false);
+        SetLabel("MyseriousCtn/itemNumLabel", Coloured(kPale, Text(kLotText) + " ") +
+                                                  Coloured(kGreen, std::to_string(vo_->itemNum)) +
+                                                  Coloured(kPale, " " + Text(kPieceText)));
+        SetLabel("onePriLabel", std::to_string(vo_->currentPrice));
+        SetLabel("manyPriLabel", " ");
+        SetLabel("limilLabel", "");
+        maximum_ = 1;
+    } else {
+        ShowChild("MainCityCtn", true);
+        ShowChild("MyseriousCtn", false);
+        SetLabel("onePriLabel", " ");
+        maximum_ = BuyMaximum(vo_->maxNum, vo_->hadNum, ownMoney_, vo_->currentPrice);
+        if (vo_->maxNum != 0) {
+            const int left = std::max(0, vo_->maxNum - vo_->hadNum);
+            SetLabel("MainCityCtn/limilLabel", Coloured(kPale, Text(kLimitText) + " ") +
+                                                   Coloured(kGreen, std::to_string(left)) +
+                                                   Coloured(kPale, " " + Text(kPieceText)));
+        } else {
+            SetLabel("MainCityCtn/limilLabel", "");
+        }
+        SetLabel("MainCityCtn/manyPriLabel", std::to_string(count_ * vo_->currentPrice));
+    }
+    if (countField_) countField_->InitData(std::max(1, maximum_), 1, count_);
+    if (item) {
+        SetLabel("nameLabel", item->name);
+        SetLabel("desclabel", item->description);
+        if (Engine::GameObject* icon = GetGameObject()->FindChild("itemIcon"))
+            if (auto* sprite = icon->GetComponent<Engine::UISprite>()) sprite->spriteName = item->icon;
+    }
+}
+
+void ItemBuyView::updateCountField(int count) {
+    if (count > maximum_) return;
+    count_ = std::max(1, count);
+    if (vo_) SetLabel("MainCityCtn/manyPriLabel", std::to_string(count_ * vo_->currentPrice));
+}
+
+void ItemBuyView::buyButton() {
+    ShopManager* m = Manager();
+    if (!m) return;
+    if (m->ports.closeMenu) m->ports.closeMenu(kMenuId);
+    if (m->ports.delay)
+        m->ports.delay([this] { onFlyEnd(); }, kFlyDelay);
+    else
+        onFlyEnd();
+}
+
+void ItemBuyView::onFlyEnd() {
+    ShopManager* m = Manager();
+    if (!m || !vo_) return;
+    const std::int64_t total = static_cast<std::int64_t>(vo_->currentPrice) * count_;
+    if (ownMoney_ < total) {
+        if (m->ports.showSysmsg) m->ports.showSysmsg(vo_->sysmsgId);
+        return;
+    }
+    m->sendBuyGoods(vo_->shopType, index_, vo_->id, count_);
+}
+
+} // namespace Vek::Module::Shop

@@ -1,0 +1,68 @@
+#pragma once
+// The mysterious shop's refresh bar: free refreshes first, then refresh tokens, then
+// gold at a rising price within the VIP level's daily count; the countdown to the next
+// free refresh; and the automatic gold refresh, one every two seconds while it runs.
+
+#include "ui/framework/MView.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Vek::Module::Shop {
+
+class ShopManager;
+
+class PromoteView : public Engine::CloneableComponent<PromoteView, UI::MView> {
+public:
+    static constexpr float kClickGap = 1.f;
+    static constexpr int kFreeText = 410, kGoldText = 411, kUsedText = 412, kCostText = 413,
+                         kGoldUnitText = 349, kTokenText = 416, kTimeText = 409, kTimesText = 87;
+    static constexpr int kTokenConst = 412, kFreeLimitConst = 124;
+    static constexpr int kNoGoldMessage = 1, kNoRefreshLeftMessage = 271, kNothingBoughtMessage = 2380;
+
+    PromoteView() = default;
+    PromoteView(const PromoteView& other) : CloneableComponent(other) {}
+
+    ShopManager* manager = nullptr;
+
+    // What the bar shows after setData.
+    enum class Mode { Free, Token, Gold, Unchanged };
+    void setData();
+    void setTimeData();
+    void onTimeCountDown();
+    void clickRefresh(double now);
+    void OnClickAutoBtn();
+    void OnSecond();
+    void onTimeRefersh();
+    void showRefershItems();
+    void setClose();
+    void Open();
+
+    Mode Shown() const { return mode_; }
+    bool isGoldRefresh() const { return mode_ == Mode::Gold; }
+    int goldCount() const { return goldCount_; }
+    std::string_view TypeName() const override { return "PromoteView"; }
+
+protected:
+    void Awake() override;
+
+private:
+    ShopManager* Manager() const;
+    void SetLabel(const char* path, const std::string& text) const;
+    void ShowChild(const char* path, bool shown) const;
+    void updateAutoBtnLabel();
+    void updateBtnState();
+    int VipRefreshes() const;
+    std::optional<int> TokenItem() const;
+
+    Mode mode_ = Mode::Unchanged;
+    int goldCount_ = 0;
+    std::optional<double> lastClick_;
+    int secondCount_ = 0;
+    int secondHook_ = -1;
+    std::vector<std::uint64_t> refershGetItems_;
+    int heroListener_ = -1;
+};
+
+} // namespace Vek::Module::Shop

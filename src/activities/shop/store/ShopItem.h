@@ -1,0 +1,42 @@
+#pragma once
+// One cell of a shop window: the good's icon, name and price, the sold-out mark, and a
+// click that opens the buy window for it.
+
+#include "activities/shop/store/ShopVO.h"
+#include "ui/framework/MView.h"
+
+namespace Vek::Module::Shop {
+
+class ShopManager;
+
+class ShopItem : public Engine::CloneableComponent<ShopItem, UI::MView> {
+public:
+    ShopItem() = default;
+    ShopItem(const ShopItem& other) : CloneableComponent(other) {}
+
+    ShopManager* manager = nullptr;
+
+    // The mysterious shop's rule: sold out once its cell is among the bought ones.
+    virtual void setNum(int index, ShopVOPtr vo);
+    void freshData(int index, ShopVOPtr vo);
+    void shareFun(bool sold, int state);
+    virtual void updateData();
+    virtual void updateLabel();
+    virtual void onClickHandler();
+
+    const ShopVOPtr& vo() const { return vo_; }
+    int index() const { return index_; }
+    bool SoldOut() const { return clickState_ != 0; }
+    std::string_view TypeName() const override { return "ShopItem"; }
+
+protected:
+    void Awake() override;
+    ShopManager* Manager() const;
+    void SetLabel(const char* path, const std::string& text) const;
+
+    ShopVOPtr vo_;
+    int index_ = -1;
+    int clickState_ = 0;
+};
+
+} // namespace Vek::Module::Shop

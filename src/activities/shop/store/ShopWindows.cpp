@@ -1,0 +1,19 @@
+#include "activities/shop/store/ShopWindows.h"
+
+#include "activities/shop/store/ItemBuyView.h"
+#include "activities/shop/store/MysteriousShopPanelView.h"
+#include "activities/shop/store/PromoteView.h"
+#include "activities/shop/store/ShopItem.h"
+#include "engine/scene/GameObject.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module::Shop {
+
+void RegisterShopTemplateComponents() {
+    UI::RegisterTemplateComponent<MysteriousShopPanelView>("Vek.Module.Shop.MysteriousShopPanelView");
+    UI::RegisterTemplateComponent<PromoteView>("Vek.Module.Shop.PromoteView");
+    UI::RegisterTemplateComponent<ShopItem>("Vek.Module.Shop.ShopItem");
+    UI::RegisterTemplateComponent<ItemBuyView>("Vek.Module.Shop.ItemBuyView");
+}
+
+} // namespace Vek::Module::Shop
