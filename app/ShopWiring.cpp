@@ -86,11 +86,14 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
             for (const std::uint32_t key : inst)
                 if (const auto item = model->Item(key)) lines.push_back({item->FullName(), item->Count()});
         // Heroes received arrive with the hero roster, which this build does not show here.
-        if (firstOnly && lines.size() > 1) lines.resize(1);
         menus->OpenMenu(static_cast<int>(Module::UI::MenuType::WarnTip),
-                        [lines = std::move(lines)](Module::UI::Window& window) {
-                            if (auto* view = dynamic_cast<Module::WarnTip::WarnTipPanelView*>(&window))
+                        [lines = std::move(lines), firstOnly](Module::UI::Window& window) {
+                            auto* view = dynamic_cast<Module::WarnTip::WarnTipPanelView*>(&window);
+                            if (!view) return;
+                            if (!firstOnly)
                                 view->updateContent(lines);
+                            else if (!lines.empty())
+                                view->updateContent(std::optional(lines.front()));
                         });
     };
     ports.showItems = [windows](std::vector<std::uint64_t> words) {

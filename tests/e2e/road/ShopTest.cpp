@@ -1,0 +1,59 @@
+// The mysterious shop as a player uses it: opened from its building in the home city
+// (structure 13), a good bought through the buy window with the warning tip naming it,
+// and a free refresh dealing new goods.
+
+#include "ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class ShopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
+    const std::string shot = kBuild + "/tests/e2e/road/shop-buy.png";
+    std::filesystem::remove(shot);
+    const std::string cells = "MysteriousShop/srollview/";
+    // The first deal starts with row 1 (Bread for 800 silver); the refresh starts one row on.
+    const std::string script = WriteScript("shop",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/13/Image\n"
+                                           "expect-text " +
+                                               cells +
+                                               "0/nameLabel Bread\n"
+                                               "click " +
+                                               cells +
+                                               "0\n"
+                                               "expect-text ItemBuy/onePriLabel 800\n"
+                                               "click ItemBuy/btn\n"
+                                               "expect-shown WarnTipPanel\n"
+                                               "expect-shown " +
+                                               cells +
+                                               "0/sellUP\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click MysteriousShop/proView/refreshBtn\n"
+                                               "expect-text " +
+                                               cells + "0/nameLabel Wine×2\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x172), 1u) << run.output;
+    EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 6) << "the demo held 5 loaves";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
