@@ -41,7 +41,7 @@ void PromoteView::Awake() {
 
 int PromoteView::VipRefreshes() const {
     ShopManager* m = Manager();
-    Vip::VipService* vip = Vip::VipService::instance;
+    Vip::VipService* vip = vipService ? vipService : Vip::VipService::instance;
     const Vip::VipConfig* row = vip && m ? vip->GetVIPConfig(m->VipLevel()) : nullptr;
     return row ? row->mysteriousShopBuyCount() : 0;
 }

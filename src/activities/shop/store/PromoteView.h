@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace Vek::Module::Vip {
+class VipService;
+}
+
 namespace Vek::Module::Shop {
 
 class ShopManager;
@@ -25,6 +29,8 @@ public:
     PromoteView(const PromoteView& other) : CloneableComponent(other) {}
 
     ShopManager* manager = nullptr;
+    // Its rows give the paid refreshes a day; VipService::instance unless set.
+    Vip::VipService* vipService = nullptr;
 
     // What the bar shows after setData.
     enum class Mode { Free, Token, Gold, Unchanged };

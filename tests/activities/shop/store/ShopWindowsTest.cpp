@@ -1,0 +1,93 @@
+// The shop windows' rules: the buy window's maximum, the paid refresh prices and the
+// refresh button's debounce.
+
+#include "ShopTestKit.h"
+
+#include "activities/shop/store/ItemBuyView.h"
+#include "activities/shop/store/PromoteView.h"
+#include "activities/shop/vip/VipService.h"
+#include "proto/C_Store_Fresh_0x172.h"
+
+namespace Vek::Module::Shop::Testing {
+namespace {
+
+TEST(ItemBuyView, TheMaximumKeepsWithinTheLimitAndTheMoney) {
+    struct Case {
+        int limit, had;
+        std::int64_t money;
+        int price, maximum;
+    };
+    const Case cases[] = {
+        {5, 2, 250, 100, 2},   // money-bound
+        {5, 2, 1000, 100, 3},  // limit-bound
+        {0, 0, 1000, 100, 10}, // no limit
+        {5, 7, 1000, 100, 0},  // more bought than the limit: nothing left, never negative
+        {0, 0, 1000, 0, 0},    // no price pays for nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ItemBuyView::BuyMaximum(c.limit, c.had, c.money, c.price), c.maximum)
+            << c.limit << "/" << c.had << "/" << c.money;
+    EXPECT_TRUE(ItemBuyView::SingleLot(1));
+    EXPECT_TRUE(ItemBuyView::SingleLot(5));
+    EXPECT_FALSE(ItemBuyView::SingleLot(3));
+}
+
+class PromoteViewTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        SetConst(122, {10, 20, 50});
+        SetConst(412, {20050, 1});
+        vip.vipConfigSet = std::make_shared<Vip::VipConfigSet>();
+        Vip::VipConfig row;
+        row.level(0);
+        row.mysteriousShopBuyCount(5);
+        vip.vipConfigSet->Add(0, std::move(row));
+        user->Account.gold = 100;
+        bar.manager = &manager;
+        bar.vipService = &vip;
+    }
+    std::vector<std::uint32_t> Payments() {
+        std::vector<std::uint32_t> out;
+        for (const auto& request : Sent<Core::PB::C_Store_Fresh_0x172>(0x172))
+            out.push_back(request.useGold());
+        return out;
+    }
+    Vip::VipService vip;
+    PromoteView bar;
+};
+
+TEST_F(PromoteViewTest, PaidRefreshesCostByTheirCount) {
+    const std::pair<int, int> prices[] = {{0, 10}, {1, 10}, {2, 20}, {3, 50}, {9, 50}};
+    for (const auto& [used, price] : prices) EXPECT_EQ(manager.freshCost(used), price) << used;
+}
+
+TEST_F(PromoteViewTest, GoldRefreshesWithinASecondSendOnce) {
+    manager.mstsVO().freshPrice = 10;
+    bar.clickRefresh(10.0);
+    bar.clickRefresh(10.5);
+    EXPECT_EQ(Payments(), std::vector<std::uint32_t>{2});
+    EXPECT_EQ(manager.mstsVO().goldFreshNum, 1u);
+    bar.clickRefresh(11.2);
+    EXPECT_EQ(Payments(), (std::vector<std::uint32_t>{2, 2}));
+    // Free refreshes go first, then tokens; neither is debounced.
+    manager.mstsVO().freeFreshNum = 1;
+    bar.clickRefresh(11.3);
+    held[20050] = 1;
+    manager.mstsVO().freeFreshNum = 0;
+    bar.clickRefresh(11.4);
+    EXPECT_EQ(Payments(), (std::vector<std::uint32_t>{2, 2, 0, 1}));
+}
+
+TEST_F(PromoteViewTest, RefusedGoldRefreshesSayWhy) {
+    manager.mstsVO().freshPrice = 200;
+    bar.clickRefresh(10.0);
+    manager.mstsVO().freshPrice = 10;
+    manager.mstsVO().goldFreshNum = 5;
+    bar.clickRefresh(12.0);
+    EXPECT_EQ(messages, (std::vector<int>{1, 271}));
+    EXPECT_TRUE(Payments().empty());
+}
+
+} // namespace
+} // namespace Vek::Module::Shop::Testing
