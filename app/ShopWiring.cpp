@@ -1,6 +1,7 @@
 #include "ShopWiring.h"
 
 #include "activities/shop/store/ItemBuyView.h"
+#include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/store/ShopManager.h"
 #include "activities/shop/store/ShopTables.h"
 #include "activities/shop/store/ShopWindows.h"
@@ -124,6 +125,13 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
         if (Module::UI::MenuManager* menus = windows->Menus())
             menus->OpenMenu(Module::Shop::ItemBuyView::kMenuId, "SetGrowup",
                             std::make_shared<std::vector<std::any>>(std::vector<std::any>{vo, index}));
+    };
+    ports.openAutoBuy = [windows](int type) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::Shop::ShopAutoBuyPanel::kMenuId, [type](Module::UI::Window& window) {
+                if (auto* panel = dynamic_cast<Module::Shop::ShopAutoBuyPanel*>(&window))
+                    panel->OnInitPanel(type);
+            });
     };
     ports.text = [](int id) { return Utils::Localized::Instance().Replace(id); };
     if (sound) ports.playSound = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };

@@ -156,8 +156,12 @@ void MysteriousShopPanelView::updateFreshData() {
 
 void MysteriousShopPanelView::getHeroSoul() {
     ShopManager* m = Manager();
-    if (!m || !m->ports.openMenu) return;
-    m->ports.openMenu(m->MystAutoBuyOpen() ? kAutoBuyMenu : kRouteMenu);
+    if (!m) return;
+    if (!m->MystAutoBuyOpen()) {
+        if (m->ports.openMenu) m->ports.openMenu(kRouteMenu);
+    } else if (m->ports.openAutoBuy) {
+        m->ports.openAutoBuy(ShopManager::Mysterious);
+    }
 }
 
 } // namespace Vek::Module::Shop

@@ -18,8 +18,7 @@ class PromoteView;
 class MysteriousShopPanelView : public Engine::CloneableComponent<MysteriousShopPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::MythMarket);
-    static constexpr int kCells = 10, kRouteMenu = 122, kAutoBuyMenu = 254, kAutoClosedText = 414,
-                         kAutoOpenText = 415;
+    static constexpr int kCells = 10, kRouteMenu = 122, kAutoClosedText = 414, kAutoOpenText = 415;
     static constexpr int kFirstLine = 1, kLinesEnd = 5;
 
     MysteriousShopPanelView() = default;

@@ -37,6 +37,8 @@ struct ShopPorts {
     // The buy window (menu 83) for a good in its cell, through its "SetGrowup".
     std::function<void(std::shared_ptr<ShopVO> vo, int index)> openBuyWindow;
     std::function<void(int menuId)> openMenu, closeMenu;
+    // The auto-buy settings window (menu 254) for a shop, through its OnInitPanel.
+    std::function<void(int type)> openAutoBuy;
     std::function<void(std::vector<std::uint64_t> words)> showItems;
     std::function<void(const std::string& name)> playSound;
     std::function<void(std::function<void()> call, float seconds)> delay;

@@ -3,6 +3,7 @@
 #include "activities/shop/store/ItemBuyView.h"
 #include "activities/shop/store/MysteriousShopPanelView.h"
 #include "activities/shop/store/PromoteView.h"
+#include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/store/ShopItem.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
@@ -14,6 +15,7 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<PromoteView>("Vek.Module.Shop.PromoteView");
     UI::RegisterTemplateComponent<ShopItem>("Vek.Module.Shop.ShopItem");
     UI::RegisterTemplateComponent<ItemBuyView>("Vek.Module.Shop.ItemBuyView");
+    UI::RegisterTemplateComponent<ShopAutoBuyPanel>("Vek.Module.Shop.ShopAutoBuyPanel");
 }
 
 } // namespace Vek::Module::Shop

@@ -5,6 +5,7 @@
 
 #include "activities/shop/store/ItemBuyView.h"
 #include "activities/shop/store/PromoteView.h"
+#include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/vip/VipService.h"
 #include "proto/C_Store_Fresh_0x172.h"
 
@@ -31,6 +32,8 @@ TEST(ItemBuyView, TheMaximumKeepsWithinTheLimitAndTheMoney) {
     EXPECT_TRUE(ItemBuyView::SingleLot(5));
     EXPECT_FALSE(ItemBuyView::SingleLot(3));
 }
+
+using ShopManagerTestForPanel = ShopFixture;
 
 class PromoteViewTest : public ShopFixture {
 protected:
@@ -87,6 +90,28 @@ TEST_F(PromoteViewTest, RefusedGoldRefreshesSayWhy) {
     bar.clickRefresh(12.0);
     EXPECT_EQ(messages, (std::vector<int>{1, 271}));
     EXPECT_TRUE(Payments().empty());
+}
+
+TEST(ShopAutoBuyPanel, TheConfirmWordHoldsTheSwitchesAndHeroes) {
+    const std::uint64_t heroes = ShopAutoBuyPanel::HeroWord({12, 30});
+    EXPECT_EQ(heroes, 12u | (30u << 8));
+    EXPECT_EQ(ShopAutoBuyPanel::UpState(1, {1, 0, 1, 0, 0, 0}, heroes), 0b101u | (12u << 8) | (30u << 16));
+    // The horoscope shop has no heroes.
+    EXPECT_EQ(ShopAutoBuyPanel::UpState(5, {1, 0, 1, 0, 0, 0}, heroes), 0b101u);
+    // Ids that do not fit a byte are left out instead of corrupting the next slot.
+    EXPECT_EQ(ShopAutoBuyPanel::HeroWord({4, 300, 3, 0}), 4u | (3u << 8));
+}
+
+TEST_F(ShopManagerTestForPanel, TicksFollowTheShopAndConfirmSendsTheWord) {
+    manager.mstsVO().statusDic = {{0, 1}, {2, 1}};
+    manager.mstsVO().selectHeroList = {12, 30};
+    ShopAutoBuyPanel panel;
+    panel.manager = &manager;
+    panel.OnInitPanel(1);
+    EXPECT_EQ(panel.Switches(), (std::array<int, 6>{1, 0, 1, 0, 0, 0}));
+    panel.onCheckStatus(2);
+    panel.OnClickSubmit();
+    EXPECT_EQ(manager.updateBoxState(), 0b001u | (12u << 8) | (30u << 16));
 }
 
 } // namespace
