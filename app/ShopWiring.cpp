@@ -111,6 +111,9 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
                         });
     };
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.showSysmsgWith = [](int id, std::string arg) {
+        Module::Sysmsg::SysmsgManager::Execute(id, {Utils::FormatArg(std::move(arg))});
+    };
     ports.canOpenMenu = [windows](int menuId) {
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckCanOpen(menuId);

@@ -33,6 +33,7 @@ struct ShopPorts {
                        std::vector<std::uint32_t> heroes, bool firstOnly)>
         showRewards;
     std::function<void(int id)> showSysmsg;
+    std::function<void(int id, std::string arg)> showSysmsgWith;
     std::function<std::optional<ShopGoods>(int itemId)> describeItem;
     // The buy window (menu 83) for a good in its cell, through its "SetGrowup".
     std::function<void(std::shared_ptr<ShopVO> vo, int index)> openBuyWindow;

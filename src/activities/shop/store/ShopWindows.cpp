@@ -1,5 +1,7 @@
 #include "activities/shop/store/ShopWindows.h"
 
+#include "activities/shop/store/FixedShopPanelView.h"
+#include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ItemBuyView.h"
 #include "activities/shop/store/MysteriousShopPanelView.h"
 #include "activities/shop/store/PromoteView.h"
@@ -16,6 +18,10 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<ShopItem>("Vek.Module.Shop.ShopItem");
     UI::RegisterTemplateComponent<ItemBuyView>("Vek.Module.Shop.ItemBuyView");
     UI::RegisterTemplateComponent<ShopAutoBuyPanel>("Vek.Module.Shop.ShopAutoBuyPanel");
+    UI::RegisterTemplateComponent<ImperialShopPanelView>("Vek.Module.Shop.ImperialShopPanelView");
+    UI::RegisterTemplateComponent<GuildShopPanelView>("Vek.Module.Shop.GuildShopPanelView");
+    UI::RegisterTemplateComponent<ImperialShopItem>("Vek.Module.Shop.ImperialShopItem");
+    UI::RegisterTemplateComponent<GuildShopItem>("Vek.Module.Shop.GuildShopItem");
 }
 
 } // namespace Vek::Module::Shop

@@ -3,6 +3,8 @@
 
 #include "ShopTestKit.h"
 
+#include "activities/shop/store/FixedShopPanelView.h"
+#include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ItemBuyView.h"
 #include "activities/shop/store/PromoteView.h"
 #include "activities/shop/store/ShopAutoBuyPanel.h"
@@ -112,6 +114,51 @@ TEST_F(ShopManagerTestForPanel, TicksFollowTheShopAndConfirmSendsTheWord) {
     panel.onCheckStatus(2);
     panel.OnClickSubmit();
     EXPECT_EQ(manager.updateBoxState(), 0b001u | (12u << 8) | (30u << 16));
+}
+
+TEST(ImperialShop, GoodsShowFromTheirLevelUntilTheyDisappear) {
+    ShopDic rows;
+    const auto good = [&rows](int id, int tab, int minLevel, int disappear) {
+        ShopConfig row = Row(2, id, 500 + id, "2,1,1");
+        row.tabId(tab);
+        row.minLevel(minLevel);
+        row.disappearLv(disappear);
+        rows[id] = std::make_shared<ShopVO>(row);
+    };
+    good(1, 1, 30, 50);
+    good(2, 2, 30, 0);
+    good(3, 4, 1, 0); // no such tab
+    const auto count = [&rows](int level, int tab) {
+        const auto tabs = ImperialShopPanelView::SplitData(rows, level);
+        const auto it = tabs.find(tab);
+        return it == tabs.end() ? 0u : it->second.size();
+    };
+    EXPECT_EQ(count(29, 1), 0u);
+    EXPECT_EQ(count(30, 1), 1u);
+    EXPECT_EQ(count(49, 1), 1u);
+    EXPECT_EQ(count(50, 1), 0u);
+    EXPECT_EQ(count(90, 2), 1u);
+    EXPECT_TRUE(ImperialShopPanelView::SplitData(rows, 90).count(4) == 0);
+    // A row without a limit is never sold out.
+    ShopVO unlimited(Row(2, 9, 509, "2,1,1"));
+    unlimited.hadNum = 40;
+    EXPECT_FALSE(ImperialShopItem::SoldOut(unlimited));
+    unlimited.maxNum = 40;
+    EXPECT_TRUE(ImperialShopItem::SoldOut(unlimited));
+}
+
+TEST_F(ShopManagerTestForPanel, ALockedImperialTabSaysItsLevel) {
+    SetConst(553, {1, 10, 20});
+    user->Account.level = 12;
+    std::vector<std::pair<int, std::string>> shown;
+    manager.ports.showSysmsgWith = [&shown](int id, std::string arg) { shown.emplace_back(id, arg); };
+    ImperialShopPanelView view;
+    view.manager = &manager;
+    view.onTabToggle(1);
+    EXPECT_EQ(view.tabId(), 2);
+    view.onTabToggle(2);
+    EXPECT_EQ(view.tabId(), 2);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{204, "20"}}));
 }
 
 } // namespace

@@ -1,0 +1,180 @@
+#include "activities/shop/store/FixedShopPanelView.h"
+
+#include "activities/shop/store/ImperialShopItem.h"
+#include "activities/shop/store/ShopManager.h"
+#include "activities/shop/store/ShopSignal.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+
+namespace Vek::Module::Shop {
+namespace {
+
+// Two rows filled column by column; the two placeholders after the goods stay invisible.
+void Place(Engine::GameObject* cell, int k, float x0, float yEven, float yOdd) {
+    cell->SetLocalPosition({155.f * static_cast<float>(k / 2) + x0, k % 2 == 0 ? yEven : yOdd, 0});
+}
+
+void Placeholder(Engine::GameObject* cell, bool invisible, Engine::Vector3 scale) {
+    if (auto* widget = cell->GetComponent<Engine::UIWidget>()) widget->alpha(invisible ? 0.f : 1.f);
+    cell->SetLocalScale(invisible ? scale : Engine::Vector3::One());
+}
+
+template <class View>
+void Follow(std::vector<std::pair<void*, int>>& listeners, Engine::Signal<>& signal, View* view,
+            void (View::*handler)()) {
+    listeners.emplace_back(&signal, signal.AddListener([view, handler] { (view->*handler)(); }));
+}
+
+void Unfollow(std::vector<std::pair<void*, int>>& listeners) {
+    for (auto [signal, id] : listeners) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
+    listeners.clear();
+}
+
+} // namespace
+
+// ---- imperial shop ----
+
+std::map<int, std::vector<ShopVOPtr>> ImperialShopPanelView::SplitData(const ShopDic& rows, int level) {
+    std::map<int, std::vector<ShopVOPtr>> tabs;
+    for (const auto& [id, row] : rows) {
+        if (level < row->minLevel || (row->disappearLv != 0 && level >= row->disappearLv)) continue;
+        if (row->tabId >= 1 && row->tabId <= kTabs) tabs[row->tabId].push_back(row);
+    }
+    return tabs;
+}
+
+ShopManager* ImperialShopPanelView::Manager() const { return manager ? manager : ShopManager::instance; }
+
+void ImperialShopPanelView::Awake() {
+    OnDeferShow.Add([this] { initData(); });
+    OnDeferHide.Add([this] {
+        if (ShopManager* m = Manager(); m && m->ports.playSound) m->ports.playSound("audio_shop_close");
+    });
+    Follow(listeners_, ShopSignal::imperShopUpdate, this, &ImperialShopPanelView::initData);
+    for (int tab = 0; tab < kTabs; ++tab)
+        if (Engine::GameObject* button = GetGameObject()->FindChild("tab" + std::to_string(tab)))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [this, tab](Engine::GameObject*) { onTabToggle(tab); }, this, "onTabToggle"};
+    Window::Awake();
+}
+
+void ImperialShopPanelView::OnDestroy() {
+    Unfollow(listeners_);
+    Window::OnDestroy();
+}
+
+void ImperialShopPanelView::initData() {
+    ShopManager* m = Manager();
+    if (!m) return;
+    lastLevel_ = m->LordLevel();
+    tabDic_ = SplitData(m->Model().imperialShopDic, lastLevel_);
+    const auto levels = m->Consts().GetIntValues(kTabLevelsConst);
+    for (int tab = 0; GetGameObject() && tab < kTabs; ++tab)
+        if (Engine::GameObject* button = GetGameObject()->FindChild("tab" + std::to_string(tab)))
+            button->SetActive(static_cast<std::size_t>(tab) >= levels.size() ||
+                              lastLevel_ >= levels[static_cast<std::size_t>(tab)]);
+    resetData();
+}
+
+void ImperialShopPanelView::onTabToggle(int id) {
+    ShopManager* m = Manager();
+    if (!m || id < 0 || id >= kTabs) return;
+    const auto levels = m->Consts().GetIntValues(kTabLevelsConst);
+    if (static_cast<std::size_t>(id) < levels.size() &&
+        m->LordLevel() < levels[static_cast<std::size_t>(id)]) {
+        if (m->ports.showSysmsgWith)
+            m->ports.showSysmsgWith(kLockedTabMessage, std::to_string(levels[static_cast<std::size_t>(id)]));
+        return;
+    }
+    tabId_ = id + 1;
+    for (int tab = 1; GetGameObject() && tab <= kTabs; ++tab)
+        if (Engine::GameObject* view = GetGameObject()->FindChild("scrollView" + std::to_string(tab)))
+            view->SetActive(tab == tabId_);
+    resetData();
+}
+
+void ImperialShopPanelView::resetData() {
+    const auto goods = tabDic_.find(tabId_);
+    Engine::GameObject* scroll =
+        GetGameObject() ? GetGameObject()->FindChild("scrollView" + std::to_string(tabId_)) : nullptr;
+    Engine::GameObject* cellTemplate = GetGameObject() ? GetGameObject()->FindChild("shopItem") : nullptr;
+    if (goods == tabDic_.end() || !scroll || !cellTemplate) return;
+    std::vector<Engine::GameObject*>& kept = tabArrDic_[tabId_];
+    const std::size_t n = goods->second.size();
+    for (std::size_t k = 0; k < n + 2; ++k) {
+        if (k >= kept.size()) {
+            Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, scroll);
+            copy->SetName(std::to_string(k));
+            Place(copy, static_cast<int>(k), -140.f, 110.f, -94.f);
+            kept.push_back(copy);
+        }
+        Engine::GameObject* cell = kept[k];
+        cell->SetActive(true);
+        Placeholder(cell, k >= n, {0.5f, 1, 1});
+        if (k < n)
+            if (auto* item = cell->GetComponent<ImperialShopItem>())
+                item->setNum(static_cast<int>(k), goods->second[k]);
+    }
+}
+
+// ---- guild shop ----
+
+ShopManager* GuildShopPanelView::Manager() const { return manager ? manager : ShopManager::instance; }
+
+void GuildShopPanelView::Awake() {
+    OnDeferShow.Add([this] { openPanel(); });
+    OnDeferHide.Add([this] {
+        if (ShopManager* m = Manager(); m && m->ports.playSound) m->ports.playSound("audio_shop_close");
+    });
+    Follow(listeners_, ShopSignal::initGuildShop, this, &GuildShopPanelView::createItem);
+    Follow(listeners_, ShopSignal::updateGuildShop, this, &GuildShopPanelView::updateBuyData);
+    Window::Awake();
+}
+
+void GuildShopPanelView::OnDestroy() {
+    Unfollow(listeners_);
+    Window::OnDestroy();
+}
+
+void GuildShopPanelView::openPanel() {
+    ShopManager* m = Manager();
+    if (!m) return;
+    if (Engine::GameObject* level = GetGameObject()->FindChild("guildLv"))
+        if (auto* label = level->GetComponent<Engine::UILabel>())
+            label->text(std::to_string(m->Model().guildShopLv));
+    createItem();
+}
+
+void GuildShopPanelView::createItem() {
+    ShopManager* m = Manager();
+    Engine::GameObject* panel = GetGameObject() ? GetGameObject()->FindChild("scrollPanel") : nullptr;
+    Engine::GameObject* cellTemplate = GetGameObject() ? GetGameObject()->FindChild("shopItem") : nullptr;
+    if (!m || !panel || !cellTemplate) return;
+    for (Engine::GameObject* child : panel->Children()) Engine::Object::DestroyImmediate(child);
+    cells_.clear();
+    const std::size_t n = m->Model().guildShopDic.size();
+    for (std::size_t k = 0; k < n + 2; ++k) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, panel);
+        copy->SetName(std::to_string(k));
+        copy->SetActive(true);
+        Place(copy, static_cast<int>(k), -220.f, 115.f, -90.f);
+        Placeholder(copy, k >= n, Engine::Vector3::One());
+        cells_.push_back(copy);
+    }
+    updateBuyData();
+}
+
+void GuildShopPanelView::updateBuyData() {
+    ShopManager* m = Manager();
+    if (!m) return;
+    std::size_t k = 0;
+    for (const auto& [id, row] : m->Model().guildShopDic) {
+        if (k >= cells_.size()) break;
+        if (auto* item = cells_[k]->GetComponent<GuildShopItem>()) item->setNum(static_cast<int>(k), row);
+        ++k;
+    }
+}
+
+} // namespace Vek::Module::Shop

@@ -1,0 +1,83 @@
+#pragma once
+// The fixed shops' windows. The imperial shop splits its goods over three tabs opened
+// by the lord's level (goods offered from their level until they disappear); the guild
+// shop (menu 147) lists the goods its guild level unlocks. Both redraw on the shop
+// service's signals.
+
+#include "activities/shop/store/ShopModel.h"
+#include "ui/framework/MenuType.h"
+#include "ui/framework/Window.h"
+
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Shop {
+
+class ShopManager;
+
+class ImperialShopPanelView : public Engine::CloneableComponent<ImperialShopPanelView, UI::Window> {
+public:
+    static constexpr int kTabs = 3, kTabLevelsConst = 553, kLockedTabMessage = 204;
+
+    ImperialShopPanelView() = default;
+    ImperialShopPanelView(const ImperialShopPanelView& other) : CloneableComponent(other) {}
+
+    ShopManager* manager = nullptr;
+
+    // Tab 1 to 3 to its goods at a lord level, in the rows' order.
+    static std::map<int, std::vector<ShopVOPtr>> SplitData(const ShopDic& rows, int level);
+
+    void initData();
+    void onTabToggle(int id);
+    void resetData();
+    int tabId() const { return tabId_; }
+    const std::map<int, std::vector<ShopVOPtr>>& tabDic() const { return tabDic_; }
+    std::string_view TypeName() const override { return "ImperialShopPanelView"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    ShopManager* Manager() const;
+
+    std::map<int, std::vector<ShopVOPtr>> tabDic_;
+    std::map<int, std::vector<Engine::GameObject*>> tabArrDic_;
+    int tabId_ = 1;
+    int lastLevel_ = 0;
+    std::vector<std::pair<void*, int>> listeners_;
+};
+
+class GuildShopPanelView : public Engine::CloneableComponent<GuildShopPanelView, UI::Window> {
+public:
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildShop);
+
+    GuildShopPanelView() = default;
+    GuildShopPanelView(const GuildShopPanelView& other) : CloneableComponent(other) {}
+
+    ShopManager* manager = nullptr;
+
+    void openPanel();
+    void createItem();
+    void updateBuyData();
+    std::size_t CellCount() const { return cells_.size(); }
+    std::string_view TypeName() const override { return "GuildShopPanelView"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    ShopManager* Manager() const;
+
+    std::vector<Engine::GameObject*> cells_;
+    std::vector<std::pair<void*, int>> listeners_;
+};
+
+} // namespace Vek::Module::Shop
