@@ -25,16 +25,6 @@
 #include "ui/util/WarnTip.h"
 
 namespace Vek::App {
-namespace {
-
-struct CounterHook {
-    int handle;
-    std::function<void(std::uint32_t)> call;
-    void operator()(std::uint32_t delta) const { call(delta); }
-};
-
-} // namespace
-
 void RegisterShopParts() {
     Core::ConfigManager::AddRegistrar(&Module::Shop::RegisterShopTables);
     Module::Shop::RegisterShopTemplateComponents();
@@ -146,18 +136,10 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
             city->SetStructureBubble(structure, menu, icon, priority);
         };
     if (time) {
-        // Found again by their handle: the time manager may have emptied its list meanwhile.
-        auto next = std::make_shared<int>(1000);
-        ports.addCounter = [time, next](std::function<void(std::uint32_t)> call) {
-            time->OnCounter.push_back(CounterHook{++*next, std::move(call)});
-            return *next;
+        ports.addCounter = [time](std::function<void(std::uint32_t)> call) {
+            return time->OnCounter.AddListener(std::move(call));
         };
-        ports.removeCounter = [time](int handle) {
-            time->OnCounter.remove_if([handle](const Core::TimeManager::CounterCallback& entry) {
-                const auto* hook = entry.target<CounterHook>();
-                return hook && hook->handle == handle;
-            });
-        };
+        ports.removeCounter = [time](int handle) { time->OnCounter.RemoveListener(handle); };
     }
     if (auto recover =
             std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
