@@ -126,6 +126,13 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
                     panel->OnInitPanel(type);
             });
     };
+    ports.backToAutoBuy = [windows](int type, std::uint64_t heroWord, std::uint64_t switches) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::Shop::ShopAutoBuyPanel::kMenuId, [=](Module::UI::Window& window) {
+                if (auto* panel = dynamic_cast<Module::Shop::ShopAutoBuyPanel*>(&window))
+                    panel->OnBeFormSelectPanel(type, heroWord, switches);
+            });
+    };
     ports.text = [](int id) { return Utils::Localized::Instance().Replace(id); };
     if (sound) ports.playSound = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
     ports.delay = [](std::function<void()> call, float seconds) {

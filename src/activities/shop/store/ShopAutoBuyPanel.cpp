@@ -76,6 +76,13 @@ void ShopAutoBuyPanel::OnInitPanel(int type) {
     status_ = m ? HeroWord(m->mstsVO().selectHeroList) : 0;
 }
 
+void ShopAutoBuyPanel::OnBeFormSelectPanel(int type, std::uint64_t heroStatus, std::uint64_t upStatus) {
+    OnInitPanel(type);
+    upStatus_ = upStatus;
+    initUpStatusCheckBox();
+    status_ = heroStatus;
+}
+
 void ShopAutoBuyPanel::initUpStatusCheckBox() {
     ShopManager* m = Manager();
     if (upStatus_ == 0 && m) {

@@ -34,6 +34,8 @@ public:
                                  std::uint64_t heroWord);
 
     void OnInitPanel(int type);
+    // Back from the hero choice: its hero word and the ticks carried there and back.
+    void OnBeFormSelectPanel(int type, std::uint64_t heroStatus, std::uint64_t upStatus);
     void initUpStatusCheckBox();
     void onCheckStatus(std::size_t cell);
     void OnClickSubmit();

@@ -40,6 +40,8 @@ struct ShopPorts {
     std::function<void(int menuId)> openMenu, closeMenu;
     // The auto-buy settings window (menu 254) for a shop, through its OnInitPanel.
     std::function<void(int type)> openAutoBuy;
+    // Back to the auto-buy settings window from the hero choice, with its words.
+    std::function<void(int type, std::uint64_t heroWord, std::uint64_t switches)> backToAutoBuy;
     std::function<void(std::vector<std::uint64_t> words)> showItems;
     std::function<void(const std::string& name)> playSound;
     std::function<void(std::function<void()> call, float seconds)> delay;

@@ -1,5 +1,6 @@
 #include "activities/shop/store/ShopWindows.h"
 
+#include "activities/shop/store/AutoHeroSelectView.h"
 #include "activities/shop/store/FixedShopPanelView.h"
 #include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ItemBuyView.h"
@@ -18,6 +19,7 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<ShopItem>("Vek.Module.Shop.ShopItem");
     UI::RegisterTemplateComponent<ItemBuyView>("Vek.Module.Shop.ItemBuyView");
     UI::RegisterTemplateComponent<ShopAutoBuyPanel>("Vek.Module.Shop.ShopAutoBuyPanel");
+    UI::RegisterTemplateComponent<AutoHeroSelectView>("Vek.Module.Shop.AutoHeroSelectView");
     UI::RegisterTemplateComponent<ImperialShopPanelView>("Vek.Module.Shop.ImperialShopPanelView");
     UI::RegisterTemplateComponent<GuildShopPanelView>("Vek.Module.Shop.GuildShopPanelView");
     UI::RegisterTemplateComponent<ImperialShopItem>("Vek.Module.Shop.ImperialShopItem");

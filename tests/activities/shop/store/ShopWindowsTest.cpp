@@ -3,6 +3,7 @@
 
 #include "ShopTestKit.h"
 
+#include "activities/shop/store/AutoHeroSelectView.h"
 #include "activities/shop/store/FixedShopPanelView.h"
 #include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ItemBuyView.h"
@@ -114,6 +115,11 @@ TEST_F(ShopManagerTestForPanel, TicksFollowTheShopAndConfirmSendsTheWord) {
     panel.onCheckStatus(2);
     panel.OnClickSubmit();
     EXPECT_EQ(manager.updateBoxState(), 0b001u | (12u << 8) | (30u << 16));
+    // Back from the hero choice: its heroes and the carried ticks, whatever the shop holds.
+    panel.OnBeFormSelectPanel(1, 0x304, 0b10);
+    EXPECT_EQ(panel.Switches(), (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
+    panel.OnClickSubmit();
+    EXPECT_EQ(manager.updateBoxState(), 0b10u | (4u << 8) | (3u << 16));
 }
 
 TEST(ImperialShop, GoodsShowFromTheirLevelUntilTheyDisappear) {
@@ -159,6 +165,21 @@ TEST_F(ShopManagerTestForPanel, ALockedImperialTabSaysItsLevel) {
     view.onTabToggle(2);
     EXPECT_EQ(view.tabId(), 2);
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{204, "20"}}));
+}
+
+TEST(AutoHeroSelectView, TheHeroWordComesBackInItsOrder) {
+    AutoHeroSelectView view;
+    view.initSendHeroList(0x304, 0b101);
+    EXPECT_EQ(view.selectHeros(), (std::vector<int>{4, 3}));
+    EXPECT_EQ(view.ChosenWord(), 0x304u);
+    for (int hero : {7, 8, 9}) EXPECT_TRUE(view.SelectHeroHead(hero));
+    EXPECT_FALSE(view.SelectHeroHead(10)); // a sixth hero
+    EXPECT_EQ(view.selectHeros().size(), 5u);
+    EXPECT_FALSE(view.SelectHeroHead(3)); // dropped
+    EXPECT_EQ(view.selectHeros(), (std::vector<int>{4, 7, 8, 9}));
+    // A hero beyond a byte is never chosen.
+    EXPECT_FALSE(view.SelectHeroHead(300));
+    EXPECT_FALSE(AutoHeroSelectView::Offerable(256));
 }
 
 } // namespace
