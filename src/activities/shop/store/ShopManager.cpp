@@ -1,5 +1,6 @@
 #include "activities/shop/store/ShopManager.h"
 
+#include "activities/schedule/ActControlSignal.h"
 #include "activities/shop/store/ShopSignal.h"
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
@@ -114,6 +115,11 @@ void ShopManager::Initialize() {
             listeners_.emplace_back(signal, signal->AddListener([this](std::vector<std::uint64_t> data) {
                 HandlePassday(data);
             }));
+    // The schedule's menu-85 entry opening or closing asks for the shops' lists again.
+    listeners_.emplace_back(
+        &Activity::ActControlSignal::actStateChangeSignal,
+        Activity::ActControlSignal::actStateChangeSignal.AddListener(
+            [this](int actId, int menuId, bool isOpen) { OpenActivity(actId, menuId, isOpen); }));
     status_ = Core::InitState::Inited;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ShopTestKit.h"
 
+#include "activities/schedule/ActControlSignal.h"
 #include "proto/C_Store_AutoBuy_0x174.h"
 #include "proto/C_Store_Req_0x170.h"
 #include "proto/S_Store_BuyRes_0x171.h"
@@ -213,7 +214,7 @@ TEST_F(ShopManagerTest, TheScheduleHookAsksFiveListsOnOpenAndClose) {
         Drain();
         sender.frames.clear();
         answered = 0;
-        manager.OpenActivity(3, 85, open);
+        Activity::ActControlSignal::actStateChangeSignal.Dispatch(3, 85, open);
         std::vector<std::uint32_t> types;
         for (const auto& request : Sent<Core::PB::C_Store_Req_0x170>(0x170)) types.push_back(request.type);
         EXPECT_EQ(types, (std::vector<std::uint32_t>{1, 2, 3, 5, 6}));
