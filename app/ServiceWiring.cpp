@@ -3,6 +3,7 @@
 #include "ActivityWiring.h"
 #include "ChatLoginRelay.h"
 #include "HeroArmyWiring.h"
+#include "GuildWiring.h"
 #include "HeroWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
@@ -31,6 +32,7 @@
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
+#include "guild/model/GuildInjectables.h"
 #include "heroes/core/HeroInjectables.h"
 #include "heroes/formation/FormationInjectables.h"
 #include "heroes/lordskills/MasterSkillInjectables.h"
@@ -161,6 +163,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::LordInfo::RegisterLordInjectables,
         &Module::Vip::RegisterVipInjectables,
         &Module::Worship::RegisterWorshipInjectables,
+        &Module::Guild::RegisterGuildInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -186,6 +189,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterVipParts();
     RegisterWorshipParts();
     RegisterActivityParts();
+    RegisterGuildParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -296,6 +300,7 @@ void ServiceWiring::PlugContextServices() {
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);
+    PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,
