@@ -4,6 +4,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Injector.h"
+#include "heroes/core/HeroInfo.h"
 #include "hud/MainUISignals.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
@@ -37,6 +38,11 @@
 #include "proto/S_Guild_RaidNotify_0x4C2.h"
 #include "proto/S_Guild_Raid_0x4C0.h"
 #include "proto/S_Guild_Transfer_0x493.h"
+#include "proto/S_Guild_TrialBattleResult_0x4CC.h"
+#include "proto/S_Guild_TrialBattle_0x4CB.h"
+#include "proto/S_Guild_TrialInfo_0x4C8.h"
+#include "proto/S_Guild_TrialJoinTeam_0x4C9.h"
+#include "proto/S_Guild_TrialTeamInfoChange_0x4CA.h"
 #include "startup/AppSignals.h"
 
 #include <algorithm>
@@ -86,6 +92,7 @@ GuildModel::GuildModel()
       listSignal(std::make_shared<GuildListSignal>()),
       recentSignal(std::make_shared<GuildRecentSignal>()),
       raidSignal(std::make_shared<GuildRaidInfoSignal>()),
+      retrialSignal(std::make_shared<RetrialUpdateSignal>()),
       guildRedPointSignal(std::make_shared<GuildRedPointSignal>()),
       userChange(std::make_shared<Core::UserInfoChangeSignal>()),
       passday(std::make_shared<Core::PassDaySignal>()) {}
@@ -106,6 +113,7 @@ void GuildModel::Inject(Engine::Injector& injector) {
     listSignal = Core::ContextSignal<GuildListSignal>(injector);
     recentSignal = Core::ContextSignal<GuildRecentSignal>(injector);
     raidSignal = Core::ContextSignal<GuildRaidInfoSignal>(injector);
+    retrialSignal = Core::ContextSignal<RetrialUpdateSignal>(injector);
     guildRedPointSignal = Core::ContextSignal<GuildRedPointSignal>(injector);
     userChange = Core::ContextSignal<Core::UserInfoChangeSignal>(injector);
     passday = Core::ContextSignal<Core::PassDaySignal>(injector);
@@ -133,6 +141,11 @@ void GuildModel::Handlers(bool add) {
     Bind(*pm, this, &GuildModel::OnGuildRaid, add);
     Bind(*pm, this, &GuildModel::OnGuildRaidEnter, add);
     Bind(*pm, this, &GuildModel::OnGuildRaidNotify, add);
+    Bind(*pm, this, &GuildModel::OnRetrialInfo, add);
+    Bind(*pm, this, &GuildModel::OnRetrialJoin, add);
+    Bind(*pm, this, &GuildModel::OnRetrialChange, add);
+    Bind(*pm, this, &GuildModel::OnRetrialBattle, add);
+    Bind(*pm, this, &GuildModel::OnBattleResult, add);
     // The happenings go to the member window as they came.
     if (add)
         pm->AddCallback<PB::S_Guild_Happenings_0x489>(
@@ -176,6 +189,8 @@ void GuildModel::Logout() {
     applyList.reset();
     memberOnlines.clear();
     raidGroups.clear();
+    retrialTeam.clear();
+    retrial_pass.clear();
     hasCraftRedPoint = false;
     reqTime = 0;
     listEof = false;
@@ -201,6 +216,10 @@ bool GuildModel::RenameFlg() const {
     const std::string& name = selfGuild->name();
     return name.size() > 1 && name.back() == '%';
 }
+
+bool GuildModel::RetrialFightable() const { return ((AccountGuildStatus() >> 2) & 1) == 0; }
+
+bool GuildModel::RetrialJoinable() const { return ((AccountGuildStatus() >> 3) & 3) < 2; }
 
 bool GuildModel::IsRequesting(std::uint32_t guildId) const {
     return std::find(guildPending.begin(), guildPending.end(), guildId) != guildPending.end();
@@ -341,6 +360,11 @@ void GuildModel::OnPassDay(const std::vector<std::uint64_t>& data) {
     raidGroups.clear();
     if (userData) userData->Account.guildStatus = data.size() > 16 ? static_cast<std::uint32_t>(data[16]) : 0;
     raidSignal->Dispatch();
+    if (!retrialTeam.empty()) {
+        retrialTeam.clear();
+        retrialLevel = 0;
+        retrialSignal->Dispatch(-1);
+    }
     UpdateMark();
     userChange->Dispatch();
 }
@@ -554,13 +578,14 @@ void GuildModel::OnGuildChangeAnnounce(const PB::S_Guild_ChangeAnnounce_0x497& m
     if (message.result == 1) Show(412);
 }
 
-std::shared_ptr<CommonUI::CommonPlayer> GuildModel::RaidMember(std::uint32_t userId) const {
+std::shared_ptr<CommonUI::CommonPlayer> GuildModel::RaidMember(
+    std::uint32_t userId, const std::vector<PB::CommonPlayerInfo>* extra) const {
     static const PB::CommonPlayerInfo kPlaceholder = [] {
         PB::CommonPlayerInfo none;
         none.name(std::string());
         return none;
     }();
-    const PB::CommonPlayerInfo* member = FindMember(userId, nullptr);
+    const PB::CommonPlayerInfo* member = FindMember(userId, extra);
     return CommonUI::CommonPlayer::ParsePlayerInfo(member ? *member : kPlaceholder, nullptr, false);
 }
 
@@ -582,7 +607,7 @@ void GuildModel::OnGuildRaid(const PB::S_Guild_Raid_0x4C0& message) {
         const auto slot = static_cast<std::size_t>((word >> 33) & 3);
         // Slot 3 does not exist: such a word is dropped.
         if (slot >= current->players.size()) continue;
-        current->players[slot] = RaidMember(userId);
+        current->players[slot] = RaidMember(userId, nullptr);
         if (userId == OwnId()) raidIsGold = current->isGold;
     }
     ResortRaid();
@@ -607,16 +632,120 @@ void GuildModel::OnGuildRaidNotify(const PB::S_Guild_RaidNotify_0x4C2& message) 
         auto it = std::find_if(raidGroups.begin(), raidGroups.end(),
                                [team](const auto& group) { return group->id == team; });
         if (it == raidGroups.end()) return;
-        (*it)->players[slot] = RaidMember(message.playerId);
+        (*it)->players[slot] = RaidMember(message.playerId, nullptr);
         (*it)->Dirty();
     } else {
         auto group = std::make_shared<RaidGroupData>(team, gold, OwnId());
-        group->players[0] = RaidMember(message.playerId);
+        group->players[0] = RaidMember(message.playerId, nullptr);
         raidGroups.push_back(std::move(group));
     }
     ResortRaid();
     raidSignal->Dispatch();
     if (message.playerId == OwnId()) raidIsGold = gold;
+}
+
+void GuildModel::FillTeam(RetrialGroupData& team, const PB::GuildTrialTeamInfo& info,
+                          const std::vector<PB::CommonPlayerInfo>& extra) const {
+    team.playeres.clear();
+    for (const std::uint32_t userId : info.player) team.playeres.push_back(RaidMember(userId, &extra));
+    team.heroKeys = info.heroes;
+    team.heroes = Hero::HeroInfo::ParseHeroList(info.heroes, -1, false);
+}
+
+void GuildModel::MarkOwnHeroes(const RetrialGroupData& team) {
+    const int p = team.SelfPosition();
+    if (p < 0) return;
+    for (std::size_t k = 2 * static_cast<std::size_t>(p); k < 2 * static_cast<std::size_t>(p) + 2; ++k)
+        if (k < team.heroKeys.size()) retrialTabel.set(team.heroKeys[k] & 0xFF);
+}
+
+void GuildModel::SortRetrial() {
+    std::stable_sort(retrialTeam.begin(), retrialTeam.end(),
+                     [](const auto& a, const auto& b) { return a->Prio() < b->Prio(); });
+}
+
+void GuildModel::OnRetrialInfo(const PB::S_Guild_TrialInfo_0x4C8& message) {
+    retrialLevel = static_cast<int>(message.level & 0xFFF);
+    isFirstTimeRetrial = ((message.level >> 12) & 1) == 0;
+    retrialTeam.clear();
+    retrialTabel.reset();
+    for (const PB::GuildTrialTeamInfo& info : message.teams) {
+        auto team = std::make_shared<RetrialGroupData>(info.teamId, OwnId());
+        FillTeam(*team, info, message.otherinf);
+        retrialTeam.push_back(std::move(team));
+    }
+    // Four 8-bit hero ids, 0 for none.
+    for (int byte = 0; byte < 4; ++byte)
+        if (const std::uint32_t hero = (message.usedHero >> (8 * byte)) & 0xFF) retrialTabel.set(hero);
+    SortRetrial();
+    retrialSignal->Dispatch(-1);
+}
+
+void GuildModel::OnRetrialJoin(const PB::S_Guild_TrialJoinTeam_0x4C9& message) {
+    Show(MessageOf(message.reault, {{1, 426}, {2, 427}, {3, 428}, {4, 429}}));
+}
+
+void GuildModel::OnRetrialChange(const PB::S_Guild_TrialTeamInfoChange_0x4CA& message) {
+    if (!message.teams) return;
+    const PB::GuildTrialTeamInfo& info = *message.teams;
+    const auto it = std::find_if(retrialTeam.begin(), retrialTeam.end(),
+                                 [&info](const auto& team) { return team->id == info.teamId; });
+    if (it == retrialTeam.end()) {
+        auto team = std::make_shared<RetrialGroupData>(info.teamId, OwnId());
+        FillTeam(*team, info, message.otherinf);
+        team->playAnim = team->SelfPosition();
+        MarkOwnHeroes(*team);
+        retrialTeam.push_back(std::move(team));
+        SortRetrial();
+        retrialSignal->Dispatch(static_cast<int>(info.teamId));
+        return;
+    }
+    RetrialGroupData& team = **it;
+    const int before = static_cast<int>(team.playeres.size());
+    FillTeam(team, info, message.otherinf);
+    // Only a member who has just arrived is animated.
+    if (const int p = team.SelfPosition(); p >= before) team.playAnim = p;
+    MarkOwnHeroes(team);
+    SortRetrial();
+    team.NotifyChange();
+}
+
+void GuildModel::OnRetrialBattle(const PB::S_Guild_TrialBattle_0x4CB& message) {
+    switch (message.result) {
+        case 1:
+            Show(430);
+            break;
+        case 4:
+            Show(1000);
+            break;
+        case 2:
+        case 3:
+        case 5:
+            Show(428);
+            break;
+        default:
+            break;
+    }
+    if (cb) {
+        auto run = std::exchange(cb, nullptr);
+        run();
+        isShowAward = true;
+    }
+}
+
+void GuildModel::OnBattleResult(const PB::S_Guild_TrialBattleResult_0x4CC& message) {
+    retrial_pass.clear();
+    if (message.isWin == 0) return;
+    retrial_pass = message.items;
+    if (isShowAward) {
+        RetrialAward();
+        isShowAward = false;
+    }
+}
+
+void GuildModel::RetrialAward() {
+    if (!retrial_pass.empty() && ports.showTrialRewards) ports.showTrialRewards(retrial_pass);
+    retrial_pass.clear();
 }
 
 } // namespace Vek::Module::Guild

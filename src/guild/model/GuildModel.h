@@ -10,11 +10,13 @@
 #include "guild/model/GuildPorts.h"
 #include "guild/model/GuildSignals.h"
 #include "guild/model/RaidGroupData.h"
+#include "guild/model/RetrialGroupData.h"
 #include "proto/CommonPlayerInfo.h"
 #include "proto/GuildBrief.h"
 #include "proto/S_Guild_Info_0x481.h"
 #include "social/SocialPorts.h"
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -54,6 +56,12 @@ class S_Guild_ChangeAnnounce_0x497;
 class S_Guild_Raid_0x4C0;
 class S_Guild_RaidEnter_0x4C1;
 class S_Guild_RaidNotify_0x4C2;
+class S_Guild_TrialInfo_0x4C8;
+class S_Guild_TrialJoinTeam_0x4C9;
+class S_Guild_TrialTeamInfoChange_0x4CA;
+class S_Guild_TrialBattle_0x4CB;
+class S_Guild_TrialBattleResult_0x4CC;
+class GuildTrialTeamInfo;
 } // namespace PB
 } // namespace Vek::Core
 
@@ -85,6 +93,7 @@ public:
     std::shared_ptr<GuildListSignal> listSignal;
     std::shared_ptr<GuildRecentSignal> recentSignal;
     std::shared_ptr<GuildRaidInfoSignal> raidSignal;
+    std::shared_ptr<RetrialUpdateSignal> retrialSignal;
     std::shared_ptr<GuildRedPointSignal> guildRedPointSignal;
     std::shared_ptr<Core::UserInfoChangeSignal> userChange;
     std::shared_ptr<Core::PassDaySignal> passday;
@@ -104,6 +113,10 @@ public:
     bool HasGuild() const { return selfGuild != nullptr; }
     int SelfJob() const;
     bool RenameFlg() const;
+    // Bit 2 of the account's guild status clear: no trial battle today; bits 3-4 below
+    // 2: a team may still be created or joined today.
+    bool RetrialFightable() const;
+    bool RetrialJoinable() const;
     bool IsRequesting(std::uint32_t guildId) const;
     // Seconds since the epoch on the local clock when the member was last seen; none
     // while the member is online or has no entry.
@@ -138,6 +151,16 @@ public:
     bool buildable = false;
     bool hasCraftRedPoint = false;
     bool raidIsGold = false;
+    int retrialLevel = 0;
+    bool isFirstTimeRetrial = false;
+    std::vector<std::shared_ptr<RetrialGroupData>> retrialTeam;
+    // The heroes already sent to the trial today, by hero id.
+    std::bitset<256> retrialTabel;
+    // The item words of the last won trial battle, until they are shown.
+    std::vector<std::uint64_t> retrial_pass;
+    bool isShowAward = false;
+    // Runs once the trial battle request was answered (the trial window's follow-up).
+    std::function<void()> cb;
 
     // The member sort key: the own player first, then higher jobs, higher levels,
     // lower ids.
@@ -169,6 +192,12 @@ public:
     void OnGuildRaid(const Core::PB::S_Guild_Raid_0x4C0& message);
     void OnGuildRaidEnter(const Core::PB::S_Guild_RaidEnter_0x4C1& message);
     void OnGuildRaidNotify(const Core::PB::S_Guild_RaidNotify_0x4C2& message);
+    void OnRetrialInfo(const Core::PB::S_Guild_TrialInfo_0x4C8& message);
+    void OnRetrialJoin(const Core::PB::S_Guild_TrialJoinTeam_0x4C9& message);
+    void OnRetrialChange(const Core::PB::S_Guild_TrialTeamInfoChange_0x4CA& message);
+    void OnRetrialBattle(const Core::PB::S_Guild_TrialBattle_0x4CB& message);
+    void OnBattleResult(const Core::PB::S_Guild_TrialBattleResult_0x4CC& message);
+    void RetrialAward();
 
 private:
     // Adds (or removes) every handler of the guild's messages.
@@ -180,7 +209,13 @@ private:
     void HandleGWBuilds(std::uint64_t builds);
     void RemoveApplicant(std::uint32_t playerId);
     void Show(int sysmsg) const;
-    std::shared_ptr<CommonUI::CommonPlayer> RaidMember(std::uint32_t userId) const;
+    std::shared_ptr<CommonUI::CommonPlayer> RaidMember(
+        std::uint32_t userId, const std::vector<Core::PB::CommonPlayerInfo>* extra) const;
+    // Fills a trial team's members and heroes from the server's record.
+    void FillTeam(RetrialGroupData& team, const Core::PB::GuildTrialTeamInfo& info,
+                  const std::vector<Core::PB::CommonPlayerInfo>& extra) const;
+    void MarkOwnHeroes(const RetrialGroupData& team);
+    void SortRetrial();
 
     Core::InitState status = Core::InitState::None;
     std::shared_ptr<GuildConfig> levels_;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vek::Module::Guild {
 
@@ -42,6 +43,9 @@ struct GuildPorts {
         Core::DefaultPort<int(int, int)>("Guild.gwSetExp");
     std::function<void(int level)> gwOtherBuild = Core::DefaultPort<void(int)>("Guild.gwOtherBuild");
     std::function<bool()> gwIsMole = Core::DefaultPort<bool()>("Guild.gwIsMole");
+    // The trial's reward list (menu 64) with the won item words.
+    std::function<void(std::vector<std::uint64_t> items)> showTrialRewards =
+        Core::DefaultPort<void(std::vector<std::uint64_t>)>("Guild.showTrialRewards");
     // The guild clash's red point.
     std::function<bool()> clashRedPoint = Core::DefaultPort<bool()>("Guild.clashRedPoint");
 };

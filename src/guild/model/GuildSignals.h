@@ -25,6 +25,8 @@ class GuildListSignal : public Engine::Signal<int> {};
 class GuildRecentSignal : public Engine::Signal<std::shared_ptr<const Core::PB::S_Guild_Happenings_0x489>> {};
 class GuildRaidInfoSignal : public Engine::Signal<> {};
 class GuildRedPointSignal : public Engine::Signal<> {};
+// The trial's teams changed: the team id, -1 for the whole list.
+class RetrialUpdateSignal : public Engine::Signal<int> {};
 // Raised by the foundation window's confirmation path; bound to GuildFoundCommand.
 class GuildFoundSignal : public Engine::Signal<> {};
 

@@ -1,6 +1,5 @@
 #include "guild/model/GuildTables.h"
 
-#include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "guild/model/GuildLevelTable.h"
 #include "proto/GuildLevel.h"
@@ -46,14 +45,3 @@ std::span<const Core::RowClassInfo> GuildTableRowClasses() {
 }
 
 } // namespace Vek::Module::Guild
-
-namespace Vek::Module::GuildCraft {
-
-std::string CityName(Core::ConfigManager& manager, std::int32_t cityId) {
-    const auto table = manager.GetConfig<std::int32_t, GuildCraftCityConfig>();
-    if (const GuildCraftCityConfig* row = table ? (*table)[cityId] : nullptr) return row->cityname();
-    Core::Debugger::LogWarning("StringUtils not find wfcity in config where id = " + std::to_string(cityId));
-    return {};
-}
-
-} // namespace Vek::Module::GuildCraft

@@ -50,8 +50,4 @@ namespace Vek::Module::GuildCraft {
 using GCraftText = Core::PB::GCraftText;
 using GuildCraftCityConfig = Core::PB::GuildCraftCityConfig;
 
-// The "WF_CITY" placeholder: the city's name, or empty (with a warning) for an id
-// without a row.
-std::string CityName(Core::ConfigManager& manager, std::int32_t cityId);
-
 } // namespace Vek::Module::GuildCraft

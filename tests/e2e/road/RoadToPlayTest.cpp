@@ -40,6 +40,7 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.gwOtherBuild", "18 guild war: the highest build camp level"},
     {"Guild.gwIsMole", "18 guild war: the mole flag of the guild's red point"},
     {"Guild.clashRedPoint", "18 guild clash: its part of the guild's red point"},
+    {"Guild.showTrialRewards", "22 the trial's reward list (menu 64)"},
     {"GuildViews.checkOpenMenu", "18 guild war: the camp map, the guild's home screen"},
     {"GuildViews.viewPlayer", "24 other-player panel"},
     {"GuildViews.broadcastMail", "24 the guild mail window"},

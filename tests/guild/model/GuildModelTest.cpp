@@ -16,6 +16,9 @@
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_RaidNotify_0x4C2.h"
 #include "proto/S_Guild_Raid_0x4C0.h"
+#include "proto/S_Guild_TrialBattleResult_0x4CC.h"
+#include "proto/S_Guild_TrialInfo_0x4C8.h"
+#include "proto/S_Guild_TrialTeamInfoChange_0x4CA.h"
 #include "tests/net/NetTestKit.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +316,76 @@ TEST_F(GuildModelTest, RaidWordsGroupIntoTeamsOrderedOwnFirstThenFreeSlotsGoldAn
     notice.teamId = (9u << 3) | (3u << 1);
     model.OnGuildRaidNotify(notice);
     EXPECT_EQ(model.raidGroups.size(), 6u);
+}
+
+PB::GuildTrialTeamInfo Team(std::uint32_t id, std::vector<std::uint32_t> players,
+                            std::vector<std::uint32_t> heroes) {
+    PB::GuildTrialTeamInfo team;
+    team.teamId = id;
+    team.player = std::move(players);
+    team.heroes = std::move(heroes);
+    return team;
+}
+
+std::vector<std::uint32_t> TeamOrder(const GuildModel& model) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& team : model.retrialTeam) ids.push_back(team->id);
+    return ids;
+}
+
+TEST_F(GuildModelTest, TrialTeamsPutTheOwnFirstAndAnimateOnlyANewArrival) {
+    model.OnGuildInfo(Record(1, {{kOwn, 1, 0}, {11, 1, 0}, {12, 1, 0}}));
+    PB::S_Guild_TrialInfo_0x4C8 info;
+    info.level = 3 | (1u << 12);
+    info.usedHero = 7 | (200u << 8);
+    info.teams.push_back(Team(2, {11}, {0x105, 0x106}));
+    info.teams.push_back(Team(5, {12, kOwn}, {1, 2, 3, 4}));
+    std::vector<int> raised;
+    model.retrialSignal->AddListener([&](int id) { raised.push_back(id); });
+    model.OnRetrialInfo(info);
+    EXPECT_EQ(model.retrialLevel, 3);
+    EXPECT_FALSE(model.isFirstTimeRetrial);
+    EXPECT_EQ(TeamOrder(model), (std::vector<std::uint32_t>{5, 2}));
+    EXPECT_TRUE(model.retrialTabel.test(7) && model.retrialTabel.test(200));
+
+    // A new team with the own player second: animated, and the own two heroes are used.
+    PB::S_Guild_TrialTeamInfoChange_0x4CA change;
+    change.teams =
+        std::make_unique<PB::GuildTrialTeamInfo>(Team(9, {11, kOwn}, {0x101, 0x102, 0x1FE, 0x1FF}));
+    model.OnRetrialChange(change);
+    EXPECT_EQ(raised, (std::vector<int>{-1, 9}));
+    ASSERT_EQ(model.retrialTeam.size(), 3u);
+    const auto& added = *std::find_if(model.retrialTeam.begin(), model.retrialTeam.end(),
+                                      [](const auto& team) { return team->id == 9; });
+    EXPECT_EQ(added->playAnim, 1);
+    EXPECT_TRUE(model.retrialTabel.test(0xFE) && model.retrialTabel.test(0xFF));
+    EXPECT_FALSE(model.retrialTabel.test(0x01));
+
+    // A change of a held team raises no signal; a member already there is not animated again.
+    int changed = 0;
+    model.retrialTeam.back()->OnChange = [&] { ++changed; };
+    const std::uint32_t last = model.retrialTeam.back()->id;
+    change.teams = std::make_unique<PB::GuildTrialTeamInfo>(Team(last, {11}, {1, 2}));
+    model.OnRetrialChange(change);
+    EXPECT_EQ(raised.size(), 2u);
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(GuildModelTest, ALostTrialClearsThePendingRewardsButKeepsTheAwardMark) {
+    std::vector<std::vector<std::uint64_t>> shown;
+    model.ports.showTrialRewards = [&](std::vector<std::uint64_t> items) { shown.push_back(items); };
+    model.isShowAward = true;
+    model.retrial_pass = {1};
+    PB::S_Guild_TrialBattleResult_0x4CC result;
+    result.isWin = 0;
+    result.items = {5};
+    model.OnBattleResult(result);
+    EXPECT_TRUE(model.retrial_pass.empty());
+    EXPECT_TRUE(model.isShowAward);
+    result.isWin = 1;
+    model.OnBattleResult(result);
+    EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{5}}));
+    EXPECT_FALSE(model.isShowAward);
 }
 
 } // namespace
