@@ -75,7 +75,7 @@ void GuildApplyView::Awake() {
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
     if (GuildModel* model = services ? services->model : nullptr) {
-        signal_ = model->applySignal.get();
+        signal_ = model->applySignal;
         listener_ = model->applySignal->AddListener([this, model] { UpdateApplies(model->applyList.get()); });
         OnDeferShow.Add([model] { model->RequestApplies(); });
     }

@@ -86,7 +86,7 @@ protected:
 
 private:
     GuildApplyRows rows_;
-    Engine::SignalBase* signal_ = nullptr;
+    std::shared_ptr<Engine::SignalBase> signal_;
     Engine::ListenerId listener_ = 0;
 };
 

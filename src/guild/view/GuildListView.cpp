@@ -75,9 +75,9 @@ void GuildListView::Awake() {
         if (auto* scroll = panel->GetComponent<Engine::UIScrollView>())
             scroll->onDragFinished = [this] { OnDragFinished(); };
     if (GuildModel* model = services ? services->model : nullptr) {
-        listeners_.emplace_back(model->listSignal.get(),
+        listeners_.emplace_back(model->listSignal,
                                 model->listSignal->AddListener([this](int first) { OnList(first); }));
-        listeners_.emplace_back(model->enterSignal.get(),
+        listeners_.emplace_back(model->enterSignal,
                                 model->enterSignal->AddListener([this] { OnGuildEnter(); }));
         // The first page of the empty search, once per window.
         model->Search(std::nullopt);
@@ -87,7 +87,7 @@ void GuildListView::Awake() {
 }
 
 void GuildListView::OnDestroy() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
     listeners_.clear();
     Window::OnDestroy();
 }

@@ -76,7 +76,8 @@ private:
 
     std::string start;
     std::vector<GuildListItem*> rows_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    // The signals are held, so a model that goes first leaves no dangling listener.
+    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
 };
 
 } // namespace Vek::Module::Guild

@@ -70,11 +70,9 @@ void GuildManageView::SetView(std::shared_ptr<CommonUI::CommonPlayer> own,
     SetLabel(root, "nameLabel",
              Utils::FormatStandard(Utils::Localized::Instance().Replace(kNameText), name)
                  .value_or(targetplayer->name));
-    const auto table =
-        services && services->cm ? services->cm->GetConfig<std::int32_t, GuildAccessConfig>() : nullptr;
-    const GuildAccessConfig* row = table ? (*table)[MakeKey(static_cast<int>(selfplayer->params1 & 0xF),
-                                                            static_cast<int>(targetplayer->params1 & 0xF))]
-                                         : nullptr;
+    const GuildAccessConfig* row = access ? (*access)[MakeKey(static_cast<int>(selfplayer->params1 & 0xF),
+                                                              static_cast<int>(targetplayer->params1 & 0xF))]
+                                          : nullptr;
     if (!row) return;
     const ManageLayout layout = ArrangeManage(*row, kButtons);
     if (layout.buttons.empty()) return;

@@ -3,6 +3,7 @@
 // over the leadership, offering only the actions the access table gives the pair of
 // jobs. The text window (menu 104) edits the announcement and the recruiting text.
 
+#include "guild/model/GuildTables.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
@@ -28,6 +29,8 @@ public:
     std::string_view TypeName() const override { return "GuildManageView"; }
 
     GuildViewServices* services = nullptr;
+    // The access table, fetched when the window wakes unless given.
+    std::shared_ptr<GuildAccessSet> access;
 
     void SetView(std::shared_ptr<CommonUI::CommonPlayer> own, std::shared_ptr<CommonUI::CommonPlayer> member);
     void OnClickKick();

@@ -282,13 +282,13 @@ void GuildMemberView::Awake() {
     BindClick(
         self, "pages/Page2/ApplyButton", [this] { OnApply(); }, this, "OnApply");
     if (GuildModel* model = services ? services->model : nullptr) {
-        listeners_.emplace_back(model->memberSignal.get(), model->memberSignal->AddListener([this] {
+        listeners_.emplace_back(model->memberSignal, model->memberSignal->AddListener([this] {
             UpdateMember();
             UpdateView();
         }));
-        listeners_.emplace_back(model->applySignal.get(),
+        listeners_.emplace_back(model->applySignal,
                                 model->applySignal->AddListener([this] { UpdateApply(); }));
-        listeners_.emplace_back(model->recentSignal.get(),
+        listeners_.emplace_back(model->recentSignal,
                                 model->recentSignal->AddListener(
                                     [this](std::shared_ptr<const PB::S_Guild_Happenings_0x489> message) {
                                         if (message) UpdateRecent(*message);
@@ -300,7 +300,7 @@ void GuildMemberView::Awake() {
 }
 
 void GuildMemberView::OnDestroy() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
     listeners_.clear();
     Window::OnDestroy();
 }

@@ -117,7 +117,8 @@ protected:
 
 private:
     GuildMemberPanel* MemberPanel() const;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    // The signals are held, so a model that goes first leaves no dangling listener.
+    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
 };
 
 } // namespace Vek::Module::Guild
