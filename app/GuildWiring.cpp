@@ -69,8 +69,6 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
 
     Module::Guild::GuildViewServices& views = Module::Guild::GuildViewServices::Shared();
     views.model = model.get();
-    views.pm = model->pm;
-    views.cm = model->cm;
     views.userData = model->userData.get();
     views.mm = windows->Menus();
     views.showSysmsg = ports.showSysmsg;

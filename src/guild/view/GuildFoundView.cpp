@@ -25,8 +25,8 @@ Engine::UIInput* InputOf(Engine::GameObject* root) {
 void GuildFoundView::Awake() {
     if (!services) services = GuildViewServices::current;
     Engine::GameObject* self = GetGameObject();
-    if (services && services->cm) {
-        const auto constants = services->cm->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+    if (services && services->cm()) {
+        const auto constants = services->cm()->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
         const auto values = Core::ConstVars(constants.get()).GetIntValues(kCostConst);
         foundCost = values.empty() ? 0 : values.front();
     }
@@ -64,7 +64,7 @@ void GuildFoundView::Confirm() {
     Core::PB::C_Guild_Found_0x490 request;
     // The cleaned name, as the name label shows it.
     request.name = CleanGuildName(name);
-    if (services->pm) services->pm->Session().Proto(request).Exec();
+    if (services->pm()) services->pm()->Session().Proto(request).Exec();
 }
 
 } // namespace Vek::Module::Guild

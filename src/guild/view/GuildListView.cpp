@@ -54,10 +54,10 @@ void GuildListItem::Data(std::shared_ptr<const Core::PB::GuildBrief> record) {
 
 void GuildListItem::OnRequest() {
     if (services && services->realNameGate && services->realNameGate(kRealNameApply)) return;
-    if (!brief || !services || !services->pm) return;
+    if (!brief || !services || !services->pm()) return;
     Core::PB::C_Guild_Apply_0x482 request;
     request.guildId = brief->id;
-    services->pm->Session().Proto(request).Exec();
+    services->pm()->Session().Proto(request).Exec();
 }
 
 void GuildListView::Awake() {

@@ -90,20 +90,20 @@ void GuildManageView::SetView(std::shared_ptr<CommonUI::CommonPlayer> own,
 }
 
 void GuildManageView::OnClickKick() {
-    if (targetplayer && services && services->pm) {
+    if (targetplayer && services && services->pm()) {
         Core::PB::C_Guild_Kick_0x492 request;
         request.playerId = targetplayer->playerId;
-        services->pm->Session().Proto(request).Wait({0x492}).Exec();
+        services->pm()->Session().Proto(request).Wait({0x492}).Exec();
     }
     Hide();
 }
 
 void GuildManageView::ChangeJob(unsigned job) {
-    if (targetplayer && services && services->pm) {
+    if (targetplayer && services && services->pm()) {
         Core::PB::C_Guild_ChangeJob_0x494 request;
         request.playerId = targetplayer->playerId;
         request.newJob = job;
-        services->pm->Session().Proto(request).Wait({0x494}).Exec();
+        services->pm()->Session().Proto(request).Wait({0x494}).Exec();
     }
     Hide();
 }
@@ -111,7 +111,7 @@ void GuildManageView::ChangeJob(unsigned job) {
 void GuildManageView::OnClickLeader() {
     if (targetplayer && services && services->confirm) {
         // The member shown when the button was pressed, whatever the window shows later.
-        services->confirm(kTransferConfirmMessage, [pm = services->pm, id = targetplayer->playerId] {
+        services->confirm(kTransferConfirmMessage, [pm = services->pm(), id = targetplayer->playerId] {
             if (!pm) return;
             Core::PB::C_Guild_Transfer_0x493 request;
             request.playerId = id;
@@ -144,18 +144,18 @@ void GuildAnnounceView::Refill() {
 
 void GuildAnnounceView::OnClickPublish() {
     const GuildModel* model = services ? services->model : nullptr;
-    if (model && model->selfGuild && services->pm) {
+    if (model && model->selfGuild && services->pm()) {
         Engine::UIInput* announce = Input(GetGameObject(), "inputAnnounce");
         Engine::UIInput* claim = Input(GetGameObject(), "inputClaim");
         if (announce && announce->value() != model->selfGuild->announce()) {
             Core::PB::C_Guild_ChangeAnnounce_0x497 request;
             request.newAnnounce = Masked(*services, announce->value());
-            services->pm->Session().Proto(request).Wait({0x497}).Exec();
+            services->pm()->Session().Proto(request).Wait({0x497}).Exec();
         }
         if (claim && claim->value() != model->selfGuild->claim()) {
             Core::PB::C_Guild_ChangeClaim_0x496 request;
             request.newClaim = Masked(*services, claim->value());
-            services->pm->Session().Proto(request).Wait({0x496}).Exec();
+            services->pm()->Session().Proto(request).Wait({0x496}).Exec();
         }
     }
     Hide();

@@ -19,8 +19,8 @@ std::string Named(std::string_view id) { return Utils::Localized::Instance().Rep
 
 void GuildRecentPanel::Awake() {
     if (!services) services = GuildViewServices::current;
-    if (services && services->cm) {
-        const auto constants = services->cm->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+    if (services && services->cm()) {
+        const auto constants = services->cm()->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
         const Core::ConstVars vars(constants.get());
         const auto donate = vars.GetIntValues(kDonateValueConst);
         const auto honor = vars.GetIntValues(kHonorValueConst);
@@ -48,7 +48,7 @@ GuildRecentFormater GuildRecentPanel::Formatter() const {
 
 void GuildRecentPanel::InitData(const Core::PB::S_Guild_Happenings_0x489& message) {
     const auto table =
-        services && services->cm ? services->cm->GetConfig<std::int32_t, GuildRecentConfig>() : nullptr;
+        services && services->cm() ? services->cm()->GetConfig<std::int32_t, GuildRecentConfig>() : nullptr;
     lines_ = RecentLines(message, table.get(), services ? services->model : nullptr, Formatter());
     Engine::GameObject* list = ChildAt(GetGameObject(), "lines");
     Engine::GameObject* cell = ChildAt(GetGameObject(), "line");

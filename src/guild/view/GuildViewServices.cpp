@@ -1,8 +1,14 @@
 #include "guild/view/GuildViewServices.h"
 
+#include "guild/model/GuildModel.h"
+
 namespace Vek::Module::Guild {
 
 GuildViewServices* GuildViewServices::current = nullptr;
+
+Core::PacketManager* GuildViewServices::pm() const { return model ? model->pm : nullptr; }
+
+Core::ConfigManager* GuildViewServices::cm() const { return model ? model->cm : nullptr; }
 
 GuildViewServices& GuildViewServices::Shared() {
     static GuildViewServices shared;

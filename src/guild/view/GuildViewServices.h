@@ -29,9 +29,10 @@ class GuildModel;
 
 struct GuildViewServices {
     GuildModel* model = nullptr;
-    Core::PacketManager* pm = nullptr;
     Core::UserData* userData = nullptr;
-    Core::ConfigManager* cm = nullptr;
+    // The model's packet and configuration managers, which it is given once injected.
+    Core::PacketManager* pm() const;
+    Core::ConfigManager* cm() const;
     UI::MenuManager* mm = nullptr;
     // The word filter: whether a text holds a sensitive word, and the text with them masked.
     std::function<bool(const std::string&)> harmonyCheck;

@@ -98,5 +98,53 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     EXPECT_TRUE(std::filesystem::exists(members) && std::filesystem::file_size(members) > 0) << run.output;
 }
 
+TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-happenings.png";
+    std::filesystem::remove(shot);
+    const std::string page = "GuildMember/pages/";
+    // The newest happening first: the guild reached level 4.
+    const std::string script =
+        WriteScript("guild-demo",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu100\n"
+                    "expect-text " +
+                        page +
+                        "Page0/panel/itemContainer/Member0/body/nameLabel DemoLord\n"
+                        "expect-shown " +
+                        page +
+                        "Page0/panel/itemContainer/Member4\n"
+                        "expect-shown GuildMember/dotApply\n"
+                        // Each showing selects the member page once the window has opened.
+                        "wait 0.5\n"
+                        "click GuildMember/tabList/Tab1\n"
+                        "expect-text " +
+                        page +
+                        "Page1/lines/Line0/contentLabel The guild reached level 4.\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "click GuildMember/tabList/Tab2\n"
+                        "expect-shown " +
+                        page +
+                        "Page2/container/Apply1\n"
+                        "click " +
+                        page +
+                        "Page2/container/Apply0/AcceptButton\n"
+                        "expect-gone " +
+                        page +
+                        "Page2/container/Apply1\n"
+                        "click GuildMember/tabList/Tab0\n"
+                        "expect-shown " +
+                        page + "Page0/panel/itemContainer/Member0\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-demo");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x491), 1u) << run.output;
+    EXPECT_EQ(peers.game.Guilds().GuildOf(30101), GuildBook::kDemoGuild) << "the first applicant joined";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer
