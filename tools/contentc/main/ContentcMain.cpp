@@ -25,8 +25,8 @@
 #include "battle/core/data/TypeHelper.h"
 #include "battle/core/model/BattleTables.h"
 #include "data/config/DataConfigRows.h"
-#include "heroes/barracks/BarrackTechTables.h"
 #include "guild/model/GuildTables.h"
+#include "heroes/barracks/BarrackTechTables.h"
 #include "heroes/core/HeroTableRows.h"
 #include "heroes/formation/FormationTables.h"
 #include "heroes/lordskills/MasterSkillTables.h"
@@ -101,8 +101,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
               Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
               Module::MasterSkill::MasterSkillRowClasses(), Module::Activity::ScheduleTableRowClasses(),
               Module::Activity::QuestTableRowClasses(), Module::Activity::SignInTableRowClasses(),
-              Module::Activity::AdviceTableRowClasses(),
-              Module::Guild::GuildTableRowClasses()})
+              Module::Activity::AdviceTableRowClasses(), Module::Guild::GuildTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
