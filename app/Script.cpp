@@ -49,6 +49,7 @@ constexpr Command kCommands[] = {
     {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
     {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
     {"tech-up", ScriptStep::Kind::TechUp, "tech-up <technology id>"},
+    {"drag", ScriptStep::Kind::Drag, "drag <scroll view path> <upward distance>"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -61,6 +62,12 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
         case ScriptStep::Kind::ExpectShown:
             step.path = std::string(Word(arguments, rest));
             return !step.path.empty() && rest.empty();
+        case ScriptStep::Kind::Drag: {
+            step.path = std::string(Word(arguments, rest));
+            const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), step.seconds);
+            return !step.path.empty() && result.ec == std::errc() &&
+                   result.ptr == rest.data() + rest.size() && std::isfinite(step.seconds);
+        }
         case ScriptStep::Kind::Type:
         case ScriptStep::Kind::ExpectText:
             step.path = std::string(Word(arguments, rest));
@@ -137,7 +144,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
                     "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
                     "expect-shown, say, "
-                    "take-mail, open-menu, team, tech-up)";
+                    "take-mail, open-menu, team, tech-up, drag)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -245,6 +252,11 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
         case ScriptStep::Kind::TechUp:
             return WaitFor(step, now, techUp && techUp(step.state),
                            "no barracks to level technology " + std::to_string(step.state));
+        case ScriptStep::Kind::Drag:
+            if (!FindOrWait(step, now, object)) return false;
+            if (!DragScroll(*object, static_cast<float>(step.seconds)))
+                error_ = where + "\"" + step.path + "\" is no scroll view";
+            return true;
         case ScriptStep::Kind::OpenMenu:
             // What a feature's entry (a home-city structure, a menu button) does when pressed.
             if (Module::UI::MenuManager::instance)

@@ -53,7 +53,8 @@ struct ScriptStep {
         TakeMail,
         OpenMenu,
         Team,
-        TechUp
+        TechUp,
+        Drag
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -61,7 +62,7 @@ struct ScriptStep {
     std::string text; // typed or expected text
     int state = 0;    // the flow state, the chat channel, the mail, menu, formation or technology id
     std::vector<std::uint32_t> uids; // the team's heroes
-    double seconds = 0;
+    double seconds = 0;              // the wait, or the drag's upward distance
 };
 
 // Null with `error` ("line 3: ...") set when a line cannot be read.

@@ -2,6 +2,7 @@
 
 #include "ActivityWiring.h"
 #include "ChatLoginRelay.h"
+#include "GuildWiring.h"
 #include "HeroArmyWiring.h"
 #include "HeroWiring.h"
 #include "ItemWiring.h"
@@ -32,6 +33,7 @@
 #include "engine/log/EngineLog.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "guild/model/GuildInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
 #include "heroes/core/HeroInjectables.h"
 #include "heroes/formation/FormationInjectables.h"
@@ -164,6 +166,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Vip::RegisterVipInjectables,
         &Module::Worship::RegisterWorshipInjectables,
         &Module::Shop::RegisterShopInjectables,
+        &Module::Guild::RegisterGuildInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -190,6 +193,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterWorshipParts();
     RegisterActivityParts();
     RegisterShopParts();
+    RegisterGuildParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -301,6 +305,7 @@ void ServiceWiring::PlugContextServices() {
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
+    PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

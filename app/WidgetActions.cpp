@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIScrollView.h"
 
 namespace Vek::App {
 
@@ -17,6 +18,15 @@ bool TypeInto(Engine::GameObject& object, const std::string& text) {
     input->isSelected(true);
     input->value(std::string());
     input->Insert(text);
+    return true;
+}
+
+bool DragScroll(Engine::GameObject& object, float upward) {
+    auto* scroll = object.GetComponent<Engine::UIScrollView>();
+    if (!scroll) return false;
+    scroll->Press(true);
+    scroll->Drag({0, upward});
+    scroll->Press(false);
     return true;
 }
 

@@ -50,6 +50,9 @@ struct HudServices {
     Engine::Signal<>* chatInsertNewMsgSignal = nullptr;
     // Whether the main screen shows the advice button (the advice service).
     std::function<bool()> adviceIsShowMenuButton;
+    // The guild button: whether the player has a guild, and what opens when so.
+    std::function<bool()> hasGuild;
+    std::function<void()> guildWarCheckOpenMenu;
 
     // The set views take; null until the wiring (or a test) sets one. The wiring fills
     // the process-wide set (Shared), so a view that outlives the wiring finds empty

@@ -185,6 +185,10 @@ void MenuBoardPanelView::MakeAllCells() {
         }
         if (cell->menuManager == nullptr) cell->menuManager = menuManager;
         if (cell->service == nullptr) cell->service = service;
+        if (HudServices* shared = HudServices::current) {
+            if (!cell->hasGuild) cell->hasGuild = shared->hasGuild;
+            if (!cell->guildWarCheckOpenMenu) cell->guildWarCheckOpenMenu = shared->guildWarCheckOpenMenu;
+        }
         if (setUpCell) setUpCell(*cell);
         cell->Config(row);
         cell->UpdateView();

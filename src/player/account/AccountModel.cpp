@@ -177,6 +177,7 @@ void AccountModel::ReadStatusFlags(std::uint32_t word) {
     account.isFestivalPresentAn = BitOf(word, 18);
     account.isFestivalPresentRed = BitOf(word, 19);
     account.isPickHeroPVPRed = BitOf(word, 20);
+    account.treasureFlag = BitOf(word, 21);
 }
 
 void AccountModel::ReadServerTimeZone() {

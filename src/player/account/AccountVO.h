@@ -51,6 +51,8 @@ public:
     std::uint32_t isFestivalPresentAn = 0;
     std::uint32_t isFestivalPresentRed = 0;
     std::uint32_t isPickHeroPVPRed = 0;
+    // A guild treasure chest waits (the guild button's red point).
+    std::uint32_t treasureFlag = 0;
     std::uint32_t nanbanWarBuffId = 0;
     // Currency counts mirrored from the item store (honor holds the military orders).
     std::int64_t gold = 0, silver = 0, stamina = 0, iron = 0, voucher = 0, heroSoul = 0, honor = 0, jade = 0,

@@ -35,7 +35,15 @@ struct DefaultAllowed {
     const char* subsystem;
 };
 constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
-    {"Chat.guildModel", "18 guild"},
+    {"Guild.gwState", "18 guild war: the war state of the guild status word"},
+    {"Guild.gwSetExp", "18 guild war: the build camps' experience"},
+    {"Guild.gwOtherBuild", "18 guild war: the highest build camp level"},
+    {"Guild.gwIsMole", "18 guild war: the mole flag of the guild's red point"},
+    {"Guild.clashRedPoint", "18 guild clash: its part of the guild's red point"},
+    {"Guild.showTrialRewards", "22 the trial's reward list (menu 64)"},
+    {"GuildViews.checkOpenMenu", "18 guild war: the camp map, the guild's home screen"},
+    {"GuildViews.viewPlayer", "24 other-player panel"},
+    {"GuildViews.broadcastMail", "24 the guild mail window"},
     {"Chat.nobilityModel", "20 nobility"},
     {"Lua.propLists", "13 heroes: the hero attribute tree does not read the scripts' lists yet"},
     {"Formation.retainFightingAvatars",

@@ -6,6 +6,8 @@
 #include "proto/C_Mail_Take_0x201.h"
 #include "proto/Codec.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
+#include "proto/R_User_JoinGroup_0x8001.h"
+#include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +88,17 @@ TEST(SocialRoadTest, AChatLineComesBackIntoTheStripAndTakingTheMailClearsItsRedP
         EXPECT_EQ(sent->msg.value_or(""), "hello *** world");
         EXPECT_EQ(sent->groupType, 0u);
     }
-    EXPECT_EQ(peers.chat.Count(0x8001), 3u) << "world, country and guild joined after the chat login";
+    // World, country and guild are joined after the chat login, and again when the demo
+    // lord's guild record arrives; the guild group is the demo guild's.
+    EXPECT_GE(peers.chat.Count(0x8001), 3u);
+    EXPECT_EQ(peers.chat.Count(0x8001) % 3, 0u);
+    std::uint32_t guildGroup = 0;
+    for (const ClientFrame& frame : peers.chat.Received())
+        if (frame.opcode == 0x8001)
+            if (const auto join = Core::PB::DecodeAs<Core::PB::R_User_JoinGroup_0x8001>(frame.body);
+                join && join->groupType == 2)
+                guildGroup = join->groupId;
+    EXPECT_EQ(guildGroup, GuildBook::kDemoGuild);
     EXPECT_EQ(peers.game.Count(0x201), 1u) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }

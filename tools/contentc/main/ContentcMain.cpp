@@ -27,6 +27,7 @@
 #include "battle/core/data/TypeHelper.h"
 #include "battle/core/model/BattleTables.h"
 #include "data/config/DataConfigRows.h"
+#include "guild/model/GuildTables.h"
 #include "heroes/barracks/BarrackTechTables.h"
 #include "heroes/core/HeroTableRows.h"
 #include "heroes/formation/FormationTables.h"
@@ -93,16 +94,26 @@ int Usage() {
 const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
-        for (auto list :
-             {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
-              Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
-              Module::Hero::HeroTableRowClasses(), Module::Chat::SocialConfigRowClasses(),
-              Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
-              Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
-              Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
-              Module::MasterSkill::MasterSkillRowClasses(), Module::Activity::ScheduleTableRowClasses(),
-              Module::Activity::QuestTableRowClasses(), Module::Activity::SignInTableRowClasses(),
-              Module::Activity::AdviceTableRowClasses(), Module::Shop::ShopTableRowClasses()})
+        for (auto list : {Core::DataConfigRowClasses(),
+                          Module::UI::UiConfigRowClasses(),
+                          Utils::HudTableRowClasses(),
+                          Module::Inventory::ItemTableRowClasses(),
+                          Module::Vip::VipTableRowClasses(),
+                          Module::Hero::HeroTableRowClasses(),
+                          Module::Chat::SocialConfigRowClasses(),
+                          Module::Battle::BattleTableRowClasses(),
+                          Module::ImperialCity::CityTableRowClasses(),
+                          Module::LordInfo::LordTableRowClasses(),
+                          Module::Worship::WorshipTableRowClasses(),
+                          Module::UIFormation::FormationRowClasses(),
+                          Module::BarrackTech::BarrackTechRowClasses(),
+                          Module::MasterSkill::MasterSkillRowClasses(),
+                          Module::Activity::ScheduleTableRowClasses(),
+                          Module::Activity::QuestTableRowClasses(),
+                          Module::Activity::SignInTableRowClasses(),
+                          Module::Activity::AdviceTableRowClasses(),
+                          Module::Shop::ShopTableRowClasses(),
+                          Module::Guild::GuildTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -114,6 +114,7 @@ private:
 // the server's is refused as outdated (101, with the server's revision text).
 class ItemBook;
 class HeroArmyDesk;
+class GuildBook;
 
 class GameServer : public FrameServer {
 public:
@@ -138,6 +139,8 @@ public:
     ItemBook& Items();
     // The users' formations, lord skills and barracks technologies.
     HeroArmyDesk& HeroArmy();
+    // The guilds.
+    GuildBook& Guilds();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -4,6 +4,7 @@
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/HeroArmyDesk.h"
 #include "tools/devserver/game/HomeCity.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -73,6 +74,8 @@ struct GameServer::Logins {
     HeroArmyDesk army;
     ActivityDesk activities;
     StoreDesk store{items};
+    // The demo lord leads the first guild.
+    GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -274,6 +277,8 @@ GameServer::GameServer()
             for (Reply& shop : logins->store.Lists(user)) replies.push_back(std::move(shop));
             // The home city after the game's readiness messages.
             for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
+            // A member's guild record and its members' online times.
+            for (Reply& next : logins->guilds.LoginReplies(*role)) replies.push_back(std::move(next));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -327,6 +332,8 @@ GameServer::GameServer()
         } else {
             reply.ret = 0;
             reply.playerId(role->playerId);
+            // The requests on the new connection are the lord's.
+            logins->SignIn(frame.connection, Text(request->userId));
         }
         return std::vector<Reply>{Reply::Of(reply)};
     });
@@ -462,6 +469,28 @@ GameServer::GameServer()
     SetHandler(0x162, [logins](const ClientFrame& frame) {
         return logins->army.TechInstant(logins->UserOn(frame.connection));
     });
+    // The guild requests, answered for the lord on the asking connection.
+    using GuildAnswer = std::vector<Reply> (GuildBook::*)(const Role&, const Bytes&);
+    using GuildQuery = std::vector<Reply> (GuildBook::*)(const Role&);
+    const std::pair<int, GuildAnswer> guildAnswers[] = {
+        {0x481, &GuildBook::Info},          {0x482, &GuildBook::Apply},
+        {0x490, &GuildBook::Found},         {0x491, &GuildBook::Accept},
+        {0x492, &GuildBook::Kick},          {0x493, &GuildBook::Transfer},
+        {0x494, &GuildBook::ChangeJob},     {0x496, &GuildBook::ChangeClaim},
+        {0x497, &GuildBook::ChangeAnnounce}};
+    for (const auto& [opcode, answer] : guildAnswers)
+        SetHandler(opcode, [logins, answer](const ClientFrame& frame) {
+            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+            return role ? (logins->guilds.*answer)(*role, frame.body) : std::vector<Reply>{};
+        });
+    const std::pair<int, GuildQuery> guildQueries[] = {
+        {0x483, &GuildBook::Leave}, {0x489, &GuildBook::Happenings}, {0x495, &GuildBook::ApplyList}};
+    for (const auto& [opcode, query] : guildQueries)
+        SetHandler(opcode, [logins, query](const ClientFrame& frame) {
+            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+            return role ? (logins->guilds.*query)(*role) : std::vector<Reply>{};
+        });
+    SetHandler(0x480, [logins](const ClientFrame& frame) { return logins->guilds.List(frame.body); });
     // A hero-fight replay: the seed and the legion words (legion id from bit 8, optional
     // data id in the low byte) of the demo battle data's legions 1 and 2.
     SetHandler(0x1027, [](const ClientFrame& frame) {
@@ -492,6 +521,8 @@ RoleBook& GameServer::Roles() { return logins_->roles; }
 
 ItemBook& GameServer::Items() { return logins_->items; }
 HeroArmyDesk& GameServer::HeroArmy() { return logins_->army; }
+
+GuildBook& GameServer::Guilds() { return logins_->guilds; }
 
 void GameServer::SetRevision(std::string revision) {
     std::lock_guard lock(logins_->mutex);

@@ -1,0 +1,118 @@
+#include "GuildWiring.h"
+
+#include "core/ModuleContext.h"
+#include "core/PortDefault.h"
+#include "data/config/ConfigManager.h"
+#include "data/persist/PersistService.h"
+
+#include <nlohmann/json.hpp>
+#include "engine/inject/InjectionBinder.h"
+#include "flow/FlowServices.h"
+#include "flow/RecoverService.h"
+#include "guild/model/GuildModel.h"
+#include "guild/model/GuildTables.h"
+#include "guild/view/GuildViewServices.h"
+#include "guild/view/GuildWindows.h"
+#include "hud/HudRegistration.h"
+#include "hud/HudServices.h"
+#include "net/PacketManager.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformSdkEvents.h"
+#include "player/account/UserData.h"
+#include "social/ChatService.h"
+#include "social/HarmonyService.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+namespace {
+
+constexpr const char* kAnnounceFile = "GuildAnnounce";
+constexpr std::uint32_t kPrivateChannel = 3;
+
+} // namespace
+
+void RegisterGuildParts() {
+    Core::ConfigManager::AddRegistrar(&Module::Guild::RegisterGuildTables);
+    Module::Guild::RegisterGuildTemplateComponents();
+}
+
+void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PlatformManager* platform,
+               Module::Chat::ChatService* chat) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto model = binder.GetOrBindSingle<Module::Guild::GuildModel>();
+    model->margsig = &Module::MainUI::HudWiring::MarkSignal();
+    Module::UI::UiWiring* windows = &ui;
+    Module::Guild::GuildPorts& ports = model->ports;
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.confirm = [](int id, std::function<void()> ok) {
+        Module::Sysmsg::SysmsgManager::Execute(id, [ok = std::move(ok)](int) { ok(); });
+    };
+    ports.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+    ports.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+    const std::weak_ptr<Core::PersistService> persist = binder.GetInstance<Core::PersistService>();
+    ports.storedAnnounce = [persist]() -> std::optional<std::string> {
+        const auto service = persist.lock();
+        const auto stored = service ? service->Load(kAnnounceFile) : std::nullopt;
+        if (!stored || !stored->is_string()) return std::nullopt;
+        return stored->get<std::string>();
+    };
+    if (chat) chat->guildModel = model;
+    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
+        recover->SetModel(Core::RecoverService::Guild, [model] { return model->Sync(); });
+
+    Module::Guild::GuildViewServices& views = Module::Guild::GuildViewServices::Shared();
+    views.model = model.get();
+    views.userData = model->userData.get();
+    views.mm = windows->Menus();
+    views.showSysmsg = ports.showSysmsg;
+    views.confirm = ports.confirm;
+    if (auto harmony = binder.GetInstance<Module::Harmony::HarmonyService>()) {
+        const std::weak_ptr<Module::Harmony::HarmonyService> weak = harmony;
+        views.harmonyCheck = [weak](const std::string& text) {
+            const auto filter = weak.lock();
+            return filter && filter->HarmonyCheck(text);
+        };
+        views.harmonyReplace = [weak](const std::string& text) {
+            const auto filter = weak.lock();
+            return filter ? filter->HarmonyReplace(text) : text;
+        };
+    }
+    if (Core::PlatformSdkEvents* sdk = platform ? platform->sdkEvents : nullptr)
+        views.realNameGate = [sdk](int action) {
+            if (!sdk->IsOpenRealNamePanel(action)) return false;
+            sdk->OpenRealNamePanel();
+            return true;
+        };
+    // Until the guild war's camp map exists, the guild's home is its member window,
+    // the camp the map would open for the members.
+    views.checkOpenMenu = Core::DefaultPort<void()>("GuildViews.checkOpenMenu", [windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(static_cast<int>(Module::UI::MenuType::GuildMember));
+    });
+    if (chat)
+        views.chatWith = [chat](std::shared_ptr<Module::CommonUI::CommonPlayer> member) {
+            if (chat->openChat)
+                chat->openChat(static_cast<int>(Module::UI::MenuType::Chat), kPrivateChannel, member);
+        };
+    Module::Guild::GuildViewServices::current = &views;
+
+    Module::MainUI::HudServices& hud = Module::MainUI::HudServices::Shared();
+    const std::weak_ptr<Module::Guild::GuildModel> weak = model;
+    hud.hasGuild = [weak] {
+        const auto alive = weak.lock();
+        return alive && alive->HasGuild();
+    };
+    hud.guildWarCheckOpenMenu = [] {
+        if (Module::Guild::GuildViewServices* current = Module::Guild::GuildViewServices::current)
+            if (current->checkOpenMenu) current->checkOpenMenu();
+    };
+}
+
+} // namespace Vek::App

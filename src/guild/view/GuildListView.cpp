@@ -1,0 +1,165 @@
+#include "guild/view/GuildListView.h"
+
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "guild/model/GuildModel.h"
+#include "guild/view/GuildViewKit.h"
+#include "guild/view/GuildViewServices.h"
+#include "net/PacketManager.h"
+#include "player/account/UserData.h"
+#include "proto/C_Guild_Apply_0x482.h"
+#include "proto/GuildBrief.h"
+#include "ui/framework/MenuManager.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Guild {
+namespace {
+
+constexpr int kRealNameApply = 1;
+constexpr float kFirstRowY = -60;
+constexpr float kEdgeTolerance = 1;
+
+} // namespace
+
+void GuildListItem::Awake() {
+    if (!services) services = GuildViewServices::current;
+    BindClick(
+        GetGameObject(), "request", [this] { OnRequest(); }, this, "OnRequest");
+    MView::Awake();
+}
+
+void GuildListItem::Data(std::shared_ptr<const Core::PB::GuildBrief> record) {
+    brief = std::move(record);
+    if (!brief) return;
+    Engine::GameObject* self = GetGameObject();
+    const GuildModel* model = services ? services->model : nullptr;
+    const std::uint32_t faction = services && services->userData ? services->userData->Account.faction : 0;
+    if (Engine::GameObject* banner = ChildAt(self, "banner"))
+        if (auto* sprite = banner->GetComponent<Engine::UISprite>())
+            sprite->spriteName = kBannerSprite + std::to_string(faction);
+    SetLabel(self, "name", brief->name.value_or(std::string()));
+    SetLabel(self, "chieftain", brief->ownerName.value_or(std::string()));
+    SetLabel(self, "claim", brief->claim.value_or(std::string()));
+    const bool requesting = model && model->IsRequesting(brief->id);
+    SetShown(self, "request", !requesting);
+    SetShown(self, "requesting", requesting);
+    int limit = 0;
+    if (const GuildConfig* levels = model ? model->levels() : nullptr)
+        limit = levels->Item(static_cast<int>(std::min<std::uint32_t>(brief->level, 0x7FFFFFFF))).members;
+    SetLabel(self, "members", "(" + std::to_string(brief->playerCount) + "/" + std::to_string(limit) + ")");
+}
+
+void GuildListItem::OnRequest() {
+    if (services && services->realNameGate && services->realNameGate(kRealNameApply)) return;
+    if (!brief || !services || !services->pm()) return;
+    Core::PB::C_Guild_Apply_0x482 request;
+    request.guildId = brief->id;
+    services->pm()->Session().Proto(request).Exec();
+}
+
+void GuildListView::Awake() {
+    if (!services) services = GuildViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    BindClick(
+        self, "SearchButton", [this] { OnSearch(); }, this, "OnSearch");
+    BindClick(
+        self, "CreateButton", [this] { OnCreate(); }, this, "OnCreate");
+    BindClick(
+        self, "CloseButton", [this] { Hide(); }, this, "Hide");
+    if (Engine::GameObject* input = ChildAt(self, "uiInput"))
+        if (auto* field = input->GetComponent<Engine::UIInput>()) start = field->value();
+    if (Engine::GameObject* panel = ChildAt(self, "panel"))
+        if (auto* scroll = panel->GetComponent<Engine::UIScrollView>())
+            scroll->onDragFinished = [this] { OnDragFinished(); };
+    if (GuildModel* model = services ? services->model : nullptr) {
+        listeners_.emplace_back(model->listSignal,
+                                model->listSignal->AddListener([this](int first) { OnList(first); }));
+        listeners_.emplace_back(model->enterSignal,
+                                model->enterSignal->AddListener([this] { OnGuildEnter(); }));
+        // The first page of the empty search, once per window.
+        model->Search(std::nullopt);
+    }
+    Window::Awake();
+    UpdateList();
+}
+
+void GuildListView::OnDestroy() {
+    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
+    listeners_.clear();
+    Window::OnDestroy();
+}
+
+std::string GuildListView::SearchText() const {
+    Engine::GameObject* input = ChildAt(GetGameObject(), "uiInput");
+    auto* field = input ? input->GetComponent<Engine::UIInput>() : nullptr;
+    if (!field || field->value() == start) return {};
+    return field->value();
+}
+
+void GuildListView::OnSearch() {
+    if (services && services->model) services->model->Search(SearchText());
+}
+
+void GuildListView::OnCreate() {
+    if (services && services->mm) services->mm->OpenMenu(kFoundMenu);
+}
+
+void GuildListView::OnList(int first) {
+    UpdateList();
+    if (first != 0) return;
+    if (Engine::GameObject* panel = ChildAt(GetGameObject(), "panel"))
+        if (auto* scroll = panel->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
+}
+
+void GuildListView::OnGuildEnter() {
+    if (services && services->mm) {
+        services->mm->CloseMenu(kMenuId);
+        services->mm->CloseMenu(kFoundMenu);
+    }
+    if (services && services->checkOpenMenu) services->checkOpenMenu();
+}
+
+void GuildListView::UpdateList() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* grid = ChildAt(self, "panel/Grid");
+    Engine::GameObject* cell = ChildAt(self, "cell");
+    const GuildModel* model = services ? services->model : nullptr;
+    if (!grid || !cell || !model) return;
+    const auto& guilds = model->guildList;
+    while (rows_.size() < guilds.size()) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*cell, grid);
+        copy->SetName("Row" + std::to_string(rows_.size()));
+        copy->SetLocalPosition({0, kFirstRowY - kRowHeight * static_cast<float>(rows_.size()), 0});
+        copy->SetActive(true);
+        auto* row = copy->GetComponent<GuildListItem>();
+        if (!row) {
+            Engine::Object::Destroy(copy);
+            return;
+        }
+        row->services = services;
+        rows_.push_back(row);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const bool shown = i < guilds.size();
+        rows_[i]->GetGameObject()->SetActive(shown);
+        if (shown) rows_[i]->Data(guilds[i]);
+    }
+}
+
+void GuildListView::OnDragFinished() {
+    Engine::GameObject* panelObject = ChildAt(GetGameObject(), "panel");
+    auto* scroll = panelObject ? panelObject->GetComponent<Engine::UIScrollView>() : nullptr;
+    auto* panel = panelObject ? panelObject->GetComponent<Engine::UIPanel>() : nullptr;
+    if (!scroll || !panel || !services || !services->model) return;
+    const Engine::Rect content = scroll->bounds();
+    const Engine::Vector4 clip = panel->finalClipRegion();
+    // The content's lowest edge above the clip's lower edge: the end is on screen. The
+    // release has already pulled the content back inside, so a list dragged to its end
+    // stands with its lowest edge on the clip's lower edge.
+    if (content.y + kEdgeTolerance > clip.y - clip.w / 2) services->model->Search(SearchText());
+}
+
+} // namespace Vek::Module::Guild

@@ -1,0 +1,83 @@
+#pragma once
+// The guild list (menu 102) for a player without a guild: pages through the server's
+// guilds (the next page when a drag shows the list's end), searches them by name and
+// applies to one; its create button opens the foundation window. Becoming a member
+// closes it together with the foundation window and opens the guild's home screen.
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/MView.h"
+#include "ui/framework/MenuType.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Core::PB {
+class GuildBrief;
+}
+
+namespace Vek::Module::Guild {
+
+struct GuildViewServices;
+
+// One row of the list: banner, name, leader, recruiting text, members of the level's
+// limit, and the apply button or the applied mark.
+class GuildListItem : public Engine::CloneableComponent<GuildListItem, UI::MView> {
+public:
+    static constexpr const char* kBannerSprite = "T_GuildList_Banner";
+
+    GuildListItem() = default;
+    GuildListItem(const GuildListItem& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GuildListItem"; }
+
+    GuildViewServices* services = nullptr;
+
+    const Core::PB::GuildBrief* Data() const { return brief.get(); }
+    void Data(std::shared_ptr<const Core::PB::GuildBrief> record);
+    void OnRequest();
+
+protected:
+    void Awake() override;
+
+private:
+    std::shared_ptr<const Core::PB::GuildBrief> brief;
+};
+
+class GuildListView : public Engine::CloneableComponent<GuildListView, UI::Window> {
+public:
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildList);
+    static constexpr int kFoundMenu = static_cast<int>(UI::MenuType::GuildFound);
+    static constexpr float kRowHeight = 110;
+
+    GuildListView() = default;
+    GuildListView(const GuildListView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GuildListView"; }
+
+    GuildViewServices* services = nullptr;
+
+    // The mediator's part: the list changed (first index of the page that came), the
+    // player became a member.
+    void OnList(int first);
+    void OnGuildEnter();
+    void UpdateList();
+    void OnSearch();
+    void OnCreate();
+    // A drag ended: when the list's end is on screen, the next page.
+    void OnDragFinished();
+    const std::vector<GuildListItem*>& Rows() const { return rows_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::string SearchText() const;
+
+    std::string start;
+    std::vector<GuildListItem*> rows_;
+    // The signals are held, so a model that goes first leaves no dangling listener.
+    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
+};
+
+} // namespace Vek::Module::Guild

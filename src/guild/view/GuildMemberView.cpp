@@ -1,0 +1,359 @@
+#include "guild/view/GuildMemberView.h"
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "guild/model/GuildMemberLayout.h"
+#include "guild/model/GuildModel.h"
+#include "guild/model/GuildTexts.h"
+#include "guild/view/GuildApplyView.h"
+#include "guild/view/GuildManageView.h"
+#include "guild/view/GuildRecentPanel.h"
+#include "guild/view/GuildViewKit.h"
+#include "guild/view/GuildViewServices.h"
+#include "proto/S_Guild_Happenings_0x489.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/ColorPalette.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <cmath>
+
+namespace Vek::Module::Guild {
+namespace {
+
+namespace PB = Core::PB;
+
+constexpr int kJobTexts[] = {0, 325, 326, 327};
+constexpr int kOnlineText = 511;
+constexpr int kLeaderLeaveMessage = 405, kLeaveConfirmMessage = 416, kNoRightMessage = 412;
+constexpr long long kOnlineColour = 2, kOfflineColour = 5;
+constexpr int kManageMenu = static_cast<int>(UI::MenuType::GuildManage);
+
+std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+
+std::string ButtonPath(int index) { return "extend/Button" + std::to_string(index); }
+
+int JobOf(std::uint64_t params1) { return static_cast<int>(params1 & 0xF); }
+
+float HeightOf(Engine::GameObject* object) {
+    auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
+    return widget ? static_cast<float>(widget->height()) : 0;
+}
+
+} // namespace
+
+void GuildMemberItem::Awake() {
+    if (!services) services = GuildViewServices::current;
+    Engine::GameObject* root = GetGameObject();
+    BindClick(
+        root, "body/foldBtn", [this] { OnClickFold(); }, this, "OnClickFold");
+    struct Action {
+        void (GuildMemberItem::*method)();
+        const char* name;
+    };
+    static constexpr Action kActions[kButtons] = {{&GuildMemberItem::OnClickView, "OnClickView"},
+                                                  {&GuildMemberItem::OnClickChat, "OnClickChat"},
+                                                  {&GuildMemberItem::OnClickManage, "OnClickManage"},
+                                                  {&GuildMemberItem::OnClickQuit, "OnClickQuit"},
+                                                  {&GuildMemberItem::OnClickMail, "OnClickMail"}};
+    for (int i = 0; i < kButtons; ++i)
+        BindClick(
+            root, ButtonPath(i), [this, m = kActions[i].method] { (this->*m)(); }, this, kActions[i].name);
+    SetShown(root, "extend", false);
+    MView::Awake();
+}
+
+void GuildMemberItem::SetData(const PB::CommonPlayerInfo& own, const PB::CommonPlayerInfo& member) {
+    self = CommonUI::CommonPlayer::ParsePlayerInfo(own, nullptr, false);
+    player = CommonUI::CommonPlayer::ParsePlayerInfo(member, nullptr, false);
+    Engine::GameObject* root = GetGameObject();
+    SetLabel(root, "body/nameLabel", player->name);
+    const int job = JobOf(player->params1);
+    SetShown(root, "body/jobLabel", job >= 1 && job <= 3);
+    if (job >= 1 && job <= 3)
+        SetLabel(root, "body/jobLabel",
+                 std::string(Utils::ColorPalette::ColorTagById(job + 2)) + Text(kJobTexts[job]) + "[-]");
+
+    std::array<bool, kButtons> shown{};
+    std::array<std::array<float, 2>, kButtons> at{};
+    const int ownJob = JobOf(self->params1);
+    if (player->playerId == self->playerId) {
+        shown[3] = true;
+        if (ownJob == 3) {
+            shown[4] = true;
+            at[3] = layoutlarge2[0];
+            at[4] = layoutlarge2[1];
+        }
+    } else if (job < ownJob) {
+        for (int i = 0; i < 3; ++i) {
+            shown[static_cast<std::size_t>(i)] = true;
+            at[static_cast<std::size_t>(i)] = layout3[static_cast<std::size_t>(i)];
+        }
+    } else {
+        shown[0] = shown[1] = true;
+        at[0] = layout2[0];
+        at[1] = layout2[1];
+    }
+    for (int i = 0; i < kButtons; ++i) {
+        Engine::GameObject* button = ChildAt(root, ButtonPath(i));
+        if (!button) continue;
+        button->SetActive(shown[static_cast<std::size_t>(i)]);
+        button->SetLocalPosition({at[static_cast<std::size_t>(i)][0], at[static_cast<std::size_t>(i)][1], 0});
+    }
+
+    const GuildModel* model = services ? services->model : nullptr;
+    const auto seen = model ? model->Online(player->playerId) : std::nullopt;
+    std::string login;
+    if (!seen) {
+        login = std::string(Utils::ColorPalette::ColorTagById(kOnlineColour)) + Text(kOnlineText) + "[-]";
+    } else {
+        const std::int64_t now = model->ports.localNow ? model->ports.localNow() : *seen;
+        login = std::string(Utils::ColorPalette::ColorTagById(kOfflineColour)) +
+                LastSeenText(now - *seen, Text) + "[-]";
+    }
+    SetLabel(root, "body/lastLogin", login);
+    if (Engine::GameObject* sprite = ChildAt(root, "body/loginSprite"))
+        if (auto* image = sprite->GetComponent<Engine::UISprite>())
+            image->spriteName = seen ? "T_Guild_Offline" : "T_Guild_Online";
+}
+
+void GuildMemberItem::OnClickFold() {
+    if (status == Status::Expand)
+        Fold();
+    else if (status == Status::Fold)
+        Expand();
+}
+
+// The row's template carries no animator: the unfolding settles in the frame it starts,
+// and the list lays itself out again through OnFoldExpand.
+void GuildMemberItem::Settle(Status final) {
+    status = final;
+    Engine::GameObject* root = GetGameObject();
+    Engine::GameObject* extend = ChildAt(root, "extend");
+    if (extend) {
+        const float h = HeightOf(ChildAt(root, "body")), e = HeightOf(extend);
+        extend->SetActive(final == Status::Expand);
+        extend->SetLocalPosition({0, final == Status::Expand ? -(h + e) / 2 - 4 : 0, 0});
+    }
+    if (Engine::GameObject* button = ChildAt(root, "body/foldBtn"))
+        if (auto* sprite = button->GetComponent<Engine::UISprite>())
+            sprite->spriteName = final == Status::Expand ? "T_GuildList_CollapseBtn" : "T_GuildList_FoldBtn";
+    if (OnFoldExpand) OnFoldExpand();
+}
+
+void GuildMemberItem::Expand() {
+    if (status != Status::Fold) return;
+    status = Status::Expanding;
+    Settle(Status::Expand);
+}
+
+void GuildMemberItem::Fold() {
+    if (status != Status::Expand) return;
+    status = Status::Folding;
+    Settle(Status::Fold);
+}
+
+void GuildMemberItem::PanelShow() {
+    if (status == Status::Expanding) status = Status::Expand;
+    if (status == Status::Folding) status = Status::Fold;
+}
+
+float GuildMemberItem::Height() const {
+    Engine::GameObject* root = GetGameObject();
+    Engine::GameObject* extend = ChildAt(root, "extend");
+    const int h = static_cast<int>(HeightOf(ChildAt(root, "body")));
+    const int e = static_cast<int>(HeightOf(extend));
+    const int y = extend ? static_cast<int>(extend->LocalPosition().y) : 0;
+    return static_cast<float>((h / 2 + 4) - std::min(-h / 2 - 4, y - e / 2 - 4));
+}
+
+void GuildMemberItem::OnClickView() {
+    if (player && services && services->viewPlayer) services->viewPlayer(player->playerId);
+}
+
+void GuildMemberItem::OnClickManage() {
+    if (!services || !services->mm || !self || !player) return;
+    services->mm->OpenMenu(kManageMenu, [own = self, member = player](UI::Window& window) {
+        if (auto* manage = dynamic_cast<GuildManageView*>(&window)) manage->SetView(own, member);
+    });
+}
+
+void GuildMemberItem::OnClickChat() {
+    if (player && services && services->chatWith) services->chatWith(player);
+}
+
+void GuildMemberItem::OnClickQuit() {
+    const GuildModel* model = services ? services->model : nullptr;
+    if (!model || !model->selfGuild || !model->selfplayer) return;
+    if (model->SelfJob() == 3 && model->selfGuild->players.size() > 1) {
+        if (services->showSysmsg) services->showSysmsg(kLeaderLeaveMessage);
+        return;
+    }
+    if (services->confirm)
+        services->confirm(kLeaveConfirmMessage, [model = services->model] { model->QuitGuild(); });
+}
+
+void GuildMemberItem::OnClickMail() {
+    if (services && services->broadcastMail) services->broadcastMail();
+}
+
+void GuildMemberPanel::Awake() {
+    if (!services) services = GuildViewServices::current;
+    cachedY = GetGameObject()->LocalPosition().y;
+    if (Engine::GameObject* panel = ChildAt(GetGameObject(), "panel"))
+        if (auto* scroll = panel->GetComponent<Engine::UIScrollView>()) {
+            cachedY = panel->LocalPosition().y;
+            scroll->onMomentumMove = [this] { OnClipMove(); };
+            scroll->onStoppedMoving = [this] { OnClipMove(); };
+        }
+    MView::Awake();
+    if (const GuildModel* model = services ? services->model : nullptr; model && model->selfGuild)
+        UpdateView(&model->selfGuild->players);
+}
+
+void GuildMemberPanel::UpdateView(const std::vector<PB::CommonPlayerInfo>* list) {
+    data = list;
+    if (!data) return;
+    if (memberList.size() < data->size()) memberList.resize(data->size(), nullptr);
+    const GuildModel* model = services ? services->model : nullptr;
+    if (model && model->selfplayer)
+        for (std::size_t i = 0; i < memberList.size() && i < data->size(); ++i)
+            if (memberList[i]) memberList[i]->SetData(*model->selfplayer, (*data)[i]);
+    Validate();
+}
+
+void GuildMemberPanel::OnClipMove() { Validate(); }
+
+bool GuildMemberPanel::Validate() {
+    Engine::GameObject* panel = ChildAt(GetGameObject(), "panel");
+    Engine::GameObject* container = ChildAt(panel, "itemContainer");
+    Engine::GameObject* cell = ChildAt(GetGameObject(), "cell");
+    const GuildModel* model = services ? services->model : nullptr;
+    if (!panel || !container || !cell || !data || !model || !model->selfplayer) return false;
+    const std::size_t count = data->size();
+    std::vector<std::optional<float>> heights(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (memberList[i]) heights[i] = memberList[i]->Height();
+    const float scroll = panel->LocalPosition().y - cachedY;
+    const MemberLayout layout = LayoutMembers(scroll, heights);
+    bool moving = false;
+    for (std::size_t i = 0; i < memberList.size(); ++i) {
+        GuildMemberItem*& row = memberList[i];
+        if (i >= count) {
+            if (row) row->GetGameObject()->SetActive(false);
+            continue;
+        }
+        if (layout.InWindow(i)) {
+            if (!row) {
+                Engine::GameObject* copy = Engine::Object::Instantiate(*cell, container);
+                copy->SetName("Member" + std::to_string(i));
+                copy->SetActive(true);
+                row = copy->GetComponent<GuildMemberItem>();
+                if (!row) return false;
+                row->services = services;
+                row->OnFoldExpand = [this] { Validate(); };
+                row->SetData(*model->selfplayer, (*data)[i]);
+            }
+            row->GetGameObject()->SetActive(true);
+            row->GetGameObject()->SetLocalPosition({kRowX, layout.y[i], 0});
+        } else if (row) {
+            row->GetGameObject()->SetActive(false);
+        }
+        if (row && (row->status == GuildMemberItem::Status::Expanding ||
+                    row->status == GuildMemberItem::Status::Folding))
+            moving = true;
+    }
+    if (auto* widget = container->GetComponent<Engine::UIWidget>())
+        widget->height(static_cast<int>(layout.total));
+    return moving;
+}
+
+void GuildMemberView::Awake() {
+    if (!services) services = GuildViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    for (int page = 0; page < kPages; ++page)
+        BindClick(
+            self, "tabList/Tab" + std::to_string(page), [this, page] { OnToggle(page); }, this, "OnToggle");
+    BindClick(
+        self, "CloseButton", [this] { Hide(); }, this, "Hide");
+    BindClick(
+        self, "pages/Page2/ApplyButton", [this] { OnApply(); }, this, "OnApply");
+    if (GuildModel* model = services ? services->model : nullptr) {
+        listeners_.emplace_back(model->memberSignal, model->memberSignal->AddListener([this] {
+            UpdateMember();
+            UpdateView();
+        }));
+        listeners_.emplace_back(model->applySignal,
+                                model->applySignal->AddListener([this] { UpdateApply(); }));
+        listeners_.emplace_back(model->recentSignal,
+                                model->recentSignal->AddListener(
+                                    [this](std::shared_ptr<const PB::S_Guild_Happenings_0x489> message) {
+                                        if (message) UpdateRecent(*message);
+                                    }));
+    }
+    OnDeferShow.Add([this] { OnToggle(0); });
+    Window::Awake();
+    UpdateView();
+}
+
+void GuildMemberView::OnDestroy() {
+    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
+    listeners_.clear();
+    Window::OnDestroy();
+}
+
+GuildMemberPanel* GuildMemberView::MemberPanel() const {
+    Engine::GameObject* page = ChildAt(GetGameObject(), "pages/Page0");
+    return page ? page->GetComponent<GuildMemberPanel>() : nullptr;
+}
+
+void GuildMemberView::UpdateView() {
+    const GuildModel* model = services ? services->model : nullptr;
+    if (!model || !model->selfGuild) return;
+    const bool officer = model->SelfJob() >= 1;
+    SetShown(GetGameObject(), "tabList/Tab2", officer);
+    SetShown(GetGameObject(), "dotApply",
+             officer && model->selfGuild->appliersSpecified() && model->selfGuild->appliers() != 0);
+}
+
+void GuildMemberView::UpdateMember() {
+    const GuildModel* model = services ? services->model : nullptr;
+    if (!model || !model->selfGuild) return;
+    if (GuildMemberPanel* panel = MemberPanel()) panel->UpdateView(&model->selfGuild->players);
+}
+
+void GuildMemberView::UpdateApply() {
+    UpdateView();
+    Engine::GameObject* page = ChildAt(GetGameObject(), "pages/Page2");
+    auto* panel = page ? page->GetComponent<GuildApplyPanel>() : nullptr;
+    const GuildModel* model = services ? services->model : nullptr;
+    if (panel && model) panel->UpdateApplies(model->applyList.get());
+}
+
+void GuildMemberView::UpdateRecent(const PB::S_Guild_Happenings_0x489& message) {
+    Engine::GameObject* page = ChildAt(GetGameObject(), "pages/Page1");
+    if (auto* panel = page ? page->GetComponent<GuildRecentPanel>() : nullptr) panel->InitData(message);
+}
+
+void GuildMemberView::OnToggle(int page) {
+    for (int i = 0; i < kPages; ++i) SetShown(GetGameObject(), "pages/Page" + std::to_string(i), i == page);
+    if (page == 0)
+        if (GuildMemberPanel* panel = MemberPanel())
+            for (GuildMemberItem* row : panel->Rows())
+                if (row) row->PanelShow();
+}
+
+void GuildMemberView::OnApply() {
+    const GuildModel* model = services ? services->model : nullptr;
+    if (!model || !model->selfGuild || !model->selfplayer) return;
+    if (model->SelfJob() == 0) {
+        if (services->showSysmsg) services->showSysmsg(kNoRightMessage);
+        return;
+    }
+    if (services->mm) services->mm->OpenMenu(kApplyMenu);
+}
+
+} // namespace Vek::Module::Guild

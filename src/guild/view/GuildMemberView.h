@@ -1,0 +1,124 @@
+#pragma once
+// The member window (menu 109): three pages chosen by tabs, the member list, the
+// happenings and the applications (the applications tab only for jobs from elder up).
+// The member list makes only the rows of the five-row window around the visible area,
+// as it is scrolled; a row unfolds to the actions the own job allows on that member.
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/MView.h"
+#include "ui/framework/MenuType.h"
+#include "ui/framework/Window.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vek::Core::PB {
+class CommonPlayerInfo;
+class S_Guild_Happenings_0x489;
+} // namespace Vek::Core::PB
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
+
+namespace Vek::Module::Guild {
+
+struct GuildViewServices;
+class GuildRecentPanel;
+class GuildApplyPanel;
+
+class GuildMemberItem : public Engine::CloneableComponent<GuildMemberItem, UI::MView> {
+public:
+    enum class Status { Fold = 0, Expanding = 1, Expand = 2, Folding = 3 };
+    static constexpr std::array<std::array<float, 2>, 3> layout3{{{-144, 0}, {0, 0}, {144, 0}}};
+    static constexpr std::array<std::array<float, 2>, 2> layout2{{{-72, 0}, {72, 0}}};
+    static constexpr std::array<std::array<float, 2>, 2> layoutlarge2{{{-100, 0}, {100, 0}}};
+    static constexpr int kButtons = 5;
+
+    GuildMemberItem() = default;
+    GuildMemberItem(const GuildMemberItem& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GuildMemberItem"; }
+
+    GuildViewServices* services = nullptr;
+    std::function<void()> OnFoldExpand;
+    Status status = Status::Fold;
+
+    void SetData(const Core::PB::CommonPlayerInfo& own, const Core::PB::CommonPlayerInfo& member);
+    void OnClickFold();
+    void Expand();
+    void Fold();
+    void PanelShow();
+    float Height() const;
+
+    void OnClickView();
+    void OnClickManage();
+    void OnClickChat();
+    void OnClickQuit();
+    void OnClickMail();
+
+protected:
+    void Awake() override;
+
+private:
+    void Settle(Status final);
+    std::shared_ptr<CommonUI::CommonPlayer> self;
+    std::shared_ptr<CommonUI::CommonPlayer> player;
+};
+
+class GuildMemberPanel : public Engine::CloneableComponent<GuildMemberPanel, UI::MView> {
+public:
+    static constexpr float kRowX = 233;
+
+    GuildMemberPanel() = default;
+    GuildMemberPanel(const GuildMemberPanel& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GuildMemberPanel"; }
+
+    GuildViewServices* services = nullptr;
+
+    void UpdateView(const std::vector<Core::PB::CommonPlayerInfo>* list);
+    // Lays the rows out; true while a row is still unfolding or folding.
+    bool Validate();
+    void OnClipMove();
+    const std::vector<GuildMemberItem*>& Rows() const { return memberList; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<GuildMemberItem*> memberList;
+    const std::vector<Core::PB::CommonPlayerInfo>* data = nullptr;
+    float cachedY = 0;
+};
+
+class GuildMemberView : public Engine::CloneableComponent<GuildMemberView, UI::Window> {
+public:
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildMember);
+    static constexpr int kApplyMenu = static_cast<int>(UI::MenuType::GuildApply);
+    static constexpr int kPages = 3;
+
+    GuildMemberView() = default;
+    GuildMemberView(const GuildMemberView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GuildMemberView"; }
+
+    GuildViewServices* services = nullptr;
+
+    void UpdateView();
+    void UpdateMember();
+    void UpdateApply();
+    void UpdateRecent(const Core::PB::S_Guild_Happenings_0x489& message);
+    void OnToggle(int page);
+    void OnApply();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    GuildMemberPanel* MemberPanel() const;
+    // The signals are held, so a model that goes first leaves no dangling listener.
+    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
+};
+
+} // namespace Vek::Module::Guild

@@ -1,0 +1,66 @@
+#include "guild/view/GuildRecentPanel.h"
+
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
+#include "guild/model/GuildModel.h"
+#include "guild/model/GuildTexts.h"
+#include "guild/view/GuildViewKit.h"
+#include "guild/view/GuildViewServices.h"
+#include "proto/S_Guild_Happenings_0x489.h"
+#include "ui/text/Localized.h"
+
+namespace Vek::Module::Guild {
+namespace {
+
+std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+std::string Named(std::string_view id) { return Utils::Localized::Instance().Replace(id); }
+
+} // namespace
+
+void GuildRecentPanel::Awake() {
+    if (!services) services = GuildViewServices::current;
+    if (services && services->cm()) {
+        const auto constants = services->cm()->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+        const Core::ConstVars vars(constants.get());
+        const auto donate = vars.GetIntValues(kDonateValueConst);
+        const auto honor = vars.GetIntValues(kHonorValueConst);
+        donate_value.assign(donate.begin(), donate.end());
+        honor_value.assign(honor.begin(), honor.end());
+    }
+    MView::Awake();
+}
+
+void GuildRecentPanel::OnEnable() {
+    MView::OnEnable();
+    if (services && services->model) services->model->RequestRecent();
+}
+
+GuildRecentFormater GuildRecentPanel::Formatter() const {
+    GuildRecentFormater formatter;
+    formatter.guildJobs = {Text(541), Text(325), Text(326), Text(327)};
+    formatter.donateType = {Text(542), Text(349)};
+    formatter.donateStructs = {Named("guildStruct1"), Named("guildStruct2"), Named("guildStruct3"),
+                               Named("guildStruct4")};
+    formatter.donateValue = donate_value;
+    formatter.honorValue = honor_value;
+    return formatter;
+}
+
+void GuildRecentPanel::InitData(const Core::PB::S_Guild_Happenings_0x489& message) {
+    const auto table =
+        services && services->cm() ? services->cm()->GetConfig<std::int32_t, GuildRecentConfig>() : nullptr;
+    lines_ = RecentLines(message, table.get(), services ? services->model : nullptr, Formatter());
+    Engine::GameObject* list = ChildAt(GetGameObject(), "lines");
+    Engine::GameObject* cell = ChildAt(GetGameObject(), "line");
+    if (!list || !cell) return;
+    for (Engine::GameObject* child : list->Children()) Engine::Object::DestroyImmediate(child);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*cell, list);
+        copy->SetName("Line" + std::to_string(i));
+        copy->SetLocalPosition({0, -kLineHeight * static_cast<float>(i), 0});
+        copy->SetActive(true);
+        SetLabel(copy, "contentLabel", lines_[i]);
+    }
+}
+
+} // namespace Vek::Module::Guild

@@ -1,0 +1,150 @@
+// The guild as a new lord finds it: the HUD's guild button opens the guild list, a drag
+// to its end brings the next page, an application marks its row, and founding a guild
+// with a typed name closes both windows once the new guild's record arrives and opens
+// the guild's member window.
+
+#include "ClientRunKit.h"
+#include "proto/C_Guild_Found_0x490.h"
+#include "proto/C_Guild_List_0x480.h"
+#include "proto/Codec.h"
+#include "tools/devserver/game/GuildBook.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class GuildRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
+    const std::string list = kBuild + "/tests/e2e/road/guild-list.png";
+    const std::string members = kBuild + "/tests/e2e/road/guild-members.png";
+    std::filesystem::remove(list);
+    std::filesystem::remove(members);
+    const std::string rows = "GuildList/panel/Grid/";
+    // The search spacing keeps the next page back for two seconds after the first.
+    const std::string script = WriteScript(
+        "guild",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click Menu100\n"
+        "expect-shown " +
+            rows +
+            "Row5\n"
+            "expect-text " +
+            rows +
+            "Row0/name Iron Banner\n"
+            "expect-gone " +
+            rows +
+            "Row6\n"
+            "wait 2.1\n"
+            "drag GuildList/panel 400\n"
+            "expect-shown " +
+            rows +
+            "Row8\n"
+            "click " +
+            rows +
+            "Row1/request\n"
+            "expect-shown " +
+            rows +
+            "Row1/requesting\n"
+            "expect-gone " +
+            rows +
+            "Row1/request\n"
+            "drag GuildList/panel -400\n"
+            "wait 0.3\n"
+            "screenshot " +
+            list +
+            "\n"
+            "click GuildList/CreateButton\n"
+            "type GuildFound/uiInput Night Owls!\n"
+            "expect-text GuildFound/nameLabel NightOwls\n"
+            "click GuildFound/ConfirmButton\n"
+            "expect-gone GuildList\n"
+            "expect-gone GuildFound\n"
+            "expect-text GuildMember/pages/Page0/panel/itemContainer/Member0/body/nameLabel Guildlord\n"
+            "wait 0.3\n"
+            "screenshot " +
+            members + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user newbie --role-name Guildlord --script " + script + " --until-state 17", "guild");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::uint32_t> counts;
+    std::string founded;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x480)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Guild_List_0x480>(frame.body))
+                counts.push_back(request->count);
+        if (frame.opcode == 0x490)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Guild_Found_0x490>(frame.body))
+                founded = request->name.value_or("");
+    }
+    // The first page, then the next one from the sixth guild on.
+    EXPECT_EQ(counts, (std::vector<std::uint32_t>{6, (6 << 4) | 6})) << run.output;
+    EXPECT_EQ(peers.game.Count(0x482), 1u) << run.output;
+    EXPECT_EQ(founded, "NightOwls");
+    const auto role = peers.game.Roles().Find("newbie");
+    ASSERT_TRUE(role);
+    EXPECT_NE(peers.game.Guilds().GuildOf(role->playerId), 0u);
+    EXPECT_TRUE(std::filesystem::exists(list) && std::filesystem::file_size(list) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(members) && std::filesystem::file_size(members) > 0) << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-happenings.png";
+    std::filesystem::remove(shot);
+    const std::string page = "GuildMember/pages/";
+    // The newest happening first: the guild reached level 4.
+    const std::string script =
+        WriteScript("guild-demo",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu100\n"
+                    "expect-text " +
+                        page +
+                        "Page0/panel/itemContainer/Member0/body/nameLabel DemoLord\n"
+                        "expect-shown " +
+                        page +
+                        "Page0/panel/itemContainer/Member4\n"
+                        "expect-shown GuildMember/dotApply\n"
+                        // Each showing selects the member page once the window has opened.
+                        "wait 0.5\n"
+                        "click GuildMember/tabList/Tab1\n"
+                        "expect-text " +
+                        page +
+                        "Page1/lines/Line0/contentLabel The guild reached level 4.\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "click GuildMember/tabList/Tab2\n"
+                        "expect-shown " +
+                        page +
+                        "Page2/container/Apply1\n"
+                        "click " +
+                        page +
+                        "Page2/container/Apply0/AcceptButton\n"
+                        "expect-gone " +
+                        page +
+                        "Page2/container/Apply1\n"
+                        "click GuildMember/tabList/Tab0\n"
+                        "expect-shown " +
+                        page + "Page0/panel/itemContainer/Member0\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-demo");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x491), 1u) << run.output;
+    EXPECT_EQ(peers.game.Guilds().GuildOf(30101), GuildBook::kDemoGuild) << "the first applicant joined";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,392 @@
+// The guild model against recorded requests: the member order, the record's version
+// rules, the paged search, applications and their refusals, the red point, the raid's
+// teams and the day change.
+
+#include "guild/model/GuildModel.h"
+#include "hud/MainUISignals.h"
+#include "net/PacketManager.h"
+#include "net/SocketManager.h"
+#include "player/account/UserData.h"
+#include "proto/C_Guild_List_0x480.h"
+#include "proto/Codec.h"
+#include "proto/RequestTable.h"
+#include "proto/S_Guild_Accept_0x491.h"
+#include "proto/S_Guild_ApplyList_0x495.h"
+#include "proto/S_Guild_List_0x480.h"
+#include "proto/S_Guild_PlayerLeave_0x487.h"
+#include "proto/S_Guild_RaidNotify_0x4C2.h"
+#include "proto/S_Guild_Raid_0x4C0.h"
+#include "proto/S_Guild_TrialBattleResult_0x4CC.h"
+#include "proto/S_Guild_TrialInfo_0x4C8.h"
+#include "proto/S_Guild_TrialTeamInfoChange_0x4CA.h"
+#include "tests/net/NetTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Guild {
+namespace {
+
+namespace PB = Core::PB;
+
+constexpr std::uint32_t kOwn = 500;
+
+PB::CommonPlayerInfo Member(std::uint32_t id, std::uint32_t level, std::uint32_t job) {
+    PB::CommonPlayerInfo info;
+    info.userId = id;
+    info.name("m" + std::to_string(id));
+    info.info = (std::uint64_t{level} << 10) | (std::uint64_t{job} << 20);
+    return info;
+}
+
+struct M {
+    std::uint32_t id, level, job;
+};
+
+PB::S_Guild_Info_0x481 Record(std::uint32_t ver, std::vector<M> members, std::uint32_t level = 3) {
+    PB::S_Guild_Info_0x481 record;
+    record.id(7);
+    record.name("Oak");
+    record.level(level);
+    record.ver = ver;
+    for (const M& m : members) record.players.push_back(Member(m.id, m.level, m.job));
+    return record;
+}
+
+PB::GuildBrief Brief(std::uint32_t id) {
+    PB::GuildBrief brief;
+    brief.id = id;
+    brief.name = "g" + std::to_string(id);
+    return brief;
+}
+
+class GuildModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        packets.Initialize(&sockets, &flow, &login, &sender);
+        packets.Run(Core::SocketId::Main);
+        user->Account.playerId = kOwn;
+        model.pm = &packets;
+        model.userData = user;
+        model.margsig = &marks;
+        model.ports.timeSinceStart = [this] { return now; };
+        model.ports.showSysmsg = [this](int id) { messages.push_back(id); };
+        model.ports.closeMenu = [this](int menu) { closed.push_back(menu); };
+        model.ports.gwIsMole = [] { return false; };
+        model.ports.clashRedPoint = [] { return false; };
+        model.ports.gwState = [](int) {};
+        model.ports.gwSetExp = [](int, int) { return 0; };
+        model.ports.gwOtherBuild = [](int) {};
+        marks.AddListener([this](std::int32_t menu, bool on, MainUI::MenuButtonMark) {
+            if (menu == GuildModel::kGuildMenu) redPoint = on;
+        });
+        model.Initialize();
+    }
+    void TearDown() override { model.Cleanup(); }
+
+    std::vector<std::uint32_t> SentCounts() const {
+        std::vector<std::uint32_t> counts;
+        for (const auto& frame : sender.frames) {
+            if (frame.opcode != 0x480) continue;
+            PB::C_Guild_List_0x480 request;
+            EXPECT_TRUE(PB::Decode(request, frame.body));
+            counts.push_back(request.count);
+        }
+        return counts;
+    }
+    // A search as the player makes it; the frame it sent (if any) goes out at once, so
+    // the next request is not held behind it.
+    void Search(std::optional<std::string> text) {
+        const std::size_t before = sender.frames.size();
+        model.Search(std::move(text));
+        if (sender.frames.size() == before) return;
+        const auto& last = sender.frames.back();
+        packets.OnSendOK(last.id, last.opcode, last.generation);
+        packets.Update();
+    }
+    std::vector<std::uint32_t> MemberOrder() const {
+        std::vector<std::uint32_t> ids;
+        for (const auto& member : model.selfGuild->players) ids.push_back(member.userId);
+        return ids;
+    }
+    void Page(std::optional<std::string> search, std::vector<std::uint32_t> ids, std::uint32_t first) {
+        PB::S_Guild_List_0x480 page;
+        if (search) page.search(*search);
+        page.count = (first << 4) | 6;
+        for (const std::uint32_t id : ids) page.guilds.push_back(Brief(id));
+        model.OnGuildList(page);
+    }
+
+    Core::SocketManager sockets;
+    Core::Testing::RecordingSender sender;
+    Core::Testing::FakeFlow flow;
+    Core::Testing::FakeLogin login;
+    Core::PacketManager packets{PB::RequestTable::Instance()};
+    std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
+    MainUI::MenuButtonMarkSignal marks;
+    GuildModel model;
+    double now = 10;
+    bool redPoint = false;
+    std::vector<int> messages;
+    std::vector<int> closed;
+};
+
+TEST_F(GuildModelTest, MembersSortOwnFirstThenJobLevelAndIdWithJobEightAsMember) {
+    model.OnGuildInfo(
+        Record(1, {{9, 20, 0}, {3, 20, 0}, {4, 50, 0}, {5, 10, 2}, {6, 10, 8}, {7, 10, 3}, {kOwn, 1, 0}}));
+    // Job 8 counts as job 0 (the key reads three bits of the job); equal job and level by id.
+    EXPECT_EQ(MemberOrder(), (std::vector<std::uint32_t>{kOwn, 7, 5, 4, 3, 9, 6}));
+    EXPECT_EQ(model.SelfJob(), 0);
+    EXPECT_EQ(model.guildLevel(), 3);
+}
+
+TEST_F(GuildModelTest, ARecordOfTheHeldVersionChangesNothing) {
+    int entered = 0;
+    model.enterSignal->AddListener([&] { ++entered; });
+    model.OnGuildInfo(Record(4, {{kOwn, 1, 3}}));
+    model.OnGuildInfo(Record(4, {{kOwn, 1, 3}, {8, 1, 0}}, 9));
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(model.selfGuild->players.size(), 1u);
+    EXPECT_EQ(closed, (std::vector<int>{101}));
+}
+
+TEST_F(GuildModelTest, AfterTheOwnLeaveTheNextGuildsFirstRecordIsTaken) {
+    model.OnGuildInfo(Record(3, {{kOwn, 1, 0}}));
+    PB::S_Guild_PlayerLeave_0x487 left;
+    left.playerId = kOwn;
+    left.ver = 4;
+    model.OnGuildPlayerLeave(left);
+    EXPECT_FALSE(model.HasGuild());
+    EXPECT_EQ(model.guildLevel(), -1);
+    EXPECT_EQ(model.SelfJob(), 0);
+    EXPECT_EQ(closed, (std::vector<int>{101, 100, 104, 106, 107, 204, 109}));
+    // A new guild's record starts again at version 0.
+    model.OnGuildInfo(Record(0, {{kOwn, 1, 3}}));
+    EXPECT_TRUE(model.HasGuild());
+}
+
+TEST_F(GuildModelTest, AfterLogoutAnyVersionIsTaken) {
+    model.OnGuildInfo(Record(2, {{kOwn, 1, 0}}));
+    model.Logout();
+    model.OnGuildInfo(Record(2, {{kOwn, 1, 0}}));
+    EXPECT_TRUE(model.HasGuild());
+}
+
+TEST_F(GuildModelTest, RepeatedSearchesAskForTheNextPageAfterTheSpacing) {
+    Search(std::nullopt);
+    Page(std::nullopt, {1, 2, 3, 4, 5, 6}, 0);
+    Search(std::string());
+    now += 1;
+    Search(std::nullopt); // within the spacing: nothing
+    now += 1.5;
+    Search(std::nullopt);
+    EXPECT_EQ(SentCounts(), (std::vector<std::uint32_t>{6, 102}));
+    // A short page ends the list; no more requests for that text.
+    Page(std::nullopt, {6, 7}, 6);
+    EXPECT_EQ(model.guildList.size(), 7u) << "guild 6 is held once";
+    EXPECT_TRUE(model.listEof);
+    now += 5;
+    Search(std::nullopt);
+    EXPECT_EQ(SentCounts().size(), 2u);
+}
+
+TEST_F(GuildModelTest, ANewTextStartsAfreshAndAPageOfAnOlderSearchIsDropped) {
+    Search(std::nullopt);
+    Page(std::nullopt, {1, 2, 3, 4, 5, 6}, 0);
+    Search(std::string("oak"));
+    EXPECT_TRUE(model.guildList.empty());
+    Page(std::nullopt, {7}, 6);
+    EXPECT_TRUE(model.guildList.empty());
+    Page(std::string("oak"), {8}, 0);
+    ASSERT_EQ(model.guildList.size(), 1u);
+    EXPECT_EQ(model.guildList[0]->id, 8u);
+    EXPECT_EQ(SentCounts(), (std::vector<std::uint32_t>{6, 6}));
+}
+
+TEST_F(GuildModelTest, RefusalsLowerTheApplierCountOnlyForAnApplicantHeld) {
+    auto record = Record(1, {{kOwn, 1, 3}});
+    record.appliers(2);
+    model.OnGuildInfo(record);
+    PB::S_Guild_ApplyList_0x495 list;
+    list.players.push_back(Member(21, 5, 0));
+    list.players.push_back(Member(22, 5, 0));
+    model.OnGuildApplyList(list);
+    struct Case {
+        std::uint32_t result, player, action;
+        std::uint32_t appliers;
+        std::size_t left;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {0, 21, 1, 1, 1, {}},    // a refusal went through
+        {0, 21, 1, 1, 1, {}},    // the same applicant again: not held any more
+        {0, 22, 0, 1, 1, {}},    // an acceptance: the join message removes him
+        {2, 22, 0, 1, 1, {411}}, // the guild is full: he stays
+        {1, 22, 0, 0, 0, {410}}, // he joined another guild
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        PB::S_Guild_Accept_0x491 reply;
+        reply.result = c.result;
+        reply.playerId = c.player;
+        reply.action = c.action;
+        model.OnGuildAccept(reply);
+        EXPECT_EQ(model.selfGuild->appliers(), c.appliers) << c.result << "/" << c.player;
+        EXPECT_EQ(model.applyList->size(), c.left) << c.result << "/" << c.player;
+        EXPECT_EQ(messages, c.shown) << c.result << "/" << c.player;
+    }
+}
+
+TEST_F(GuildModelTest, TheRedPointFollowsTheDailyBitsTheLevelAndTheApplicants) {
+    struct Case {
+        const char* name;
+        std::uint32_t status;
+        std::uint32_t level;
+        std::uint32_t job;
+        std::uint32_t appliers;
+        bool on;
+    };
+    // Bit 1: built today; bit 2: trial fought today.
+    const Case cases[] = {
+        {"nothing built today", 0x4, 1, 0, 0, true},
+        {"built; level 1 has no trial", 0x2, 1, 0, 0, false},
+        {"built; no trial yet at level 2", 0x2, 2, 0, 0, true},
+        {"built and fought", 0x6, 2, 0, 0, false},
+        {"an officer with applicants", 0x6, 2, 1, 3, true},
+        {"a member with applicants", 0x6, 2, 0, 3, false},
+    };
+    std::uint32_t ver = 1;
+    for (const Case& c : cases) {
+        model.Logout();
+        user->Account.guildStatus = c.status;
+        auto record = Record(ver++, {{kOwn, 1, c.job}}, c.level);
+        record.appliers(c.appliers);
+        model.OnGuildInfo(record);
+        EXPECT_EQ(redPoint, c.on) << c.name;
+    }
+    PB::S_Guild_PlayerLeave_0x487 left;
+    left.playerId = kOwn;
+    model.OnGuildPlayerLeave(left);
+    EXPECT_FALSE(redPoint) << "no guild, no red point";
+}
+
+TEST_F(GuildModelTest, ADayChangeWithoutTheGuildEntryClearsTheDailyBits) {
+    user->Account.guildStatus = 0x7;
+    model.OnPassDay(std::vector<std::uint64_t>(16, 0xFF));
+    EXPECT_EQ(user->Account.guildStatus, 0u);
+    std::vector<std::uint64_t> data(17, 0);
+    data[16] = 0x100000006ull;
+    model.OnPassDay(data);
+    EXPECT_EQ(user->Account.guildStatus, 6u);
+}
+
+TEST_F(GuildModelTest, TheScriptsCraftSignalSetsAndClearsTheCraftRedPoint) {
+    model.onLuaSignal("guildRedPoint_craft", 1);
+    EXPECT_TRUE(model.hasCraftRedPoint);
+    model.onLuaSignal("guildRedPointX", 0);
+    EXPECT_TRUE(model.hasCraftRedPoint) << "another name";
+    model.onLuaSignal("guildRedPoint_any", 0);
+    EXPECT_FALSE(model.hasCraftRedPoint);
+}
+
+std::uint64_t RaidWord(std::uint32_t user, std::uint32_t team, std::uint32_t slot, bool gold) {
+    return user | (std::uint64_t{gold} << 32) | (std::uint64_t{slot} << 33) | (std::uint64_t{team} << 35);
+}
+
+TEST_F(GuildModelTest, RaidWordsGroupIntoTeamsOrderedOwnFirstThenFreeSlotsGoldAndHigherId) {
+    model.OnGuildInfo(Record(1, {{kOwn, 1, 0}, {11, 1, 0}, {12, 1, 0}, {13, 1, 0}}));
+    PB::S_Guild_Raid_0x4C0 raid;
+    raid.players = {RaidWord(11, 5, 0, true),  RaidWord(12, 5, 1, true), RaidWord(13, 5, 2, true),
+                    RaidWord(11, 3, 0, false), RaidWord(12, 4, 0, true), RaidWord(kOwn, 2, 0, false),
+                    RaidWord(13, 6, 3, true)};
+    model.OnGuildRaid(raid);
+    std::vector<int> order;
+    for (const auto& team : model.raidGroups) order.push_back(team->id);
+    // Team 6 holds only a word of slot 3, which does not exist: the team stays empty.
+    EXPECT_EQ(order, (std::vector<int>{2, 6, 4, 3, 5}));
+    EXPECT_TRUE(model.raidGroups.back()->isGold);
+    EXPECT_FALSE(model.raidIsGold);
+    // A notice with slot 0 always opens a new team; a slot of a team not held is ignored.
+    PB::S_Guild_RaidNotify_0x4C2 notice;
+    notice.playerId = 12;
+    notice.teamId = (5u << 3) | 1;
+    model.OnGuildRaidNotify(notice);
+    EXPECT_EQ(model.raidGroups.size(), 6u);
+    notice.teamId = (9u << 3) | (1u << 1);
+    model.OnGuildRaidNotify(notice);
+    notice.teamId = (9u << 3) | (3u << 1);
+    model.OnGuildRaidNotify(notice);
+    EXPECT_EQ(model.raidGroups.size(), 6u);
+}
+
+PB::GuildTrialTeamInfo Team(std::uint32_t id, std::vector<std::uint32_t> players,
+                            std::vector<std::uint32_t> heroes) {
+    PB::GuildTrialTeamInfo team;
+    team.teamId = id;
+    team.player = std::move(players);
+    team.heroes = std::move(heroes);
+    return team;
+}
+
+std::vector<std::uint32_t> TeamOrder(const GuildModel& model) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& team : model.retrialTeam) ids.push_back(team->id);
+    return ids;
+}
+
+TEST_F(GuildModelTest, TrialTeamsPutTheOwnFirstAndAnimateOnlyANewArrival) {
+    model.OnGuildInfo(Record(1, {{kOwn, 1, 0}, {11, 1, 0}, {12, 1, 0}}));
+    PB::S_Guild_TrialInfo_0x4C8 info;
+    info.level = 3 | (1u << 12);
+    info.usedHero = 7 | (200u << 8);
+    info.teams.push_back(Team(2, {11}, {0x105, 0x106}));
+    info.teams.push_back(Team(5, {12, kOwn}, {1, 2, 3, 4}));
+    std::vector<int> raised;
+    model.retrialSignal->AddListener([&](int id) { raised.push_back(id); });
+    model.OnRetrialInfo(info);
+    EXPECT_EQ(model.retrialLevel, 3);
+    EXPECT_FALSE(model.isFirstTimeRetrial);
+    EXPECT_EQ(TeamOrder(model), (std::vector<std::uint32_t>{5, 2}));
+    EXPECT_TRUE(model.retrialTabel.test(7) && model.retrialTabel.test(200));
+
+    // A new team with the own player second: animated, and the own two heroes are used.
+    PB::S_Guild_TrialTeamInfoChange_0x4CA change;
+    change.teams =
+        std::make_unique<PB::GuildTrialTeamInfo>(Team(9, {11, kOwn}, {0x101, 0x102, 0x1FE, 0x1FF}));
+    model.OnRetrialChange(change);
+    EXPECT_EQ(raised, (std::vector<int>{-1, 9}));
+    ASSERT_EQ(model.retrialTeam.size(), 3u);
+    const auto& added = *std::find_if(model.retrialTeam.begin(), model.retrialTeam.end(),
+                                      [](const auto& team) { return team->id == 9; });
+    EXPECT_EQ(added->playAnim, 1);
+    EXPECT_TRUE(model.retrialTabel.test(0xFE) && model.retrialTabel.test(0xFF));
+    EXPECT_FALSE(model.retrialTabel.test(0x01));
+
+    // A change of a held team raises no signal; a member already there is not animated again.
+    int changed = 0;
+    model.retrialTeam.back()->OnChange = [&] { ++changed; };
+    const std::uint32_t last = model.retrialTeam.back()->id;
+    change.teams = std::make_unique<PB::GuildTrialTeamInfo>(Team(last, {11}, {1, 2}));
+    model.OnRetrialChange(change);
+    EXPECT_EQ(raised.size(), 2u);
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(GuildModelTest, ALostTrialClearsThePendingRewardsButKeepsTheAwardMark) {
+    std::vector<std::vector<std::uint64_t>> shown;
+    model.ports.showTrialRewards = [&](std::vector<std::uint64_t> items) { shown.push_back(items); };
+    model.isShowAward = true;
+    model.retrial_pass = {1};
+    PB::S_Guild_TrialBattleResult_0x4CC result;
+    result.isWin = 0;
+    result.items = {5};
+    model.OnBattleResult(result);
+    EXPECT_TRUE(model.retrial_pass.empty());
+    EXPECT_TRUE(model.isShowAward);
+    result.isWin = 1;
+    model.OnBattleResult(result);
+    EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{5}}));
+    EXPECT_FALSE(model.isShowAward);
+}
+
+} // namespace
+} // namespace Vek::Module::Guild

@@ -1,0 +1,170 @@
+// The guild windows as their shipped templates build them: the management window's
+// buttons for an access row, the member rows' buttons by job, and a long member list
+// that makes only the rows of its five-row window.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "guild/model/GuildModel.h"
+#include "guild/view/GuildManageView.h"
+#include "guild/view/GuildMemberView.h"
+#include "guild/view/GuildViewServices.h"
+#include "guild/view/GuildWindows.h"
+#include "player/account/UserData.h"
+#include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::Guild {
+namespace {
+
+namespace PB = Core::PB;
+using Engine::GameObject;
+
+constexpr std::uint32_t kOwn = 500;
+
+std::string Source(const std::string& window) {
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+PB::CommonPlayerInfo Member(std::uint32_t id, std::uint32_t job) {
+    PB::CommonPlayerInfo info;
+    info.userId = id;
+    info.name("m" + std::to_string(id));
+    info.info = (std::uint64_t{10} << 10) | (std::uint64_t{job} << 20);
+    return info;
+}
+
+bool Shown(GameObject* root, const std::string& path) {
+    GameObject* child = root->FindChild(path);
+    return child && child->ActiveSelf();
+}
+
+class GuildWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGuildTemplateComponents();
+        scene.MakeActive();
+        user->Account.playerId = kOwn;
+        model.userData = user;
+        services.model = &model;
+        GuildViewServices::current = &services;
+    }
+    void TearDown() override { GuildViewServices::current = nullptr; }
+
+    GameObject* Build(const std::string& window) {
+        std::string error;
+        GameObject* built = UI::BuildWindowTemplateFromJson(Source(window), &error);
+        EXPECT_NE(built, nullptr) << error;
+        if (!built) return nullptr;
+        // A window is a live copy of its template, as the window manager makes it.
+        GameObject* copy = Engine::Object::Instantiate(*built, nullptr);
+        copy->SetActive(true);
+        return copy;
+    }
+    // The own player leads a guild of `count` members, jobs below the own.
+    void Guild(std::uint32_t ownJob, std::size_t count) {
+        PB::S_Guild_Info_0x481 record;
+        record.ver = 1;
+        record.players.push_back(Member(kOwn, ownJob));
+        for (std::uint32_t i = 1; i < count; ++i) record.players.push_back(Member(kOwn + i, i % 3));
+        model.OnGuildInfo(record);
+    }
+    std::vector<int> ShownButtons(GameObject* root, const std::string& prefix, int count) {
+        std::vector<int> shown;
+        for (int i = 0; i < count; ++i)
+            if (Shown(root, prefix + std::to_string(i))) shown.push_back(i);
+        return shown;
+    }
+
+    Engine::Scene scene;
+    std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
+    GuildModel model;
+    GuildViewServices services;
+};
+
+std::shared_ptr<CommonUI::CommonPlayer> Parsed(std::uint32_t id, std::uint32_t job) {
+    return CommonUI::CommonPlayer::ParsePlayerInfo(Member(id, job), nullptr, false);
+}
+
+TEST_F(GuildWindowsTest, TheManagementWindowOffersTheRowsActionsInItsLayout) {
+    GameObject* window = Build("GuildManage");
+    ASSERT_NE(window, nullptr);
+    auto* manage = window->GetComponent<GuildManageView>();
+    ASSERT_NE(manage, nullptr);
+    manage->access = std::make_shared<GuildAccessSet>();
+    auto add = [&](int self, int target, std::vector<std::int32_t> actions) {
+        GuildAccessConfig row;
+        row.selfp(self);
+        row.targetp(target);
+        row.access = std::move(actions);
+        manage->access->Add(MakeKey(self, target), std::move(row));
+    };
+    add(2, 0, {3, 1, 0, 5});
+    add(3, 1, {1, 2, 4, 5});
+    manage->SetView(Parsed(kOwn, 2), Parsed(7, 0));
+    EXPECT_EQ(ShownButtons(window, "buttons/Button", 5), (std::vector<int>{0, 2}));
+    EXPECT_EQ(window->FindChild("buttons/Button2")->LocalPosition().x, -95) << "the row's first action first";
+    EXPECT_EQ(window->FindChild("uiw")->GetComponent<Engine::UIWidget>()->height(), 226);
+    manage->SetView(Parsed(kOwn, 3), Parsed(7, 1));
+    EXPECT_EQ(ShownButtons(window, "buttons/Button", 5), (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(window->FindChild("buttons/Button4")->LocalPosition().y, -68);
+    EXPECT_EQ(window->FindChild("uiw")->GetComponent<Engine::UIWidget>()->height(), 288);
+    // A pair without a row keeps the window as it was.
+    manage->SetView(Parsed(kOwn, 0), Parsed(7, 0));
+    EXPECT_EQ(ShownButtons(window, "buttons/Button", 5), (std::vector<int>{0, 1, 3, 4}));
+}
+
+TEST_F(GuildWindowsTest, MemberRowsOfferTheActionsTheOwnJobAllows) {
+    Guild(2, 4);
+    // Members 501 (job 1), 502 (job 2), 503 (job 0) under a vice leader.
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    const std::string rows = "pages/Page0/panel/itemContainer/";
+    auto buttonsOf = [&](std::uint32_t id) {
+        for (GameObject* row : window->FindChild(rows)->Children()) {
+            auto* item = row->GetComponent<GuildMemberItem>();
+            if (item && row->FindChild("body/nameLabel")->GetComponent<Engine::UILabel>()->text() ==
+                            "m" + std::to_string(id))
+                return ShownButtons(row, "extend/Button", 5);
+        }
+        return std::vector<int>{-1};
+    };
+    EXPECT_EQ(buttonsOf(kOwn), (std::vector<int>{3})) << "the own row: leave only";
+    EXPECT_EQ(buttonsOf(501), (std::vector<int>{0, 1, 2})) << "a lower job: view, chat, manage";
+    EXPECT_EQ(buttonsOf(502), (std::vector<int>{0, 1})) << "an equal job: view and chat";
+}
+
+TEST_F(GuildWindowsTest, TheLeadersOwnRowOffersLeaveAndMailSideBySide) {
+    Guild(3, 2);
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    GameObject* own = window->FindChild("pages/Page0/panel/itemContainer/Member0");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(ShownButtons(own, "extend/Button", 5), (std::vector<int>{3, 4}));
+    EXPECT_EQ(own->FindChild("extend/Button3")->LocalPosition().x, -100);
+    EXPECT_EQ(own->FindChild("extend/Button4")->LocalPosition().x, 100);
+}
+
+TEST_F(GuildWindowsTest, FortyMembersMakeOnlyTheFiveRowWindow) {
+    Guild(3, 40);
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->FindChild("pages/Page0")->GetComponent<GuildMemberPanel>();
+    ASSERT_NE(panel, nullptr);
+    int made = 0;
+    for (GuildMemberItem* row : panel->Rows()) made += row ? 1 : 0;
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(panel->Rows().size(), 40u);
+}
+
+} // namespace
+} // namespace Vek::Module::Guild

@@ -1,0 +1,447 @@
+#include "tools/devserver/game/GuildBook.h"
+
+#include "tools/devserver/game/RoleBook.h"
+
+#include "proto/C_Guild_Accept_0x491.h"
+#include "proto/C_Guild_Apply_0x482.h"
+#include "proto/C_Guild_ChangeAnnounce_0x497.h"
+#include "proto/C_Guild_ChangeClaim_0x496.h"
+#include "proto/C_Guild_ChangeJob_0x494.h"
+#include "proto/C_Guild_Found_0x490.h"
+#include "proto/C_Guild_Info_0x481.h"
+#include "proto/C_Guild_Kick_0x492.h"
+#include "proto/C_Guild_List_0x480.h"
+#include "proto/C_Guild_Transfer_0x493.h"
+#include "proto/Codec.h"
+#include "proto/S_Guild_Accept_0x491.h"
+#include "proto/S_Guild_ApplyList_0x495.h"
+#include "proto/S_Guild_Apply_0x482.h"
+#include "proto/S_Guild_ChangeAnnounce_0x497.h"
+#include "proto/S_Guild_ChangeClaim_0x496.h"
+#include "proto/S_Guild_ChangeJob_0x494.h"
+#include "proto/S_Guild_Found_0x490.h"
+#include "proto/S_Guild_Happenings_0x489.h"
+#include "proto/S_Guild_InfoChange_0x484.h"
+#include "proto/S_Guild_Info_0x481.h"
+#include "proto/S_Guild_JobChange_0x485.h"
+#include "proto/S_Guild_Kick_0x492.h"
+#include "proto/S_Guild_Leave_0x483.h"
+#include "proto/S_Guild_List_0x480.h"
+#include "proto/S_Guild_PlayerJoin_0x486.h"
+#include "proto/S_Guild_PlayerLeave_0x487.h"
+#include "proto/S_Guild_PlayerOnline_0x48B.h"
+#include "proto/S_Guild_Transfer_0x493.h"
+
+#include <algorithm>
+
+namespace Vek::DevServer {
+namespace {
+
+namespace PB = Core::PB;
+
+constexpr std::uint32_t kLeader = 3, kVice = 2, kElder = 1;
+constexpr std::size_t kNameLimitBytes = 36;
+// The demo guild's status word: guild-war state 1, the guild mail sent today (bit 4).
+constexpr std::uint32_t kDemoStatus = 0x11;
+
+PB::CommonPlayerInfo PlayerInfo(std::uint32_t userId, const std::string& name, std::uint32_t level,
+                                std::uint32_t job, std::uint64_t battlePoint) {
+    PB::CommonPlayerInfo info;
+    info.userId = userId;
+    info.name(name);
+    info.info = (std::uint64_t{level & 0x3FF} << 10) | (std::uint64_t{job & 0xF} << 20);
+    info.battlePoint = battlePoint;
+    return info;
+}
+
+std::uint64_t PlayerWord(std::uint32_t userId, std::uint32_t job) {
+    return (std::uint64_t{userId} << 8) | job;
+}
+
+} // namespace
+
+GuildBook::Member GuildBook::MemberFrom(const Role& role) {
+    return {role.playerId, role.name, role.level, 0, 1000ull * role.level, 0};
+}
+
+GuildBook::GuildBook(const Role& leader) {
+    const std::uint32_t demoPlayerId = leader.playerId;
+    Guild demo;
+    demo.id = kDemoGuild;
+    demo.name = "Iron Banner";
+    demo.claim = "Active lords welcome.";
+    demo.announce = "Raid at eight tonight.";
+    demo.level = 4;
+    demo.exp = 4200;
+    demo.status = kDemoStatus;
+    demo.members = {{demoPlayerId, leader.name, leader.level, kLeader, 52000, 0},
+                    {30001, "Ardent", 28, kVice, 48000, 0},
+                    {30002, "Bramble", 25, kElder, 39000, 45},
+                    {30003, "Cinder", 25, kElder, 36000, 0},
+                    {30004, "Dusk", 22, 0, 30000, 60 * 26},
+                    {30005, "Ember", 19, 0, 21000, 5}};
+    demo.applicants = {{30101, "Fable", 18, 0, 17000, 0}, {30102, "Gale", 16, 0, 15000, 0}};
+    // Joins, a promotion, two donations, a building and the level reached.
+    demo.happenings = {1, 30004, 1,     30005, 3, demoPlayerId, 30001, 2, 4, 30002,
+                       1, 4,     30003, 2,     5, 30001,        2,     6, 4};
+    guilds_[demo.id] = std::move(demo);
+    static constexpr const char* kNames[] = {"Azure Tide",   "Crimson Oath", "Dawnwatch",   "Ember Court",
+                                             "Frost Hollow", "Golden Reach", "Hollow Pine", "Ivory Spire"};
+    std::uint32_t id = kDemoGuild + 1;
+    std::uint32_t chief = 31001;
+    for (const char* name : kNames) {
+        Guild guild;
+        guild.id = id;
+        guild.name = name;
+        guild.claim = "Join " + std::string(name) + ".";
+        guild.level = 1 + id % 5;
+        guild.members = {{chief, "Leader" + std::to_string(id), 20 + id, kLeader, 20000, 0}};
+        guilds_[id] = std::move(guild);
+        ++id;
+        ++chief;
+    }
+}
+
+GuildBook::Guild* GuildBook::OwnGuild(std::uint32_t playerId) {
+    for (auto& [id, guild] : guilds_)
+        if (MemberOf(guild, playerId)) return &guild;
+    return nullptr;
+}
+
+GuildBook::Member* GuildBook::MemberOf(Guild& guild, std::uint32_t playerId) {
+    const auto it = std::find_if(guild.members.begin(), guild.members.end(),
+                                 [playerId](const Member& member) { return member.userId == playerId; });
+    return it == guild.members.end() ? nullptr : &*it;
+}
+
+std::uint32_t GuildBook::GuildOf(std::uint32_t playerId) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, guild] : guilds_)
+        for (const Member& member : guild.members)
+            if (member.userId == playerId) return id;
+    return 0;
+}
+
+Reply GuildBook::Record(const Guild& guild) const {
+    PB::S_Guild_Info_0x481 info;
+    info.id(guild.id);
+    info.name(guild.name);
+    info.claim(guild.claim);
+    info.announce(guild.announce);
+    info.level(guild.level);
+    info.exp(guild.exp);
+    info.appliers(static_cast<std::uint32_t>(guild.applicants.size()));
+    info.status(guild.status);
+    info.builds(0);
+    info.ver = guild.ver;
+    for (const Member& member : guild.members)
+        info.players.push_back(
+            PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint));
+    return Reply::Of(info);
+}
+
+Reply GuildBook::Online(const Guild& guild) const {
+    PB::S_Guild_PlayerOnline_0x48B online;
+    for (const Member& member : guild.members)
+        online.players.push_back(std::uint64_t{member.userId} | (std::uint64_t{member.minutesOffline} << 32));
+    return Reply::Of(online);
+}
+
+std::vector<Reply> GuildBook::LoginReplies(const Role& role) {
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    if (!guild) return {};
+    return {Record(*guild), Online(*guild)};
+}
+
+std::vector<Reply> GuildBook::List(const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_List_0x480>(body);
+    PB::S_Guild_List_0x480 list;
+    if (!request) return {Reply::Of(list)};
+    const std::string search = request->search();
+    if (request->searchSpecified()) list.search(search);
+    list.count = request->count;
+    const std::size_t first = request->count >> 4;
+    const std::size_t size = request->count & 0xF;
+    std::lock_guard lock(mutex_);
+    std::size_t index = 0;
+    for (const auto& [id, guild] : guilds_) {
+        if (!search.empty() && guild.name.find(search) == std::string::npos) continue;
+        if (index++ < first) continue;
+        if (list.guilds.size() == size) break;
+        PB::GuildBrief brief;
+        brief.id = guild.id;
+        brief.name = guild.name;
+        brief.claim = guild.claim;
+        brief.level = guild.level;
+        brief.ownerName = guild.members.empty() ? std::string() : guild.members.front().name;
+        for (const Member& member : guild.members)
+            if (member.job == kLeader) brief.ownerName = member.name;
+        brief.playerCount = static_cast<std::uint32_t>(guild.members.size());
+        list.guilds.push_back(std::move(brief));
+    }
+    return {Reply::Of(list)};
+}
+
+std::vector<Reply> GuildBook::Info(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Info_0x481>(body);
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    // No guild: the leave of the own id tells the client it has none.
+    if (!guild) {
+        PB::S_Guild_PlayerLeave_0x487 none;
+        none.playerId = role.playerId;
+        none.ver = 0;
+        return {Reply::Of(none)};
+    }
+    // A held version gets only the version back, which the client ignores.
+    if (request && request->ver == guild->ver) {
+        PB::S_Guild_Info_0x481 same;
+        same.ver = guild->ver;
+        return {Reply::Of(same)};
+    }
+    return {Record(*guild)};
+}
+
+std::vector<Reply> GuildBook::Apply(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Apply_0x482>(body);
+    PB::S_Guild_Apply_0x482 reply;
+    reply.guildId = request ? request->guildId : 0;
+    std::lock_guard lock(mutex_);
+    const auto it = guilds_.find(reply.guildId);
+    if (!request || it == guilds_.end()) {
+        reply.result = 4;
+    } else if (OwnGuild(role.playerId)) {
+        reply.result = 3;
+    } else {
+        reply.result = 0;
+        auto& applicants = it->second.applicants;
+        if (std::none_of(applicants.begin(), applicants.end(),
+                         [&role](const Member& member) { return member.userId == role.playerId; }))
+            applicants.push_back(MemberFrom(role));
+    }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildBook::Leave(const Role& role) {
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    PB::S_Guild_Leave_0x483 reply;
+    if (!guild) {
+        reply.result = 2;
+        return {Reply::Of(reply)};
+    }
+    if (MemberOf(*guild, role.playerId)->job == kLeader && guild->members.size() > 1) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    std::erase_if(guild->members, [&role](const Member& member) { return member.userId == role.playerId; });
+    PB::S_Guild_PlayerLeave_0x487 left;
+    left.playerId = role.playerId;
+    left.ver = ++guild->ver;
+    if (guild->members.empty()) guilds_.erase(guild->id);
+    reply.result = 0;
+    return {Reply::Of(reply), Reply::Of(left)};
+}
+
+std::vector<Reply> GuildBook::Happenings(const Role& role) {
+    std::lock_guard lock(mutex_);
+    PB::S_Guild_Happenings_0x489 happenings;
+    if (Guild* guild = OwnGuild(role.playerId)) {
+        happenings.params = guild->happenings;
+        for (const Member& member : guild->members) {
+            happenings.players.push_back(PlayerWord(member.userId, member.job));
+            happenings.playerNames.push_back(member.name);
+        }
+    }
+    return {Reply::Of(happenings)};
+}
+
+std::vector<Reply> GuildBook::Found(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Found_0x490>(body);
+    PB::S_Guild_Found_0x490 reply;
+    const std::string name = request ? request->name.value_or(std::string()) : std::string();
+    reply.name = name;
+    std::lock_guard lock(mutex_);
+    const bool taken = std::any_of(guilds_.begin(), guilds_.end(),
+                                   [&name](const auto& entry) { return entry.second.name == name; });
+    if (OwnGuild(role.playerId)) {
+        reply.result = 3;
+    } else if (!request || name.empty() || name.size() > kNameLimitBytes) {
+        reply.result = 4;
+    } else if (taken) {
+        reply.result = 2;
+    } else {
+        reply.result = 0;
+    }
+    if (reply.result != 0) return {Reply::Of(reply)};
+    Guild guild;
+    guild.id = nextGuild_++;
+    guild.name = name;
+    guild.members = {MemberFrom(role)};
+    guild.members.front().job = kLeader;
+    guild.happenings = {1, role.playerId};
+    for (auto& [id, other] : guilds_)
+        std::erase_if(other.applicants,
+                      [&role](const Member& member) { return member.userId == role.playerId; });
+    const std::uint32_t id = guild.id;
+    guilds_[id] = std::move(guild);
+    return {Reply::Of(reply), Record(guilds_[id])};
+}
+
+std::vector<Reply> GuildBook::Accept(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Accept_0x491>(body);
+    PB::S_Guild_Accept_0x491 reply;
+    reply.playerId = request ? request->playerId : 0;
+    reply.action = request ? request->action : 0;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    Member* self = guild ? MemberOf(*guild, role.playerId) : nullptr;
+    if (!request || !self || self->job < kElder) {
+        reply.result = 4;
+        return {Reply::Of(reply)};
+    }
+    auto it = std::find_if(guild->applicants.begin(), guild->applicants.end(),
+                           [&reply](const Member& member) { return member.userId == reply.playerId; });
+    if (it == guild->applicants.end()) {
+        reply.result = 3;
+        return {Reply::Of(reply)};
+    }
+    const Member applicant = *it;
+    guild->applicants.erase(it);
+    reply.result = 0;
+    std::vector<Reply> replies{Reply::Of(reply)};
+    if (reply.action == 0) {
+        guild->members.push_back(applicant);
+        PB::S_Guild_PlayerJoin_0x486 joined;
+        joined.player = std::make_unique<PB::CommonPlayerInfo>(
+            PlayerInfo(applicant.userId, applicant.name, applicant.level, 0, applicant.battlePoint));
+        joined.ver = ++guild->ver;
+        replies.push_back(Reply::Of(joined));
+    }
+    return replies;
+}
+
+std::vector<Reply> GuildBook::Kick(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Kick_0x492>(body);
+    PB::S_Guild_Kick_0x492 reply;
+    reply.playerId = request ? request->playerId : 0;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    Member* self = guild ? MemberOf(*guild, role.playerId) : nullptr;
+    Member* target = guild ? MemberOf(*guild, reply.playerId) : nullptr;
+    if (!self || !target) {
+        reply.result = 3;
+        return {Reply::Of(reply)};
+    }
+    if (target->job >= self->job) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    std::erase_if(guild->members, [&reply](const Member& member) { return member.userId == reply.playerId; });
+    reply.result = 0;
+    PB::S_Guild_PlayerLeave_0x487 left;
+    left.playerId = reply.playerId;
+    left.ver = ++guild->ver;
+    return {Reply::Of(reply), Reply::Of(left)};
+}
+
+std::vector<Reply> GuildBook::Transfer(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Transfer_0x493>(body);
+    PB::S_Guild_Transfer_0x493 reply;
+    reply.playerId = request ? request->playerId : 0;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    Member* self = guild ? MemberOf(*guild, role.playerId) : nullptr;
+    Member* target = guild ? MemberOf(*guild, reply.playerId) : nullptr;
+    if (!self || !target) {
+        reply.result = 3;
+        return {Reply::Of(reply)};
+    }
+    if (self->job != kLeader) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    self->job = 0;
+    target->job = kLeader;
+    reply.result = 0;
+    PB::S_Guild_JobChange_0x485 own;
+    own.playerId = role.playerId;
+    own.newJob = 0;
+    own.ver = ++guild->ver;
+    PB::S_Guild_JobChange_0x485 theirs;
+    theirs.playerId = reply.playerId;
+    theirs.newJob = kLeader;
+    theirs.ver = ++guild->ver;
+    return {Reply::Of(reply), Reply::Of(own), Reply::Of(theirs)};
+}
+
+std::vector<Reply> GuildBook::ChangeJob(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_ChangeJob_0x494>(body);
+    PB::S_Guild_ChangeJob_0x494 reply;
+    reply.playerId = request ? request->playerId : 0;
+    reply.newJob = request ? request->newJob : 0;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    Member* self = guild ? MemberOf(*guild, role.playerId) : nullptr;
+    Member* target = guild ? MemberOf(*guild, reply.playerId) : nullptr;
+    if (!self || !target) {
+        reply.result = 3;
+        return {Reply::Of(reply)};
+    }
+    if (target->job >= self->job || reply.newJob >= self->job) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    target->job = reply.newJob;
+    reply.result = 0;
+    PB::S_Guild_JobChange_0x485 changed;
+    changed.playerId = reply.playerId;
+    changed.newJob = reply.newJob;
+    changed.ver = ++guild->ver;
+    return {Reply::Of(reply), Reply::Of(changed)};
+}
+
+std::vector<Reply> GuildBook::ApplyList(const Role& role) {
+    std::lock_guard lock(mutex_);
+    PB::S_Guild_ApplyList_0x495 list;
+    if (Guild* guild = OwnGuild(role.playerId))
+        for (const Member& applicant : guild->applicants)
+            list.players.push_back(
+                PlayerInfo(applicant.userId, applicant.name, applicant.level, 0, applicant.battlePoint));
+    return {Reply::Of(list)};
+}
+
+std::vector<Reply> GuildBook::ChangeClaim(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_ChangeClaim_0x496>(body);
+    PB::S_Guild_ChangeClaim_0x496 reply;
+    reply.newClaim = request ? request->newClaim.value_or(std::string()) : std::string();
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    Member* self = guild ? MemberOf(*guild, role.playerId) : nullptr;
+    reply.result = request && self && self->job >= kElder ? 0 : 1;
+    if (reply.result != 0) return {Reply::Of(reply)};
+    guild->claim = *reply.newClaim;
+    PB::S_Guild_InfoChange_0x484 change;
+    change.claim(guild->claim);
+    change.ver = ++guild->ver;
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> GuildBook::ChangeAnnounce(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_ChangeAnnounce_0x497>(body);
+    PB::S_Guild_ChangeAnnounce_0x497 reply;
+    reply.newAnnounce = request ? request->newAnnounce.value_or(std::string()) : std::string();
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    Member* self = guild ? MemberOf(*guild, role.playerId) : nullptr;
+    reply.result = request && self && self->job >= kElder ? 0 : 1;
+    if (reply.result != 0) return {Reply::Of(reply)};
+    guild->announce = *reply.newAnnounce;
+    PB::S_Guild_InfoChange_0x484 change;
+    change.announce(guild->announce);
+    change.ver = ++guild->ver;
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+} // namespace Vek::DevServer

@@ -1,0 +1,78 @@
+#pragma once
+// The development game server's guilds: nine guilds with their members, applicants and
+// happenings; the demo lord leads the first one, other lords belong to none until they
+// found one or an application is accepted. Answers the guild requests and announces
+// the changes as the server would (the member-leave after a quit or a kick, the new
+// member after an acceptance, the job change, the new guild's record after a
+// foundation, the text change). Thread-safe.
+
+#include "tools/devserver/game/FrameServer.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Vek::DevServer {
+
+struct Role;
+
+class GuildBook {
+public:
+    static constexpr std::uint32_t kDemoGuild = 1;
+    static constexpr std::size_t kGuilds = 9;
+
+    // Seeds the guilds; `leader` leads the first.
+    explicit GuildBook(const Role& leader);
+
+    // Pushed after a login to a member: the guild record and the members' online times.
+    std::vector<Reply> LoginReplies(const Role& role);
+
+    std::vector<Reply> List(const Bytes& body);
+    std::vector<Reply> Info(const Role& role, const Bytes& body);
+    std::vector<Reply> Apply(const Role& role, const Bytes& body);
+    std::vector<Reply> Leave(const Role& role);
+    std::vector<Reply> Happenings(const Role& role);
+    std::vector<Reply> Found(const Role& role, const Bytes& body);
+    std::vector<Reply> Accept(const Role& role, const Bytes& body);
+    std::vector<Reply> Kick(const Role& role, const Bytes& body);
+    std::vector<Reply> Transfer(const Role& role, const Bytes& body);
+    std::vector<Reply> ChangeJob(const Role& role, const Bytes& body);
+    std::vector<Reply> ApplyList(const Role& role);
+    std::vector<Reply> ChangeClaim(const Role& role, const Bytes& body);
+    std::vector<Reply> ChangeAnnounce(const Role& role, const Bytes& body);
+
+    // The guild a player belongs to, 0 for none.
+    std::uint32_t GuildOf(std::uint32_t playerId) const;
+
+private:
+    struct Member {
+        std::uint32_t userId = 0;
+        std::string name;
+        std::uint32_t level = 1;
+        std::uint32_t job = 0;
+        std::uint64_t battlePoint = 0;
+        std::uint32_t minutesOffline = 0;
+    };
+    struct Guild {
+        std::uint32_t id = 0;
+        std::string name, claim, announce;
+        std::uint32_t level = 1, exp = 0, status = 0, ver = 1;
+        std::vector<Member> members;
+        std::vector<Member> applicants;
+        std::vector<std::uint64_t> happenings;
+    };
+
+    Guild* OwnGuild(std::uint32_t playerId);
+    Member* MemberOf(Guild& guild, std::uint32_t playerId);
+    Reply Record(const Guild& guild) const;
+    Reply Online(const Guild& guild) const;
+    static Member MemberFrom(const Role& role);
+
+    mutable std::mutex mutex_;
+    std::map<std::uint32_t, Guild> guilds_;
+    std::uint32_t nextGuild_ = 100;
+};
+
+} // namespace Vek::DevServer
