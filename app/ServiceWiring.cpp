@@ -4,6 +4,7 @@
 #include "ChatLoginRelay.h"
 #include "HeroArmyWiring.h"
 #include "HeroWiring.h"
+#include "HorseWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
 #include "ShopWiring.h"
@@ -42,6 +43,8 @@
 #include "hud/MenuBoardPanelView.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemInjectables.h"
+#include "items/horses/HorseInjectables.h"
+#include "items/seals/SealInjectables.h"
 #include "login/CreateRoleService.h"
 #include "login/CreateRoleSignal.h"
 #include "login/LoginFlowPort.h"
@@ -153,6 +156,8 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::ImperialCity::RegisterCityInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
+        &Module::Horse::RegisterHorseInjectables,
+        &Module::Seal::RegisterSealInjectables,
         &Module::Hero::RegisterHeroInjectables,
         &Module::BarrackTech::RegisterBarrackTechInjectables,
         &Module::UIFormation::RegisterFormationInjectables,
@@ -180,6 +185,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Core::RegisterLoginViewComponents();
     Module::MainUI::RegisterHudTemplateComponents();
     RegisterItemParts();
+    RegisterHorseParts();
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
@@ -301,6 +307,7 @@ void ServiceWiring::PlugContextServices() {
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
+    PlugHorses(context);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

@@ -33,6 +33,8 @@
 #include "heroes/lordskills/MasterSkillTables.h"
 #include "hud/HudTableRows.h"
 #include "items/core/ItemTables.h"
+#include "items/horses/HorseTableRows.h"
+#include "items/seals/SealTableRows.h"
 #include "lua/LuaFileSources.h"
 #include "player/city/CityTableRows.h"
 #include "player/lord/ImperialDecreeManager.h"
@@ -95,7 +97,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
         std::vector<Core::RowClassInfo> all;
         for (auto list :
              {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
-              Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
+              Module::Inventory::ItemTableRowClasses(), Module::Horse::HorseTableRowClasses(),
+              Module::Seal::SealTableRowClasses(), Module::Vip::VipTableRowClasses(),
               Module::Hero::HeroTableRowClasses(), Module::Chat::SocialConfigRowClasses(),
               Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
               Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
