@@ -263,6 +263,10 @@ bool ServiceWiring::TechLevelUp(int techId) {
     return plugged_ && App::TechLevelUp(*inputs_.moduleRoot->moduleContext, techId);
 }
 
+bool ServiceWiring::RideHorse(int heroUid, int horseUid) {
+    return plugged_ && App::RideHorse(*inputs_.moduleRoot->moduleContext, heroUid, horseUid);
+}
+
 void ServiceWiring::PlugContextServices() {
     Core::ModuleContext& context = *inputs_.moduleRoot->moduleContext;
     Core::FlowServices& flow = Core::FlowServices::Current();

@@ -11,9 +11,13 @@
 #include "items/horses/HorseSignals.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
+#include "player/account/UserSignals.h"
+#include "player/city/ImperialCitySignals.h"
+#include "player/city/ImperialCityStructureVO.h"
 #include "proto/C_Horse_Identify_0x502.h"
 #include "proto/C_Horse_Info_0x500.h"
 #include "proto/C_Horse_Summon_0x501.h"
+#include "startup/AppSignals.h"
 
 #include <algorithm>
 
@@ -53,14 +57,43 @@ void HorseFarmItem::Inject(Engine::Injector& injector) {
     horseIdentifySuccessSignal = Core::ContextSignal<HorseIdentifySuccessSignal>(injector);
     horseConciseSignal = Core::ContextSignal<HorseConciseSignal>(injector);
     horseConciseSaveSignal = Core::ContextSignal<HorseConciseSaveSignal>(injector);
+    passDay = Core::ContextSignal<Core::PassDaySignal>(injector);
+    vipDataChange = Core::ContextSignal<Core::VipDataChangeSignal>(injector);
+    upLevelRes = Core::ContextSignal<ImperialCity::ImperialCityUpLevelResSignal>(injector);
+    structureActivate = Core::ContextSignal<ImperialCity::ImperialCityStructureActivateSignal>(injector);
 }
 
+namespace {
+
+template <class S, class F>
+void Listen(const std::shared_ptr<S>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
+    if (!signal) return;
+    const Engine::ListenerId id = signal->AddListener(std::move(handler));
+    unlisten.push_back([signal, id] { signal->RemoveListener(id); });
+}
+
+} // namespace
+
 void HorseFarmItem::Initialize() {
+    const auto day = [this](std::vector<std::uint64_t> data) { HandlePassDay(data); };
+    Listen(passDay, day, unlisten_);
+    Listen(vipDataChange, day, unlisten_);
+    Listen(
+        upLevelRes,
+        [this](ImperialCity::ImperialCityStructureVO* structure) {
+            if (structure && structure->currentLevelConfig)
+                OnUpLevel(structure->id, structure->currentLevelConfig->level());
+        },
+        unlisten_);
+    Listen(
+        structureActivate, [this](std::int32_t structure) { OnStructureActive(structure); }, unlisten_);
     InitializeData();
     status = Core::InitState::Inited;
 }
 
 void HorseFarmItem::Cleanup() {
+    for (const auto& remove : unlisten_) remove();
+    unlisten_.clear();
     constvars = nullptr;
     status = Core::InitState::None;
 }

@@ -8,6 +8,7 @@
 #include "items/horses/HorseFarmPorts.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,9 +20,17 @@ namespace PB {
 class ConstVarsConfig;
 }
 } // namespace Vek::Core
+namespace Vek::Core {
+class PassDaySignal;
+class VipDataChangeSignal;
+} // namespace Vek::Core
 namespace Vek::Engine {
 class Injector;
 }
+namespace Vek::Module::ImperialCity {
+class ImperialCityUpLevelResSignal;
+class ImperialCityStructureActivateSignal;
+} // namespace Vek::Module::ImperialCity
 namespace Vek::Module::Inventory {
 class ItemModel;
 }
@@ -63,6 +72,11 @@ public:
     std::shared_ptr<HorseIdentifySuccessSignal> horseIdentifySuccessSignal;
     std::shared_ptr<HorseConciseSignal> horseConciseSignal;
     std::shared_ptr<HorseConciseSaveSignal> horseConciseSaveSignal;
+    // The day's data, the structure level-up results and activations the farm follows.
+    std::shared_ptr<Core::PassDaySignal> passDay;
+    std::shared_ptr<Core::VipDataChangeSignal> vipDataChange;
+    std::shared_ptr<ImperialCity::ImperialCityUpLevelResSignal> upLevelRes;
+    std::shared_ptr<ImperialCity::ImperialCityStructureActivateSignal> structureActivate;
     SummonType summonType = SummonType::Token;
     int silvGet = 0;
 
@@ -136,6 +150,7 @@ private:
 
     Core::InitState status = Core::InitState::None;
     int circle_ = -1;
+    std::vector<std::function<void()>> unlisten_;
 };
 
 } // namespace Vek::Module::Horse

@@ -10,6 +10,8 @@
 #include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseSignals.h"
 #include "net/PacketManager.h"
+#include "player/ContextSignal.h"
+#include "player/account/UserSignals.h"
 #include "proto/C_Horse_Merge_0x506.h"
 #include "proto/C_Horse_Wake_0x507.h"
 #include "proto/C_Item_Assemble_0x39.h"
@@ -21,6 +23,7 @@
 #include "proto/S_Horse_Soulwake_0x503.h"
 #include "proto/S_Horse_Summon_0x501.h"
 #include "proto/S_Horse_Wake_0x507.h"
+#include "startup/AppSignals.h"
 
 #include <algorithm>
 
@@ -50,6 +53,8 @@ void HorseIdentify::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Core::PacketManager>()) pm = found.get();
     if (auto found = injector.Binder().GetOrBindSingle<Inventory::ItemModel>()) itemModel = found.get();
     if (auto found = injector.Binder().GetOrBindSingle<HorseFarmItem>()) horseFarmItem = found.get();
+    accountUserLevelChangeSignal = Core::ContextSignal<Core::UserLevelChangeSignal>(injector);
+    userChange = Core::ContextSignal<Core::AccountInfoInitSignal>(injector);
 }
 
 void HorseIdentify::Tell(int id) const {
@@ -80,10 +85,18 @@ void HorseIdentify::Initialize() {
     } else {
         Core::Debugger::LogError("HorseIdentify: no packet manager or farm; the horse replies go unheard");
     }
+    if (accountUserLevelChangeSignal)
+        levelListener_ =
+            accountUserLevelChangeSignal->AddListener([this](int, int) { InitializeShowMenuIcon(); });
+    if (userChange) userListener_ = userChange->AddListener([this] { InitializeShowMenuIcon(); });
     status = Core::InitState::Inited;
 }
 
 void HorseIdentify::Cleanup() {
+    if (accountUserLevelChangeSignal && levelListener_ >= 0)
+        accountUserLevelChangeSignal->RemoveListener(levelListener_);
+    if (userChange && userListener_ >= 0) userChange->RemoveListener(userListener_);
+    levelListener_ = userListener_ = -1;
     if (pm) {
         pm->RemoveCallback<Core::PB::S_Horse_Summon_0x501>(this);
         pm->RemoveCallback<Core::PB::S_Horse_Identify_0x502>(this);

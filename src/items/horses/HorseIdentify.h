@@ -14,7 +14,9 @@
 #include <vector>
 
 namespace Vek::Core {
+class AccountInfoInitSignal;
 class PacketManager;
+class UserLevelChangeSignal;
 namespace PB {
 class S_Horse_Info_0x500;
 class S_Horse_Soulwake_0x503;
@@ -45,6 +47,8 @@ public:
     HorseFarmItem* horseFarmItem = nullptr;
     // The lineage model takes every farm info; absent until that feature is built.
     std::function<void(const Core::PB::S_Horse_Info_0x500& info)> hlmodel;
+    std::shared_ptr<Core::UserLevelChangeSignal> accountUserLevelChangeSignal;
+    std::shared_ptr<Core::AccountInfoInitSignal> userChange;
     std::function<void(int menu)> closeMenu;
     std::function<void(int id)> showSysmsg;
     // Soul screens add themselves and remove themselves by key.
@@ -88,6 +92,8 @@ private:
     int holeCount_ = 0;
     std::vector<int> limitLevel_;
     bool limitLevelRead_ = false;
+    int levelListener_ = -1;
+    int userListener_ = -1;
 };
 
 } // namespace Vek::Module::Horse
