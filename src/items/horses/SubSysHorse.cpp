@@ -134,11 +134,34 @@ std::shared_ptr<Inventory::ShardItem> SubSysHorse::GetHorseShard() {
     return shardItem;
 }
 
-int SubSysHorse::GetHorseShardNeedNumber() const {
+const Core::PB::ItemAssembleConfig* SubSysHorse::GetHorseShardAssembleConfig() const {
     const Inventory::ItemFactory* factory = itemModel ? itemModel->factory : nullptr;
-    const Inventory::ItemAssembleConfig* row =
-        factory && factory->itemAssemConfig ? factory->itemAssemConfig->GetConfig(shardId) : nullptr;
+    return factory && factory->itemAssemConfig ? factory->itemAssemConfig->GetConfig(shardId) : nullptr;
+}
+
+int SubSysHorse::GetHorseShardNeedNumber() const {
+    const Core::PB::ItemAssembleConfig* row = GetHorseShardAssembleConfig();
     return row ? row->itemCount() : -1;
+}
+
+std::vector<const HorseInfoConfig*> SubSysHorse::OrangeHorse() const {
+    std::vector<const HorseInfoConfig*> rows;
+    Core::ConfigManager* config = configManager ? configManager : Core::ConfigManager::instance;
+    if (!config) return rows;
+    if (const auto table = config->GetConfig<std::int32_t, HorseInfoConfig>())
+        for (const HorseInfoConfig& row : table->Values())
+            if (row.soulCount() == kOrangeSoulCount) rows.push_back(&row);
+    return rows;
+}
+
+const std::vector<const HorseAwakeConfig*>& SubSysHorse::horseAwakeList() {
+    Core::ConfigManager* config = configManager ? configManager : Core::ConfigManager::instance;
+    if (awakeListRead_ || !config) return horseAwakeList_;
+    if (const auto table = config->GetConfig<std::int32_t, HorseAwakeConfig>()) {
+        for (const HorseAwakeConfig& row : table->Values()) horseAwakeList_.push_back(&row);
+        awakeListRead_ = true;
+    }
+    return horseAwakeList_;
 }
 
 } // namespace Vek::Module::Horse

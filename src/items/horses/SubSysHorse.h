@@ -4,6 +4,8 @@
 // change is reported to the change collector.
 
 #include "items/core/IItemSubSys.h"
+#include "items/horses/HorseTableRows.h"
+#include "proto/ItemAssembleConfig.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,7 +66,12 @@ public:
         const std::function<bool(const HorseItem&)>& predicate);
     std::shared_ptr<HorseItem> GetHorseItem(std::uint32_t uid) const;
     std::shared_ptr<Inventory::ShardItem> GetHorseShard();
+    const Core::PB::ItemAssembleConfig* GetHorseShardAssembleConfig() const;
     int GetHorseShardNeedNumber() const;
+    // The horse rows with six soul slots, in table order.
+    std::vector<const HorseInfoConfig*> OrangeHorse() const;
+    // Every awakening row in table order, collected on first request.
+    const std::vector<const HorseAwakeConfig*>& horseAwakeList();
     const std::map<std::uint32_t, Inventory::ItemPtr>& HorseItems() const { return horseItems; }
 
 private:
@@ -74,6 +81,8 @@ private:
 
     std::map<std::uint32_t, Inventory::ItemPtr> horseItems;
     std::shared_ptr<Inventory::ShardItem> shardItem;
+    std::vector<const HorseAwakeConfig*> horseAwakeList_;
+    bool awakeListRead_ = false;
     Core::InitState status = Core::InitState::None;
 };
 

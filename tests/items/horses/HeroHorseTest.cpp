@@ -1,5 +1,10 @@
 // Horses and souls bound to heroes and horses through the item messages.
 
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/core/UserHeroData.h"
+#include "items/horses/HorseManager.h"
+#include "proto/HeroConfig.h"
 #include "tests/items/horses/HorseTestKit.h"
 
 namespace Vek::Module::Horse::Testing {
@@ -108,6 +113,38 @@ TEST_F(HeroHorseTest, ASealPutOnAndTakenOffTellsItsHero) {
         << "the seal picker's predicate applies";
     Relocate(970, 9);
     EXPECT_EQ(told, (std::vector<int>{9, 9}));
+}
+
+TEST_F(HeroHorseTest, TheHorseQueriesReadTheirTablesAndTheShardRecipe) {
+    horses.configManager = &config;
+    std::vector<int> orange;
+    for (const HorseInfoConfig* row : horses.OrangeHorse()) orange.push_back(row->id());
+    EXPECT_EQ(orange, (std::vector<int>{static_cast<int>(kOrange), static_cast<int>(kAwakened)}));
+    ASSERT_EQ(horses.horseAwakeList().size(), 1u);
+    EXPECT_EQ(horses.horseAwakeList()[0]->awakeHorseId(), static_cast<int>(kAwakened));
+    EXPECT_EQ(horses.GetHorseShardNeedNumber(), -1) << "no recipe for the horse shard";
+}
+
+std::shared_ptr<Hero::HeroInfo> HeroOf(std::uint32_t uid) {
+    static const Core::PB::HeroConfig row;
+    auto hero = std::make_shared<Hero::HeroInfo>();
+    hero->heroVO = std::make_unique<Hero::HeroVO>(row);
+    hero->heroVO->uid(uid);
+    return hero;
+}
+
+TEST_F(HeroHorseTest, EveryRiderTakesItsHorsesSkillEffectsAndTheSecondSkillsAfterABar) {
+    List(Record(kOrange, kHorseUid, {0x01, 0, 7}, kRider), Record(kBlue, kPackHorseUid, {0x01}, kOtherRider));
+    Hero::UserHeroData roster;
+    roster.InitHeros({HeroOf(kRider), HeroOf(kOtherRider), HeroOf(77)});
+    HorseManager manager;
+    manager.heroes = &roster;
+    manager.InitAllHeroes();
+    EXPECT_EQ(manager.horseSkillEffect(kRider), "a,b|d");
+    EXPECT_EQ(manager.horseSkillEffect(kOtherRider), "c") << "no second skill, nothing appended";
+    EXPECT_EQ(manager.horseSkillEffect(77), "");
+    manager.Logout();
+    EXPECT_TRUE(HeroHorse::relations.empty());
 }
 
 } // namespace
