@@ -3,6 +3,7 @@
 #include "ActivityWiring.h"
 #include "ChatLoginRelay.h"
 #include "HeroArmyWiring.h"
+#include "HeroItemsWiring.h"
 #include "HeroWiring.h"
 #include "HorseWiring.h"
 #include "ItemWiring.h"
@@ -312,6 +313,7 @@ void ServiceWiring::PlugContextServices() {
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugHorses(context);
+    PlugHeroItems(context);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,
