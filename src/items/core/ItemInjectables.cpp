@@ -55,6 +55,13 @@ void RegisterItemInjectables(Engine::TypeRegistry& registry) {
     Class<OmniItemChangeSiganl>(registry, "OmniItemChangeSiganl");
     Class<LuaItemChangeSiganl>(registry, "LuaItemChangeSiganl");
     Class<AssembleChangeSignal>(registry, "AssembleChangeSignal");
+    Class<HeroEquipChangeSignal>(registry, "HeroEquipChangeSignal");
+    Class<HeroEquipChangeCommand>(registry, "HeroEquipChangeCommand");
+    Class<UpdateEquipViewSignal>(registry, "UpdateEquipViewSignal");
+    Class<JewelChangeSignal>(registry, "JewelChangeSignal");
+    Class<JewelChangeCommand>(registry, "JewelChangeCommand");
+    Class<UpdateJewelViewSignal>(registry, "UpdateJewelViewSignal");
+    Class<UpdateHeroHorseSignal>(registry, "UpdateHeroHorseSignal");
     Class<EquipEquipmentSignal>(registry, "EquipEquipmentSignal");
     Class<EquipEquipmentCommand>(registry, "EquipEquipmentCommand");
     Class<DisarmEquipmentSignal>(registry, "DisarmEquipmentSignal");
