@@ -2,11 +2,15 @@
 
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/UserHeroData.h"
 #include "items/core/ItemCheck.h"
+#include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
+#include "items/equipment/EquipmentKind.h"
+#include "items/equipment/EquipmentTableRows.h"
 #include "items/equipment/HeroItemProp.h"
 #include "player/props/PropList.h"
 #include "startup/AppPorts.h"
@@ -51,8 +55,11 @@ private:
 
 } // namespace
 
+void RegisterHeroItemParts() { Core::ConfigManager::AddRegistrar(&Inventory::RegisterEquipmentTables); }
+
 void PlugHeroItems(Core::ModuleContext& context) {
     Engine::InjectionBinder& binder = context.injectionBinder();
+    Inventory::PlugEquipmentKind(*binder.GetOrBindSingle<Inventory::ItemFactory>());
     auto props = std::make_shared<Inventory::HeroItemProp>();
     auto model = binder.GetOrBindSingle<Inventory::ItemModel>();
     props->pack = model->pack;

@@ -187,6 +187,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::MainUI::RegisterHudTemplateComponents();
     RegisterItemParts();
     RegisterHorseParts();
+    RegisterHeroItemParts();
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();

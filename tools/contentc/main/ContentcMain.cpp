@@ -33,6 +33,7 @@
 #include "heroes/lordskills/MasterSkillTables.h"
 #include "hud/HudTableRows.h"
 #include "items/core/ItemTables.h"
+#include "items/equipment/EquipmentTableRows.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/seals/SealTableRows.h"
 #include "lua/LuaFileSources.h"
@@ -95,18 +96,49 @@ int Usage() {
 const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
-        for (auto list :
-             {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
-              Module::Inventory::ItemTableRowClasses(), Module::Horse::HorseTableRowClasses(),
-              Module::Seal::SealTableRowClasses(), Module::Vip::VipTableRowClasses(),
-              Module::Hero::HeroTableRowClasses(), Module::Chat::SocialConfigRowClasses(),
-              Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
-              Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
-              Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
-              Module::MasterSkill::MasterSkillRowClasses(), Module::Activity::ScheduleTableRowClasses(),
-              Module::Activity::QuestTableRowClasses(), Module::Activity::SignInTableRowClasses(),
-              Module::Activity::AdviceTableRowClasses(), Module::Shop::ShopTableRowClasses()})
-            all.insert(all.end(), list.begin(), list.end());
+        for (auto list : {Core::DataConfigRowClasses(),
+                          Module::UI::UiConfigRowClasses(),
+                          Utils::HudTableRowClasses(),
+                          Module::Inventory::ItemTableRowClasses(),
+                          Module::Horse::HorseTableRowClasses(),
+                          Module::Seal::SealTableRowClasses(),
+                          Module::Vip::VipTableRowClasses(),
+                          Module::Hero::HeroTableRowClasses(),
+                          Module::Chat::SocialConfigRowClasses(),
+                          Module::Battle::BattleTableRowClasses(),
+                          Module::ImperialCity::CityTableRowClasses(),
+                          Module::LordInfo::LordTableRowClasses(),
+                          Module::Worship::WorshipTableRowClasses(),
+                          Module::UIFormation::FormationRowClasses(),
+                          Module::BarrackTech::BarrackTechRowClasses(),
+                          Module::MasterSkill::MasterSkillRowClasses(),
+                          Module::Activity::ScheduleTableRowClasses(),
+                          Module::Activity::QuestTableRowClasses(),
+                          Module::Activity::SignInTableRowClasses(),
+                          Module::Activity::AdviceTableRowClasses(),
+                          Module::Shop::ShopTableRowClasses()})
+            for (auto list : {Core::DataConfigRowClasses(),
+                              Module::UI::UiConfigRowClasses(),
+                              Utils::HudTableRowClasses(),
+                              Module::Inventory::ItemTableRowClasses(),
+                              Module::Horse::HorseTableRowClasses(),
+                              Module::Inventory::EquipmentTableRowClasses(),
+                              Module::Seal::SealTableRowClasses(),
+                              Module::Vip::VipTableRowClasses(),
+                              Module::Hero::HeroTableRowClasses(),
+                              Module::Chat::SocialConfigRowClasses(),
+                              Module::Battle::BattleTableRowClasses(),
+                              Module::ImperialCity::CityTableRowClasses(),
+                              Module::LordInfo::LordTableRowClasses(),
+                              Module::Worship::WorshipTableRowClasses(),
+                              Module::UIFormation::FormationRowClasses(),
+                              Module::BarrackTech::BarrackTechRowClasses(),
+                              Module::MasterSkill::MasterSkillRowClasses(),
+                              Module::Activity::ScheduleTableRowClasses(),
+                              Module::Activity::QuestTableRowClasses(),
+                              Module::Activity::SignInTableRowClasses(),
+                              Module::Activity::AdviceTableRowClasses()})
+                all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
     return rows;
