@@ -8,10 +8,12 @@
 #include "items/core/ItemCheck.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
+#include "items/core/RoughKind.h"
 #include "items/core/SubSysPack.h"
 #include "items/equipment/EquipmentKind.h"
 #include "items/equipment/EquipmentTableRows.h"
 #include "items/equipment/HeroItemProp.h"
+#include "items/equipment/SubSysEquipment.h"
 #include "player/props/PropList.h"
 #include "startup/AppPorts.h"
 
@@ -32,11 +34,13 @@ public:
         inner_->RebuildHeroItems();
         props_->DirtyAll();
         props_->ForEach([](Inventory::SingleHeroItemProp& bundle) {
+            const std::size_t equip = bundle.EquipProp()->props().size();
             const std::size_t horse = bundle.HorseProp()->props().size();
             const std::size_t seal = bundle.SealProp()->props().size();
-            if (horse + seal == 0) return;
-            Core::Debugger::Log("HeroItemProp: hero " + std::to_string(bundle.heroId()) + " horse list " +
-                                std::to_string(horse) + ", seal list " + std::to_string(seal));
+            if (equip + horse + seal == 0) return;
+            Core::Debugger::Log("HeroItemProp: hero " + std::to_string(bundle.heroId()) + " equipment list " +
+                                std::to_string(equip) + ", horse list " + std::to_string(horse) +
+                                ", seal list " + std::to_string(seal));
         });
         Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
         Core::Debugger::Log("HeroItemProp: item lists of " + std::to_string(props_->Bundles()) +
@@ -63,6 +67,9 @@ void PlugHeroItems(Core::ModuleContext& context) {
     auto props = std::make_shared<Inventory::HeroItemProp>();
     auto model = binder.GetOrBindSingle<Inventory::ItemModel>();
     props->pack = model->pack;
+    auto equipment = binder.GetOrBindSingle<Inventory::SubSysEquipment>();
+    model->SetSubSys(Inventory::Rough::Equipment, equipment.get());
+    props->equipment = equipment.get();
     if (model->check) {
         const std::weak_ptr<Inventory::HeroItemProp> weak = props;
         model->check->battlePointDirty = [weak](std::uint32_t heroUid, int flags) {

@@ -44,6 +44,7 @@
 #include "hud/MenuBoardPanelView.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemInjectables.h"
+#include "items/equipment/EquipmentInjectables.h"
 #include "items/horses/HorseInjectables.h"
 #include "items/seals/SealInjectables.h"
 #include "login/CreateRoleService.h"
@@ -157,6 +158,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::ImperialCity::RegisterCityInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
+        &Module::Inventory::RegisterEquipmentInjectables,
         &Module::Horse::RegisterHorseInjectables,
         &Module::Seal::RegisterSealInjectables,
         &Module::Hero::RegisterHeroInjectables,

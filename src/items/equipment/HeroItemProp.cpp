@@ -6,7 +6,7 @@ namespace Vek::Module::Inventory {
 
 SingleHeroItemProp& HeroItemProp::Bundle(std::uint32_t heroUid) {
     auto& bundle = heroprop_[heroUid];
-    if (!bundle) bundle = std::make_unique<SingleHeroItemProp>(heroUid);
+    if (!bundle) bundle = std::make_unique<SingleHeroItemProp>(heroUid, equipment);
     return *bundle;
 }
 

@@ -12,12 +12,15 @@
 
 namespace Vek::Module::Inventory {
 
+class SubSysEquipment;
 class SubSysPack;
 
 class HeroItemProp final : public Hero::IHeroItems {
 public:
     // Counts of held items come from the pack.
     SubSysPack* pack = nullptr;
+    // What the heroes wear; handed to every new bundle.
+    SubSysEquipment* equipment = nullptr;
 
     SingleHeroItemProp& Bundle(std::uint32_t heroUid);
     // Nothing for a hero without a bundle: marking never makes one.

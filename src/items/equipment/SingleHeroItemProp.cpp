@@ -1,5 +1,7 @@
 #include "items/equipment/SingleHeroItemProp.h"
 
+#include "items/equipment/EquipmentItem.h"
+#include "items/equipment/SubSysEquipment.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSoulItem.h"
@@ -18,8 +20,9 @@ std::shared_ptr<Props::PropList> NamedList(const char* name) {
 
 } // namespace
 
-SingleHeroItemProp::SingleHeroItemProp(std::uint32_t heroUid)
+SingleHeroItemProp::SingleHeroItemProp(std::uint32_t heroUid, SubSysEquipment* equipment)
     : heroId_(heroUid),
+      equipment_(equipment),
       equipprop_(NamedList("Equip")),
       horseprop_(NamedList("Horse")),
       sealprop_(NamedList("Seal")),
@@ -46,13 +49,10 @@ const std::shared_ptr<Props::PropList>& SingleHeroItemProp::AccessoryProp() {
 
 void SingleHeroItemProp::CheckDirty(int mask) {
     const int due = mask & dirty_;
-    // The equipment and accessory lists have no source yet: they are announced empty.
-    if (due & DIRTY_EQUIP) {
-        equipprop_->Clear();
-        equipprop_->NotifyChange();
-    }
+    if (due & DIRTY_EQUIP) ComputeEquip();
     if (due & DIRTY_HORSE) ComputeHorse();
     if (due & DIRTY_SEAL) ComputeSeal();
+    // The accessory list has no source yet: it is announced empty.
     if (due & DIRTY_ACCESSORY) {
         accessoryprop_->Clear();
         accessoryprop_->NotifyChange();
@@ -64,6 +64,15 @@ void SingleHeroItemProp::Dirty(int flag) {
     dirty_ |= flag;
     CheckDirty(flag);
     if (OnChange) OnChange();
+}
+
+void SingleHeroItemProp::ComputeEquip() {
+    equipprop_->Clear();
+    if (const HeroEquipment* worn = equipment_ ? equipment_->ToGetHeroEquipment(heroId_) : nullptr)
+        for (const auto& slot : worn->Equipments())
+            if (const auto piece = std::dynamic_pointer_cast<EquipmentItem>(slot))
+                for (const auto& prop : piece->TotalProp()) equipprop_->Add(prop, false);
+    equipprop_->NotifyChange();
 }
 
 void SingleHeroItemProp::ComputeHorse() {

@@ -6,7 +6,9 @@
 // The horse list holds the ridden horse's attributes, its awakening attributes, and
 // per filled soul slot the soul row's hole attribute (in an opened hole) followed by
 // the soul's level attribute; the seal list holds the worn seal's attributes. The
-// equipment and accessory lists stay empty until those items are part of the client.
+// equipment list holds the totals of the six worn pieces; set and signet-set bonuses
+// come with the set bookkeeping. The accessory list stays empty until accessories are
+// part of the client.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,8 @@ class PropList;
 
 namespace Vek::Module::Inventory {
 
+class SubSysEquipment;
+
 class SingleHeroItemProp {
 public:
     static constexpr int DIRTY_EQUIP = 1;
@@ -26,7 +30,7 @@ public:
     static constexpr int DIRTY_ACCESSORY = 8;
     static constexpr int DIRTY_ALL = 15;
 
-    explicit SingleHeroItemProp(std::uint32_t heroUid);
+    SingleHeroItemProp(std::uint32_t heroUid, SubSysEquipment* equipment);
     ~SingleHeroItemProp();
 
     std::uint32_t heroId() const { return heroId_; }
@@ -43,10 +47,12 @@ public:
     std::function<void()> OnChange;
 
 private:
+    void ComputeEquip();
     void ComputeHorse();
     void ComputeSeal();
 
     std::uint32_t heroId_;
+    SubSysEquipment* equipment_;
     std::shared_ptr<Props::PropList> equipprop_;
     std::shared_ptr<Props::PropList> horseprop_;
     std::shared_ptr<Props::PropList> sealprop_;

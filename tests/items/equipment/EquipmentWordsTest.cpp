@@ -1,114 +1,12 @@
 // The attribute words of equipment: enhance, signet and awakening in word 0, refine
 // keys in word pairs, and the totals and battle points they give.
 
-#include "data/config/ConfigManager.h"
-#include "items/core/ItemFactory.h"
-#include "items/core/ItemTables.h"
-#include "items/core/RoughKind.h"
-#include "items/equipment/EquipmentItem.h"
-#include "items/equipment/EquipmentKind.h"
-#include "player/props/Prop.h"
-#include "player/props/PropConfig.h"
-#include "player/props/PropId.h"
-#include "player/props/PropStatic.h"
-#include "proto/ItemProp.h"
-#include "proto/PropConfig.h"
-#include "tests/data/config/ConfigTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "tests/items/equipment/EquipmentTestKit.h"
 
 namespace Vek::Module::Inventory::Testing {
 namespace {
 
-namespace PB = Core::PB;
-using Props::PropId;
-
-constexpr std::uint32_t kSword = 2001, kPlainSword = 2002;
-
-std::uint32_t Low(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
-std::uint32_t High(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
-
-class EquipmentWordsTest : public ::testing::Test {
-protected:
-    EquipmentWordsTest() {
-        Props::PropConfig::Slots slots;
-        for (auto [id, weight] :
-             {std::pair{PropId::HpAdd, 0.0f}, {PropId::Hp, 1.0f}, {PropId::AtkAdd, 0.0f}}) {
-            auto row = std::make_shared<PB::PropConfig>();
-            row->id(id);
-            row->name("attribute");
-            row->format("{0}");
-            row->powerCoefficient(weight);
-            slots[static_cast<std::size_t>(id)] = row;
-        }
-        Props::PropConfig::Initialize(slots);
-        const auto handle = [](int id, float value) { return Props::PropStatic::Register(id, value, 0); };
-
-        PB::SingleItemType type;
-        type.typeId(40);
-        type.rough(Rough::Equipment);
-        type.info(2);
-        std::vector<PB::ItemConfig> items(2);
-        items[0].id(kSword);
-        items[0].type(40);
-        items[1].id(kPlainSword);
-        items[1].type(40);
-        std::vector<PB::EquipmentConfig> equipment(2);
-        equipment[0].itemid(static_cast<int>(kSword));
-        equipment[0].propMaxNum(3);
-        equipment[0].propMulti(1.5f);
-        equipment[0].grade(4);
-        equipment[1].itemid(static_cast<int>(kPlainSword));
-        std::vector<PB::EnhanceConfig> enhance(2);
-        for (int i = 0; i < 2; ++i) {
-            enhance[static_cast<std::size_t>(i)].part(2);
-            enhance[static_cast<std::size_t>(i)].level(10 + i);
-            enhance[static_cast<std::size_t>(i)].property = {
-                handle(PropId::HpAdd, 10.0f * static_cast<float>(i + 1))};
-        }
-        std::vector<PB::EquipRefineConfig> refine;
-        for (int id = 1; id <= 6; ++id) {
-            PB::EquipRefineConfig& row = refine.emplace_back();
-            row.itemid(static_cast<int>(kSword));
-            row.id(id);
-            row.prop(handle(PropId::HpAdd, static_cast<float>(id)));
-        }
-        std::vector<PB::ItemProp> base(1);
-        base[0].id(static_cast<int>(kSword));
-        base[0].props = {handle(PropId::HpAdd, 100)};
-
-        Core::Testing::BundleBuilder bundle;
-        bundle.Table("item_type", Core::Testing::Rows(std::move(type)))
-            .Table("item", items)
-            .Table("equipment", equipment)
-            .Table("enhance", enhance)
-            .Table("item_refine", refine)
-            .Table("item_prop", base);
-        const Engine::AssetPtr asset = bundle.Asset();
-        config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
-        RegisterItemTables(config);
-        RegisterEquipmentTables(config);
-        config.Initialize();
-        factory.configManager = &config;
-        factory.Initialize();
-        PlugEquipmentKind(factory);
-    }
-    ~EquipmentWordsTest() override { Props::PropStatic::Load({}); }
-
-    std::shared_ptr<EquipmentItem> Make(std::uint32_t id, const std::vector<std::uint32_t>& words) {
-        auto item = std::dynamic_pointer_cast<EquipmentItem>(factory.Make(id));
-        if (item) item->ApplyAttrs(words);
-        return item;
-    }
-    static std::vector<double> Values(const std::vector<PropPtr>& props) {
-        std::vector<double> values;
-        for (const PropPtr& prop : props) values.push_back(prop->Null ? -1 : prop->pvalue());
-        return values;
-    }
-
-    Core::ConfigManager config;
-    ItemFactory factory;
-};
+using EquipmentWordsTest = EquipmentFixture;
 
 TEST_F(EquipmentWordsTest, WordZeroHoldsEnhanceSignetAndAwakening) {
     const auto item = Make(kSword, {0x0305000A});

@@ -111,6 +111,9 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.separate[book.nextUid++] = {
             .id = kJadeSeal, .attr = {3u | 0b11u << 7, 0x00020302, 0x0001}, .position = kDemoRider};
         book.separate[book.nextUid++] = {.id = kJadeSeal, .attr = {1, 0x0101, 0}};
+        // An iron sword worn in slot 0 at enhance level 3 with two refine attributes.
+        book.separate[book.nextUid++] = {
+            .id = kIronSword, .attr = {3, 0x00020001, 0}, .position = kDemoRider << 16};
     }
     return it->second;
 }
