@@ -37,6 +37,8 @@ public:
     int HeldCount(int itemId) const override;
     // Accessories are not part of the client yet: no hero has refined ones.
     bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
+    // The equipment slot states and their marks are not part of the client yet.
+    void UpdateFormationHero() override {}
 
 private:
     std::map<std::uint32_t, std::unique_ptr<SingleHeroItemProp>> heroprop_;

@@ -101,6 +101,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Utils::HudTableRowClasses(),
                           Module::Inventory::ItemTableRowClasses(),
                           Module::Horse::HorseTableRowClasses(),
+                          Module::Inventory::EquipmentTableRowClasses(),
                           Module::Seal::SealTableRowClasses(),
                           Module::Vip::VipTableRowClasses(),
                           Module::Hero::HeroTableRowClasses(),
@@ -117,28 +118,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Activity::SignInTableRowClasses(),
                           Module::Activity::AdviceTableRowClasses(),
                           Module::Shop::ShopTableRowClasses()})
-            for (auto list : {Core::DataConfigRowClasses(),
-                              Module::UI::UiConfigRowClasses(),
-                              Utils::HudTableRowClasses(),
-                              Module::Inventory::ItemTableRowClasses(),
-                              Module::Horse::HorseTableRowClasses(),
-                              Module::Inventory::EquipmentTableRowClasses(),
-                              Module::Seal::SealTableRowClasses(),
-                              Module::Vip::VipTableRowClasses(),
-                              Module::Hero::HeroTableRowClasses(),
-                              Module::Chat::SocialConfigRowClasses(),
-                              Module::Battle::BattleTableRowClasses(),
-                              Module::ImperialCity::CityTableRowClasses(),
-                              Module::LordInfo::LordTableRowClasses(),
-                              Module::Worship::WorshipTableRowClasses(),
-                              Module::UIFormation::FormationRowClasses(),
-                              Module::BarrackTech::BarrackTechRowClasses(),
-                              Module::MasterSkill::MasterSkillRowClasses(),
-                              Module::Activity::ScheduleTableRowClasses(),
-                              Module::Activity::QuestTableRowClasses(),
-                              Module::Activity::SignInTableRowClasses(),
-                              Module::Activity::AdviceTableRowClasses()})
-                all.insert(all.end(), list.begin(), list.end());
+            all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
     return rows;
