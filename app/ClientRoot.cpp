@@ -297,6 +297,10 @@ bool ClientRoot::ConfirmTeam(const std::vector<std::uint32_t>& uids, int formati
 
 bool ClientRoot::TechLevelUp(int techId) { return parts_->wiring && parts_->wiring->TechLevelUp(techId); }
 
+bool ClientRoot::RideHorse(int heroUid, int horseUid) {
+    return parts_->wiring && parts_->wiring->RideHorse(heroUid, horseUid);
+}
+
 void ClientRoot::Detach() {
     // The flow's and the commands' ports hold services whose handlers sit on the packet
     // manager: they go back to neutral while it still exists.

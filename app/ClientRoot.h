@@ -53,6 +53,8 @@ public:
     // The formation window's confirm and a barracks level-up (the scripted player).
     bool ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId);
     bool TechLevelUp(int techId);
+    // Asks to put a hero on a horse, as the horse screen does.
+    bool RideHorse(int heroUid, int horseUid);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login
     // screens' host); called before the scene shuts down and destroys them.

@@ -50,6 +50,7 @@ constexpr Command kCommands[] = {
     {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
     {"tech-up", ScriptStep::Kind::TechUp, "tech-up <technology id>"},
     {"drag", ScriptStep::Kind::Drag, "drag <scroll view path> <upward distance>"},
+    {"ride", ScriptStep::Kind::Ride, "ride <hero uid> <horse uid>"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -112,6 +113,14 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
             return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
                    step.state >= 0;
         }
+        case ScriptStep::Kind::Ride: {
+            const std::string_view hero = Word(arguments, rest);
+            const auto first = std::from_chars(hero.data(), hero.data() + hero.size(), step.state);
+            const auto second = std::from_chars(rest.data(), rest.data() + rest.size(), step.target);
+            return first.ec == std::errc() && first.ptr == hero.data() + hero.size() &&
+                   second.ec == std::errc() && second.ptr == rest.data() + rest.size() && step.state > 0 &&
+                   step.target > 0;
+        }
         case ScriptStep::Kind::Say: {
             const std::string_view channel = Word(arguments, rest);
             const auto result = std::from_chars(channel.data(), channel.data() + channel.size(), step.state);
@@ -144,7 +153,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
                     "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
                     "expect-shown, say, "
-                    "take-mail, open-menu, team, tech-up, drag)";
+                    "take-mail, open-menu, team, tech-up, drag, ride)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -257,6 +266,10 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             if (!DragScroll(*object, static_cast<float>(step.seconds)))
                 error_ = where + "\"" + step.path + "\" is no scroll view";
             return true;
+        case ScriptStep::Kind::Ride:
+            return WaitFor(
+                step, now, ride && ride(step.state, step.target),
+                "no hero " + std::to_string(step.state) + " or horse " + std::to_string(step.target));
         case ScriptStep::Kind::OpenMenu:
             // What a feature's entry (a home-city structure, a menu button) does when pressed.
             if (Module::UI::MenuManager::instance)

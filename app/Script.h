@@ -20,6 +20,7 @@
 //   open-menu <menu id>          open the window of the menu, as its entry would
 //   team <uid,uid,...> <formation id>  confirm that team in that formation, as the formation window would
 //   tech-up <technology id>      ask the barracks for the technology's next level
+//   ride <hero uid> <horse uid>  ask to put the hero on the horse, as the horse screen would
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -54,14 +55,17 @@ struct ScriptStep {
         OpenMenu,
         Team,
         TechUp,
-        Drag
+        Drag,
+        Ride
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path; // object path, or the screenshot file
     std::string text; // typed or expected text
-    int state = 0;    // the flow state, the chat channel, the mail, menu, formation or technology id
+    int state =
+        0; // the flow state, the chat channel, the mail, menu, formation or technology id, or the hero uid
     std::vector<std::uint32_t> uids; // the team's heroes
+    int target = 0;                  // the horse uid
     double seconds = 0;              // the wait, or the drag's upward distance
 };
 
@@ -86,6 +90,9 @@ public:
     std::function<bool(const std::vector<std::uint32_t>& uids, int formationId)> confirmTeam;
     // Asks for a technology level (the barracks); false while there is no barracks service yet.
     std::function<bool(int techId)> techUp;
+    // Asks to put the hero on the horse (the horse equip signal); false while the item
+    // store or the roster does not know them yet.
+    std::function<bool(int heroUid, int horseUid)> ride;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

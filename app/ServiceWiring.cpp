@@ -4,7 +4,9 @@
 #include "ChatLoginRelay.h"
 #include "GuildWiring.h"
 #include "HeroArmyWiring.h"
+#include "HeroItemsWiring.h"
 #include "HeroWiring.h"
+#include "HorseWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
 #include "ShopWiring.h"
@@ -44,6 +46,9 @@
 #include "hud/MenuBoardPanelView.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemInjectables.h"
+#include "items/equipment/EquipmentInjectables.h"
+#include "items/horses/HorseInjectables.h"
+#include "items/seals/SealInjectables.h"
 #include "login/CreateRoleService.h"
 #include "login/CreateRoleSignal.h"
 #include "login/LoginFlowPort.h"
@@ -155,6 +160,9 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::ImperialCity::RegisterCityInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
+        &Module::Inventory::RegisterEquipmentInjectables,
+        &Module::Horse::RegisterHorseInjectables,
+        &Module::Seal::RegisterSealInjectables,
         &Module::Hero::RegisterHeroInjectables,
         &Module::BarrackTech::RegisterBarrackTechInjectables,
         &Module::UIFormation::RegisterFormationInjectables,
@@ -183,6 +191,8 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Core::RegisterLoginViewComponents();
     Module::MainUI::RegisterHudTemplateComponents();
     RegisterItemParts();
+    RegisterHorseParts();
+    RegisterHeroItemParts();
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
@@ -261,6 +271,10 @@ bool ServiceWiring::TechLevelUp(int techId) {
     return plugged_ && App::TechLevelUp(*inputs_.moduleRoot->moduleContext, techId);
 }
 
+bool ServiceWiring::RideHorse(int heroUid, int horseUid) {
+    return plugged_ && App::RideHorse(*inputs_.moduleRoot->moduleContext, heroUid, horseUid);
+}
+
 void ServiceWiring::PlugContextServices() {
     Core::ModuleContext& context = *inputs_.moduleRoot->moduleContext;
     Core::FlowServices& flow = Core::FlowServices::Current();
@@ -306,6 +320,8 @@ void ServiceWiring::PlugContextServices() {
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
+    PlugHorses(context);
+    PlugHeroItems(context);
     Core::PlugStartupServices(flow, context,
                               Core::StartupWiring{.platform = inputs_.platform,
                                                   .assets = inputs_.assets,

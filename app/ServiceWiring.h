@@ -69,6 +69,7 @@ public:
     bool ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId);
     // Asks for a barracks technology's next level; false before the service is up.
     bool TechLevelUp(int techId);
+    bool RideHorse(int heroUid, int horseUid);
 
 private:
     void PlugContextServices();

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
             return root.ConfirmTeam(uids, formationId);
         };
         script->techUp = [&root](int techId) { return root.TechLevelUp(techId); };
+        script->ride = [&root](int hero, int horse) { return root.RideHorse(hero, horse); };
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });

@@ -54,7 +54,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.BarrackTech.BarrackTechService",
     "Vek.Module.UIFormation.FormationModel",
     "Vek.Module.Horse.HorseFarmItem",
-    "Vek.Module.Item.SubSysEquipment",
+    "Vek.Module.Inventory.SubSysEquipment",
     "Vek.Module.Horse.SubSysHorse",
     "Vek.Module.Horse.SubSysHorseSoul",
     "Vek.Module.Inventory.SubSysCurrency",

@@ -107,16 +107,21 @@ void InternPropCells(const json& source, json& rows, Module::Props::PropProvider
             const std::string name = field.get<std::string>();
             if (!rows[i].contains(name)) continue;
             json& cells = rows[i][name];
-            if (!cells.is_array())
-                throw ContentError(where + " rows[" + std::to_string(i) + "] " + name + ": a list");
-            for (json& cell : cells) {
-                if (!cell.is_string()) continue;
+            const std::string at = where + " rows[" + std::to_string(i) + "] " + name;
+            const auto intern = [&](json& cell) {
+                if (!cell.is_string()) return;
                 const int handle = props->RegProp(cell.get<std::string>());
                 if (handle == 0)
-                    throw ContentError(where + " rows[" + std::to_string(i) + "] " + name + ": \"" +
-                                       cell.get<std::string>() + "\" is no attribute");
+                    throw ContentError(at + ": \"" + cell.get<std::string>() + "\" is no attribute");
                 cell = handle;
+            };
+            // A single attribute field holds one cell, a repeated one a list of them.
+            if (cells.is_string()) {
+                intern(cells);
+                continue;
             }
+            if (!cells.is_array()) throw ContentError(at + ": a list");
+            for (json& cell : cells) intern(cell);
         }
     }
 }

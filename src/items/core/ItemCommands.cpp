@@ -28,4 +28,21 @@ void GetItemCommand::Execute() {
     showSignal->Dispatch(items);
 }
 
+void HeroEquipChangeCommand::Inject(Engine::Injector& injector) {
+    if (auto uid = injector.Get<std::uint32_t>()) itemuid = *uid;
+    updateEquipView = Core::ContextSignal<UpdateEquipViewSignal>(injector);
+}
+
+void HeroEquipChangeCommand::Execute() {
+    if (updateEquipView) updateEquipView->Dispatch(itemuid);
+}
+
+void JewelChangeCommand::Inject(Engine::Injector& injector) {
+    updateJewelView = Core::ContextSignal<UpdateJewelViewSignal>(injector);
+}
+
+void JewelChangeCommand::Execute() {
+    if (updateJewelView) updateJewelView->Dispatch();
+}
+
 } // namespace Vek::Module::Inventory

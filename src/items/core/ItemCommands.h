@@ -1,10 +1,11 @@
 #pragma once
 // The commands the binding description pairs with the inventory's signals: a pack
-// change refreshes the open bag views, and gains of kinds 2 and 3 reach the bag's
-// gained-items strip.
+// change refreshes the open bag views, gains of kinds 2 and 3 reach the bag's
+// gained-items strip, and equipment and jewel changes reach the equipment window.
 
 #include "items/core/ItemSignals.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Vek::Engine {
@@ -29,6 +30,22 @@ public:
     int type = 0;
     ItemList items;
     std::shared_ptr<ShowGetItemSignal> showSignal;
+};
+
+// Receives the hero uid of the change as `itemuid`.
+class HeroEquipChangeCommand {
+public:
+    void Inject(Engine::Injector& injector);
+    void Execute();
+    std::uint32_t itemuid = 0;
+    std::shared_ptr<UpdateEquipViewSignal> updateEquipView;
+};
+
+class JewelChangeCommand {
+public:
+    void Inject(Engine::Injector& injector);
+    void Execute();
+    std::shared_ptr<UpdateJewelViewSignal> updateJewelView;
 };
 
 } // namespace Vek::Module::Inventory

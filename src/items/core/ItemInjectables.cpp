@@ -2,6 +2,7 @@
 
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
+#include "items/core/EquipCommands.h"
 #include "items/core/ItemCommands.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetAvatar.h"
@@ -54,6 +55,17 @@ void RegisterItemInjectables(Engine::TypeRegistry& registry) {
     Class<OmniItemChangeSiganl>(registry, "OmniItemChangeSiganl");
     Class<LuaItemChangeSiganl>(registry, "LuaItemChangeSiganl");
     Class<AssembleChangeSignal>(registry, "AssembleChangeSignal");
+    Class<HeroEquipChangeSignal>(registry, "HeroEquipChangeSignal");
+    Class<HeroEquipChangeCommand>(registry, "HeroEquipChangeCommand");
+    Class<UpdateEquipViewSignal>(registry, "UpdateEquipViewSignal");
+    Class<JewelChangeSignal>(registry, "JewelChangeSignal");
+    Class<JewelChangeCommand>(registry, "JewelChangeCommand");
+    Class<UpdateJewelViewSignal>(registry, "UpdateJewelViewSignal");
+    Class<UpdateHeroHorseSignal>(registry, "UpdateHeroHorseSignal");
+    Class<EquipEquipmentSignal>(registry, "EquipEquipmentSignal");
+    Class<EquipEquipmentCommand>(registry, "EquipEquipmentCommand");
+    Class<DisarmEquipmentSignal>(registry, "DisarmEquipmentSignal");
+    Class<DisarmEquipmentCommand>(registry, "DisarmEquipmentCommand");
 }
 
 void RegisterItemTemplateComponents() {

@@ -31,6 +31,9 @@ class LuaItemChangeSiganl : public Engine::Signal<> {};
 class HeroEquipChangeSignal : public Engine::Signal<std::uint32_t> {};
 class JewelChangeSignal : public Engine::Signal<> {};
 class UpdateHeroHorseSignal : public Engine::Signal<bool> {};
+// The equipment window's refresh: a hero's worn equipment (its uid) or the jewels changed.
+class UpdateEquipViewSignal : public Engine::Signal<std::uint32_t> {};
+class UpdateJewelViewSignal : public Engine::Signal<> {};
 // Possible assemblies in total, breakable enhanced equipment.
 class AssembleChangeSignal : public Engine::Signal<int, int> {};
 // A kind of gain and the items gained; kinds 2 and 3 reach the bag's strip.

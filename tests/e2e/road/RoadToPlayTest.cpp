@@ -51,7 +51,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"AppPorts.guideStartListening", "26 guide"},
     {"AppPorts.isNewUser", "26 guide"},
     {"AppPorts.loadAccountLocalData", "24 mail, 18 guild war, 20 horse racing"},
-    {"AppPorts.refreshHorseData", "16 horses"},
     {"LordPorts.pauseScenarios", "26 scenarios"},
     {"LordPorts.resumeScenarios", "26 scenarios"},
     {"QuestPorts.checkDungeonChapterOpen", "21 PvE campaign: quests jump to campaign levels"},

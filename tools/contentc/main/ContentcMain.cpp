@@ -34,6 +34,9 @@
 #include "heroes/lordskills/MasterSkillTables.h"
 #include "hud/HudTableRows.h"
 #include "items/core/ItemTables.h"
+#include "items/equipment/EquipmentTableRows.h"
+#include "items/horses/HorseTableRows.h"
+#include "items/seals/SealTableRows.h"
 #include "lua/LuaFileSources.h"
 #include "player/city/CityTableRows.h"
 #include "player/lord/ImperialDecreeManager.h"
@@ -98,6 +101,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::UI::UiConfigRowClasses(),
                           Utils::HudTableRowClasses(),
                           Module::Inventory::ItemTableRowClasses(),
+                          Module::Horse::HorseTableRowClasses(),
+                          Module::Inventory::EquipmentTableRowClasses(),
+                          Module::Seal::SealTableRowClasses(),
                           Module::Vip::VipTableRowClasses(),
                           Module::Hero::HeroTableRowClasses(),
                           Module::Chat::SocialConfigRowClasses(),

@@ -2,6 +2,7 @@
 
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Item_Collapse_0x55.h"
+#include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Item_Exchange_0x3B.h"
 #include "proto/C_Player_ChargeByVoucher_0x1056.h"
 #include "proto/Codec.h"
@@ -10,6 +11,7 @@
 #include "proto/S_Item_Collapse_0x55.h"
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "proto/S_Item_List_0x30.h"
+#include "proto/S_Item_Relocate_0x32.h"
 #include "proto/S_Item_Sync_0x3C.h"
 #include "proto/S_Player_ChargeByVoucher_0x1056.h"
 #include "tools/devserver/game/RoleBook.h"
@@ -98,7 +100,20 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kStamina, kDemoStamina},
                            {kVoucher, kDemoVouchers}};
         book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
-        book.separate = {{book.nextUid++, 801}};
+        book.separate[book.nextUid++] = {.id = 801};
+        // A horse ridden by the first demo hero with two souls (slots 2 and 5), a pack
+        // horse, a seal the hero wears and one in the pack.
+        const std::uint32_t ridden = book.nextUid++;
+        book.separate[ridden] = {.id = kRedHare, .attr = {0x00000201, 0, 1}, .position = kDemoRider};
+        book.separate[book.nextUid++] = {.id = kWindSoul, .attr = {0x02000010}, .position = ridden << 4 | 2u};
+        book.separate[book.nextUid++] = {.id = kFireSoul, .attr = {0x01000000}, .position = ridden << 4 | 5u};
+        book.separate[book.nextUid++] = {.id = kDunMare, .attr = {0x00000403}};
+        book.separate[book.nextUid++] = {
+            .id = kJadeSeal, .attr = {3u | 0b11u << 7, 0x00020302, 0x0001}, .position = kDemoRider};
+        book.separate[book.nextUid++] = {.id = kJadeSeal, .attr = {1, 0x0101, 0}};
+        // An iron sword worn in slot 0 at enhance level 3 with two refine attributes.
+        book.separate[book.nextUid++] = {
+            .id = kIronSword, .attr = {3, 0x00020001, 0}, .position = kDemoRider << 16};
     }
     return it->second;
 }
@@ -113,10 +128,12 @@ Reply ItemBook::FullList(const std::string& user, const Role& role) {
         list.stackstamp.push_back(0);
     }
     for (const auto& [slot, count] : book.currencies) list.currency.push_back(CurrencyWord(slot, count));
-    for (const auto& [uid, id] : book.separate) {
+    for (const auto& [uid, item] : book.separate) {
         PB::Item& record = list.separate.emplace_back();
-        record.id = id;
+        record.id = item.id;
         record.uid = uid;
+        record.attr = item.attr;
+        if (item.position != 0) record.position(item.position);
     }
     list.protect = {5};
     list.reftime(0x0102);
@@ -204,7 +221,7 @@ std::vector<Reply> ItemBook::Break(const std::string& user, const Bytes& body) {
     for (const std::uint64_t word : request->itemlist) {
         const auto key = static_cast<std::uint32_t>((word >> 8) & 0xFFFFFFFFu);
         const auto held = book.separate.find(key);
-        const auto gain = held == book.separate.end() ? kBroken.end() : kBroken.find(held->second);
+        const auto gain = held == book.separate.end() ? kBroken.end() : kBroken.find(held->second.id);
         if (gain == kBroken.end()) {
             reply.result = 2;
             return {Reply::Of(reply)};
@@ -214,6 +231,73 @@ std::vector<Reply> ItemBook::Break(const std::string& user, const Bytes& body) {
         Credit(book, gain->second, 1, reply, change);
     }
     return Answer(book, reply, change);
+}
+
+namespace {
+
+constexpr std::uint32_t kEquipHorse = 1, kEquipSoul = 2, kEquipSeal = 3;
+
+// Which kind of wearable an item id of the demo content is.
+std::uint32_t WearKind(std::uint32_t id) {
+    if (id >= 4001 && id <= 4099) return kEquipHorse;
+    if (id >= 4101 && id <= 4199) return kEquipSoul;
+    if (id >= 4201 && id <= 4299) return kEquipSeal;
+    return 0;
+}
+
+} // namespace
+
+std::vector<Reply> ItemBook::Equip(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Relocate_0x32 reply;
+    const auto request = PB::DecodeAs<PB::C_Item_Equip_0x32>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    Book& book = found->second;
+    const auto item = book.separate.find(request->target);
+    if (item == book.separate.end() || WearKind(item->second.id) != request->type || request->type == 0) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    const std::uint32_t position = request->position();
+    // A hero rides one horse and wears one seal: the one there goes to the pack.
+    if (position != 0 && request->type != kEquipSoul)
+        for (auto& [uid, other] : book.separate)
+            if (uid != request->target && other.position == position && WearKind(other.id) == request->type) {
+                other.position = 0;
+                reply.target.push_back(uid);
+                reply.position.push_back(0);
+            }
+    item->second.position = position;
+    reply.target.push_back(request->target);
+    reply.position.push_back(position);
+    reply.ver = ++book.ver;
+    return {Reply::Of(reply)};
+}
+
+std::vector<std::uint32_t> ItemBook::AddSeparate(const std::string& user,
+                                                 const std::vector<SeparateItem>& items, Reply& change) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::uint32_t> uids;
+    const auto found = books_.find(user);
+    if (found == books_.end()) return uids;
+    Book& book = found->second;
+    PB::S_Item_Change_0x31 message;
+    for (const SeparateItem& item : items) {
+        const std::uint32_t uid = book.nextUid++;
+        book.separate[uid] = item;
+        uids.push_back(uid);
+        PB::Item& record = message.separate.emplace_back();
+        record.id = item.id;
+        record.uid = uid;
+        record.attr = item.attr;
+    }
+    message.ver = ++book.ver;
+    change = Reply::Of(message);
+    return uids;
 }
 
 Book ItemBook::Of(const std::string& user) const {

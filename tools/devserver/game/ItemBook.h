@@ -17,16 +17,26 @@ namespace Vek::DevServer {
 
 struct Role;
 
+// One item with a uid: its item id, attribute words and position (0: the pack).
+struct SeparateItem {
+    std::uint32_t id = 0;
+    std::vector<std::uint32_t> attr;
+    std::uint32_t position = 0;
+};
+
 struct Book {
     std::uint32_t ver = 1;
-    std::map<std::uint32_t, std::int64_t> stacks;    // item id -> count
-    std::map<int, std::int64_t> currencies;          // currency slot -> count
-    std::map<std::uint32_t, std::uint32_t> separate; // uid -> item id
+    std::map<std::uint32_t, std::int64_t> stacks;   // item id -> count
+    std::map<int, std::int64_t> currencies;         // currency slot -> count
+    std::map<std::uint32_t, SeparateItem> separate; // uid -> item
     std::uint32_t nextUid = 90001;
 };
 
 class ItemBook {
 public:
+    // The demo's horses, souls and seals, and the hero who rides and wears them.
+    static constexpr std::uint32_t kRedHare = 4001, kDunMare = 4002, kWindSoul = 4101, kFireSoul = 4102,
+                                   kJadeSeal = 4201, kIronSword = 2001, kDemoRider = 7001;
     // Currency slots of the demo content.
     static constexpr int kGold = 0, kSilver = 1, kStamina = 11, kVoucher = 13;
     static constexpr std::int64_t kDemoStamina = 118, kDemoVouchers = 100;
@@ -37,6 +47,13 @@ public:
     std::vector<Reply> Exchange(const std::string& user, const Bytes& body);
     std::vector<Reply> Collapse(const std::string& user, const Bytes& body);
     std::vector<Reply> Break(const std::string& user, const Bytes& body);
+    // C_Item_Equip_0x32 of a horse (type 1), a soul (2) or a seal (3): the item moves,
+    // and the horse or seal the hero had goes to the pack; answered with the relocation.
+    std::vector<Reply> Equip(const std::string& user, const Bytes& body);
+    // New pack items (item id and attribute words) for a feature's gains: their uids and
+    // the change message that announces them.
+    std::vector<std::uint32_t> AddSeparate(const std::string& user, const std::vector<SeparateItem>& items,
+                                           Reply& change);
     // A voucher payment of a demo top-up product: 0 paid (vouchers off, gold on), 1 too
     // few vouchers, 2 a product vouchers cannot buy, 3 voucher payment switched off.
     std::vector<Reply> ChargeByVoucher(const std::string& user, const Bytes& body);

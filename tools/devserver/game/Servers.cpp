@@ -7,6 +7,7 @@
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/HeroArmyDesk.h"
 #include "tools/devserver/game/HomeCity.h"
+#include "tools/devserver/game/HorseFarm.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
@@ -69,6 +70,7 @@ struct GameServer::Logins {
     mutable std::mutex mutex;
     RoleBook roles;
     ItemBook items;
+    HorseFarm horses{items};
     LordDesk lord;
     EventDesk events;
     HeroArmyDesk army;
@@ -364,6 +366,18 @@ GameServer::GameServer()
     });
     SetHandler(0x3A, [logins](const ClientFrame& frame) {
         return logins->items.Break(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x32, [logins](const ClientFrame& frame) {
+        return logins->items.Equip(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x500, [logins](const ClientFrame& frame) {
+        return logins->horses.Info(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x501, [logins](const ClientFrame& frame) {
+        return logins->horses.Summon(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x502, [logins](const ClientFrame& frame) {
+        return logins->horses.Identify(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x200, [mailbox](const ClientFrame&) { return std::vector<Reply>{mailbox->List()}; });
     SetHandler(0x201, [mailbox](const ClientFrame& frame) {

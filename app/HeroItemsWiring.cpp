@@ -1,0 +1,85 @@
+#include "HeroItemsWiring.h"
+
+#include "core/Debugger.h"
+#include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/core/UserHeroData.h"
+#include "items/core/ItemCheck.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "items/core/RoughKind.h"
+#include "items/core/SubSysPack.h"
+#include "items/equipment/EquipmentKind.h"
+#include "items/equipment/EquipmentTableRows.h"
+#include "items/equipment/HeroItemProp.h"
+#include "items/equipment/SubSysEquipment.h"
+#include "player/props/PropList.h"
+#include "startup/AppPorts.h"
+
+namespace Vek::App {
+namespace {
+
+namespace Inventory = Module::Inventory;
+
+// The game start's item part: after the steps it already had, every hero's lists anew.
+class HeroItemsGameStart final : public Core::IGameStartSteps {
+public:
+    HeroItemsGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
+                       std::shared_ptr<Inventory::HeroItemProp> props)
+        : inner_(std::move(inner)), props_(std::move(props)) {}
+
+    void RefreshHeroMenuRedPoint() override { inner_->RefreshHeroMenuRedPoint(); }
+    void RebuildHeroItems() override {
+        inner_->RebuildHeroItems();
+        props_->DirtyAll();
+        props_->ForEach([](Inventory::SingleHeroItemProp& bundle) {
+            const std::size_t equip = bundle.EquipProp()->props().size();
+            const std::size_t horse = bundle.HorseProp()->props().size();
+            const std::size_t seal = bundle.SealProp()->props().size();
+            if (equip + horse + seal == 0) return;
+            Core::Debugger::Log("HeroItemProp: hero " + std::to_string(bundle.heroId()) + " equipment list " +
+                                std::to_string(equip) + ", horse list " + std::to_string(horse) +
+                                ", seal list " + std::to_string(seal));
+        });
+        Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+        Core::Debugger::Log("HeroItemProp: item lists of " + std::to_string(props_->Bundles()) +
+                            " heroes recomputed; total battle points " +
+                            std::to_string(roster ? roster->TotalBattlePoints() : 0));
+    }
+    void RefreshYokesAndHorses() override { inner_->RefreshYokesAndHorses(); }
+    void RetainHeroAvatars() override { inner_->RetainHeroAvatars(); }
+    void StartFeatureHooks() override { inner_->StartFeatureHooks(); }
+    void RecheckAssembly() override { inner_->RecheckAssembly(); }
+
+private:
+    std::shared_ptr<Core::IGameStartSteps> inner_;
+    std::shared_ptr<Inventory::HeroItemProp> props_;
+};
+
+} // namespace
+
+void RegisterHeroItemParts() { Core::ConfigManager::AddRegistrar(&Inventory::RegisterEquipmentTables); }
+
+void PlugHeroItems(Core::ModuleContext& context) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    Inventory::PlugEquipmentKind(*binder.GetOrBindSingle<Inventory::ItemFactory>());
+    auto props = std::make_shared<Inventory::HeroItemProp>();
+    auto model = binder.GetOrBindSingle<Inventory::ItemModel>();
+    props->pack = model->pack;
+    auto equipment = binder.GetOrBindSingle<Inventory::SubSysEquipment>();
+    model->SetSubSys(Inventory::Rough::Equipment, equipment.get());
+    props->equipment = equipment.get();
+    if (model->check) {
+        const std::weak_ptr<Inventory::HeroItemProp> weak = props;
+        model->check->battlePointDirty = [weak](std::uint32_t heroUid, int flags) {
+            if (const auto alive = weak.lock()) alive->Dirty(heroUid, flags);
+        };
+    }
+    binder.BindValue<Inventory::HeroItemProp>(props);
+    Module::Hero::IHeroItems::Plug(props);
+    Core::AppPorts& ports = Core::AppPorts::Current();
+    ports.gameStart = std::make_shared<HeroItemsGameStart>(ports.gameStart, props);
+}
+
+} // namespace Vek::App

@@ -1,0 +1,14 @@
+#include "items/equipment/EquipmentInjectables.h"
+
+#include "core/InjectItemAttribute.h"
+#include "items/equipment/SubSysEquipment.h"
+#include "startup/ModelCatalog.h"
+
+namespace Vek::Module::Inventory {
+
+void RegisterEquipmentInjectables(Engine::TypeRegistry& registry) {
+    Core::AddModel<SubSysEquipment>(registry, "Vek.Module.Inventory.SubSysEquipment",
+                                    Core::InjectItemAttribute{.single = true, .autogen = true});
+}
+
+} // namespace Vek::Module::Inventory

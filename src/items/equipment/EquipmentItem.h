@@ -1,0 +1,115 @@
+#pragma once
+// An equipment item: a separate item a hero wears in one of six wear slots. Its
+// attribute words carry the enhance level, the signet type and level and the
+// awakening level (word 0), then 64-bit refine keys in word pairs: four 16-bit refine
+// ids each, the first key the refine attributes it has, the second a pending temper
+// result. From them and its rows it computes its attribute totals and battle point,
+// each behind its dirty bit.
+//
+// Not yet part of the totals: the signet attributes (the signet table) and the
+// mounted jewels (the jewel items), which come with those items.
+
+#include "items/core/Item.h"
+#include "items/core/ItemTableRows.h"
+#include "items/equipment/EquipmentTableRows.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Props {
+class Prop;
+}
+
+namespace Vek::Module::Inventory {
+
+using PropPtr = std::shared_ptr<Props::Prop>;
+
+struct EquipmentItemData {
+    std::uint32_t uid = 0;
+    std::uint32_t itemId = 0;
+    std::int64_t position = 0;
+    std::int32_t enhance = 0;
+    std::uint32_t stamp = 0;
+};
+
+class EquipmentItem final : public Item {
+public:
+    static constexpr int DIRTY_JEWEL = 1;
+    static constexpr int DIRTY_TOTALPROP = 2;
+    static constexpr int DIRTY_ENHANCE = 4;
+    static constexpr int AWAKE_MAX = 9;
+    static constexpr int AWAKE_SET = 12;
+
+    EquipmentItemData data;
+    const EquipmentConfig* eqConfig = nullptr;
+    const EquipRefineSet* propConfigSet = nullptr;
+    const EnhanceSet* enhConfig = nullptr;
+    const ItemPropSet* propConfig = nullptr;
+    const ItemEvolveSet* evolveSet = nullptr;
+    const Core::PB::ItemProp* baseProp = nullptr;
+    const Core::PB::ItemEvolveConfig* evolveCfg = nullptr;
+    // Refine attributes, propMaxNum per group (group 0 first); an empty place is a null attribute.
+    std::vector<PropPtr> props;
+    // Parallel to props: the row, the shared default row for an empty place, or none.
+    std::vector<const EquipRefineConfig*> refinepropConfig;
+    int propMaxNum = 0;
+
+    EquipmentItem();
+
+    std::uint32_t Key() const override { return data.uid; }
+    std::uint32_t ItemId() const override { return data.itemId; }
+    std::uint32_t UniqueId() const override { return data.uid; }
+    void UniqueId(std::uint32_t uid) override { data.uid = uid; }
+    std::int64_t Count() const override { return 1; }
+    std::int64_t Position() const override { return data.position; }
+    std::uint32_t TimeStamp() const override { return data.stamp; }
+    int AwakeLevel() const override { return awakeLevel_; }
+    void AwakeLevel(int level);
+    int Enhance() const { return data.enhance; }
+    int SignetType() const { return signetType_; }
+    int SignetLevel() const { return signetLevel_; }
+    std::uint32_t EquipHero() const { return static_cast<std::uint32_t>(data.position >> 16); }
+    int EquipSlot() const { return itemTypeConfig ? itemTypeConfig->info() : 0; }
+    int EquipGrade() const { return eqConfig ? eqConfig->grade() : 0; }
+    bool HasTempProps() const { return static_cast<int>(props.size()) > propMaxNum; }
+    // The default row that stands for an empty refine place.
+    static const EquipRefineConfig* DefaultRefine();
+
+    const std::vector<PropPtr>& EnhanceProp();
+    const std::vector<PropPtr>& EnhancePropNext();
+    int BattlePoint();
+    // The battle point with the pending temper result in place of the current group.
+    int RefineBattlePoint();
+    // The non-zero attributes of the totals.
+    std::vector<PropPtr> TotalProp();
+
+    void ApplyAttrs(const std::vector<std::uint32_t>& attrs) override;
+    void AlterItem(const Core::PB::ItemConfig* row) override;
+    void SetDirty(bool) override { dirtyFlag_ |= DIRTY_JEWEL | DIRTY_TOTALPROP; }
+    void SetDirty(int flag) { dirtyFlag_ |= flag; }
+
+protected:
+    void StorePosition(std::int64_t position) override { data.position = position; }
+    void StoreTimeStamp(std::uint32_t stamp) override { data.stamp = stamp; }
+    void PrioGen() override;
+
+private:
+    void AddRefineGroup(std::uint64_t key);
+    void CalcEnhanceProp();
+    // Fills the raw values of the totals; `refine` takes the pending group instead.
+    std::vector<double> TotalValues(bool refine);
+    static int BattlePointOf(std::vector<double> values);
+    void CalcTotalProp();
+
+    int dirtyFlag_ = DIRTY_JEWEL | DIRTY_TOTALPROP | DIRTY_ENHANCE;
+    int signetType_ = 0;
+    int signetLevel_ = 0;
+    int awakeLevel_ = 0;
+    int battlePoint_ = 0;
+    std::vector<PropPtr> enhPropCache_;
+    std::vector<PropPtr> enhPropNext_;
+    std::vector<double> cachedTotal_;
+};
+
+} // namespace Vek::Module::Inventory

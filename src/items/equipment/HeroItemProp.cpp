@@ -1,0 +1,30 @@
+#include "items/equipment/HeroItemProp.h"
+
+#include "items/core/SubSysPack.h"
+
+namespace Vek::Module::Inventory {
+
+SingleHeroItemProp& HeroItemProp::Bundle(std::uint32_t heroUid) {
+    auto& bundle = heroprop_[heroUid];
+    if (!bundle) bundle = std::make_unique<SingleHeroItemProp>(heroUid, equipment);
+    return *bundle;
+}
+
+void HeroItemProp::Dirty(std::uint32_t heroUid, int flag) {
+    if (const auto found = heroprop_.find(heroUid); found != heroprop_.end()) found->second->Dirty(flag);
+}
+
+void HeroItemProp::DirtyAll() {
+    for (auto& [uid, bundle] : heroprop_) bundle->Dirty(SingleHeroItemProp::DIRTY_ALL);
+}
+
+HeroItemProp::ItemLists HeroItemProp::GetPropItems(std::uint32_t uid) {
+    SingleHeroItemProp& bundle = Bundle(uid);
+    return {bundle.EquipProp(), bundle.HorseProp(), bundle.SealProp(), bundle.AccessoryProp()};
+}
+
+int HeroItemProp::HeldCount(int itemId) const {
+    return pack && itemId > 0 ? pack->GetItemCountByID(static_cast<std::uint32_t>(itemId), 0) : 0;
+}
+
+} // namespace Vek::Module::Inventory

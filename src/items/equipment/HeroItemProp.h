@@ -1,0 +1,47 @@
+#pragma once
+// The item attribute lists of every hero, by hero uid: a hero's bundle is made on its
+// first request, fully dirty; the end of each item batch marks the heroes it touched,
+// and game start marks them all. The hero code reads the lists through IHeroItems.
+
+#include "heroes/core/IHeroItems.h"
+#include "items/equipment/SingleHeroItemProp.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace Vek::Module::Inventory {
+
+class SubSysEquipment;
+class SubSysPack;
+
+class HeroItemProp final : public Hero::IHeroItems {
+public:
+    // Counts of held items come from the pack.
+    SubSysPack* pack = nullptr;
+    // What the heroes wear; handed to every new bundle.
+    SubSysEquipment* equipment = nullptr;
+
+    SingleHeroItemProp& Bundle(std::uint32_t heroUid);
+    // Nothing for a hero without a bundle: marking never makes one.
+    void Dirty(std::uint32_t heroUid, int flag);
+    void DirtyAll();
+    void Clear() { heroprop_.clear(); }
+    std::size_t Bundles() const { return heroprop_.size(); }
+    template <class F>
+    void ForEach(F&& visit) {
+        for (auto& [uid, bundle] : heroprop_) visit(*bundle);
+    }
+
+    ItemLists GetPropItems(std::uint32_t uid) override;
+    int HeldCount(int itemId) const override;
+    // Accessories are not part of the client yet: no hero has refined ones.
+    bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
+    // The equipment slot states and their marks are not part of the client yet.
+    void UpdateFormationHero() override {}
+
+private:
+    std::map<std::uint32_t, std::unique_ptr<SingleHeroItemProp>> heroprop_;
+};
+
+} // namespace Vek::Module::Inventory

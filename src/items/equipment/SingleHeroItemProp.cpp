@@ -1,0 +1,105 @@
+#include "items/equipment/SingleHeroItemProp.h"
+
+#include "items/equipment/EquipmentItem.h"
+#include "items/equipment/SubSysEquipment.h"
+#include "items/horses/HeroHorse.h"
+#include "items/horses/HorseItem.h"
+#include "items/horses/HorseSoulItem.h"
+#include "items/seals/SealItem.h"
+#include "items/seals/SubSysSeal.h"
+#include "player/props/PropList.h"
+
+namespace Vek::Module::Inventory {
+namespace {
+
+std::shared_ptr<Props::PropList> NamedList(const char* name) {
+    auto list = std::make_shared<Props::PropList>();
+    list->name(name);
+    return list;
+}
+
+} // namespace
+
+SingleHeroItemProp::SingleHeroItemProp(std::uint32_t heroUid, SubSysEquipment* equipment)
+    : heroId_(heroUid),
+      equipment_(equipment),
+      equipprop_(NamedList("Equip")),
+      horseprop_(NamedList("Horse")),
+      sealprop_(NamedList("Seal")),
+      accessoryprop_(NamedList("Accessory")) {}
+
+SingleHeroItemProp::~SingleHeroItemProp() = default;
+
+const std::shared_ptr<Props::PropList>& SingleHeroItemProp::EquipProp() {
+    CheckDirty(DIRTY_EQUIP);
+    return equipprop_;
+}
+const std::shared_ptr<Props::PropList>& SingleHeroItemProp::HorseProp() {
+    CheckDirty(DIRTY_HORSE);
+    return horseprop_;
+}
+const std::shared_ptr<Props::PropList>& SingleHeroItemProp::SealProp() {
+    CheckDirty(DIRTY_SEAL);
+    return sealprop_;
+}
+const std::shared_ptr<Props::PropList>& SingleHeroItemProp::AccessoryProp() {
+    CheckDirty(DIRTY_ACCESSORY);
+    return accessoryprop_;
+}
+
+void SingleHeroItemProp::CheckDirty(int mask) {
+    const int due = mask & dirty_;
+    if (due & DIRTY_EQUIP) ComputeEquip();
+    if (due & DIRTY_HORSE) ComputeHorse();
+    if (due & DIRTY_SEAL) ComputeSeal();
+    // The accessory list has no source yet: it is announced empty.
+    if (due & DIRTY_ACCESSORY) {
+        accessoryprop_->Clear();
+        accessoryprop_->NotifyChange();
+    }
+    dirty_ &= ~due;
+}
+
+void SingleHeroItemProp::Dirty(int flag) {
+    dirty_ |= flag;
+    CheckDirty(flag);
+    if (OnChange) OnChange();
+}
+
+void SingleHeroItemProp::ComputeEquip() {
+    equipprop_->Clear();
+    if (const HeroEquipment* worn = equipment_ ? equipment_->ToGetHeroEquipment(heroId_) : nullptr)
+        for (const auto& slot : worn->Equipments())
+            if (const auto piece = std::dynamic_pointer_cast<EquipmentItem>(slot))
+                for (const auto& prop : piece->TotalProp()) equipprop_->Add(prop, false);
+    equipprop_->NotifyChange();
+}
+
+void SingleHeroItemProp::ComputeHorse() {
+    horseprop_->Clear();
+    if (const Horse::HeroHorse::Ptr ridden = Horse::HeroHorse::HeroHasHorse(static_cast<int>(heroId_));
+        ridden && ridden->horse) {
+        const Horse::HorseItem& horse = *ridden->horse;
+        for (const auto& prop : horse.props) horseprop_->Add(prop, false);
+        // The hole marks of the souls follow the horse's awakening.
+        ridden->SetHoleCount();
+        for (const auto& prop : horse.propsEx) horseprop_->Add(prop, false);
+        for (const auto& slot : ridden->HorseSouls()) {
+            const auto soul = std::dynamic_pointer_cast<Horse::HorseSoulItem>(slot);
+            if (!soul) continue;
+            if (soul->horseSoulConfig && soul->haveHole)
+                if (auto hole = soul->PropEx()) horseprop_->Add(hole, false);
+            for (const auto& prop : soul->props) horseprop_->Add(prop, false);
+        }
+    }
+    horseprop_->NotifyChange();
+}
+
+void SingleHeroItemProp::ComputeSeal() {
+    sealprop_->Clear();
+    if (const auto seal = Seal::SubSysSeal::findSeal(static_cast<int>(heroId_)))
+        for (const auto& prop : seal->props()) sealprop_->Add(prop, false);
+    sealprop_->NotifyChange();
+}
+
+} // namespace Vek::Module::Inventory

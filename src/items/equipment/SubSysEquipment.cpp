@@ -1,0 +1,158 @@
+#include "items/equipment/SubSysEquipment.h"
+
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/Injector.h"
+#include "items/core/ItemCheck.h"
+#include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
+#include "items/core/RoughKind.h"
+#include "items/core/SubSysPack.h"
+#include "items/equipment/EquipmentItem.h"
+#include "player/ContextSignal.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Inventory {
+namespace {
+
+std::uint32_t HeroOf(std::int64_t position) { return static_cast<std::uint32_t>(position >> 16); }
+int SlotOf(std::int64_t position) { return static_cast<int>(position & 0xFFFF); }
+
+} // namespace
+
+SubSysEquipment::SubSysEquipment() : heroeqchange(std::make_shared<HeroEquipChangeSignal>()) {}
+
+void SubSysEquipment::Inject(Engine::Injector& injector) {
+    if (auto found = injector.Binder().GetOrBindSingle<SubSysPack>()) pack = found.get();
+    if (auto found = injector.Binder().GetOrBindSingle<ItemModel>()) {
+        model = found.get();
+        itemCheck = found->check;
+    }
+    heroeqchange = Core::ContextSignal<HeroEquipChangeSignal>(injector);
+}
+
+bool SubSysEquipment::IsEquipment(const Item& item) {
+    return item.itemTypeConfig && item.itemTypeConfig->rough() == Rough::Equipment;
+}
+
+void SubSysEquipment::IntoPack(const ItemPtr& item, bool load) {
+    if (pack) load ? pack->Load(item) : pack->Add(item);
+    auto equipment = std::dynamic_pointer_cast<EquipmentItem>(item);
+    const int slot = equipment ? equipment->EquipSlot() : -1;
+    if (slot < 0 || slot >= HeroEquipment::EQ_SLOTS) return;
+    auto& list = equiplist[static_cast<std::size_t>(slot)];
+    // Higher grade first; a new item goes before the older ones of its grade.
+    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& other) {
+        return other->EquipGrade() <= equipment->EquipGrade();
+    });
+    list.insert(at, equipment);
+}
+
+void SubSysEquipment::OutOfPack(const ItemPtr& item) {
+    if (pack) pack->Remove(item);
+    for (auto& list : equiplist) std::erase(list, std::dynamic_pointer_cast<EquipmentItem>(item));
+}
+
+void SubSysEquipment::Place(const ItemPtr& item, std::int64_t position) {
+    HeroEquipment& hero = GetHeroEquipment(HeroOf(position));
+    if (SlotOf(position) >= kBoundSlots)
+        hero.Yoke(item);
+    else
+        hero.Equip(item, SlotOf(position));
+}
+
+void SubSysEquipment::Unplace(const ItemPtr& item, std::int64_t position) {
+    HeroEquipment& hero = GetHeroEquipment(HeroOf(position));
+    if (SlotOf(position) >= kBoundSlots)
+        hero.UnYoke(item);
+    else
+        hero.Disarm(item, SlotOf(position));
+}
+
+void SubSysEquipment::Add(const ItemPtr& item) {
+    if (!item || !IsEquipment(*item)) return;
+    if (item->Position() == 0)
+        IntoPack(item, !isInit);
+    else
+        Place(item, item->Position());
+}
+
+void SubSysEquipment::Remove(const ItemPtr& item) {
+    if (!item || !IsEquipment(*item)) return;
+    if (item->Position() == 0)
+        OutOfPack(item);
+    else
+        Unplace(item, item->Position());
+}
+
+void SubSysEquipment::Load(const ItemPtr& item) {
+    if (!item || !IsEquipment(*item)) return;
+    if (item->Position() == 0)
+        IntoPack(item, true);
+    else
+        Place(item, item->Position());
+}
+
+void SubSysEquipment::ChangePosition(const ItemPtr& item, std::int64_t pre) {
+    if (!item || !IsEquipment(*item)) return;
+    if (pre != 0) {
+        Unplace(item, pre);
+        if (SlotOf(pre) < kBoundSlots && itemCheck) itemCheck->EquipChange(HeroOf(pre));
+    } else {
+        OutOfPack(item);
+        if (itemCheck) itemCheck->PackListChange();
+    }
+    const std::int64_t position = item->Position();
+    if (position != 0) {
+        Place(item, position);
+        if (SlotOf(position) < kBoundSlots && itemCheck) itemCheck->EquipChange(HeroOf(position));
+    } else {
+        IntoPack(item, false);
+        if (itemCheck) itemCheck->PackListChange();
+    }
+}
+
+void SubSysEquipment::ChangeAttribute(const ItemPtr& item) {
+    if (!item) return;
+    if (item->Position() == 0) {
+        if (pack) pack->ChangeAttribute(item);
+    } else if (itemCheck) {
+        itemCheck->BattlePointChange(HeroOf(item->Position()));
+    }
+}
+
+void SubSysEquipment::PreAlter(const ItemPtr& item, std::uint32_t) {
+    if (item && item->Position() == 0) OutOfPack(item);
+}
+
+void SubSysEquipment::PostAlter(const ItemPtr& item, std::uint32_t) {
+    if (!item) return;
+    if (item->Position() == 0) {
+        IntoPack(item, false);
+        return;
+    }
+    if (SlotOf(item->Position()) < kBoundSlots && heroeqchange)
+        heroeqchange->Dispatch(HeroOf(item->Position()));
+}
+
+void SubSysEquipment::Logout() {
+    heroEq.clear();
+    for (auto& list : equiplist) list.clear();
+}
+
+HeroEquipment& SubSysEquipment::GetHeroEquipment(std::uint32_t heroUid) {
+    return heroEq.try_emplace(heroUid, static_cast<int>(heroUid)).first->second;
+}
+
+const HeroEquipment* SubSysEquipment::ToGetHeroEquipment(std::uint32_t heroUid) const {
+    const auto found = heroEq.find(heroUid);
+    return found == heroEq.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<EquipmentItem> SubSysEquipment::TopEquip(int slot) const {
+    if (slot < 0 || slot >= HeroEquipment::EQ_SLOTS) return nullptr;
+    const auto& list = equiplist[static_cast<std::size_t>(slot)];
+    return list.empty() ? nullptr : list.front();
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,46 @@
+#include "items/horses/HorseManager.h"
+
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/Injector.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "items/horses/HeroHorse.h"
+#include "items/horses/HorseFarmItem.h"
+#include "items/horses/HorseItem.h"
+
+namespace Vek::Module::Horse {
+
+void HorseManager::Inject(Engine::Injector& injector) {
+    if (auto found = injector.Binder().GetOrBindSingle<HorseFarmItem>()) horseFarmItem = found.get();
+}
+
+void HorseManager::Clear() {
+    HeroHorse::Clear();
+    horseSkillEffects_.clear();
+}
+
+void HorseManager::InitAllHeroes() {
+    Hero::UserHeroData* roster = heroes ? heroes : Hero::UserHeroData::instance;
+    if (!roster) return;
+    for (const auto& hero : roster->GetAllRef()) {
+        if (!hero) continue;
+        const HeroHorse::Ptr ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero->uid()));
+        if (!ridden || !ridden->horse) continue;
+        const HorseItem& horse = *ridden->horse;
+        std::string effects = horse.horseInfoConfig ? horse.horseInfoConfig->skillEffects() : std::string();
+        if (horse.horseSecSkillConfig) effects += "|" + horse.horseSecSkillConfig->skillEffects();
+        horseSkillEffects_[hero->uid()] = std::move(effects);
+    }
+}
+
+void HorseManager::InitHorseIdentifyData() {
+    if (horseFarmItem) horseFarmItem->InitializeData();
+}
+
+const std::string& HorseManager::horseSkillEffect(std::uint32_t heroUid) const {
+    static const std::string kNone;
+    const auto found = horseSkillEffects_.find(heroUid);
+    return found == horseSkillEffects_.end() ? kNone : found->second;
+}
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,41 @@
+#pragma once
+// The seal tables as the configuration manager keys them.
+
+#include "data/config/ConfigRow.h"
+#include "data/config/ConfigSet.h"
+#include "proto/SealConfig.h"
+#include "proto/SealPropConfig.h"
+#include "proto/SealStripeConfig.h"
+#include "proto/SealWeakUpConfig.h"
+
+#include <cstdint>
+#include <span>
+
+VEK_CONFIG_ROW(SealConfig, "Vek.Module.Seal", "seal", std::int32_t,
+               Vek::Core::KeyFormula(std::uint32_t(row.id()) * 100u + std::uint32_t(row.star())));
+VEK_CONFIG_ROW(SealPropConfig, "Vek.Module.Seal", "seal_prop", std::int32_t,
+               Vek::Core::KeyFormula(std::uint32_t(row.id()) * 1000u + std::uint32_t(row.level())));
+VEK_CONFIG_ROW(SealStripeConfig, "Vek.Module.Seal", "seal_stripe", std::int32_t,
+               Vek::Core::KeyFormula(std::uint32_t(row.id()) * 1000u + std::uint32_t(row.index()) * 100u +
+                                     std::uint32_t(row.level())));
+VEK_CONFIG_ROW(SealWeakUpConfig, "Vek.Module.Seal", "seal_weakup", std::uint32_t, row.oldId());
+
+namespace Vek::Core {
+class ConfigManager;
+}
+
+namespace Vek::Module::Seal {
+
+using SealConfig = Core::PB::SealConfig;
+using SealPropConfig = Core::PB::SealPropConfig;
+using SealStripeConfig = Core::PB::SealStripeConfig;
+using SealWeakUpConfig = Core::PB::SealWeakUpConfig;
+using SealConfigSet = Core::ConfigSet<std::int32_t, SealConfig>;
+using SealPropSet = Core::ConfigSet<std::int32_t, SealPropConfig>;
+using SealStripeSet = Core::ConfigSet<std::int32_t, SealStripeConfig>;
+using SealWeakUpSet = Core::ConfigSet<std::uint32_t, SealWeakUpConfig>;
+
+void RegisterSealTables(Core::ConfigManager& manager);
+std::span<const Core::RowClassInfo> SealTableRowClasses();
+
+} // namespace Vek::Module::Seal

@@ -1,0 +1,178 @@
+#pragma once
+// Equipment over a small attribute table: two swords of wear slot 2 with their
+// equipment, enhance, refine and base rows, made by the factory with the equipment
+// kind plugged in; and an item model with the pack and the equipment sub-system.
+
+#include "data/config/ConfigManager.h"
+#include "items/core/AssembleWatcher.h"
+#include "items/core/HeroItemAdapter.h"
+#include "items/core/ItemCheck.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "items/core/ItemTables.h"
+#include "items/core/ItemTools.h"
+#include "items/core/RoughKind.h"
+#include "items/core/SubSysCurrency.h"
+#include "items/core/SubSysPack.h"
+#include "items/equipment/EquipmentItem.h"
+#include "items/equipment/EquipmentKind.h"
+#include "items/equipment/SubSysEquipment.h"
+#include "player/props/Prop.h"
+#include "player/props/PropConfig.h"
+#include "player/props/PropId.h"
+#include "player/props/PropStatic.h"
+#include "proto/ItemProp.h"
+#include "proto/PropConfig.h"
+#include "proto/S_Item_List_0x30.h"
+#include "proto/S_Item_Relocate_0x32.h"
+#include "tests/data/config/ConfigTestSupport.h"
+#include "tests/login/LoginTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Inventory::Testing {
+
+namespace PB = Core::PB;
+using Props::PropId;
+
+constexpr std::uint32_t kSword = 2001, kPlainSword = 2002;
+
+inline std::uint32_t Low(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+inline std::uint32_t High(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+
+class EquipmentFixture : public Core::Testing::PacketsFixture, public ::testing::Test {
+protected:
+    EquipmentFixture() {
+        Props::PropConfig::Slots slots;
+        for (auto [id, weight] :
+             {std::pair{PropId::HpAdd, 0.0f}, {PropId::Hp, 1.0f}, {PropId::AtkAdd, 0.0f}}) {
+            auto row = std::make_shared<PB::PropConfig>();
+            row->id(id);
+            row->name("attribute");
+            row->format("{0}");
+            row->powerCoefficient(weight);
+            slots[static_cast<std::size_t>(id)] = row;
+        }
+        Props::PropConfig::Initialize(slots);
+        const auto handle = [](int id, float value) { return Props::PropStatic::Register(id, value, 0); };
+
+        PB::SingleItemType type;
+        type.typeId(40);
+        type.rough(Rough::Equipment);
+        type.info(2);
+        std::vector<PB::ItemConfig> items(2);
+        items[0].id(kSword);
+        items[0].type(40);
+        items[1].id(kPlainSword);
+        items[1].type(40);
+        std::vector<PB::EquipmentConfig> equipment(2);
+        equipment[0].itemid(static_cast<int>(kSword));
+        equipment[0].propMaxNum(3);
+        equipment[0].propMulti(1.5f);
+        equipment[0].grade(4);
+        equipment[1].itemid(static_cast<int>(kPlainSword));
+        std::vector<PB::EnhanceConfig> enhance(2);
+        for (int i = 0; i < 2; ++i) {
+            enhance[static_cast<std::size_t>(i)].part(2);
+            enhance[static_cast<std::size_t>(i)].level(10 + i);
+            enhance[static_cast<std::size_t>(i)].property = {
+                handle(PropId::HpAdd, 10.0f * static_cast<float>(i + 1))};
+        }
+        std::vector<PB::EquipRefineConfig> refine;
+        for (int id = 1; id <= 6; ++id) {
+            PB::EquipRefineConfig& row = refine.emplace_back();
+            row.itemid(static_cast<int>(kSword));
+            row.id(id);
+            row.prop(handle(PropId::HpAdd, static_cast<float>(id)));
+        }
+        std::vector<PB::ItemProp> base(1);
+        base[0].id(static_cast<int>(kSword));
+        base[0].props = {handle(PropId::HpAdd, 100)};
+
+        Core::Testing::BundleBuilder bundle;
+        bundle.Table("item_type", Core::Testing::Rows(std::move(type)))
+            .Table("item", items)
+            .Table("equipment", equipment)
+            .Table("enhance", enhance)
+            .Table("item_refine", refine)
+            .Table("item_prop", base);
+        const Engine::AssetPtr asset = bundle.Asset();
+        config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+        RegisterItemTables(config);
+        RegisterEquipmentTables(config);
+        config.Initialize();
+        factory.configManager = &config;
+        factory.Initialize();
+        PlugEquipmentKind(factory);
+        tools.configManager = &config;
+        tools.Initialize();
+        adapter.factory = &factory;
+        pack.icheck = &check;
+        pack.awatch = &awatch;
+        pack.itool = &tools;
+        model.factory = &factory;
+        model.packetManager = &pm;
+        model.currency = &currency;
+        model.pack = &pack;
+        model.check = &check;
+        model.awatch = &awatch;
+        model.adapter = &adapter;
+        model.Ctor();
+        subsys.pack = &pack;
+        subsys.model = &model;
+        subsys.itemCheck = &check;
+        model.SetSubSys(Rough::Equipment, &subsys);
+        model.Initialize();
+        check.battlePointDirty = [this](std::uint32_t uid, int) { dirtyHeroes.push_back(uid); };
+    }
+    ~EquipmentFixture() override { Props::PropStatic::Load({}); }
+
+    std::shared_ptr<EquipmentItem> Make(std::uint32_t id, const std::vector<std::uint32_t>& words) {
+        auto item = std::dynamic_pointer_cast<EquipmentItem>(factory.Make(id));
+        if (item) item->ApplyAttrs(words);
+        return item;
+    }
+    static std::vector<double> Values(const std::vector<PropPtr>& props) {
+        std::vector<double> values;
+        for (const PropPtr& prop : props) values.push_back(prop->Null ? -1 : prop->pvalue());
+        return values;
+    }
+
+    template <class... Records>
+    void List(Records... records) {
+        PB::S_Item_List_0x30 list;
+        list.ver = ++ver;
+        (list.separate.push_back(std::move(records)), ...);
+        Deliver(std::move(list));
+    }
+    void Relocate(std::uint32_t uid, std::uint32_t position) {
+        PB::S_Item_Relocate_0x32 message;
+        message.target = {uid};
+        message.position = {position};
+        Deliver(std::move(message));
+    }
+    static PB::Item Record(std::uint32_t id, std::uint32_t uid, std::vector<std::uint32_t> attr,
+                           std::uint32_t position = 0) {
+        PB::Item record;
+        record.id = id;
+        record.uid = uid;
+        record.attr = std::move(attr);
+        if (position != 0) record.position(position);
+        return record;
+    }
+
+    std::uint32_t ver = 0;
+    Core::ConfigManager config;
+    ItemFactory factory;
+    ItemTools tools;
+    HeroItemAdapter adapter;
+    ItemCheck check;
+    AssembleWatcher awatch;
+    SubSysPack pack;
+    SubSysCurrency currency;
+    ItemModel model;
+    SubSysEquipment subsys;
+    std::vector<std::uint32_t> dirtyHeroes;
+};
+
+} // namespace Vek::Module::Inventory::Testing

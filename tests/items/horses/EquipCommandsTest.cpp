@@ -1,0 +1,75 @@
+// The equip and disarm commands of horses and souls.
+
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroVO.h"
+#include "items/horses/HorseEquipCommands.h"
+#include "proto/C_Item_Equip_0x32.h"
+#include "proto/HeroConfig.h"
+#include "tests/items/horses/HorseTestKit.h"
+
+namespace Vek::Module::Horse::Testing {
+namespace {
+
+constexpr std::uint32_t kRider = 7001, kHorseUid = 900, kSoulUid = 950;
+
+class EquipCommandsTest : public HorseFixture {
+protected:
+    static Inventory::HeroPtr Rider() {
+        static const Core::PB::HeroConfig row;
+        auto hero = std::make_shared<Hero::HeroInfo>();
+        hero->heroVO = std::make_unique<Hero::HeroVO>(row);
+        hero->heroVO->uid(kRider);
+        return hero;
+    }
+    template <class Command>
+    void Run(Inventory::ItemPtr item, Inventory::HeroPtr hero = nullptr, int slot = 0) {
+        Command command;
+        command.item = std::move(item);
+        command.hero = std::move(hero);
+        command.Slot = slot;
+        command.packetManager = &pm;
+        command.Execute();
+    }
+    std::unique_ptr<PB::C_Item_Equip_0x32> Last() {
+        auto sent = Sent<PB::C_Item_Equip_0x32>();
+        return sent.empty() ? nullptr : std::move(sent.back());
+    }
+};
+
+TEST_F(EquipCommandsTest, ASoulGoesToTheSlotOfTheHeroesRiddenHorse) {
+    List(Record(kOrange, kHorseUid, {0x01}, kRider), Record(kSoulA, kSoulUid, {0x01000000}));
+    Run<EquipHorseSoulCommand>(model.Item(kSoulUid), Rider(), 3);
+    const auto sent = Last();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->target, kSoulUid);
+    EXPECT_EQ(sent->position(), kHorseUid << 4 | 3u);
+    EXPECT_EQ(sent->type, 2u);
+}
+
+TEST_F(EquipCommandsTest, WithoutARiddenHorseNoSoulRequestGoesOut) {
+    List(Record(kSoulA, kSoulUid, {0x01000000}));
+    Run<EquipHorseSoulCommand>(model.Item(kSoulUid), Rider(), 3);
+    EXPECT_FALSE(Last());
+}
+
+TEST_F(EquipCommandsTest, TakingAHorseOffNamesPositionZero) {
+    List(Record(kOrange, kHorseUid, {0x01}, kRider));
+    Run<DisarmHorseCommand>(model.Item(kHorseUid));
+    const auto sent = Last();
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->positionSpecified());
+    EXPECT_EQ(sent->position(), 0u);
+    EXPECT_EQ(sent->type, 1u);
+}
+
+TEST_F(EquipCommandsTest, TakingASoulOffNamesNoPosition) {
+    List(Record(kOrange, kHorseUid, {0x01}, kRider), Record(kSoulA, kSoulUid, {0x01000000}, kHorseUid << 4));
+    Run<DisarmHorseSoulCommand>(model.Item(kSoulUid));
+    const auto sent = Last();
+    ASSERT_TRUE(sent);
+    EXPECT_FALSE(sent->positionSpecified());
+    EXPECT_EQ(sent->type, 2u);
+}
+
+} // namespace
+} // namespace Vek::Module::Horse::Testing
