@@ -2,6 +2,7 @@
 
 #include "ActivityWiring.h"
 #include "ChatLoginRelay.h"
+#include "FarmWiring.h"
 #include "HeroArmyWiring.h"
 #include "HeroWiring.h"
 #include "ItemWiring.h"
@@ -59,6 +60,7 @@
 #include "player/account/UserSignals.h"
 #include "player/city/CityWiring.h"
 #include "player/cityview/CityViewRegistration.h"
+#include "player/farm/FarmWiring.h"
 #include "player/lord/LordInjectables.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
@@ -96,6 +98,7 @@ struct ServiceWiring::Ui {
     std::shared_ptr<Core::MailManager> mail;
     std::unique_ptr<Module::ImperialCity::CityWiring> city;
     std::unique_ptr<Module::ImperialCity::CityViewWiring> cityView;
+    std::shared_ptr<void> farm;
 };
 
 namespace {
@@ -151,6 +154,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Activity::RegisterSignInInjectables,
         &Module::Activity::RegisterAdviceInjectables,
         &Module::ImperialCity::RegisterCityInjectables,
+        &Module::Farmland::RegisterFarmInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
         &Module::Hero::RegisterHeroInjectables,
@@ -184,6 +188,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
     RegisterLordParts();
+    RegisterFarmParts();
     RegisterHeroParts();
     RegisterHeroArmyParts();
     RegisterVipParts();
@@ -293,6 +298,7 @@ void ServiceWiring::PlugContextServices() {
                                                    .binder = &context.injectionBinder(),
                                                    .menus = menus,
                                                    .assets = inputs_.assets});
+    ui_->farm = PlugFarm(context, menus, inputs_.config, inputs_.packets, inputs_.time, *ui_->city);
     PlugLord(context, *ui_->wiring, inputs_.platform, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr,
              inputs_.sound);
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);

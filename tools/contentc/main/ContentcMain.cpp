@@ -35,6 +35,7 @@
 #include "items/core/ItemTables.h"
 #include "lua/LuaFileSources.h"
 #include "player/city/CityTableRows.h"
+#include "player/farm/FarmTables.h"
 #include "player/lord/ImperialDecreeManager.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
@@ -98,7 +99,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
               Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
               Module::Hero::HeroTableRowClasses(), Module::Chat::SocialConfigRowClasses(),
               Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
-              Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
+              Module::Farmland::FarmTableRowClasses(), Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
               Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
               Module::MasterSkill::MasterSkillRowClasses(), Module::Activity::ScheduleTableRowClasses(),
               Module::Activity::QuestTableRowClasses(), Module::Activity::SignInTableRowClasses(),
