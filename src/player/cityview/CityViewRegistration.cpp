@@ -29,6 +29,7 @@ CityViewWiring::CityViewWiring(const CityViewWiringInputs& inputs) {
     services_.service = inputs.service;
     services_.menuManager = inputs.menus;
     services_.now = [] { return Engine::Time::RealtimeSinceStartup(); };
+    services_.binder = inputs.binder;
     if (Engine::InjectionBinder* binder = inputs.binder) {
         services_.userData = binder->GetOrBindSingle<Core::UserData>();
         services_.openOptionView = binder->GetOrBindSingle<ImperialCityOpenOptionViewSignal>();

@@ -13,6 +13,9 @@
 namespace Vek::Core {
 class UserData;
 }
+namespace Vek::Engine {
+class InjectionBinder;
+}
 namespace Vek::Module::UI {
 class MenuManager;
 }
@@ -25,6 +28,8 @@ struct CityViewServices {
     ImperialCityService* service = nullptr;
     std::shared_ptr<Core::UserData> userData;
     UI::MenuManager* menuManager = nullptr;
+    // The context's bindings, for the entry signals of the features the scripts open.
+    Engine::InjectionBinder* binder = nullptr;
     // Loads the named text asset and answers with its text (empty when missing).
     std::function<void(const std::string& name, std::function<void(const std::string& text)>)> loadText;
     // Seconds on a monotonic clock (touch debouncing).

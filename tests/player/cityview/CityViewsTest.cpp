@@ -1,5 +1,6 @@
 #include "tests/player/city/CityTestSupport.h"
 
+#include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIWidget.h"
@@ -9,7 +10,9 @@
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
+#include "player/cityview/OptionEntrySignals.h"
 #include "player/cityview/OptionLayout.h"
+#include "startup/AppSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,26 @@ TEST_F(CityViewsTest, TheOptionViewOfAStructureWithoutRecordStaysAsItWas) {
     view->ShowView(25);
     EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(view->OptionCells().empty());
+}
+
+TEST_F(CityViewsTest, OptionsOfScriptFeaturesDispatchTheirEntrySignalsAndTheRestOpenMenus) {
+    Engine::InjectionBinder binder;
+    views.binder = &binder;
+    views.onClickToOpenMenu = std::make_shared<ImperialCityOnClickToOpenMenu>();
+    int minion = 0, extra6 = 0, closes = 0;
+    std::vector<std::int32_t> toScripts;
+    binder.GetOrBindSingle<Core::MinionEnterSignal>()->AddListener([&] { ++minion; });
+    binder.GetOrBindSingle<Core::ExtraEntrySignal6>()->AddListener([&] { ++extra6; });
+    views.onClickToOpenMenu->AddListener([&](std::int32_t id) { toScripts.push_back(id); });
+    views.closeOptionView->AddListener([&] { ++closes; });
+    ImperialCityOptionView* view = OptionView();
+    view->ShowView(12, std::vector<std::int32_t>{325, 1050, 534});
+    for (ImperialCityOptionCell* cell : view->OptionCells()) cell->OnClick();
+    EXPECT_EQ(minion, 1);
+    EXPECT_EQ(extra6, 1);
+    EXPECT_EQ(toScripts, std::vector<std::int32_t>{534});
+    EXPECT_EQ(closes, 3);
+    EXPECT_FALSE(DispatchOptionEntry(binder, 320)); // the farmland opens its menu
 }
 
 TEST(ImperialCityBuildBar, ADiscountedBuildOf1000SecondsWith500LeftIsAt0375) {
