@@ -35,6 +35,8 @@ CityViewWiring::CityViewWiring(const CityViewWiringInputs& inputs) {
         services_.openOptionView = binder->GetOrBindSingle<ImperialCityOpenOptionViewSignal>();
         services_.closeOptionView = binder->GetOrBindSingle<ImperialCityCloseOptionViewSignal>();
         services_.onClickToOpenMenu = binder->GetOrBindSingle<ImperialCityOnClickToOpenMenu>();
+        services_.barrackTechBusyChange = binder->GetOrBindSingle<Core::BarrackTechBusyChangeSignal>();
+        services_.countryChooseFinish = binder->GetOrBindSingle<Core::CountryChooseFinishSignal>();
     }
     if (Core::AssetManager* assets = inputs.assets)
         services_.loadText = [assets](const std::string& name, std::function<void(const std::string&)> done) {

@@ -4,6 +4,7 @@
 // wiring fills one instance; tests fill their own.
 
 #include "player/city/ImperialCitySignals.h"
+#include "startup/AppSignals.h"
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ struct CityViewServices {
     std::shared_ptr<ImperialCityOpenOptionViewSignal> openOptionView;
     std::shared_ptr<ImperialCityCloseOptionViewSignal> closeOptionView;
     std::shared_ptr<ImperialCityOnClickToOpenMenu> onClickToOpenMenu;
+    std::shared_ptr<Core::BarrackTechBusyChangeSignal> barrackTechBusyChange;
+    std::shared_ptr<Core::CountryChooseFinishSignal> countryChooseFinish;
 
     static inline CityViewServices* current = nullptr;
 

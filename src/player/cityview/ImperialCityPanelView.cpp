@@ -1,17 +1,22 @@
 #include "player/cityview/ImperialCityPanelView.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelMediator.h"
 #include "player/cityview/ImperialCityStructureCell.h"
+#include "proto/ConstVarsConfig.h"
+
+#include <iterator>
 
 namespace Vek::Module::ImperialCity {
 
@@ -111,6 +116,7 @@ void ImperialCityPanelView::UpdateView() {
         cell->Vo(services->service->GetStructureVO(cell->id));
         cell->UpdateView();
     }
+    CheckAnimation();
 }
 
 ImperialCityStructureCell* ImperialCityPanelView::GetStructureCell(std::int32_t id) const {
@@ -129,6 +135,31 @@ void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t 
     }
     popUpLabel_->text("+" + std::to_string(count));
     label->SetActive(true);
+}
+
+void ImperialCityPanelView::CheckAnimation() {
+    ImperialCityService* service = services ? services->service : nullptr;
+    const auto table = service ? service->ConstvarConfigset() : nullptr;
+    const Core::PB::ConstVarsConfig* row = table ? (*table)[kMerchantLevelConst] : nullptr;
+    if (row && !row->value.empty() && service->LordLevel() >= row->value.front()) {
+        // The merchant takes over from this level; it is not part of this client yet.
+        if (Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier"))
+            soldiers->SetActive(false);
+        return;
+    }
+    UpdateSoldierAnimation();
+}
+
+void ImperialCityPanelView::UpdateSoldierAnimation() {
+    static constexpr const char* kCountries[] = {"wei", "shu", "wu"};
+    const std::uint32_t faction =
+        services && services->userData ? services->userData->Account.faction : std::size(kCountries);
+    countryStr_ = faction < std::size(kCountries) ? kCountries[faction] : "";
+    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier")) {
+        soldiers->SetActive(!countryStr_.empty());
+        if (auto* label = soldiers->GetComponent<Engine::UILabel>(); label && !countryStr_.empty())
+            label->text(countryStr_);
+    }
 }
 
 void ImperialCityPanelView::OnMapContainerClick() {

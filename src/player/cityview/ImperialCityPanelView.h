@@ -27,6 +27,7 @@ class ImperialCityPanelView : public Engine::CloneableComponent<ImperialCityPane
 public:
     static constexpr const char* kLayoutAsset = "ImperialCityData";
     static constexpr const char* kNostalgicLayoutAsset = "ImperialCityData_Nostalgic";
+    static constexpr std::int32_t kMerchantLevelConst = 881;
 
     ImperialCityPanelView();
     ImperialCityPanelView(const ImperialCityPanelView& other);
@@ -47,6 +48,12 @@ public:
     // The collected count rising over a cell.
     void PopUpNumber(std::int32_t structureId, std::uint32_t count);
     void OnMapContainerClick();
+    // Shows the soldier column of the player's country ("wei", "shu" or "wu" for
+    // factions 0 to 2) or hides it for any other faction.
+    void UpdateSoldierAnimation();
+    // Soldiers below the merchant's lord level (constant 881), none from it on.
+    void CheckAnimation();
+    const std::string& SoldierCountry() const { return countryStr_; }
     std::string_view TypeName() const override { return "ImperialCityPanelView"; }
 
 protected:
@@ -61,6 +68,7 @@ private:
     ImperialCityOptionView* mOptionView_ = nullptr;
     std::vector<ImperialCityStructureCell*> structureCells_;
     bool isImperialCityInited_ = false;
+    std::string countryStr_;
 };
 
 } // namespace Vek::Module::ImperialCity

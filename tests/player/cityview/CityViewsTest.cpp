@@ -3,11 +3,13 @@
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
 #include "player/cityview/ImperialCityOptionCell.h"
 #include "player/cityview/ImperialCityOptionView.h"
+#include "player/cityview/ImperialCityPanelView.h"
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
 #include "player/cityview/OptionEntrySignals.h"
@@ -176,6 +178,22 @@ TEST_F(CityViewsTest, OptionsOfScriptFeaturesDispatchTheirEntrySignalsAndTheRest
     EXPECT_EQ(toScripts, std::vector<std::int32_t>{534});
     EXPECT_EQ(closes, 3);
     EXPECT_FALSE(DispatchOptionEntry(binder, 320)); // the farmland opens its menu
+}
+
+TEST_F(CityViewsTest, TheSoldierColumnCarriesTheCountryOfTheFactionAndHidesForOthers) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", root);
+    Engine::GameObject* soldiers = Engine::GameObject::Create("Soldier", container);
+    soldiers->AddComponent<Engine::UILabel>();
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    for (const auto& [faction, country] :
+         std::vector<std::pair<std::uint32_t, std::string>>{{0, "wei"}, {1, "shu"}, {2, "wu"}, {3, ""}}) {
+        user->Account.faction = faction;
+        view->UpdateSoldierAnimation();
+        EXPECT_EQ(view->SoldierCountry(), country);
+        EXPECT_EQ(soldiers->ActiveSelf(), !country.empty()) << faction;
+    }
 }
 
 TEST(ImperialCityBuildBar, ADiscountedBuildOf1000SecondsWith500LeftIsAt0375) {
