@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <vector>
 
@@ -56,8 +55,8 @@ public:
     Core::PacketManager* packetManager = nullptr;
     Core::ConfigManager* configManager = nullptr;
     std::shared_ptr<Core::UserData> userData;
-    // The time manager's once-a-second list.
-    std::list<std::function<void()>>* tick = nullptr;
+    // The time manager's once-a-second hooks.
+    Engine::Signal<>* tick = nullptr;
     std::function<std::uint32_t()> serverNow;
     // `farmLimit` of the account's VIP row (0 without one).
     std::function<std::int32_t()> farmLimit;

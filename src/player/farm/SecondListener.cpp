@@ -2,17 +2,17 @@
 
 namespace Vek::Module::Farmland {
 
-void SecondListener::Start(List* list, std::function<void()> step) {
+void SecondListener::Start(Tick* tick, std::function<void()> step) {
     Stop();
-    if (!list) return;
-    list_ = list;
-    list_->push_back([beacon = beacon_, step = std::move(step)] { step(); });
-    entry_ = std::prev(list_->end());
+    if (!tick) return;
+    tick_ = tick;
+    id_ = tick_->AddListener(std::move(step));
 }
 
 void SecondListener::Stop() {
-    if (Running()) list_->erase(entry_);
-    list_ = nullptr;
+    if (tick_) tick_->RemoveListener(id_);
+    tick_ = nullptr;
+    id_ = 0;
 }
 
 } // namespace Vek::Module::Farmland

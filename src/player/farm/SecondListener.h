@@ -1,32 +1,30 @@
 #pragma once
-// One entry on the time manager's once-a-second list that its owner can take off
-// again. The list is cleared by others (at logout), so the entry keeps a beacon:
-// once the list has dropped it, the stored position is no longer erased.
+// One hook on the time manager's once-a-second signal that its owner can take off
+// again; starting it again replaces the earlier hook, so it runs once per second
+// however often it is started.
+
+#include "engine/inject/Signal.h"
 
 #include <functional>
-#include <list>
-#include <memory>
 
 namespace Vek::Module::Farmland {
 
 class SecondListener {
 public:
-    using List = std::list<std::function<void()>>;
+    using Tick = Engine::Signal<>;
 
     SecondListener() = default;
     ~SecondListener() { Stop(); }
     SecondListener(const SecondListener&) = delete;
     SecondListener& operator=(const SecondListener&) = delete;
 
-    // Puts `step` on the list, replacing this listener's earlier entry.
-    void Start(List* list, std::function<void()> step);
+    void Start(Tick* tick, std::function<void()> step);
+    // Removing a hook that a logout dropped already does nothing.
     void Stop();
-    bool Running() const { return list_ && beacon_.use_count() > 1; }
 
 private:
-    List* list_ = nullptr;
-    List::iterator entry_{};
-    std::shared_ptr<int> beacon_ = std::make_shared<int>(0);
+    Tick* tick_ = nullptr;
+    Engine::ListenerId id_ = 0;
 };
 
 } // namespace Vek::Module::Farmland

@@ -3,9 +3,10 @@
 // the pack counts, the once-a-second list and the system messages. The wiring fills
 // one instance; tests fill their own.
 
+#include "engine/inject/Signal.h"
+
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ struct FarmViewServices {
     FarmlandModel* model = nullptr;
     std::shared_ptr<Core::UserData> userData;
     UI::MenuManager* menuManager = nullptr;
-    std::list<std::function<void()>>* tick = nullptr;
+    Engine::Signal<>* tick = nullptr;
     // The minion feature's entry, which the scripts follow.
     std::shared_ptr<Core::MinionEnterSignal> minionEnter;
     // The pack's count of an item (the farm's produce and the exchange token).

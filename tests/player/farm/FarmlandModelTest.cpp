@@ -23,8 +23,8 @@ namespace {
 using ImperialCity::Test::Bundle;
 namespace PB = Core::PB;
 
-FarmBlockConfig Crop(std::int32_t target, std::int32_t type, std::vector<std::int32_t> cost, std::int32_t timecost,
-                     std::int32_t yield = 100, float multiple = 1.0f) {
+FarmBlockConfig Crop(std::int32_t target, std::int32_t type, std::vector<std::int32_t> cost,
+                     std::int32_t timecost, std::int32_t yield = 100, float multiple = 1.0f) {
     FarmBlockConfig row;
     row.target(target);
     row.type(type);
@@ -49,8 +49,8 @@ FarmLevelConfig Level(std::int32_t level, std::int32_t experience) {
     return row;
 }
 
-PB::MinionFarmInfo Field(std::uint32_t id, std::uint32_t word, std::uint32_t time = 0, std::uint32_t level = 0,
-                         std::uint32_t count = 0) {
+PB::MinionFarmInfo Field(std::uint32_t id, std::uint32_t word, std::uint32_t time = 0,
+                         std::uint32_t level = 0, std::uint32_t count = 0) {
     PB::MinionFarmInfo info;
     info.farmid = id;
     info.type = word;
@@ -61,7 +61,7 @@ PB::MinionFarmInfo Field(std::uint32_t id, std::uint32_t word, std::uint32_t tim
 }
 
 struct FarmFixture : ::testing::Test {
-    std::list<std::function<void()>> tick;
+    Engine::Signal<> tick;
     std::uint32_t now = 1000;
     std::int32_t limit = 2;
     std::map<std::int32_t, bool> reminders;
@@ -73,14 +73,16 @@ struct FarmFixture : ::testing::Test {
         Core::ConfigManager::AddRegistrar(&RegisterFarmTables);
         Bundle bundle;
         bundle.Table("farm_block", ImperialCity::Test::RowList<FarmBlockConfig>(
-                                       Crop(1, 0, {20002, 0, 100, 200, 400}, 120), Crop(2, 0, {20002, 50}, 120),
-                                       Crop(1, 1, {20001, 10, 20, 30}, 60)));
+                                       Crop(1, 0, {20002, 0, 100, 200, 400}, 120),
+                                       Crop(2, 0, {20002, 50}, 120), Crop(1, 1, {20001, 10, 20, 30}, 60)));
         bundle.Table("farm_level", ImperialCity::Test::RowList<FarmLevelConfig>(Level(0, 50), Level(1, 0)));
         bundle.Table("const_vars", ImperialCity::Test::RowList<PB::ConstVarsConfig>(
                                        ImperialCity::Test::Const(FarmlandModel::kMinutePriceConst, 25)));
         Engine::AssetPtr asset = bundle.Asset();
         config = std::make_unique<Core::ConfigManager>();
-        config->assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+        config->assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
         config->Initialize();
         model.configManager = config.get();
         model.tick = &tick;
@@ -95,8 +97,7 @@ struct FarmFixture : ::testing::Test {
 
     void Second() {
         ++now;
-        const auto snapshot = tick;
-        for (const auto& step : snapshot) step();
+        tick.Dispatch();
     }
 
     template <class... Fields>
@@ -109,7 +110,8 @@ struct FarmFixture : ::testing::Test {
 };
 
 TEST_F(FarmFixture, TheStateWordLocksBelowTheUnlockBitAndEmptiesAtIt) {
-    State(0, Field(0, 0xFFFF), Field(1, 0x10000), Field(2, 0x10001, 30), Field(3, 0x10101, 0), Field(9, 0x10000));
+    State(0, Field(0, 0xFFFF), Field(1, 0x10000), Field(2, 0x10001, 30), Field(3, 0x10101, 0),
+          Field(9, 0x10000));
     EXPECT_EQ(model.GetBlockInfo(0)->status, FarmBlockStatus::Locked);
     EXPECT_EQ(model.GetBlockInfo(1)->status, FarmBlockStatus::Empty);
     EXPECT_EQ(model.GetBlockInfo(2)->status, FarmBlockStatus::Growing);
@@ -134,13 +136,15 @@ TEST_F(FarmFixture, ARipeCropRemindsAtOnceAndAGrowingOneInTheSecondItRipens) {
 TEST_F(FarmFixture, RepeatedStatesLeaveOneTickAndLogoutTakesItOff) {
     State(0, Field(0, 0x10000));
     State(0, Field(0, 0x10000));
-    EXPECT_EQ(tick.size(), 1u);
+    EXPECT_EQ(tick.ListenerCount(), 1u);
     model.Logout();
-    EXPECT_TRUE(tick.empty());
+    EXPECT_EQ(tick.ListenerCount(), 0u);
     State(0);
-    tick.clear(); // the time manager's list cleared at logout
+    tick.RemoveAllListeners(); // the time manager drops the session's hooks at logout
+    State(0);
+    EXPECT_EQ(tick.ListenerCount(), 1u);
     model.Cleanup();
-    EXPECT_TRUE(tick.empty());
+    EXPECT_EQ(tick.ListenerCount(), 0u);
 }
 
 TEST_F(FarmFixture, ThePlantReminderFollowsTheEmptyFieldsWithPlantingsLeft) {
