@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "player/farm/FarmPrices.h"
 #include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmBatchPlantView.h"
 #include "player/farmview/FarmRequests.h"
 #include "player/farmview/FarmViewServices.h"
 #include "ui/framework/MenuManager.h"
@@ -44,6 +45,9 @@ void FarmPlantView::Awake() {
     if (Engine::GameObject* button = self->FindChild("Plant"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { OnPlant(); }, this,
                                                          "OnPlant"};
+    if (Engine::GameObject* button = self->FindChild("Batch"))
+        Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { OnBatch(); }, this,
+                                                         "OnBatch"};
     if (Engine::GameObject* button = self->FindChild("Close"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
                                                          "Hide"};
@@ -110,18 +114,41 @@ void FarmPlantView::Select(std::int32_t grade) {
         costSprite->spriteName = CurrencySprite(price->currency);
 }
 
-void FarmPlantView::OnPlant() {
-    if (!services || !services->model || !block_) return;
+bool FarmPlantView::MayPlant() const {
+    if (!services || !services->model || !block_) return false;
     if (left_ <= 0) {
         services->Message(kNoPlantingsMessage);
-        return;
+        return false;
     }
     const auto price = Price();
-    if (!price) return; // the table's fault is logged by the price
+    if (!price) return false; // the table's fault is logged by the price
     if (services->Money(price->currency) < price->amount) {
         services->ShowShortOf(price->currency);
-        return;
+        return false;
     }
+    return true;
+}
+
+void FarmPlantView::OnBatch() {
+    if (!MayPlant()) return;
+    UI::MenuManager* menus = menuManager             ? menuManager
+                             : services->menuManager ? services->menuManager
+                                                     : UI::MenuManager::instance;
+    if (!menus) return;
+    Engine::Ref<FarmPlantView> self(this);
+    const std::int32_t grade = selection, crop = crop_;
+    menus->OpenMenu(FarmBatchPlantView::kMenuId, [self, grade, crop](UI::Window& window) {
+        auto* batch = dynamic_cast<FarmBatchPlantView*>(&window);
+        if (!batch) return;
+        batch->SetPlanting(grade, crop);
+        batch->confirmAction = [self] {
+            if (FarmPlantView* plant = self.Get()) plant->services->Close(*plant, kMenuId);
+        };
+    });
+}
+
+void FarmPlantView::OnPlant() {
+    if (!MayPlant()) return;
     SendPlant(services->model->packetManager, block_->id, CropKey(crop_, selection));
     services->Close(*this, kMenuId);
 }

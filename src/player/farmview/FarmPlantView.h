@@ -37,6 +37,8 @@ public:
     void Refresh();
     void Select(std::int32_t grade);
     void OnPlant();
+    // Opens the batch planting of the selected grade after the same checks as one planting.
+    void OnBatch();
     std::int32_t Left() const { return left_; }
     std::optional<FarmPrice> Price() const;
 
@@ -44,6 +46,8 @@ protected:
     void Awake() override;
 
 private:
+    bool MayPlant() const;
+
     FarmBlockInfo* block_ = nullptr;
     std::int32_t crop_ = 0;
     std::int32_t left_ = 0;

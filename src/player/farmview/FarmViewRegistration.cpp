@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
+#include "player/farmview/FarmBatchPlantView.h"
 #include "player/farmview/FarmFieldWindows.h"
 #include "player/farmview/FarmPlantView.h"
 #include "player/farmview/FarmlandBlock.h"
@@ -16,6 +17,7 @@ void RegisterFarmTemplateComponents() {
     UI::RegisterTemplateComponent<FarmPlantView>("Vek.Module.Farmland.FarmPlantView");
     UI::RegisterTemplateComponent<FarmInstantView>("Vek.Module.Farmland.FarmInstantView");
     UI::RegisterTemplateComponent<FarmLevupView>("Vek.Module.Farmland.FarmLevupView");
+    UI::RegisterTemplateComponent<FarmBatchPlantView>("Vek.Module.Farmland.FarmBatchPlantView");
 }
 
 } // namespace Vek::Module::Farmland

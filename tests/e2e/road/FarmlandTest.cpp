@@ -1,7 +1,7 @@
 // The farmland as a player reaches it: the stud farm's option opens the farm, an
 // empty field's side menu leads to the planting window, the planting goes to the
 // server and the field counts its crop down; the crop that ripens during the run
-// shows its bubble and a press harvests it.
+// shows its bubble and a press harvests it; a batch of two plants the next fields.
 
 #include "ClientRunKit.h"
 
@@ -19,7 +19,7 @@ protected:
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
 
-TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownAndARipeCropIsHarvested) {
+TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndABatchPlantsTwoMore) {
     const std::string shot = kBuild + "/tests/e2e/road/farmland.png";
     std::filesystem::remove(shot);
     const std::string field = "Farmland/Blocks/";
@@ -50,6 +50,20 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownAndARipeCropIsHarvested) 
                                                "expect-gone " +
                                                field +
                                                "1/Bubble\n"
+                                               "click " +
+                                               field +
+                                               "2/Land\n"
+                                               "click Farmland/CircleMenu/PlantArmory\n"
+                                               "click FarmPoor/Batch\n"
+                                               "expect-text FarmBatch/Info 今日已种植1次\n"
+                                               "click FarmBatch/Count/Plus\n"
+                                               "expect-text FarmBatch/Cost/Label 6000\n"
+                                               "click FarmBatch/Plant\n"
+                                               "expect-gone FarmBatch\n"
+                                               "expect-gone FarmPoor\n"
+                                               "expect-shown " +
+                                               field +
+                                               "2/Timer\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run =
@@ -57,6 +71,7 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownAndARipeCropIsHarvested) 
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x53B), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x53C), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x53E), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
