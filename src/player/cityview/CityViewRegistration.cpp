@@ -37,6 +37,8 @@ CityViewWiring::CityViewWiring(const CityViewWiringInputs& inputs) {
         services_.onClickToOpenMenu = binder->GetOrBindSingle<ImperialCityOnClickToOpenMenu>();
         services_.barrackTechBusyChange = binder->GetOrBindSingle<Core::BarrackTechBusyChangeSignal>();
         services_.countryChooseFinish = binder->GetOrBindSingle<Core::CountryChooseFinishSignal>();
+        services_.solarTermsOpen = binder->GetOrBindSingle<Core::SolarTermsOpenSignal>();
+        services_.solarTermsOver = binder->GetOrBindSingle<Core::SolarTermsOverSignal>();
     }
     if (Core::AssetManager* assets = inputs.assets)
         services_.loadText = [assets](const std::string& name, std::function<void(const std::string&)> done) {

@@ -41,6 +41,8 @@ struct CityViewServices {
     std::shared_ptr<ImperialCityOnClickToOpenMenu> onClickToOpenMenu;
     std::shared_ptr<Core::BarrackTechBusyChangeSignal> barrackTechBusyChange;
     std::shared_ptr<Core::CountryChooseFinishSignal> countryChooseFinish;
+    std::shared_ptr<Core::SolarTermsOpenSignal> solarTermsOpen;
+    std::shared_ptr<Core::SolarTermsOverSignal> solarTermsOver;
 
     static inline CityViewServices* current = nullptr;
 

@@ -55,6 +55,7 @@ void ImperialCityPanelView::Init() {
     OnDeferShow.Add([this] {
         InitMap();
         if (mOptionView_) mOptionView_->HideView();
+        ShowSeasonIfPending();
         UpdateView();
     });
 }
@@ -135,6 +136,33 @@ void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t 
     }
     popUpLabel_->text("+" + std::to_string(count));
     label->SetActive(true);
+}
+
+void ImperialCityPanelView::ShowSeasonIfPending() {
+    ImperialCityService* service = services ? services->service : nullptr;
+    if (!service) return;
+    const ImperialCityModel& model = service->Model();
+    if (model.showSolarTerms && !model.mapHadZoomOut) SetShowSolarView();
+}
+
+void ImperialCityPanelView::SetShowSolarView() {
+    const ImperialCityModel& model = services->service->Model();
+    if (services->solarTermsOpen)
+        services->solarTermsOpen->Dispatch(model.solarTermsId, model.totalLoginDays);
+}
+
+void ImperialCityPanelView::OnSolarTermsOver() {
+    ImperialCityService* service = services ? services->service : nullptr;
+    if (!service) return;
+    service->Model().showSolarTerms = false;
+    for (ImperialCityStructureCell* cell : structureCells_) {
+        if (ImperialCityStructureVO* vo = service->GetStructureVO(cell->id)) {
+            cell->Vo(vo);
+            cell->ShowBubble();
+        } else {
+            Core::Debugger::LogWarning("Cannot find the VO in the Dictionary : " + std::to_string(cell->id));
+        }
+    }
 }
 
 void ImperialCityPanelView::CheckAnimation() {

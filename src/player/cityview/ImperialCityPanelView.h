@@ -51,6 +51,11 @@ public:
     // Shows the soldier column of the player's country ("wei", "shu" or "wu" for
     // factions 0 to 2) or hides it for any other faction.
     void UpdateSoldierAnimation();
+    // The map-show step's season: a pending seasonal view is asked for once the map shows
+    // unless the guide's first zoom is due.
+    void ShowSeasonIfPending();
+    void SetShowSolarView();
+    void OnSolarTermsOver();
     // Soldiers below the merchant's lord level (constant 881), none from it on.
     void CheckAnimation();
     const std::string& SoldierCountry() const { return countryStr_; }

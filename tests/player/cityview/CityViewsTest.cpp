@@ -196,6 +196,30 @@ TEST_F(CityViewsTest, TheSoldierColumnCarriesTheCountryOfTheFactionAndHidesForOt
     }
 }
 
+TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueAndItsEndClearsIt) {
+    views.solarTermsOpen = std::make_shared<Core::SolarTermsOpenSignal>();
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    views.solarTermsOpen->AddListener(
+        [&](std::int32_t id, std::int32_t days) { asked.emplace_back(id, days); });
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    ImperialCityModel& model = service->Model();
+    model.solarTermsId = 2;
+    model.totalLoginDays = 5;
+    model.showSolarTerms = true;
+    model.mapHadZoomOut = true;
+    view->ShowSeasonIfPending();
+    EXPECT_TRUE(asked.empty());
+    model.mapHadZoomOut = false;
+    view->ShowSeasonIfPending();
+    EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 5}}));
+    view->OnSolarTermsOver();
+    EXPECT_FALSE(model.showSolarTerms);
+    view->ShowSeasonIfPending();
+    EXPECT_EQ(asked.size(), 1u);
+}
+
 TEST(ImperialCityBuildBar, ADiscountedBuildOf1000SecondsWith500LeftIsAt0375) {
     const std::uint32_t total = ImperialCityStructureCell::BuildTotal(1000, 20);
     EXPECT_EQ(total, 800u);
