@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+
 namespace Vek::Module::ImperialCity::Test {
 namespace {
 
@@ -218,6 +220,51 @@ TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueA
     EXPECT_FALSE(model.showSolarTerms);
     view->ShowSeasonIfPending();
     EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST(ImperialCityUpLevelContent, ProductionIsCountedPerHourOrPerDayForTheStudFarm) {
+    struct Case {
+        std::int32_t kind, gap, count;
+        std::int64_t rate;
+    };
+    for (const Case& c :
+         {Case{1, 60, 10, 600}, Case{2, 7, 1, 514}, Case{4, 3600, 2, 48}, Case{1, 0, 10, 0}}) {
+        const LevelConfig row = Level(c.kind, 1, 60, c.count, c.gap);
+        EXPECT_EQ(ImperialCityUpLevelPanelView::ProduceRate(row), c.rate) << c.kind << " " << c.gap;
+    }
+}
+
+TEST(ImperialCityUpLevelContent, ThePalaceListsTheStructuresItsNextLevelOpensOneCellPerKind) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    CityFixture city;
+    auto opening = [](std::int32_t kind, std::int32_t level) {
+        LevelConfig row = Level(kind, level);
+        row.openLevel(2);
+        return row;
+    };
+    city.Start(Bundle()
+                   .Table("manor", RowList<InfoConfig>(Info(0, 0, 1, false, LEVEL_UP_UNLOCK_TYPE)))
+                   .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(0, 2), opening(1, 2),
+                                                                  opening(1, 3), opening(8, 1))));
+    city.List(2, Structure(0, 1));
+    CityViewServices views;
+    views.service = city.service.get();
+    views.userData = city.user;
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCityUpLevel");
+    Engine::GameObject* unlock = Engine::GameObject::Create("Unlock", root);
+    Engine::GameObject::Create("Scroll", unlock)->AddComponent<Engine::UIWidget>()->width(440);
+    Engine::GameObject* cell = Engine::GameObject::Create("Template", unlock);
+    cell->AddComponent<Engine::UIWidget>()->width(80);
+    Engine::GameObject::Create("Label", cell)->AddComponent<Engine::UILabel>();
+    auto* panel = root->AddComponent<ImperialCityUpLevelPanelView>();
+    panel->services = &views;
+    panel->SetParameters(std::make_shared<std::vector<std::any>>(1, std::any(std::int32_t{0})));
+    Engine::GameObject* scroll = unlock->FindChild("Scroll");
+    ASSERT_EQ(scroll->Children().size(), 2u);
+    EXPECT_EQ(scroll->FindChild("1")->LocalPosition().x, 40 - 220);
+    EXPECT_EQ(scroll->FindChild("8")->LocalPosition().x, 40 - 220 + 98);
+    EXPECT_EQ(scroll->FindChild("1/Label")->GetComponent<Engine::UILabel>()->text().rfind("3", 0), 0u);
 }
 
 TEST(ImperialCityBuildBar, ADiscountedBuildOf1000SecondsWith500LeftIsAt0375) {
