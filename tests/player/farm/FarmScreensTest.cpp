@@ -1,0 +1,94 @@
+// The farm windows' refusals before any request: a locked field names what unlocks
+// it, and a field without plantings left today refuses the planting.
+
+#include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmPlantView.h"
+#include "player/farmview/FarmViewServices.h"
+#include "player/farmview/FarmlandBlock.h"
+#include "player/farmview/FarmlandView.h"
+
+#include "../city/CityTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+namespace Vek::Module::Farmland {
+namespace {
+
+namespace PB = Core::PB;
+using ImperialCity::Test::Bundle;
+using ImperialCity::Test::RowList;
+
+struct FarmScreensTest : ::testing::Test {
+    Engine::Scene scene;
+    std::unique_ptr<Core::ConfigManager> config;
+    FarmlandModel model;
+    FarmViewServices views;
+    std::vector<std::pair<int, std::vector<std::string>>> shown;
+
+    void SetUp() override {
+        scene.MakeActive();
+        Core::ConfigManager::AddRegistrar(&RegisterFarmTables);
+        PB::ConstVarsConfig vip;
+        vip.id(FarmlandModel::kOpenVipConst);
+        vip.value = {0, 0, 0, 0, 0, 0, 0, 5, 8};
+        PB::ConstVarsConfig lord;
+        lord.id(FarmlandModel::kOpenLevelConst);
+        lord.value = {1, 1, 1, 1, 1, 1, 1, 25, 30};
+        FarmBlockConfig crop;
+        crop.target(1);
+        crop.cost = {20002, 0, 100};
+        Engine::AssetPtr asset =
+            Bundle()
+                .Table("const_vars", RowList<PB::ConstVarsConfig>(std::move(vip), std::move(lord)))
+                .Table("farm_block", RowList<FarmBlockConfig>(std::move(crop)))
+                .Asset();
+        config = std::make_unique<Core::ConfigManager>();
+        config->assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
+        config->Initialize();
+        model.configManager = config.get();
+        model.farmLimit = [] { return 2; };
+        model.Initialize();
+        views.model = &model;
+        views.showMessage = [this](int id, std::vector<std::string> args, std::function<void()>) {
+            shown.emplace_back(id, std::move(args));
+        };
+    }
+};
+
+TEST_F(FarmScreensTest, ALockedFieldNamesItsLordAndVipRequirements) {
+    Engine::GameObject* root = Engine::GameObject::Create("Farmland");
+    auto* view = root->AddComponent<FarmlandView>();
+    view->services = &views;
+    auto* block = Engine::GameObject::Create("7", root)->AddComponent<FarmlandBlock>();
+    block->UpdateStatus(model.GetBlockInfo(7));
+    view->OnBlockPress(*block);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, FarmlandView::kLockedMessage);
+    EXPECT_EQ(shown[0].second, (std::vector<std::string>{"25", "5"}));
+}
+
+TEST_F(FarmScreensTest, AFieldWithoutPlantingsLeftRefusesThePlanting) {
+    FarmBlockInfo& field = *model.GetBlockInfo(0);
+    field.status = FarmBlockStatus::Empty;
+    field.planted = 2;
+    Engine::GameObject* root = Engine::GameObject::Create("FarmPoor");
+    auto* view = root->AddComponent<FarmPlantView>();
+    view->services = &views;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->emplace_back(&field);
+    parameters->emplace_back(std::int32_t{1});
+    view->SetParameters(parameters);
+    EXPECT_EQ(view->Left(), 0);
+    view->OnPlant();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, FarmPlantView::kNoPlantingsMessage);
+}
+
+} // namespace
+} // namespace Vek::Module::Farmland
