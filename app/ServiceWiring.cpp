@@ -60,6 +60,7 @@
 #include "player/account/UserSignals.h"
 #include "player/city/CityWiring.h"
 #include "player/cityview/CityViewRegistration.h"
+#include "player/cityview/ImperialCityPanelView.h"
 #include "player/farm/FarmWiring.h"
 #include "player/lord/LordInjectables.h"
 #include "player/props/PropStatic.h"
@@ -307,17 +308,24 @@ void ServiceWiring::PlugContextServices() {
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
-    Core::PlugStartupServices(flow, context,
-                              Core::StartupWiring{.platform = inputs_.platform,
-                                                  .assets = inputs_.assets,
-                                                  .menus = menus,
-                                                  .modules = &ui_->wiring->Modules(),
-                                                  .time = inputs_.time,
-                                                  .callUpdateAgreementView =
-                                                      [login] {
-                                                          if (login) login->CallUpdateAgreementView();
-                                                      },
-                                                  .cleanRules = &Module::Rule::RuleManager::Clean});
+    Core::PlugStartupServices(
+        flow, context,
+        Core::StartupWiring{.platform = inputs_.platform,
+                            .assets = inputs_.assets,
+                            .menus = menus,
+                            .modules = &ui_->wiring->Modules(),
+                            .time = inputs_.time,
+                            .callUpdateAgreementView =
+                                [login] {
+                                    if (login) login->CallUpdateAgreementView();
+                                },
+                            .cleanRules = &Module::Rule::RuleManager::Clean,
+                            .prepareHomeCity =
+                                [](Module::UI::Window& window) {
+                                    auto* city =
+                                        dynamic_cast<Module::ImperialCity::ImperialCityPanelView*>(&window);
+                                    if (city && !city->IsImperialCityInited()) city->InitMap();
+                                }});
 
     // The home-city check reads whether the player information and the first quest
     // list of this login have arrived.

@@ -26,7 +26,16 @@ ImperialCityPanelView::ImperialCityPanelView(const ImperialCityPanelView& other)
 ImperialCityPanelView::~ImperialCityPanelView() = default;
 
 void ImperialCityPanelView::Awake() {
+    FindParts();
+    if (services) mediator_ = std::make_unique<ImperialCityPanelMediator>(*this, *services);
+    Window::Awake();
+}
+
+void ImperialCityPanelView::FindParts() {
+    // The pre-load builds the map of a window that has not awoken yet.
     if (services == nullptr) services = CityViewServices::current;
+    if (partsFound_) return;
+    partsFound_ = true;
     Engine::GameObject* self = GetGameObject();
     structureContainer_ = self->FindChild("Map/StructureContainer");
     cellTemplate_ = self->FindChild("CellTemplate");
@@ -40,8 +49,6 @@ void ImperialCityPanelView::Awake() {
     if (Engine::GameObject* map = self->FindChild("Map"))
         Engine::UIEventListener::Get(map)->onClick = {[this](Engine::GameObject*) { OnMapContainerClick(); },
                                                       this, "OnMapContainerClick"};
-    if (services) mediator_ = std::make_unique<ImperialCityPanelMediator>(*this, *services);
-    Window::Awake();
 }
 
 void ImperialCityPanelView::OnDestroy() {
@@ -61,6 +68,7 @@ void ImperialCityPanelView::Init() {
 }
 
 void ImperialCityPanelView::InitMap() {
+    FindParts();
     if (isImperialCityInited_) return;
     isImperialCityInited_ = true;
     if (!services || !services->loadText) return;

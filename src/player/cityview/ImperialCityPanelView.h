@@ -66,6 +66,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FindParts();
+
     std::unique_ptr<ImperialCityPanelMediator> mediator_;
     Engine::GameObject* structureContainer_ = nullptr;
     Engine::GameObject* cellTemplate_ = nullptr;
@@ -73,6 +75,7 @@ private:
     ImperialCityOptionView* mOptionView_ = nullptr;
     std::vector<ImperialCityStructureCell*> structureCells_;
     bool isImperialCityInited_ = false;
+    bool partsFound_ = false;
     std::string countryStr_;
 };
 

@@ -69,6 +69,8 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "farmland");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The home city the run plays in was built by the pre-load, before its first open.
+    EXPECT_NE(run.output.find("Instantiate ImperialCityPanelView Finish"), std::string::npos) << run.output;
     EXPECT_EQ(peers.game.Count(0x53B), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x53C), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x53E), 1u) << run.output;
