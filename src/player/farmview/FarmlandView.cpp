@@ -1,6 +1,7 @@
 #include "player/farmview/FarmlandView.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "player/farm/FarmlandModel.h"
@@ -9,6 +10,7 @@
 #include "player/farmview/FarmlandBlock.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <algorithm>
 #include <any>
@@ -90,9 +92,10 @@ void FarmlandView::AddListener() {
     listen(model->levelUpSignal, [this](std::int32_t id) {
         if (FarmlandBlock* block = Block(id)) block->UpdateStatus(block->info);
     });
-    listen(model->harvestSignal, [this](std::int32_t id, std::int32_t, const FarmItems&) {
+    listen(model->harvestSignal, [this](std::int32_t id, std::int32_t, const FarmItems& items) {
         if (FarmlandBlock* block = Block(id & 0xFF)) block->UpdateStatus(block->info);
         ShowProduce();
+        if (!items.empty()) StartHarvestResults(id & 0xFF, items);
     });
     listen(model->exchangeSignal, [this] {
         if (Engine::GameObject* exchange = GetGameObject()->FindChild("Exchange")) exchange->SetActive(true);
@@ -100,13 +103,62 @@ void FarmlandView::AddListener() {
     ticking_.Start(services->tick, [this] {
         for (FarmlandBlock* block : blocks_)
             if (block && block->info && block->info->status == FarmBlockStatus::Growing) block->TimerUpd();
+        StepHarvestResults();
     });
 }
 
 void FarmlandView::RemoveListener() {
     ticking_.Stop();
+    ClearResults();
     for (auto& remove : remove_) remove();
     remove_.clear();
+}
+
+void FarmlandView::StartHarvestResults(std::int32_t field, const FarmItems& items) {
+    for (const auto& item : items) pending_.push_back({field, item});
+    // The first shows at once, the others with the following seconds.
+    StepHarvestResults();
+}
+
+void FarmlandView::StepHarvestResults() {
+    for (auto it = results_.begin(); it != results_.end();) {
+        if (--it->secondsLeft > 0) {
+            ++it;
+            continue;
+        }
+        Engine::Object::Destroy(it->object);
+        it = results_.erase(it);
+    }
+    if (pending_.empty()) return;
+    const PendingResult next = pending_.front();
+    pending_.erase(pending_.begin());
+    ShowResult(next.field, next.item);
+}
+
+void FarmlandView::ShowResult(std::int32_t field, const std::shared_ptr<CommonUI::Item>& item) {
+    Engine::GameObject* container = GetGameObject()->FindChild("Results");
+    Engine::GameObject* resultTemplate = GetGameObject()->FindChild("ResultTemplate");
+    FarmlandBlock* block = Block(field);
+    if (!container || !resultTemplate || !block || !item) return;
+    Engine::GameObject* result = Engine::Object::Instantiate(*resultTemplate, container);
+    result->SetActive(true);
+    // Fields and results share the screen's space: the field's place inside its parent plus the parent's.
+    const Engine::Vector3 at = block->GetGameObject()->LocalPosition();
+    const Engine::Vector3 parent = block->GetGameObject()->Parent()
+                                       ? block->GetGameObject()->Parent()->LocalPosition()
+                                       : Engine::Vector3::Zero();
+    result->SetLocalPosition({at.x + parent.x, at.y + parent.y + 40.0f, 0});
+    if (Engine::GameObject* label = result->FindChild("Label"))
+        if (auto* text = label->GetComponent<Engine::UILabel>())
+            text->text(item->FullName() + (services ? services->Text(kTimesText) : std::string()) +
+                       std::to_string(item->Count()));
+    results_.push_back({result, kResultSeconds});
+}
+
+void FarmlandView::ClearResults() {
+    pending_.clear();
+    for (const ShownResult& result : results_) Engine::Object::Destroy(result.object);
+    results_.clear();
 }
 
 UI::MenuManager* FarmlandView::Menus() const {

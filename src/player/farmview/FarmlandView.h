@@ -4,6 +4,7 @@
 // ripe field, offers the instant finish of a growing one, opens the side menu of an
 // empty one or says what unlocks a locked one. It follows the farm model's signals.
 
+#include "player/farm/FarmSignals.h"
 #include "player/farm/SecondListener.h"
 #include "ui/framework/Window.h"
 
@@ -51,6 +52,12 @@ public:
     void ShowProduce();
     FarmlandBlock* Block(std::int32_t id) const;
     FarmlandBlock* Remembered() const { return tempblock_; }
+    // The harvest routine: one floating result per item at the field, a second apart;
+    // each stays for kResultSeconds. Advanced by the view's once-a-second tick.
+    void StartHarvestResults(std::int32_t field, const FarmItems& items);
+    void StepHarvestResults();
+    std::size_t ResultsShown() const { return results_.size(); }
+    static constexpr int kResultSeconds = 2;
     bool SideMenuShown() const;
 
 protected:
@@ -67,6 +74,19 @@ private:
     Engine::UILabel* supplyLabel_ = nullptr;
     Engine::UILabel* armoryLabel_ = nullptr;
     FarmlandBlock* tempblock_ = nullptr;
+    void ShowResult(std::int32_t field, const std::shared_ptr<CommonUI::Item>& item);
+    void ClearResults();
+
+    struct PendingResult {
+        std::int32_t field;
+        std::shared_ptr<CommonUI::Item> item;
+    };
+    struct ShownResult {
+        Engine::GameObject* object;
+        int secondsLeft;
+    };
+    std::vector<PendingResult> pending_;
+    std::vector<ShownResult> results_;
     std::vector<std::function<void()>> remove_;
     SecondListener ticking_;
 };

@@ -10,6 +10,8 @@
 #include "../city/CityTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,49 @@ TEST_F(FarmScreensTest, AFieldWithoutPlantingsLeftRefusesThePlanting) {
     view->OnPlant();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, FarmPlantView::kNoPlantingsMessage);
+}
+
+class PackedItem final : public CommonUI::Item {
+public:
+    explicit PackedItem(std::int64_t count) : count_(count) {}
+    std::uint32_t Key() const override { return 21000; }
+    std::string AssetName() const override { return {}; }
+    int Color() const override { return 0; }
+    std::int64_t Count() const override { return count_; }
+    void SetCount(std::int64_t count) override { count_ = count; }
+    std::optional<int> IconStyle() const override { return std::nullopt; }
+    std::string FullName() const override { return "Supply"; }
+
+private:
+    std::int64_t count_;
+};
+
+TEST_F(FarmScreensTest, AHarvestOfThreeItemsShowsThreeResultsOneSecondApartAtTheField) {
+    Engine::GameObject* root = Engine::GameObject::Create("Farmland");
+    Engine::GameObject* fields = Engine::GameObject::Create("Blocks", root);
+    fields->SetLocalPosition({0, -20, 0});
+    Engine::GameObject* field = Engine::GameObject::Create("4", fields);
+    field->SetLocalPosition({300, 100, 0});
+    field->AddComponent<FarmlandBlock>();
+    Engine::GameObject::Create("Results", root);
+    Engine::GameObject* resultTemplate = Engine::GameObject::Create("ResultTemplate", root);
+    Engine::GameObject::Create("Label", resultTemplate)->AddComponent<Engine::UILabel>();
+    resultTemplate->SetActive(false);
+    auto* view = root->AddComponent<FarmlandView>();
+    view->services = &views;
+    view->StartHarvestResults(4, {std::make_shared<PackedItem>(100), std::make_shared<PackedItem>(7),
+                                  std::make_shared<PackedItem>(3)});
+    Engine::GameObject* results = root->FindChild("Results");
+    EXPECT_EQ(view->ResultsShown(), 1u);
+    EXPECT_EQ(results->Children()[0]->LocalPosition().x, 300);
+    EXPECT_EQ(results->Children()[0]->LocalPosition().y, 120);
+    view->StepHarvestResults();
+    EXPECT_EQ(view->ResultsShown(), 2u);
+    view->StepHarvestResults(); // the first has stayed its two seconds
+    EXPECT_EQ(view->ResultsShown(), 2u);
+    view->StepHarvestResults();
+    view->StepHarvestResults();
+    EXPECT_EQ(view->ResultsShown(), 0u);
 }
 
 } // namespace
