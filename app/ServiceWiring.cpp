@@ -34,6 +34,7 @@
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
+#include "heroes/barracks/BarrackTechSignal.h"
 #include "heroes/core/HeroInjectables.h"
 #include "heroes/formation/FormationInjectables.h"
 #include "heroes/lordskills/MasterSkillInjectables.h"
@@ -100,6 +101,8 @@ struct ServiceWiring::Ui {
     std::unique_ptr<Module::ImperialCity::CityWiring> city;
     std::unique_ptr<Module::ImperialCity::CityViewWiring> cityView;
     std::shared_ptr<void> farm;
+    // Forwards the barrack research's busy change to the home city's context signal.
+    std::shared_ptr<void> barrackBusy;
 };
 
 namespace {
@@ -299,6 +302,13 @@ void ServiceWiring::PlugContextServices() {
                                                    .binder = &context.injectionBinder(),
                                                    .menus = menus,
                                                    .assets = inputs_.assets});
+    {
+        auto busy = context.injectionBinder().GetOrBindSingle<Core::BarrackTechBusyChangeSignal>();
+        auto& source = Module::BarrackTech::BarrackTechSignal::barrackTechBusyChangeSignal;
+        const Engine::ListenerId id = source.AddListener([busy](bool running) { busy->Dispatch(running); });
+        ui_->barrackBusy =
+            std::shared_ptr<void>(nullptr, [&source, id](void*) { source.RemoveListener(id); });
+    }
     ui_->farm = PlugFarm(context, menus, inputs_.config, inputs_.packets, inputs_.time, *ui_->city);
     PlugLord(context, *ui_->wiring, inputs_.platform, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr,
              inputs_.sound);

@@ -94,16 +94,26 @@ int Usage() {
 const std::vector<Core::RowClassInfo>& RowClasses() {
     static const std::vector<Core::RowClassInfo> rows = [] {
         std::vector<Core::RowClassInfo> all;
-        for (auto list :
-             {Core::DataConfigRowClasses(), Module::UI::UiConfigRowClasses(), Utils::HudTableRowClasses(),
-              Module::Inventory::ItemTableRowClasses(), Module::Vip::VipTableRowClasses(),
-              Module::Hero::HeroTableRowClasses(), Module::Chat::SocialConfigRowClasses(),
-              Module::Battle::BattleTableRowClasses(), Module::ImperialCity::CityTableRowClasses(),
-              Module::Farmland::FarmTableRowClasses(), Module::LordInfo::LordTableRowClasses(), Module::Worship::WorshipTableRowClasses(),
-              Module::UIFormation::FormationRowClasses(), Module::BarrackTech::BarrackTechRowClasses(),
-              Module::MasterSkill::MasterSkillRowClasses(), Module::Activity::ScheduleTableRowClasses(),
-              Module::Activity::QuestTableRowClasses(), Module::Activity::SignInTableRowClasses(),
-              Module::Activity::AdviceTableRowClasses(), Module::Shop::ShopTableRowClasses()})
+        for (auto list : {Core::DataConfigRowClasses(),
+                          Module::UI::UiConfigRowClasses(),
+                          Utils::HudTableRowClasses(),
+                          Module::Inventory::ItemTableRowClasses(),
+                          Module::Vip::VipTableRowClasses(),
+                          Module::Hero::HeroTableRowClasses(),
+                          Module::Chat::SocialConfigRowClasses(),
+                          Module::Battle::BattleTableRowClasses(),
+                          Module::ImperialCity::CityTableRowClasses(),
+                          Module::Farmland::FarmTableRowClasses(),
+                          Module::LordInfo::LordTableRowClasses(),
+                          Module::Worship::WorshipTableRowClasses(),
+                          Module::UIFormation::FormationRowClasses(),
+                          Module::BarrackTech::BarrackTechRowClasses(),
+                          Module::MasterSkill::MasterSkillRowClasses(),
+                          Module::Activity::ScheduleTableRowClasses(),
+                          Module::Activity::QuestTableRowClasses(),
+                          Module::Activity::SignInTableRowClasses(),
+                          Module::Activity::AdviceTableRowClasses(),
+                          Module::Shop::ShopTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
