@@ -2,6 +2,7 @@
 
 #include "ActivityWiring.h"
 #include "ChatLoginRelay.h"
+#include "FarmWiring.h"
 #include "GuildWiring.h"
 #include "HeroArmyWiring.h"
 #include "HeroItemsWiring.h"
@@ -37,6 +38,7 @@
 #include "flow/RecoverService.h"
 #include "guild/model/GuildInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
+#include "heroes/barracks/BarrackTechSignal.h"
 #include "heroes/core/HeroInjectables.h"
 #include "heroes/formation/FormationInjectables.h"
 #include "heroes/lordskills/MasterSkillInjectables.h"
@@ -66,6 +68,8 @@
 #include "player/account/UserSignals.h"
 #include "player/city/CityWiring.h"
 #include "player/cityview/CityViewRegistration.h"
+#include "player/cityview/ImperialCityPanelView.h"
+#include "player/farm/FarmWiring.h"
 #include "player/lord/LordInjectables.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
@@ -103,6 +107,9 @@ struct ServiceWiring::Ui {
     std::shared_ptr<Core::MailManager> mail;
     std::unique_ptr<Module::ImperialCity::CityWiring> city;
     std::unique_ptr<Module::ImperialCity::CityViewWiring> cityView;
+    std::shared_ptr<void> farm;
+    // Forwards the barrack research's busy change to the home city's context signal.
+    std::shared_ptr<void> barrackBusy;
 };
 
 namespace {
@@ -158,6 +165,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Activity::RegisterSignInInjectables,
         &Module::Activity::RegisterAdviceInjectables,
         &Module::ImperialCity::RegisterCityInjectables,
+        &Module::Farmland::RegisterFarmInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
         &Module::Inventory::RegisterEquipmentInjectables,
@@ -197,6 +205,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Module::Mail::RegisterMailTemplateComponents();
     Module::Chat::RegisterChatTemplateComponents();
     RegisterLordParts();
+    RegisterFarmParts();
     RegisterHeroParts();
     RegisterHeroArmyParts();
     RegisterVipParts();
@@ -311,6 +320,14 @@ void ServiceWiring::PlugContextServices() {
                                                    .binder = &context.injectionBinder(),
                                                    .menus = menus,
                                                    .assets = inputs_.assets});
+    {
+        auto busy = context.injectionBinder().GetOrBindSingle<Core::BarrackTechBusyChangeSignal>();
+        auto& source = Module::BarrackTech::BarrackTechSignal::barrackTechBusyChangeSignal;
+        const Engine::ListenerId id = source.AddListener([busy](bool running) { busy->Dispatch(running); });
+        ui_->barrackBusy =
+            std::shared_ptr<void>(nullptr, [&source, id](void*) { source.RemoveListener(id); });
+    }
+    ui_->farm = PlugFarm(context, menus, inputs_.config, inputs_.packets, inputs_.time, *ui_->city);
     PlugLord(context, *ui_->wiring, inputs_.platform, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr,
              inputs_.sound);
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
@@ -322,17 +339,24 @@ void ServiceWiring::PlugContextServices() {
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     PlugHorses(context);
     PlugHeroItems(context);
-    Core::PlugStartupServices(flow, context,
-                              Core::StartupWiring{.platform = inputs_.platform,
-                                                  .assets = inputs_.assets,
-                                                  .menus = menus,
-                                                  .modules = &ui_->wiring->Modules(),
-                                                  .time = inputs_.time,
-                                                  .callUpdateAgreementView =
-                                                      [login] {
-                                                          if (login) login->CallUpdateAgreementView();
-                                                      },
-                                                  .cleanRules = &Module::Rule::RuleManager::Clean});
+    Core::PlugStartupServices(
+        flow, context,
+        Core::StartupWiring{.platform = inputs_.platform,
+                            .assets = inputs_.assets,
+                            .menus = menus,
+                            .modules = &ui_->wiring->Modules(),
+                            .time = inputs_.time,
+                            .callUpdateAgreementView =
+                                [login] {
+                                    if (login) login->CallUpdateAgreementView();
+                                },
+                            .cleanRules = &Module::Rule::RuleManager::Clean,
+                            .prepareHomeCity =
+                                [](Module::UI::Window& window) {
+                                    auto* city =
+                                        dynamic_cast<Module::ImperialCity::ImperialCityPanelView*>(&window);
+                                    if (city && !city->IsImperialCityInited()) city->InitMap();
+                                }});
 
     // The home-city check reads whether the player information and the first quest
     // list of this login have arrived.

@@ -44,6 +44,7 @@ void AddLowerLayerSignalSources(LuaSignalSources& sources) {
     sources.Add("ExtraEntrySignal5", S::FromContext<Core::ExtraEntrySignal5>());
     sources.Add("ExtraEntrySignal6", S::FromContext<Core::ExtraEntrySignal6>());
     sources.Add("GameStartSignal", S::FromContext<Core::GameStartSignal>());
+    sources.Add("SolarTermsOpenSignal", S::FromContext<Core::SolarTermsOpenSignal>());
     sources.Add("UserInfoChangeSignal", S::FromContext<Core::UserInfoChangeSignal>());
     sources.Add("UserCurrencyChangeSignal", S::FromContext<Core::UserCurrencyChangeSignal>());
 }

@@ -34,6 +34,13 @@ class PassDaySignal : public Engine::Signal<std::vector<std::uint64_t>> {};
 class ServerListInitSignal : public Engine::Signal<> {};
 class GuestChangeSignal : public Engine::Signal<> {};
 class CountryChooseFinishSignal : public Engine::Signal<> {};
+// The barrack research's busy state changed (true: a research runs); the barrack
+// technology feature raises it, the home city redraws the barrack's cell on it.
+class BarrackTechBusyChangeSignal : public Engine::Signal<bool> {};
+// The seasonal start-up view: the home city asks for it (solar-term id, total login
+// days) and the scripts that show it say when it is over.
+class SolarTermsOpenSignal : public Engine::Signal<std::int32_t, std::int32_t> {};
+class SolarTermsOverSignal : public Engine::Signal<> {};
 
 // From the script host.
 class LuaSignal : public Engine::Signal<std::string, int> {};           // name, value

@@ -5,6 +5,7 @@
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
 #include "data/Preferences.h"
+#include "engine/scene/GameObject.h"
 #include "flow/FlowCommands.h"
 #include "flow/FlowServices.h"
 #include "platform/PlatformManager.h"
@@ -13,7 +14,9 @@
 #include "startup/ModelCatalog.h"
 #include "startup/ModuleInitializeService.h"
 #include "startup/PreLoadManager.h"
+#include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuServices.h"
 #include "ui/framework/ModuleManager.h"
 
 namespace Vek::Core {
@@ -22,8 +25,9 @@ namespace {
 // The asset and window managers of this build as the pre-load sees them.
 class ComponentPreloadHost final : public IPreloadHost {
 public:
-    ComponentPreloadHost(AssetManager* assets, Module::UI::MenuManager* menus)
-        : assets_(assets), menus_(menus) {}
+    ComponentPreloadHost(AssetManager* assets, Module::UI::MenuManager* menus,
+                         std::function<void(Module::UI::Window&)> prepareHomeCity)
+        : assets_(assets), menus_(menus), prepareHomeCity_(std::move(prepareHomeCity)) {}
 
     Module::UI::IMenuConfigSource* MenuConfigs() override {
         return menus_ ? menus_->MenuConfigSet() : nullptr;
@@ -38,10 +42,24 @@ public:
     void OpenMenu(int menuId, Module::UI::Parameters parameters) override {
         if (menus_) menus_->OpenMenu(menuId, std::move(parameters));
     }
+    bool BuildHomeCity(const Engine::AssetPtr&, const Module::UI::MenuConfig& row) override {
+        // The window manager's template source holds the loaded template as an object.
+        if (!menus_ || !menus_->templateSource || !prepareHomeCity_) return false;
+        Module::UI::MenuManager* menus = menus_;
+        const std::int32_t menuId = row.menuId;
+        menus->templateSource->Load(row.PrefabName(),
+                                    [menus, menuId, prepare = prepareHomeCity_](
+                                        const std::string&, Engine::GameObject* windowTemplate) {
+                                        if (windowTemplate)
+                                            menus->PreloadWindow(*windowTemplate, menuId, prepare);
+                                    });
+        return true;
+    }
 
 private:
     AssetManager* assets_;
     Module::UI::MenuManager* menus_;
+    std::function<void(Module::UI::Window&)> prepareHomeCity_;
 };
 
 template <class T>
@@ -99,7 +117,8 @@ void PlugStartupServices(FlowServices& services, ModuleContext& context, const S
         services.dataInit = std::make_shared<DataInitPort>(dataInit);
     }
     if (auto preLoad = SingleOf<PreLoadManager>(context, "Vek.Core.PreLoadManager")) {
-        preLoad->host = std::make_shared<ComponentPreloadHost>(wiring.assets, wiring.menus);
+        preLoad->host =
+            std::make_shared<ComponentPreloadHost>(wiring.assets, wiring.menus, wiring.prepareHomeCity);
         services.startPreload = [preLoad] { preLoad->StartPreLoad(); };
     }
     PlugComponentPorts(wiring);

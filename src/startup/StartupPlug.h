@@ -19,6 +19,7 @@
 #include <memory>
 
 namespace Vek::Module::UI {
+class Window;
 class MenuManager;
 class ModuleManager;
 } // namespace Vek::Module::UI
@@ -44,6 +45,8 @@ struct StartupWiring {
     // The login service's agreement-update window and the rule windows' Clean.
     std::function<void()> callUpdateAgreementView;
     std::function<void()> cleanRules;
+    // Readies the home-city window that the pre-load builds before its first open.
+    std::function<void(Module::UI::Window&)> prepareHomeCity;
 };
 
 // The data-initialisation state's view of the service.

@@ -29,11 +29,16 @@ CityViewWiring::CityViewWiring(const CityViewWiringInputs& inputs) {
     services_.service = inputs.service;
     services_.menuManager = inputs.menus;
     services_.now = [] { return Engine::Time::RealtimeSinceStartup(); };
+    services_.binder = inputs.binder;
     if (Engine::InjectionBinder* binder = inputs.binder) {
         services_.userData = binder->GetOrBindSingle<Core::UserData>();
         services_.openOptionView = binder->GetOrBindSingle<ImperialCityOpenOptionViewSignal>();
         services_.closeOptionView = binder->GetOrBindSingle<ImperialCityCloseOptionViewSignal>();
         services_.onClickToOpenMenu = binder->GetOrBindSingle<ImperialCityOnClickToOpenMenu>();
+        services_.barrackTechBusyChange = binder->GetOrBindSingle<Core::BarrackTechBusyChangeSignal>();
+        services_.countryChooseFinish = binder->GetOrBindSingle<Core::CountryChooseFinishSignal>();
+        services_.solarTermsOpen = binder->GetOrBindSingle<Core::SolarTermsOpenSignal>();
+        services_.solarTermsOver = binder->GetOrBindSingle<Core::SolarTermsOverSignal>();
     }
     if (Core::AssetManager* assets = inputs.assets)
         services_.loadText = [assets](const std::string& name, std::function<void(const std::string&)> done) {

@@ -4,6 +4,7 @@
 // wiring fills one instance; tests fill their own.
 
 #include "player/city/ImperialCitySignals.h"
+#include "startup/AppSignals.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,9 @@
 
 namespace Vek::Core {
 class UserData;
+}
+namespace Vek::Engine {
+class InjectionBinder;
 }
 namespace Vek::Module::UI {
 class MenuManager;
@@ -25,6 +29,8 @@ struct CityViewServices {
     ImperialCityService* service = nullptr;
     std::shared_ptr<Core::UserData> userData;
     UI::MenuManager* menuManager = nullptr;
+    // The context's bindings, for the entry signals of the features the scripts open.
+    Engine::InjectionBinder* binder = nullptr;
     // Loads the named text asset and answers with its text (empty when missing).
     std::function<void(const std::string& name, std::function<void(const std::string& text)>)> loadText;
     // Seconds on a monotonic clock (touch debouncing).
@@ -33,6 +39,10 @@ struct CityViewServices {
     std::shared_ptr<ImperialCityOpenOptionViewSignal> openOptionView;
     std::shared_ptr<ImperialCityCloseOptionViewSignal> closeOptionView;
     std::shared_ptr<ImperialCityOnClickToOpenMenu> onClickToOpenMenu;
+    std::shared_ptr<Core::BarrackTechBusyChangeSignal> barrackTechBusyChange;
+    std::shared_ptr<Core::CountryChooseFinishSignal> countryChooseFinish;
+    std::shared_ptr<Core::SolarTermsOpenSignal> solarTermsOpen;
+    std::shared_ptr<Core::SolarTermsOverSignal> solarTermsOver;
 
     static inline CityViewServices* current = nullptr;
 

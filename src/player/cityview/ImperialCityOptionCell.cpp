@@ -6,6 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
+#include "player/cityview/OptionEntrySignals.h"
 #include "proto/ManorStructure.h"
 
 namespace Vek::Module::ImperialCity {
@@ -52,7 +53,9 @@ void ImperialCityOptionCell::OnClick() {
             services->OpenMenu(opId, vo->id);
         else if (vo)
             services->Message(kHighestLevelMessage);
-    } else {
+    } else if (opId == kFlagMenu) {
+        if (services->onClickToOpenMenu) services->onClickToOpenMenu->Dispatch(opId);
+    } else if (!services->binder || !DispatchOptionEntry(*services->binder, opId)) {
         // Features without a window here open through the window manager, which
         // refuses what this client does not have with its own message.
         services->OpenMenu(opId);

@@ -21,6 +21,8 @@ class ImperialCityOptionCell : public Engine::CloneableComponent<ImperialCityOpt
 public:
     static constexpr int kUpLevelBuildingText = 262, kUpLevelText = 263, kHighestLevelText = 261;
     static constexpr int kHighestLevelMessage = 201;
+    // The flag feature opens through the scripts, told by the menu-open signal.
+    static constexpr std::int32_t kFlagMenu = 534;
 
     ImperialCityOptionCell() = default;
     ImperialCityOptionCell(const ImperialCityOptionCell& other)

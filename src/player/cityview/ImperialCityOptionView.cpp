@@ -17,7 +17,14 @@
 namespace Vek::Module::ImperialCity {
 
 void ImperialCityOptionView::Awake() {
+    FindParts();
+    MView::Awake();
+}
+
+void ImperialCityOptionView::FindParts() {
+    // A pre-built home city hides the view before it ever woke: the first show finds its parts.
     if (services == nullptr) services = CityViewServices::current;
+    if (cellContainer_) return;
     Engine::GameObject* self = GetGameObject();
     cellContainer_ = self->FindChild("Cells");
     template_ = self->FindChild("OptionTemplate");
@@ -25,7 +32,6 @@ void ImperialCityOptionView::Awake() {
     if (Engine::GameObject* background = self->FindChild("Bg"))
         Engine::UIEventListener::Get(background)->onClick = {[this](Engine::GameObject*) { HideView(); },
                                                              this, "OnClick"};
-    MView::Awake();
 }
 
 void ImperialCityOptionView::HideView() { GetGameObject()->SetActive(false); }
@@ -38,6 +44,7 @@ ImperialCityOptionCell* ImperialCityOptionView::GetOptionCell(std::int32_t menuI
 
 void ImperialCityOptionView::ShowView(std::int32_t structureId,
                                       std::optional<std::vector<std::int32_t>> list) {
+    FindParts();
     if (!services || !services->service || !template_ || !cellContainer_) return;
     ImperialCityService& service = *services->service;
     ImperialCityStructureVO* vo = nullptr;

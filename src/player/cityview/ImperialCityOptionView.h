@@ -40,6 +40,8 @@ protected:
     void Awake() override;
 
 private:
+    void FindParts();
+
     Engine::GameObject* cellContainer_ = nullptr;
     Engine::GameObject* template_ = nullptr;
     std::vector<ImperialCityOptionCell*> optionCells_;

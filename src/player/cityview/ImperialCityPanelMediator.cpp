@@ -56,6 +56,17 @@ ImperialCityPanelMediator::ImperialCityPanelMediator(ImperialCityPanelView& view
     listen(services.closeOptionView, [this] {
         if (ImperialCityPanelView* v = Started(); v && v->OptionView()) v->OptionView()->HideView();
     });
+    listen(services.barrackTechBusyChange, [cellOf](bool) {
+        if (ImperialCityStructureCell* cell =
+                cellOf(static_cast<std::int32_t>(ImperialCityStructureId::Barrack)))
+            cell->UpdateView();
+    });
+    listen(services.countryChooseFinish, [this] {
+        if (ImperialCityPanelView* v = Started()) v->UpdateSoldierAnimation();
+    });
+    listen(services.solarTermsOver, [this] {
+        if (ImperialCityPanelView* v = view_.Get()) v->OnSolarTermsOver();
+    });
     listen(&ImperialCitySignal::showOptionView, [this](std::int32_t id, std::vector<std::int32_t> list) {
         if (ImperialCityPanelView* v = Started(); v && v->OptionView())
             v->OptionView()->ShowView(id, std::move(list));

@@ -1,17 +1,22 @@
 #include "player/cityview/ImperialCityPanelView.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelMediator.h"
 #include "player/cityview/ImperialCityStructureCell.h"
+#include "proto/ConstVarsConfig.h"
+
+#include <iterator>
 
 namespace Vek::Module::ImperialCity {
 
@@ -21,7 +26,16 @@ ImperialCityPanelView::ImperialCityPanelView(const ImperialCityPanelView& other)
 ImperialCityPanelView::~ImperialCityPanelView() = default;
 
 void ImperialCityPanelView::Awake() {
+    FindParts();
+    if (services) mediator_ = std::make_unique<ImperialCityPanelMediator>(*this, *services);
+    Window::Awake();
+}
+
+void ImperialCityPanelView::FindParts() {
+    // The pre-load builds the map of a window that has not awoken yet.
     if (services == nullptr) services = CityViewServices::current;
+    if (partsFound_) return;
+    partsFound_ = true;
     Engine::GameObject* self = GetGameObject();
     structureContainer_ = self->FindChild("Map/StructureContainer");
     cellTemplate_ = self->FindChild("CellTemplate");
@@ -35,8 +49,6 @@ void ImperialCityPanelView::Awake() {
     if (Engine::GameObject* map = self->FindChild("Map"))
         Engine::UIEventListener::Get(map)->onClick = {[this](Engine::GameObject*) { OnMapContainerClick(); },
                                                       this, "OnMapContainerClick"};
-    if (services) mediator_ = std::make_unique<ImperialCityPanelMediator>(*this, *services);
-    Window::Awake();
 }
 
 void ImperialCityPanelView::OnDestroy() {
@@ -50,11 +62,13 @@ void ImperialCityPanelView::Init() {
     OnDeferShow.Add([this] {
         InitMap();
         if (mOptionView_) mOptionView_->HideView();
+        ShowSeasonIfPending();
         UpdateView();
     });
 }
 
 void ImperialCityPanelView::InitMap() {
+    FindParts();
     if (isImperialCityInited_) return;
     isImperialCityInited_ = true;
     if (!services || !services->loadText) return;
@@ -111,6 +125,7 @@ void ImperialCityPanelView::UpdateView() {
         cell->Vo(services->service->GetStructureVO(cell->id));
         cell->UpdateView();
     }
+    CheckAnimation();
 }
 
 ImperialCityStructureCell* ImperialCityPanelView::GetStructureCell(std::int32_t id) const {
@@ -129,6 +144,58 @@ void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t 
     }
     popUpLabel_->text("+" + std::to_string(count));
     label->SetActive(true);
+}
+
+void ImperialCityPanelView::ShowSeasonIfPending() {
+    ImperialCityService* service = services ? services->service : nullptr;
+    if (!service) return;
+    const ImperialCityModel& model = service->Model();
+    if (model.showSolarTerms && !model.mapHadZoomOut) SetShowSolarView();
+}
+
+void ImperialCityPanelView::SetShowSolarView() {
+    const ImperialCityModel& model = services->service->Model();
+    if (services->solarTermsOpen)
+        services->solarTermsOpen->Dispatch(model.solarTermsId, model.totalLoginDays);
+}
+
+void ImperialCityPanelView::OnSolarTermsOver() {
+    ImperialCityService* service = services ? services->service : nullptr;
+    if (!service) return;
+    service->Model().showSolarTerms = false;
+    for (ImperialCityStructureCell* cell : structureCells_) {
+        if (ImperialCityStructureVO* vo = service->GetStructureVO(cell->id)) {
+            cell->Vo(vo);
+            cell->ShowBubble();
+        } else {
+            Core::Debugger::LogWarning("Cannot find the VO in the Dictionary : " + std::to_string(cell->id));
+        }
+    }
+}
+
+void ImperialCityPanelView::CheckAnimation() {
+    ImperialCityService* service = services ? services->service : nullptr;
+    const auto table = service ? service->ConstvarConfigset() : nullptr;
+    const Core::PB::ConstVarsConfig* row = table ? (*table)[kMerchantLevelConst] : nullptr;
+    if (row && !row->value.empty() && service->LordLevel() >= row->value.front()) {
+        // The merchant takes over from this level; it is not part of this client yet.
+        if (Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier"))
+            soldiers->SetActive(false);
+        return;
+    }
+    UpdateSoldierAnimation();
+}
+
+void ImperialCityPanelView::UpdateSoldierAnimation() {
+    static constexpr const char* kCountries[] = {"wei", "shu", "wu"};
+    const std::uint32_t faction =
+        services && services->userData ? services->userData->Account.faction : std::size(kCountries);
+    countryStr_ = faction < std::size(kCountries) ? kCountries[faction] : "";
+    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier")) {
+        soldiers->SetActive(!countryStr_.empty());
+        if (auto* label = soldiers->GetComponent<Engine::UILabel>(); label && !countryStr_.empty())
+            label->text(countryStr_);
+    }
 }
 
 void ImperialCityPanelView::OnMapContainerClick() {

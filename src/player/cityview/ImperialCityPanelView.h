@@ -27,6 +27,7 @@ class ImperialCityPanelView : public Engine::CloneableComponent<ImperialCityPane
 public:
     static constexpr const char* kLayoutAsset = "ImperialCityData";
     static constexpr const char* kNostalgicLayoutAsset = "ImperialCityData_Nostalgic";
+    static constexpr std::int32_t kMerchantLevelConst = 881;
 
     ImperialCityPanelView();
     ImperialCityPanelView(const ImperialCityPanelView& other);
@@ -47,6 +48,17 @@ public:
     // The collected count rising over a cell.
     void PopUpNumber(std::int32_t structureId, std::uint32_t count);
     void OnMapContainerClick();
+    // Shows the soldier column of the player's country ("wei", "shu" or "wu" for
+    // factions 0 to 2) or hides it for any other faction.
+    void UpdateSoldierAnimation();
+    // The map-show step's season: a pending seasonal view is asked for once the map shows
+    // unless the guide's first zoom is due.
+    void ShowSeasonIfPending();
+    void SetShowSolarView();
+    void OnSolarTermsOver();
+    // Soldiers below the merchant's lord level (constant 881), none from it on.
+    void CheckAnimation();
+    const std::string& SoldierCountry() const { return countryStr_; }
     std::string_view TypeName() const override { return "ImperialCityPanelView"; }
 
 protected:
@@ -54,6 +66,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FindParts();
+
     std::unique_ptr<ImperialCityPanelMediator> mediator_;
     Engine::GameObject* structureContainer_ = nullptr;
     Engine::GameObject* cellTemplate_ = nullptr;
@@ -61,6 +75,8 @@ private:
     ImperialCityOptionView* mOptionView_ = nullptr;
     std::vector<ImperialCityStructureCell*> structureCells_;
     bool isImperialCityInited_ = false;
+    bool partsFound_ = false;
+    std::string countryStr_;
 };
 
 } // namespace Vek::Module::ImperialCity

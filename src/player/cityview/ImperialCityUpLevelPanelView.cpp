@@ -2,15 +2,20 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCityTypes.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/CostCount.h"
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "proto/ManorStructure.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/Localized.h"
 #include "ui/text/TimeToString.h"
 
 #include <any>
@@ -155,6 +160,7 @@ void ImperialCityUpLevelPanelView::UpdateView() {
     }
     Text(title_, name + services->Text(kTitleText));
     layout_ = Decide();
+    UpdateContent();
     const LevelConfig* next = vo_->nextLevelConfig;
     const bool locked = layout_ == Layout::LockedByLord || layout_ == Layout::LockedByPalace;
     ShowChild("UpLevel", layout_ == Layout::UpLevel);
@@ -196,6 +202,96 @@ void ImperialCityUpLevelPanelView::UpdateView() {
     } else {
         Text(cost_, services->Text(kCostText) + std::to_string(next->upLevelItemCount()));
     }
+}
+
+std::int64_t ImperialCityUpLevelPanelView::ProduceRate(const LevelConfig& row) {
+    const std::int64_t period = row.typeId() == 4 ? 86400 : 3600;
+    const std::int64_t gaps = row.produceGapTime() > 0 ? period / row.produceGapTime() : 0;
+    return gaps * row.produceItemCount();
+}
+
+void ImperialCityUpLevelPanelView::UpdateContent() {
+    const std::int32_t kind = vo_->infoConfig->levelUpTypeId();
+    const bool produce = kind == LEVEL_UP_PRODUCE_TYPE || kind == LEVEL_UP_GOLD_TYPE;
+    const bool unlock = kind == LEVEL_UP_UNLOCK_TYPE;
+    ShowChild("Produce", produce);
+    ShowChild("Unlock", unlock);
+    if (produce) UpdateProduceContent();
+    if (unlock) UpdateUnlockContent();
+    if (produce || unlock)
+        if (Engine::UILabel* title = Label(GetGameObject(), "ContentTitle"))
+            title->text(services->Text(produce ? kProduceTitle : kUnlockTitle));
+}
+
+void ImperialCityUpLevelPanelView::UpdateProduceContent() {
+    const LevelConfig* current = vo_->currentLevelConfig;
+    if (!current) return;
+    const LevelConfig* next = vo_->nextLevelConfig;
+    const bool studFarm = current->typeId() == 4;
+    const std::int64_t period = studFarm ? 86400 : 3600;
+    std::string rate = "[D7BD70]" + services->Text(kRateText) + std::to_string(ProduceRate(*current)) +
+                       services->Text(studFarm ? kPerDayText : kPerHourText) + "[-]";
+    if (next) {
+        const std::int64_t gaps = next->produceGapTime() > 0 ? period / next->produceGapTime() : 0;
+        rate += "  [11D311]+" +
+                std::to_string(gaps * (next->produceItemCount() - current->produceItemCount())) + "[-]";
+    }
+    const std::int32_t held = studFarm ? current->maxSummon() : current->maxCapacity();
+    std::string capacity = "[D7BD70]" +
+                           (studFarm ? Utils::Localized::Instance().Replace(kSummonText) +
+                                           std::to_string(held) + services->Text(kSummonSuffix)
+                                     : services->Text(kCapacityText) + std::to_string(held)) +
+                           "[-]";
+    if (next)
+        capacity += "  [11D311]+" +
+                    std::to_string((studFarm ? next->maxSummon() : next->maxCapacity()) - held) + "[-]";
+    if (Engine::UILabel* line = Label(GetGameObject(), "Produce/Speed")) line->text(rate);
+    if (Engine::UILabel* line = Label(GetGameObject(), "Produce/Capacity")) line->text(capacity);
+}
+
+void ImperialCityUpLevelPanelView::UpdateUnlockContent() {
+    Engine::GameObject* scroll = GetGameObject()->FindChild("Unlock/Scroll");
+    Engine::GameObject* cellTemplate = GetGameObject()->FindChild("Unlock/Template");
+    if (!scroll || !cellTemplate) return;
+    cellTemplate->SetActive(false);
+    for (Engine::GameObject* child : scroll->Children()) Engine::Object::Destroy(child);
+    unlockKinds_.clear();
+    // The lord skills and the barrack research come with their own features; the
+    // structures that the next palace level opens are listed here.
+    if (structureId_ != 0) return;
+    const auto table = services->service->LevelConfigSet();
+    if (!table) return;
+    const std::int32_t palace = services->service->MainPalaceLevel();
+    const auto* scrollWidget = scroll->GetComponent<Engine::UIWidget>();
+    const int half = scrollWidget ? scrollWidget->width() / 2 : 0;
+    int t = 0;
+    for (const std::string& key : table->Keys()) {
+        const LevelConfig* row = (*table)[key];
+        if (!row || row->typeId() == 0 || row->openLevel() != palace + 1) continue;
+        const std::string label = std::to_string(row->level()) + services->Text(kLevelWord);
+        if (const auto known = unlockKinds_.find(row->typeId()); known != unlockKinds_.end()) {
+            // A kind listed already keeps one cell with its highest level.
+            if (known->second.level < row->level()) {
+                known->second.level = row->level();
+                if (Engine::UILabel* text = Label(known->second.cell, "Label")) text->text(label);
+            }
+            continue;
+        }
+        Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, scroll);
+        cell->SetName(std::to_string(row->typeId()));
+        cell->SetActive(true);
+        const auto* widget = cell->GetComponent<Engine::UIWidget>();
+        const int width = widget ? widget->width() : 0;
+        cell->SetLocalPosition({static_cast<float>(width / 2 - half + t), 0, 0});
+        t += width + kUnlockGap;
+        if (Engine::UILabel* text = Label(cell, "Label")) text->text(label);
+        if (Engine::GameObject* icon = cell->FindChild("Icon"))
+            if (auto* sprite = icon->GetComponent<Engine::UISprite>())
+                sprite->spriteName = "T_ImperialCity_StructureIcon_" + std::to_string(row->typeId());
+        unlockKinds_[row->typeId()] = {row->level(), cell};
+    }
+    ShowChild("Unlock/RightArrow", unlockKinds_.size() > 4);
+    ShowChild("Unlock/LeftArrow", false);
 }
 
 void ImperialCityUpLevelPanelView::OnUpLevelButtonClick() {

@@ -3,10 +3,12 @@
 // next level's cost and build time, or why the upgrade is locked, and the buttons
 // that start the upgrade or finish a running build at once for gold.
 
+#include "player/city/CityTableRows.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +62,13 @@ public:
         bool barShown = false;
     };
     static GoldWindow GoldWindowLine(std::optional<std::uint32_t> endTm, std::int32_t maxHours);
+    // Goods a level row makes per period: a day for the stud farm (kind 4), an hour
+    // for the others; a row without a gap makes none.
+    static std::int64_t ProduceRate(const LevelConfig& row);
+    static constexpr int kProduceTitle = 270, kUnlockTitle = 219, kRateText = 271, kPerDayText = 272,
+                         kPerHourText = 275, kCapacityText = 273, kSummonSuffix = 274;
+    static constexpr const char* kSummonText = "imperialcity1";
+    static constexpr int kUnlockGap = 18;
     const GoldWindow& CurrentGoldWindow() const { return goldWindow_; }
     std::int32_t StructureId() const { return structureId_; }
     std::string_view TypeName() const override { return "ImperialCityUpLevelPanelView"; }
@@ -70,6 +79,10 @@ protected:
 
 private:
     Layout Decide() const;
+    // The production or unlock section by the structure's upgrade kind.
+    void UpdateContent();
+    void UpdateProduceContent();
+    void UpdateUnlockContent();
     void Listen();
     void Unlisten();
     void ShowChild(const char* path, bool shown);
@@ -80,6 +93,12 @@ private:
     ImperialCityStructureVO* vo_ = nullptr;
     std::weak_ptr<void> voLife_;
     Layout layout_ = Layout::None;
+    struct UnlockCell {
+        std::int32_t level = 0;
+        Engine::GameObject* cell = nullptr;
+    };
+    // The unlock section's cells by structure kind.
+    std::map<std::int32_t, UnlockCell> unlockKinds_;
     GoldWindow goldWindow_;
     Engine::UILabel* title_ = nullptr;
     Engine::UILabel* info_ = nullptr;

@@ -385,6 +385,21 @@ Window* MenuManager::Instantiate(const GameObject& windowTemplate, const MenuCon
     return window;
 }
 
+Window* MenuManager::PreloadWindow(const GameObject& windowTemplate, std::int32_t menuId,
+                                   const std::function<void(Window&)>& prepare) {
+    const MenuConfig* row = GetMenuConfig(menuId);
+    if (!row || IsLive(menuId)) return nullptr;
+    Window* window = Instantiate(windowTemplate, *row);
+    if (!window) return nullptr;
+    window->GetGameObject()->SetActive(false);
+    if (prepare) prepare(*window);
+    IViewContext* ctx = window->context() ? window->context() : context;
+    if (ctx) ctx->AddView(*window);
+    window->GetGameObject()->SetActive(false);
+    model_.windowDict[menuId] = window;
+    return window;
+}
+
 void MenuManager::LoadWindow(const MenuChangeVOPtr& vo, const MenuConfig& row) {
     std::string prefabName = row.PrefabName();
     for (const auto& ref : windowPrefabList) {

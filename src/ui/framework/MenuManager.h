@@ -89,6 +89,12 @@ public:
     bool IsOpenPiplineFree() const { return isOpenPiplineFree_; }
     void BackToImperialCity() { model_.isBackToImperialCity = true; }
     void RemoveWindow(Window& window) { OnRemoveWindow(window, true); }
+    // Builds a window ahead of its first open: inactive under the UI root, named and
+    // numbered by its row, prepared by `prepare`, registered with the context and
+    // entered in the window table, so that opening it later only shows it. Nothing
+    // when the menu has no row or its window exists already.
+    Window* PreloadWindow(const Engine::GameObject& windowTemplate, std::int32_t menuId,
+                          const std::function<void(Window&)>& prepare);
 
     // Life cycle.
     void Initialize();

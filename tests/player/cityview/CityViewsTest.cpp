@@ -1,17 +1,24 @@
 #include "tests/player/city/CityTestSupport.h"
 
+#include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
 #include "player/cityview/ImperialCityOptionCell.h"
 #include "player/cityview/ImperialCityOptionView.h"
+#include "player/cityview/ImperialCityPanelView.h"
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
+#include "player/cityview/OptionEntrySignals.h"
 #include "player/cityview/OptionLayout.h"
+#include "startup/AppSignals.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
 
 namespace Vek::Module::ImperialCity::Test {
 namespace {
@@ -153,6 +160,111 @@ TEST_F(CityViewsTest, TheOptionViewOfAStructureWithoutRecordStaysAsItWas) {
     view->ShowView(25);
     EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(view->OptionCells().empty());
+}
+
+TEST_F(CityViewsTest, OptionsOfScriptFeaturesDispatchTheirEntrySignalsAndTheRestOpenMenus) {
+    Engine::InjectionBinder binder;
+    views.binder = &binder;
+    views.onClickToOpenMenu = std::make_shared<ImperialCityOnClickToOpenMenu>();
+    int minion = 0, extra6 = 0, closes = 0;
+    std::vector<std::int32_t> toScripts;
+    binder.GetOrBindSingle<Core::MinionEnterSignal>()->AddListener([&] { ++minion; });
+    binder.GetOrBindSingle<Core::ExtraEntrySignal6>()->AddListener([&] { ++extra6; });
+    views.onClickToOpenMenu->AddListener([&](std::int32_t id) { toScripts.push_back(id); });
+    views.closeOptionView->AddListener([&] { ++closes; });
+    ImperialCityOptionView* view = OptionView();
+    view->ShowView(12, std::vector<std::int32_t>{325, 1050, 534});
+    for (ImperialCityOptionCell* cell : view->OptionCells()) cell->OnClick();
+    EXPECT_EQ(minion, 1);
+    EXPECT_EQ(extra6, 1);
+    EXPECT_EQ(toScripts, std::vector<std::int32_t>{534});
+    EXPECT_EQ(closes, 3);
+    EXPECT_FALSE(DispatchOptionEntry(binder, 320)); // the farmland opens its menu
+}
+
+TEST_F(CityViewsTest, TheSoldierColumnCarriesTheCountryOfTheFactionAndHidesForOthers) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", root);
+    Engine::GameObject* soldiers = Engine::GameObject::Create("Soldier", container);
+    soldiers->AddComponent<Engine::UILabel>();
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    for (const auto& [faction, country] :
+         std::vector<std::pair<std::uint32_t, std::string>>{{0, "wei"}, {1, "shu"}, {2, "wu"}, {3, ""}}) {
+        user->Account.faction = faction;
+        view->UpdateSoldierAnimation();
+        EXPECT_EQ(view->SoldierCountry(), country);
+        EXPECT_EQ(soldiers->ActiveSelf(), !country.empty()) << faction;
+    }
+}
+
+TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueAndItsEndClearsIt) {
+    views.solarTermsOpen = std::make_shared<Core::SolarTermsOpenSignal>();
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    views.solarTermsOpen->AddListener(
+        [&](std::int32_t id, std::int32_t days) { asked.emplace_back(id, days); });
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    ImperialCityModel& model = service->Model();
+    model.solarTermsId = 2;
+    model.totalLoginDays = 5;
+    model.showSolarTerms = true;
+    model.mapHadZoomOut = true;
+    view->ShowSeasonIfPending();
+    EXPECT_TRUE(asked.empty());
+    model.mapHadZoomOut = false;
+    view->ShowSeasonIfPending();
+    EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 5}}));
+    view->OnSolarTermsOver();
+    EXPECT_FALSE(model.showSolarTerms);
+    view->ShowSeasonIfPending();
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST(ImperialCityUpLevelContent, ProductionIsCountedPerHourOrPerDayForTheStudFarm) {
+    struct Case {
+        std::int32_t kind, gap, count;
+        std::int64_t rate;
+    };
+    for (const Case& c :
+         {Case{1, 60, 10, 600}, Case{2, 7, 1, 514}, Case{4, 3600, 2, 48}, Case{1, 0, 10, 0}}) {
+        const LevelConfig row = Level(c.kind, 1, 60, c.count, c.gap);
+        EXPECT_EQ(ImperialCityUpLevelPanelView::ProduceRate(row), c.rate) << c.kind << " " << c.gap;
+    }
+}
+
+TEST(ImperialCityUpLevelContent, ThePalaceListsTheStructuresItsNextLevelOpensOneCellPerKind) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    CityFixture city;
+    auto opening = [](std::int32_t kind, std::int32_t level) {
+        LevelConfig row = Level(kind, level);
+        row.openLevel(2);
+        return row;
+    };
+    city.Start(Bundle()
+                   .Table("manor", RowList<InfoConfig>(Info(0, 0, 1, false, LEVEL_UP_UNLOCK_TYPE)))
+                   .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(0, 2), opening(1, 2),
+                                                                  opening(1, 3), opening(8, 1))));
+    city.List(2, Structure(0, 1));
+    CityViewServices views;
+    views.service = city.service.get();
+    views.userData = city.user;
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCityUpLevel");
+    Engine::GameObject* unlock = Engine::GameObject::Create("Unlock", root);
+    Engine::GameObject::Create("Scroll", unlock)->AddComponent<Engine::UIWidget>()->width(440);
+    Engine::GameObject* cell = Engine::GameObject::Create("Template", unlock);
+    cell->AddComponent<Engine::UIWidget>()->width(80);
+    Engine::GameObject::Create("Label", cell)->AddComponent<Engine::UILabel>();
+    auto* panel = root->AddComponent<ImperialCityUpLevelPanelView>();
+    panel->services = &views;
+    panel->SetParameters(std::make_shared<std::vector<std::any>>(1, std::any(std::int32_t{0})));
+    Engine::GameObject* scroll = unlock->FindChild("Scroll");
+    ASSERT_EQ(scroll->Children().size(), 2u);
+    EXPECT_EQ(scroll->FindChild("1")->LocalPosition().x, 40 - 220);
+    EXPECT_EQ(scroll->FindChild("8")->LocalPosition().x, 40 - 220 + 98);
+    EXPECT_EQ(scroll->FindChild("1/Label")->GetComponent<Engine::UILabel>()->text().rfind("3", 0), 0u);
 }
 
 TEST(ImperialCityBuildBar, ADiscountedBuildOf1000SecondsWith500LeftIsAt0375) {

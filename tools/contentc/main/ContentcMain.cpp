@@ -39,6 +39,7 @@
 #include "items/seals/SealTableRows.h"
 #include "lua/LuaFileSources.h"
 #include "player/city/CityTableRows.h"
+#include "player/farm/FarmTables.h"
 #include "player/lord/ImperialDecreeManager.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
@@ -109,6 +110,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Chat::SocialConfigRowClasses(),
                           Module::Battle::BattleTableRowClasses(),
                           Module::ImperialCity::CityTableRowClasses(),
+                          Module::Farmland::FarmTableRowClasses(),
                           Module::LordInfo::LordTableRowClasses(),
                           Module::Worship::WorshipTableRowClasses(),
                           Module::UIFormation::FormationRowClasses(),

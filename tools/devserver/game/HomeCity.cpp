@@ -26,6 +26,7 @@ HomeCity::HomeCity() {
     structures_[12] = {};
     structures_[11] = {};
     structures_[13] = {};
+    structures_[8] = {};
     structures_[1] = {.costTm = 150, .currNum = 20, .produces = true};
     structures_[2] = {.produces = true};
 }
@@ -58,7 +59,7 @@ std::vector<Reply> HomeCity::LoginReplies(std::uint32_t now) {
     PB::S_Anniversary_Info_0x1035 anniversary;
     anniversary.time = now;
     anniversary.data = (3u << 1) | 1u; // three login days, already shown this season
-    return {Reply::Of(info), Reply::Of(anniversary)};
+    return {Reply::Of(info), Reply::Of(anniversary), farm_.Info(now)};
 }
 
 Reply HomeCity::UpLevel(std::uint32_t id, std::uint32_t now) {

@@ -1,9 +1,11 @@
 #pragma once
 // The development server's home city: two workers, a palace, a barrack, a tavern,
-// a forge and two dwellings, the first with goods waiting. Upgrades, collections
+// a forge, the stud farm that leads to the farmland, and two dwellings, the first
+// with goods waiting. Upgrades, collections
 // and instant upgrades change this state, so a later structure list agrees with
 // what the client counted.
 
+#include "tools/devserver/game/FarmFields.h"
 #include "tools/devserver/game/FrameServer.h"
 
 #include <cstdint>
@@ -17,12 +19,13 @@ class HomeCity {
 public:
     HomeCity();
 
-    // The structure list and the anniversary information a login gets.
+    // The structure list, the anniversary information and the farm state a login gets.
     std::vector<Reply> LoginReplies(std::uint32_t now);
     // Answers of 0x152 (upgrade), 0x153 (collect) and 0x154 (instant upgrade).
     Reply UpLevel(std::uint32_t id, std::uint32_t now);
     Reply Collect(std::uint32_t id, std::uint32_t now);
     Reply InstantUpLevel(std::uint32_t id);
+    FarmFields& Farm() { return farm_; }
 
 private:
     struct Structure {
@@ -37,6 +40,7 @@ private:
 
     std::mutex mutex_;
     std::map<std::uint32_t, Structure> structures_;
+    FarmFields farm_;
 };
 
 } // namespace Vek::DevServer

@@ -1,0 +1,156 @@
+#include "player/farmview/FarmPlantView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "player/farm/FarmPrices.h"
+#include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmBatchPlantView.h"
+#include "player/farmview/FarmRequests.h"
+#include "player/farmview/FarmViewServices.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/StringUtils.h"
+
+#include <any>
+
+namespace Vek::Module::Farmland {
+namespace {
+
+template <class C>
+C* Find(Engine::GameObject* root, const std::string& path) {
+    Engine::GameObject* child = root->FindChild(path);
+    return child ? child->GetComponent<C>() : nullptr;
+}
+
+std::string CurrencySprite(std::int32_t currency) {
+    return currency == kSilverItemId ? "icon_silver" : "icon_gold";
+}
+
+} // namespace
+
+FarmPlantView::FarmPlantView() = default;
+FarmPlantView::FarmPlantView(const FarmPlantView& other)
+    : CloneableComponent(other), services(other.services) {}
+FarmPlantView::~FarmPlantView() = default;
+
+void FarmPlantView::Awake() {
+    if (!services) services = FarmViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    for (std::int32_t grade = 0; grade < kGrades; ++grade)
+        if (Engine::GameObject* entry = self->FindChild("Items/" + std::to_string(grade)))
+            Engine::UIEventListener::Get(entry)->onClick = {
+                [this, grade](Engine::GameObject*) { Select(grade); }, this, "Select"};
+    if (Engine::GameObject* button = self->FindChild("Plant"))
+        Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { OnPlant(); }, this,
+                                                         "OnPlant"};
+    if (Engine::GameObject* button = self->FindChild("Batch"))
+        Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { OnBatch(); }, this,
+                                                         "OnBatch"};
+    if (Engine::GameObject* button = self->FindChild("Close"))
+        Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
+                                                         "Hide"};
+    Window::Awake();
+}
+
+void FarmPlantView::Init() {
+    Window::Init();
+    OnDeferShow.Add([this] { Refresh(); });
+}
+
+void FarmPlantView::SetParameters(UI::Parameters values) {
+    // The window manager hands the parameters over before the window has awoken.
+    if (!services) services = FarmViewServices::current;
+    Window::SetParameters(std::move(values));
+    block_ = nullptr;
+    crop_ = 0;
+    if (!parameters || parameters->size() < 2) return;
+    if (const auto* block = std::any_cast<FarmBlockInfo*>(&(*parameters)[0])) block_ = *block;
+    if (const auto* crop = std::any_cast<std::int32_t>(&(*parameters)[1])) crop_ = *crop;
+    Refresh();
+}
+
+void FarmPlantView::Refresh() {
+    FarmlandModel* model = services ? services->model : nullptr;
+    if (!block_ || !model) return;
+    const auto table = model->BlockTable();
+    Engine::GameObject* self = GetGameObject();
+    for (std::int32_t grade = 0; grade < kGrades; ++grade) {
+        const std::string entry = "Items/" + std::to_string(grade);
+        const FarmBlockConfig* row = table ? (*table)[CropKey(crop_, grade)] : nullptr;
+        if (!row) continue;
+        if (auto* crop = Find<Engine::UISprite>(self, entry + "/Crop")) crop->spriteName = row->field();
+        if (auto* count = Find<Engine::UILabel>(self, entry + "/Count"))
+            count->text(services->Text(kTimesText) + std::to_string(DisplayedYield(*row, block_->lconf)));
+    }
+    left_ = PlantingsLeft(model->FarmLimit(), *block_);
+    if (auto* label = Find<Engine::UILabel>(self, "Left"))
+        label->text(services->Text(kLeftText) + std::to_string(left_));
+    Select(selection);
+}
+
+std::optional<FarmPrice> FarmPlantView::Price() const {
+    FarmlandModel* model = services ? services->model : nullptr;
+    const auto table = model ? model->BlockTable() : nullptr;
+    const FarmBlockConfig* row = table ? (*table)[CropKey(crop_, selection)] : nullptr;
+    if (!row) return std::nullopt;
+    return PlantingPrice(*row, model->PlantedOf(selection));
+}
+
+void FarmPlantView::Select(std::int32_t grade) {
+    if (grade < 0 || grade >= kGrades) return;
+    selection = grade;
+    Engine::GameObject* self = GetGameObject();
+    for (std::int32_t other = 0; other < kGrades; ++other)
+        if (Engine::GameObject* marker = self->FindChild("Items/" + std::to_string(other) + "/Selected"))
+            marker->SetActive(other == grade);
+    const auto price = Price();
+    if (auto* costLabel = Find<Engine::UILabel>(self, "Cost/Label"))
+        costLabel->text(price ? Utils::StringUtils::Format(services->Text(kPriceText), {price->amount})
+                                    .value_or(std::to_string(price->amount))
+                              : std::string());
+    if (auto* costSprite = Find<Engine::UISprite>(self, "Cost/Icon"); costSprite && price)
+        costSprite->spriteName = CurrencySprite(price->currency);
+}
+
+bool FarmPlantView::MayPlant() const {
+    if (!services || !services->model || !block_) return false;
+    if (left_ <= 0) {
+        services->Message(kNoPlantingsMessage);
+        return false;
+    }
+    const auto price = Price();
+    if (!price) return false; // the table's fault is logged by the price
+    if (services->Money(price->currency) < price->amount) {
+        services->ShowShortOf(price->currency);
+        return false;
+    }
+    return true;
+}
+
+void FarmPlantView::OnBatch() {
+    if (!MayPlant()) return;
+    UI::MenuManager* menus = menuManager             ? menuManager
+                             : services->menuManager ? services->menuManager
+                                                     : UI::MenuManager::instance;
+    if (!menus) return;
+    Engine::Ref<FarmPlantView> self(this);
+    const std::int32_t grade = selection, crop = crop_;
+    menus->OpenMenu(FarmBatchPlantView::kMenuId, [self, grade, crop](UI::Window& window) {
+        auto* batch = dynamic_cast<FarmBatchPlantView*>(&window);
+        if (!batch) return;
+        batch->SetPlanting(grade, crop);
+        batch->confirmAction = [self] {
+            if (FarmPlantView* plant = self.Get()) plant->services->Close(*plant, kMenuId);
+        };
+    });
+}
+
+void FarmPlantView::OnPlant() {
+    if (!MayPlant()) return;
+    SendPlant(services->model->packetManager, block_->id, CropKey(crop_, selection));
+    services->Close(*this, kMenuId);
+}
+
+} // namespace Vek::Module::Farmland

@@ -1,0 +1,52 @@
+#pragma once
+// What the farm windows share: the model, the player's record, the window manager,
+// the pack counts, the once-a-second list and the system messages. The wiring fills
+// one instance; tests fill their own.
+
+#include "engine/inject/Signal.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Core {
+class UserData;
+class MinionEnterSignal;
+} // namespace Vek::Core
+namespace Vek::Module::UI {
+class MenuManager;
+class Window;
+} // namespace Vek::Module::UI
+
+namespace Vek::Module::Farmland {
+
+class FarmlandModel;
+
+struct FarmViewServices {
+    static constexpr std::int32_t kSupplyItem = 21000, kArmoryItem = 21001, kExchangeItem = 20043;
+
+    FarmlandModel* model = nullptr;
+    std::shared_ptr<Core::UserData> userData;
+    UI::MenuManager* menuManager = nullptr;
+    Engine::Signal<>* tick = nullptr;
+    // The minion feature's entry, which the scripts follow.
+    std::shared_ptr<Core::MinionEnterSignal> minionEnter;
+    // The pack's count of an item (the farm's produce and the exchange token).
+    std::function<std::int64_t(std::int32_t itemId)> packCount;
+    // System messages (id, arguments, the OK action); unset goes to the message manager.
+    std::function<void(int id, std::vector<std::string> args, std::function<void()> ok)> showMessage;
+
+    static inline FarmViewServices* current = nullptr;
+
+    void Message(int id, std::vector<std::string> args = {}, std::function<void()> ok = {}) const;
+    std::string Text(int id) const;
+    // The money the account holds in a cost's currency.
+    std::int64_t Money(std::int32_t currencyItem) const;
+    void ShowShortOf(std::int32_t currencyItem) const;
+    // Closes a farm window at once: a reply or a press may come moments after it opened.
+    void Close(UI::Window& window, std::int32_t menuId) const;
+};
+
+} // namespace Vek::Module::Farmland

@@ -1,0 +1,269 @@
+#include "player/farmview/FarmlandView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmRequests.h"
+#include "player/farmview/FarmViewServices.h"
+#include "player/farmview/FarmlandBlock.h"
+#include "startup/AppSignals.h"
+#include "ui/framework/MenuManager.h"
+#include "widgets/icons/ItemModel.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+namespace Vek::Module::Farmland {
+
+FarmlandView::FarmlandView() = default;
+FarmlandView::FarmlandView(const FarmlandView& other) : CloneableComponent(other), services(other.services) {}
+FarmlandView::~FarmlandView() { RemoveListener(); }
+
+void FarmlandView::Bind(const char* path, void (FarmlandView::*handler)(), const char* name) {
+    if (Engine::GameObject* button = GetGameObject()->FindChild(path))
+        Engine::UIEventListener::Get(button)->onClick = {
+            [this, handler](Engine::GameObject*) { (this->*handler)(); }, this, name};
+}
+
+void FarmlandView::Awake() {
+    if (!services) services = FarmViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(blocks_.size()); ++i)
+        if (Engine::GameObject* field = self->FindChild("Blocks/" + std::to_string(i)))
+            blocks_[static_cast<std::size_t>(i)] = field->GetComponent<FarmlandBlock>();
+    circleMenu_ = self->FindChild("CircleMenu");
+    if (Engine::GameObject* label = self->FindChild("Supply"))
+        supplyLabel_ = label->GetComponent<Engine::UILabel>();
+    if (Engine::GameObject* label = self->FindChild("Armory"))
+        armoryLabel_ = label->GetComponent<Engine::UILabel>();
+    Bind("CircleMenu/PlantSupply", &FarmlandView::OnPlantSupply, "OnPlantSupply");
+    Bind("CircleMenu/PlantArmory", &FarmlandView::OnPlantArmory, "OnPlantArmory");
+    Bind("CircleMenu/LevelUp", &FarmlandView::OnLevelUp, "OnLevelUp");
+    Bind("Minion", &FarmlandView::OnMinion, "OnMinion");
+    Bind("Exchange", &FarmlandView::OnExchange, "OnExchange");
+    if (Engine::GameObject* button = self->FindChild("Close"))
+        Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
+                                                         "Hide"};
+    Window::Awake();
+}
+
+void FarmlandView::Init() {
+    Window::Init();
+    if (!services) services = FarmViewServices::current;
+    // Lower fields are drawn over higher ones: sorted by height, the lowest gets the most depth.
+    std::vector<FarmlandBlock*> sorted;
+    for (FarmlandBlock* block : blocks_)
+        if (block) sorted.push_back(block);
+    std::stable_sort(sorted.begin(), sorted.end(), [](FarmlandBlock* a, FarmlandBlock* b) {
+        return static_cast<int>(a->GetGameObject()->LocalPosition().y) <
+               static_cast<int>(b->GetGameObject()->LocalPosition().y);
+    });
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        sorted[i]->AdjustDepth(36 - 4 * static_cast<std::int32_t>(i));
+    if (Engine::GameObject* exchange = GetGameObject()->FindChild("Exchange"))
+        exchange->SetActive(services && services->packCount &&
+                            services->packCount(FarmViewServices::kExchangeItem) > 100);
+    OnDeferShow.Add([this] {
+        RefreshBlocks();
+        HideSideMenu();
+        ShowProduce();
+    });
+}
+
+void FarmlandView::AddListener() {
+    RemoveListener();
+    FarmlandModel* model = services ? services->model : nullptr;
+    if (!model) return;
+    auto listen = [this](auto signal, auto handler) {
+        if (!signal) return;
+        const Engine::ListenerId id = signal->AddListener(std::move(handler));
+        remove_.push_back([signal, id] { signal->RemoveListener(id); });
+    };
+    listen(model->refreshSignal, [this] { RefreshBlocks(); });
+    listen(model->plantSignal, [this](std::int32_t id) {
+        if (FarmlandBlock* block = Block(id)) {
+            block->UpdateStatus(block->info);
+            block->PlantEffect();
+        }
+    });
+    listen(model->levelUpSignal, [this](std::int32_t id) {
+        if (FarmlandBlock* block = Block(id)) block->UpdateStatus(block->info);
+    });
+    listen(model->harvestSignal, [this](std::int32_t id, std::int32_t, const FarmItems& items) {
+        if (FarmlandBlock* block = Block(id & 0xFF)) block->UpdateStatus(block->info);
+        ShowProduce();
+        if (!items.empty()) StartHarvestResults(id & 0xFF, items);
+    });
+    listen(model->exchangeSignal, [this] {
+        if (Engine::GameObject* exchange = GetGameObject()->FindChild("Exchange")) exchange->SetActive(true);
+    });
+    ticking_.Start(services->tick, [this] {
+        for (FarmlandBlock* block : blocks_)
+            if (block && block->info && block->info->status == FarmBlockStatus::Growing) block->TimerUpd();
+        StepHarvestResults();
+    });
+}
+
+void FarmlandView::RemoveListener() {
+    ticking_.Stop();
+    ClearResults();
+    for (auto& remove : remove_) remove();
+    remove_.clear();
+}
+
+void FarmlandView::StartHarvestResults(std::int32_t field, const FarmItems& items) {
+    for (const auto& item : items) pending_.push_back({field, item});
+    // The first shows at once, the others with the following seconds.
+    StepHarvestResults();
+}
+
+void FarmlandView::StepHarvestResults() {
+    for (auto it = results_.begin(); it != results_.end();) {
+        if (--it->secondsLeft > 0) {
+            ++it;
+            continue;
+        }
+        Engine::Object::Destroy(it->object);
+        it = results_.erase(it);
+    }
+    if (pending_.empty()) return;
+    const PendingResult next = pending_.front();
+    pending_.erase(pending_.begin());
+    ShowResult(next.field, next.item);
+}
+
+void FarmlandView::ShowResult(std::int32_t field, const std::shared_ptr<CommonUI::Item>& item) {
+    Engine::GameObject* container = GetGameObject()->FindChild("Results");
+    Engine::GameObject* resultTemplate = GetGameObject()->FindChild("ResultTemplate");
+    FarmlandBlock* block = Block(field);
+    if (!container || !resultTemplate || !block || !item) return;
+    Engine::GameObject* result = Engine::Object::Instantiate(*resultTemplate, container);
+    result->SetActive(true);
+    // Fields and results share the screen's space: the field's place inside its parent plus the parent's.
+    const Engine::Vector3 at = block->GetGameObject()->LocalPosition();
+    const Engine::Vector3 parent = block->GetGameObject()->Parent()
+                                       ? block->GetGameObject()->Parent()->LocalPosition()
+                                       : Engine::Vector3::Zero();
+    result->SetLocalPosition({at.x + parent.x, at.y + parent.y + 40.0f, 0});
+    if (Engine::GameObject* label = result->FindChild("Label"))
+        if (auto* text = label->GetComponent<Engine::UILabel>())
+            text->text(item->FullName() + (services ? services->Text(kTimesText) : std::string()) +
+                       std::to_string(item->Count()));
+    results_.push_back({result, kResultSeconds});
+}
+
+void FarmlandView::ClearResults() {
+    pending_.clear();
+    for (const ShownResult& result : results_) Engine::Object::Destroy(result.object);
+    results_.clear();
+}
+
+UI::MenuManager* FarmlandView::Menus() const {
+    if (menuManager) return menuManager;
+    return services && services->menuManager ? services->menuManager : UI::MenuManager::instance;
+}
+
+FarmlandBlock* FarmlandView::Block(std::int32_t id) const {
+    if (id < 0 || id >= static_cast<std::int32_t>(blocks_.size())) return nullptr;
+    return blocks_[static_cast<std::size_t>(id)];
+}
+
+void FarmlandView::RefreshBlocks() {
+    FarmlandModel* model = services ? services->model : nullptr;
+    if (!model) return;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(blocks_.size()); ++i)
+        if (FarmlandBlock* block = blocks_[static_cast<std::size_t>(i)]) {
+            block->onPress = [this](FarmlandBlock& pressed) { OnBlockPress(pressed); };
+            block->UpdateStatus(model->GetBlockInfo(i));
+        }
+}
+
+void FarmlandView::ShowProduce() {
+    if (!services || !services->packCount) return;
+    const auto line = [this](int text, std::int32_t item) {
+        return services->Text(text) + services->Text(kTimesText) + std::to_string(services->packCount(item));
+    };
+    if (supplyLabel_) supplyLabel_->text(line(kSupplyText, FarmViewServices::kSupplyItem));
+    if (armoryLabel_) armoryLabel_->text(line(kArmoryText, FarmViewServices::kArmoryItem));
+}
+
+bool FarmlandView::SideMenuShown() const { return circleMenu_ && circleMenu_->ActiveSelf(); }
+
+void FarmlandView::HideSideMenu() {
+    if (circleMenu_) circleMenu_->SetActive(false);
+    for (FarmlandBlock* block : blocks_)
+        if (block) block->Selected(false);
+}
+
+void FarmlandView::OnBlockPress(FarmlandBlock& block) {
+    FarmBlockInfo* info = block.info;
+    if (!info || !services || !services->model) return;
+    if (info->Harvestable()) {
+        SendHarvest(services->model->packetManager, info->id, false);
+        return;
+    }
+    switch (info->status) {
+        case FarmBlockStatus::Growing:
+            if (UI::MenuManager* menus = Menus())
+                menus->OpenMenu(kInstantMenu, std::make_shared<std::vector<std::any>>(1, std::any(info)));
+            break;
+        case FarmBlockStatus::Empty:
+            HideSideMenu();
+            tempblock_ = &block;
+            block.Selected(true);
+            if (circleMenu_) {
+                if (Engine::GameObject* marker = circleMenu_->FindChild("LevelUp/Marker"))
+                    marker->SetActive(info->CanLevelUp());
+                const Engine::Vector3 at = block.GetGameObject()->LocalPosition();
+                circleMenu_->SetLocalPosition({at.x + 90.0f, at.y, 0});
+                circleMenu_->SetActive(true);
+            }
+            break;
+        case FarmBlockStatus::Locked:
+            services->Message(
+                kLockedMessage,
+                {std::to_string(services->model->OpenRequirement(FarmlandModel::kOpenLevelConst, info->id)),
+                 std::to_string(services->model->OpenRequirement(FarmlandModel::kOpenVipConst, info->id))});
+            break;
+        case FarmBlockStatus::Ripe:
+            break;
+    }
+}
+
+void FarmlandView::OpenPlanting(std::int32_t crop) {
+    FarmlandBlock* block = tempblock_;
+    HideSideMenu();
+    tempblock_ = nullptr;
+    UI::MenuManager* menus = Menus();
+    if (!block || !block->info || !menus) return;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->emplace_back(block->info);
+    parameters->emplace_back(crop);
+    menus->OpenMenu(kPlantMenu, parameters);
+}
+
+void FarmlandView::OnLevelUp() {
+    FarmlandBlock* block = tempblock_;
+    HideSideMenu();
+    tempblock_ = nullptr;
+    if (!block || !block->info) return;
+    if (!block->info->lconf || block->info->lconf->experience() <= 0) {
+        if (services) services->Message(kTopLevelMessage);
+        return;
+    }
+    if (UI::MenuManager* menus = Menus())
+        menus->OpenMenu(kLevupMenu, std::make_shared<std::vector<std::any>>(1, std::any(block->info)));
+}
+
+void FarmlandView::OnMinion() {
+    if (services && services->minionEnter) services->minionEnter->Dispatch();
+}
+
+void FarmlandView::OnExchange() {
+    if (UI::MenuManager* menus = Menus()) menus->OpenMenu(kExchangeMenu);
+}
+
+} // namespace Vek::Module::Farmland

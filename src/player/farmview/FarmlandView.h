@@ -1,0 +1,94 @@
+#pragma once
+// The farm screen (menu 320): the nine fields, the side menu of an empty field
+// (plant supply, plant armory, level up) and the farm's produce. A press harvests a
+// ripe field, offers the instant finish of a growing one, opens the side menu of an
+// empty one or says what unlocks a locked one. It follows the farm model's signals.
+
+#include "player/farm/FarmSignals.h"
+#include "player/farm/SecondListener.h"
+#include "ui/framework/Window.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+class UILabel;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Farmland {
+
+class FarmlandBlock;
+struct FarmViewServices;
+
+class FarmlandView : public Engine::CloneableComponent<FarmlandView, UI::Window> {
+public:
+    static constexpr std::int32_t kMenuId = 320, kLevupMenu = 322, kInstantMenu = 323, kPlantMenu = 324,
+                                  kExchangeMenu = 329;
+    static constexpr int kLockedMessage = 720, kTopLevelMessage = 721;
+    static constexpr int kSupplyText = 768, kArmoryText = 769, kTimesText = 87;
+    static constexpr int kFarmRule = 9;
+
+    FarmlandView();
+    FarmlandView(const FarmlandView& other);
+    ~FarmlandView() override;
+    std::string_view TypeName() const override { return "FarmlandView"; }
+
+    FarmViewServices* services = nullptr;
+
+    void Init() override;
+    void AddListener() override;
+    void RemoveListener() override;
+
+    void OnBlockPress(FarmlandBlock& block);
+    void OnPlantSupply() { OpenPlanting(1); }
+    void OnPlantArmory() { OpenPlanting(2); }
+    void OnLevelUp();
+    void OnMinion();
+    void OnExchange();
+    void RefreshBlocks();
+    void ShowProduce();
+    FarmlandBlock* Block(std::int32_t id) const;
+    FarmlandBlock* Remembered() const { return tempblock_; }
+    // The harvest routine: one floating result per item at the field, a second apart;
+    // each stays for kResultSeconds. Advanced by the view's once-a-second tick.
+    void StartHarvestResults(std::int32_t field, const FarmItems& items);
+    void StepHarvestResults();
+    std::size_t ResultsShown() const { return results_.size(); }
+    static constexpr int kResultSeconds = 2;
+    bool SideMenuShown() const;
+
+protected:
+    void Awake() override;
+
+private:
+    UI::MenuManager* Menus() const;
+    void OpenPlanting(std::int32_t crop);
+    void HideSideMenu();
+    void Bind(const char* path, void (FarmlandView::*handler)(), const char* name);
+
+    std::array<FarmlandBlock*, 9> blocks_{};
+    Engine::GameObject* circleMenu_ = nullptr;
+    Engine::UILabel* supplyLabel_ = nullptr;
+    Engine::UILabel* armoryLabel_ = nullptr;
+    FarmlandBlock* tempblock_ = nullptr;
+    void ShowResult(std::int32_t field, const std::shared_ptr<CommonUI::Item>& item);
+    void ClearResults();
+
+    struct PendingResult {
+        std::int32_t field;
+        std::shared_ptr<CommonUI::Item> item;
+    };
+    struct ShownResult {
+        Engine::GameObject* object;
+        int secondsLeft;
+    };
+    std::vector<PendingResult> pending_;
+    std::vector<ShownResult> results_;
+    std::vector<std::function<void()>> remove_;
+    SecondListener ticking_;
+};
+
+} // namespace Vek::Module::Farmland

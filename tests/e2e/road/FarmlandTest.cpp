@@ -1,0 +1,81 @@
+// The farmland as a player reaches it: the stud farm's option opens the farm, an
+// empty field's side menu leads to the planting window, the planting goes to the
+// server and the field counts its crop down; the crop that ripens during the run
+// shows its bubble and a press harvests it; a batch of two plants the next fields.
+
+#include "ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class FarmlandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndABatchPlantsTwoMore) {
+    const std::string shot = kBuild + "/tests/e2e/road/farmland.png";
+    std::filesystem::remove(shot);
+    const std::string field = "Farmland/Blocks/";
+    const std::string script = WriteScript("farmland",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/320\n"
+                                           "expect-text " +
+                                               field +
+                                               "0/Level/Label 1\n"
+                                               "click " +
+                                               field +
+                                               "0/Land\n"
+                                               "click Farmland/CircleMenu/PlantSupply\n"
+                                               "expect-text FarmPoor/Left 今日剩余次数：1\n"
+                                               "click FarmPoor/Plant\n"
+                                               "expect-gone FarmPoor\n"
+                                               "expect-text " +
+                                               field +
+                                               "0/Timer/Label 00:01:57\n"
+                                               "expect-shown " +
+                                               field +
+                                               "1/Bubble\n"
+                                               "click " +
+                                               field +
+                                               "1/Land\n"
+                                               "expect-gone " +
+                                               field +
+                                               "1/Bubble\n"
+                                               "click " +
+                                               field +
+                                               "2/Land\n"
+                                               "click Farmland/CircleMenu/PlantArmory\n"
+                                               "click FarmPoor/Batch\n"
+                                               "expect-text FarmBatch/Info 今日已种植1次\n"
+                                               "click FarmBatch/Count/Plus\n"
+                                               "expect-text FarmBatch/Cost/Label 6000\n"
+                                               "click FarmBatch/Plant\n"
+                                               "expect-gone FarmBatch\n"
+                                               "expect-gone FarmPoor\n"
+                                               "expect-shown " +
+                                               field +
+                                               "2/Timer\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "farmland");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The home city the run plays in was built by the pre-load, before its first open.
+    EXPECT_NE(run.output.find("Instantiate ImperialCityPanelView Finish"), std::string::npos) << run.output;
+    EXPECT_EQ(peers.game.Count(0x53B), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x53C), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x53E), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,139 @@
+// The farm windows' refusals before any request: a locked field names what unlocks
+// it, and a field without plantings left today refuses the planting.
+
+#include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmPlantView.h"
+#include "player/farmview/FarmViewServices.h"
+#include "player/farmview/FarmlandBlock.h"
+#include "player/farmview/FarmlandView.h"
+
+#include "../city/CityTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "widgets/icons/ItemModel.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+namespace Vek::Module::Farmland {
+namespace {
+
+namespace PB = Core::PB;
+using ImperialCity::Test::Bundle;
+using ImperialCity::Test::RowList;
+
+struct FarmScreensTest : ::testing::Test {
+    Engine::Scene scene;
+    std::unique_ptr<Core::ConfigManager> config;
+    FarmlandModel model;
+    FarmViewServices views;
+    std::vector<std::pair<int, std::vector<std::string>>> shown;
+
+    void SetUp() override {
+        scene.MakeActive();
+        Core::ConfigManager::AddRegistrar(&RegisterFarmTables);
+        PB::ConstVarsConfig vip;
+        vip.id(FarmlandModel::kOpenVipConst);
+        vip.value = {0, 0, 0, 0, 0, 0, 0, 5, 8};
+        PB::ConstVarsConfig lord;
+        lord.id(FarmlandModel::kOpenLevelConst);
+        lord.value = {1, 1, 1, 1, 1, 1, 1, 25, 30};
+        FarmBlockConfig crop;
+        crop.target(1);
+        crop.cost = {20002, 0, 100};
+        Engine::AssetPtr asset =
+            Bundle()
+                .Table("const_vars", RowList<PB::ConstVarsConfig>(std::move(vip), std::move(lord)))
+                .Table("farm_block", RowList<FarmBlockConfig>(std::move(crop)))
+                .Asset();
+        config = std::make_unique<Core::ConfigManager>();
+        config->assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
+        config->Initialize();
+        model.configManager = config.get();
+        model.farmLimit = [] { return 2; };
+        model.Initialize();
+        views.model = &model;
+        views.showMessage = [this](int id, std::vector<std::string> args, std::function<void()>) {
+            shown.emplace_back(id, std::move(args));
+        };
+    }
+};
+
+TEST_F(FarmScreensTest, ALockedFieldNamesItsLordAndVipRequirements) {
+    Engine::GameObject* root = Engine::GameObject::Create("Farmland");
+    auto* view = root->AddComponent<FarmlandView>();
+    view->services = &views;
+    auto* block = Engine::GameObject::Create("7", root)->AddComponent<FarmlandBlock>();
+    block->UpdateStatus(model.GetBlockInfo(7));
+    view->OnBlockPress(*block);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, FarmlandView::kLockedMessage);
+    EXPECT_EQ(shown[0].second, (std::vector<std::string>{"25", "5"}));
+}
+
+TEST_F(FarmScreensTest, AFieldWithoutPlantingsLeftRefusesThePlanting) {
+    FarmBlockInfo& field = *model.GetBlockInfo(0);
+    field.status = FarmBlockStatus::Empty;
+    field.planted = 2;
+    Engine::GameObject* root = Engine::GameObject::Create("FarmPoor");
+    auto* view = root->AddComponent<FarmPlantView>();
+    view->services = &views;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->emplace_back(&field);
+    parameters->emplace_back(std::int32_t{1});
+    view->SetParameters(parameters);
+    EXPECT_EQ(view->Left(), 0);
+    view->OnPlant();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, FarmPlantView::kNoPlantingsMessage);
+}
+
+class PackedItem final : public CommonUI::Item {
+public:
+    explicit PackedItem(std::int64_t count) : count_(count) {}
+    std::uint32_t Key() const override { return 21000; }
+    std::string AssetName() const override { return {}; }
+    int Color() const override { return 0; }
+    std::int64_t Count() const override { return count_; }
+    void SetCount(std::int64_t count) override { count_ = count; }
+    std::optional<int> IconStyle() const override { return std::nullopt; }
+    std::string FullName() const override { return "Supply"; }
+
+private:
+    std::int64_t count_;
+};
+
+TEST_F(FarmScreensTest, AHarvestOfThreeItemsShowsThreeResultsOneSecondApartAtTheField) {
+    Engine::GameObject* root = Engine::GameObject::Create("Farmland");
+    Engine::GameObject* fields = Engine::GameObject::Create("Blocks", root);
+    fields->SetLocalPosition({0, -20, 0});
+    Engine::GameObject* field = Engine::GameObject::Create("4", fields);
+    field->SetLocalPosition({300, 100, 0});
+    field->AddComponent<FarmlandBlock>();
+    Engine::GameObject::Create("Results", root);
+    Engine::GameObject* resultTemplate = Engine::GameObject::Create("ResultTemplate", root);
+    Engine::GameObject::Create("Label", resultTemplate)->AddComponent<Engine::UILabel>();
+    resultTemplate->SetActive(false);
+    auto* view = root->AddComponent<FarmlandView>();
+    view->services = &views;
+    view->StartHarvestResults(4, {std::make_shared<PackedItem>(100), std::make_shared<PackedItem>(7),
+                                  std::make_shared<PackedItem>(3)});
+    Engine::GameObject* results = root->FindChild("Results");
+    EXPECT_EQ(view->ResultsShown(), 1u);
+    EXPECT_EQ(results->Children()[0]->LocalPosition().x, 300);
+    EXPECT_EQ(results->Children()[0]->LocalPosition().y, 120);
+    view->StepHarvestResults();
+    EXPECT_EQ(view->ResultsShown(), 2u);
+    view->StepHarvestResults(); // the first has stayed its two seconds
+    EXPECT_EQ(view->ResultsShown(), 2u);
+    view->StepHarvestResults();
+    view->StepHarvestResults();
+    EXPECT_EQ(view->ResultsShown(), 0u);
+}
+
+} // namespace
+} // namespace Vek::Module::Farmland
