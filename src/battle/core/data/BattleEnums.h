@@ -23,7 +23,7 @@ enum class EffectTarget : int {
     BuffCarrier = 8
 };
 // 59 occasions of effect dispatch.
-enum class EffectOccasion : int { Hit = 5 };
+enum class EffectOccasion : int { Hit = 5, BeforeBattle = 19 };
 enum class AvoidanceID : int { None = -1, YellowClaw = 0, Max = 1 };
 // 33 trigger conditions of effect dispatch.
 enum class TriggerCondition : int {};

@@ -56,6 +56,26 @@ void Follow::DoUpdate() {
     if (follower) unit->RotateTo(unit->followTransform->LocalEulerAngles());
 }
 
+void Combat::HandleEnter() { SetStateUnlessDead(unit, UnitState::COMBAT); }
+
+void Combat::DoUpdate() {
+    auto* hero = dynamic_cast<HeroAI*>(unit);
+    if (hero == nullptr || hero->state() != UnitState::COMBAT) return;
+    const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    if (hero->attackCd > 0.0) hero->attackCd -= step;
+    UnitAI* target = hero->attackTarget;
+    const bool inReach =
+        target != nullptr && target->IsAlive() && hero->chess != nullptr && target->chess != nullptr &&
+        std::abs(target->chess->coord().row - hero->chess->coord().row) <= hero->attackRangeRow &&
+        std::abs(target->chess->coord().col - hero->chess->coord().col) <= hero->attackRangeCol;
+    if (!inReach) {
+        if (!hero->IsCasting() && (hero->attackAIBase == nullptr || !hero->attackAIBase->IsRunning()))
+            hero->Search();
+        return;
+    }
+    hero->Attack(target);
+}
+
 void MoveTo::HandleEnter() { SetStateUnlessDead(unit, UnitState::MOVETO); }
 
 void MoveTo::HandleExit() {

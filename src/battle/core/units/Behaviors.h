@@ -50,6 +50,17 @@ protected:
     void HandleEnter() override;
 };
 
+// Fighting the unit's target: a hero strikes it with its basic attack whenever the
+// cool-down allows and searches again once the target is dead or out of reach. The
+// least fight of the battle core; the skill code replaces it.
+class Combat : public Behavior {
+public:
+    void DoUpdate() override;
+
+protected:
+    void HandleEnter() override;
+};
+
 class MoveTo : public Behavior {
 public:
     void DoUpdate() override;

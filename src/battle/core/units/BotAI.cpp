@@ -4,7 +4,7 @@
 #include "battle/core/model/BattlePause.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/world/BattleUtility.h"
-#include "battle/core/world/BattleWorld.h"
+#include "battle/core/world/IBattleWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vek::Module::Battle {

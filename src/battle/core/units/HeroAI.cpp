@@ -115,6 +115,7 @@ bool HeroAI::Attack(UnitAI* target) {
     }
     attackAIBase->Begin(target);
     attackCd = attackCdMax;
+    OnAttack.Dispatch(this);
     ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
     return true;
 }
@@ -214,6 +215,7 @@ void HeroAI::CastDefaultSkill() {
         activeSkill_->OnComplete.AddListener([this](SkillAI* done) { OnSkillSucc(done->broken); });
     }
     activeSkill_->skillData = record;
+    OnSkillCastExt.Dispatch(this, 0);
     if (violet) energy = 0.0;
     currentSkill = activeSkill_;
     ChangeGauge(-mpMax);

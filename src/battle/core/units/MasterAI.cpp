@@ -7,9 +7,15 @@ bool MasterAI::CanCastSkill() const {
 }
 
 void MasterAI::CastNextMasterSkill() {
-    if (!CanCastSkill()) return;
+    if (CanCastSkill() && CastMasterSkill(masterSkillIndex)) ++masterSkillIndex;
+}
+
+bool MasterAI::CastMasterSkill(int index) {
+    if (mp < mpMax || index < 0 || index >= static_cast<int>(masterSkills.size())) return false;
+    OnSkillCastExt.Dispatch(this, index);
     ChangeGauge(-mpMax);
-    NotifyMasterSkill(masterSkillIndex++);
+    NotifyMasterSkill(index);
+    return true;
 }
 
 } // namespace Vek::Module::Battle

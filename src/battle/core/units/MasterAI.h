@@ -19,6 +19,8 @@ public:
     virtual bool CanCastSkill() const;
     // Spends the gauge on the next master skill and tells the lord's listeners.
     virtual void CastNextMasterSkill();
+    // Casts master skill `index` on a full gauge; answers whether it cast.
+    bool CastMasterSkill(int index);
 };
 
 } // namespace Vek::Module::Battle

@@ -54,7 +54,7 @@ void SkillAI::Strike() {
     if (caster == nullptr || target == nullptr || !target->IsAlive()) return;
     // Every strike rolls, dodged or not, so the generator's sequence does not depend on the outcome.
     const bool dodged = BattleUtility::RandomDouble() < static_cast<float>(target->dodge);
-    if (dodged) return;
+    if (dodged || target->isInvulnerable) return;
     target->hp -= caster->damage;
     if (target->hp <= 0.0) target->Die();
 }

@@ -4,6 +4,10 @@
 
 #include "engine/scene/Vector.h"
 
+namespace Vek::Engine {
+class GameObject;
+}
+
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -15,6 +19,12 @@ class Troop {
 public:
     HeroAI* hero = nullptr;
     std::vector<UnitAI*> soldiers;
+    // The troop's own object (its soldier layout) and the anchor behind the hero that
+    // the layout hangs on; the legion cell the hero follows.
+    Engine::GameObject* object = nullptr;
+    Engine::GameObject* heroArchor = nullptr;
+    Engine::GameObject* followCell = nullptr;
+    UnitAI* legion = nullptr;
     // The centres of the troop's legion, of all its troops and of the living ones; the
     // legion keeps them.
     Engine::Vector3 legionCenter;

@@ -35,7 +35,7 @@ void UnitAI::Search() {
 
 void UnitAI::Idle() { behaviorMaster->Enter<Battle::Idle>(); }
 void UnitAI::Chase() { state(UnitState::CHASE); }
-void UnitAI::Combat() { state(UnitState::COMBAT); }
+void UnitAI::Combat() { behaviorMaster->Enter<Battle::Combat>(); }
 
 void UnitAI::MoveTo(Engine::Vector3 position) {
     moveToPosition = position;

@@ -68,6 +68,10 @@ public:
     bool isPaused = false;
     BehaviorMaster* behaviorMaster = nullptr;
     bool isDying = false;
+    bool isInvulnerable = false; // strikes take nothing off it
+    // A main cast takes this flag over (the skill code pauses the others while it winds up).
+    bool pauseOthersAI = false;
+    UnitAI* legion = nullptr;
     double damage = 0.0;
     double dodge = 0.0; // the chance that a strike on the unit misses
     Engine::Signal<UnitAI*> AfterDie;
@@ -82,10 +86,14 @@ public:
     Engine::Signal<> OnHeroEnter;
     Engine::Signal<> OnWaypointStep;
     Engine::Signal<UnitAI*> OnWaypointComplete;
+    Engine::Signal<UnitAI*> OnAttack;
+    // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
+    // lord, the index of its master skill.
+    Engine::Signal<UnitAI*, int> OnSkillCastExt;
 
     bool IsAlive() const { return state() != UnitState::DIE; }
     void Idle();
-    // Entering the chase and the fight belongs to the skill code; the core only marks them.
+    // The chase is marked only; the fight enters the least combat until the skill code replaces it.
     virtual void Chase();
     virtual void Combat();
     void MoveTo(Engine::Vector3 position);

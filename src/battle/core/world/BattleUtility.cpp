@@ -6,8 +6,8 @@
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
-#include "battle/core/world/BattleWorld.h"
 #include "battle/core/world/HitVO.h"
+#include "battle/core/world/IBattleWorld.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +23,8 @@ BattlePause BattleUtility::pause;
 int BattleUtility::uidpool = 0;
 int BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
 std::shared_ptr<BundleProvider> BattleUtility::_bundleData;
-BattleWorld* BattleUtility::battleSchedular = nullptr;
+IBattleWorld* BattleUtility::battleSchedular = nullptr;
+ReplayController* BattleUtility::replayControl = nullptr;
 const BattleModel* BattleUtility::battleModel = nullptr;
 Engine::GameObject* BattleUtility::_BattleObject = nullptr;
 BattleScreen* BattleUtility::_quxo = nullptr;
@@ -32,6 +33,8 @@ void BattleUtility::Clear() {
     _BattleObject = nullptr;
     _quxo = nullptr;
     battleSchedular = nullptr;
+    replayControl = nullptr;
+    battleTime = nullptr;
     uidpool = 0;
     pause.Reset();
 }

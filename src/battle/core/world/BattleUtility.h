@@ -21,11 +21,12 @@ namespace Vek::Module::Battle {
 class BattleModel;
 class BattleScreen;
 class BattleTime;
-class BattleWorld;
+class IBattleWorld;
 class BundleProvider;
 class EffectData;
 class HitVO;
 class HeroAI;
+class ReplayController;
 enum class BattleTextChannel : int;
 enum class FullTextStyle : int;
 
@@ -40,7 +41,9 @@ public:
     static int uidpool;
     static int LifeCirclePhase;
     static std::shared_ptr<BundleProvider> _bundleData;
-    static BattleWorld* battleSchedular;
+    static IBattleWorld* battleSchedular;
+    // The running battle's recorder or replayer; none when the battle neither records nor replays.
+    static ReplayController* replayControl;
     // The battle-type table's service, set by the battle service.
     static const BattleModel* battleModel;
 
@@ -77,8 +80,8 @@ public:
     static void PlayGuide(const std::function<void()>& callback) { Call(callback); }
 
     static int NextUID() { return ++uidpool; }
-    // Forgets the battle's objects, restarts the unit ids and resets the pause record;
-    // the clock, the bundle and the headless switch stay.
+    // Forgets the battle's objects, its clock and recorder, restarts the unit ids and resets the pause
+    // record; the bundle and the headless switch stay.
     static void Clear();
 
     static BundleProvider* bundleData() { return _bundleData.get(); }

@@ -14,8 +14,8 @@
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
-#include "battle/core/world/BattleWorld.h"
 #include "battle/core/world/HitVO.h"
+#include "battle/core/world/IBattleWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -48,7 +48,7 @@ public:
     float x = 0.0f;
 };
 
-class SettingUpWorld : public BattleWorld {
+class SettingUpWorld : public IBattleWorld {
 public:
     int PauseBattle(int, bool) override { return 0; }
     void ResumeBattle(int, int) override {}

@@ -2,8 +2,8 @@
 
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleUtility.h"
-#include "battle/core/world/BattleWorld.h"
 #include "battle/core/world/HitVO.h"
+#include "battle/core/world/IBattleWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -12,7 +12,7 @@
 namespace Vek::Module::Battle {
 namespace {
 
-class RecordingWorld : public BattleWorld {
+class RecordingWorld : public IBattleWorld {
 public:
     int PauseBattle(int pauseType, bool pauseTime) override {
         paused = pauseType;

@@ -4,9 +4,9 @@
 
 namespace Vek::Module::Battle {
 
-class BattleWorld {
+class IBattleWorld {
 public:
-    virtual ~BattleWorld() = default;
+    virtual ~IBattleWorld() = default;
     // Answers the pause's id, which its resume names.
     virtual int PauseBattle(int pauseType, bool pauseTime) = 0;
     virtual void ResumeBattle(int pauseType, int id) = 0;

@@ -1,0 +1,106 @@
+#include "battle/core/legion/ReplayController.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/legion/Legion.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vek::Module::Battle {
+
+void ReplayController::SwitchFunction(bool isReplay, Legion* a, Legion* b,
+                                      std::shared_ptr<BattleReplayVO> replay, BattleTime* clock, int id) {
+    index = 0;
+    _isReplay = isReplay;
+    legionA = a;
+    legionB = b;
+    replayVO = std::move(replay);
+    battleTime = clock;
+    replayId = id;
+    Steps.clear();
+    if (_isReplay && replayVO) Steps = replayVO->steps;
+}
+
+void ReplayController::SetLegion(Legion* a, Legion* b) {
+    legionA = a;
+    legionB = b;
+}
+
+void ReplayController::Record(UnitAI* unit, int masterSkillIndex) {
+    if (unit == nullptr || battleTime == nullptr) return;
+    auto* hero = dynamic_cast<HeroAI*>(unit);
+    const bool lord = hero != nullptr && dynamic_cast<const MasterData*>(hero->unitData) != nullptr;
+    Steps.push_back(
+        {battleTime->timeStamp, lord ? 1 : 0, lord ? masterSkillIndex : unit->heroIndex, unit->side});
+    ++index;
+}
+
+void ReplayController::ApplyDueSteps() {
+    if (battleTime == nullptr) return;
+    while (index < static_cast<int>(Steps.size()) &&
+           Steps[static_cast<std::size_t>(index)].timestamp == battleTime->timeStamp) {
+        CasterSkill();
+        ++index;
+    }
+}
+
+void ReplayController::CasterSkill() {
+    const Step& s = Steps[static_cast<std::size_t>(index)];
+    UnitAI* caster = GetTargetHeroAI(s.target, s.side, s.action);
+    if (caster == nullptr) {
+        Core::Debugger::LogError("");
+        return;
+    }
+    if (caster->state() == UnitState::DIE || caster->state() == UnitState::CONTROLLED) {
+        Core::Debugger::LogError(caster->GetGameObject()->Name() + " hero is not available! side: " +
+                                 std::to_string(s.side) + " replayId:" + std::to_string(replayId));
+        return;
+    }
+    auto* hero = dynamic_cast<HeroAI*>(caster);
+    if (hero == nullptr) return;
+    if (s.target == 0) {
+        hero->CastDefaultSkill();
+        return;
+    }
+    if (auto* lord = dynamic_cast<MasterAI*>(hero)) {
+        lord->CastMasterSkill(s.action);
+        return;
+    }
+    // Not a lord unit: the skill of its lord data, when the data has one at that index.
+    const auto* data = dynamic_cast<const MasterData*>(hero->unitData);
+    if (data == nullptr || s.action < 0 || s.action >= static_cast<int>(data->skills.size())) {
+        Core::Debugger::LogError(caster->GetGameObject()->Name() + " has no lord skill " +
+                                 std::to_string(s.action) + " side: " + std::to_string(s.side) +
+                                 " replayId:" + std::to_string(replayId));
+        return;
+    }
+    hero->CastDefaultSkill();
+}
+
+UnitAI* ReplayController::GetTargetHeroAI(int target, int heroSide, int action) const {
+    if (legionA == nullptr || legionB == nullptr) {
+        Core::Debugger::LogError(std::string("legion = null legionA = ") + (legionA ? "Legion" : "null") +
+                                 " legionB = " + (legionB ? "Legion" : "null"));
+        return nullptr;
+    }
+    Legion* legion = heroSide == legionA->side ? legionA : legionB;
+    UnitAI* hero = nullptr;
+    if (target == 1)
+        hero = legion->master;
+    else if (action >= 0 && action < static_cast<int>(legion->heroes.size()))
+        hero = legion->heroes[static_cast<std::size_t>(action)];
+    if (hero == nullptr)
+        Core::Debugger::LogError("hero = null  action = " + std::to_string(action) +
+                                 " side = " + std::to_string(legion->side) +
+                                 " heroes.leng = " + std::to_string(legion->heroes.size()));
+    return hero;
+}
+
+std::shared_ptr<BattleReplayVO> ReplayController::PackReplayStepsToBattleVO() {
+    if (!replayVO) replayVO = std::make_shared<BattleReplayVO>();
+    replayVO->steps = Steps;
+    return replayVO;
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,42 @@
+#include "battle/core/record/HeroInfo.h"
+
+#include "core/Debugger.h"
+
+#include <map>
+
+namespace Vek::Module::Battle {
+
+namespace {
+std::map<int, HeroPropertyRow>& Rows() {
+    static std::map<int, HeroPropertyRow> rows;
+    return rows;
+}
+} // namespace
+
+void HeroPropertyTable::Set(HeroPropertyRow row) { Rows()[row.config.id] = std::move(row); }
+
+const HeroPropertyRow* HeroPropertyTable::Get(int id) {
+    auto found = Rows().find(id);
+    return found == Rows().end() ? nullptr : &found->second;
+}
+
+void HeroPropertyTable::Clear() { Rows().clear(); }
+
+std::shared_ptr<HeroInfo> HeroInfo::CreateInstance(int id, bool hasProp) {
+    const HeroPropertyRow* row = HeroPropertyTable::Get(id);
+    if (row == nullptr) {
+        Core::Debugger::LogWarning("HeroInfo.CreateInstance: no hero row " + std::to_string(id));
+        return nullptr;
+    }
+    auto info = std::make_shared<HeroInfo>();
+    info->id = id;
+    info->name = row->name;
+    info->config = row->config;
+    if (hasProp) {
+        info->heroProp = std::make_shared<HeroProperty>();
+        info->heroProp->propSet = std::make_shared<HeroPropValues>(row->props);
+    }
+    return info;
+}
+
+} // namespace Vek::Module::Battle

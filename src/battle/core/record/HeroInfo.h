@@ -1,0 +1,83 @@
+#pragma once
+// A hero as a battle side is built from: its id, its configuration row's class and
+// formation key, its attribute set at a level, and the fields a battle writes before
+// the hero is made into a unit. CreateInstance reads the hero property table; the
+// hero roster hands the battle service its own heroes in this form.
+
+#include "battle/core/units/HeroProps.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class EffectEntry;
+
+// The configuration row's fields a battle reads: class 1 is a siege troop.
+struct HeroConfig {
+    int id = 0;
+    int clazz = 0;
+    int formation = 0;
+};
+
+// A hero's attribute holder: its set and the level its values are read at.
+class HeroProperty {
+public:
+    int level = 1;
+    std::shared_ptr<HeroPropValues> propSet;
+};
+
+// One row of the hero property table: the configuration fields and the attribute values.
+struct HeroPropertyRow {
+    HeroConfig config;
+    std::string name;
+    HeroPropValues props;
+};
+
+class HeroPropertyTable {
+public:
+    static void Set(HeroPropertyRow row);
+    static const HeroPropertyRow* Get(int id);
+    static void Clear();
+};
+
+class HeroInfo {
+public:
+    static constexpr int REDHERO_FIX = 180;
+
+    // A new holder of the hero with the table's attributes (none when !hasProp), or
+    // nothing, logged, for an id the table does not have.
+    static std::shared_ptr<HeroInfo> CreateInstance(int id, bool hasProp);
+
+    int id = 0;
+    std::string name;
+    int type = 0;
+    HeroConfig config;
+    std::shared_ptr<HeroProperty> heroProp;
+    int formation() const { return config.formation; }
+    std::vector<EffectEntry*> effectEntries;
+
+    // Written by the battle before the unit is made.
+    float leftHpPer = 1.0f;
+    float battleNPCPercent = 0.0f; // 0: not set
+    int battleId = 0;
+    int starLevel = 0;
+    int potential = 0;
+    bool isRedAttackSkill = false;
+    bool isRedHero = false;
+    bool isGoldHero = false;
+    bool isViolethero = false;
+    bool isCarmothero = false;
+    bool isDarkhero = false;
+    int darkHeroDestiny = 0;
+    bool isLegend = false;
+    int battleLegendStep = 0;
+    bool isReinforcement = false;
+    bool isRef = false;
+    int mainheroid = 0;
+    std::uint64_t buqusSoldierid = 0;
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,790 @@
+#include "battle/core/scene/BattleWorld.h"
+
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/legion/BattleCreator.h"
+#include "battle/core/legion/Legion.h"
+#include "battle/core/legion/RefTroopControl.h"
+#include "battle/core/legion/ReplayController.h"
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/record/HeroInfo.h"
+#include "battle/core/record/IBattleManager.h"
+#include "battle/core/units/Board.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/units/Troop.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <random>
+
+namespace Vek::Module::Battle {
+
+namespace {
+
+// A legion's walk counts as done this close to its anchor: the last step of a walk
+// lands within rounding of the point, not always on it.
+constexpr float kAtAnchor = 0.01f;
+
+float Gap(Engine::Vector3 a, Engine::Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+bool AwayFrom(const Legion* legion, const Engine::GameObject* anchor) {
+    return legion != nullptr && anchor != nullptr &&
+           Gap(legion->GetGameObject()->Position(), anchor->Position()) > kAtAnchor;
+}
+
+bool Wiped(const Legion* legion) {
+    if (legion == nullptr) return true;
+    for (const Troop* troop : legion->troops)
+        if (troop->hero != nullptr && troop->hero->state() != UnitState::DIE) return false;
+    return true;
+}
+
+template <class F>
+void EachTroopHero(Legion* legion, F&& visit) {
+    if (legion == nullptr) return;
+    for (Troop* troop : legion->troops)
+        if (troop->hero != nullptr) visit(troop->hero);
+}
+
+HeroAI* SiegeHero(const Legion* legion) {
+    return legion != nullptr && legion->siege != nullptr ? legion->siege->hero : nullptr;
+}
+
+bool HasPausedState(const BattleVO* record) { return record != nullptr && record->pauseVO.IsPaused(); }
+
+} // namespace
+
+void BattleWorld::StartRoutine() {
+    FSM<BattleState>::StartRoutine();
+    (void)BattleUtility::BattleObject();
+    BattleUtility::battleSchedular = this;
+    state(BattleState::INIT);
+
+    battleTime = GetGameObject()->GetComponent<BattleTime>();
+    if (battleTime == nullptr) battleTime = GetGameObject()->AddComponent<BattleTime>();
+    battleTime->Seed(battleVO ? battleVO->seed : 1);
+    battleTime->ResetTimeStamp();
+    BattleUtility::battleTime = battleTime;
+
+    if (battleVO != nullptr && (battleVO->isReplay || battleVO->bSaveReplay)) {
+        replayControl = GetGameObject()->GetComponent<ReplayController>();
+        if (replayControl == nullptr) replayControl = GetGameObject()->AddComponent<ReplayController>();
+        replayControl->SwitchFunction(battleVO->isReplay, legionA, legionB, battleVO->replayVO, battleTime,
+                                      battleVO->replayId);
+        BattleUtility::replayControl = replayControl;
+    }
+
+    InitializeBattleField();
+
+    if (battleVO != nullptr && (battleVO->refHeroInfoA || battleVO->refHeroInfoB) && battleData != nullptr) {
+        refTroopControl = GetGameObject()->GetComponent<RefTroopControl>();
+        if (refTroopControl == nullptr) refTroopControl = GetGameObject()->AddComponent<RefTroopControl>();
+        refTroopControl->Init(legionA, legionB, battleVO, battleData->legionA, battleData->legionB());
+    }
+    if (OnBattleSchedularStart) OnBattleSchedularStart();
+}
+
+void BattleWorld::CleanBattleField() {
+    if (board != nullptr) board->Reset();
+    if (legionA != nullptr) {
+        UnbindIdle(legionA);
+        legionA->Destroy();
+        legionA = nullptr;
+    }
+    if (legionB != nullptr) {
+        UnbindIdle(legionB);
+        legionB->Destroy();
+        legionB = nullptr;
+    }
+}
+
+void BattleWorld::InitializeBattleField() {
+    CleanBattleField();
+    CleanRevivePoints();
+    if (battleData == nullptr || battleVO == nullptr) {
+        Core::Debugger::LogError("BattleWorld: no battle data or record to set up the field");
+        return;
+    }
+    battleData->current = 0;
+    legionA = BattleCreator::CreateLegion(idleArchorA, battleData->legionA, 0, board, replayControl,
+                                          battleVO->heroInfosA, &battleVO->globalEffectsA);
+    legionB = BattleCreator::CreateLegion(idleArchorB, battleData->legionB(), 1, board, replayControl,
+                                          battleVO->heroInfosB, &battleVO->globalEffectsB);
+    if (battleVO->battleManager != nullptr) battleVO->battleManager->RegisterBattleWorld(this);
+    if (legionB != nullptr) battleVO->battlePointBNpc = legionB->CalculateBattlePoint();
+    if (legionA != nullptr) {
+        legionA->SetAutoPlay(battleVO->isAutoPlayA);
+        legionA->SetPauseOtherAI(true);
+    }
+    if (legionB != nullptr) {
+        legionB->SetAutoPlay(battleVO->isAutoPlayB);
+        legionB->SetPauseOtherAI(battleVO->isPvP);
+    }
+    ResetMasterSkillState();
+    SetBattleLoots();
+    if (legionA != nullptr) {
+        legionA->waitArchor = waitArchorA;
+        legionA->SetFollowTransform();
+    }
+    if (legionB != nullptr) {
+        legionB->waitArchor = waitArchorB;
+        legionB->SetFollowTransform();
+    }
+    if (battleData->optionalData != nullptr) {
+        LoadOptionalData();
+        for (Legion* legion : {legionA, legionB})
+            if (legion != nullptr) {
+                legion->optionalData = battleData->optionalData;
+                legion->current = battleData->current;
+            }
+    }
+    BindIdle(legionA);
+    BindIdle(legionB);
+    if (OnInitLegionCompete) OnInitLegionCompete();
+    if (replayControl != nullptr) replayControl->SetLegion(legionA, legionB);
+}
+
+void BattleWorld::BindIdle(Legion* legion) {
+    if (legion == nullptr) return;
+    idleListeners_.emplace_back(legion,
+                                legion->IdleBattle.AddListener([this](bool idle) { BattleIdle(idle); }));
+}
+
+void BattleWorld::UnbindIdle(Legion* legion) {
+    for (auto it = idleListeners_.begin(); it != idleListeners_.end();) {
+        if (it->first == legion) {
+            legion->IdleBattle.RemoveListener(it->second);
+            it = idleListeners_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void BattleWorld::Frame() {
+    // The world starts in its own first step, like every object, so a battle settled
+    // headless from its start steps the same objects as a shown one.
+    if (BattleUtility::pause.globalPause != 0) return;
+    SyncUnitAI();
+    Forward();
+}
+
+void BattleWorld::SyncUnitAI() {
+    allUnits.clear();
+    allLateUnits.clear();
+    std::erase_if(AllUnits, [](BaseAI* unit) { return IsNothing(unit); });
+    std::erase_if(AllLateUnits, [](BaseAI* unit) { return IsNothing(unit); });
+    allUnits = AllUnits;
+    allLateUnits = AllLateUnits;
+}
+
+void BattleWorld::StepUnit(BaseAI* unit, bool late) {
+    try {
+        if (late)
+            unit->DoLateUpdate();
+        else
+            unit->DoUpdate();
+    } catch (const std::exception& error) {
+        std::string line;
+        if (battleVO != nullptr && battleVO->isReplay)
+            line = "ReplayId: " + std::to_string(battleVO->replayId) + " ";
+        line += "Type: " + std::to_string(battleVO ? battleVO->battleType : 0) +
+                " isReplay: " + (battleVO && battleVO->isReplay ? "True" : "False") + " " + error.what();
+        Core::Debugger::LogError(line);
+    }
+}
+
+void BattleWorld::Forward() {
+    const std::size_t n = allUnits.size();
+    BattleUtility::LifeCirclePhase = BattleUtility::StartPhase;
+    for (std::size_t i = 0; i < n; ++i) allUnits[i]->startable = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        BaseAI* unit = allUnits[i];
+        if (!IsNothing(unit) && !unit->isStarted && unit->IsActiveAndEnabled()) unit->StartRoutine();
+    }
+    BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
+    for (std::size_t i = 0; i < n; ++i) {
+        BaseAI* unit = allUnits[i];
+        if (!IsNothing(unit) && unit->isStarted && unit->IsActiveAndEnabled()) StepUnit(unit, false);
+    }
+    BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
+    for (std::size_t i = 0; i < allLateUnits.size(); ++i) {
+        BaseAI* unit = allLateUnits[i];
+        if (!IsNothing(unit) && unit->isStarted && unit->IsActiveAndEnabled()) StepUnit(unit, true);
+    }
+    BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
+    // Manual casts of a replay land after the step's updates, at the frame they were made.
+    if (replayControl != nullptr) replayControl->ApplyDueSteps();
+    if (OnStepped) OnStepped();
+}
+
+void BattleWorld::OnStateChange() {
+    if (lastState() == BattleState::ENTER) {
+        // The push effects of the walk-in are presentation; the least units carry none.
+    }
+    switch (state()) {
+        case BattleState::INIT:
+            if (autoPlay) state(BattleState::ENTER);
+            break;
+        case BattleState::ENTER:
+            if (OnBattleEnter) OnBattleEnter();
+            if (legionA != nullptr) legionA->ResetHeroAttackCd();
+            if (legionB != nullptr) legionB->ResetHeroAttackCd();
+            if (legionA != nullptr && legionB != nullptr) {
+                legionA->SetEnemey(legionB);
+                legionB->SetEnemey(legionA);
+            }
+            if (!pause) {
+                if (legionA != nullptr) legionA->SetAutoIdle(false);
+                if (legionB != nullptr) legionB->SetAutoIdle(false);
+            }
+            EnterBattleField();
+            break;
+        case BattleState::READY:
+            if (battleData == nullptr)
+                Core::Debugger::LogError(
+                    "BattleSchedular state == BattleState.READY=================>>>>>>>>>> battleData=null ");
+            else
+                NotifyBattleReady(battleData->current);
+            if (legionA != nullptr) legionA->SetAutoIdle(true);
+            if (legionB != nullptr) legionB->SetAutoIdle(true);
+            if (autoPlay && !pause) state(BattleState::BATTLE);
+            break;
+        case BattleState::BATTLE:
+            if (battleData == nullptr)
+                Core::Debugger::LogError(
+                    "BattleSchedular state == BattleState.BATTLE=================>>>>>>>>>> "
+                    "battleData=null ");
+            else
+                NotifyBattleStart(battleData->current);
+            EachTroopHero(legionA, [](HeroAI* hero) { hero->Search(); });
+            if (HeroAI* siege = SiegeHero(legionA)) siege->Search();
+            EachTroopHero(legionB, [](HeroAI* hero) { hero->Search(); });
+            if (HeroAI* siege = SiegeHero(legionB)) siege->Search();
+            if (refTroopControl != nullptr) refTroopControl->state = RefTroopControl::Enter;
+            break;
+        case BattleState::NEXT:
+            if (OnBattleNext) OnBattleNext();
+            if (legionA == nullptr) {
+                Core::Debugger::LogError(
+                    "BattleSchedular state == BattleState.NEXT=================>>>>>>>>>> legionA=null ");
+                break;
+            }
+            if (refTroopControl != nullptr) refTroopControl->state = RefTroopControl::Out;
+            legionA->CleanBuffs();
+            legionA->MoveToTransform(moveArchorA);
+            legionA->SetInvulerable(true);
+            break;
+        case BattleState::NEXT_LEAVE:
+            if (legionA == nullptr) {
+                Core::Debugger::LogError(
+                    "BattleSchedular state == BattleState.NEXT_LEAVE=================>>>>>>>>>> "
+                    "legionA=null ");
+                break;
+            }
+            legionA->MoveToTransform(moveArchorB);
+            legionA->SetInvulerable(false);
+            break;
+        case BattleState::END:
+            BattleResultEnd();
+            break;
+        default:
+            break;
+    }
+    if (OnBattleStateChange) OnBattleStateChange();
+}
+
+void BattleWorld::EnterBattleField() {
+    if (legionA != nullptr) legionA->MoveToTransform(waitArchorA);
+    if (legionB != nullptr) legionB->MoveToTransform(waitArchorB);
+}
+
+void BattleWorld::InitializeInitBuff() {
+    if (legionA == nullptr || legionB == nullptr) return;
+    for (Legion* legion : {legionA, legionB}) {
+        for (HeroAI* hero : legion->heroes) hero->SetInitializeInitBuff();
+        if (legion->master != nullptr) legion->master->SetInitializeInitBuff();
+        if (HeroAI* siege = SiegeHero(legion)) siege->SetInitializeInitBuff();
+    }
+}
+
+void BattleWorld::OnStateUpdate() {
+    if (!BattleUtility::LogicOnly) GetBattleCenter();
+    switch (state()) {
+        case BattleState::ENTER:
+            if (AwayFrom(legionA, waitArchorA) || AwayFrom(legionB, waitArchorB)) return;
+            state(pause ? BattleState::READY : BattleState::BATTLE);
+            InitializeInitBuff();
+            break;
+        case BattleState::READY:
+            if (!pause) state(BattleState::BATTLE);
+            break;
+        case BattleState::BATTLE:
+            CheckBattleResult();
+            break;
+        case BattleState::NEXT:
+        case BattleState::NEXT_LEAVE:
+            // Side A walks to the next wave as simulation, shown or headless alike, so
+            // both runs reach the next wave at the same step.
+            if (legionA != nullptr && !(legionA->Arrived() && legionA->CheckHeroFollowArrive())) return;
+            if (state() == BattleState::NEXT) {
+                state(BattleState::NEXT_LEAVE);
+            } else {
+                InitializeNextBattle();
+                state(BattleState::INIT);
+            }
+            break;
+        case BattleState::BEFORE_END:
+            if (battleData != nullptr && battleData->optionalData != nullptr && battleVO != nullptr &&
+                battleVO->isInCinema)
+                return;
+            state(BattleState::END);
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleWorld::CheckBattleResult() {
+    if (battleVO == nullptr || battleData == nullptr) return;
+    if (Wiped(legionA)) {
+        battleVO->resultVO.isWin = false;
+        NotifyBattleEnd(false);
+        state(BattleState::BEFORE_END);
+        SendHarmHp();
+        return;
+    }
+    if (!Wiped(legionB)) return;
+    bool casting = false;
+    EachTroopHero(legionA, [&casting](HeroAI* hero) { casting = casting || hero->IsCasting(); });
+    if (HeroAI* siege = SiegeHero(legionA)) casting = casting || siege->IsCasting();
+    if (casting) {
+        Core::Debugger::Log("Hero skill Casting no Compelet!!!!!!!");
+        return;
+    }
+    battleVO->resultVO.isWin = true;
+    if (battleData->current < static_cast<int>(battleData->enemeyLegions.size()) - 1) {
+        ++battleData->current;
+        state(BattleState::NEXT);
+        legionA->NotifyBattleNext();
+        return;
+    }
+    NotifyBattleEnd(true);
+    SendHarmHp();
+    state(BattleState::BEFORE_END);
+}
+
+void BattleWorld::InitializeNextBattle() {
+    CleanRevivePoints();
+    if (board != nullptr) board->Reset();
+    if (legionB != nullptr) {
+        UnbindIdle(legionB);
+        legionB->Destroy();
+        legionB = nullptr;
+    }
+    if (battleData == nullptr || battleVO == nullptr) return;
+    LegionData* wave = battleData->legionB();
+    if (auto infos = BattleCreator::CreateHeroInfos(wave, battleVO->enemyLevel))
+        battleVO->heroInfosB = std::move(*infos);
+    legionB = BattleCreator::CreateLegion(idleArchorB, wave, 1, board, replayControl, battleVO->heroInfosB,
+                                          nullptr);
+    if (legionB != nullptr) legionB->SetAutoPlay(battleVO->isAutoPlayB);
+    SetBattleLoots();
+    if (battleData->optionalData != nullptr) {
+        RemoveOptionalData();
+        LoadOptionalData();
+        if (legionB != nullptr) legionB->optionalData = battleData->optionalData;
+        for (Legion* legion : {legionA, legionB})
+            if (legion != nullptr) legion->current = battleData->current;
+    }
+    if (legionB != nullptr) {
+        legionB->waitArchor = waitArchorB;
+        legionB->SetFollowTransform();
+    }
+    if (legionA != nullptr) legionA->TranslateToTransform(idleArchorA);
+    BindIdle(legionB);
+    if (refTroopControl != nullptr) refTroopControl->SetLegion(legionA, legionB);
+    if (legionA != nullptr) {
+        for (HeroAI* hero : legionA->heroes)
+            if (hero->IsAlive()) hero->Idle();
+        if (HeroAI* siege = SiegeHero(legionA); siege != nullptr && siege->IsAlive()) siege->Idle();
+        // Back in their cells for the next walk onto the field.
+        legionA->SetFollowTransform();
+    }
+    if (replayControl != nullptr) replayControl->SetLegion(legionA, legionB);
+}
+
+void BattleWorld::QuickResult(int qrCycles) {
+    if (state() == BattleState::END || state() == BattleState::BEFORE_END) return;
+    if (battleVO != nullptr && battleVO->isReplay) {
+        SetLegionStateIdle(battleVO->resultVO.isWin);
+        return;
+    }
+    _qrCycles = battleVO != nullptr && battleVO->quicklyFrame >= 1 ? battleVO->quicklyFrame : qrCycles;
+    Engine::Component::StartRoutine(DoQuickResult());
+}
+
+Engine::Routine BattleWorld::DoQuickResult() {
+    co_await Engine::EndOfFrame{};
+    SettleHeadless();
+}
+
+int BattleWorld::SettleHeadless() {
+    const auto started = std::chrono::steady_clock::now();
+    BattleUtility::LogicOnly = true;
+    pause = false;
+    for (Legion* legion : {legionA, legionB}) {
+        if (legion == nullptr) continue;
+        if (legion->master != nullptr) legion->master->autoPlay = true;
+        if (legion->siege != nullptr && legion->siege->hero != nullptr) legion->siege->hero->autoPlay = true;
+        for (Troop* troop : legion->troops) {
+            if (troop->hero != nullptr) troop->hero->autoPlay = true;
+            for (UnitAI* soldier : troop->soldiers) soldier->GetGameObject()->SetActive(false);
+        }
+    }
+    int i = 0;
+    for (; i < _qrCycles; ++i) {
+        if (state() == BattleState::END) break;
+        SyncUnitAI();
+        Forward();
+    }
+    // A budget that ends before the fight is decided, in the fight or between waves or
+    // before it, is a loss of side A, so the end is always reported.
+    if (state() != BattleState::END && state() != BattleState::BEFORE_END) SetLegionStateIdle(false);
+    if (HasPausedState(battleVO)) Core::Debugger::LogError("battleVO.pauseVO.IsPaused() == true");
+    BattleUtility::LogicOnly = false;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    Core::Debugger::Log("Simulation Complete in " + std::to_string(i) + " loops using " +
+                        std::to_string(seconds) + "s");
+    return i;
+}
+
+void BattleWorld::SetLegionStateIdle(bool iswin) {
+    for (Legion* legion : {legionA, legionB}) {
+        if (legion == nullptr) continue;
+        legion->state(UnitState::IDLE);
+        for (Troop* troop : legion->troops)
+            if (troop->hero != nullptr && troop->hero->IsAlive()) {
+                troop->hero->state(UnitState::IDLE);
+                troop->hero->Idle();
+            }
+        if (HeroAI* siege = SiegeHero(legion); siege != nullptr && siege->IsAlive()) siege->Idle();
+    }
+    if (battleVO != nullptr) battleVO->resultVO.isWin = iswin;
+    state(BattleState::BEFORE_END);
+}
+
+void BattleWorld::QuickFail() {
+    if (state() == BattleState::END || state() == BattleState::BEFORE_END) return;
+    if (legionA != nullptr) legionA->StopLegion();
+    if (legionB != nullptr) legionB->StopLegion();
+    if (battleVO != nullptr) battleVO->resultVO.isWin = false;
+    state(BattleState::BEFORE_END);
+}
+
+void BattleWorld::LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster) {
+    for (Legion* legion : {legionA, legionB}) {
+        if (legion == nullptr) continue;
+        if (pausing)
+            legion->GetPaused(list, includeMaster, true);
+        else
+            legion->GetResumed(list, includeMaster);
+    }
+}
+
+void BattleWorld::GlobalPause(int type) {
+    const std::uint32_t old = BattleUtility::pause.globalPause;
+    BattleUtility::pause.GlobalPause(type);
+    BattleUtility::pause.PauseTime(type);
+    std::vector<BaseAI*> units;
+    LegionsCollect(units, true, true);
+    for (BaseAI* unit : units)
+        if (auto* ai = dynamic_cast<UnitAI*>(unit)) ai->Pause();
+    if (battleTime != nullptr) battleTime->Pause();
+    if (battleVO != nullptr) {
+        battleVO->isBackground = true;
+        if (old == 0 && battleVO->OnPause) battleVO->OnPause();
+    }
+}
+
+void BattleWorld::GlobalResume(int type) {
+    BattleUtility::pause.GlobalResume(type);
+    BattleUtility::pause.ResumeTime(type);
+    if (BattleUtility::pause.globalPause != 0) return;
+    std::vector<BaseAI*> units;
+    LegionsCollect(units, false, true);
+    for (BaseAI* unit : units)
+        if (auto* ai = dynamic_cast<UnitAI*>(unit)) {
+            ai->Resume();
+            if (BattleUtility::pause.CheckPause(ai->uniqueId)) ai->Pause();
+        }
+    if (battleTime != nullptr) battleTime->Resume();
+    if (battleVO != nullptr) {
+        battleVO->isBackground = false;
+        if (battleVO->OnResume) battleVO->OnResume();
+    }
+}
+
+int BattleWorld::PauseBattle(int type, bool pauseTime) {
+    const bool already = battleVO != nullptr && battleVO->pauseVO.IsPaused();
+    if (battleVO != nullptr) battleVO->pauseVO.SetState(type, true);
+    BattleUtility::pause.PauseTime(type);
+    Core::Debugger::Log(" =========================> Paused by " + std::to_string(type));
+    if (already) return 0;
+    if (pauseTime && battleTime != nullptr) battleTime->Pause();
+    return PauseAllUnits(true, {});
+}
+
+void BattleWorld::ResumeBattle(int type, int id) {
+    if (battleVO != nullptr) battleVO->pauseVO.SetState(type, false);
+    BattleUtility::pause.ResumeTime(type);
+    if (battleVO != nullptr && battleVO->pauseVO.IsPaused()) return;
+    if (battleTime != nullptr) battleTime->Resume();
+    Resume(id);
+}
+
+int BattleWorld::PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& excepts) {
+    std::vector<BaseAI*> units;
+    LegionsCollect(units, true, includeMaster);
+    std::erase_if(units, [&excepts](BaseAI* unit) {
+        return std::find(excepts.begin(), excepts.end(), unit) != excepts.end();
+    });
+    std::vector<int> ids;
+    for (BaseAI* unit : units) ids.push_back(unit->uniqueId);
+    const int id = BattleUtility::pause.Pause(std::move(ids));
+    for (BaseAI* unit : units)
+        if (auto* ai = dynamic_cast<UnitAI*>(unit);
+            ai != nullptr && BattleUtility::pause.CheckPause(ai->uniqueId))
+            ai->Pause();
+    return id;
+}
+
+void BattleWorld::Resume(int id) {
+    BattleUtility::pause.Resume(id);
+    std::vector<BaseAI*> units;
+    LegionsCollect(units, false, true);
+    for (BaseAI* unit : units)
+        if (auto* ai = dynamic_cast<UnitAI*>(unit);
+            ai != nullptr && !BattleUtility::pause.CheckPause(ai->uniqueId))
+            ai->Resume();
+}
+
+Engine::Vector3 BattleWorld::GetRevivePoint(int side) {
+    std::vector<RevivepointData>& points = side != 0 ? enemyRevivePoints : myRevivePoints;
+    if (points.empty()) return {};
+    RevivepointData* free = nullptr;
+    for (RevivepointData& point : points)
+        if (!point.isUse) {
+            free = &point;
+            break;
+        }
+    if (free == nullptr) {
+        ClearNowReviveKey(points);
+        free = &points.front();
+    }
+    free->isUse = true;
+    return board != nullptr ? board->CoordToPosition({free->row, free->col}) : Engine::Vector3{};
+}
+
+void BattleWorld::ClearNowReviveKey(std::vector<RevivepointData>& points) {
+    for (RevivepointData& point : points) point.isUse = false;
+}
+
+void BattleWorld::CleanRevivePoints() {
+    ClearNowReviveKey(myRevivePoints);
+    ClearNowReviveKey(enemyRevivePoints);
+}
+
+void BattleWorld::NotifyBattleReady(int currentBattle) {
+    if (legionA != nullptr) legionA->NotifyBattleReady(currentBattle);
+    if (legionB != nullptr) legionB->NotifyBattleReady(currentBattle);
+}
+
+void BattleWorld::NotifyBattleStart(int currentBattle) {
+    if (legionA != nullptr) legionA->NotifyBattleStart(currentBattle);
+    if (legionB != nullptr) legionB->NotifyBattleStart(currentBattle);
+}
+
+void BattleWorld::NotifyBattleEnd(bool isWin) {
+    if (legionA != nullptr) legionA->NotifyBattleEnd(isWin);
+    if (legionB != nullptr) legionB->NotifyBattleEnd(!isWin);
+}
+
+void BattleWorld::SendHarmHp() {
+    if (battleVO == nullptr || battleVO->config == nullptr || !battleVO->config->sendHarmHp() ||
+        legionB == nullptr)
+        return;
+    double consumed = 0.0;
+    double max = 0.0;
+    EachTroopHero(legionB, [&](HeroAI* hero) {
+        consumed += hero->hpMax - hero->hp;
+        max += hero->hpMax;
+    });
+    battleVO->resultVO.bossConsumeHp = consumed;
+    battleVO->resultVO.bossMaxHp = max;
+}
+
+int BattleWorld::CalculateBattleStar() const {
+    int dead = 0;
+    if (legionA != nullptr)
+        for (const Troop* troop : legionA->troops)
+            if (troop->hero != nullptr && troop->hero->state() == UnitState::DIE && !troop->hero->isRelief)
+                ++dead;
+    return dead > 1 ? 1 : dead == 1 ? 2 : 3;
+}
+
+void BattleWorld::SetBattleLoots() {
+    if (battleVO == nullptr || !battleVO->lootVO || battleData == nullptr ||
+        battleData->enemeyLegions.empty() || legionB == nullptr || legionB->troops.empty())
+        return;
+    const BattleLootVO& loot = *battleVO->lootVO;
+    // Only which enemy shows how many coins: the device clock's generator, never the battle's.
+    std::mt19937 display(
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    auto uniform = [&display](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high - 1)(display);
+    };
+    const int n = static_cast<int>(legionB->troops.size());
+    const int w = static_cast<int>(battleData->enemeyLegions.size());
+    const int s = loot.heroSilver;
+    const int b = s >= 1 ? s / w : 0;
+    int c = battleData->current == w - 1 ? s - b * (w - 1) : b;
+    if (s > 0 || loot.bossSilver > 0) {
+        const int m = c / n;
+        for (Troop* troop : legionB->troops) {
+            HeroAI* hero = troop->hero;
+            if (hero->heroId == loot.bossId) {
+                hero->lootSilver = loot.bossSilver;
+                continue;
+            }
+            const int d = m >= 51 ? uniform(50, m) : m;
+            if (d < c) {
+                hero->lootSilver = d;
+                c -= d;
+            } else {
+                hero->lootSilver = c;
+                c = 0;
+            }
+        }
+        if (c > 0) legionB->troops[static_cast<std::size_t>(uniform(0, n))]->hero->lootSilver += c;
+    }
+    if (battleData->current < static_cast<int>(loot.battleLoots.size())) {
+        for (const auto& [index, items] : loot.battleLoots[static_cast<std::size_t>(battleData->current)]) {
+            if (index < 0 || index >= n) {
+                Core::Debugger::LogWarning("SetBattleLoots: troop " + std::to_string(index) +
+                                           " is not among the " + std::to_string(n) + " troops of the wave");
+                continue;
+            }
+            HeroAI* hero = legionB->troops[static_cast<std::size_t>(index)]->hero;
+            hero->loots.assign(items.begin(), items.end());
+        }
+    }
+}
+
+void BattleWorld::ResetMasterSkillState() {
+    if (battleData == nullptr || legionA == nullptr || legionA->master == nullptr) return;
+    auto reset = [](Legion* legion, const LegionData* data) {
+        if (legion == nullptr || legion->master == nullptr) return;
+        legion->master->masterSkillIndex = 0;
+        legion->master->masterSkills.clear();
+        if (data != nullptr && data->masterData != nullptr)
+            legion->master->masterSkills.assign(data->masterData->skills.begin(),
+                                                data->masterData->skills.end());
+    };
+    reset(legionA, battleData->legionA);
+    reset(legionB, battleData->legionB());
+}
+
+void BattleWorld::LoadOptionalData() {
+    if (battleData == nullptr || battleData->optionalData == nullptr) return;
+    // Cut-scene entries attach headless too, so both runs hold at the same steps.
+    for (EffectEntry& entry : battleData->optionalData->effectEntries)
+        if (entry.SceneIndex == battleData->current && entry.triggerTarget != TriggerTarget::ReliefHero)
+            AddEffectData(entry);
+}
+
+void BattleWorld::AddEffectData(EffectEntry& entry) {
+    if (entry.effectData != nullptr && entry.effectData->occasion == EffectOccasion::BeforeBattle)
+        pause = true;
+    auto* hero = dynamic_cast<HeroAI*>(
+        GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide, static_cast<int>(entry.triggerTarget)));
+    if (hero == nullptr) {
+        Core::Debugger::Log("You didn't specific a related hero!");
+        return;
+    }
+    std::vector<EffectEntry*> one{&entry};
+    hero->AddEffectEntries(&one);
+}
+
+void BattleWorld::RemoveOptionalData() {
+    if (battleData == nullptr || battleData->optionalData == nullptr) return;
+    for (EffectEntry& entry : battleData->optionalData->effectEntries) {
+        if (battleData->current != entry.SceneIndex + 1) continue;
+        auto* hero = dynamic_cast<HeroAI*>(GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide,
+                                                          static_cast<int>(entry.triggerTarget)));
+        if (hero == nullptr) {
+            Core::Debugger::Log("You didn't specific a related hero!");
+            continue;
+        }
+        std::vector<EffectEntry*> one{&entry};
+        hero->RemoveEffectEntries(&one);
+    }
+}
+
+UnitAI* BattleWorld::GetRelatedHero(int heroId, int heroSide, int triggerTarget) const {
+    if (legionA == nullptr || legionB == nullptr) {
+        Core::Debugger::Log("There is no legion found!");
+        return nullptr;
+    }
+    Legion* legion = heroSide != 0 ? legionB : legionA;
+    if (triggerTarget == static_cast<int>(TriggerTarget::Master)) return legion->master;
+    for (HeroAI* hero : legion->heroes)
+        if (hero->heroId == heroId) return hero;
+    return nullptr;
+}
+
+void BattleWorld::GetBattleCenter() {
+    if (battleCenter == nullptr || legionA == nullptr) return;
+    const Legion* other = nullptr;
+    if (state() == BattleState::BATTLE || state() == BattleState::ENTER)
+        other = legionB;
+    else if (state() == BattleState::NEXT || state() == BattleState::NEXT_LEAVE)
+        other = legionA;
+    if (other == nullptr) return;
+    Engine::Vector3 center = battleCenter->Position();
+    center.x = (legionA->edgePositionAlive(true).x + other->edgePositionAlive(false).x) * 0.5f;
+    battleCenter->SetPosition(center);
+}
+
+void BattleWorld::BattleResultEnd() {
+    if (battleData != nullptr) battleData->optionalData = nullptr;
+    if (battleVO == nullptr) return;
+    if (battleVO->resultVO.isWin) battleVO->resultVO.star = CalculateBattleStar();
+    if (battleVO->bSaveReplay && replayControl != nullptr)
+        battleVO->replayVO = replayControl->PackReplayStepsToBattleVO();
+    if (battleVO->OnBattleEnd) battleVO->OnBattleEnd();
+}
+
+void BattleWorld::OnDestroy() {
+    OnBattleSchedularStart = nullptr;
+    OnInitLegionCompete = nullptr;
+    UnbindIdle(legionA);
+    UnbindIdle(legionB);
+    if (battleTime != nullptr) battleTime->isStart = false;
+    battleVO = nullptr;
+    if (BattleUtility::battleSchedular == this) BattleUtility::battleSchedular = nullptr;
+    if (BattleUtility::replayControl == replayControl) BattleUtility::replayControl = nullptr;
+    FSM<BattleState>::OnDestroy();
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,139 @@
+#pragma once
+// The scheduler of one running battle. Every frame it steps every simulated battle
+// object once, in registration order, in three phases (start, update, late), from a
+// snapshot of the registries; objects created during a step join in the next frame.
+// It is itself a state machine over BattleState and one of the objects it steps: it
+// brings on the enemy waves, decides the result, can settle the rest of a battle
+// headless inside one frame, and hands the end to the battle record's callbacks.
+
+#include "battle/core/scene/BattleState.h"
+#include "battle/core/world/FSM.h"
+#include "battle/core/world/IBattleWorld.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Vector.h"
+
+#include <functional>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Battle {
+
+class BattleData;
+class BattleTime;
+class BattleVO;
+class Board;
+class EffectEntry;
+class HeroAI;
+class Legion;
+class RefTroopControl;
+class ReplayController;
+class UnitAI;
+
+struct RevivepointData {
+    int col = 0;
+    int row = 0;
+    bool isUse = false;
+};
+
+class BattleWorld : public FSM<BattleState>, public IBattleWorld {
+public:
+    using Callback = std::function<void()>;
+
+    Callback OnBattleSchedularStart;
+    Callback OnInitLegionCompete;
+    Callback OnBattleEnter;
+    Callback OnBattleNext;
+    Callback OnBeforeEnd;
+    Callback OnBattleStateChange;
+    bool autoPlay = true;
+    Engine::GameObject* battleCamera = nullptr;
+    std::vector<BaseAI*> allUnits;
+    std::vector<BaseAI*> allLateUnits;
+    BattleData* battleData = nullptr;
+    BattleVO* battleVO = nullptr;
+    Engine::GameObject* idleArchorA = nullptr;
+    Engine::GameObject* idleArchorB = nullptr;
+    Engine::GameObject* waitArchorA = nullptr;
+    Engine::GameObject* waitArchorB = nullptr;
+    Engine::GameObject* moveArchorA = nullptr;
+    Engine::GameObject* moveArchorB = nullptr;
+    Engine::GameObject* battleCenter = nullptr;
+    Legion* legionA = nullptr;
+    Legion* legionB = nullptr;
+    Board* board = nullptr;
+    bool pause = false;
+    ReplayController* replayControl = nullptr;
+    RefTroopControl* refTroopControl = nullptr;
+    BattleTime* battleTime = nullptr;
+    std::vector<RevivepointData> myRevivePoints;
+    std::vector<RevivepointData> enemyRevivePoints;
+    int _qrCycles = 18000;
+    // Raised after every step of the simulation, shown or headless; the digest checks
+    // follow the battle by it.
+    Callback OnStepped;
+
+    // The set-up; runs once, on the first frame at the latest.
+    void StartRoutine() override;
+    // The frame step: nothing under a global pause; else a snapshot and one step.
+    void Frame();
+    void SyncUnitAI();
+    void Forward();
+    void CheckBattleResult();
+    void InitializeBattleField();
+    void CleanBattleField();
+    void InitializeNextBattle();
+
+    // Settles the battle headless at the end of the frame.
+    void QuickResult(int qrCycles);
+    // The headless run itself (what the end of the frame runs); answers the steps run.
+    int SettleHeadless();
+    void QuickFail();
+    void SetLegionStateIdle(bool iswin);
+
+    int PauseBattle(int type, bool pauseTime) override;
+    void ResumeBattle(int type, int id) override;
+    bool IsBattling() const override { return state() == BattleState::BATTLE; }
+    int PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& excepts);
+    void Resume(int id);
+    void GlobalPause(int type);
+    void GlobalResume(int type);
+    void BattleIdle(bool idle) { pause = idle; }
+
+    Engine::Vector3 GetRevivePoint(int side);
+    static void ClearNowReviveKey(std::vector<RevivepointData>& points);
+    void CleanRevivePoints();
+    void NotifyBattleReady(int currentBattle);
+    void NotifyBattleStart(int currentBattle);
+    void NotifyBattleEnd(bool isWin);
+    void SendHarmHp();
+    int CalculateBattleStar() const;
+    void SetBattleLoots();
+    void ResetMasterSkillState();
+    void LoadOptionalData();
+    void RemoveOptionalData();
+    void AddEffectData(EffectEntry& entry);
+    UnitAI* GetRelatedHero(int heroId, int heroSide, int triggerTarget) const;
+    void GetBattleCenter();
+
+protected:
+    void Update() override { Frame(); }
+    void OnStateChange() override;
+    void OnStateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine DoQuickResult();
+    void EnterBattleField();
+    void InitializeInitBuff();
+    void BattleResultEnd();
+    void BindIdle(Legion* legion);
+    void UnbindIdle(Legion* legion);
+    void StepUnit(BaseAI* unit, bool late);
+    void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
+    std::vector<std::pair<Legion*, int>> idleListeners_;
+};
+
+} // namespace Vek::Module::Battle

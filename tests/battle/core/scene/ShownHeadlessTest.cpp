@@ -1,0 +1,65 @@
+// Shown and headless run the same logic: every fixture run shown (soldiers, avatars,
+// HP bars) and settled headless gives the same logic digest at every step, waves
+// included; and a quick result taken part-way through a shown battle continues as a
+// headless run switched at the same step.
+
+#include "BattleRun.h"
+
+#include "battle/core/units/Avatar.h"
+#include "engine/scene/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::BattleRun;
+
+constexpr int kBudget = 6000;
+
+class ShownHeadlessTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShownHeadlessTest, SameDigestAtEveryStep) {
+    std::vector<std::uint64_t> shown;
+    {
+        BattleRun run({.fixture = GetParam(), .seed = 21, .logicOnly = false});
+        run.RunShown(kBudget);
+        ASSERT_EQ(run.ends, 1) << "the shown battle ends within the budget";
+        ASSERT_NE(run.world->legionA, nullptr);
+        // The shown run does its visual work: soldiers, avatars and HP bars exist.
+        ASSERT_FALSE(run.world->legionA->troops.empty());
+        EXPECT_FALSE(run.world->legionA->troops.front()->soldiers.empty());
+        EXPECT_NE(run.world->legionA->heroes.front()->hpBar, nullptr);
+        EXPECT_NE(run.world->legionA->heroes.front()->GetGameObject()->GetComponentInChildren<Avatar>(true),
+                  nullptr);
+        shown = run.digests;
+    }
+    BattleRun headless({.fixture = GetParam(), .seed = 21});
+    headless.world->_qrCycles = kBudget;
+    headless.world->SettleHeadless();
+    EXPECT_TRUE(headless.world->legionA->troops.front()->soldiers.empty()) << "no soldiers headless";
+    ASSERT_EQ(headless.digests.size() + 1, shown.size()) << "the shown run steps once more, into END";
+    for (std::size_t i = 0; i < headless.digests.size(); ++i)
+        ASSERT_EQ(headless.digests[i], shown[i]) << "step " << i;
+}
+
+TEST_P(ShownHeadlessTest, QuickResultContinuesAsAHeadlessRunSwitchedAtTheSameStep) {
+    constexpr int kSwitch = 400;
+    auto runSwitched = [](bool shownFirst) {
+        BattleRun run({.fixture = GetParam(), .seed = 22, .logicOnly = !shownFirst, .autoPlayA = false});
+        run.Frames(kSwitch);
+        run.world->_qrCycles = kBudget;
+        run.world->SettleHeadless();
+        return std::make_pair(run.digests, run.vo.resultVO.isWin);
+    };
+    const auto shown = runSwitched(true);
+    const auto headless = runSwitched(false);
+    EXPECT_EQ(shown.first, headless.first);
+    EXPECT_EQ(shown.second, headless.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ShownHeadlessTest,
+                         ::testing::Values("battle_1v1", "battle_5v5_lord", "battle_3waves"));
+
+} // namespace
+} // namespace Vek::Module::Battle
