@@ -39,7 +39,7 @@ inline void RegisterFixtureHeroes() {
         row.config = {.id = id, .clazz = 0, .formation = id % 100};
         row.name = "hero_" + std::to_string(id);
         const bool sideA = id < 200;
-        row.props.values[5] = sideA ? 2400.0 : 1200.0; // Hp
+        row.props.values[5] = sideA ? 6000.0 : 1200.0; // Hp
         row.props.values[8] = 100.0 + id % 100;        // Atk
         row.props.values[64] = 100.0;                  // AtkSpeed
         row.props.values[77] = 100.0;                  // EngMax

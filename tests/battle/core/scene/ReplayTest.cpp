@@ -1,0 +1,97 @@
+// Replay bit for bit: a 5v5 battle in which the player casts by hand at chosen frames
+// is recorded; its steps, packed into the record's replay, play back frame by frame
+// with the same seed and no auto-play on either side, and give the same digest at
+// every step and the same result.
+
+#include "BattleRun.h"
+
+#include "battle/core/legion/ReplayController.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/world/BattleTime.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::BattleRun;
+
+constexpr int kBudget = 8000;
+
+// The player's touches: after each chosen frame, the first hero of side A that can
+// cast does; the lord casts at its first full gauge after frame 600.
+void CastByHand(BattleRun& run, std::set<int>& due) {
+    const int frame = BattleUtility::battleTime ? BattleUtility::battleTime->timeStamp : 0;
+    Legion* side = run.world->legionA;
+    if (side == nullptr) return;
+    if (!due.empty() && frame >= *due.begin()) {
+        for (HeroAI* hero : side->heroes) {
+            if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax || hero->IsCasting()) continue;
+            hero->CastDefaultSkill();
+            due.erase(due.begin());
+            break;
+        }
+    }
+    if (frame > 600 && side->master != nullptr && side->master->CanCastSkill())
+        side->master->CastNextMasterSkill();
+}
+
+TEST(ReplayTest, ARecordedBattleReplaysFrameByFrame) {
+    std::vector<std::uint64_t> live;
+    std::shared_ptr<BattleReplayVO> replay;
+    bool won = false;
+    {
+        BattleRun run({.fixture = "battle_5v5_lord", .seed = 31, .autoPlayA = false, .saveReplay = true});
+        std::set<int> due = {150, 300, 450, 700, 900, 1100};
+        run.beforeDigest = [&run, &due] { CastByHand(run, due); };
+        run.RunShown(kBudget);
+        ASSERT_EQ(run.ends, 1);
+        ASSERT_TRUE(run.vo.replayVO);
+        replay = run.vo.replayVO;
+        live = run.digests;
+        won = run.vo.resultVO.isWin;
+        EXPECT_LT(due.size(), 6u) << "some hand casts were made";
+    }
+    int handCasts = 0;
+    int lordCasts = 0;
+    for (const BattleReplayVO::Step& step : replay->steps) {
+        handCasts += step.side == 0 && step.target == 0;
+        lordCasts += step.side == 0 && step.target == 1;
+        EXPECT_EQ(BattleReplayVO::Step::Unpack(step.Pack()), step) << "each step travels as one word";
+    }
+    EXPECT_GT(handCasts, 0);
+    EXPECT_GT(lordCasts, 0);
+
+    BattleRun again(
+        {.fixture = "battle_5v5_lord", .seed = 31, .autoPlayA = false, .autoPlayB = false, .replay = replay});
+    again.RunShown(kBudget);
+    ASSERT_EQ(again.ends, 1);
+    ASSERT_EQ(again.digests.size(), live.size());
+    for (std::size_t i = 0; i < live.size(); ++i) ASSERT_EQ(again.digests[i], live[i]) << "step " << i;
+    EXPECT_EQ(again.vo.resultVO.isWin, won);
+    EXPECT_EQ(again.world->replayControl->index, static_cast<int>(replay->steps.size()))
+        << "every step applied";
+}
+
+TEST(ReplayTest, AReplayIsNeverSettledHeadlessItEndsWithTheRecordedResult) {
+    BattleRun run({.fixture = "battle_1v1", .seed = 3, .replay = std::make_shared<BattleReplayVO>()});
+    run.vo.resultVO.isWin = true;
+    run.Frames(10);
+    run.world->QuickResult(18000);
+    EXPECT_EQ(run.world->state(), BattleState::BEFORE_END);
+    run.Frames(3); // BEFORE_END's entry, its check, END's entry
+    EXPECT_EQ(run.ends, 1);
+    EXPECT_TRUE(run.vo.resultVO.isWin);
+    EXPECT_LT(run.digests.size(), 20u) << "no headless run";
+}
+
+TEST(ReplayTest, StepWordPacksBothWays) {
+    const BattleReplayVO::Step step{.timestamp = 1000, .target = 0, .action = 4, .side = 1};
+    EXPECT_EQ(step.Pack(), 1024288u);
+    EXPECT_EQ(BattleReplayVO::Step::Unpack(1024288u), step);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

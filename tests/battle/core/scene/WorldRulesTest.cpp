@@ -1,0 +1,193 @@
+// The battle world's rules: who wins a step, when a win waits, the waves, the hold for a
+// before-battle cut-scene, the end of a headless budget, the stars and the loot shown;
+// and the creator's handling of holders and cells it cannot use.
+
+#include "BattleRun.h"
+
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/layout/Formation.h"
+#include "battle/core/scene/BattleString.h"
+#include "battle/core/units/SkillAI.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::BattleRun;
+
+int Count(const std::vector<BattleState>& states, BattleState wanted) {
+    return static_cast<int>(std::count(states.begin(), states.end(), wanted));
+}
+
+void KillAll(Legion* legion) {
+    for (HeroAI* hero : legion->heroes)
+        if (hero->IsAlive()) {
+            hero->hp = 0.0;
+            hero->Die();
+        }
+}
+
+TEST(WorldRulesTest, BothSidesWipedInOneStepSideALoses) {
+    BattleRun run({.fixture = "battle_1v1"});
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    run.Frames(2);
+    KillAll(run.world->legionA);
+    KillAll(run.world->legionB);
+    run.Frames(1);
+    EXPECT_EQ(run.world->state(), BattleState::BEFORE_END);
+    EXPECT_FALSE(run.vo.resultVO.isWin);
+    run.Frames(3);
+    EXPECT_EQ(run.ends, 1);
+}
+
+TEST(WorldRulesTest, ACastingHeroDelaysTheWin) {
+    BattleRun run({.fixture = "battle_1v1"});
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    run.Frames(2);
+    HeroAI* caster = run.world->legionA->heroes.front();
+    caster->CastDefaultSkill();
+    ASSERT_TRUE(caster->IsCasting());
+    KillAll(run.world->legionB);
+    run.Frames(5);
+    EXPECT_EQ(run.world->state(), BattleState::BATTLE) << "the win waits for the cast";
+    for (int i = 0; i < 400 && caster->IsCasting(); ++i) run.Frames(1);
+    ASSERT_FALSE(caster->IsCasting());
+    run.Frames(1);
+    EXPECT_EQ(run.world->state(), BattleState::BEFORE_END);
+    EXPECT_TRUE(run.vo.resultVO.isWin);
+}
+
+TEST(WorldRulesTest, AnEmptyTroopListIsWiped) {
+    BattleRun run({.fixture = "battle_1v1"});
+    run.data->legionB()->troops.clear();
+    run.vo.heroInfosB.clear();
+    ASSERT_TRUE(run.RunUntil(BattleState::BEFORE_END));
+    EXPECT_TRUE(run.vo.resultVO.isWin);
+    EXPECT_EQ(Count(run.entered, BattleState::BATTLE), 1);
+}
+
+TEST(WorldRulesTest, ThreeWavesReachNextTwice) {
+    BattleRun run({.fixture = "battle_3waves"});
+    std::vector<int> wavesAtNext;
+    for (int i = 0; i < 20000 && run.ends == 0; ++i) {
+        if (run.world->state() == BattleState::BATTLE && run.world->legionB != nullptr)
+            KillAll(run.world->legionB);
+        if (run.world->state() == BattleState::NEXT &&
+            (wavesAtNext.empty() || wavesAtNext.back() != run.data->current)) {
+            wavesAtNext.push_back(run.data->current);
+            EXPECT_TRUE(run.vo.resultVO.isWin) << "a won wave is a win already";
+        }
+        run.Frames(1);
+    }
+    EXPECT_EQ(Count(run.entered, BattleState::NEXT), 2);
+    EXPECT_EQ(Count(run.entered, BattleState::NEXT_LEAVE), 2);
+    EXPECT_EQ(wavesAtNext, (std::vector<int>{1, 2}));
+    EXPECT_EQ(run.ends, 1);
+    EXPECT_TRUE(run.vo.resultVO.isWin);
+    EXPECT_EQ(run.world->legionB->troops.size(), 3u) << "the third wave";
+}
+
+TEST(WorldRulesTest, ReadyOnlyWithABeforeBattleCutScene) {
+    {
+        BattleRun plain({.fixture = "battle_1v1"});
+        ASSERT_TRUE(plain.RunUntil(BattleState::BATTLE));
+        EXPECT_EQ(Count(plain.entered, BattleState::READY), 0);
+    }
+    BattleRun run({.fixture = "battle_1v1"});
+    PropertyEffectData cinema;
+    cinema.occasion = EffectOccasion::BeforeBattle;
+    OptionalData optional;
+    EffectEntry entry;
+    entry.triggerHeroId = 101;
+    entry.effectData = &cinema;
+    optional.effectEntries.push_back(entry);
+    run.data->optionalData = &optional;
+    ASSERT_TRUE(run.RunUntil(BattleState::READY));
+    run.Frames(50);
+    EXPECT_EQ(run.world->state(), BattleState::READY) << "held until the cut-scene ends";
+    run.world->legionA->IdleBattle.Dispatch(false);
+    run.Frames(2);
+    EXPECT_EQ(run.world->state(), BattleState::BATTLE);
+}
+
+TEST(WorldRulesTest, AHeadlessBudgetEndingBeforeTheFightIsALossAndTheEndIsReported) {
+    BattleRun run({.fixture = "battle_3waves"});
+    run.world->_qrCycles = 5; // ends while the legions walk onto the field
+    run.world->SettleHeadless();
+    EXPECT_EQ(run.world->state(), BattleState::BEFORE_END);
+    EXPECT_FALSE(run.vo.resultVO.isWin);
+    run.Frames(3);
+    EXPECT_EQ(run.ends, 1);
+}
+
+TEST(WorldRulesTest, StarsCountTheDeadOfSideA) {
+    BattleRun run({.fixture = "battle_5v5_lord"});
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    std::vector<int> stars{run.world->CalculateBattleStar()};
+    for (int dead = 0; dead < 2; ++dead) {
+        HeroAI* hero = run.world->legionA->heroes[static_cast<std::size_t>(dead)];
+        hero->hp = 0.0;
+        hero->Die();
+        stars.push_back(run.world->CalculateBattleStar());
+    }
+    EXPECT_EQ(stars, (std::vector<int>{3, 2, 1}));
+}
+
+TEST(WorldRulesTest, LootOf1000SilverOverTwoWavesOfFiveTroops) {
+    BattleRun run({.fixture = "battle_5v5_lord"});
+    run.data->enemeyLegions.push_back(run.data->enemeyLegions.front());
+    run.vo.lootVO = std::make_shared<BattleLootVO>();
+    run.vo.lootVO->heroSilver = 1000;
+    // The second map names troop 7 of a wave of 5: left out.
+    run.vo.lootVO->battleLoots = {{{2, {0x10001u}}}, {{7, {0x20002u}}, {0, {0x30003u}}}};
+    auto shareOf = [](Legion* wave, bool& drawsInRange) {
+        int total = 0;
+        int remainders = 0;
+        for (HeroAI* hero : wave->heroes) {
+            total += hero->lootSilver;
+            if (hero->lootSilver < 50 || hero->lootSilver >= 100) ++remainders;
+        }
+        drawsInRange = remainders <= 1;
+        return total;
+    };
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    bool inRange = false;
+    EXPECT_EQ(shareOf(run.world->legionB, inRange), 500);
+    EXPECT_TRUE(inRange) << "each draw in [50, 100), the remainder on one troop";
+    EXPECT_EQ(run.world->legionB->heroes[2]->loots, (std::vector<std::int64_t>{0x10001}));
+    KillAll(run.world->legionB);
+    ASSERT_TRUE(run.RunUntil(BattleState::NEXT));
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    EXPECT_EQ(run.data->current, 1);
+    EXPECT_EQ(shareOf(run.world->legionB, inRange), 500);
+    EXPECT_EQ(run.world->legionB->heroes[0]->loots, (std::vector<std::int64_t>{0x30003}));
+}
+
+TEST(WorldRulesTest, TroopsWithoutAHolderOrACellAreLeftOut) {
+    BattleRun run({.fixture = "battle_5v5_lord"});
+    run.vo.heroInfosA.pop_back();           // a hero the roster could not make
+    run.vo.heroInfosB[1]->config.clazz = 1; // a siege troop, but the formation has no cell 32
+    run.Frames(1);
+    ASSERT_NE(run.world->legionA, nullptr);
+    EXPECT_EQ(run.world->legionA->troops.size(), 4u);
+    EXPECT_EQ(run.world->legionB->troops.size(), 4u);
+    EXPECT_EQ(run.world->legionB->siege, nullptr);
+    for (std::size_t i = 0; i < run.world->legionB->heroes.size(); ++i)
+        EXPECT_EQ(run.world->legionB->heroes[i]->heroIndex, static_cast<int>(i))
+            << "replay steps name heroes by index";
+    EXPECT_EQ(run.RunShown(8000) > 0, true);
+    EXPECT_EQ(run.ends, 1) << "the battle still runs to its end";
+}
+
+TEST(WorldRulesTest, BattleStringShowsDamageAsAWholeNumber) {
+    const std::string line = BattleString::DamageString(nullptr, nullptr, AttackType::Skill, 1234.9, true,
+                                                        false, false, false, false, "fx");
+    EXPECT_NE(line.find("AttakType:Skill DamageValue:1234 EffectName:fx"), std::string::npos) << line;
+    EXPECT_NE(line.find("isDamaged:True"), std::string::npos) << line;
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
