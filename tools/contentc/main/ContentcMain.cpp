@@ -26,6 +26,7 @@
 #include "activities/signin/RegisterTables.h"
 #include "battle/core/data/TypeHelper.h"
 #include "battle/core/model/BattleTables.h"
+#include "battle/core/scene/BattleTemplate.h"
 #include "data/config/DataConfigRows.h"
 #include "guild/model/GuildTables.h"
 #include "heroes/barracks/BarrackTechTables.h"
@@ -89,8 +90,9 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 int Usage() {
-    std::cerr << "usage: vek_contentc bundle|text|units|windows|manifest|scripts|texts --out <file or "
-                 "folder> <source>...\n";
+    std::cerr
+        << "usage: vek_contentc bundle|text|units|battleworld|windows|manifest|scripts|texts --out <file or "
+           "folder> <source>...\n";
     return 2;
 }
 
@@ -242,6 +244,18 @@ int main(int argc, char** argv) {
             CheckTexts(out, sources[0], {sources.begin() + 1, sources.end()});
         } else if (mode == "text" && sources.size() == 1) {
             WriteFile(out, Tools::Content::ContentCompiler::CompileText(ReadFile(sources[0])));
+        } else if (mode == "battleworld" && sources.size() == 1) {
+            // The battle template: read as the client reads it, so a template the client
+            // would refuse fails the build; written without its comment.
+            auto source = nlohmann::json::parse(ReadFile(sources[0]), nullptr, false);
+            if (source.is_discarded())
+                throw Tools::Content::ContentError(sources[0].string() + ": not valid JSON");
+            Module::Battle::BattleTemplate checked;
+            std::string problem;
+            if (!Module::Battle::BattleTemplate::FromJson(source, checked, problem))
+                throw Tools::Content::ContentError(sources[0].filename().string() + ": " + problem);
+            source.erase("comment");
+            WriteFile(out, source.dump());
         } else if (mode == "units" && sources.size() == 1) {
             // The battle data's classes, with the type codes the client reads them by.
             const Module::Battle::TypeHelper& battle = Module::Battle::TypeHelper::Shared();

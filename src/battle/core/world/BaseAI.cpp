@@ -38,8 +38,4 @@ void BaseAI::enabled(bool on) {
         StartRoutine();
 }
 
-bool BaseAI::IsNothing(const BaseAI* object) {
-    return object == nullptr || object->isDestroyed || object->IsDestroying();
-}
-
 } // namespace Vek::Module::Battle

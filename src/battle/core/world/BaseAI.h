@@ -28,7 +28,9 @@ public:
     bool enabled() const { return Enabled(); }
 
     // True for a missing object, one being destroyed or one flagged destroyed.
-    static bool IsNothing(const BaseAI* object);
+    static bool IsNothing(const BaseAI* object) {
+        return object == nullptr || object->isDestroyed || object->IsDestroying();
+    }
 
     // The simulation's hooks, in slot order.
     virtual bool isLogic() const { return true; }

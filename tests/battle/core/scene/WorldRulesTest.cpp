@@ -191,3 +191,32 @@ TEST(WorldRulesTest, BattleStringShowsDamageAsAWholeNumber) {
 
 } // namespace
 } // namespace Vek::Module::Battle
+
+namespace Vek::Module::Battle {
+namespace {
+
+TEST(BattleTemplateTest, TheShippedTemplateLaysOutTheFieldAndABrokenOneIsRefused) {
+    std::ifstream in(std::string(VEK_SOURCE_DIR) + "/content/battle/BattleWorld.json");
+    nlohmann::json source = nlohmann::json::parse(in);
+    BattleTemplate read;
+    std::string problem;
+    ASSERT_TRUE(BattleTemplate::FromJson(source, read, problem)) << problem;
+    EXPECT_EQ(read.board.grid.size(), static_cast<std::size_t>(read.board.rows * read.board.columns));
+    EXPECT_FALSE(read.myRevivePoints.empty());
+
+    const std::pair<const char*, std::function<void(nlohmann::json&)>> breaks[] = {
+        {"a grid short of a cell", [](nlohmann::json& t) { t["board"]["grid"].erase(0); }},
+        {"no wait anchor for side B", [](nlohmann::json& t) { t["anchors"].erase("waitArchorB"); }},
+        {"cells of no size", [](nlohmann::json& t) { t["board"]["cell"]["x"] = 0; }},
+    };
+    for (const auto& [what, breakIt] : breaks) {
+        nlohmann::json broken = source;
+        breakIt(broken);
+        BattleTemplate refused;
+        EXPECT_FALSE(BattleTemplate::FromJson(broken, refused, problem)) << what;
+        EXPECT_FALSE(problem.empty());
+    }
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
