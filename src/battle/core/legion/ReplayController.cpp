@@ -64,7 +64,12 @@ void ReplayController::CasterSkill() {
         return;
     }
     if (auto* lord = dynamic_cast<MasterAI*>(hero)) {
-        lord->CastMasterSkill(s.action);
+        if (s.action < 0 || s.action >= static_cast<int>(lord->masterSkills.size()))
+            Core::Debugger::LogError(caster->GetGameObject()->Name() + " has no lord skill " +
+                                     std::to_string(s.action) + " side: " + std::to_string(s.side) +
+                                     " replayId:" + std::to_string(replayId));
+        else
+            lord->CastMasterSkill(s.action);
         return;
     }
     // Not a lord unit: the skill of its lord data, when the data has one at that index.

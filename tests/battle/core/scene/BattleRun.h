@@ -12,6 +12,7 @@
 #include "battle/core/legion/Legion.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
+#include "battle/core/record/IBattleManager.h"
 #include "battle/core/scene/BattleTemplate.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/BattleDigest.h"

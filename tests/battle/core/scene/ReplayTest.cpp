@@ -87,6 +87,21 @@ TEST(ReplayTest, AReplayIsNeverSettledHeadlessItEndsWithTheRecordedResult) {
     EXPECT_LT(run.digests.size(), 20u) << "no headless run";
 }
 
+TEST(ReplayTest, AStepNamingNoSkillOfTheLordIsSpentAndTheNextStillApplies) {
+    auto replay = std::make_shared<BattleReplayVO>();
+    BattleRun probe({.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false});
+    ASSERT_TRUE(probe.RunUntil(BattleState::BATTLE));
+    const int frame = BattleUtility::battleTime->timeStamp + 5;
+    replay->steps = {{frame, 1, 9, 0}, {frame, 0, 0, 0}, {frame + 1, 0, 1, 1}};
+    BattleRun run(
+        {.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false, .replay = replay});
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    run.Frames(7);
+    EXPECT_EQ(run.world->replayControl->index, 3) << "every step spent in its frame";
+    EXPECT_TRUE(run.world->legionA->heroes[0]->IsCasting())
+        << "the hero step after the refused lord step cast";
+}
+
 TEST(ReplayTest, StepWordPacksBothWays) {
     const BattleReplayVO::Step step{.timestamp = 1000, .target = 0, .action = 4, .side = 1};
     EXPECT_EQ(step.Pack(), 1024288u);

@@ -220,3 +220,30 @@ TEST(BattleTemplateTest, TheShippedTemplateLaysOutTheFieldAndABrokenOneIsRefused
 
 } // namespace
 } // namespace Vek::Module::Battle
+
+namespace Vek::Module::Battle {
+namespace {
+
+class RecordingManager : public IBattleManager {
+public:
+    void _StartBattle(BattleVO&) override {}
+    void _ExitBattle(BattleVO&) override {}
+    void RegisterBattleWorld(IBattleWorld* world) override { registered.push_back(world); }
+    std::vector<IBattleWorld*> registered;
+};
+
+TEST(WorldRulesTest, TheWorldPublishesItselfItsClockAndRecorderAndRegistersWithTheService) {
+    RecordingManager manager;
+    Testing::BattleRun run({.fixture = "battle_1v1", .saveReplay = true});
+    run.vo.battleManager = &manager;
+    run.Frames(1);
+    EXPECT_EQ(BattleUtility::battleSchedular, run.world);
+    ASSERT_NE(run.world->battleTime, nullptr);
+    EXPECT_EQ(BattleUtility::battleTime, run.world->battleTime);
+    ASSERT_NE(run.world->replayControl, nullptr);
+    EXPECT_EQ(BattleUtility::replayControl, run.world->replayControl);
+    EXPECT_EQ(manager.registered, (std::vector<IBattleWorld*>{run.world}));
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
