@@ -22,8 +22,6 @@
 #include "activities/shop/vip/VipInjectables.h"
 #include "activities/shop/vip/VipService.h"
 #include "activities/signin/SignInInjectables.h"
-#include "battle/core/data/BundleProvider.h"
-#include "battle/core/service/BattleBundleLoad.h"
 #include "battle/core/service/BattleInjectables.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
@@ -246,18 +244,6 @@ void ServiceWiring::AfterFrame() {
         // window; until it exists they are dropped.
         ui_->wiring->SetAlertView(ui_->flowWindows->Alert());
     }
-    // The battle data bundle is a downloaded bundle: it can be read once the update is in.
-    if (plugged_ && !battleBundleRequested_ && assets == Core::AssetManager::ST_DownloadUpdateOK) {
-        battleBundleRequested_ = true;
-        LoadBattleBundle(*inputs_.moduleRoot->moduleContext);
-    }
-}
-
-void ServiceWiring::LoadBattleBundle(Core::ModuleContext& context) {
-    // The context's provider, which the battle code is given by injection.
-    auto provider = context.injectionBinder().GetOrBindSingle<Module::Battle::BundleProvider>();
-    const bool nostalgic = inputs_.config && inputs_.config->isNostalgic && inputs_.config->isNostalgic();
-    Module::Battle::LoadBattleBundle(*inputs_.assets, nostalgic, std::move(provider));
 }
 
 bool ServiceWiring::SayInChat(int channel, const std::string& text) {

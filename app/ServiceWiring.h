@@ -76,7 +76,6 @@ private:
     void PlugHud(Core::ModuleContext& context);
     void PlugSocial(Core::ModuleContext& context);
     void PlugChatStrip();
-    void LoadBattleBundle(Core::ModuleContext& context);
     // The mailbox window's services: the mail service, the levels and the reward window.
     void PlugMailbox(Engine::InjectionBinder& binder, Core::MailManager& mail);
 
@@ -84,7 +83,6 @@ private:
     struct Ui;
     std::unique_ptr<Ui> ui_;
     bool plugged_ = false;
-    bool battleBundleRequested_ = false;
 };
 
 } // namespace Vek::App

@@ -4,6 +4,7 @@
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/model/BattleTables.h"
+#include "battle/core/service/BattleManager.h"
 #include "core/InjectItemAttribute.h"
 #include "data/config/ConfigManager.h"
 #include "startup/ModelCatalog.h"
@@ -13,6 +14,7 @@ namespace Vek::Module::Battle {
 void RegisterBattleInjectables(Engine::TypeRegistry& registry) {
     constexpr Core::InjectItemAttribute kSingle{.single = true, .autogen = true};
     Core::AddModel<BattleModel>(registry, "Vek.Module.Battle.BattleModel", kSingle);
+    Core::AddModel<BattleManager>(registry, "Vek.Module.Battle.BattleManager", kSingle);
     registry.Add<BundleProvider>("Vek.Module.Battle.BundleProvider",
                                  Core::InjectItemAttribute{.single = true});
     registry.Add<BattlePauseSignal>("Vek.Module.Battle.BattlePauseSignal",
