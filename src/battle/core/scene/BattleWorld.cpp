@@ -425,6 +425,12 @@ void BattleWorld::InitializeNextBattle() {
 }
 
 void BattleWorld::QuickResult(int qrCycles) {
+    if (!isStarted) {
+        // Asked for before the world's first step: its set-up would undo the decision,
+        // so the decision waits for the set-up.
+        Engine::Component::StartRoutine(QuickResultAfterSetUp(qrCycles));
+        return;
+    }
     if (state() == BattleState::END || state() == BattleState::BEFORE_END) return;
     if (battleVO != nullptr && battleVO->isReplay) {
         SetLegionStateIdle(battleVO->resultVO.isWin);
@@ -432,6 +438,11 @@ void BattleWorld::QuickResult(int qrCycles) {
     }
     _qrCycles = battleVO != nullptr && battleVO->quicklyFrame >= 1 ? battleVO->quicklyFrame : qrCycles;
     Engine::Component::StartRoutine(DoQuickResult());
+}
+
+Engine::Routine BattleWorld::QuickResultAfterSetUp(int qrCycles) {
+    while (!isStarted) co_await Engine::NextFrame{};
+    QuickResult(qrCycles);
 }
 
 Engine::Routine BattleWorld::DoQuickResult() {

@@ -126,6 +126,7 @@ protected:
 
 private:
     Engine::Routine DoQuickResult();
+    Engine::Routine QuickResultAfterSetUp(int qrCycles);
     void EnterBattleField();
     void InitializeInitBuff();
     void BattleResultEnd();

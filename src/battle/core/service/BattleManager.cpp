@@ -1,13 +1,20 @@
 #include "battle/core/service/BattleManager.h"
 
 #include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattleTypeConfig.h"
+#include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleBundleLoad.h"
+#include "battle/core/session/BattleSession.h"
+#include "battle/core/world/BaseAI.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
 #include "data/AssetManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "platform/PlatformManager.h"
 
 namespace Vek::Module::Battle {
@@ -15,10 +22,188 @@ namespace Vek::Module::Battle {
 BattleManager* BattleManager::instance = nullptr;
 int BattleManager::battle_version = 0;
 
-BattleManager::BattleManager() { instance = this; }
+namespace {
+
+// Runs the battle queue once per engine frame.
+class PendingFrameRunner : public Engine::Component {
+public:
+    BattleManager* manager = nullptr;
+
+protected:
+    void Update() override {
+        if (manager != nullptr) manager->PendingFrame();
+    }
+};
+
+constexpr int kReplayType = 100;
+
+void Refuse(BattleVO& battle, const std::string& why) {
+    Core::Debugger::LogError("BattleManager: battle " + std::to_string(battle.id) + " of type " +
+                             std::to_string(battle.battleType) + " does not start: " + why);
+    battle.resultVO.isCancel = true;
+}
+
+} // namespace
+
+BattleManager::BattleManager() : engineTime([] { return Engine::Time::GameTime(); }) { instance = this; }
 
 BattleManager::~BattleManager() {
+    if (queueHost_ != nullptr) Engine::Object::Destroy(queueHost_);
     if (instance == this) instance = nullptr;
+}
+
+void BattleManager::battleState(BattleWorldState value) {
+    if (value == _battleState) return;
+    _battleState = value;
+    Core::Debugger::Log("BattleManager BattleState = " + std::to_string(static_cast<int>(value)));
+    BattleStateChange.Dispatch();
+}
+
+void BattleManager::_StartBattle(BattleVO& battle) {
+    pendings.push_back(&battle);
+    BattleNext();
+}
+
+void BattleManager::BattleNext() {
+    if (pendings.empty() || queueRunning_) return;
+    queueRunning_ = true;
+    if (queueHost_ == nullptr) {
+        queueHost_ = Engine::GameObject::Create("BattleQueue");
+        queueHost_->AddComponent<PendingFrameRunner>()->manager = this;
+    }
+}
+
+void BattleManager::PendingFrame() {
+    if (!queueRunning_) return;
+    if (pendings.empty()) {
+        queueRunning_ = false;
+        return;
+    }
+    const double now = engineTime ? engineTime() : 0.0;
+    if (!(prevTime > -1.0f && now > prevTime)) return;
+    BattleVO* next = pendings.front();
+    pendings.erase(pendings.begin());
+    queueRunning_ = false;
+    _doStartBattle(*next);
+}
+
+void BattleManager::_doStartBattle(BattleVO& battle) {
+    if (session != nullptr) return;
+    const BattleTypeConfig* own = battleModel ? battleModel->GetBattleTypeConfig(battle.battleType) : nullptr;
+    const BattleTypeConfig* row =
+        battle.isReplay ? (battleModel ? battleModel->GetBattleTypeConfig(kReplayType) : nullptr) : own;
+    if (row == nullptr || own == nullptr) {
+        Refuse(battle, "no battle-type row");
+    } else if (battle.battleData == nullptr || battle.battleData->enemeyLegions.empty()) {
+        Refuse(battle, "no enemy wave");
+    } else {
+        prevTime = -1.0f;
+    }
+    if (battle.resultVO.isCancel) {
+        // Exited as cancelled, so the feature's callbacks still run.
+        prevTime = static_cast<float>(engineTime ? engineTime() : 0.0);
+        battle.Exit();
+        BattleNext();
+        return;
+    }
+    battleState(BattleWorldState::Loading);
+    BaseAI::AllUnits.clear();
+    BaseAI::AllLateUnits.clear();
+
+    battle.isShowBattleTimer = own->isShowBattleTimer();
+    battle.timeLeft = own->battleTimeing();
+    battle.frameTimeLeft = static_cast<float>(own->battleTimeing());
+    battle.quicklyFrame = quicklyFrame(*own);
+    battle.config = row;
+    battle.bAutoPlay = row->bAutoPlay();
+    if (!battle.isReplay) {
+        battle.bSaveReplay = row->bSaveReplay();
+        battle.isAutoPlayA = battle.bAutoPlay;
+        battle.isAutoPlayB = true;
+    } else if (battle.bAutoPlay) {
+        // Both sides play themselves: the recorded casts would come twice.
+        battle.isAutoPlayA = battle.isAutoPlayB = true;
+        battle.replayVO = std::make_shared<BattleReplayVO>();
+    } else {
+        battle.isAutoPlayA = battle.isAutoPlayB = false;
+    }
+    battle.isAutoPlayChangeable = row->bAutoPlayChangeable();
+    switch (autoPlayVisibleType(*row)) {
+        case AutoPlayerVisibleType::Condition:
+            battle.isAutoPlayVisible = battle.autoPlayCondition;
+            break;
+        case AutoPlayerVisibleType::Hide:
+            battle.isAutoPlayVisible = false;
+            break;
+        default:
+            battle.isAutoPlayVisible = true;
+            break;
+    }
+    if (!battle.isReplay && !battle.bCustomSeed)
+        battle.seed = static_cast<int>(engineTime ? engineTime() : 0.0); // whole seconds, toward zero
+    if (battle.battleMapId == 0) battle.battleMapId = row->battleMapId();
+    if (battle.optionalDataId > 0 && _bundleprov)
+        battle.battleData->optionalData = _bundleprov->GetOptionalData(battle.optionalDataId);
+    if (battle.isPvP && _bundleprov)
+        if (OptionalData* pvp = _bundleprov->pvpOptionalData())
+            for (EffectEntry& entry : pvp->effectEntries) {
+                battle.globalEffectsA.push_back(&entry);
+                battle.globalEffectsB.push_back(&entry);
+            }
+
+    Engine::GameObject* object = Engine::GameObject::Create("BattleSession");
+    session = object->AddComponent<BattleSession>();
+    session->battleVO = &battle;
+    session->battleData = battle.battleData;
+    session->bundleData = _bundleprov;
+    session->worldTemplate = worldTemplate ? &*worldTemplate : nullptr;
+    session->sendEnd = sendEnd;
+    session->guideBattleSteps = guideBattleSteps;
+    session->onCompleted = [this] { battleState(BattleWorldState::Completed); };
+    session->StartBattle();
+    battleState(BattleWorldState::Started);
+}
+
+void BattleManager::_ExitBattle(BattleVO&) {
+    if (session == nullptr) return;
+    prevTime = static_cast<float>(engineTime ? engineTime() : 0.0);
+    battleState(BattleWorldState::Exit_1);
+    BaseAI::AllUnits.clear();
+    BaseAI::AllLateUnits.clear();
+    session->Clear();
+    Engine::Object::Destroy(session->GetGameObject());
+    session = nullptr;
+    battleWorld = nullptr;
+    battleState(BattleWorldState::Exit);
+    BattleUtility::Clear();
+    BattleUtility::LogicOnly = false;
+    battleState(BattleWorldState::Invalid);
+    BattleNext();
+}
+
+void BattleManager::RegisterBattleWorld(IBattleWorld* world) { battleWorld = world; }
+
+void BattleManager::ForceExitBattle() {
+    if (session != nullptr) session->ExitBattle();
+}
+
+void BattleManager::PauseBattle(int type) {
+    if (session != nullptr) session->PauseBattle(type);
+}
+
+void BattleManager::ResumeBattle(int type) {
+    if (session != nullptr) session->ResumeBattle(type);
+}
+
+void BattleManager::DropBattles() {
+    // Battles queued for the account that leaves never start for the next one.
+    pendings.clear();
+    queueRunning_ = false;
+    if (session != nullptr && session->battleVO != nullptr) {
+        session->battleVO->resultVO.isCancel = true;
+        session->battleVO->Exit();
+    }
+    battleState(BattleWorldState::Invalid);
 }
 
 void BattleManager::Inject(Engine::Injector& injector) {
@@ -56,6 +241,7 @@ void BattleManager::Initialize() {
 }
 
 void BattleManager::Cleanup() {
+    DropBattles();
     BattleUtility::Clear();
     BattleUtility::InitializeBundleData(nullptr);
     BattleUtility::battleModel = nullptr;
@@ -63,6 +249,9 @@ void BattleManager::Cleanup() {
     status_ = Core::InitState::None;
 }
 
-void BattleManager::Logout() { BattleUtility::Clear(); }
+void BattleManager::Logout() {
+    DropBattles();
+    BattleUtility::Clear();
+}
 
 } // namespace Vek::Module::Battle

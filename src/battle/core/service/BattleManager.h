@@ -4,13 +4,23 @@
 // battle context the bundle and the battle-type table, and clears the context when
 // the player leaves.
 
+#include "battle/core/record/IBattleManager.h"
+#include "battle/core/scene/BattleTemplate.h"
 #include "core/IModel.h"
+#include "engine/inject/Signal.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Vek::Engine {
+class GameObject;
 class Injector;
+} // namespace Vek::Engine
+
+namespace Vek::Core::PB {
+class C_Battle_End_0x211;
 }
 
 namespace Vek::Core {
@@ -20,9 +30,22 @@ class AssetManager;
 namespace Vek::Module::Battle {
 
 class BattleModel;
+class BattleSession;
 class BundleProvider;
 
-class BattleManager : public Core::IModel {
+// The battle state other parts follow; each change is announced by BattleStateChange.
+enum class BattleWorldState : int {
+    Invalid = 0,
+    Loading = 1,
+    Started = 2,
+    BattleEnd = 3,
+    Result = 4,
+    Completed = 5,
+    Exit_1 = 6,
+    Exit = 7,
+};
+
+class BattleManager : public Core::IModel, public IBattleManager {
 public:
     BattleManager();
     ~BattleManager() override;
@@ -48,8 +71,46 @@ public:
 
     BundleProvider* bundleProv() const { return _bundleprov.get(); }
 
+    // Queues a started battle; one battle runs at a time, each no earlier than the
+    // frame after the previous one exited.
+    void _StartBattle(BattleVO& battle) override;
+    // Ends the running battle: the session cleared, the context cleared, the next one due.
+    void _ExitBattle(BattleVO& battle) override;
+    void RegisterBattleWorld(IBattleWorld* world) override;
+    void ForceExitBattle();
+    bool IsInBattle() const { return session != nullptr; }
+    void PauseBattle(int type);
+    void ResumeBattle(int type);
+    // Once per engine frame while battles wait: the first one leaves the queue when the
+    // previous battle exited in an earlier frame.
+    void PendingFrame();
+
+    BattleWorldState battleState() const { return _battleState; }
+    void battleState(BattleWorldState value);
+    Engine::Signal<> BattleStateChange;
+
+    IBattleWorld* battleWorld = nullptr; // the running battle's world, as it registered
+    std::vector<BattleVO*> pendings;
+    float prevTime = 0.0f;
+    BattleSession* session = nullptr;
+    // The battle template every world is made from.
+    std::optional<BattleTemplate> worldTemplate;
+    // The engine's time since the game started, in seconds; constant within a frame.
+    std::function<double()> engineTime;
+    // Sends a battle's end to the game server and delivers the server's end back.
+    std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
+    std::function<std::uint32_t()> guideBattleSteps;
+
 private:
+    void BattleNext();
+    void _doStartBattle(BattleVO& battle);
+    // Drops the queue and ends the running battle as cancelled.
+    void DropBattles();
+
     Core::InitState status_ = Core::InitState::None;
+    BattleWorldState _battleState = BattleWorldState::Invalid;
+    bool queueRunning_ = false;
+    Engine::GameObject* queueHost_ = nullptr;
 };
 
 } // namespace Vek::Module::Battle

@@ -1,0 +1,118 @@
+#include "battle/core/session/BattleSession.h"
+
+#include "battle/core/legion/Legion.h"
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/record/HeroInfo.h"
+#include "battle/core/scene/BattleWorld.h"
+#include "battle/core/session/BattleEndReport.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleUtility.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vek::Module::Battle {
+
+namespace {
+constexpr int kQuickFrames = 18000;
+// The silver currency's item id: silver words are shown as coins, not as items.
+constexpr std::uint32_t kSilver = 20002;
+} // namespace
+
+void BattleSession::StartBattle() {
+    if (battleVO == nullptr) return;
+    battleVO->OnBattleEnd = [this] { OnBattleEnd(); };
+    battleVO->OnComplete = [this] { OnBattleComplete(); };
+    if (battleVO->isQuickResult) {
+        BattleUtility::LogicOnly = true;
+        CreateBattleWorld();
+        if (battleWorld != nullptr) battleWorld->QuickResult(kQuickFrames);
+        return;
+    }
+    BattleUtility::LogicOnly = false;
+    CreateBattleWorld();
+}
+
+void BattleSession::CreateBattleWorld() {
+    if (worldTemplate == nullptr) {
+        Core::Debugger::LogError("BattleSession: no battle world template");
+        return;
+    }
+    battleWorld = worldTemplate->Instantiate();
+    battleWorld->battleVO = battleVO;
+    battleWorld->battleData = battleData;
+}
+
+void BattleSession::SetHeroesHp() {
+    auto apply = [](Legion* legion, BattleVO::HeroInfos& infos) {
+        if (legion == nullptr) return;
+        for (const HeroAI* hero : legion->heroes)
+            for (auto& info : infos)
+                if (info && info->id == hero->heroId) {
+                    info->leftHpPer = hero->hpMax > 0.0 ? static_cast<float>(hero->hp / hero->hpMax) : 0.0f;
+                    break;
+                }
+    };
+    apply(battleWorld->legionA, battleVO->heroInfosA);
+    apply(battleWorld->legionB, battleVO->heroInfosB);
+}
+
+void BattleSession::OnBattleEnd() {
+    battleVO->OnBattleEnd = nullptr;
+    if (battleWorld != nullptr) SetHeroesHp();
+    if (!battleVO->bSendResult) {
+        if (battleVO->OnComplete) battleVO->OnComplete();
+        return;
+    }
+    if (battleWorld != nullptr && battleVO->resultVO.isWin)
+        battleVO->resultVO.star = battleWorld->CalculateBattleStar();
+    const Core::PB::C_Battle_End_0x211 message = BattleEndReport::Build(
+        *battleVO, battleWorld ? battleWorld->legionA : nullptr, battleWorld ? battleWorld->legionB : nullptr,
+        guideBattleSteps ? guideBattleSteps() : 0);
+    waitingForEnd = true;
+    if (sendEnd) sendEnd(message);
+}
+
+void BattleSession::OnReceiveBattleEnd(const Core::PB::S_Battle_End_0x211& message) {
+    if (!waitingForEnd || battleVO == nullptr ||
+        message.battleNum != static_cast<std::uint32_t>(battleVO->id))
+        return;
+    waitingForEnd = false;
+    battleVO->resultVO.loots.clear();
+    for (std::uint64_t item : message.items)
+        if ((item & 0xFFFFu) != kSilver) battleVO->resultVO.loots.push_back(item);
+    battleVO->SToCBattleEndResult = message.result;
+    if (onCompleted) onCompleted();
+    if (battleVO->OnComplete) battleVO->OnComplete();
+}
+
+void BattleSession::OnBattleComplete() {
+    battleVO->OnComplete = nullptr;
+    if (battleWorld != nullptr && battleVO->resultVO.isWin)
+        battleVO->resultVO.star = battleWorld->CalculateBattleStar();
+    // Without a battle screen the record exits at once.
+    ExitBattle();
+}
+
+void BattleSession::ExitBattle() {
+    if (battleVO != nullptr) battleVO->Exit();
+}
+
+void BattleSession::PauseBattle(int type) {
+    if (battleWorld != nullptr) battleWorld->GlobalPause(type);
+}
+
+void BattleSession::ResumeBattle(int type) {
+    if (battleWorld != nullptr) battleWorld->GlobalResume(type);
+}
+
+void BattleSession::Clear() {
+    if (battleVO != nullptr) battleVO->isGlobalLock = false;
+    if (battleWorld != nullptr) {
+        battleWorld->CleanBattleField();
+        Engine::Object::Destroy(battleWorld->GetGameObject());
+        battleWorld = nullptr;
+    }
+    waitingForEnd = false;
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,186 @@
+// The battle service runs started battles one at a time: two battles started in one
+// frame run in turn, the second at least a frame after the first exits; each takes
+// its seed from the engine clock (whole seconds) unless it is a replay or carries its
+// own; the end is reported and a server end of another number leaves the battle
+// waiting. A battle without its type row or without an enemy wave does not start, and
+// leaving the account drops the queue.
+
+#include "../scene/BattleRun.h"
+
+#include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattleTables.h"
+#include "battle/core/service/BattleManager.h"
+#include "battle/core/session/BattleSession.h"
+#include "data/config/ConfigManager.h"
+#include "engine/bundle/Asset.h"
+#include "engine/scene/Scene.h"
+#include "tools/contentc/ContentCompiler.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class BattleQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        BattleUtility::Clear();
+        Testing::RegisterFixtureHeroes();
+        const std::filesystem::path folder = std::filesystem::path(VEK_SOURCE_DIR) / "content/config";
+        Tools::Content::ContentCompiler compiler(BattleTableRowClasses());
+        Core::PB::Bytes bytes = compiler.CompileBundle({folder / "battleType.json"});
+        auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+        Core::ConfigManager::AddRegistrar(&RegisterBattleTables);
+        configs.assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
+        configs.Initialize();
+        types.configManager = &configs;
+        types.Initialize();
+        manager.battleModel = &types;
+        manager.worldTemplate = Testing::ShippedTemplate();
+        manager.engineTime = [this] { return now; };
+        manager.sendEnd = [this](const Core::PB::C_Battle_End_0x211& end) { sent.push_back(end.battleNum); };
+        manager.BattleStateChange.AddListener([this] { states.push_back(manager.battleState()); });
+    }
+    void TearDown() override {
+        BattleUtility::Clear();
+        BattleUtility::LogicOnly = false;
+    }
+
+    // A quick battle of the 1v1 fixture with its own bundle.
+    std::unique_ptr<BattleVO> Battle(int id) {
+        auto provider = std::make_shared<BundleProvider>();
+        const Core::PB::Bytes bytes = Testing::CompileFile("tests/battle/core/data/fixtures/battle_1v1.json");
+        EXPECT_TRUE(provider->Init(std::span<const std::uint8_t>(bytes.data(), bytes.size())));
+        bundles.push_back(provider);
+        auto battle = std::make_unique<BattleVO>();
+        battle->id = id;
+        battle->battleType = 0;
+        battle->isQuickResult = true;
+        battle->battleManager = &manager;
+        battle->battleData = provider->battleData();
+        battle->heroInfosA = *BattleCreator::CreateHeroInfos(battle->battleData->legionA, 1);
+        battle->heroInfosB = *BattleCreator::CreateHeroInfos(battle->battleData->legionB(), 1);
+        battle->OnBattleQuit = [this](BattleVO& done) { quits.push_back({done.id, frame}); };
+        return battle;
+    }
+
+    void Frame() {
+        ++frame;
+        now += 1.0 / 60.0;
+        scene.RunFrame();
+    }
+    // Frames until the running battle waits for the server's end.
+    bool UntilEndSent(std::size_t count) {
+        for (int i = 0; i < 100 && sent.size() < count; ++i) Frame();
+        return sent.size() == count;
+    }
+
+    Engine::Scene scene;
+    Core::ConfigManager configs;
+    BattleModel types;
+    BattleManager manager;
+    std::vector<std::shared_ptr<BundleProvider>> bundles;
+    double now = 125.9;
+    int frame = 0;
+    std::vector<std::uint32_t> sent;
+    std::vector<std::pair<int, int>> quits; // battle id, frame
+    std::vector<BattleWorldState> states;
+};
+
+TEST_F(BattleQueueTest, TwoBattlesStartedInOneFrameRunInTurn) {
+    auto first = Battle(1);
+    auto second = Battle(2);
+    first->Start();
+    second->Start();
+    ASSERT_TRUE(UntilEndSent(1));
+    EXPECT_EQ(first->seed, 125) << "whole seconds of the engine clock at 125.9 s";
+    EXPECT_EQ(sent.front(), 1u);
+    EXPECT_EQ(manager.pendings.size(), 1u) << "the second waits while the first runs";
+    ASSERT_NE(manager.session, nullptr);
+
+    Core::PB::S_Battle_End_0x211 other;
+    other.battleNum = 9;
+    manager.session->OnReceiveBattleEnd(other);
+    EXPECT_TRUE(quits.empty()) << "another battle's end is ignored";
+    Core::PB::S_Battle_End_0x211 own;
+    own.battleNum = 1;
+    own.items = {0x10000u | 20002u, 0x20000u | 101u};
+    manager.session->OnReceiveBattleEnd(own);
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(first->resultVO.loots, (std::vector<std::uint64_t>{0x20000u | 101u}))
+        << "silver is not an item";
+    EXPECT_EQ(manager.session, nullptr);
+    const int exitFrame = frame;
+    now = 300.25;
+
+    ASSERT_TRUE(UntilEndSent(2));
+    EXPECT_EQ(sent.back(), 2u);
+    EXPECT_EQ(second->seed, 300);
+    own.battleNum = 2;
+    manager.session->OnReceiveBattleEnd(own);
+    ASSERT_EQ(quits.size(), 2u);
+    EXPECT_GT(quits.back().second, exitFrame) << "the second started a frame or more after the first exited";
+    EXPECT_NE(std::find(states.begin(), states.end(), BattleWorldState::Completed), states.end());
+    EXPECT_EQ(states.back(), BattleWorldState::Invalid);
+}
+
+TEST_F(BattleQueueTest, ReplayAndCustomSeedsAreKept) {
+    auto custom = Battle(3);
+    custom->bCustomSeed = true;
+    custom->seed = 4242;
+    custom->Start();
+    ASSERT_TRUE(UntilEndSent(1));
+    EXPECT_EQ(custom->seed, 4242);
+    Core::PB::S_Battle_End_0x211 end;
+    end.battleNum = 3;
+    manager.session->OnReceiveBattleEnd(end);
+
+    auto replay = Battle(4);
+    replay->isReplay = true;
+    replay->replayVO = std::make_shared<BattleReplayVO>();
+    replay->seed = 77;
+    replay->Start();
+    ASSERT_TRUE(UntilEndSent(2));
+    EXPECT_EQ(replay->seed, 77);
+    EXPECT_TRUE(replay->isAutoPlayA && replay->isAutoPlayB)
+        << "the replay type plays itself: " << replay->isAutoPlayA << replay->isAutoPlayB
+        << replay->bAutoPlay;
+}
+
+TEST_F(BattleQueueTest, ABattleWithoutItsTypeRowOrAWaveIsExitedAsCancelled) {
+    auto untyped = Battle(5);
+    untyped->battleType = 99;
+    auto waveless = Battle(6);
+    waveless->battleData->enemeyLegions.clear();
+    untyped->Start();
+    waveless->Start();
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_EQ(quits.size(), 2u) << "both exited, so their callbacks ran";
+    EXPECT_TRUE(untyped->resultVO.isCancel);
+    EXPECT_TRUE(waveless->resultVO.isCancel);
+    EXPECT_EQ(manager.session, nullptr);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(BattleQueueTest, LeavingTheAccountDropsTheQueue) {
+    auto running = Battle(7);
+    auto queued = Battle(8);
+    running->Start();
+    queued->Start();
+    ASSERT_TRUE(UntilEndSent(1));
+    manager.Logout();
+    EXPECT_TRUE(running->resultVO.isCancel);
+    EXPECT_TRUE(manager.pendings.empty());
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(sent.size(), 1u) << "the queued battle of the account that left never starts";
+    EXPECT_EQ(manager.session, nullptr);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
