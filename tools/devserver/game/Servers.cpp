@@ -1,6 +1,7 @@
 // The default answers of the development game and chat servers.
 
 #include "tools/devserver/game/ActivityDesk.h"
+#include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
@@ -78,6 +79,7 @@ struct GameServer::Logins {
     StoreDesk store{items};
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
+    BattleDesk battles;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -393,6 +395,9 @@ GameServer::GameServer()
     SetHandler(0x560, [](const ClientFrame&) { return std::vector<Reply>{}; });
     SetHandler(0x48, [logins](const ClientFrame& frame) {
         return logins->lord.LockInfo(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x211, [logins](const ClientFrame& frame) {
+        return logins->battles.End(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x49, [logins](const ClientFrame& frame) {
         return logins->lord.SetPassword(logins->UserOn(frame.connection), frame.body);

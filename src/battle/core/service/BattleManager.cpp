@@ -15,7 +15,9 @@
 #include "engine/inject/Injector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
+#include "proto/S_Battle_End_0x211.h"
 
 namespace Vek::Module::Battle {
 
@@ -208,6 +210,7 @@ void BattleManager::DropBattles() {
 
 void BattleManager::Inject(Engine::Injector& injector) {
     if (auto assets = injector.Get<Core::AssetManager>()) assetManager = assets.get();
+    if (auto packets = injector.Get<Core::PacketManager>()) packetManager = packets.get();
     battleModel = injector.Binder().GetOrBindSingle<BattleModel>().get();
     // The context's provider, the one the battle code is given by injection.
     _bundleprov = injector.Binder().GetOrBindSingle<BundleProvider>();
@@ -220,6 +223,17 @@ void BattleManager::Inject(Engine::Injector& injector) {
 void BattleManager::Initialize() {
     status_ = Core::InitState::Init;
     BattleUtility::battleModel = battleModel;
+    if (packetManager != nullptr) {
+        // The server's end goes to the running session, which knows its battle number.
+        packetManager->AddCallback<Core::PB::S_Battle_End_0x211>(
+            this, [this](const Core::PB::S_Battle_End_0x211& end) {
+                if (session != nullptr) session->OnReceiveBattleEnd(end);
+            });
+        if (!sendEnd)
+            sendEnd = [packets = packetManager](const Core::PB::C_Battle_End_0x211& end) {
+                packets->Session().Proto(end).Wait({0x211}).Infi().Exec();
+            };
+    }
     if (!_bundleprov) _bundleprov = std::make_shared<BundleProvider>();
     if (assetManager == nullptr) {
         Core::Debugger::LogError("can't load BattleBundle: no asset manager");
@@ -242,6 +256,7 @@ void BattleManager::Initialize() {
 
 void BattleManager::Cleanup() {
     DropBattles();
+    if (packetManager != nullptr) packetManager->RemoveCallback<Core::PB::S_Battle_End_0x211>(this);
     BattleUtility::Clear();
     BattleUtility::InitializeBundleData(nullptr);
     BattleUtility::battleModel = nullptr;

@@ -25,7 +25,8 @@ class C_Battle_End_0x211;
 
 namespace Vek::Core {
 class AssetManager;
-}
+class PacketManager;
+} // namespace Vek::Core
 
 namespace Vek::Module::Battle {
 
@@ -55,6 +56,7 @@ public:
     static int battle_version;
 
     Core::AssetManager* assetManager = nullptr;
+    Core::PacketManager* packetManager = nullptr;
     BattleModel* battleModel = nullptr;
     std::shared_ptr<BundleProvider> _bundleprov;
     // The content's edition: the nostalgic one loads its own bundle.
@@ -97,7 +99,8 @@ public:
     std::optional<BattleTemplate> worldTemplate;
     // The engine's time since the game started, in seconds; constant within a frame.
     std::function<double()> engineTime;
-    // Sends a battle's end to the game server and delivers the server's end back.
+    // Sends a battle's end to the game server, expecting its end without a time limit;
+    // through the packet manager unless set.
     std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
     std::function<std::uint32_t()> guideBattleSteps;
 

@@ -1,0 +1,32 @@
+#include "tools/devserver/game/BattleDesk.h"
+
+#include "proto/C_Battle_End_0x211.h"
+#include "proto/Codec.h"
+#include "proto/S_Battle_End_0x211.h"
+
+namespace Vek::DevServer {
+
+namespace PB = Core::PB;
+
+std::vector<Reply> BattleDesk::End(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Battle_End_0x211>(body);
+    // A report that does not decode gets no end: the client keeps waiting, as for a lost answer.
+    if (!request) return {};
+    {
+        std::lock_guard lock(mutex_);
+        ends_[user] = {request->battleNum, request->result};
+    }
+    PB::S_Battle_End_0x211 reply;
+    reply.battleNum = request->battleNum;
+    reply.result = request->result;
+    return {Reply::Of(reply)};
+}
+
+std::optional<BattleEnd> BattleDesk::LastEnd(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = ends_.find(user);
+    if (found == ends_.end()) return std::nullopt;
+    return found->second;
+}
+
+} // namespace Vek::DevServer
