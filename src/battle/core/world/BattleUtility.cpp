@@ -36,6 +36,7 @@ void BattleUtility::Clear() {
     replayControl = nullptr;
     battleTime = nullptr;
     uidpool = 0;
+    LifeCirclePhase = IdlePhase;
     pause.Reset();
 }
 
