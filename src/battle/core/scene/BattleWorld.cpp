@@ -789,8 +789,10 @@ void BattleWorld::BattleResultEnd() {
 void BattleWorld::OnDestroy() {
     OnBattleSchedularStart = nullptr;
     OnInitLegionCompete = nullptr;
-    UnbindIdle(legionA);
-    UnbindIdle(legionB);
+    // The legions may already be gone when the whole scene goes: they are not asked to
+    // unbind, their listeners just fall silent.
+    *alive_ = false;
+    idleListeners_.clear();
     if (battleTime != nullptr) battleTime->isStart = false;
     battleVO = nullptr;
     if (BattleUtility::battleSchedular == this) BattleUtility::battleSchedular = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/scene/Vector.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vek::Engine {
@@ -135,6 +136,8 @@ private:
     void StepUnit(BaseAI* unit, bool late);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
     std::vector<std::pair<Legion*, int>> idleListeners_;
+    // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace Vek::Module::Battle

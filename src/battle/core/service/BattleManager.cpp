@@ -50,7 +50,7 @@ void Refuse(BattleVO& battle, const std::string& why) {
 BattleManager::BattleManager() : engineTime([] { return Engine::Time::GameTime(); }) { instance = this; }
 
 BattleManager::~BattleManager() {
-    if (queueHost_ != nullptr) Engine::Object::Destroy(queueHost_);
+    if (Engine::GameObject* host = queueHost_.Get()) Engine::Object::Destroy(host);
     if (instance == this) instance = nullptr;
 }
 
@@ -69,9 +69,10 @@ void BattleManager::_StartBattle(BattleVO& battle) {
 void BattleManager::BattleNext() {
     if (pendings.empty() || queueRunning_) return;
     queueRunning_ = true;
-    if (queueHost_ == nullptr) {
-        queueHost_ = Engine::GameObject::Create("BattleQueue");
-        queueHost_->AddComponent<PendingFrameRunner>()->manager = this;
+    if (!queueHost_) {
+        Engine::GameObject* host = Engine::GameObject::Create("BattleQueue");
+        host->AddComponent<PendingFrameRunner>()->manager = this;
+        queueHost_ = host;
     }
 }
 
@@ -89,8 +90,13 @@ void BattleManager::PendingFrame() {
     _doStartBattle(*next);
 }
 
+BattleSession* BattleManager::Running() {
+    if (session != nullptr && !sessionRef_) session = nullptr;
+    return session;
+}
+
 void BattleManager::_doStartBattle(BattleVO& battle) {
-    if (session != nullptr) return;
+    if (Running() != nullptr) return;
     const BattleTypeConfig* own = battleModel ? battleModel->GetBattleTypeConfig(battle.battleType) : nullptr;
     const BattleTypeConfig* row =
         battle.isReplay ? (battleModel ? battleModel->GetBattleTypeConfig(kReplayType) : nullptr) : own;
@@ -155,6 +161,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
 
     Engine::GameObject* object = Engine::GameObject::Create("BattleSession");
     session = object->AddComponent<BattleSession>();
+    sessionRef_ = session;
     session->battleVO = &battle;
     session->battleData = battle.battleData;
     session->bundleData = _bundleprov;
@@ -167,7 +174,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
 }
 
 void BattleManager::_ExitBattle(BattleVO&) {
-    if (session == nullptr) return;
+    if (Running() == nullptr) return;
     prevTime = static_cast<float>(engineTime ? engineTime() : 0.0);
     battleState(BattleWorldState::Exit_1);
     BaseAI::AllUnits.clear();
@@ -186,24 +193,24 @@ void BattleManager::_ExitBattle(BattleVO&) {
 void BattleManager::RegisterBattleWorld(IBattleWorld* world) { battleWorld = world; }
 
 void BattleManager::ForceExitBattle() {
-    if (session != nullptr) session->ExitBattle();
+    if (BattleSession* running = Running()) running->ExitBattle();
 }
 
 void BattleManager::PauseBattle(int type) {
-    if (session != nullptr) session->PauseBattle(type);
+    if (BattleSession* running = Running()) running->PauseBattle(type);
 }
 
 void BattleManager::ResumeBattle(int type) {
-    if (session != nullptr) session->ResumeBattle(type);
+    if (BattleSession* running = Running()) running->ResumeBattle(type);
 }
 
 void BattleManager::DropBattles() {
     // Battles queued for the account that leaves never start for the next one.
     pendings.clear();
     queueRunning_ = false;
-    if (session != nullptr && session->battleVO != nullptr) {
-        session->battleVO->resultVO.isCancel = true;
-        session->battleVO->Exit();
+    if (BattleSession* running = Running(); running != nullptr && running->battleVO != nullptr) {
+        running->battleVO->resultVO.isCancel = true;
+        running->battleVO->Exit();
     }
     battleState(BattleWorldState::Invalid);
 }
@@ -227,7 +234,7 @@ void BattleManager::Initialize() {
         // The server's end goes to the running session, which knows its battle number.
         packetManager->AddCallback<Core::PB::S_Battle_End_0x211>(
             this, [this](const Core::PB::S_Battle_End_0x211& end) {
-                if (session != nullptr) session->OnReceiveBattleEnd(end);
+                if (BattleSession* running = Running()) running->OnReceiveBattleEnd(end);
             });
         if (!sendEnd)
             sendEnd = [packets = packetManager](const Core::PB::C_Battle_End_0x211& end) {

@@ -8,6 +8,7 @@
 #include "battle/core/scene/BattleTemplate.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 
 #include <functional>
 #include <memory>
@@ -80,7 +81,7 @@ public:
     void _ExitBattle(BattleVO& battle) override;
     void RegisterBattleWorld(IBattleWorld* world) override;
     void ForceExitBattle();
-    bool IsInBattle() const { return session != nullptr; }
+    bool IsInBattle() { return Running() != nullptr; }
     void PauseBattle(int type);
     void ResumeBattle(int type);
     // Once per engine frame while battles wait: the first one leaves the queue when the
@@ -113,7 +114,11 @@ private:
     Core::InitState status_ = Core::InitState::None;
     BattleWorldState _battleState = BattleWorldState::Invalid;
     bool queueRunning_ = false;
-    Engine::GameObject* queueHost_ = nullptr;
+    // Weak: at shut-down the scene may go before the service.
+    Engine::Ref<Engine::GameObject> queueHost_;
+    Engine::Ref<BattleSession> sessionRef_;
+    // The session, unless its object is already gone.
+    BattleSession* Running();
 };
 
 } // namespace Vek::Module::Battle
