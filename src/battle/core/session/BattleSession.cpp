@@ -1,14 +1,19 @@
 #include "battle/core/session/BattleSession.h"
 
 #include "battle/core/legion/Legion.h"
+#include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/session/BattleEndReport.h"
+#include "battle/core/session/BattleFrameTimer.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+
+#include <cmath>
 
 namespace Vek::Module::Battle {
 
@@ -38,8 +43,43 @@ void BattleSession::CreateBattleWorld() {
         return;
     }
     battleWorld = worldTemplate->Instantiate();
+    battleFrameTimer = battleWorld->GetGameObject()->AddComponent<BattleFrameTimer>();
     battleWorld->battleVO = battleVO;
     battleWorld->battleData = battleData;
+    AddTimer();
+}
+
+void BattleSession::AddTimer() {
+    if (isTimerRunning || battleFrameTimer == nullptr) return;
+    battleFrameTimer->UpdateFrameTimer = [this] { UpdataFrameTimer(); };
+    isTimerRunning = true;
+}
+
+void BattleSession::RemoveTimer() {
+    if (!isTimerRunning) return;
+    if (battleFrameTimer != nullptr) battleFrameTimer->UpdateFrameTimer = nullptr;
+    isTimerRunning = false;
+}
+
+void BattleSession::UpdataFrameTimer() {
+    if (battleVO == nullptr || battleVO->isPaused() || !battleVO->isShowBattleTimer || battleVO->isInCinema ||
+        battleVO->timeLeft <= 0)
+        return;
+    const float step = BattleUtility::battleTime != nullptr ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    battleVO->frameTimeLeft = battleVO->frameTimeLeft > 0.0f ? battleVO->frameTimeLeft - step : 0.0f;
+    UpdataTimer();
+}
+
+void BattleSession::UpdataTimer() {
+    if (battleVO->isPaused() || !battleVO->isShowBattleTimer || battleVO->isInCinema) return;
+    battleVO->timeLeft =
+        battleVO->frameTimeLeft > 0.0f ? static_cast<int>(std::ceil(battleVO->frameTimeLeft)) : 0;
+    if (battleVO->timeLeft >= 1 || battleWorld == nullptr) return;
+    // Time is up: settled headless where the type says so, else side A loses at once.
+    if (battleVO->config != nullptr && battleVO->config->timerOut())
+        battleWorld->QuickResult(kQuickFrames);
+    else
+        battleWorld->QuickFail();
 }
 
 void BattleSession::SetHeroesHp() {
@@ -106,6 +146,7 @@ void BattleSession::ResumeBattle(int type) {
 }
 
 void BattleSession::Clear() {
+    RemoveTimer();
     if (battleVO != nullptr) battleVO->isGlobalLock = false;
     if (battleWorld != nullptr) {
         battleWorld->CleanBattleField();

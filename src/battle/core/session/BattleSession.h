@@ -18,6 +18,7 @@
 namespace Vek::Module::Battle {
 
 class BattleData;
+class BattleFrameTimer;
 class BattleVO;
 class BattleWorld;
 class BundleProvider;
@@ -29,6 +30,8 @@ public:
     std::shared_ptr<BundleProvider> bundleData;
     const BattleTemplate* worldTemplate = nullptr;
     BattleWorld* battleWorld = nullptr;
+    BattleFrameTimer* battleFrameTimer = nullptr;
+    bool isTimerRunning = false;
     bool waitingForEnd = false;
     // Sends the end and expects the server's end of the same number, without a time limit.
     std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
@@ -44,8 +47,13 @@ public:
     // The server's end: another battle's number is ignored and the wait goes on.
     void OnReceiveBattleEnd(const Core::PB::S_Battle_End_0x211& message);
     void Clear();
+    // The shown battle timer: counted down once per battle step while it runs.
+    void AddTimer();
+    void RemoveTimer();
 
 private:
+    void UpdataFrameTimer();
+    void UpdataTimer();
     void CreateBattleWorld();
     void OnBattleEnd();
     void SetHeroesHp();

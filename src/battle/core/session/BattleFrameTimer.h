@@ -1,0 +1,22 @@
+#pragma once
+// The session's frame clock: a simulated object added to the world's object right
+// after the world, so it runs once per battle step, after the world's state machine
+// and before the battle clock.
+
+#include "battle/core/world/BaseAI.h"
+
+#include <functional>
+
+namespace Vek::Module::Battle {
+
+class BattleFrameTimer : public BaseAI {
+public:
+    std::function<void()> UpdateFrameTimer;
+
+    void DoUpdate() override {
+        BaseAI::DoUpdate();
+        if (UpdateFrameTimer) UpdateFrameTimer();
+    }
+};
+
+} // namespace Vek::Module::Battle
