@@ -2,13 +2,18 @@
 
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/legion/Legion.h"
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
+#include "battle/core/scene/BattleWorld.h"
 #include "battle/core/service/BattleBundleLoad.h"
 #include "battle/core/session/BattleSession.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/units/Troop.h"
 #include "battle/core/world/BaseAI.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/HitVO.h"
 #include "core/Debugger.h"
 #include "data/AssetManager.h"
 #include "engine/inject/InjectionBinder.h"
@@ -25,6 +30,10 @@ BattleManager* BattleManager::instance = nullptr;
 int BattleManager::battle_version = 0;
 
 namespace {
+
+std::string NameOf(const HeroAI& hero) {
+    return hero.unitData != nullptr ? std::string(hero.unitData->Name()) : hero.GetGameObject()->Name();
+}
 
 // Runs the battle queue once per engine frame.
 class PendingFrameRunner : public Engine::Component {
@@ -169,6 +178,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->sendEnd = sendEnd;
     session->guideBattleSteps = guideBattleSteps;
     session->onCompleted = [this] { battleState(BattleWorldState::Completed); };
+    ResetRecordData();
     session->StartBattle();
     battleState(BattleWorldState::Started);
 }
@@ -183,6 +193,7 @@ void BattleManager::_ExitBattle(BattleVO&) {
     Engine::Object::Destroy(session->GetGameObject());
     session = nullptr;
     battleWorld = nullptr;
+    DumpRecordData();
     battleState(BattleWorldState::Exit);
     BattleUtility::Clear();
     BattleUtility::LogicOnly = false;
@@ -190,7 +201,88 @@ void BattleManager::_ExitBattle(BattleVO&) {
     BattleNext();
 }
 
-void BattleManager::RegisterBattleWorld(IBattleWorld* world) { battleWorld = world; }
+void BattleManager::RegisterBattleWorld(IBattleWorld* world) {
+    battleWorld = world;
+    ResetRecordData();
+    const auto* scheduler = dynamic_cast<const BattleWorld*>(world);
+    if (scheduler == nullptr) return;
+    const bool pvp = scheduler->battleVO != nullptr && scheduler->battleVO->isPvP;
+    _heroInfos[0];
+    RegisterLegion(scheduler->legionA, 0);
+    // The enemy of a battle against the computer is not counted.
+    if (pvp) {
+        _heroInfos[1];
+        RegisterLegion(scheduler->legionB, 1);
+    }
+}
+
+void BattleManager::RegisterLegion(const Legion* legion, int side) {
+    if (legion == nullptr) return;
+    auto add = [&](const HeroAI* hero, int kind) {
+        if (hero == nullptr || _recordData.contains(hero->uniqueId)) return;
+        _recordData[hero->uniqueId];
+        _heroInfos[side][hero->uniqueId] = {NameOf(*hero), kind};
+    };
+    for (const HeroAI* hero : legion->heroes) add(hero, 0);
+    if (legion->siege != nullptr) add(legion->siege->hero, 1);
+}
+
+void BattleManager::RegisterRelief(const HeroAI* hero, int side) {
+    if (hero == nullptr || _recordData.contains(hero->uniqueId)) return;
+    _recordData[hero->uniqueId];
+    _heroInfos[side][hero->uniqueId] = {NameOf(*hero), 2};
+}
+
+void BattleManager::RecordValue(const HitVO& hit, double value) {
+    if (hit.caster == nullptr || hit.target == nullptr) return;
+    const UnitAI* caster = hit.caster;
+    if (const auto* copy = dynamic_cast<const HeroAI*>(caster); copy != nullptr && copy->summonBy != nullptr)
+        caster = copy->summonBy;
+    RecordValue(caster, DamageValueType::Attack, value);
+    RecordValue(hit.target, DamageValueType::TakeDamage, value);
+}
+
+void BattleManager::RecordValue(const UnitAI* unit, DamageValueType type, double value) {
+    if (unit == nullptr || !(value > 0.0)) return;
+    auto found = _recordData.find(unit->uniqueId);
+    if (found == _recordData.end()) {
+        Core::Debugger::LogWarning("记录战斗数据异常：UniqueID 没找到 " + unit->GetGameObject()->Name() +
+                                   " " + std::to_string(static_cast<int>(type)) + " " +
+                                   std::to_string(value));
+        return;
+    }
+    found->second[type] += static_cast<std::int64_t>(value);
+}
+
+std::int64_t BattleManager::GetRecordValue(int uniqueId, DamageValueType type) const {
+    const auto unit = _recordData.find(uniqueId);
+    if (unit == _recordData.end()) return 0;
+    const auto total = unit->second.find(type);
+    return total == unit->second.end() ? 0 : total->second;
+}
+
+void BattleManager::ResetRecordData() {
+    _recordData.clear();
+    _heroInfos.clear();
+    Core::Debugger::Log("=====清理战斗统计数据=====");
+}
+
+std::string BattleManager::DumpRecordData() const {
+    std::string text = "=====打印战斗统计数据=====\n";
+    for (const auto& [side, units] : _heroInfos) {
+        text += side == 0 ? "我方：\n" : "敌方：\n";
+        for (const auto& [id, unit] : units) {
+            if (unit.kind == 1) text += "军械";
+            if (unit.kind == 2) text += "援军";
+            text += unit.name;
+            text += " 伤害：" + std::to_string(GetRecordValue(id, DamageValueType::Attack)) + "，";
+            text += "治疗：" + std::to_string(GetRecordValue(id, DamageValueType::Heal)) + "，";
+            text += "承伤：" + std::to_string(GetRecordValue(id, DamageValueType::TakeDamage)) + "\n";
+        }
+    }
+    Core::Debugger::Log(text);
+    return text;
+}
 
 void BattleManager::ForceExitBattle() {
     if (BattleSession* running = Running()) running->ExitBattle();

@@ -10,9 +10,12 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Vek::Engine {
@@ -33,6 +36,13 @@ namespace Vek::Module::Battle {
 
 class BattleModel;
 class BattleSession;
+class HeroAI;
+class HitVO;
+class Legion;
+class UnitAI;
+
+// What the statistics of a battle count per unit.
+enum class DamageValueType : int { Attack = 0, Heal = 1, TakeDamage = 2 };
 class BundleProvider;
 
 // The battle state other parts follow; each change is announced by BattleStateChange.
@@ -81,6 +91,23 @@ public:
     void _ExitBattle(BattleVO& battle) override;
     void RegisterBattleWorld(IBattleWorld* world) override;
     void ForceExitBattle();
+
+    // Statistics of the running battle: totals per unit of side A (and, in a PvP
+    // battle, side B) by kind of value.
+    struct StatUnit {
+        std::string name; // the hero record's name, kept: the unit goes with its battle
+        int kind = 0;     // 0 hero, 1 siege engine, 2 reinforcement
+    };
+    void RegisterLegion(const Legion* legion, int side);
+    void RegisterRelief(const HeroAI* hero, int side);
+    // A hit: damage dealt by its caster (the origin of a copy), damage taken by its target.
+    void RecordValue(const HitVO& hit, double value);
+    void RecordValue(const UnitAI* unit, DamageValueType type, double value);
+    std::int64_t GetRecordValue(int uniqueId, DamageValueType type) const;
+    void ResetRecordData();
+    std::string DumpRecordData() const;
+    std::map<int, std::map<DamageValueType, std::int64_t>> _recordData;
+    std::map<int, std::map<int, StatUnit>> _heroInfos;
     bool IsInBattle() { return Running() != nullptr; }
     void PauseBattle(int type);
     void ResumeBattle(int type);
