@@ -109,13 +109,15 @@ TEST(ReplayTest, AStepBehindTheCounterHoldsItselfAndEveryLaterStep) {
     auto replay = std::make_shared<BattleReplayVO>();
     // Same stamp twice: both in that frame, in order; then a stamp already passed.
     replay->steps = {{frame, 0, 0, 0}, {frame, 0, 1, 0}, {frame - 3, 0, 2, 0}, {frame + 2, 0, 3, 0}};
-    BattleRun run({.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false, .replay = replay});
+    BattleRun run(
+        {.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false, .replay = replay});
     ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
     run.Frames(20);
     EXPECT_EQ(run.world->replayControl->index, 2) << "held at the step behind the counter";
     const auto& heroes = run.world->legionA->heroes;
     EXPECT_TRUE(heroes[0]->IsCasting() && heroes[1]->IsCasting());
-    EXPECT_FALSE(heroes[2]->IsCasting() || heroes[3]->IsCasting()) << "neither the late step nor the one after it";
+    EXPECT_FALSE(heroes[2]->IsCasting() || heroes[3]->IsCasting())
+        << "neither the late step nor the one after it";
 }
 
 TEST(ReplayTest, StepWordPacksBothWays) {
