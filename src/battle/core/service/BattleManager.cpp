@@ -342,15 +342,17 @@ void BattleManager::Initialize() {
     const bool nostalgic = isNostalgic && isNostalgic();
     Core::Debugger::Log(std::string("加载") + (nostalgic ? "怀旧服" : "经典服") + "战斗数据");
     std::shared_ptr<BundleProvider> provider = _bundleprov;
-    LoadBattleBundle(*assetManager, nostalgic, provider, [this, provider](bool loaded) {
-        if (loaded) {
-            BattleUtility::InitializeBundleData(provider);
-            battle_version = provider->BattleVersion();
-        } else {
-            Core::Debugger::LogError("can't load BattleBundle");
-        }
-        status_ = Core::InitState::Inited;
-    });
+    LoadBattleBundle(*assetManager, nostalgic, provider,
+                     [this, provider, alive = std::weak_ptr<bool>(alive_)](bool loaded) {
+                         if (alive.expired()) return;
+                         if (loaded) {
+                             BattleUtility::InitializeBundleData(provider);
+                             battle_version = provider->BattleVersion();
+                         } else {
+                             Core::Debugger::LogError("can't load BattleBundle");
+                         }
+                         status_ = Core::InitState::Inited;
+                     });
 }
 
 void BattleManager::Cleanup() {

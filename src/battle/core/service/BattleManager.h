@@ -139,6 +139,8 @@ private:
     void DropBattles();
 
     Core::InitState status_ = Core::InitState::None;
+    // The bundle may answer after the service is gone (a client closing early).
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     BattleWorldState _battleState = BattleWorldState::Invalid;
     bool queueRunning_ = false;
     // Weak: at shut-down the scene may go before the service.
