@@ -81,6 +81,7 @@
 #include "social/chat/ChatRegistration.h"
 #include "social/mail/MailRegistration.h"
 #include "social/mail/MailView.h"
+#include "social/mail/SendMailView.h"
 #include "startup/AppPorts.h"
 #include "startup/ModelCatalog.h"
 #include "startup/StartupInjectables.h"
@@ -446,6 +447,16 @@ void ServiceWiring::PlugMailbox(Engine::InjectionBinder& binder, Core::MailManag
     Module::UI::UiWiring* ui = ui_->wiring.get();
     mailbox.showReward = Module::Mail::ItemGetReward([ui] { return ui->Menus(); });
     Module::Mail::MailViewServices::current = &mailbox;
+
+    Module::Mail::SendMailServices& broadcast = Module::Mail::SendMailServices::Shared();
+    broadcast.packetManager = inputs_.packets;
+    std::weak_ptr<Module::Harmony::HarmonyService> harmony =
+        binder.GetInstance<Module::Harmony::HarmonyService>();
+    broadcast.harmonyReplace = [harmony](const std::string& text) {
+        const auto filter = harmony.lock();
+        return filter ? filter->HarmonyReplace(text) : text;
+    };
+    Module::Mail::SendMailServices::current = &broadcast;
 }
 
 void ServiceWiring::PlugChatStrip() {

@@ -5,6 +5,7 @@
 #include "items/core/ItemGetView.h"
 #include "social/mail/MailCell.h"
 #include "social/mail/MailView.h"
+#include "social/mail/SendMailView.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -15,6 +16,8 @@ void RegisterMailTemplateComponents() {
                                   [](Engine::GameObject& node) { return node.AddComponent<MailView>(); });
     UI::RegisterTemplateComponent(
         "Vek.Core.MailCell", [](Engine::GameObject& node) { return node.AddComponent<Core::MailCell>(); });
+    UI::RegisterTemplateComponent("Vek.Core.Module.Mail.SendMailView",
+                                  [](Engine::GameObject& node) { return node.AddComponent<SendMailView>(); });
 }
 
 std::function<void(const std::vector<std::shared_ptr<Core::MailItem>>&, std::function<void()>)> ItemGetReward(

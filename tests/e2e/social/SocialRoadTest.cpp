@@ -1,8 +1,10 @@
 // Chat and mail in play, run as a player would: the built client against the loopback
 // peers. A line typed to the world channel passes the word filter, goes through the
 // chat server and comes back into the HUD's chat strip; the mailbox pushed after the
-// login raises the mail button's red point, and taking every mail clears it.
+// login raises the mail button's red point, and taking every mail clears it; a broadcast
+// mail to the country goes out filtered and closes its window on the server's yes.
 
+#include "proto/C_Mail_Send_0x202.h"
 #include "proto/C_Mail_Take_0x201.h"
 #include "proto/Codec.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
@@ -135,6 +137,44 @@ TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItem
         taken.push_back(request->id);
     }
     EXPECT_EQ(taken, std::vector<std::uint32_t>{2}) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(SocialRoadTest, ABroadcastMailGoesToTheCountryFilteredAndASecondOneIsRefused) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/broadcast.png";
+    std::filesystem::remove(shot);
+    const std::string script = kHere + "/broadcast.txt";
+    // The devserver takes one broadcast per target; the second stays in the open window.
+    std::ofstream(script) << "wait-state 17\n"
+                             "open-menu 500\n"
+                             "expect-shown SendMail/uiInput\n"
+                             "type SendMail/uiInput muster at the bad gate\n"
+                             "wait 0.3\n"
+                             "screenshot " +
+                                 shot +
+                                 "\n"
+                                 "click SendMail/SendButton\n"
+                                 "expect-gone SendMail/uiInput\n"
+                                 "open-menu 500\n"
+                                 "type SendMail/uiInput again\n"
+                                 "click SendMail/SendButton\n"
+                                 "wait 0.5\n"
+                                 "expect-shown SendMail/uiInput\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::string> sent;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode != 0x202) continue;
+        const auto request = Core::PB::DecodeAs<Core::PB::C_Mail_Send_0x202>(frame.body);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->type, 0u);
+        sent.push_back(request->content.value_or(""));
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"muster at the *** gate", "again"})) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

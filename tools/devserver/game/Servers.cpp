@@ -18,6 +18,7 @@
 #include "proto/C_Core_Ping_0x13.h"
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
 #include "proto/C_Mail_List_0x200.h"
+#include "proto/C_Mail_Send_0x202.h"
 #include "proto/C_Mail_Take_0x201.h"
 #include "proto/C_Manor_Collect_0x153.h"
 #include "proto/C_Manor_InstantUpLevel_0x154.h"
@@ -38,6 +39,7 @@
 #include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
 #include "proto/S_Library_LoginInfo_0x1000.h"
 #include "proto/S_Mail_List_0x200.h"
+#include "proto/S_Mail_Send_0x202.h"
 #include "proto/S_Mail_Take_0x201.h"
 #include "proto/S_Player_DailyUpdate_0x29.h"
 #include "proto/S_Player_Info_0x20.h"
@@ -60,6 +62,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -151,6 +154,7 @@ struct GameServer::Mailbox {
     std::mutex mutex;
     std::vector<PB::MailData> mails;
     std::vector<std::uint32_t> idChanges;
+    std::set<std::pair<std::string, std::uint32_t>> broadcasts;
 
     Reply List() {
         std::lock_guard lock(mutex);
@@ -170,6 +174,19 @@ struct GameServer::Mailbox {
             return true;
         });
         return Reply::Of(taken);
+    }
+
+    // One broadcast per lord and target (0 country, 1 guild): a second is refused with 2,
+    // an unknown target with 1.
+    Reply Send(const std::string& userId, const PB::C_Mail_Send_0x202& request) {
+        std::lock_guard lock(mutex);
+        PB::S_Mail_Send_0x202 answer;
+        answer.type = request.type;
+        if (request.type > 1 || request.content.value_or("").empty())
+            answer.result = 1;
+        else
+            answer.result = broadcasts.insert({userId, request.type}).second ? 0 : 2;
+        return Reply::Of(answer);
     }
 
     static PB::MailData Copy(const PB::MailData& mail) {
@@ -390,6 +407,15 @@ GameServer::GameServer()
             return std::vector<Reply>{Reply::Of(refused)};
         }
         return std::vector<Reply>{mailbox->Take(request->id)};
+    });
+    SetHandler(0x202, [mailbox, logins](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::C_Mail_Send_0x202>(frame.body);
+        if (!request) {
+            PB::S_Mail_Send_0x202 refused;
+            refused.result = 1;
+            return std::vector<Reply>{Reply::Of(refused)};
+        }
+        return std::vector<Reply>{mailbox->Send(logins->UserOn(frame.connection), *request)};
     });
     // Error reports are only recorded (Received, Count).
     SetHandler(0x560, [](const ClientFrame&) { return std::vector<Reply>{}; });
