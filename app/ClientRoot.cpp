@@ -19,6 +19,7 @@
 #include "data/persist/PersistInjectables.h"
 #include "devtools/DebugLogManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/JavaBridge.h"
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
 #include "engine/prefs/PrefStore.h"
@@ -173,6 +174,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     // No publisher SDK on this machine: the simulated one answers in its place.
     platform->sim = root->AddComponent<Core::SimSDK>();
     platform->sim->userId = options.user;
+    // The simulated device grants what the client asks of it, the microphone too.
+    Engine::JavaBridge::Answer(Engine::JavaBridge::ActivityTarget, "CheckTargetPermission", true);
 
     // The login service answers the chat login once the context has made it; until
     // then the chat connection stays unused.

@@ -37,6 +37,8 @@ struct Command {
 };
 constexpr Command kCommands[] = {
     {"click", ScriptStep::Kind::Click, "click <object path>"},
+    {"press", ScriptStep::Kind::Press, "press <object path>"},
+    {"release", ScriptStep::Kind::Release, "release <object path>"},
     {"type", ScriptStep::Kind::Type, "type <object path> <text>"},
     {"wait-state", ScriptStep::Kind::WaitState, "wait-state <state id 0 to 36>"},
     {"wait", ScriptStep::Kind::Wait, "wait <seconds>"},
@@ -58,6 +60,8 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
     std::string_view rest;
     switch (step.kind) {
         case ScriptStep::Kind::Click:
+        case ScriptStep::Kind::Press:
+        case ScriptStep::Kind::Release:
         case ScriptStep::Kind::Screenshot:
         case ScriptStep::Kind::ExpectGone:
         case ScriptStep::Kind::ExpectShown:
@@ -211,6 +215,13 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
         case ScriptStep::Kind::Click:
             if (!FindOrWait(step, now, object)) return false;
             if (!ClickObject(*object)) error_ = where + "nothing on \"" + step.path + "\" takes a click";
+            return true;
+        case ScriptStep::Kind::Press:
+        case ScriptStep::Kind::Release:
+            // A hold: the pointer goes down on the object and, a later step, up again.
+            if (!FindOrWait(step, now, object)) return false;
+            if (object->SendMessage("OnPress", step.kind == ScriptStep::Kind::Press) == 0)
+                error_ = where + "nothing on \"" + step.path + "\" takes a press";
             return true;
         case ScriptStep::Kind::Type: {
             if (!FindOrWait(step, now, object)) return false;

@@ -43,6 +43,8 @@ class FlowWatch;
 struct ScriptStep {
     enum class Kind {
         Click,
+        Press,
+        Release,
         Type,
         WaitState,
         Wait,

@@ -59,6 +59,7 @@
 #include "loginview/LoginViewsPlug.h"
 #include "lua/LuaInjectables.h"
 #include "lua/LuaSignalSources.h"
+#include "platform/PlatformService.h"
 #include "player/CurrencyStore.h"
 #include "player/account/AccountModel.h"
 #include "player/account/PlayerInjectables.h"
@@ -424,6 +425,10 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
     chatWindow.switchLogGM = [] {
         if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance)
             catcher->SwitchLogGM();
+    };
+    chatWindow.hasRecordPermission = [] {
+        return Core::PlatformService::instance().CheckTargetPermission(
+            Module::Chat::ChatPanelView::kRecordPermission);
     };
     Module::Chat::ChatViewServices::current = &chatWindow;
 

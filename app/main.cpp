@@ -9,6 +9,7 @@
 #include "HeadlessRun.h"
 #include "PeerActivity.h"
 #include "Script.h"
+#include "SimulatedMicrophone.h"
 
 #include "core/PortDefault.h"
 #include "engine/inject/TypeRegistry.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "social/VEKMicrophone.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +132,8 @@ int main(int argc, char** argv) {
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });
+    App::SimulatedMicrophone microphone(Module::Chat::VEKMicrophone::frequency, 1.0 / App::kFramesPerSecond);
+    run.AddFrameHook([&microphone] { microphone.Speak(); });
     App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(), .roleName = line->roleName});
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
     const App::RunGoal goal{.maxFrames = line->frames,

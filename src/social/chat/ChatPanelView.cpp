@@ -66,7 +66,16 @@ void ChatPanelView::Awake() {
         if (Engine::GameObject* button = Child(click.path.c_str()))
             Engine::UIEventListener::Get(button)->onClick = {
                 [action = click.action](Engine::GameObject*) { action(); }, this, click.name};
+    if (Engine::GameObject* talk = Child(kVoiceButtonPath))
+        Engine::UIEventListener::Get(talk)->onPress = {[this](Engine::GameObject*, bool down) {
+                                                           if (down)
+                                                               OnVoiceButtonPress();
+                                                           else
+                                                               OnVoiceButtonRelase();
+                                                       },
+                                                       this, "OnVoiceButtonPress"};
     if (ChatService* chat = services ? services->chatService : nullptr) {
+        sentListener_ = chat->chatMsgReturnSignal->AddListener([this] { SendVoiceOK(); });
         newLineListener_ = chat->chatInsertNewMsgSignal->AddListener(
             [this](std::shared_ptr<ChatMsgVO> line) { InsertNewMsg(line); });
         channelListener_ = chat->chatSelectChannelSignal->AddListener(
@@ -80,7 +89,9 @@ void ChatPanelView::OnDestroy() {
     if (ChatService* chat = services ? services->chatService : nullptr) {
         chat->chatInsertNewMsgSignal->RemoveListener(newLineListener_);
         chat->chatSelectChannelSignal->RemoveListener(channelListener_);
+        chat->chatMsgReturnSignal->RemoveListener(sentListener_);
     }
+    cleanDelay();
     Window::OnDestroy();
 }
 
@@ -300,13 +311,6 @@ void ChatPanelView::OnSendButtonClick() {
 
 void ChatPanelView::OnSetVoiceButtonClick() {
     if (menuManager) menuManager->OpenMenu(kVoiceSetMenu);
-}
-
-void ChatPanelView::OnChangeInputUI() {
-    Engine::GameObject* voice = Child(kVoiceModePath);
-    const bool voiceShown = voice && voice->ActiveSelf();
-    ShowChild(kVoiceModePath, !voiceShown);
-    ShowChild(kTextModePath, voiceShown);
 }
 
 } // namespace Vek::Module::Chat

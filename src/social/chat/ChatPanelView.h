@@ -3,7 +3,9 @@
 // a scrolling list of line cells, newest at the bottom; the six newest lines on
 // opening, older ones paged in while scrolling up, at most 30 ordinary lines kept.
 // Its input bar sends typed text to the channel (or the private target); the
-// game-master access codes typed there switch the log catcher and are never sent.
+// game-master access codes typed there switch the log catcher and are never sent. In
+// voice mode a hold of the talk button records a voice line, sent on release when it
+// lasted half a second and the pointer stayed near; the overlay follows the hold.
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +28,7 @@ class IPreferences;
 
 namespace Vek::Module::Chat {
 
+class AudioData;
 class ChatContentCell;
 class ChatMsgVO;
 class ChatService;
@@ -35,6 +39,8 @@ struct ChatViewServices {
     Core::IPreferences* prefs = nullptr;
     // The log catcher's switch, run after an access code changed "gm_key".
     std::function<void()> switchLogGM;
+    // Whether the device lets the client record; window 1081 asks for it when not.
+    std::function<bool()> hasRecordPermission;
 
     static ChatViewServices* current;
     static ChatViewServices& Shared();
@@ -60,6 +66,22 @@ public:
     static constexpr const char* kVoiceModePath = "VoiceInputContainer";
     static constexpr const char* kTargetPath = "personnalNameLabel";
     static constexpr const char* kClosePath = "closeButton";
+    static constexpr const char* kVoiceButtonPath = "VoiceInputContainer/VoiceButton";
+    static constexpr const char* kVoiceBgPath = "SendVoice_BG";
+    static constexpr const char* kMicrophonePath = "SendVoice_BG/SendVoice_Microphone";
+    static constexpr const char* kArrowsPath = "SendVoice_BG/SendVoice_Arrows";
+    static constexpr const char* kRefreshPath = "SendVoice_BG/SendVoice_Refresh";
+    static constexpr const char* kVoiceOkPath = "SendVoice_OK";
+    static constexpr const char* kVoiceLabelPath = "SendVoiceLabel_Show";
+    static constexpr const char* kVolumePath = "SendVoice_BG/Vol_object";
+    static constexpr const char* kVolumeBarPath = "SendVoice_BG/Vol_object/VolBor";
+    static constexpr int kPermissionMenu = 1081;
+    static constexpr const char* kRecordPermission = "android.permission.RECORD_AUDIO";
+    static constexpr int kVoiceLockedMessage = 97;
+    static constexpr int kHoldText = 97, kSendingText = 98, kMovedAwayText = 99, kSentText = 100;
+    static constexpr float kShortestHold = 0.5f;
+    static constexpr float kCancelDistance = 125.f;
+    static constexpr float kSendResetSeconds = 5.f;
 
     ChatPanelView();
     ChatPanelView(const ChatPanelView& other);
@@ -78,6 +100,23 @@ public:
     void OnSendButtonClick();
     void OnChangeInputUI();
     void OnSetVoiceButtonClick();
+    void OnVoiceButtonPress();
+    void OnVoiceButtonRelase();
+    void SendVoiceMsg();
+    void SendVoiceOK();
+    void cancelSendVoice();
+    void cleanDelay();
+    void cleanButtonState();
+    void SendVoiceShow();
+    void SendVoiceClean();
+
+    float voiceinputtime = 15.f;
+    float nowtime = 0.f;
+    bool TimeisStart = false;
+    Engine::Vector2 startPos{};
+    std::shared_ptr<AudioData> adata;
+    // Voice lines carry no text: nothing transcribes them.
+    std::string recognition;
 
     const std::vector<ChatContentCell*>& Cells() const { return cellList; }
     std::size_t LeftCount() const { return leftVos.size(); }
@@ -85,9 +124,14 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // Voice needs VIP above 1 or level above 29.
+    bool VoiceLocked() const;
+    bool PrivateWithoutTarget() const;
+    void SetVoiceLabel(int textId) const;
     ChatContentCell* MakeCell(const std::shared_ptr<ChatMsgVO>& line);
     void HangFromTop();
     bool SendAccessCode(const std::string& text);
@@ -103,6 +147,8 @@ private:
     float containerHeight_ = 0.f;
     Engine::ListenerId newLineListener_ = 0;
     Engine::ListenerId channelListener_ = 0;
+    Engine::ListenerId sentListener_ = 0;
+    int _delayTime = -1;
 };
 
 } // namespace Vek::Module::Chat

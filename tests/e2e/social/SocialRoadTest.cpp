@@ -2,7 +2,8 @@
 // peers. A line typed to the world channel passes the word filter, goes through the
 // chat server and comes back into the HUD's chat strip; the mailbox pushed after the
 // login raises the mail button's red point, and taking every mail clears it; a broadcast
-// mail to the country goes out filtered and closes its window on the server's yes.
+// mail to the country goes out filtered and closes its window on the server's yes; a
+// hold of the talk button records a voice line that comes back into the chat window.
 
 #include "proto/C_Mail_Send_0x202.h"
 #include "proto/C_Mail_Take_0x201.h"
@@ -175,6 +176,48 @@ TEST(SocialRoadTest, ABroadcastMailGoesToTheCountryFilteredAndASecondOneIsRefuse
         sent.push_back(request->content.value_or(""));
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"muster at the *** gate", "again"})) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatWindow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/voice.png";
+    std::filesystem::remove(shot);
+    const std::string script = kHere + "/voice.txt";
+    // A press too short to count sends nothing; the one-second hold sends its recording.
+    std::ofstream(script) << "wait-state 17\n"
+                             "wait 1\n"
+                             "click MenuBoard/ChatStrip\n"
+                             "click ChatPanel/ChangeInput\n"
+                             "expect-shown ChatPanel/VoiceInputContainer/VoiceButton\n"
+                             "press ChatPanel/VoiceInputContainer/VoiceButton\n"
+                             "wait 0.2\n"
+                             "release ChatPanel/VoiceInputContainer/VoiceButton\n"
+                             "expect-gone ChatPanel/SendVoice_BG\n"
+                             "press ChatPanel/VoiceInputContainer/VoiceButton\n"
+                             "expect-shown ChatPanel/SendVoice_BG/SendVoice_Microphone\n"
+                             "wait 1\n"
+                             "release ChatPanel/VoiceInputContainer/VoiceButton\n"
+                             "expect-shown ChatPanel/mScrollView/contentContainer/Line0/voicetimeLabel\n"
+                             "expect-shown ChatPanel/SendVoice_OK\n"
+                             "wait 0.3\n"
+                             "screenshot " +
+                                 shot + "\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    ASSERT_EQ(peers.chat.Count(0x8002), 1u) << run.output;
+    for (const ClientFrame& frame : peers.chat.Received()) {
+        if (frame.opcode != 0x8002) continue;
+        const auto sent = Core::PB::DecodeAs<Core::PB::R_User_ChannelMsg_0x8002>(frame.body);
+        ASSERT_TRUE(sent);
+        EXPECT_FALSE(sent->audio().value_or(Core::PB::Bytes{}).empty())
+            << "the recording goes out as the line's voice";
+        EXPECT_GE(sent->audiolen(), 1u);
+        EXPECT_EQ(sent->msg.value_or(""), "") << "voice lines carry no text";
+    }
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
