@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace Vek::Module::Chat {
 
@@ -21,6 +22,7 @@ bool VEKMicrophone::_isRecording = false;
 int VEKMicrophone::_timeOut = -1;
 double VEKMicrophone::_startTime = 0;
 std::int32_t VEKMicrophone::_id = 1;
+std::shared_ptr<AudioData> VEKMicrophone::_ended;
 
 namespace {
 
@@ -35,9 +37,10 @@ void CancelTimeOut(int& id) {
 
 std::int32_t VEKMicrophone::Record() {
     CancelTimeOut(_timeOut);
+    _ended.reset();
     if (!HasDevice()) return -1;
     try {
-        _timeOut = Core::CallUtil::Instance().SetTimeOut([] { end(); }, MaxLengthSec);
+        _timeOut = Core::CallUtil::Instance().SetTimeOut([] { _ended = end(); }, MaxLengthSec);
         _startTime = Engine::Time::RealtimeSinceStartup();
         _isRecording = true;
         if (soundManager) {
@@ -54,7 +57,12 @@ std::int32_t VEKMicrophone::Record() {
     }
 }
 
-std::shared_ptr<AudioData> VEKMicrophone::Stop() { return end(); }
+std::shared_ptr<AudioData> VEKMicrophone::Stop() {
+    // A recording that reached its limit ended by itself; the release that follows
+    // still gets it rather than an empty record.
+    if (!_isRecording && _ended) return std::exchange(_ended, nullptr);
+    return end();
+}
 
 std::shared_ptr<AudioData> VEKMicrophone::end() {
     const int p = Engine::Microphone::GetPosition("");

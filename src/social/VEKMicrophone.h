@@ -32,11 +32,14 @@ public:
 
     // The id of the recording that starts, -1 when it cannot start.
     static std::int32_t Record();
+    // The recording; after an automatic end, the one that ended.
     static std::shared_ptr<AudioData> Stop();
     static bool isRecording() { return _isRecording; }
 
 private:
     static std::shared_ptr<AudioData> end();
+    // The recording that ended at its limit, until Stop hands it out.
+    static std::shared_ptr<AudioData> _ended;
 
     static std::shared_ptr<Engine::AudioClip> _micriphoneAudioClip;
     static bool _isRecording;

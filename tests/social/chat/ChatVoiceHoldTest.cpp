@@ -1,0 +1,152 @@
+// The talk button's hold: how long and how far the pointer went decide whether the
+// recording goes out, the 15-second stop, the lock below VIP 2 and level 30, and the
+// overlay's confirmation.
+
+#include "engine/audio/Microphone.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/UILabel.h"
+#include "proto/R_User_ChannelMsg_0x8002.h"
+#include "social/ChatSignals.h"
+#include "social/chat/ChatPanelView.h"
+#include "tests/social/ChatFixture.h"
+#include "ui/sysmsg/SysmsgManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Vek::Module::Chat {
+namespace {
+
+using Engine::GameObject;
+
+class ChatVoiceHoldTest : public Testing::ChatFixture, public ::testing::Test {
+protected:
+    ChatVoiceHoldTest() {
+        clock = Engine::Time::UseVirtualClock();
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        services.chatService = &chat;
+        ChatViewServices::current = &services;
+        chat.Model().channelVoDict[ChatModel::WORLD] = {ChatModel::WORLD, 1, true};
+        user->Account.level = 30;
+        sysmsgListener = Sysmsg::SysmsgManager::Signal().AddListener(
+            [this](int id, Core::SysmsgArgs, Core::SysmsgOk, Core::SysmsgClose) { sysmsgs.push_back(id); });
+        Engine::PointerInput::Reset();
+    }
+    ~ChatVoiceHoldTest() override {
+        scene.reset();
+        Sysmsg::SysmsgManager::Signal().RemoveListener(sysmsgListener);
+        ChatViewServices::current = nullptr;
+        Engine::PointerInput::Reset();
+    }
+
+    ChatPanelView* Open() {
+        GameObject* window = GameObject::Create("ChatPanel");
+        GameObject* voice = GameObject::Create("VoiceInputContainer", window);
+        GameObject::Create("VoiceButton", voice);
+        GameObject* overlay = GameObject::Create(ChatPanelView::kVoiceBgPath, window);
+        for (const char* part :
+             {"SendVoice_Microphone", "SendVoice_Arrows", "SendVoice_Refresh", "Vol_object"})
+            GameObject::Create(part, overlay)->SetActive(false);
+        overlay->SetActive(false);
+        GameObject::Create(ChatPanelView::kVoiceOkPath, window)->SetActive(false);
+        GameObject* label = GameObject::Create(ChatPanelView::kVoiceLabelPath, window);
+        label->AddComponent<Engine::UILabel>();
+        label->SetActive(false);
+        auto* view = window->AddComponent<ChatPanelView>();
+        view->OnDeferShow();
+        return view;
+    }
+    // Frames of 1/60 s, the microphone hearing a tone all along.
+    void Hold(double seconds) {
+        for (int frames = static_cast<int>(std::lround(seconds * 60)); frames > 0; --frames) {
+            clock->Advance(1.0 / 60.0);
+            Engine::Microphone::Feed(std::vector<float>(133, 0.3f));
+            scene->RunFrame();
+        }
+    }
+    static bool Shown(ChatPanelView& view, const char* path) {
+        GameObject* part = view.GetGameObject()->FindChild(path);
+        return part && part->ActiveSelf();
+    }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    std::unique_ptr<Engine::Scene> scene;
+    ChatViewServices services;
+    std::vector<int> sysmsgs;
+    Engine::ListenerId sysmsgListener = 0;
+};
+
+TEST_F(ChatVoiceHoldTest, AHoldSendsOnlyWhenLongEnoughAndReleasedNearItsStart) {
+    struct Case {
+        double seconds;
+        float movedBy;
+        bool sent;
+    };
+    for (const Case c : {Case{0.4, 0.f, false}, Case{0.6, 100.f, true}, Case{0.6, 130.f, false}}) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s, " + std::to_string(c.movedBy) + " units");
+        const std::size_t before = SentNow<Core::PB::R_User_ChannelMsg_0x8002>().size();
+        ChatPanelView* view = Open();
+        Engine::PointerInput::Move({200.f, 300.f});
+        view->OnVoiceButtonPress();
+        EXPECT_TRUE(Shown(*view, ChatPanelView::kMicrophonePath));
+        Hold(c.seconds);
+        Engine::PointerInput::Move({200.f, 300.f - c.movedBy});
+        view->OnVoiceButtonRelase();
+        const auto sent = SentNow<Core::PB::R_User_ChannelMsg_0x8002>();
+        ASSERT_EQ(sent.size(), before + (c.sent ? 1 : 0));
+        if (c.sent) {
+            EXPECT_FALSE(sent.back()->audio().value_or(Core::PB::Bytes{}).empty());
+            EXPECT_TRUE(Shown(*view, ChatPanelView::kRefreshPath)) << "waiting for the chat server";
+        } else {
+            EXPECT_FALSE(Shown(*view, ChatPanelView::kVoiceBgPath)) << "the overlay is reset at once";
+        }
+        GameObject::DestroyImmediate(view->GetGameObject());
+    }
+}
+
+TEST_F(ChatVoiceHoldTest, FifteenSecondsEndTheHoldSendTheRecordingAndResetTheOverlay) {
+    ChatPanelView* view = Open();
+    view->OnVoiceButtonPress();
+    Hold(15.1);
+    EXPECT_FALSE(view->TimeisStart);
+    EXPECT_EQ(SentNow<Core::PB::R_User_ChannelMsg_0x8002>().size(), 1u);
+    EXPECT_FALSE(Shown(*view, ChatPanelView::kVoiceBgPath));
+    view->OnVoiceButtonRelase();
+    EXPECT_EQ(SentNow<Core::PB::R_User_ChannelMsg_0x8002>().size(), 1u)
+        << "the late release sends nothing more";
+}
+
+TEST_F(ChatVoiceHoldTest, TheChatServersConfirmationShowsTheSentMarkAndNoLateReset) {
+    ChatPanelView* view = Open();
+    view->OnVoiceButtonPress();
+    Hold(1);
+    view->OnVoiceButtonRelase();
+    chat.chatMsgReturnSignal->Dispatch();
+    EXPECT_TRUE(Shown(*view, ChatPanelView::kVoiceOkPath));
+    EXPECT_FALSE(Shown(*view, ChatPanelView::kVoiceBgPath));
+    EXPECT_TRUE(Shown(*view, ChatPanelView::kVoiceLabelPath));
+    Hold(6);
+    EXPECT_TRUE(Shown(*view, ChatPanelView::kVoiceLabelPath)) << "the 5-second reset was cancelled";
+}
+
+TEST_F(ChatVoiceHoldTest, BelowVipTwoAndLevelThirtyTheButtonOnlyTellsWhy) {
+    user->Account.level = 29;
+    user->Account.vip = 1;
+    ChatPanelView* view = Open();
+    view->OnVoiceButtonPress();
+    EXPECT_EQ(sysmsgs, std::vector<int>{ChatPanelView::kVoiceLockedMessage});
+    EXPECT_FALSE(view->TimeisStart);
+    EXPECT_FALSE(Shown(*view, ChatPanelView::kVoiceBgPath));
+    const bool voiceMode = Shown(*view, ChatPanelView::kVoiceModePath);
+    view->OnChangeInputUI();
+    EXPECT_EQ(Shown(*view, ChatPanelView::kVoiceModePath), voiceMode) << "the mode switch stays put";
+}
+
+} // namespace
+} // namespace Vek::Module::Chat
