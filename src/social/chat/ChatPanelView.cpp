@@ -10,7 +10,9 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "player/account/UserData.h"
+#include "social/ChatAudioVO.h"
 #include "social/ChatModel.h"
+#include "social/ChatMsgVO.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/chat/ChatContentCell.h"
@@ -245,7 +247,33 @@ void ChatPanelView::InsertNewMsg(const std::shared_ptr<ChatMsgVO>& line) {
     } else if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath)) {
         scroll->ResetPosition();
     }
+    if (!line->audioVO || line->audioVO->len == 0)
+        if (Engine::GameObject* unread = cell->GetGameObject()->FindChild("unreadIcon"))
+            unread->SetActive(false);
+    AutoPlay(*line, *cell);
     chat->AudioCacheClear();
+}
+
+void ChatPanelView::AutoPlay(const ChatMsgVO& line, ChatContentCell& cell) {
+    ChatService* chat = services->chatService;
+    if (!chat->AutoPlay(line.channel)) return;
+    if (chat->GetNetWorkState() != kLocalAreaNetwork) {
+        Engine::EngineLog::Write(Engine::LogType::Info, "Not NetWork");
+        return;
+    }
+    const bool wifiAutoPlay = !chat->prefs || chat->prefs->GetInt(ChatModel::SETTING_WIFIAUTOPLAY, 0) == 0;
+    const bool own = chat->userData && line.playerId == chat->userData->Account.playerId;
+    Engine::GameObject* voiceInput = Child(kVoiceModePath);
+    if (!wifiAutoPlay || own || !voiceInput || !voiceInput->ActiveSelf()) return;
+    Engine::EngineLog::Write(Engine::LogType::Info, "wifi auto play is open");
+    if (!line.hasAudio() || !line.audioVO) return;
+    // The entry outlives the cell (the 31st line destroys it): it reaches it only while it is there.
+    line.audioVO->StateChange.push_back(
+        [shown = Engine::Ref<Engine::GameObject>(cell.GetGameObject())](ChatAudioVOState state) {
+            if (shown)
+                if (auto* target = shown->GetComponent<ChatContentCell>()) target->OnAudioChange(state);
+        });
+    chat->RequestPlayAudio(line.audioVO);
 }
 
 void ChatPanelView::OnScrollPanelMove(Engine::UIPanel* panel) {

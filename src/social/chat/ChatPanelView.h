@@ -82,6 +82,8 @@ public:
     static constexpr float kShortestHold = 0.5f;
     static constexpr float kCancelDistance = 125.f;
     static constexpr float kSendResetSeconds = 5.f;
+    // ChatService.GetNetWorkState's answer for a local-area (Wi-Fi) connection.
+    static constexpr std::int32_t kLocalAreaNetwork = 2;
 
     ChatPanelView();
     ChatPanelView(const ChatPanelView& other);
@@ -132,6 +134,8 @@ private:
     bool VoiceLocked() const;
     bool PrivateWithoutTarget() const;
     void SetVoiceLabel(int textId) const;
+    // A new voice line of another player plays by itself on Wi-Fi while voice input is shown.
+    void AutoPlay(const ChatMsgVO& line, ChatContentCell& cell);
     ChatContentCell* MakeCell(const std::shared_ptr<ChatMsgVO>& line);
     void HangFromTop();
     bool SendAccessCode(const std::string& text);

@@ -1,7 +1,8 @@
 // The talk button's hold: how long and how far the pointer went decide whether the
 // recording goes out, the 15-second stop, the lock below VIP 2 and level 30, and the
-// overlay's confirmation.
+// overlay's confirmation; and new voice lines of others playing by themselves.
 
+#include "data/Preferences.h"
 #include "engine/audio/Microphone.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -9,8 +10,14 @@
 #include "engine/time/Time.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "proto/R_User_AudioInfo_0x8007.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
+#include "social/ChatAudioVO.h"
+#include "social/ChatMsgVO.h"
 #include "social/ChatSignals.h"
+#include "social/chat/ChatContentCell.h"
 #include "social/chat/ChatPanelView.h"
 #include "tests/social/ChatFixture.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -47,6 +54,14 @@ protected:
 
     ChatPanelView* Open() {
         GameObject* window = GameObject::Create("ChatPanel");
+        GameObject* scroll = GameObject::Create("mScrollView", window);
+        scroll->AddComponent<Engine::UIPanel>()->baseClipRegion = {0.f, 0.f, 600.f, 400.f};
+        scroll->AddComponent<Engine::UIScrollView>();
+        GameObject::Create("contentContainer", scroll);
+        GameObject* cell = GameObject::Create("Cell", window);
+        GameObject::Create("unreadIcon", cell);
+        cell->AddComponent<ChatContentCell>();
+        cell->SetActive(false);
         GameObject* voice = GameObject::Create("VoiceInputContainer", window);
         GameObject::Create("VoiceButton", voice);
         GameObject* overlay = GameObject::Create(ChatPanelView::kVoiceBgPath, window);
@@ -146,6 +161,42 @@ TEST_F(ChatVoiceHoldTest, BelowVipTwoAndLevelThirtyTheButtonOnlyTellsWhy) {
     const bool voiceMode = Shown(*view, ChatPanelView::kVoiceModePath);
     view->OnChangeInputUI();
     EXPECT_EQ(Shown(*view, ChatPanelView::kVoiceModePath), voiceMode) << "the mode switch stays put";
+}
+
+TEST_F(ChatVoiceHoldTest, ANewVoiceLineOfAnotherPlaysByItselfOnlyWithVoiceInputShownAndTheSettingOn) {
+    user->Account.playerId = 5;
+    struct Case {
+        const char* what;
+        std::uint32_t sender;
+        bool voiceInput;
+        int wifiSetting;
+        bool played;
+    };
+    for (const Case c :
+         {Case{"another's line", 9, true, 0, true}, Case{"the own line", 5, true, 0, false},
+          Case{"text input shown", 9, false, 0, false}, Case{"auto-play off", 9, true, 1, false}}) {
+        SCOPED_TRACE(c.what);
+        Core::MemoryPreferences prefs;
+        prefs.SetInt(ChatModel::SETTING_WIFIAUTOPLAY, c.wifiSetting);
+        chat.prefs = &prefs;
+        ChatPanelView* view = Open();
+        view->GetGameObject()->FindChild(ChatPanelView::kVoiceModePath)->SetActive(c.voiceInput);
+        auto line = std::make_shared<ChatMsgVO>();
+        line->idx = 1;
+        line->channel = ChatModel::WORLD;
+        line->playerId = c.sender;
+        line->audioVO = std::make_shared<ChatAudioVO>(40 + c.sender + c.wifiSetting * 10 + c.voiceInput, 2);
+        const std::size_t asked = SentNow<Core::PB::R_User_AudioInfo_0x8007>().size();
+        view->InsertNewMsg(line);
+        EXPECT_EQ(line->audioVO->isRead, c.played);
+        EXPECT_EQ(SentNow<Core::PB::R_User_AudioInfo_0x8007>().size(), asked + (c.played ? 1 : 0));
+        if (c.played) {
+            ASSERT_EQ(view->Cells().size(), 1u);
+            EXPECT_EQ(line->audioVO->StateChange.size(), 1u) << "the cell follows the entry's states";
+        }
+        chat.prefs = nullptr;
+        GameObject::DestroyImmediate(view->GetGameObject());
+    }
 }
 
 } // namespace
