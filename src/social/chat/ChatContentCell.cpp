@@ -25,7 +25,7 @@ std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 
 ChatContentCell::ChatContentCell() = default;
 ChatContentCell::ChatContentCell(const ChatContentCell& other)
-    : CloneableComponent(other), ownPlayerId(other.ownPlayerId) {}
+    : CloneableComponent(other), ownPlayerId(other.ownPlayerId), services(other.services) {}
 ChatContentCell::~ChatContentCell() = default;
 
 Engine::UILabel* ChatContentCell::Label(const char* path) const {

@@ -2,11 +2,14 @@
 // One line of the chat window: a bubble with the sender's name, rank, time and text, or
 // the notice layout of system lines and warnings; voice lines add the voice icon with
 // its length and the unread mark. The player's own lines are laid out on the right.
+// The head opens the other player's panel, a link in a system line raises the link
+// signal (at most one text click per half second), the bubble plays or stops the voice.
 
 #include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Vek::Engine {
@@ -17,6 +20,7 @@ class UILabel;
 namespace Vek::Module::Chat {
 
 class ChatMsgVO;
+struct ChatViewServices;
 enum class ChatAudioVOState : int;
 
 class ChatContentCell : public Engine::CloneableComponent<ChatContentCell> {
@@ -29,6 +33,9 @@ public:
     static constexpr int kShortVoiceText = 70;
     static constexpr int kSystemTitleText = 92, kWarningTitleText = 93;
     static constexpr std::uint32_t kRankedLord = 26, kKingLord = 32;
+    static constexpr float kTextClickInterval = 0.5f;
+    // The other-player panel's source for a request from a chat line.
+    static constexpr int kOtherPlayerSource = 1;
 
     ChatContentCell();
     ChatContentCell(const ChatContentCell& other);
@@ -37,15 +44,24 @@ public:
 
     // The own player's id, for the right layout.
     std::uint32_t ownPlayerId = 0;
+    // The chat window's services, for the clicks.
+    ChatViewServices* services = nullptr;
 
     void Vo(std::shared_ptr<ChatMsgVO> line);
     const std::shared_ptr<ChatMsgVO>& Vo() const { return vo; }
     void UpdateView();
     void OnAudioChange(ChatAudioVOState state);
+    void OnHeadIconClick();
+    // `link` is the link target under the touch, empty for none.
+    void OnTextLabelClick(const std::string& link);
+    void BubbleTextClick();
     // The cell's height in the list: the bubble and a 20-unit gap.
     int Height() const { return height_; }
     int BubbleWidth() const { return bubbleWidth_; }
     bool RightLayout() const { return right_; }
+
+protected:
+    void Awake() override;
 
 private:
     void OnPlayerInfo();
@@ -58,6 +74,8 @@ private:
     int height_ = MIN_HEIGHT + 20;
     int bubbleWidth_ = MIN_WIDTH;
     bool right_ = false;
+    double lastClickTime = 0;
+    bool followsEntry_ = false;
 };
 
 } // namespace Vek::Module::Chat

@@ -193,6 +193,7 @@ ChatContentCell* ChatPanelView::MakeCell(const std::shared_ptr<ChatMsgVO>& line)
     }
     ChatService* chat = services->chatService;
     if (chat->userData) cell->ownPlayerId = chat->userData->Account.playerId;
+    cell->services = services;
     cell->Vo(line);
     return cell;
 }

@@ -7,6 +7,7 @@
 // voice mode a hold of the talk button records a voice line, sent on release when it
 // lasted half a second and the pointer stayed near; the overlay follows the hold.
 
+#include "core/PortDefault.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/Window.h"
@@ -41,6 +42,9 @@ struct ChatViewServices {
     std::function<void()> switchLogGM;
     // Whether the device lets the client record; window 1081 asks for it when not.
     std::function<bool()> hasRecordPermission;
+    // Opens the other player's panel (player id, source); that panel is built elsewhere.
+    std::function<void(std::uint32_t, int)> openOtherPlayer =
+        Core::DefaultPort<void(std::uint32_t, int)>("Chat.otherPlayer");
 
     static ChatViewServices* current;
     static ChatViewServices& Shared();

@@ -45,6 +45,7 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"GuildViews.viewPlayer", "24 other-player panel"},
     {"GuildViews.broadcastMail", "24 the guild mail window"},
     {"Chat.nobilityModel", "20 nobility"},
+    {"Chat.otherPlayer", "24 other-player panel"},
     {"Lua.propLists", "13 heroes: the hero attribute tree does not read the scripts' lists yet"},
     {"Formation.retainFightingAvatars",
      "10 battle core: the battle data has no hero lookup for the avatars yet"},
