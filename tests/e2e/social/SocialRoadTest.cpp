@@ -11,6 +11,7 @@
 #include "proto/R_User_ChannelMsg_0x8002.h"
 #include "proto/R_User_JoinGroup_0x8001.h"
 #include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,10 @@ TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItem
         taken.push_back(request->id);
     }
     EXPECT_EQ(taken, std::vector<std::uint32_t>{2}) << run.output;
+    // The reward mail's five breads and one wine reached the lord's inventory.
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(501), 10);
+    EXPECT_EQ(book.stacks.at(502), 4);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -350,4 +350,26 @@ std::optional<Reply> ItemBook::Purchase(const std::string& user, int slot, std::
     return Reply::Of(change.message);
 }
 
+std::vector<Reply> ItemBook::Receive(const std::string& user, Reply reply,
+                                     const std::vector<std::uint64_t>& itemWords) {
+    std::lock_guard lock(mutex_);
+    std::vector<Reply> replies;
+    replies.push_back(std::move(reply));
+    const auto found = books_.find(user);
+    if (found == books_.end()) return replies;
+    Book& book = found->second;
+    Change change;
+    for (const std::uint64_t word : itemWords) {
+        const auto id = static_cast<std::uint32_t>(word & 0xFFFF);
+        const auto count = static_cast<std::int64_t>(word >> 16);
+        if (id == 0 || count <= 0) continue;
+        book.stacks[id] += count;
+        change.Stack(book, id);
+    }
+    if (change.message.stackable.empty()) return replies;
+    change.message.ver = ++book.ver;
+    replies.push_back(Reply::Of(change.message));
+    return replies;
+}
+
 } // namespace Vek::DevServer

@@ -57,6 +57,10 @@ public:
     // A voucher payment of a demo top-up product: 0 paid (vouchers off, gold on), 1 too
     // few vouchers, 2 a product vouchers cannot buy, 3 voucher payment switched off.
     std::vector<Reply> ChargeByVoucher(const std::string& user, const Bytes& body);
+    // Items taken from mails (item id in bits 0 to 15, count from bit 16): `reply`, then
+    // the change message for them when the user has a book and the words name items.
+    std::vector<Reply> Receive(const std::string& user, Reply reply,
+                               const std::vector<std::uint64_t>& itemWords);
     void SetVoucherPayment(bool open);
     // Pays `amount` of a currency slot for `count` of an item (item 0: nothing gained); the
     // item change message, or none when the user holds too little.

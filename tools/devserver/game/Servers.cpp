@@ -164,13 +164,15 @@ struct GameServer::Mailbox {
         return Reply::Of(list);
     }
 
-    Reply Take(std::uint32_t id) {
+    // The taken mails' item words go to `items`.
+    Reply Take(std::uint32_t id, std::vector<std::uint64_t>& items) {
         std::lock_guard lock(mutex);
         PB::S_Mail_Take_0x201 taken;
         taken.result = 0;
         std::erase_if(mails, [&](const PB::MailData& mail) {
             if (id != 0 && mail.uid != id) return false;
             taken.id.push_back(mail.uid);
+            items.insert(items.end(), mail.items.begin(), mail.items.end());
             return true;
         });
         return Reply::Of(taken);
@@ -399,14 +401,16 @@ GameServer::GameServer()
         return logins->horses.Identify(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x200, [mailbox](const ClientFrame&) { return std::vector<Reply>{mailbox->List()}; });
-    SetHandler(0x201, [mailbox](const ClientFrame& frame) {
+    SetHandler(0x201, [mailbox, logins](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Mail_Take_0x201>(frame.body);
         if (!request) {
             PB::S_Mail_Take_0x201 refused;
             refused.result = 1;
             return std::vector<Reply>{Reply::Of(refused)};
         }
-        return std::vector<Reply>{mailbox->Take(request->id)};
+        std::vector<std::uint64_t> items;
+        Reply taken = mailbox->Take(request->id, items);
+        return logins->items.Receive(logins->UserOn(frame.connection), std::move(taken), items);
     });
     SetHandler(0x202, [mailbox, logins](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Mail_Send_0x202>(frame.body);
