@@ -5,8 +5,13 @@
 #include "engine/ui/UISprite.h"
 #include "social/ChatAudioVO.h"
 #include "social/ChatMsgVO.h"
+#include "social/ChatService.h"
+#include "social/chat/ChatPanelView.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+#include "ui/util/ColorUtil.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerNeighbours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +26,16 @@ std::string Coloured(std::string_view colour, const std::string& text) {
 
 std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 
+// The rank title's colour: the nobility row's colour id, the shared gold without a row
+// (or with an id outside the palette).
+std::string RankColour(const CommonUI::NobilityConfig* row) {
+    constexpr int kNoRowColour = 3;
+    const auto& palette = Utils::ColorUtil::COLOR_BY_ID_String;
+    const int id =
+        row && row->color >= 0 && row->color < static_cast<int>(palette.size()) ? row->color : kNoRowColour;
+    return std::string(palette[static_cast<std::size_t>(id)]);
+}
+
 } // namespace
 
 ChatContentCell::ChatContentCell() = default;
@@ -34,6 +49,11 @@ Engine::UILabel* ChatContentCell::Label(const char* path) const {
 
 void ChatContentCell::Show(const char* path, bool shown) const {
     if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
+}
+
+std::shared_ptr<const CommonUI::NobilityConfig> ChatContentCell::NobilityRow(std::uint32_t lord) const {
+    ChatService* chat = services ? services->chatService : nullptr;
+    return chat && chat->nobilityModel ? chat->nobilityModel->GetNobilityConfig(lord) : nullptr;
 }
 
 void ChatContentCell::Vo(std::shared_ptr<ChatMsgVO> line) {
@@ -101,14 +121,18 @@ void ChatContentCell::OnPlayerInfo() {
     // Lords from the ranked step on carry their rank before the name.
     std::string title;
     const std::uint32_t lord = sender->lord();
+    const std::shared_ptr<const CommonUI::NobilityConfig> row =
+        lord >= kRankedLord ? NobilityRow(lord) : nullptr;
     if (lord >= kRankedLord) {
         static constexpr int kFactionTitles[] = {336, 337, 338};
         if (lord == kKingLord)
             title = Text(163) +
                     (sender->faction < 3 ? Text(kFactionTitles[sender->faction]) : std::string()) + Text(164);
         else
-            title = Text(163) + std::to_string(lord - kRankedLord + 1) + Text(522);
-        title = Coloured("d7bd70", title);
+            title = Text(163) +
+                    Utils::StringUtils::Number2Text(row ? row->step : int(lord - kRankedLord + 1)) +
+                    Text(522);
+        title = Coloured(RankColour(row.get()), title);
     }
     if (auto* name = Label("nameLabel")) name->text(title + Coloured("ffe11a", sender->name));
     if (auto* text = Label("textLabel"))

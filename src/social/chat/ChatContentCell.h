@@ -17,6 +17,10 @@ class GameObject;
 class UILabel;
 } // namespace Vek::Engine
 
+namespace Vek::Module::CommonUI {
+struct NobilityConfig;
+}
+
 namespace Vek::Module::Chat {
 
 class ChatMsgVO;
@@ -65,6 +69,7 @@ protected:
 
 private:
     void OnPlayerInfo();
+    std::shared_ptr<const CommonUI::NobilityConfig> NobilityRow(std::uint32_t lord) const;
     void OnLeftLayout();
     void OnRightLayout();
     void Show(const char* path, bool shown) const;

@@ -1,6 +1,6 @@
 // The line cell's clicks: the head opens another player's panel, a system line's link
 // raises the link signal at most once per half second, and the bubble plays or stops
-// the voice, stopping another that plays in the channel.
+// the voice, stopping another that plays in the channel; and the rank title's colour.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +13,9 @@
 #include "social/chat/ChatContentCell.h"
 #include "social/chat/ChatPanelView.h"
 #include "tests/social/ChatFixture.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerNeighbours.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,19 @@ namespace Vek::Module::Chat {
 namespace {
 
 using Engine::GameObject;
+
+// One nobility row: lord 27 is step 12 in colour id 9 ("ffe11a").
+class OneRowNobility final : public CommonUI::INobilityModel {
+public:
+    std::shared_ptr<const CommonUI::NobilityConfig> GetNobilityConfig(std::uint32_t lord) const override {
+        if (lord != 27) return nullptr;
+        auto row = std::make_shared<CommonUI::NobilityConfig>();
+        row->step = 12;
+        row->color = 9;
+        return row;
+    }
+    std::string StepToString(std::int32_t step) const override { return std::to_string(step); }
+};
 
 class ChatContentCellClickTest : public Testing::ChatFixture, public ::testing::Test {
 protected:
@@ -109,6 +125,30 @@ TEST_F(ChatContentCellClickTest, TheBubblePlaysOrStopsItsVoiceAndStopsAnotherPla
     cell->BubbleTextClick();
     EXPECT_EQ(first->audioVO->state(), ChatAudioVOState::Cancel);
     EXPECT_EQ(first->audioVO->StateChange.size(), 1u) << "the cell follows its entry once";
+}
+
+TEST_F(ChatContentCellClickTest, ARankTitleTakesTheNobilityRowsStepAndColourAndTheSharedGoldWithoutARow) {
+    // The numerals 0 to 9 are texts 617 to 626; here they are the digits themselves.
+    std::string texts = "163;Rank ;;\n522; lord;;\n";
+    for (int digit = 0; digit <= 9; ++digit)
+        texts += std::to_string(617 + digit) + ";" + std::to_string(digit) + ";;\n";
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, texts);
+    chat.nobilityModel = std::make_shared<OneRowNobility>();
+    struct Case {
+        std::uint32_t lord;
+        std::string name;
+    };
+    for (const Case& c : {Case{27, "[ffe11a]Rank 12 lord[-][ffe11a]Ana[-]"},
+                          Case{28, "[d7bd70]Rank 3 lord[-][ffe11a]Ana[-]"}, Case{25, "[ffe11a]Ana[-]"}}) {
+        SCOPED_TRACE(c.lord);
+        auto line = Line(9);
+        line->limitplayer = std::make_shared<CommonUI::CommonPlayer>();
+        line->limitplayer->playerId = 9;
+        line->limitplayer->name = "Ana";
+        line->limitplayer->lord(c.lord);
+        ChatContentCell* cell = Cell(line);
+        EXPECT_EQ(cell->GetGameObject()->GetComponentAt<Engine::UILabel>("nameLabel")->text(), c.name);
+    }
 }
 
 } // namespace
