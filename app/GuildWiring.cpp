@@ -21,6 +21,7 @@
 #include "player/account/UserData.h"
 #include "social/ChatService.h"
 #include "social/HarmonyService.h"
+#include "social/mail/SendMailView.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -101,6 +102,10 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
             if (chat->openChat)
                 chat->openChat(static_cast<int>(Module::UI::MenuType::Chat), kPrivateChannel, member);
         };
+    views.broadcastMail = [windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            Module::Mail::SendMailView::Open(*menus, Module::Mail::SendMailView::SendState::guild);
+    };
     Module::Guild::GuildViewServices::current = &views;
 
     Module::MainUI::HudServices& hud = Module::MainUI::HudServices::Shared();

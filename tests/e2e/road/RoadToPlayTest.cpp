@@ -43,7 +43,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.showTrialRewards", "22 the trial's reward list (menu 64)"},
     {"GuildViews.checkOpenMenu", "18 guild war: the camp map, the guild's home screen"},
     {"GuildViews.viewPlayer", "24 other-player panel"},
-    {"GuildViews.broadcastMail", "24 the guild mail window"},
     {"Chat.nobilityModel", "20 nobility"},
     {"Chat.otherPlayer", "24 other-player panel"},
     {"Lua.propLists", "13 heroes: the hero attribute tree does not read the scripts' lists yet"},
