@@ -2,6 +2,9 @@
 
 #include "activities/shop/store/AutoHeroSelectView.h"
 #include "activities/shop/store/FixedShopPanelView.h"
+#include "activities/shop/store/HoroScopeShopPanelView.h"
+#include "activities/shop/store/HoroscopeBottom.h"
+#include "activities/shop/store/HoroscopeShopItem.h"
 #include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ItemBuyView.h"
 #include "activities/shop/store/MysteriousShopPanelView.h"
@@ -24,6 +27,9 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<GuildShopPanelView>("Vek.Module.Shop.GuildShopPanelView");
     UI::RegisterTemplateComponent<ImperialShopItem>("Vek.Module.Shop.ImperialShopItem");
     UI::RegisterTemplateComponent<GuildShopItem>("Vek.Module.Shop.GuildShopItem");
+    UI::RegisterTemplateComponent<HoroScopeShopPanelView>("Vek.Module.Shop.HoroScopeShopPanelView");
+    UI::RegisterTemplateComponent<HoroscopeBottom>("Vek.Module.Shop.HoroscopeBottom");
+    UI::RegisterTemplateComponent<HoroscopeShopItem>("Vek.Module.Shop.HoroscopeShopItem");
 }
 
 } // namespace Vek::Module::Shop
