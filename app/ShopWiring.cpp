@@ -1,5 +1,6 @@
 #include "ShopWiring.h"
 
+#include "activities/shop/store/AutoHeroSelectView.h"
 #include "activities/shop/store/ItemBuyView.h"
 #include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/store/ShopManager.h"
@@ -13,6 +14,9 @@
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
 #include "items/core/HeroItemAdapter.h"
 #include "items/core/HeroRoster.h"
 #include "items/core/Item.h"
@@ -97,6 +101,25 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
                             else
                                 view->updateContent(lines);
                         });
+    };
+    // The hero table has no famous flag here: the choice offers the heroes the auto-buy
+    // constant names, all of them famous in the demo table.
+    ports.heroDirectory = [] {
+        std::vector<Module::Shop::ShopHero> heroes;
+        auto* tables = Module::Hero::HeroConfigManager::instance;
+        const auto rows = tables ? tables->heroConfig() : nullptr;
+        if (!rows) return heroes;
+        for (const auto& row : rows->Values())
+            if (const auto hero = Module::Hero::HeroManager::createHero(row.id()))
+                heroes.push_back({row.id(), row.name(), hero->AssetHead(), hero->color()});
+        return heroes;
+    };
+    ports.openHeroSelect = [windows](std::uint64_t heroWord, std::uint64_t switches) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::Shop::AutoHeroSelectView::kMenuId, [=](Module::UI::Window& window) {
+                if (auto* view = dynamic_cast<Module::Shop::AutoHeroSelectView*>(&window))
+                    view->OnEventShow(heroWord, switches);
+            });
     };
     ports.showItems = [windows](std::vector<std::uint64_t> words) {
         Module::UI::MenuManager* menus = windows->Menus();

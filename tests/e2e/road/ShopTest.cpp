@@ -96,5 +96,31 @@ TEST_F(ShopTest, AHoroscopeGoodIsBoughtOnceAndTheSelectionRedrawn) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(ShopTest, HeroesAreChosenForTheAutomaticBuying) {
+    const std::string shot = kBuild + "/tests/e2e/road/shop-hero-choice.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("shop-heroes",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 254\n"
+                                           "click ShopAutoBuy/heroContainer/selectBtn\n"
+                                           "expect-shown AutoHeroSelect/heroContainer/105\n"
+                                           "click AutoHeroSelect/heroContainer/101\n"
+                                           "expect-shown AutoHeroSelect/heroContainer/101/selectRoll\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click AutoHeroSelect/sureBtn\n"
+                                               "expect-text ShopAutoBuy/heroContainer/hero0/heroName Liang\n"
+                                               "click ShopAutoBuy/sureBtn\n"
+                                               "expect-gone ShopAutoBuy\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop-heroes");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x175), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

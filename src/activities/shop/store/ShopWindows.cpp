@@ -1,5 +1,6 @@
 #include "activities/shop/store/ShopWindows.h"
 
+#include "activities/shop/store/AutoHeroSelectCell.h"
 #include "activities/shop/store/AutoHeroSelectView.h"
 #include "activities/shop/store/FixedShopPanelView.h"
 #include "activities/shop/store/HoroScopeShopPanelView.h"
@@ -23,6 +24,7 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<ItemBuyView>("Vek.Module.Shop.ItemBuyView");
     UI::RegisterTemplateComponent<ShopAutoBuyPanel>("Vek.Module.Shop.ShopAutoBuyPanel");
     UI::RegisterTemplateComponent<AutoHeroSelectView>("Vek.Module.Shop.AutoHeroSelectView");
+    UI::RegisterTemplateComponent<AutoHeroSelectCell>("Vek.Module.Shop.AutoHeroSelectCell");
     UI::RegisterTemplateComponent<ImperialShopPanelView>("Vek.Module.Shop.ImperialShopPanelView");
     UI::RegisterTemplateComponent<GuildShopPanelView>("Vek.Module.Shop.GuildShopPanelView");
     UI::RegisterTemplateComponent<ImperialShopItem>("Vek.Module.Shop.ImperialShopItem");
