@@ -1,5 +1,6 @@
 #include "ShopWiring.h"
 
+#include "activities/shop/store/AutoHeroSelectView.h"
 #include "activities/shop/store/ItemBuyView.h"
 #include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/store/ShopManager.h"
@@ -13,9 +14,15 @@
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
+#include "items/core/HeroItemAdapter.h"
+#include "items/core/HeroRoster.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
+#include "items/core/ItemKinds.h"
 #include "items/core/ItemModel.h"
 #include "player/city/ImperialCityService.h"
 #include "ui/framework/MenuManager.h"
@@ -66,26 +73,53 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
         return Module::Shop::ShopGoods{item->FullName(), item->AssetName(), item->Description()};
     };
     ports.showRewards = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> inst,
-                                         std::vector<std::uint32_t>, bool firstOnly) {
+                                         std::vector<std::uint32_t> heroes, bool firstOnly) {
         Module::UI::MenuManager* menus = windows->Menus();
         auto* factory = Module::Inventory::ItemFactory::instance;
         if (!menus || !factory) return;
         std::vector<Module::WarnTip::WarnTipItem> lines;
+        const auto add = [&lines](const auto& item) {
+            lines.push_back({item->FullName(), item->Count(), item->Color()});
+        };
         for (const std::uint64_t word : words)
-            if (const auto item = factory->MakeItem(word)) lines.push_back({item->FullName(), item->Count()});
-        if (const auto model = items.lock())
+            if (const auto item = factory->MakeItem(word)) add(item);
+        if (const auto model = items.lock()) {
             for (const std::uint32_t key : inst)
-                if (const auto item = model->Item(key)) lines.push_back({item->FullName(), item->Count()});
-        // Heroes received arrive with the hero roster, which this build does not show here.
+                if (const auto item = model->Item(key)) add(item);
+            // Heroes received come back as roster uids, shown as the roster's hero items.
+            for (const std::uint32_t uid : heroes)
+                if (const auto hero = model->heroes ? model->heroes->Find(uid) : nullptr)
+                    add(model->adapter ? model->adapter->Adapt(hero) : factory->AdapterHero(hero));
+        }
+        if (lines.empty()) return;
         menus->OpenMenu(static_cast<int>(Module::UI::MenuType::WarnTip),
                         [lines = std::move(lines), firstOnly](Module::UI::Window& window) {
                             auto* view = dynamic_cast<Module::WarnTip::WarnTipPanelView*>(&window);
                             if (!view) return;
-                            if (!firstOnly)
-                                view->updateContent(lines);
-                            else if (!lines.empty())
+                            if (firstOnly)
                                 view->updateContent(std::optional(lines.front()));
+                            else
+                                view->updateContent(lines);
                         });
+    };
+    // The hero table has no famous flag here: the choice offers the heroes the auto-buy
+    // constant names, all of them famous in the demo table.
+    ports.heroDirectory = [] {
+        std::vector<Module::Shop::ShopHero> heroes;
+        auto* tables = Module::Hero::HeroConfigManager::instance;
+        const auto rows = tables ? tables->heroConfig() : nullptr;
+        if (!rows) return heroes;
+        for (const auto& row : rows->Values())
+            if (const auto hero = Module::Hero::HeroManager::createHero(row.id()))
+                heroes.push_back({row.id(), row.name(), hero->AssetHead(), hero->color()});
+        return heroes;
+    };
+    ports.openHeroSelect = [windows](std::uint64_t heroWord, std::uint64_t switches) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::Shop::AutoHeroSelectView::kMenuId, [=](Module::UI::Window& window) {
+                if (auto* view = dynamic_cast<Module::Shop::AutoHeroSelectView*>(&window))
+                    view->OnEventShow(heroWord, switches);
+            });
     };
     ports.showItems = [windows](std::vector<std::uint64_t> words) {
         Module::UI::MenuManager* menus = windows->Menus();

@@ -1,6 +1,7 @@
-// The mysterious shop as a player uses it: opened from its building in the home city
-// (structure 13), a good bought through the buy window with the warning tip naming it,
-// and a free refresh dealing new goods.
+// The rotating shops as a player uses them: the mysterious shop opened from its building
+// in the home city (structure 13) and the horoscope shop from its menu, a good bought in
+// each through the buy window with the warning tip naming it, and a free refresh
+// dealing new goods.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -52,6 +53,72 @@ TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
     EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x172), 1u) << run.output;
     EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 6) << "the demo held 5 loaves";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ShopTest, AHoroscopeGoodIsBoughtOnceAndTheSelectionRedrawn) {
+    const std::string shot = kBuild + "/tests/e2e/road/horoscope-shop-buy.png";
+    std::filesystem::remove(shot);
+    const std::string cells = "HoroscopeShop/srollview/";
+    // The first draw starts with row 1 (War loot for 300 silver); the redraw one row on.
+    const std::string script = WriteScript("horoscope-shop",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 150\n"
+                                           "expect-text " +
+                                               cells +
+                                               "0/nameLabel War loot×1\n"
+                                               "expect-shown " +
+                                               cells +
+                                               "5\n"
+                                               "click " +
+                                               cells +
+                                               "0\n"
+                                               "expect-text ItemBuy/onePriLabel 300\n"
+                                               "click ItemBuy/btn\n"
+                                               "expect-shown WarnTipPanel\n"
+                                               "expect-shown " +
+                                               cells +
+                                               "0/sellUP\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click HoroscopeShop/bottomView/refreshBtn\n"
+                                               "expect-text " +
+                                               cells + "0/nameLabel Hero's choice box×1\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "horoscope-shop");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x172), 1u) << run.output;
+    EXPECT_EQ(peers.game.Items().Of("demo").stacks.count(651), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ShopTest, HeroesAreChosenForTheAutomaticBuying) {
+    const std::string shot = kBuild + "/tests/e2e/road/shop-hero-choice.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("shop-heroes",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 254\n"
+                                           "click ShopAutoBuy/heroContainer/selectBtn\n"
+                                           "expect-shown AutoHeroSelect/heroContainer/105\n"
+                                           "click AutoHeroSelect/heroContainer/101\n"
+                                           "expect-shown AutoHeroSelect/heroContainer/101/selectRoll\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click AutoHeroSelect/sureBtn\n"
+                                               "expect-text ShopAutoBuy/heroContainer/hero0/heroName Liang\n"
+                                               "click ShopAutoBuy/sureBtn\n"
+                                               "expect-gone ShopAutoBuy\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop-heroes");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x175), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -1,13 +1,66 @@
 #include "activities/shop/store/AutoHeroSelectView.h"
 
+#include "activities/shop/store/AutoHeroSelectCell.h"
+
 #include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/store/ShopManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 
 #include <algorithm>
 
 namespace Vek::Module::Shop {
 
 ShopManager* AutoHeroSelectView::Manager() const { return manager ? manager : ShopManager::instance; }
+
+void AutoHeroSelectView::Awake() {
+    const auto bind = [this](const char* path, void (AutoHeroSelectView::*handler)(), const char* name) {
+        if (Engine::GameObject* button = GetGameObject()->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [this, handler](Engine::GameObject*) { (this->*handler)(); }, this, name};
+    };
+    bind("sureBtn", &AutoHeroSelectView::OnClickSelect, "OnClickSelect");
+    bind("closeBtn", &AutoHeroSelectView::OnCloseView, "OnCloseView");
+    if (Engine::GameObject* cell = GetGameObject()->FindChild("heroCell")) cell->SetActive(false);
+    Window::Awake();
+}
+
+void AutoHeroSelectView::OnEventShow(std::uint64_t heroWord, std::uint64_t switches) {
+    initSendHeroList(heroWord, switches);
+    if (!cellsMade_) MakeCells();
+    for (AutoHeroSelectCell* cell : cells_)
+        cell->IsShow(std::find(selectHeros_.begin(), selectHeros_.end(), cell->heroId()) !=
+                     selectHeros_.end());
+}
+
+void AutoHeroSelectView::MakeCells() {
+    cellsMade_ = true;
+    ShopManager* m = Manager();
+    Engine::GameObject* container = GetGameObject() ? GetGameObject()->FindChild("heroContainer") : nullptr;
+    Engine::GameObject* cellTemplate = GetGameObject() ? GetGameObject()->FindChild("heroCell") : nullptr;
+    if (!m || !container || !cellTemplate || !m->ports.heroDirectory) return;
+    const auto offered = m->Consts().GetIntValues(kOfferedHeroesConst);
+    int k = 0;
+    for (const ShopHero& hero : m->ports.heroDirectory()) {
+        if (!Offerable(hero.id) || std::find(offered.begin(), offered.end(), hero.id) == offered.end())
+            continue;
+        Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, container);
+        copy->SetName(std::to_string(hero.id));
+        copy->SetActive(true);
+        copy->SetLocalScale({1, 1, 1});
+        copy->SetLocalPosition({125.f * static_cast<float>(k % kCellsPerRow) + 70.f,
+                                -120.f * static_cast<float>(k / kCellsPerRow) - 60.f, 0});
+        ++k;
+        auto* cell = copy->GetComponent<AutoHeroSelectCell>();
+        if (!cell) continue;
+        cell->SetHead(hero, k - 1);
+        cell->OnClick = [this](int heroId, AutoHeroSelectCell& chosen) {
+            SelectHeroHead(heroId);
+            chosen.IsShow(std::find(selectHeros_.begin(), selectHeros_.end(), heroId) != selectHeros_.end());
+        };
+        cells_.push_back(cell);
+    }
+}
 
 void AutoHeroSelectView::initSendHeroList(std::uint64_t heroWord, std::uint64_t switches) {
     oldHeroStatus_ = heroWord;

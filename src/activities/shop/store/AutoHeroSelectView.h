@@ -12,11 +12,13 @@
 namespace Vek::Module::Shop {
 
 class ShopManager;
+class AutoHeroSelectCell;
 
 class AutoHeroSelectView : public Engine::CloneableComponent<AutoHeroSelectView, UI::Window> {
 public:
     static constexpr int kMenuId = 920;
     static constexpr std::size_t kMostHeroes = 5;
+    static constexpr int kOfferedHeroesConst = 1732, kCellsPerRow = 5;
 
     AutoHeroSelectView() = default;
     AutoHeroSelectView(const AutoHeroSelectView& other) : CloneableComponent(other) {}
@@ -26,6 +28,9 @@ public:
     // Whether a hero can be offered: its id has to fit a byte of the word.
     static bool Offerable(int heroId) { return heroId >= 1 && heroId <= 255; }
 
+    // Opened by the settings window: reads its words, makes the hero cells on the
+    // first opening and marks the heroes received.
+    void OnEventShow(std::uint64_t heroWord, std::uint64_t switches);
     // Reads the hero word and the switch word the settings window handed over.
     void initSendHeroList(std::uint64_t heroWord, std::uint64_t switches);
     // Chooses or drops a hero; a sixth choice does nothing.
@@ -35,13 +40,20 @@ public:
     void OnClickSelect();
     void OnCloseView();
     const std::vector<int>& selectHeros() const { return selectHeros_; }
+    const std::vector<AutoHeroSelectCell*>& allHeroIDs() const { return cells_; }
     std::string_view TypeName() const override { return "AutoHeroSelectView"; }
+
+protected:
+    void Awake() override;
 
 private:
     ShopManager* Manager() const;
+    void MakeCells();
     void closeMenu(std::uint64_t heroWord, std::uint64_t switches);
 
     std::vector<int> selectHeros_;
+    std::vector<AutoHeroSelectCell*> cells_;
+    bool cellsMade_ = false;
     std::uint64_t oldHeroStatus_ = 0, uputs_ = 0;
 };
 

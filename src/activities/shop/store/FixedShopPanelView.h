@@ -23,6 +23,8 @@ class ShopManager;
 
 class ImperialShopPanelView : public Engine::CloneableComponent<ImperialShopPanelView, UI::Window> {
 public:
+    // The demo menu table's row of this window.
+    static constexpr int kMenuId = 149;
     static constexpr int kTabs = 3, kTabLevelsConst = 553, kLockedTabMessage = 204;
 
     ImperialShopPanelView() = default;

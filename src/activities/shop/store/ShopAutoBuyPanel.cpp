@@ -5,6 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Shop {
 
@@ -40,6 +43,9 @@ void ShopAutoBuyPanel::Awake() {
     if (Engine::GameObject* sure = GetGameObject()->FindChild("sureBtn"))
         Engine::UIEventListener::Get(sure)->onClick = {[this](Engine::GameObject*) { OnClickSubmit(); }, this,
                                                        "OnClickSubmit"};
+    if (Engine::GameObject* select = GetGameObject()->FindChild("heroContainer/selectBtn"))
+        Engine::UIEventListener::Get(select)->onClick = {[this](Engine::GameObject*) { OnClickSelectHero(); },
+                                                         this, "OnClickSelectHero"};
     listener_ = ShopSignal::freshCheckBox.AddListener([this](int value) { refreshStatus(value); });
     Window::Awake();
 }
@@ -73,14 +79,45 @@ void ShopAutoBuyPanel::OnInitPanel(int type) {
             heroes->SetActive(type == ShopManager::Mysterious);
     }
     initUpStatusCheckBox();
-    status_ = m ? HeroWord(m->mstsVO().selectHeroList) : 0;
+    updateHeroList(m ? HeroWord(m->mstsVO().selectHeroList) : 0);
 }
 
 void ShopAutoBuyPanel::OnBeFormSelectPanel(int type, std::uint64_t heroStatus, std::uint64_t upStatus) {
     OnInitPanel(type);
     upStatus_ = upStatus;
     initUpStatusCheckBox();
-    status_ = heroStatus;
+    updateHeroList(heroStatus);
+}
+
+void ShopAutoBuyPanel::updateHeroList(std::uint64_t heroWord) {
+    status_ = heroWord;
+    ShopManager* m = Manager();
+    const std::vector<ShopHero> directory =
+        m && m->ports.heroDirectory ? m->ports.heroDirectory() : std::vector<ShopHero>{};
+    for (std::size_t k = 0; k < kHeroSlots && GetGameObject(); ++k, heroWord >>= 8) {
+        Engine::GameObject* slot = GetGameObject()->FindChild("heroContainer/hero" + std::to_string(k));
+        if (!slot) continue;
+        const auto id = static_cast<int>(heroWord & 0xFFu);
+        const auto hero = std::find_if(directory.begin(), directory.end(),
+                                       [id](const ShopHero& h) { return id != 0 && h.id == id; });
+        const bool shown = hero != directory.end();
+        if (auto* bg = slot->GetComponent<Engine::UISprite>())
+            bg->spriteName = shown ? "T_ItemIcon_BG" + std::to_string(hero->color) : "T_ItemIcon_BG1";
+        Engine::GameObject* image = slot->FindChild("heroImage");
+        if (auto* head = image ? image->GetComponent<Engine::UISprite>() : nullptr)
+            head->spriteName = shown ? hero->head : std::string();
+        if (Engine::GameObject* name = slot->FindChild("heroName"))
+            if (auto* label = name->GetComponent<Engine::UILabel>()) label->text(shown ? hero->name : "");
+    }
+}
+
+void ShopAutoBuyPanel::OnClickSelectHero() {
+    ShopManager* m = Manager();
+    if (!m) return;
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < kSwitches; ++i) bits |= static_cast<std::uint64_t>(switches_[i] & 1) << i;
+    if (m->ports.openHeroSelect) m->ports.openHeroSelect(status_, bits);
+    if (m->ports.closeMenu) m->ports.closeMenu(kMenuId);
 }
 
 void ShopAutoBuyPanel::initUpStatusCheckBox() {

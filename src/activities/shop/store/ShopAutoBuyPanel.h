@@ -39,6 +39,10 @@ public:
     void initUpStatusCheckBox();
     void onCheckStatus(std::size_t cell);
     void OnClickSubmit();
+    // To the hero choice with the shown heroes and the unsaved ticks.
+    void OnClickSelectHero();
+    // The hero slots of the shown hero word.
+    void updateHeroList(std::uint64_t heroWord);
     void refreshStatus(int);
     const std::array<int, kSwitches>& Switches() const { return switches_; }
     std::uint64_t status() const { return status_; }

@@ -22,12 +22,17 @@ void ShopItem::SetLabel(const char* path, const std::string& text) const {
     if (auto* label = child ? child->GetComponent<Engine::UILabel>() : nullptr) label->text(text);
 }
 
+const MysteriousShopVO* ShopItem::Record() const {
+    ShopManager* m = Manager();
+    return m ? &m->mstsVO() : nullptr;
+}
+
 void ShopItem::setNum(int index, ShopVOPtr vo) {
     if (!GetGameObject()) return;
     vo_ = std::move(vo);
     index_ = index;
-    ShopManager* m = Manager();
-    const bool sold = m && m->mstsVO().Bought(index_);
+    const MysteriousShopVO* record = Record();
+    const bool sold = record && record->Bought(index_);
     shareFun(sold, sold ? 1 : 0);
 }
 
@@ -67,7 +72,7 @@ void ShopItem::updateLabel() {
         return;
     }
     std::string name = item->name;
-    if (vo_->itemNum != 1)
+    if (countAlways_ || vo_->itemNum != 1)
         name += (m->ports.text ? m->ports.text(87) : std::string()) + std::to_string(vo_->itemNum);
     SetLabel("nameLabel", name);
     SetLabel("priceLabel", std::to_string(vo_->currentPrice));

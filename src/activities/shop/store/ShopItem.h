@@ -2,6 +2,7 @@
 // One cell of a shop window: the good's icon, name and price, the sold-out mark, and a
 // click that opens the buy window for it.
 
+#include "activities/shop/store/ShopRecords.h"
 #include "activities/shop/store/ShopVO.h"
 #include "ui/framework/MView.h"
 
@@ -16,7 +17,7 @@ public:
 
     ShopManager* manager = nullptr;
 
-    // The mysterious shop's rule: sold out once its cell is among the bought ones.
+    // The rotating shops' rule: sold out once its cell is among its record's bought ones.
     virtual void setNum(int index, ShopVOPtr vo);
     void freshData(int index, ShopVOPtr vo);
     void shareFun(bool sold, int state);
@@ -32,11 +33,15 @@ public:
 protected:
     void Awake() override;
     ShopManager* Manager() const;
+    // The record whose bought cells mark this cell sold out.
+    virtual const MysteriousShopVO* Record() const;
     void SetLabel(const char* path, const std::string& text) const;
 
     ShopVOPtr vo_;
     int index_ = -1;
     int clickState_ = 0;
+    // The horoscope shop names the count of every good, also of a single one.
+    bool countAlways_ = false;
 };
 
 } // namespace Vek::Module::Shop

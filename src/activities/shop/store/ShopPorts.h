@@ -21,6 +21,13 @@ struct ShopGoods {
     std::string name, icon, description;
 };
 
+// A hero of the hero table as the auto-buy hero choice shows it.
+struct ShopHero {
+    int id = 0;
+    std::string name, head;
+    int color = 0;
+};
+
 struct ShopPorts {
     // The player's count of an inventory item (currencies included).
     std::function<std::int64_t(int itemId)> itemCount;
@@ -42,6 +49,10 @@ struct ShopPorts {
     std::function<void(int type)> openAutoBuy;
     // Back to the auto-buy settings window from the hero choice, with its words.
     std::function<void(int type, std::uint64_t heroWord, std::uint64_t switches)> backToAutoBuy;
+    // The hero choice (menu 920) with the hero word and the unsaved switches.
+    std::function<void(std::uint64_t heroWord, std::uint64_t switches)> openHeroSelect;
+    // The famous heroes of the hero table, in table order.
+    std::function<std::vector<ShopHero>()> heroDirectory;
     std::function<void(std::vector<std::uint64_t> words)> showItems;
     std::function<void(const std::string& name)> playSound;
     std::function<void(std::function<void()> call, float seconds)> delay;

@@ -1,7 +1,11 @@
 #include "activities/shop/store/ShopWindows.h"
 
+#include "activities/shop/store/AutoHeroSelectCell.h"
 #include "activities/shop/store/AutoHeroSelectView.h"
 #include "activities/shop/store/FixedShopPanelView.h"
+#include "activities/shop/store/HoroScopeShopPanelView.h"
+#include "activities/shop/store/HoroscopeBottom.h"
+#include "activities/shop/store/HoroscopeShopItem.h"
 #include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ItemBuyView.h"
 #include "activities/shop/store/MysteriousShopPanelView.h"
@@ -20,10 +24,14 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<ItemBuyView>("Vek.Module.Shop.ItemBuyView");
     UI::RegisterTemplateComponent<ShopAutoBuyPanel>("Vek.Module.Shop.ShopAutoBuyPanel");
     UI::RegisterTemplateComponent<AutoHeroSelectView>("Vek.Module.Shop.AutoHeroSelectView");
+    UI::RegisterTemplateComponent<AutoHeroSelectCell>("Vek.Module.Shop.AutoHeroSelectCell");
     UI::RegisterTemplateComponent<ImperialShopPanelView>("Vek.Module.Shop.ImperialShopPanelView");
     UI::RegisterTemplateComponent<GuildShopPanelView>("Vek.Module.Shop.GuildShopPanelView");
     UI::RegisterTemplateComponent<ImperialShopItem>("Vek.Module.Shop.ImperialShopItem");
     UI::RegisterTemplateComponent<GuildShopItem>("Vek.Module.Shop.GuildShopItem");
+    UI::RegisterTemplateComponent<HoroScopeShopPanelView>("Vek.Module.Shop.HoroScopeShopPanelView");
+    UI::RegisterTemplateComponent<HoroscopeBottom>("Vek.Module.Shop.HoroscopeBottom");
+    UI::RegisterTemplateComponent<HoroscopeShopItem>("Vek.Module.Shop.HoroscopeShopItem");
 }
 
 } // namespace Vek::Module::Shop
