@@ -48,6 +48,9 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     Module::UI::UiWiring* windows = &ui;
     Module::Guild::GuildPorts& ports = model->ports;
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.showSysmsgArgs = [](int id, std::vector<Utils::FormatArg> args) {
+        Module::Sysmsg::SysmsgManager::Execute(id, std::move(args));
+    };
     ports.confirm = [](int id, std::function<void()> ok) {
         Module::Sysmsg::SysmsgManager::Execute(id, [ok = std::move(ok)](int) { ok(); });
     };

@@ -17,10 +17,11 @@
 #include "lua/LuaProtoBridge.h"
 #include "lua/LuaSignalBridge.h"
 #include "platform/PlatformManager.h"
+#include "startup/AppSignals.h"
 
 namespace Vek::Module {
 
-LuaBridgeManager::LuaBridgeManager() = default;
+LuaBridgeManager::LuaBridgeManager() : luaSignal(std::make_shared<Core::LuaSignal>()) {}
 
 LuaBridgeManager::~LuaBridgeManager() = default;
 
@@ -34,6 +35,7 @@ void LuaBridgeManager::Inject(Engine::Injector& injector) {
     protoBridge = injector.Binder().GetOrBindSingle<LuaProtoBridge>();
     propsBridge = injector.Binder().GetOrBindSingle<LuaPropsBridge>();
     luaBattleBridge = injector.Binder().GetOrBindSingle<LuaBattleBridge>();
+    luaSignal = injector.Binder().GetOrBindSingle<Core::LuaSignal>();
     isNostalgic = [] {
         const Core::PlatformManager* platform = Core::PlatformManager::instance;
         return platform && platform->mLoginData && platform->mLoginData->isNostalgic;

@@ -23,6 +23,10 @@ class LuaState;
 class LuaTable;
 } // namespace Vek::Engine
 
+namespace Vek::Core {
+class LuaSignal;
+}
+
 namespace Vek::Module {
 
 class ILuaAssetSource;
@@ -47,6 +51,8 @@ public:
     std::shared_ptr<LuaProtoBridge> protoBridge;
     std::shared_ptr<LuaPropsBridge> propsBridge;
     std::shared_ptr<LuaBattleBridge> luaBattleBridge;
+    // What the scripts raise through the host API (the guild craft's red point among it).
+    std::shared_ptr<Core::LuaSignal> luaSignal;
     std::function<bool()> isNostalgic;
     // Where the interpreter's scene object goes (the scene root object); none: a root object.
     Engine::GameObject* sceneRoot = nullptr;

@@ -7,6 +7,11 @@
 #include "lua/LuaPropLists.h"
 #include "lua/LuaPropsBridge.h"
 #include "lua/LuaProtoBridge.h"
+#include "startup/AppSignals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Vek::Module {
 namespace {
@@ -24,6 +29,14 @@ constexpr LogFront kLogFronts[] = {
     {"LogWarning", &Core::Debugger::LogWarning},
     {"LogError", &Core::Debugger::LogError},
 };
+
+// A script number as the signal's int: fractions cut, out of range held at the ends, so
+// no script value reaches an undefined conversion.
+int ScriptInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(
+        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
 
 } // namespace
 
@@ -43,6 +56,11 @@ void BindBridgeHostClasses(Engine::LuaState& state, LuaBridgeManager& manager) {
         .Static("RemoveLuaProto", {K::String}, [owner](LuaCall& c) {
             if (owner->protoBridge) owner->protoBridge->RemoveLuaProto(c.String(1));
         });
+    // A script's news for the client's services (a name and a value); followers read the
+    // name's first part before "_" as its kind.
+    state.Class("VekHostAPI").Static("SignalDispatch", {K::String, K::Number}, [owner](LuaCall& c) {
+        if (owner->luaSignal) owner->luaSignal->Dispatch(c.String(1), ScriptInt(c.Number(2)));
+    });
     state.Class("LuaPropsBridge").Static("ChangeUserDataProps", {K::String, K::String}, [](LuaCall& c) {
         LuaPropsBridge::ChangeUserDataProps(ILuaPropLists::Current(), c.String(1), c.String(2));
     });

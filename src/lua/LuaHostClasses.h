@@ -1,7 +1,8 @@
 #pragma once
 // The client's classes that the scripts reach by name besides LuaHelper: the log
-// front ("Debugger"), claiming and releasing server messages ("LuaProtoBridge") and
-// refilling their attribute lists ("LuaPropsBridge").
+// front ("Debugger"), claiming and releasing server messages ("LuaProtoBridge"),
+// refilling their attribute lists ("LuaPropsBridge") and raising the host's script
+// signal ("VekHostAPI.SignalDispatch").
 
 namespace Vek::Engine {
 class LuaState;

@@ -3,6 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "lua/LuaBridgeLoader.h"
 #include "lua/LuaBridgeState.h"
+#include "startup/AppSignals.h"
+
+#include <limits>
 
 namespace Vek::Module {
 namespace {
@@ -96,6 +99,22 @@ TEST_F(LuaBridgeManagerTest, MissingOrUncheckedScriptsStartNothing) {
     }
     EXPECT_TRUE(log.Contains("LuaScripts is not run: its asset-list entry carries no checksum",
                              Engine::LogType::Error));
+}
+
+TEST_F(LuaBridgeManagerTest, TheScriptsRaiseTheHostSignalWithANameAndAnInt) {
+    Start();
+    std::vector<std::pair<std::string, int>> raised;
+    manager.luaSignal->AddListener(
+        [&](const std::string& name, int value) { raised.emplace_back(name, value); });
+    manager.luaState()->DoString(
+        "VekHostAPI.SignalDispatch('guildRedPoint_craft', 1)\n"
+        "VekHostAPI.SignalDispatch('guildRedPoint', 0)\n"
+        "VekHostAPI.SignalDispatch('big', 1e300)\n"
+        "VekHostAPI.SignalDispatch('nan', 0/0)");
+    EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"guildRedPoint_craft", 1},
+                                                                {"guildRedPoint", 0},
+                                                                {"big", std::numeric_limits<int>::max()},
+                                                                {"nan", 0}}));
 }
 
 TEST_F(LuaBridgeManagerTest, LogoutAndCleanViewReachTheScripts) {

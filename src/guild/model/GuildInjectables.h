@@ -1,6 +1,6 @@
 #pragma once
-// The guild model in the type registry (and the catalog the data initialisation starts
-// it from).
+// The guild model (and the catalog the data initialisation starts it from), and the
+// founding signal and command that the binding description pairs, in the type registry.
 
 namespace Vek::Engine {
 class TypeRegistry;

@@ -56,6 +56,9 @@ constexpr int kRaidRewardsConst = 203;
 // Menus the own departure closes, in this order.
 constexpr int kMenusClosedOnLeave[] = {100, 104, 106, 107, 204, 109};
 constexpr int kFoundMenu = 101;
+// A trial battle refused with result 4: the message says it with the argument 4.
+constexpr int kTrialRefusedMessage = 1000;
+constexpr int kTrialRefusedArgument = 4;
 
 template <class T>
 std::shared_ptr<T> Copy(const T& message) {
@@ -95,7 +98,8 @@ GuildModel::GuildModel()
       retrialSignal(std::make_shared<RetrialUpdateSignal>()),
       guildRedPointSignal(std::make_shared<GuildRedPointSignal>()),
       userChange(std::make_shared<Core::UserInfoChangeSignal>()),
-      passday(std::make_shared<Core::PassDaySignal>()) {}
+      passday(std::make_shared<Core::PassDaySignal>()),
+      luaSignal(std::make_shared<Core::LuaSignal>()) {}
 
 GuildModel::~GuildModel() {
     if (status != Core::InitState::None) Cleanup();
@@ -117,6 +121,7 @@ void GuildModel::Inject(Engine::Injector& injector) {
     guildRedPointSignal = Core::ContextSignal<GuildRedPointSignal>(injector);
     userChange = Core::ContextSignal<Core::UserInfoChangeSignal>(injector);
     passday = Core::ContextSignal<Core::PassDaySignal>(injector);
+    luaSignal = Core::ContextSignal<Core::LuaSignal>(injector);
 }
 
 void GuildModel::Handlers(bool add) {
@@ -161,6 +166,8 @@ void GuildModel::Initialize() {
     userChangeListener_ = userChange->AddListener([this] { UpdateMark(); });
     passdayListener_ =
         passday->AddListener([this](const std::vector<std::uint64_t>& data) { OnPassDay(data); });
+    luaSignalListener_ =
+        luaSignal->AddListener([this](const std::string& name, int value) { onLuaSignal(name, value); });
     if (cm) {
         const auto constants = cm->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
         const auto rewards = Core::ConstVars(constants.get()).GetIntValues(kRaidRewardsConst);
@@ -176,6 +183,8 @@ void GuildModel::Cleanup() {
     userChangeListener_ = 0;
     if (passdayListener_) passday->RemoveListener(passdayListener_);
     passdayListener_ = 0;
+    if (luaSignalListener_) luaSignal->RemoveListener(luaSignalListener_);
+    luaSignalListener_ = 0;
     levels_.reset();
     status = Core::InitState::None;
 }
@@ -716,7 +725,7 @@ void GuildModel::OnRetrialBattle(const PB::S_Guild_TrialBattle_0x4CB& message) {
             Show(430);
             break;
         case 4:
-            Show(1000);
+            if (ports.showSysmsgArgs) ports.showSysmsgArgs(kTrialRefusedMessage, {kTrialRefusedArgument});
             break;
         case 2:
         case 3:

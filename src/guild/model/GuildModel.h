@@ -36,6 +36,7 @@ class PacketManager;
 class UserData;
 class UserInfoChangeSignal;
 class PassDaySignal;
+class LuaSignal;
 namespace PB {
 class S_Guild_List_0x480;
 class S_Guild_Apply_0x482;
@@ -97,6 +98,8 @@ public:
     std::shared_ptr<GuildRedPointSignal> guildRedPointSignal;
     std::shared_ptr<Core::UserInfoChangeSignal> userChange;
     std::shared_ptr<Core::PassDaySignal> passday;
+    // Raised by the scripts; the guild craft reports its red point on it.
+    std::shared_ptr<Core::LuaSignal> luaSignal;
 
     void Inject(Engine::Injector& injector);
 
@@ -222,6 +225,7 @@ private:
     std::vector<std::int32_t> raidRewards_;
     Engine::ListenerId userChangeListener_ = 0;
     Engine::ListenerId passdayListener_ = 0;
+    Engine::ListenerId luaSignalListener_ = 0;
 };
 
 } // namespace Vek::Module::Guild

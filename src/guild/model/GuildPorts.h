@@ -5,6 +5,7 @@
 // (no red point, no state to keep) until those services bind them.
 
 #include "core/PortDefault.h"
+#include "ui/text/FormatArg.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +19,8 @@ namespace Vek::Module::Guild {
 struct GuildPorts {
     // A system message without arguments; a confirmation that runs `ok` when accepted.
     std::function<void(int id)> showSysmsg;
+    // A system message whose text takes format arguments.
+    std::function<void(int id, std::vector<Utils::FormatArg> args)> showSysmsgArgs;
     std::function<void(int id, std::function<void()> ok)> confirm;
     std::function<void(int menu)> openMenu;
     std::function<void(int menu)> closeMenu;

@@ -17,8 +17,10 @@
 #include "proto/S_Guild_RaidNotify_0x4C2.h"
 #include "proto/S_Guild_Raid_0x4C0.h"
 #include "proto/S_Guild_TrialBattleResult_0x4CC.h"
+#include "proto/S_Guild_TrialBattle_0x4CB.h"
 #include "proto/S_Guild_TrialInfo_0x4C8.h"
 #include "proto/S_Guild_TrialTeamInfoChange_0x4CA.h"
+#include "startup/AppSignals.h"
 #include "tests/net/NetTestKit.h"
 
 #include <gtest/gtest.h>
@@ -280,12 +282,50 @@ TEST_F(GuildModelTest, ADayChangeWithoutTheGuildEntryClearsTheDailyBits) {
 }
 
 TEST_F(GuildModelTest, TheScriptsCraftSignalSetsAndClearsTheCraftRedPoint) {
-    model.onLuaSignal("guildRedPoint_craft", 1);
+    // The scripts raise the host's signal; the model follows it from its start to its clean-up.
+    int raised = 0;
+    model.guildRedPointSignal->AddListener([&] { ++raised; });
+    model.luaSignal->Dispatch("guildRedPoint_craft", 1);
     EXPECT_TRUE(model.hasCraftRedPoint);
-    model.onLuaSignal("guildRedPointX", 0);
+    model.luaSignal->Dispatch("guildRedPointX", 0);
     EXPECT_TRUE(model.hasCraftRedPoint) << "another name";
-    model.onLuaSignal("guildRedPoint_any", 0);
+    model.luaSignal->Dispatch("guildRedPoint_any", 0);
     EXPECT_FALSE(model.hasCraftRedPoint);
+    EXPECT_EQ(raised, 2);
+    model.Cleanup();
+    model.luaSignal->Dispatch("guildRedPoint", 1);
+    EXPECT_FALSE(model.hasCraftRedPoint);
+}
+
+TEST_F(GuildModelTest, TrialBattleRefusalsShowTheirMessagesAndStillRunTheWaitingCallback) {
+    std::vector<std::pair<int, std::vector<std::string>>> withArgs;
+    model.ports.showSysmsgArgs = [&](int id, std::vector<Utils::FormatArg> args) {
+        std::vector<std::string> texts;
+        for (const Utils::FormatArg& arg : args) texts.push_back(arg.ToString());
+        withArgs.emplace_back(id, texts);
+    };
+    struct Case {
+        std::uint32_t result;
+        std::vector<int> plain;
+        std::vector<std::pair<int, std::vector<std::string>>> formatted;
+    };
+    const Case cases[] = {
+        {0, {}, {}}, {1, {430}, {}}, {2, {428}, {}}, {3, {428}, {}}, {4, {}, {{1000, {"4"}}}}, {5, {428}, {}},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        withArgs.clear();
+        int ran = 0;
+        model.cb = [&] { ++ran; };
+        model.isShowAward = false;
+        PB::S_Guild_TrialBattle_0x4CB reply;
+        reply.result = c.result;
+        model.OnRetrialBattle(reply);
+        EXPECT_EQ(messages, c.plain) << "result " << c.result;
+        EXPECT_EQ(withArgs, c.formatted) << "result " << c.result;
+        EXPECT_EQ(ran, 1) << "result " << c.result;
+        EXPECT_TRUE(model.isShowAward);
+    }
 }
 
 std::uint64_t RaidWord(std::uint32_t user, std::uint32_t team, std::uint32_t slot, bool gold) {
