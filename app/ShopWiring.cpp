@@ -14,6 +14,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "guild/model/GuildModel.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
@@ -168,6 +169,12 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
             });
     };
     ports.text = [](int id) { return Utils::Localized::Instance().Replace(id); };
+    ports.guildLevel =
+        [guild = std::weak_ptr(binder.GetOrBindSingle<Module::Guild::GuildModel>())]() -> std::optional<int> {
+        const auto model = guild.lock();
+        if (!model || !model->HasGuild()) return std::nullopt;
+        return model->guildLevel();
+    };
     if (sound) ports.playSound = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
     ports.delay = [](std::function<void()> call, float seconds) {
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);

@@ -57,7 +57,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"QuestPorts.openSpecifyDungeonLevel", "21 PvE campaign: quests jump to campaign levels"},
     {"QuestPorts.openContest", "20 arena: the contest goto of quests"},
     {"QuestPorts.openSiege", "20 siege: the siege goto of quests"},
-    {"ShopManager.guildLevel", "18 guild"},
     {"ShopManager.guideStep", "26 guide"},
     {"ShopManager.reportGuideStep", "26 guide"},
 };
