@@ -1,5 +1,6 @@
 #include "heroes/core/IHeroItems.h"
 
+#include "heroes/core/HeroManager.h"
 #include "player/props/PropList.h"
 
 namespace Vek::Module::Hero {
@@ -12,9 +13,16 @@ std::shared_ptr<IHeroItems>& Plugged() {
 } // namespace
 
 IHeroItems& IHeroItems::Current() { return *Plugged(); }
+std::shared_ptr<IHeroItems> IHeroItems::Shared() { return Plugged(); }
 
 void IHeroItems::Plug(std::shared_ptr<IHeroItems> items) {
     Plugged() = items ? std::move(items) : std::make_shared<NoHeroItems>();
+}
+
+int IHeroItems::PackCount(int itemId, std::uint32_t heroUid) const {
+    if (itemId > HERO_FIX && itemId < kShardFix)
+        return HeroManager::GetCardHadNum(itemId - HERO_FIX, heroUid);
+    return HeldCount(itemId);
 }
 
 IHeroItems::ItemLists NoHeroItems::GetPropItems(std::uint32_t uid) {
