@@ -233,6 +233,8 @@ void HeroUpstepModel::RefreshHeroUpstepModel() {
     MarkPropChange();
 }
 
+// A step limit of 0 asks nothing of the roster, as the red point reads it: counting
+// the heroes at step 0 or more would refuse every step-up of a roster under five.
 bool HeroUpstepModel::CheckTotalItemNum() {
     UpstepVO* current = CurrentUpstepVO();
     if (HeroInfo::accountLevel < kStepUpUserLevel || !current || current->isEnd()) return false;
@@ -241,8 +243,9 @@ bool HeroUpstepModel::CheckTotalItemNum() {
     const int violetStep = static_cast<int>(hero_->violetStage & 0x7Fu);
     if (HeroInfo::accountLevel < static_cast<int>(row.userLevel()) ||
         (info ? info->potential() : 0) < static_cast<int>(row.potential()) ||
-        HeroManager::CheckCardUpstep(row.stepLimit()) < 5 || violetStep < row.violeStepLimit() ||
-        hero_->carmotBloodLv < row.carmotLimit() || hero_->darkDestinyLevel - 1 < row.darkLimit())
+        (row.stepLimit() > 0 && HeroManager::CheckCardUpstep(row.stepLimit()) < 5) ||
+        violetStep < row.violeStepLimit() || hero_->carmotBloodLv < row.carmotLimit() ||
+        hero_->darkDestinyLevel - 1 < row.darkLimit())
         return false;
     std::map<int, int> costs;
     for (const auto& slot : growups_)

@@ -112,6 +112,9 @@ TEST_F(UpstepModelTest, ReadinessNeedsTheAccountTheLimitsTheItemsAndAFreeCard) {
          [&] {
              const_cast<PB::HeroUpstepItemConfig&>(model.CurrentUpstepVO()->itemConfig()).carmotLimit(0);
          }},
+        {"fewer than five heroes at the step limit",
+         [&] { const_cast<PB::HeroUpstepItemConfig&>(model.CurrentUpstepVO()->itemConfig()).stepLimit(1); },
+         [&] { const_cast<PB::HeroUpstepItemConfig&>(model.CurrentUpstepVO()->itemConfig()).stepLimit(0); }},
         {"step items short", [&] { items->Set(901, 1); }, [&] { items->Set(901, 2); }},
         {"the copy is raised", [&] { roster.Find(99)->heroVO->InitLevel(0, 1); },
          [&] { roster.Find(99)->heroVO->InitLevel(0, 0); }},
