@@ -272,6 +272,10 @@ bool ServiceWiring::RideHorse(int heroUid, int horseUid) {
     return plugged_ && App::RideHorse(*inputs_.moduleRoot->moduleContext, heroUid, horseUid);
 }
 
+bool ServiceWiring::HeroUpstep(std::uint32_t uid) {
+    return plugged_ && App::HeroUpstep(*inputs_.moduleRoot->moduleContext, uid);
+}
+
 void ServiceWiring::PlugContextServices() {
     Core::ModuleContext& context = *inputs_.moduleRoot->moduleContext;
     Core::FlowServices& flow = Core::FlowServices::Current();
