@@ -25,6 +25,17 @@ int IHeroItems::PackCount(int itemId, std::uint32_t heroUid) const {
     return HeldCount(itemId);
 }
 
+Engine::Signal<>& IHeroItems::itemChange(int itemId) {
+    auto& signal = itemChanges_[itemId];
+    if (!signal) signal = std::make_unique<Engine::Signal<>>();
+    return *signal;
+}
+
+void IHeroItems::NotifyItemChange(int itemId) {
+    const auto found = itemChanges_.find(itemId);
+    if (found != itemChanges_.end()) found->second->Dispatch();
+}
+
 IHeroItems::ItemLists NoHeroItems::GetPropItems(std::uint32_t uid) {
     auto [at, made] = lists_.try_emplace(uid);
     if (made)

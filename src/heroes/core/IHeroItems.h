@@ -47,8 +47,11 @@ public:
     // The equipment marks of the fighting heroes follow a confirmed team change.
     virtual void UpdateFormationHero() = 0;
 
-    // Raised with the item id whenever the held count of that item changes.
-    Engine::Signal<int> itemChange;
+    // The notice of one item id, raised whenever the held count of that item changes;
+    // one signal per id, so a change reaches only the watchers of that item.
+    Engine::Signal<>& itemChange(int itemId);
+    // The item implementation tells a change of the held count of `itemId`.
+    void NotifyItemChange(int itemId);
     // Raised with a hero uid when that hero's worn equipment changes.
     Engine::Signal<std::uint32_t> heroEquipChange;
 
@@ -57,6 +60,9 @@ public:
     // The same, kept alive by the caller (listeners of its notices hold it).
     static std::shared_ptr<IHeroItems> Shared();
     static void Plug(std::shared_ptr<IHeroItems> items);
+
+private:
+    std::map<int, std::unique_ptr<Engine::Signal<>>> itemChanges_;
 };
 
 // Empty lists (one set per uid, kept so a later refill reaches the trees), no items.

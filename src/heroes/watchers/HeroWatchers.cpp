@@ -33,7 +33,7 @@ HeroItemListWatcher::HeroItemListWatcher(Watcher::WatcherAction action, const st
         auto held = std::make_shared<ValueWatcher>(cost.num, ">=", ChildAction(), [items, cost, heroUid] {
             return items->PackCount(cost.id, heroUid);
         });
-        held->Follow(items->itemChange, items, [id = cost.id](int changed) { return changed == id; });
+        held->Follow(items->itemChange(cost.id), items);
         addWatcher(std::move(held));
     }
 }

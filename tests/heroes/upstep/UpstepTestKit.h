@@ -43,7 +43,7 @@ public:
     void UpdateFormationHero() override {}
     void Set(int itemId, int count) {
         counts[itemId] = count;
-        itemChange.Dispatch(itemId);
+        NotifyItemChange(itemId);
     }
 
     std::map<int, int> counts;
