@@ -39,7 +39,11 @@ public:
     virtual ~IHeroItems() = default;
     virtual ItemLists GetPropItems(std::uint32_t uid) = 0;
     virtual int HeldCount(int itemId) const = 0;
-    virtual std::vector<WornEquip> HeroEquipment(std::uint32_t uid) const = 0;
+    // Empty until the equipment implementation answers it.
+    virtual std::vector<WornEquip> HeroEquipment(std::uint32_t uid) const {
+        static_cast<void>(uid);
+        return {};
+    }
     // The held count, where a hero card counts the spare copies of that hero for the
     // hero of `heroUid` (HeroManager::GetCardHadNum).
     int PackCount(int itemId, std::uint32_t heroUid) const;
@@ -70,7 +74,6 @@ class NoHeroItems final : public IHeroItems {
 public:
     ItemLists GetPropItems(std::uint32_t uid) override;
     int HeldCount(int) const override { return 0; }
-    std::vector<WornEquip> HeroEquipment(std::uint32_t) const override { return {}; }
     bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
     void UpdateFormationHero() override {}
 
