@@ -3,10 +3,13 @@
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "heroes/bonds/HeroYokeManager.h"
+#include "heroes/bonds/HeroYokeModel.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroRosterFeed.h"
 #include "heroes/core/HeroTableRows.h"
 #include "heroes/core/UserHeroData.h"
+#include "heroes/formation/FormationSignals.h"
 #include "heroes/legend/HeroLegendModel.h"
 #include "heroes/upstep/HeroUpstepFeed.h"
 #include "heroes/upstep/HeroUpstepModel.h"
@@ -73,6 +76,10 @@ void PlugGrowthLines(Engine::InjectionBinder& binder, Hero::UserHeroData& roster
     Hero::HeroUpstepModel::Plug();
     Hero::HeroLegendModel::Plug();
     Hero::HeroWatcherTree::Plug();
+    Hero::HeroYokeModel::Plug();
+    // The bond manager follows the confirmed changes of the fighting heroes.
+    binder.GetOrBindSingle<Hero::HeroYokeManager>()->formationHeroChange =
+        binder.GetOrBindSingle<Module::UIFormation::FormationHeroViewChangeSignal>();
     using Signals = Hero::HeroWatcherSignals;
     Signals::userLevel = binder.GetOrBindSingle<Core::UserLevelChangeSignal>();
     Signals::heroList = roster.mHeroListSignal;

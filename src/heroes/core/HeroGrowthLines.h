@@ -32,6 +32,14 @@ public:
     virtual void ResetId() = 0;
 };
 
+// The hero's bonds; they refill the growth state's bond list.
+class IYokeLine {
+public:
+    virtual ~IYokeLine() = default;
+    virtual void refreshProp() = 0;
+    virtual void ResetId() = 0;
+};
+
 // A hero's red-point watcher tree; it reports to the growth state's upstepChange.
 class IHeroWatcherTree {
 public:
@@ -43,6 +51,7 @@ struct HeroGrowthLines {
     static inline std::function<std::unique_ptr<IUpstepLine>(HeroVO&)> makeUpstep;
     static inline std::function<std::unique_ptr<ILegendLine>(HeroVO&)> makeLegend;
     static inline std::function<std::unique_ptr<IHeroWatcherTree>(HeroVO&)> makeWatcher;
+    static inline std::function<std::unique_ptr<IYokeLine>(HeroVO&)> makeYoke;
 };
 
 } // namespace Vek::Module::Hero

@@ -65,6 +65,12 @@ void HeroVO::SetGrowupLevel(int bits) {
 
 void HeroVO::potentialChange() {
     if (upstepLine_) upstepLine_->CleanCache();
+    if (IYokeLine* yoke = yokeLine()) yoke->refreshProp();
+}
+
+IYokeLine* HeroVO::yokeLine() {
+    if (!yokeLine_ && HeroGrowthLines::makeYoke) yokeLine_ = HeroGrowthLines::makeYoke(*this);
+    return yokeLine_.get();
 }
 
 ILegendLine* HeroVO::legendLine() {
@@ -77,6 +83,7 @@ void HeroVO::SetLegend(bool value) {
     legendIsLegend = value;
     if (ILegendLine* legend = legendLine()) legend->OnLegend(value);
     if (upstepLine_) upstepLine_->CleanCache();
+    if (IYokeLine* yoke = yokeLine()) yoke->refreshProp();
 }
 
 void HeroVO::SetLegendStep(int step) {

@@ -61,6 +61,7 @@ public:
     IUpstepLine* upstepLine() const { return upstepLine_.get(); }
     // Made on first use.
     ILegendLine* legendLine();
+    IYokeLine* yokeLine();
     // Stored, then the legend line follows; the same flag raises nothing.
     void SetLegend(bool value);
     void SetLegendStep(int step);
@@ -117,6 +118,7 @@ private:
     bool _isInitWatcher = false;
     std::unique_ptr<IUpstepLine> upstepLine_;
     std::unique_ptr<ILegendLine> legendLine_;
+    std::unique_ptr<IYokeLine> yokeLine_;
     // Declared last: the tree follows the lines' signals, so it goes first.
     std::unique_ptr<IHeroWatcherTree> watcher_;
 };
