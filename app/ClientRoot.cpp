@@ -303,6 +303,7 @@ bool ClientRoot::TechLevelUp(int techId) { return parts_->wiring && parts_->wiri
 bool ClientRoot::RideHorse(int heroUid, int horseUid) {
     return parts_->wiring && parts_->wiring->RideHorse(heroUid, horseUid);
 }
+bool ClientRoot::HeroUpstep(std::uint32_t uid) { return parts_->wiring && parts_->wiring->HeroUpstep(uid); }
 
 void ClientRoot::Detach() {
     // The flow's and the commands' ports hold services whose handlers sit on the packet

@@ -55,6 +55,7 @@ public:
     bool TechLevelUp(int techId);
     // Asks to put a hero on a horse, as the horse screen does.
     bool RideHorse(int heroUid, int horseUid);
+    bool HeroUpstep(std::uint32_t uid);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login
     // screens' host); called before the scene shuts down and destroys them.

@@ -53,6 +53,7 @@ constexpr Command kCommands[] = {
     {"tech-up", ScriptStep::Kind::TechUp, "tech-up <technology id>"},
     {"drag", ScriptStep::Kind::Drag, "drag <scroll view path> <upward distance>"},
     {"ride", ScriptStep::Kind::Ride, "ride <hero uid> <horse uid>"},
+    {"upstep", ScriptStep::Kind::Upstep, "upstep <hero uid>"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -93,6 +94,7 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
             return result.ec == std::errc() && result.ptr == rest.data() + rest.size() && step.state > 0;
         }
         case ScriptStep::Kind::TechUp:
+        case ScriptStep::Kind::Upstep:
         case ScriptStep::Kind::OpenMenu: {
             const auto result =
                 std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
@@ -281,6 +283,9 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             return WaitFor(
                 step, now, ride && ride(step.state, step.target),
                 "no hero " + std::to_string(step.state) + " or horse " + std::to_string(step.target));
+        case ScriptStep::Kind::Upstep:
+            return WaitFor(step, now, upstep && upstep(static_cast<std::uint32_t>(step.state)),
+                           "no hero " + std::to_string(step.state) + " to step up");
         case ScriptStep::Kind::OpenMenu:
             // What a feature's entry (a home-city structure, a menu button) does when pressed.
             if (Module::UI::MenuManager::instance)

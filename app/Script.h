@@ -58,7 +58,8 @@ struct ScriptStep {
         Team,
         TechUp,
         Drag,
-        Ride
+        Ride,
+        Upstep
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -95,6 +96,8 @@ public:
     // Asks to put the hero on the horse (the horse equip signal); false while the item
     // store or the roster does not know them yet.
     std::function<bool(int heroUid, int horseUid)> ride;
+    // Asks for a hero's automatic step-up; false while the hero is not in the roster yet.
+    std::function<bool(std::uint32_t uid)> upstep;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

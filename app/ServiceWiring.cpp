@@ -37,6 +37,7 @@
 #include "guild/model/GuildInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
 #include "heroes/barracks/BarrackTechSignal.h"
+#include "heroes/bonds/BondInjectables.h"
 #include "heroes/core/HeroInjectables.h"
 #include "heroes/formation/FormationInjectables.h"
 #include "heroes/lordskills/MasterSkillInjectables.h"
@@ -176,6 +177,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::UIFormation::RegisterFormationInjectables,
         &Module::MasterSkill::RegisterMasterSkillInjectables,
         &Module::Hero::RegisterTavernInjectables,
+        &Module::Hero::RegisterBondInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
         &Module::LordInfo::RegisterLordInjectables,
@@ -270,6 +272,10 @@ bool ServiceWiring::TechLevelUp(int techId) {
 
 bool ServiceWiring::RideHorse(int heroUid, int horseUid) {
     return plugged_ && App::RideHorse(*inputs_.moduleRoot->moduleContext, heroUid, horseUid);
+}
+
+bool ServiceWiring::HeroUpstep(std::uint32_t uid) {
+    return plugged_ && App::HeroUpstep(*inputs_.moduleRoot->moduleContext, uid);
 }
 
 void ServiceWiring::PlugContextServices() {

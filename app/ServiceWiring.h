@@ -70,6 +70,7 @@ public:
     // Asks for a barracks technology's next level; false before the service is up.
     bool TechLevelUp(int techId);
     bool RideHorse(int heroUid, int horseUid);
+    bool HeroUpstep(std::uint32_t uid);
 
 private:
     void PlugContextServices();

@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
         };
         script->techUp = [&root](int techId) { return root.TechLevelUp(techId); };
         script->ride = [&root](int hero, int horse) { return root.RideHorse(hero, horse); };
+        script->upstep = [&root](std::uint32_t uid) { return root.HeroUpstep(uid); };
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });

@@ -229,8 +229,8 @@ bool HeroInfo::isSkillEx() const {
 void HeroInfo::isLegend(bool value) {
     if (value == _isLegend) return;
     _isLegend = value;
-    // The step-up cache and the bond attributes follow the flag once those models exist.
-    if (heroVO) heroVO->legendIsLegend = value;
+    // The legend line and the step-up cache follow the flag.
+    if (heroVO) heroVO->SetLegend(value);
     cleanEffectCache();
 }
 

@@ -24,12 +24,22 @@ HeroVO::HeroVO(const Core::PB::HeroConfig& config) {
     _id = config.id();
 }
 
+HeroVO::~HeroVO() {
+    if (watcher_) watcher_->clear();
+}
+
+void HeroVO::uid(std::uint32_t value) {
+    const bool first = _uid == 0 && value != 0;
+    _uid = value;
+    if (first && HeroGrowthLines::makeUpstep) upstepLine_ = HeroGrowthLines::makeUpstep(*this);
+}
+
 void HeroVO::ResetId(const Core::PB::HeroConfig& config) {
     CopyRow(config, heroConfig_);
     _id = config.id();
-    _hasPointRed = false;
-    _isInitWatcher = false;
-    InitUpstepWatcher();
+    if (upstepLine_) upstepLine_->ResetId();
+    if (ILegendLine* legend = legendLine()) legend->ResetId();
+    rebirth();
     preciousProps->Clear();
     preciousIds.clear();
     currentForgeStatus = 0;
@@ -38,6 +48,47 @@ void HeroVO::ResetId(const Core::PB::HeroConfig& config) {
 void HeroVO::InitLevel(int upstepLevel, int growupLevel) {
     upstepLevel_ = upstepLevel;
     growupLevel_ = growupLevel;
+    if (upstepLine_) upstepLine_->OnInitLevel();
+}
+
+void HeroVO::SetUpstepLevel(int level) {
+    if (level == upstepLevel_) return;
+    const int previous = upstepLevel_;
+    upstepLevel_ = level;
+    if (upstepLine_) upstepLine_->OnUpstepLevel(previous);
+}
+
+void HeroVO::SetGrowupLevel(int bits) {
+    growupLevel_ = bits;
+    if (upstepLine_) upstepLine_->OnGrowupLevel();
+}
+
+void HeroVO::potentialChange() {
+    if (upstepLine_) upstepLine_->CleanCache();
+    if (IYokeLine* yoke = yokeLine()) yoke->refreshProp();
+}
+
+IYokeLine* HeroVO::yokeLine() {
+    if (!yokeLine_ && HeroGrowthLines::makeYoke) yokeLine_ = HeroGrowthLines::makeYoke(*this);
+    return yokeLine_.get();
+}
+
+ILegendLine* HeroVO::legendLine() {
+    if (!legendLine_ && HeroGrowthLines::makeLegend) legendLine_ = HeroGrowthLines::makeLegend(*this);
+    return legendLine_.get();
+}
+
+void HeroVO::SetLegend(bool value) {
+    if (value == legendIsLegend) return;
+    legendIsLegend = value;
+    if (ILegendLine* legend = legendLine()) legend->OnLegend(value);
+    if (upstepLine_) upstepLine_->CleanCache();
+    if (IYokeLine* yoke = yokeLine()) yoke->refreshProp();
+}
+
+void HeroVO::SetLegendStep(int step) {
+    legendQuestStep = step;
+    if (ILegendLine* legend = legendLine()) legend->OnStep();
 }
 
 int HeroVO::starLevel() const { return upstepLevel_ > 0 ? HeroManager::StarLevel(upstepLevel_) : 0; }
@@ -46,7 +97,16 @@ int HeroVO::starColor() const { return upstepLevel_ > 0 ? HeroManager::StarColor
 void HeroVO::InitUpstepWatcher() {
     if (_isInitWatcher) return;
     _isInitWatcher = true;
+    if (HeroGrowthLines::makeWatcher) watcher_ = HeroGrowthLines::makeWatcher(*this);
     pointRedChange.Dispatch();
+}
+
+void HeroVO::rebirth() {
+    _hasPointRed = false;
+    if (watcher_) watcher_->clear();
+    watcher_.reset();
+    _isInitWatcher = false;
+    InitUpstepWatcher();
 }
 
 void HeroVO::upstepChange(bool value, int) {

@@ -1,11 +1,13 @@
 #pragma once
 // The growth state of a hero with a uid: the attribute lists its growth lines fill
 // (bound into the hero's tree in tree order), the stage words of the special lines
-// as received, the step and growth levels, and the step-up red point. The models of
-// the later growth lines (step-up, bonds, legend, red hero, legend equipment) join
-// when they are built; until then their flags read as absent.
+// as received, the step and growth levels, and the step-up red point. The step-up
+// line joins when the uid is first set, the legend line on first use, the watcher
+// tree when the roster starts it (HeroGrowthLines); the models of the lines not built
+// yet (bonds, red hero, legend equipment) read as absent.
 
 #include "engine/inject/Signal.h"
+#include "heroes/core/HeroGrowthLines.h"
 #include "heroes/core/HeroProperty.h"
 #include "proto/HeroConfig.h"
 
@@ -27,27 +29,42 @@ public:
 
     explicit HeroVO(const Core::PB::HeroConfig& config);
 
+    HeroVO(const HeroVO&) = delete;
+    HeroVO& operator=(const HeroVO&) = delete;
+    ~HeroVO() override;
+
     std::uint32_t uid() const { return _uid; }
-    void uid(std::uint32_t value) { _uid = value; }
+    // The first non-zero uid makes the step-up line.
+    void uid(std::uint32_t value);
     int id() const { return _id; }
     const Core::PB::HeroConfig& heroConfig() const { return heroConfig_; }
     void ResetId(const Core::PB::HeroConfig& config);
 
-    // Step and growth levels (the step-up model's, once that model is built).
+    // Step and growth levels as the hero messages deliver them; the step-up line follows.
     void InitLevel(int upstepLevel, int growupLevel);
+    // Nothing happens for the current level.
+    void SetUpstepLevel(int level);
+    void SetGrowupLevel(int bits);
     int upstepLevel() const { return upstepLevel_; }
     int growupLevel() const { return growupLevel_; }
     int starLevel() const;
     int starColor() const;
 
     bool hasPointRed() const { return _hasPointRed; }
-    // Makes the red-point watcher once (its rules come with the watcher trees) and
-    // tells the listeners.
+    // Makes the red-point watcher tree once and tells the listeners.
     void InitUpstepWatcher();
+    // Drops the tree and the red point and makes the tree again (after a step-up or an id change).
+    void rebirth();
     void upstepChange(bool value, int id);
-    // Step-up and bond caches follow the hero's new potential (their models are
-    // built later; nothing is cached yet).
-    void potentialChange() {}
+    // The step-up line drops its cached current step.
+    void potentialChange();
+    IUpstepLine* upstepLine() const { return upstepLine_.get(); }
+    // Made on first use.
+    ILegendLine* legendLine();
+    IYokeLine* yokeLine();
+    // Stored, then the legend line follows; the same flag raises nothing.
+    void SetLegend(bool value);
+    void SetLegendStep(int step);
     // More than one treasure, or one with a forge state or a level.
     bool IsHavePrecious() const;
 
@@ -77,7 +94,7 @@ public:
     bool otherPlayer = false;
     int legendLvl = 0;
     int legendStep = 0;
-    // The legend model's quest step and legend flag, held here until that model is built.
+    // The legend quest step and legend flag as received (the legend line reads them).
     int legendQuestStep = 0;
     bool legendIsLegend = false;
     int legendQuench = 0;
@@ -99,6 +116,11 @@ private:
     int growupLevel_ = 0;
     bool _hasPointRed = false;
     bool _isInitWatcher = false;
+    std::unique_ptr<IUpstepLine> upstepLine_;
+    std::unique_ptr<ILegendLine> legendLine_;
+    std::unique_ptr<IYokeLine> yokeLine_;
+    // Declared last: the tree follows the lines' signals, so it goes first.
+    std::unique_ptr<IHeroWatcherTree> watcher_;
 };
 
 } // namespace Vek::Module::Hero

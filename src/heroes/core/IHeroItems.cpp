@@ -1,5 +1,6 @@
 #include "heroes/core/IHeroItems.h"
 
+#include "heroes/core/HeroManager.h"
 #include "player/props/PropList.h"
 
 namespace Vek::Module::Hero {
@@ -12,9 +13,27 @@ std::shared_ptr<IHeroItems>& Plugged() {
 } // namespace
 
 IHeroItems& IHeroItems::Current() { return *Plugged(); }
+std::shared_ptr<IHeroItems> IHeroItems::Shared() { return Plugged(); }
 
 void IHeroItems::Plug(std::shared_ptr<IHeroItems> items) {
     Plugged() = items ? std::move(items) : std::make_shared<NoHeroItems>();
+}
+
+int IHeroItems::PackCount(int itemId, std::uint32_t heroUid) const {
+    if (itemId > HERO_FIX && itemId < kShardFix)
+        return HeroManager::GetCardHadNum(itemId - HERO_FIX, heroUid);
+    return HeldCount(itemId);
+}
+
+Engine::Signal<>& IHeroItems::itemChange(int itemId) {
+    auto& signal = itemChanges_[itemId];
+    if (!signal) signal = std::make_unique<Engine::Signal<>>();
+    return *signal;
+}
+
+void IHeroItems::NotifyItemChange(int itemId) {
+    const auto found = itemChanges_.find(itemId);
+    if (found != itemChanges_.end()) found->second->Dispatch();
 }
 
 IHeroItems::ItemLists NoHeroItems::GetPropItems(std::uint32_t uid) {

@@ -1,13 +1,18 @@
 #pragma once
 // What the hero code needs of the items: per hero uid the four item attribute lists
-// (equipment, horse, seal, accessory), the held count of an item id, and whether a
-// hero wears an accessory with refine attributes. The item subsystem plugs its
-// implementation in; until then the neutral one answers empty lists and zero counts.
+// (equipment, horse, seal, accessory), the held count of an item id with a change
+// notice per item id, a hero's worn and bound equipment with its change notice, and
+// whether a hero wears an accessory with refine attributes. The item subsystem plugs
+// its implementation in; until then the neutral one answers empty lists and zero
+// counts and never raises the notices.
+
+#include "engine/inject/Signal.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Vek::Module::Props {
 class PropList;
@@ -20,16 +25,48 @@ public:
     static constexpr int kItemLists = 4; // equipment, horse, seal, accessory
     using ItemLists = std::array<std::shared_ptr<Props::PropList>, kItemLists>;
 
+    // Hero card items: the hero id plus this; the roster's spare copies are the held cards.
+    static constexpr int HERO_FIX = 17000;
+    static constexpr int kShardFix = 18500;
+
+    // An item a hero wears; `yoked` when it is bound to one of the hero's bonds.
+    struct WornEquip {
+        int itemId = 0;
+        std::uint32_t uid = 0;
+        bool yoked = false;
+    };
+
     virtual ~IHeroItems() = default;
     virtual ItemLists GetPropItems(std::uint32_t uid) = 0;
     virtual int HeldCount(int itemId) const = 0;
+    // Empty until the equipment implementation answers it.
+    virtual std::vector<WornEquip> HeroEquipment(std::uint32_t uid) const {
+        static_cast<void>(uid);
+        return {};
+    }
+    // The held count, where a hero card counts the spare copies of that hero for the
+    // hero of `heroUid` (HeroManager::GetCardHadNum).
+    int PackCount(int itemId, std::uint32_t heroUid) const;
     virtual bool hasAccessoryHasRefineProps(std::uint32_t uid) const = 0;
     // The equipment marks of the fighting heroes follow a confirmed team change.
     virtual void UpdateFormationHero() = 0;
 
+    // The notice of one item id, raised whenever the held count of that item changes;
+    // one signal per id, so a change reaches only the watchers of that item.
+    Engine::Signal<>& itemChange(int itemId);
+    // The item implementation tells a change of the held count of `itemId`.
+    void NotifyItemChange(int itemId);
+    // Raised with a hero uid when that hero's worn equipment changes.
+    Engine::Signal<std::uint32_t> heroEquipChange;
+
     // The plugged implementation; never null.
     static IHeroItems& Current();
+    // The same, kept alive by the caller (listeners of its notices hold it).
+    static std::shared_ptr<IHeroItems> Shared();
     static void Plug(std::shared_ptr<IHeroItems> items);
+
+private:
+    std::map<int, std::unique_ptr<Engine::Signal<>>> itemChanges_;
 };
 
 // Empty lists (one set per uid, kept so a later refill reaches the trees), no items.

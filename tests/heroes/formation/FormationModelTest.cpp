@@ -276,6 +276,7 @@ class MarkCounter final : public Hero::IHeroItems {
 public:
     ItemLists GetPropItems(std::uint32_t) override { return {}; }
     int HeldCount(int) const override { return 0; }
+    std::vector<WornEquip> HeroEquipment(std::uint32_t) const override { return {}; }
     bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
     void UpdateFormationHero() override { ++updates; }
     int updates = 0;

@@ -115,6 +115,7 @@ private:
 class ItemBook;
 class HeroArmyDesk;
 class GuildBook;
+class HeroGrowthDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -141,6 +142,7 @@ public:
     HeroArmyDesk& HeroArmy();
     // The guilds.
     GuildBook& Guilds();
+    HeroGrowthDesk& HeroGrowth();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

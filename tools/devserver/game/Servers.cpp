@@ -7,6 +7,7 @@
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/HeroArmyDesk.h"
+#include "tools/devserver/game/HeroGrowthDesk.h"
 #include "tools/devserver/game/HomeCity.h"
 #include "tools/devserver/game/HorseFarm.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -83,6 +84,7 @@ struct GameServer::Logins {
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     BattleDesk battles;
+    HeroGrowthDesk growth;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -524,6 +526,12 @@ GameServer::GameServer()
     SetHandler(0x161, [logins](const ClientFrame& frame) {
         return logins->army.TechLevelUp(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x125, [logins](const ClientFrame& frame) {
+        return logins->growth.Upstep(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x124, [logins](const ClientFrame& frame) {
+        return logins->growth.Growup(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x162, [logins](const ClientFrame& frame) {
         return logins->army.TechInstant(logins->UserOn(frame.connection));
     });
@@ -579,6 +587,7 @@ RoleBook& GameServer::Roles() { return logins_->roles; }
 
 ItemBook& GameServer::Items() { return logins_->items; }
 HeroArmyDesk& GameServer::HeroArmy() { return logins_->army; }
+HeroGrowthDesk& GameServer::HeroGrowth() { return logins_->growth; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 

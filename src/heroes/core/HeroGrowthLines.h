@@ -1,0 +1,57 @@
+#pragma once
+// The growth lines that live in libraries of their own (step-up with its slots, the
+// legend line, the red-point watcher tree) and what the growth state asks of them.
+// Each library plugs its maker at start-up; without a maker the growth state keeps
+// the received words only and the line reads as absent.
+
+#include <functional>
+#include <memory>
+
+namespace Vek::Module::Hero {
+
+class HeroVO;
+
+// The growth state stores the step level and the slot bits; the step-up line follows.
+class IUpstepLine {
+public:
+    virtual ~IUpstepLine() = default;
+    virtual void OnInitLevel() = 0;
+    virtual void OnUpstepLevel(int previous) = 0;
+    virtual void OnGrowupLevel() = 0;
+    virtual void ResetId() = 0;
+    virtual void CleanCache() = 0;
+    virtual void RefreshHeroUpstepModel() = 0;
+};
+
+// The growth state stores the quest step and the legend flag; the legend line follows.
+class ILegendLine {
+public:
+    virtual ~ILegendLine() = default;
+    virtual void OnStep() = 0;
+    virtual void OnLegend(bool isLegend) = 0;
+    virtual void ResetId() = 0;
+};
+
+// The hero's bonds; they refill the growth state's bond list.
+class IYokeLine {
+public:
+    virtual ~IYokeLine() = default;
+    virtual void refreshProp() = 0;
+    virtual void ResetId() = 0;
+};
+
+// A hero's red-point watcher tree; it reports to the growth state's upstepChange.
+class IHeroWatcherTree {
+public:
+    virtual ~IHeroWatcherTree() = default;
+    virtual void clear() = 0;
+};
+
+struct HeroGrowthLines {
+    static inline std::function<std::unique_ptr<IUpstepLine>(HeroVO&)> makeUpstep;
+    static inline std::function<std::unique_ptr<ILegendLine>(HeroVO&)> makeLegend;
+    static inline std::function<std::unique_ptr<IHeroWatcherTree>(HeroVO&)> makeWatcher;
+    static inline std::function<std::unique_ptr<IYokeLine>(HeroVO&)> makeYoke;
+};
+
+} // namespace Vek::Module::Hero
