@@ -76,8 +76,10 @@ function(vek_test name)
   vek_apply_options(${target_name})
   target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target_name} PRIVATE VEK_SOURCE_DIR="${VEK_ROOT}" VEK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # The folder leads each test's name, so `ctest -R e2e/road` or `-R road` selects a folder's
+  # tests by name as well as by label (the gtest names alone rarely hold the folder's word).
   gtest_discover_tests(${target_name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${name}")
+    TEST_PREFIX "${name}." PROPERTIES LABELS "${name}")
 endfunction()
 
 function(vek_bench name)

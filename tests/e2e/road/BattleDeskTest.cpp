@@ -1,5 +1,6 @@
-// The development game server's side of battles: a reported end is answered with the
-// server's end of the same number, and the result is kept.
+// The development game server's side of battles: requests get new numbers, a reported end
+// is answered with the server's end of the same number, and the result is kept with
+// whether the number was requested.
 
 #include "tools/devserver/game/BattleDesk.h"
 
@@ -23,8 +24,29 @@ TEST(BattleDeskTest, AnEndIsAnsweredWithTheSameNumberAndKept) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->battleNum, 41u);
     EXPECT_EQ(kept->result, 13u);
+    EXPECT_FALSE(kept->requested) << "41 was never handed out";
     EXPECT_FALSE(desk.LastEnd("other"));
     EXPECT_TRUE(desk.End("demo", Bytes{0xFF, 0xFF}).empty()) << "a report that does not decode";
+}
+
+TEST(BattleDeskTest, AnEndOfARequestedNumberIsMarkedOnceAndOnlyForItsUser) {
+    BattleDesk desk;
+    const Core::PB::S_Battle_Request_0x210 first = desk.Request("demo", 3, {1001}, 125);
+    const Core::PB::S_Battle_Request_0x210 second = desk.Request("demo", 3, {}, 7);
+    EXPECT_NE(first.battleNum, second.battleNum);
+    EXPECT_EQ(first.battleSys, 3u);
+    EXPECT_EQ(first.para, std::vector<std::uint32_t>{1001});
+    EXPECT_EQ(first.randSeed, 125u);
+
+    Core::PB::C_Battle_End_0x211 end;
+    end.battleNum = first.battleNum;
+    end.result = 9;
+    desk.End("other", Core::PB::Encode(end));
+    EXPECT_FALSE(desk.LastEnd("other")->requested) << "another user's number";
+    desk.End("demo", Core::PB::Encode(end));
+    EXPECT_TRUE(desk.LastEnd("demo")->requested);
+    desk.End("demo", Core::PB::Encode(end));
+    EXPECT_FALSE(desk.LastEnd("demo")->requested) << "a number ends once";
 }
 
 } // namespace

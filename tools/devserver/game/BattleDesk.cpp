@@ -8,13 +8,27 @@ namespace Vek::DevServer {
 
 namespace PB = Core::PB;
 
+PB::S_Battle_Request_0x210 BattleDesk::Request(const std::string& user, std::uint32_t battleSys,
+                                               std::vector<std::uint32_t> para, std::uint32_t randSeed) {
+    PB::S_Battle_Request_0x210 request;
+    request.battleSys = battleSys;
+    request.para = std::move(para);
+    request.randSeed = randSeed;
+    std::lock_guard lock(mutex_);
+    request.battleNum = ++lastNum_;
+    requested_[user].insert(request.battleNum);
+    return request;
+}
+
 std::vector<Reply> BattleDesk::End(const std::string& user, const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_Battle_End_0x211>(body);
     // A report that does not decode gets no end: the client keeps waiting, as for a lost answer.
     if (!request) return {};
     {
         std::lock_guard lock(mutex_);
-        ends_[user] = {request->battleNum, request->result};
+        const auto issued = requested_.find(user);
+        const bool requested = issued != requested_.end() && issued->second.erase(request->battleNum) > 0;
+        ends_[user] = {request->battleNum, request->result, requested};
     }
     PB::S_Battle_End_0x211 reply;
     reply.battleNum = request->battleNum;

@@ -1,14 +1,17 @@
 #pragma once
-// The development game server's side of battles, per user: a reported end is answered
-// with the server's end of the same battle number, and the result is kept for the
-// tests to read. Thread-safe.
+// The development game server's side of battles, per user: tests have it make battle
+// requests to push, each with a new battle number; a reported end is answered with the
+// server's end of the same battle number, and the result is kept for the tests to read,
+// with whether the number was one it handed out. Thread-safe.
 
+#include "proto/S_Battle_Request_0x210.h"
 #include "tools/devserver/game/FrameServer.h"
 
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,10 +20,14 @@ namespace Vek::DevServer {
 struct BattleEnd {
     std::uint32_t battleNum = 0;
     std::uint32_t result = 0;
+    bool requested = false; // the number is one of a request made here
 };
 
 class BattleDesk {
 public:
+    // A battle request of the type for the user to push, with a new battle number and the seed.
+    Core::PB::S_Battle_Request_0x210 Request(const std::string& user, std::uint32_t battleSys,
+                                             std::vector<std::uint32_t> para, std::uint32_t randSeed);
     std::vector<Reply> End(const std::string& user, const Bytes& body);
     // The last end the user reported.
     std::optional<BattleEnd> LastEnd(const std::string& user) const;
@@ -28,6 +35,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<std::string, BattleEnd> ends_;
+    std::map<std::string, std::set<std::uint32_t>> requested_;
+    std::uint32_t lastNum_ = 0;
 };
 
 } // namespace Vek::DevServer

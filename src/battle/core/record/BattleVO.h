@@ -11,10 +11,15 @@
 #include "battle/core/record/BattleResultVO.h"
 #include "ui/framework/ModuleVO.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Vek::Core::PB {
+class S_Battle_Request_0x210;
+}
 
 namespace Vek::Module::Battle {
 
@@ -85,6 +90,8 @@ public:
     std::shared_ptr<HeroInfo> refHeroInfoA;
     std::shared_ptr<HeroInfo> refHeroInfoB;
     std::string replay_file;
+    // The game server's request the battle was built from; none for a battle a feature built.
+    std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg;
     int quicklyFrame = 0;
 
     // Queued by the service; nothing without one.

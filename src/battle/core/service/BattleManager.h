@@ -25,7 +25,8 @@ class Injector;
 
 namespace Vek::Core::PB {
 class C_Battle_End_0x211;
-}
+class S_Battle_Request_0x210;
+} // namespace Vek::Core::PB
 
 namespace Vek::Core {
 class AssetManager;
@@ -39,6 +40,7 @@ class BattleSession;
 class HeroAI;
 class HitVO;
 class Legion;
+class LegionData;
 class UnitAI;
 
 // What the statistics of a battle count per unit.
@@ -83,6 +85,17 @@ public:
     Core::InitState Status() const override { return status_; }
 
     BundleProvider* bundleProv() const { return _bundleprov.get(); }
+
+    // The battle window's menu row; its module is the one a battle record registers as.
+    static constexpr int kBattleMenuId = 48;
+    // A new battle record of the type, registered at once as the battle window's module,
+    // on top of the module stack and holding the global lock.
+    std::shared_ptr<BattleVO> _CreateBattleVO(int battleType, bool isReplay = false);
+    // The same for the game server's request: its number, type, experience and auto-play
+    // condition, the request kept on the record.
+    std::shared_ptr<BattleVO> _CreateBattleVO(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
+    // The bundle's legion of each id, in order; a missing one leaves its slot empty.
+    std::vector<LegionData*> GetNPCLegions(const std::vector<int>& legionIds) const;
 
     // Queues a started battle; one battle runs at a time, each no earlier than the
     // frame after the previous one exited.
