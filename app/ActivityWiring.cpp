@@ -260,6 +260,7 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         Module::Sysmsg::SysmsgManager::Execute(id,
                                                Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
     };
+    ports.serverNow = [time] { return time ? time->RealTimeStamp() : 0u; };
     ports.isFlag1Mode = [platform] { return platform && platform->IserotSAveRC(); };
     ports.isOpenTopup = [platform] { return !platform || platform->IsOpenTopup(); };
     ports.channelId = [platform] {

@@ -252,7 +252,7 @@ void OpenActModel::timeStart(const OpenActVO& act) {
     if (act.typeId != kLimitGiftType) return;
     // The gift's end may already lie behind the server's clock: nothing is left then.
     const std::int64_t end = std::int64_t(act.day) * 86400 + act.startTime;
-    const std::int64_t now = timeManager ? timeManager->RealTimeStamp() : 0;
+    const std::int64_t now = ports.serverNow();
     lave_time = static_cast<std::uint32_t>(std::max<std::int64_t>(0, end - now));
     if (countdownHook_ || !timeManager) return;
     countdownHook_ = timeManager->OnCounter.AddListener([this](std::uint32_t n) { countDown(n); });

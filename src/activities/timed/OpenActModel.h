@@ -122,11 +122,12 @@ public:
     void getItemsView(std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst,
                       std::vector<std::uint32_t> heroes, int typeId);
     const std::string& InviteCode() const;
+    // The limited gift's countdown: started by the list, ticked by the per-second counter.
+    void timeStart(const OpenActVO& act);
+    void countDown(std::uint32_t elapsed);
 
 private:
     void updateRedpoint();
-    void timeStart(const OpenActVO& act);
-    void countDown(std::uint32_t elapsed);
     void StopCountdown();
     void ReplaceKnown(const OpenActPtr& act);
     void Message(int id, std::vector<std::string> args = {}) const { ports.showSysmsg(id, std::move(args)); }

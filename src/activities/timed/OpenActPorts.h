@@ -16,6 +16,8 @@ struct OpenActPorts {
         showItems = [](auto, auto, auto, auto) { return false; };
     std::function<void(int id, std::vector<std::string> args)> showSysmsg = [](int, auto) {};
     // The server list's flag-1 mode, the top-up switch and the SDK channel.
+    // The server's current Unix time.
+    std::function<std::uint32_t()> serverNow = [] { return 0u; };
     std::function<bool()> isFlag1Mode = [] { return false; };
     std::function<bool()> isOpenTopup = [] { return true; };
     std::function<std::string()> channelId = [] { return std::string(); };

@@ -4,6 +4,8 @@
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UISprite.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int kProgressBattlePoints = 3, kProgressLevel = 2, kProgressOnce = 1;
 constexpr int kShareLogic = 18, kMenuLogic = 11, kFestivalLogic = 14;
+// The claim button's red and the grey of a cell not reached yet.
+constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 constexpr float kIconStep = 85.f, kIconX = -205.f, kIconY = -17.f, kIconScale = 1.1f;
 
 // The cell's count: a single word counts for every cell, else the last word of the serial.
@@ -114,6 +118,12 @@ void OpenActItem::updateData() {
     RowView::SetText(self, "condition_label", configVO->condition_content);
     RowView::SetText(self, "btn/Label", Utils::Localized::Instance().Replace(kClaimText));
     RowView::SetShown(self, "btn", look.button);
+    // A cell that cannot be claimed yet is greyed and takes no press.
+    if (Engine::GameObject* button = RowView::Find(self, "btn")) {
+        if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(look.pressable);
+        if (auto* sprite = button->GetComponent<Engine::UISprite>())
+            sprite->color = look.pressable ? kClaimColour : kGreyColour;
+    }
     RowView::SetShown(self, "received", look.received);
     RowView::SetShown(self, "Expired", look.expired);
     RowView::SetText(self, "progress_label", look.progress);
