@@ -41,6 +41,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "ui/util/ClassUtil.h"
 
 #include <chrono>
 
@@ -295,6 +296,7 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     ports.closeMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
     };
+    ports.copyText = [](const std::string& text) { Utils::CopyUtil::CopyText(text); };
     // A click on the home city's map closes the activity window.
     Module::ImperialCity::ImperialCitySignal::imperialCityMapClick.AddListener([windows] {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(Act::OpenActModel::kMenuId);

@@ -34,6 +34,7 @@ struct OpenActPorts {
     std::function<void(int menuId)> openMenu = [](int) {};
     std::function<void(int menuId)> closeMenu = [](int) {};
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
+    std::function<void(const std::string& text)> copyText = [](const std::string&) {};
 };
 
 } // namespace Vek::Module::Activity

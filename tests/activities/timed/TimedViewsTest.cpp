@@ -1,6 +1,7 @@
 #include "TimedTestKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/views/ActDates.h"
+#include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
 #include "proto/C_WonderActivity_GetAward_0x942.h"
@@ -100,6 +101,11 @@ TEST(ActDatesTest, DatesReadAtTheServersZoneAndNoneForZeroes) {
     // 2026-12-28 02:00 UTC is 10:00 at UTC+8.
     EXPECT_EQ(FormatActDate(1798423200, "yyyy-MM-dd HH:mm"), "2026-12-28 10:00");
     EXPECT_EQ(ActDateRange(0, 0, "yyyy", "-"), "");
+}
+
+TEST(InviteLinkTest, TheCodeIsEscapedInTheLinkOnly) {
+    EXPECT_EQ(InviteLink("https://x/?c={0}", "AB 1&ü"), "https://x/?c=AB%201%26%C3%BC");
+    EXPECT_EQ(InviteLink("no placeholder", "AB"), "no placeholder");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the quest window, the completed palace quest is claimed and its rewards show; the
 // sign-in button opens the calendar, today's cell signs in and the day's reward shows;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
-// code is exchanged, each showing its rewards.
+// code is exchanged, each showing its rewards, and the invite tab shows the own code.
 
 #include "ClientRunKit.h"
 
@@ -113,11 +113,19 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "expect-text ItemGetView/Confirm/Label OK\n"
                                                "wait 0.5\n"
                                                "screenshot " +
-                                               codeShot + "\n");
+                                               codeShot +
+                                               "\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "click " +
+                                               window +
+                                               "Tabs/Grid/5\n"
+                                               "expect-text " +
+                                               window + "Factory/conveneView/CodeLabel INV-demo\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "timed");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x942), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x93A), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(claimShot) && std::filesystem::file_size(claimShot) > 0)
         << run.output;
     EXPECT_TRUE(std::filesystem::exists(codeShot) && std::filesystem::file_size(codeShot) > 0) << run.output;

@@ -1,6 +1,7 @@
 #include "activities/timed/views/ActFactory.h"
 
 #include "activities/quests/RowViewKit.h"
+#include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +14,8 @@ struct Body {
     std::string_view object;
 };
 // The bodies this window's template holds; the purchase bodies follow with their activities.
-constexpr Body kBodies[] = {{ActType::Common, "listView"}, {ActType::GiftCode, "giftCode"}};
+constexpr Body kBodies[] = {
+    {ActType::Common, "listView"}, {ActType::GiftCode, "giftCode"}, {ActType::Convene, "conveneView"}};
 
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
@@ -54,6 +56,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::GiftCode:
             if (auto* code = BodyView<ActSpecialView>(self, kind)) code->setData(*titleConfig);
+            break;
+        case ActType::Convene:
+            if (auto* invite = BodyView<ConveneView>(self, kind)) invite->setData(actVO, isFirstOpen);
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 #include "activities/timed/views/TimedViewComponents.h"
 
 #include "activities/timed/views/ActFactory.h"
+#include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
@@ -17,6 +18,7 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActListView>("Vek.Module.Activity.OpenActListView");
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
+    UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
 }
 
 } // namespace Vek::Module::Activity
