@@ -12,11 +12,16 @@
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPorts.h"
 #include "activities/signin/SignInInjectables.h"
+#include "activities/timed/OpenActModel.h"
+#include "activities/timed/OpenActTables.h"
+#include "activities/timed/views/TimedViewComponents.h"
 #include "core/CallUtil.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "flow/FlowServices.h"
+#include "flow/RecoverService.h"
 #include "hud/HudRegistration.h"
 #include "hud/HudServices.h"
 #include "items/core/Item.h"
@@ -28,6 +33,7 @@
 #include "platform/PlatformService.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCitySignals.h"
 #include "player/lord/LordPorts.h"
 #include "player/lord/LordServices.h"
 #include "player/lord/SystemSetPersist.h"
@@ -35,6 +41,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "ui/util/ClassUtil.h"
 
 #include <chrono>
 
@@ -64,6 +71,20 @@ void ShowItemGet(Module::UI::UiWiring* windows, std::vector<ItemPtr> items, std:
                             onClosed();
                         });
                     });
+}
+
+// The items of packed item words and of the keys of owned item instances (absent keys skipped).
+std::vector<ItemPtr> GainedItems(const std::weak_ptr<Module::Inventory::ItemModel>& items,
+                                 const std::vector<std::uint64_t>& words,
+                                 const std::vector<std::uint32_t>& keys) {
+    std::vector<ItemPtr> gained;
+    if (auto* factory = Module::Inventory::ItemFactory::instance)
+        for (const std::uint64_t word : words)
+            if (auto item = factory->MakeItem(word)) gained.push_back(std::move(item));
+    if (const auto model = items.lock())
+        for (const std::uint32_t key : keys)
+            if (auto item = model->Item(key)) gained.push_back(std::move(item));
+    return gained;
 }
 
 void PlugSchedule(Engine::InjectionBinder& binder, Core::PlatformManager* platform, Core::TimeManager* time) {
@@ -180,14 +201,7 @@ void PlugSignIn(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
     Act::RegisterPorts& ports = Act::RegisterPorts::Current();
     ports.showItems = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys,
                                        std::function<void()> onClosed) {
-        std::vector<ItemPtr> gained;
-        if (auto* factory = Module::Inventory::ItemFactory::instance)
-            for (const std::uint64_t word : words)
-                if (auto item = factory->MakeItem(word)) gained.push_back(std::move(item));
-        if (const auto model = items.lock())
-            for (const std::uint32_t key : keys)
-                if (auto item = model->Item(key)) gained.push_back(std::move(item));
-        ShowItemGet(windows, std::move(gained), std::move(onClosed));
+        ShowItemGet(windows, GainedItems(items, words, keys), std::move(onClosed));
     };
     ports.lordLevel = [user] {
         const auto known = user.lock();
@@ -227,6 +241,76 @@ void PlugAdvice(Engine::InjectionBinder& binder, Module::ImperialCity::ImperialC
     };
 }
 
+void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
+                         Core::PlatformManager* platform, Core::TimeManager* time) {
+    auto model = binder.GetOrBindSingle<Act::OpenActModel>();
+    model->timeManager = time;
+    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    Act::OpenActPorts& ports = model->ports;
+    const std::weak_ptr<Module::Inventory::ItemModel> items =
+        binder.GetOrBindSingle<Module::Inventory::ItemModel>();
+    // Hero rewards come as the hero's card among the item words; the uids list is not shown here.
+    ports.showItems = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys,
+                                       std::vector<std::uint32_t>, std::function<void()> onClosed) {
+        std::vector<ItemPtr> gained = GainedItems(items, words, keys);
+        if (gained.empty()) return false;
+        ShowItemGet(windows, std::move(gained), std::move(onClosed));
+        return true;
+    };
+    ports.showSysmsg = [](int id, std::vector<std::string> args) {
+        Module::Sysmsg::SysmsgManager::Execute(id,
+                                               Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
+    };
+    ports.serverNow = [time] { return time ? time->RealTimeStamp() : 0u; };
+    ports.isFlag1Mode = [platform] { return platform && platform->IserotSAveRC(); };
+    ports.isOpenTopup = [platform] { return !platform || platform->IsOpenTopup(); };
+    ports.channelId = [platform] {
+        return platform && platform->mLoginData ? platform->mLoginData->channelId_SDK : std::string();
+    };
+    ports.markButton = [](bool redPoint, bool newWord) {
+        auto& marks = Module::MainUI::HudWiring::MarkSignal();
+        marks.Dispatch(Act::OpenActModel::kMenuId, redPoint, Module::MainUI::MenuButtonMark::RedPoint);
+        marks.Dispatch(Act::OpenActModel::kMenuId, newWord, Module::MainUI::MenuButtonMark::WordNew);
+    };
+    ports.accessToken = [platform] {
+        Core::PlatformService* service = Service(platform);
+        return service ? service->GetAccessToken() : std::string();
+    };
+    ports.setServerOpenDay = [user](std::uint32_t day) {
+        if (const auto known = user.lock()) known->serverOpenDay = static_cast<int>(day);
+    };
+    ports.storePhoneNumber = [user](const std::string& phone) {
+        if (const auto known = user.lock()) known->Account.phoneNumber = phone;
+    };
+    ports.lordLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.level) : 0;
+    };
+    ports.vipLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.vip) : 0;
+    };
+    ports.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+    ports.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+    ports.copyText = [](const std::string& text) { Utils::CopyUtil::CopyText(text); };
+    // A click on the home city's map closes the activity window.
+    Module::ImperialCity::ImperialCitySignal::imperialCityMapClick.AddListener([windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(Act::OpenActModel::kMenuId);
+    });
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+        const std::weak_ptr<Act::OpenActModel> weak = model;
+        recover->SetModel(Core::RecoverService::Activity, [weak] {
+            const auto alive = weak.lock();
+            return alive && alive->Sync();
+        });
+    }
+}
+
 } // namespace
 
 void RegisterActivityParts() {
@@ -234,9 +318,11 @@ void RegisterActivityParts() {
     Core::ConfigManager::AddRegistrar(&Act::RegisterQuestTables);
     Core::ConfigManager::AddRegistrar(&Act::RegisterSignInTables);
     Core::ConfigManager::AddRegistrar(&Act::RegisterAdviceTables);
+    Core::ConfigManager::AddRegistrar(&Act::RegisterTimedActivityTables);
     Act::RegisterQuestTemplateComponents();
     Act::RegisterSignInTemplateComponents();
     Act::RegisterAdviceTemplateComponents();
+    Act::RegisterTimedActivityTemplateComponents();
 }
 
 void PlugActivities(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PlatformManager* platform,
@@ -246,6 +332,7 @@ void PlugActivities(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core
     PlugQuestPorts(binder, &ui, platform);
     PlugSignIn(binder, &ui, platform, time);
     PlugAdvice(binder, city);
+    PlugTimedActivities(binder, &ui, platform, time);
 }
 
 } // namespace Vek::App

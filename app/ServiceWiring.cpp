@@ -22,6 +22,7 @@
 #include "activities/shop/vip/VipInjectables.h"
 #include "activities/shop/vip/VipService.h"
 #include "activities/signin/SignInInjectables.h"
+#include "activities/timed/TimedInjectables.h"
 #include "battle/core/service/BattleInjectables.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
@@ -164,6 +165,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Activity::RegisterScheduleInjectables,
         &Module::Activity::RegisterQuestInjectables,
         &Module::Activity::RegisterSignInInjectables,
+        &Module::Activity::RegisterTimedActivityInjectables,
         &Module::Activity::RegisterAdviceInjectables,
         &Module::ImperialCity::RegisterCityInjectables,
         &Module::Farmland::RegisterFarmInjectables,

@@ -61,7 +61,7 @@ TEST(Catalog, HoldsEveryClassOnceByNameAndFullName) {
 
 TEST(RequestTable, HoldsTheRequestsClientCodeSendsByClass) {
     const RequestTable& table = RequestTable::Instance();
-    EXPECT_EQ(table.Size(), 451u);
+    EXPECT_EQ(table.Size(), 452u);
 
     struct Case {
         const char* fullName;
@@ -93,7 +93,7 @@ TEST(RequestTable, HoldsTheRequestsClientCodeSendsByClass) {
 
 TEST(DecoderTable, HoldsTheServerClassesClientCodeDecodes) {
     const DecoderTable& table = DecoderTable::Instance();
-    EXPECT_EQ(table.Size(), 571u);
+    EXPECT_EQ(table.Size(), 572u);
 
     struct Case {
         std::uint32_t opcode;

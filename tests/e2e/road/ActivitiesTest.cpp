@@ -1,6 +1,8 @@
 // The quests and the sign-in as a player reaches them: the HUD's quest button opens
 // the quest window, the completed palace quest is claimed and its rewards show; the
-// sign-in button opens the calendar, today's cell signs in and the day's reward shows.
+// sign-in button opens the calendar, today's cell signs in and the day's reward shows;
+// the activity button opens the timed activities, a reached cell is claimed and a gift
+// code is exchanged, each showing its rewards, and the invite tab shows the own code.
 
 #include "ClientRunKit.h"
 
@@ -60,6 +62,73 @@ TEST_F(ActivitiesTest, TheSignInWindowSignsInToday) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x561), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
+    const std::string claimShot = kBuild + "/tests/e2e/road/timed-activity-claim.png";
+    const std::string codeShot = kBuild + "/tests/e2e/road/timed-activity-gift-code.png";
+    std::filesystem::remove(claimShot);
+    std::filesystem::remove(codeShot);
+    // The level rush is the first tab; its first cell is reached, the gift code is the second tab.
+    const std::string window = "OpenActivity/";
+    const std::string cell = window + "Factory/listView/Grid/0/";
+    const std::string code = window + "Factory/giftCode/Exchange/";
+    const std::string script = WriteScript("timed",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu146\n"
+                                           "expect-text " +
+                                               window +
+                                               "Tabs/Grid/0/Name Level rush\n"
+                                               "expect-text " +
+                                               cell +
+                                               "progress_label 12/10\n"
+                                               "expect-shown " +
+                                               window +
+                                               "Factory/listView/Grid/2/received\n"
+                                               "click " +
+                                               cell +
+                                               "btn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               claimShot +
+                                               "\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "expect-shown " +
+                                               cell +
+                                               "received\n"
+                                               "click " +
+                                               window +
+                                               "Tabs/Grid/1\n"
+                                               "expect-shown " +
+                                               code +
+                                               "Send\n"
+                                               "type " +
+                                               code +
+                                               "Input VEK2026\n"
+                                               "click " +
+                                               code +
+                                               "Send\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               codeShot +
+                                               "\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "click " +
+                                               window +
+                                               "Tabs/Grid/5\n"
+                                               "expect-text " +
+                                               window + "Factory/conveneView/CodeLabel INV-demo\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "timed");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x942), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x93A), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(claimShot) && std::filesystem::file_size(claimShot) > 0)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(codeShot) && std::filesystem::file_size(codeShot) > 0) << run.output;
 }
 
 } // namespace

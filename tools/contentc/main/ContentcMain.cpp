@@ -24,6 +24,7 @@
 #include "activities/shop/vip/VipCsv.h"
 #include "activities/shop/vip/VipTables.h"
 #include "activities/signin/RegisterTables.h"
+#include "activities/timed/OpenActTables.h"
 #include "battle/core/data/TypeHelper.h"
 #include "battle/core/model/BattleTables.h"
 #include "battle/core/scene/BattleTemplate.h"
@@ -122,6 +123,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Activity::QuestTableRowClasses(),
                           Module::Activity::SignInTableRowClasses(),
                           Module::Activity::AdviceTableRowClasses(),
+                          Module::Activity::TimedActivityTableRowClasses(),
                           Module::Shop::ShopTableRowClasses(),
                           Module::Guild::GuildTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());

@@ -13,6 +13,7 @@
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
+#include "tools/devserver/game/TimedActivityDesk.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
@@ -85,6 +86,7 @@ struct GameServer::Logins {
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     BattleDesk battles;
     HeroGrowthDesk growth;
+    TimedActivityDesk timed;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -295,6 +297,7 @@ GameServer::GameServer()
             for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
             for (Reply& next : logins->activities.LoginReplies(user, Now()))
                 replies.push_back(std::move(next));
+            replies.push_back(logins->timed.List(user, Now()));
             // The mailbox arrives unasked after every login.
             replies.push_back(mailbox->List());
             // The day's worship counts and gem choice, as the day update would bring them.
@@ -337,6 +340,7 @@ GameServer::GameServer()
             replies.push_back(std::move(ready));
         for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
         for (Reply& next : logins->activities.LoginReplies(user, Now())) replies.push_back(std::move(next));
+        replies.push_back(logins->timed.List(user, Now()));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         return replies;
     });
@@ -452,6 +456,7 @@ GameServer::GameServer()
         update.data = logins->events.DailyData(logins->UserOn(frame.connection));
         logins->activities.FillDailyData(logins->UserOn(frame.connection), update.data);
         update.data[StoreDesk::kDayEntry] = logins->store.PaidRefreshes(logins->UserOn(frame.connection));
+        logins->timed.FillDailyData(update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x152, [this, city](const ClientFrame& frame) {
@@ -503,6 +508,38 @@ GameServer::GameServer()
     SetHandler(0x1CA, [logins](const ClientFrame& frame) {
         return logins->activities.SubmitAdviceQuest(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x940, [this, logins](const ClientFrame& frame) {
+        return std::vector<Reply>{logins->timed.List(logins->UserOn(frame.connection), Now())};
+    });
+    SetHandler(0x942, [this, logins](const ClientFrame& frame) {
+        return logins->timed.GetAward(logins->UserOn(frame.connection), frame.body, Now());
+    });
+    SetHandler(0x953, [this, logins](const ClientFrame& frame) {
+        return logins->timed.SingleInfo(logins->UserOn(frame.connection), frame.body, Now());
+    });
+    SetHandler(0x949, [logins](const ClientFrame& frame) { return logins->timed.FestivalGet(frame.body); });
+    SetHandler(0x93A, [logins](const ClientFrame& frame) {
+        return logins->timed.CodeInfo(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x93B, [logins](const ClientFrame& frame) {
+        return logins->timed.CodeUse(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x2C, [logins](const ClientFrame& frame) {
+        return logins->timed.GiftCode(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x96D, [logins](const ClientFrame& frame) {
+        return logins->timed.PollInfo(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x96E, [logins](const ClientFrame& frame) {
+        return logins->timed.PollVote(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x945, [logins](const ClientFrame& frame) { return logins->timed.GetHero(frame.body); });
+    SetHandler(0x1054,
+               [logins](const ClientFrame& frame) { return logins->timed.SendPhoneCode(frame.body); });
+    SetHandler(0x1055, [logins](const ClientFrame& frame) { return logins->timed.BindPhone(frame.body); });
+    SetHandler(0x1057, [logins](const ClientFrame& frame) { return logins->timed.Authenticate(frame.body); });
+    SetHandler(0x1072,
+               [logins](const ClientFrame& frame) { return logins->timed.Questionnaire(frame.body); });
     SetHandler(0x561, [logins](const ClientFrame& frame) {
         return logins->activities.SignIn(logins->UserOn(frame.connection));
     });

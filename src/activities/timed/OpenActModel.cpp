@@ -1,0 +1,522 @@
+#include "activities/timed/OpenActModel.h"
+
+#include "activities/timed/OpenActSignal.h"
+#include "core/Debugger.h"
+#include "core/TimeManager.h"
+#include "engine/inject/Injector.h"
+#include "net/PacketManager.h"
+#include "proto/C_ActPoll_Info_0x96D.h"
+#include "proto/C_ActPoll_Vote_0x96E.h"
+#include "proto/C_Player_AuthenticatePubAccount_0x1057.h"
+#include "proto/C_Player_BindPhoneNumber_0x1055.h"
+#include "proto/C_Player_GiftCode_0x2C.h"
+#include "proto/C_Player_SendPhoneCode_0x1054.h"
+#include "proto/C_WonderActivity_CleanNewAct_0x947.h"
+#include "proto/C_WonderActivity_CodeInfo_0x93A.h"
+#include "proto/C_WonderActivity_CodeUse_0x93B.h"
+#include "proto/C_WonderActivity_GetAward_0x942.h"
+#include "proto/C_WonderActivity_GetHero_0x945.h"
+#include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "proto/C_WonderActivity_InfoReq_0x940.h"
+#include "proto/C_WonderActivity_SingleInfo_0x953.h"
+#include "proto/S_ActPoll_Info_0x96D.h"
+#include "proto/S_ActPoll_Vote_0x96E.h"
+#include "proto/S_Player_AuthenticatePubAccount_0x1057.h"
+#include "proto/S_Player_BindPhoneNumber_0x1055.h"
+#include "proto/S_Player_GiftCode_0x2C.h"
+#include "proto/S_Player_SendPhoneCode_0x1054.h"
+#include "proto/S_WonderActivity_CodeInfo_0x93A.h"
+#include "proto/S_WonderActivity_CodeUse_0x93B.h"
+#include "proto/S_WonderActivity_GetAwardRes_0x942.h"
+#include "proto/S_WonderActivity_GetHeroRes_0x945.h"
+#include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "proto/S_WonderActivity_InfoRes_0x940.h"
+#include "proto/S_WonderActivity_NewInfo_0x941.h"
+#include "proto/S_WonderActivity_SingleInfoRes_0x953.h"
+#include "proto/S_WonderActivity_TotalChanges_0x944.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Activity {
+namespace {
+
+namespace PB = Core::PB;
+
+// A reply's failure code to its system message; codes not listed show nothing.
+struct ResultMessage {
+    std::uint32_t result;
+    int message;
+    const char* argument = nullptr;
+};
+constexpr ResultMessage kClaimMessages[] = {{1, 602}, {2, 603}, {3, 1}, {4, 601, "1"}};
+constexpr ResultMessage kInviteMessages[] = {{1, 2070}, {2, 2071}, {3, 2073}};
+constexpr ResultMessage kGiftCodeMessages[] = {{1, 171}, {2, 172}, {3, 173}};
+constexpr ResultMessage kPhoneCodeMessages[] = {{1, 2540}, {2, 2546}, {3, 2542}};
+constexpr ResultMessage kBindMessages[] = {{1, 2540}, {2, 2541}, {3, 2544}, {4, 2542}};
+constexpr ResultMessage kAuthMessages[] = {{0, 3}, {1, 2560}, {2, 604}, {3, 2561}};
+constexpr ResultMessage kHeroMessages[] = {{1, 603}, {2, 607}};
+// Gift codes from this result on name their own message argument (result - 100).
+constexpr std::uint32_t kGiftCodeArgued = 101;
+constexpr int kGiftCodeArguedMessage = 632, kPhoneCodeFallback = 2545, kPhoneBound = 2543;
+
+template <std::size_t N>
+const ResultMessage* Find(const ResultMessage (&table)[N], std::uint32_t result) {
+    for (const ResultMessage& row : table)
+        if (row.result == result) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+OpenActModel::~OpenActModel() {
+    if (status_ != Core::InitState::None) Cleanup();
+    if (instance == this) instance = nullptr;
+}
+
+void OpenActModel::Inject(Engine::Injector& injector) {
+    if (auto found = injector.Get<Core::PacketManager>()) packetManager = found.get();
+    if (auto found = injector.Get<OpenActConfigManager>()) configs = found.get();
+}
+
+void OpenActModel::Initialize() {
+    if (status_ != Core::InitState::None) Cleanup();
+    instance = this;
+    // The table's service starts before this one in the start-up list.
+    if (!configs) configs = OpenActConfigManager::instance;
+    if (!packetManager) {
+        Core::Debugger::LogError("OpenActModel: no packet manager, the timed activities are not followed");
+        status_ = Core::InitState::Inited;
+        return;
+    }
+    auto on = [this]<class M>(void (OpenActModel::*handler)(const M&)) {
+        packetManager->AddCallback<M>(this, [this, handler](const M& m) { (this->*handler)(m); });
+        removers_.push_back([this] { packetManager->RemoveCallback<M>(this); });
+    };
+    on(&OpenActModel::OnInfo);
+    on(&OpenActModel::OnNewInfo);
+    on(&OpenActModel::OnGetAward);
+    on(&OpenActModel::OnTotalChanges);
+    on(&OpenActModel::OnSingleInfo);
+    on(&OpenActModel::OnCodeInfo);
+    on(&OpenActModel::OnCodeUse);
+    on(&OpenActModel::OnGiftCode);
+    on(&OpenActModel::OnPollInfo);
+    on(&OpenActModel::OnPollVote);
+    on(&OpenActModel::OnGetHero);
+    on(&OpenActModel::OnPhoneCode);
+    on(&OpenActModel::OnBindPhone);
+    on(&OpenActModel::OnAuthenticate);
+    using Questionnaire = PB::S_WonderActivity_GetQuestionnaireReward_0x1072;
+    packetManager->AddCallback<Questionnaire>(
+        this, [](const Questionnaire&) { OpenActSignal::QuestionnaireSignal.Dispatch(); });
+    removers_.push_back([this] { packetManager->RemoveCallback<Questionnaire>(this); });
+    status_ = Core::InitState::Inited;
+}
+
+void OpenActModel::Cleanup() {
+    StopCountdown();
+    for (const auto& remove : removers_) remove();
+    removers_.clear();
+    status_ = Core::InitState::None;
+}
+
+void OpenActModel::Logout() {
+    actDic.clear();
+    SelectTitleId = 1;
+}
+
+bool OpenActModel::Sync() {
+    if (!packetManager) return false;
+    packetManager->Session().Empty<PB::C_WonderActivity_InfoReq_0x940>().Sys().Wait({0x940}).Exec();
+    return true;
+}
+
+OpenActPtr OpenActModel::parseActInfo(const PB::S_WonderActivity_Data_0x939& record) const {
+    auto act = std::make_shared<OpenActVO>();
+    const ActivityWord word = DecodeActivityWord(record.activityInfo);
+    act->id = word.id;
+    act->state = word.state;
+    act->redState = word.redState;
+    act->newState = word.newState;
+    act->day = word.day;
+    act->progressList = record.totalData;
+    act->startTime = record.startTime;
+    act->endTime = record.finishTime;
+    if (configs) {
+        if (const auto it = configs->titleDic.find(act->id); it != configs->titleDic.end()) {
+            act->config = it->second;
+            act->sortId = it->second->sortId;
+            act->vip = it->second->need_vip;
+            act->typeId = it->second->typeId;
+            act->iconId = it->second->iconId;
+        }
+    }
+    for (std::size_t n = 0; n < record.award.size(); ++n) {
+        auto cell = std::make_shared<OpenActCellVO>();
+        const CellWord decoded = DecodeCellWord(record.award[n]);
+        cell->index = static_cast<int>(n) + 1;
+        cell->state = decoded.state;
+        cell->secondId = decoded.secondId;
+        cell->maxCount = decoded.maxCount;
+        if (act->typeId != kGroupBuyType && configs) {
+            const int key = act->typeId == kFestivalType ? OpenActKey(act->id, cell->index, cell->secondId)
+                                                         : OpenActKey(act->id, cell->index, 0);
+            if (const auto it = configs->allDic.find(key); it != configs->allDic.end())
+                cell->configVO = it->second;
+            if (n < record.grpBuy.size()) {
+                cell->buyPersonsNum = static_cast<int>(record.grpBuy[n] >> 8);
+                cell->discountNum = static_cast<int>(record.grpBuy[n] & 0xFF);
+            }
+        }
+        act->cellList.push_back(std::move(cell));
+    }
+    return act;
+}
+
+void OpenActModel::OnInfo(const PB::S_WonderActivity_InfoRes_0x940& message) {
+    list.clear();
+    actDic.clear();
+    const bool flag1 = ports.isFlag1Mode();
+    const bool topup = ports.isOpenTopup();
+    const bool channel = ports.channelId() == "160136";
+    for (auto it = message.activityInfo.rbegin(); it != message.activityInfo.rend(); ++it) {
+        OpenActPtr act = parseActInfo(*it);
+        if (flag1 && (act->vip >= 1 || act->typeId == 17 || act->typeId == 18 || act->typeId == 21)) continue;
+        if (act->typeId == 7 && !topup) continue;
+        if (act->typeId == 32 && !channel) continue;
+        timeStart(*act);
+        list.push_back(std::move(act));
+    }
+    std::sort(list.begin(), list.end(),
+              [](const OpenActPtr& a, const OpenActPtr& b) { return a->sortId < b->sortId; });
+    for (const OpenActPtr& act : list)
+        if (act->id != 0) actDic[act->id] = act;
+    if (message.param1Specified()) {
+        maxBattlePoint = message.param1();
+        ports.setServerOpenDay(message.param2Specified() ? message.param2() : 0);
+    }
+    if (message.paraSpecified()) vipGiftTime = message.para();
+    updateRedpoint();
+    OpenActSignal::initSignal.Dispatch();
+}
+
+void OpenActModel::ReplaceKnown(const OpenActPtr& act) {
+    if (const auto it = actDic.find(act->id); it != actDic.end()) {
+        std::replace(list.begin(), list.end(), it->second, act);
+        it->second = act;
+    }
+}
+
+void OpenActModel::OnNewInfo(const PB::S_WonderActivity_NewInfo_0x941& message) {
+    if (!message.activityInfo) return;
+    hadBuyActVo = parseActInfo(*message.activityInfo);
+    ReplaceKnown(hadBuyActVo);
+    updateRedpoint();
+    if (hadBuyActVo->typeId == kShareType) OpenActSignal::playReceiveSignal.Dispatch(hadBuyActVo);
+    OpenActSignal::receiveSignal.Dispatch();
+}
+
+void OpenActModel::OnGetAward(const PB::S_WonderActivity_GetAwardRes_0x942& message) {
+    if (message.result != 0) {
+        if (const ResultMessage* row = Find(kClaimMessages, message.result))
+            Message(row->message,
+                    row->argument ? std::vector<std::string>{row->argument} : std::vector<std::string>{});
+        return;
+    }
+    if (!message.activityInfo) return;
+    hadBuyActVo = parseActInfo(*message.activityInfo);
+    ReplaceKnown(hadBuyActVo);
+    getItemsView(message.items, message.inst, message.hero, hadBuyActVo->typeId);
+    updateRedpoint();
+    OpenActSignal::receiveSignal.Dispatch();
+}
+
+void OpenActModel::OnTotalChanges(const PB::S_WonderActivity_TotalChanges_0x944& message) {
+    const auto it = actDic.find(static_cast<int>(message.actId));
+    if (it == actDic.end()) return;
+    for (std::uint32_t& word : it->second->progressList)
+        if ((word & 0xFF) == (message.toTalData & 0xFF)) word = message.toTalData;
+}
+
+void OpenActModel::OnSingleInfo(const PB::S_WonderActivity_SingleInfoRes_0x953& message) {
+    if (!message.activityInfo) return;
+    OpenActPtr act = parseActInfo(*message.activityInfo);
+    const int id = static_cast<int>(message.uid);
+    if (const auto it = actDic.find(id); it != actDic.end())
+        std::replace(list.begin(), list.end(), it->second, act);
+    actDic[id] = act;
+    OpenActSignal::festivalSignal.Dispatch(0);
+}
+
+void OpenActModel::timeStart(const OpenActVO& act) {
+    if (act.typeId != kLimitGiftType) return;
+    // The gift's end may already lie behind the server's clock: nothing is left then.
+    const std::int64_t end = std::int64_t(act.day) * 86400 + act.startTime;
+    const std::int64_t now = ports.serverNow();
+    lave_time = static_cast<std::uint32_t>(std::max<std::int64_t>(0, end - now));
+    if (countdownHook_ || !timeManager) return;
+    countdownHook_ = timeManager->OnCounter.AddListener([this](std::uint32_t n) { countDown(n); });
+}
+
+void OpenActModel::countDown(std::uint32_t elapsed) {
+    if (lave_time < elapsed) {
+        lave_time = 0;
+        StopCountdown();
+    } else {
+        lave_time -= elapsed;
+    }
+    OpenActSignal::onCitySecond.Dispatch(lave_time);
+}
+
+void OpenActModel::StopCountdown() {
+    if (countdownHook_ && timeManager) timeManager->OnCounter.RemoveListener(*countdownHook_);
+    countdownHook_.reset();
+}
+
+// ---- requests ----
+
+void OpenActModel::WonderActivityGetAward(int activityId) {
+    if (!packetManager) return;
+    PB::C_WonderActivity_GetAward_0x942 request;
+    request.activityId = static_cast<std::uint32_t>(activityId);
+    packetManager->Session().Proto(request).Wait({0x942}).Exec();
+}
+
+void OpenActModel::SendSingleInfo(int id) {
+    if (!packetManager) return;
+    PB::C_WonderActivity_SingleInfo_0x953 request;
+    request.uid = static_cast<std::uint32_t>(id);
+    packetManager->Session().Proto(request).Wait({0x953}).Exec();
+}
+
+void OpenActModel::cleanNewPoint(int actId) {
+    const auto it = actDic.find(actId);
+    if (it == actDic.end() || it->second->newState != 1) return;
+    it->second->newState = 0;
+    updateRedpoint();
+    if (!packetManager) return;
+    PB::C_WonderActivity_CleanNewAct_0x947 request;
+    request.aid = static_cast<std::uint32_t>(actId);
+    packetManager->Session().Proto(request).Exec();
+}
+
+void OpenActModel::SendCodeInfo(int type) {
+    if (!packetManager) return;
+    PB::C_WonderActivity_CodeInfo_0x93A request;
+    request.type = static_cast<std::uint32_t>(type);
+    packetManager->Session().Proto(request).Exec();
+}
+
+void OpenActModel::SendCodeUse(int type, const std::string& code) {
+    if (!packetManager) return;
+    PB::C_WonderActivity_CodeUse_0x93B request;
+    request.type = static_cast<std::uint32_t>(type);
+    request.code = code;
+    packetManager->Session().Proto(request).Wait({0x93B}).Exec();
+}
+
+void OpenActModel::on_CS_PlayerGiftCode(const std::string& exchCode) {
+    if (!packetManager) return;
+    PB::C_Player_GiftCode_0x2C request;
+    request.code = exchCode;
+    packetManager->Session().Proto(request).Wait({0x2C}).Exec();
+}
+
+void OpenActModel::SendPollInfo() {
+    if (packetManager) packetManager->Session().Empty<PB::C_ActPoll_Info_0x96D>().Wait({0x96D}).Exec();
+}
+
+void OpenActModel::SendPollVote(int index) {
+    if (!packetManager) return;
+    PB::C_ActPoll_Vote_0x96E request;
+    request.index = static_cast<std::uint32_t>(index);
+    packetManager->Session().Proto(request).Wait({0x96E}).Exec();
+}
+
+void OpenActModel::wonderActivityGetHero(int id) {
+    if (!packetManager) return;
+    PB::C_WonderActivity_GetHero_0x945 request;
+    request.hid = static_cast<std::uint32_t>(id);
+    packetManager->Session().Proto(request).Wait({0x945}).Exec();
+}
+
+void OpenActModel::SendPhoneCode(const std::string& phoneNumber) {
+    if (!packetManager) return;
+    PB::C_Player_SendPhoneCode_0x1054 request;
+    request.phoneNumber = phoneNumber;
+    packetManager->Session().Proto(request).Wait({0x1054}).Exec();
+}
+
+void OpenActModel::BindPhoneNumber(const std::string& phoneNumber, const std::string& phoneCode) {
+    if (!packetManager) return;
+    PB::C_Player_BindPhoneNumber_0x1055 request;
+    request.phoneNumber = phoneNumber;
+    request.phoneCode = phoneCode;
+    packetManager->Session().Proto(request).Wait({0x1055}).Exec();
+}
+
+bool OpenActModel::AuthenticatePubAccount(const std::string& accessToken) {
+    // The server requires the token; without one the claim could only fail remotely.
+    if (accessToken.empty()) {
+        Core::Debugger::LogError("AuthenticatePubAccount: the platform has no access token, nothing is sent");
+        return false;
+    }
+    if (!packetManager) return false;
+    PB::C_Player_AuthenticatePubAccount_0x1057 request;
+    request.accessToken = accessToken;
+    packetManager->Session().Proto(request).Wait({0x1057}).Exec();
+    return true;
+}
+
+void OpenActModel::GetQuestionnaireReward_0x1072(std::uint32_t uid) {
+    if (!packetManager) return;
+    PB::C_WonderActivity_GetQuestionnaireReward_0x1072 request;
+    request.uid = uid;
+    packetManager->Session().Proto(request).Wait({0x1072}).Exec();
+}
+
+// ---- side replies ----
+
+void OpenActModel::OnCodeInfo(const PB::S_WonderActivity_CodeInfo_0x93A& message) {
+    inviteCode = message.code.value_or(std::string());
+    OpenActSignal::codeSignal.Dispatch(*inviteCode);
+}
+
+const std::string& OpenActModel::InviteCode() const {
+    static const std::string kNone;
+    return inviteCode ? *inviteCode : kNone;
+}
+
+void OpenActModel::OnCodeUse(const PB::S_WonderActivity_CodeUse_0x93B& message) {
+    if (message.result == 0) {
+        ports.showItems(message.items, {}, {}, nullptr);
+    } else if (const ResultMessage* row = Find(kInviteMessages, message.result)) {
+        Message(row->message);
+    }
+}
+
+void OpenActModel::OnGiftCode(const PB::S_Player_GiftCode_0x2C& message) {
+    if (message.result == 0) {
+        ports.showItems(message.items, {}, {}, nullptr);
+    } else if (message.result >= kGiftCodeArgued) {
+        Message(kGiftCodeArguedMessage, {std::to_string(message.result - 100)});
+    } else if (const ResultMessage* row = Find(kGiftCodeMessages, message.result)) {
+        Message(row->message);
+    }
+}
+
+void OpenActModel::OnPollInfo(const PB::S_ActPoll_Info_0x96D& message) {
+    pollPoint = message.count;
+    voteHero = message.votedSpecified() ? std::optional<std::uint32_t>(message.voted()) : std::nullopt;
+    if (message.resultSpecified()) {
+        pollStep = 2;
+        updateGradeHero = static_cast<int>(message.result());
+    } else {
+        pollStep = 1;
+    }
+    OpenActSignal::pollHeroSignal.Dispatch(0);
+}
+
+void OpenActModel::OnPollVote(const PB::S_ActPoll_Vote_0x96E& message) {
+    if (message.result != 0) return;
+    // A candidate the list does not hold is the server's mistake: count nothing for it.
+    if (message.index >= pollPoint.size()) {
+        Core::Debugger::LogError("OpenActModel: a vote for candidate " + std::to_string(message.index) +
+                                 " outside the poll's " + std::to_string(pollPoint.size()) + " is ignored");
+        return;
+    }
+    voteHero = message.index;
+    pollPoint[message.index] += message.count;
+    pollReward = message.items;
+    OpenActSignal::pollHeroSignal.Dispatch(1);
+}
+
+void OpenActModel::OnGetHero(const PB::S_WonderActivity_GetHeroRes_0x945& message) {
+    if (message.result == 0) {
+        const std::uint64_t card = (message.hid + kRecruitCardOffset) | (std::uint64_t(1) << 16);
+        ports.showItems({card}, {}, {}, nullptr);
+    } else if (const ResultMessage* row = Find(kHeroMessages, message.result)) {
+        Message(row->message);
+    }
+}
+
+void OpenActModel::OnPhoneCode(const PB::S_Player_SendPhoneCode_0x1054& message) {
+    if (message.result == 0) {
+        OpenActSignal::BindPhoneNumberSignal.Dispatch(0);
+    } else if (const ResultMessage* row = Find(kPhoneCodeMessages, message.result)) {
+        Message(row->message);
+    } else {
+        Core::Debugger::LogError("SendPhoneCode Error, ErrorCode: " + std::to_string(message.result));
+        Message(kPhoneCodeFallback);
+    }
+}
+
+void OpenActModel::OnBindPhone(const PB::S_Player_BindPhoneNumber_0x1055& message) {
+    if (message.result == 0) {
+        ports.storePhoneNumber(message.phoneNumber.value_or(std::string()));
+        Message(kPhoneBound);
+        OpenActSignal::BindPhoneNumberSignal.Dispatch(1);
+    } else if (const ResultMessage* row = Find(kBindMessages, message.result)) {
+        Message(row->message);
+    }
+}
+
+void OpenActModel::OnAuthenticate(const PB::S_Player_AuthenticatePubAccount_0x1057& message) {
+    if (const ResultMessage* row = Find(kAuthMessages, message.result)) Message(row->message);
+    OpenActSignal::AuthenticatePubAccountSignal.Dispatch(static_cast<int>(message.result));
+}
+
+// ---- marks and queries ----
+
+int OpenActModel::GetProgressValue(int actId, int serialId) const {
+    const auto it = actDic.find(actId);
+    if (it == actDic.end()) return 0;
+    int value = 0;
+    for (const std::uint32_t word : it->second->progressList)
+        if (static_cast<int>(word & 0xFF) == serialId) value = static_cast<int>(word >> 8);
+    return value;
+}
+
+MarkPointEnum OpenActModel::CalcMarkPoint(int redState, int newState) {
+    if (newState == 1) return MarkPointEnum::NewPoint;
+    return redState == 1 ? MarkPointEnum::RedPoint : MarkPointEnum::None;
+}
+
+int OpenActModel::GetMarkPoint(int tabType) const {
+    int mark = 0;
+    for (const auto& [id, act] : actDic) {
+        if (!act->config || act->config->tabType != tabType) continue;
+        mark = std::max(mark, static_cast<int>(CalcMarkPoint(act->redState, act->newState)));
+    }
+    return mark;
+}
+
+bool OpenActModel::GetActivityCount(int tabType) const {
+    return std::any_of(actDic.begin(), actDic.end(), [tabType](const auto& entry) {
+        return entry.second->config && entry.second->config->tabType == tabType;
+    });
+}
+
+void OpenActModel::updateRedpoint() {
+    int mark = 0;
+    for (const auto& [id, act] : actDic)
+        mark = std::max(mark, static_cast<int>(CalcMarkPoint(act->redState, act->newState)));
+    UpdateMenuMarkPoint(kListMarkKey, mark);
+}
+
+void OpenActModel::UpdateMenuMarkPoint(int key, int state) {
+    markPointDic[key] = state;
+    int most = 0;
+    for (const auto& [k, value] : markPointDic) most = std::max(most, value);
+    ports.markButton(most == 1, most == 2);
+}
+
+void OpenActModel::getItemsView(std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst,
+                                std::vector<std::uint32_t> heroes, int typeId) {
+    const OpenActPtr done = hadBuyActVo;
+    if (!ports.showItems(std::move(items), std::move(inst), std::move(heroes),
+                         [done] { OpenActSignal::completeSignal.Dispatch(done); }))
+        Core::Debugger::Log("typeId: " + std::to_string(typeId) + ", no rewards to show");
+}
+
+} // namespace Vek::Module::Activity

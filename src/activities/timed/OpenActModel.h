@@ -1,0 +1,140 @@
+#pragma once
+// The player's timed activities (menu 146): unpacks the server's activity records, joins
+// them to their table rows, filters and sorts the list, keeps the activity button's marks
+// and the limited gift's countdown, and sends the claim and side requests of the views.
+
+#include "activities/timed/OpenActPorts.h"
+#include "activities/timed/OpenActVO.h"
+#include "core/IModel.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class Injector;
+}
+
+namespace Vek::Core {
+class PacketManager;
+class TimeManager;
+namespace PB {
+class S_WonderActivity_Data_0x939;
+class S_WonderActivity_InfoRes_0x940;
+class S_WonderActivity_NewInfo_0x941;
+class S_WonderActivity_GetAwardRes_0x942;
+class S_WonderActivity_TotalChanges_0x944;
+class S_WonderActivity_SingleInfoRes_0x953;
+class S_WonderActivity_CodeInfo_0x93A;
+class S_WonderActivity_CodeUse_0x93B;
+class S_WonderActivity_GetHeroRes_0x945;
+class S_Player_GiftCode_0x2C;
+class S_ActPoll_Info_0x96D;
+class S_ActPoll_Vote_0x96E;
+class S_Player_SendPhoneCode_0x1054;
+class S_Player_BindPhoneNumber_0x1055;
+class S_Player_AuthenticatePubAccount_0x1057;
+} // namespace PB
+} // namespace Vek::Core
+
+namespace Vek::Module::Activity {
+
+enum class MarkPointEnum : int { None = 0, RedPoint = 1, NewPoint = 2 };
+
+class OpenActModel : public Core::IModel {
+public:
+    static constexpr int kMenuId = 146, kListMarkKey = 149;
+    static constexpr int kLimitGiftType = 17, kFestivalType = 14, kShareType = 18, kGroupBuyType = 16;
+    static constexpr int kRecruitCardOffset = 17000;
+    static inline OpenActModel* instance = nullptr;
+
+    ~OpenActModel() override;
+
+    Core::PacketManager* packetManager = nullptr;
+    Core::TimeManager* timeManager = nullptr;
+    OpenActConfigManager* configs = nullptr;
+    OpenActPorts ports;
+
+    // The kept, sorted list and the same activities by id.
+    std::vector<OpenActPtr> list;
+    std::map<int, OpenActPtr> actDic;
+    int SelectTitleId = 1;
+    std::uint64_t maxBattlePoint = 0;
+    std::uint32_t vipGiftTime = 0;
+    std::uint32_t lave_time = 0;
+    OpenActPtr hadBuyActVo;
+    OpenActCellPtr lastCellVO;
+    std::map<int, int> markPointDic;
+
+    // Side-request state.
+    std::optional<std::string> inviteCode;
+    std::vector<std::uint32_t> pollPoint;
+    std::optional<std::uint32_t> voteHero;
+    std::vector<std::uint64_t> pollReward;
+    int pollStep = 1;
+    int updateGradeHero = 100;
+
+    void Inject(Engine::Injector& injector);
+    void Initialize() override;
+    void Cleanup() override;
+    void Logout() override;
+    Core::InitState Status() const override { return status_; }
+    bool Sync();
+
+    OpenActPtr parseActInfo(const Core::PB::S_WonderActivity_Data_0x939& record) const;
+    void OnInfo(const Core::PB::S_WonderActivity_InfoRes_0x940& message);
+    void OnNewInfo(const Core::PB::S_WonderActivity_NewInfo_0x941& message);
+    void OnGetAward(const Core::PB::S_WonderActivity_GetAwardRes_0x942& message);
+    void OnTotalChanges(const Core::PB::S_WonderActivity_TotalChanges_0x944& message);
+    void OnSingleInfo(const Core::PB::S_WonderActivity_SingleInfoRes_0x953& message);
+    void OnCodeInfo(const Core::PB::S_WonderActivity_CodeInfo_0x93A& message);
+    void OnCodeUse(const Core::PB::S_WonderActivity_CodeUse_0x93B& message);
+    void OnGiftCode(const Core::PB::S_Player_GiftCode_0x2C& message);
+    void OnPollInfo(const Core::PB::S_ActPoll_Info_0x96D& message);
+    void OnPollVote(const Core::PB::S_ActPoll_Vote_0x96E& message);
+    void OnGetHero(const Core::PB::S_WonderActivity_GetHeroRes_0x945& message);
+    void OnPhoneCode(const Core::PB::S_Player_SendPhoneCode_0x1054& message);
+    void OnBindPhone(const Core::PB::S_Player_BindPhoneNumber_0x1055& message);
+    void OnAuthenticate(const Core::PB::S_Player_AuthenticatePubAccount_0x1057& message);
+
+    void WonderActivityGetAward(int activityId);
+    void SendSingleInfo(int id);
+    void cleanNewPoint(int actId);
+    void SendCodeInfo(int type);
+    void SendCodeUse(int type, const std::string& code);
+    void on_CS_PlayerGiftCode(const std::string& exchCode);
+    void SendPollInfo();
+    void SendPollVote(int index);
+    void wonderActivityGetHero(int id);
+    void SendPhoneCode(const std::string& phoneNumber);
+    void BindPhoneNumber(const std::string& phoneNumber, const std::string& phoneCode);
+    // Refused locally (nothing sent, false) when the platform has no token to send.
+    bool AuthenticatePubAccount(const std::string& accessToken);
+    void GetQuestionnaireReward_0x1072(std::uint32_t uid);
+
+    int GetProgressValue(int actId, int serialId) const;
+    int GetMarkPoint(int tabType) const;
+    static MarkPointEnum CalcMarkPoint(int redState, int newState);
+    bool GetActivityCount(int tabType) const;
+    void UpdateMenuMarkPoint(int key, int state);
+    void getItemsView(std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst,
+                      std::vector<std::uint32_t> heroes, int typeId);
+    const std::string& InviteCode() const;
+    // The limited gift's countdown: started by the list, ticked by the per-second counter.
+    void timeStart(const OpenActVO& act);
+    void countDown(std::uint32_t elapsed);
+
+private:
+    void updateRedpoint();
+    void StopCountdown();
+    void ReplaceKnown(const OpenActPtr& act);
+    void Message(int id, std::vector<std::string> args = {}) const { ports.showSysmsg(id, std::move(args)); }
+
+    Core::InitState status_ = Core::InitState::None;
+    std::optional<int> countdownHook_;
+    std::vector<std::function<void()>> removers_;
+};
+
+} // namespace Vek::Module::Activity

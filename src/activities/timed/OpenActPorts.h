@@ -1,0 +1,40 @@
+#pragma once
+// What the timed activities need from the rest of the client; the program wires them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Activity {
+
+struct OpenActPorts {
+    // The item-get window with packed item words, owned item keys and hero uids; the
+    // call runs once it has closed. Returns false when nothing could be shown.
+    std::function<bool(std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst,
+                       std::vector<std::uint32_t> heroes, std::function<void()> onClosed)>
+        showItems = [](auto, auto, auto, auto) { return false; };
+    std::function<void(int id, std::vector<std::string> args)> showSysmsg = [](int, auto) {};
+    // The server list's flag-1 mode, the top-up switch and the SDK channel.
+    // The server's current Unix time.
+    std::function<std::uint32_t()> serverNow = [] { return 0u; };
+    std::function<bool()> isFlag1Mode = [] { return false; };
+    std::function<bool()> isOpenTopup = [] { return true; };
+    std::function<std::string()> channelId = [] { return std::string(); };
+    // Menu 146's marks on the main screen: the red point and the new word.
+    std::function<void(bool redPoint, bool newWord)> markButton = [](bool, bool) {};
+    // The publisher SDK's access token of the signed-in account, empty when it has none.
+    std::function<std::string()> accessToken = [] { return std::string(); };
+    // The server-open day of the user data; the bound phone number of the account.
+    std::function<void(std::uint32_t day)> setServerOpenDay = [](std::uint32_t) {};
+    std::function<void(const std::string& phone)> storePhoneNumber = [](const std::string&) {};
+    std::function<int()> lordLevel = [] { return 0; };
+    std::function<int()> vipLevel = [] { return 0; };
+    std::function<std::uint64_t()> battlePoints = [] { return std::uint64_t(0); };
+    std::function<void(int menuId)> openMenu = [](int) {};
+    std::function<void(int menuId)> closeMenu = [](int) {};
+    std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
+    std::function<void(const std::string& text)> copyText = [](const std::string&) {};
+};
+
+} // namespace Vek::Module::Activity

@@ -1,0 +1,28 @@
+#pragma once
+// The timed activities' signals, heard by the activity window and its views.
+
+#include "activities/timed/OpenActVO.h"
+#include "engine/inject/Signal.h"
+
+#include <string>
+
+namespace Vek::Module::Activity {
+
+// Never destroyed: windows that listen may be torn down after the program's statics.
+struct OpenActSignal {
+    // A tab was clicked: the activity id to show.
+    static inline Engine::Signal<int>& clickSignal = *new Engine::Signal<int>();
+    static inline Engine::Signal<>& initSignal = *new Engine::Signal<>();
+    static inline Engine::Signal<>& receiveSignal = *new Engine::Signal<>();
+    static inline Engine::Signal<OpenActPtr>& completeSignal = *new Engine::Signal<OpenActPtr>();
+    static inline Engine::Signal<OpenActPtr>& playReceiveSignal = *new Engine::Signal<OpenActPtr>();
+    static inline Engine::Signal<int>& festivalSignal = *new Engine::Signal<int>();
+    static inline Engine::Signal<std::uint32_t>& onCitySecond = *new Engine::Signal<std::uint32_t>();
+    static inline Engine::Signal<std::string>& codeSignal = *new Engine::Signal<std::string>();
+    static inline Engine::Signal<int>& pollHeroSignal = *new Engine::Signal<int>();
+    static inline Engine::Signal<int>& BindPhoneNumberSignal = *new Engine::Signal<int>();
+    static inline Engine::Signal<int>& AuthenticatePubAccountSignal = *new Engine::Signal<int>();
+    static inline Engine::Signal<>& QuestionnaireSignal = *new Engine::Signal<>();
+};
+
+} // namespace Vek::Module::Activity

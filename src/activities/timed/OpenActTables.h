@@ -1,0 +1,36 @@
+#pragma once
+// The timed-activity table ("new_server_activity"): one row per reward cell, the title
+// row of an activity being the row whose key ends in 1 (the scripts read the same blob
+// through their own smaller row, OpenActLuaConfig).
+
+#include "data/config/ConfigRow.h"
+#include "data/config/ConfigSet.h"
+#include "proto/OpenActConfig.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Vek::Module::Activity {
+// The cell key: activity id × 100 + serial, with a second index activity id × 100 + serial × 10 + second.
+constexpr std::int32_t OpenActKey(std::int32_t id, std::int32_t serialId, std::int32_t secondId) {
+    return secondId == 0 ? id * 100 + serialId : id * 100 + serialId * 10 + secondId;
+}
+} // namespace Vek::Module::Activity
+
+VEK_CONFIG_ROW(OpenActConfig, "Vek.Module.Activity", "new_server_activity", std::int32_t,
+               Vek::Module::Activity::OpenActKey(row.id(), row.serialId(), row.secondId()));
+
+namespace Vek::Core {
+class ConfigManager;
+struct RowClassInfo;
+} // namespace Vek::Core
+
+namespace Vek::Module::Activity {
+
+using OpenActConfig = Core::PB::OpenActConfig;
+using OpenActConfigSet = Core::ConfigSet<std::int32_t, OpenActConfig>;
+
+void RegisterTimedActivityTables(Core::ConfigManager& manager);
+std::span<const Core::RowClassInfo> TimedActivityTableRowClasses();
+
+} // namespace Vek::Module::Activity

@@ -1,0 +1,68 @@
+#include "activities/timed/views/ActFactory.h"
+
+#include "activities/quests/RowViewKit.h"
+#include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/OpenActListView.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vek::Module::Activity {
+namespace {
+
+struct Body {
+    ActType kind;
+    std::string_view object;
+};
+// The bodies this window's template holds; the purchase bodies follow with their activities.
+constexpr Body kBodies[] = {
+    {ActType::Common, "listView"}, {ActType::GiftCode, "giftCode"}, {ActType::Convene, "conveneView"}};
+
+template <class View>
+View* BodyView(Engine::GameObject* root, ActType kind) {
+    Engine::GameObject* body = RowView::Find(root, BodyObjectOf(kind));
+    return body ? body->GetComponent<View>() : nullptr;
+}
+
+} // namespace
+
+std::string_view BodyObjectOf(ActType kind) {
+    for (const Body& body : kBodies)
+        if (body.kind == kind) return body.object;
+    return {};
+}
+
+void ActFactory::SetViewVisible(ActType kind) {
+    for (const Body& body : kBodies) RowView::SetShown(GetGameObject(), body.object, body.kind == kind);
+}
+
+void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
+                              const OpenActConfigPtr& titleConfig) {
+    if (!actVO) {
+        Core::Debugger::LogError("OpenActVO == null");
+        return;
+    }
+    if (!titleConfig) {
+        Core::Debugger::LogError("config == null");
+        return;
+    }
+    Engine::GameObject* self = GetGameObject();
+    const auto kind = static_cast<ActType>(titleConfig->bottomType);
+    SetViewVisible(kind);
+    if (Engine::GameObject* head = RowView::Find(self, "headView"))
+        if (auto* header = head->GetComponent<OpenActTextView>()) header->setData(*titleConfig, *actVO);
+    switch (kind) {
+        case ActType::Common:
+            if (auto* list = BodyView<OpenActListView>(self, kind)) list->setData(actVO, isFirstOpen);
+            break;
+        case ActType::GiftCode:
+            if (auto* code = BodyView<ActSpecialView>(self, kind)) code->setData(*titleConfig);
+            break;
+        case ActType::Convene:
+            if (auto* invite = BodyView<ConveneView>(self, kind)) invite->setData(actVO, isFirstOpen);
+            break;
+        default:
+            break;
+    }
+}
+
+} // namespace Vek::Module::Activity

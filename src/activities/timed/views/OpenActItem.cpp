@@ -1,0 +1,151 @@
+#include "activities/timed/views/OpenActItem.h"
+
+#include "activities/quests/ItemIconNum.h"
+#include "activities/quests/RowViewKit.h"
+#include "activities/timed/OpenActModel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UISprite.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+
+namespace Vek::Module::Activity {
+namespace {
+
+constexpr int kProgressBattlePoints = 3, kProgressLevel = 2, kProgressOnce = 1;
+constexpr int kShareLogic = 18, kMenuLogic = 11, kFestivalLogic = 14;
+// The claim button's red and the grey of a cell not reached yet.
+constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
+constexpr float kIconStep = 85.f, kIconX = -205.f, kIconY = -17.f, kIconScale = 1.1f;
+
+// The cell's count: a single word counts for every cell, else the last word of the serial.
+int ProgressOf(const std::vector<std::uint32_t>& words, int serial, int fallback) {
+    if (words.size() == 1) return static_cast<int>(words.front() >> 8);
+    int value = fallback;
+    for (const std::uint32_t word : words)
+        if (static_cast<int>(word & 0xFF) == serial) value = static_cast<int>(word >> 8);
+    return value;
+}
+
+} // namespace
+
+OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<std::uint32_t>& progressList,
+                       int serial, const LordValues& lord) {
+    OpenActItemLook look;
+    int fallback = 0;
+    switch (state) {
+        case kClaimable:
+            look.button = look.pressable = true;
+            fallback = 1;
+            break;
+        case kNotReached:
+            look.button = true;
+            look.pressable = row.typeId == kShareLogic || row.typeId == kMenuLogic;
+            break;
+        case kClaimed:
+            look.received = true;
+            fallback = 1;
+            break;
+        default:
+            look.expired = true;
+    }
+    const std::string target = std::to_string(row.get_condition);
+    switch (row.listProType) {
+        case kProgressOnce:
+            look.progress = "(" + std::to_string(fallback) + "/1)";
+            break;
+        case kProgressLevel:
+            look.progress = std::to_string(lord.level) + "/" + target;
+            break;
+        case kProgressBattlePoints:
+            look.progress = std::to_string(lord.battlePoints) + "/" + target;
+            break;
+        default:
+            look.progress = std::to_string(ProgressOf(progressList, serial, fallback)) + "/" + target;
+    }
+    return look;
+}
+
+void OpenActItem::Awake() {
+    RowView::OnClick(
+        GetGameObject(), "btn", [this] { ReceiveGoodsClick(); }, this, "ReceiveGoodsClick");
+}
+
+void OpenActItem::setData(OpenActConfigPtr vo, int cellState) {
+    if (!vo) return;
+    configVO = std::move(vo);
+    state = cellState;
+    serialId = configVO->serialId;
+    BuildIcons();
+    updateData();
+}
+
+void OpenActItem::BuildIcons() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* parent = RowView::Find(self, "itemParent");
+    Engine::GameObject* icon = RowView::Find(self, "IconTemplate");
+    if (!parent || !icon || !configVO->row) return;
+    for (Engine::GameObject* child : parent->Children()) Engine::Object::DestroyImmediate(child);
+    int n = 0;
+    for (const std::string& entry : configVO->row->goods_info) {
+        ++n;
+        Engine::GameObject* copy = Engine::Object::Instantiate(*icon, parent);
+        copy->SetName(std::to_string(n - 1));
+        copy->SetActive(true);
+        copy->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, kIconY, 0.f});
+        copy->SetLocalScale({kIconScale, kIconScale, 1.f});
+        const std::size_t comma = entry.find(',');
+        auto* cell = copy->GetComponent<ItemIconNum>();
+        if (!cell || comma == std::string::npos) continue;
+        cell->SetData(Inventory::ItemNum::Create(Utils::StringUtils::ToInt32(entry.substr(0, comma)),
+                                                 Utils::StringUtils::ToInt32(entry.substr(comma + 1))));
+    }
+}
+
+void OpenActItem::updateData() {
+    if (!configVO) return;
+    Engine::GameObject* self = GetGameObject();
+    const OpenActModel* model = OpenActModel::instance;
+    const int serial = configVO->typeId == kFestivalLogic ? serialId % 10 : serialId;
+    static const std::vector<std::uint32_t> kNoWords;
+    const std::vector<std::uint32_t>* words = &kNoWords;
+    if (model)
+        if (const auto it = model->actDic.find(configVO->id); it != model->actDic.end())
+            words = &it->second->progressList;
+    const LordValues lord =
+        model ? LordValues{model->ports.lordLevel(), model->ports.battlePoints()} : LordValues{};
+    const OpenActItemLook look = LookOf(*configVO, state, *words, serial, lord);
+    RowView::SetText(self, "condition_label", configVO->condition_content);
+    RowView::SetText(self, "btn/Label", Utils::Localized::Instance().Replace(kClaimText));
+    RowView::SetShown(self, "btn", look.button);
+    // A cell that cannot be claimed yet is greyed and takes no press.
+    if (Engine::GameObject* button = RowView::Find(self, "btn")) {
+        if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(look.pressable);
+        if (auto* sprite = button->GetComponent<Engine::UISprite>())
+            sprite->color = look.pressable ? kClaimColour : kGreyColour;
+    }
+    RowView::SetShown(self, "received", look.received);
+    RowView::SetShown(self, "Expired", look.expired);
+    RowView::SetText(self, "progress_label", look.progress);
+}
+
+void OpenActItem::ReceiveGoodsClick() {
+    OpenActModel* model = OpenActModel::instance;
+    if (!model || !configVO) return;
+    if (state == kNotReached) {
+        if (configVO->typeId == kMenuLogic) {
+            model->SelectTitleId = configVO->id;
+            model->ports.openMenu(Utils::StringUtils::ToInt32(configVO->get_condition2));
+        }
+        return;
+    }
+    if (state != kClaimable) return;
+    if (configVO->typeId == kFestivalLogic) {
+        model->WonderActivityGetAward(configVO->id * 100 + serialId % 10);
+        return;
+    }
+    model->lastCellVO = cellVO;
+    model->WonderActivityGetAward(configVO->id * 100 + serialId);
+}
+
+} // namespace Vek::Module::Activity

@@ -1,0 +1,24 @@
+#include "activities/timed/views/TimedViewComponents.h"
+
+#include "activities/timed/views/ActFactory.h"
+#include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/OpenActItem.h"
+#include "activities/timed/views/OpenActListView.h"
+#include "activities/timed/views/OpenActivityPanelView.h"
+#include "engine/scene/GameObject.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module::Activity {
+
+void RegisterTimedActivityTemplateComponents() {
+    UI::RegisterTemplateComponent<OpenActivityPanelView>("Vek.Module.Activity.OpenActivityPanelView");
+    UI::RegisterTemplateComponent<OpenActTitleItem>("Vek.Module.Activity.OpenActTitleItem");
+    UI::RegisterTemplateComponent<ActFactory>("Vek.Module.Activity.ActFactory");
+    UI::RegisterTemplateComponent<OpenActTextView>("Vek.Module.Activity.OpenActTextView");
+    UI::RegisterTemplateComponent<OpenActListView>("Vek.Module.Activity.OpenActListView");
+    UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
+    UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
+    UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
+}
+
+} // namespace Vek::Module::Activity

@@ -1,0 +1,214 @@
+#include "TimedTestKit.h"
+#include "activities/timed/OpenActModel.h"
+#include "activities/timed/OpenActSignal.h"
+#include "proto/C_Player_AuthenticatePubAccount_0x1057.h"
+#include "proto/C_WonderActivity_CleanNewAct_0x947.h"
+#include "proto/S_ActPoll_Info_0x96D.h"
+#include "proto/S_ActPoll_Vote_0x96E.h"
+#include "proto/S_Player_GiftCode_0x2C.h"
+#include "proto/S_WonderActivity_GetAwardRes_0x942.h"
+#include "proto/S_WonderActivity_InfoRes_0x940.h"
+#include "tests/login/LoginTestKit.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vek;
+using namespace Vek::Module::Activity;
+using Testing::RecordSpec;
+
+namespace {
+
+class OpenActModelTest : public Core::Testing::PacketsFixture, public ::testing::Test {
+protected:
+    OpenActModelTest() {
+        table.Load(configs, {{.id = 645, .logic = 1, .sort = 2},
+                             {.id = 645, .serialId = 2, .logic = 1, .sort = 2},
+                             {.id = 646, .logic = 1, .sort = 1, .vip = 1},
+                             {.id = 607, .logic = 7, .sort = 3},
+                             {.id = 632, .logic = 32, .sort = 4},
+                             {.id = 617, .logic = 17, .sort = 5},
+                             {.id = 120, .serialId = 2, .secondId = 3, .logic = 14}});
+        model.packetManager = &pm;
+        model.configs = &configs;
+        model.ports.showSysmsg = [this](int id, std::vector<std::string> args) {
+            messages.emplace_back(id, args);
+        };
+        model.ports.markButton = [this](bool red, bool isNew) { marks.emplace_back(red, isNew); };
+        model.ports.showItems = [this](std::vector<std::uint64_t> items, auto, auto, auto) {
+            shown.push_back(items);
+            return !items.empty();
+        };
+        model.Initialize();
+    }
+    ~OpenActModelTest() override { model.Cleanup(); }
+
+    void List(std::vector<RecordSpec> records) {
+        Core::PB::S_WonderActivity_InfoRes_0x940 list;
+        for (const RecordSpec& spec : records) list.activityInfo.push_back(Testing::MakeRecord(spec));
+        Deliver(std::move(list));
+    }
+    std::vector<int> ListedIds() const {
+        std::vector<int> ids;
+        for (const OpenActPtr& act : model.list) ids.push_back(act->id);
+        return ids;
+    }
+
+    OpenActConfigManager configs;
+    Testing::Table table;
+    OpenActModel model;
+    std::vector<std::pair<int, std::vector<std::string>>> messages;
+    std::vector<std::pair<bool, bool>> marks;
+    std::vector<std::vector<std::uint64_t>> shown;
+};
+
+TEST(OpenActWordsTest, ActivityAndCellWordsUnpack) {
+    const ActivityWord word = DecodeActivityWord(0x0285ull << 32 | 1ull << 48 | 1ull << 52 | 3ull << 54);
+    EXPECT_EQ(word.id, 645);
+    EXPECT_EQ(word.state, 1);
+    EXPECT_EQ(word.redState, 1);
+    EXPECT_EQ(word.newState, 0);
+    EXPECT_EQ(word.day, 3);
+    const CellWord cell = DecodeCellWord(0x50102);
+    EXPECT_EQ(cell.state, kClaimable) << "server code 2 is claimable";
+    EXPECT_EQ(cell.secondId, 2);
+    EXPECT_EQ(cell.maxCount, 5);
+}
+
+TEST_F(OpenActModelTest, TheListJoinsRowsFiltersAndSorts) {
+    const struct {
+        const char* name;
+        bool flag1, topup;
+        std::string channel;
+        std::vector<int> expected;
+    } cases[] = {
+        {"all modes off", false, false, "1", {646, 645}},
+        {"top-up open keeps type 7", false, true, "1", {646, 645, 607}},
+        {"the one channel keeps type 32", false, false, "160136", {646, 645, 632}},
+        {"flag-1 mode drops VIP rows and type 17", true, true, "1", {645, 607}},
+    };
+    for (const auto& c : cases) {
+        model.ports.isFlag1Mode = [&] { return c.flag1; };
+        model.ports.isOpenTopup = [&] { return c.topup; };
+        model.ports.channelId = [&] { return c.channel; };
+        List({{.id = 645, .cells = {2, 0}}, {.id = 646}, {.id = 607}, {.id = 632}, {.id = 617, .day = 1}});
+        std::vector<int> expected = c.expected;
+        if (!c.flag1) expected.push_back(617);
+        EXPECT_EQ(ListedIds(), expected) << c.name;
+    }
+    const OpenActPtr act = model.actDic.at(645);
+    ASSERT_EQ(act->cellList.size(), 2u);
+    EXPECT_EQ(act->cellList[0]->state, kClaimable);
+    ASSERT_TRUE(act->cellList[1]->configVO);
+    EXPECT_EQ(act->cellList[1]->configVO->Key(), 64502);
+}
+
+TEST_F(OpenActModelTest, TheNewWordBeatsTheRedPointUntilItIsCleaned) {
+    List({{.id = 645, .isNew = true}, {.id = 646, .red = true}});
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(marks.back(), std::make_pair(false, true)) << "new word, no red point";
+    EXPECT_EQ(model.markPointDic.at(OpenActModel::kListMarkKey), 2);
+    model.cleanNewPoint(645);
+    EXPECT_EQ(marks.back(), std::make_pair(true, false));
+    ASSERT_EQ(Sent<Core::PB::C_WonderActivity_CleanNewAct_0x947>().size(), 1u);
+    model.cleanNewPoint(645);
+    EXPECT_EQ(Sent<Core::PB::C_WonderActivity_CleanNewAct_0x947>().size(), 1u)
+        << "only a new activity is cleaned";
+    EXPECT_EQ(model.GetMarkPoint(1), 1);
+    EXPECT_TRUE(model.GetActivityCount(1));
+    EXPECT_FALSE(model.GetActivityCount(9));
+}
+
+TEST_F(OpenActModelTest, ReplyFailuresBecomeTheirMessages) {
+    const auto claim = [this](std::uint32_t result) {
+        Core::PB::S_WonderActivity_GetAwardRes_0x942 reply;
+        reply.result = result;
+        reply.activityInfo = std::make_unique<Core::PB::S_WonderActivity_Data_0x939>();
+        Deliver(std::move(reply));
+    };
+    const auto code = [this](std::uint32_t result) {
+        Core::PB::S_Player_GiftCode_0x2C reply;
+        reply.result = result;
+        reply.items = {2 | (50u << 16)};
+        Deliver(std::move(reply));
+    };
+    using Args = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::function<void(std::uint32_t)> deliver;
+        std::uint32_t result;
+        std::vector<std::pair<int, Args>> expected;
+    } cases[] = {
+        {"claim refused", claim, 1, {{602, {}}}}, {"claim over VIP", claim, 4, {{601, {"1"}}}},
+        {"claim unknown code", claim, 9, {}},     {"gift code unknown", code, 1, {{171, {}}}},
+        {"gift code used", code, 3, {{173, {}}}}, {"gift code reason 5", code, 105, {{632, {"5"}}}},
+        {"gift code silent range", code, 50, {}},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        c.deliver(c.result);
+        EXPECT_EQ(messages, c.expected) << c.name;
+    }
+    EXPECT_TRUE(shown.empty()) << "no failure shows rewards";
+    code(0);
+    ASSERT_EQ(shown.size(), 1u);
+}
+
+TEST_F(OpenActModelTest, AClaimReplacesTheRecordAndShowsItsRewards) {
+    List({{.id = 645, .cells = {2, 0}}});
+    int refreshed = 0;
+    const int id = OpenActSignal::receiveSignal.AddListener([&] { ++refreshed; });
+    Core::PB::S_WonderActivity_GetAwardRes_0x942 reply;
+    reply.result = 0;
+    reply.activityInfo = std::make_unique<Core::PB::S_WonderActivity_Data_0x939>(
+        Testing::MakeRecord({.id = 645, .cells = {1, 0}}));
+    reply.items = {2 | (5000u << 16)};
+    Deliver(std::move(reply));
+    OpenActSignal::receiveSignal.RemoveListener(id);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(model.actDic.at(645)->cellList[0]->state, kClaimed);
+    EXPECT_EQ(model.list.front(), model.actDic.at(645)) << "the list holds the new record too";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::vector<std::uint64_t>{2 | (5000u << 16)});
+}
+
+TEST_F(OpenActModelTest, AVoteForACandidateOutsideThePollIsIgnored) {
+    Core::PB::S_ActPoll_Info_0x96D info;
+    info.count = {10, 20};
+    Deliver(std::move(info));
+    EXPECT_EQ(model.pollStep, 1);
+    EXPECT_FALSE(model.voteHero);
+    for (const std::uint32_t index : {5u, 1u}) {
+        Core::PB::S_ActPoll_Vote_0x96E vote;
+        vote.result = 0;
+        vote.index = index;
+        vote.count = 3;
+        Deliver(std::move(vote));
+    }
+    EXPECT_EQ(model.pollPoint, (std::vector<std::uint32_t>{10, 23}));
+    EXPECT_EQ(model.voteHero, 1u);
+}
+
+TEST_F(OpenActModelTest, AuthenticationWithoutATokenSendsNothing) {
+    EXPECT_FALSE(model.AuthenticatePubAccount(""));
+    EXPECT_TRUE(Sent<Core::PB::C_Player_AuthenticatePubAccount_0x1057>().empty());
+    EXPECT_TRUE(model.AuthenticatePubAccount("token"));
+    const auto sent = Sent<Core::PB::C_Player_AuthenticatePubAccount_0x1057>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->accessToken.value_or(""), "token");
+}
+
+TEST_F(OpenActModelTest, TheLimitedGiftCountdownStopsAtZero) {
+    const std::uint32_t start = 1'000'000;
+    model.ports.serverNow = [&] { return start + 3 * 86400 + 10; };
+    model.timeStart(*model.parseActInfo(Testing::MakeRecord({.id = 617, .day = 3, .start = start})));
+    EXPECT_EQ(model.lave_time, 0u) << "an end already past leaves nothing, not a wrapped count";
+    model.ports.serverNow = [&] { return start; };
+    model.timeStart(*model.parseActInfo(Testing::MakeRecord({.id = 617, .day = 1, .start = start})));
+    EXPECT_EQ(model.lave_time, 86400u);
+    model.countDown(400);
+    EXPECT_EQ(model.lave_time, 86000u);
+    model.countDown(90000);
+    EXPECT_EQ(model.lave_time, 0u);
+}
+
+} // namespace

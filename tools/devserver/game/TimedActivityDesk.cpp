@@ -1,0 +1,292 @@
+#include "tools/devserver/game/TimedActivityDesk.h"
+
+#include "proto/C_ActPoll_Vote_0x96E.h"
+#include "proto/C_Player_AuthenticatePubAccount_0x1057.h"
+#include "proto/C_Player_BindPhoneNumber_0x1055.h"
+#include "proto/C_Player_GiftCode_0x2C.h"
+#include "proto/C_Player_SendPhoneCode_0x1054.h"
+#include "proto/C_WonderActivity_CodeInfo_0x93A.h"
+#include "proto/C_WonderActivity_CodeUse_0x93B.h"
+#include "proto/C_WonderActivity_FestivalGet_0x949.h"
+#include "proto/C_WonderActivity_GetAward_0x942.h"
+#include "proto/C_WonderActivity_GetHero_0x945.h"
+#include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "proto/C_WonderActivity_SingleInfo_0x953.h"
+#include "proto/Codec.h"
+#include "proto/S_ActPoll_Info_0x96D.h"
+#include "proto/S_ActPoll_Vote_0x96E.h"
+#include "proto/S_Player_AuthenticatePubAccount_0x1057.h"
+#include "proto/S_Player_BindPhoneNumber_0x1055.h"
+#include "proto/S_Player_GiftCode_0x2C.h"
+#include "proto/S_Player_SendPhoneCode_0x1054.h"
+#include "proto/S_WonderActivity_CodeInfo_0x93A.h"
+#include "proto/S_WonderActivity_CodeUse_0x93B.h"
+#include "proto/S_WonderActivity_FestivalGetRes_0x949.h"
+#include "proto/S_WonderActivity_GetAwardRes_0x942.h"
+#include "proto/S_WonderActivity_GetHeroRes_0x945.h"
+#include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "proto/S_WonderActivity_InfoRes_0x940.h"
+#include "proto/S_WonderActivity_SingleInfoRes_0x953.h"
+
+#include <algorithm>
+
+namespace Vek::DevServer {
+namespace {
+
+namespace PB = Core::PB;
+
+constexpr std::uint64_t ItemWord(std::uint64_t id, std::uint64_t count) { return id | (count << 16); }
+constexpr std::uint32_t Progress(std::uint32_t serial, std::uint32_t value) { return serial | (value << 8); }
+// Server cell codes.
+constexpr std::uint32_t kNotReached = 0, kClaimed = 1, kClaimable = 2;
+// What each demo cell grants, by cell key (activity id × 100 + serial), as the rows' goods say.
+const std::map<std::uint32_t, std::vector<std::uint64_t>> kCellRewards{
+    {64501, {ItemWord(2, 5000), ItemWord(501, 2)}},
+    {64502, {ItemWord(2, 10000)}},
+    {64503, {ItemWord(4, 20)}},
+    {1801, {ItemWord(2, 2000)}},
+    {1802, {ItemWord(501, 3)}},
+    {69001, {ItemWord(601, 1)}},
+    {69002, {ItemWord(4, 10)}},
+    {67001, {ItemWord(2, 3000)}}};
+const std::vector<std::uint64_t> kGiftCodeRewards{ItemWord(2, 8888), ItemWord(502, 2)};
+const std::vector<std::uint64_t> kPollRewards{ItemWord(4, 5)};
+constexpr std::uint32_t kPollHeroes = 3, kVoteWeight = 1;
+constexpr std::uint32_t kDemoTurns = 2, kDemoGoldTurns = 1;
+
+std::string TextOf(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+
+} // namespace
+
+TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
+    State& state = states_[user];
+    if (!state.seeded) {
+        state.seeded = true;
+        // The level rush: the first cell is reached, the second not yet, the third taken.
+        state.activities.push_back({.id = kLevelRush,
+                                    .state = 1,
+                                    .red = true,
+                                    .progress = {Progress(1, 12), Progress(2, 12), Progress(3, 12)},
+                                    .cells = {kClaimable, kNotReached, kClaimed}});
+        state.activities.push_back({.id = kGiftCodeAct, .state = 1, .isNew = true, .cells = {kNotReached}});
+        state.activities.push_back({.id = kSevenDay,
+                                    .state = 1,
+                                    .day = 2,
+                                    .progress = {Progress(1, 2)},
+                                    .cells = {kClaimed, kClaimable}});
+        // The daily gift ends with its third day.
+        state.activities.push_back({.id = kLimitGift, .state = 1, .day = 3, .cells = {kNotReached}});
+        state.activities.push_back({.id = kTreasureBox,
+                                    .state = 1,
+                                    .progress = {Progress(1, 30)},
+                                    .cells = {kClaimable, kNotReached}});
+        state.activities.push_back(
+            {.id = kInviteAct, .state = 1, .progress = {Progress(1, 0)}, .cells = {kNotReached}});
+        state.activities.push_back({.id = kPollAct, .state = 1, .cells = {}});
+    }
+    return state;
+}
+
+PB::S_WonderActivity_Data_0x939 TimedActivityDesk::Record(const Activity& activity, std::uint32_t now) const {
+    PB::S_WonderActivity_Data_0x939 record;
+    record.activityInfo = (std::uint64_t(activity.id) << 32) | (std::uint64_t(activity.state & 0xF) << 48) |
+                          (std::uint64_t(activity.red) << 52) | (std::uint64_t(activity.isNew) << 53) |
+                          (std::uint64_t(activity.day & 0xFF) << 54);
+    record.totalData = activity.progress;
+    // Every demo activity began yesterday and runs for a week.
+    record.startTime = now - 86400;
+    record.finishTime = now + 6 * 86400;
+    // Cell words: the code in bits 0-7, the maximum count 1 in bits 16-31.
+    for (const std::uint32_t code : activity.cells) record.award.push_back(code | (1u << 16));
+    return record;
+}
+
+Reply TimedActivityDesk::List(const std::string& user, std::uint32_t now) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_InfoRes_0x940 list;
+    for (const Activity& activity : Of(user).activities) list.activityInfo.push_back(Record(activity, now));
+    list.param1(15000);
+    list.param2(3);
+    return Reply::Of(list);
+}
+
+std::vector<Reply> TimedActivityDesk::GetAward(const std::string& user, const Bytes& body,
+                                               std::uint32_t now) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_GetAwardRes_0x942 reply;
+    reply.activityInfo = std::make_unique<PB::S_WonderActivity_Data_0x939>();
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_GetAward_0x942>(body);
+    const std::uint32_t key = request ? request->activityId : 0;
+    State& state = Of(user);
+    const auto activity = std::find_if(state.activities.begin(), state.activities.end(),
+                                       [key](const Activity& a) { return a.id == key / 100; });
+    const std::uint32_t serial = key % 100;
+    if (activity == state.activities.end() || serial == 0 || serial > activity->cells.size()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    std::uint32_t& cell = activity->cells[serial - 1];
+    if (cell != kClaimable) {
+        reply.result = cell == kClaimed ? 2 : 1;
+        return {Reply::Of(reply)};
+    }
+    cell = kClaimed;
+    activity->red = std::count(activity->cells.begin(), activity->cells.end(), kClaimable) > 0;
+    reply.result = 0;
+    *reply.activityInfo = Record(*activity, now);
+    if (const auto rewards = kCellRewards.find(key); rewards != kCellRewards.end())
+        reply.items = rewards->second;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::FestivalGet(const Bytes& body) {
+    PB::S_WonderActivity_FestivalGetRes_0x949 reply;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_FestivalGet_0x949>(body);
+    // The demo holds no exchange: every exchange lacks its costs.
+    reply.result = 1;
+    reply.aid = request ? request->sid : 0;
+    reply.type = request ? request->type : 0;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::SingleInfo(const std::string& user, const Bytes& body,
+                                                 std::uint32_t now) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_SingleInfoRes_0x953 reply;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_SingleInfo_0x953>(body);
+    reply.uid = request ? request->uid : 0;
+    reply.activityInfo = std::make_unique<PB::S_WonderActivity_Data_0x939>();
+    State& state = Of(user);
+    const auto activity = std::find_if(state.activities.begin(), state.activities.end(),
+                                       [&](const Activity& a) { return a.id == reply.uid; });
+    reply.result = activity == state.activities.end() ? 1 : 0;
+    if (activity != state.activities.end()) *reply.activityInfo = Record(*activity, now);
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::CodeInfo(const std::string& user, const Bytes& body) {
+    PB::S_WonderActivity_CodeInfo_0x93A reply;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_CodeInfo_0x93A>(body);
+    reply.type = request ? request->type : 0;
+    reply.code = "INV-" + user;
+    reply.progress = 0;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::CodeUse(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_CodeUse_0x93B reply;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_CodeUse_0x93B>(body);
+    const std::string code = request ? TextOf(request->code) : std::string();
+    reply.type = request ? request->type : 0;
+    State& state = Of(user);
+    // One's own code is refused (2), a second use of any code too (3), an unknown one is 1.
+    if (code == "INV-" + user) {
+        reply.result = 2;
+    } else if (std::find(state.usedCodes.begin(), state.usedCodes.end(), "invite") != state.usedCodes.end()) {
+        reply.result = 3;
+    } else if (code.rfind("INV-", 0) != 0) {
+        reply.result = 1;
+    } else {
+        state.usedCodes.push_back("invite");
+        reply.result = 0;
+        reply.items = {ItemWord(2, 1000)};
+    }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::GiftCode(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Player_GiftCode_0x2C reply;
+    const auto request = PB::DecodeAs<PB::C_Player_GiftCode_0x2C>(body);
+    const std::string code = request ? TextOf(request->code) : std::string();
+    reply.code = code;
+    State& state = Of(user);
+    const bool used =
+        std::find(state.usedCodes.begin(), state.usedCodes.end(), code) != state.usedCodes.end();
+    if (code == kUsedGiftCode || (code == kGoodGiftCode && used)) {
+        reply.result = 2;
+    } else if (code != kGoodGiftCode) {
+        reply.result = 1;
+    } else {
+        state.usedCodes.push_back(code);
+        reply.result = 0;
+        reply.items = kGiftCodeRewards;
+    }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::PollInfo(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    const State& state = Of(user);
+    PB::S_ActPoll_Info_0x96D reply;
+    reply.count = state.poll;
+    if (state.voted) reply.voted(state.vote);
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::PollVote(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    State& state = Of(user);
+    PB::S_ActPoll_Vote_0x96E reply;
+    const auto request = PB::DecodeAs<PB::C_ActPoll_Vote_0x96E>(body);
+    reply.index = request ? request->index : kPollHeroes;
+    reply.count = kVoteWeight;
+    if (state.voted || reply.index >= kPollHeroes) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    state.voted = true;
+    state.vote = reply.index;
+    state.poll[reply.index] += kVoteWeight;
+    reply.result = 0;
+    reply.items = kPollRewards;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::GetHero(const Bytes& body) {
+    PB::S_WonderActivity_GetHeroRes_0x945 reply;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_GetHero_0x945>(body);
+    reply.hid = request ? request->hid : 0;
+    reply.result = reply.hid == 0 ? 1 : 0;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::SendPhoneCode(const Bytes& body) {
+    PB::S_Player_SendPhoneCode_0x1054 reply;
+    const auto request = PB::DecodeAs<PB::C_Player_SendPhoneCode_0x1054>(body);
+    const std::string phone = request ? TextOf(request->phoneNumber) : std::string();
+    // Eleven digits make a number; anything else is refused as malformed (1).
+    const bool digits = phone.size() == 11 && std::all_of(phone.begin(), phone.end(), ::isdigit);
+    reply.result = digits ? 0 : 1;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::BindPhone(const Bytes& body) {
+    PB::S_Player_BindPhoneNumber_0x1055 reply;
+    const auto request = PB::DecodeAs<PB::C_Player_BindPhoneNumber_0x1055>(body);
+    reply.phoneNumber = request ? TextOf(request->phoneNumber) : std::string();
+    // The demo's code is always 123456.
+    reply.result = request && TextOf(request->phoneCode) == "123456" ? 0 : 2;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::Authenticate(const Bytes& body) {
+    PB::S_Player_AuthenticatePubAccount_0x1057 reply;
+    const auto request = PB::DecodeAs<PB::C_Player_AuthenticatePubAccount_0x1057>(body);
+    reply.result = request && !TextOf(request->accessToken).empty() ? 0 : 1;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::Questionnaire(const Bytes&) {
+    PB::S_WonderActivity_GetQuestionnaireReward_0x1072 reply;
+    reply.result = 0;
+    return {Reply::Of(reply)};
+}
+
+void TimedActivityDesk::FillDailyData(std::vector<std::uint64_t>& data) const {
+    if (data.size() <= kTurntableEntry) data.resize(kTurntableEntry + 1);
+    data[kTurntableEntry] = (std::uint64_t(kDemoGoldTurns) << 16) | kDemoTurns;
+}
+
+} // namespace Vek::DevServer

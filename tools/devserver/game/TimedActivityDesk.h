@@ -1,0 +1,69 @@
+#pragma once
+// The development game server's timed activities, one state per user: the activity list
+// it pushes after a login and answers on request, the claims of reward cells, the gift
+// and invite codes, the hero poll, the free hero, the phone binding, the account
+// authentication and the questionnaire, and the turntable counts of the day update.
+// Thread-safe.
+
+#include "proto/S_WonderActivity_Data_0x939.h"
+#include "tools/devserver/game/FrameServer.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Vek::DevServer {
+
+class TimedActivityDesk {
+public:
+    // The demo activities as the content's "new_server_activity" rows know them.
+    static constexpr std::uint32_t kLevelRush = 645, kGiftCodeAct = 660, kInviteAct = 670, kLimitGift = 680,
+                                   kSevenDay = 18, kTreasureBox = 690, kPollAct = 700;
+    // The gift code that redeems, and the one that is already used.
+    static constexpr const char* kGoodGiftCode = "VEK2026";
+    static constexpr const char* kUsedGiftCode = "USED";
+    static constexpr std::size_t kTurntableEntry = 21;
+
+    // The activity list (pushed after the login and answered to 0x940).
+    Reply List(const std::string& user, std::uint32_t now);
+    std::vector<Reply> GetAward(const std::string& user, const Bytes& body, std::uint32_t now);
+    std::vector<Reply> FestivalGet(const Bytes& body);
+    std::vector<Reply> SingleInfo(const std::string& user, const Bytes& body, std::uint32_t now);
+    std::vector<Reply> CodeInfo(const std::string& user, const Bytes& body);
+    std::vector<Reply> CodeUse(const std::string& user, const Bytes& body);
+    std::vector<Reply> GiftCode(const std::string& user, const Bytes& body);
+    std::vector<Reply> PollInfo(const std::string& user);
+    std::vector<Reply> PollVote(const std::string& user, const Bytes& body);
+    std::vector<Reply> GetHero(const Bytes& body);
+    std::vector<Reply> SendPhoneCode(const Bytes& body);
+    std::vector<Reply> BindPhone(const Bytes& body);
+    std::vector<Reply> Authenticate(const Bytes& body);
+    std::vector<Reply> Questionnaire(const Bytes& body);
+    // Writes the turntable counts into the day update's list.
+    void FillDailyData(std::vector<std::uint64_t>& data) const;
+
+private:
+    struct Activity {
+        std::uint32_t id = 0, state = 0, day = 0;
+        bool red = false, isNew = false;
+        std::vector<std::uint32_t> progress,
+            cells; // server cell codes: 0 not reached, 1 claimed, 2 claimable
+    };
+    struct State {
+        bool seeded = false;
+        std::vector<Activity> activities;
+        std::vector<std::string> usedCodes;
+        std::vector<std::uint32_t> poll{120, 80, 45};
+        bool voted = false;
+        std::uint32_t vote = 0;
+    };
+    State& Of(const std::string& user);
+    Core::PB::S_WonderActivity_Data_0x939 Record(const Activity& activity, std::uint32_t now) const;
+
+    std::mutex mutex_;
+    std::map<std::string, State> states_;
+};
+
+} // namespace Vek::DevServer
