@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITweener.h"
 #include "player/account/UserData.h"
 #include "social/ChatAudioVO.h"
 #include "social/ChatModel.h"
@@ -76,6 +77,10 @@ void ChatPanelView::Awake() {
                                                                OnVoiceButtonRelase();
                                                        },
                                                        this, "OnVoiceButtonPress"};
+    SendVoice_Microphone_scale = GetGameObject()->GetComponentAt<Engine::TweenScale>(kMicrophonePath);
+    SendVoice_OK_scale = GetGameObject()->GetComponentAt<Engine::TweenScale>(kVoiceOkPath);
+    if (SendVoice_OK_scale)
+        SendVoice_OK_scale->onFinished.push_back({[this] { SendVoiceClean(); }, this, "SendVoiceClean"});
     if (ChatService* chat = services ? services->chatService : nullptr) {
         sentListener_ = chat->chatMsgReturnSignal->AddListener([this] { SendVoiceOK(); });
         newLineListener_ = chat->chatInsertNewMsgSignal->AddListener(

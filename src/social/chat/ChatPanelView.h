@@ -21,6 +21,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class TweenScale;
 class UIPanel;
 } // namespace Vek::Engine
 namespace Vek::Core {
@@ -123,6 +124,10 @@ public:
     std::shared_ptr<AudioData> adata;
     // Voice lines carry no text: nothing transcribes them.
     std::string recognition;
+    // The microphone's pulse while held, and the sent mark's shrink whose end clears the
+    // overlay text (the template's tweens; either may be missing).
+    Engine::TweenScale* SendVoice_Microphone_scale = nullptr;
+    Engine::TweenScale* SendVoice_OK_scale = nullptr;
 
     const std::vector<ChatContentCell*>& Cells() const { return cellList; }
     std::size_t LeftCount() const { return leftVos.size(); }
@@ -143,6 +148,7 @@ private:
     ChatContentCell* MakeCell(const std::shared_ptr<ChatMsgVO>& line);
     void HangFromTop();
     bool SendAccessCode(const std::string& text);
+    static void Restart(Engine::TweenScale* tween);
     void ShowChild(const char* path, bool shown) const;
     Engine::GameObject* Child(const char* path) const;
     float PanelHeight() const;

@@ -10,6 +10,7 @@
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITweener.h"
 #include "player/account/UserData.h"
 #include "social/AudioData.h"
 #include "social/ChatAudioVO.h"
@@ -76,6 +77,7 @@ void ChatPanelView::OnVoiceButtonPress() {
     startPos = Engine::PointerInput::position();
     ShowChild(kVoiceBgPath, true);
     ShowChild(kVoiceLabelPath, true);
+    Restart(SendVoice_Microphone_scale);
     ShowChild(kMicrophonePath, true);
     ShowChild(kVolumePath, true);
     SetVoiceLabel(kHoldText);
@@ -156,9 +158,16 @@ void ChatPanelView::SendVoiceOK() {
     ShowChild(kMicrophonePath, false);
     ShowChild(kArrowsPath, false);
     ShowChild(kVoiceBgPath, false);
+    Restart(SendVoice_OK_scale);
     ShowChild(kVoiceOkPath, true);
     ShowChild(kVoiceLabelPath, true);
     SetVoiceLabel(kSentText);
+}
+
+void ChatPanelView::Restart(Engine::TweenScale* tween) {
+    if (!tween) return;
+    tween->ResetToBeginning();
+    tween->PlayForward();
 }
 
 void ChatPanelView::cleanDelay() {

@@ -4,6 +4,7 @@
 #include "social/chat/ChatContentCell.h"
 #include "social/chat/ChatPanelView.h"
 #include "social/chat/ChatSetVoicePanelView.h"
+#include "social/chat/RecordPermissionNotice.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::Chat {
@@ -17,6 +18,9 @@ void RegisterChatTemplateComponents() {
     });
     UI::RegisterTemplateComponent("Vek.Module.Chat.ChatContentCell", [](Engine::GameObject& node) {
         return node.AddComponent<ChatContentCell>();
+    });
+    UI::RegisterTemplateComponent("Vek.Module.Chat.RecordPermissionNotice", [](Engine::GameObject& node) {
+        return node.AddComponent<RecordPermissionNotice>();
     });
 }
 

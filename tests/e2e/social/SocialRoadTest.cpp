@@ -208,8 +208,12 @@ TEST(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatWin
                              "expect-shown ChatPanel/mScrollView/contentContainer/Line0/voicetimeLabel\n"
                              "expect-shown ChatPanel/SendVoice_OK\n"
                              "wait 0.3\n"
+                             "expect-shown ChatPanel/SendVoiceLabel_Show\n"
                              "screenshot " +
-                                 shot + "\n";
+                                 shot +
+                                 "\n"
+                                 "wait 1.5\n"
+                                 "expect-gone ChatPanel/SendVoiceLabel_Show\n";
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITweener.h"
 #include "proto/R_User_AudioInfo_0x8007.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
 #include "social/ChatAudioVO.h"
@@ -68,8 +69,18 @@ protected:
         for (const char* part :
              {"SendVoice_Microphone", "SendVoice_Arrows", "SendVoice_Refresh", "Vol_object"})
             GameObject::Create(part, overlay)->SetActive(false);
+        // The template's two tweens: the microphone's pulse and the sent mark's shrink.
+        auto* pulse = window->FindChild(ChatPanelView::kMicrophonePath)->AddComponent<Engine::TweenScale>();
+        pulse->to = {1.15f, 1.15f, 1.f};
+        pulse->duration = 0.6f;
+        pulse->style = Engine::UITweener::Style::PingPong;
         overlay->SetActive(false);
-        GameObject::Create(ChatPanelView::kVoiceOkPath, window)->SetActive(false);
+        GameObject* mark = GameObject::Create(ChatPanelView::kVoiceOkPath, window);
+        auto* shrink = mark->AddComponent<Engine::TweenScale>();
+        shrink->to = {0.f, 0.f, 1.f};
+        shrink->delay = 1.f;
+        shrink->duration = 0.3f;
+        mark->SetActive(false);
         GameObject* label = GameObject::Create(ChatPanelView::kVoiceLabelPath, window);
         label->AddComponent<Engine::UILabel>();
         label->SetActive(false);
@@ -146,8 +157,31 @@ TEST_F(ChatVoiceHoldTest, TheChatServersConfirmationShowsTheSentMarkAndNoLateRes
     EXPECT_TRUE(Shown(*view, ChatPanelView::kVoiceOkPath));
     EXPECT_FALSE(Shown(*view, ChatPanelView::kVoiceBgPath));
     EXPECT_TRUE(Shown(*view, ChatPanelView::kVoiceLabelPath));
-    Hold(6);
-    EXPECT_TRUE(Shown(*view, ChatPanelView::kVoiceLabelPath)) << "the 5-second reset was cancelled";
+    GameObject* mark = view->GetGameObject()->FindChild(ChatPanelView::kVoiceOkPath);
+    Hold(0.5);
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 1.f) << "the mark stays a moment at full size";
+    Hold(1);
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 0.f) << "then shrinks away";
+    EXPECT_FALSE(Shown(*view, ChatPanelView::kVoiceLabelPath)) << "and its end clears the overlay text";
+}
+
+TEST_F(ChatVoiceHoldTest, EveryHoldRestartsTheMicrophonePulseAndEverySendTheSentMark) {
+    ChatPanelView* view = Open();
+    GameObject* microphone = view->GetGameObject()->FindChild(ChatPanelView::kMicrophonePath);
+    GameObject* mark = view->GetGameObject()->FindChild(ChatPanelView::kVoiceOkPath);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        view->OnVoiceButtonPress();
+        EXPECT_FLOAT_EQ(microphone->LocalScale().x, 1.f) << "the pulse starts from its beginning";
+        Hold(0.3);
+        EXPECT_GT(microphone->LocalScale().x, 1.f) << "and grows while held";
+        Hold(0.7);
+        view->OnVoiceButtonRelase();
+        chat.chatMsgReturnSignal->Dispatch();
+        EXPECT_FLOAT_EQ(mark->LocalScale().x, 1.f) << "the mark comes back at full size";
+        Hold(2);
+        EXPECT_FLOAT_EQ(mark->LocalScale().x, 0.f);
+    }
 }
 
 TEST_F(ChatVoiceHoldTest, BelowVipTwoAndLevelThirtyTheButtonOnlyTellsWhy) {

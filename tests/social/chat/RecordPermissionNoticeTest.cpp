@@ -1,0 +1,132 @@
+// A device that refuses voice recording: switching the chat window to voice input
+// opens the shipped notice, which its button closes, and the switch still happens.
+
+#include "engine/bundle/Asset.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "social/chat/ChatPanelView.h"
+#include "social/chat/ChatRegistration.h"
+#include "social/chat/RecordPermissionNotice.h"
+#include "tests/social/ChatFixture.h"
+#include "tests/ui/UiScreen.h"
+#include "ui/framework/MUIRootModel.h"
+#include "ui/framework/MenuConfigTable.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/ModuleManager.h"
+#include "ui/framework/PlayerProgress.h"
+#include "ui/template/AssetWindowTemplateSource.h"
+#include "ui/template/UiWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::Chat {
+namespace {
+
+using Engine::GameObject;
+
+struct OpenProgress : UI::IPlayerProgress {
+    std::int32_t LordLevel() const override { return 30; }
+    std::int32_t GuildLevel() const override { return -1; }
+    bool CheckDungeonLevelPass(std::int32_t) const override { return false; }
+    std::uint32_t ImperialCityMask() const override { return 0; }
+    std::optional<UI::ImperialStructureRow> ImperialStructure(std::int32_t) const override {
+        return std::nullopt;
+    }
+    bool HasImperialStructureTable() const override { return false; }
+    bool IsGameServerLogined() const override { return true; }
+};
+
+class RecordPermissionNoticeTest : public Testing::ChatFixture, public ::testing::Test {
+protected:
+    RecordPermissionNoticeTest() {
+        clock = Engine::Time::UseVirtualClock();
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        root = Vek::Testing::CreateUiScreen({1280.f, 720.f}, 720);
+        std::vector<std::string> problems;
+        table = UI::MenuConfigTable::ParseCsvText(
+            "1081,Recording permission notice,0,5,0,1081,UI/Chat/RecordPermissionNotice,,,,1,0,0,0,0,\n",
+            &problems);
+        EXPECT_TRUE(problems.empty());
+        // The notice as the content build compiled it.
+        templates = std::make_unique<UI::AssetWindowTemplateSource>([](const std::string& name, auto done) {
+            std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + name + ".bytes",
+                             std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            done(name, in ? std::make_shared<Engine::TextAsset>(name, bytes.str()) : nullptr);
+        });
+        UI::UiWiring::RegisterTemplateComponents();
+        RegisterChatTemplateComponents();
+        modules = std::make_unique<UI::ModuleManager>();
+        menus = GameObject::Create("MenuManager")->AddComponent<UI::MenuManager>();
+        menus->menuConfigProvider = [this] { return table.get(); };
+        menus->templateSource = templates.get();
+        menus->progress = &progress;
+        modules->Initialize(menus);
+        menus->Initialize();
+
+        user->Account.level = 30;
+        services.chatService = &chat;
+        services.hasRecordPermission = [] { return false; };
+        ChatViewServices::current = &services;
+    }
+    ~RecordPermissionNoticeTest() override {
+        ChatViewServices::current = nullptr;
+        scene.reset();
+        templates.reset();
+        modules.reset();
+        UI::MUIRootModel::Forget();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock->Advance(1.0 / 60.0);
+            scene->RunFrame();
+        }
+    }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    std::unique_ptr<Engine::Scene> scene;
+    GameObject* root = nullptr;
+    std::unique_ptr<UI::MenuConfigTable> table;
+    std::unique_ptr<UI::AssetWindowTemplateSource> templates;
+    std::unique_ptr<UI::ModuleManager> modules;
+    UI::MenuManager* menus = nullptr;
+    OpenProgress progress;
+    ChatViewServices services;
+};
+
+TEST_F(RecordPermissionNoticeTest, ARefusedRecordingOpensTheNoticeWhichItsButtonCloses) {
+    GameObject* window = GameObject::Create("ChatPanel");
+    GameObject::Create(ChatPanelView::kVoiceModePath, window)->SetActive(false);
+    GameObject::Create(ChatPanelView::kTextModePath, window);
+    auto* view = window->AddComponent<ChatPanelView>();
+    view->menuManager = menus;
+
+    view->OnChangeInputUI();
+    Frames(3);
+    EXPECT_TRUE(window->FindChild(ChatPanelView::kVoiceModePath)->ActiveSelf()) << "the switch goes on";
+    auto* notice = dynamic_cast<RecordPermissionNotice*>(menus->GetWindow(ChatPanelView::kPermissionMenu));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(
+        notice->GetGameObject()->FindChild("Message")->GetComponent<Engine::UILabel>()->text().empty());
+
+    GameObject* close = notice->GetGameObject()->FindChild(RecordPermissionNotice::kClosePath);
+    ASSERT_NE(close, nullptr);
+    Frames(30); // past the window's close debounce
+    Engine::UIEventListener::Get(close)->onClick(close);
+    Frames(30);
+    UI::Window* after = menus->GetWindow(ChatPanelView::kPermissionMenu);
+    EXPECT_TRUE(!after || !after->GetGameObject()->ActiveInHierarchy());
+}
+
+} // namespace
+} // namespace Vek::Module::Chat
