@@ -4,14 +4,18 @@
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
+#include "hud/HudRegistration.h"
 #include "items/core/ItemCheck.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/RoughKind.h"
+#include "items/core/SubSysCurrency.h"
 #include "items/core/SubSysPack.h"
 #include "items/equipment/EquipmentKind.h"
 #include "items/equipment/EquipmentTableRows.h"
+#include "items/equipment/HeroEquipState.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "player/props/PropList.h"
@@ -21,17 +25,29 @@ namespace Vek::App {
 namespace {
 
 namespace Inventory = Module::Inventory;
+using Module::Hero::UserHeroData;
+
+std::vector<std::uint32_t> UidsOf(const UserHeroData::HeroList& heroes) {
+    std::vector<std::uint32_t> uids;
+    for (const auto& hero : heroes)
+        if (hero) uids.push_back(hero->uid());
+    return uids;
+}
 
 // The game start's item part: after the steps it already had, every hero's lists anew.
 class HeroItemsGameStart final : public Core::IGameStartSteps {
 public:
     HeroItemsGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
-                       std::shared_ptr<Inventory::HeroItemProp> props)
-        : inner_(std::move(inner)), props_(std::move(props)) {}
+                       std::shared_ptr<Inventory::HeroItemProp> props,
+                       std::shared_ptr<Inventory::HeroEquipState> states)
+        : inner_(std::move(inner)), props_(std::move(props)), states_(std::move(states)) {}
 
     void RefreshHeroMenuRedPoint() override { inner_->RefreshHeroMenuRedPoint(); }
     void RebuildHeroItems() override {
         inner_->RebuildHeroItems();
+        states_->InitAllHeroes();
+        Core::Debugger::Log("HeroEquipState: " + std::to_string(states_->States()) +
+                            " heroes, equipment mark " + (states_->equipable ? "on" : "off"));
         props_->DirtyAll();
         props_->ForEach([](Inventory::SingleHeroItemProp& bundle) {
             const std::size_t equip = bundle.EquipProp()->props().size();
@@ -55,6 +71,7 @@ public:
 private:
     std::shared_ptr<Core::IGameStartSteps> inner_;
     std::shared_ptr<Inventory::HeroItemProp> props_;
+    std::shared_ptr<Inventory::HeroEquipState> states_;
 };
 
 } // namespace
@@ -76,10 +93,31 @@ void PlugHeroItems(Core::ModuleContext& context) {
             if (const auto alive = weak.lock()) alive->Dirty(heroUid, flags);
         };
     }
+    auto states = std::make_shared<Inventory::HeroEquipState>();
+    states->equipment = equipment.get();
+    states->signal = &Module::MainUI::HudWiring::MarkSignal();
+    Inventory::SubSysCurrency* currency = model->currency;
+    states->silver = [currency] { return currency ? currency->Count(Core::CurrencyType::Silver) : 0; };
+    states->roster = [] {
+        return UserHeroData::instance ? UidsOf(UserHeroData::instance->GetAllRef())
+                                      : std::vector<std::uint32_t>{};
+    };
+    states->fighters = [] {
+        return UserHeroData::instance ? UidsOf(UserHeroData::instance->GetFights())
+                                      : std::vector<std::uint32_t>{};
+    };
+    {
+        const std::weak_ptr<Inventory::HeroEquipState> weak = states;
+        model->ports.heroEquipUpdate = [weak] {
+            if (const auto alive = weak.lock()) alive->Update();
+        };
+    }
+    props->herostate = states.get();
+    binder.BindValue<Inventory::HeroEquipState>(states);
     binder.BindValue<Inventory::HeroItemProp>(props);
     Module::Hero::IHeroItems::Plug(props);
     Core::AppPorts& ports = Core::AppPorts::Current();
-    ports.gameStart = std::make_shared<HeroItemsGameStart>(ports.gameStart, props);
+    ports.gameStart = std::make_shared<HeroItemsGameStart>(ports.gameStart, props, states);
 }
 
 } // namespace Vek::App

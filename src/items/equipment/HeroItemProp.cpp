@@ -1,6 +1,7 @@
 #include "items/equipment/HeroItemProp.h"
 
 #include "items/core/SubSysPack.h"
+#include "items/equipment/HeroEquipState.h"
 
 namespace Vek::Module::Inventory {
 
@@ -25,6 +26,10 @@ HeroItemProp::ItemLists HeroItemProp::GetPropItems(std::uint32_t uid) {
 
 int HeroItemProp::HeldCount(int itemId) const {
     return pack && itemId > 0 ? pack->GetItemCountByID(static_cast<std::uint32_t>(itemId), 0) : 0;
+}
+
+void HeroItemProp::UpdateFormationHero() {
+    if (herostate) herostate->UpdateFormationHero();
 }
 
 } // namespace Vek::Module::Inventory

@@ -20,6 +20,14 @@ int SlotOf(std::int64_t position) { return static_cast<int>(position & 0xFFFF); 
 
 } // namespace
 
+int SubSysEquipment::GetEnhanceCost(const EquipmentItem& item) {
+    const std::int32_t key = Core::KeyFormula(static_cast<std::uint32_t>(item.Enhance()) |
+                                              static_cast<std::uint32_t>(item.EquipSlot()) << 16u);
+    const EnhanceConfig* row = item.enhConfig ? (*item.enhConfig)[key] : nullptr;
+    if (!row || !item.eqConfig) return 0;
+    return static_cast<int>(item.eqConfig->costMulti() * static_cast<float>(row->unitcost()));
+}
+
 SubSysEquipment::SubSysEquipment() : heroeqchange(std::make_shared<HeroEquipChangeSignal>()) {}
 
 void SubSysEquipment::Inject(Engine::Injector& injector) {

@@ -58,6 +58,8 @@ public:
     const HeroEquipment* ToGetHeroEquipment(std::uint32_t heroUid) const;
     // The highest-grade pack equipment of a wear slot, or none.
     std::shared_ptr<EquipmentItem> TopEquip(int slot) const;
+    // The silver the next enhance level of the item costs; 0 when a row is missing.
+    static int GetEnhanceCost(const EquipmentItem& item);
 
     bool isInit = false;
 

@@ -70,11 +70,13 @@ protected:
         equipment[0].propMaxNum(3);
         equipment[0].propMulti(1.5f);
         equipment[0].grade(4);
+        equipment[0].costMulti(1.5f);
         equipment[1].itemid(static_cast<int>(kPlainSword));
         std::vector<PB::EnhanceConfig> enhance(2);
         for (int i = 0; i < 2; ++i) {
             enhance[static_cast<std::size_t>(i)].part(2);
             enhance[static_cast<std::size_t>(i)].level(10 + i);
+            enhance[static_cast<std::size_t>(i)].unitcost(100 * (i + 1));
             enhance[static_cast<std::size_t>(i)].property = {
                 handle(PropId::HpAdd, 10.0f * static_cast<float>(i + 1))};
         }
