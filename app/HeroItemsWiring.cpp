@@ -15,6 +15,7 @@
 #include "items/core/SubSysPack.h"
 #include "items/equipment/EquipmentKind.h"
 #include "items/equipment/EquipmentTableRows.h"
+#include "items/equipment/HeroEquipSet.h"
 #include "items/equipment/HeroEquipState.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SubSysEquipment.h"
@@ -39,8 +40,14 @@ class HeroItemsGameStart final : public Core::IGameStartSteps {
 public:
     HeroItemsGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
                        std::shared_ptr<Inventory::HeroItemProp> props,
-                       std::shared_ptr<Inventory::HeroEquipState> states)
-        : inner_(std::move(inner)), props_(std::move(props)), states_(std::move(states)) {}
+                       std::shared_ptr<Inventory::HeroEquipState> states,
+                       std::shared_ptr<Inventory::HeroEquipSet> sets,
+                       std::shared_ptr<Inventory::ItemFactory> factory)
+        : inner_(std::move(inner)),
+          props_(std::move(props)),
+          states_(std::move(states)),
+          sets_(std::move(sets)),
+          factory_(std::move(factory)) {}
 
     void RefreshHeroMenuRedPoint() override { inner_->RefreshHeroMenuRedPoint(); }
     void RebuildHeroItems() override {
@@ -48,6 +55,12 @@ public:
         states_->InitAllHeroes();
         Core::Debugger::Log("HeroEquipState: " + std::to_string(states_->States()) +
                             " heroes, equipment mark " + (states_->equipable ? "on" : "off"));
+        // Game start counts the worn sets anew; the lists then read them.
+        if (factory_->configManager)
+            sets_->setConfig =
+                factory_->configManager->GetConfig<std::int32_t, Core::PB::ItemSetConfig>().get();
+        UserHeroData* roster = UserHeroData::instance;
+        sets_->InitData(roster ? UidsOf(roster->GetAllRef()) : std::vector<std::uint32_t>{});
         props_->DirtyAll();
         props_->ForEach([](Inventory::SingleHeroItemProp& bundle) {
             const std::size_t equip = bundle.EquipProp()->props().size();
@@ -58,7 +71,6 @@ public:
                                 std::to_string(equip) + ", horse list " + std::to_string(horse) +
                                 ", seal list " + std::to_string(seal));
         });
-        Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
         Core::Debugger::Log("HeroItemProp: item lists of " + std::to_string(props_->Bundles()) +
                             " heroes recomputed; total battle points " +
                             std::to_string(roster ? roster->TotalBattlePoints() : 0));
@@ -72,6 +84,8 @@ private:
     std::shared_ptr<Core::IGameStartSteps> inner_;
     std::shared_ptr<Inventory::HeroItemProp> props_;
     std::shared_ptr<Inventory::HeroEquipState> states_;
+    std::shared_ptr<Inventory::HeroEquipSet> sets_;
+    std::shared_ptr<Inventory::ItemFactory> factory_;
 };
 
 } // namespace
@@ -80,13 +94,19 @@ void RegisterHeroItemParts() { Core::ConfigManager::AddRegistrar(&Inventory::Reg
 
 void PlugHeroItems(Core::ModuleContext& context) {
     Engine::InjectionBinder& binder = context.injectionBinder();
-    Inventory::PlugEquipmentKind(*binder.GetOrBindSingle<Inventory::ItemFactory>());
+    auto factory = binder.GetOrBindSingle<Inventory::ItemFactory>();
+    Inventory::PlugEquipmentKind(*factory);
     auto props = std::make_shared<Inventory::HeroItemProp>();
     auto model = binder.GetOrBindSingle<Inventory::ItemModel>();
     props->pack = model->pack;
     auto equipment = binder.GetOrBindSingle<Inventory::SubSysEquipment>();
     model->SetSubSys(Inventory::Rough::Equipment, equipment.get());
     props->equipment = equipment.get();
+    auto sets = std::make_shared<Inventory::HeroEquipSet>();
+    sets->equipment = equipment.get();
+    equipment->eqset = sets.get();
+    props->eqset = sets.get();
+    binder.BindValue<Inventory::HeroEquipSet>(sets);
     if (model->check) {
         const std::weak_ptr<Inventory::HeroItemProp> weak = props;
         model->check->battlePointDirty = [weak](std::uint32_t heroUid, int flags) {
@@ -117,7 +137,7 @@ void PlugHeroItems(Core::ModuleContext& context) {
     binder.BindValue<Inventory::HeroItemProp>(props);
     Module::Hero::IHeroItems::Plug(props);
     Core::AppPorts& ports = Core::AppPorts::Current();
-    ports.gameStart = std::make_shared<HeroItemsGameStart>(ports.gameStart, props, states);
+    ports.gameStart = std::make_shared<HeroItemsGameStart>(ports.gameStart, props, states, sets, factory);
 }
 
 } // namespace Vek::App

@@ -7,7 +7,10 @@ namespace Vek::Module::Inventory {
 
 SingleHeroItemProp& HeroItemProp::Bundle(std::uint32_t heroUid) {
     auto& bundle = heroprop_[heroUid];
-    if (!bundle) bundle = std::make_unique<SingleHeroItemProp>(heroUid, equipment);
+    if (!bundle) {
+        bundle = std::make_unique<SingleHeroItemProp>(heroUid, equipment);
+        bundle->eqset = eqset;
+    }
     return *bundle;
 }
 

@@ -12,6 +12,7 @@
 
 namespace Vek::Module::Inventory {
 
+class HeroEquipSet;
 class HeroEquipState;
 class SubSysEquipment;
 class SubSysPack;
@@ -22,6 +23,8 @@ public:
     SubSysPack* pack = nullptr;
     // What the heroes wear; handed to every new bundle.
     SubSysEquipment* equipment = nullptr;
+    // The heroes' item sets; handed to every new bundle.
+    const HeroEquipSet* eqset = nullptr;
     // The equipment marks, brought up to date when the fighting heroes change.
     HeroEquipState* herostate = nullptr;
 

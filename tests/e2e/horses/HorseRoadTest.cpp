@@ -72,8 +72,9 @@ TEST(HorseRoadTest, TheDemoHeroRidesItsHorseAndWearsItsSealAndAnEquipRequestRebi
     ASSERT_NE(output.find(bound), std::string::npos) << output;
     EXPECT_NE(output.find(sealed), std::string::npos) << output;
     ASSERT_NE(output.find(rebound), std::string::npos) << output;
-    // The sword's HP and attack; two horse keys and two souls in plain slots; the seal's HP and attack.
-    EXPECT_NE(output.find("HeroItemProp: hero " + rider + " equipment list 2, horse list 4, seal list 2"),
+    // The sword's HP and attack, the helmet's base attribute and the first tier of their
+    // set (two pieces worn); two horse keys and two souls in plain slots; the seal's HP and attack.
+    EXPECT_NE(output.find("HeroItemProp: hero " + rider + " equipment list 4, horse list 4, seal list 2"),
               std::string::npos)
         << output;
     EXPECT_LT(output.find(bound), output.find(rebound));
