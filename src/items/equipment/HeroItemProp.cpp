@@ -1,12 +1,16 @@
 #include "items/equipment/HeroItemProp.h"
 
 #include "items/core/SubSysPack.h"
+#include "items/equipment/HeroEquipState.h"
 
 namespace Vek::Module::Inventory {
 
 SingleHeroItemProp& HeroItemProp::Bundle(std::uint32_t heroUid) {
     auto& bundle = heroprop_[heroUid];
-    if (!bundle) bundle = std::make_unique<SingleHeroItemProp>(heroUid, equipment);
+    if (!bundle) {
+        bundle = std::make_unique<SingleHeroItemProp>(heroUid, equipment);
+        bundle->eqset = eqset;
+    }
     return *bundle;
 }
 
@@ -25,6 +29,10 @@ HeroItemProp::ItemLists HeroItemProp::GetPropItems(std::uint32_t uid) {
 
 int HeroItemProp::HeldCount(int itemId) const {
     return pack && itemId > 0 ? pack->GetItemCountByID(static_cast<std::uint32_t>(itemId), 0) : 0;
+}
+
+void HeroItemProp::UpdateFormationHero() {
+    if (herostate) herostate->UpdateFormationHero();
 }
 
 } // namespace Vek::Module::Inventory

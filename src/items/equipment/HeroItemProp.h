@@ -12,6 +12,8 @@
 
 namespace Vek::Module::Inventory {
 
+class HeroEquipSet;
+class HeroEquipState;
 class SubSysEquipment;
 class SubSysPack;
 
@@ -21,6 +23,10 @@ public:
     SubSysPack* pack = nullptr;
     // What the heroes wear; handed to every new bundle.
     SubSysEquipment* equipment = nullptr;
+    // The heroes' item sets; handed to every new bundle.
+    const HeroEquipSet* eqset = nullptr;
+    // The equipment marks, brought up to date when the fighting heroes change.
+    HeroEquipState* herostate = nullptr;
 
     SingleHeroItemProp& Bundle(std::uint32_t heroUid);
     // Nothing for a hero without a bundle: marking never makes one.
@@ -37,8 +43,7 @@ public:
     int HeldCount(int itemId) const override;
     // Accessories are not part of the client yet: no hero has refined ones.
     bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
-    // The equipment slot states and their marks are not part of the client yet.
-    void UpdateFormationHero() override {}
+    void UpdateFormationHero() override;
 
 private:
     std::map<std::uint32_t, std::unique_ptr<SingleHeroItemProp>> heroprop_;

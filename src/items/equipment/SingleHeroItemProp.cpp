@@ -1,6 +1,7 @@
 #include "items/equipment/SingleHeroItemProp.h"
 
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipment/HeroEquipSet.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
@@ -72,6 +73,8 @@ void SingleHeroItemProp::ComputeEquip() {
         for (const auto& slot : worn->Equipments())
             if (const auto piece = std::dynamic_pointer_cast<EquipmentItem>(slot))
                 for (const auto& prop : piece->TotalProp()) equipprop_->Add(prop, false);
+    if (eqset)
+        for (const auto& prop : eqset->Properties(heroId_)) equipprop_->Add(prop, false);
     equipprop_->NotifyChange();
 }
 

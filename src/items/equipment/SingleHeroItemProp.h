@@ -6,8 +6,8 @@
 // The horse list holds the ridden horse's attributes, its awakening attributes, and
 // per filled soul slot the soul row's hole attribute (in an opened hole) followed by
 // the soul's level attribute; the seal list holds the worn seal's attributes. The
-// equipment list holds the totals of the six worn pieces; set and signet-set bonuses
-// come with the set bookkeeping. The accessory list stays empty until accessories are
+// equipment list holds the totals of the six worn pieces and the set bonuses; the
+// signet-set bonuses come with the signet table. The accessory list stays empty until accessories are
 // part of the client.
 
 #include <cstdint>
@@ -20,6 +20,7 @@ class PropList;
 
 namespace Vek::Module::Inventory {
 
+class HeroEquipSet;
 class SubSysEquipment;
 
 class SingleHeroItemProp {
@@ -32,6 +33,9 @@ public:
 
     SingleHeroItemProp(std::uint32_t heroUid, SubSysEquipment* equipment);
     ~SingleHeroItemProp();
+
+    // The hero's set bonuses; none without it.
+    const HeroEquipSet* eqset = nullptr;
 
     std::uint32_t heroId() const { return heroId_; }
     const std::shared_ptr<Props::PropList>& EquipProp();

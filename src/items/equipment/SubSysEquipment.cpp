@@ -8,6 +8,7 @@
 #include "items/core/RoughKind.h"
 #include "items/core/SubSysPack.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipment/HeroEquipSet.h"
 #include "player/ContextSignal.h"
 
 #include <algorithm>
@@ -19,6 +20,14 @@ std::uint32_t HeroOf(std::int64_t position) { return static_cast<std::uint32_t>(
 int SlotOf(std::int64_t position) { return static_cast<int>(position & 0xFFFF); }
 
 } // namespace
+
+int SubSysEquipment::GetEnhanceCost(const EquipmentItem& item) {
+    const std::int32_t key = Core::KeyFormula(static_cast<std::uint32_t>(item.Enhance()) |
+                                              static_cast<std::uint32_t>(item.EquipSlot()) << 16u);
+    const EnhanceConfig* row = item.enhConfig ? (*item.enhConfig)[key] : nullptr;
+    if (!row || !item.eqConfig) return 0;
+    return static_cast<int>(item.eqConfig->costMulti() * static_cast<float>(row->unitcost()));
+}
 
 SubSysEquipment::SubSysEquipment() : heroeqchange(std::make_shared<HeroEquipChangeSignal>()) {}
 
@@ -53,12 +62,18 @@ void SubSysEquipment::OutOfPack(const ItemPtr& item) {
     for (auto& list : equiplist) std::erase(list, std::dynamic_pointer_cast<EquipmentItem>(item));
 }
 
+void SubSysEquipment::ArmSet(const ItemPtr& item, std::int64_t position, bool arm) {
+    if (!eqset || !isInit || SlotOf(position) >= kBoundSlots) return;
+    arm ? eqset->Arm(HeroOf(position), item) : eqset->Disarm(HeroOf(position), item);
+}
+
 void SubSysEquipment::Place(const ItemPtr& item, std::int64_t position) {
     HeroEquipment& hero = GetHeroEquipment(HeroOf(position));
     if (SlotOf(position) >= kBoundSlots)
         hero.Yoke(item);
     else
         hero.Equip(item, SlotOf(position));
+    ArmSet(item, position, true);
 }
 
 void SubSysEquipment::Unplace(const ItemPtr& item, std::int64_t position) {
@@ -67,6 +82,7 @@ void SubSysEquipment::Unplace(const ItemPtr& item, std::int64_t position) {
         hero.UnYoke(item);
     else
         hero.Disarm(item, SlotOf(position));
+    ArmSet(item, position, false);
 }
 
 void SubSysEquipment::Add(const ItemPtr& item) {
@@ -122,7 +138,11 @@ void SubSysEquipment::ChangeAttribute(const ItemPtr& item) {
 }
 
 void SubSysEquipment::PreAlter(const ItemPtr& item, std::uint32_t) {
-    if (item && item->Position() == 0) OutOfPack(item);
+    if (!item) return;
+    if (item->Position() == 0)
+        OutOfPack(item);
+    else
+        ArmSet(item, item->Position(), false);
 }
 
 void SubSysEquipment::PostAlter(const ItemPtr& item, std::uint32_t) {
@@ -131,6 +151,7 @@ void SubSysEquipment::PostAlter(const ItemPtr& item, std::uint32_t) {
         IntoPack(item, false);
         return;
     }
+    ArmSet(item, item->Position(), true);
     if (SlotOf(item->Position()) < kBoundSlots && heroeqchange)
         heroeqchange->Dispatch(HeroOf(item->Position()));
 }

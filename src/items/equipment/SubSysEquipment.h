@@ -3,7 +3,7 @@
 // uid << 16 | slot, slots below 15 worn), and the unworn equipment per wear slot,
 // highest grade first. Changes of worn equipment are reported to the change collector.
 //
-// Not yet kept: the heroes' equipment sets, which come with the set bookkeeping.
+// After the initial item list, worn pieces arm and disarm the heroes' item sets.
 
 #include "items/core/IItemSubSys.h"
 #include "items/equipment/HeroEquipment.h"
@@ -22,6 +22,7 @@ namespace Vek::Module::Inventory {
 
 class EquipmentItem;
 class HeroEquipChangeSignal;
+class HeroEquipSet;
 class ItemCheck;
 class ItemModel;
 class SubSysPack;
@@ -33,6 +34,7 @@ public:
     SubSysPack* pack = nullptr;
     ItemModel* model = nullptr;
     ItemCheck* itemCheck = nullptr;
+    HeroEquipSet* eqset = nullptr;
     std::shared_ptr<HeroEquipChangeSignal> heroeqchange;
 
     SubSysEquipment();
@@ -58,6 +60,8 @@ public:
     const HeroEquipment* ToGetHeroEquipment(std::uint32_t heroUid) const;
     // The highest-grade pack equipment of a wear slot, or none.
     std::shared_ptr<EquipmentItem> TopEquip(int slot) const;
+    // The silver the next enhance level of the item costs; 0 when a row is missing.
+    static int GetEnhanceCost(const EquipmentItem& item);
 
     bool isInit = false;
 
@@ -68,6 +72,8 @@ private:
     // Wears or binds at a non-zero position.
     void Place(const ItemPtr& item, std::int64_t position);
     void Unplace(const ItemPtr& item, std::int64_t position);
+    // The set bookkeeping of a worn position; nothing for bound slots or before the list.
+    void ArmSet(const ItemPtr& item, std::int64_t position, bool arm);
 
     std::map<std::uint32_t, HeroEquipment> heroEq;
     std::array<std::vector<std::shared_ptr<EquipmentItem>>, HeroEquipment::EQ_SLOTS> equiplist;

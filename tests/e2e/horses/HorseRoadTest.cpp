@@ -1,7 +1,8 @@
 // Horses and seals in play, run as a player would: the built client against the
 // loopback peers. The demo lord's first hero rides a horse with two souls and wears a
 // seal from the login's item list on; asking to put the hero on the pack horse sends
-// the equip request, and the relocation the server answers re-binds the hero.
+// the equip request, and the relocation the server answers re-binds the hero. A leather
+// armour waits in the pack, so the equipment button marks the fighting heroes.
 
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/Codec.h"
@@ -71,11 +72,14 @@ TEST(HorseRoadTest, TheDemoHeroRidesItsHorseAndWearsItsSealAndAnEquipRequestRebi
     ASSERT_NE(output.find(bound), std::string::npos) << output;
     EXPECT_NE(output.find(sealed), std::string::npos) << output;
     ASSERT_NE(output.find(rebound), std::string::npos) << output;
-    // The sword's HP and attack; two horse keys and two souls in plain slots; the seal's HP and attack.
-    EXPECT_NE(output.find("HeroItemProp: hero " + rider + " equipment list 2, horse list 4, seal list 2"),
+    // The sword's HP and attack, the helmet's base attribute and the first tier of their
+    // set (two pieces worn); two horse keys and two souls in plain slots; the seal's HP and attack.
+    EXPECT_NE(output.find("HeroItemProp: hero " + rider + " equipment list 4, horse list 4, seal list 2"),
               std::string::npos)
         << output;
     EXPECT_LT(output.find(bound), output.find(rebound));
+    // The pack's leather armour fits the fighting heroes' empty armour slots.
+    EXPECT_NE(output.find("heroes, equipment mark on"), std::string::npos) << output;
 
     std::vector<std::pair<std::uint32_t, std::uint32_t>> equips;
     for (const ClientFrame& frame : peers.game.Received()) {

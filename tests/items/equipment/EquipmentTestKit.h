@@ -36,6 +36,7 @@ namespace PB = Core::PB;
 using Props::PropId;
 
 constexpr std::uint32_t kSword = 2001, kPlainSword = 2002;
+constexpr int kSet = 1;
 
 inline std::uint32_t Low(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 inline std::uint32_t High(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
@@ -65,16 +66,29 @@ protected:
         items[0].type(40);
         items[1].id(kPlainSword);
         items[1].type(40);
+        // Pieces 0 and 1 of set 1, whose tiers need 1, 2 and 3 pieces.
+        for (int piece = 0; piece < 2; ++piece) {
+            items[static_cast<std::size_t>(piece)].setId(kSet);
+            items[static_cast<std::size_t>(piece)].setPos(piece);
+        }
+        PB::ItemSetConfig set;
+        set.id(kSet);
+        set.items = {1, 2, 3};
+        set.props0 = {handle(PropId::Hp, 5)};
+        set.props1 = {handle(PropId::Hp, 7)};
+        set.props2 = {handle(PropId::Hp, 11)};
         std::vector<PB::EquipmentConfig> equipment(2);
         equipment[0].itemid(static_cast<int>(kSword));
         equipment[0].propMaxNum(3);
         equipment[0].propMulti(1.5f);
         equipment[0].grade(4);
+        equipment[0].costMulti(1.5f);
         equipment[1].itemid(static_cast<int>(kPlainSword));
         std::vector<PB::EnhanceConfig> enhance(2);
         for (int i = 0; i < 2; ++i) {
             enhance[static_cast<std::size_t>(i)].part(2);
             enhance[static_cast<std::size_t>(i)].level(10 + i);
+            enhance[static_cast<std::size_t>(i)].unitcost(100 * (i + 1));
             enhance[static_cast<std::size_t>(i)].property = {
                 handle(PropId::HpAdd, 10.0f * static_cast<float>(i + 1))};
         }
@@ -92,6 +106,7 @@ protected:
         Core::Testing::BundleBuilder bundle;
         bundle.Table("item_type", Core::Testing::Rows(std::move(type)))
             .Table("item", items)
+            .Table("item_set", Core::Testing::Rows(std::move(set)))
             .Table("equipment", equipment)
             .Table("enhance", enhance)
             .Table("item_refine", refine)

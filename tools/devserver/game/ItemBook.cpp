@@ -114,6 +114,10 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         // An iron sword worn in slot 0 at enhance level 3 with two refine attributes.
         book.separate[book.nextUid++] = {
             .id = kIronSword, .attr = {3, 0x00020001, 0}, .position = kDemoRider << 16};
+        // A bronze helmet of the same set in slot 2: the two pieces give the set's first tier.
+        book.separate[book.nextUid++] = {.id = kBronzeHelmet, .attr = {0}, .position = kDemoRider << 16 | 2u};
+        // Leather armour in the pack for the hero's empty armour slot: the equipment mark.
+        book.separate[book.nextUid++] = {.id = kLeatherArmour, .attr = {0}};
     }
     return it->second;
 }

@@ -36,7 +36,8 @@ class ItemBook {
 public:
     // The demo's horses, souls and seals, and the hero who rides and wears them.
     static constexpr std::uint32_t kRedHare = 4001, kDunMare = 4002, kWindSoul = 4101, kFireSoul = 4102,
-                                   kJadeSeal = 4201, kIronSword = 2001, kDemoRider = 7001;
+                                   kJadeSeal = 4201, kIronSword = 2001, kLeatherArmour = 2002,
+                                   kBronzeHelmet = 2003, kDemoRider = 7001;
     // Currency slots of the demo content.
     static constexpr int kGold = 0, kSilver = 1, kStamina = 11, kVoucher = 13;
     static constexpr std::int64_t kDemoStamina = 118, kDemoVouchers = 100;

@@ -1,0 +1,46 @@
+#include "items/equipment/EqHeroState.h"
+
+#include "items/equipment/EquipmentItem.h"
+#include "items/equipment/SubSysEquipment.h"
+
+#include <utility>
+
+namespace Vek::Module::Inventory {
+namespace {
+
+template <std::size_t... Slot>
+std::array<EquipState, sizeof...(Slot)> MakeSlots(const SubSysEquipment* equipment,
+                                                  std::index_sequence<Slot...>) {
+    return {EquipState(static_cast<int>(Slot), equipment)...};
+}
+
+} // namespace
+
+EqHeroState::EqHeroState(std::uint32_t heroId, SubSysEquipment* equipment,
+                         const std::function<std::int64_t()>& silver)
+    : heroId_(heroId),
+      equipment_(equipment),
+      eqstates_(MakeSlots(equipment, std::make_index_sequence<kEquipSlots>{})) {
+    for (EquipState& state : eqstates_) state.silver = silver;
+}
+
+void EqHeroState::Update() {
+    equipable = mountable = enhanceable = upgradable = false;
+    const HeroEquipment* worn = equipment_ ? &equipment_->GetHeroEquipment(heroId_) : nullptr;
+    for (EquipState& state : eqstates_) {
+        state.Update(worn ? std::dynamic_pointer_cast<EquipmentItem>(
+                                worn->Equipments()[static_cast<std::size_t>(state.slot())])
+                          : nullptr);
+        equipable |= state.equipable();
+        mountable |= state.mountable();
+        enhanceable |= state.enhanceable();
+        upgradable |= state.upgradable();
+    }
+    if (OnChange) OnChange();
+}
+
+const EquipState* EqHeroState::Item(int slot) const {
+    return slot >= 0 && slot < kEquipSlots ? &eqstates_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+} // namespace Vek::Module::Inventory

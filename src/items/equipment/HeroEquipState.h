@@ -1,0 +1,53 @@
+#pragma once
+// The equipment marks of every hero, by hero uid: a hero's state is made and brought up
+// to date on its first request. The ors over the fighting heroes drive the two marks
+// of the equipment menu button: a red point when a better equipment waits, else a
+// yellow arrow when a jewel can be mounted or levelled.
+
+#include "items/equipment/EqHeroState.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::MainUI {
+class MenuButtonMarkSignal;
+}
+
+namespace Vek::Module::Inventory {
+
+class SubSysEquipment;
+
+class HeroEquipState {
+public:
+    static constexpr int kEquipMenu = 36;
+
+    SubSysEquipment* equipment = nullptr;
+    MainUI::MenuButtonMarkSignal* signal = nullptr;
+    // The player's silver, held against the enhance costs.
+    std::function<std::int64_t()> silver;
+    // The uids of all owned heroes, and of the fighting ones in formation order.
+    std::function<std::vector<std::uint32_t>()> roster;
+    std::function<std::vector<std::uint32_t>()> fighters;
+
+    EqHeroState& operator[](std::uint32_t heroUid);
+    void InitAllHeroes();
+    void Update();
+    void UpdateFormationHero();
+    void Clear() { hstates_.clear(); }
+    std::size_t States() const { return hstates_.size(); }
+
+    bool equipable = false;
+    bool mountable = false;
+    bool enhanceable = false;
+    bool upgradable = false;
+
+private:
+    EqHeroState& Made(std::uint32_t heroUid);
+
+    std::map<std::uint32_t, std::unique_ptr<EqHeroState>> hstates_;
+};
+
+} // namespace Vek::Module::Inventory
