@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "player/account/UserData.h"
+#include "player/cityview/ImperialCityMerchant.h"
 #include "player/cityview/ImperialCityOptionCell.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelView.h"
@@ -19,6 +20,7 @@ void RegisterCityTemplateComponents() {
     UI::RegisterTemplateComponent<ImperialCityPanelView>("Vek.Module.ImperialCity.ImperialCityPanelView");
     UI::RegisterTemplateComponent<ImperialCityStructureCell>(
         "Vek.Module.ImperialCity.ImperialCityStructureCell");
+    UI::RegisterTemplateComponent<ImperialCityMerchant>("Vek.Module.ImperialCity.ImperialCityMerchant");
     UI::RegisterTemplateComponent<ImperialCityOptionView>("Vek.Module.ImperialCity.ImperialCityOptionView");
     UI::RegisterTemplateComponent<ImperialCityOptionCell>("Vek.Module.ImperialCity.ImperialCityOptionCell");
     UI::RegisterTemplateComponent<ImperialCityUpLevelPanelView>(

@@ -12,15 +12,22 @@
 namespace Vek::Module::ImperialCity {
 
 void ImperialCityOptionCell::Awake() {
+    FindParts();
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
+                                                              this, "OnClick"};
+    MView::Awake();
+}
+
+void ImperialCityOptionCell::FindParts() {
+    // The first show names its buttons while the view is still inactive, before they woke.
     if (services == nullptr) services = CityViewServices::current;
+    if (partsFound_) return;
+    partsFound_ = true;
     Engine::GameObject* self = GetGameObject();
     redPoint_ = self->FindChild("RedPoint");
     if (Engine::GameObject* name = self->FindChild("Name"))
         nameLabel_ = name->GetComponent<Engine::UILabel>();
     if (Engine::GameObject* icon = self->FindChild("Icon")) icon_ = icon->GetComponent<Engine::UISprite>();
-    Engine::UIEventListener::Get(self)->onClick = {[this](Engine::GameObject*) { OnClick(); }, this,
-                                                   "OnClick"};
-    MView::Awake();
 }
 
 void ImperialCityOptionCell::Init() {
@@ -30,6 +37,7 @@ void ImperialCityOptionCell::Init() {
 }
 
 void ImperialCityOptionCell::SetName(const std::string& name, const std::string& icon) {
+    FindParts();
     if (nameLabel_) nameLabel_->text(name);
     if (icon_) icon_->spriteName = icon;
 }
@@ -37,6 +45,7 @@ void ImperialCityOptionCell::SetName(const std::string& name, const std::string&
 bool ImperialCityOptionCell::RedPointShown() const { return redPoint_ && redPoint_->ActiveSelf(); }
 
 void ImperialCityOptionCell::UpdateView() {
+    FindParts();
     if (!IsHadInited()) Init();
     if (!services || !services->service) return;
     if (redPoint_) redPoint_->SetActive(false);

@@ -43,6 +43,9 @@ protected:
     void Awake() override;
 
 private:
+    void FindParts();
+
+    bool partsFound_ = false;
     Engine::GameObject* redPoint_ = nullptr;
     Engine::UILabel* nameLabel_ = nullptr;
     Engine::UISprite* icon_ = nullptr;

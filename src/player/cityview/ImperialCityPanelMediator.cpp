@@ -67,6 +67,10 @@ ImperialCityPanelMediator::ImperialCityPanelMediator(ImperialCityPanelView& view
     listen(services.solarTermsOver, [this] {
         if (ImperialCityPanelView* v = view_.Get()) v->OnSolarTermsOver();
     });
+    // The service stores the asset first (it listens from its initialisation on).
+    listen(&ImperialCitySignal::merchantBubble, [this](const std::string&) {
+        if (ImperialCityPanelView* v = Started()) v->ChangeMerchantBubble();
+    });
     listen(&ImperialCitySignal::showOptionView, [this](std::int32_t id, std::vector<std::int32_t> list) {
         if (ImperialCityPanelView* v = Started(); v && v->OptionView())
             v->OptionView()->ShowView(id, std::move(list));

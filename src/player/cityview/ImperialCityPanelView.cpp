@@ -11,6 +11,7 @@
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
+#include "player/cityview/ImperialCityMerchant.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelMediator.h"
 #include "player/cityview/ImperialCityStructureCell.h"
@@ -171,19 +172,33 @@ void ImperialCityPanelView::OnSolarTermsOver() {
             Core::Debugger::LogWarning("Cannot find the VO in the Dictionary : " + std::to_string(cell->id));
         }
     }
+    if (merchant_ && merchant_->GetGameObject()->ActiveSelf()) ChangeMerchantBubble();
 }
 
 void ImperialCityPanelView::CheckAnimation() {
     ImperialCityService* service = services ? services->service : nullptr;
     const auto table = service ? service->ConstvarConfigset() : nullptr;
     const Core::PB::ConstVarsConfig* row = table ? (*table)[kMerchantLevelConst] : nullptr;
-    if (row && !row->value.empty() && service->LordLevel() >= row->value.front()) {
-        // The merchant takes over from this level; it is not part of this client yet.
-        if (Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier"))
-            soldiers->SetActive(false);
+    const bool merchantTime = row && !row->value.empty() && service->LordLevel() >= row->value.front();
+    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier");
+        soldiers && merchantTime)
+        soldiers->SetActive(false);
+    if (Engine::GameObject* merchant = GetGameObject()->FindChild("AnimContainer/Merchant")) {
+        merchant->SetActive(merchantTime);
+        merchant_ = merchant->GetComponent<ImperialCityMerchant>();
+    }
+    if (!merchantTime) {
+        UpdateSoldierAnimation();
         return;
     }
-    UpdateSoldierAnimation();
+    ChangeMerchantBubble();
+}
+
+void ImperialCityPanelView::ChangeMerchantBubble() {
+    if (merchant_ && services && services->service) {
+        merchant_->services = services;
+        merchant_->ChangeBubble(services->service->Model().merchantBubbleAssets);
+    }
 }
 
 void ImperialCityPanelView::UpdateSoldierAnimation() {

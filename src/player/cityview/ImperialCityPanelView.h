@@ -18,6 +18,7 @@ class UILabel;
 namespace Vek::Module::ImperialCity {
 
 class ImperialCityStructureCell;
+class ImperialCityMerchant;
 class ImperialCityOptionView;
 class ImperialCityPanelMediator;
 struct CityViewServices;
@@ -56,8 +57,11 @@ public:
     void ShowSeasonIfPending();
     void SetShowSolarView();
     void OnSolarTermsOver();
-    // Soldiers below the merchant's lord level (constant 881), none from it on.
+    // Soldiers below the merchant's lord level (constant 881), the merchant from it on.
     void CheckAnimation();
+    // The model's merchant bubble, passed on to the merchant while it is shown.
+    void ChangeMerchantBubble();
+    ImperialCityMerchant* Merchant() const { return merchant_; }
     const std::string& SoldierCountry() const { return countryStr_; }
     std::string_view TypeName() const override { return "ImperialCityPanelView"; }
 
@@ -73,6 +77,7 @@ private:
     Engine::GameObject* cellTemplate_ = nullptr;
     Engine::UILabel* popUpLabel_ = nullptr;
     ImperialCityOptionView* mOptionView_ = nullptr;
+    ImperialCityMerchant* merchant_ = nullptr;
     std::vector<ImperialCityStructureCell*> structureCells_;
     bool isImperialCityInited_ = false;
     bool partsFound_ = false;

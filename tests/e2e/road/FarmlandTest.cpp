@@ -4,6 +4,7 @@
 // shows its bubble and a press harvests it; a batch of two plants the next fields.
 
 #include "ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,11 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
     EXPECT_EQ(peers.game.Count(0x53B), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x53C), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x53E), 1u) << run.output;
+    // The first planting of the day is free, the batch of two costs 2000 + 4000 silver,
+    // and the ripe armory crop of field 1 adds 60 goods.
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.currencies.at(ItemBook::kSilver), 64000 - 6000);
+    EXPECT_EQ(book.stacks.at(21001), 60);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

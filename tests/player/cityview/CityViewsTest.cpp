@@ -4,9 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
+#include "player/cityview/ImperialCityMerchant.h"
 #include "player/cityview/ImperialCityOptionCell.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelView.h"
@@ -15,10 +17,12 @@
 #include "player/cityview/OptionEntrySignals.h"
 #include "player/cityview/OptionLayout.h"
 #include "startup/AppSignals.h"
+#include "ui/framework/MenuConfig.h"
 
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 
 namespace Vek::Module::ImperialCity::Test {
 namespace {
@@ -67,7 +71,8 @@ protected:
         bundle
             .Table("manor",
                    RowList<InfoConfig>(Info(0, 0, 1), Info(3, 1, 30), Info(4, 1, 2105), std::move(forge)))
-            .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(0, 2), Level(8, 1)));
+            .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(0, 2), Level(8, 1)))
+            .Table("const_vars", RowList<Core::PB::ConstVarsConfig>(Const(881, 30)));
         Start(bundle);
         List(2, Structure(0, 1), Structure(12, 1));
         views.service = service.get();
@@ -154,6 +159,18 @@ TEST_F(CityViewsTest, AHiddenMenuLeavesNoGapAndIsNotCounted) {
     EXPECT_EQ(view->GetOptionCell(79), view->OptionCells()[1]);
 }
 
+TEST_F(CityViewsTest, TheFirstShowOfAnInactiveViewNamesItsButtons) {
+    ImperialCityOptionView* view = OptionView();
+    Engine::GameObject* name =
+        Engine::GameObject::Create("Name", view->GetGameObject()->FindChild("OptionTemplate"));
+    name->AddComponent<Engine::UILabel>();
+    view->GetGameObject()->SetActive(false);
+    view->ShowView(0, std::vector<std::int32_t>{390, 392});
+    ASSERT_EQ(view->OptionCells().size(), 2u);
+    Engine::GameObject* label = view->OptionCells()[1]->GetGameObject()->FindChild("Name");
+    EXPECT_EQ(label->GetComponent<Engine::UILabel>()->text(), "392"); // no menu table: the id
+}
+
 TEST_F(CityViewsTest, TheOptionViewOfAStructureWithoutRecordStaysAsItWas) {
     ImperialCityOptionView* view = OptionView();
     view->GetGameObject()->SetActive(false);
@@ -196,6 +213,87 @@ TEST_F(CityViewsTest, TheSoldierColumnCarriesTheCountryOfTheFactionAndHidesForOt
         EXPECT_EQ(view->SoldierCountry(), country);
         EXPECT_EQ(soldiers->ActiveSelf(), !country.empty()) << faction;
     }
+}
+
+TEST(ImperialCityMerchantMenus, TheLordSeesTheMenusHisLevelHasOpenedInTheirOrder) {
+    std::map<std::int32_t, UI::MenuConfig> rows;
+    for (const auto& [menu, level] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{750, 40}, {390, 25}, {392, 30}})
+        rows[menu].openLevel = level;
+    auto row = [&rows](std::int32_t menu) -> const UI::MenuConfig* {
+        const auto it = rows.find(menu);
+        return it == rows.end() ? nullptr : &it->second;
+    };
+    const struct {
+        std::int32_t lordLevel;
+        std::vector<std::int32_t> menus;
+    } cases[] = {{24, {}}, {25, {390}}, {30, {390, 392}}, {99, {390, 392, 750}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ImperialCityMerchant::OpenMenus(c.lordLevel, row), c.menus) << c.lordLevel;
+    rows.erase(392); // a menu the table lacks is never offered
+    EXPECT_EQ(ImperialCityMerchant::OpenMenus(99, row), (std::vector<std::int32_t>{390, 750}));
+}
+
+class MerchantTest : public CityViewsTest {
+protected:
+    void SetUp() override {
+        CityViewsTest::SetUp();
+        Engine::GameObject* root = Engine::GameObject::Create("Merchant");
+        Engine::GameObject* effect = Engine::GameObject::Create("ImperialCityStructureEffect", root);
+        bubble = Engine::GameObject::Create("Bubble", effect);
+        bubble->SetActive(false);
+        icon = Engine::GameObject::Create("Icon", bubble)->AddComponent<Engine::UISprite>();
+        merchant = root->AddComponent<ImperialCityMerchant>();
+        merchant->services = &views;
+    }
+    Engine::GameObject* bubble = nullptr;
+    Engine::UISprite* icon = nullptr;
+    ImperialCityMerchant* merchant = nullptr;
+};
+
+TEST_F(MerchantTest, ATouchBelowEveryMenuAsksForAnEmptyOptionViewOfStructure0) {
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> asked;
+    const Engine::ListenerId id = ImperialCitySignal::showOptionView.AddListener(
+        [&](std::int32_t structure, std::vector<std::int32_t> menus) {
+            asked.emplace_back(structure, menus);
+        });
+    merchant->OnMerchantClick();
+    ImperialCitySignal::showOptionView.RemoveListener(id);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, 0);
+    EXPECT_TRUE(asked[0].second.empty());
+}
+
+TEST_F(MerchantTest, TheBubbleShowsItsAssetAndHidesWhenClearedOrWhileTheSeasonIsPending) {
+    merchant->ChangeBubble(""); // before any bubble: only hidden
+    EXPECT_FALSE(merchant->BubbleShown());
+    merchant->ChangeBubble("T_ImperialCity_BubbleIcon23");
+    EXPECT_TRUE(merchant->BubbleShown());
+    EXPECT_EQ(icon->spriteName, "T_ImperialCity_BubbleIcon23");
+    merchant->ChangeBubble("");
+    EXPECT_FALSE(merchant->BubbleShown());
+    service->Model().showSolarTerms = true;
+    merchant->ChangeBubble("T_ImperialCity_BubbleIcon23");
+    EXPECT_FALSE(merchant->BubbleShown());
+}
+
+TEST_F(MerchantTest, TheMerchantReplacesTheSoldiersFromTheLevelOfConstant881AndCarriesTheSignalledBubble) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", root);
+    Engine::GameObject* soldiers = Engine::GameObject::Create("Soldier", container);
+    merchant->GetGameObject()->SetParent(container);
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    ImperialCitySignal::merchantBubble.Dispatch("T_ImperialCity_BubbleIcon23");
+    user->Account.level = 29;
+    view->CheckAnimation();
+    EXPECT_FALSE(merchant->GetGameObject()->ActiveSelf());
+    user->Account.level = 30;
+    view->CheckAnimation();
+    EXPECT_TRUE(merchant->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(soldiers->ActiveSelf());
+    EXPECT_TRUE(merchant->BubbleShown());
+    ImperialCitySignal::merchantBubble.Dispatch("");
 }
 
 TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueAndItsEndClearsIt) {

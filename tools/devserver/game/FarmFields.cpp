@@ -10,6 +10,9 @@
 #include "proto/S_Minion_FarmLevelup_0x53D.h"
 #include "proto/S_Minion_FarmPlantAll_0x53E.h"
 #include "proto/S_Minion_FarmPlant_0x53B.h"
+#include "tools/devserver/game/ItemBook.h"
+
+#include <algorithm>
 
 namespace Vek::DevServer {
 
@@ -23,12 +26,29 @@ constexpr std::uint32_t kExpPerHarvest = 25;
 constexpr std::uint32_t kTopLevel = 4;
 constexpr std::uint32_t kSupplyItem = 21000, kArmoryItem = 21001;
 
-// The demo "farm_block" rows: grade 0 grows in 120 s, grade 1 in 60 s.
+// The demo "farm_block" rows: grade 0 grows in 120 s and is paid in silver, grade 1
+// in 60 s and is paid in gold; the n-th planting of a grade in a day costs price n,
+// the last price repeating.
 std::uint32_t GrowSeconds(std::uint32_t crop) { return (crop >> 8) == 0 ? 120 : 60; }
-std::uint64_t YieldWord(std::uint32_t crop, std::uint32_t level) {
+struct GradePrices {
+    int slot;
+    std::vector<std::int64_t> prices;
+};
+const GradePrices& PricesOf(std::uint32_t crop) {
+    static const GradePrices grades[] = {{ItemBook::kSilver, {0, 2000, 4000, 8000}},
+                                         {ItemBook::kGold, {20, 40, 80}}};
+    return grades[crop >> 8];
+}
+struct Yield {
+    std::uint32_t item;
+    std::int64_t count;
+};
+Yield YieldOf(std::uint32_t crop, std::uint32_t level) {
     const bool supply = (crop & 0xFF) == 1;
-    const std::uint64_t count = (supply ? 100 : 60) + (supply ? 10 : 6) * level;
-    return (supply ? kSupplyItem : kArmoryItem) | count << 16;
+    return {supply ? kSupplyItem : kArmoryItem, (supply ? 100 : 60) + (supply ? 10 : 6) * level};
+}
+std::uint64_t YieldWord(const Yield& yield) {
+    return yield.item | static_cast<std::uint64_t>(yield.count) << 16;
 }
 bool KnownCrop(std::uint32_t crop) { return (crop & 0xFF) >= 1 && (crop & 0xFF) <= 2 && (crop >> 8) <= 1; }
 } // namespace
@@ -60,59 +80,90 @@ Reply FarmFields::Info(std::uint32_t now) {
     return Reply::Of(reply);
 }
 
-bool FarmFields::PlantOn(std::uint32_t id, std::uint32_t crop, std::uint32_t now) {
+bool FarmFields::CanPlant(std::uint32_t id, std::uint32_t crop) const {
     if (id >= kFields || !KnownCrop(crop)) return false;
+    const Field& field = fields_[id];
+    return field.open && field.crop == 0 && field.planted < kPlantingsPerDay;
+}
+
+void FarmFields::PlantOn(std::uint32_t id, std::uint32_t crop, std::uint32_t now) {
     Field& field = fields_[id];
-    if (!field.open || field.crop != 0 || field.planted >= kPlantingsPerDay) return false;
     field.crop = crop;
     field.ripeAt = now + GrowSeconds(crop);
     ++field.planted;
     ++plantedGrade_[crop >> 8];
-    return true;
 }
 
-std::vector<Reply> FarmFields::Plant(const Bytes& body, std::uint32_t now) {
+std::optional<Reply> FarmFields::Charge(ItemBook& items, const std::string& user, std::uint32_t crop,
+                                        std::uint32_t count) const {
+    const GradePrices& grade = PricesOf(crop);
+    std::int64_t total = 0;
+    for (std::uint32_t n = 0; n < count; ++n)
+        total += grade.prices[std::min<std::size_t>(plantedGrade_[crop >> 8] + n, grade.prices.size() - 1)];
+    return items.Purchase(user, grade.slot, total, 0, 0);
+}
+
+std::vector<Reply> FarmFields::Plant(ItemBook& items, const std::string& user, const Bytes& body,
+                                     std::uint32_t now) {
     std::lock_guard lock(mutex_);
     const auto request = PB::DecodeAs<PB::C_Minion_FarmPlant_0x53B>(body);
     PB::S_Minion_FarmPlant_0x53B reply;
     reply.result = kFailed;
-    if (request && PlantOn(request->farmid, request->type, now)) {
+    std::optional<Reply> paid;
+    if (request && CanPlant(request->farmid, request->type) &&
+        (paid = Charge(items, user, request->type, 1))) {
+        PlantOn(request->farmid, request->type, now);
         reply.result = 0;
         reply.info = std::make_unique<PB::MinionFarmInfo>();
         Fill(*reply.info, request->farmid, now);
     }
     reply.classcount(ClassCount());
-    return {Reply::Of(reply)};
+    std::vector<Reply> replies{Reply::Of(reply)};
+    if (paid) replies.push_back(std::move(*paid));
+    return replies;
 }
 
-std::vector<Reply> FarmFields::PlantAll(const Bytes& body, std::uint32_t now) {
+std::vector<Reply> FarmFields::PlantAll(ItemBook& items, const std::string& user, const Bytes& body,
+                                        std::uint32_t now) {
     std::lock_guard lock(mutex_);
     const auto request = PB::DecodeAs<PB::C_Minion_FarmPlantAll_0x53E>(body);
     PB::S_Minion_FarmPlantAll_0x53E reply;
     reply.result = kFailed;
+    std::optional<Reply> paid;
     if (request) {
-        std::uint32_t left = request->count;
-        for (std::uint32_t id = 0; id < kFields && left > 0; ++id)
-            if (PlantOn(id, request->type, now)) {
-                --left;
+        std::vector<std::uint32_t> plots;
+        for (std::uint32_t id = 0; id < kFields && plots.size() < request->count; ++id)
+            if (CanPlant(id, request->type)) plots.push_back(id);
+        // The batch is paid at once or not planted at all.
+        if (!plots.empty() &&
+            (paid = Charge(items, user, request->type, static_cast<std::uint32_t>(plots.size())))) {
+            for (std::uint32_t id : plots) {
+                PlantOn(id, request->type, now);
                 Fill(reply.info.emplace_back(), id, now);
             }
-        if (!reply.info.empty()) reply.result = 0;
+            reply.result = 0;
+        }
     }
     reply.classcount = ClassCount();
-    return {Reply::Of(reply)};
+    std::vector<Reply> replies{Reply::Of(reply)};
+    if (paid) replies.push_back(std::move(*paid));
+    return replies;
 }
 
-std::vector<Reply> FarmFields::Harvest(const Bytes& body, std::uint32_t now) {
+std::vector<Reply> FarmFields::Harvest(ItemBook& items, const std::string& user, const Bytes& body,
+                                       std::uint32_t now) {
     std::lock_guard lock(mutex_);
     const auto request = PB::DecodeAs<PB::C_Minion_FarmHarvest_0x53C>(body);
     PB::S_Minion_FarmHarvest_0x53C reply;
     reply.result = kFailed;
+    std::optional<Reply> gained;
     if (request && request->farmid < kFields) {
         Field& field = fields_[request->farmid];
         const bool ripe = field.crop != 0 && (field.ripeAt <= now || request->immediate);
         if (ripe) {
-            reply.items.push_back(YieldWord(field.crop, field.level));
+            const Yield yield = YieldOf(field.crop, field.level);
+            reply.items.push_back(YieldWord(yield));
+            gained = items.Purchase(user, ItemBook::kSilver, 0, yield.item, yield.count);
             field.crop = 0;
             field.ripeAt = 0;
             if (field.level < kTopLevel) field.exp += kExpPerHarvest;
@@ -122,7 +173,9 @@ std::vector<Reply> FarmFields::Harvest(const Bytes& body, std::uint32_t now) {
             Fill(*reply.info, request->farmid, now);
         }
     }
-    return {Reply::Of(reply)};
+    std::vector<Reply> replies{Reply::Of(reply)};
+    if (gained) replies.push_back(std::move(*gained));
+    return replies;
 }
 
 std::vector<Reply> FarmFields::LevelUp(const Bytes& body) {

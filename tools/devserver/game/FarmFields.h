@@ -2,25 +2,34 @@
 // The development server's farm: nine fields, six open and empty, one growing a
 // crop that ripens a few seconds into the run, two locked. Plantings, harvests and
 // level-ups change this state, so a later farm state agrees with what the client
-// counted. The crops' times, yields and levels follow the demo tables.
+// counted. The crops' times, prices, yields and levels follow the demo tables: a
+// planting is paid from the user's item book (silver for common crops, gold for
+// fine ones, dearer with each planting of the day) and a harvest adds its goods.
 
 #include "tools/devserver/game/FrameServer.h"
 
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace Vek::DevServer {
+
+class ItemBook;
 
 class FarmFields {
 public:
     FarmFields();
 
     Reply Info(std::uint32_t now);
-    std::vector<Reply> Plant(const Bytes& body, std::uint32_t now);
-    std::vector<Reply> Harvest(const Bytes& body, std::uint32_t now);
+    // The reply, then the item change of what was paid or gained.
+    std::vector<Reply> Plant(ItemBook& items, const std::string& user, const Bytes& body, std::uint32_t now);
+    std::vector<Reply> Harvest(ItemBook& items, const std::string& user, const Bytes& body,
+                               std::uint32_t now);
     std::vector<Reply> LevelUp(const Bytes& body);
-    std::vector<Reply> PlantAll(const Bytes& body, std::uint32_t now);
+    std::vector<Reply> PlantAll(ItemBook& items, const std::string& user, const Bytes& body,
+                                std::uint32_t now);
 
 private:
     struct Field {
@@ -36,7 +45,11 @@ private:
     template <class Record>
     void Fill(Record& info, std::uint32_t id, std::uint32_t now) const;
     std::uint32_t ClassCount() const { return plantedGrade_[0] | plantedGrade_[1] << 8; }
-    bool PlantOn(std::uint32_t id, std::uint32_t crop, std::uint32_t now);
+    bool CanPlant(std::uint32_t id, std::uint32_t crop) const;
+    void PlantOn(std::uint32_t id, std::uint32_t crop, std::uint32_t now);
+    // Charges the next `count` plantings of the crop's grade; none when the user cannot pay.
+    std::optional<Reply> Charge(ItemBook& items, const std::string& user, std::uint32_t crop,
+                                std::uint32_t count) const;
 
     std::mutex mutex_;
     std::array<Field, kFields> fields_{};

@@ -473,13 +473,16 @@ GameServer::GameServer()
     });
     SetHandler(0x53A,
                [this, city](const ClientFrame&) { return std::vector<Reply>{city->Farm().Info(Now())}; });
-    SetHandler(0x53B,
-               [this, city](const ClientFrame& frame) { return city->Farm().Plant(frame.body, Now()); });
-    SetHandler(0x53C,
-               [this, city](const ClientFrame& frame) { return city->Farm().Harvest(frame.body, Now()); });
+    SetHandler(0x53B, [this, city, logins](const ClientFrame& frame) {
+        return city->Farm().Plant(logins->items, logins->UserOn(frame.connection), frame.body, Now());
+    });
+    SetHandler(0x53C, [this, city, logins](const ClientFrame& frame) {
+        return city->Farm().Harvest(logins->items, logins->UserOn(frame.connection), frame.body, Now());
+    });
     SetHandler(0x53D, [city](const ClientFrame& frame) { return city->Farm().LevelUp(frame.body); });
-    SetHandler(0x53E,
-               [this, city](const ClientFrame& frame) { return city->Farm().PlantAll(frame.body, Now()); });
+    SetHandler(0x53E, [this, city, logins](const ClientFrame& frame) {
+        return city->Farm().PlantAll(logins->items, logins->UserOn(frame.connection), frame.body, Now());
+    });
     SetHandler(0x1056, [logins](const ClientFrame& frame) {
         return logins->items.ChargeByVoucher(logins->UserOn(frame.connection), frame.body);
     });
