@@ -320,8 +320,9 @@ void ServiceWiring::PlugContextServices() {
         auto busy = context.injectionBinder().GetOrBindSingle<Core::BarrackTechBusyChangeSignal>();
         auto& source = Module::BarrackTech::BarrackTechSignal::barrackTechBusyChangeSignal;
         const Engine::ListenerId id = source.AddListener([busy](bool running) { busy->Dispatch(running); });
-        ui_->barrackBusy =
-            std::shared_ptr<void>(nullptr, [&source, id](void*) { source.RemoveListener(id); });
+        ui_->barrackBusy = std::shared_ptr<void>(nullptr, [id](void*) {
+            Module::BarrackTech::BarrackTechSignal::barrackTechBusyChangeSignal.RemoveListener(id);
+        });
     }
     ui_->farm = PlugFarm(context, menus, inputs_.config, inputs_.packets, inputs_.time, *ui_->city);
     PlugLord(context, *ui_->wiring, inputs_.platform, inputs_.time, ui_->hud ? &ui_->hud->Service() : nullptr,

@@ -494,8 +494,8 @@ GameServer::GameServer()
          {0x172, &StoreDesk::Refresh},
          {0x174, &StoreDesk::AutoBuy},
          {0x175, &StoreDesk::ChangeBuyState}};
-    for (const auto& [opcode, handler] : shopRequests)
-        SetHandler(opcode, [logins, handler](const ClientFrame& frame) {
+    for (const auto& [opcode, shopHandler] : shopRequests)
+        SetHandler(opcode, [logins, handler = shopHandler](const ClientFrame& frame) {
             return (logins->store.*handler)(logins->UserOn(frame.connection), frame.body);
         });
     SetHandler(0x173, [](const ClientFrame&) { return std::vector<Reply>{}; });
@@ -584,15 +584,15 @@ GameServer::GameServer()
         {0x492, &GuildBook::Kick},          {0x493, &GuildBook::Transfer},
         {0x494, &GuildBook::ChangeJob},     {0x496, &GuildBook::ChangeClaim},
         {0x497, &GuildBook::ChangeAnnounce}};
-    for (const auto& [opcode, answer] : guildAnswers)
-        SetHandler(opcode, [logins, answer](const ClientFrame& frame) {
+    for (const auto& [opcode, guildAnswer] : guildAnswers)
+        SetHandler(opcode, [logins, answer = guildAnswer](const ClientFrame& frame) {
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));
             return role ? (logins->guilds.*answer)(*role, frame.body) : std::vector<Reply>{};
         });
     const std::pair<int, GuildQuery> guildQueries[] = {
         {0x483, &GuildBook::Leave}, {0x489, &GuildBook::Happenings}, {0x495, &GuildBook::ApplyList}};
-    for (const auto& [opcode, query] : guildQueries)
-        SetHandler(opcode, [logins, query](const ClientFrame& frame) {
+    for (const auto& [opcode, guildQuery] : guildQueries)
+        SetHandler(opcode, [logins, query = guildQuery](const ClientFrame& frame) {
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));
             return role ? (logins->guilds.*query)(*role) : std::vector<Reply>{};
         });

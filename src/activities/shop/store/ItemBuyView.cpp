@@ -60,10 +60,10 @@ void ItemBuyView::Awake() {
         const std::pair<const char*, void (Widgets::CountField::*)()> steps[] = {
             {"minus", &Widgets::CountField::OnButtonMinusClick},
             {"plus", &Widgets::CountField::OnButtonPlusClick}};
-        for (const auto& [name, step] : steps)
+        for (const auto& [name, countStep] : steps)
             if (Engine::GameObject* button = field->FindChild(name))
                 Engine::UIEventListener::Get(button)->onClick = {
-                    [this, step](Engine::GameObject*) { (countField_->*step)(); }, this, name};
+                    [this, step = countStep](Engine::GameObject*) { (countField_->*step)(); }, this, name};
     }
     if (Engine::GameObject* button = GetGameObject()->FindChild("btn"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { buyButton(); }, this,

@@ -94,10 +94,10 @@ void VIPPanel::Awake() {
         {"privilege_CotentContainer/privilege_leftButton", &VIPPanel::OnPrivilegeLeftButtonClick},
         {"privilege_CotentContainer/privilege_rightButton", &VIPPanel::OnPrivilegeRightButtonClick},
         {"privilege_CotentContainer/privilege_giftButton", &VIPPanel::OnPrivilegeGiftButtonClick}};
-    for (const auto& [path, handler] : buttons)
+    for (const auto& [path, buttonHandler] : buttons)
         if (Engine::GameObject* button = Child(path))
             Engine::UIEventListener::Get(button)->onClick = {
-                [this, handler](Engine::GameObject*) { (this->*handler)(); }, this, path};
+                [this, handler = buttonHandler](Engine::GameObject*) { (this->*handler)(); }, this, path};
     Window::Awake();
 }
 
