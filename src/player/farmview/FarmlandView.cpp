@@ -126,7 +126,7 @@ void FarmlandView::StepHarvestResults() {
             ++it;
             continue;
         }
-        Engine::Object::Destroy(it->object);
+        Engine::Object::Destroy(it->object.Get());
         it = results_.erase(it);
     }
     if (pending_.empty()) return;
@@ -157,7 +157,7 @@ void FarmlandView::ShowResult(std::int32_t field, const std::shared_ptr<CommonUI
 
 void FarmlandView::ClearResults() {
     pending_.clear();
-    for (const ShownResult& result : results_) Engine::Object::Destroy(result.object);
+    for (const ShownResult& result : results_) Engine::Object::Destroy(result.object.Get());
     results_.clear();
 }
 

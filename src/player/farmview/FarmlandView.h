@@ -82,7 +82,8 @@ private:
         std::shared_ptr<CommonUI::Item> item;
     };
     struct ShownResult {
-        Engine::GameObject* object;
+        // Weak: a result sits under the window, which may be destroying it already.
+        Engine::Ref<Engine::GameObject> object;
         int secondsLeft;
     };
     std::vector<PendingResult> pending_;

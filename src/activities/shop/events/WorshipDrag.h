@@ -40,8 +40,9 @@ private:
 
     std::vector<WorshipItem*> list_;
     WorshipCarousel carousel_;
-    Engine::UIScrollView* scrollView_ = nullptr;
-    Engine::UIPanel* panel_ = nullptr;
+    // Weak: at the window's destruction the sibling components may go first.
+    Engine::Ref<Engine::UIScrollView> scrollView_;
+    Engine::Ref<Engine::UIPanel> panel_;
 };
 
 } // namespace Vek::Module::Worship

@@ -97,7 +97,8 @@ protected:
     // sent so far with a reply that changes nothing, so the queued ones follow.
     void Drain() {
         while (answered < sender.frames.size()) {
-            const auto& frame = sender.frames[answered++];
+            // A copy: answering sends the next request, which may move the list.
+            const auto frame = sender.frames[answered++];
             packets.OnSendOK(frame.id, frame.opcode, frame.generation);
             std::shared_ptr<Core::PB::Message> reply;
             if (frame.opcode == 0x170) reply = std::make_shared<Core::PB::S_Store_List_0x170>();
