@@ -33,12 +33,8 @@ void RegisterSocialConfigs(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> SocialConfigRowClasses() {
-    using Mail = Core::ConfigRow<Core::PB::MailConfig>;
     static const Core::RowClassInfo kClasses[] = {
-        {Mail::fullName, Mail::path.assetName, &Core::PB::MailConfig::kDescriptor,
-         [](const Core::PB::Message& row) {
-             return std::to_string(Mail::KeyOf(static_cast<const Core::PB::MailConfig&>(row)));
-         }},
+        Core::RowClassInfoOf<Core::PB::MailConfig>(),
         // A trie node is known by its parent and its character.
         {"Vek.Module.Harmony.HarmonyNodeItem", Harmony::HarmonyConfig::kAssetName,
          &Core::PB::HarmonyNodeItem::kDescriptor,

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Vek::Core {
 
@@ -44,6 +45,19 @@ struct RowClassInfo {
 // and added as unsigned values (write the factors as unsigned literals) and the
 // sum is read back as signed.
 constexpr std::int32_t KeyFormula(std::uint32_t wrapped) { return static_cast<std::int32_t>(wrapped); }
+
+// The tools' description of row class T (its ConfigRow specialisation must be seen).
+template <class T>
+constexpr RowClassInfo RowClassInfoOf() {
+    return {ConfigRow<T>::fullName, ConfigRow<T>::path.assetName, &T::kDescriptor,
+            [](const PB::Message& row) -> std::string {
+                const auto key = ConfigRow<T>::KeyOf(static_cast<const T&>(row));
+                if constexpr (std::is_convertible_v<decltype(key), std::string>)
+                    return key;
+                else
+                    return std::to_string(key);
+            }};
+}
 
 template <class T>
 concept ConfigRowClass = requires(const T& row) {

@@ -41,47 +41,31 @@ void RegisterDataConfigs(ConfigManager& manager) {
     manager.Register<PB::LibraryPageConfig>();
 }
 
-namespace {
-template <class K>
-std::string KeyText(const K& key) {
-    if constexpr (std::is_same_v<K, std::string>)
-        return key;
-    else
-        return std::to_string(key);
-}
-
-template <class T>
-constexpr RowClassInfo Info() {
-    return {ConfigRow<T>::fullName, ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const PB::Message& row) { return KeyText(ConfigRow<T>::KeyOf(static_cast<const T&>(row))); }};
-}
-} // namespace
-
 std::span<const RowClassInfo> DataConfigRowClasses() {
     static const RowClassInfo kClasses[] = {
-        Info<PB::ConstVarsConfig>(),        Info<PB::Exp>(),
-        Info<PB::HeroAvatarConfig>(),       Info<PB::HeroCardAssets>(),
-        Info<PB::GlobalPVPRuleConfig>(),    Info<PB::GlobalPVPRewardConfig>(),
-        Info<PB::HeroFightCharaConfig>(),   Info<PB::HeroFightDrawConfig>(),
-        Info<PB::HeroFightNameConfig>(),    Info<PB::HeroFightQuestConfig>(),
-        Info<PB::WorkshopPlusConfig>(),     Info<PB::WorkshopPlusMenuConfig>(),
-        Info<PB::WorkshopPlusPropConfig>(), Info<PB::WorkshopPlusStepConfig>(),
-        Info<PB::WorkshopPartConfig>(),     Info<PB::WorkshopConfig>(),
-        Info<PB::WorkshopPropConfig>(),     Info<PB::WorkshopUpstepPropConfig>(),
-        Info<PB::MinionCardsConfig>(),      Info<PB::DragonCityConfig>(),
-        Info<PB::DragonProcessConfig>(),    Info<PB::DragonQuestConfig>(),
-        Info<PB::DragonRewardConfig>(),     Info<PB::DarkHeroCenterConfig>(),
-        Info<PB::DarkHeroDestinyConfig>(),  Info<PB::DarkHeroGrowConfig>(),
-        Info<PB::DarkHeroTalentConfig>(),   Info<PB::LibraryConfig>(),
-        Info<PB::LibraryFlagConfig>(),      Info<PB::LibraryPageConfig>(),
-        Info<PB::FestivalPresentsConfig>(), Info<PB::HeroCollectConfig>(),
-        Info<PB::ActivityTaurusConfig>(),   Info<PB::AnniversaryConfig>(),
-        Info<PB::AnswerEmojiConfig>(),      Info<PB::AnswerNpcConfig>(),
-        Info<PB::AnswerNpcMsgConfig>(),     Info<PB::AnswerRewardConfig>(),
-        Info<PB::AnswersConfig>(),          Info<PB::RuneConfig>(),
-        Info<PB::RuneLevelConfig>(),        Info<PB::RepairEventConfig>(),
-        Info<PB::MinionCardsPropConfig>(),  Info<PB::MinionRewardConfig>(),
-        Info<PB::MinionTrainLevelConfig>(), Info<PB::VisitrFiendConfig>(),
+        RowClassInfoOf<PB::ConstVarsConfig>(),        RowClassInfoOf<PB::Exp>(),
+        RowClassInfoOf<PB::HeroAvatarConfig>(),       RowClassInfoOf<PB::HeroCardAssets>(),
+        RowClassInfoOf<PB::GlobalPVPRuleConfig>(),    RowClassInfoOf<PB::GlobalPVPRewardConfig>(),
+        RowClassInfoOf<PB::HeroFightCharaConfig>(),   RowClassInfoOf<PB::HeroFightDrawConfig>(),
+        RowClassInfoOf<PB::HeroFightNameConfig>(),    RowClassInfoOf<PB::HeroFightQuestConfig>(),
+        RowClassInfoOf<PB::WorkshopPlusConfig>(),     RowClassInfoOf<PB::WorkshopPlusMenuConfig>(),
+        RowClassInfoOf<PB::WorkshopPlusPropConfig>(), RowClassInfoOf<PB::WorkshopPlusStepConfig>(),
+        RowClassInfoOf<PB::WorkshopPartConfig>(),     RowClassInfoOf<PB::WorkshopConfig>(),
+        RowClassInfoOf<PB::WorkshopPropConfig>(),     RowClassInfoOf<PB::WorkshopUpstepPropConfig>(),
+        RowClassInfoOf<PB::MinionCardsConfig>(),      RowClassInfoOf<PB::DragonCityConfig>(),
+        RowClassInfoOf<PB::DragonProcessConfig>(),    RowClassInfoOf<PB::DragonQuestConfig>(),
+        RowClassInfoOf<PB::DragonRewardConfig>(),     RowClassInfoOf<PB::DarkHeroCenterConfig>(),
+        RowClassInfoOf<PB::DarkHeroDestinyConfig>(),  RowClassInfoOf<PB::DarkHeroGrowConfig>(),
+        RowClassInfoOf<PB::DarkHeroTalentConfig>(),   RowClassInfoOf<PB::LibraryConfig>(),
+        RowClassInfoOf<PB::LibraryFlagConfig>(),      RowClassInfoOf<PB::LibraryPageConfig>(),
+        RowClassInfoOf<PB::FestivalPresentsConfig>(), RowClassInfoOf<PB::HeroCollectConfig>(),
+        RowClassInfoOf<PB::ActivityTaurusConfig>(),   RowClassInfoOf<PB::AnniversaryConfig>(),
+        RowClassInfoOf<PB::AnswerEmojiConfig>(),      RowClassInfoOf<PB::AnswerNpcConfig>(),
+        RowClassInfoOf<PB::AnswerNpcMsgConfig>(),     RowClassInfoOf<PB::AnswerRewardConfig>(),
+        RowClassInfoOf<PB::AnswersConfig>(),          RowClassInfoOf<PB::RuneConfig>(),
+        RowClassInfoOf<PB::RuneLevelConfig>(),        RowClassInfoOf<PB::RepairEventConfig>(),
+        RowClassInfoOf<PB::MinionCardsPropConfig>(),  RowClassInfoOf<PB::MinionRewardConfig>(),
+        RowClassInfoOf<PB::MinionTrainLevelConfig>(), RowClassInfoOf<PB::VisitrFiendConfig>(),
     };
     return kClasses;
 }

@@ -7,18 +7,6 @@
 #include <string>
 
 namespace Vek::Module::Guild {
-namespace {
-
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
-} // namespace
-
 void RegisterGuildTables(Core::ConfigManager& manager) {
     manager.RegisterCustom<GuildConfig>();
     manager.Register<GuildAccessConfig>();
@@ -30,11 +18,11 @@ void RegisterGuildTables(Core::ConfigManager& manager) {
 
 std::span<const Core::RowClassInfo> GuildTableRowClasses() {
     static const Core::RowClassInfo kClasses[] = {
-        Info<GuildAccessConfig>(),
-        Info<GuildRecentConfig>(),
-        Info<GuildRetrialConfig>(),
-        Info<GuildCraft::GCraftText>(),
-        Info<GuildCraft::GuildCraftCityConfig>(),
+        Core::RowClassInfoOf<GuildAccessConfig>(),
+        Core::RowClassInfoOf<GuildRecentConfig>(),
+        Core::RowClassInfoOf<GuildRetrialConfig>(),
+        Core::RowClassInfoOf<GuildCraft::GCraftText>(),
+        Core::RowClassInfoOf<GuildCraft::GuildCraftCityConfig>(),
         // The level table's blob is the list of its rows, by position.
         {"Vek.Module.Guild.GuildLevel", GuildConfig::kAssetName, &Core::PB::GuildLevel::kDescriptor,
          [](const Core::PB::Message& row) {

@@ -14,17 +14,6 @@ bool MaskBit(const LevelConfig& row, int bit) {
     return entry && ((entry->match >> bit) & 1u) != 0;
 }
 
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                if constexpr (std::is_same_v<typename Core::ConfigRow<T>::Key, std::string>)
-                    return Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row));
-                else
-                    return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
 } // namespace
 
 bool IsFront(const LevelConfig& row) { return MaskBit(row, 0); }
@@ -37,7 +26,8 @@ void RegisterBarrackTechTables(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> BarrackTechRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Info<InfoConfig>(), Info<LevelConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<InfoConfig>(),
+                                                  Core::RowClassInfoOf<LevelConfig>()};
     return kClasses;
 }
 

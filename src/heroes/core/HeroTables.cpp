@@ -5,18 +5,6 @@
 #include <string>
 
 namespace Vek::Module::Hero {
-namespace {
-
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
-} // namespace
-
 void RegisterHeroTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::HeroConfig>();
     manager.Register<Core::PB::HeroGrowupConfig>();
@@ -44,36 +32,36 @@ void RegisterHeroTables(Core::ConfigManager& manager) {
 
 std::span<const Core::RowClassInfo> HeroTableRowClasses() {
     static const Core::RowClassInfo kClasses[] = {
-        Info<Core::PB::HeroConfig>(),
-        Info<Core::PB::HeroGrowupConfig>(),
-        Info<Core::PB::HeroPropConfig>(),
-        Info<Core::PB::HeroUpstepConfig>(),
-        Info<Core::PB::HeroUpstepItemConfig>(),
-        Info<Core::PB::HeroYokeConfig>(),
-        Info<Core::PB::LegendHeroConfig>(),
-        Info<Core::PB::LegendQusetConfig>(),
-        Info<Core::PB::LegendEqUpStepConfig>(),
-        Info<Core::PB::LegendEqUnsealConfig>(),
-        Info<Core::PB::RedHeroConfig>(),
-        Info<Core::PB::RedHeroGiftConfig>(),
-        Info<Core::PB::RedHeroGrowupConfig>(),
-        Info<Core::PB::GoldHeroConfig>(),
-        Info<Core::PB::VioletheroConfig>(),
-        Info<Core::PB::CarmotTalentConfig>(),
-        Info<Core::PB::GoldHeroDivineConfig>(),
-        Info<Core::PB::GoldHeroGrowConfig>(),
-        Info<Core::PB::GoldHeroPropConfig>(),
-        Info<Core::PB::GoldHeroQuestConfig>(),
-        Info<Core::PB::GoldHeroSpellConfig>(),
-        Info<Core::PB::VioletHeroGrowupConfig>(),
-        Info<Core::PB::VioletHeroLevelConfig>(),
-        Info<Core::PB::CarmotGrowUpConfig>(),
-        Info<Core::PB::ContestPaidRewardConfig>(),
-        Info<Core::PB::CornucopiaRewardConfig>(),
-        Info<Core::PB::PaidRebateConfig>(),
-        Info<Core::PB::TreasureAdvancedConfig>(),
-        Info<Core::PB::VIPInheritConfig>(),
-        Info<Core::PB::VIPInheritRewardConfig>(),
+        Core::RowClassInfoOf<Core::PB::HeroConfig>(),
+        Core::RowClassInfoOf<Core::PB::HeroGrowupConfig>(),
+        Core::RowClassInfoOf<Core::PB::HeroPropConfig>(),
+        Core::RowClassInfoOf<Core::PB::HeroUpstepConfig>(),
+        Core::RowClassInfoOf<Core::PB::HeroUpstepItemConfig>(),
+        Core::RowClassInfoOf<Core::PB::HeroYokeConfig>(),
+        Core::RowClassInfoOf<Core::PB::LegendHeroConfig>(),
+        Core::RowClassInfoOf<Core::PB::LegendQusetConfig>(),
+        Core::RowClassInfoOf<Core::PB::LegendEqUpStepConfig>(),
+        Core::RowClassInfoOf<Core::PB::LegendEqUnsealConfig>(),
+        Core::RowClassInfoOf<Core::PB::RedHeroConfig>(),
+        Core::RowClassInfoOf<Core::PB::RedHeroGiftConfig>(),
+        Core::RowClassInfoOf<Core::PB::RedHeroGrowupConfig>(),
+        Core::RowClassInfoOf<Core::PB::GoldHeroConfig>(),
+        Core::RowClassInfoOf<Core::PB::VioletheroConfig>(),
+        Core::RowClassInfoOf<Core::PB::CarmotTalentConfig>(),
+        Core::RowClassInfoOf<Core::PB::GoldHeroDivineConfig>(),
+        Core::RowClassInfoOf<Core::PB::GoldHeroGrowConfig>(),
+        Core::RowClassInfoOf<Core::PB::GoldHeroPropConfig>(),
+        Core::RowClassInfoOf<Core::PB::GoldHeroQuestConfig>(),
+        Core::RowClassInfoOf<Core::PB::GoldHeroSpellConfig>(),
+        Core::RowClassInfoOf<Core::PB::VioletHeroGrowupConfig>(),
+        Core::RowClassInfoOf<Core::PB::VioletHeroLevelConfig>(),
+        Core::RowClassInfoOf<Core::PB::CarmotGrowUpConfig>(),
+        Core::RowClassInfoOf<Core::PB::ContestPaidRewardConfig>(),
+        Core::RowClassInfoOf<Core::PB::CornucopiaRewardConfig>(),
+        Core::RowClassInfoOf<Core::PB::PaidRebateConfig>(),
+        Core::RowClassInfoOf<Core::PB::TreasureAdvancedConfig>(),
+        Core::RowClassInfoOf<Core::PB::VIPInheritConfig>(),
+        Core::RowClassInfoOf<Core::PB::VIPInheritRewardConfig>(),
     };
     return kClasses;
 }

@@ -10,14 +10,6 @@
 namespace Vek::Module::UIFormation {
 namespace {
 
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
 std::vector<std::string> Split(const std::string& text, char at) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;
@@ -94,9 +86,9 @@ void RegisterFormationTables(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> FormationRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Info<Core::PB::FormationConfig>(),
-                                                  Info<Core::PB::FormationSkillConfig>(),
-                                                  Info<Core::PB::FormationUpgradeConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<Core::PB::FormationConfig>(),
+                                                  Core::RowClassInfoOf<Core::PB::FormationSkillConfig>(),
+                                                  Core::RowClassInfoOf<Core::PB::FormationUpgradeConfig>()};
     return kClasses;
 }
 

@@ -12,14 +12,6 @@
 namespace Vek::Module::Inventory {
 namespace {
 
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
 // The type rows are keyed by their slot; their table has its own reader.
 std::string TypeKey(const Core::PB::Message& row) {
     return std::to_string(static_cast<const SingleItemType&>(row).typeId());
@@ -41,13 +33,13 @@ void RegisterItemTables(Core::ConfigManager& manager) {
 
 std::span<const Core::RowClassInfo> ItemTableRowClasses() {
     static const Core::RowClassInfo kClasses[] = {
-        Info<Core::PB::ItemConfig>(),
-        Info<Core::PB::ItemConfineConfig>(),
-        Info<Core::PB::ItemCraftConfig>(),
-        Info<Core::PB::ItemEvolveConfig>(),
-        Info<Core::PB::ItemProp>(),
-        Info<Core::PB::ItemSetConfig>(),
-        Info<Core::PB::DiamondsConfig>(),
+        Core::RowClassInfoOf<Core::PB::ItemConfig>(),
+        Core::RowClassInfoOf<Core::PB::ItemConfineConfig>(),
+        Core::RowClassInfoOf<Core::PB::ItemCraftConfig>(),
+        Core::RowClassInfoOf<Core::PB::ItemEvolveConfig>(),
+        Core::RowClassInfoOf<Core::PB::ItemProp>(),
+        Core::RowClassInfoOf<Core::PB::ItemSetConfig>(),
+        Core::RowClassInfoOf<Core::PB::DiamondsConfig>(),
         {"Vek.Module.Inventory.SingleItemType", ItemTypeConfig::kAssetName, &SingleItemType::kDescriptor,
          &TypeKey},
     };

@@ -6,14 +6,6 @@
 namespace Vek::Module::Inventory {
 namespace {
 
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
 template <class... T>
 void RegisterAll(Core::ConfigManager& manager) {
     (manager.Register<T>(), ...);
@@ -26,9 +18,9 @@ void RegisterEquipmentTables(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> EquipmentTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Info<Core::PB::EquipmentConfig>(),
-                                                  Info<Core::PB::EnhanceConfig>(),
-                                                  Info<Core::PB::EquipRefineConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<Core::PB::EquipmentConfig>(),
+                                                  Core::RowClassInfoOf<Core::PB::EnhanceConfig>(),
+                                                  Core::RowClassInfoOf<Core::PB::EquipRefineConfig>()};
     return kClasses;
 }
 

@@ -6,14 +6,6 @@
 namespace Vek::Module::Horse {
 namespace {
 
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
 template <class... T>
 void RegisterAll(Core::ConfigManager& manager) {
     (manager.Register<T>(), ...);
@@ -30,11 +22,15 @@ void RegisterHorseTables(Core::ConfigManager& manager) {
 
 std::span<const Core::RowClassInfo> HorseTableRowClasses() {
     static const Core::RowClassInfo kClasses[] = {
-        Info<Core::PB::HorseInfoConfig>(),        Info<Core::PB::HorsePropConfig>(),
-        Info<Core::PB::HorseSecondSkillConfig>(), Info<Core::PB::HorseSoulConfig>(),
-        Info<Core::PB::HorseSoulEffectConfig>(),  Info<Core::PB::HorseSoulExchgConfig>(),
-        Info<Core::PB::HorseSoulExpConfig>(),     Info<Core::PB::HorseAwakeConfig>(),
-        Info<Core::PB::HorseIdentitfyConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorseInfoConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorsePropConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorseSecondSkillConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorseSoulConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorseSoulEffectConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorseSoulExchgConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorseSoulExpConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorseAwakeConfig>(),
+        Core::RowClassInfoOf<Core::PB::HorseIdentitfyConfig>(),
     };
     return kClasses;
 }

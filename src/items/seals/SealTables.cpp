@@ -6,14 +6,6 @@
 namespace Vek::Module::Seal {
 namespace {
 
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
 template <class... T>
 void RegisterAll(Core::ConfigManager& manager) {
     (manager.Register<T>(), ...);
@@ -27,9 +19,10 @@ void RegisterSealTables(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> SealTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {
-        Info<Core::PB::SealConfig>(), Info<Core::PB::SealPropConfig>(), Info<Core::PB::SealStripeConfig>(),
-        Info<Core::PB::SealWeakUpConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<Core::PB::SealConfig>(),
+                                                  Core::RowClassInfoOf<Core::PB::SealPropConfig>(),
+                                                  Core::RowClassInfoOf<Core::PB::SealStripeConfig>(),
+                                                  Core::RowClassInfoOf<Core::PB::SealWeakUpConfig>()};
     return kClasses;
 }
 

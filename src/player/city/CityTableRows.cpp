@@ -15,14 +15,6 @@ std::string KeyText(const Key& key) {
     }
 }
 
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return KeyText(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
 } // namespace
 
 void RegisterCityTables(Core::ConfigManager& manager) {
@@ -34,9 +26,9 @@ void RegisterCityTables(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> CityTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Info<InfoConfig>(), Info<LevelConfig>(),
-                                                  Info<Core::PB::SolarTermsConfig>(),
-                                                  Info<Core::PB::RemindConfig>()};
+    static const Core::RowClassInfo kClasses[] = {
+        Core::RowClassInfoOf<InfoConfig>(), Core::RowClassInfoOf<LevelConfig>(),
+        Core::RowClassInfoOf<Core::PB::SolarTermsConfig>(), Core::RowClassInfoOf<Core::PB::RemindConfig>()};
     return kClasses;
 }
 

@@ -6,25 +6,14 @@
 #include <string>
 
 namespace Vek::Module::Farmland {
-namespace {
-
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
-} // namespace
-
 void RegisterFarmTables(Core::ConfigManager& manager) {
     manager.Register<FarmBlockConfig>();
     manager.Register<FarmLevelConfig>();
 }
 
 std::span<const Core::RowClassInfo> FarmTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Info<FarmBlockConfig>(), Info<FarmLevelConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<FarmBlockConfig>(),
+                                                  Core::RowClassInfoOf<FarmLevelConfig>()};
     return kClasses;
 }
 

@@ -41,13 +41,7 @@ void ImperialDecreeManager::OpenImperialDecree(int feature, int step, int factio
 void RegisterLordTables(Core::ConfigManager& manager) { manager.Register<Core::PB::ImperialDecreeConfig>(); }
 
 std::span<const Core::RowClassInfo> LordTableRowClasses() {
-    using Row = Core::ConfigRow<Core::PB::ImperialDecreeConfig>;
-    static const Core::RowClassInfo kClasses[] = {
-        {Row::fullName, Row::path.assetName, &Core::PB::ImperialDecreeConfig::kDescriptor,
-         [](const Core::PB::Message& row) {
-             return std::to_string(Row::KeyOf(static_cast<const Core::PB::ImperialDecreeConfig&>(row)));
-         }},
-    };
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<Core::PB::ImperialDecreeConfig>()};
     return kClasses;
 }
 

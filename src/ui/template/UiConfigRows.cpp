@@ -10,18 +10,9 @@ namespace Vek::Module::UI {
 
 namespace PB = Core::PB;
 
-namespace {
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-} // namespace
-
 std::span<const Core::RowClassInfo> UiConfigRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Info<PB::MenuConfig>(), Info<PB::MessageData>()};
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<PB::MenuConfig>(),
+                                                  Core::RowClassInfoOf<PB::MessageData>()};
     return kClasses;
 }
 

@@ -5,18 +5,6 @@
 #include <string>
 
 namespace Vek::Module::Vip {
-namespace {
-
-template <class T>
-constexpr Core::RowClassInfo Info() {
-    return {Core::ConfigRow<T>::fullName, Core::ConfigRow<T>::path.assetName, &T::kDescriptor,
-            [](const Core::PB::Message& row) {
-                return std::to_string(Core::ConfigRow<T>::KeyOf(static_cast<const T&>(row)));
-            }};
-}
-
-} // namespace
-
 void RegisterVipTables(Core::ConfigManager& manager) {
     manager.Register<VipConfig>();
     manager.Register<VipPlusConfig>();
@@ -24,8 +12,9 @@ void RegisterVipTables(Core::ConfigManager& manager) {
 }
 
 std::span<const Core::RowClassInfo> VipTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Info<VipConfig>(), Info<VipPlusConfig>(),
-                                                  Info<TopupConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<VipConfig>(),
+                                                  Core::RowClassInfoOf<VipPlusConfig>(),
+                                                  Core::RowClassInfoOf<TopupConfig>()};
     return kClasses;
 }
 

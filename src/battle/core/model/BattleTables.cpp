@@ -11,13 +11,7 @@ namespace Vek::Module::Battle {
 void RegisterBattleTables(Core::ConfigManager& manager) { manager.Register<BattleTypeConfig>(); }
 
 std::span<const Core::RowClassInfo> BattleTableRowClasses() {
-    using Row = Core::ConfigRow<BattleTypeConfig>;
-    static const Core::RowClassInfo kClasses[] = {
-        {Row::fullName, Row::path.assetName, &BattleTypeConfig::kDescriptor,
-         [](const Core::PB::Message& row) {
-             return std::to_string(Row::KeyOf(static_cast<const BattleTypeConfig&>(row)));
-         }},
-    };
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<BattleTypeConfig>()};
     return kClasses;
 }
 
