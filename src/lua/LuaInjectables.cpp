@@ -37,6 +37,8 @@ void AddLowerLayerSignalSources(LuaSignalSources& sources) {
     sources.Add("CarmotHeroTalentsInitSignal", S::FromContext<Core::CarmotHeroTalentsInitSignal>());
     sources.Add("DarkHeroCollectEntrySignal", S::FromContext<Core::DarkHeroCollectEntrySignal>());
     sources.Add("DarkHeroEntrySignal", S::FromContext<Core::DarkHeroEntrySignal>());
+    sources.Add("VioletHeroSignal", S::FromContext<Core::VioletHeroSignal>());
+    sources.Add("VioletHeroGodhoodCollect", S::FromContext<Core::VioletHeroGodhoodCollect>());
     sources.Add("ExtraEntrySignal1", S::FromContext<Core::ExtraEntrySignal1>());
     sources.Add("ExtraEntrySignal2", S::FromContext<Core::ExtraEntrySignal2>());
     sources.Add("ExtraEntrySignal3", S::FromContext<Core::ExtraEntrySignal3>());

@@ -67,6 +67,8 @@ class CarmotCollectEnterSignal : public Engine::Signal<> {};
 class CarmotHeroEntrySignal : public Engine::Signal<> {};
 class DarkHeroCollectEntrySignal : public Engine::Signal<> {};
 class DarkHeroEntrySignal : public Engine::Signal<> {};
+class VioletHeroSignal : public Engine::Signal<> {};
+class VioletHeroGodhoodCollect : public Engine::Signal<> {};
 class ExtraEntrySignal1 : public Engine::Signal<> {};
 class ExtraEntrySignal2 : public Engine::Signal<> {};
 class ExtraEntrySignal3 : public Engine::Signal<> {};

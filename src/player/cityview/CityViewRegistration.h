@@ -32,6 +32,9 @@ public:
     CityViewWiring(const CityViewWiring&) = delete;
     CityViewWiring& operator=(const CityViewWiring&) = delete;
 
+    // The features' wiring replaces the ports of the options it serves.
+    OptionFeatures& Features() { return services_.features; }
+
 private:
     CityViewServices services_;
 };

@@ -4,6 +4,7 @@
 // wiring fills one instance; tests fill their own.
 
 #include "player/city/ImperialCitySignals.h"
+#include "player/cityview/OptionFeatures.h"
 #include "startup/AppSignals.h"
 
 #include <functional>
@@ -43,6 +44,7 @@ struct CityViewServices {
     std::shared_ptr<Core::CountryChooseFinishSignal> countryChooseFinish;
     std::shared_ptr<Core::SolarTermsOpenSignal> solarTermsOpen;
     std::shared_ptr<Core::SolarTermsOverSignal> solarTermsOver;
+    OptionFeatures features;
 
     static inline CityViewServices* current = nullptr;
 

@@ -6,7 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
-#include "player/cityview/OptionEntrySignals.h"
+#include "player/cityview/OptionActions.h"
 #include "proto/ManorStructure.h"
 
 namespace Vek::Module::ImperialCity {
@@ -64,7 +64,7 @@ void ImperialCityOptionCell::OnClick() {
             services->Message(kHighestLevelMessage);
     } else if (opId == kFlagMenu) {
         if (services->onClickToOpenMenu) services->onClickToOpenMenu->Dispatch(opId);
-    } else if (!services->binder || !DispatchOptionEntry(*services->binder, opId)) {
+    } else if (!RunOptionAction(*services, opId)) {
         // Features without a window here open through the window manager, which
         // refuses what this client does not have with its own message.
         services->OpenMenu(opId);

@@ -59,6 +59,14 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"QuestPorts.openSiege", "siege: the siege goto of quests"},
     {"ShopManager.guideStep", "guide"},
     {"ShopManager.reportGuideStep", "guide"},
+    {"ImperialCity.openContest", "arena: the home city's contest option"},
+    {"ImperialCity.openSuccor", "seals: the home city's succor options"},
+    {"ImperialCity.tournamentLeftOpenTime", "cross-server tournament: the home city's tournament option"},
+    {"ImperialCity.extendedTournamentOpen",
+     "cross-server tournament: the home city's second tournament option"},
+    {"ImperialCity.openRedHeroEntry", "red heroes: the home city's red-hero option"},
+    {"ImperialCity.sendTowerLevelInfo", "tower climb: the home city's tower option"},
+    {"ImperialCity.openPrecious", "treasures: the home city's treasure option"},
 };
 
 // The ports the client reports on their default once it reached its goal state.

@@ -14,7 +14,7 @@
 #include "player/cityview/ImperialCityPanelView.h"
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
-#include "player/cityview/OptionEntrySignals.h"
+#include "player/cityview/OptionActions.h"
 #include "player/cityview/OptionLayout.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuConfig.h"
@@ -183,20 +183,51 @@ TEST_F(CityViewsTest, OptionsOfScriptFeaturesDispatchTheirEntrySignalsAndTheRest
     Engine::InjectionBinder binder;
     views.binder = &binder;
     views.onClickToOpenMenu = std::make_shared<ImperialCityOnClickToOpenMenu>();
-    int minion = 0, extra6 = 0, closes = 0;
+    int minion = 0, extra6 = 0, violet = 0, closes = 0;
     std::vector<std::int32_t> toScripts;
     binder.GetOrBindSingle<Core::MinionEnterSignal>()->AddListener([&] { ++minion; });
     binder.GetOrBindSingle<Core::ExtraEntrySignal6>()->AddListener([&] { ++extra6; });
+    binder.GetOrBindSingle<Core::VioletHeroSignal>()->AddListener([&] { ++violet; });
     views.onClickToOpenMenu->AddListener([&](std::int32_t id) { toScripts.push_back(id); });
     views.closeOptionView->AddListener([&] { ++closes; });
     ImperialCityOptionView* view = OptionView();
-    view->ShowView(12, std::vector<std::int32_t>{325, 1050, 534});
+    view->ShowView(12, std::vector<std::int32_t>{325, 1050, 534, 780});
     for (ImperialCityOptionCell* cell : view->OptionCells()) cell->OnClick();
     EXPECT_EQ(minion, 1);
     EXPECT_EQ(extra6, 1);
+    EXPECT_EQ(violet, 1);
     EXPECT_EQ(toScripts, std::vector<std::int32_t>{534});
-    EXPECT_EQ(closes, 3);
-    EXPECT_FALSE(DispatchOptionEntry(binder, 320)); // the farmland opens its menu
+    EXPECT_EQ(closes, 4);
+    EXPECT_FALSE(RunOptionAction(views, 320)); // the farmland opens its menu
+}
+
+TEST_F(CityViewsTest, OptionsOfOtherSubsystemsStartThemThroughTheirPortsAndTournamentsCheckTheirState) {
+    std::vector<std::string> started;
+    auto record = [&started](std::string name) { return [&started, name] { started.push_back(name); }; };
+    views.features.openContest = record("contest");
+    views.features.openSuccor = record("succor");
+    views.features.openRedHeroEntry = record("red hero");
+    views.features.sendTowerLevelInfo = record("tower");
+    views.features.openPrecious = record("precious");
+    std::int64_t tournamentLeft = 60;
+    bool extendedOpen = false;
+    views.features.tournamentLeftOpenTime = [&] { return tournamentLeft; };
+    views.features.extendedTournamentOpen = [&] { return extendedOpen; };
+    for (std::int32_t menu : {118, 223, 224, 345, 385, 400})
+        EXPECT_TRUE(RunOptionAction(views, menu)) << menu;
+    EXPECT_EQ(started,
+              (std::vector<std::string>{"contest", "succor", "succor", "red hero", "tower", "precious"}));
+
+    // Closed, each says so; open, each opens its menu (no message).
+    RunOptionAction(views, 230);
+    RunOptionAction(views, 360);
+    tournamentLeft = 0;
+    extendedOpen = true;
+    RunOptionAction(views, 230);
+    RunOptionAction(views, 360);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, 809);
+    EXPECT_EQ(shown[1].first, 23);
 }
 
 TEST_F(CityViewsTest, TheSoldierColumnCarriesTheCountryOfTheFactionAndHidesForOthers) {

@@ -1,0 +1,27 @@
+#pragma once
+// The features of other subsystems that the home city's options start. Each answers its
+// neutral default until the wiring of its subsystem replaces it.
+
+#include "core/PortDefault.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Vek::Module::ImperialCity {
+
+struct OptionFeatures {
+    std::function<void()> openContest = Core::DefaultPort<void()>("ImperialCity.openContest");
+    std::function<void()> openSuccor = Core::DefaultPort<void()>("ImperialCity.openSuccor");
+    // Seconds until the cross-server tournament opens; 0 once it is open.
+    std::function<std::int64_t()> tournamentLeftOpenTime =
+        Core::DefaultPort<std::int64_t()>("ImperialCity.tournamentLeftOpenTime");
+    std::function<bool()> extendedTournamentOpen =
+        Core::DefaultPort<bool()>("ImperialCity.extendedTournamentOpen");
+    std::function<void()> openRedHeroEntry = Core::DefaultPort<void()>("ImperialCity.openRedHeroEntry");
+    // Asks the server for the tower state; the tower opens its window on the reply.
+    std::function<void()> sendTowerLevelInfo = Core::DefaultPort<void()>("ImperialCity.sendTowerLevelInfo");
+    // The treasure window with no hero selected.
+    std::function<void()> openPrecious = Core::DefaultPort<void()>("ImperialCity.openPrecious");
+};
+
+} // namespace Vek::Module::ImperialCity
