@@ -11,6 +11,8 @@
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelView.h"
 #include "player/cityview/ImperialCityStructureCell.h"
+#include "player/cityview/ImperialCityStructureTips.h"
+#include "player/cityview/ImperialCityUnlockCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -23,6 +25,9 @@ void RegisterCityTemplateComponents() {
     UI::RegisterTemplateComponent<ImperialCityMerchant>("Vek.Module.ImperialCity.ImperialCityMerchant");
     UI::RegisterTemplateComponent<ImperialCityOptionView>("Vek.Module.ImperialCity.ImperialCityOptionView");
     UI::RegisterTemplateComponent<ImperialCityOptionCell>("Vek.Module.ImperialCity.ImperialCityOptionCell");
+    UI::RegisterTemplateComponent<ImperialCityUnlockCell>("Vek.Module.ImperialCity.ImperialCityUnlockCell");
+    UI::RegisterTemplateComponent<ImperialCityStructureTips>(
+        "Vek.Module.ImperialCity.ImperialCityStructureTips");
     UI::RegisterTemplateComponent<ImperialCityUpLevelPanelView>(
         "Vek.Module.ImperialCity.ImperialCityUpLevelPanelView");
 }

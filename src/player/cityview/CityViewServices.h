@@ -4,7 +4,7 @@
 // wiring fills one instance; tests fill their own.
 
 #include "player/city/ImperialCitySignals.h"
-#include "player/cityview/OptionFeatures.h"
+#include "player/cityview/CityFeaturePorts.h"
 #include "startup/AppSignals.h"
 
 #include <functional>
@@ -45,6 +45,7 @@ struct CityViewServices {
     std::shared_ptr<Core::SolarTermsOpenSignal> solarTermsOpen;
     std::shared_ptr<Core::SolarTermsOverSignal> solarTermsOver;
     OptionFeatures features;
+    UnlockTipPorts unlockTips;
 
     static inline CityViewServices* current = nullptr;
 

@@ -1,6 +1,7 @@
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
@@ -13,6 +14,7 @@
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/CostCount.h"
 #include "player/cityview/ImperialCityStructureCell.h"
+#include "player/cityview/ImperialCityUnlockCell.h"
 #include "proto/ManorStructure.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
@@ -252,46 +254,49 @@ void ImperialCityUpLevelPanelView::UpdateProduceContent() {
 void ImperialCityUpLevelPanelView::UpdateUnlockContent() {
     Engine::GameObject* scroll = GetGameObject()->FindChild("Unlock/Scroll");
     Engine::GameObject* cellTemplate = GetGameObject()->FindChild("Unlock/Template");
+    ShowChild("Unlock/LeftArrow", false);
+    ShowChild("Unlock/RightArrow", false);
     if (!scroll || !cellTemplate) return;
     cellTemplate->SetActive(false);
     for (Engine::GameObject* child : scroll->Children()) Engine::Object::Destroy(child);
-    unlockKinds_.clear();
-    // The lord skills and the barrack research come with their own features; the
-    // structures that the next palace level opens are listed here.
-    if (structureId_ != 0) return;
-    const auto table = services->service->LevelConfigSet();
-    if (!table) return;
-    const std::int32_t palace = services->service->MainPalaceLevel();
+    unlockCells_.clear();
+    ImperialCityService& service = *services->service;
+    UnlockTables tables;
+    tables.structures = service.LevelConfigSet();
+    if (Core::ConfigManager* configs = service.configManager) {
+        tables.grids = configs->GetConfig<std::int32_t, MasterSkill::MasterSkillGridConfig>();
+        tables.skills = configs->GetConfig<std::int32_t, MasterSkill::MasterSkillConfig>();
+        tables.techs = configs->GetConfig<std::string, BarrackTech::LevelConfig>();
+    }
+    std::vector<UnlockEntry> entries;
+    if (structureId_ == 0)
+        entries = PalaceUnlocks(tables, service.MainPalaceLevel());
+    else if (structureId_ == kBarrackStructure)
+        entries = BarrackUnlocks(tables, service.BarrackLevel());
     const auto* scrollWidget = scroll->GetComponent<Engine::UIWidget>();
     const int half = scrollWidget ? scrollWidget->width() / 2 : 0;
+    const std::string levelWord = services->Text(kLevelWord);
+    Engine::GameObject* self = GetGameObject();
     int t = 0;
-    for (const std::string& key : table->Keys()) {
-        const LevelConfig* row = (*table)[key];
-        if (!row || row->typeId() == 0 || row->openLevel() != palace + 1) continue;
-        const std::string label = std::to_string(row->level()) + services->Text(kLevelWord);
-        if (const auto known = unlockKinds_.find(row->typeId()); known != unlockKinds_.end()) {
-            // A kind listed already keeps one cell with its highest level.
-            if (known->second.level < row->level()) {
-                known->second.level = row->level();
-                if (Engine::UILabel* text = Label(known->second.cell, "Label")) text->text(label);
-            }
-            continue;
-        }
-        Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, scroll);
-        cell->SetName(std::to_string(row->typeId()));
-        cell->SetActive(true);
-        const auto* widget = cell->GetComponent<Engine::UIWidget>();
+    for (const UnlockEntry& entry : entries) {
+        Engine::GameObject* object = Engine::Object::Instantiate(*cellTemplate, scroll);
+        object->SetName("Cell" + std::to_string(unlockCells_.size()));
+        object->SetActive(true);
+        auto* cell = object->GetComponent<ImperialCityUnlockCell>();
+        if (!cell) cell = object->AddComponent<ImperialCityUnlockCell>();
+        cell->services = services;
+        cell->imperialCityStructureTips = self->FindChild("Tips/Structure");
+        cell->barrackTechTips = self->FindChild("Tips/BarrackTech");
+        cell->masterSkillTips = self->FindChild("Tips/MasterSkill");
+        if (!cell->IsHadInited()) cell->Init();
+        cell->Set(entry, levelWord);
+        const auto* widget = object->GetComponent<Engine::UIWidget>();
         const int width = widget ? widget->width() : 0;
-        cell->SetLocalPosition({static_cast<float>(width / 2 - half + t), 0, 0});
+        object->SetLocalPosition({static_cast<float>(width / 2 - half + t), 0, 0});
         t += width + kUnlockGap;
-        if (Engine::UILabel* text = Label(cell, "Label")) text->text(label);
-        if (Engine::GameObject* icon = cell->FindChild("Icon"))
-            if (auto* sprite = icon->GetComponent<Engine::UISprite>())
-                sprite->spriteName = "T_ImperialCity_StructureIcon_" + std::to_string(row->typeId());
-        unlockKinds_[row->typeId()] = {row->level(), cell};
+        unlockCells_.push_back(cell);
     }
-    ShowChild("Unlock/RightArrow", unlockKinds_.size() > 4);
-    ShowChild("Unlock/LeftArrow", false);
+    ShowChild("Unlock/RightArrow", unlockCells_.size() > 4);
 }
 
 void ImperialCityUpLevelPanelView::OnUpLevelButtonClick() {

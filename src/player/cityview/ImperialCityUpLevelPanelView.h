@@ -22,6 +22,7 @@ class UILabel;
 namespace Vek::Module::ImperialCity {
 
 class ImperialCityStructureVO;
+class ImperialCityUnlockCell;
 class ImperialCityStructureVOChangeSignal;
 struct CityViewServices;
 
@@ -69,6 +70,8 @@ public:
                          kPerHourText = 275, kCapacityText = 273, kSummonSuffix = 274;
     static constexpr const char* kSummonText = "imperialcity1";
     static constexpr int kUnlockGap = 18;
+    static constexpr std::int32_t kBarrackStructure = 7;
+    const std::vector<ImperialCityUnlockCell*>& UnlockCells() const { return unlockCells_; }
     const GoldWindow& CurrentGoldWindow() const { return goldWindow_; }
     std::int32_t StructureId() const { return structureId_; }
     std::string_view TypeName() const override { return "ImperialCityUpLevelPanelView"; }
@@ -93,12 +96,7 @@ private:
     ImperialCityStructureVO* vo_ = nullptr;
     std::weak_ptr<void> voLife_;
     Layout layout_ = Layout::None;
-    struct UnlockCell {
-        std::int32_t level = 0;
-        Engine::GameObject* cell = nullptr;
-    };
-    // The unlock section's cells by structure kind.
-    std::map<std::int32_t, UnlockCell> unlockKinds_;
+    std::vector<ImperialCityUnlockCell*> unlockCells_;
     GoldWindow goldWindow_;
     Engine::UILabel* title_ = nullptr;
     Engine::UILabel* info_ = nullptr;

@@ -67,6 +67,8 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"ImperialCity.openRedHeroEntry", "red heroes: the home city's red-hero option"},
     {"ImperialCity.sendTowerLevelInfo", "tower climb: the home city's tower option"},
     {"ImperialCity.openPrecious", "treasures: the home city's treasure option"},
+    {"ImperialCity.fillLordSkillTip", "lord-skill window: its skill tip, shown by the upgrade panel"},
+    {"ImperialCity.fillBarrackTechTip", "barracks window: its technology tip, shown by the upgrade panel"},
 };
 
 // The ports the client reports on their default once it reached its goal state.
@@ -134,40 +136,48 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
 
 TEST_F(RoadToPlayTest, TheHomeCityCollectsFromTheDwellingAndUpgradesThePalace) {
     const std::string shot = kBuild + "/tests/e2e/road/homecity.png";
+    const std::string unlocks = kBuild + "/tests/e2e/road/homecity-unlocks.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(unlocks);
     // The server's list: the palace and a dwelling at level 1, the dwelling with 20 goods.
     // A touch on the dwelling collects them (the number rises over it); a touch on the
-    // palace opens its upgrade panel, whose button starts the 120-second build that the
+    // palace opens its upgrade panel, which lists what level 2 unlocks (two lord skills,
+    // then the structures' level 3), and whose button starts the 120-second build that the
     // palace's cell then counts down.
     const std::string cell = "ImperialCity/Map/StructureContainer/";
-    const std::string script = WriteScript("homecity",
-                                           "wait-state 17\n"
-                                           "expect-text " +
-                                               cell +
-                                               "0/Title/Name Palace\n"
-                                               "expect-text " +
-                                               cell +
-                                               "0/Title/Level 1\n"
-                                               "expect-text " +
-                                               cell +
-                                               "1/Title/Name Dwelling\n"
-                                               "expect-text " +
-                                               cell +
-                                               "7/Title/Name Barrack\n"
-                                               "click " +
-                                               cell +
-                                               "1/Image\n"
-                                               "expect-text ImperialCity/PopUpText +20\n"
-                                               "click " +
-                                               cell +
-                                               "0/Image\n"
-                                               "click ImperialCityUpLevel/UpLevel\n"
-                                               "expect-gone ImperialCityUpLevel\n"
-                                               "expect-text " +
-                                               cell +
-                                               "0/ImperialCityStructureEffect/Time 1分58秒\n"
-                                               "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("homecity",
+                    "wait-state 17\n"
+                    "expect-text " +
+                        cell +
+                        "0/Title/Name Palace\n"
+                        "expect-text " +
+                        cell +
+                        "0/Title/Level 1\n"
+                        "expect-text " +
+                        cell +
+                        "1/Title/Name Dwelling\n"
+                        "expect-text " +
+                        cell +
+                        "7/Title/Name Barrack\n"
+                        "click " +
+                        cell +
+                        "1/Image\n"
+                        "expect-text ImperialCity/PopUpText +20\n"
+                        "click " +
+                        cell +
+                        "0/Image\n"
+                        "expect-text ImperialCityUpLevel/Unlock/Scroll/Cell2/Label 3级\n"
+                        "screenshot " +
+                        unlocks +
+                        "\n"
+                        "click ImperialCityUpLevel/UpLevel\n"
+                        "expect-gone ImperialCityUpLevel\n"
+                        "expect-text " +
+                        cell +
+                        "0/ImperialCityStructureEffect/Time 1分58秒\n"
+                        "screenshot " +
+                        shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "homecity");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -13,6 +13,7 @@
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelView.h"
 #include "player/cityview/ImperialCityStructureCell.h"
+#include "player/cityview/ImperialCityUnlockCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
 #include "player/cityview/OptionActions.h"
 #include "player/cityview/OptionLayout.h"
@@ -391,9 +392,13 @@ TEST(ImperialCityUpLevelContent, ThePalaceListsTheStructuresItsNextLevelOpensOne
     panel->SetParameters(std::make_shared<std::vector<std::any>>(1, std::any(std::int32_t{0})));
     Engine::GameObject* scroll = unlock->FindChild("Scroll");
     ASSERT_EQ(scroll->Children().size(), 2u);
-    EXPECT_EQ(scroll->FindChild("1")->LocalPosition().x, 40 - 220);
-    EXPECT_EQ(scroll->FindChild("8")->LocalPosition().x, 40 - 220 + 98);
-    EXPECT_EQ(scroll->FindChild("1/Label")->GetComponent<Engine::UILabel>()->text().rfind("3", 0), 0u);
+    const auto& cells = panel->UnlockCells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->GetGameObject()->LocalPosition().x, 40 - 220);
+    EXPECT_EQ(cells[1]->GetGameObject()->LocalPosition().x, 40 - 220 + 98);
+    EXPECT_EQ(
+        cells[0]->GetGameObject()->FindChild("Label")->GetComponent<Engine::UILabel>()->text().rfind("3", 0),
+        0u);
 }
 
 TEST(ImperialCityBuildBar, ADiscountedBuildOf1000SecondsWith500LeftIsAt0375) {

@@ -1,11 +1,20 @@
 #pragma once
-// The features of other subsystems that the home city's options start. Each answers its
-// neutral default until the wiring of its subsystem replaces it.
+// The features of other subsystems that the home city's views reach: the ones its options
+// start and the tips of the upgrade panel's unlock cells. Each answers its neutral default
+// until the wiring of its subsystem replaces it.
 
 #include "core/PortDefault.h"
 
 #include <cstdint>
 #include <functional>
+
+namespace Vek::Engine {
+class GameObject;
+}
+namespace Vek::Core::PB {
+class MasterSkillConfig;
+class BarrackTechLevelConfig;
+} // namespace Vek::Core::PB
 
 namespace Vek::Module::ImperialCity {
 
@@ -22,6 +31,16 @@ struct OptionFeatures {
     std::function<void()> sendTowerLevelInfo = Core::DefaultPort<void()>("ImperialCity.sendTowerLevelInfo");
     // The treasure window with no hero selected.
     std::function<void()> openPrecious = Core::DefaultPort<void()>("ImperialCity.openPrecious");
+};
+
+// Fill the tip object with the row (the lord-skill and barracks windows own these tips).
+struct UnlockTipPorts {
+    std::function<void(Engine::GameObject* tip, const Core::PB::MasterSkillConfig&)> fillLordSkillTip =
+        Core::DefaultPort<void(Engine::GameObject*, const Core::PB::MasterSkillConfig&)>(
+            "ImperialCity.fillLordSkillTip");
+    std::function<void(Engine::GameObject* tip, const Core::PB::BarrackTechLevelConfig&)> fillBarrackTechTip =
+        Core::DefaultPort<void(Engine::GameObject*, const Core::PB::BarrackTechLevelConfig&)>(
+            "ImperialCity.fillBarrackTechTip");
 };
 
 } // namespace Vek::Module::ImperialCity
