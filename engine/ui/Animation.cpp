@@ -1,5 +1,6 @@
 #include "engine/ui/Animation.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -56,6 +57,12 @@ void Animator::AddState(std::string_view fullPath, float length, bool loop) {
     }
 }
 
+void Animator::AddEvent(std::string_view fullPath, float time, std::string function) {
+    const auto found = states.find(StringToHash(fullPath));
+    if (found == states.end()) return;
+    found->second.events.push_back({time, std::move(function)});
+}
+
 void Animator::Play(int stateHash) {
     if (!states.contains(stateHash)) return;
     current_ = stateHash;
@@ -67,11 +74,31 @@ float Animator::normalizedTime() const {
     return found == states.end() || found->second.length <= 0.f ? 0.f : time_ / found->second.length;
 }
 
+void Animator::Fire(const State& state, float from, float to) {
+    for (const Event& event : state.events)
+        if (event.time >= from && event.time < to) GetGameObject()->SendMessage(event.function);
+}
+
 void Animator::Update() {
     auto found = states.find(current_);
     if (found == states.end()) return;
-    time_ += Time::DeltaTime();
-    if (time_ < found->second.length || found->second.loop) return;
+    const float step = Time::DeltaTime() * speed;
+    if (step <= 0.f) return;
+    const State& state = found->second;
+    const float from = time_;
+    time_ += step;
+    if (time_ < state.length) {
+        Fire(state, from, time_);
+        return;
+    }
+    Fire(state, from, state.length);
+    if (state.loop && state.length > 0.f) {
+        // A loop fires what it passes of the next rounds too.
+        time_ = std::fmod(time_ - state.length, state.length);
+        Fire(state, 0.f, time_);
+        return;
+    }
+    if (state.loop) return;
     current_ = defaultState;
     time_ = 0.f;
 }

@@ -2,7 +2,8 @@
 // Two animation players that effect code drives without caring what they animate:
 // Animation plays one clip of a given length once or looping; Animator runs named
 // states (by hash), each with a length, returning to its default state when a state
-// that does not loop has played through.
+// that does not loop has played through. A state's events send a message to the
+// animator's object when its time passes them; the speed scales the clock (0 holds).
 
 #include "engine/scene/Component.h"
 
@@ -10,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vek::Engine {
 
@@ -40,9 +42,14 @@ private:
 
 class Animator : public CloneableComponent<Animator> {
 public:
+    struct Event {
+        float time = 0.f;
+        std::string function;
+    };
     struct State {
         float length = 1.f;
         bool loop = false;
+        std::vector<Event> events;
     };
 
     // A stable hash of a state's full path ("Base Layer.Attack").
@@ -50,8 +57,11 @@ public:
 
     std::map<int, State> states;
     int defaultState = 0;
+    float speed = 1.f;
 
     void AddState(std::string_view fullPath, float length, bool loop = false);
+    // An event of a known state at `time` seconds into it; unknown states are ignored.
+    void AddEvent(std::string_view fullPath, float time, std::string function);
     // Starts a known state from its beginning; unknown hashes are ignored.
     void Play(int stateHash);
     // The hash of the state of layer 0 that runs now.
@@ -62,6 +72,9 @@ protected:
     void Update() override;
 
 private:
+    // Sends the events of the state from `from` (included) to `to` (excluded).
+    void Fire(const State& state, float from, float to);
+
     int current_ = 0;
     float time_ = 0.f;
 };

@@ -6,10 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "player/account/UserData.h"
+#include "player/cityview/ImperialCityAnimationEvent.h"
 #include "player/cityview/ImperialCityMerchant.h"
 #include "player/cityview/ImperialCityOptionCell.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelView.h"
+#include "player/cityview/ImperialCitySoldierAnimation.h"
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/ImperialCityStructureTips.h"
 #include "player/cityview/ImperialCityUnlockCell.h"
@@ -25,6 +27,10 @@ void RegisterCityTemplateComponents() {
     UI::RegisterTemplateComponent<ImperialCityMerchant>("Vek.Module.ImperialCity.ImperialCityMerchant");
     UI::RegisterTemplateComponent<ImperialCityOptionView>("Vek.Module.ImperialCity.ImperialCityOptionView");
     UI::RegisterTemplateComponent<ImperialCityOptionCell>("Vek.Module.ImperialCity.ImperialCityOptionCell");
+    UI::RegisterTemplateComponent<ImperialCitySoldierAnimation>(
+        "Vek.Module.ImperialCity.ImperialCitySoldierAnimation");
+    UI::RegisterTemplateComponent<ImperialCityAnimationEvent>(
+        "Vek.Module.ImperialCity.ImperialCityAnimationEvent");
     UI::RegisterTemplateComponent<ImperialCityUnlockCell>("Vek.Module.ImperialCity.ImperialCityUnlockCell");
     UI::RegisterTemplateComponent<ImperialCityStructureTips>(
         "Vek.Module.ImperialCity.ImperialCityStructureTips");

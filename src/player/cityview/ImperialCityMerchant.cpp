@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
 #include "player/cityview/CityViewServices.h"
@@ -53,15 +54,30 @@ void ImperialCityMerchant::ChangeBubble(const std::string& asset) {
     FindParts();
     if (!bubble_) return;
     const bool seasonPending = services && services->service && services->service->Model().showSolarTerms;
-    if (seasonPending || asset.empty()) {
+    if (seasonPending) {
         bubble_->SetActive(false);
         return;
     }
+    if (asset.empty()) {
+        if (bubbleTween_) bubbleTween_->SetEnabled(false);
+        bubble_->SetActive(false);
+        return;
+    }
+    bubbleTween_ = bubble_->GetComponent<Engine::TweenPosition>();
+    if (bubbleTween_) bubbleTween_->SetEnabled(true);
     // Hidden and shown again so that the bubble restarts with its new icon.
     bubble_->SetActive(false);
     if (icon_) icon_->spriteName = asset;
     bubble_->SetActive(true);
-    if (icon_ && bubble_->ActiveInHierarchy()) icon_->MakePixelPerfect();
+    if (!bubble_->ActiveInHierarchy()) return;
+    if (icon_) icon_->MakePixelPerfect();
+    if (bubbleTween_) {
+        // The bubble bobs a little above where it stands.
+        const Engine::Vector3 at = bubble_->LocalPosition();
+        bubbleTween_->from = at;
+        bubbleTween_->to = {at.x, at.y + kBubbleRise, at.z};
+        bubbleTween_->SetEnabled(true);
+    }
 }
 
 bool ImperialCityMerchant::BubbleShown() const { return bubble_ && bubble_->ActiveSelf(); }

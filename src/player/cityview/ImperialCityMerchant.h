@@ -12,6 +12,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class TweenPosition;
 class UISprite;
 } // namespace Vek::Engine
 
@@ -25,6 +26,7 @@ struct CityViewServices;
 
 class ImperialCityMerchant : public Engine::CloneableComponent<ImperialCityMerchant, UI::MView> {
 public:
+    static constexpr float kBubbleRise = 4;
     // Gem refining, the silk road and the trade caravan, offered in this order.
     static constexpr std::int32_t kMerchantMenus[] = {390, 392, 750};
 
@@ -54,6 +56,11 @@ private:
 
     Engine::GameObject* bubble_ = nullptr;
     Engine::UISprite* icon_ = nullptr;
+    // Looked up when a bubble is shown, kept for turning it off.
+    Engine::TweenPosition* bubbleTween_ = nullptr;
+
+public:
+    Engine::TweenPosition* BubbleTween() const { return bubbleTween_; }
     bool partsFound_ = false;
 };
 

@@ -10,11 +10,14 @@
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
+#include "player/cityview/ImperialCityAnimationEvent.h"
 #include "player/cityview/ImperialCityData.h"
 #include "player/cityview/ImperialCityMerchant.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelMediator.h"
+#include "player/cityview/ImperialCitySoldierAnimation.h"
 #include "player/cityview/ImperialCityStructureCell.h"
+#include "player/cityview/SoldierParadeData.h"
 #include "proto/ConstVarsConfig.h"
 
 #include <iterator>
@@ -87,6 +90,28 @@ void ImperialCityPanelView::InitMap() {
         }
         view->BuildMap(*layout);
     });
+    services->loadText(kSoldierAsset, [self](const std::string& text) {
+        ImperialCityPanelView* view = self.Get();
+        if (!view) return;
+        std::string error;
+        const auto parade = ParseSoldierParadeData(text, error);
+        if (!parade) {
+            Core::Debugger::LogError(std::string("ImperialCityPanelView: the soldier column ") +
+                                     kSoldierAsset + " is unreadable: " + error);
+            return;
+        }
+        view->ConfigureSoldiers(*parade);
+    });
+}
+
+void ImperialCityPanelView::ConfigureSoldiers(const SoldierParadeData& parade) {
+    Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier");
+    if (!soldiers) return;
+    if (auto* column = soldiers->GetComponent<ImperialCitySoldierAnimation>()) {
+        column->Configure(parade);
+        column->CountryStr(countryStr_);
+    }
+    if (auto* events = soldiers->GetComponent<ImperialCityAnimationEvent>()) events->clips = parade.clips;
 }
 
 void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
@@ -210,6 +235,8 @@ void ImperialCityPanelView::UpdateSoldierAnimation() {
         soldiers->SetActive(!countryStr_.empty());
         if (auto* label = soldiers->GetComponent<Engine::UILabel>(); label && !countryStr_.empty())
             label->text(countryStr_);
+        if (auto* column = soldiers->GetComponent<ImperialCitySoldierAnimation>())
+            column->CountryStr(countryStr_);
     }
 }
 

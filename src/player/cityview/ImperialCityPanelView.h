@@ -23,11 +23,13 @@ class ImperialCityOptionView;
 class ImperialCityPanelMediator;
 struct CityViewServices;
 struct ImperialCityData;
+struct SoldierParadeData;
 
 class ImperialCityPanelView : public Engine::CloneableComponent<ImperialCityPanelView, UI::Window> {
 public:
     static constexpr const char* kLayoutAsset = "ImperialCityData";
     static constexpr const char* kNostalgicLayoutAsset = "ImperialCityData_Nostalgic";
+    static constexpr const char* kSoldierAsset = "ImperialCitySoldierData";
     static constexpr std::int32_t kMerchantLevelConst = 881;
 
     ImperialCityPanelView();
@@ -41,6 +43,8 @@ public:
     // Builds the map once (the layout arrives through the asset loader).
     void InitMap();
     void BuildMap(const ImperialCityData& layout);
+    // Hands the designers' set-up to the soldier column.
+    void ConfigureSoldiers(const SoldierParadeData& parade);
     void UpdateView();
     ImperialCityStructureCell* GetStructureCell(std::int32_t id) const;
     ImperialCityOptionView* OptionView() const { return mOptionView_; }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+
 namespace Vek::Engine {
 namespace {
 
@@ -184,6 +186,41 @@ TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDef
     EXPECT_EQ(animator->currentStateHash(), attack);
     Frames(3);
     EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("Base Layer.Idle"));
+}
+
+// Counts the animator's event messages sent to its object.
+class EventCounter : public CloneableComponent<EventCounter> {
+public:
+    int stops = 0, resumes = 0;
+
+protected:
+    void Awake() override {
+        RegisterMessage("OnStop", [this](const std::any&) { ++stops; });
+        RegisterMessage("OnResume", [this](const std::any&) { ++resumes; });
+    }
+};
+
+TEST_F(EffectComponents, AnimatorEventsFireOncePerPassAndASpeedOfZeroHoldsTheClock) {
+    GameObject* o = GameObject::Create("column");
+    auto* counter = o->AddComponent<EventCounter>();
+    auto* animator = o->AddComponent<Animator>();
+    animator->AddState("Base Layer.March", 1.f, true);
+    animator->AddEvent("Base Layer.March", 0.3f, "OnStop");
+    animator->AddEvent("Base Layer.March", 0.9f, "OnResume");
+    animator->AddEvent("Base Layer.Unknown", 0.5f, "OnStop"); // no such state: ignored
+    Frames(3);                                                // 0.375 s
+    EXPECT_EQ(counter->stops, 1);
+    EXPECT_EQ(counter->resumes, 0);
+    animator->speed = 0.f;
+    Frames(8);
+    EXPECT_EQ(counter->resumes, 0);
+    EXPECT_NEAR(animator->normalizedTime(), 0.375f, 1e-5f);
+    animator->speed = 1.f;
+    Frames(5); // 1.0 s: through the end and into the second pass
+    EXPECT_EQ(counter->resumes, 1);
+    Frames(3); // 1.375 s: the second pass stops again
+    EXPECT_EQ(counter->stops, 2);
+    EXPECT_LT(animator->normalizedTime(), 1.f);
 }
 
 } // namespace

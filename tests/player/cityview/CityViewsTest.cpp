@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
@@ -297,13 +298,20 @@ TEST_F(MerchantTest, ATouchBelowEveryMenuAsksForAnEmptyOptionViewOfStructure0) {
 }
 
 TEST_F(MerchantTest, TheBubbleShowsItsAssetAndHidesWhenClearedOrWhileTheSeasonIsPending) {
+    auto* tween = bubble->AddComponent<Engine::TweenPosition>();
+    bubble->SetLocalPosition({0, 90, 0});
     merchant->ChangeBubble(""); // before any bubble: only hidden
     EXPECT_FALSE(merchant->BubbleShown());
     merchant->ChangeBubble("T_ImperialCity_BubbleIcon23");
     EXPECT_TRUE(merchant->BubbleShown());
     EXPECT_EQ(icon->spriteName, "T_ImperialCity_BubbleIcon23");
+    // The bubble bobs from where it stands to 4 above.
+    EXPECT_TRUE(tween->Enabled());
+    EXPECT_EQ(tween->from.y, 90);
+    EXPECT_EQ(tween->to.y, 94);
     merchant->ChangeBubble("");
     EXPECT_FALSE(merchant->BubbleShown());
+    EXPECT_FALSE(tween->Enabled());
     service->Model().showSolarTerms = true;
     merchant->ChangeBubble("T_ImperialCity_BubbleIcon23");
     EXPECT_FALSE(merchant->BubbleShown());
