@@ -27,6 +27,7 @@
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "data/AssetManager.h"
+#include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "data/persist/PersistService.h"
@@ -37,6 +38,7 @@
 #include "flow/RecoverService.h"
 #include "guild/model/GuildInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
+#include "heroes/barracks/BarrackTechService.h"
 #include "heroes/barracks/BarrackTechSignal.h"
 #include "heroes/bonds/BondInjectables.h"
 #include "heroes/core/HeroInjectables.h"
@@ -311,11 +313,24 @@ void ServiceWiring::PlugContextServices() {
                                                .config = inputs_.config,
                                                .packets = inputs_.packets,
                                                .time = inputs_.time});
-    ui_->cityView = std::make_unique<Module::ImperialCity::CityViewWiring>(
-        Module::ImperialCity::CityViewWiringInputs{.service = &ui_->city->City(),
-                                                   .binder = &context.injectionBinder(),
-                                                   .menus = menus,
-                                                   .assets = inputs_.assets});
+    {
+        Module::ImperialCity::CityViewWiringInputs views{.service = &ui_->city->City(),
+                                                         .binder = &context.injectionBinder(),
+                                                         .menus = menus,
+                                                         .assets = inputs_.assets};
+        if (Core::AudioClipManager* sound = inputs_.sound)
+            views.playSound = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
+        views.barrackResearchLeft =
+            [barrack = std::weak_ptr(
+                 context.injectionBinder().GetOrBindSingle<Module::BarrackTech::BarrackTechService>())]() {
+                const auto service = barrack.lock();
+                return service ? static_cast<std::int64_t>(service->Model().leftTime) : std::int64_t{0};
+            };
+        views.loadTemplate = [wiring = ui_->wiring.get()](const std::string& name) {
+            return wiring->Templates().Cached(name);
+        };
+        ui_->cityView = std::make_unique<Module::ImperialCity::CityViewWiring>(views);
+    }
     {
         auto busy = context.injectionBinder().GetOrBindSingle<Core::BarrackTechBusyChangeSignal>();
         auto& source = Module::BarrackTech::BarrackTechSignal::barrackTechBusyChangeSignal;

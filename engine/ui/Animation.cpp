@@ -14,7 +14,12 @@ void Animation::Play() {
 }
 
 bool Animation::Play(std::string_view clip) {
-    if (clip != clipName) return false;
+    if (clip != clipName) {
+        const auto other = clips.find(clip);
+        if (other == clips.end()) return false;
+        clipName = other->first;
+        clipLength = other->second;
+    }
     Play();
     return true;
 }

@@ -21,11 +21,14 @@ class Animation : public CloneableComponent<Animation> {
 public:
     std::string clipName;
     float clipLength = 1.f;
+    // Further clips by name and length, played by name like the current one.
+    std::map<std::string, float, std::less<>> clips;
     AnimationWrap wrapMode = AnimationWrap::Once;
     bool playAutomatically = true;
 
     void Play();
-    // Plays from the start when the clip has that name; answers whether it did.
+    // Plays from the start the current clip or one of `clips` of that name (which then
+    // becomes the current clip); answers whether it did.
     bool Play(std::string_view clip);
     void Stop();
     bool isPlaying() const { return playing_; }

@@ -13,6 +13,7 @@
 #include "player/cityview/ImperialCityPanelView.h"
 #include "player/cityview/ImperialCitySoldierAnimation.h"
 #include "player/cityview/ImperialCityStructureCell.h"
+#include "player/cityview/ImperialCityStructureEffect.h"
 #include "player/cityview/ImperialCityStructureTips.h"
 #include "player/cityview/ImperialCityUnlockCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
@@ -31,6 +32,8 @@ void RegisterCityTemplateComponents() {
         "Vek.Module.ImperialCity.ImperialCitySoldierAnimation");
     UI::RegisterTemplateComponent<ImperialCityAnimationEvent>(
         "Vek.Module.ImperialCity.ImperialCityAnimationEvent");
+    UI::RegisterTemplateComponent<ImperialCityStructureEffect>(
+        "Vek.Module.ImperialCity.ImperialCityStructureEffect");
     UI::RegisterTemplateComponent<ImperialCityUnlockCell>("Vek.Module.ImperialCity.ImperialCityUnlockCell");
     UI::RegisterTemplateComponent<ImperialCityStructureTips>(
         "Vek.Module.ImperialCity.ImperialCityStructureTips");
@@ -43,6 +46,9 @@ CityViewWiring::CityViewWiring(const CityViewWiringInputs& inputs) {
     services_.menuManager = inputs.menus;
     services_.now = [] { return Engine::Time::RealtimeSinceStartup(); };
     services_.binder = inputs.binder;
+    services_.playSound = inputs.playSound;
+    services_.barrackResearchLeft = inputs.barrackResearchLeft;
+    services_.loadTemplate = inputs.loadTemplate;
     if (Engine::InjectionBinder* binder = inputs.binder) {
         services_.userData = binder->GetOrBindSingle<Core::UserData>();
         services_.openOptionView = binder->GetOrBindSingle<ImperialCityOpenOptionViewSignal>();

@@ -22,6 +22,10 @@ struct CityViewWiringInputs {
     Engine::InjectionBinder* binder = nullptr;
     UI::MenuManager* menus = nullptr;
     Core::AssetManager* assets = nullptr;
+    std::function<void(const std::string& name)> playSound;
+    std::function<std::int64_t()> barrackResearchLeft;
+    // Built-in templates by name, at once.
+    std::function<Engine::GameObject*(const std::string& name)> loadTemplate;
 };
 
 // Destroy it before the managers it was given.

@@ -7,6 +7,7 @@
 #include "player/cityview/CityFeaturePorts.h"
 #include "startup/AppSignals.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +17,9 @@ namespace Vek::Core {
 class UserData;
 }
 namespace Vek::Engine {
+class GameObject;
 class InjectionBinder;
-}
+} // namespace Vek::Engine
 namespace Vek::Module::UI {
 class MenuManager;
 }
@@ -37,6 +39,11 @@ struct CityViewServices {
     // Seconds on a monotonic clock (touch debouncing).
     std::function<double()> now;
     std::function<void(int id, std::vector<std::string> args)> showMessage;
+    std::function<void(const std::string& name)> playSound;
+    // Seconds of barracks research left.
+    std::function<std::int64_t()> barrackResearchLeft;
+    // Built-in templates by name (null when missing): the seasonal decorations.
+    std::function<Engine::GameObject*(const std::string& name)> loadTemplate;
     std::shared_ptr<ImperialCityOpenOptionViewSignal> openOptionView;
     std::shared_ptr<ImperialCityCloseOptionViewSignal> closeOptionView;
     std::shared_ptr<ImperialCityOnClickToOpenMenu> onClickToOpenMenu;

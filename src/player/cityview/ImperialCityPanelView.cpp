@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
@@ -19,6 +20,7 @@
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/SoldierParadeData.h"
 #include "proto/ConstVarsConfig.h"
+#include "ui/template/TemplateComponents.h"
 
 #include <iterator>
 
@@ -75,6 +77,7 @@ void ImperialCityPanelView::InitMap() {
     FindParts();
     if (isImperialCityInited_) return;
     isImperialCityInited_ = true;
+    ShowSeasonDecoration();
     if (!services || !services->loadText) return;
     Engine::Ref<ImperialCityPanelView> self(this);
     const std::string name = nostalgic ? kNostalgicLayoutAsset : kLayoutAsset;
@@ -114,6 +117,33 @@ void ImperialCityPanelView::ConfigureSoldiers(const SoldierParadeData& parade) {
     if (auto* events = soldiers->GetComponent<ImperialCityAnimationEvent>()) events->clips = parade.clips;
 }
 
+std::string ImperialCityPanelView::MapAsset(bool nostalgic, std::int32_t season) {
+    return std::string(nostalgic ? "Nostalgic_T_ImperialCity_Structure_Map_"
+                                 : "T_ImperialCity_Structure_Map_") +
+           std::to_string(season);
+}
+
+std::string ImperialCityPanelView::SeasonDecorationAsset(ImperialCitySeason season) {
+    static constexpr const char* kNames[] = {"Spring", "Summer", "Fall", "Winter"};
+    const auto index = static_cast<std::size_t>(season);
+    return std::string("seasonFx_") + (index < std::size(kNames) ? kNames[index] : "");
+}
+
+void ImperialCityPanelView::ShowSeasonDecoration() {
+    // Requested once per window, with the season of that moment.
+    if (isSeasonFxInited_ || !services || !services->service || !services->loadTemplate) return;
+    isSeasonFxInited_ = true;
+    Engine::GameObject* container = GetGameObject()->FindChild("Map/SeasonFx");
+    Engine::GameObject* decoration =
+        container ? services->loadTemplate(SeasonDecorationAsset(services->service->Model().season))
+                  : nullptr;
+    if (!decoration) return;
+    Engine::GameObject* copy = Engine::Object::Instantiate(*decoration, container);
+    copy->SetActive(true);
+    copy->SetLocalScale(Engine::Vector3::One());
+    copy->SetLocalPosition(kSeasonDecorationAt);
+}
+
 void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
     if (!structureContainer_ || !cellTemplate_) return;
     for (Engine::GameObject* child : structureContainer_->Children()) Engine::Object::Destroy(child);
@@ -136,6 +166,7 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
         auto* cell = object->GetComponent<ImperialCityStructureCell>();
         if (!cell) continue;
         cell->services = services;
+        cell->nostalgic = nostalgic;
         cell->id = data.id;
         cell->icsData = data;
         object->SetActive(true);
@@ -147,6 +178,11 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
 
 void ImperialCityPanelView::UpdateView() {
     if (!services || !services->service) return;
+    const auto season = static_cast<std::int32_t>(services->service->Model().season);
+    if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
+        if (auto* picture = map->GetComponent<Engine::UITexture>())
+            if (auto texture = UI::TemplateTexture(MapAsset(nostalgic, season)))
+                picture->mainTexture = texture;
     for (ImperialCityStructureCell* cell : structureCells_) {
         cell->Vo(services->service->GetStructureVO(cell->id));
         cell->UpdateView();

@@ -3,6 +3,8 @@
 // per structure of the layout, the option menu of a structure and the number that
 // rises when goods are collected. Its mediator follows the home-city signals.
 
+#include "engine/scene/Vector.h"
+#include "player/city/ImperialCityTypes.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -30,6 +32,11 @@ public:
     static constexpr const char* kLayoutAsset = "ImperialCityData";
     static constexpr const char* kNostalgicLayoutAsset = "ImperialCityData_Nostalgic";
     static constexpr const char* kSoldierAsset = "ImperialCitySoldierData";
+    static constexpr Engine::Vector3 kSeasonDecorationAt{-112, 266, 0};
+    // The map picture of the season (0 spring to 3 winter) and edition.
+    static std::string MapAsset(bool nostalgic, std::int32_t season);
+    // "seasonFx_" and the season's name.
+    static std::string SeasonDecorationAsset(ImperialCitySeason season);
     static constexpr std::int32_t kMerchantLevelConst = 881;
 
     ImperialCityPanelView();
@@ -45,6 +52,7 @@ public:
     void BuildMap(const ImperialCityData& layout);
     // Hands the designers' set-up to the soldier column.
     void ConfigureSoldiers(const SoldierParadeData& parade);
+    void ShowSeasonDecoration();
     void UpdateView();
     ImperialCityStructureCell* GetStructureCell(std::int32_t id) const;
     ImperialCityOptionView* OptionView() const { return mOptionView_; }
@@ -84,6 +92,7 @@ private:
     ImperialCityMerchant* merchant_ = nullptr;
     std::vector<ImperialCityStructureCell*> structureCells_;
     bool isImperialCityInited_ = false;
+    bool isSeasonFxInited_ = false;
     bool partsFound_ = false;
     std::string countryStr_;
 };

@@ -2,12 +2,17 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
+#include "player/cityview/ImperialCityStructureEffect.h"
 #include "proto/ManorStructure.h"
 #include "ui/text/TimeToString.h"
 
@@ -41,13 +46,19 @@ void ImperialCityStructureCell::Awake() {
     title_ = self->FindChild("Title");
     nameLabel_ = At<Engine::UILabel>(self, "Title/Name");
     levelLabel_ = At<Engine::UILabel>(self, "Title/Level");
-    effect_ = self->FindChild("ImperialCityStructureEffect");
-    timeLabel_ = At<Engine::UILabel>(self, "ImperialCityStructureEffect/Time");
-    bubble_ = self->FindChild("ImperialCityStructureEffect/Bubble");
-    bubbleIcon_ = At<Engine::UISprite>(self, "ImperialCityStructureEffect/Bubble/Icon");
-    if (Engine::GameObject* image = self->FindChild("Image"))
-        Engine::UIEventListener::Get(image)->onClick = {[this](Engine::GameObject*) { OnClick(); }, this,
-                                                        "OnClick"};
+    icsEffect_ = At<ImperialCityStructureEffect>(self, "ImperialCityStructureEffect");
+    if (icsEffect_) {
+        icsEffect_->FindParts();
+        timeLabel_ = icsEffect_->timeLabel;
+        bubble_ = icsEffect_->bubble;
+        bubbleIcon_ = icsEffect_->icon;
+    }
+    if (Engine::GameObject* image = self->FindChild("Image")) {
+        image_ = image->GetComponent<Engine::UISprite>();
+        Engine::UIEventListener* events = Engine::UIEventListener::Get(image);
+        events->onClick = {[this](Engine::GameObject*) { OnClick(); }, this, "OnClick"};
+        events->onPress = {[this](Engine::GameObject*, bool pressed) { OnPress(pressed); }, this, "OnPress"};
+    }
     MView::Awake();
 }
 
@@ -58,7 +69,49 @@ void ImperialCityStructureCell::OnDestroy() {
 
 void ImperialCityStructureCell::Init() {
     MView::Init();
+    pressAnimation_ = GetGameObject()->GetComponent<Engine::Animation>();
     OnShow.Add([this] { UpdateView(); });
+}
+
+std::string ImperialCityStructureCell::ImageAsset(bool nostalgic, std::int32_t id, std::int32_t variant,
+                                                  bool winter) {
+    std::string asset = nostalgic ? "Nostalgic_T_ImperialCity_Structure_" : "T_ImperialCity_Structure_";
+    asset += std::to_string(id);
+    if (variant >= 1) asset += "_" + std::to_string(variant);
+    if (winter) asset += "_winter";
+    return asset;
+}
+
+void ImperialCityStructureCell::UpdateImage() {
+    if (!image_) return;
+    const ImperialCityModel& model = services->service->Model();
+    const auto variant = model.imageIdDict.find(id);
+    image_->spriteName = ImageAsset(nostalgic, id, variant == model.imageIdDict.end() ? 0 : variant->second,
+                                    model.season == ImperialCitySeason::Winter);
+}
+
+void ImperialCityStructureCell::PrepareEffect() {
+    if (!icsEffect_ || effectPrepared_) return;
+    effectPrepared_ = true;
+    icsEffect_->HideEffects();
+    icsEffect_->MakeAnimations(icsData.animationTrans);
+    if (timeLabel_) timeLabel_->GetGameObject()->SetActive(true);
+}
+
+void ImperialCityStructureCell::ShowBarrackEffect() {
+    Engine::GameObject* effect = icsEffect_ ? icsEffect_->barrackEffect : nullptr;
+    if (!effect) return;
+    const bool researching =
+        id == kBarrack && services->barrackResearchLeft && services->barrackResearchLeft() > 0;
+    effect->SetActive(researching);
+    if (!researching) return;
+    effect->SetLocalPosition(icsData.barrackEffectTrans.p);
+    effect->SetLocalEulerAngles(icsData.barrackEffectTrans.r);
+    effect->SetLocalScale(icsData.barrackEffectTrans.s);
+}
+
+void ImperialCityStructureCell::PlaySound(const char* name) const {
+    if (services && services->playSound) services->playSound(name);
 }
 
 void ImperialCityStructureCell::Vo(ImperialCityStructureVO* record) {
@@ -97,6 +150,24 @@ void ImperialCityStructureCell::ShowBuild() {
     if (!vo_ || !vo_->ms) return;
     const std::uint32_t left = vo_->ms->buildTm;
     if (timeLabel_) timeLabel_->text(left > 0 ? Utils::TimeToString::ToDHMS(left) : std::string());
+    if (icsEffect_) {
+        const bool building = left > 0;
+        const Engine::Vector3 plate = title_ ? title_->LocalPosition() : Engine::Vector3::Zero();
+        struct Placed {
+            Engine::GameObject* object;
+            Engine::Vector3 offset;
+        };
+        Engine::GameObject* bar =
+            icsEffect_->mProgressBar ? icsEffect_->mProgressBar->GetGameObject() : nullptr;
+        for (const Placed& part : {Placed{bar, {0, 22, 0}}, Placed{icsEffect_->hammerEffect, {15, 32, 0}},
+                                   Placed{icsEffect_->upLevelingEffect, {0, 0, 0}}}) {
+            if (!part.object) continue;
+            part.object->SetActive(building);
+            if (building && part.object != icsEffect_->upLevelingEffect)
+                part.object->SetLocalPosition({plate.x + part.offset.x, plate.y + part.offset.y, 0});
+        }
+        if (building && timeLabel_) timeLabel_->GetGameObject()->SetLocalPosition({plate.x, plate.y + 38, 0});
+    }
     progress_ = 1.0f;
     if (left > 0 && vo_->nextLevelConfig && services && services->service) {
         const Core::PB::VipConfig* vip =
@@ -105,11 +176,14 @@ void ImperialCityStructureCell::ShowBuild() {
                                                vip ? vip->barrackAndStructureUpgradeDiscount() : 0);
         progress_ = BuildFill(left, total);
     }
+    if (icsEffect_ && icsEffect_->mProgressBar && left > 0) icsEffect_->mProgressBar->value(progress_);
 }
 
 void ImperialCityStructureCell::UpdateView() {
     if (!IsHadInited()) Init();
     if (!vo_ || !services || !services->service) return;
+    UpdateImage();
+    PrepareEffect();
     const InfoConfig* info = vo_->infoConfig;
     if (nameLabel_ && info) nameLabel_->text(info->name());
     if (vo_->ms) {
@@ -118,12 +192,27 @@ void ImperialCityStructureCell::UpdateView() {
         ChangeBubble();
         if (levelLabel_)
             levelLabel_->text(info && info->isCanLevelUp() ? std::to_string(vo_->ms->level) : std::string());
+        ShowBarrackEffect();
         Subscribe();
     } else {
         if (title_) title_->SetActive(false);
         if (bubble_) bubble_->SetActive(false);
+        if (icsEffect_) {
+            if (icsEffect_->bubbleTween) icsEffect_->bubbleTween->SetEnabled(false);
+            for (Engine::GameObject* part : {icsEffect_->hammerEffect, icsEffect_->upLevelingEffect})
+                if (part) part->SetActive(false);
+            if (icsEffect_->mProgressBar) icsEffect_->mProgressBar->GetGameObject()->SetActive(false);
+        }
         if (timeLabel_) timeLabel_->text("");
     }
+    // The legend-equipment hall shows its first decoration with its second image.
+    if (id == kLegendEquip && icsEffect_ && !icsEffect_->uisAnimations.empty()) {
+        const auto& images = services->service->Model().imageIdDict;
+        const auto variant = images.find(kLegendEquip);
+        icsEffect_->uisAnimations.front()->GetGameObject()->SetActive(variant != images.end() &&
+                                                                      variant->second == 1);
+    }
+    if (pressAnimation_) pressAnimation_->SetEnabled(!checkEmperorTempleHide());
 }
 
 std::string ImperialCityStructureCell::BubbleIcon() const {
@@ -133,6 +222,8 @@ std::string ImperialCityStructureCell::BubbleIcon() const {
 void ImperialCityStructureCell::ChangeBubble() {
     if (!bubble_ || !bubbleIcon_) return;
     bubble_->SetActive(false);
+    Engine::TweenPosition* tween = icsEffect_ ? icsEffect_->bubbleTween : nullptr;
+    if (tween) tween->SetEnabled(false);
     if (!services || !services->service || services->service->Model().showSolarTerms) return;
     if (!vo_ || !vo_->ms || !vo_->infoConfig) return;
     const std::int32_t kind = vo_->infoConfig->typeId();
@@ -153,12 +244,19 @@ void ImperialCityStructureCell::ChangeBubble() {
     if (asset.empty()) return;
     bubbleIcon_->spriteName = asset;
     bubble_->SetActive(true);
+    bubbleIcon_->MakePixelPerfect();
     const Engine::Vector3 plate = title_ ? title_->LocalPosition() : Engine::Vector3::Zero();
-    bubble_->SetLocalPosition({plate.x, plate.y + (vo_->ms->buildTm > 0 ? 82.0f : 51.0f), 0});
+    const Engine::Vector3 at{plate.x, plate.y + (vo_->ms->buildTm > 0 ? 82.0f : 51.0f), 0};
+    bubble_->SetLocalPosition(at);
+    if (tween) {
+        tween->from = at;
+        tween->to = {at.x, at.y + 4, 0};
+        tween->SetEnabled(true);
+    }
 }
 
 void ImperialCityStructureCell::ShowBubble() {
-    if (services && services->service && vo_ && vo_->ms && effect_) ChangeBubble();
+    if (services && services->service && vo_ && vo_->ms && icsEffect_) ChangeBubble();
 }
 
 void ImperialCityStructureCell::OnClick() {
@@ -181,6 +279,8 @@ void ImperialCityStructureCell::OnClick() {
     }
     if (vo_->ms->currNum > 0 && Collects(info.typeId())) {
         if (services->service) services->service->SendManorCollect(id);
+        if (info.typeId() == kMine) PlaySound("audio_ImperialCity_build_mine");
+        if (info.typeId() == kDwellings) PlaySound("audio_ImperialCity_build_dwellings");
         return;
     }
     if (info.optionIds.empty()) {
@@ -239,14 +339,53 @@ void ImperialCityStructureCell::Unsubscribe() {
     subscribed_ = false;
 }
 
+void ImperialCityStructureCell::OnPress(bool pressed) {
+    if (!pressed) {
+        if (pressAnimation_) pressAnimation_->Play(kPressUpClip);
+        return;
+    }
+    if (!checkEmperorTempleOpened()) return;
+    if (pressAnimation_) pressAnimation_->Play(kPressDownClip);
+    const bool goods = vo_ && vo_->ms && vo_->ms->currNum > 0 && vo_->infoConfig;
+    const std::int32_t kind = goods ? vo_->infoConfig->typeId() : 0;
+    PlaySound(kind == kMine        ? "audio_ImperialCity_build_mine"
+              : kind == kDwellings ? "audio_ImperialCity_build_dwellings"
+                                   : "audio_common_menubutton");
+}
+
 void ImperialCityStructureCell::PlayUpLeveledEffect() {
-    if (Engine::GameObject* leveled = GetGameObject()->FindChild("ImperialCityStructureEffect/UpLeveled"))
-        leveled->SetActive(true);
+    if (!icsEffect_) return;
+    ImperialCityStructureEffect::PlayEffect(icsEffect_->upLeveledEffect);
+    PlaySound("audio_ImperialCity_levelup");
+}
+
+void ImperialCityStructureCell::PlayDwellingsEffect() {
+    if (icsEffect_) ImperialCityStructureEffect::PlayEffect(icsEffect_->dwellingsEffect);
+}
+
+void ImperialCityStructureCell::PlayMineEffect() {
+    if (icsEffect_) ImperialCityStructureEffect::PlayEffect(icsEffect_->mineEffect);
+}
+
+void ImperialCityStructureCell::PlayGoldEffect() {
+    if (icsEffect_) ImperialCityStructureEffect::PlayEffect(icsEffect_->goldEffect);
 }
 
 void ImperialCityStructureCell::PlayCollectEffect() {
-    if (Engine::GameObject* collected = GetGameObject()->FindChild("ImperialCityStructureEffect/Collected"))
-        collected->SetActive(true);
+    if (!vo_ || !vo_->infoConfig) return;
+    switch (vo_->infoConfig->typeId()) {
+        case kType14:
+            PlayGoldEffect();
+            break;
+        case kMine:
+            PlayMineEffect();
+            break;
+        case kDwellings:
+            PlayDwellingsEffect();
+            break;
+        default:
+            break;
+    }
 }
 
 } // namespace Vek::Module::ImperialCity

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace Vek::Engine {
+class Animation;
 class UILabel;
 class UISprite;
 class GameObject;
@@ -18,6 +19,7 @@ class GameObject;
 
 namespace Vek::Module::ImperialCity {
 
+class ImperialCityStructureEffect;
 class ImperialCityStructureVO;
 struct CityViewServices;
 
@@ -26,6 +28,9 @@ public:
     static constexpr double kTouchGapSeconds = 0.7;
     static constexpr int kClosedByLordLevelMessage = 204;
     static constexpr int kClosedByCampaignMessage = 205;
+    static constexpr std::int32_t kBarrack = 7, kLegendEquip = 15;
+    static constexpr const char* kPressDownClip = "A_ImperialCity_StructurePressDown";
+    static constexpr const char* kPressUpClip = "A_ImperialCity_StructurePressUp";
 
     ImperialCityStructureCell() = default;
     ImperialCityStructureCell(const ImperialCityStructureCell& other);
@@ -34,6 +39,8 @@ public:
     CityViewServices* services = nullptr;
     std::int32_t id = 0;
     ImperialCityStructureData icsData;
+    // The nostalgic edition's images.
+    bool nostalgic = false;
 
     ImperialCityStructureVO* Vo() const { return vo_; }
     void Vo(ImperialCityStructureVO* record);
@@ -46,8 +53,15 @@ public:
     // The per-second steps of the record: production seconds, build seconds left.
     void updateTime1(std::uint32_t costTm);
     void updateTime2(std::uint32_t buildTm);
+    void OnPress(bool pressed);
     void PlayUpLeveledEffect();
+    void PlayDwellingsEffect();
+    void PlayMineEffect();
+    void PlayGoldEffect();
+    // The collect effect of the structure's kind: gold, mine or dwellings; others none.
     void PlayCollectEffect();
+    // The structure's picture: edition prefix, id, image variant, the winter suffix.
+    static std::string ImageAsset(bool nostalgic, std::int32_t id, std::int32_t variant, bool winter);
     bool checkEmperorTempleHide() const;
     bool checkEmperorTempleOpened() const;
 
@@ -62,6 +76,7 @@ public:
     Engine::UILabel* LevelLabel() const { return levelLabel_; }
     std::string BubbleIcon() const;
     float Progress() const { return progress_; }
+    ImperialCityStructureEffect* IcsEffect() const { return icsEffect_; }
 
 protected:
     void Awake() override;
@@ -72,6 +87,10 @@ private:
     void Unsubscribe();
     std::int32_t Lord() const;
     void ShowBuild();
+    void PrepareEffect();
+    void UpdateImage();
+    void ShowBarrackEffect();
+    void PlaySound(const char* name) const;
 
     ImperialCityStructureVO* vo_ = nullptr;
     std::weak_ptr<void> voLife_;
@@ -83,7 +102,10 @@ private:
     Engine::UILabel* timeLabel_ = nullptr;
     Engine::GameObject* bubble_ = nullptr;
     Engine::UISprite* bubbleIcon_ = nullptr;
-    Engine::GameObject* effect_ = nullptr;
+    ImperialCityStructureEffect* icsEffect_ = nullptr;
+    bool effectPrepared_ = false;
+    Engine::Animation* pressAnimation_ = nullptr;
+    Engine::UISprite* image_ = nullptr;
     // The listeners this cell put on its record (found again by their owner mark).
     bool subscribed_ = false;
 };

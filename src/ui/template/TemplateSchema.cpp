@@ -1,12 +1,15 @@
 #include "ui/template/TemplateSchema.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -18,6 +21,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <span>
@@ -31,7 +35,7 @@ using nlohmann::json;
 
 namespace {
 
-enum class Kind { Int, Number, Bool, Text, Colour, Enum, Vec2, Vec3, Vec4, Path };
+enum class Kind { Int, Number, Bool, Text, Colour, Enum, Vec2, Vec3, Vec4, Path, Clips };
 
 // A checked property value in the form its setter takes.
 struct Value {
@@ -239,6 +243,54 @@ const Property kPlayTween[] = {
     {"resetOnPlay", Kind::Bool, {}, {}, VEK_SET(UIPlayTween, w.resetOnPlay = v.flag)},
     {"includeChildren", Kind::Bool, {}, {}, VEK_SET(UIPlayTween, w.includeChildren = v.flag)},
 };
+// "Name:seconds,Name:seconds": the further clips an animation plays by name.
+std::optional<std::vector<std::pair<std::string, float>>> ParseClipList(std::string_view text) {
+    std::vector<std::pair<std::string, float>> clips;
+    while (!text.empty()) {
+        const std::string_view item = text.substr(0, text.find(','));
+        text.remove_prefix(std::min(text.size(), item.size() + 1));
+        const std::size_t colon = item.find(':');
+        if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+        const std::string seconds(item.substr(colon + 1));
+        char* end = nullptr;
+        const float length = std::strtof(seconds.c_str(), &end);
+        if (seconds.empty() || end != seconds.c_str() + seconds.size() || !(length >= 0.f))
+            return std::nullopt;
+        clips.emplace_back(std::string(item.substr(0, colon)), length);
+    }
+    return clips;
+}
+
+bool SetAnimationClips(Component& c, const Value& v) {
+    auto& animation = static_cast<Animation&>(c);
+    for (auto& [name, length] : ParseClipList(v.text).value_or(std::vector<std::pair<std::string, float>>{}))
+        animation.clips.insert_or_assign(std::move(name), length);
+    return true;
+}
+
+const Property kProgressBar[] = {
+    {"foregroundWidget", Kind::Path, {}, {}, VEK_LINK(UIProgressBar, UIWidget, foregroundWidget)},
+    {"value", Kind::Number, {}, {}, VEK_SET(UIProgressBar, w.value(v.number))},
+};
+const Property kParticleSystem[] = {
+    {"duration", Kind::Number, {}, {}, VEK_SET(ParticleSystem, w.duration = v.number)},
+    {"loop", Kind::Bool, {}, {}, VEK_SET(ParticleSystem, w.loop = v.flag)},
+    {"playOnAwake", Kind::Bool, {}, {}, VEK_SET(ParticleSystem, w.playOnAwake = v.flag)},
+    {"startLifetime", Kind::Number, {}, {}, VEK_SET(ParticleSystem, w.startLifetime = v.number)},
+    {"emissionRate", Kind::Number, {}, {}, VEK_SET(ParticleSystem, w.emissionRate = v.number)},
+    {"burstCount", Kind::Int, {}, {}, VEK_SET(ParticleSystem, w.burstCount = v.integer)},
+};
+const Property kAnimation[] = {
+    {"clip", Kind::Text, {}, {}, VEK_SET(Animation, w.clipName = v.text)},
+    {"length", Kind::Number, {}, {}, VEK_SET(Animation, w.clipLength = v.number)},
+    {"loop",
+     Kind::Bool,
+     {},
+     {},
+     VEK_SET(Animation, w.wrapMode = v.flag ? AnimationWrap::Loop : AnimationWrap::Once)},
+    {"playAutomatically", Kind::Bool, {}, {}, VEK_SET(Animation, w.playAutomatically = v.flag)},
+    {"clips", Kind::Clips, {}, {}, &SetAnimationClips},
+};
 const Property kCollider[] = {
     {"autoSize", Kind::Bool, {}, {}, VEK_SET(UICollider, w.autoSize = v.flag)},
     {"center", Kind::Vec2, {}, {}, VEK_SET(UICollider, w.center = Xy(v))},
@@ -303,6 +355,9 @@ const BuiltinType kBuiltins[] = {
     {"TweenScale", &Add<TweenScale>, kTweener, kTweenScale},
     {"TweenAlpha", &Add<TweenAlpha>, kTweener, kTweenAlpha},
     {"TweenColor", &Add<TweenColor>, kTweener, kTweenColor},
+    {"UIProgressBar", &Add<UIProgressBar>, {}, kProgressBar},
+    {"ParticleSystem", &Add<ParticleSystem>, {}, kParticleSystem},
+    {"Animation", &Add<Animation>, {}, kAnimation},
 };
 
 constexpr std::string_view kNodeKeys[] = {"name", "active", "pos", "scale", "components", "children"};
@@ -410,6 +465,8 @@ std::string KindText(const Property& p) {
             return "[x, y, z, w]";
         case Kind::Path:
             return "a child path";
+        case Kind::Clips:
+            return "clips \"Name:seconds,Name:seconds\"";
         case Kind::Enum: {
             std::string text = "one of";
             for (std::string_view n : p.names) text += " " + std::string(n);
@@ -439,6 +496,8 @@ bool FitsKind(const Property& p, const json& v) {
             return v.is_boolean();
         case Kind::Text:
             return v.is_string();
+        case Kind::Clips:
+            return v.is_string() && ParseClipList(v.get_ref<const std::string&>()).has_value();
         case Kind::Colour:
             return v.is_string() && Engine::Color::ParseHex(v.get_ref<const std::string&>()).has_value();
         case Kind::Enum:
@@ -617,6 +676,7 @@ Value ToValue(const Property& p, const json& v, GameObject& node) {
             out.flag = v.get<bool>();
             break;
         case Kind::Text:
+        case Kind::Clips:
             out.text = v.get<std::string>();
             break;
         case Kind::Colour:

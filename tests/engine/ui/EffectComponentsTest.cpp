@@ -175,6 +175,11 @@ TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDef
     clip->Play();
     Frames(5);
     EXPECT_TRUE(clip->isPlaying());
+    clip->clips = {{"PressDown", 0.5f}};
+    EXPECT_FALSE(clip->Play("PressUp")); // not one of its clips
+    EXPECT_TRUE(clip->Play("PressDown"));
+    EXPECT_EQ(clip->clipName, "PressDown");
+    EXPECT_EQ(clip->clipLength, 0.5f);
 
     auto* animator = o->AddComponent<Animator>();
     animator->AddState("Base Layer.Idle", 1.f, true);

@@ -3,7 +3,9 @@
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -14,6 +16,7 @@
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelView.h"
 #include "player/cityview/ImperialCityStructureCell.h"
+#include "player/cityview/ImperialCityStructureEffect.h"
 #include "player/cityview/ImperialCityUnlockCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
 #include "player/cityview/OptionActions.h"
@@ -94,6 +97,27 @@ protected:
         return cell;
     }
 
+    // A cell with its plate and the effect holder's parts, as the cell template has them.
+    ImperialCityStructureCell* EffectCell(std::int32_t id) {
+        Engine::GameObject* object = Engine::GameObject::Create("EffectCell" + std::to_string(id));
+        Engine::GameObject::Create("Title", object)->SetLocalPosition({0, -70, 0});
+        Engine::GameObject* holder = Engine::GameObject::Create("ImperialCityStructureEffect", object);
+        Engine::GameObject::Create("Time", holder)->AddComponent<Engine::UILabel>();
+        Engine::GameObject::Create("Progress", holder)->AddComponent<Engine::UIProgressBar>();
+        for (const char* part : {"Hammer", "UpLeveling", "UpLeveled", "BarrackEffect"})
+            Engine::GameObject::Create(part, holder);
+        for (const char* part : {"Dwellings", "Mine", "Gold"}) {
+            auto* system = Engine::GameObject::Create(part, holder)->AddComponent<Engine::ParticleSystem>();
+            system->playOnAwake = false;
+        }
+        holder->AddComponent<ImperialCityStructureEffect>();
+        auto* cell = object->AddComponent<ImperialCityStructureCell>();
+        cell->services = &views;
+        cell->id = id;
+        cell->Vo(service->GetStructureVO(id));
+        return cell;
+    }
+
     ImperialCityOptionView* OptionView() {
         Engine::GameObject* root = Engine::GameObject::Create("OptionView");
         root->AddComponent<Engine::UIWidget>()->height(400);
@@ -127,6 +151,67 @@ TEST_F(CityViewsTest, TouchesLessThan07SecondsApartCountOnce) {
         EXPECT_EQ(shown.size(), c.messages) << c.gap;
     }
     EXPECT_EQ(shown.back(), (std::pair<int, std::vector<std::string>>{204, {"30"}}));
+}
+
+TEST_F(CityViewsTest, ABuildingCellShowsItsBarHammerAndWorkAboveThePlateAndHidesThemWhenDone) {
+    List(2, Structure(0, 1, 30), Structure(12, 1));
+    ImperialCityStructureCell* cell = EffectCell(0);
+    cell->UpdateView();
+    ImperialCityStructureEffect* effect = cell->IcsEffect();
+    ASSERT_NE(effect, nullptr);
+    Engine::GameObject* bar = effect->mProgressBar->GetGameObject();
+    EXPECT_TRUE(bar->ActiveSelf());
+    EXPECT_TRUE(effect->hammerEffect->ActiveSelf());
+    EXPECT_TRUE(effect->upLevelingEffect->ActiveSelf());
+    EXPECT_EQ(bar->LocalPosition(), (Engine::Vector3{0, -48, 0}));
+    EXPECT_EQ(effect->hammerEffect->LocalPosition(), (Engine::Vector3{15, -38, 0}));
+    EXPECT_EQ(effect->timeLabel->GetGameObject()->LocalPosition(), (Engine::Vector3{0, -32, 0}));
+    EXPECT_FLOAT_EQ(effect->mProgressBar->value(), 0.5f); // 30 of the level's 60 seconds left
+    // The finished-work effects start hidden.
+    EXPECT_FALSE(effect->upLeveledEffect->ActiveSelf());
+
+    List(2, Structure(0, 2), Structure(12, 1));
+    cell->Vo(service->GetStructureVO(0));
+    cell->UpdateView();
+    EXPECT_FALSE(bar->ActiveSelf());
+    EXPECT_FALSE(effect->hammerEffect->ActiveSelf());
+    EXPECT_FALSE(effect->upLevelingEffect->ActiveSelf());
+}
+
+TEST_F(CityViewsTest, CollectEffectsFollowTheStructureKindAndTouchesAndLevelUpsSound) {
+    std::vector<std::string> sounds;
+    views.playSound = [&sounds](const std::string& name) { sounds.push_back(name); };
+    List(2, Structure(0, 1), Structure(3, 1, 0, 0, 20), Structure(12, 1));
+    ImperialCityStructureCell* dwelling = EffectCell(3);
+    ImperialCityStructureCell* palace = EffectCell(0);
+    dwelling->UpdateView();
+    palace->UpdateView();
+    dwelling->PlayCollectEffect();
+    ImperialCityStructureEffect* effect = dwelling->IcsEffect();
+    EXPECT_TRUE(effect->dwellingsEffect->ActiveSelf());
+    EXPECT_TRUE(effect->dwellingsEffect->GetComponent<Engine::ParticleSystem>()->isEmitting());
+    EXPECT_FALSE(effect->mineEffect->ActiveSelf());
+    palace->PlayCollectEffect(); // a palace collects nothing
+    EXPECT_FALSE(palace->IcsEffect()->goldEffect->ActiveSelf());
+
+    dwelling->OnPress(true);
+    palace->OnPress(true);
+    palace->OnPress(false);
+    palace->PlayUpLeveledEffect();
+    EXPECT_TRUE(palace->IcsEffect()->upLeveledEffect->ActiveSelf());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"audio_ImperialCity_build_dwellings",
+                                                "audio_common_menubutton", "audio_ImperialCity_levelup"}));
+}
+
+TEST(ImperialCityImages, AssetsFollowEditionVariantAndSeason) {
+    EXPECT_EQ(ImperialCityStructureCell::ImageAsset(false, 7, 0, false), "T_ImperialCity_Structure_7");
+    EXPECT_EQ(ImperialCityStructureCell::ImageAsset(false, 15, 1, true),
+              "T_ImperialCity_Structure_15_1_winter");
+    EXPECT_EQ(ImperialCityStructureCell::ImageAsset(true, 2, 0, true),
+              "Nostalgic_T_ImperialCity_Structure_2_winter");
+    EXPECT_EQ(ImperialCityPanelView::MapAsset(false, 3), "T_ImperialCity_Structure_Map_3");
+    EXPECT_EQ(ImperialCityPanelView::MapAsset(true, 0), "Nostalgic_T_ImperialCity_Structure_Map_0");
+    EXPECT_EQ(ImperialCityPanelView::SeasonDecorationAsset(ImperialCitySeason::Fall), "seasonFx_Fall");
 }
 
 TEST_F(CityViewsTest, ACampaignLevelRequirementNamesChapterAndLevel) {

@@ -4,7 +4,10 @@
 
 #include "TemplateTestSupport.h"
 
+#include "engine/ui/Animation.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Texture2D.h"
+#include "engine/ui/UIProgressBar.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
@@ -138,6 +141,35 @@ TEST_F(TemplateBuildTest, GameComponentsComeFromTheirFactoriesAndUnknownOnesAreS
     // The components after the unknown one are still added.
     EXPECT_NE(built->GetComponent<Engine::UIWidget>(), nullptr);
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "Vek.Test.Missing")) << "the skipped class is named";
+}
+
+TEST_F(TemplateBuildTest, ProgressBarsParticlesAndAnimationsCarryTheirSettingsAndABrokenClipListIsAnError) {
+    const auto source = [](const std::string& clips) {
+        return R"({"prefab": "UI/Test/Effects", "root": {"name": "Effects", "components": [
+            {"type": "UIProgressBar", "foregroundWidget": "Fill", "value": 0.25},
+            {"type": "ParticleSystem", "playOnAwake": false, "burstCount": 6},
+            {"type": "Animation", "clip": "Down", "length": 0.2, "playAutomatically": false, "clips": ")" +
+               clips + R"("}],
+            "children": [{"name": "Fill", "components": [{"type": "UISprite", "width": 100, "height": 10}]}]}})";
+    };
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(source("Up:0.3,Shake:1"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    auto* bar = built->GetComponent<Engine::UIProgressBar>();
+    EXPECT_EQ(bar->foregroundWidget, built->FindChild("Fill")->GetComponent<Engine::UISprite>());
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+    EXPECT_EQ(built->GetComponent<Engine::ParticleSystem>()->burstCount, 6);
+    auto* animation = built->GetComponent<Engine::Animation>();
+    EXPECT_EQ(animation->clipName, "Down");
+    EXPECT_FALSE(animation->isPlaying());
+    EXPECT_EQ(animation->clips.size(), 2u);
+    EXPECT_TRUE(animation->Play("Up"));
+    EXPECT_FLOAT_EQ(animation->clipLength, 0.3f);
+    for (const char* broken : {"Up", "Up:x", ":1", "Up:-1"}) {
+        error.clear();
+        EXPECT_EQ(BuildWindowTemplateFromJson(source(broken), &error), nullptr) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
 }
 
 TEST_F(TemplateBuildTest, AtlasesAndTexturesComeFromTheClientsSourcesByName) {
