@@ -107,8 +107,8 @@ void OtherPlayerPanel::BuildButtons() {
 }
 
 void OtherPlayerPanel::checkSackButtonState(bool InBlacklist) {
-    Engine::EngineLog::Write(Engine::LogType::Info,
-                             std::string("OtherPlayerPanel InBlacklist = ") + (InBlacklist ? "true" : "false"));
+    Engine::EngineLog::Write(Engine::LogType::Info, std::string("OtherPlayerPanel InBlacklist = ") +
+                                                        (InBlacklist ? "true" : "false"));
     SetLabel(kSackLabelPath, Utils::Localized::Instance().Replace(InBlacklist ? kUnblockText : kBlockText));
 }
 
@@ -140,8 +140,8 @@ void OtherPlayerPanel::ClickMenuButton(int menuId) {
 void OtherPlayerPanel::Request(int index) {
     if (!_playerInfo || !services || !services->packetManager) return;
     if (index < 0 || static_cast<std::size_t>(index) >= types.size()) {
-        Engine::EngineLog::Write(Engine::LogType::Error, "OtherPlayerPanel: no request type at position " +
-                                                             std::to_string(index));
+        Engine::EngineLog::Write(Engine::LogType::Error,
+                                 "OtherPlayerPanel: no request type at position " + std::to_string(index));
         return;
     }
     Core::PacketManager& packets = *services->packetManager;
@@ -163,9 +163,12 @@ void OtherPlayerPanel::OnOtherInfo(const Core::PB::S_Player_OtherInfo_0x28& repl
     const int level = record.playerInfo ? record.playerInfo->level : 1;
     record.heros = Hero::HeroInfo::ParseHeroList(reply.heros, level);
     if (Inventory::ItemFactory* factory = services ? services->factory : nullptr) {
-        if (reply.type & kGearBit) record.otherGear = OtherPlayerGear::BuildFrom(*factory, reply, record.heros);
-        if (reply.type & kHorseBit) record.otherHorse = OtherPlayerHorse::BuildFrom(*factory, reply, record.heros);
-        if (reply.type & kSealBit) record.otherSeal = OtherPlayerSeal::BuildFrom(*factory, reply, record.heros);
+        if (reply.type & kGearBit)
+            record.otherGear = OtherPlayerGear::BuildFrom(*factory, reply, record.heros);
+        if (reply.type & kHorseBit)
+            record.otherHorse = OtherPlayerHorse::BuildFrom(*factory, reply, record.heros);
+        if (reply.type & kSealBit)
+            record.otherSeal = OtherPlayerSeal::BuildFrom(*factory, reply, record.heros);
     }
     record.luaTransmitDatas = reply.param1;
     if (static_cast<std::size_t>(index) < menuIds.size())
@@ -180,7 +183,8 @@ void OtherPlayerPanel::OpenMenu(int menuid, const OtherPlayerInfoPtr& opinfo) {
         return;
     }
     if (services->openWindow)
-        services->openWindow(menuid, std::make_shared<std::vector<std::any>>(std::vector<std::any>{opinfo}), {});
+        services->openWindow(menuid, std::make_shared<std::vector<std::any>>(std::vector<std::any>{opinfo}),
+                             {});
 }
 
 } // namespace Vek::Module::OtherPlayer

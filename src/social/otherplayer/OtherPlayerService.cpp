@@ -25,8 +25,8 @@ OtherPlayerInfoPtr OtherPlayerService::RecordOf(const Core::PB::S_Player_OtherIn
     auto record = std::make_shared<OtherPlayerInfo>();
     record->avatar = reply.avatar();
     static const Core::PB::CommonPlayerInfo kNobody;
-    record->playerInfo =
-        CommonUI::CommonPlayer::ParsePlayerInfo(reply.playerInfo ? *reply.playerInfo : kNobody, nullptr, false);
+    record->playerInfo = CommonUI::CommonPlayer::ParsePlayerInfo(
+        reply.playerInfo ? *reply.playerInfo : kNobody, nullptr, false);
     record->playerInfo->guildName = Utils::StringUtils::GetOriginalName(reply.guildName());
     return record;
 }
@@ -34,8 +34,9 @@ OtherPlayerInfoPtr OtherPlayerService::RecordOf(const Core::PB::S_Player_OtherIn
 void OtherPlayerService::Request(std::uint32_t playerId, int source) {
     OtherPlayerServices* services = OtherPlayerServices::current;
     if (!services || !services->packetManager) {
-        Engine::EngineLog::Write(Engine::LogType::Warning, "OtherPlayerService: no connection to ask for player " +
-                                                               std::to_string(playerId));
+        Engine::EngineLog::Write(
+            Engine::LogType::Warning,
+            "OtherPlayerService: no connection to ask for player " + std::to_string(playerId));
         return;
     }
     Core::PacketManager& packets = *services->packetManager;

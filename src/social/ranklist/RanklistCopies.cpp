@@ -13,9 +13,9 @@ namespace Vek::Module::Ranklist {
 bool TakePlayerList(RLCellPlayerinfos& list, const Core::PB::S_Leadboard_Rank_0x600& message,
                     Core::UserData* userData) {
     if (list.version == message.ver) return false;
-    Engine::EngineLog::Write(Engine::LogType::Info,
-                             "RanklistView2  ver =================>>>>>>>>>>>>>>>>>>> ver = " +
-                                 std::to_string(message.ver));
+    Engine::EngineLog::Write(
+        Engine::LogType::Info,
+        "RanklistView2  ver =================>>>>>>>>>>>>>>>>>>> ver = " + std::to_string(message.ver));
     list.plays.emplace();
     list.version = message.ver;
     list.userData = userData;

@@ -40,17 +40,20 @@ void RanklistModel::Initialize() {
     nationWarRankModel_->CreatRanklsitBaseVO();
     BuildMenu();
     if (packetManager) {
-        packetManager->AddCallback<PB::S_Leadboard_MyRank_0x601>(this, [this](const auto& m) { OnMyRank(m); });
+        packetManager->AddCallback<PB::S_Leadboard_MyRank_0x601>(this,
+                                                                 [this](const auto& m) { OnMyRank(m); });
         packetManager->AddCallback<PB::S_Leadboard_Rank_0x600>(this,
                                                                [this](const auto& m) { OnRanklistRank(m); });
-        packetManager->AddCallback<PB::S_Leadboard_GuildRank_0x602>(this,
-                                                                    [this](const auto& m) { OnGuildRank(m); });
-        packetManager->AddCallback<PB::S_Guild_OtherInfo_0x48F>(this, [this](const auto& m) { OnOtherGuild(m); });
+        packetManager->AddCallback<PB::S_Leadboard_GuildRank_0x602>(
+            this, [this](const auto& m) { OnGuildRank(m); });
+        packetManager->AddCallback<PB::S_Guild_OtherInfo_0x48F>(this,
+                                                                [this](const auto& m) { OnOtherGuild(m); });
     } else {
-        Engine::EngineLog::Write(Engine::LogType::Error, "RanklistModel: no packet manager, the lists stay empty");
+        Engine::EngineLog::Write(Engine::LogType::Error,
+                                 "RanklistModel: no packet manager, the lists stay empty");
     }
-    familyListener_ =
-        RanklistSignal::RLOpenOtherFamilyPlays().AddListener([this](std::int32_t id) { OpenOtherFamilyPlays(id); });
+    familyListener_ = RanklistSignal::RLOpenOtherFamilyPlays().AddListener(
+        [this](std::int32_t id) { OpenOtherFamilyPlays(id); });
     status = Core::InitState::Inited;
 }
 
@@ -90,7 +93,8 @@ void RanklistModel::BuildMenu() {
     entry(kPowerText, {list(kPowerType, texts.Replace(kPowerText))});
     // The court entry lists Shu first, then Wei and Wu.
     std::vector<ListPtr> court;
-    for (std::uint32_t country : {1u, 0u, 2u}) court.push_back(list(country, texts.Replace(kCourtTexts[country])));
+    for (std::uint32_t country : {1u, 0u, 2u})
+        court.push_back(list(country, texts.Replace(kCourtTexts[country])));
     entry(kCourtText, std::move(court));
     entry(kPeerlessText, {list(kPeerlessType, "")});
     entry(kGuildText, {list(kGuildType, "")});

@@ -8,10 +8,10 @@
 #include "data/config/DataConfigRows.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemTables.h"
-#include "items/equipment/EquipmentTableRows.h"
 #include "items/core/RoughKind.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/EquipmentKind.h"
+#include "items/equipment/EquipmentTableRows.h"
 #include "items/horses/HorseKinds.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/seals/SealKinds.h"
@@ -84,7 +84,8 @@ inline PB::S_Player_OtherInfo_0x28 Reply(std::vector<std::uint64_t> words) {
 }
 
 // An equipment head: id, first attribute word, jewel mask, refine bit.
-inline std::uint64_t Head(std::uint32_t id, std::uint32_t attr = 0, unsigned jewels = 0, bool refine = false) {
+inline std::uint64_t Head(std::uint32_t id, std::uint32_t attr = 0, unsigned jewels = 0,
+                          bool refine = false) {
     return id | static_cast<std::uint64_t>(attr) << 16 | static_cast<std::uint64_t>(jewels) << 48 |
            (refine ? 1ull << 51 : 0);
 }

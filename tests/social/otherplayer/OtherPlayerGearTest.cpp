@@ -50,7 +50,8 @@ TEST_F(OtherPlayerGearTest, UidsBelowOneAndPastTheGroupsHaveNoGroup) {
 TEST_F(OtherPlayerGearTest, JewelAndRefineWordsFollowTheHeadInOrder) {
     // Mask 0b101: the first word fills details 0 and 1, the second 4 and 5; then the
     // refine word (0: no refine attributes), then the next item's head.
-    const auto built = Build({Head(kPiece, 0x31000A, 0b101, true), Pair(1, 2), Pair(5, 6), 0, Head(kPiece + 1)});
+    const auto built =
+        Build({Head(kPiece, 0x31000A, 0b101, true), Pair(1, 2), Pair(5, 6), 0, Head(kPiece + 1)});
     const auto& piece = built->GetHeroEquip(1)->equipment[0];
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->jewels, (JewelDetails{1, 2, 0, 0, 5, 6}));
@@ -68,7 +69,8 @@ TEST_F(OtherPlayerGearTest, AccessoriesReadTheirRefineWordsOnlyUnderBit51) {
                static_cast<std::uint64_t>(refineMask) << 51;
     };
     // Bits 52-53 without 51: no refine word, so the next word is the second ring's head.
-    auto built = Build({head(kRing, 0b110, 0), head(kRing + 1, 0b101, 0b010), Pair(3, 4), Pair(8, 9), Pair(0, 0)});
+    auto built =
+        Build({head(kRing, 0b110, 0), head(kRing + 1, 0b101, 0b010), Pair(3, 4), Pair(8, 9), Pair(0, 0)});
     const OtherHeroEquip* group = built->GetHeroEquip(1);
     ASSERT_TRUE(group->accessory[0] && group->accessory[1]);
     EXPECT_TRUE(group->accessory[0]->attrs.empty());
@@ -99,11 +101,12 @@ TEST_F(OtherPlayerGearTest, AStreamCutInsideAnItemOrNamingAForeignItemEndsTheWal
         const char* what;
         std::vector<std::uint64_t> words;
     };
-    for (const Case& c : {Case{"cut in the jewel words", {Head(kPiece), Head(kPiece + 1, 0, 0b011), Pair(1, 1)}},
-                          Case{"cut before the refine word", {Head(kPiece), Head(kPiece + 1, 0, 0, true)}},
-                          Case{"cut in an accessory's words", {Head(kPiece), kRing | 1ull << 51}},
-                          Case{"an unknown id", {Head(kPiece), Head(999), Head(kPiece + 1)}},
-                          Case{"no wear slot of the six", {Head(kPiece), Head(kShield), Head(kPiece + 1)}}}) {
+    for (const Case& c :
+         {Case{"cut in the jewel words", {Head(kPiece), Head(kPiece + 1, 0, 0b011), Pair(1, 1)}},
+          Case{"cut before the refine word", {Head(kPiece), Head(kPiece + 1, 0, 0, true)}},
+          Case{"cut in an accessory's words", {Head(kPiece), kRing | 1ull << 51}},
+          Case{"an unknown id", {Head(kPiece), Head(999), Head(kPiece + 1)}},
+          Case{"no wear slot of the six", {Head(kPiece), Head(kShield), Head(kPiece + 1)}}}) {
         const auto built = Build(c.words);
         const OtherHeroEquip* group = built->GetHeroEquip(1);
         EXPECT_EQ(IdAt(group, 0), kPiece) << c.what << ": what was built stays";
