@@ -65,7 +65,7 @@ using Menu = std::vector<std::shared_ptr<RanklistCellVO>>;
 // Members as filled player records, or (the own guild) as the guild record's summaries.
 struct RLGuildInfo {
     std::optional<std::vector<PlayerPtr>> plays;
-    std::vector<Core::PB::CommonPlayerInfo> playInfos;
+    std::vector<std::shared_ptr<const Core::PB::CommonPlayerInfo>> playInfos;
 };
 
 } // namespace Vek::Module::Ranklist
