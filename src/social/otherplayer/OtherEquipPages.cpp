@@ -110,9 +110,10 @@ void OtherAccessoryTemper::InitData(const OtherPlayerGear*, const OtherEquipSour
     ShowPart("propObj", !empty);
     for (int k = 0; k < kLines; ++k) {
         const std::size_t at = static_cast<std::size_t>(k) * 2;
-        const std::string text = at + 1 < accessory->attrs.size() ? std::to_string(accessory->attrs[at]) + " " +
-                                                                         std::to_string(accessory->attrs[at + 1])
-                                                                   : "";
+        const std::string text =
+            at + 1 < accessory->attrs.size()
+                ? std::to_string(accessory->attrs[at]) + " " + std::to_string(accessory->attrs[at + 1])
+                : "";
         Label(("propObj/" + std::to_string(k)).c_str(), text);
     }
     Label("equipName", std::to_string(accessory->itemId));

@@ -24,7 +24,7 @@ constexpr float kJewelPositions[6][6][2] = {
     {{86, -337}, {208, -337}, {330, -337}, {86, -425}, {208, -425}, {330, -425}},
 };
 
-std::string IconPath(std::size_t icon) { return "eqIcons/" + std::to_string(icon); }
+std::string IconPath(std::size_t icon) { return "equipTransform/eqIcons/" + std::to_string(icon); }
 std::string PagePath(std::size_t page) { return "pages/" + std::to_string(page); }
 
 } // namespace
@@ -57,7 +57,9 @@ void OtherEquipBase::Sockets(const JewelDetails& jewels) const {
 OtherEquipView::OtherEquipView() = default;
 OtherEquipView::OtherEquipView(const OtherEquipView& other) : CloneableComponent(other) {}
 
-Engine::GameObject* OtherEquipView::Child(std::string_view path) const { return GetGameObject()->FindChild(path); }
+Engine::GameObject* OtherEquipView::Child(std::string_view path) const {
+    return GetGameObject()->FindChild(path);
+}
 
 void OtherEquipView::Init() {
     Window::Init();
@@ -68,13 +70,15 @@ void OtherEquipView::Awake() {
     for (std::size_t icon = 0; icon < kIcons; ++icon)
         if (Engine::GameObject* object = Child(IconPath(icon)))
             Engine::UIEventListener::Get(object)->onClick = {
-                [this, icon](Engine::GameObject*) { OnClickIcon(static_cast<int>(icon)); }, this, "OnClickIcon"};
+                [this, icon](Engine::GameObject*) { OnClickIcon(static_cast<int>(icon)); }, this,
+                "OnClickIcon"};
     for (int tab = 0; tab < 2; ++tab)
         if (Engine::GameObject* object = Child("tabList/" + std::to_string(tab)))
-            Engine::UIEventListener::Get(object)->onClick = {[this, tab](Engine::GameObject*) { onToggle(tab); },
-                                                             this, "onToggle"};
+            Engine::UIEventListener::Get(object)->onClick = {
+                [this, tab](Engine::GameObject*) { onToggle(tab); }, this, "onToggle"};
     if (Engine::GameObject* close = Child(kClosePath))
-        Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { Hide(); }, this, "Hide"};
+        Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
+                                                        "Hide"};
     Window::Awake();
 }
 
@@ -103,7 +107,8 @@ void OtherEquipView::UpdateView() {
         copy->SetActive(true);
         copy->SetLocalPosition({0.f, -90.f * static_cast<float>(i), 0.f});
         const HeroPtr& hero = data_->heroList[i];
-        if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(hero ? hero->htmlName() : "");
+        if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label"))
+            label->text(hero ? hero->htmlName() : "");
         Engine::UIEventListener::Get(copy)->onClick = {
             [this, i](Engine::GameObject*) { SelectHero(static_cast<int>(i)); }, this, "OnSelectHero"};
     }
@@ -111,9 +116,10 @@ void OtherEquipView::UpdateView() {
 }
 
 void OtherEquipView::SelectHero(int heroPosition) {
-    const HeroPtr hero = data_ && heroPosition >= 0 && static_cast<std::size_t>(heroPosition) < data_->heroList.size()
-                             ? data_->heroList[static_cast<std::size_t>(heroPosition)]
-                             : nullptr;
+    const HeroPtr hero =
+        data_ && heroPosition >= 0 && static_cast<std::size_t>(heroPosition) < data_->heroList.size()
+            ? data_->heroList[static_cast<std::size_t>(heroPosition)]
+            : nullptr;
     if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>(kHeroNamePath))
         name->text(hero ? hero->htmlName() : "");
     const OtherHeroEquip* group = data_ ? data_->GetHeroEquip(heroPosition + 1) : nullptr;
@@ -123,8 +129,9 @@ void OtherEquipView::SelectHero(int heroPosition) {
         if (group && icon < 6) source.piece = group->equipment[icon];
         if (group && icon >= 6) source.accessory = group->accessory[icon - 6];
         if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(IconPath(icon) + "/Label"))
-            label->text(source.piece ? source.piece->item->Name()
-                                     : source.accessory ? std::to_string(source.accessory->itemId) : "");
+            label->text(source.piece       ? source.piece->item->Name()
+                        : source.accessory ? std::to_string(source.accessory->itemId)
+                                           : "");
     }
     if (auto* page = GetGameObject()->GetComponentAt<OtherEquipProp>(PagePath(0)))
         page->heroId = heroPosition + 1;
@@ -136,7 +143,8 @@ void OtherEquipView::UpdateAccessoryContainer(bool has) {
     if (!has && currentItem_ > 5) OnClickIcon(0);
     if (Engine::GameObject* area = Child(kAccessoryPath)) area->SetActive(has);
     if (Engine::GameObject* grey = Child(kGreyAccessoryPath)) grey->SetActive(!has);
-    if (Engine::GameObject* block = Child(kEquipBlockPath)) block->SetLocalPosition({5.f, has ? 32.f : -10.f, 0.f});
+    if (Engine::GameObject* block = Child(kEquipBlockPath))
+        block->SetLocalPosition({5.f, has ? 32.f : -10.f, 0.f});
 }
 
 void OtherEquipView::OnClickIcon(int icon) {

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
+#include "items/core/ItemFactory.h"
 #include "net/PacketManager.h"
 #include "proto/C_Player_OtherInfo_0x28.h"
 #include "proto/S_Player_OtherInfo_0x28.h"
@@ -162,7 +163,8 @@ void OtherPlayerPanel::OnOtherInfo(const Core::PB::S_Player_OtherInfo_0x28& repl
     OtherPlayerInfo& record = *_playerInfo;
     const int level = record.playerInfo ? record.playerInfo->level : 1;
     record.heros = Hero::HeroInfo::ParseHeroList(reply.heros, level);
-    if (Inventory::ItemFactory* factory = services ? services->factory : nullptr) {
+    Inventory::ItemFactory* factory = services && services->factory ? services->factory : Inventory::ItemFactory::instance;
+    if (factory) {
         if (reply.type & kGearBit)
             record.otherGear = OtherPlayerGear::BuildFrom(*factory, reply, record.heros);
         if (reply.type & kHorseBit)

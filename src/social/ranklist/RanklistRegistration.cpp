@@ -47,8 +47,9 @@ void RegisterRanklistTemplateComponents() {
     UI::RegisterTemplateComponent("Vek.Module.Ranklist.RLRightCell", [](Engine::GameObject& node) {
         using State = RLRightCell::RanklistRightState;
         static constexpr std::pair<std::string_view, State> kStates[] = {
-            {"battlePower", State::battlePower}, {"huangcheng", State::huangcheng}, {"wushuang", State::wushuang},
-            {"leitai", State::leitai},           {"family", State::family},         {"guozhan", State::guozhan}};
+            {"battlePower", State::battlePower}, {"huangcheng", State::huangcheng},
+            {"wushuang", State::wushuang},       {"leitai", State::leitai},
+            {"family", State::family},           {"guozhan", State::guozhan}};
         auto* cell = node.AddComponent<RLRightCell>();
         for (const auto& [name, state] : kStates)
             if (node.Name() == name) cell->state = state;
