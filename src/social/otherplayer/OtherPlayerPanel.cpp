@@ -163,7 +163,8 @@ void OtherPlayerPanel::OnOtherInfo(const Core::PB::S_Player_OtherInfo_0x28& repl
     OtherPlayerInfo& record = *_playerInfo;
     const int level = record.playerInfo ? record.playerInfo->level : 1;
     record.heros = Hero::HeroInfo::ParseHeroList(reply.heros, level);
-    Inventory::ItemFactory* factory = services && services->factory ? services->factory : Inventory::ItemFactory::instance;
+    Inventory::ItemFactory* factory =
+        services && services->factory ? services->factory : Inventory::ItemFactory::instance;
     if (factory) {
         if (reply.type & kGearBit)
             record.otherGear = OtherPlayerGear::BuildFrom(*factory, reply, record.heros);
