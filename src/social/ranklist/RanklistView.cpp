@@ -19,8 +19,14 @@ RanklistServices& RanklistServices::Shared() {
 RanklistView::RanklistView() = default;
 RanklistView::RanklistView(const RanklistView& other) : CloneableComponent(other) {}
 
-RanklistView::~RanklistView() {
-    if (shown_) OnEventHide();
+RanklistView::~RanklistView() = default;
+
+void RanklistView::OnDestroy() {
+    // The children stop following the shared signals as they go themselves.
+    if (RanklistModel* model = services ? services->model : nullptr)
+        model->UpdateRanklist.RemoveListener(updateListener_);
+    updateListener_ = 0;
+    Window::OnDestroy();
 }
 
 RLLeftList* RanklistView::leftList() const { return GetGameObject()->GetComponentAt<RLLeftList>(kLeftPath); }
@@ -55,7 +61,6 @@ void RanklistView::OnEventShow() {
         model->UpdateRanklist.RemoveListener(updateListener_);
         updateListener_ = model->UpdateRanklist.AddListener([this] { UpdateRank(); });
     }
-    shown_ = true;
     UpdateRanklist();
 }
 
@@ -79,7 +84,6 @@ void RanklistView::UpdateRank() {
 }
 
 void RanklistView::OnEventHide() {
-    shown_ = false;
     if (RanklistModel* model = services ? services->model : nullptr)
         model->UpdateRanklist.RemoveListener(updateListener_);
     updateListener_ = 0;

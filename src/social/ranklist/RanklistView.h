@@ -42,10 +42,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Engine::ListenerId updateListener_ = 0;
-    bool shown_ = false;
 };
 
 } // namespace Vek::Module::Ranklist

@@ -15,8 +15,10 @@
 #include "player/account/UserData.h"
 #include "proto/C_Leadboard_Req_0x600.h"
 #include "proto/S_Guild_Info_0x481.h"
+#include "proto/S_Guild_OtherInfo_0x48F.h"
 #include "proto/S_Leadboard_MyRank_0x601.h"
 #include "proto/S_Leadboard_Rank_0x600.h"
+#include "social/ranklist/RLFamilyView.h"
 #include "social/ranklist/RLLeftList.h"
 #include "social/ranklist/RLPullDown.h"
 #include "social/ranklist/RLRankNumControl.h"
@@ -34,9 +36,12 @@
 #include "ui/framework/PlayerProgress.h"
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
+#include "ui/text/ColorPalette.h"
+#include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <fstream>
 #include <sstream>
 
@@ -107,7 +112,9 @@ protected:
         root = Vek::Testing::CreateUiScreen({1280.f, 720.f}, 720);
         std::vector<std::string> problems;
         table = UI::MenuConfigTable::ParseCsvText(
-            "95,Leaderboard,0,5,0,95,UI/Ranklist/RnakList,,,,1,0,0,0,0,\n", &problems);
+            "95,Leaderboard,0,5,0,95,UI/Ranklist/RnakList,,,,1,0,0,0,0,\n"
+            "191,Guild members,0,6,0,191,UI/Ranklist/RankListFamily,,,,1,0,0,0,0,\n",
+            &problems);
         EXPECT_TRUE(problems.empty());
         templates = std::make_unique<UI::AssetWindowTemplateSource>([](const std::string& name, auto done) {
             std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + name + ".bytes",
@@ -128,6 +135,9 @@ protected:
         user->Account.faction = 1;
         model.packetManager = &pm;
         model.userData = user.get();
+        model.openMenu = [this](int menuId, UI::Parameters parameters) {
+            menus->OpenMenu(menuId, parameters);
+        };
         model.Initialize();
         services.model = &model;
         services.guildModel = &guild;
@@ -291,6 +301,58 @@ TEST_F(RanklistWindowTest, TheCourtEntryUnfoldsByItsSubListsAndFoldsBackWhenAnot
     EXPECT_EQ(TypesAsked().back(), 4u);
     Frames(30); // the fold tween ends and the sub-list buttons go
     EXPECT_TRUE(panel.tuckList().empty());
+}
+
+PB::CommonPlayerInfo Member(std::uint32_t id, std::uint64_t params1) {
+    PB::CommonPlayerInfo member;
+    member.userId = id;
+    member.name("M" + std::to_string(id));
+    member.info = 40ull << 10 | params1 << 20;
+    member.battlePoint = 123456;
+    return member;
+}
+
+TEST_F(RanklistWindowTest, BothGuildWindowsShowTheSameRowsAndOnlyTheVisibleOnesExist) {
+    const auto rows = [this] {
+        std::vector<std::vector<std::string>> texts;
+        GameObject* window = menus->GetWindow(191)->GetGameObject();
+        for (GameObject* slot : window->FindChild("list/grid")->Children()) {
+            GameObject* row = slot->FindChild("Row");
+            if (!row) continue;
+            texts.emplace_back();
+            for (const char* part : {"familyNameLabel", "joblabel", "levelLabel", "powerLabel"})
+                texts.back().push_back(row->GetComponentAt<Engine::UILabel>(part)->text());
+        }
+        return std::make_pair(window->FindChild("list/grid")->ChildCount(), texts);
+    };
+    // Another guild's thirty members, as the server sends them, over the leaderboard.
+    ASSERT_TRUE(Open());
+    PB::S_Guild_OtherInfo_0x48F other;
+    other.id = 9;
+    for (std::uint32_t id = 1; id <= 30; ++id) other.players.push_back(Member(id, id == 1 ? 0x12 : 0));
+    Deliver(std::move(other));
+    Frames(3);
+    ASSERT_TRUE(menus->GetWindow(191));
+    const auto fromServer = rows();
+    EXPECT_EQ(fromServer.first, 30u);
+    ASSERT_FALSE(fromServer.second.empty());
+    EXPECT_LT(fromServer.second.size(), 10u);
+    const Utils::Localized& texts = Utils::Localized::Instance();
+    EXPECT_EQ(
+        fromServer.second[0],
+        (std::vector<std::string>{
+            "M1", "[" + std::string(Utils::ColorPalette::QualityText(4)) + "]" + texts.Replace(326) + "[-]",
+            "40", "123456"}));
+
+    // The own guild's members as the guild record holds them.
+    auto own = std::make_shared<RLGuildInfo>();
+    for (std::uint32_t id = 1; id <= 30; ++id)
+        own->playInfos.push_back(std::make_shared<PB::CommonPlayerInfo>(Member(id, id == 1 ? 0x12 : 0)));
+    menus->GetWindow(191)->Hide();
+    Frames(30);
+    menus->OpenMenu(191, std::make_shared<std::vector<std::any>>(std::vector<std::any>{own}));
+    Frames(3);
+    EXPECT_EQ(rows(), fromServer);
 }
 
 } // namespace
