@@ -97,7 +97,7 @@ void OtherAccessoryProp::InitData(const OtherPlayerGear*, const OtherEquipSource
         for (int i = 0; i < 6; ++i) ShowPart(("jewelIcons/" + std::to_string(i)).c_str(), false);
         return;
     }
-    Label("itemName", std::to_string(accessory->itemId));
+    Label("itemName", accessory->name);
     Label("mainPropValue", "+" + std::to_string(accessory->enhance));
     Sockets(accessory->jewels);
 }
@@ -116,7 +116,7 @@ void OtherAccessoryTemper::InitData(const OtherPlayerGear*, const OtherEquipSour
                 : "";
         Label(("propObj/" + std::to_string(k)).c_str(), text);
     }
-    Label("equipName", std::to_string(accessory->itemId));
+    Label("equipName", accessory->name);
 }
 
 } // namespace Vek::Module::OtherPlayer

@@ -130,7 +130,7 @@ void OtherEquipView::SelectHero(int heroPosition) {
         if (group && icon >= 6) source.accessory = group->accessory[icon - 6];
         if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(IconPath(icon) + "/Label"))
             label->text(source.piece       ? source.piece->item->Name()
-                        : source.accessory ? std::to_string(source.accessory->itemId)
+                        : source.accessory ? source.accessory->name
                                            : "");
     }
     if (auto* page = GetGameObject()->GetComponentAt<OtherEquipProp>(PagePath(0)))

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Core::PB {
@@ -48,6 +49,8 @@ struct OtherEquipPiece {
 // One accessory as the stream gives it: the least the accessory views read.
 struct OtherAccessory {
     std::uint32_t itemId = 0;
+    // The item row's name, empty without a row.
+    std::string name;
     int enhance = 0;
     // The refine-key halves, in stream order.
     std::vector<std::uint32_t> attrs;

@@ -75,6 +75,7 @@ TEST_F(OtherPlayerGearTest, AccessoriesReadTheirRefineWordsOnlyUnderBit51) {
     ASSERT_TRUE(group->accessory[0] && group->accessory[1]);
     EXPECT_TRUE(group->accessory[0]->attrs.empty());
     EXPECT_EQ(group->accessory[0]->enhance, 7);
+    EXPECT_EQ(group->accessory[0]->name, "item 16901");
     EXPECT_EQ(group->accessory[1]->jewels, (JewelDetails{0, 0, 3, 4, 0, 0}));
     EXPECT_EQ(group->accessory[1]->attrs, (std::vector<std::uint32_t>{8, 9, 0, 0}));
     EXPECT_TRUE(group->HasAccessory());
