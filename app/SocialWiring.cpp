@@ -7,6 +7,7 @@
 #include "guild/model/GuildModel.h"
 #include "guild/view/GuildViewServices.h"
 #include "items/core/ItemFactory.h"
+#include "lua/LuaHostClasses.h"
 #include "player/account/UserData.h"
 #include "social/chat/ChatPanelView.h"
 #include "social/otherplayer/OtherPlayerRegistration.h"
@@ -23,6 +24,12 @@ namespace Vek::App {
 void RegisterSocialParts() {
     Module::Ranklist::RegisterRanklistTemplateComponents();
     Module::OtherPlayer::RegisterOtherPlayerTemplateComponents();
+    // Once per process, however many clients the process builds.
+    static const bool scriptClasses = [] {
+        Module::FeatureHostClasses().push_back(&Module::Ranklist::BindRanklistHostClasses);
+        return true;
+    }();
+    (void)scriptClasses;
 }
 
 void PlugOtherPlayers(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PacketManager* packets,

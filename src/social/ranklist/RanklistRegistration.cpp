@@ -1,6 +1,8 @@
 #include "social/ranklist/RanklistRegistration.h"
 
 #include "core/InjectItemAttribute.h"
+#include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
 #include "social/ranklist/RLFamilyView.h"
 #include "social/ranklist/RLLeftList.h"
@@ -59,6 +61,27 @@ void RegisterRanklistTemplateComponents() {
     Register<RLFamilyList>("RLFamilyList");
     Register<RLFamilyCell>("RLFamilyCell");
     Register<RLFamilyItem>("RLFamilyItem");
+}
+
+namespace {
+RLRankNumControl* ControlOf(Engine::Object* object) {
+    if (auto* control = dynamic_cast<RLRankNumControl*>(object)) return control;
+    auto* node = dynamic_cast<Engine::GameObject*>(object);
+    return node ? node->GetComponent<RLRankNumControl>() : nullptr;
+}
+} // namespace
+
+void BindRanklistHostClasses(Engine::LuaState& state) {
+    using K = Engine::LuaArgKind;
+    state.Class("RLRankNumControl")
+        .Static("UpDateRankSp", {K::Object, K::Number},
+                [](Engine::LuaCall& c) {
+                    if (RLRankNumControl* control = ControlOf(c.ObjectArg(1)))
+                        control->UpDateRankSp(static_cast<int>(c.Number(2)));
+                })
+        .Static("ClearRankSp", {K::Object}, [](Engine::LuaCall& c) {
+            if (RLRankNumControl* control = ControlOf(c.ObjectArg(1))) control->ClearRankSp();
+        });
 }
 
 } // namespace Vek::Module::Ranklist

@@ -3,6 +3,8 @@
 // slide-in, and the court entry that unfolds and folds its sub-lists.
 
 #include "engine/bundle/Asset.h"
+#include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -101,6 +103,21 @@ TEST(RLRankNumControlTest, MedalsUpToThreeAndDigitsFromFour) {
         }
         Engine::Object::DestroyImmediate(holder);
     }
+}
+
+TEST(RLRankNumControlTest, TheScriptsDrawAndClearRanks) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* holder = GameObject::Create("rank");
+    GameObject::Create(RLRankNumControl::kTemplatePath, holder)->AddComponent<Engine::UISprite>();
+    holder->AddComponent<RLRankNumControl>();
+    Engine::LuaState state;
+    BindRanklistHostClasses(state);
+    state.Class("Probe").Static("Holder", {}, [holder](Engine::LuaCall& c) { c.Push(holder); });
+    state.DoString("RLRankNumControl.UpDateRankSp(Probe.Holder(), 105)");
+    EXPECT_EQ(holder->ChildCount(), 4u);
+    state.DoString("RLRankNumControl.ClearRankSp(Probe.Holder())");
+    EXPECT_EQ(holder->ChildCount(), 1u) << "the template stays";
 }
 
 class RanklistWindowTest : public Core::Testing::PacketsFixture, public ::testing::Test {
