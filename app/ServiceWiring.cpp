@@ -11,6 +11,7 @@
 #include "ItemWiring.h"
 #include "LordWiring.h"
 #include "ShopWiring.h"
+#include "SocialWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -87,6 +88,7 @@
 #include "social/mail/MailRegistration.h"
 #include "social/mail/MailView.h"
 #include "social/mail/SendMailView.h"
+#include "social/ranklist/RanklistRegistration.h"
 #include "startup/AppPorts.h"
 #include "startup/ModelCatalog.h"
 #include "startup/StartupInjectables.h"
@@ -189,6 +191,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Worship::RegisterWorshipInjectables,
         &Module::Shop::RegisterShopInjectables,
         &Module::Guild::RegisterGuildInjectables,
+        &Module::Ranklist::RegisterRanklistInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -219,6 +222,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterActivityParts();
     RegisterShopParts();
     RegisterGuildParts();
+    RegisterSocialParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -349,6 +353,7 @@ void ServiceWiring::PlugContextServices() {
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
+    PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugHorses(context);
     PlugHeroItems(context);
     Core::PlugStartupServices(

@@ -40,6 +40,11 @@ int ScriptInt(double value) {
 
 } // namespace
 
+std::vector<HostClassBinder>& FeatureHostClasses() {
+    static std::vector<HostClassBinder> binders;
+    return binders;
+}
+
 void BindBridgeHostClasses(Engine::LuaState& state, LuaBridgeManager& manager) {
     Engine::LuaClass& debugger = state.Class("Debugger");
     for (const LogFront& front : kLogFronts)
@@ -64,6 +69,8 @@ void BindBridgeHostClasses(Engine::LuaState& state, LuaBridgeManager& manager) {
     state.Class("LuaPropsBridge").Static("ChangeUserDataProps", {K::String, K::String}, [](LuaCall& c) {
         LuaPropsBridge::ChangeUserDataProps(ILuaPropLists::Current(), c.String(1), c.String(2));
     });
+    for (const HostClassBinder& bind : FeatureHostClasses())
+        if (bind) bind(state);
 }
 
 } // namespace Vek::Module

@@ -4,6 +4,9 @@
 // refilling their attribute lists ("LuaPropsBridge") and raising the host's script
 // signal ("VekHostAPI.SignalDispatch").
 
+#include <functional>
+#include <vector>
+
 namespace Vek::Engine {
 class LuaState;
 }
@@ -13,5 +16,10 @@ namespace Vek::Module {
 class LuaBridgeManager;
 
 void BindBridgeHostClasses(Engine::LuaState& state, LuaBridgeManager& manager);
+
+// The classes that features export to the scripts, bound after the bridge's own; the
+// wiring adds them before the interpreter starts.
+using HostClassBinder = std::function<void(Engine::LuaState&)>;
+std::vector<HostClassBinder>& FeatureHostClasses();
 
 } // namespace Vek::Module

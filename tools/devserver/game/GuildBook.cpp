@@ -1,5 +1,11 @@
 #include "tools/devserver/game/GuildBook.h"
 
+#include "proto/C_Guild_OtherInfo_0x48F.h"
+#include "proto/C_Leadboard_GuildReq_0x602.h"
+#include "proto/S_Guild_OtherInfo_0x48F.h"
+#include "proto/S_Leadboard_GuildRank_0x602.h"
+#include "tools/devserver/game/RankDesk.h"
+
 #include "tools/devserver/game/RoleBook.h"
 
 #include "proto/C_Guild_Accept_0x491.h"
@@ -442,6 +448,40 @@ std::vector<Reply> GuildBook::ChangeAnnounce(const Role& role, const Bytes& body
     change.announce(guild->announce);
     change.ver = ++guild->ver;
     return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> GuildBook::Ranking(const Bytes& body) const {
+    const auto request = PB::DecodeAs<PB::C_Leadboard_GuildReq_0x602>(body);
+    PB::S_Leadboard_GuildRank_0x602 ranking;
+    ranking.type = request ? request->type : 6;
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, guild] : guilds_) {
+        PB::CommonGuildInfo& row = ranking.cpi.emplace_back();
+        row.id = guild.id;
+        row.name = guild.name;
+        row.claim(guild.claim);
+        row.level = (guild.level & 0x7Fu) | (std::uint32_t(guild.id % 3) << 7) |
+                    (static_cast<std::uint32_t>(guild.members.size()) << 9);
+        row.exp(guild.exp);
+    }
+    PB::S_Leadboard_GuildRank_0x602 rows;
+    rows.cpi = std::move(ranking.cpi);
+    ranking.ver = RowsVersion(rows);
+    ranking.cpi = std::move(rows.cpi);
+    return {Reply::Of(ranking)};
+}
+
+std::vector<Reply> GuildBook::Members(const Bytes& body) const {
+    const auto request = PB::DecodeAs<PB::C_Guild_OtherInfo_0x48F>(body);
+    if (!request) return {};
+    PB::S_Guild_OtherInfo_0x48F members;
+    members.id = request->id;
+    std::lock_guard lock(mutex_);
+    if (const auto found = guilds_.find(request->id); found != guilds_.end())
+        for (const Member& member : found->second.members)
+            members.players.push_back(
+                PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint));
+    return {Reply::Of(members)};
 }
 
 } // namespace Vek::DevServer

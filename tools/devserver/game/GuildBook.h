@@ -42,6 +42,9 @@ public:
     std::vector<Reply> ApplyList(const Role& role);
     std::vector<Reply> ChangeClaim(const Role& role, const Bytes& body);
     std::vector<Reply> ChangeAnnounce(const Role& role, const Bytes& body);
+    // The guild leaderboard (0x602), its version from its rows, and another guild's members (0x48F).
+    std::vector<Reply> Ranking(const Bytes& body) const;
+    std::vector<Reply> Members(const Bytes& body) const;
 
     // The guild a player belongs to, 0 for none.
     std::uint32_t GuildOf(std::uint32_t playerId) const;

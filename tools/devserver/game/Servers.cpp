@@ -12,6 +12,7 @@
 #include "tools/devserver/game/HorseFarm.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
+#include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
 
@@ -87,6 +88,7 @@ struct GameServer::Logins {
     BattleDesk battles;
     HeroGrowthDesk growth;
     TimedActivityDesk timed;
+    RankDesk ranks;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -597,6 +599,17 @@ GameServer::GameServer()
             return role ? (logins->guilds.*query)(*role) : std::vector<Reply>{};
         });
     SetHandler(0x480, [logins](const ClientFrame& frame) { return logins->guilds.List(frame.body); });
+    // The leaderboards, another guild's members and another player's record.
+    SetHandler(0x600, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->ranks.Rank(*role, frame.body) : std::vector<Reply>{};
+    });
+    SetHandler(0x602, [logins](const ClientFrame& frame) { return logins->guilds.Ranking(frame.body); });
+    SetHandler(0x48F, [logins](const ClientFrame& frame) { return logins->guilds.Members(frame.body); });
+    SetHandler(0x28, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->ranks.OtherInfo(*role, frame.body) : std::vector<Reply>{};
+    });
     // A hero-fight replay: the seed and the legion words (legion id from bit 8, optional
     // data id in the low byte) of the demo battle data's legions 1 and 2.
     SetHandler(0x1027, [](const ClientFrame& frame) {

@@ -1,0 +1,176 @@
+#include "social/otherplayer/OtherEquipView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "heroes/core/HeroInfo.h"
+#include "items/equipment/EquipmentItem.h"
+#include "social/otherplayer/OtherEquipPages.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
+
+#include <any>
+#include <string>
+
+namespace Vek::Module::OtherPlayer {
+
+namespace {
+
+constexpr float kJewelPositions[6][6][2] = {
+    {{203, -381}},
+    {{130, -381}, {276, -381}},
+    {{86, -381}, {208, -381}, {330, -381}},
+    {{130, -337}, {276, -337}, {130, -425}, {276, -425}},
+    {{86, -337}, {208, -337}, {330, -337}, {86, -425}, {208, -425}},
+    {{86, -337}, {208, -337}, {330, -337}, {86, -425}, {208, -425}, {330, -425}},
+};
+
+std::string IconPath(std::size_t icon) { return "equipTransform/eqIcons/" + std::to_string(icon); }
+std::string PagePath(std::size_t page) { return "pages/" + std::to_string(page); }
+
+} // namespace
+
+// ---- pages' shared parts ----
+
+void OtherEquipBase::Label(const char* path, const std::string& text) const {
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
+}
+
+void OtherEquipBase::ShowPart(const char* path, bool shown) const {
+    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
+}
+
+void OtherEquipBase::Sockets(const JewelDetails& jewels) const {
+    // The server names no socket count here: the filled details are the sockets shown.
+    std::size_t count = 0;
+    for (std::uint32_t jewel : jewels) count += jewel != 0 ? 1 : 0;
+    for (std::size_t i = 0; i < jewels.size(); ++i) {
+        Engine::GameObject* icon = GetGameObject()->FindChild("jewelIcons/" + std::to_string(i));
+        if (!icon) continue;
+        icon->SetActive(i < count);
+        if (i < count)
+            icon->SetLocalPosition({kJewelPositions[count - 1][i][0], kJewelPositions[count - 1][i][1], 0.f});
+    }
+}
+
+// ---- window ----
+
+OtherEquipView::OtherEquipView() = default;
+OtherEquipView::OtherEquipView(const OtherEquipView& other) : CloneableComponent(other) {}
+
+Engine::GameObject* OtherEquipView::Child(std::string_view path) const {
+    return GetGameObject()->FindChild(path);
+}
+
+void OtherEquipView::Init() {
+    Window::Init();
+    OnDeferShow.Add([this] { DeferShow(); });
+}
+
+void OtherEquipView::Awake() {
+    for (std::size_t icon = 0; icon < kIcons; ++icon)
+        if (Engine::GameObject* object = Child(IconPath(icon)))
+            Engine::UIEventListener::Get(object)->onClick = {
+                [this, icon](Engine::GameObject*) { OnClickIcon(static_cast<int>(icon)); }, this,
+                "OnClickIcon"};
+    for (int tab = 0; tab < 2; ++tab)
+        if (Engine::GameObject* object = Child("tabList/" + std::to_string(tab)))
+            Engine::UIEventListener::Get(object)->onClick = {
+                [this, tab](Engine::GameObject*) { onToggle(tab); }, this, "onToggle"};
+    if (Engine::GameObject* close = Child(kClosePath))
+        Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
+                                                        "Hide"};
+    Window::Awake();
+}
+
+void OtherEquipView::DeferShow() {
+    if (parameters && !parameters->empty())
+        if (const auto* record = std::any_cast<OtherPlayerInfoPtr>(&parameters->front()); record && *record)
+            Data((*record)->otherGear);
+    _currentTab = 0;
+}
+
+void OtherEquipView::Data(std::shared_ptr<OtherPlayerGear> gear) {
+    data_ = std::move(gear);
+    UpdateView();
+}
+
+void OtherEquipView::UpdateView() {
+    Engine::GameObject* strip = Child(kHeroStripPath);
+    Engine::GameObject* cell = Child(kHeroCellPath);
+    if (strip)
+        for (Engine::GameObject* child : strip->Children())
+            if (child != cell) Engine::Object::DestroyImmediate(child);
+    if (!data_) return;
+    for (std::size_t i = 0; strip && cell && i < data_->heroList.size(); ++i) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*cell, strip);
+        copy->SetName("Hero" + std::to_string(i));
+        copy->SetActive(true);
+        copy->SetLocalPosition({0.f, -90.f * static_cast<float>(i), 0.f});
+        const HeroPtr& hero = data_->heroList[i];
+        if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label"))
+            label->text(hero ? hero->htmlName() : "");
+        Engine::UIEventListener::Get(copy)->onClick = {
+            [this, i](Engine::GameObject*) { SelectHero(static_cast<int>(i)); }, this, "OnSelectHero"};
+    }
+    SelectHero(0);
+}
+
+void OtherEquipView::SelectHero(int heroPosition) {
+    const HeroPtr hero =
+        data_ && heroPosition >= 0 && static_cast<std::size_t>(heroPosition) < data_->heroList.size()
+            ? data_->heroList[static_cast<std::size_t>(heroPosition)]
+            : nullptr;
+    if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>(kHeroNamePath))
+        name->text(hero ? hero->htmlName() : "");
+    const OtherHeroEquip* group = data_ ? data_->GetHeroEquip(heroPosition + 1) : nullptr;
+    for (std::size_t icon = 0; icon < kIcons; ++icon) {
+        OtherEquipSource& source = sources_[icon];
+        source = {};
+        if (group && icon < 6) source.piece = group->equipment[icon];
+        if (group && icon >= 6) source.accessory = group->accessory[icon - 6];
+        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(IconPath(icon) + "/Label"))
+            label->text(source.piece       ? source.piece->item->Name()
+                        : source.accessory ? source.accessory->name
+                                           : "");
+    }
+    if (auto* page = GetGameObject()->GetComponentAt<OtherEquipProp>(PagePath(0)))
+        page->heroId = heroPosition + 1;
+    UpdateAccessoryContainer(group && group->HasAccessory());
+    OnClickIcon(0);
+}
+
+void OtherEquipView::UpdateAccessoryContainer(bool has) {
+    if (!has && currentItem_ > 5) OnClickIcon(0);
+    if (Engine::GameObject* area = Child(kAccessoryPath)) area->SetActive(has);
+    if (Engine::GameObject* grey = Child(kGreyAccessoryPath)) grey->SetActive(!has);
+    if (Engine::GameObject* block = Child(kEquipBlockPath))
+        block->SetLocalPosition({5.f, has ? 32.f : -10.f, 0.f});
+}
+
+void OtherEquipView::OnClickIcon(int icon) {
+    currentItem_ = icon;
+    for (std::size_t i = 0; i < kIcons; ++i)
+        if (Engine::GameObject* mark = Child(IconPath(i) + "/Selected"))
+            mark->SetActive(static_cast<int>(i) == icon);
+    Toggle(currentTab());
+}
+
+void OtherEquipView::onToggle(int tab) {
+    _currentTab = tab;
+    Toggle(currentTab());
+}
+
+void OtherEquipView::Toggle(int id) {
+    shownPage_ = id;
+    for (std::size_t page = 0; page < kPages; ++page) {
+        Engine::GameObject* object = Child(PagePath(page));
+        if (!object) continue;
+        const bool shown = static_cast<int>(page) == id;
+        object->SetActive(shown);
+        if (!shown) continue;
+        if (auto* view = object->GetComponent<OtherEquipBase>())
+            view->InitData(data_.get(), sources_[static_cast<std::size_t>(currentItem_)]);
+    }
+}
+
+} // namespace Vek::Module::OtherPlayer

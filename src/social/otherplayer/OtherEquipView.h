@@ -1,0 +1,83 @@
+#pragma once
+// The other-equipment window (menu 38), read-only: a strip of the other player's
+// heroes, six equipment and three accessory icons of the selected hero, and four
+// pages for the selected icon (equipment properties, equipment refining, accessory
+// properties, accessory tempering), the second tab showing the refining or tempering
+// page. Opened from the other-player panel with its record as the first parameter.
+
+#include "engine/scene/Component.h"
+#include "social/otherplayer/OtherPlayerGear.h"
+#include "ui/framework/Window.h"
+
+#include <array>
+#include <string_view>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::OtherPlayer {
+
+// What an icon shows: an equipment piece or an accessory, or nothing.
+struct OtherEquipSource {
+    std::shared_ptr<OtherEquipPiece> piece;
+    std::shared_ptr<OtherAccessory> accessory;
+};
+
+// The four pages: each fills itself from the selected icon's item.
+class OtherEquipBase : public Engine::Component {
+public:
+    virtual void InitData(const OtherPlayerGear* gear, const OtherEquipSource& item) = 0;
+
+protected:
+    void Label(const char* path, const std::string& text) const;
+    void ShowPart(const char* path, bool shown) const;
+    // Shows jewel icons 0 to n - 1 at the socket positions for n, hides the others.
+    void Sockets(const JewelDetails& jewels) const;
+};
+
+class OtherEquipView : public Engine::CloneableComponent<OtherEquipView, UI::Window> {
+public:
+    static constexpr int kMenuId = 38;
+    static constexpr std::size_t kIcons = 9, kPages = 4;
+    static constexpr const char* kHeroStripPath = "headList";
+    static constexpr const char* kHeroCellPath = "headList/HeroCell";
+    static constexpr const char* kHeroNamePath = "labelHeroName";
+    static constexpr const char* kAccessoryPath = "accessoryContainer";
+    static constexpr const char* kGreyAccessoryPath = "accessorygryContainer";
+    static constexpr const char* kEquipBlockPath = "equipTransform";
+    static constexpr const char* kClosePath = "closeButton";
+
+    OtherEquipView();
+    OtherEquipView(const OtherEquipView& other);
+    std::string_view TypeName() const override { return "OtherEquipView"; }
+
+    void Data(std::shared_ptr<OtherPlayerGear> gear);
+    const std::shared_ptr<OtherPlayerGear>& Data() const { return data_; }
+    void SelectHero(int heroPosition);
+    void OnClickIcon(int icon);
+    void Toggle(int id);
+    void onToggle(int tab);
+    void UpdateAccessoryContainer(bool has);
+    int currentTab() const { return currentItem_ > 5 ? _currentTab + 2 : _currentTab; }
+    int currentItem() const { return currentItem_; }
+    int shownPage() const { return shownPage_; }
+    const OtherEquipSource& IconSource(std::size_t icon) const { return sources_[icon]; }
+
+protected:
+    void Awake() override;
+    void Init() override;
+
+private:
+    void DeferShow();
+    void UpdateView();
+    Engine::GameObject* Child(std::string_view path) const;
+
+    std::shared_ptr<OtherPlayerGear> data_;
+    std::array<OtherEquipSource, kIcons> sources_{};
+    int _currentTab = 0;
+    int currentItem_ = 0;
+    int shownPage_ = -1;
+};
+
+} // namespace Vek::Module::OtherPlayer

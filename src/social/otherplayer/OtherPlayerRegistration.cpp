@@ -1,0 +1,27 @@
+#include "social/otherplayer/OtherPlayerRegistration.h"
+
+#include "engine/scene/GameObject.h"
+#include "social/otherplayer/OtherEquipPages.h"
+#include "social/otherplayer/OtherEquipView.h"
+#include "social/otherplayer/OtherPlayerPanel.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module::OtherPlayer {
+
+namespace {
+template <class T>
+void Register(const char* name) {
+    UI::RegisterTemplateComponent(name, [](Engine::GameObject& node) { return node.AddComponent<T>(); });
+}
+} // namespace
+
+void RegisterOtherPlayerTemplateComponents() {
+    Register<OtherPlayerPanel>("Vek.Module.OtherPlayer.OtherPlayerPanel");
+    Register<OtherEquipView>("Vek.Module.OtherPlayer.OtherEquipView");
+    Register<OtherEquipProp>("Vek.Module.OtherPlayer.OtherEquipProp");
+    Register<OtherEquipRefine>("Vek.Module.OtherPlayer.OtherEquipRefine");
+    Register<OtherAccessoryProp>("Vek.Module.OtherPlayer.OtherAccessoryProp");
+    Register<OtherAccessoryTemper>("Vek.Module.OtherPlayer.OtherAccessoryTemper");
+}
+
+} // namespace Vek::Module::OtherPlayer

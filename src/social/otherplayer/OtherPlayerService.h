@@ -1,0 +1,64 @@
+#pragma once
+// The one entry through which any view that shows another player (a chat line's head,
+// the private-chat panel, a leaderboard row, a guild member) opens that player's panel:
+// it asks the server for the player's summary and opens the panel (menu 148) with it.
+// The same request, with a data kind, fetches what a detail view needs.
+
+#include "core/PortDefault.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
+#include "ui/framework/MenuChangeVO.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Vek::Core {
+class PacketManager;
+namespace PB {
+class S_Player_OtherInfo_0x28;
+}
+} // namespace Vek::Core
+namespace Vek::Module::Chat {
+class ChatService;
+}
+namespace Vek::Module::UI {
+class Window;
+}
+
+namespace Vek::Module::OtherPlayer {
+
+// What the service and the panel are injected with; the wiring fills the shared set.
+struct OtherPlayerServices {
+    Core::PacketManager* packetManager = nullptr;
+    Inventory::ItemFactory* factory = nullptr;
+    Chat::ChatService* chatService = nullptr;
+    // Opens a window: by menu id with its parameters, ignoring the level gate, and
+    // `onShown` once it is shown.
+    std::function<void(int menuId, UI::Parameters, std::function<void(UI::Window&)> onShown)> openWindow;
+    // A constant's integer list (the panel's views and their request types).
+    std::function<std::vector<int>(int constId)> constList;
+    // A menu row's open level; none for a menu without a row.
+    std::function<std::optional<int>(int menuId)> openLevel;
+    // The treasure window of another player's heroes (heroes, theirs, player level).
+    std::function<void(const std::vector<HeroPtr>&, bool otherPlayer, int level)> openPrecious =
+        Core::DefaultPort<void(const std::vector<HeroPtr>&, bool, int)>("OtherPlayer.openPrecious");
+
+    static OtherPlayerServices* current;
+    static OtherPlayerServices& Shared();
+};
+
+class OtherPlayerService {
+public:
+    static constexpr int kPanelMenu = 148;
+    static constexpr std::uint32_t kSummaryType = 1;
+    // Source 1: asked from chat (the panel offers the blacklist button).
+    static constexpr int kFromChat = 1;
+
+    static void Request(std::uint32_t playerId, int source);
+    // The record of a summary reply: the player and his guild, no heroes yet.
+    static OtherPlayerInfoPtr RecordOf(const Core::PB::S_Player_OtherInfo_0x28& reply);
+};
+
+} // namespace Vek::Module::OtherPlayer

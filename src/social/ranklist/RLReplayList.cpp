@@ -1,0 +1,104 @@
+#include "social/ranklist/RLReplayList.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
+#include "social/ranklist/RLRightCell.h"
+
+namespace Vek::Module::Ranklist {
+
+void RLReplayCell::UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, bool animate,
+                                    const RLFamilyInfo* guild) {
+    infoCell_.emplace();
+    infoCell_->isTween = animate;
+    infoCell_->num = rank;
+    infoCell_->playerinfo = std::move(player);
+    if (guild) infoCell_->familyinfo = *guild;
+    infoCell_->cellInfo = std::move(list);
+}
+
+void RLReplayCell::isVisible(bool visible) {
+    isVisible_ = visible;
+    if (!visible) {
+        if (Engine::GameObject* row = objCell_.Get()) Engine::Object::DestroyImmediate(row);
+        objCell_ = nullptr;
+        return;
+    }
+    if (!infoCell_ || objCell_.Get() || !cell_) return;
+    Engine::GameObject* row = Engine::Object::Instantiate(*cell_, GetGameObject());
+    row->SetName("Row");
+    row->SetActive(true);
+    row->SetLocalScale({1.f, 1.f, 1.f});
+    row->SetLocalPosition({0.f, 0.f, 0.f});
+    if (infoCell_->isTween) {
+        row->SetLocalPosition({kSlideFromX, 0.f, 0.f});
+        auto* slide = Engine::TweenPosition::Begin(row, kSlideSeconds, {0.f, 0.f, 0.f});
+        slide->from = {kSlideFromX, 0.f, 0.f};
+        slide->delay = static_cast<float>(infoCell_->num - 1) * kSlideStep;
+        infoCell_->isTween = false;
+    }
+    objCell_ = row;
+    if (auto* cell = row->GetComponent<RLRightCell>()) {
+        cell->IsUseMyRank(false);
+        cell->UpdatePlayerInfo(infoCell_->num, infoCell_->playerinfo, infoCell_->cellInfo,
+                               infoCell_->familyinfo ? &*infoCell_->familyinfo : nullptr);
+    }
+}
+
+void RLReplayList::Awake() {
+    if (Engine::UIGrid* grid = Grid()) grid->hideInactive = true;
+    auto* clip = GetGameObject()->GetComponent<Engine::UIPanel>();
+    if (clip && clip->clipping == Engine::UIPanel::Clipping::SoftClip)
+        clip->onClipMove = {[this](Engine::UIPanel* panel) { OnPanelClipMove(*panel); }, this,
+                            "OnPanelClipMove"};
+}
+
+Engine::UIGrid* RLReplayList::Grid() const {
+    return GetGameObject()->GetComponentAt<Engine::UIGrid>(kGridPath);
+}
+
+void RLReplayList::ClearGrids() {
+    if (Engine::GameObject* grid = GetGameObject()->FindChild(kGridPath))
+        for (Engine::GameObject* child : grid->Children()) Engine::Object::DestroyImmediate(child);
+    cells_.clear();
+}
+
+void RLReplayList::CreatWidget(ListPtr list, bool withOwnRow, int rowHeight,
+                               Engine::GameObject* rowTemplate) {
+    ClearGrids();
+    Engine::GameObject* placeholder = GetGameObject()->FindChild(kPlaceholderPath);
+    Engine::GameObject* grid = GetGameObject()->FindChild(kGridPath);
+    if (!placeholder || !grid || !list) return;
+    const bool guilds = list->familyPlays.has_value();
+    const std::size_t entries = guilds ? list->familyPlays->size() : list->plays ? list->plays->size() : 0;
+    const std::size_t slots = entries + (withOwnRow ? 1 : 0);
+    for (std::size_t s = 0; s < slots; ++s) {
+        Engine::GameObject* slot = Engine::Object::Instantiate(*placeholder, grid);
+        slot->SetName("Slot" + std::to_string(s));
+        slot->SetActive(true);
+        slot->SetLocalScale({1.f, 1.f, 1.f});
+        slot->SetLocalPosition({0.f, -static_cast<float>((rowHeight + kSlotGap) * static_cast<int>(s)), 0.f});
+        auto* cell = slot->GetComponent<RLReplayCell>();
+        if (!cell) continue;
+        cells_.push_back(cell);
+        if (withOwnRow && s == 0) continue;
+        const std::size_t d = s - (withOwnRow ? 1 : 0);
+        cell->SetRowTemplate(rowTemplate);
+        cell->UpdatePlayerInfo(static_cast<int>(d) + 1, guilds ? nullptr : (*list->plays)[d], list,
+                               static_cast<int>(s) < kAnimatedSlots,
+                               guilds ? &(*list->familyPlays)[d] : nullptr);
+    }
+    column_.needRun = true;
+    if (auto* clip = GetGameObject()->GetComponent<Engine::UIPanel>()) OnPanelClipMove(*clip);
+}
+
+void RLReplayList::OnPanelClipMove(const Engine::UIPanel& clip) {
+    Engine::UIGrid* grid = Grid();
+    if (!grid) return;
+    column_.Pass(clip, *grid, static_cast<int>(cells_.size()), [this](int slot, bool visible) {
+        cells_[static_cast<std::size_t>(slot)]->isVisible(visible);
+    });
+}
+
+} // namespace Vek::Module::Ranklist

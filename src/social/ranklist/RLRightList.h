@@ -1,0 +1,64 @@
+#pragma once
+// The right-hand side of the leaderboard window: the player's own row pinned above a
+// virtualised column of ranked rows. Choosing a list picks the row template that fits
+// its type, asks for a fresh copy (through `OnclickCell`) and draws the copy held at
+// once; the window redraws it after every reply that changed a list.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Component.h"
+#include "social/ranklist/RanklistRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Ranklist {
+
+class RanklistModel;
+class RLReplayList;
+struct RanklistServices;
+
+class RLRightList : public Engine::CloneableComponent<RLRightList> {
+public:
+    static constexpr int heightCell = 92;
+    static constexpr const char* kCellsPath = "cells";
+    static constexpr const char* kMyContainerPath = "myContainer";
+    static constexpr const char* kScrollPath = "scroll";
+    static constexpr const char* kOwnBackgroundPath = "myRankCell/bg2";
+
+    std::string_view TypeName() const override { return "RLRightList"; }
+
+    RanklistServices* services = nullptr;
+    // The list type and the version held: the window sends the request.
+    std::function<void(std::uint32_t type, std::uint32_t version)> OnclickCell;
+
+    void addEvent();
+    void ClearEvent();
+    void ResetDdate(ListPtr list);
+    void UpdateCellCompment();
+    void ResetRightList(const RanklistModel* model);
+    void OnDragStarted();
+    void OnDragFinished();
+
+    const ListPtr& info() const { return info_; }
+    Engine::GameObject* myCell() const;
+    RLReplayList* replayerList() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override { ClearEvent(); }
+
+private:
+    void GetMyCellCompment();
+    void FadeOwnBackground(float from, float to);
+
+    ListPtr info_;
+    Engine::GameObject* cell_ = nullptr;
+    Engine::ListenerId updateListener_ = 0;
+};
+
+} // namespace Vek::Module::Ranklist

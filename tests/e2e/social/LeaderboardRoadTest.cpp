@@ -1,0 +1,74 @@
+// The leaderboard in play, run as a player would: the built client against the
+// loopback peers. The HUD's leaderboard button opens the window on the power list,
+// which the server sends with the player's own entry; a click on the first ranked row
+// asks for that player and opens his panel, whose equipment button fetches his gear
+// and opens the equipment window on his first hero's sword.
+
+#include "proto/C_Leadboard_Req_0x600.h"
+#include "proto/C_Player_OtherInfo_0x28.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/social/leaderboard.png";
+    std::filesystem::remove(shot);
+    const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
+    const std::string script =
+        WriteScript("leaderboard",
+                    "wait-state 17\n"
+                    "click Menu95\n"
+                    "expect-text " +
+                        row +
+                        "/palyerName Guan Yu\n"
+                        "expect-shown RnakList/rightList/myContainer/MyRow/myRankCell\n"
+                        "expect-shown " +
+                        row +
+                        "/rankNum/T_TrialRank_Rank1\n"
+                        "click " +
+                        row +
+                        "\n"
+                        "expect-shown OtherPlayerPanel/buttonList/Menu38\n"
+                        "expect-gone OtherPlayerPanel/sackButton\n"
+                        "click OtherPlayerPanel/buttonList/Menu38\n"
+                        "expect-text OtherEquip/equipTransform/eqIcons/0/Label Iron sword\n"
+                        "expect-shown OtherEquip/pages/0/jewelIcons/0\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "leaderboard");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::uint32_t> lists;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x600)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Leadboard_Req_0x600>(frame.body))
+                lists.push_back(request->type);
+    ASSERT_FALSE(lists.empty()) << run.output;
+    EXPECT_EQ(lists.front(), 3u) << "the window opens on the power list";
+    std::vector<std::uint32_t> kinds;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x28)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Player_OtherInfo_0x28>(frame.body)) {
+                EXPECT_EQ(request->id, 30001u);
+                kinds.push_back(request->type);
+            }
+    EXPECT_EQ(kinds, (std::vector<std::uint32_t>{1, 76})) << "the summary, then gear, horses and seals";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,92 @@
+// The other-equipment window over another player's gear: the pages by icon and tab,
+// the greyed accessory area, and the jewel sockets laid out by their count.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "social/otherplayer/OtherEquipPages.h"
+#include "social/otherplayer/OtherEquipView.h"
+#include "tests/social/otherplayer/GearTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::OtherPlayer::Testing {
+namespace {
+
+using Engine::GameObject;
+
+class OtherEquipViewTest : public ::testing::Test {
+protected:
+    OtherEquipViewTest() {
+        scene.MakeActive();
+        GameObject* window = GameObject::Create("OtherEquip");
+        GameObject* icons = GameObject::Create("eqIcons", GameObject::Create("equipTransform", window));
+        for (int i = 0; i < 9; ++i) GameObject::Create(std::to_string(i), icons);
+        for (const char* area : {"accessoryContainer", "accessorygryContainer"})
+            GameObject::Create(area, window);
+        GameObject* pages = GameObject::Create("pages", window);
+        GameObject* prop = GameObject::Create("0", pages);
+        GameObject* jewels = GameObject::Create("jewelIcons", prop);
+        for (int k = 0; k < 6; ++k) GameObject::Create(std::to_string(k), jewels);
+        prop->AddComponent<OtherEquipProp>();
+        GameObject::Create("1", pages)->AddComponent<OtherEquipRefine>();
+        GameObject::Create("2", pages)->AddComponent<OtherAccessoryProp>();
+        GameObject::Create("3", pages)->AddComponent<OtherAccessoryTemper>();
+        view = window->AddComponent<OtherEquipView>();
+    }
+    bool Shown(const std::string& path) const {
+        GameObject* part = view->GetGameObject()->FindChild(path);
+        return part && part->ActiveSelf();
+    }
+    void Show(std::vector<std::uint64_t> words, std::size_t heroes = 1) {
+        view->Data(OtherPlayerGear::BuildFrom(items.factory, Reply(std::move(words)), Heroes(heroes)));
+    }
+
+    Engine::Scene scene;
+    FactoryOver items{GearBundle()};
+    OtherEquipView* view = nullptr;
+};
+
+std::uint64_t Ring(std::uint32_t id) { return id | 3ull << 16; }
+
+TEST_F(OtherEquipViewTest, TheSecondTabShowsRefiningForEquipmentAndTemperingForAccessories) {
+    Show({Head(kPiece), Ring(kRing)});
+    EXPECT_EQ(view->shownPage(), 0);
+    view->onToggle(1);
+    EXPECT_EQ(view->shownPage(), 1);
+    view->OnClickIcon(6);
+    EXPECT_EQ(view->shownPage(), 3);
+    EXPECT_EQ(view->currentTab(), 3);
+    view->onToggle(0);
+    EXPECT_EQ(view->shownPage(), 2);
+    EXPECT_TRUE(Shown("pages/2"));
+    EXPECT_FALSE(Shown("pages/0"));
+}
+
+TEST_F(OtherEquipViewTest, WithoutAnAccessoryInTheFirstSlotTheAreaIsGreyedAndAnAccessoryPageFallsBack) {
+    Show({Ring(kRing), 0, Ring(kRing + 1)}, 2);
+    EXPECT_TRUE(Shown("accessoryContainer"));
+    view->OnClickIcon(6);
+    EXPECT_EQ(view->shownPage(), 2);
+    // The second hero holds an accessory only in slot 1.
+    view->SelectHero(1);
+    EXPECT_FALSE(Shown("accessoryContainer"));
+    EXPECT_TRUE(Shown("accessorygryContainer"));
+    EXPECT_EQ(view->currentItem(), 0);
+    EXPECT_EQ(view->shownPage(), 0);
+    EXPECT_FLOAT_EQ(view->GetGameObject()->FindChild("equipTransform")->LocalPosition().y, -10.f);
+}
+
+TEST_F(OtherEquipViewTest, FourSocketsSitInATwoByTwoBlock) {
+    Show({Head(kPiece, 0, 0b011), Pair(1, 2), Pair(3, 4)});
+    std::vector<std::pair<float, float>> shown;
+    for (int k = 0; k < 6; ++k) {
+        GameObject* icon = view->GetGameObject()->FindChild("pages/0/jewelIcons/" + std::to_string(k));
+        if (icon->ActiveSelf()) shown.emplace_back(icon->LocalPosition().x, icon->LocalPosition().y);
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<float, float>>{{130, -337}, {276, -337}, {130, -425}, {276, -425}}));
+}
+
+} // namespace
+} // namespace Vek::Module::OtherPlayer::Testing
