@@ -1,5 +1,6 @@
 #include "player/cityview/ImperialCityPanelMediator.h"
 
+#include "hud/MainUISignals.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityOptionView.h"
@@ -70,6 +71,12 @@ ImperialCityPanelMediator::ImperialCityPanelMediator(ImperialCityPanelView& view
     // The service stores the asset first (it listens from its initialisation on).
     listen(&ImperialCitySignal::merchantBubble, [this](const std::string&) {
         if (ImperialCityPanelView* v = Started()) v->ChangeMerchantBubble();
+    });
+    listen(&MainUI::MainUISignal::mainUIShowSignal, [this](MainUI::MainUIPanelView* hud) {
+        if (ImperialCityPanelView* v = view_.Get()) v->OnMainUIShow(hud);
+    });
+    listen(&MainUI::MainUISignal::mainUIHideSignal, [this] {
+        if (ImperialCityPanelView* v = view_.Get()) v->OnMainUIHide();
     });
     listen(&ImperialCitySignal::showOptionView, [this](std::int32_t id, std::vector<std::int32_t> list) {
         if (ImperialCityPanelView* v = Started(); v && v->OptionView())

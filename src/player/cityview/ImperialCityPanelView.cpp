@@ -6,8 +6,11 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "hud/MainUIPanelView.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
@@ -65,12 +68,65 @@ void ImperialCityPanelView::OnDestroy() {
 void ImperialCityPanelView::Init() {
     Window::Init();
     if (mOptionView_) mOptionView_->HideView();
-    OnDeferShow.Add([this] {
-        InitMap();
-        if (mOptionView_) mOptionView_->HideView();
-        ShowSeasonIfPending();
-        UpdateView();
-    });
+    if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
+        cachedMapContainerPos_ = nostalgic ? Engine::Vector3::Zero() : map->LocalPosition();
+    OnDeferShow.Add([this] { ShowMap(); });
+}
+
+void ImperialCityPanelView::ShowMap() {
+    InitMap();
+    if (mOptionView_) mOptionView_->HideView();
+    const bool zoom = MapZoomDue();
+    Engine::GameObject* map = GetGameObject()->FindChild("Map");
+    if (zoom) {
+        SetMapScale();
+    } else {
+        isShowMainUI_ = true;
+        if (map) map->SetLocalScale(Engine::Vector3::One());
+    }
+    ShowSeasonIfPending();
+    UpdateView();
+    if (zoom && map) map->SetLocalPosition(nostalgic ? Engine::Vector3::Zero() : kZoomedMapAt);
+}
+
+bool ImperialCityPanelView::MapZoomDue() const {
+    return services && services->service && services->service->Model().mapHadZoomOut;
+}
+
+void ImperialCityPanelView::ShowMainUIPanel(bool shown) {
+    if (MainUI::MainUIPanelView* hud = mainUI_.Get())
+        if (Engine::GameObject* container = hud->PanelContainer()) container->SetActive(shown);
+}
+
+void ImperialCityPanelView::OnMainUIShow(MainUI::MainUIPanelView* hud) {
+    mainUI_ = Engine::Ref<MainUI::MainUIPanelView>(hud);
+    ShowMainUIPanel(isShowMainUI_);
+}
+
+void ImperialCityPanelView::OnMainUIHide() { mainUI_ = {}; }
+
+void ImperialCityPanelView::SetMapScale() {
+    isShowMainUI_ = false;
+    if (Engine::GameObject* map = GetGameObject()->FindChild("Map")) map->SetLocalScale(kZoomedMapScale);
+    ShowMainUIPanel(false);
+}
+
+void ImperialCityPanelView::PlayMapTween() {
+    isShowMainUI_ = true;
+    if (Engine::GameObject* map = GetGameObject()->FindChild("Map")) {
+        Engine::TweenScale* tween = Engine::TweenScale::Begin(map, kMapTweenSeconds, Engine::Vector3::One());
+        tween->onFinished.clear();
+        tween->onFinished.push_back({[this] { OnMapTweenScaleFinish(); }, this, "OnMapTweenScaleFinish"});
+    }
+    if (MainUI::MainUIPanelView* hud = mainUI_.Get()) {
+        ShowMainUIPanel(true);
+        hud->PlayMainUIAlphaTween();
+    }
+}
+
+void ImperialCityPanelView::OnMapTweenScaleFinish() {
+    isShowMainUI_ = true;
+    UpdateView();
 }
 
 void ImperialCityPanelView::InitMap() {
@@ -183,6 +239,8 @@ void ImperialCityPanelView::UpdateView() {
         if (auto* picture = map->GetComponent<Engine::UITexture>())
             if (auto texture = UI::TemplateTexture(MapAsset(nostalgic, season)))
                 picture->mainTexture = texture;
+    if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
+        map->SetLocalPosition(cachedMapContainerPos_);
     for (ImperialCityStructureCell* cell : structureCells_) {
         cell->Vo(services->service->GetStructureVO(cell->id));
         cell->UpdateView();
@@ -212,13 +270,17 @@ void ImperialCityPanelView::ShowSeasonIfPending() {
     ImperialCityService* service = services ? services->service : nullptr;
     if (!service) return;
     const ImperialCityModel& model = service->Model();
-    if (model.showSolarTerms && !model.mapHadZoomOut) SetShowSolarView();
+    if (!model.showSolarTerms || model.mapHadZoomOut)
+        isShowMainUI_ = true;
+    else
+        SetShowSolarView();
 }
 
 void ImperialCityPanelView::SetShowSolarView() {
     const ImperialCityModel& model = services->service->Model();
     if (services->solarTermsOpen)
         services->solarTermsOpen->Dispatch(model.solarTermsId, model.totalLoginDays);
+    ShowMainUIPanel(false);
 }
 
 void ImperialCityPanelView::OnSolarTermsOver() {
@@ -234,6 +296,12 @@ void ImperialCityPanelView::OnSolarTermsOver() {
         }
     }
     if (merchant_ && merchant_->GetGameObject()->ActiveSelf()) ChangeMerchantBubble();
+    if (MainUI::MainUIPanelView* hud = mainUI_.Get(); hud && !MapZoomDue()) {
+        isShowMainUI_ = true;
+        if (auto* panel = hud->GetComponent<Engine::UIPanel>()) panel->alpha = kMainUIFadeFrom;
+        ShowMainUIPanel(true);
+        hud->PlayMainUIAlphaTween();
+    }
 }
 
 void ImperialCityPanelView::CheckAnimation() {

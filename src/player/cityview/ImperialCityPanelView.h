@@ -3,6 +3,7 @@
 // per structure of the layout, the option menu of a structure and the number that
 // rises when goods are collected. Its mediator follows the home-city signals.
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 #include "player/city/ImperialCityTypes.h"
 #include "ui/framework/Window.h"
@@ -16,6 +17,10 @@ namespace Vek::Engine {
 class GameObject;
 class UILabel;
 } // namespace Vek::Engine
+
+namespace Vek::Module::MainUI {
+class MainUIPanelView;
+}
 
 namespace Vek::Module::ImperialCity {
 
@@ -53,6 +58,10 @@ public:
     // Hands the designers' set-up to the soldier column.
     void ConfigureSoldiers(const SoldierParadeData& parade);
     void ShowSeasonDecoration();
+    // The map-show step of every show.
+    void ShowMap();
+    bool MapZoomDue() const;
+    void ShowMainUIPanel(bool shown);
     void UpdateView();
     ImperialCityStructureCell* GetStructureCell(std::int32_t id) const;
     ImperialCityOptionView* OptionView() const { return mOptionView_; }
@@ -67,6 +76,19 @@ public:
     // The map-show step's season: a pending seasonal view is asked for once the map shows
     // unless the guide's first zoom is due.
     void ShowSeasonIfPending();
+    // The first login's zoom: the map starts zoomed in with the HUD hidden, and zooms out
+    // (the HUD fading in) when the guide plays the tween.
+    void SetMapScale();
+    void PlayMapTween();
+    void OnMapTweenScaleFinish();
+    bool IsShowMainUI() const { return isShowMainUI_; }
+    // The HUD window, shown or reset: its panel follows whether the city lets it show.
+    void OnMainUIShow(MainUI::MainUIPanelView* hud);
+    void OnMainUIHide();
+    static constexpr Engine::Vector3 kZoomedMapScale{0.85f, 0.9f, 1};
+    static constexpr Engine::Vector3 kZoomedMapAt{100, 80, 0};
+    static constexpr float kMapTweenSeconds = 1.0f;
+    static constexpr float kMainUIFadeFrom = 0.1f;
     void SetShowSolarView();
     void OnSolarTermsOver();
     // Soldiers below the merchant's lord level (constant 881), the merchant from it on.
@@ -93,6 +115,9 @@ private:
     std::vector<ImperialCityStructureCell*> structureCells_;
     bool isImperialCityInited_ = false;
     bool isSeasonFxInited_ = false;
+    bool isShowMainUI_ = true;
+    Engine::Vector3 cachedMapContainerPos_{};
+    Engine::Ref<MainUI::MainUIPanelView> mainUI_;
     bool partsFound_ = false;
     std::string countryStr_;
 };

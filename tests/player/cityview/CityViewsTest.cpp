@@ -445,6 +445,28 @@ TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueA
     EXPECT_EQ(asked.size(), 1u);
 }
 
+TEST_F(CityViewsTest, TheFirstLoginsMapStartsZoomedInAndTheGuidesTweenZoomsItOut) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    map->SetLocalPosition({0, 5, 0});
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    view->Init();
+    service->Model().mapHadZoomOut = true;
+    view->SetMapScale();
+    EXPECT_EQ(map->LocalScale(), ImperialCityPanelView::kZoomedMapScale);
+    EXPECT_FALSE(view->IsShowMainUI());
+    view->PlayMapTween();
+    EXPECT_TRUE(view->IsShowMainUI());
+    auto* tween = map->GetComponent<Engine::TweenScale>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->to, Engine::Vector3::One());
+    // The end of the zoom refreshes the city, whose map returns to where it stood.
+    map->SetLocalPosition(ImperialCityPanelView::kZoomedMapAt);
+    Engine::ExecuteAll(tween->onFinished);
+    EXPECT_EQ(map->LocalPosition(), (Engine::Vector3{0, 5, 0}));
+}
+
 TEST(ImperialCityUpLevelContent, ProductionIsCountedPerHourOrPerDayForTheStudFarm) {
     struct Case {
         std::int32_t kind, gap, count;
