@@ -400,7 +400,7 @@ void Control::HandleEnter() {
 
 void Revive::OnCreate() {
     Behavior::OnCreate();
-    if (dynamic_cast<HeroAI*>(unit) != nullptr) {
+    if (unit != nullptr && unit->AsHero() != nullptr) {
         Core::Debugger::LogError("a hero cannot carry the revive behaviour; heroes revive by their effects");
         unit = nullptr;
     }

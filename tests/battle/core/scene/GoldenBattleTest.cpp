@@ -29,9 +29,9 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0x58A8F0E733835D74ull, 1522, true, 3},
-    {"battle_5v5_lord", 12, 0x986F70E171ED2506ull, 1775, true, 3},
-    {"battle_3waves", 13, 0x8430D3C344157716ull, 5373, true, 3},
+    {"battle_1v1", 11, 0xFEE4C8AAC142C8F7ull, 1522, true, 3},
+    {"battle_5v5_lord", 12, 0xB4C460CB8EF52434ull, 1786, true, 3},
+    {"battle_3waves", 13, 0xE24F67E4EE6DA548ull, 5127, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};
