@@ -77,6 +77,7 @@ void UnitControl::Hitback(UnitAI* caster) {
 }
 
 void UnitControl::OnEffectStateChange(StateEffectType type, bool on, UnitAI* caster) {
+    if (unit_.state() == UnitState::DIE) return;
     if (on) {
         switch (type) {
             case StateEffectType::Stunned:
