@@ -17,8 +17,8 @@ void BM_AreaAndExtraSearch10v10(benchmark::State& state) {
     Battle::Testing::AiField field(3);
     for (int i = 0; i < 20; ++i) {
         const int side = i / 10;
-        field.Add({std::string(side ? "E" : "A") + std::to_string(i % 10), side, side ? 6 + i % 2 : i % 2, i % 10 / 2 + i % 2,
-                   100.0 - i * 3, 100.0, i * 7.0, 10.0 + i % 4, 5.0 + i % 3, 5.0 + i % 5,
+        field.Add({std::string(side ? "E" : "A") + std::to_string(i % 10), side, side ? 6 + i % 2 : i % 2,
+                   i % 10 / 2 + i % 2, 100.0 - i * 3, 100.0, i * 7.0, 10.0 + i % 4, 5.0 + i % 3, 5.0 + i % 5,
                    static_cast<Battle::HeroRangeType>(i % 3)});
     }
     Battle::UnitAI* caster = field.sideA.front();

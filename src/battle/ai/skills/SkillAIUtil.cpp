@@ -68,7 +68,8 @@ Units LivingHeroes(const Units& units) {
 
 Units ByPosition(const Units& units) {
     Units heroes = LivingHeroes(units);
-    std::stable_sort(heroes.begin(), heroes.end(), [](const UnitAI* a, const UnitAI* b) { return X(a) > X(b); });
+    std::stable_sort(heroes.begin(), heroes.end(),
+                     [](const UnitAI* a, const UnitAI* b) { return X(a) > X(b); });
     return heroes;
 }
 
@@ -137,7 +138,8 @@ Units SkillAIUtil::GetHpLeastUnits(const Units& units, int n, bool exceptMe, con
         return Alive(unit) && !(exceptMe && caster != nullptr && unit->heroId == caster->heroId);
     });
     if (n >= static_cast<int>(alive.size())) return alive;
-    std::stable_sort(alive.begin(), alive.end(), [](const UnitAI* a, const UnitAI* b) { return a->hp < b->hp; });
+    std::stable_sort(alive.begin(), alive.end(),
+                     [](const UnitAI* a, const UnitAI* b) { return a->hp < b->hp; });
     alive.resize(static_cast<std::size_t>(std::max(n, 0)));
     return alive;
 }
@@ -179,7 +181,8 @@ Units SkillAIUtil::GetRandomDiedUnits(const Units& units, int n, bool thisBattle
 }
 
 Units SkillAIUtil::GetUnitsByRangeNew(const Units& units, int rangeType) {
-    return Filter(LivingHeroes(units), [rangeType](const UnitAI* unit) { return RangeOf(unit) == rangeType; });
+    return Filter(LivingHeroes(units),
+                  [rangeType](const UnitAI* unit) { return RangeOf(unit) == rangeType; });
 }
 
 Units SkillAIUtil::GetUnitsByRange(const Units& units, int rangeType) {
@@ -195,7 +198,8 @@ Units SkillAIUtil::GetUnitsByRangeMinAndBack(const Units& units, int n) {
         return RangeOf(unit) == static_cast<int>(HeroRangeType::ShortRange) ||
                RangeOf(unit) == static_cast<int>(HeroRangeType::LongRange);
     });
-    if (static_cast<int>(found.size()) > n) RemoveRandom(found, static_cast<int>(found.size()) - std::max(n, 0));
+    if (static_cast<int>(found.size()) > n)
+        RemoveRandom(found, static_cast<int>(found.size()) - std::max(n, 0));
     return found;
 }
 
@@ -347,8 +351,8 @@ bool SkillAIUtil::DefaultTargets(SkillCastAI& skill, Units& out, HitVO& hit) {
         return false;
     }
     if (caster->chess == nullptr) {
-        Core::Debugger::LogError("DefaultTargets skillAi.caster.chess == null :" + skill.GetGameObject()->Name() + " " +
-                                 caster->GetGameObject()->Name());
+        Core::Debugger::LogError("DefaultTargets skillAi.caster.chess == null :" +
+                                 skill.GetGameObject()->Name() + " " + caster->GetGameObject()->Name());
         return false;
     }
     const Chess* centre = nullptr;
@@ -388,24 +392,29 @@ bool SkillAIUtil::DefaultTargets(SkillCastAI& skill, Units& out, HitVO& hit) {
     return false;
 }
 
-bool SkillAIUtil::Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out, const Units* exclude, HitVO& hit,
-                         bool extras) {
+bool SkillAIUtil::Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out, const Units* exclude,
+                         HitVO& hit, bool extras) {
     UnitAI* caster = skill.caster;
     const Units& enemies = caster->enemies;
     const Units& allies = caster->alliances;
     UnitAI* mainOrTarget = !BaseAI::IsNothing(hit.mainTarget) ? hit.mainTarget : caster->attackTarget;
     auto positions = [&](int side) {
         for (int n = 0; n < p; ++n)
-            if (UnitAI* unit = GetNAnchorFormationByPosition(allies, n, side); unit && !Contains(exclude, unit))
+            if (UnitAI* unit = GetNAnchorFormationByPosition(allies, n, side);
+                unit && !Contains(exclude, unit))
                 out.push_back(unit);
     };
-    auto defence = [&](const Units& side, int type, bool low) { Append(out, SelectN(SortByDef(side, type, low), p, exclude)); };
+    auto defence = [&](const Units& side, int type, bool low) {
+        Append(out, SelectN(SortByDef(side, type, low), p, exclude));
+    };
     switch (anchor) {
         case AOEArchor::AllTargets:
-            Append(out, Filter(enemies, [exclude](const UnitAI* u) { return Alive(u) && !Contains(exclude, u); }));
+            Append(out,
+                   Filter(enemies, [exclude](const UnitAI* u) { return Alive(u) && !Contains(exclude, u); }));
             return true;
         case AOEArchor::Alliances:
-            Append(out, Filter(allies, [exclude](const UnitAI* u) { return Alive(u) && !Contains(exclude, u); }));
+            Append(out,
+                   Filter(allies, [exclude](const UnitAI* u) { return Alive(u) && !Contains(exclude, u); }));
             return true;
         case AOEArchor::AllianceRandom:
             Append(out, GetRandomUnits(ListDifferent(allies, exclude), p, nullptr));

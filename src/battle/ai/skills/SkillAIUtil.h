@@ -59,8 +59,8 @@ public:
 
 private:
     // The area or extra selector of an anchor; false when the anchor has none.
-    static bool Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out, const Units* exclude, HitVO& hit,
-                       bool extras);
+    static bool Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out, const Units* exclude,
+                       HitVO& hit, bool extras);
     // The pattern search; answers whether it stored its result itself.
     static bool DefaultTargets(SkillCastAI& skill, Units& out, HitVO& hit);
     static UnitAI* DefaultMain(SkillCastAI& skill, bool isPreEnter);

@@ -113,7 +113,8 @@ void SkillCastAI::OnStateUpdate() {
         case SkillState::PRE:
             if (isAttack && (BaseAI::IsNothing(caster) || !Alive(caster->attackTarget))) {
                 state(SkillState::COMPLETE);
-                if (!BaseAI::IsNothing(caster) && !caster->isCastingSkill) View().AvatarAction(*caster, "idle");
+                if (!BaseAI::IsNothing(caster) && !caster->isCastingSkill)
+                    View().AvatarAction(*caster, "idle");
                 return;
             }
             skillPreCd -= step;
@@ -150,7 +151,8 @@ void SkillCastAI::SearchAreas() {
 void SkillCastAI::DoSkillPre() {
     skillPreCd = skillData ? skillData->tAtkPre : 0.0f;
     if (BaseAI::IsNothing(caster)) return;
-    if (tover.search_main_pre) hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*this, tover.mainanchor, tover.mainparam, true);
+    if (tover.search_main_pre)
+        hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*this, tover.mainanchor, tover.mainparam, true);
     if (tover.search_aoe_pre) SearchAreas();
     if (pauseOthersAI && !isPausedOtherAI && BattleUtility::battleSchedular != nullptr) {
         isPausedOtherAI = true;
@@ -176,7 +178,8 @@ void SkillCastAI::DoSkillHold() {
     Play(EffectOccasion::SkillHold);
     if (IsActive() && !BaseAI::IsNothing(caster)) caster->SkillHold.Dispatch(caster);
     if (skillData != nullptr && !BaseAI::IsNothing(caster)) {
-        if (skillHoldCd != 0.0f && !skillData->actionHold.empty()) View().AvatarAction(*caster, skillData->actionHold);
+        if (skillHoldCd != 0.0f && !skillData->actionHold.empty())
+            View().AvatarAction(*caster, skillData->actionHold);
         if (skillData->darkScreenWithOutPause) View().Darken(skillData->tAtkHold);
     }
     ReleasePause();
@@ -190,7 +193,8 @@ void SkillCastAI::DoSkillHold() {
 void SkillCastAI::DoOneStrike() {
     if (BaseAI::IsNothing(caster)) return;
     if (!isSubSkill && caster->isCastingSkill) caster->isCastingSuccess = true;
-    if (tover.search_main_hit) hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*this, tover.mainanchor, tover.mainparam, false);
+    if (tover.search_main_hit)
+        hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*this, tover.mainanchor, tover.mainparam, false);
     switch (skillData ? skillData->type : SkillType::INSTANT) {
         case SkillType::PROJECTILE:
             DoProjectile();
@@ -216,7 +220,8 @@ void SkillCastAI::CheckWaveHit(bool waveHit) {
 
 void SkillCastAI::TryShake() {
     if (skillData != nullptr && skillData->shakeScreen)
-        View().Shake(skillData->shakeScreenTimer == 0.0f ? 0.2f : skillData->shakeScreenTimer, skillData->shakeScreenDelay);
+        View().Shake(skillData->shakeScreenTimer == 0.0f ? 0.2f : skillData->shakeScreenTimer,
+                     skillData->shakeScreenDelay);
 }
 
 void SkillCastAI::DoHit(bool waveHit) {
@@ -224,7 +229,8 @@ void SkillCastAI::DoHit(bool waveHit) {
     View().AimGone(*this);
     TryShake();
     CheckWaveHit(waveHit);
-    if ((skillData == nullptr || skillData->type != SkillType::GUIDE) && tover.search_aoe_hit && !BaseAI::IsNothing(caster))
+    if ((skillData == nullptr || skillData->type != SkillType::GUIDE) && tover.search_aoe_hit &&
+        !BaseAI::IsNothing(caster))
         SearchAreas();
     Play(EffectOccasion::Hit);
     if (hitVO.isDamaged) Play(EffectOccasion::Damage);
@@ -232,7 +238,8 @@ void SkillCastAI::DoHit(bool waveHit) {
 
 std::vector<UnitAI*> SkillCastAI::ProjectileTargets(const ProjectileData* data) const {
     if (data == nullptr) {
-        Core::Debugger::LogError("projectileData in ProjectileTargets is null, skillAI.name:" + GetGameObject()->Name());
+        Core::Debugger::LogError("projectileData in ProjectileTargets is null, skillAI.name:" +
+                                 GetGameObject()->Name());
         return {};
     }
     if (data->isSplit && hitVO.allTargets) return *hitVO.allTargets;
@@ -243,7 +250,8 @@ std::vector<UnitAI*> SkillCastAI::ProjectileTargets(const ProjectileData* data) 
 
 void SkillCastAI::DoProjectile() {
     if ((hitVO.mainTarget == nullptr && !hitVO.allTargets) || BaseAI::IsNothing(caster)) return;
-    if (!Alive(hitVO.mainTarget) && hitVO.mainTarget != nullptr && caster->searchType == SearchType::FOLLOW) return;
+    if (!Alive(hitVO.mainTarget) && hitVO.mainTarget != nullptr && caster->searchType == SearchType::FOLLOW)
+        return;
     const ProjectileData* data = skillData ? skillData->projectileData : nullptr;
     if (data == nullptr) {
         Core::Debugger::LogError("projectileData is null, skill:" + GetGameObject()->Name());
@@ -261,7 +269,8 @@ void SkillCastAI::DoProjectile() {
         auto* flying = object->AddComponent<Projectile>();
         flying->isMain = i == 0;
         flying->gravity = data->gravityFactor > 0.0f ? data->gravityFactor * 9.8f : 9.8f;
-        flying->duration = data->projectSpeed > 0.0f ? Distance(*unit, *caster) / data->projectSpeed : data->projectTime;
+        flying->duration =
+            data->projectSpeed > 0.0f ? Distance(*unit, *caster) / data->projectSpeed : data->projectTime;
         flying->target = unit;
         flying->autoRotate = true;
         flying->curveType = data->projectType;
@@ -299,7 +308,9 @@ void SkillCastAI::DoWave() {
     HeroAI* copy = hero->MakeCopyTo(*object, true, false);
     if (copy->chess != nullptr) copy->chess->state = ChessState::IDLE;
     const UnitAI* origin =
-        wave->target == EffectTarget::MainTarget && !BaseAI::IsNothing(caster->attackTarget) ? caster->attackTarget : caster;
+        wave->target == EffectTarget::MainTarget && !BaseAI::IsNothing(caster->attackTarget)
+            ? caster->attackTarget
+            : caster;
     object->SetPosition(GetTargetEffectPosition(origin, wave->waveorigin, wave->offset, wave->offsetSpace));
     Engine::Vector3 direction;
     if (wave->waveType == WaveType::Forward || BaseAI::IsNothing(caster->attackTarget)) {
@@ -311,7 +322,8 @@ void SkillCastAI::DoWave() {
         const float dx = to.x - from.x;
         const float dz = to.z - from.z;
         const float length = std::sqrt(dx * dx + dz * dz);
-        direction = length > 0.0f ? Engine::Vector3{dx / length, 0.0f, dz / length} : Engine::Vector3{0.0f, 0.0f, 1.0f};
+        direction = length > 0.0f ? Engine::Vector3{dx / length, 0.0f, dz / length}
+                                  : Engine::Vector3{0.0f, 0.0f, 1.0f};
     }
     copy->pushDirection = direction;
     copy->speed = wave->waveSpeed;
@@ -408,7 +420,8 @@ void SkillCastAI::DoGuide() {
     if (BaseAI::IsNothing(caster)) return;
     if (skillHoldCd != 0.0f) View().AvatarAction(*caster, "skill1keep");
     if (skillData != nullptr && skillData->SearchMainTargetHit)
-        hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*this, skillData->mainAnchor, skillData->mainParam, false);
+        hitVO.mainTarget =
+            SkillAIUtil::SearchMainTarget(*this, skillData->mainAnchor, skillData->mainParam, false);
     TryShake();
     if (skillData != nullptr && skillData->SearchAoeTargetHit) SearchAreas();
     Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Guide");

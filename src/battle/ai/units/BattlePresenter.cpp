@@ -40,26 +40,36 @@ void RecordingPresenter::AvatarAction(const UnitAI& unit, const std::string& act
 void RecordingPresenter::Facing(const UnitAI& unit, Engine::Vector3 direction) {
     Log("Facing", unit.uniqueId, std::to_string(direction.x) + "," + std::to_string(direction.z));
 }
-void RecordingPresenter::Freeze(const UnitAI& unit, bool frozen) { Log("Freeze", unit.uniqueId, frozen ? "on" : "off"); }
+void RecordingPresenter::Freeze(const UnitAI& unit, bool frozen) {
+    Log("Freeze", unit.uniqueId, frozen ? "on" : "off");
+}
 void RecordingPresenter::Flash(const UnitAI& unit) { Log("Flash", unit.uniqueId, ""); }
 void RecordingPresenter::Fade(const UnitAI& unit, bool in) { Log("Fade", unit.uniqueId, in ? "in" : "out"); }
-void RecordingPresenter::Layer(const UnitAI& unit, int layer) { Log("Layer", unit.uniqueId, std::to_string(layer)); }
+void RecordingPresenter::Layer(const UnitAI& unit, int layer) {
+    Log("Layer", unit.uniqueId, std::to_string(layer));
+}
 void RecordingPresenter::Enlarge(const UnitAI& unit, bool enlarged) {
     Log("Enlarge", unit.uniqueId, enlarged ? "on" : "off");
 }
-void RecordingPresenter::Visual(const FxData* fx, const UnitAI& on) { Log("Visual", on.uniqueId, NameOf(fx)); }
+void RecordingPresenter::Visual(const FxData* fx, const UnitAI& on) {
+    Log("Visual", on.uniqueId, NameOf(fx));
+}
 void RecordingPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3) {
     Log("TrackedVisual", objectId, NameOf(fx));
 }
 void RecordingPresenter::EndTrackedVisual(int objectId) { Log("EndTrackedVisual", objectId, ""); }
-void RecordingPresenter::PopUp(const UnitAI& unit, const std::string& text) { Log("PopUp", unit.uniqueId, text); }
+void RecordingPresenter::PopUp(const UnitAI& unit, const std::string& text) {
+    Log("PopUp", unit.uniqueId, text);
+}
 void RecordingPresenter::Shake(float seconds, float delay) {
     Log("Shake", 0, std::to_string(seconds) + "/" + std::to_string(delay));
 }
 void RecordingPresenter::Darken(float seconds) { Log("Darken", 0, std::to_string(seconds)); }
-void RecordingPresenter::ChainLightning(const std::vector<const UnitAI*>& chain, float seconds, const ChainData*) {
+void RecordingPresenter::ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
+                                        const ChainData*) {
     std::string ids;
-    for (const UnitAI* unit : chain) ids += (ids.empty() ? "" : ",") + std::to_string(unit ? unit->uniqueId : 0);
+    for (const UnitAI* unit : chain)
+        ids += (ids.empty() ? "" : ",") + std::to_string(unit ? unit->uniqueId : 0);
     Log("ChainLightning", 0, ids + "/" + std::to_string(seconds));
 }
 void RecordingPresenter::SoldierFigures(const UnitAI& hero, const SoldierData*, int count) {

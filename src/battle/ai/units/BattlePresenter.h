@@ -39,7 +39,8 @@ public:
     // The screen.
     virtual void Shake(float seconds, float delay) = 0;
     virtual void Darken(float seconds) = 0;
-    virtual void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds, const ChainData* data) = 0;
+    virtual void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
+                                const ChainData* data) = 0;
     // Soldiers are figures of the view that follow their hero; the simulation only says
     // how many stand.
     virtual void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) = 0;
@@ -87,7 +88,8 @@ public:
     void PopUp(const UnitAI& unit, const std::string& text) override;
     void Shake(float seconds, float delay) override;
     void Darken(float seconds) override;
-    void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds, const ChainData* data) override;
+    void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
+                        const ChainData* data) override;
     void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) override;
     void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
     void AimGone(const SkillAI& cast) override;

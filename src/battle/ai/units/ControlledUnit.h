@@ -34,8 +34,9 @@ public:
 protected:
     void OnCreate() override {
         Base::OnCreate();
-        effectState.OnStateChange.AddListener(
-            [this](StateEffectType type, bool on, UnitAI* caster) { control.OnEffectStateChange(type, on, caster); });
+        effectState.OnStateChange.AddListener([this](StateEffectType type, bool on, UnitAI* caster) {
+            control.OnEffectStateChange(type, on, caster);
+        });
     }
 };
 

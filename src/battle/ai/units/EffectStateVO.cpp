@@ -53,8 +53,9 @@ void EffectStateVO::Immuned(int groupId, StateEffectType type) {
 }
 
 bool EffectStateVO::GetStunState() const {
-    for (StateEffectType type : {StateEffectType::Stunned, StateEffectType::HitBack, StateEffectType::Confused,
-                                 StateEffectType::Freezed, StateEffectType::Shackle})
+    for (StateEffectType type :
+         {StateEffectType::Stunned, StateEffectType::HitBack, StateEffectType::Confused,
+          StateEffectType::Freezed, StateEffectType::Shackle})
         if (GetState(type)) return true;
     return false;
 }

@@ -39,8 +39,9 @@ void UnitControl::ClearControlLayer() { unit_.behaviorMaster->ExitLayer(Behavior
 void UnitControl::Freeze(bool frozen) { BattlePresenter::Current().Freeze(unit_, frozen); }
 
 void UnitControl::ClearControlLayerUnlessHeld() {
-    for (StateEffectType type : {StateEffectType::Stunned, StateEffectType::Confused, StateEffectType::Freezed,
-                                 StateEffectType::HitBack, StateEffectType::Shackle})
+    for (StateEffectType type :
+         {StateEffectType::Stunned, StateEffectType::Confused, StateEffectType::Freezed,
+          StateEffectType::HitBack, StateEffectType::Shackle})
         if (Held(type)) return;
     ClearControlLayer();
 }
@@ -116,8 +117,8 @@ void UnitControl::OnEffectStateChange(StateEffectType type, bool on, UnitAI* cas
     if (Held(StateEffectType::Freezed)) {
         Freeze(true);
         Stun();
-    } else if (Held(StateEffectType::Stunned) || Held(StateEffectType::HitBack) || Held(StateEffectType::HitUp) ||
-               Held(StateEffectType::Shackle)) {
+    } else if (Held(StateEffectType::Stunned) || Held(StateEffectType::HitBack) ||
+               Held(StateEffectType::HitUp) || Held(StateEffectType::Shackle)) {
         Stun();
     } else if (Held(StateEffectType::Confused)) {
         Chaos();
@@ -136,7 +137,8 @@ bool UnitControl::ReviveRecontrol() {
         Freeze(true);
         Stun();
         return true;
-    } else if (Held(StateEffectType::Shackle) || Held(StateEffectType::Stunned) || Held(StateEffectType::HitBack)) {
+    } else if (Held(StateEffectType::Shackle) || Held(StateEffectType::Stunned) ||
+               Held(StateEffectType::HitBack)) {
         Stun();
         return true;
     } else if (Held(StateEffectType::Confused)) {

@@ -192,8 +192,9 @@ Troop* BattleCreator::CreateTroop(Engine::GameObject* cell, const TroopData& tro
     if (troopData.soldierData != nullptr && troopData.soldierCount > 0) {
         int standing = 0;
         if (hero->hp > 0.0 && hero->hpMax > 0.0)
-            standing = std::min(troopData.soldierCount,
-                                static_cast<int>(std::ceil(hero->hp / (hero->hpMax / troopData.soldierCount))));
+            standing =
+                std::min(troopData.soldierCount,
+                         static_cast<int>(std::ceil(hero->hp / (hero->hpMax / troopData.soldierCount))));
         BattlePresenter::Current().SoldierFigures(*hero, troopData.soldierData, standing);
     }
     return legion.AdoptTroop(std::move(troop));

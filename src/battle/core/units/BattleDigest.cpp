@@ -7,9 +7,7 @@
 #include "battle/core/world/DigestSink.h"
 #include "engine/scene/GameObject.h"
 
-
 namespace Vek::Module::Battle {
-
 
 std::uint64_t BattleDigest::Compute() {
     DigestSink fnv;

@@ -49,7 +49,7 @@ constexpr BehaviorLayer LayerOf(BehaviorKind kind) {
                : BehaviorLayer::General;
 }
 
-#define VEK_BEHAVIOR_KIND(name)                               \
+#define VEK_BEHAVIOR_KIND(name)                              \
     static constexpr BehaviorKind Kind = BehaviorKind::name; \
     BehaviorKind kind() const override { return Kind; }
 

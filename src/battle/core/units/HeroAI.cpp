@@ -257,7 +257,8 @@ void HeroAI::CastDefaultSkill() {
     isCastingSuccess = false;
     ChangeGauge(-mpMax);
     if (record == unitData->skillViolet) energy = 0.0;
-    if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE) currentAttack->state(SkillState::IDLE);
+    if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
+        currentAttack->state(SkillState::IDLE);
     currentSkill = activeSkill;
     activeSkill->Begin(attackTarget);
     UpdateMpAura();

@@ -90,12 +90,13 @@ public:
     void CastSkillPost(bool isBreak) override;
     // A broken cast gives its gauge back: in PvP, not against a lord, when it never
     // struck and was still winding up (its last step before HOLD).
-    static bool JudgePvPMp(bool isBreak, bool castingSuccess, bool targetIsLord, bool pvp, const SkillAI* cast);
+    static bool JudgePvPMp(bool isBreak, bool castingSuccess, bool targetIsLord, bool pvp,
+                           const SkillAI* cast);
     // The active skill of a hero record: violet on full energy, the legend's extra
     // skill when unlocked (not for a red hero), the red skill above step level 11, else
     // the record's skill.
-    static const SkillData* ChooseActiveSkill(const HeroData& record, bool violet, bool fullEnergy, bool legend,
-                                              bool skillExUnlocked, bool red, int upstepLevel);
+    static const SkillData* ChooseActiveSkill(const HeroData& record, bool violet, bool fullEnergy,
+                                              bool legend, bool skillExUnlocked, bool red, int upstepLevel);
     bool isViolet = false;
     bool isLegend = false;
     bool isSkillEx = false;

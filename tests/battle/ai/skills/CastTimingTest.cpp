@@ -67,7 +67,17 @@ TEST_F(CastTimingTest, PhasesAndStrikesFallOnTheirSteps) {
     const Case cases[] = {
         {"zero durations", SkillType::INSTANT, 1, 0.5f, 0, 0, 0, 3, 5, 7, {3}},
         {"repeat 3 at 0.5", SkillType::INSTANT, 3, 0.5f, 0, 0.2f, 0, 3, 65, 67, {3, 33, 63}},
-        {"a channel holds for its strikes", SkillType::GUIDE, 4, 1.0f, 0, 0.5f, 0, 3, 274, 276, {3, 63, 123, 183}},
+        {"a channel holds for its strikes",
+         SkillType::GUIDE,
+         4,
+         1.0f,
+         0,
+         0.5f,
+         0,
+         3,
+         274,
+         276,
+         {3, 63, 123, 183}},
     };
     for (const Case& c : cases) {
         record.type = c.type;
@@ -156,17 +166,18 @@ TEST(SkillChoiceTest, TheFirstRuleThatHoldsChoosesTheActiveSkill) {
         const SkillData* expected;
     };
     const Case cases[] = {
-        {true, true, true, true, true, 12, &violet},   // violet on full energy wins over all
-        {true, false, false, false, false, 0, &normal}, // not full
-        {false, false, true, true, false, 0, &extra},  // legend with its extra skill unlocked
-        {false, false, true, false, false, 0, &normal}, // locked
-        {false, false, true, true, true, 12, &red},    // a red legend skips the extra skill
+        {true, true, true, true, true, 12, &violet},     // violet on full energy wins over all
+        {true, false, false, false, false, 0, &normal},  // not full
+        {false, false, true, true, false, 0, &extra},    // legend with its extra skill unlocked
+        {false, false, true, false, false, 0, &normal},  // locked
+        {false, false, true, true, true, 12, &red},      // a red legend skips the extra skill
         {false, false, false, false, true, 11, &normal}, // red at step 11
-        {false, false, false, false, true, 12, &red},  // red at step 12
+        {false, false, false, false, true, 12, &red},    // red at step 12
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HeroAI::ChooseActiveSkill(record, c.violet, c.fullEnergy, c.legend, c.unlocked, c.red, c.step),
-                  c.expected);
+        EXPECT_EQ(
+            HeroAI::ChooseActiveSkill(record, c.violet, c.fullEnergy, c.legend, c.unlocked, c.red, c.step),
+            c.expected);
 }
 
 TEST(PvPRefundTest, OnlyAPvPCastBrokenInItsWindUpGivesTheGaugeBack) {
@@ -177,9 +188,12 @@ TEST(PvPRefundTest, OnlyAPvPCastBrokenInItsWindUpGivesTheGaugeBack) {
         bool refund;
     };
     const Case cases[] = {
-        {true, false, false, true, SkillState::PRE, true},   {true, false, false, true, SkillState::IDLE, true},
-        {true, false, false, true, SkillState::HOLD, false}, {false, false, false, true, SkillState::PRE, false},
-        {true, true, false, true, SkillState::PRE, false},   {true, false, true, true, SkillState::PRE, false},
+        {true, false, false, true, SkillState::PRE, true},
+        {true, false, false, true, SkillState::IDLE, true},
+        {true, false, false, true, SkillState::HOLD, false},
+        {false, false, false, true, SkillState::PRE, false},
+        {true, true, false, true, SkillState::PRE, false},
+        {true, false, true, true, SkillState::PRE, false},
         {true, false, false, false, SkillState::PRE, false},
     };
     for (const Case& c : cases) {

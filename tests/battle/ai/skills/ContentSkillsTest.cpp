@@ -38,7 +38,8 @@ TEST(ContentSkillsTest, EverySkillOfTheFixturesCompletes) {
         cast->skillData = record;
         cast->isAttack = false;
         cast->Begin(caster->attackTarget);
-        for (int step = 0; step < 600 && cast->lastState() != SkillState::COMPLETE; ++step) field.stepper.Step();
+        for (int step = 0; step < 600 && cast->lastState() != SkillState::COMPLETE; ++step)
+            field.stepper.Step();
         EXPECT_EQ(cast->lastState(), SkillState::COMPLETE) << "skill " << record->id;
     }
     EXPECT_EQ(types.size(), 6u) << "every delivery type";

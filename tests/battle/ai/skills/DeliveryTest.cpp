@@ -97,7 +97,8 @@ TEST_F(DeliveryTest, AFlightOfNoTimeArrivesAtOnceAlsoOnAPausedClock) {
 TEST_F(DeliveryTest, ASplitShotFliesToEachTargetAndHitsOnce) {
     auto presenter = std::make_shared<RecordingPresenter>();
     BattlePresenter::Use(presenter);
-    std::vector<UnitAI*> targets{field.Add({"E1", 1, 5, 3}), field.Add({"E2", 1, 6, 3}), field.Add({"E3", 1, 7, 3})};
+    std::vector<UnitAI*> targets{field.Add({"E1", 1, 5, 3}), field.Add({"E2", 1, 6, 3}),
+                                 field.Add({"E3", 1, 7, 3})};
     caster->attackTarget = targets[0];
     record.type = SkillType::PROJECTILE;
     record.aoeArchor = AOEArchor::AllTargets;
@@ -132,7 +133,7 @@ TEST_F(DeliveryTest, AWaveHitsEachUnitOnceAsItCrossesTheBoard) {
     WaveData wave;
     wave.waveType = WaveType::Forward;
     wave.target = EffectTarget::Caster; // starts at the caster
-    wave.waveSpeed = 30.0f; // half a cell per step
+    wave.waveSpeed = 30.0f;             // half a cell per step
     AOEData cells;
     cells.points = {{0, 0}, {0, 1}}; // the wave's cell and the next one
     record.type = SkillType::WAVE;

@@ -137,9 +137,11 @@ TEST_F(TargetSearchTest, EveryAnchorFindsItsTargets) {
         }
         const std::string pool = std::string(",") + row.area + ",";
         const bool withMain = row.anchor == static_cast<int>(AOEArchor::AllianceRandomAndMainTarget);
-        ASSERT_EQ(static_cast<int>(found.size()), row.randomCount + (withMain ? 1 : 0)) << "anchor " << row.anchor;
+        ASSERT_EQ(static_cast<int>(found.size()), row.randomCount + (withMain ? 1 : 0))
+            << "anchor " << row.anchor;
         for (std::size_t i = withMain ? 1 : 0; i < found.size(); ++i)
-            EXPECT_NE(pool.find("," + field.NameOf(found[i]) + ","), std::string::npos) << "anchor " << row.anchor;
+            EXPECT_NE(pool.find("," + field.NameOf(found[i]) + ","), std::string::npos)
+                << "anchor " << row.anchor;
         if (withMain) {
             EXPECT_EQ(found.front(), main);
         }
@@ -154,8 +156,8 @@ TEST_F(TargetSearchTest, TheBestNDrawsAmongTheTiedAsTheTieRuleSays) {
         const char* pool; // the units the choice may take
     };
     const Case cases[] = {
-        {{9, 9, 9, 1, 1}, 1, 1, ",E1,E2,"},         // three tied: one of the first two
-        {{9, 9, 1, 1, 1}, 1, 0, ",E1,"},            // two tied: the first, no draw
+        {{9, 9, 9, 1, 1}, 1, 1, ",E1,E2,"},          // three tied: one of the first two
+        {{9, 9, 1, 1, 1}, 1, 0, ",E1,"},             // two tied: the first, no draw
         {{5, 5, 5, 5, 5}, 2, 3, ",E1,E2,E3,E4,E5,"}, // all tied: two at random
         {{1, 2, 3, 4, 5}, 5, 0, ",E1,E2,E3,E4,E5,"}, // n covers all: array order
     };
@@ -170,7 +172,8 @@ TEST_F(TargetSearchTest, TheBestNDrawsAmongTheTiedAsTheTieRuleSays) {
         const auto chosen = SkillAIUtil::GetUnits(units, c.n, SkillAIUtil::MaxMp);
         EXPECT_EQ(field.OutputsSince(before), c.outputs);
         EXPECT_EQ(static_cast<int>(chosen.size()), c.n);
-        for (UnitAI* unit : chosen) EXPECT_NE(std::string(c.pool).find("," + field.NameOf(unit) + ","), std::string::npos);
+        for (UnitAI* unit : chosen)
+            EXPECT_NE(std::string(c.pool).find("," + field.NameOf(unit) + ","), std::string::npos);
         if (c.n == 5) {
             EXPECT_EQ(chosen, units);
         }
@@ -198,7 +201,8 @@ TEST_F(TargetSearchTest, AWaveHitsAUnitOnlyOnce) {
 TEST_F(TargetSearchTest, ADeadAttackTargetIsKeptAtAStrikeButNeverAtTheWindUp) {
     caster->attackTarget->state(UnitState::DIE);
     EXPECT_EQ(SkillAIUtil::SearchMainTarget(*skill, AOEArchor::Default, 0, false), field["E1"]);
-    EXPECT_EQ(SkillAIUtil::SearchMainTarget(*skill, AOEArchor::Default, 0, true), field["E5"]) << "the nearest";
+    EXPECT_EQ(SkillAIUtil::SearchMainTarget(*skill, AOEArchor::Default, 0, true), field["E5"])
+        << "the nearest";
     record.keepDeadTarget = false;
     EXPECT_EQ(SkillAIUtil::SearchMainTarget(*skill, AOEArchor::Default, 0, false), field["E5"]);
 }

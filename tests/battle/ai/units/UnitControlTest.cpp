@@ -44,9 +44,12 @@ TEST(BehaviorLayerTest, TheNewBehaviourEntersBeforeTheOldOneLeaves) {
     auto* idle = unit->behaviorMaster->Get<Idle>();
     auto* follow = unit->behaviorMaster->Get<Follow>();
     auto* stun = unit->behaviorMaster->Get<Stun>();
-    for (auto [behavior, name] : {std::pair<Behavior*, const char*>{idle, "idle"}, {follow, "follow"}, {stun, "stun"}}) {
-        behavior->OnEnter.AddListener([&order, n = name](Behavior*) { order.push_back(std::string("enter ") + n); });
-        behavior->OnExit.AddListener([&order, n = name](Behavior*) { order.push_back(std::string("exit ") + n); });
+    for (auto [behavior, name] :
+         {std::pair<Behavior*, const char*>{idle, "idle"}, {follow, "follow"}, {stun, "stun"}}) {
+        behavior->OnEnter.AddListener(
+            [&order, n = name](Behavior*) { order.push_back(std::string("enter ") + n); });
+        behavior->OnExit.AddListener(
+            [&order, n = name](Behavior*) { order.push_back(std::string("exit ") + n); });
     }
     struct Step {
         Behavior* entered;
@@ -56,7 +59,7 @@ TEST(BehaviorLayerTest, TheNewBehaviourEntersBeforeTheOldOneLeaves) {
     const Step steps[] = {
         {idle, {"enter idle"}, K(BehaviorKind::Idle), -1},
         {follow, {"enter follow", "exit idle"}, K(BehaviorKind::Follow), -1},
-        {follow, {}, K(BehaviorKind::Follow), -1}, // entered already: nothing
+        {follow, {}, K(BehaviorKind::Follow), -1},                              // entered already: nothing
         {stun, {"enter stun"}, K(BehaviorKind::Follow), K(BehaviorKind::Stun)}, // its own layer
     };
     for (const Step& step : steps) {
@@ -92,16 +95,37 @@ TEST(ControlReactionTest, ControlStatesTakeAndReleaseTheUnit) {
     const ReactionRow rows[] = {
         {"stunned", true, {{S::Stunned, true}}, stun, S::Stunned, UnitState::CONTROLLED},
         {"stun cleared", true, {{S::Stunned, true}, {S::Stunned, false}}, -1, S::None, UnitState::SEARCH},
-        {"two stuns, one cleared", true, {{S::Stunned, true}, {S::Stunned, true}, {S::Stunned, false}}, stun,
-         S::Stunned, UnitState::CONTROLLED},
+        {"two stuns, one cleared",
+         true,
+         {{S::Stunned, true}, {S::Stunned, true}, {S::Stunned, false}},
+         stun,
+         S::Stunned,
+         UnitState::CONTROLLED},
         {"confused soldier wanders", false, {{S::Confused, true}}, chaos, S::Confused, UnitState::CONTROLLED},
         {"confused hero is stunned", true, {{S::Confused, true}}, stun, S::Confused, UnitState::CONTROLLED},
-        {"thrown soldier", false, {{S::HitBack, true}}, K(BehaviorKind::HitBack), S::HitBack, UnitState::CONTROLLED},
-        {"another control in charge", true, {{S::Stunned, true}, {S::Freezed, true}, {S::Stunned, false}}, stun,
-         S::Freezed, UnitState::CONTROLLED},
-        {"the control in charge cleared", true, {{S::Stunned, true}, {S::Freezed, true}, {S::Freezed, false}}, stun,
-         S::None, UnitState::CONTROLLED},
-        {"back to wandering", false, {{S::Confused, true}, {S::Stunned, true}, {S::Stunned, false}}, chaos, S::None,
+        {"thrown soldier",
+         false,
+         {{S::HitBack, true}},
+         K(BehaviorKind::HitBack),
+         S::HitBack,
+         UnitState::CONTROLLED},
+        {"another control in charge",
+         true,
+         {{S::Stunned, true}, {S::Freezed, true}, {S::Stunned, false}},
+         stun,
+         S::Freezed,
+         UnitState::CONTROLLED},
+        {"the control in charge cleared",
+         true,
+         {{S::Stunned, true}, {S::Freezed, true}, {S::Freezed, false}},
+         stun,
+         S::None,
+         UnitState::CONTROLLED},
+        {"back to wandering",
+         false,
+         {{S::Confused, true}, {S::Stunned, true}, {S::Stunned, false}},
+         chaos,
+         S::None,
          UnitState::CONTROLLED},
     };
     for (const ReactionRow& row : rows) {
@@ -121,7 +145,8 @@ TEST(ControlReactionTest, ControlStatesTakeAndReleaseTheUnit) {
 
 TEST(ControlReactionTest, ADeadUnitIgnoresControlAndSilenceBreaksTheCast) {
     AiField field;
-    auto* dead = static_cast<HeroUnit*>(field.Add({"D", 0, 1, 1, 0, 100, 0, 0, 0, 0, HeroRangeType::Melee, true}));
+    auto* dead =
+        static_cast<HeroUnit*>(field.Add({"D", 0, 1, 1, 0, 100, 0, 0, 0, 0, HeroRangeType::Melee, true}));
     dead->effectState.SetState(S::Stunned, nullptr);
     EXPECT_EQ(Kind(*dead, BehaviorLayer::EffectState), -1);
     EXPECT_EQ(dead->state(), UnitState::DIE);
@@ -188,7 +213,8 @@ TEST(EffectStateTest, StatesAreCountedAndRefusalsConsumedByTheirBuff) {
     EXPECT_FALSE(states.GetState(S::Stunned));
     states.UnSetState(2, S::Stunned, nullptr); // one removal too many
     EXPECT_EQ(states.states[0], 0);
-    EXPECT_EQ(events, (std::vector<std::pair<S, bool>>{{S::Stunned, true}, {S::Stunned, false}, {S::Stunned, false}}));
+    EXPECT_EQ(events, (std::vector<std::pair<S, bool>>{
+                          {S::Stunned, true}, {S::Stunned, false}, {S::Stunned, false}}));
 }
 
 TEST(EffectStateTest, TypesOutsideTheCountedStatesChangeNothing) {
