@@ -528,7 +528,7 @@ void BattleWorld::GlobalPause(int type) {
     std::vector<BaseAI*> units;
     LegionsCollect(units, true, true);
     for (BaseAI* unit : units)
-        if (auto* ai = dynamic_cast<UnitAI*>(unit)) ai->Pause();
+        if (auto* ai = unit->AsUnit()) ai->Pause();
     if (battleTime != nullptr) battleTime->Pause();
     if (battleVO != nullptr) {
         battleVO->isBackground = true;
@@ -543,7 +543,7 @@ void BattleWorld::GlobalResume(int type) {
     std::vector<BaseAI*> units;
     LegionsCollect(units, false, true);
     for (BaseAI* unit : units)
-        if (auto* ai = dynamic_cast<UnitAI*>(unit)) {
+        if (auto* ai = unit->AsUnit()) {
             ai->Resume();
             if (BattleUtility::pause.CheckPause(ai->uniqueId)) ai->Pause();
         }
@@ -582,8 +582,7 @@ int BattleWorld::PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& e
     for (BaseAI* unit : units) ids.push_back(unit->uniqueId);
     const int id = BattleUtility::pause.Pause(std::move(ids));
     for (BaseAI* unit : units)
-        if (auto* ai = dynamic_cast<UnitAI*>(unit);
-            ai != nullptr && BattleUtility::pause.CheckPause(ai->uniqueId))
+        if (auto* ai = unit->AsUnit(); ai != nullptr && BattleUtility::pause.CheckPause(ai->uniqueId))
             ai->Pause();
     return id;
 }
@@ -593,8 +592,7 @@ void BattleWorld::Resume(int id) {
     std::vector<BaseAI*> units;
     LegionsCollect(units, false, true);
     for (BaseAI* unit : units)
-        if (auto* ai = dynamic_cast<UnitAI*>(unit);
-            ai != nullptr && !BattleUtility::pause.CheckPause(ai->uniqueId))
+        if (auto* ai = unit->AsUnit(); ai != nullptr && !BattleUtility::pause.CheckPause(ai->uniqueId))
             ai->Resume();
 }
 

@@ -59,7 +59,7 @@ void Follow::DoUpdate() {
 void Combat::HandleEnter() { SetStateUnlessDead(unit, UnitState::COMBAT); }
 
 void Combat::DoUpdate() {
-    auto* hero = dynamic_cast<HeroAI*>(unit);
+    auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
     if (hero == nullptr || hero->state() != UnitState::COMBAT) return;
     const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     if (hero->attackCd > 0.0) hero->attackCd -= step;
@@ -234,7 +234,8 @@ float BattleStep() { return BattleUtility::battleTime ? BattleUtility::battleTim
 } // namespace
 
 void Die::HandleEnter() {
-    if (auto* hero = dynamic_cast<HeroAI*>(unit); hero != nullptr && hero->summonBy != nullptr)
+    if (auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
+        hero != nullptr && hero->summonBy != nullptr)
         Core::Debugger::LogError("Summoned unit can't die!!!");
     Avatar* avatar = AvatarOf(*GetGameObject());
     if (BattleUtility::LogicOnly) {

@@ -308,7 +308,7 @@ constexpr int kParryText = 54;
 constexpr int kAbsorbedText = 57;
 std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 UnitAI* Origin(UnitAI* unit) {
-    auto* hero = dynamic_cast<HeroAI*>(unit);
+    auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
     return hero != nullptr && hero->summonBy != nullptr ? hero->summonBy : unit;
 }
 } // namespace
