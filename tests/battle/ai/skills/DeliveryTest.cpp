@@ -139,8 +139,14 @@ TEST_F(DeliveryTest, AWaveHitsEachUnitOnceAsItCrossesTheBoard) {
     record.type = SkillType::WAVE;
     record.waveData = &wave;
     record.aoeData = &cells;
-    Cast();
-    field.stepper.Steps(60);
+    SkillCastAI* skill = Cast();
+    field.stepper.Steps(6);
+    ASSERT_NE(skill->summonedGO, nullptr);
+    const Wave* travelling = skill->summonedGO->GetComponent<Wave>();
+    ASSERT_NE(travelling, nullptr);
+    EXPECT_TRUE(travelling->skill->hitVO.castFromWave) << "the wave's hits are marked on its own strike context";
+    EXPECT_FALSE(skill->hitVO.castFromWave);
+    field.stepper.Steps(54);
     EXPECT_EQ(near->hp, 99.0);
     EXPECT_EQ(far->hp, 99.0);
     // The push moves the wave before the wave first looks: columns 4 to 7.
