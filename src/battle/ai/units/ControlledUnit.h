@@ -25,6 +25,7 @@ public:
         Base::Search();
     }
     bool ReviveRecontrol() override { return control.ReviveRecontrol(); }
+    bool IsSilenced() const override { return effectState.GetState(StateEffectType::Silence); }
     void AddDigest(DigestSink& sink) const override {
         Base::AddDigest(sink);
         for (int count : effectState.states) sink.Add(count);

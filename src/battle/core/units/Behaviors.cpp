@@ -60,7 +60,14 @@ void Combat::HandleEnter() { SetStateUnlessDead(unit, UnitState::COMBAT); }
 
 void Combat::DoUpdate() {
     auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
-    if (hero == nullptr || hero->state() != UnitState::COMBAT) return;
+    if (hero == nullptr || hero->state() != UnitState::COMBAT || hero->isPaused) return;
+    // A completed active cast is let go, and the basic attack it held back with it.
+    if (hero->currentSkill != nullptr && hero->currentSkill->state() == SkillState::COMPLETE) {
+        hero->currentSkill = nullptr;
+        if (hero->currentAttack != nullptr) hero->currentAttack->state(SkillState::COMPLETE);
+    }
+    // The cool-down counts the battle step, and stands still while a cast runs.
+    if (hero->currentSkill != nullptr && hero->currentSkill->IsRunning()) return;
     const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     if (hero->attackCd > 0.0) hero->attackCd -= step;
     UnitAI* target = hero->attackTarget;

@@ -237,7 +237,7 @@ void HeroAI::CastSkillPost(bool isBreak) {
 }
 
 void HeroAI::CastDefaultSkill() {
-    if (unitData == nullptr || IsCasting()) return;
+    if (unitData == nullptr || IsCasting() || IsSilenced()) return;
     const bool fullEnergy = energyMax > 0.0 && energy >= energyMax;
     const SkillData* record =
         ChooseActiveSkill(*unitData, isViolet, fullEnergy, isLegend, isSkillEx, isRedHero, upstepLevel);

@@ -120,6 +120,8 @@ public:
     virtual HeroAI* AsHero() { return nullptr; }
     virtual const HeroAI* AsHero() const { return nullptr; }
     virtual bool IsMaster() const { return false; }
+    // Silence refuses the unit's casts; the skill code's units hold the state.
+    virtual bool IsSilenced() const { return false; }
     // What the unit adds to the per-step digest: its behaviours per layer and its casts.
     virtual void AddDigest(DigestSink& sink) const;
     void Idle();

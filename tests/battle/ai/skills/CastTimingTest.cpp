@@ -6,6 +6,7 @@
 #include "../AiField.h"
 
 #include "battle/ai/skills/SkillCastAI.h"
+#include "battle/core/units/Behaviors.h"
 #include "battle/core/world/IBattleWorld.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,30 @@ TEST_F(CastTimingTest, AStunInHoldReportsTheBreakAndKeepsTheUseCount) {
         Run(skill);
         EXPECT_EQ(caster->SkillUseTime, stunned ? 0 : 1);
     }
+}
+
+TEST_F(CastTimingTest, TheAttackCoolDownStandsStillWhileACastRunsAndSilenceRefusesCasts) {
+    record.tAtkPre = 0.5f;
+    caster->state(UnitState::COMBAT);
+    caster->behaviorMaster->Enter<Combat>();
+    caster->attackCd = 1.0;
+    caster->currentSkill = Cast();
+    field.stepper.Steps(10);
+    EXPECT_EQ(caster->attackCd, 1.0) << "the cast is winding up";
+    Run(static_cast<SkillCastAI*>(caster->currentSkill));
+    field.stepper.Step();
+    EXPECT_EQ(caster->currentSkill, nullptr) << "the completed cast is let go";
+    EXPECT_LT(caster->attackCd, 1.0);
+
+    HeroAI* hero = caster->AsHero();
+    field.records.front().skillData = &record;
+    hero->activeSkill = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
+    hero->activeSkill->caster = hero;
+    static_cast<HeroUnit*>(hero)->effectState.SetState(StateEffectType::Silence, nullptr);
+    hero->mp = hero->mpMax;
+    hero->CastDefaultSkill();
+    EXPECT_FALSE(hero->IsCasting());
+    EXPECT_EQ(hero->mp, hero->mpMax) << "a refused cast spends nothing";
 }
 
 class PausingWorld : public IBattleWorld {

@@ -29,9 +29,9 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0xFEE4C8AAC142C8F7ull, 1522, true, 3},
-    {"battle_5v5_lord", 12, 0xB4C460CB8EF52434ull, 1786, true, 3},
-    {"battle_3waves", 13, 0xE24F67E4EE6DA548ull, 5127, true, 3},
+    {"battle_1v1", 11, 0xE2EF4371B056E00Full, 1627, true, 3},
+    {"battle_5v5_lord", 12, 0xA8733A1D28EB2943ull, 1841, true, 3},
+    {"battle_3waves", 13, 0x2E27914616B65554ull, 4960, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};
