@@ -144,7 +144,8 @@ TEST_F(DeliveryTest, AWaveHitsEachUnitOnceAsItCrossesTheBoard) {
     ASSERT_NE(skill->summonedGO, nullptr);
     const Wave* travelling = skill->summonedGO->GetComponent<Wave>();
     ASSERT_NE(travelling, nullptr);
-    EXPECT_TRUE(travelling->skill->hitVO.castFromWave) << "the wave's hits are marked on its own strike context";
+    EXPECT_TRUE(travelling->skill->hitVO.castFromWave)
+        << "the wave's hits are marked on its own strike context";
     EXPECT_FALSE(skill->hitVO.castFromWave);
     field.stepper.Steps(54);
     EXPECT_EQ(near->hp, 99.0);
