@@ -8,8 +8,60 @@ namespace Vek::Module::Battle {
 enum class SearchType : int { RADAR = 0, FOLLOW = 1, CHESSBOARD = 2 };
 enum class SkillType : int { INSTANT = 0, PROJECTILE = 1, WAVE = 2, SUMMON = 3, CHAIN = 4, GUIDE = 5 };
 enum class HeroRangeType : int { Melee = 0, ShortRange = 1, LongRange = 2 };
-// 50 area anchors; their meaning belongs to target choice.
-enum class AOEArchor : int {};
+// The 50 target anchors of a skill's searches, by their stored numbers.
+enum class AOEArchor : int {
+    Caster = 0,
+    MainTarget = 1,
+    AllTargets = 2,
+    Alliances = 3,
+    AllHeroes = 4,
+    AllianceRandom = 5,
+    EnemeyRandom = 6,
+    AllianceMinHp = 7,
+    EnemeyMinHp = 8,
+    AllianceRange = 9,
+    EnemeyRange = 10,
+    EnemeyPosition = 11,
+    AllianceMaxHpLose = 12,
+    EnemeyMaxHpLose = 13,
+    AllianceMaxHpLoseAndMyself = 14,
+    EnemeyMaxHpLoseAndMainTarget = 15,
+    AllianceMinHpExceptMe = 16,
+    EnemyRandomAndMainTarget = 17,
+    AllianceRandomDied = 18,
+    AllianceRandomDiedThisBattle = 19,
+    EnemeyMaxMp = 20,
+    AllianceMaxMp = 21,
+    AllianceRandomExceptMe = 22,
+    EnemyMaxAtkPower = 23,
+    AllianceMaxAtkPower = 24,
+    AllianceMidAndBackRowRandom = 25,
+    EnemyMidAndBackRowRandom = 26,
+    AllianceMpLess = 27,
+    EnemyMpLess = 28,
+    Marked = 29,
+    AlliancePosition = 30,
+    AlliancePosition_2 = 31,
+    LastAttack = 32,
+    DefLow = 33,
+    MagDefLow = 34,
+    PhyDefLow = 35,
+    DefHigh = 36,
+    MagDefHigh = 37,
+    PhyDefHigh = 38,
+    NewAllianceRange = 39,
+    NewEnemyRange = 40,
+    MagDefLowEnemy = 41,
+    PhyDefLowEnemy = 42,
+    MyMaster = 43,
+    MarkedOrMainTarget = 44,
+    Default = 45,
+    ExternalTarget = 46,
+    EnemyMinAtkPower = 47,
+    AllianceMinAtkPower = 48,
+    AllianceRandomAndMainTarget = 49,
+};
+inline constexpr int kAOEArchorCount = 50;
 
 enum class EffectTarget : int {
     Caster = 0,
@@ -23,7 +75,15 @@ enum class EffectTarget : int {
     BuffCarrier = 8
 };
 // 59 occasions of effect dispatch.
-enum class EffectOccasion : int { Hit = 5, BeforeBattle = 19 };
+enum class EffectOccasion : int {
+    SkillPre = 0,
+    SkillHold = 1,
+    SkillPost = 2,
+    SkillComplete = 3,
+    Hit = 5,
+    Damage = 7,
+    BeforeBattle = 19
+};
 enum class AvoidanceID : int { None = -1, YellowClaw = 0, Max = 1 };
 // 33 trigger conditions of effect dispatch.
 enum class TriggerCondition : int {};

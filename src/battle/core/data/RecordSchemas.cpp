@@ -447,7 +447,10 @@ std::vector<RecordSchema> BuildSchemas() {
         auto b = S<ChainData, PB::ChainData_>()
                      .F(1, &ChainData::chainFxData)
                      .F(2, &ChainData::damageFxData)
-                     .F(3, &ChainData::guideFxData);
+                     .F(3, &ChainData::guideFxData)
+                     .F(9, &ChainData::jumpCount)
+                     .F(10, &ChainData::jumpDelay)
+                     .F(11, &ChainData::includeCaster);
         add(EffectBase(b, 4));
     }
     {

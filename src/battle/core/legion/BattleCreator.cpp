@@ -1,5 +1,9 @@
 #include "battle/core/legion/BattleCreator.h"
 
+#include "battle/ai/skills/SkillCastAI.h"
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/ai/units/ControlledUnit.h"
+
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
 #include "battle/core/legion/Legion.h"
@@ -174,7 +178,7 @@ Troop* BattleCreator::CreateTroop(Engine::GameObject* cell, const TroopData& tro
 
     Engine::GameObject* anchor = Engine::GameObject::Create("", heroObject);
     anchor->SetLocalPosition(troopData.formationOffset);
-    Formation* layout = CreateFormation(anchor, troopData.formationData, object);
+    CreateFormation(anchor, troopData.formationData, object);
     // The soldiers' layout hangs behind the hero and moves with it.
     object->SetParent(anchor, true);
 
@@ -182,26 +186,16 @@ Troop* BattleCreator::CreateTroop(Engine::GameObject* cell, const TroopData& tro
     troop->hero = hero;
     troop->object = object;
     troop->heroArchor = anchor;
-    if (!BattleUtility::LogicOnly) {
-        const SoldierData* soldierRecord = troopData.soldierData;
-        for (int i = 0; soldierRecord != nullptr && i < troopData.soldierCount; ++i) {
-            UnitAI* soldier = CreateSoldier(*soldierRecord, side);
-            if (static_cast<std::size_t>(i) < layout->cells.size() &&
-                layout->cells[static_cast<std::size_t>(i)]) {
-                Engine::GameObject* at = layout->cells[static_cast<std::size_t>(i)]->GetGameObject();
-                soldier->GetGameObject()->SetPosition(at->Position());
-                soldier->followTransform = at;
-            }
-            if (hero->hp <= 0.0) soldier->GetGameObject()->SetActive(false);
-            troop->soldiers.push_back(soldier);
-        }
-    }
     hero->troop = troop.get();
-    if (hero->hp > 0.0 && !troop->soldiers.empty()) {
-        // A hero that starts wounded keeps as many soldiers as its HP share.
-        const double perSoldier = hero->hpMax / static_cast<double>(troop->soldiers.size());
-        const auto keep = static_cast<std::size_t>(std::ceil(hero->hp / perSoldier));
-        for (std::size_t i = keep; i < troop->soldiers.size(); ++i) troop->soldiers[i]->Die();
+    // Soldiers are figures of the view, the same whether the battle is shown or not: a
+    // hero that starts wounded keeps as many as its HP share, a dead one none.
+    if (troopData.soldierData != nullptr && troopData.soldierCount > 0) {
+        int standing = 0;
+        if (hero->hp > 0.0 && hero->hpMax > 0.0)
+            standing =
+                std::min(troopData.soldierCount,
+                         static_cast<int>(std::ceil(hero->hp / (hero->hpMax / troopData.soldierCount))));
+        BattlePresenter::Current().SoldierFigures(*hero, troopData.soldierData, standing);
     }
     return legion.AdoptTroop(std::move(troop));
 }
@@ -214,7 +208,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
         if (auto* avatar = object->GetComponentInChildren<Avatar>())
             avatar->GetGameObject()->SetLocalScale(
                 {heroData.scaleFactor, heroData.scaleFactor, heroData.scaleFactor});
-    auto* hero = object->AddComponent<HeroAI>();
+    HeroAI* hero = object->AddComponent<HeroUnit>();
     hero->unitData = &heroData;
     hero->heroProp = CloneSet(heroInfo);
     hero->type = BattleUnitType::Hero;
@@ -263,11 +257,22 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
                                   : heroData.attackData;
     hero->attackAIBase = CreateSkill(attack, hero, object);
     hero->attackAIBase->isAttack = true;
+    hero->attackAIBase->SetEnabled(false);
     hero->currentAttack = hero->attackAIBase;
     if (heroData.attackDataEx != nullptr) {
         hero->attackAIEx = CreateSkill(heroData.attackDataEx, hero, object);
         hero->attackAIEx->isAttack = true;
+        hero->attackAIEx->SetEnabled(false);
     }
+    // The active cast is made once and reused; CastDefaultSkill gives it the chosen record.
+    hero->activeSkill = CreateSkill(nullptr, hero, object);
+    hero->activeSkill->isAttack = false;
+    hero->activeSkill->SetEnabled(false);
+    hero->isViolet = heroInfo.isViolethero;
+    hero->isLegend = heroInfo.isLegend;
+    hero->isSkillEx = heroInfo.isSkillEx;
+    hero->isRedHero = heroInfo.isRedHero;
+    hero->upstepLevel = heroInfo.upstepLevel;
     object->AddComponent<BotAI>();
 
     std::vector<EffectEntry*> entries;
@@ -282,25 +287,9 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     return hero;
 }
 
-UnitAI* BattleCreator::CreateSoldier(const SoldierData& unitData, int side) {
-    Engine::GameObject* object =
-        MakeUnitObject("soldier_" + std::string(unitData.Name()) + "_" + std::to_string(side));
-    auto* soldier = object->AddComponent<UnitAI>();
-    soldier->type = BattleUnitType::Soldier;
-    soldier->speed = unitData.speed;
-    soldier->damage = unitData.damage;
-    soldier->searchType = unitData.searchType;
-    soldier->height = unitData.height;
-    soldier->side = side;
-    SkillAI* attack = CreateSkill(unitData.attackData, soldier, object);
-    attack->SetEnabled(false);
-    soldier->currentAttack = attack;
-    return soldier;
-}
-
 MasterAI* BattleCreator::CreateMaster(const MasterData& masterData, int side, Legion& legion) {
     Engine::GameObject* object = Engine::GameObject::Create("Master_" + std::to_string(side));
-    auto* lord = object->AddComponent<MasterAI>();
+    MasterAI* lord = object->AddComponent<MasterUnit>();
     lord->unitData = &masterData;
     lord->side = side;
     lord->searchType = SearchType::RADAR;
@@ -317,7 +306,7 @@ MasterAI* BattleCreator::CreateMaster(const MasterData& masterData, int side, Le
 
 SkillAI* BattleCreator::CreateSkill(const SkillData* skillData, UnitAI* caster, Engine::GameObject* object) {
     if (object == nullptr) object = Engine::GameObject::Create("");
-    auto* skill = object->AddComponent<SkillAI>();
+    auto* skill = object->AddComponent<SkillCastAI>();
     skill->skillData = skillData;
     if (skillData != nullptr) skill->effects = skillData->effects;
     skill->caster = caster;

@@ -50,7 +50,6 @@ public:
                               int heroID);
     static HeroAI* CreateHero(const HeroData& heroData, int side, Board* board, Legion& legion,
                               const HeroInfo& heroInfo, const Effects* globalEffects, int heroID);
-    static UnitAI* CreateSoldier(const SoldierData& unitData, int side);
     static MasterAI* CreateMaster(const MasterData& masterData, int side, Legion& legion);
     static SkillAI* CreateSkill(const SkillData* skillData, UnitAI* caster, Engine::GameObject* object);
     // Nothing, logged, without a record or troops; a holder that cannot be made is

@@ -69,6 +69,8 @@ void Legion::SetEnemey(Legion* enemeyLegion) {
     const std::vector<UnitAI*> allies(heroes.begin(), heroes.end());
     auto arm = [&](UnitAI* unit) {
         unit->enemies = enemies;
+        unit->alliances = allies;
+        unit->master = master;
         unit->searchType = SearchType::CHESSBOARD;
     };
     for (HeroAI* hero : heroes) arm(hero);
@@ -89,6 +91,7 @@ void Legion::SetEnemey(UnitAI* hero) {
 void Legion::SetMasterPosition() {
     if (master == nullptr) return;
     master->enemies = enemies;
+    master->alliances.assign(heroes.begin(), heroes.end());
     master->GetGameObject()->SetPosition(centerPosition());
     master->GetGameObject()->SetLocalEulerAngles(GetGameObject()->LocalEulerAngles());
 }
@@ -125,7 +128,6 @@ void Legion::Destroy() {
             if (troop->hero->chess != nullptr) troop->hero->chess->Destroy();
             Engine::Object::Destroy(troop->hero->GetGameObject());
         }
-        for (UnitAI* soldier : troop->soldiers) Engine::Object::Destroy(soldier->GetGameObject());
         if (troop->object != nullptr) Engine::Object::Destroy(troop->object);
     }
     troops.clear();
@@ -321,7 +323,6 @@ void Legion::ResetHeroAttackCd() {
         if (!Alive(troop)) continue;
         const double init = troop->hero->unitData ? troop->hero->unitData->attackCdInit : 0.0;
         troop->hero->attackCd = init;
-        for (UnitAI* soldier : troop->soldiers) soldier->attackCd = init;
     }
 }
 
@@ -340,7 +341,6 @@ void Legion::GetPaused(std::vector<BaseAI*>& list, bool includeMaseter, bool for
     for (Troop* troop : totalTroops) {
         if (troop->hero == nullptr) continue;
         troop->hero->GetPaused(list, force);
-        for (UnitAI* soldier : troop->soldiers) list.push_back(soldier);
     }
     if (includeMaseter && master != nullptr) list.push_back(master);
 }
@@ -349,7 +349,6 @@ void Legion::GetPauseExcept(std::vector<BaseAI*>& list, int heroId, bool force) 
     for (Troop* troop : totalTroops) {
         if (troop->hero == nullptr || troop->hero->heroId == heroId) continue;
         troop->hero->GetPaused(list, force);
-        for (UnitAI* soldier : troop->soldiers) list.push_back(soldier);
     }
 }
 
@@ -358,7 +357,6 @@ void Legion::GetResumed(std::vector<BaseAI*>& list, bool includeMaseter) {
     for (Troop* troop : totalTroops) {
         if (troop->hero == nullptr) continue;
         troop->hero->GetResumed(list);
-        for (UnitAI* soldier : troop->soldiers) list.push_back(soldier);
     }
     if (includeMaseter && master != nullptr) list.push_back(master);
 }

@@ -73,6 +73,8 @@ public:
     bool isDarkhero = false;
     int darkHeroDestiny = 0;
     bool isLegend = false;
+    bool isSkillEx = false; // the legend's extra skill is unlocked
+    int upstepLevel = 0;
     int battleLegendStep = 0;
     bool isReinforcement = false;
     bool isRef = false;

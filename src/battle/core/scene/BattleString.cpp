@@ -80,7 +80,7 @@ std::string Name(StateEffectType type) {
 
 std::string BattleString::AIName(const UnitAI* hero) {
     if (hero == nullptr) return "";
-    if (const auto* unit = dynamic_cast<const HeroAI*>(hero); unit != nullptr && unit->unitData != nullptr)
+    if (const auto* unit = hero->AsHero(); unit != nullptr && unit->unitData != nullptr)
         return std::string(unit->unitData->Name());
     return hero->GetGameObject()->Name();
 }

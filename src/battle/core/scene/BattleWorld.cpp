@@ -120,6 +120,8 @@ void BattleWorld::InitializeBattleField() {
                                           battleVO->heroInfosA, &battleVO->globalEffectsA);
     legionB = BattleCreator::CreateLegion(idleArchorB, battleData->legionB(), 1, board, replayControl,
                                           battleVO->heroInfosB, &battleVO->globalEffectsB);
+    MarkPvP(legionA);
+    MarkPvP(legionB);
     if (battleVO->battleManager != nullptr) battleVO->battleManager->RegisterBattleWorld(this);
     if (legionB != nullptr) battleVO->battlePointBNpc = legionB->CalculateBattlePoint();
     if (legionA != nullptr) {
@@ -152,6 +154,12 @@ void BattleWorld::InitializeBattleField() {
     BindIdle(legionB);
     if (OnInitLegionCompete) OnInitLegionCompete();
     if (replayControl != nullptr) replayControl->SetLegion(legionA, legionB);
+}
+
+void BattleWorld::MarkPvP(Legion* legion) {
+    if (legion == nullptr || battleVO == nullptr) return;
+    const bool pvp = BattleUtility::IsBattlePvP(battleVO->battleType);
+    for (HeroAI* hero : legion->heroes) hero->isPvP = pvp;
 }
 
 void BattleWorld::BindIdle(Legion* legion) {
@@ -398,6 +406,7 @@ void BattleWorld::InitializeNextBattle() {
         battleVO->heroInfosB = std::move(*infos);
     legionB = BattleCreator::CreateLegion(idleArchorB, wave, 1, board, replayControl, battleVO->heroInfosB,
                                           nullptr);
+    MarkPvP(legionB);
     if (legionB != nullptr) legionB->SetAutoPlay(battleVO->isAutoPlayB);
     SetBattleLoots();
     if (battleData->optionalData != nullptr) {
@@ -460,7 +469,6 @@ int BattleWorld::SettleHeadless() {
         if (legion->siege != nullptr && legion->siege->hero != nullptr) legion->siege->hero->autoPlay = true;
         for (Troop* troop : legion->troops) {
             if (troop->hero != nullptr) troop->hero->autoPlay = true;
-            for (UnitAI* soldier : troop->soldiers) soldier->GetGameObject()->SetActive(false);
         }
     }
     int i = 0;
@@ -520,7 +528,7 @@ void BattleWorld::GlobalPause(int type) {
     std::vector<BaseAI*> units;
     LegionsCollect(units, true, true);
     for (BaseAI* unit : units)
-        if (auto* ai = dynamic_cast<UnitAI*>(unit)) ai->Pause();
+        if (auto* ai = unit->AsUnit()) ai->Pause();
     if (battleTime != nullptr) battleTime->Pause();
     if (battleVO != nullptr) {
         battleVO->isBackground = true;
@@ -535,7 +543,7 @@ void BattleWorld::GlobalResume(int type) {
     std::vector<BaseAI*> units;
     LegionsCollect(units, false, true);
     for (BaseAI* unit : units)
-        if (auto* ai = dynamic_cast<UnitAI*>(unit)) {
+        if (auto* ai = unit->AsUnit()) {
             ai->Resume();
             if (BattleUtility::pause.CheckPause(ai->uniqueId)) ai->Pause();
         }
@@ -574,8 +582,7 @@ int BattleWorld::PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& e
     for (BaseAI* unit : units) ids.push_back(unit->uniqueId);
     const int id = BattleUtility::pause.Pause(std::move(ids));
     for (BaseAI* unit : units)
-        if (auto* ai = dynamic_cast<UnitAI*>(unit);
-            ai != nullptr && BattleUtility::pause.CheckPause(ai->uniqueId))
+        if (auto* ai = unit->AsUnit(); ai != nullptr && BattleUtility::pause.CheckPause(ai->uniqueId))
             ai->Pause();
     return id;
 }
@@ -585,8 +592,7 @@ void BattleWorld::Resume(int id) {
     std::vector<BaseAI*> units;
     LegionsCollect(units, false, true);
     for (BaseAI* unit : units)
-        if (auto* ai = dynamic_cast<UnitAI*>(unit);
-            ai != nullptr && !BattleUtility::pause.CheckPause(ai->uniqueId))
+        if (auto* ai = unit->AsUnit(); ai != nullptr && !BattleUtility::pause.CheckPause(ai->uniqueId))
             ai->Resume();
 }
 

@@ -97,8 +97,9 @@ public:
     int PauseBattle(int type, bool pauseTime) override;
     void ResumeBattle(int type, int id) override;
     bool IsBattling() const override { return state() == BattleState::BATTLE; }
-    int PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& excepts);
+    int PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& excepts) override;
     void Resume(int id);
+    void ResumeUnits(int id) override { Resume(id); }
     void GlobalPause(int type);
     void GlobalResume(int type);
     void BattleIdle(bool idle) { pause = idle; }
@@ -112,6 +113,8 @@ public:
     void SendHarmHp();
     int CalculateBattleStar() const;
     void SetBattleLoots();
+    // A PvP battle refunds the gauge of a cast broken before it struck.
+    void MarkPvP(Legion* legion);
     void ResetMasterSkillState();
     void LoadOptionalData();
     void RemoveOptionalData();

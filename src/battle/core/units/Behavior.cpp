@@ -35,11 +35,11 @@ void Behavior::Resume() {
 }
 
 void BehaviorMaster::Enter(Behavior& behavior) {
-    Behavior*& current = current_[static_cast<int>(behavior.layer)];
-    if (current == &behavior && behavior.entered) return;
-    if (current != nullptr) current->Exit();
-    current = &behavior;
+    if (behavior.entered) return;
+    const int layer = static_cast<int>(behavior.layer);
     behavior.Enter();
+    if (Behavior* previous = current_[layer]; previous != nullptr && previous != &behavior) previous->Exit();
+    current_[layer] = &behavior;
 }
 
 void BehaviorMaster::Exited(Behavior& behavior) {

@@ -1,14 +1,15 @@
 #pragma once
 // What a unit does: small behaviour components on the unit's object, one current per
-// layer. The unit's BehaviorMaster makes each kind once, on first use; entering a
-// behaviour exits the current one of its layer. A behaviour that is not current is
-// disabled, so the world does not step it.
+// layer. The unit's BehaviorMaster makes each kind once, on first use, and puts it on
+// its kind's layer; entering a behaviour runs its own entry first and then exits the
+// current one of its layer, so an exit handler that switches the unit again runs after
+// the new behaviour is in. A behaviour that is not current is disabled, so the world
+// does not step it.
 
 #include "battle/core/world/BaseAI.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/GameObject.h"
 
-#include <typeindex>
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -16,6 +17,41 @@ namespace Vek::Module::Battle {
 class UnitAI;
 
 enum class BehaviorLayer : int { General = 0, EffectState = 1 };
+
+// Every behaviour class names its kind; the master finds behaviours by it.
+enum class BehaviorKind : int {
+    Idle = 0,
+    Follow,
+    FollowPath,
+    Push,
+    Control,
+    Combat,
+    MoveTo,
+    Die,
+    HitBack,
+    Revive,
+    ReviveCd,
+    SearchRadar,
+    SearchFollow,
+    SearchChessBoard,
+    Chase,
+    Stun,
+    Chaos,
+    Win,
+    Wave,
+    Summon,
+};
+
+// The control behaviours run beside a movement or fight, on their own layer.
+constexpr BehaviorLayer LayerOf(BehaviorKind kind) {
+    return kind == BehaviorKind::Stun || kind == BehaviorKind::Chaos || kind == BehaviorKind::HitBack
+               ? BehaviorLayer::EffectState
+               : BehaviorLayer::General;
+}
+
+#define VEK_BEHAVIOR_KIND(name)                              \
+    static constexpr BehaviorKind Kind = BehaviorKind::name; \
+    BehaviorKind kind() const override { return Kind; }
 
 class Behavior : public BaseAI {
 public:
@@ -26,6 +62,7 @@ public:
     bool paused = false;
     UnitAI* unit = nullptr;
 
+    virtual BehaviorKind kind() const = 0;
     virtual void Enter();
     virtual void Exit();
     virtual void Pause();
@@ -45,9 +82,10 @@ public:
     template <class B>
     B* Get() {
         for (Behavior* behavior : made_)
-            if (auto* found = dynamic_cast<B*>(behavior)) return found;
+            if (behavior->kind() == B::Kind) return static_cast<B*>(behavior);
         auto* made = GetGameObject()->AddComponent<B>();
         made->SetEnabled(false);
+        made->layer = LayerOf(B::Kind);
         made_.push_back(made);
         return made;
     }

@@ -59,8 +59,15 @@ void Follow::DoUpdate() {
 void Combat::HandleEnter() { SetStateUnlessDead(unit, UnitState::COMBAT); }
 
 void Combat::DoUpdate() {
-    auto* hero = dynamic_cast<HeroAI*>(unit);
-    if (hero == nullptr || hero->state() != UnitState::COMBAT) return;
+    auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
+    if (hero == nullptr || hero->state() != UnitState::COMBAT || hero->isPaused) return;
+    // A completed active cast is let go, and the basic attack it held back with it.
+    if (hero->currentSkill != nullptr && hero->currentSkill->state() == SkillState::COMPLETE) {
+        hero->currentSkill = nullptr;
+        if (hero->currentAttack != nullptr) hero->currentAttack->state(SkillState::COMPLETE);
+    }
+    // The cool-down counts the battle step, and stands still while a cast runs.
+    if (hero->currentSkill != nullptr && hero->currentSkill->IsRunning()) return;
     const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     if (hero->attackCd > 0.0) hero->attackCd -= step;
     UnitAI* target = hero->attackTarget;
@@ -234,7 +241,8 @@ float BattleStep() { return BattleUtility::battleTime ? BattleUtility::battleTim
 } // namespace
 
 void Die::HandleEnter() {
-    if (auto* hero = dynamic_cast<HeroAI*>(unit); hero != nullptr && hero->summonBy != nullptr)
+    if (auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
+        hero != nullptr && hero->summonBy != nullptr)
         Core::Debugger::LogError("Summoned unit can't die!!!");
     Avatar* avatar = AvatarOf(*GetGameObject());
     if (BattleUtility::LogicOnly) {
@@ -400,7 +408,7 @@ void Control::HandleEnter() {
 
 void Revive::OnCreate() {
     Behavior::OnCreate();
-    if (dynamic_cast<HeroAI*>(unit) != nullptr) {
+    if (unit != nullptr && unit->AsHero() != nullptr) {
         Core::Debugger::LogError("a hero cannot carry the revive behaviour; heroes revive by their effects");
         unit = nullptr;
     }

@@ -12,6 +12,8 @@ class Board;
 class Chess;
 
 class Idle : public Behavior {
+public:
+    VEK_BEHAVIOR_KIND(Idle)
 protected:
     void HandleEnter() override;
 };
@@ -19,6 +21,7 @@ protected:
 // Follows the unit's anchor; a unit without one goes idle instead of reading it.
 class Follow : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(Follow)
     void DoUpdate() override;
 
 protected:
@@ -28,6 +31,7 @@ protected:
 // Walks the unit's waypoints from its index on, reporting each reached one.
 class FollowPath : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(FollowPath)
     void DoUpdate() override;
 
 protected:
@@ -37,6 +41,7 @@ protected:
 // Pushed along the unit's push direction until the pushing wave ends it.
 class Push : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(Push)
     void DoUpdate() override;
 
 protected:
@@ -46,6 +51,8 @@ protected:
 // Under another's control: the attack under way goes back to idle, the active skill is
 // stunned and dropped.
 class Control : public Behavior {
+public:
+    VEK_BEHAVIOR_KIND(Control)
 protected:
     void HandleEnter() override;
 };
@@ -55,6 +62,7 @@ protected:
 // least fight of the battle core; the skill code replaces it.
 class Combat : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(Combat)
     void DoUpdate() override;
 
 protected:
@@ -63,6 +71,7 @@ protected:
 
 class MoveTo : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(MoveTo)
     void DoUpdate() override;
 
 protected:
@@ -76,6 +85,7 @@ class Avatar;
 // the avatar is gone at once and no event follows.
 class Die : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(Die)
     enum State { Idle = 0, Delay = 1, Fading = 2, Dead = 3 };
     State state = Idle;
     float fadeCd = 0.0f;
@@ -96,6 +106,7 @@ protected:
 // the unit's facing (what the simulation reads) is the same shown, headless and replayed.
 class HitBack : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(HitBack)
     float distance = 1.0f;
     float speed = 6.0f;
     Engine::Vector3 launchPosition;
@@ -124,6 +135,7 @@ private:
 // action in engine time, then takes its control back or searches, and fades in.
 class Revive : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(Revive)
     bool changeAction = false;
     float UpDuration = 0.1f;
     bool waiting = false;
@@ -143,6 +155,7 @@ private:
 // A revived hero's pause before it fights again, in battle time.
 class ReviveCd : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(ReviveCd)
     float reviveMaxCd = 1.3f;
     float revivecd = 0.0f;
     bool isOpen = false;
@@ -156,6 +169,7 @@ protected:
 
 class SearchRadar : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(SearchRadar)
     void DoUpdate() override;
 
 protected:
@@ -164,11 +178,13 @@ protected:
 
 class SearchFollow : public SearchRadar {
 public:
+    VEK_BEHAVIOR_KIND(SearchFollow)
     void DoUpdate() override;
 };
 
 class SearchChessBoard : public Behavior {
 public:
+    VEK_BEHAVIOR_KIND(SearchChessBoard)
     Board* board = nullptr;
     Chess* chess = nullptr;
 

@@ -23,7 +23,8 @@ Engine::Vector3 GetTargetEffectPosition(const UnitAI* unit, EffectPosition posit
     if (unit == nullptr) return Engine::Vector3::Zero();
     const Engine::GameObject* object = unit->GetGameObject();
     const Engine::Vector3 at = object->Position();
-    if (auto* hero = dynamic_cast<const HeroAI*>(unit); hero != nullptr && hero->troop != nullptr) {
+    if (auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
+        hero != nullptr && hero->troop != nullptr) {
         const Troop& troop = *hero->troop;
         if (position == EffectPosition::RowCenter) return {at.x, at.y, troop.legionCenter.z};
         if (position == EffectPosition::TroopCenterAlive) return troop.legionCenterAlive;

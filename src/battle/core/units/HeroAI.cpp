@@ -10,6 +10,7 @@
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/DigestSink.h"
 #include "battle/core/world/HitVO.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -181,6 +182,14 @@ void HeroAI::RemoveEffectEntries(const std::vector<EffectEntry*>* entries) {
     }
 }
 
+void HeroAI::AddDigest(DigestSink& sink) const {
+    UnitAI::AddDigest(sink);
+    sink.Add(energy);
+    sink.Add(activeSkill != nullptr && !BaseAI::IsNothing(activeSkill) && activeSkill != currentSkill
+                 ? static_cast<int>(activeSkill->state())
+                 : -1);
+}
+
 void HeroAI::InitializeInitBuff() {
     if (initBuff != nullptr) initBuff->Start(this, this);
 }
@@ -191,7 +200,7 @@ void HeroAI::SetInitializeInitBuff() {
 }
 
 void HeroAI::OnSkillSucc(bool isBreak) {
-    const SkillData* current = activeSkill_ ? activeSkill_->skillData : nullptr;
+    const SkillData* current = activeSkill ? activeSkill->skillData : nullptr;
     const bool violet =
         unitData != nullptr && unitData->skillViolet != nullptr && current == unitData->skillViolet;
     if (!isBreak && !violet && heroProp)
@@ -201,25 +210,57 @@ void HeroAI::OnSkillSucc(bool isBreak) {
     if (hasMpAura) UpdateMpAura();
 }
 
-bool HeroAI::IsCasting() const { return activeSkill_ != nullptr && activeSkill_->IsRunning(); }
+bool HeroAI::IsCasting() const { return activeSkill != nullptr && activeSkill->IsRunning(); }
+
+const SkillData* HeroAI::ChooseActiveSkill(const HeroData& record, bool violet, bool fullEnergy, bool legend,
+                                           bool skillExUnlocked, bool red, int upstepLevel) {
+    if (violet && record.skillViolet != nullptr && fullEnergy) return record.skillViolet;
+    if (legend && record.skillDataEx != nullptr && skillExUnlocked && !red) return record.skillDataEx;
+    if (record.skillDataRed != nullptr && red && upstepLevel > 11) return record.skillDataRed;
+    return record.skillData;
+}
+
+bool HeroAI::JudgePvPMp(bool isBreak, bool castingSuccess, bool targetIsLord, bool pvp, const SkillAI* cast) {
+    if (!isBreak || castingSuccess || targetIsLord) return false;
+    return pvp && cast != nullptr && !BaseAI::IsNothing(cast) && cast->lastFrameState < SkillState::HOLD;
+}
+
+void HeroAI::CastSkillPost(bool isBreak) {
+    const bool targetIsLord = !BaseAI::IsNothing(attackTarget) && attackTarget->IsMaster();
+    const bool refund = JudgePvPMp(isBreak, isCastingSuccess, targetIsLord, isPvP, currentSkill);
+    if (refund) {
+        OnBreakAction.Dispatch(this);
+        mp = mpMax;
+    }
+    OnSkillSucc(refund);
+    UnitAI::CastSkillPost(isBreak);
+}
 
 void HeroAI::CastDefaultSkill() {
-    if (unitData == nullptr || IsCasting()) return;
-    const bool violet = unitData->skillViolet != nullptr && energyMax > 0.0 && energy >= energyMax;
-    const SkillData* record = violet ? unitData->skillViolet : unitData->skillData;
+    if (unitData == nullptr || IsCasting() || IsSilenced()) return;
+    const bool fullEnergy = energyMax > 0.0 && energy >= energyMax;
+    const SkillData* record =
+        ChooseActiveSkill(*unitData, isViolet, fullEnergy, isLegend, isSkillEx, isRedHero, upstepLevel);
     if (record == nullptr) return;
-    if (activeSkill_ == nullptr) {
-        activeSkill_ = GetGameObject()->AddComponent<SkillAI>();
-        activeSkill_->caster = this;
-        activeSkill_->isAttack = false;
-        activeSkill_->OnComplete.AddListener([this](SkillAI* done) { OnSkillSucc(done->broken); });
+    if (activeSkill == nullptr) {
+        activeSkill = GetGameObject()->AddComponent<SkillAI>();
+        activeSkill->caster = this;
+        activeSkill->isAttack = false;
+        activeSkill->OnComplete.AddListener([this](SkillAI* done) {
+            if (isCastingSkill) CastSkillPost(done->broken);
+        });
     }
-    activeSkill_->skillData = record;
+    activeSkill->skillData = record;
     OnSkillCastExt.Dispatch(this, 0);
-    if (violet) energy = 0.0;
-    currentSkill = activeSkill_;
+    isCastingSkill = true;
+    isAttackCastingSkill = true;
+    isCastingSuccess = false;
     ChangeGauge(-mpMax);
-    activeSkill_->Begin(attackTarget);
+    if (record == unitData->skillViolet) energy = 0.0;
+    if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
+        currentAttack->state(SkillState::IDLE);
+    currentSkill = activeSkill;
+    activeSkill->Begin(attackTarget);
     UpdateMpAura();
 }
 
@@ -267,7 +308,7 @@ constexpr int kParryText = 54;
 constexpr int kAbsorbedText = 57;
 std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 UnitAI* Origin(UnitAI* unit) {
-    auto* hero = dynamic_cast<HeroAI*>(unit);
+    auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
     return hero != nullptr && hero->summonBy != nullptr ? hero->summonBy : unit;
 }
 } // namespace

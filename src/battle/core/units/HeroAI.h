@@ -28,6 +28,7 @@ class EffectEntry;
 class HeroData;
 class EffectData;
 class SkillAI;
+class SkillData;
 class Troop;
 
 class HeroAI : public UnitAI {
@@ -49,8 +50,6 @@ public:
     std::shared_ptr<IHeroProps> heroProp;
     const HeroData* unitData = nullptr;
     HeroAI* summonBy = nullptr; // the origin of a copy
-    double mp = 0.0;
-    double mpMax = 100.0;
     double mpAddAtk = 0.0;
     bool isMpLocked = false;
     double energy = 0.0;
@@ -69,6 +68,9 @@ public:
     void StartRoutine() override;
     void DoUpdate() override;
     const HeroData* heroData() const { return unitData; }
+    HeroAI* AsHero() override { return this; }
+    const HeroAI* AsHero() const override { return this; }
+    void AddDigest(DigestSink& sink) const override;
 
     void AddEffectEntries(const std::vector<EffectEntry*>* entries);
     void RemoveEffectEntries(const std::vector<EffectEntry*>* entries);
@@ -84,6 +86,23 @@ public:
 
     // The active skill ended: the energy meter gains or is refilled by how it ended.
     virtual void OnSkillSucc(bool isBreak);
+    // Refunds a PvP cast broken before it struck, then settles the energy.
+    void CastSkillPost(bool isBreak) override;
+    // A broken cast gives its gauge back: in PvP, not against a lord, when it never
+    // struck and was still winding up (its last step before HOLD).
+    static bool JudgePvPMp(bool isBreak, bool castingSuccess, bool targetIsLord, bool pvp,
+                           const SkillAI* cast);
+    // The active skill of a hero record: violet on full energy, the legend's extra
+    // skill when unlocked (not for a red hero), the red skill above step level 11, else
+    // the record's skill.
+    static const SkillData* ChooseActiveSkill(const HeroData& record, bool violet, bool fullEnergy,
+                                              bool legend, bool skillExUnlocked, bool red, int upstepLevel);
+    bool isViolet = false;
+    bool isLegend = false;
+    bool isSkillEx = false;
+    bool isRedHero = false;
+    int upstepLevel = 0;
+    bool isPvP = false;
     // Casts the violet skill on a full meter, else the record's active skill, spending
     // the gauge.
     virtual void CastDefaultSkill();
@@ -115,6 +134,8 @@ public:
     bool Attack(UnitAI* target);
     SkillAI* attackAIBase = nullptr;
     SkillAI* attackAIEx = nullptr;
+    // The active cast, made by the battle creator with the unit and reused for each cast.
+    SkillAI* activeSkill = nullptr;
 
     // A copy on another object, sharing the attributes, board and record.
     HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy);
@@ -129,7 +150,6 @@ private:
     std::unique_ptr<BuffData> initBuffData_;
     std::unique_ptr<Buff> initBuff_;
     std::vector<std::unique_ptr<EffectData>> clones_;
-    SkillAI* activeSkill_ = nullptr;
 };
 
 } // namespace Vek::Module::Battle

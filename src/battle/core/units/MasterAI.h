@@ -15,6 +15,8 @@ public:
     std::vector<const SkillData*> masterSkills;
     int masterSkillIndex = 0;
 
+    bool IsMaster() const override { return true; }
+
     // A full gauge and a skill left to cast.
     virtual bool CanCastSkill() const;
     // Spends the gauge on the next master skill and tells the lord's listeners.

@@ -4,6 +4,7 @@
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/DigestSink.h"
 
 namespace Vek::Module::Battle {
 
@@ -11,6 +12,11 @@ void SkillAI::Begin(UnitAI* on) {
     target = on;
     broken = false;
     state(SkillState::PRE);
+}
+
+void SkillAI::AddDigest(DigestSink& sink) const {
+    sink.Add(static_cast<int>(state()));
+    sink.Add(timer_);
 }
 
 void SkillAI::Stun() {

@@ -14,6 +14,7 @@ namespace Vek::Module::Battle {
 class EffectData;
 class SkillData;
 class UnitAI;
+class DigestSink;
 
 enum class SkillState : int { IDLE = 0, PRE = 1, HOLD = 2, POST = 3, COMPLETE = 4 };
 
@@ -26,15 +27,19 @@ public:
     // The effects a strike applies: the record's and those entries add.
     std::vector<EffectData*> effects;
     bool broken = false; // the cast was ended by force, as a break
+    // The state the latest per-step update saw (the refund of a broken cast reads it).
+    SkillState lastFrameState = SkillState::IDLE;
     Engine::Signal<SkillAI*> OnComplete;
 
     // Starts the cast on the target.
-    void Begin(UnitAI* on);
+    virtual void Begin(UnitAI* on);
     // A stunned cast ends where it stands, without its remaining phases.
-    void Stun();
+    virtual void Stun();
     // Ends the cast at once; the flag says whether the end counts as a break.
-    void ForceComplete(bool isBreak);
+    virtual void ForceComplete(bool isBreak);
     bool IsRunning() const { return state() != SkillState::IDLE && state() != SkillState::COMPLETE; }
+    // The cast's state and countdowns, for the per-step digest.
+    virtual void AddDigest(DigestSink& sink) const;
 
 protected:
     void OnStateChange() override;

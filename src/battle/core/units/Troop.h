@@ -1,5 +1,5 @@
 #pragma once
-// The least form of a troop: the hero at its head and its soldiers. The troop code
+// The least form of a troop: the hero at its head; its soldiers are figures of the view. The troop code
 // completes it with formations, moves and pushes.
 
 #include "engine/scene/Vector.h"
@@ -18,7 +18,6 @@ class UnitAI;
 class Troop {
 public:
     HeroAI* hero = nullptr;
-    std::vector<UnitAI*> soldiers;
     // The troop's own object (its soldier layout) and the anchor behind the hero that
     // the layout hangs on; the legion cell the hero follows.
     Engine::GameObject* object = nullptr;

@@ -1,8 +1,10 @@
 #include "battle/core/units/UnitAI.h"
 
 #include "battle/core/units/Behaviors.h"
+#include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/DigestSink.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -14,6 +16,26 @@ void UnitAI::OnCreate() {
     FSM2<UnitState>::OnCreate();
     behaviorMaster = GetGameObject()->GetComponent<BehaviorMaster>();
     if (behaviorMaster == nullptr) behaviorMaster = GetGameObject()->AddComponent<BehaviorMaster>();
+}
+
+void UnitAI::AddDigest(DigestSink& sink) const {
+    for (BehaviorLayer layer : {BehaviorLayer::General, BehaviorLayer::EffectState}) {
+        const Behavior* current = behaviorMaster ? behaviorMaster->Current(layer) : nullptr;
+        sink.Add(current ? static_cast<int>(current->kind()) : -1);
+    }
+    sink.Add(mp);
+    sink.Add(attackCd);
+    for (const SkillAI* cast : {currentAttack, currentSkill}) {
+        if (cast == nullptr || BaseAI::IsNothing(cast))
+            sink.Add(-1);
+        else
+            cast->AddDigest(sink);
+    }
+}
+
+void UnitAI::CastSkillPost(bool) {
+    isCastingSuccess = false;
+    isCastingSkill = false;
 }
 
 void UnitAI::Search() {
@@ -44,6 +66,7 @@ void UnitAI::MoveTo(Engine::Vector3 position) {
 
 void UnitAI::Die() {
     state(UnitState::DIE);
+    isDiedThisBattle = true;
     behaviorMaster->Enter<Battle::Die>();
     OnDie.Dispatch(this);
 }

@@ -25,6 +25,8 @@ class BuffContainer;
 class EffectData;
 class BaseAI;
 class HitVO;
+class HeroAI;
+class DigestSink;
 
 class UnitAI : public FSM2<UnitState> {
 public:
@@ -44,7 +46,15 @@ public:
     bool isMoving = false;
     bool autoIdle = true;
     std::vector<UnitAI*> enemies;
+    std::vector<UnitAI*> alliances; // the unit's side, itself included
+    UnitAI* master = nullptr;       // the side's lord
+    // The gauge: full, it casts the unit's active skill.
+    double mp = 0.0;
+    double mpMax = 100.0;
+    bool isDiedThisBattle = false;
+    int lastattack = -1; // index in enemies of the last unit that struck this one
     UnitAI* attackTarget = nullptr;
+    float attackRadius = 2.0f; // the reach a chase stops at
     int attackRangeRow = 0;
     int attackRangeCol = 0;
     double attackCd = 0.0;
@@ -90,8 +100,30 @@ public:
     // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
     // lord, the index of its master skill.
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
+    // The phases of the unit's casts of active records, and every cast's end.
+    Engine::Signal<UnitAI*> SkillPre;
+    Engine::Signal<UnitAI*> SkillHold;
+    Engine::Signal<UnitAI*> SkillPost;
+    Engine::Signal<UnitAI*> OriginSkillPost;
+    Engine::Signal<UnitAI*> SkillComplete;
+    Engine::Signal<UnitAI*> OnAfterAttack;
+    Engine::Signal<UnitAI*> OnBreakAction; // a broken PvP cast gave its gauge back
+    int SkillUseTime = 0;                  // completed casts of active records
+    bool isCastingSkill = false;           // a main cast runs, until its POST
+    bool isAttackCastingSkill = false;     // a main cast runs, until its completion
+    bool isCastingSuccess = false;         // the running main cast struck
 
     bool IsAlive() const { return state() != UnitState::DIE; }
+    // The unit as a hero, or none: kinds are told by the unit, never by a type test.
+    UnitAI* AsUnit() override { return this; }
+    const UnitAI* AsUnit() const override { return this; }
+    virtual HeroAI* AsHero() { return nullptr; }
+    virtual const HeroAI* AsHero() const { return nullptr; }
+    virtual bool IsMaster() const { return false; }
+    // Silence refuses the unit's casts; the skill code's units hold the state.
+    virtual bool IsSilenced() const { return false; }
+    // What the unit adds to the per-step digest: its behaviours per layer and its casts.
+    virtual void AddDigest(DigestSink& sink) const;
     void Idle();
     // The chase is marked only; the fight enters the least combat until the skill code replaces it.
     virtual void Chase();
@@ -105,7 +137,12 @@ public:
     void Revive();
     void ReviveCD();
     // Takes the control back after a revive; the skill code completes it.
-    virtual void ReviveRecontrol() { Idle(); }
+    virtual bool ReviveRecontrol() {
+        Idle();
+        return false;
+    }
+    // The running main cast ended, at its POST or by force (a break when isBreak).
+    virtual void CastSkillPost(bool isBreak);
     // Marks the unit dead and enters its dying.
     void Die();
 

@@ -10,6 +10,8 @@
 
 namespace Vek::Module::Battle {
 
+class UnitAI;
+
 class BaseAI : public Engine::Component {
 public:
     static std::vector<BaseAI*> AllUnits;
@@ -40,6 +42,9 @@ public:
     // Objects with a late step say so; they join the late registry as well.
     virtual bool HasLateUpdate() const { return false; }
     virtual void DoLateUpdate() {}
+    // The object as a battle unit, or none; the unit classes answer themselves.
+    virtual UnitAI* AsUnit() { return nullptr; }
+    virtual const UnitAI* AsUnit() const { return nullptr; }
 
 protected:
     // Registration: the unit id and the registries, then the creation hook.

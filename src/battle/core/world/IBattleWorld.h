@@ -2,7 +2,11 @@
 // What the battle context forwards to the running battle world: pausing and resuming
 // the battle, and whether the fight runs. The world implements it and registers itself with the context.
 
+#include <vector>
+
 namespace Vek::Module::Battle {
+
+class BaseAI;
 
 class IBattleWorld {
 public:
@@ -12,6 +16,10 @@ public:
     virtual void ResumeBattle(int pauseType, int id) = 0;
     // Whether the fight itself runs (not its set-up, waves' entries or end).
     virtual bool IsBattling() const = 0;
+    // Pauses every unit of both sides but the exceptions (the lord too when asked);
+    // answers the id its resume names. A world without units pauses nothing.
+    virtual int PauseAllUnits(bool /*includeMaster*/, const std::vector<BaseAI*>& /*excepts*/) { return 0; }
+    virtual void ResumeUnits(int /*id*/) {}
 };
 
 } // namespace Vek::Module::Battle

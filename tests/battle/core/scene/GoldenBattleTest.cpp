@@ -29,9 +29,9 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0x58A8F0E733835D74ull, 1522, true, 3},
-    {"battle_5v5_lord", 12, 0x986F70E171ED2506ull, 1775, true, 3},
-    {"battle_3waves", 13, 0x8430D3C344157716ull, 5373, true, 3},
+    {"battle_1v1", 11, 0xE2EF4371B056E00Full, 1627, true, 3},
+    {"battle_5v5_lord", 12, 0xA8733A1D28EB2943ull, 1841, true, 3},
+    {"battle_3waves", 13, 0x2E27914616B65554ull, 4960, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

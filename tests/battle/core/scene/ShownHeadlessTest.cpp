@@ -1,10 +1,11 @@
-// Shown and headless run the same logic: every fixture run shown (soldiers, avatars,
-// HP bars) and settled headless gives the same logic digest at every step, waves
+// Shown and headless run the same logic: every fixture run shown (soldier figures,
+// avatars, HP bars) and settled headless gives the same logic digest at every step, waves
 // included; and a quick result taken part-way through a shown battle continues as a
 // headless run switched at the same step.
 
 #include "BattleRun.h"
 
+#include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/units/Avatar.h"
 #include "engine/scene/GameObject.h"
 
@@ -22,22 +23,24 @@ class ShownHeadlessTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(ShownHeadlessTest, SameDigestAtEveryStep) {
     std::vector<std::uint64_t> shown;
     {
+        auto presenter = std::make_shared<RecordingPresenter>();
+        BattlePresenter::Use(presenter);
         BattleRun run({.fixture = GetParam(), .seed = 21, .logicOnly = false});
         run.RunShown(kBudget);
         ASSERT_EQ(run.ends, 1) << "the shown battle ends within the budget";
         ASSERT_NE(run.world->legionA, nullptr);
-        // The shown run does its visual work: soldiers, avatars and HP bars exist.
+        // The shown run does its visual work: soldier figures, avatars and HP bars exist.
         ASSERT_FALSE(run.world->legionA->troops.empty());
-        EXPECT_FALSE(run.world->legionA->troops.front()->soldiers.empty());
+        EXPECT_GT(presenter->Count("SoldierFigures"), 0);
         EXPECT_NE(run.world->legionA->heroes.front()->hpBar, nullptr);
         EXPECT_NE(run.world->legionA->heroes.front()->GetGameObject()->GetComponentInChildren<Avatar>(true),
                   nullptr);
         shown = run.digests;
+        BattlePresenter::Use(nullptr);
     }
     BattleRun headless({.fixture = GetParam(), .seed = 21});
     headless.world->_qrCycles = kBudget;
     headless.world->SettleHeadless();
-    EXPECT_TRUE(headless.world->legionA->troops.front()->soldiers.empty()) << "no soldiers headless";
     ASSERT_EQ(headless.digests.size() + 1, shown.size()) << "the shown run steps once more, into END";
     for (std::size_t i = 0; i < headless.digests.size(); ++i)
         ASSERT_EQ(headless.digests[i], shown[i]) << "step " << i;

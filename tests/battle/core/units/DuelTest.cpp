@@ -131,8 +131,8 @@ TEST(DuelTest, ASeedDecidesTheWholeDuelShownOrHeadless) {
     EXPECT_EQ(Duel(7, false), first) << "visual work draws nothing from the battle";
     EXPECT_NE(Duel(8, true), first);
     // Frozen: the same numbers in every build (optimisation level, compiler).
-    EXPECT_EQ(first[999], 0x817EACE06A9BEC72ull);
-    EXPECT_EQ(first.back(), 0x4479B9F4491D350Dull);
+    EXPECT_EQ(first[999], 0x572CFE02127E5A1Bull);
+    EXPECT_EQ(first.back(), 0x05487387509BFF8Full);
 }
 
 } // namespace

@@ -70,6 +70,7 @@ protected:
         record.height = 2.0f;
         props->values[HeroPropId::EngCast] = 30.0;
         hero = Make<HeroAI>("hero");
+        hero->isViolet = true;
     }
     ~HeroEntriesTest() override {
         BattleUtility::battleTime = nullptr;

@@ -1,0 +1,104 @@
+#include "battle/ai/skills/Deliveries.h"
+
+#include "battle/ai/skills/SkillCastAI.h"
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Board.h"
+#include "battle/core/units/Chess.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vek::Module::Battle {
+
+namespace {
+float StepLength() { return BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f; }
+Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+} // namespace
+
+void DestroyDelivery(BaseAI& delivery) {
+    Engine::GameObject* object = delivery.GetGameObject();
+    BattlePresenter::Current().EndTrackedVisual(delivery.uniqueId);
+    for (BaseAI* part : object->GetComponents<BaseAI>()) part->isDestroyed = true;
+    Engine::Object::Destroy(object);
+}
+
+void Projectile::StartRoutine() {
+    BaseAI::StartRoutine();
+    if (BaseAI::IsNothing(skillAI)) {
+        DestroyDelivery(*this);
+        return;
+    }
+    frame = 0;
+    launchPosition = GetGameObject()->Position();
+    progress = 0.0f;
+    const ProjectileData* data = skillAI->skillData ? skillAI->skillData->projectileData : nullptr;
+    isMissile = data != nullptr && data->isMissile;
+    casterPos = launchPosition;
+    if (!BaseAI::IsNothing(target)) targetPos = target->GetGameObject()->Position();
+    BattlePresenter::Current().TrackedVisual(visual, uniqueId, launchPosition);
+    Fly();
+}
+
+void Projectile::DoUpdate() { Fly(); }
+
+void Projectile::Fly() {
+    // A flight of no length arrives at once, also on a paused clock.
+    changeTimer = duration > 0.0f ? changeTimer + StepLength() / duration : 1.0f;
+    const Engine::Vector3 end =
+        isMissile && !BaseAI::IsNothing(target) ? target->GetGameObject()->Position() : targetPos;
+    if (changeTimer >= 1.0f) {
+        GetGameObject()->SetPosition({end.x, end.y + changeH, end.z});
+        AttackComplete();
+        return;
+    }
+    if (curveType == ProjectType::Parabolic) {
+        const float t = changeTimer * duration;
+        const float half = t - duration / 2.0f;
+        changeH = -gravity / 2.0f * half * half + gravity / 8.0f * duration * duration;
+    }
+    const Engine::Vector3 at = Lerp(casterPos, end, changeTimer);
+    GetGameObject()->SetPosition({at.x, at.y + changeH, at.z});
+    ++frame;
+}
+
+void Projectile::AttackComplete() {
+    if (isMain && !BaseAI::IsNothing(skillAI)) skillAI->DoHit(false);
+    DestroyDelivery(*this);
+}
+
+void Wave::StartRoutine() {
+    BaseAI::StartRoutine();
+    if (BaseAI::IsNothing(skill) || BaseAI::IsNothing(waveUnit)) DestroyDelivery(*this);
+}
+
+void Wave::DoUpdate() {
+    if (Step()) return;
+    if (!BaseAI::IsNothing(waveUnit) && waveUnit->chess != nullptr) waveUnit->chess->Destroy();
+    DestroyDelivery(*this);
+}
+
+bool Wave::Step() {
+    if (BaseAI::IsNothing(skill) || BaseAI::IsNothing(waveUnit) || waveUnit->board == nullptr) return false;
+    const BoardCoord cell = waveUnit->board->PositionToCoord(waveUnit->GetGameObject()->Position());
+    if (!waveUnit->board->Contains(cell)) return false;
+    if (cell.row == lastRow && cell.col == lastCol) return true;
+    lastRow = cell.row;
+    lastCol = cell.col;
+    if (waveUnit->chess != nullptr) waveUnit->chess->coord() = cell;
+    skill->DoHit(true);
+    return true;
+}
+
+void Summon::DoUpdate() {
+    time -= StepLength();
+    if (time >= 0.0f) return;
+    if (!BaseAI::IsNothing(skill)) skill->DoHit(false);
+    DestroyDelivery(*this);
+}
+
+} // namespace Vek::Module::Battle

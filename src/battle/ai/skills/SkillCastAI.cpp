@@ -1,0 +1,513 @@
+#include "battle/ai/skills/SkillCastAI.h"
+
+#include "battle/ai/skills/Deliveries.h"
+#include "battle/ai/skills/EffectUtils.h"
+#include "battle/ai/skills/SkillAIUtil.h"
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Chess.h"
+#include "battle/core/units/EffectPositions.h"
+#include "battle/core/units/GuideSkill.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/DigestSink.h"
+#include "battle/core/world/IBattleWorld.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+
+namespace Vek::Module::Battle {
+
+namespace {
+float StepLength() { return BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f; }
+IBattlePresenter& View() { return BattlePresenter::Current(); }
+float Distance(const UnitAI& a, const UnitAI& b) {
+    const Engine::Vector3 p = a.GetGameObject()->Position();
+    const Engine::Vector3 q = b.GetGameObject()->Position();
+    return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
+}
+bool Alive(const UnitAI* unit) { return !BaseAI::IsNothing(unit) && unit->state() != UnitState::DIE; }
+} // namespace
+
+SkillCastAI::~SkillCastAI() { ReleasePause(); }
+
+bool SkillCastAI::IsActive() const { return skillData != nullptr && skillData->Active; }
+
+void SkillCastAI::GenTargetOverride() {
+    tover = TargetOverride{};
+    marked = nullptr;
+    if (skillData != nullptr) {
+        tover.mainanchor = skillData->mainAnchor;
+        tover.mainparam = skillData->mainParam;
+        tover.aoeanchor = skillData->aoeArchor;
+        tover.aoeparam = skillData->aoeParam;
+        tover.data = skillData->aoeData;
+        if (!CastFromWave) {
+            tover.search_main_pre = skillData->SearchMainTargetPre;
+            tover.search_aoe_pre = skillData->SearchAoeTargetPre;
+            tover.search_main_hit = skillData->SearchMainTargetHit;
+            tover.search_aoe_hit = skillData->SearchAoeTargetHit;
+        }
+    }
+    hasTover = true;
+}
+
+void SkillCastAI::StartRoutine() {
+    SkillAI::StartRoutine();
+    hitVO = HitVO{};
+    hitVO.owner = caster;
+    hitVO.caster = caster;
+    repeatIndex = 0;
+    repeatCd = skillData ? skillData->repeatCd : 0.0f;
+    if (skillData != nullptr && skillData->type == SkillType::WAVE) hitVO.damagedTargets.emplace();
+    if (waveTarget != nullptr) {
+        CastFromWave = true;
+        hitVO.mainTarget = waveTarget;
+    }
+    // Marks come with the lord's mark system; until then the record's own override holds.
+    GenTargetOverride();
+}
+
+void SkillCastAI::Begin(UnitAI* on) {
+    target = on;
+    broken = false;
+    state(SkillState::PRE);
+    enabled(true);
+}
+
+void SkillCastAI::AddDigest(DigestSink& sink) const {
+    sink.Add(static_cast<int>(state()));
+    sink.Add(skillPreCd);
+    sink.Add(skillHoldCd);
+    sink.Add(skillPostCd);
+    sink.Add(repeatIndex);
+    sink.Add(repeatCd);
+}
+
+void SkillCastAI::OnStateChange() {
+    switch (state()) {
+        case SkillState::PRE:
+            DoSkillPre();
+            break;
+        case SkillState::HOLD:
+            DoSkillHold();
+            break;
+        case SkillState::POST:
+            DoSkillPost();
+            break;
+        case SkillState::COMPLETE:
+            DoSkillComplete();
+            break;
+        default:
+            break;
+    }
+}
+
+void SkillCastAI::OnStateUpdate() {
+    lastFrameState = state();
+    const float step = StepLength();
+    switch (state()) {
+        case SkillState::PRE:
+            if (isAttack && (BaseAI::IsNothing(caster) || !Alive(caster->attackTarget))) {
+                state(SkillState::COMPLETE);
+                if (!BaseAI::IsNothing(caster) && !caster->isCastingSkill)
+                    View().AvatarAction(*caster, "idle");
+                return;
+            }
+            skillPreCd -= step;
+            if (skillPreCd <= 0.0f) state(SkillState::HOLD);
+            break;
+        case SkillState::HOLD:
+            skillHoldCd -= step;
+            if (skillData != nullptr && repeatIndex < skillData->repeat) {
+                repeatCd -= step;
+                if (repeatCd <= 0.0f) {
+                    ++repeatIndex;
+                    repeatCd = skillData->repeatCd;
+                    DoOneStrike();
+                }
+            } else if (skillHoldCd <= 0.0f) {
+                state(SkillState::POST);
+            }
+            break;
+        case SkillState::POST:
+            skillPostCd -= step;
+            if (skillPostCd <= 0.0f) state(SkillState::COMPLETE);
+            break;
+        default:
+            break;
+    }
+}
+
+void SkillCastAI::SearchAreas() {
+    SkillAIUtil::SearchAoeTargets(*this, tover.aoeanchor, tover.aoeparam, hitVO);
+    if (skillData != nullptr && skillData->useAoeExtra)
+        SkillAIUtil::SearchAoeExtras(*this, skillData->extraAnchor, skillData->extraParam, hitVO);
+}
+
+void SkillCastAI::DoSkillPre() {
+    skillPreCd = skillData ? skillData->tAtkPre : 0.0f;
+    if (BaseAI::IsNothing(caster)) return;
+    if (tover.search_main_pre)
+        hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*this, tover.mainanchor, tover.mainparam, true);
+    if (tover.search_aoe_pre) SearchAreas();
+    if (pauseOthersAI && !isPausedOtherAI && BattleUtility::battleSchedular != nullptr) {
+        isPausedOtherAI = true;
+        pauseId = BattleUtility::battleSchedular->PauseAllUnits(false, {caster, this});
+    }
+    if (skillData != nullptr) {
+        if (skillData->enlargeCaster) View().Enlarge(*caster, true);
+        if (pauseOthersAI && skillData->darkScreen) View().Darken(skillData->tAtkPre);
+        if (skillPreCd != 0.0f)
+            View().AvatarAction(*caster, skillData->actionPre.empty() ? "skill1pre" : skillData->actionPre);
+        const ProjectileData* projectile = skillData->projectileData;
+        if (projectile != nullptr && projectile->AimFxdata != nullptr && !BaseAI::IsNothing(hitVO.mainTarget))
+            View().Aim(*this, *hitVO.mainTarget, projectile->AimFxdata);
+    }
+    Play(EffectOccasion::SkillPre);
+    if (IsActive()) caster->SkillPre.Dispatch(caster);
+}
+
+void SkillCastAI::DoSkillHold() {
+    skillHoldCd = skillData ? skillData->tAtkHold : 0.0f;
+    if (skillData != nullptr && skillData->type == SkillType::GUIDE)
+        skillHoldCd += skillData->repeatCd * static_cast<float>(skillData->repeat);
+    Play(EffectOccasion::SkillHold);
+    if (IsActive() && !BaseAI::IsNothing(caster)) caster->SkillHold.Dispatch(caster);
+    if (skillData != nullptr && !BaseAI::IsNothing(caster)) {
+        if (skillHoldCd != 0.0f && !skillData->actionHold.empty())
+            View().AvatarAction(*caster, skillData->actionHold);
+        if (skillData->darkScreenWithOutPause) View().Darken(skillData->tAtkHold);
+    }
+    ReleasePause();
+    ++repeatIndex;
+    if (skillData != nullptr && skillData->type == SkillType::GUIDE)
+        DoGuide();
+    else
+        DoOneStrike();
+}
+
+void SkillCastAI::DoOneStrike() {
+    if (BaseAI::IsNothing(caster)) return;
+    if (!isSubSkill && caster->isCastingSkill) caster->isCastingSuccess = true;
+    if (tover.search_main_hit)
+        hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*this, tover.mainanchor, tover.mainparam, false);
+    switch (skillData ? skillData->type : SkillType::INSTANT) {
+        case SkillType::PROJECTILE:
+            DoProjectile();
+            break;
+        case SkillType::WAVE:
+            DoWave();
+            break;
+        case SkillType::SUMMON:
+            DoSummon();
+            break;
+        case SkillType::CHAIN:
+            DoChain();
+            break;
+        default:
+            DoHit(false);
+            break;
+    }
+}
+
+void SkillCastAI::CheckWaveHit(bool waveHit) {
+    if (waveHit) hitVO.castFromWave = true;
+}
+
+void SkillCastAI::TryShake() {
+    if (skillData != nullptr && skillData->shakeScreen)
+        View().Shake(skillData->shakeScreenTimer == 0.0f ? 0.2f : skillData->shakeScreenTimer,
+                     skillData->shakeScreenDelay);
+}
+
+void SkillCastAI::DoHit(bool waveHit) {
+    DeleteAimFx.Dispatch();
+    View().AimGone(*this);
+    TryShake();
+    CheckWaveHit(waveHit);
+    if ((skillData == nullptr || skillData->type != SkillType::GUIDE) && tover.search_aoe_hit &&
+        !BaseAI::IsNothing(caster))
+        SearchAreas();
+    Play(EffectOccasion::Hit);
+    if (hitVO.isDamaged) Play(EffectOccasion::Damage);
+}
+
+std::vector<UnitAI*> SkillCastAI::ProjectileTargets(const ProjectileData* data) const {
+    if (data == nullptr) {
+        Core::Debugger::LogError("projectileData in ProjectileTargets is null, skillAI.name:" +
+                                 GetGameObject()->Name());
+        return {};
+    }
+    if (data->isSplit && hitVO.allTargets) return *hitVO.allTargets;
+    if (data->target == EffectTarget::MainTarget && hitVO.mainTarget != nullptr) return {hitVO.mainTarget};
+    if (data->target == EffectTarget::AllTargets && hitVO.allTargets) return *hitVO.allTargets;
+    return {caster->attackTarget};
+}
+
+void SkillCastAI::DoProjectile() {
+    if ((hitVO.mainTarget == nullptr && !hitVO.allTargets) || BaseAI::IsNothing(caster)) return;
+    if (!Alive(hitVO.mainTarget) && hitVO.mainTarget != nullptr && caster->searchType == SearchType::FOLLOW)
+        return;
+    const ProjectileData* data = skillData ? skillData->projectileData : nullptr;
+    if (data == nullptr) {
+        Core::Debugger::LogError("projectileData is null, skill:" + GetGameObject()->Name());
+        return;
+    }
+    // The area targets of the strike are searched at its hit; the split takes them now.
+    if (data->isSplit && tover.search_aoe_hit) SearchAreas();
+    const std::vector<UnitAI*> targets = ProjectileTargets(data);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        UnitAI* unit = targets[i];
+        if (BaseAI::IsNothing(unit)) continue;
+        Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Projectile");
+        object->SetParent(BattleUtility::BattleObject());
+        object->SetPosition(caster->GetGameObject()->Position());
+        auto* flying = object->AddComponent<Projectile>();
+        flying->isMain = i == 0;
+        flying->gravity = data->gravityFactor > 0.0f ? data->gravityFactor * 9.8f : 9.8f;
+        flying->duration =
+            data->projectSpeed > 0.0f ? Distance(*unit, *caster) / data->projectSpeed : data->projectTime;
+        flying->target = unit;
+        flying->autoRotate = true;
+        flying->curveType = data->projectType;
+        flying->isAvatar = data->isAvatar;
+        flying->skillAI = this;
+        flying->gatherVlaue = data->gatherValue;
+        flying->visual = data->projectile;
+    }
+}
+
+SkillCastAI* SkillCastAI::MakeCopyTo(Engine::GameObject& object) const {
+    auto* copy = object.AddComponent<SkillCastAI>();
+    copy->skillData = skillData;
+    copy->effects = effects;
+    copy->caster = caster;
+    copy->isAttack = false;
+    copy->isSubSkill = true;
+    return copy;
+}
+
+void SkillCastAI::DoWave() {
+    const WaveData* wave = skillData ? skillData->waveData : nullptr;
+    if (wave == nullptr) {
+        Core::Debugger::LogError(std::string(skillData ? skillData->Name() : "") + " doesn't have waveData");
+        return;
+    }
+    HeroAI* hero = caster->AsHero();
+    if (hero == nullptr) {
+        Core::Debugger::LogError("WaveName = " + GetGameObject()->Name() + ": only a hero casts a wave");
+        return;
+    }
+    hitVO.mainTarget = caster->attackTarget;
+    Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Wave");
+    object->SetParent(BattleUtility::BattleObject());
+    HeroAI* copy = hero->MakeCopyTo(*object, true, false);
+    if (copy->chess != nullptr) copy->chess->state = ChessState::IDLE;
+    const UnitAI* origin =
+        wave->target == EffectTarget::MainTarget && !BaseAI::IsNothing(caster->attackTarget)
+            ? caster->attackTarget
+            : caster;
+    object->SetPosition(GetTargetEffectPosition(origin, wave->waveorigin, wave->offset, wave->offsetSpace));
+    Engine::Vector3 direction;
+    if (wave->waveType == WaveType::Forward || BaseAI::IsNothing(caster->attackTarget)) {
+        const float yaw = caster->GetGameObject()->LocalEulerAngles().y / 57.29578f;
+        direction = {std::sin(yaw), 0.0f, std::cos(yaw)};
+    } else {
+        const Engine::Vector3 from = caster->GetGameObject()->Position();
+        const Engine::Vector3 to = caster->attackTarget->GetGameObject()->Position();
+        const float dx = to.x - from.x;
+        const float dz = to.z - from.z;
+        const float length = std::sqrt(dx * dx + dz * dz);
+        direction = length > 0.0f ? Engine::Vector3{dx / length, 0.0f, dz / length}
+                                  : Engine::Vector3{0.0f, 0.0f, 1.0f};
+    }
+    copy->pushDirection = direction;
+    copy->speed = wave->waveSpeed;
+    copy->Push();
+    SkillCastAI* skillCopy = MakeCopyTo(*object);
+    skillCopy->caster = copy;
+    auto* travelling = object->AddComponent<Wave>();
+    travelling->skill = skillCopy;
+    travelling->waveUnit = copy;
+    travelling->owner = caster;
+    View().TrackedVisual(wave->wave, travelling->uniqueId, object->Position());
+    summonedGO = object;
+    TryShake();
+}
+
+void SkillCastAI::DoSummon() {
+    const ProjectileData* data = skillData ? skillData->projectileData : nullptr;
+    if (data == nullptr || data->projectile == nullptr) {
+        Core::Debugger::LogError("skillData.projectileData.projectile = null");
+        return;
+    }
+    const UnitAI* place = nullptr;
+    switch (data->projectile->target) {
+        case EffectTarget::OtherTargets:
+            place = hitVO.mainTarget;
+            if (place == nullptr) {
+                Core::Debugger::LogWarning("Can't find aoe targets");
+                return;
+            }
+            break;
+        case EffectTarget::Caster:
+            place = caster;
+            break;
+        default:
+            place = caster->attackTarget;
+            break;
+    }
+    Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Summon");
+    object->SetParent(BattleUtility::BattleObject());
+    if (!BaseAI::IsNothing(place)) object->SetPosition(place->GetGameObject()->Position());
+    auto* summoned = object->AddComponent<Summon>();
+    summoned->skill = this;
+    summoned->time = data->projectTime;
+    View().TrackedVisual(data->projectile, summoned->uniqueId, object->Position());
+    summonedGO = object;
+}
+
+void SkillCastAI::DoChain() {
+    TryShake();
+    std::vector<UnitAI*> candidates;
+    UnitAI* current = nullptr;
+    switch (tover.aoeanchor) {
+        case AOEArchor::Caster:
+        case AOEArchor::Alliances:
+            candidates = SkillAIUtil::GetAliveUnits(caster->alliances);
+            current = caster;
+            break;
+        case AOEArchor::MainTarget:
+        case AOEArchor::AllTargets:
+            candidates = SkillAIUtil::GetAliveUnits(caster->enemies);
+            current = caster->attackTarget;
+            break;
+        default:
+            return;
+    }
+    const ChainData* data = skillData ? skillData->chainData : nullptr;
+    const int jumps = data ? data->jumpCount : 0;
+    std::vector<UnitAI*> chain;
+    for (int jump = 0; jump < jumps && current != nullptr; ++jump) {
+        chain.push_back(current);
+        std::erase(candidates, current);
+        if (candidates.empty()) break;
+        UnitAI* nearest = nullptr;
+        float best = 0.0f;
+        for (UnitAI* candidate : candidates) {
+            const float distance = Distance(*candidate, *current);
+            if (nearest == nullptr || distance < best) {
+                nearest = candidate;
+                best = distance;
+            }
+        }
+        current = nearest;
+    }
+    hitVO.damagedTargets = chain;
+    hitVO.allTargets = chain;
+    std::vector<const UnitAI*> shown;
+    if (data != nullptr && data->includeCaster) shown.push_back(caster);
+    shown.insert(shown.end(), chain.begin(), chain.end());
+    View().ChainLightning(shown, 0.4f, data);
+    Play(EffectOccasion::Hit);
+}
+
+void SkillCastAI::DoGuide() {
+    if (BaseAI::IsNothing(caster)) return;
+    if (skillHoldCd != 0.0f) View().AvatarAction(*caster, "skill1keep");
+    if (skillData != nullptr && skillData->SearchMainTargetHit)
+        hitVO.mainTarget =
+            SkillAIUtil::SearchMainTarget(*this, skillData->mainAnchor, skillData->mainParam, false);
+    TryShake();
+    if (skillData != nullptr && skillData->SearchAoeTargetHit) SearchAreas();
+    Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Guide");
+    object->SetParent(BattleUtility::BattleObject());
+    guideskill = object->AddComponent<GuideSkill>();
+    guideskill->caster = caster;
+    guideskill->targets = hitVO.allTargets.value_or(std::vector<UnitAI*>{});
+    if (const ChainData* chain = skillData ? skillData->chainData : nullptr) {
+        guideskill->lighteningFxData = chain->chainFxData;
+        guideskill->damageFxData = chain->damageFxData;
+        guideskill->guideFxData = chain->guideFxData;
+    }
+    guideskill->Run();
+    Play(EffectOccasion::Hit);
+}
+
+void SkillCastAI::DoSkillPost() {
+    skillPostCd = skillData ? skillData->tAtkPost : 0.0f;
+    Play(EffectOccasion::SkillPost);
+    if (BaseAI::IsNothing(caster)) return;
+    if (IsActive()) {
+        caster->SkillPost.Dispatch(caster);
+        if (!isSubSkill) caster->OriginSkillPost.Dispatch(caster);
+    }
+    if (skillPostCd != 0.0f && skillData != nullptr)
+        View().AvatarAction(*caster, skillData->actionPost.empty() ? "skill1post" : skillData->actionPost);
+    if (caster->isCastingSkill && caster->currentSkill == this) caster->CastSkillPost(false);
+    ClearGuide();
+}
+
+void SkillCastAI::DoSkillComplete() {
+    if (BaseAI::IsNothing(caster)) {
+        OnComplete.Dispatch(this);
+        return;
+    }
+    if (IsActive()) ++caster->SkillUseTime;
+    Play(EffectOccasion::SkillComplete);
+    if (IsActive()) caster->SkillComplete.Dispatch(caster);
+    caster->isAttackCastingSkill = false;
+    if (skillData != nullptr && skillData->enlargeCaster) {
+        View().Enlarge(*caster, false);
+        caster->heightMultiplier = 1.0f;
+    }
+    OnComplete.Dispatch(this);
+    ClearGuide();
+    caster->OnAfterAttack.Dispatch(caster);
+    repeatIndex = 0;
+    if (autoDestroy) DestroyDelivery(*this);
+}
+
+void SkillCastAI::ForceComplete(bool isBreak) {
+    broken = isBreak;
+    if (!BaseAI::IsNothing(caster)) {
+        caster->isAttackCastingSkill = false;
+        caster->heightMultiplier = 1.0f;
+    }
+    ReleasePause();
+    if (!BaseAI::IsNothing(caster) && caster->isCastingSkill && caster->currentSkill == this)
+        caster->CastSkillPost(isBreak);
+    DeleteAimFx.Dispatch();
+    View().AimGone(*this);
+    ClearGuide();
+    repeatIndex = 0;
+    state(SkillState::COMPLETE);
+    if (!BaseAI::IsNothing(caster)) caster->OnAfterAttack.Dispatch(caster);
+}
+
+void SkillCastAI::Stun() {
+    Core::Debugger::Log("Stun Complete!");
+    if (!BaseAI::IsNothing(caster)) --caster->SkillUseTime;
+    ForceComplete(true);
+}
+
+void SkillCastAI::ReleasePause() {
+    if (!isPausedOtherAI) return;
+    isPausedOtherAI = false;
+    if (BattleUtility::battleSchedular != nullptr) BattleUtility::battleSchedular->ResumeUnits(pauseId);
+}
+
+void SkillCastAI::ClearGuide() {
+    if (guideskill == nullptr) return;
+    guideskill->ClearList();
+    DestroyDelivery(*guideskill);
+    guideskill = nullptr;
+}
+
+void SkillCastAI::Play(EffectOccasion occasion) { EffectUtils::PlayEffects(effects, occasion, hitVO); }
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,92 @@
+#pragma once
+// One cast of a skill through its timed phases: the wind-up (PRE), the strikes (HOLD),
+// the recovery (POST) and the completion step. Each strike is delivered as the record
+// names it: at once, by projectile, by a travelling wave, by a summoned object, as a
+// chain or as a channel; targets come from the target search. All countdowns count
+// the battle step length, so a paused clock stands every cast still. The view hears of
+// a cast only through the presenter.
+
+#include "battle/core/data/EmbeddedValues.h"
+#include "battle/core/units/SkillAI.h"
+#include "battle/core/world/HitVO.h"
+#include "engine/inject/Signal.h"
+
+#include <memory>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Battle {
+
+class GuideSkill;
+class ProjectileData;
+enum class EffectOccasion : int;
+
+class SkillCastAI : public SkillAI {
+public:
+    Engine::Signal<> DeleteAimFx;
+    UnitAI* waveTarget = nullptr;
+    bool isSubSkill = false;
+    float skillPreCd = 0.0f;
+    float skillHoldCd = 0.0f;
+    float skillPostCd = 0.0f;
+    bool pauseOthersAI = false;
+    bool autoDestroy = false;
+    HitVO hitVO;
+    Engine::GameObject* summonedGO = nullptr;
+    bool isPausedOtherAI = false;
+    int repeatIndex = 0;
+    float repeatCd = 0.0f;
+    GuideSkill* guideskill = nullptr;
+    TargetOverride tover;
+    bool hasTover = false;
+    UnitAI* marked = nullptr;
+    UnitAI* extnTarget = nullptr;
+    bool CastFromWave = false;
+    int pauseId = 0;
+
+    ~SkillCastAI() override;
+
+    void StartRoutine() override;
+    void Begin(UnitAI* on) override;
+    void Stun() override;
+    void ForceComplete(bool isBreak) override;
+    void AddDigest(DigestSink& sink) const override;
+
+    // The hit of a strike: by an instant or channel strike, the main projectile's
+    // arrival, a summon's end, or a wave entering a board cell.
+    void DoHit(bool waveHit);
+    void DoOneStrike();
+    std::vector<UnitAI*> ProjectileTargets(const ProjectileData* data) const;
+    // A copy for a wave: the same record and effects, this cast's caster; state IDLE.
+    SkillCastAI* MakeCopyTo(Engine::GameObject& object) const;
+    // Builds the target override from the record (a cast from a wave searches nothing).
+    void GenTargetOverride();
+    void Pause() { enabled(false); }
+    void Resume() { enabled(true); }
+
+protected:
+    void OnStateChange() override;
+    void OnStateUpdate() override;
+
+private:
+    void DoSkillPre();
+    void DoSkillHold();
+    void DoSkillPost();
+    void DoSkillComplete();
+    void SearchAreas();
+    void CheckWaveHit(bool waveHit);
+    void TryShake();
+    void DoProjectile();
+    void DoWave();
+    void DoSummon();
+    void DoChain();
+    void DoGuide();
+    void ReleasePause();
+    void ClearGuide();
+    void Play(EffectOccasion occasion);
+    bool IsActive() const;
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,83 @@
+#include "battle/ai/units/BattlePresenter.h"
+
+#include "battle/core/data/BattleRecord.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/SkillAI.h"
+#include "battle/core/units/UnitAI.h"
+
+namespace Vek::Module::Battle {
+
+namespace {
+std::string NameOf(const BattleRecord* record) { return record ? std::string(record->Name()) : "-"; }
+} // namespace
+
+std::shared_ptr<IBattlePresenter> BattlePresenter::current_;
+
+IBattlePresenter& BattlePresenter::Current() {
+    static HeadlessPresenter headless;
+    return current_ ? *current_ : headless;
+}
+
+std::shared_ptr<IBattlePresenter> BattlePresenter::Use(std::shared_ptr<IBattlePresenter> presenter) {
+    std::swap(current_, presenter);
+    return presenter;
+}
+
+void RecordingPresenter::Log(const std::string& call, int id, const std::string& argument) {
+    calls.push_back(call + " " + std::to_string(id) + " " + argument);
+}
+
+int RecordingPresenter::Count(const std::string& call) const {
+    int count = 0;
+    for (const std::string& line : calls)
+        if (line.compare(0, call.size() + 1, call + " ") == 0) ++count;
+    return count;
+}
+
+void RecordingPresenter::AvatarAction(const UnitAI& unit, const std::string& action) {
+    Log("AvatarAction", unit.uniqueId, action);
+}
+void RecordingPresenter::Facing(const UnitAI& unit, Engine::Vector3 direction) {
+    Log("Facing", unit.uniqueId, std::to_string(direction.x) + "," + std::to_string(direction.z));
+}
+void RecordingPresenter::Freeze(const UnitAI& unit, bool frozen) {
+    Log("Freeze", unit.uniqueId, frozen ? "on" : "off");
+}
+void RecordingPresenter::Flash(const UnitAI& unit) { Log("Flash", unit.uniqueId, ""); }
+void RecordingPresenter::Fade(const UnitAI& unit, bool in) { Log("Fade", unit.uniqueId, in ? "in" : "out"); }
+void RecordingPresenter::Layer(const UnitAI& unit, int layer) {
+    Log("Layer", unit.uniqueId, std::to_string(layer));
+}
+void RecordingPresenter::Enlarge(const UnitAI& unit, bool enlarged) {
+    Log("Enlarge", unit.uniqueId, enlarged ? "on" : "off");
+}
+void RecordingPresenter::Visual(const FxData* fx, const UnitAI& on) {
+    Log("Visual", on.uniqueId, NameOf(fx));
+}
+void RecordingPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3) {
+    Log("TrackedVisual", objectId, NameOf(fx));
+}
+void RecordingPresenter::EndTrackedVisual(int objectId) { Log("EndTrackedVisual", objectId, ""); }
+void RecordingPresenter::PopUp(const UnitAI& unit, const std::string& text) {
+    Log("PopUp", unit.uniqueId, text);
+}
+void RecordingPresenter::Shake(float seconds, float delay) {
+    Log("Shake", 0, std::to_string(seconds) + "/" + std::to_string(delay));
+}
+void RecordingPresenter::Darken(float seconds) { Log("Darken", 0, std::to_string(seconds)); }
+void RecordingPresenter::ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
+                                        const ChainData*) {
+    std::string ids;
+    for (const UnitAI* unit : chain)
+        ids += (ids.empty() ? "" : ",") + std::to_string(unit ? unit->uniqueId : 0);
+    Log("ChainLightning", 0, ids + "/" + std::to_string(seconds));
+}
+void RecordingPresenter::SoldierFigures(const UnitAI& hero, const SoldierData*, int count) {
+    Log("SoldierFigures", hero.uniqueId, std::to_string(count));
+}
+void RecordingPresenter::Aim(const SkillAI& cast, const UnitAI& target, const FxData*) {
+    Log("Aim", cast.uniqueId, std::to_string(target.uniqueId));
+}
+void RecordingPresenter::AimGone(const SkillAI& cast) { Log("AimGone", cast.uniqueId, ""); }
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,115 @@
+#pragma once
+// The only road from the battle simulation to its view. Simulation code tells the
+// presenter what happened and never asks whether the battle is shown: no call answers
+// anything the simulation reads, draws from the battle's generator or runs a timer
+// that feeds back. A headless battle has the presenter that does nothing; tests use
+// the recording one, which logs each call as a line.
+
+#include "engine/scene/Vector.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class UnitAI;
+class SkillAI;
+class FxData;
+class ChainData;
+class SoldierData;
+
+class IBattlePresenter {
+public:
+    virtual ~IBattlePresenter() = default;
+    // The unit's figure.
+    virtual void AvatarAction(const UnitAI& unit, const std::string& action) = 0;
+    virtual void Facing(const UnitAI& unit, Engine::Vector3 direction) = 0;
+    virtual void Freeze(const UnitAI& unit, bool frozen) = 0;
+    virtual void Flash(const UnitAI& unit) = 0;
+    virtual void Fade(const UnitAI& unit, bool in) = 0;
+    virtual void Layer(const UnitAI& unit, int layer) = 0;
+    virtual void Enlarge(const UnitAI& unit, bool enlarged) = 0;
+    // A visual record played on a unit, and one that follows a moving simulation object
+    // (a projectile, a wave) by the object's unique id until it ends.
+    virtual void Visual(const FxData* fx, const UnitAI& on) = 0;
+    virtual void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) = 0;
+    virtual void EndTrackedVisual(int objectId) = 0;
+    virtual void PopUp(const UnitAI& unit, const std::string& text) = 0;
+    // The screen.
+    virtual void Shake(float seconds, float delay) = 0;
+    virtual void Darken(float seconds) = 0;
+    virtual void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
+                                const ChainData* data) = 0;
+    // Soldiers are figures of the view that follow their hero; the simulation only says
+    // how many stand.
+    virtual void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) = 0;
+    // The aim marker of a cast on its main target, until the cast's first hit or break.
+    virtual void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) = 0;
+    virtual void AimGone(const SkillAI& cast) = 0;
+};
+
+class HeadlessPresenter final : public IBattlePresenter {
+public:
+    void AvatarAction(const UnitAI&, const std::string&) override {}
+    void Facing(const UnitAI&, Engine::Vector3) override {}
+    void Freeze(const UnitAI&, bool) override {}
+    void Flash(const UnitAI&) override {}
+    void Fade(const UnitAI&, bool) override {}
+    void Layer(const UnitAI&, int) override {}
+    void Enlarge(const UnitAI&, bool) override {}
+    void Visual(const FxData*, const UnitAI&) override {}
+    void TrackedVisual(const FxData*, int, Engine::Vector3) override {}
+    void EndTrackedVisual(int) override {}
+    void PopUp(const UnitAI&, const std::string&) override {}
+    void Shake(float, float) override {}
+    void Darken(float) override {}
+    void ChainLightning(const std::vector<const UnitAI*>&, float, const ChainData*) override {}
+    void SoldierFigures(const UnitAI&, const SoldierData*, int) override {}
+    void Aim(const SkillAI&, const UnitAI&, const FxData*) override {}
+    void AimGone(const SkillAI&) override {}
+};
+
+// Logs "<call> <unit id> <argument>" lines in call order.
+class RecordingPresenter final : public IBattlePresenter {
+public:
+    std::vector<std::string> calls;
+
+    void AvatarAction(const UnitAI& unit, const std::string& action) override;
+    void Facing(const UnitAI& unit, Engine::Vector3 direction) override;
+    void Freeze(const UnitAI& unit, bool frozen) override;
+    void Flash(const UnitAI& unit) override;
+    void Fade(const UnitAI& unit, bool in) override;
+    void Layer(const UnitAI& unit, int layer) override;
+    void Enlarge(const UnitAI& unit, bool enlarged) override;
+    void Visual(const FxData* fx, const UnitAI& on) override;
+    void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
+    void EndTrackedVisual(int objectId) override;
+    void PopUp(const UnitAI& unit, const std::string& text) override;
+    void Shake(float seconds, float delay) override;
+    void Darken(float seconds) override;
+    void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
+                        const ChainData* data) override;
+    void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) override;
+    void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
+    void AimGone(const SkillAI& cast) override;
+
+    // How many logged lines begin with the call's name.
+    int Count(const std::string& call) const;
+
+private:
+    void Log(const std::string& call, int id, const std::string& argument);
+};
+
+// The presenter of the running battle; the headless one until a view installs its own.
+class BattlePresenter {
+public:
+    static IBattlePresenter& Current();
+    // Installs a presenter (none goes back to the headless one); answers the previous.
+    static std::shared_ptr<IBattlePresenter> Use(std::shared_ptr<IBattlePresenter> presenter);
+
+private:
+    static std::shared_ptr<IBattlePresenter> current_;
+};
+
+} // namespace Vek::Module::Battle

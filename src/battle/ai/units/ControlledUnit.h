@@ -1,0 +1,48 @@
+#pragma once
+// The units the battle creator builds: the kernel's hero, lord and plain unit with
+// their effect states and the reactions to them, the chase behaviour, and the states'
+// counters in the per-step digest.
+
+#include "battle/ai/units/ControlBehaviors.h"
+#include "battle/ai/units/EffectStateVO.h"
+#include "battle/ai/units/UnitControl.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/units/UnitAI.h"
+#include "battle/core/world/DigestSink.h"
+
+namespace Vek::Module::Battle {
+
+template <class Base>
+class ControlledUnit : public Base {
+public:
+    EffectStateVO effectState;
+    UnitControl control{*this, effectState};
+
+    void Chase() override { this->behaviorMaster->template Enter<Battle::Chase>(); }
+    void Search() override {
+        control.ClearControlLayerUnlessHeld();
+        Base::Search();
+    }
+    bool ReviveRecontrol() override { return control.ReviveRecontrol(); }
+    bool IsSilenced() const override { return effectState.GetState(StateEffectType::Silence); }
+    void AddDigest(DigestSink& sink) const override {
+        Base::AddDigest(sink);
+        for (int count : effectState.states) sink.Add(count);
+        sink.Add(static_cast<int>(control.lastControl));
+    }
+
+protected:
+    void OnCreate() override {
+        Base::OnCreate();
+        effectState.OnStateChange.AddListener([this](StateEffectType type, bool on, UnitAI* caster) {
+            control.OnEffectStateChange(type, on, caster);
+        });
+    }
+};
+
+using HeroUnit = ControlledUnit<HeroAI>;
+using MasterUnit = ControlledUnit<MasterAI>;
+using PlainUnit = ControlledUnit<UnitAI>;
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,232 @@
+// The cast's phases in battle steps: zero durations still cost one step per entry and
+// per countdown; repeated strikes follow the strike countdown; a channel holds for its
+// strikes; a stun in HOLD leaves the use count as it was; other units are paused over
+// the wind-up only. And the choice of the active skill and the refund of a broken PvP cast.
+
+#include "../AiField.h"
+
+#include "battle/ai/skills/SkillCastAI.h"
+#include "battle/core/units/Behaviors.h"
+#include "battle/core/world/IBattleWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::AiField;
+
+class CastTimingTest : public ::testing::Test {
+protected:
+    CastTimingTest() {
+        caster = field.Add({"A1", 0, 1, 3});
+        target = field.Add({"E1", 1, 2, 3, 1000, 1000});
+        caster->attackTarget = target;
+        record.repeat = 1;
+    }
+    SkillCastAI* Cast() {
+        auto* skill = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
+        skill->caster = caster;
+        skill->skillData = &record;
+        skill->isAttack = false;
+        skill->Begin(target);
+        return skill;
+    }
+    // Steps until the cast completes (at most the budget): the step of each state's entry
+    // and of each strike, counted from 1.
+    struct Trace {
+        std::map<SkillState, int> entered;
+        std::vector<int> strikes;
+    };
+    Trace Run(SkillCastAI* skill, int budget = 600) {
+        Trace trace;
+        double hp = target->hp;
+        for (int step = 1; step <= budget && !trace.entered.count(SkillState::COMPLETE); ++step) {
+            const SkillState before = skill->lastState();
+            field.stepper.Step();
+            if (skill->lastState() != before || step == 1) trace.entered[skill->lastState()] = step;
+            for (; hp > target->hp; hp -= 1.0) trace.strikes.push_back(step);
+        }
+        return trace;
+    }
+
+    AiField field;
+    SkillData record;
+    UnitAI* caster = nullptr;
+    UnitAI* target = nullptr;
+};
+
+TEST_F(CastTimingTest, PhasesAndStrikesFallOnTheirSteps) {
+    struct Case {
+        const char* name;
+        SkillType type;
+        int repeat;
+        float repeatCd, pre, hold, post;
+        int holdAt, postAt, completeAt;
+        std::vector<int> strikes;
+    };
+    const Case cases[] = {
+        {"zero durations", SkillType::INSTANT, 1, 0.5f, 0, 0, 0, 3, 5, 7, {3}},
+        {"repeat 3 at 0.5", SkillType::INSTANT, 3, 0.5f, 0, 0.2f, 0, 3, 65, 67, {3, 33, 63}},
+        {"a channel holds for its strikes",
+         SkillType::GUIDE,
+         4,
+         1.0f,
+         0,
+         0.5f,
+         0,
+         3,
+         274,
+         276,
+         {3, 63, 123, 183}},
+    };
+    for (const Case& c : cases) {
+        record.type = c.type;
+        record.repeat = c.repeat;
+        record.repeatCd = c.repeatCd;
+        record.tAtkPre = c.pre;
+        record.tAtkHold = c.hold;
+        record.tAtkPost = c.post;
+        target->hp = 1000.0;
+        const Trace trace = Run(Cast());
+        EXPECT_EQ(trace.entered.at(SkillState::PRE), 1) << c.name;
+        EXPECT_EQ(trace.entered.at(SkillState::HOLD), c.holdAt) << c.name;
+        EXPECT_EQ(trace.entered.at(SkillState::POST), c.postAt) << c.name;
+        EXPECT_EQ(trace.entered.at(SkillState::COMPLETE), c.completeAt) << c.name;
+        EXPECT_EQ(trace.strikes, c.strikes) << c.name;
+    }
+}
+
+TEST_F(CastTimingTest, AStunInHoldReportsTheBreakAndKeepsTheUseCount) {
+    record.Active = true;
+    record.tAtkHold = 1.0f;
+    for (bool stunned : {false, true}) {
+        caster->SkillUseTime = 0;
+        SkillCastAI* skill = Cast();
+        caster->currentSkill = skill;
+        caster->isCastingSkill = true;
+        field.stepper.Steps(3);
+        ASSERT_EQ(skill->lastState(), SkillState::HOLD);
+        if (stunned) {
+            skill->Stun();
+            EXPECT_FALSE(caster->isCastingSkill) << "the break is reported at once";
+            EXPECT_TRUE(skill->broken);
+        }
+        Run(skill);
+        EXPECT_EQ(caster->SkillUseTime, stunned ? 0 : 1);
+    }
+}
+
+TEST_F(CastTimingTest, TheAttackCoolDownStandsStillWhileACastRunsAndSilenceRefusesCasts) {
+    record.tAtkPre = 0.5f;
+    caster->state(UnitState::COMBAT);
+    caster->behaviorMaster->Enter<Combat>();
+    caster->attackCd = 1.0;
+    caster->currentSkill = Cast();
+    field.stepper.Steps(10);
+    EXPECT_EQ(caster->attackCd, 1.0) << "the cast is winding up";
+    Run(static_cast<SkillCastAI*>(caster->currentSkill));
+    field.stepper.Step();
+    EXPECT_EQ(caster->currentSkill, nullptr) << "the completed cast is let go";
+    EXPECT_LT(caster->attackCd, 1.0);
+
+    HeroAI* hero = caster->AsHero();
+    field.records.front().skillData = &record;
+    hero->activeSkill = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
+    hero->activeSkill->caster = hero;
+    static_cast<HeroUnit*>(hero)->effectState.SetState(StateEffectType::Silence, nullptr);
+    hero->mp = hero->mpMax;
+    hero->CastDefaultSkill();
+    EXPECT_FALSE(hero->IsCasting());
+    EXPECT_EQ(hero->mp, hero->mpMax) << "a refused cast spends nothing";
+}
+
+class PausingWorld : public IBattleWorld {
+public:
+    int PauseBattle(int, bool) override { return 0; }
+    void ResumeBattle(int, int) override {}
+    bool IsBattling() const override { return true; }
+    int PauseAllUnits(bool, const std::vector<BaseAI*>& excepts) override {
+        exceptions = excepts;
+        return ++pauses;
+    }
+    void ResumeUnits(int id) override { resumed.push_back(id); }
+    int pauses = 0;
+    std::vector<BaseAI*> exceptions;
+    std::vector<int> resumed;
+};
+
+TEST_F(CastTimingTest, OtherUnitsArePausedOverTheWindUpOnly) {
+    PausingWorld world;
+    BattleUtility::battleSchedular = &world;
+    record.tAtkPre = 0.1f;
+    SkillCastAI* skill = Cast();
+    skill->pauseOthersAI = true;
+    field.stepper.Step();
+    EXPECT_EQ(world.pauses, 1);
+    EXPECT_EQ(world.exceptions, (std::vector<BaseAI*>{caster, skill}));
+    EXPECT_TRUE(world.resumed.empty());
+    const Trace trace = Run(skill);
+    EXPECT_EQ(world.resumed, std::vector<int>{1}) << "released when HOLD begins";
+    EXPECT_EQ(world.pauses, 1);
+
+    SkillCastAI* dropped = Cast();
+    dropped->pauseOthersAI = true;
+    field.stepper.Step();
+    Engine::Object::DestroyImmediate(dropped->GetGameObject());
+    EXPECT_EQ(world.resumed, (std::vector<int>{1, 2})) << "a cast gone during PRE releases its pause";
+    BattleUtility::battleSchedular = nullptr;
+}
+
+TEST(SkillChoiceTest, TheFirstRuleThatHoldsChoosesTheActiveSkill) {
+    SkillData normal, extra, red, violet;
+    HeroData record;
+    record.skillData = &normal;
+    record.skillDataEx = &extra;
+    record.skillDataRed = &red;
+    record.skillViolet = &violet;
+    struct Case {
+        bool violet, fullEnergy, legend, unlocked, red;
+        int step;
+        const SkillData* expected;
+    };
+    const Case cases[] = {
+        {true, true, true, true, true, 12, &violet},     // violet on full energy wins over all
+        {true, false, false, false, false, 0, &normal},  // not full
+        {false, false, true, true, false, 0, &extra},    // legend with its extra skill unlocked
+        {false, false, true, false, false, 0, &normal},  // locked
+        {false, false, true, true, true, 12, &red},      // a red legend skips the extra skill
+        {false, false, false, false, true, 11, &normal}, // red at step 11
+        {false, false, false, false, true, 12, &red},    // red at step 12
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            HeroAI::ChooseActiveSkill(record, c.violet, c.fullEnergy, c.legend, c.unlocked, c.red, c.step),
+            c.expected);
+}
+
+TEST(PvPRefundTest, OnlyAPvPCastBrokenInItsWindUpGivesTheGaugeBack) {
+    SkillAI cast;
+    struct Case {
+        bool isBreak, struck, targetIsLord, pvp;
+        SkillState lastFrame;
+        bool refund;
+    };
+    const Case cases[] = {
+        {true, false, false, true, SkillState::PRE, true},
+        {true, false, false, true, SkillState::IDLE, true},
+        {true, false, false, true, SkillState::HOLD, false},
+        {false, false, false, true, SkillState::PRE, false},
+        {true, true, false, true, SkillState::PRE, false},
+        {true, false, true, true, SkillState::PRE, false},
+        {true, false, false, false, SkillState::PRE, false},
+    };
+    for (const Case& c : cases) {
+        cast.lastFrameState = c.lastFrame;
+        EXPECT_EQ(HeroAI::JudgePvPMp(c.isBreak, c.struck, c.targetIsLord, c.pvp, &cast), c.refund);
+    }
+    EXPECT_FALSE(HeroAI::JudgePvPMp(true, false, false, true, nullptr)) << "no cast, nothing to refund";
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
