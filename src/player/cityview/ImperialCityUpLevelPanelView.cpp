@@ -6,6 +6,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
@@ -68,7 +70,24 @@ void ImperialCityUpLevelPanelView::OnDestroy() {
 void ImperialCityUpLevelPanelView::Init() {
     Window::Init();
     OnDeferShow.Add([this] { UpdateView(); });
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild("Unlock/Scroll"))
+        if (auto* view = scroll->GetComponent<Engine::UIScrollView>())
+            view->onStoppedMoving = [this] { OnScrollViewStop(); };
     Listen();
+}
+
+void ImperialCityUpLevelPanelView::OnScrollViewStop() {
+    if (unlockCells_.size() <= kUnlockCellsInView) return;
+    Engine::GameObject* scroll = GetGameObject()->FindChild("Unlock/Scroll");
+    const auto* panel = scroll ? scroll->GetComponent<Engine::UIPanel>() : nullptr;
+    if (!panel) return;
+    const auto iconShown = [panel](ImperialCityUnlockCell* cell) {
+        Engine::GameObject* icon = cell->GetGameObject()->FindChild("Icon");
+        return panel->IsVisible((icon ? icon : cell->GetGameObject())->Position());
+    };
+    const bool first = iconShown(unlockCells_.front()), last = iconShown(unlockCells_.back());
+    ShowChild("Unlock/LeftArrow", !first);
+    ShowChild("Unlock/RightArrow", first || !last);
 }
 
 void ImperialCityUpLevelPanelView::Listen() {
@@ -274,7 +293,10 @@ void ImperialCityUpLevelPanelView::UpdateUnlockContent() {
     else if (structureId_ == kBarrackStructure)
         entries = BarrackUnlocks(tables, service.BarrackLevel());
     const auto* scrollWidget = scroll->GetComponent<Engine::UIWidget>();
-    const int half = scrollWidget ? scrollWidget->width() / 2 : 0;
+    const auto* scrollPanel = scroll->GetComponent<Engine::UIPanel>();
+    const int half = scrollPanel    ? static_cast<int>(scrollPanel->baseClipRegion.z) / 2
+                     : scrollWidget ? scrollWidget->width() / 2
+                                    : 0;
     const std::string levelWord = services->Text(kLevelWord);
     Engine::GameObject* self = GetGameObject();
     int t = 0;
@@ -296,7 +318,8 @@ void ImperialCityUpLevelPanelView::UpdateUnlockContent() {
         t += width + kUnlockGap;
         unlockCells_.push_back(cell);
     }
-    ShowChild("Unlock/RightArrow", unlockCells_.size() > 4);
+    ShowChild("Unlock/RightArrow", unlockCells_.size() > kUnlockCellsInView);
+    if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
 }
 
 void ImperialCityUpLevelPanelView::OnUpLevelButtonClick() {

@@ -70,6 +70,9 @@ public:
                          kPerHourText = 275, kCapacityText = 273, kSummonSuffix = 274;
     static constexpr const char* kSummonText = "imperialcity1";
     static constexpr int kUnlockGap = 18;
+    static constexpr std::size_t kUnlockCellsInView = 4;
+    // The arrows say on which side more unlock cells lie once the list stops moving.
+    void OnScrollViewStop();
     static constexpr std::int32_t kBarrackStructure = 7;
     const std::vector<ImperialCityUnlockCell*>& UnlockCells() const { return unlockCells_; }
     const GoldWindow& CurrentGoldWindow() const { return goldWindow_; }

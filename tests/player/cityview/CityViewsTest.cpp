@@ -5,7 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -514,6 +516,53 @@ TEST(ImperialCityUpLevelContent, ThePalaceListsTheStructuresItsNextLevelOpensOne
     EXPECT_EQ(
         cells[0]->GetGameObject()->FindChild("Label")->GetComponent<Engine::UILabel>()->text().rfind("3", 0),
         0u);
+}
+
+TEST(ImperialCityUpLevelContent, WhenTheUnlockListStopsItsArrowsPointWhereMoreCellsLie) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    CityFixture city;
+    std::vector<LevelConfig> levels;
+    levels.push_back(Level(0, 1));
+    levels.push_back(Level(0, 2));
+    for (std::int32_t kind = 1; kind <= 6; ++kind) {
+        levels.push_back(Level(kind, 1));
+        levels.back().openLevel(2);
+    }
+    city.Start(Bundle()
+                   .Table("manor", RowList<InfoConfig>(Info(0, 0, 1, false, LEVEL_UP_UNLOCK_TYPE)))
+                   .Table("manor_structure", levels));
+    city.List(2, Structure(0, 1));
+    CityViewServices views;
+    views.service = city.service.get();
+    views.userData = city.user;
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCityUpLevel");
+    Engine::GameObject* unlock = Engine::GameObject::Create("Unlock", root);
+    Engine::GameObject* scroll = Engine::GameObject::Create("Scroll", unlock);
+    auto* clip = scroll->AddComponent<Engine::UIPanel>();
+    clip->clipping = Engine::UIPanel::Clipping::SoftClip;
+    clip->baseClipRegion = {0, 0, 440, 70};
+    scroll->AddComponent<Engine::UIScrollView>();
+    Engine::GameObject* cell = Engine::GameObject::Create("Template", unlock);
+    cell->AddComponent<Engine::UIWidget>()->width(80);
+    Engine::GameObject* left = Engine::GameObject::Create("LeftArrow", unlock);
+    Engine::GameObject* right = Engine::GameObject::Create("RightArrow", unlock);
+    auto* panel = root->AddComponent<ImperialCityUpLevelPanelView>();
+    panel->services = &views;
+    panel->SetParameters(std::make_shared<std::vector<std::any>>(1, std::any(std::int32_t{0})));
+    ASSERT_EQ(panel->UnlockCells().size(), 6u); // 6 x 98 wide: more than the 440 shown
+    const struct {
+        float shift;
+        bool left, right;
+    } cases[] = {{0, false, true}, {-60, true, true}, {-200, true, false}};
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < panel->UnlockCells().size(); ++i)
+            panel->UnlockCells()[i]->GetGameObject()->SetLocalPosition(
+                {40 - 220 + 98 * static_cast<float>(i) + c.shift, 0, 0});
+        panel->OnScrollViewStop();
+        EXPECT_EQ(left->ActiveSelf(), c.left) << c.shift;
+        EXPECT_EQ(right->ActiveSelf(), c.right) << c.shift;
+    }
 }
 
 TEST(ImperialCityBuildBar, ADiscountedBuildOf1000SecondsWith500LeftIsAt0375) {
