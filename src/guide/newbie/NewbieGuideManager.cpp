@@ -111,6 +111,9 @@ void NewbieGuideManager::Logout() {
     _step = -1;
     _persistId = -1;
     if (userData) userData->Account.guideSteps = 0;
+    // The next login's player is no new user until its own start of listening says so:
+    // a watcher left from this one would keep that player out of the home city.
+    watcher().initStep(false, -1);
     for (TriggerBase* trigger : std::initializer_list<TriggerBase*>{
              guideStepTrigger_.get(), dungeonOpenTrigger_.get(), dungeonChapterOpenTrigger_.get()})
         if (trigger) trigger->Clean();

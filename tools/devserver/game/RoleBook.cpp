@@ -40,7 +40,8 @@ std::uint32_t RoleBook::Register(const std::string& userId, const std::string& n
                                    [&](const auto& entry) { return entry.second.name == name; });
     if (taken) return kNameTaken;
     Role role{nextPlayerId_++, name, sex, 1, 100, 5000};
-    role.guideSteps = 0;
+    // Only the demo newcomer is led through the guide; other new lords skip it.
+    if (userId == kNewUser) role.guideSteps = 0;
     roles_[userId] = std::move(role);
     return 0;
 }

@@ -2,8 +2,8 @@
 // The development game server's accounts: which user has a lord on the server and
 // what that lord owns. Two demo accounts come built in: "demo" has a lord, "newbie"
 // has none and goes through role creation; any other user id starts without a lord
-// too; the lords of the built-in accounts have finished the newbie guide, a new lord
-// starts it. Thread-safe: the server's I/O thread and tests read it at the same time.
+// too; only the lord of "newbie" starts the newbie guide, every other lord has
+// finished it. Thread-safe: the server's I/O thread and tests read it at the same time.
 
 #include <cstdint>
 #include <map>
@@ -20,8 +20,8 @@ struct Role {
     std::uint32_t level = 1;
     std::uint64_t gold = 0;
     std::uint64_t silver = 0;
-    // The newbie guide's progress: every step done for the built-in lords, none for a
-    // lord just created, who is led through the guide.
+    // The newbie guide's progress: every step done, except for the lord "newbie" creates,
+    // who is led through the guide from its start.
     std::uint64_t guideSteps = ~0ull;
     std::uint32_t faction = 0;
 };
