@@ -58,7 +58,8 @@ TEST_F(DataManagerLoadTest, LoadingEndsWhenAllThreeAssetsAnsweredLoadedOrNot) {
     Answer(DataManager::kGuideAsset, R"({"config": [{"id": 0, "ScenariosId": 1, "triggerId": -1}]})");
     Answer(DataManager::kScenarioAsset, "");
     EXPECT_EQ(data.Status(), InitState::Init);
-    Answer(DataManager::kDeviceAsset, R"({"configs": [{"id": 1, "memoryM": 4096, "device": 2, "vars": 13}]})");
+    Answer(DataManager::kDeviceAsset,
+           R"({"configs": [{"id": 1, "memoryM": 4096, "device": 2, "vars": 13}]})");
     EXPECT_EQ(data.Status(), InitState::Inited);
     ASSERT_TRUE(data.newbieGuides);
     EXPECT_EQ(data.newbieGuides->config.at(0).triggerId, -1);
@@ -71,7 +72,8 @@ TEST_F(DataManagerLoadTest, AStoredPreferenceOverridesTheTierAndOnlyAChangeIsWri
     data.Initialize();
     Answer(DataManager::kGuideAsset, "");
     Answer(DataManager::kScenarioAsset, "");
-    Answer(DataManager::kDeviceAsset, R"({"configs": [{"id": 1, "memoryM": 4096, "device": 2, "vars": 13}]})");
+    Answer(DataManager::kDeviceAsset,
+           R"({"configs": [{"id": 1, "memoryM": 4096, "device": 2, "vars": 13}]})");
     EXPECT_EQ(data.gameVar, 4);
     data.ResetGameVar(4);
     EXPECT_EQ(writes, 0);
@@ -88,8 +90,10 @@ TEST(GuideDataReadTest, BadRecordsAreRefusedWithTheirPlace) {
         {"[]", "not a JSON object"},
         {R"({"config": [{"id": 47}]})", "config[0]: id is no guide bit"},
         {R"({"config": [{"id": 1, "triggerType": 3}]})", "config[0]: triggerType is out of range"},
-        {R"({"config": [{"id": 1, "waitforOpens": [15, "x"]}]})", "config[0]: waitforOpens holds a non-integer"},
-        {R"({"autoConfig": [{"id": 1, "items": [{"time": "soon"}]}]})", "autoConfig[0]: items[0]: time is no number"},
+        {R"({"config": [{"id": 1, "waitforOpens": [15, "x"]}]})",
+         "config[0]: waitforOpens holds a non-integer"},
+        {R"({"autoConfig": [{"id": 1, "items": [{"time": "soon"}]}]})",
+         "autoConfig[0]: items[0]: time is no number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -50,7 +50,8 @@ protected:
     }
     std::shared_ptr<StepPipeline> Pipeline(std::vector<ScenarioItemConfig> items) {
         config.items = std::move(items);
-        return StepPipeline::CreateInstance(config, *ScenariosManager::parseHandler, ScenariosManager::player);
+        return StepPipeline::CreateInstance(config, *ScenariosManager::parseHandler,
+                                            ScenariosManager::player);
     }
     static ScenarioItemConfig Highlight(int id, int preMenuId) {
         ScenarioItemConfig item;
