@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -121,7 +123,9 @@ protected:
         answered = 0;
     }
 
-    std::string folder = (std::filesystem::temp_directory_path() / "vek-guide-test").string();
+    // One folder per process: ctest runs the tests side by side.
+    std::string folder =
+        (std::filesystem::temp_directory_path() / ("vek-guide-test-" + std::to_string(::getpid()))).string();
     Core::SocketManager sockets;
     Core::Testing::RecordingSender sender;
     Core::Testing::FakeFlow flow;

@@ -1,3 +1,4 @@
+#include "engine/ui/UIEvents.h"
 #include "guide/scenarios/GuideViews.h"
 #include "guide/scenarios/ScenariosManager.h"
 #include "guide/scenarios/StepParsers.h"
@@ -115,6 +116,54 @@ TEST_F(WindowWaitTest, AnOpeningOfTheHomeCityReturnsThereAndOthersOpenTheirMenu)
     scenarios.Play(Pipeline({Opening(2, 40.9f)}));
     Frame(3);
     EXPECT_TRUE(Visible(40));
+}
+
+} // namespace
+} // namespace Vek::Module::Scenarios
+
+namespace Vek::Module::Scenarios {
+namespace {
+
+class ScenarioMaskTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        GuideViewServices::showSysmsg = [this](int id) { messages.push_back(id); };
+        Engine::GameObject* layer = Engine::GameObject::Create("Layer", root);
+        layer->AddComponent<Engine::UIPanel>()->depth(50);
+        target = Engine::GameObject::Create("Target", layer);
+        target->AddComponent<Engine::UIWidget>()->SetDimensions(100, 100);
+        target->AddComponent<Engine::UICollider>();
+        marker = target->AddComponent<UI::ScenarioObject>();
+        marker->index = 4;
+        marker->OnClickHandler.Add([this](int index) { reports.push_back(index); });
+        // A touch target above it without the marker: the walk goes on below it.
+        Engine::GameObject* cover = Engine::GameObject::Create("Cover", layer);
+        cover->AddComponent<Engine::UIWidget>()->SetDimensions(100, 100);
+        cover->AddComponent<Engine::UICollider>();
+        cover->GetComponent<Engine::UIWidget>()->depth(9);
+        mask = Engine::GameObject::Create("Mask", root)->AddComponent<ScenarioMask>();
+    }
+    void TearDown() override {
+        GuideViewServices::showSysmsg = nullptr;
+        UiFixture::TearDown();
+    }
+
+    Engine::GameObject* target = nullptr;
+    UI::ScenarioObject* marker = nullptr;
+    ScenarioMask* mask = nullptr;
+    std::vector<int> reports, messages;
+};
+
+TEST_F(ScenarioMaskTest, ATouchReachesTheMarkedTargetOncePerSecondAndATouchBesideIsScolded) {
+    const Engine::Vector2 centre{568.f, 320.f};
+    mask->Click(centre, 10.0);
+    EXPECT_EQ(reports, std::vector<int>{4});
+    mask->Click(centre, 10.5);
+    EXPECT_EQ(reports, std::vector<int>{4}) << "within a second of the accepted touch";
+    mask->Click({5.f, 5.f}, 11.2);
+    EXPECT_EQ(messages, std::vector<int>{kTouchBesideMessage});
+    EXPECT_EQ(reports, std::vector<int>{4});
 }
 
 } // namespace

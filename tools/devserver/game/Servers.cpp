@@ -342,6 +342,13 @@ GameServer::GameServer()
         std::vector<Reply> replies{Reply::Of(reply)};
         const std::string& user = Text(request->userId);
         logins->SignIn(frame.connection, user);
+        // The registration carries no guide mask: a new lord that skips the guide hears
+        // its finished mask before the game is ready.
+        if (role.guideSteps != 0) {
+            PB::S_Player_GuideStep_0x24 guide;
+            guide.guideSteps = role.guideSteps;
+            replies.push_back(Reply::Of(guide));
+        }
         for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role),
                                       logins->activities.QuestList(user)))
             replies.push_back(std::move(ready));
