@@ -1,6 +1,7 @@
 #include "GuideWiring.h"
 
 #include "activities/shop/store/ShopManager.h"
+#include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "data/AssetManager.h"
@@ -17,6 +18,7 @@
 #include "guide/data/DataManager.h"
 #include "guide/newbie/AutoPipeline.h"
 #include "guide/newbie/GuideInjectables.h"
+#include "guide/newbie/GuidePorts.h"
 #include "guide/newbie/NewbieGuideManager.h"
 #include "guide/scenarios/GuideViews.h"
 #include "guide/scenarios/ScenarioPorts.h"
@@ -24,6 +26,7 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "hud/MainUIService.h"
+#include "platform/PlatformService.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/lord/LordPorts.h"
@@ -102,12 +105,30 @@ void PlugFacts(const GuideWiringInputs& inputs, std::weak_ptr<Core::UserData> us
         Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
         return menus && menus->GetMenuConfig(menuId) && menus->CheckMenuOpen(menuId);
     };
+    Facts::heroStateChange = &Module::Hero::UserHeroData::heroStateChangeSignal;
     Facts::hasRestingStarredHero = [] {
         Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
         if (!roster) return false;
         for (const auto& hero : roster->GetAll())
             if (hero && hero->state() != Module::CommonUI::HeroState::Fight && hero->hasStar()) return true;
         return false;
+    };
+}
+
+// The battle state the triggers read, and the analytics of a guide's start and finish.
+void PlugBattleFacts() {
+    using Battles = Module::Battle::BattleManager;
+    Module::NewbieGuide::GuidePorts& ports = Module::NewbieGuide::GuidePorts::Current();
+    ports.isInBattle = [] { return Battles::instance && Battles::instance->IsInBattle(); };
+    ports.battleLeaving = [] {
+        return Battles::instance &&
+               Battles::instance->battleState() == Module::Battle::BattleWorldState::Exit_1;
+    };
+    ports.startLevelAnalytic = [](const std::string& name, const std::string& index) {
+        Core::PlatformService::instance().SetStartLevelAnalytic(name, index);
+    };
+    ports.finishLevelAnalytic = [](const std::string& name) {
+        Core::PlatformService::instance().SetFinishLevelAnalytic(name);
     };
 }
 
@@ -138,6 +159,7 @@ void PlugGuide(Core::ModuleContext& context, const GuideWiringInputs& inputs) {
     std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
     PlugFacts(inputs, user);
     MakeOverlay(inputs.uiRoot);
+    PlugBattleFacts();
 
     auto guide = binder.GetOrBindSingle<Module::NewbieGuide::NewbieGuideManager>();
     std::weak_ptr<Module::NewbieGuide::NewbieGuideManager> weak = guide;

@@ -2,11 +2,15 @@
 
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UITweener.h"
 #include "guide/newbie/NewbieGuideManager.h"
+#include "guide/scenarios/ScenariosStateChange.h"
 #include "guide/scenarios/StepInspectors.h"
+#include "player/account/UserSignals.h"
+#include "player/city/ImperialCitySignals.h"
 #include "ui/framework/MenuSignal.h"
 #include "ui/framework/Window.h"
 #include "ui/template/TemplateComponents.h"
@@ -53,6 +57,19 @@ AutoPipeline::AutoPipeline(const AutoGuideConfig& row, NewbieGuideManager& manag
     unsubscribes_.push_back([&broken, breakId] { broken.RemoveListener(breakId); });
     const int openId = UI::MenuSignal::menuOpenFinishSignal.Add([this](int menuId) { windowOpen(menuId); });
     unsubscribes_.push_back([openId] { UI::MenuSignal::menuOpenFinishSignal.Remove(openId); });
+    // Readiness changes with the scenario player, the heroes, the lord's level and the campaign.
+    if (AutoGuideFacts::heroStateChange) FollowForRecheck(*AutoGuideFacts::heroStateChange);
+    if (Engine::InjectionBinder* binder = manager.binder) {
+        FollowForRecheck(*binder->GetOrBindSingle<Core::ScenariosStateChange>());
+        FollowForRecheck(*binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>());
+        FollowForRecheck(*binder->GetOrBindSingle<Core::UserLevelChangeSignal>());
+    }
+}
+
+template <class... Args>
+void AutoPipeline::FollowForRecheck(Engine::Signal<Args...>& signal) {
+    const Engine::ListenerId id = signal.AddListener([this](Args...) { reCheck(); });
+    unsubscribes_.push_back([&signal, id] { signal.RemoveListener(id); });
 }
 
 AutoPipeline::~AutoPipeline() { Clean(); }

@@ -45,6 +45,8 @@ struct AutoGuideFacts {
     static inline std::function<bool()> scenarioIdle;
     static inline std::function<bool(int menuId)> menuOpen;
     static inline std::function<bool()> hasRestingStarredHero;
+    // Raised when a hero's state changes (the roster's signal).
+    static inline Engine::Signal<>* heroStateChange = nullptr;
 };
 
 class AutoPipeline {
@@ -75,6 +77,8 @@ private:
     void stepBreak();
     void end();
     void CancelDelay();
+    template <class... Args>
+    void FollowForRecheck(Engine::Signal<Args...>& signal);
 
     AutoGuideState _state = AutoGuideState::None;
     AutoGuideData _vo;
