@@ -2,12 +2,15 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/util/ColorUtil.h"
 
+#include <any>
 #include <charconv>
 
 namespace Vek::Module::Scenarios {
@@ -156,6 +159,12 @@ void ScenarioQuideView::End() {
 void ScenarioQuideView::Click() { ShowMessage(kTouchBesideMessage); }
 
 // ---- mask ----
+
+void ScenarioMask::Awake() {
+    RegisterMessage("OnClick", [this](const std::any&) {
+        Click(Engine::PointerInput::position(), Engine::Time::RealtimeSinceStartup());
+    });
+}
 
 void ScenarioMask::Click(Engine::Vector2 screen, double now) {
     if (now - _time < 1.0) return;

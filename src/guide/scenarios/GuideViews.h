@@ -97,6 +97,10 @@ public:
     // The touch at a screen point; real time gives the one-second rule.
     void Click(Engine::Vector2 screen, double now);
 
+protected:
+    // A click on the mask is the pointer's touch.
+    void Awake() override;
+
 private:
     double _time = -1e9;
 };
