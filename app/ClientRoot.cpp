@@ -33,6 +33,7 @@
 #include "flow/FlowStates.h"
 #include "flow/RecoverService.h"
 #include "flow/ServicePorts.h"
+#include "guide/data/DataManager.h"
 #include "net/DailyRequestChannel.h"
 #include "net/GameFlowLink.h"
 #include "net/MainProcessor.h"
@@ -149,6 +150,10 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     assetOptions.persistentFolder = options.persistentFolder;
     assetOptions.prefs = parts_->prefs.get();
     assetOptions.now = [] { return Engine::Time::GameTime(); };
+    // The guide's device flags: rmOptAvatar (4) reports no optional assets.
+    assetOptions.gameVariantFlags = [] {
+        return Core::DataManager::instance ? Core::DataManager::instance->gameVar : 0;
+    };
     auto* platform = root->AddComponent<Core::PlatformManager>();
     // The platform manager owns the revisions: the build's, the server's and the cached one.
     assetOptions.serverRevision = [platform] { return platform->Server_Full_Revision().value_or(""); };

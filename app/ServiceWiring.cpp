@@ -3,6 +3,7 @@
 #include "ActivityWiring.h"
 #include "ChatLoginRelay.h"
 #include "FarmWiring.h"
+#include "GuideWiring.h"
 #include "GuildWiring.h"
 #include "HeroArmyWiring.h"
 #include "HeroItemsWiring.h"
@@ -37,6 +38,7 @@
 #include "engine/log/EngineLog.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "guide/newbie/GuideInjectables.h"
 #include "guild/model/GuildInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
 #include "heroes/barracks/BarrackTechService.h"
@@ -192,6 +194,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Shop::RegisterShopInjectables,
         &Module::Guild::RegisterGuildInjectables,
         &Module::Ranklist::RegisterRanklistInjectables,
+        &Module::NewbieGuide::RegisterGuideInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -223,6 +226,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterShopParts();
     RegisterGuildParts();
     RegisterSocialParts();
+    RegisterGuideParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -354,6 +358,12 @@ void ServiceWiring::PlugContextServices() {
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
+    PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
+                                         .prefs = inputs_.prefs,
+                                         .sound = inputs_.sound,
+                                         .hud = ui_->hud ? &ui_->hud->Service() : nullptr,
+                                         .city = ui_->city ? &ui_->city->City() : nullptr,
+                                         .uiRoot = inputs_.uiRoot});
     PlugHorses(context);
     PlugHeroItems(context);
     Core::PlugStartupServices(

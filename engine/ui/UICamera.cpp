@@ -6,6 +6,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -68,6 +69,28 @@ GameObject* UICamera::Raycast(Vector2 screen) {
         }
     }
     return best;
+}
+
+std::vector<GameObject*> UICamera::RaycastAll(Vector2 screen) {
+    std::vector<GameObject*> hits;
+    UIRoot* root = ActiveRoot();
+    if (!root) return hits;
+    Vector3 world = ScreenToWorld(screen);
+    std::vector<std::pair<std::tuple<int, int>, GameObject*>> ranked;
+    for (UICollider* collider : root->GetGameObject()->GetComponentsInChildren<UICollider>()) {
+        if (!collider->Enabled()) continue;
+        GameObject* object = collider->GetGameObject();
+        Vector3 local = object->InverseTransformPoint(world);
+        if (!collider->LocalRect().Contains({local.x, local.y}) || !VisibleThroughPanels(*object, world))
+            continue;
+        const UIPanel* panel = object->GetComponentInParent<UIPanel>();
+        ranked.push_back({{panel ? panel->depth() : 0, collider->RaycastDepth()}, object});
+    }
+    // Equal ranks keep the walk's order, as Raycast lets the later one win.
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : ranked) hits.push_back(entry.second);
+    return hits;
 }
 
 void UICamera::Move(Vector2 screen) {

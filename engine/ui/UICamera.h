@@ -7,6 +7,7 @@
 #include "engine/scene/Vector.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Vek::Engine {
 
@@ -22,6 +23,9 @@ public:
     // The top-most active touch target under the point: highest panel depth, then
     // highest widget depth; clip regions of the panels hide what lies outside them.
     static GameObject* Raycast(Vector2 screen);
+    // Every active touch target under the point, ranked as Raycast ranks them from the
+    // bottom-most to the top-most (the last one is Raycast's answer).
+    static std::vector<GameObject*> RaycastAll(Vector2 screen);
 
     static void Press(Vector2 screen);
     static void Move(Vector2 screen);

@@ -41,6 +41,8 @@ public:
     // Template of the deferred object (it carries the battle manager), kept inactive; not owned.
     Engine::GameObject* defer = nullptr;
     DeviceEnum device_type = DeviceEnum::undefine;
+    // The newbie guide's overlay (a full-screen blocker shown while a guide runs); not owned.
+    Engine::Ref<Engine::GameObject> newbiGuideView;
     std::unique_ptr<ModuleContext> moduleContext;
     // Fetches `injecturl`; not owned. Without one, an address is reported and ignored.
     Engine::IHttpClient* httpClient = nullptr;

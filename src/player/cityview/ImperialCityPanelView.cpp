@@ -23,6 +23,7 @@
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/SoldierParadeData.h"
 #include "proto/ConstVarsConfig.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <iterator>
@@ -198,6 +199,26 @@ void ImperialCityPanelView::ShowSeasonDecoration() {
     copy->SetActive(true);
     copy->SetLocalScale(Engine::Vector3::One());
     copy->SetLocalPosition(kSeasonDecorationAt);
+}
+
+void ImperialCityPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    // Over the structure, where the pointer bobs down onto it.
+    constexpr Engine::Vector3 kAboveStructure{0.f, 70.f, 0.f};
+    for (UI::IQuideView* view : views) {
+        ImperialCityStructureCell* cell = GetStructureCell(view->varId());
+        Engine::GameObject* image = cell ? cell->GetGameObject()->FindChild("Image") : nullptr;
+        Engine::GameObject* shown = view->ViewObject();
+        if (!image || !shown) continue;
+        auto* target = image->GetComponent<UI::ScenarioObject>();
+        if (!target) target = image->AddComponent<UI::ScenarioObject>();
+        view->sObject(target);
+        shown->SetPosition(image->TransformPoint(kAboveStructure));
+        if (!vo.BindView(view->Step(), *view)) continue;
+        UI::GuideViewRef placed = view;
+        vo.OnEnd([placed] {
+            if (UI::IQuideView* ended = placed.Get()) ended->End();
+        });
+    }
 }
 
 void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {

@@ -67,6 +67,10 @@ public:
     ImperialCityOptionView* OptionView() const { return mOptionView_; }
     const std::vector<ImperialCityStructureCell*>& StructureCells() const { return structureCells_; }
     bool IsImperialCityInited() const { return isImperialCityInited_; }
+
+    // The guide's highlights point at structures: a view's element number is the
+    // structure id; its target is the structure's image.
+    void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
     // The collected count rising over a cell.
     void PopUpNumber(std::int32_t structureId, std::uint32_t count);
     void OnMapContainerClick();

@@ -5,6 +5,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuSignal.h"
@@ -261,6 +262,29 @@ bool Window::CallOperation(const std::string& name, const Parameters& args) {
         }
     LogWarning("not find method " + name + " in " + std::string(TypeName()));
     return false;
+}
+
+void Window::SetDataToBaton() {
+    Engine::GameObject* self = GetGameObject();
+    auto* container = self ? self->GetComponent<ScenarioContainer>() : nullptr;
+    IGuideScenario* scenario = newbieGuideBaton ? newbieGuideBaton->Scenario() : nullptr;
+    if (container && scenario) setView(container->views(), *scenario);
+}
+
+void Window::setView(const std::vector<IQuideView*>& views, IGuideScenario& vo) {
+    for (IQuideView* view : views) vo.BindView(view->Step(), *view);
+}
+
+void Window::SetDataToAutoGuideView(IAutoGuideData* data) {
+    Engine::GameObject* self = GetGameObject();
+    auto* container = self ? self->GetComponent<AutoGuideContainer>() : nullptr;
+    if (!data || !container) return;
+    const std::vector<IAutoGuideView*> views = container->views();
+    if (!views.empty()) setAutoGuideView(views, *data);
+}
+
+void Window::setAutoGuideView(const std::vector<IAutoGuideView*>& views, IAutoGuideData& data) {
+    for (IAutoGuideView* view : views) data.BindView(view->step(), *view);
 }
 
 } // namespace Vek::Module::UI

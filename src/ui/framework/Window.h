@@ -20,6 +20,11 @@ class UIWidget;
 
 namespace Vek::Module::UI {
 
+class IAutoGuideData;
+class IAutoGuideView;
+class IBaton;
+class IGuideScenario;
+class IQuideView;
 class IViewContext;
 class MenuManager;
 class MenuTween;
@@ -80,6 +85,20 @@ public:
     virtual void Init();
     virtual void Create();
     virtual void ResetData();
+
+    // The newbie guide's hand-over: the baton carrying the running scenario, given by
+    // the guide's window watcher. With a ScenarioContainer on the window's object,
+    // SetDataToBaton hands its views and the scenario to setView, whose default binds
+    // each view to the panel-guide step of its Step number; windows with highlights
+    // override setView to place the views on their own elements first.
+    std::shared_ptr<IBaton> newbieGuideBaton;
+    virtual void SetDataToBaton();
+    virtual void setView(const std::vector<IQuideView*>& views, IGuideScenario& vo);
+    // An automatic guide's step shows in this window: with an AutoGuideContainer holding
+    // views, setAutoGuideView gets them; its default binds each to the step of its
+    // `step`, windows that place pointers override it to move them onto elements first.
+    void SetDataToAutoGuideView(IAutoGuideData* data);
+    virtual void setAutoGuideView(const std::vector<IAutoGuideView*>& views, IAutoGuideData& data);
 
     // Plays the open tween of the tween component.
     void PlayMenuTween();

@@ -74,7 +74,7 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
             "screenshot " +
             members + "\n");
     const ClientRun run = RunClient(
-        peers, "--user newbie --role-name Guildlord --script " + script + " --until-state 17", "guild");
+        peers, "--user founder --role-name Guildlord --script " + script + " --until-state 17", "guild");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::vector<std::uint32_t> counts;
@@ -91,7 +91,7 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     EXPECT_EQ(counts, (std::vector<std::uint32_t>{6, (6 << 4) | 6})) << run.output;
     EXPECT_EQ(peers.game.Count(0x482), 1u) << run.output;
     EXPECT_EQ(founded, "NightOwls");
-    const auto role = peers.game.Roles().Find("newbie");
+    const auto role = peers.game.Roles().Find("founder");
     ASSERT_TRUE(role);
     EXPECT_NE(peers.game.Guilds().GuildOf(role->playerId), 0u);
     EXPECT_TRUE(std::filesystem::exists(list) && std::filesystem::file_size(list) > 0) << run.output;

@@ -41,5 +41,22 @@ TEST(RoleBookTest, ARegistrationNeedsAFreePrintableNameAndAnAccountWithoutALord)
     EXPECT_NE(first->playerId, book.Find("u3")->playerId);
 }
 
+TEST(RoleBookTest, OnlyTheNewcomersLordStartsTheGuideAndEachStepSetsItsBit) {
+    RoleBook book;
+    ASSERT_EQ(book.Register(RoleBook::kNewUser, "Fresh", 0), 0u);
+    ASSERT_EQ(book.Register("other", "Other", 0), 0u);
+    EXPECT_EQ(book.Find(RoleBook::kNewUser)->guideSteps, 0u);
+    EXPECT_EQ(book.Find("other")->guideSteps, ~0ull);
+    EXPECT_EQ(book.Find(RoleBook::kDemoUser)->guideSteps, ~0ull);
+    EXPECT_EQ(book.MarkGuideStep(RoleBook::kNewUser, 0), 1u);
+    EXPECT_EQ(book.MarkGuideStep(RoleBook::kNewUser, 2), 0b101u);
+    // Bit numbers wrap at 64 as the client's mask tests do.
+    EXPECT_EQ(book.MarkGuideStep(RoleBook::kNewUser, 65), 0b111u);
+    EXPECT_FALSE(book.MarkGuideStep("nobody", 1));
+    EXPECT_TRUE(book.SetFaction(RoleBook::kNewUser, 2));
+    EXPECT_EQ(book.Find(RoleBook::kNewUser)->faction, 2u);
+    EXPECT_FALSE(book.SetFaction("nobody", 2));
+}
+
 } // namespace
 } // namespace Vek::DevServer

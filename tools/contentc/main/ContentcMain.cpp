@@ -7,6 +7,8 @@
 //       each window template checked and compiled to <folder>/<asset>.bytes, with
 //       <folder>/windows.json: {"resources": [{"name": <asset>, "url": "windows/<asset>.bytes",
 //       "file": "windows/<asset>.bytes"}]} for the folder copied to windows/ of the stage
+//   vek_contentc guide --out <folder> NewbieGuideData.json ScenariosData.json GameVarSetting.json
+//       the guide's data assets checked as the client reads them, written compact to <folder>
 //   vek_contentc manifest --out <assets.json> <manifest.json>...
 //       the manifests' "resources" and "bundles" lists joined; a name may appear once
 //   vek_contentc scripts --out <LuaScripts.bytes> <script root>
@@ -29,6 +31,7 @@
 #include "battle/core/model/BattleTables.h"
 #include "battle/core/scene/BattleTemplate.h"
 #include "data/config/DataConfigRows.h"
+#include "guide/data/GuideData.h"
 #include "guild/model/GuildTables.h"
 #include "heroes/barracks/BarrackTechTables.h"
 #include "heroes/core/HeroTableRows.h"
@@ -91,9 +94,9 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 int Usage() {
-    std::cerr
-        << "usage: vek_contentc bundle|text|units|battleworld|windows|manifest|scripts|texts --out <file or "
-           "folder> <source>...\n";
+    std::cerr << "usage: vek_contentc bundle|text|units|battleworld|windows|guide|manifest|scripts|texts "
+                 "--out <file or "
+                 "folder> <source>...\n";
     return 2;
 }
 
@@ -221,6 +224,39 @@ void PackScripts(const fs::path& out, const fs::path& root) {
     WriteFile(out, sources.Encode());
 }
 
+// The guide's data assets, each read as the client reads it (a text it would refuse
+// fails the build) and written compact under its own name.
+void CompileGuide(const fs::path& folder, const std::vector<fs::path>& sources) {
+    using Reader = bool (*)(const std::string&, std::string&);
+    static const std::map<std::string, Reader> kReaders = {
+        {"NewbieGuideData",
+         [](const std::string& text, std::string& error) {
+             return Module::NewbieGuide::ReadNewbieGuideData(text, error).has_value();
+         }},
+        {"ScenariosData",
+         [](const std::string& text, std::string& error) {
+             return Module::Scenarios::ReadScenariosData(text, error).has_value();
+         }},
+        {"GameVarSetting",
+         [](const std::string& text, std::string& error) {
+             return Core::ReadGameVarSetting(text, error).has_value();
+         }},
+    };
+    for (const fs::path& source : sources) {
+        const std::string name = source.stem().string();
+        const auto reader = kReaders.find(name);
+        if (reader == kReaders.end())
+            throw Tools::Content::ContentError(source.filename().string() + ": no guide asset of that name");
+        const std::string text = ReadFile(source);
+        std::string error;
+        if (!reader->second(text, error))
+            throw Tools::Content::ContentError(source.filename().string() + ": " + error);
+        auto document = nlohmann::json::parse(text);
+        document.erase("comment");
+        WriteFile(folder / (name + ".json"), document.dump());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -238,6 +274,8 @@ int main(int argc, char** argv) {
             WriteFile(out, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         } else if (mode == "windows") {
             CompileWindows(out, sources);
+        } else if (mode == "guide" && !sources.empty()) {
+            CompileGuide(out, sources);
         } else if (mode == "manifest") {
             JoinManifests(out, sources);
         } else if (mode == "scripts" && sources.size() == 1) {

@@ -39,8 +39,27 @@ std::uint32_t RoleBook::Register(const std::string& userId, const std::string& n
     const bool taken = std::any_of(roles_.begin(), roles_.end(),
                                    [&](const auto& entry) { return entry.second.name == name; });
     if (taken) return kNameTaken;
-    roles_[userId] = Role{nextPlayerId_++, name, sex, 1, 100, 5000};
+    Role role{nextPlayerId_++, name, sex, 1, 100, 5000};
+    // Only the demo newcomer is led through the guide; other new lords skip it.
+    if (userId == kNewUser) role.guideSteps = 0;
+    roles_[userId] = std::move(role);
     return 0;
+}
+
+std::optional<std::uint64_t> RoleBook::MarkGuideStep(const std::string& userId, std::uint32_t step) {
+    std::lock_guard lock(mutex_);
+    const auto it = roles_.find(userId);
+    if (it == roles_.end()) return std::nullopt;
+    it->second.guideSteps |= 1ull << (step % 64u);
+    return it->second.guideSteps;
+}
+
+bool RoleBook::SetFaction(const std::string& userId, std::uint32_t faction) {
+    std::lock_guard lock(mutex_);
+    const auto it = roles_.find(userId);
+    if (it == roles_.end()) return false;
+    it->second.faction = faction;
+    return true;
 }
 
 void RoleBook::Put(const std::string& userId, Role role) {

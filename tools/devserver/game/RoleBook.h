@@ -2,7 +2,8 @@
 // The development game server's accounts: which user has a lord on the server and
 // what that lord owns. Two demo accounts come built in: "demo" has a lord, "newbie"
 // has none and goes through role creation; any other user id starts without a lord
-// too. Thread-safe: the server's I/O thread and tests read it at the same time.
+// too; only the lord of "newbie" starts the newbie guide, every other lord has
+// finished it. Thread-safe: the server's I/O thread and tests read it at the same time.
 
 #include <cstdint>
 #include <map>
@@ -19,6 +20,10 @@ struct Role {
     std::uint32_t level = 1;
     std::uint64_t gold = 0;
     std::uint64_t silver = 0;
+    // The newbie guide's progress: every step done, except for the lord "newbie" creates,
+    // who is led through the guide from its start.
+    std::uint64_t guideSteps = ~0ull;
+    std::uint32_t faction = 0;
 };
 
 class RoleBook {
@@ -44,6 +49,11 @@ public:
     // Whether a lord other than `userId`'s is called `name` (the rename mark ignored).
     bool NameTaken(const std::string& name, const std::string& userId) const;
     void Remove(const std::string& userId);
+    // Sets the guide step's bit (taken modulo 64) of the user's lord; the new mask, or
+    // nothing for a user without a lord.
+    std::optional<std::uint64_t> MarkGuideStep(const std::string& userId, std::uint32_t step);
+    // The faction the user's lord chose; false for a user without a lord.
+    bool SetFaction(const std::string& userId, std::uint32_t faction);
 
 private:
     mutable std::mutex mutex_;

@@ -26,6 +26,8 @@
 #include "proto/C_Manor_Collect_0x153.h"
 #include "proto/C_Manor_InstantUpLevel_0x154.h"
 #include "proto/C_Manor_UpLevel_0x152.h"
+#include "proto/C_Player_ChangeFaction_0x25.h"
+#include "proto/C_Player_GuideStep_0x24.h"
 #include "proto/C_User_Login_0x01.h"
 #include "proto/C_User_ReLogin_0x03.h"
 #include "proto/C_User_Register_0x02.h"
@@ -44,7 +46,9 @@
 #include "proto/S_Mail_List_0x200.h"
 #include "proto/S_Mail_Send_0x202.h"
 #include "proto/S_Mail_Take_0x201.h"
+#include "proto/S_Player_ChangeFactionRes_0x25.h"
 #include "proto/S_Player_DailyUpdate_0x29.h"
+#include "proto/S_Player_GuideStep_0x24.h"
 #include "proto/S_Player_Info_0x20.h"
 #include "proto/S_User_Kick_0x04.h"
 #include "proto/S_User_Login_0x01.h"
@@ -288,6 +292,7 @@ GameServer::GameServer()
             reply.result = kLoginOk;
             reply.playerId(role->playerId);
             reply.playerName(role->name);
+            reply.guideSteps = role->guideSteps;
             reply.checkNum = logins->NewCheckNumber(Text(request->userId));
             std::vector<Reply> replies{Reply::Of(reply), timeStamp()};
             const std::string& user = Text(request->userId);
@@ -337,6 +342,13 @@ GameServer::GameServer()
         std::vector<Reply> replies{Reply::Of(reply)};
         const std::string& user = Text(request->userId);
         logins->SignIn(frame.connection, user);
+        // The registration carries no guide mask: a new lord that skips the guide hears
+        // its finished mask before the game is ready.
+        if (role.guideSteps != 0) {
+            PB::S_Player_GuideStep_0x24 guide;
+            guide.guideSteps = role.guideSteps;
+            replies.push_back(Reply::Of(guide));
+        }
         for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role),
                                       logins->activities.QuestList(user)))
             replies.push_back(std::move(ready));
@@ -489,6 +501,28 @@ GameServer::GameServer()
         return logins->items.ChargeByVoucher(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x2A, [logins](const ClientFrame& frame) { return logins->events.TakeVipGift(frame.body); });
+    // The guide's finished steps set their bits of the lord's mask, which goes back whole.
+    SetHandler(0x24, [logins](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::C_Player_GuideStep_0x24>(frame.body);
+        const auto mask = request
+                              ? logins->roles.MarkGuideStep(logins->UserOn(frame.connection), request->step)
+                              : std::nullopt;
+        if (!mask) return std::vector<Reply>{};
+        std::fprintf(stderr, "vek-devserver: guide step %u of \"%s\" stored\n", request->step,
+                     logins->UserOn(frame.connection).c_str());
+        PB::S_Player_GuideStep_0x24 reply;
+        reply.guideSteps = *mask;
+        return std::vector<Reply>{Reply::Of(reply)};
+    });
+    SetHandler(0x25, [logins](const ClientFrame& frame) {
+        const auto request = PB::DecodeAs<PB::C_Player_ChangeFaction_0x25>(frame.body);
+        if (!request || request->faction < 1 || request->faction > 3 ||
+            !logins->roles.SetFaction(logins->UserOn(frame.connection), request->faction))
+            return std::vector<Reply>{};
+        PB::S_Player_ChangeFactionRes_0x25 reply;
+        reply.faction = request->faction;
+        return std::vector<Reply>{Reply::Of(reply)};
+    });
     // The six shops; the new-goods mark (0x173) gets no answer.
     const std::pair<int, std::vector<Reply> (StoreDesk::*)(const std::string&, const Bytes&)> shopRequests[] =
         {{0x170, &StoreDesk::List},

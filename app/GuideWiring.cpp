@@ -1,0 +1,192 @@
+#include "GuideWiring.h"
+
+#include "activities/shop/store/ShopManager.h"
+#include "battle/core/service/BattleManager.h"
+#include "core/ModuleContext.h"
+#include "core/ModuleRoot.h"
+#include "data/AssetManager.h"
+#include "data/AudioClipManager.h"
+#include "data/Preferences.h"
+#include "engine/bundle/Asset.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/log/SystemInfo.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "guide/data/DataManager.h"
+#include "guide/newbie/AutoPipeline.h"
+#include "guide/newbie/GuideInjectables.h"
+#include "guide/newbie/GuidePorts.h"
+#include "guide/newbie/NewbieGuideManager.h"
+#include "guide/scenarios/GuideViews.h"
+#include "guide/scenarios/ScenarioPorts.h"
+#include "guide/scenarios/ScenariosManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "hud/MainUIService.h"
+#include "platform/PlatformService.h"
+#include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
+#include "player/lord/LordPorts.h"
+#include "startup/AppPorts.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+
+namespace Vek::App {
+namespace {
+
+// Above every window band: the overlay blocks touches beside the guide's own windows.
+constexpr int kOverlayDepth = 390;
+
+void PlugDataManager(Core::DataManager& data, const GuideWiringInputs& inputs) {
+    Core::AssetManager* assets = inputs.assets;
+    data.loadText = [assets](const std::string& name, std::function<void(const std::string&)> done) {
+        if (!assets) return done(std::string());
+        assets->Load(name, false, [done](const std::string&, const Engine::AssetPtr& asset) {
+            const auto* text = dynamic_cast<const Engine::TextAsset*>(asset.get());
+            done(text ? text->text() : std::string());
+        });
+    };
+    data.memoryMB = [] { return Engine::SystemInfo::Current().systemMemorySize; };
+    if (Core::IPreferences* prefs = inputs.prefs) {
+        data.readGameVarPref = [prefs](int computed) {
+            return prefs->GetInt(Core::DataManager::kGameVarPref, computed);
+        };
+        data.writeGameVarPref = [prefs](int value) {
+            prefs->SetInt(Core::DataManager::kGameVarPref, value);
+            prefs->Save();
+        };
+    }
+    // The settings panel edits the word through the guide's data.
+    Module::LordInfo::LordPorts& lord = Module::LordInfo::LordPorts::Current();
+    lord.gameVar = [] {
+        return Core::DataManager::instance ? static_cast<std::uint32_t>(Core::DataManager::instance->gameVar)
+                                           : 0u;
+    };
+    lord.resetGameVar = [](std::uint32_t word) {
+        if (Core::DataManager::instance) Core::DataManager::instance->ResetGameVar(static_cast<int>(word));
+    };
+}
+
+void PlugFacts(const GuideWiringInputs& inputs, std::weak_ptr<Core::UserData> user) {
+    Module::Scenarios::ScenarioPorts& ports = Module::Scenarios::ScenarioPorts::Current();
+    if (Core::AudioClipManager* sound = inputs.sound)
+        ports.playConflictAudio = [sound](const std::string& key) { sound->PlayConflictAudio(key); };
+    if (Module::MainUI::MainUIService* hud = inputs.hud)
+        ports.shrinkMainUI = [hud](bool shrunk) { hud->ShrinkMainUI(shrunk); };
+    ports.fightingHeroes = [] {
+        Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+        return roster ? static_cast<int>(roster->GetFights().size()) : 0;
+    };
+    ports.rosterHeroes = [] {
+        Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+        return roster ? static_cast<int>(roster->GetAll().size()) : 0;
+    };
+    if (Module::ImperialCity::ImperialCityService* city = inputs.city) {
+        ports.structureCanCollect = [city](int id) { return city->IsStructureCanCollect(id); };
+        ports.mainPalaceLevel = [city] { return static_cast<int>(city->MainPalaceLevel()); };
+    }
+    Module::Scenarios::LordSex::current = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.sex) : 0;
+    };
+    Module::Scenarios::GuideViewServices::showSysmsg = [](int id) {
+        Module::Sysmsg::SysmsgManager::Execute(id);
+    };
+
+    using Facts = Module::NewbieGuide::AutoGuideFacts;
+    Facts::scenarioIdle = [] {
+        auto* scenarios = Module::Scenarios::ScenariosManager::instance;
+        return !scenarios || scenarios->state() == Module::Scenarios::ScenarioState::Idle;
+    };
+    Facts::menuOpen = [](int menuId) {
+        Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
+        return menus && menus->GetMenuConfig(menuId) && menus->CheckMenuOpen(menuId);
+    };
+    Facts::heroStateChange = &Module::Hero::UserHeroData::heroStateChangeSignal;
+    Facts::hasRestingStarredHero = [] {
+        Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+        if (!roster) return false;
+        for (const auto& hero : roster->GetAll())
+            if (hero && hero->state() != Module::CommonUI::HeroState::Fight && hero->hasStar()) return true;
+        return false;
+    };
+}
+
+// The battle state the triggers read, and the analytics of a guide's start and finish.
+void PlugBattleFacts() {
+    using Battles = Module::Battle::BattleManager;
+    Module::NewbieGuide::GuidePorts& ports = Module::NewbieGuide::GuidePorts::Current();
+    ports.isInBattle = [] { return Battles::instance && Battles::instance->IsInBattle(); };
+    ports.battleLeaving = [] {
+        return Battles::instance &&
+               Battles::instance->battleState() == Module::Battle::BattleWorldState::Exit_1;
+    };
+    ports.startLevelAnalytic = [](const std::string& name, const std::string& index) {
+        Core::PlatformService::instance().SetStartLevelAnalytic(name, index);
+    };
+    ports.finishLevelAnalytic = [](const std::string& name) {
+        Core::PlatformService::instance().SetFinishLevelAnalytic(name);
+    };
+}
+
+// The overlay: a full-screen blocker under the UI root, hidden until a guide shows it.
+void MakeOverlay(Engine::GameObject* uiRoot) {
+    Core::ModuleRoot* root = Core::ModuleRoot::instance;
+    if (!uiRoot || !root || root->newbiGuideView) return;
+    Engine::GameObject* overlay = Engine::GameObject::Create("NewbieGuideView", uiRoot);
+    overlay->AddComponent<Engine::UIPanel>()->depth(kOverlayDepth);
+    auto* blocker = overlay->AddComponent<Engine::UIWidget>();
+    blocker->width(1280);
+    blocker->height(720);
+    overlay->AddComponent<Engine::UICollider>();
+    auto* view = overlay->AddComponent<Module::Scenarios::NewbieGuideView>();
+    Engine::UIEventListener::Get(overlay)->onClick = {
+        [view](Engine::GameObject*) { view->Click(Engine::PointerInput::position()); }, view, "Click"};
+    overlay->SetActive(false);
+    root->newbiGuideView = overlay;
+}
+
+} // namespace
+
+void RegisterGuideParts() { Module::NewbieGuide::RegisterGuideTemplateComponents(); }
+
+void PlugGuide(Core::ModuleContext& context, const GuideWiringInputs& inputs) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    PlugDataManager(*binder.GetOrBindSingle<Core::DataManager>(), inputs);
+    std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    PlugFacts(inputs, user);
+    MakeOverlay(inputs.uiRoot);
+    PlugBattleFacts();
+
+    auto guide = binder.GetOrBindSingle<Module::NewbieGuide::NewbieGuideManager>();
+    std::weak_ptr<Module::NewbieGuide::NewbieGuideManager> weak = guide;
+    Core::AppPorts& app = Core::AppPorts::Current();
+    app.guideStartListening = [weak] {
+        if (const auto alive = weak.lock()) alive->beginListening();
+    };
+    app.isNewUser = [] { return Module::NewbieGuide::NewbieGuideManager::watcher().isNewUser(); };
+
+    if (auto shop = binder.GetInstance<Module::Shop::ShopManager>()) {
+        shop->ports.guideStep = [weak] {
+            const auto alive = weak.lock();
+            return alive ? alive->step() : -1;
+        };
+        shop->ports.reportGuideStep = [weak](int step) {
+            if (const auto alive = weak.lock()) alive->playerGuideStep(step);
+        };
+    }
+    auto scenarios = binder.GetOrBindSingle<Module::Scenarios::ScenariosManager>();
+    std::weak_ptr<Module::Scenarios::ScenariosManager> player = scenarios;
+    Module::LordInfo::LordPorts& lord = Module::LordInfo::LordPorts::Current();
+    lord.pauseScenarios = [player] {
+        if (const auto alive = player.lock()) alive->Pause();
+    };
+    lord.resumeScenarios = [player] {
+        if (const auto alive = player.lock()) alive->Resume();
+    };
+}
+
+} // namespace Vek::App

@@ -1,0 +1,120 @@
+#pragma once
+// The battle's tutorial overlay: the cinema steps of a scripted battle show here as talk
+// bubbles and emoticons over the speakers, a dialogue of the scenario player over the
+// hidden battle window, or a pointer at a hero's or a lord skill's cell. Each step's
+// completion goes back to the caller; a touch on the battle screen completes the
+// stored talk and emoticon steps again.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+#include "ui/framework/GuideHooks.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Guide {
+
+// The battle window as the guide uses it (the battle screen implements it).
+class IBattleGuideWindow {
+public:
+    virtual ~IBattleGuideWindow() = default;
+    // The target of the last hero cell whose unit is `unit`; null without one.
+    virtual UI::ScenarioObject* HeroCellOf(const void* unit) = 0;
+    // The lord-skill bar lists skills; its cells exist.
+    virtual bool HasLordSkills() const = 0;
+    virtual bool LordSkillCellsReady() const = 0;
+    // The target of the last lord-skill cell of that skill id; null without one.
+    virtual UI::ScenarioObject* LordSkillCellOf(int skillId) = 0;
+    virtual void ShowWindow(bool shown) = 0;
+};
+
+// The speaker of a talk bubble.
+struct BattleGuideHero {
+    std::string name;
+    std::string assetName;
+    int quality = 0;
+};
+
+// What a bubble shows: the side, the layout, the speaker and the text.
+struct TalkContainer {
+    bool ismypanel = false;
+    bool isTurn = false;
+    std::string heroimag;
+    int nameColor = 0;
+    std::string nameStr;
+    std::string information;
+};
+
+// A talk bubble. Children "LeftPanel" (the side layout, used when flipped) and
+// "UpPanel", each with "Name", "Information" and "Bg"; its alpha tween ends it.
+class BattleGuideTalk : public Engine::CloneableComponent<BattleGuideTalk> {
+public:
+    std::string_view TypeName() const override { return "BattleGuideTalk"; }
+    TalkContainer talk;
+    std::function<void()> actionCompelet;
+    // The fade's end: the completion once, then the bubble is gone.
+    void TweenCompelet();
+};
+
+// An emoticon's holder; its alpha tween ends it.
+class BattleGuidePhizCompelet : public Engine::CloneableComponent<BattleGuidePhizCompelet> {
+public:
+    std::string_view TypeName() const override { return "BattleGuidePhizCompelet"; }
+    std::function<void()> compelet;
+    void OnCompelet();
+};
+
+class BattleGuide : public Engine::CloneableComponent<BattleGuide> {
+public:
+    std::string_view TypeName() const override { return "BattleGuide"; }
+
+    // Templates: the bubble (with a BattleGuideTalk) and the emoticon holder (may be absent).
+    Engine::Ref<Engine::GameObject> guideTalk_profab;
+    Engine::Ref<Engine::GameObject> phizHolder;
+    std::vector<UI::GuideViewRef> stepSkills, stepMainSkills;
+    IBattleGuideWindow* ui = nullptr;
+    // The user-interface camera: a screen point to a point of the guide's space.
+    std::function<Engine::Vector3(Engine::Vector2)> camera;
+    // Half the user interface's actual view height.
+    std::function<float()> halfViewHeight;
+    // Makes the emoticon of an id and hands it over (null when its asset did not load).
+    std::function<void(int emoticonId, std::function<void(Engine::GameObject*)> made)> makeEmoticon;
+    std::function<void(const std::string& key)> playKeyAudio;
+    // The scenario player's single steps of the battle scenario.
+    std::function<void(int step, UI::IQuideView* view, std::function<void(int)> done)> playQuide;
+    std::function<void(int step, std::function<void(int)> done)> playDialogue;
+
+    std::vector<Engine::Ref<Engine::GameObject>> talkList;
+    float delyTimer = 1.f;
+    std::function<void()> tweenCompelet, actionphizCompelet;
+    std::function<void(int)> _endAction;
+    bool isMasteSkillOpen = false;
+    int masteruuid = 0;
+    std::function<void(int)> masterAction;
+    int masterSkill = 0;
+
+    void ShowGuideTalk(const BattleGuideHero& hero, Engine::Vector2 screen, bool isMine,
+                       const std::string& text, std::function<void()> done, float fadeTime, bool flip,
+                       const std::string& audioKey);
+    void ShowPhiz(Engine::Vector2 screen, int emoticonId, std::function<void()> done, bool isMine,
+                  float fadeTime);
+    void ShowSkillStep(int step, std::function<void(int)> done, const void* unit);
+    void ShowMasterSkillStep(int step, std::function<void(int)> done, int skillId);
+    void ShowDialogue(int step, std::function<void(int)> end);
+    // The battle window's screen-click event.
+    void OnClickScreenEvent();
+    void Clear();
+
+    static constexpr float kSideShift = 30.f, kFlipDrop = 20.f, kTopMargin = 114.f;
+
+protected:
+    void Update() override;
+
+private:
+    Engine::Vector3 WorldToUI(Engine::Vector2 screen) const;
+    void PlaceUnderGuide(Engine::GameObject& object);
+    static UI::IQuideView* LastViewOf(const std::vector<UI::GuideViewRef>& views, int step);
+};
+
+} // namespace Vek::Module::Guide

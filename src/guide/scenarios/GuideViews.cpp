@@ -1,0 +1,220 @@
+#include "guide/scenarios/GuideViews.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/util/ColorUtil.h"
+
+#include <any>
+#include <charconv>
+
+namespace Vek::Module::Scenarios {
+namespace {
+
+void ShowMessage(int id) {
+    if (GuideViewServices::showSysmsg) GuideViewServices::showSysmsg(id);
+}
+
+Engine::UILabel* LabelAt(Engine::GameObject& self, const char* path) {
+    Engine::GameObject* child = self.FindChild(path);
+    return child ? child->GetComponent<Engine::UILabel>() : nullptr;
+}
+
+void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
+    if (Engine::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
+void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (Engine::UILabel* target = label.Get()) target->text(text);
+}
+
+// The first active object hit, walking from the top-most down, that carries a T.
+template <class T>
+Engine::GameObject* TopHitWith(Engine::Vector2 screen) {
+    const std::vector<Engine::GameObject*> hits = Engine::UICamera::RaycastAll(screen);
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+        if ((*it)->ActiveInHierarchy() && (*it)->GetComponent<T>()) return *it;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- dialogue window ----
+
+void ScenarioDialogueView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (Engine::GameObject* target = self->FindChild("Dialogue"))
+        scenarioObject_ = target->GetComponent<UI::ScenarioObject>();
+    nameL_ = LabelAt(*self, "NameL");
+    nameR_ = LabelAt(*self, "NameR");
+    dialogueL_ = LabelAt(*self, "DialogueL");
+    dialogueR_ = LabelAt(*self, "DialogueR");
+    imgL_ = self->FindChild("ImgL");
+    imgR_ = self->FindChild("ImgR");
+    spriteL_ = self->FindChild("SpriteL");
+    spriteR_ = self->FindChild("SpriteR");
+    Window::Awake();
+}
+
+void ScenarioDialogueView::SetData(const DialogueVO& step) {
+    _hasData = true;
+    // The speaker's side gets the name, the text and the portrait; the other is emptied.
+    SetText(step.isLeft ? nameR_ : nameL_, "");
+    SetText(step.isLeft ? dialogueR_ : dialogueL_, "");
+    SetShown(step.isLeft ? imgR_ : imgL_, false);
+    SetText(step.isLeft ? nameL_ : nameR_, step.name);
+    if (Engine::UILabel* name = (step.isLeft ? nameL_ : nameR_).Get())
+        name->color = Utils::ColorUtil::GetColorByQuality(step.colorId);
+    SetText(step.isLeft ? dialogueL_ : dialogueR_, step.content);
+    SetShown(step.isLeft ? spriteR_ : spriteL_, true);
+    SetShown(step.isLeft ? spriteL_ : spriteR_, false);
+    SetShown(step.isLeft ? imgL_ : imgR_, true);
+}
+
+void ScenarioDialogueView::PlayHideAnimation(std::function<void()> done) {
+    if (_isRunAnimation || !_hasData) return;
+    _isRunAnimation = true;
+    action = std::move(done);
+    Hide();
+}
+
+void ScenarioDialogueView::Hide() {
+    UI::Window::Hide();
+    _hasData = false;
+    _isRunAnimation = false;
+    std::function<void()> kept = std::move(action);
+    action = nullptr;
+    if (kept) kept();
+}
+
+// ---- highlight ----
+
+bool ScenarioQuideView::ReadName(std::string_view name, int& step, int& optId) {
+    constexpr std::string_view kPrefix = "Quide_";
+    if (!name.starts_with(kPrefix)) return false;
+    name.remove_prefix(kPrefix.size());
+    const auto bar = name.find('_');
+    if (bar == std::string_view::npos) return false;
+    const auto read = [](std::string_view text, int& out) {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+    };
+    return read(name.substr(0, bar), step) && read(name.substr(bar + 1), optId);
+}
+
+std::pair<int, int> ScenarioQuideView::Named() const {
+    if (named_) return *named_;
+    std::pair<int, int> read{0, 0};
+    Engine::GameObject* self = GetGameObject();
+    if (self && !ReadName(self->Name(), read.first, read.second))
+        Core::Debugger::LogWarning("ScenarioQuideView: \"" + self->Name() +
+                                   "\" does not name its step (Quide_<step>_<optId>)");
+    named_ = read;
+    return read;
+}
+
+void ScenarioQuideView::Play() {
+    Engine::GameObject* self = GetGameObject();
+    if (!self) return;
+    Core::Debugger::Log("ScenarioQuideView Play");
+    _isEnd = false;
+    if (Engine::GameObject* img = self->FindChild("Img")) {
+        if (!rested_) {
+            rest_ = img->LocalPosition();
+            rested_ = true;
+        }
+        img->SetLocalPosition(rest_);
+        Engine::Vector3 up = rest_;
+        up.y += 30.f;
+        if (auto* tween = Engine::TweenPosition::Begin(img, 0.35f, up))
+            tween->style = Engine::UITweener::Style::PingPong;
+    }
+    self->SetActive(true);
+    if (UI::ScenarioObject* target = imgParent_.Get()) {
+        target->index = _stepIndex;
+        if (Engine::GameObject* object = target->GetGameObject(); object && !object->ActiveSelf())
+            object->SetActive(true);
+    }
+}
+
+void ScenarioQuideView::Play(const std::string& caption) {
+    Play();
+    if (Engine::UILabel* name = LabelAt(*GetGameObject(), "Name")) name->text(caption);
+}
+
+void ScenarioQuideView::End() {
+    if (_isEnd) return;
+    _isEnd = true;
+    Engine::GameObject* self = GetGameObject();
+    if (!self) return;
+    self->SetActive(false);
+    if (needDestroy) Engine::Object::Destroy(self);
+}
+
+void ScenarioQuideView::Click() { ShowMessage(kTouchBesideMessage); }
+
+// ---- mask ----
+
+void ScenarioMask::Awake() {
+    RegisterMessage("OnClick", [this](const std::any&) {
+        Click(Engine::PointerInput::position(), Engine::Time::RealtimeSinceStartup());
+    });
+}
+
+void ScenarioMask::Click(Engine::Vector2 screen, double now) {
+    if (now - _time < 1.0) return;
+    _time = now;
+    if (Engine::GameObject* target = TopHitWith<UI::ScenarioObject>(screen)) {
+        target->BroadcastMessage("OnPress", true);
+        target->BroadcastMessage("OnPress", false);
+        target->BroadcastMessage("OnClick");
+        return;
+    }
+    ShowMessage(kTouchBesideMessage);
+}
+
+// ---- overlay ----
+
+// The marker of the level-up window's buttons, the only targets the overlay lets through.
+class LevelUpButtonMask : public Engine::CloneableComponent<LevelUpButtonMask> {
+public:
+    std::string_view TypeName() const override { return "LevelUpButtonMask"; }
+};
+
+void NewbieGuideView::OnEnable() {
+    _num = 0;
+    Core::Debugger::Log("NewbieGuideView enabled");
+    Window::OnEnable();
+}
+
+void NewbieGuideView::OnDisable() {
+    _num = 0;
+    Core::Debugger::Log("NewbieGuideView disabled");
+    Window::OnDisable();
+}
+
+void NewbieGuideView::Click(Engine::Vector2 screen) {
+    if (Engine::GameObject* target = TopHitWith<LevelUpButtonMask>(screen)) {
+        target->BroadcastMessage("OnPress", true);
+        target->BroadcastMessage("OnClick");
+        return;
+    }
+    ShowMessage(kTouchBesideMessage);
+}
+
+void RegisterScenarioTemplateComponents() {
+    UI::RegisterTemplateComponent<ScenarioDialogueView>("Vek.Module.Scenarios.ScenarioDialogueView");
+    UI::RegisterTemplateComponent<ScenarioQuideView>("Vek.Module.Scenarios.ScenarioQuideView");
+    UI::RegisterTemplateComponent<ScenarioMask>("Vek.Module.Scenarios.ScenarioMask");
+    UI::RegisterTemplateComponent<NewbieGuideView>("Vek.Module.NewbieGuide.NewbieGuideView");
+    UI::RegisterTemplateComponent<LevelUpButtonMask>("Vek.Module.LevelUpButtonMask");
+    UI::RegisterTemplateComponent<UI::ScenarioObject>("Vek.Module.Scenarios.ScenarioObject");
+    UI::RegisterTemplateComponent<UI::ScenarioContainer>("Vek.Module.Scenarios.ScenarioContainer");
+}
+
+} // namespace Vek::Module::Scenarios

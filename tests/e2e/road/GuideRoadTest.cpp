@@ -1,0 +1,87 @@
+// The newbie guide on the road: a new lord is led from role creation into the first
+// dialogue instead of the home city; its end is stored by the server, and the rows
+// that follow lead to the highlight on the palace in the home city.
+
+#include "ClientRunKit.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Vek::DevServer {
+namespace {
+
+class GuideRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) {
+    const std::string shot = kBuild + "/tests/e2e/road/guide.png";
+    const std::string dialogueShot = kBuild + "/tests/e2e/road/guide-dialogue.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(dialogueShot);
+    const std::string dialogue = "ScenarioDialogueView/";
+    const std::string script =
+        WriteScript("guide",
+                    "wait-state 17\n"
+                    "expect-text " +
+                        dialogue +
+                        "DialogueL My lord, the rebels march on our city. We must be ready.\n"
+                        "expect-text " +
+                        dialogue +
+                        "NameL Advisor\n"
+                        "screenshot " +
+                        dialogueShot +
+                        "\n"
+                        "click " +
+                        dialogue +
+                        "Dialogue\n"
+                        "expect-text " +
+                        dialogue +
+                        "DialogueL Follow me, and I will show you how to lead your army.\n"
+                        "click " +
+                        dialogue +
+                        "Dialogue\n"
+                        "# the guide battle row follows; the home city opens and the palace is pointed at\n"
+                        "expect-shown ImperialCity/Guide/Quide_301_0\n"
+                        "expect-text ImperialCity/Map/StructureContainer/0/Title/Name Palace\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "# a touch on the palace ends the highlight and with it the guide row\n"
+                        "click ImperialCity/Map/StructureContainer/0/Image\n"
+                        "expect-gone ImperialCity/Guide/Quide_301_0\n"
+                        "wait 0.5\n");
+    const ClientRun run = RunClient(
+        peers, "--user newbie --role-name Guided --script " + script + " --until-state 17", "guide");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto role = peers.game.Roles().Find("newbie");
+    ASSERT_TRUE(role) << run.output;
+    // The dialogue's end, the guide battle's report and the palace row: bits 0 to 2.
+    EXPECT_EQ(role->guideSteps, 0x7u) << run.output;
+    EXPECT_NE(run.output.find("not find battleData in newbiguid where newbieGuideId = 1"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(dialogueShot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuideRoadTest, ALordWhoFinishedTheGuideGoesStraightToTheHomeCity) {
+    const std::string script =
+        WriteScript("guide-done",
+                    "wait-state 17\n"
+                    "expect-text ImperialCity/Map/StructureContainer/0/Title/Name Palace\n"
+                    "expect-gone ScenarioDialogueView\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guide-done");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
