@@ -85,6 +85,9 @@ void PlugFacts(const GuideWiringInputs& inputs, std::weak_ptr<Core::UserData> us
         return roster ? static_cast<int>(roster->GetAll().size()) : 0;
     };
     if (Module::ImperialCity::ImperialCityService* city = inputs.city) {
+        city->mapHadZoomOut = [] {
+            return Module::NewbieGuide::NewbieGuideManager::watcher().mapHadZoomOut();
+        };
         ports.structureCanCollect = [city](int id) { return city->IsStructureCanCollect(id); };
         ports.mainPalaceLevel = [city] { return static_cast<int>(city->MainPalaceLevel()); };
     }

@@ -30,8 +30,6 @@ public:
     std::int32_t canUpLevelId = 0, instantUpLevelId = 0, collectResId = 0;
     std::uint32_t collectCount = 0;
     std::string merchantBubbleAssets;
-    // The guide's "map not zoomed out yet"; no guide in this client answers false.
-    bool mapHadZoomOut = false;
 
     ImperialCityStructureVO* Find(std::int32_t id) const {
         if (!structureVoDict) return nullptr;

@@ -76,6 +76,9 @@ public:
     std::function<bool(std::int32_t levelId)> dungeonLevelExists;
     // System messages (id, arguments); unset writes them to the log only.
     std::function<void(int id, std::vector<std::string> args)> showMessage;
+    // The guide watcher's "map not zoomed out yet": true for a new player until the guide
+    // passed its second step; without a guide, false.
+    std::function<bool()> mapHadZoomOut = [] { return false; };
 
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
     std::shared_ptr<DungeonLevelPassSignal> dungeonLevelPassSignal;

@@ -91,7 +91,7 @@ void ImperialCityPanelView::ShowMap() {
 }
 
 bool ImperialCityPanelView::MapZoomDue() const {
-    return services && services->service && services->service->Model().mapHadZoomOut;
+    return services && services->service && services->service->mapHadZoomOut();
 }
 
 void ImperialCityPanelView::ShowMainUIPanel(bool shown) {
@@ -291,7 +291,7 @@ void ImperialCityPanelView::ShowSeasonIfPending() {
     ImperialCityService* service = services ? services->service : nullptr;
     if (!service) return;
     const ImperialCityModel& model = service->Model();
-    if (!model.showSolarTerms || model.mapHadZoomOut)
+    if (!model.showSolarTerms || service->mapHadZoomOut())
         isShowMainUI_ = true;
     else
         SetShowSolarView();

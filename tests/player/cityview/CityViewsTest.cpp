@@ -435,10 +435,10 @@ TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueA
     model.solarTermsId = 2;
     model.totalLoginDays = 5;
     model.showSolarTerms = true;
-    model.mapHadZoomOut = true;
+    service->mapHadZoomOut = [] { return true; };
     view->ShowSeasonIfPending();
     EXPECT_TRUE(asked.empty());
-    model.mapHadZoomOut = false;
+    service->mapHadZoomOut = [] { return false; };
     view->ShowSeasonIfPending();
     EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 5}}));
     view->OnSolarTermsOver();
@@ -454,7 +454,7 @@ TEST_F(CityViewsTest, TheFirstLoginsMapStartsZoomedInAndTheGuidesTweenZoomsItOut
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
     view->Init();
-    service->Model().mapHadZoomOut = true;
+    service->mapHadZoomOut = [] { return true; };
     view->SetMapScale();
     EXPECT_EQ(map->LocalScale(), ImperialCityPanelView::kZoomedMapScale);
     EXPECT_FALSE(view->IsShowMainUI());
