@@ -6,6 +6,7 @@
 #include "proto/C_Minion_FarmPlantAll_0x53E.h"
 #include "proto/C_Minion_FarmPlant_0x53B.h"
 #include "proto/Codec.h"
+#include "proto/S_Minion_FarmHarvest_0x53C.h"
 #include "proto/S_Minion_FarmPlantAll_0x53E.h"
 #include "proto/S_Minion_FarmPlant_0x53B.h"
 #include "tools/devserver/game/FarmFields.h"
@@ -89,6 +90,33 @@ TEST_F(FarmPaymentTest, AHarvestAddsItsGoodsToTheBookAfterTheReply) {
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(replies[0].opcode, 0x53C);
     EXPECT_EQ(items.Of(kUser).stacks.at(21001), 60);
+}
+
+TEST(FarmInstantHarvest, AGrowingCropFinishedAtOnceIsPaidInGoldByTheStartedMinute) {
+    const struct {
+        std::uint64_t gold;
+        std::uint32_t result;
+        std::int64_t goldAfter;
+    } cases[] = {{10, 0, 5}, {4, 1, 4}}; // 61 s left: 2 started minutes at 2.5 gold
+    for (const auto& c : cases) {
+        ItemBook items;
+        FarmFields fields;
+        Role role;
+        role.gold = c.gold;
+        items.FullList("farmer", role);
+        fields.Info(kNow);
+        PB::C_Minion_FarmPlant_0x53B plant;
+        plant.farmid = 0;
+        plant.type = 1; // ripe 120 s after planting
+        ASSERT_EQ(fields.Plant(items, "farmer", PB::Encode(plant), kNow).size(), 2u);
+        PB::C_Minion_FarmHarvest_0x53C request;
+        request.farmid = 0;
+        request.immediate = true;
+        const std::vector<Reply> replies = fields.Harvest(items, "farmer", PB::Encode(request), kNow + 59);
+        EXPECT_EQ(PB::DecodeAs<PB::S_Minion_FarmHarvest_0x53C>(replies[0].body)->result, c.result) << c.gold;
+        EXPECT_EQ(items.Of("farmer").currencies.at(ItemBook::kGold), c.goldAfter) << c.gold;
+        EXPECT_EQ(replies.size(), c.result == 0 ? 3u : 1u) << "the payment and the goods follow a harvest";
+    }
 }
 
 } // namespace

@@ -25,6 +25,13 @@ constexpr std::uint32_t kPlantingsPerDay = 3; // the demo VIP rows' lowest farm 
 constexpr std::uint32_t kExpPerHarvest = 25;
 constexpr std::uint32_t kTopLevel = 4;
 constexpr std::uint32_t kSupplyItem = 21000, kArmoryItem = 21001;
+// Constant 634 of the demo content: an instant finish costs 2.5 gold per started minute.
+constexpr std::int64_t kMinutePriceTenths = 25;
+
+std::int64_t InstantGold(std::uint32_t secondsLeft) {
+    const std::int64_t minutes = (static_cast<std::int64_t>(secondsLeft) + 59) / 60;
+    return kMinutePriceTenths * minutes / 10;
+}
 
 // The demo "farm_block" rows: grade 0 grows in 120 s and is paid in silver, grade 1
 // in 60 s and is paid in gold; the n-th planting of a grade in a day costs price n,
@@ -157,10 +164,14 @@ std::vector<Reply> FarmFields::Harvest(ItemBook& items, const std::string& user,
     PB::S_Minion_FarmHarvest_0x53C reply;
     reply.result = kFailed;
     std::optional<Reply> gained;
+    std::optional<Reply> paid;
     if (request && request->farmid < kFields) {
         Field& field = fields_[request->farmid];
-        const bool ripe = field.crop != 0 && (field.ripeAt <= now || request->immediate);
-        if (ripe) {
+        const bool grown = field.crop != 0 && field.ripeAt <= now;
+        // Finishing a growing crop at once is paid in gold first; too little gold refuses it.
+        if (field.crop != 0 && !grown && request->immediate)
+            paid = items.Purchase(user, ItemBook::kGold, InstantGold(field.ripeAt - now), 0, 0);
+        if (grown || paid) {
             const Yield yield = YieldOf(field.crop, field.level);
             reply.items.push_back(YieldWord(yield));
             gained = items.Purchase(user, ItemBook::kSilver, 0, yield.item, yield.count);
@@ -174,6 +185,7 @@ std::vector<Reply> FarmFields::Harvest(ItemBook& items, const std::string& user,
         }
     }
     std::vector<Reply> replies{Reply::Of(reply)};
+    if (paid) replies.push_back(std::move(*paid));
     if (gained) replies.push_back(std::move(*gained));
     return replies;
 }
