@@ -10,6 +10,7 @@ namespace Vek::Engine {
 
 void Animation::Play() {
     playing_ = true;
+    reversed_ = false;
     time_ = 0.f;
 }
 
@@ -24,6 +25,13 @@ bool Animation::Play(std::string_view clip) {
     return true;
 }
 
+bool Animation::PlayBackward(std::string_view clip) {
+    if (!Play(clip)) return false;
+    reversed_ = true;
+    time_ = clipLength;
+    return true;
+}
+
 void Animation::Stop() {
     playing_ = false;
     time_ = 0.f;
@@ -35,6 +43,17 @@ void Animation::OnEnable() {
 
 void Animation::Update() {
     if (!playing_) return;
+    if (reversed_) {
+        time_ -= Time::DeltaTime();
+        if (time_ > 0.f) return;
+        if (wrapMode == AnimationWrap::Loop && clipLength > 0.f) {
+            time_ += clipLength;
+            return;
+        }
+        time_ = 0.f;
+        playing_ = false;
+        return;
+    }
     time_ += Time::DeltaTime();
     if (time_ < clipLength) return;
     if (wrapMode == AnimationWrap::Loop && clipLength > 0.f)

@@ -30,6 +30,9 @@ public:
     // Plays from the start the current clip or one of `clips` of that name (which then
     // becomes the current clip); answers whether it did.
     bool Play(std::string_view clip);
+    // The same, running the clip from its end back to its start.
+    bool PlayBackward(std::string_view clip);
+    bool isReversed() const { return reversed_; }
     void Stop();
     bool isPlaying() const { return playing_; }
     float time() const { return time_; }
@@ -40,6 +43,7 @@ protected:
 
 private:
     bool playing_ = false;
+    bool reversed_ = false;
     float time_ = 0.f;
 };
 

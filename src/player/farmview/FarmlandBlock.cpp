@@ -1,11 +1,15 @@
 #include "player/farmview/FarmlandBlock.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "player/farm/FarmBlockInfo.h"
 #include "player/farm/FarmPrices.h"
+#include "widgets/effects/EffectRandom.h"
 
 #include <cstdio>
 
@@ -44,13 +48,52 @@ void FarmlandBlock::FindParts() {
     level_ = Find<Engine::UILabel>(self, "Level/Label");
     timerLabel_ = Find<Engine::UILabel>(self, "Timer/Label");
     timerBar_ = Find<Engine::UISprite>(self, "Timer/Bar");
+    pressAnimation_ = self->GetComponent<Engine::Animation>();
     // A locked field hides its land; its banner takes the press.
     for (const char* part : {"Land", "Lock"})
-        if (Engine::GameObject* target = self->FindChild(part))
-            Engine::UIEventListener::Get(target)->onClick = {[this](Engine::GameObject*) {
-                                                                 if (onPress) onPress(*this);
-                                                             },
-                                                             this, "OnPress"};
+        if (Engine::GameObject* target = self->FindChild(part)) {
+            Engine::UIEventListener* events = Engine::UIEventListener::Get(target);
+            events->onClick = {[this](Engine::GameObject*) {
+                                   if (onPress) onPress(*this);
+                               },
+                               this, "OnPress"};
+            events->onPress = {[this](Engine::GameObject*, bool pressed) {
+                                   if (onPressState) onPressState(*this, pressed);
+                               },
+                               this, "OnPressState"};
+        }
+}
+
+void FarmlandBlock::AnimatePress() {
+    if (pressAnimation_) pressAnimation_->Play(kPressClip);
+}
+
+void FarmlandBlock::AnimateRelease() {
+    if (pressAnimation_ && !(info && info->status == FarmBlockStatus::Locked))
+        pressAnimation_->PlayBackward(kPressClip);
+}
+
+void FarmlandBlock::FadeOutCrop() {
+    Engine::GameObject* crop = GetGameObject()->FindChild("Crop");
+    if (!crop || !crop->ActiveSelf()) return;
+    // A harvested crop fades away instead of vanishing.
+    Engine::TweenAlpha* fade = Engine::TweenAlpha::Begin(crop, kCropFadeSeconds, 0.0f);
+    fade->onFinished.clear();
+    fade->onFinished.push_back({[crop = Engine::Ref<Engine::GameObject>(crop)] {
+                                    if (Engine::GameObject* object = crop.Get()) object->SetActive(false);
+                                },
+                                this, "HideCrop"});
+}
+
+void FarmlandBlock::ShowFarmer() {
+    Engine::GameObject* farmer = GetGameObject()->FindChild("Farmer");
+    if (!farmer || farmer->ActiveSelf()) return;
+    farmer->SetActive(true);
+    // Farmers of neighbouring fields do not work in step.
+    if (auto* animation = farmer->GetComponent<Engine::SpriteFrameAnimation>();
+        animation && !animation->frames.empty())
+        animation->SetFrame(
+            static_cast<int>(Effects::RandomRange(0.0f, static_cast<float>(animation->frames.size()))));
 }
 
 void FarmlandBlock::ShowChild(const char* path, bool on) {
@@ -79,19 +122,22 @@ void FarmlandBlock::UpdateStatus(FarmBlockInfo* block) {
             ShowChild("Land", true);
             // A crop without a row shows none.
             ShowChild("Crop", !info->spriteName.empty());
-            if (crop_) crop_->spriteName = info->spriteName;
+            if (crop_) {
+                crop_->spriteName = info->spriteName;
+                crop_->alpha(1.0f);
+            }
             ShowChild("Farmer", false);
             TimerUpd();
             break;
         case FarmBlockStatus::Empty:
             ShowChild("Land", true);
-            ShowChild("Crop", false);
+            FadeOutCrop();
             if (info->lconf && info->lconf->experience() > 0 && info->lconf->experience() == info->exp) {
                 ShowBubble(kLevelUpBubble);
                 ShowChild("Farmer", false);
             } else {
                 ShowChild("Bubble", false);
-                ShowChild("Farmer", true);
+                ShowFarmer();
             }
             ShowChild("Lock", false);
             ShowChild("Level", true);

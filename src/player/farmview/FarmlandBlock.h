@@ -9,6 +9,7 @@
 #include <string>
 
 namespace Vek::Engine {
+class Animation;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -23,6 +24,8 @@ public:
     static constexpr const char* kChosenSprite = "farm_chosen";
     static constexpr const char* kLandSprite = "farm_land";
     static constexpr const char* kLevelUpBubble = "farm_icon_levup";
+    static constexpr const char* kPressClip = "farm_pressed";
+    static constexpr float kCropFadeSeconds = 0.5f;
 
     FarmlandBlock() = default;
     FarmlandBlock(const FarmlandBlock& other) : CloneableComponent(other) {}
@@ -30,6 +33,8 @@ public:
     // The field record the widget shows, set by UpdateStatus.
     FarmBlockInfo* info = nullptr;
     std::function<void(FarmlandBlock&)> onPress;
+    // The field's press and release: the screen acts on the press.
+    std::function<void(FarmlandBlock&, bool pressed)> onPressState;
 
     void UpdateStatus(FarmBlockInfo* block);
     void TimerUpd();
@@ -37,6 +42,9 @@ public:
     bool IsSelected() const { return selected_; }
     void AdjustDepth(std::int32_t n) { AdjustWidgetsDepth(n); }
     void PlantEffect();
+    // The press clip forwards, and backwards on release (a locked field keeps still).
+    void AnimatePress();
+    void AnimateRelease();
     std::string_view TypeName() const override { return "FarmlandBlock"; }
 
     // "{0:D2}:{1:D2}:{2:D2}" of hours, minutes and seconds.
@@ -50,6 +58,8 @@ private:
     void ShowChild(const char* path, bool on);
     void ShowBubble(const std::string& sprite);
     void ShowTimer(bool on);
+    void FadeOutCrop();
+    void ShowFarmer();
 
     Engine::UISprite* land_ = nullptr;
     Engine::UISprite* crop_ = nullptr;
@@ -57,6 +67,7 @@ private:
     Engine::UILabel* level_ = nullptr;
     Engine::UILabel* timerLabel_ = nullptr;
     Engine::UISprite* timerBar_ = nullptr;
+    Engine::Animation* pressAnimation_ = nullptr;
     bool selected_ = false;
     bool partsFound_ = false;
 };

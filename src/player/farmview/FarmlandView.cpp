@@ -2,14 +2,18 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "platform/ScreenManager.h"
 #include "player/farm/FarmlandModel.h"
 #include "player/farmview/FarmRequests.h"
 #include "player/farmview/FarmViewServices.h"
 #include "player/farmview/FarmlandBlock.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/effects/ParticleEffects.h"
 #include "widgets/icons/ItemModel.h"
 
 #include <algorithm>
@@ -39,6 +43,11 @@ void FarmlandView::Awake() {
         supplyLabel_ = label->GetComponent<Engine::UILabel>();
     if (Engine::GameObject* label = self->FindChild("Armory"))
         armoryLabel_ = label->GetComponent<Engine::UILabel>();
+    effects_ = {self->FindChild("Effect"), self->FindChild("MinorFx"), self->FindChild("MajorFx")};
+    if (Core::ScreenManager::IsIPhoneX() && supplyLabel_)
+        if (Engine::GameObject* parent = supplyLabel_->GetGameObject()->Parent())
+            if (Engine::GameObject* frame = parent->Parent())
+                if (auto* widget = frame->GetComponent<Engine::UIWidget>()) ApplyNotchMargin(*widget);
     Bind("CircleMenu/PlantSupply", &FarmlandView::OnPlantSupply, "OnPlantSupply");
     Bind("CircleMenu/PlantArmory", &FarmlandView::OnPlantArmory, "OnPlantArmory");
     Bind("CircleMenu/LevelUp", &FarmlandView::OnLevelUp, "OnLevelUp");
@@ -48,6 +57,35 @@ void FarmlandView::Awake() {
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
                                                          "Hide"};
     Window::Awake();
+}
+
+void FarmlandView::ApplyNotchMargin(Engine::UIWidget& frame) {
+    frame.leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+    frame.rightAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+}
+
+Engine::GameObject* FarmlandView::Effect(FieldEffect which) const {
+    return effects_[static_cast<std::size_t>(which)];
+}
+
+void FarmlandView::PlayFieldEffect(FieldEffect which, std::int32_t field) {
+    Engine::GameObject* effect = Effect(which);
+    FarmlandBlock* block = Block(field);
+    if (!effect || !block) return;
+    effect->SetPosition(block->GetGameObject()->Position());
+    effect->SetActive(true);
+    if (auto* play = effect->GetComponent<Effects::ParticleAndAnimation>())
+        play->PlayOnce();
+    else
+        for (Engine::ParticleSystem* system : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
+            system->Play(false);
+}
+
+void FarmlandView::OnDisable() {
+    for (Engine::GameObject* effect : effects_)
+        if (effect) effect->SetActive(false);
+    ClearResults();
+    Window::OnDisable();
 }
 
 void FarmlandView::Init() {
@@ -91,9 +129,13 @@ void FarmlandView::AddListener() {
     });
     listen(model->levelUpSignal, [this](std::int32_t id) {
         if (FarmlandBlock* block = Block(id)) block->UpdateStatus(block->info);
+        PlayFieldEffect(FieldEffect::General, id);
     });
-    listen(model->harvestSignal, [this](std::int32_t id, std::int32_t, const FarmItems& items) {
+    listen(model->harvestSignal, [this](std::int32_t id, std::int32_t harvestType, const FarmItems& items) {
         if (FarmlandBlock* block = Block(id & 0xFF)) block->UpdateStatus(block->info);
+        if (harvestType == kHarvestBonusMajor) PlayFieldEffect(FieldEffect::Major, id & 0xFF);
+        if (harvestType == kHarvestBonusMinor) PlayFieldEffect(FieldEffect::Minor, id & 0xFF);
+        PlayFieldEffect(FieldEffect::General, id & 0xFF);
         ShowProduce();
         if (!items.empty()) StartHarvestResults(id & 0xFF, items);
     });
@@ -177,6 +219,9 @@ void FarmlandView::RefreshBlocks() {
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(blocks_.size()); ++i)
         if (FarmlandBlock* block = blocks_[static_cast<std::size_t>(i)]) {
             block->onPress = [this](FarmlandBlock& pressed) { OnBlockPress(pressed); };
+            block->onPressState = [](FarmlandBlock& field, bool pressed) {
+                if (!pressed) field.AnimateRelease();
+            };
             block->UpdateStatus(model->GetBlockInfo(i));
         }
 }
@@ -203,14 +248,17 @@ void FarmlandView::OnBlockPress(FarmlandBlock& block) {
     if (!info || !services || !services->model) return;
     if (info->Harvestable()) {
         SendHarvest(services->model->packetManager, info->id, false);
+        block.AnimatePress();
         return;
     }
     switch (info->status) {
         case FarmBlockStatus::Growing:
+            block.AnimatePress();
             if (UI::MenuManager* menus = Menus())
                 menus->OpenMenu(kInstantMenu, std::make_shared<std::vector<std::any>>(1, std::any(info)));
             break;
         case FarmBlockStatus::Empty:
+            block.AnimatePress();
             HideSideMenu();
             tempblock_ = &block;
             block.Selected(true);

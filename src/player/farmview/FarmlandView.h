@@ -16,6 +16,7 @@
 namespace Vek::Engine {
 class GameObject;
 class UILabel;
+class UIWidget;
 } // namespace Vek::Engine
 
 namespace Vek::Module::Farmland {
@@ -59,9 +60,18 @@ public:
     std::size_t ResultsShown() const { return results_.size(); }
     static constexpr int kResultSeconds = 2;
     bool SideMenuShown() const;
+    // The general effect (every harvest and level-up) and the two bonus grades' effects.
+    enum class FieldEffect { General, Minor, Major };
+    // Moves the effect to the field and plays it once.
+    void PlayFieldEffect(FieldEffect which, std::int32_t field);
+    Engine::GameObject* Effect(FieldEffect which) const;
+    // On screens with a notch the supply label's frame keeps clear of it.
+    static void ApplyNotchMargin(Engine::UIWidget& frame);
+    static constexpr int kHarvestBonusMinor = 1, kHarvestBonusMajor = 2;
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
     UI::MenuManager* Menus() const;
@@ -73,6 +83,7 @@ private:
     Engine::GameObject* circleMenu_ = nullptr;
     Engine::UILabel* supplyLabel_ = nullptr;
     Engine::UILabel* armoryLabel_ = nullptr;
+    std::array<Engine::GameObject*, 3> effects_{};
     FarmlandBlock* tempblock_ = nullptr;
     void ShowResult(std::int32_t field, const std::shared_ptr<CommonUI::Item>& item);
     void ClearResults();

@@ -180,6 +180,13 @@ TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDef
     EXPECT_TRUE(clip->Play("PressDown"));
     EXPECT_EQ(clip->clipName, "PressDown");
     EXPECT_EQ(clip->clipLength, 0.5f);
+    clip->wrapMode = AnimationWrap::Once;
+    EXPECT_TRUE(clip->PlayBackward("PressDown")); // from the end back to the start
+    EXPECT_EQ(clip->time(), 0.5f);
+    Frames(2);
+    EXPECT_EQ(clip->time(), 0.25f);
+    Frames(2);
+    EXPECT_FALSE(clip->isPlaying());
 
     auto* animator = o->AddComponent<Animator>();
     animator->AddState("Base Layer.Idle", 1.f, true);

@@ -2,6 +2,7 @@
 // it, and a field without plantings left today refuses the planting.
 
 #include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmHarvestBubble.h"
 #include "player/farmview/FarmPlantView.h"
 #include "player/farmview/FarmViewServices.h"
 #include "player/farmview/FarmlandBlock.h"
@@ -10,7 +11,12 @@
 #include "../city/CityTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "widgets/icons/ItemModel.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +139,67 @@ TEST_F(FarmScreensTest, AHarvestOfThreeItemsShowsThreeResultsOneSecondApartAtThe
     view->StepHarvestResults();
     view->StepHarvestResults();
     EXPECT_EQ(view->ResultsShown(), 0u);
+}
+
+TEST_F(FarmScreensTest, HarvestsPlayTheirBonusEffectAndTheGeneralOneAtTheField) {
+    Engine::GameObject* root = Engine::GameObject::Create("Farmland");
+    Engine::GameObject* field = Engine::GameObject::Create("4", Engine::GameObject::Create("Blocks", root));
+    field->SetLocalPosition({300, 100, 0});
+    field->AddComponent<FarmlandBlock>();
+    for (const char* name : {"Effect", "MinorFx", "MajorFx"}) {
+        Engine::GameObject* effect = Engine::GameObject::Create(name, root);
+        effect->AddComponent<Engine::ParticleSystem>()->playOnAwake = false;
+        effect->SetActive(false);
+    }
+    auto* view = root->AddComponent<FarmlandView>();
+    view->services = &views;
+    view->PlayFieldEffect(FarmlandView::FieldEffect::Major, 4);
+    Engine::GameObject* major = view->Effect(FarmlandView::FieldEffect::Major);
+    EXPECT_TRUE(major->ActiveSelf());
+    EXPECT_TRUE(major->GetComponent<Engine::ParticleSystem>()->isEmitting());
+    EXPECT_EQ(major->Position(), field->Position());
+    EXPECT_FALSE(view->Effect(FarmlandView::FieldEffect::Minor)->ActiveSelf());
+    view->PlayFieldEffect(FarmlandView::FieldEffect::General, 12); // no such field: nothing
+    EXPECT_FALSE(view->Effect(FarmlandView::FieldEffect::General)->ActiveSelf());
+    root->SetActive(false); // a hidden screen hides its effects
+    EXPECT_FALSE(major->ActiveSelf());
+}
+
+TEST_F(FarmScreensTest, TheHarvestBubbleNamesABonusShowsTheCountAndHidesASecondLater) {
+    auto clock = Engine::Time::UseVirtualClock();
+    Engine::GameObject* root = Engine::GameObject::Create("HarvestBubble");
+    for (const char* part : {"Caption", "Icon"})
+        Engine::GameObject::Create(part, root)->AddComponent<Engine::UISprite>();
+    Engine::GameObject::Create("Count", root)->AddComponent<Engine::UILabel>();
+    auto* bubble = root->AddComponent<FarmHarvestBubble>();
+    bubble->Show(2, PackedItem(7));
+    EXPECT_EQ(root->FindChild("Caption")->GetComponent<Engine::UISprite>()->spriteName,
+              FarmHarvestBubble::kBonusCaption);
+    EXPECT_EQ(root->FindChild("Count")->GetComponent<Engine::UILabel>()->text().substr(
+                  root->FindChild("Count")->GetComponent<Engine::UILabel>()->text().size() - 1),
+              "7");
+    bubble->Show(0, PackedItem(3));
+    EXPECT_EQ(root->FindChild("Caption")->GetComponent<Engine::UISprite>()->spriteName,
+              FarmHarvestBubble::kPlainCaption);
+    for (int i = 0; i < 3; ++i) {
+        clock->Advance(0.25);
+        scene.RunFrame();
+    }
+    EXPECT_TRUE(root->ActiveSelf());
+    for (int i = 0; i < 2; ++i) {
+        clock->Advance(0.25);
+        scene.RunFrame();
+    }
+    EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST(FarmNotchMargin, TheSupplyFrameKeepsClearOfTheNotchOnBothSides) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    auto* frame = Engine::GameObject::Create("Frame")->AddComponent<Engine::UIWidget>();
+    FarmlandView::ApplyNotchMargin(*frame);
+    EXPECT_EQ(frame->leftAnchor.absolute, 60);
+    EXPECT_EQ(frame->rightAnchor.absolute, 60);
 }
 
 } // namespace
