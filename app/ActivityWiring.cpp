@@ -42,6 +42,7 @@
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 #include "ui/util/ClassUtil.h"
+#include "widgets/icons/ItemTipsTarget.h"
 
 #include <chrono>
 
@@ -225,6 +226,22 @@ void PlugSignIn(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
     };
     ports.openMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+    ports.showTips = [windows](int itemId, int count, Engine::GameObject* anchor) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        std::vector<Module::Inventory::ItemNum> pair{Module::Inventory::ItemNum::Create(itemId, count)};
+        auto shown = Module::Inventory::ItemTools::ItemNumsToItemList(&pair);
+        if (!menus || shown.empty()) return;
+        Engine::Ref<Engine::GameObject> at(anchor);
+        menus->OpenMenu(Module::UI::MenuId(Module::UI::MenuType::ItemTipsView),
+                        [item = shown.front(), at](Module::UI::Window& window) {
+                            if (auto* tips = dynamic_cast<Module::CommonUI::IItemTipsTarget*>(&window))
+                                tips->ShowTips(item, at.Get());
+                        });
+    };
+    ports.hideTips = [windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->CloseMenu(Module::UI::MenuType::ItemTipsView);
     };
 }
 

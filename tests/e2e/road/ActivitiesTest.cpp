@@ -1,5 +1,6 @@
 // The quests and the sign-in as a player reaches them: the HUD's quest button opens
-// the quest window, the completed palace quest is claimed and its rewards show; the
+// the quest window, its tabs switch the list shown, the completed palace quest is
+// claimed and its rewards show; the
 // sign-in button opens the calendar, today's cell signs in and the day's reward shows;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
 // code is exchanged, each showing its rewards, and the invite tab shows the own code.
@@ -28,6 +29,11 @@ TEST_F(ActivitiesTest, TheQuestWindowClaimsACompletedQuest) {
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "click Menu66\n"
+                                           "expect-shown QuestPanel/Tabs/0/Light\n"
+                                           "click QuestPanel/Tabs/2\n"
+                                           "expect-shown QuestPanel/Containers/2\n"
+                                           "click QuestPanel/Tabs/0\n"
+                                           "expect-shown QuestPanel/Containers/0\n"
                                            "expect-text " +
                                                row +
                                                "Name Lord of the palace  (2/2)\n"
