@@ -9,6 +9,7 @@
 #include "activities/schedule/ActControlConfig.h"
 #include "activities/schedule/ActControlService.h"
 #include "activities/schedule/ActControlSignal.h"
+#include "activities/shop/vip/VipService.h"
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPorts.h"
 #include "activities/signin/SignInInjectables.h"
@@ -22,6 +23,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "heroes/core/UserHeroData.h"
 #include "hud/HudRegistration.h"
 #include "hud/HudServices.h"
 #include "items/core/Item.h"
@@ -314,6 +316,20 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
     };
     ports.copyText = [](const std::string& text) { Utils::CopyUtil::CopyText(text); };
+    ports.topupByItemId = [](int itemId, std::function<void()> onConfirmed) {
+        if (Module::Vip::VipService::instance)
+            Module::Vip::VipService::instance->TopupByItemId(itemId, std::move(onConfirmed));
+    };
+    ports.battlePoints = [] {
+        return Module::Hero::UserHeroData::instance
+                   ? Module::Hero::UserHeroData::instance->TotalBattlePoints()
+                   : std::uint64_t(0);
+    };
+    // The heroes' wiring runs first and binds the roster's signal.
+    const std::weak_ptr<Act::OpenActModel> battleListener = model;
+    binder.GetOrBindSingle<Module::Hero::TotalBattlePointsChangeSignal>()->AddListener([battleListener] {
+        if (const auto alive = battleListener.lock()) alive->showPanel();
+    });
     // A click on the home city's map closes the activity window.
     Module::ImperialCity::ImperialCitySignal::imperialCityMapClick.AddListener([windows] {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(Act::OpenActModel::kMenuId);

@@ -35,6 +35,9 @@ struct OpenActPorts {
     std::function<void(int menuId)> closeMenu = [](int) {};
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
     std::function<void(const std::string& text)> copyText = [](const std::string&) {};
+    // The VIP service's top-up of a product; `onConfirmed` runs when the player confirms
+    // the payment message.
+    std::function<void(int itemId, std::function<void()> onConfirmed)> topupByItemId = [](int, auto) {};
 };
 
 } // namespace Vek::Module::Activity

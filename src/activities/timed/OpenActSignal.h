@@ -23,6 +23,9 @@ struct OpenActSignal {
     static inline Engine::Signal<int>& BindPhoneNumberSignal = *new Engine::Signal<int>();
     static inline Engine::Signal<int>& AuthenticatePubAccountSignal = *new Engine::Signal<int>();
     static inline Engine::Signal<>& QuestionnaireSignal = *new Engine::Signal<>();
+    // Purchase counts arrived; the purchase that follows a top-up was sent.
+    static inline Engine::Signal<>& cashBuySignal = *new Engine::Signal<>();
+    static inline Engine::Signal<>& cashBuyingSignal = *new Engine::Signal<>();
 };
 
 } // namespace Vek::Module::Activity
