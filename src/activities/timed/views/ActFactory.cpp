@@ -3,6 +3,8 @@
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActListView.h"
+#include "activities/timed/views/RegressView.h"
+#include "activities/timed/views/SevenDayLoginView.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
@@ -14,8 +16,11 @@ struct Body {
     std::string_view object;
 };
 // The bodies this window's template holds; the purchase bodies follow with their activities.
-constexpr Body kBodies[] = {
-    {ActType::Common, "listView"}, {ActType::GiftCode, "giftCode"}, {ActType::Convene, "conveneView"}};
+constexpr Body kBodies[] = {{ActType::Common, "listView"},
+                            {ActType::GiftCode, "giftCode"},
+                            {ActType::Convene, "conveneView"},
+                            {ActType::SevenDay, "sevenDayView"},
+                            {ActType::Regress, "regressView"}};
 
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
@@ -59,6 +64,12 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::Convene:
             if (auto* invite = BodyView<ConveneView>(self, kind)) invite->setData(actVO, isFirstOpen);
+            break;
+        case ActType::SevenDay:
+            if (auto* days = BodyView<SevenDayLoginView>(self, kind)) days->setData(actVO, isFirstOpen);
+            break;
+        case ActType::Regress:
+            if (auto* regress = BodyView<RegressView>(self, kind)) regress->setData(actVO, isFirstOpen);
             break;
         default:
             break;

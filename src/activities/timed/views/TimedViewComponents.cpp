@@ -5,6 +5,8 @@
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
+#include "activities/timed/views/RegressView.h"
+#include "activities/timed/views/SevenDayLoginView.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -19,6 +21,10 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
     UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
+    UI::RegisterTemplateComponent<SevenDayLoginView>("Vek.Module.Activity.SevenDayLoginView");
+    UI::RegisterTemplateComponent<SenvenDayLoginBtnCell>("Vek.Module.Activity.SenvenDayLoginBtnCell");
+    UI::RegisterTemplateComponent<RegressView>("Vek.Module.Activity.RegressView");
+    UI::RegisterTemplateComponent<RegressItem>("Vek.Module.Activity.RegressItem");
 }
 
 } // namespace Vek::Module::Activity

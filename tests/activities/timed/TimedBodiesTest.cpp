@@ -1,0 +1,184 @@
+// Activity bodies: the returning player's bar and tiers, the seven-day login's days and
+// their rows.
+
+#include "TimedTestKit.h"
+#include "activities/timed/OpenActModel.h"
+#include "activities/timed/OpenActSignal.h"
+#include "activities/timed/views/OpenActItem.h"
+#include "activities/timed/views/RegressView.h"
+#include "activities/timed/views/SevenDayLoginView.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "proto/C_WonderActivity_GetAward_0x942.h"
+#include "tests/login/LoginTestKit.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vek;
+using namespace Vek::Module::Activity;
+using Engine::GameObject;
+
+namespace {
+
+using Conditions = std::vector<std::optional<std::uint32_t>>;
+
+TEST(RegressFractionTest, TheBarStandsBetweenTheTiers) {
+    const Conditions tiers{100, 300, 600};
+    const struct {
+        Conditions conditions;
+        std::uint32_t value;
+        float fraction;
+    } cases[] = {
+        {tiers, 0, 0.f},
+        {tiers, 50, 0.045f},
+        {tiers, 100, 0.09f},
+        {tiers, 200, 0.195f},
+        {tiers, 600, 0.51f},
+        {tiers, 1100, 0.61f},
+        {tiers, 1600, 1.f},
+        {tiers, 5000, 1.f},
+        // A tier without a row is passed over: 200 lies between 100 and 600.
+        {{100, std::nullopt, 600}, 200, 0.09f + (0.51f - 0.09f) / 500.f * 100.f},
+        // Two tiers at one threshold: reaching it counts as the second tier, nothing divides by 0.
+        {{100, 100, 600}, 100, 0.09f},
+        {{0, 300}, 0, 0.09f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(RegressFraction(c.conditions, c.value, RegressView::progArr), c.fraction, 1e-5f)
+            << c.value;
+}
+
+class TimedBodiesTest : public Core::Testing::PacketsFixture, public ::testing::Test {
+protected:
+    TimedBodiesTest() {
+        scene.MakeActive();
+        model.packetManager = &pm;
+        model.configs = &configs;
+        configs.Initialize();
+        model.Initialize();
+    }
+    ~TimedBodiesTest() override {
+        model.Cleanup();
+        configs.Cleanup();
+    }
+    OpenActPtr Act(int id, int logic, std::vector<int> states, std::vector<OpenActConfigPtr> rows = {}) {
+        auto act = std::make_shared<OpenActVO>();
+        act->id = id;
+        act->typeId = logic;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            auto cell = std::make_shared<OpenActCellVO>();
+            cell->index = static_cast<int>(i + 1);
+            cell->state = states[i];
+            if (i < rows.size()) cell->configVO = rows[i];
+            act->cellList.push_back(cell);
+        }
+        model.actDic[id] = act;
+        return act;
+    }
+    static GameObject* Child(GameObject* parent, const char* name) {
+        return GameObject::Create(name, parent);
+    }
+
+    Engine::Scene scene;
+    OpenActConfigManager configs;
+    Testing::Table table;
+    OpenActModel model;
+};
+
+TEST_F(TimedBodiesTest, ReturningPlayerTiersClaimUntilTakenAndTheBarFollowsTheProgress) {
+    table.Load(configs, {{.id = 900, .logic = 1, .condition = 100},
+                         {.id = 900, .serialId = 2, .logic = 1, .condition = 300},
+                         {.id = 900, .serialId = 3, .logic = 1, .condition = 600}});
+    OpenActPtr act = Act(900, 1, {kNotReached, kClaimed, kNotReached},
+                         {configs.allDic.at(90001), configs.allDic.at(90002), configs.allDic.at(90003)});
+    act->progressList = {200u << 8};
+    GameObject* root = GameObject::Create("regressView");
+    Child(root, "tierParent");
+    GameObject* tier = Child(root, "tierTemplate");
+    Child(tier, "received");
+    tier->AddComponent<RegressItem>();
+    tier->SetActive(false);
+    Child(root, "numParent");
+    Child(root, "numTemplate")->SetActive(false);
+    GameObject* bar = Child(root, "bar");
+    bar->AddComponent<Engine::UIWidget>()->width(400);
+    Child(bar, "front")->AddComponent<Engine::UISprite>();
+    Child(bar, "light");
+    auto* view = root->AddComponent<RegressView>();
+
+    view->setData(act, true);
+    ASSERT_EQ(view->itemList().size(), 3u);
+    EXPECT_FLOAT_EQ(view->itemList()[0]->GetGameObject()->LocalPosition().x, -141.f);
+    EXPECT_FLOAT_EQ(view->itemList()[2]->GetGameObject()->LocalPosition().x, -141.f + 236.f);
+    EXPECT_TRUE(view->itemList()[1]->GetGameObject()->FindChild("received")->ActiveSelf());
+    view->setData(act, false);
+    EXPECT_FLOAT_EQ(view->shownFraction, 0.195f);
+    EXPECT_FLOAT_EQ(bar->FindChild("front")->GetComponent<Engine::UISprite>()->fillAmount, 0.195f);
+    EXPECT_FLOAT_EQ(bar->FindChild("light")->LocalPosition().x, 0.195f * 400.f);
+
+    view->itemList()[0]->OnClickGet();
+    view->itemList()[1]->OnClickGet();
+    AckAll();
+    const auto claims = Sent<Core::PB::C_WonderActivity_GetAward_0x942>();
+    ASSERT_EQ(claims.size(), 1u) << "a tier not reached still claims; a claimed one does not";
+    EXPECT_EQ(claims[0]->activityId, 90001u);
+}
+
+TEST_F(TimedBodiesTest, SevenDaysGroupTheirRowsAndOnlyReachedDaysOpen) {
+    table.Load(configs, {{.id = 18, .serialId = 11, .logic = 16},
+                         {.id = 18, .serialId = 12, .logic = 16},
+                         {.id = 18, .serialId = 21, .logic = 16},
+                         {.id = 18, .serialId = 22, .logic = 16},
+                         {.id = 18, .serialId = 23, .logic = 16}});
+    OpenActPtr act = Act(18, 16, {kClaimed, kClaimed, kNotReached, kClaimable, kNotReached});
+    act->day = 3;
+    const SevenDayRows day2 = SevenDayRowsOf(configs.sevenDayDic, 2, *act);
+    ASSERT_EQ(day2.cells.size(), 3u);
+    EXPECT_EQ(day2.count, 2);
+    EXPECT_EQ(day2.cells[0]->configVO->serialId, 21);
+    EXPECT_EQ(day2.cells[1]->state, kClaimable) << "the record's cell 4 (count 2 + 1)";
+
+    GameObject* root = GameObject::Create("sevenDayView");
+    Child(root, "btnParent");
+    GameObject* button = Child(root, "btnTemplate");
+    for (const char* part : {"yellow", "red", "redPoint"}) Child(button, part);
+    button->AddComponent<SenvenDayLoginBtnCell>();
+    button->SetActive(false);
+    Child(root, "list");
+    GameObject* row = Child(root, "rowTemplate");
+    row->AddComponent<OpenActItem>();
+    row->SetActive(false);
+    auto* view = root->AddComponent<SevenDayLoginView>();
+    view->setData(act, true);
+    const auto& buttons = view->btnList();
+    ASSERT_EQ(buttons.size(), 7u);
+    EXPECT_EQ(view->clickIndex, 2);
+    EXPECT_FLOAT_EQ(buttons[6]->GetGameObject()->LocalPosition().x, 271.f);
+    EXPECT_FLOAT_EQ(buttons[5]->GetGameObject()->LocalPosition().y, 58.f);
+    EXPECT_TRUE(buttons[1]->GetGameObject()->FindChild("redPoint")->ActiveSelf());
+    EXPECT_FALSE(buttons[0]->GetGameObject()->FindChild("redPoint")->ActiveSelf());
+
+    buttons[1]->onClickHandler();
+    EXPECT_EQ(view->clickIndex, 1);
+    EXPECT_TRUE(buttons[1]->GetGameObject()->FindChild("yellow")->ActiveSelf());
+    EXPECT_FALSE(buttons[2]->GetGameObject()->FindChild("yellow")->ActiveSelf());
+    int shownRows = 0;
+    for (OpenActItem* item : view->itemList()) shownRows += item->GetGameObject()->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shownRows, 3);
+    buttons[4]->onClickHandler();
+    EXPECT_EQ(view->clickIndex, 1) << "day 5 is not reached yet";
+    buttons[1]->onClickHandler();
+    EXPECT_EQ(view->clickIndex, 1);
+
+    // A claim of reward 123 refreshes day 2's button.
+    auto claimed = std::make_shared<OpenActVO>(*act);
+    claimed->gid = 123;
+    claimed->cellList[3] = std::make_shared<OpenActCellVO>(*act->cellList[3]);
+    claimed->cellList[3]->state = kClaimed;
+    view->setData(claimed, false);
+    EXPECT_FALSE(buttons[1]->GetGameObject()->FindChild("redPoint")->ActiveSelf());
+}
+
+} // namespace
