@@ -1,5 +1,5 @@
 // Activity bodies: the returning player's bar and tiers, the seven-day login's days and
-// their rows.
+// their rows, the VIP gift's box and countdown, the questionnaire's claim and page.
 
 #include "TimedTestKit.h"
 #include "activities/timed/OpenActModel.h"
@@ -7,12 +7,16 @@
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
+#include "activities/timed/views/SmallActViews.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "proto/C_WonderActivity_GetAward_0x942.h"
+#include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "tests/login/LoginTestKit.h"
+#include "ui/text/TimeToString.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +183,35 @@ TEST_F(TimedBodiesTest, SevenDaysGroupTheirRowsAndOnlyReachedDaysOpen) {
     claimed->cellList[3]->state = kClaimed;
     view->setData(claimed, false);
     EXPECT_FALSE(buttons[1]->GetGameObject()->FindChild("redPoint")->ActiveSelf());
+}
+
+TEST(VipGiftTest, TheBoxFollowsTheLevelsAndTheCountdownItsEnd) {
+    EXPECT_EQ(VipGiftKey(3, 45, {30, 50, 70}), 3050);
+    EXPECT_EQ(VipGiftKey(3, 80, {30, 50, 70}), 3000);
+    EXPECT_EQ(VipGiftKey(0, 30, {30, 50}), 30) << "a threshold equal to the level still holds";
+    EXPECT_EQ(VipGiftCountdown(1000 + 86399, 1000), std::optional<std::string>("23:59:59"));
+    EXPECT_EQ(VipGiftCountdown(1000 + 90061, 1000), Utils::TimeToString::TODH(90061));
+    EXPECT_EQ(VipGiftCountdown(1000, 1000), std::nullopt) << "the end has come: the box closes";
+}
+
+TEST_F(TimedBodiesTest, TheQuestionnaireClaimsThenOpensItsPage) {
+    table.Load(configs, {{.id = 1234, .logic = 1}});
+    OpenActPtr act = Act(1234, 1, {kNotReached});
+    act->config = configs.titleDic.at(1234);
+    std::vector<std::string> opened;
+    model.ports.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+    GameObject* root = GameObject::Create("questionnaireView");
+    auto* view = root->AddComponent<QuestionnaireView>();
+    view->setData(act, true);
+    view->OnClick();
+    AckAll();
+    const auto sent = Sent<Core::PB::C_WonderActivity_GetQuestionnaireReward_0x1072>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->uid, 123401u);
+    EXPECT_TRUE(opened.empty()) << "the page waits for the answer";
+    scene.RunFrame();
+    Deliver(Core::PB::S_WonderActivity_GetQuestionnaireReward_0x1072{});
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
+#include "activities/timed/views/SmallActViews.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,11 +17,10 @@ struct Body {
     std::string_view object;
 };
 // The bodies this window's template holds; the purchase bodies follow with their activities.
-constexpr Body kBodies[] = {{ActType::Common, "listView"},
-                            {ActType::GiftCode, "giftCode"},
-                            {ActType::Convene, "conveneView"},
-                            {ActType::SevenDay, "sevenDayView"},
-                            {ActType::Regress, "regressView"}};
+constexpr Body kBodies[] = {{ActType::Common, "listView"},     {ActType::GiftCode, "giftCode"},
+                            {ActType::Convene, "conveneView"}, {ActType::SevenDay, "sevenDayView"},
+                            {ActType::Regress, "regressView"}, {ActType::Questionnaire, "questionnaireView"},
+                            {ActType::VipGift, "vipGiftView"}, {ActType::WarmUp, "warmUpView"}};
 
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
@@ -67,6 +67,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::SevenDay:
             if (auto* days = BodyView<SevenDayLoginView>(self, kind)) days->setData(actVO, isFirstOpen);
+            break;
+        case ActType::Questionnaire:
+            if (auto* form = BodyView<QuestionnaireView>(self, kind)) form->setData(actVO, isFirstOpen);
             break;
         case ActType::Regress:
             if (auto* regress = BodyView<RegressView>(self, kind)) regress->setData(actVO, isFirstOpen);

@@ -7,6 +7,7 @@
 #include "activities/timed/views/OpenActivityPanelView.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
+#include "activities/timed/views/SmallActViews.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -25,6 +26,10 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<SenvenDayLoginBtnCell>("Vek.Module.Activity.SenvenDayLoginBtnCell");
     UI::RegisterTemplateComponent<RegressView>("Vek.Module.Activity.RegressView");
     UI::RegisterTemplateComponent<RegressItem>("Vek.Module.Activity.RegressItem");
+    UI::RegisterTemplateComponent<QuestionnaireView>("Vek.Module.Activity.QuestionnaireView");
+    UI::RegisterTemplateComponent<VipGiftView>("Vek.Module.Activity.VipGiftView");
+    UI::RegisterTemplateComponent<WarmUpView>("Vek.Module.Activity.WarmUpView");
+    UI::RegisterTemplateComponent<ShareView>("Vek.Module.Activity.ShareView");
 }
 
 } // namespace Vek::Module::Activity
