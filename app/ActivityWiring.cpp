@@ -316,6 +316,9 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
     };
     ports.copyText = [](const std::string& text) { Utils::CopyUtil::CopyText(text); };
+    ports.openWindow = [windows](int menu, std::function<void(Module::UI::Window&)> onOpen) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu, std::move(onOpen));
+    };
     ports.topupByItemId = [](int itemId, std::function<void()> onConfirmed) {
         if (Module::Vip::VipService::instance)
             Module::Vip::VipService::instance->TopupByItemId(itemId, std::move(onConfirmed));

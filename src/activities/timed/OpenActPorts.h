@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Module::UI {
+class Window;
+}
+
 namespace Vek::Module::Activity {
 
 struct OpenActPorts {
@@ -33,6 +37,8 @@ struct OpenActPorts {
     std::function<std::uint64_t()> battlePoints = [] { return std::uint64_t(0); };
     std::function<void(int menuId)> openMenu = [](int) {};
     std::function<void(int menuId)> closeMenu = [](int) {};
+    // Opens a window and hands it to `onOpen` once it is shown.
+    std::function<void(int menuId, std::function<void(UI::Window&)> onOpen)> openWindow = [](int, auto) {};
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
     std::function<void(const std::string& text)> copyText = [](const std::string&) {};
     // The VIP service's top-up of a product; `onConfirmed` runs when the player confirms

@@ -1,15 +1,19 @@
 // Activity bodies: the returning player's bar and tiers, the seven-day login's days and
-// their rows, the VIP gift's box and countdown, the questionnaire's claim and page.
+// their rows, the VIP gift's box and countdown, the questionnaire's claim and page, the
+// treasure boxes, daily gifts and first-fight rows.
 
 #include "TimedTestKit.h"
+#include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/OpenActItem.h"
+#include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
 #include "activities/timed/views/SmallActViews.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "proto/C_WonderActivity_GetAward_0x942.h"
@@ -212,6 +216,92 @@ TEST_F(TimedBodiesTest, TheQuestionnaireClaimsThenOpensItsPage) {
     scene.RunFrame();
     Deliver(Core::PB::S_WonderActivity_GetQuestionnaireReward_0x1072{});
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST(PackViewsTest, BoxesStandInTwoRowsAndCountTheirPurchases) {
+    const std::pair<int, Engine::Vector3> places[] = {
+        {0, {0, -8, 1}}, {1, {180, -8, 1}}, {2, {-65, -200, 1}}, {3, {85, -200, 1}}, {4, {235, -200, 1}}};
+    for (const auto& [j, at] : places) {
+        EXPECT_FLOAT_EQ(TreasureBoxPlace(j).x, at.x) << j;
+        EXPECT_FLOAT_EQ(TreasureBoxPlace(j).y, at.y) << j;
+    }
+    EXPECT_EQ(BoughtCount({1u << 8}, 4), 1) << "a single word counts for every box";
+    EXPECT_EQ(BoughtCount({1 | (2u << 8), 2, 1 | (3u << 8)}, 1), 3) << "the last word of the serial";
+    EXPECT_EQ(BoughtCount({1 | (2u << 8), 2}, 3), 0);
+    EXPECT_EQ(LimitGiftCellIndex(0, 1), 0);
+    EXPECT_EQ(LimitGiftCellIndex(1, 3), 5);
+}
+
+TEST_F(TimedBodiesTest, TreasureBoxesAreMadeFromTheLastCellAndBoughtThroughTheirWindow) {
+    table.Load(configs, {{.id = 690, .logic = 1}, {.id = 690, .serialId = 2, .logic = 1}});
+    OpenActPtr act = Act(690, 1, {kNotReached, kNotReached, kNotReached},
+                         {configs.allDic.at(69001), nullptr, configs.allDic.at(69002)});
+    act->progressList = {1, 2 | (1u << 8)};
+    GameObject* root = GameObject::Create("godTreasureView");
+    Child(root, "boxParent");
+    GameObject* box = Child(root, "boxTemplate");
+    Child(box, "box")->AddComponent<Engine::UISprite>();
+    box->AddComponent<GodTreasureCell>();
+    box->SetActive(false);
+    auto* view = root->AddComponent<GodTreasureView>();
+    std::vector<int> opened, closed;
+    model.ports.openWindow = [&opened](int menu, auto) { opened.push_back(menu); };
+    model.ports.closeMenu = [&closed](int menu) { closed.push_back(menu); };
+    view->setData(act, true);
+    const auto& boxes = view->Boxes();
+    ASSERT_EQ(boxes.size(), 2u) << "a cell without a row takes no place";
+    EXPECT_EQ(boxes[0]->serialId, 2);
+    EXPECT_TRUE(boxes[0]->isBuyed);
+    EXPECT_FLOAT_EQ(boxes[1]->GetGameObject()->LocalPosition().x, 180.f);
+    EXPECT_FALSE(boxes[1]->isBuyed);
+    boxes[1]->OnClickBtn();
+    EXPECT_EQ(opened, std::vector<int>{507});
+    act->progressList[0] = 1 | (1u << 8);
+    OpenActSignal::festivalSignal.Dispatch(1);
+    EXPECT_EQ(closed, std::vector<int>{507});
+    EXPECT_TRUE(boxes[1]->isBuyed);
+    EXPECT_EQ(boxes[1]->GetGameObject()->FindChild("box")->GetComponent<Engine::UISprite>()->spriteName,
+              "T_OpenAct_Close1");
+}
+
+TEST_F(TimedBodiesTest, DailyGiftsShowTheDaysPairAndTheCountdownStopsAtItsLastValue) {
+    table.Load(configs, {{.id = 680, .logic = 17},
+                         {.id = 680, .serialId = 2, .logic = 17},
+                         {.id = 680, .serialId = 3, .logic = 17},
+                         {.id = 680, .serialId = 4, .logic = 17},
+                         {.id = 680, .serialId = 5, .logic = 17}});
+    std::vector<OpenActConfigPtr> rows;
+    for (int serial = 1; serial <= 5; ++serial) rows.push_back(configs.allDic.at(68000 + serial));
+    OpenActPtr act = Act(680, 17, {kNotReached, kNotReached, kClaimed, kNotReached, kClaimed}, rows);
+    act->day = 2;
+    model.lave_time = 100;
+    GameObject* root = GameObject::Create("limitGiftView");
+    Child(root, "timeLabel")->AddComponent<Engine::UILabel>();
+    Child(root, "cellParent");
+    GameObject* cell = Child(root, "cellTemplate");
+    Child(cell, "bought");
+    Child(cell, "buyBtn");
+    cell->AddComponent<LimitGiftCell>();
+    cell->SetActive(false);
+    auto* view = root->AddComponent<LimitGiftView>();
+    view->setData(act, true);
+    ASSERT_EQ(view->Cells().size(), 2u);
+    EXPECT_EQ(view->Cells()[0]->configVO->serialId, 3);
+    EXPECT_TRUE(view->Cells()[0]->GetGameObject()->FindChild("bought")->ActiveSelf());
+    EXPECT_EQ(view->Cells()[1]->configVO->serialId, 4);
+    act->day = 3;
+    view->setData(act, false);
+    EXPECT_EQ(view->Cells()[0]->configVO->serialId, 5);
+    EXPECT_EQ(view->Cells()[1]->configVO->serialId, 4)
+        << "day 3 has no sixth cell: the second keeps its gift";
+
+    const auto label = [root] { return RowView::Text(root, "timeLabel"); };
+    OpenActSignal::onCitySecond.Dispatch(61);
+    const std::string last = label();
+    EXPECT_NE(last.find("00:01:01"), std::string::npos);
+    OpenActSignal::onCitySecond.Dispatch(0);
+    OpenActSignal::onCitySecond.Dispatch(30);
+    EXPECT_EQ(label(), last) << "the countdown stopped at its last value";
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // signs in and the day's reward shows;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
 // code is exchanged, each showing its rewards, the seven-day login's reached day is
-// claimed, and the invite tab shows the own code.
+// claimed, a treasure box is bought through its window, and the invite tab shows the own
+// code.
 
 #include "ClientRunKit.h"
 
@@ -140,6 +141,16 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "click ItemGetView/Confirm\n"
                                                "click " +
                                                window +
+                                               "Tabs/Grid/4\n"
+                                               "click " +
+                                               window +
+                                               "Factory/godTreasureView/boxParent/1\n"
+                                               "click GodTreasureBuy/buyBlock/btn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "expect-gone GodTreasureBuy\n"
+                                               "click " +
+                                               window +
                                                "Tabs/Grid/5\n"
                                                "expect-text " +
                                                window + "Factory/conveneView/CodeLabel INV-demo\n");
@@ -147,6 +158,7 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x942), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x93A), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(claimShot) && std::filesystem::file_size(claimShot) > 0)
         << run.output;

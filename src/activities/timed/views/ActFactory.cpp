@@ -3,6 +3,7 @@
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActListView.h"
+#include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
 #include "activities/timed/views/SmallActViews.h"
@@ -17,10 +18,17 @@ struct Body {
     std::string_view object;
 };
 // The bodies this window's template holds; the purchase bodies follow with their activities.
-constexpr Body kBodies[] = {{ActType::Common, "listView"},     {ActType::GiftCode, "giftCode"},
-                            {ActType::Convene, "conveneView"}, {ActType::SevenDay, "sevenDayView"},
-                            {ActType::Regress, "regressView"}, {ActType::Questionnaire, "questionnaireView"},
-                            {ActType::VipGift, "vipGiftView"}, {ActType::WarmUp, "warmUpView"}};
+constexpr Body kBodies[] = {{ActType::Common, "listView"},
+                            {ActType::GiftCode, "giftCode"},
+                            {ActType::Convene, "conveneView"},
+                            {ActType::SevenDay, "sevenDayView"},
+                            {ActType::Regress, "regressView"},
+                            {ActType::Questionnaire, "questionnaireView"},
+                            {ActType::VipGift, "vipGiftView"},
+                            {ActType::WarmUp, "warmUpView"},
+                            {ActType::GodTreasure, "godTreasureView"},
+                            {ActType::LimitGift, "limitGiftView"},
+                            {ActType::FirstFight, "firstFightView"}};
 
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
@@ -70,6 +78,15 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::Questionnaire:
             if (auto* form = BodyView<QuestionnaireView>(self, kind)) form->setData(actVO, isFirstOpen);
+            break;
+        case ActType::GodTreasure:
+            if (auto* boxes = BodyView<GodTreasureView>(self, kind)) boxes->setData(actVO, isFirstOpen);
+            break;
+        case ActType::LimitGift:
+            if (auto* gifts = BodyView<LimitGiftView>(self, kind)) gifts->setData(actVO, isFirstOpen);
+            break;
+        case ActType::FirstFight:
+            if (auto* rows = BodyView<FirstFightView>(self, kind)) rows->setData(actVO);
             break;
         case ActType::Regress:
             if (auto* regress = BodyView<RegressView>(self, kind)) regress->setData(actVO, isFirstOpen);

@@ -5,6 +5,7 @@
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
+#include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
 #include "activities/timed/views/SmallActViews.h"
@@ -30,6 +31,13 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<VipGiftView>("Vek.Module.Activity.VipGiftView");
     UI::RegisterTemplateComponent<WarmUpView>("Vek.Module.Activity.WarmUpView");
     UI::RegisterTemplateComponent<ShareView>("Vek.Module.Activity.ShareView");
+    UI::RegisterTemplateComponent<GodTreasureView>("Vek.Module.Activity.GodTreasureView");
+    UI::RegisterTemplateComponent<GodTreasureCell>("Vek.Module.Activity.GodTreasureCell");
+    UI::RegisterTemplateComponent<GodTreasureBuyView>("Vek.Module.Activity.GodTreasureBuyView");
+    UI::RegisterTemplateComponent<LimitGiftView>("Vek.Module.Activity.LimitGiftView");
+    UI::RegisterTemplateComponent<LimitGiftCell>("Vek.Module.Activity.LimitGiftCell");
+    UI::RegisterTemplateComponent<FirstFightView>("Vek.Module.Activity.FirstFightView");
+    UI::RegisterTemplateComponent<FirstFightItem>("Vek.Module.Activity.FirstFightItem");
 }
 
 } // namespace Vek::Module::Activity
