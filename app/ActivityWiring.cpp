@@ -301,6 +301,10 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     ports.storePhoneNumber = [user](const std::string& phone) {
         if (const auto known = user.lock()) known->Account.phoneNumber = phone;
     };
+    ports.boundPhoneNumber = [user] {
+        const auto known = user.lock();
+        return known ? known->Account.phoneNumber : std::string();
+    };
     ports.lordLevel = [user] {
         const auto known = user.lock();
         return known ? static_cast<int>(known->Account.level) : 0;

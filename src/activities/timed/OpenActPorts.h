@@ -32,6 +32,7 @@ struct OpenActPorts {
     // The server-open day of the user data; the bound phone number of the account.
     std::function<void(std::uint32_t day)> setServerOpenDay = [](std::uint32_t) {};
     std::function<void(const std::string& phone)> storePhoneNumber = [](const std::string&) {};
+    std::function<std::string()> boundPhoneNumber = [] { return std::string(); };
     std::function<int()> lordLevel = [] { return 0; };
     std::function<int()> vipLevel = [] { return 0; };
     std::function<std::uint64_t()> battlePoints = [] { return std::uint64_t(0); };

@@ -1,11 +1,13 @@
 // Activity bodies: the returning player's bar and tiers, the seven-day login's days and
 // their rows, the VIP gift's box and countdown, the questionnaire's claim and page, the
-// treasure boxes, daily gifts and first-fight rows.
+// treasure boxes, daily gifts and first-fight rows, the phone binding's checks and its
+// code countdown.
 
 #include "TimedTestKit.h"
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
+#include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RegressView.h"
@@ -13,9 +15,12 @@
 #include "activities/timed/views/SmallActViews.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "proto/C_Player_BindPhoneNumber_0x1055.h"
+#include "proto/C_Player_SendPhoneCode_0x1054.h"
 #include "proto/C_WonderActivity_GetAward_0x942.h"
 #include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
@@ -302,6 +307,61 @@ TEST_F(TimedBodiesTest, DailyGiftsShowTheDaysPairAndTheCountdownStopsAtItsLastVa
     OpenActSignal::onCitySecond.Dispatch(0);
     OpenActSignal::onCitySecond.Dispatch(30);
     EXPECT_EQ(label(), last) << "the countdown stopped at its last value";
+}
+
+TEST_F(TimedBodiesTest, PhoneBindingChecksItsInputAndWaitsAMinuteForANewCode) {
+    OpenActPtr act = Act(710, 25, {kClaimed});
+    std::vector<int> messages;
+    model.ports.showSysmsg = [&messages](int id, auto) { messages.push_back(id); };
+    model.ports.boundPhoneNumber = [] { return std::string("13800000000"); };
+    GameObject* root = GameObject::Create("bindPhoneView");
+    for (const char* name : {"phoneInput", "codeInput"}) Child(root, name)->AddComponent<Engine::UIInput>();
+    GameObject* send = Child(root, "sendCodeBtn");
+    Child(send, "Label")->AddComponent<Engine::UILabel>()->text("Send code");
+    Child(root, "rewards");
+    auto* view = root->AddComponent<BindPhoneNumberView>();
+    scene.RunFrame();
+    view->setData(act, true);
+    EXPECT_FALSE(root->FindChild("rewards")->ActiveSelf()) << "the reward is claimed";
+    const auto type = [root](const char* input, const std::string& text) {
+        root->FindChild(input)->GetComponent<Engine::UIInput>()->value(text);
+    };
+    const struct {
+        std::string number, code;
+        bool bind;
+        std::vector<int> shown;
+    } cases[] = {
+        {"1380000000", "", false, {2540}},       {"12800000000", "", false, {2540}},
+        {"13800000000", "", false, {2542}},      {"13900000000", "12345", true, {2541}},
+        {"13900000000", "12345a", true, {2541}}, {"13900000000", "", false, {}},
+        {"13900000000", "123456", true, {}},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        type("phoneInput", c.number);
+        type("codeInput", c.code);
+        c.bind ? view->OnClickSure() : view->OnClickSendCode();
+        EXPECT_EQ(messages, c.shown) << c.number << " " << c.code;
+    }
+    AckAll();
+    EXPECT_EQ(Sent<Core::PB::C_Player_SendPhoneCode_0x1054>().size(), 1u);
+    EXPECT_EQ(Sent<Core::PB::C_Player_BindPhoneNumber_0x1055>().size(), 1u);
+
+    OpenActSignal::BindPhoneNumberSignal.Dispatch(0);
+    EXPECT_FALSE(view->SendEnabled());
+    EXPECT_EQ(RowView::Text(send, "Label"), "01:00");
+    view->OnTimeCount(57);
+    view->OnTimeCount(5);
+    EXPECT_EQ(RowView::Text(send, "Label"), "00:00");
+    EXPECT_FALSE(view->SendEnabled()) << "the button comes back one tick after 00:00";
+    view->OnTimeCount(1);
+    EXPECT_TRUE(view->SendEnabled());
+    EXPECT_EQ(RowView::Text(send, "Label"), "Send code");
+
+    OpenActSignal::BindPhoneNumberSignal.Dispatch(0);
+    OpenActSignal::BindPhoneNumberSignal.Dispatch(1);
+    EXPECT_TRUE(view->SendEnabled()) << "a bound number ends the wait at once";
+    EXPECT_EQ(view->sendCodeTime, 0u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "activities/timed/views/ActFactory.h"
 
 #include "activities/quests/RowViewKit.h"
+#include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/PackViews.h"
@@ -28,7 +29,10 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::WarmUp, "warmUpView"},
                             {ActType::GodTreasure, "godTreasureView"},
                             {ActType::LimitGift, "limitGiftView"},
-                            {ActType::FirstFight, "firstFightView"}};
+                            {ActType::FirstFight, "firstFightView"},
+                            {ActType::BindPhoneNumber, "bindPhoneView"},
+                            {ActType::ContactPlayer, "contactView"},
+                            {ActType::AddChargePlayer, "addChargeView"}};
 
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
@@ -87,6 +91,14 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::FirstFight:
             if (auto* rows = BodyView<FirstFightView>(self, kind)) rows->setData(actVO);
+            break;
+        case ActType::BindPhoneNumber:
+            if (auto* phone = BodyView<BindPhoneNumberView>(self, kind)) phone->setData(actVO, isFirstOpen);
+            break;
+        case ActType::ContactPlayer:
+        case ActType::AddChargePlayer:
+            // Both pages show a text and open a link: one view serves both.
+            if (auto* contact = BodyView<ContactPlayerView>(self, kind)) contact->setData(actVO, false);
             break;
         case ActType::Regress:
             if (auto* regress = BodyView<RegressView>(self, kind)) regress->setData(actVO, isFirstOpen);

@@ -1,6 +1,7 @@
 #include "activities/timed/views/TimedViewComponents.h"
 
 #include "activities/timed/views/ActFactory.h"
+#include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
@@ -31,6 +32,8 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<VipGiftView>("Vek.Module.Activity.VipGiftView");
     UI::RegisterTemplateComponent<WarmUpView>("Vek.Module.Activity.WarmUpView");
     UI::RegisterTemplateComponent<ShareView>("Vek.Module.Activity.ShareView");
+    UI::RegisterTemplateComponent<BindPhoneNumberView>("Vek.Module.Activity.BindPhoneNumberView");
+    UI::RegisterTemplateComponent<ContactPlayerView>("Vek.Module.Activity.ContactPlayerView");
     UI::RegisterTemplateComponent<GodTreasureView>("Vek.Module.Activity.GodTreasureView");
     UI::RegisterTemplateComponent<GodTreasureCell>("Vek.Module.Activity.GodTreasureCell");
     UI::RegisterTemplateComponent<GodTreasureBuyView>("Vek.Module.Activity.GodTreasureBuyView");
