@@ -301,6 +301,19 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     ports.storePhoneNumber = [user](const std::string& phone) {
         if (const auto known = user.lock()) known->Account.phoneNumber = phone;
     };
+    ports.accountSite = [platform] { return platform ? platform->AccountSite() : -1; };
+    ports.setAccountSite = [platform](int site) {
+        if (platform) platform->SetAccountSite(site);
+    };
+    ports.openUserCenter = [platform, user] {
+        Core::PlatformService* service = Service(platform);
+        if (!service || !service->IsSupportPlatformCenter() || !platform->isPlatformAccountLogined)
+            return false;
+        const auto known = user.lock();
+        service->OpenPlatformCenter(std::to_string(platform->ServerId()), known ? known->Account.name : "",
+                                    platform->mServerData ? platform->mServerData->revision : std::string());
+        return true;
+    };
     ports.boundPhoneNumber = [user] {
         const auto known = user.lock();
         return known ? known->Account.phoneNumber : std::string();

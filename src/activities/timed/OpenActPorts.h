@@ -33,6 +33,12 @@ struct OpenActPorts {
     std::function<void(std::uint32_t day)> setServerOpenDay = [](std::uint32_t) {};
     std::function<void(const std::string& phone)> storePhoneNumber = [](const std::string&) {};
     std::function<std::string()> boundPhoneNumber = [] { return std::string(); };
+    // The platform login record's account site (1: authenticated with the publisher's
+    // account service), and the publisher's user centre when the platform offers it.
+    std::function<int()> accountSite = [] { return -1; };
+    std::function<void(int site)> setAccountSite = [](int) {};
+    // Opens the user centre; false when the platform has none or its account is not signed in.
+    std::function<bool()> openUserCenter = [] { return false; };
     std::function<int()> lordLevel = [] { return 0; };
     std::function<int()> vipLevel = [] { return 0; };
     std::function<std::uint64_t()> battlePoints = [] { return std::uint64_t(0); };

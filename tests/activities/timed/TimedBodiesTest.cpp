@@ -1,7 +1,7 @@
 // Activity bodies: the returning player's bar and tiers, the seven-day login's days and
 // their rows, the VIP gift's box and countdown, the questionnaire's claim and page, the
 // treasure boxes, daily gifts and first-fight rows, the phone binding's checks and its
-// code countdown.
+// code countdown, the account authentication's buttons.
 
 #include "TimedTestKit.h"
 #include "activities/quests/RowViewKit.h"
@@ -362,6 +362,28 @@ TEST_F(TimedBodiesTest, PhoneBindingChecksItsInputAndWaitsAMinuteForANewCode) {
     OpenActSignal::BindPhoneNumberSignal.Dispatch(1);
     EXPECT_TRUE(view->SendEnabled()) << "a bound number ends the wait at once";
     EXPECT_EQ(view->sendCodeTime, 0u);
+}
+
+TEST_F(TimedBodiesTest, AnAuthenticatedAccountClaimsAndARefusalAsksToAuthenticateAgain) {
+    OpenActPtr act = Act(720, 26, {kNotReached});
+    int site = 1;
+    model.ports.accountSite = [&site] { return site; };
+    model.ports.setAccountSite = [&site](int value) { site = value; };
+    model.ports.accessToken = [] { return std::string("token-1"); };
+    GameObject* root = GameObject::Create("authenticateView");
+    for (const char* name : {"rewards", "authBtn", "getBtn"}) Child(root, name);
+    auto* view = root->AddComponent<AuthenticatePubAccountView>();
+    scene.RunFrame();
+    view->setData(act, true);
+    EXPECT_TRUE(root->FindChild("getBtn")->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("authBtn")->ActiveSelf());
+    view->OnClickGetReward();
+    OpenActSignal::AuthenticatePubAccountSignal.Dispatch(1);
+    EXPECT_EQ(site, -1);
+    EXPECT_FALSE(root->FindChild("getBtn")->ActiveSelf());
+    EXPECT_TRUE(root->FindChild("authBtn")->ActiveSelf());
+    OpenActSignal::AuthenticatePubAccountSignal.Dispatch(0);
+    EXPECT_FALSE(root->FindChild("rewards")->ActiveSelf()) << "the reward is taken";
 }
 
 } // namespace

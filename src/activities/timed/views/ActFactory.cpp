@@ -31,6 +31,7 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::LimitGift, "limitGiftView"},
                             {ActType::FirstFight, "firstFightView"},
                             {ActType::BindPhoneNumber, "bindPhoneView"},
+                            {ActType::AuthenticatePubAccount, "authenticateView"},
                             {ActType::ContactPlayer, "contactView"},
                             {ActType::AddChargePlayer, "addChargeView"}};
 
@@ -94,6 +95,10 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::BindPhoneNumber:
             if (auto* phone = BodyView<BindPhoneNumberView>(self, kind)) phone->setData(actVO, isFirstOpen);
+            break;
+        case ActType::AuthenticatePubAccount:
+            if (auto* account = BodyView<AuthenticatePubAccountView>(self, kind))
+                account->setData(actVO, isFirstOpen);
             break;
         case ActType::ContactPlayer:
         case ActType::AddChargePlayer:

@@ -24,6 +24,33 @@ Engine::UIInput* InputAt(Engine::GameObject* root, const char* path) {
     return object ? object->GetComponent<Engine::UIInput>() : nullptr;
 }
 
+// The reward icons of a binding activity's row under "itemParent".
+void ShowBindingRewards(Engine::GameObject* self, const OpenActVO& act) {
+    Engine::GameObject* parent = RowView::Find(self, "itemParent");
+    Engine::GameObject* icon = RowView::Find(self, "IconTemplate");
+    if (!parent || !icon || !act.config || !act.config->row) return;
+    for (Engine::GameObject* child : parent->Children()) Engine::Object::DestroyImmediate(child);
+    const auto& goods = act.config->row->goods_info;
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*icon, parent);
+        copy->SetActive(true);
+        copy->SetLocalPosition({kIconX + kIconStep * static_cast<float>(i), kIconY, 0.f});
+        const std::size_t comma = goods[i].find(',');
+        if (comma == std::string::npos) {
+            Core::Debugger::Log("arr.lenth < 2 id = " + std::to_string(act.config->id));
+            continue;
+        }
+        if (auto* cell = copy->GetComponent<ItemIconNum>())
+            cell->SetData(
+                Inventory::ItemNum::Create(Utils::StringUtils::ToInt32(goods[i].substr(0, comma)),
+                                           Utils::StringUtils::ToInt32(goods[i].substr(comma + 1))));
+    }
+}
+
+int FirstCellState(const OpenActVO& act) {
+    return act.cellList.empty() ? kNotReached : act.cellList.front()->state;
+}
+
 } // namespace
 
 // ---- phone binding ----
@@ -51,29 +78,8 @@ void BindPhoneNumberView::setData(OpenActPtr act, bool isCreate) {
     if (!act || !GetGameObject()) return;
     actVO = std::move(act);
     Engine::GameObject* self = GetGameObject();
-    if (isCreate && actVO->config && actVO->config->row) {
-        Engine::GameObject* parent = RowView::Find(self, "itemParent");
-        Engine::GameObject* icon = RowView::Find(self, "IconTemplate");
-        if (parent && icon) {
-            for (Engine::GameObject* child : parent->Children()) Engine::Object::DestroyImmediate(child);
-            const auto& goods = actVO->config->row->goods_info;
-            for (std::size_t i = 0; i < goods.size(); ++i) {
-                Engine::GameObject* copy = Engine::Object::Instantiate(*icon, parent);
-                copy->SetActive(true);
-                copy->SetLocalPosition({kIconX + kIconStep * static_cast<float>(i), kIconY, 0.f});
-                const std::size_t comma = goods[i].find(',');
-                if (comma == std::string::npos) {
-                    Core::Debugger::Log("arr.lenth < 2 id = " + std::to_string(actVO->config->id));
-                    continue;
-                }
-                if (auto* cell = copy->GetComponent<ItemIconNum>())
-                    cell->SetData(
-                        Inventory::ItemNum::Create(Utils::StringUtils::ToInt32(goods[i].substr(0, comma)),
-                                                   Utils::StringUtils::ToInt32(goods[i].substr(comma + 1))));
-            }
-        }
-    }
-    _state = actVO->cellList.empty() ? kNotReached : actVO->cellList.front()->state;
+    if (isCreate) ShowBindingRewards(self, *actVO);
+    _state = FirstCellState(*actVO);
     RowView::SetShown(self, "rewards", _state != kClaimed);
     RowView::SetShown(self, "curPhoneLabel", _state == kClaimed);
     OpenActModel* model = OpenActModel::instance;
@@ -152,6 +158,60 @@ void BindPhoneNumberView::StopCounting() {
     OpenActModel* model = OpenActModel::instance;
     if (counter_ && model && model->timeManager) model->timeManager->OnCounter.RemoveListener(*counter_);
     counter_.reset();
+}
+
+// ---- account authentication ----
+
+void AuthenticatePubAccountView::Awake() {
+    RowView::OnClick(
+        GetGameObject(), "authBtn", [this] { OnClickAuthenticate(); }, this, "OnClickAuthenticate");
+    RowView::OnClick(
+        GetGameObject(), "getBtn", [this] { OnClickGetReward(); }, this, "OnClickGetReward");
+}
+
+void AuthenticatePubAccountView::Start() {
+    if (!signal_)
+        signal_ =
+            OpenActSignal::AuthenticatePubAccountSignal.AddListener([this](int type) { UpdateView(type); });
+}
+
+void AuthenticatePubAccountView::OnDestroy() {
+    if (signal_) OpenActSignal::AuthenticatePubAccountSignal.RemoveListener(*signal_);
+    signal_.reset();
+}
+
+void AuthenticatePubAccountView::setData(OpenActPtr act, bool isCreate) {
+    if (!act || !GetGameObject()) return;
+    actVO = std::move(act);
+    if (isCreate) ShowBindingRewards(GetGameObject(), *actVO);
+    _state = FirstCellState(*actVO);
+    RowView::SetShown(GetGameObject(), "rewards", _state != kClaimed);
+    ShowButtons();
+}
+
+void AuthenticatePubAccountView::ShowButtons() {
+    OpenActModel* model = OpenActModel::instance;
+    const bool authenticated = model && model->ports.accountSite() == kAuthenticatedSite;
+    RowView::SetShown(GetGameObject(), "getBtn", authenticated);
+    RowView::SetShown(GetGameObject(), "authBtn", !authenticated);
+}
+
+void AuthenticatePubAccountView::OnClickAuthenticate() {
+    if (OpenActModel* model = OpenActModel::instance) model->ports.openUserCenter();
+}
+
+void AuthenticatePubAccountView::OnClickGetReward() {
+    if (OpenActModel* model = OpenActModel::instance)
+        model->AuthenticatePubAccount(model->ports.accessToken());
+}
+
+void AuthenticatePubAccountView::UpdateView(int type) {
+    if (type == 0 || type == 2) {
+        RowView::SetShown(GetGameObject(), "rewards", false);
+    } else if (type == 1) {
+        if (OpenActModel* model = OpenActModel::instance) model->ports.setAccountSite(-1);
+        ShowButtons();
+    }
 }
 
 // ---- contact ----

@@ -1,7 +1,8 @@
 #pragma once
 // Bodies asking for something outside the game: binding a phone number with a code sent
-// by text message (body kind 25), and the contact pages (29, 30) whose button opens a
-// link of the activity's row.
+// by text message (body kind 25), authenticating the account with the publisher's
+// account service (26), and the contact pages (29, 30) whose button opens a link of the
+// activity's row.
 
 #include "activities/timed/OpenActVO.h"
 #include "engine/inject/Signal.h"
@@ -48,6 +49,32 @@ private:
     bool sendEnabled_ = true;
     std::optional<Engine::ListenerId> signal_;
     std::optional<int> counter_;
+};
+
+// The rewards block "rewards" (hidden once claimed), "authBtn" (to the publisher's user
+// centre) and "getBtn" (the claim, shown once the account is authenticated).
+class AuthenticatePubAccountView : public Engine::CloneableComponent<AuthenticatePubAccountView> {
+public:
+    static constexpr int kAuthenticatedSite = 1;
+
+    OpenActPtr actVO;
+    int _state = kNotReached;
+
+    void setData(OpenActPtr act, bool isCreate);
+    void OnClickAuthenticate();
+    void OnClickGetReward();
+    void UpdateView(int type);
+    std::string_view TypeName() const override { return "AuthenticatePubAccountView"; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowButtons();
+
+    std::optional<Engine::ListenerId> signal_;
 };
 
 // "contentLabel" shows the row's text; "btn" opens the row's link.

@@ -34,6 +34,8 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<ShareView>("Vek.Module.Activity.ShareView");
     UI::RegisterTemplateComponent<BindPhoneNumberView>("Vek.Module.Activity.BindPhoneNumberView");
     UI::RegisterTemplateComponent<ContactPlayerView>("Vek.Module.Activity.ContactPlayerView");
+    UI::RegisterTemplateComponent<AuthenticatePubAccountView>(
+        "Vek.Module.Activity.AuthenticatePubAccountView");
     UI::RegisterTemplateComponent<GodTreasureView>("Vek.Module.Activity.GodTreasureView");
     UI::RegisterTemplateComponent<GodTreasureCell>("Vek.Module.Activity.GodTreasureCell");
     UI::RegisterTemplateComponent<GodTreasureBuyView>("Vek.Module.Activity.GodTreasureBuyView");
