@@ -23,6 +23,8 @@
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
 #include "heroes/core/UserHeroData.h"
 #include "hud/HudRegistration.h"
 #include "hud/HudServices.h"
@@ -313,6 +315,14 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         service->OpenPlatformCenter(std::to_string(platform->ServerId()), known ? known->Account.name : "",
                                     platform->mServerData ? platform->mServerData->revision : std::string());
         return true;
+    };
+    ports.pollHero = [](int heroId) {
+        const auto hero = heroId > 0 ? Module::Hero::HeroManager::createHero(heroId) : nullptr;
+        return hero ? Act::OpenActPorts::PollHero{hero->config.name(), hero->AssetHead()}
+                    : Act::OpenActPorts::PollHero{};
+    };
+    ports.delay = [](std::function<void()> call, float seconds) {
+        Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
     };
     ports.boundPhoneNumber = [user] {
         const auto known = user.lock();

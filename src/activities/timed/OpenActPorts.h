@@ -39,6 +39,13 @@ struct OpenActPorts {
     std::function<void(int site)> setAccountSite = [](int) {};
     // Opens the user centre; false when the platform has none or its account is not signed in.
     std::function<bool()> openUserCenter = [] { return false; };
+    // A poll hero's name and card picture.
+    struct PollHero {
+        std::string name, cardAsset;
+    };
+    std::function<PollHero(int heroId)> pollHero = [](int) { return PollHero{}; };
+    std::function<void(std::function<void()> call, float seconds)> delay = [](std::function<void()> call,
+                                                                              float) { call(); };
     std::function<int()> lordLevel = [] { return 0; };
     std::function<int()> vipLevel = [] { return 0; };
     std::function<std::uint64_t()> battlePoints = [] { return std::uint64_t(0); };

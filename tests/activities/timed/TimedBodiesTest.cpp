@@ -1,13 +1,14 @@
 // Activity bodies: the returning player's bar and tiers, the seven-day login's days and
 // their rows, the VIP gift's box and countdown, the questionnaire's claim and page, the
 // treasure boxes, daily gifts and first-fight rows, the phone binding's checks and its
-// code countdown, the account authentication's buttons.
+// code countdown, the account authentication's buttons, the hero poll's cards.
 
 #include "TimedTestKit.h"
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/ContactViews.h"
+#include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RegressView.h"
@@ -23,6 +24,8 @@
 #include "proto/C_Player_SendPhoneCode_0x1054.h"
 #include "proto/C_WonderActivity_GetAward_0x942.h"
 #include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "proto/S_ActPoll_Info_0x96D.h"
+#include "proto/S_ActPoll_Vote_0x96E.h"
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "tests/login/LoginTestKit.h"
 #include "ui/text/TimeToString.h"
@@ -384,6 +387,62 @@ TEST_F(TimedBodiesTest, AnAuthenticatedAccountClaimsAndARefusalAsksToAuthenticat
     EXPECT_TRUE(root->FindChild("authBtn")->ActiveSelf());
     OpenActSignal::AuthenticatePubAccountSignal.Dispatch(0);
     EXPECT_FALSE(root->FindChild("rewards")->ActiveSelf()) << "the reward is taken";
+}
+
+TEST(PollCardOrderTest, TheWinnerStandsInTheMiddle) {
+    EXPECT_EQ(PollCardOrder(3, false, 0), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(PollCardOrder(3, true, 0), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(PollCardOrder(3, true, 1), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(PollCardOrder(3, true, 2), (std::vector<int>{0, 2, 1}));
+}
+
+TEST_F(TimedBodiesTest, AVoteMarksItsCardAndShowsTheRewardAfterAMoment) {
+    configs.constTable = std::make_shared<Core::ConstVarsTable>();
+    Core::PB::ConstVarsConfig heroes;
+    heroes.id(1580);
+    heroes.value = {101, 102, 103};
+    configs.constTable->Add(1580, std::move(heroes));
+    OpenActPtr act = Act(700, 22, {});
+    std::vector<std::pair<float, std::function<void()>>> delayed;
+    model.ports.delay = [&delayed](std::function<void()> call, float seconds) {
+        delayed.emplace_back(seconds, call);
+    };
+    std::vector<std::vector<std::uint64_t>> shown;
+    model.ports.showItems = [&shown](std::vector<std::uint64_t> items, auto, auto, auto) {
+        shown.push_back(items);
+        return true;
+    };
+    GameObject* root = GameObject::Create("heroUpgradeView");
+    Child(root, "cardParent");
+    GameObject* card = Child(root, "cardTemplate");
+    for (const char* part : {"supportBtn", "voted", "popularity"}) Child(card, part);
+    card->AddComponent<HeroUpgradeCardCell>();
+    card->SetActive(false);
+    auto* view = root->AddComponent<HeroUpgradeView>();
+    view->setData(act, true);
+    Core::PB::S_ActPoll_Info_0x96D info;
+    info.count = {5, 7, 9};
+    Deliver(std::move(info));
+    ASSERT_EQ(view->Cards().size(), 3u);
+    EXPECT_FLOAT_EQ(view->Cards()[2]->GetGameObject()->LocalPosition().x, 280.f);
+    for (HeroUpgradeCardCell* cell : view->Cards()) EXPECT_EQ(cell->_cardState, 0);
+
+    Core::PB::S_ActPoll_Vote_0x96E vote;
+    vote.result = 0;
+    vote.index = 1;
+    vote.count = 3;
+    vote.items = {4 | (5u << 16)};
+    Deliver(std::move(vote));
+    ASSERT_EQ(view->Cards().size(), 3u);
+    EXPECT_EQ(view->Cards()[1]->_cardState, 1);
+    EXPECT_EQ(view->Cards()[0]->_cardState, 2);
+    EXPECT_EQ(model.pollPoint[1], 10u);
+    EXPECT_TRUE(view->Cards()[1]->GetGameObject()->FindChild("voted")->ActiveSelf());
+    ASSERT_EQ(delayed.size(), 1u);
+    EXPECT_FLOAT_EQ(delayed[0].first, 0.6f);
+    EXPECT_TRUE(shown.empty());
+    delayed[0].second();
+    EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{4 | (5u << 16)}}));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 // signs in and the day's reward shows;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
 // code is exchanged, each showing its rewards, the seven-day login's reached day is
-// claimed, a treasure box is bought through its window, and the invite tab shows the own
-// code.
+// claimed, a treasure box is bought through its window, the invite tab shows the own
+// code, and a vote in the hero poll marks its card and shows the vote's reward.
 
 #include "ClientRunKit.h"
 
@@ -153,12 +153,24 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                window +
                                                "Tabs/Grid/5\n"
                                                "expect-text " +
-                                               window + "Factory/conveneView/CodeLabel INV-demo\n");
+                                               window +
+                                               "Factory/conveneView/CodeLabel INV-demo\n"
+                                               "click " +
+                                               window +
+                                               "Tabs/Grid/6\n"
+                                               "click " +
+                                               window +
+                                               "Factory/heroUpgradeView/cardParent/0/supportBtn\n"
+                                               "expect-shown " +
+                                               window +
+                                               "Factory/heroUpgradeView/cardParent/0/voted\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "timed");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x942), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x96E), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x93A), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(claimShot) && std::filesystem::file_size(claimShot) > 0)
         << run.output;

@@ -3,6 +3,7 @@
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RegressView.h"
@@ -31,6 +32,7 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::LimitGift, "limitGiftView"},
                             {ActType::FirstFight, "firstFightView"},
                             {ActType::BindPhoneNumber, "bindPhoneView"},
+                            {ActType::HeroUpgrade, "heroUpgradeView"},
                             {ActType::AuthenticatePubAccount, "authenticateView"},
                             {ActType::ContactPlayer, "contactView"},
                             {ActType::AddChargePlayer, "addChargeView"}};
@@ -99,6 +101,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
         case ActType::AuthenticatePubAccount:
             if (auto* account = BodyView<AuthenticatePubAccountView>(self, kind))
                 account->setData(actVO, isFirstOpen);
+            break;
+        case ActType::HeroUpgrade:
+            if (auto* poll = BodyView<HeroUpgradeView>(self, kind)) poll->setData(actVO, isFirstOpen);
             break;
         case ActType::ContactPlayer:
         case ActType::AddChargePlayer:

@@ -3,6 +3,7 @@
 #include "activities/timed/views/ActFactory.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
@@ -34,6 +35,8 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<ShareView>("Vek.Module.Activity.ShareView");
     UI::RegisterTemplateComponent<BindPhoneNumberView>("Vek.Module.Activity.BindPhoneNumberView");
     UI::RegisterTemplateComponent<ContactPlayerView>("Vek.Module.Activity.ContactPlayerView");
+    UI::RegisterTemplateComponent<HeroUpgradeView>("Vek.Module.Activity.HeroUpgradeView");
+    UI::RegisterTemplateComponent<HeroUpgradeCardCell>("Vek.Module.Activity.HeroUpgradeCardCell");
     UI::RegisterTemplateComponent<AuthenticatePubAccountView>(
         "Vek.Module.Activity.AuthenticatePubAccountView");
     UI::RegisterTemplateComponent<GodTreasureView>("Vek.Module.Activity.GodTreasureView");
