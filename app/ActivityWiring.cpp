@@ -9,6 +9,7 @@
 #include "activities/schedule/ActControlConfig.h"
 #include "activities/schedule/ActControlService.h"
 #include "activities/schedule/ActControlSignal.h"
+#include "activities/shop/vip/VipService.h"
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPorts.h"
 #include "activities/signin/SignInInjectables.h"
@@ -22,6 +23,9 @@
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
+#include "heroes/core/UserHeroData.h"
 #include "hud/HudRegistration.h"
 #include "hud/HudServices.h"
 #include "items/core/Item.h"
@@ -42,6 +46,7 @@
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 #include "ui/util/ClassUtil.h"
+#include "widgets/icons/ItemTipsTarget.h"
 
 #include <chrono>
 
@@ -226,6 +231,22 @@ void PlugSignIn(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
     ports.openMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
     };
+    ports.showTips = [windows](int itemId, int count, Engine::GameObject* anchor) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        std::vector<Module::Inventory::ItemNum> pair{Module::Inventory::ItemNum::Create(itemId, count)};
+        auto shown = Module::Inventory::ItemTools::ItemNumsToItemList(&pair);
+        if (!menus || shown.empty()) return;
+        Engine::Ref<Engine::GameObject> at(anchor);
+        menus->OpenMenu(Module::UI::MenuId(Module::UI::MenuType::ItemTipsView),
+                        [item = shown.front(), at](Module::UI::Window& window) {
+                            if (auto* tips = dynamic_cast<Module::CommonUI::IItemTipsTarget*>(&window))
+                                tips->ShowTips(item, at.Get());
+                        });
+    };
+    ports.hideTips = [windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->CloseMenu(Module::UI::MenuType::ItemTipsView);
+    };
 }
 
 void PlugAdvice(Engine::InjectionBinder& binder, Module::ImperialCity::ImperialCityService* city) {
@@ -282,6 +303,31 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     ports.storePhoneNumber = [user](const std::string& phone) {
         if (const auto known = user.lock()) known->Account.phoneNumber = phone;
     };
+    ports.accountSite = [platform] { return platform ? platform->AccountSite() : -1; };
+    ports.setAccountSite = [platform](int site) {
+        if (platform) platform->SetAccountSite(site);
+    };
+    ports.openUserCenter = [platform, user] {
+        Core::PlatformService* service = Service(platform);
+        if (!service || !service->IsSupportPlatformCenter() || !platform->isPlatformAccountLogined)
+            return false;
+        const auto known = user.lock();
+        service->OpenPlatformCenter(std::to_string(platform->ServerId()), known ? known->Account.name : "",
+                                    platform->mServerData ? platform->mServerData->revision : std::string());
+        return true;
+    };
+    ports.pollHero = [](int heroId) {
+        const auto hero = heroId > 0 ? Module::Hero::HeroManager::createHero(heroId) : nullptr;
+        return hero ? Act::OpenActPorts::PollHero{hero->config.name(), hero->AssetHead()}
+                    : Act::OpenActPorts::PollHero{};
+    };
+    ports.delay = [](std::function<void()> call, float seconds) {
+        Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
+    };
+    ports.boundPhoneNumber = [user] {
+        const auto known = user.lock();
+        return known ? known->Account.phoneNumber : std::string();
+    };
     ports.lordLevel = [user] {
         const auto known = user.lock();
         return known ? static_cast<int>(known->Account.level) : 0;
@@ -297,6 +343,23 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
     };
     ports.copyText = [](const std::string& text) { Utils::CopyUtil::CopyText(text); };
+    ports.openWindow = [windows](int menu, std::function<void(Module::UI::Window&)> onOpen) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu, std::move(onOpen));
+    };
+    ports.topupByItemId = [](int itemId, std::function<void()> onConfirmed) {
+        if (Module::Vip::VipService::instance)
+            Module::Vip::VipService::instance->TopupByItemId(itemId, std::move(onConfirmed));
+    };
+    ports.battlePoints = [] {
+        return Module::Hero::UserHeroData::instance
+                   ? Module::Hero::UserHeroData::instance->TotalBattlePoints()
+                   : std::uint64_t(0);
+    };
+    // The heroes' wiring runs first and binds the roster's signal.
+    const std::weak_ptr<Act::OpenActModel> battleListener = model;
+    binder.GetOrBindSingle<Module::Hero::TotalBattlePointsChangeSignal>()->AddListener([battleListener] {
+        if (const auto alive = battleListener.lock()) alive->showPanel();
+    });
     // A click on the home city's map closes the activity window.
     Module::ImperialCity::ImperialCitySignal::imperialCityMapClick.AddListener([windows] {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(Act::OpenActModel::kMenuId);

@@ -18,6 +18,7 @@
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
+#include "heroes/core/HeroModel.h"
 #include "items/core/HeroItemAdapter.h"
 #include "items/core/HeroRoster.h"
 #include "items/core/Item.h"
@@ -66,12 +67,39 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
         const auto* row = config(itemId);
         return row ? row->infos : std::vector<int>{};
     };
-    ports.describeItem = [](int itemId) -> std::optional<Module::Shop::ShopGoods> {
+    ports.inventoryItem = [items](int itemId) -> std::shared_ptr<Module::CommonUI::Item> {
+        const auto model = items.lock();
+        return model && itemId > 0 ? model->GetItemOrMake(itemId) : nullptr;
+    };
+    const std::weak_ptr<Module::Hero::HeroModel> heroModel =
+        binder.GetOrBindSingle<Module::Hero::HeroModel>();
+    ports.describeItem = [items, heroModel](int itemId) -> std::optional<Module::Shop::ShopGoods> {
         auto* factory = Module::Inventory::ItemFactory::instance;
         const auto item =
             factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
         if (!item) return std::nullopt;
-        return Module::Shop::ShopGoods{item->FullName(), item->AssetName(), item->Description()};
+        Module::Shop::ShopGoods goods{item->FullName(), item->AssetName(), item->Description()};
+        const auto* row = dynamic_cast<const Module::Inventory::Item*>(item.get());
+        const Core::PB::ItemConfig* itemRow = row ? row->Config() : nullptr;
+        goods.type = itemRow ? itemRow->type() : 0;
+        if (const auto model = items.lock())
+            if (const auto owned = model->GetItemOrMake(itemId)) goods.count = owned->Count();
+        if (const auto* equipment = dynamic_cast<const Module::CommonUI::EquipmentItem*>(item.get())) {
+            const auto base = equipment->BaseProp();
+            goods.equipment = Module::Shop::ShopGoods::Equipment{
+                equipment->EquipGrade(), equipment->BattlePoint(),
+                base.empty() ? std::nullopt : std::optional<Module::Widgets::Prop>(base.front())};
+        }
+        if (itemRow && goods.type == Module::Shop::ItemBuyView::kHeroCardType && !itemRow->infos.empty())
+            if (const auto hero = Module::Hero::HeroManager::createHero(itemRow->infos.front())) {
+                const auto heroes = heroModel.lock();
+                const auto type = static_cast<std::size_t>(hero->type());
+                goods.hero = Module::Shop::ShopGoods::Hero{heroes && type < heroes->rangeTypeNames.size()
+                                                               ? heroes->rangeTypeNames[type]
+                                                               : std::string(),
+                                                           hero->potential()};
+            }
+        return goods;
     };
     ports.showRewards = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> inst,
                                          std::vector<std::uint32_t> heroes, bool firstOnly) {

@@ -8,8 +8,11 @@
 #include "activities/quests/TrialDupSignal.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/TabButton.h"
+#include "widgets/controls/TabButtonList.h"
 
 #include <any>
 #include <string>
@@ -24,6 +27,28 @@ int IntOf(const std::any& value) {
     return 0;
 }
 
+// The open request's modes that show one container alone, without the tabs.
+struct SingleMode {
+    int mode, container;
+    const char* title;
+    bool background, filtered;
+};
+constexpr SingleMode kSingleModes[] = {{1, 3, "Q_title_text", true, false},
+                                       {2, 4, "Q_title_text2", false, true},
+                                       {3, 5, "Q_title_text2", false, true}};
+
+const SingleMode* SingleModeOf(int mode) {
+    for (const SingleMode& single : kSingleModes)
+        if (single.mode == mode) return &single;
+    return nullptr;
+}
+
+template <class T>
+T* ComponentAt(Engine::GameObject* root, std::string_view path) {
+    Engine::GameObject* object = RowView::Find(root, path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 } // namespace
 
 void QuestView::Awake() {
@@ -36,9 +61,6 @@ void QuestView::Awake() {
     Engine::GameObject* self = GetGameObject();
     RowView::OnClick(
         self, "OneKey", [this] { onClickGetAll(); }, this, "onClickGetAll");
-    for (int tab = 0; tab < kTabs; ++tab)
-        RowView::OnClick(
-            self, "Tabs/" + std::to_string(tab), [this, tab] { restTab(tab); }, this, "restTab");
     OnDeferShow.Add([this] { OnShown(); });
     OnHide.Add([this] { RowView::SetShown(GetGameObject(), "Helper", false); });
     Window::Awake();
@@ -64,16 +86,46 @@ bool QuestView::TabsShown() const {
     return tabs && tabs->ActiveSelf();
 }
 
+void QuestView::InitTabs() {
+    Engine::GameObject* tabs = RowView::Find(GetGameObject(), "Tabs");
+    if (!tabs) return;
+    for (int k = 0; k < kContainers; ++k) RowView::SetShown(Container(k), false);
+    tabs->SetActive(true);
+    tabList = tabs->GetComponent<Widgets::TabButtonList>();
+    if (!tabList) tabList = tabs->AddComponent<Widgets::TabButtonList>();
+    tabList->buttonList.clear();
+    for (int k = 0; k < kTabs; ++k) {
+        Engine::GameObject* object = RowView::Find(tabs, std::to_string(k));
+        if (!object) continue;
+        auto* tab = object->GetComponent<Widgets::TabButton>();
+        if (!tab) tab = object->AddComponent<Widgets::TabButton>();
+        tab->id = k;
+        tab->lightBg = ComponentAt<Engine::UISprite>(object, "Light");
+        tab->darkBg = ComponentAt<Engine::UISprite>(object, "Dark");
+        tab->label = ComponentAt<Engine::UILabel>(object, "Label");
+        tabList->buttonList.push_back(tab);
+    }
+    tabList->InitTabButtonList();
+    tabList->OnSelectHandler = [this](int id) { restTab(id); };
+    // The tabs answer one selection signal shared by every tab bar: tab 0 may already
+    // look selected from another window, so the first container is shown here as well.
+    restTab(0);
+    tabList->SetSelect(0);
+    resetData();
+}
+
 void QuestView::OnShown() {
     Engine::GameObject* self = GetGameObject();
-    const int mode = Mode();
-    if (mode == 1 || mode == 2) {
-        const int shown = mode == 1 ? 3 : 4;
+    const SingleMode* single = SingleModeOf(Mode());
+    // The tab control is built on the first show of the tab mode, whatever mode came before.
+    if (!single && !tabList) InitTabs();
+    if (single) {
+        const int shown = single->container;
         for (int k = 0; k < kContainers; ++k) RowView::SetShown(Container(k), k == shown);
-        RowView::SetSprite(self, "Title", mode == 1 ? "Q_title_text" : "Q_title_text2");
+        RowView::SetSprite(self, "Title", single->title);
         RowView::SetShown(self, "Tabs", false);
-        RowView::SetShown(self, "Background", mode == 1);
-        RefreshContainer(shown, false, mode == 2 ? Filter() : 0);
+        RowView::SetShown(self, "Background", single->background);
+        RefreshContainer(shown, false, single->filtered ? Filter() : 0);
         UpdateHelper(shown);
     } else {
         RowView::SetShown(self, "Tabs", true);
@@ -108,7 +160,10 @@ void QuestView::RefreshContainer(int k, bool activityCheck, int filter) {
     QuestPorts& ports = QuestPorts::Current();
     const int level = questManager->LordLevel();
     int n = 0;
-    for (const auto& vo : questManager->QuestVOs()[k]) {
+    // The service keeps lists for the quest types only; a container past them stays empty.
+    const auto list = questManager->QuestVOs().find(k);
+    const QuestList none;
+    for (const auto& vo : list == questManager->QuestVOs().end() ? none : list->second) {
         if (filter != 0 && QuestChapter(vo->config->id()) != filter) continue;
         if (!ports.checkLevel(vo->config->level())) continue;
         if (vo->config->questType() == 1 && configManager) vo->ReCheckConfig(*configManager, level);

@@ -1,8 +1,9 @@
 #pragma once
-// The quest window (menu 66): one container of rows per quest type, chosen by the tabs
-// or by the open request's mode ([1] the seal-assist list, [2, chapter] one red-hero
-// dungeon chapter); single claims show their rewards, then the claimed row slides out
-// and the rows below it rise.
+// The quest window (menu 66): one container of rows per quest type, chosen by the tab
+// control or by the open request's mode ([1] the seal-assist list, [2, chapter] one
+// red-hero dungeon chapter, [3, chapter] the filtered sixth container, which no quest type
+// fills yet); single claims show their rewards, then the claimed row slides out and the
+// rows below it rise.
 
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
@@ -10,6 +11,10 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+namespace Vek::Module::Widgets {
+class TabButtonList;
+}
 
 namespace Vek::Module::Activity {
 
@@ -20,7 +25,7 @@ class QuestConfigManager;
 class QuestView : public Engine::CloneableComponent<QuestView, UI::Window> {
 public:
     static constexpr int kMenuId = 66;
-    static constexpr int kTabs = 3, kContainers = 5;
+    static constexpr int kTabs = 3, kContainers = 6;
     static constexpr int kOneKeyLevel = 50;
     static constexpr float kRowX = -299.f, kRowTop = 204.f, kRowHeight = 122.f;
     static constexpr float kRemoveDelay = 0.2f;
@@ -30,6 +35,8 @@ public:
 
     QuestManager* questManager = nullptr;
     QuestConfigManager* configManager = nullptr;
+    // Built on the first show in the tab mode, from the tabs placed under "Tabs".
+    Widgets::TabButtonList* tabList = nullptr;
     int curtab = 0;
 
     void resetData();
@@ -48,6 +55,7 @@ private:
     int Mode() const;
     int Filter() const;
     void OnShown();
+    void InitTabs();
     void RefreshContainer(int k, bool activityCheck, int filter);
     void UpdateOneKey();
     void UpdateHelper(int container);

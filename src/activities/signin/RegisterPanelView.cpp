@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/PressControls.h"
 
 namespace Vek::Module::Activity {
 namespace {
@@ -27,13 +28,33 @@ void ShowIcon(Engine::GameObject* root, int itemId, int count) {
             cell->SetData(Inventory::ItemNum::Create(itemId, count));
 }
 
+// A cell's press handler: a click acts, a long press shows the tips of the cell's reward
+// (when it has one), the release closes them.
+void BindPress(Engine::GameObject* cell, std::function<void()> click,
+               std::function<std::pair<int, int>()> reward) {
+    auto* press = cell->GetComponent<Widgets::LongPressedHandler>();
+    if (!press) press = cell->AddComponent<Widgets::LongPressedHandler>();
+    press->OnClickHandler = std::move(click);
+    press->OnLongPressHandler = [cell, reward = std::move(reward)] {
+        const auto [itemId, count] = reward();
+        RegisterPorts& ports = RegisterPorts::Current();
+        if (itemId != 0 && ports.showTips) ports.showTips(itemId, count, cell);
+    };
+    press->OnPressUpHandler = [] {
+        if (RegisterPorts::Current().hideTips) RegisterPorts::Current().hideTips();
+    };
+}
+
 } // namespace
 
 // ---- day cell ----
 
 void MonthRegisterItem::Awake() {
-    RowView::OnClick(
-        GetGameObject(), "", [this] { onClickHandler(); }, this, "onClickHandler");
+    BindPress(
+        GetGameObject(), [this] { onClickHandler(); },
+        [this] {
+            return std::pair<int, int>{_vo.itemId, _vo.itemNum};
+        });
 }
 
 void MonthRegisterItem::setData(const RegisterVO& vo, int index) {
@@ -69,8 +90,11 @@ void MonthRegisterItem::onClickHandler() {
 // ---- cumulative row ----
 
 void AddUpRegisterItem::Awake() {
-    RowView::OnClick(
-        GetGameObject(), "", [this] { onClickHandler(); }, this, "onClickHandler");
+    BindPress(
+        GetGameObject(), [this] { onClickHandler(); },
+        [this] {
+            return std::pair<int, int>{_vo.itemId, _vo.itemNum};
+        });
 }
 
 void AddUpRegisterItem::setData(const RegisterAddUpVO& vo) {

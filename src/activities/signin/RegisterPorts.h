@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace Vek::Engine {
+class GameObject;
+}
+
 namespace Vek::Module::Activity {
 
 struct RegisterPorts {
@@ -24,6 +28,10 @@ struct RegisterPorts {
     // A confirmation message with arguments; the call runs when the player confirms.
     std::function<void(int id, std::vector<std::string> args, std::function<void()> onOk)> confirm;
     std::function<void(int menuId)> openMenu;
+    // The item-tips window (menu 91) for an item and count beside the pressed cell, and
+    // its closing when the press ends.
+    std::function<void(int itemId, int count, Engine::GameObject* anchor)> showTips;
+    std::function<void()> hideTips;
 
     static RegisterPorts& Current();
 };

@@ -1,5 +1,6 @@
 #include "activities/signin/SignInInjectables.h"
 
+#include "activities/signin/RegisterAnim.h"
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPanelView.h"
 #include "core/InjectItemAttribute.h"
@@ -18,6 +19,7 @@ void RegisterSignInTemplateComponents() {
     UI::RegisterTemplateComponent<RegisterPanelView>("Vek.Module.Activity.RegisterPanelView");
     UI::RegisterTemplateComponent<MonthRegisterItem>("Vek.Module.Activity.MonthRegisterItem");
     UI::RegisterTemplateComponent<AddUpRegisterItem>("Vek.Module.Activity.AddUpRegisterItem");
+    UI::RegisterTemplateComponent<RegisterAnim>("Vek.Module.Activity.RegisterAnim");
 }
 
 } // namespace Vek::Module::Activity

@@ -20,6 +20,7 @@ void OpenActConfigManager::Initialize() {
     if (configManager) {
         table = configManager->GetConfig<std::int32_t, OpenActConfig>();
         constTable = configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+        wonderVipTable = configManager->GetConfig<std::int32_t, WonderVipConfig>();
     }
     std::vector<const OpenActConfig*> rows;
     if (table)
@@ -31,6 +32,7 @@ void OpenActConfigManager::Initialize() {
 void OpenActConfigManager::Cleanup() {
     table.reset();
     constTable.reset();
+    wonderVipTable.reset();
     allDic.clear();
     titleDic.clear();
     sevenDayDic.clear();
@@ -75,6 +77,10 @@ void OpenActConfigManager::parseOpenActConfig(const std::vector<const OpenActCon
         allDic[vo->Key()] = vo;
     }
     totalGoldNum = First(417);
+}
+
+const WonderVipConfig* OpenActConfigManager::GetWonderVipConfig(int key) const {
+    return wonderVipTable ? (*wonderVipTable)[key] : nullptr;
 }
 
 int OpenActConfigManager::First(int id) const {

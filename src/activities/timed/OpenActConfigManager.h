@@ -43,6 +43,7 @@ public:
     Core::ConfigManager* configManager = nullptr;
     std::shared_ptr<OpenActConfigSet> table;
     std::shared_ptr<Core::ConstVarsTable> constTable;
+    std::shared_ptr<WonderVipConfigSet> wonderVipTable;
     int totalGoldNum = 0;
     std::string shortUrl;
     std::map<int, OpenActConfigPtr> allDic, titleDic, sevenDayDic;
@@ -62,6 +63,7 @@ public:
     std::vector<int> recruitHeroIds() const { return List(421); }
     int giveGoldId() const { return First(422); }
     std::vector<int> VipGiftLvs() const { return List(1010); }
+    const WonderVipConfig* GetWonderVipConfig(int key) const;
     std::string InviteWebsite() const;
     std::vector<int> heroUpgradeHeroList() const { return List(1580); }
 

@@ -11,9 +11,12 @@
 #include "proto/C_Player_BindPhoneNumber_0x1055.h"
 #include "proto/C_Player_GiftCode_0x2C.h"
 #include "proto/C_Player_SendPhoneCode_0x1054.h"
+#include "proto/C_WonderActivity_Buy_0x943.h"
+#include "proto/C_WonderActivity_Checkibuy_0x952.h"
 #include "proto/C_WonderActivity_CleanNewAct_0x947.h"
 #include "proto/C_WonderActivity_CodeInfo_0x93A.h"
 #include "proto/C_WonderActivity_CodeUse_0x93B.h"
+#include "proto/C_WonderActivity_FestivalGet_0x949.h"
 #include "proto/C_WonderActivity_GetAward_0x942.h"
 #include "proto/C_WonderActivity_GetHero_0x945.h"
 #include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
@@ -25,8 +28,11 @@
 #include "proto/S_Player_BindPhoneNumber_0x1055.h"
 #include "proto/S_Player_GiftCode_0x2C.h"
 #include "proto/S_Player_SendPhoneCode_0x1054.h"
+#include "proto/S_WonderActivity_BuyRes_0x943.h"
+#include "proto/S_WonderActivity_CheckibuyRes_0x952.h"
 #include "proto/S_WonderActivity_CodeInfo_0x93A.h"
 #include "proto/S_WonderActivity_CodeUse_0x93B.h"
+#include "proto/S_WonderActivity_FestivalGetRes_0x949.h"
 #include "proto/S_WonderActivity_GetAwardRes_0x942.h"
 #include "proto/S_WonderActivity_GetHeroRes_0x945.h"
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
@@ -34,6 +40,8 @@
 #include "proto/S_WonderActivity_NewInfo_0x941.h"
 #include "proto/S_WonderActivity_SingleInfoRes_0x953.h"
 #include "proto/S_WonderActivity_TotalChanges_0x944.h"
+
+#include "ui/text/StringUtils.h"
 
 #include <algorithm>
 
@@ -49,6 +57,8 @@ struct ResultMessage {
     const char* argument = nullptr;
 };
 constexpr ResultMessage kClaimMessages[] = {{1, 602}, {2, 603}, {3, 1}, {4, 601, "1"}};
+constexpr ResultMessage kBuyMessages[] = {{1, 1}, {2, 604}, {3, 602}, {4, 602}, {5, 601, "4"}, {6, 631}};
+constexpr ResultMessage kFestivalMessages[] = {{1, 109}, {2, 21}, {3, 109}, {4, 602}, {5, 1032}};
 constexpr ResultMessage kInviteMessages[] = {{1, 2070}, {2, 2071}, {3, 2073}};
 constexpr ResultMessage kGiftCodeMessages[] = {{1, 171}, {2, 172}, {3, 173}};
 constexpr ResultMessage kPhoneCodeMessages[] = {{1, 2540}, {2, 2546}, {3, 2542}};
@@ -97,6 +107,9 @@ void OpenActModel::Initialize() {
     on(&OpenActModel::OnGetAward);
     on(&OpenActModel::OnTotalChanges);
     on(&OpenActModel::OnSingleInfo);
+    on(&OpenActModel::OnBuy);
+    on(&OpenActModel::OnFestivalGet);
+    on(&OpenActModel::OnCheckibuy);
     on(&OpenActModel::OnCodeInfo);
     on(&OpenActModel::OnCodeUse);
     on(&OpenActModel::OnGiftCode);
@@ -197,6 +210,7 @@ void OpenActModel::OnInfo(const PB::S_WonderActivity_InfoRes_0x940& message) {
     }
     if (message.paraSpecified()) vipGiftTime = message.para();
     updateRedpoint();
+    updateOneData();
     OpenActSignal::initSignal.Dispatch();
 }
 
@@ -225,10 +239,105 @@ void OpenActModel::OnGetAward(const PB::S_WonderActivity_GetAwardRes_0x942& mess
     }
     if (!message.activityInfo) return;
     hadBuyActVo = parseActInfo(*message.activityInfo);
+    hadBuyActVo->gid =
+        static_cast<int>(message.gid) + (hadBuyActVo->typeId == kFestivalType ? hadBuyActVo->day * 10 : 0);
     ReplaceKnown(hadBuyActVo);
     getItemsView(message.items, message.inst, message.hero, hadBuyActVo->typeId);
     updateRedpoint();
+    if (configs && hadBuyActVo->id == configs->growthId()) updateOneData();
     OpenActSignal::receiveSignal.Dispatch();
+}
+
+void OpenActModel::OnBuy(const PB::S_WonderActivity_BuyRes_0x943& message) {
+    if (message.result != 0) {
+        if (const ResultMessage* row = Find(kBuyMessages, message.result))
+            Message(row->message,
+                    row->argument ? std::vector<std::string>{row->argument} : std::vector<std::string>{});
+        return;
+    }
+    if (buyItemId_ == 0 && message.activityInfo) {
+        hadBuyActVo = parseActInfo(*message.activityInfo);
+        ReplaceKnown(hadBuyActVo);
+        OpenActSignal::receiveSignal.Dispatch();
+    } else if (buyItemId_ > 0) {
+        ports.topupByItemId(buyItemId_, [this] { UpdateCashBuy(); });
+    }
+    updateRedpoint();
+}
+
+void OpenActModel::UpdateCashBuy() {
+    WonderActivityBuy(buyId_, -1, 0);
+    OpenActSignal::cashBuyingSignal.Dispatch();
+}
+
+void OpenActModel::OnFestivalGet(const PB::S_WonderActivity_FestivalGetRes_0x949& message) {
+    if (message.result != 0) {
+        if (const ResultMessage* row = Find(kFestivalMessages, message.result)) Message(row->message);
+        return;
+    }
+    const int actId = static_cast<int>(message.aid / 100);
+    const int serial = static_cast<int>(message.aid % 100);
+    int rewardKind = kFestivalType;
+    if (const auto it = actDic.find(actId); it != actDic.end()) {
+        OpenActVO& act = *it->second;
+        rewardKind = act.typeId;
+        const auto sameSerial = [serial](std::uint32_t word) {
+            return static_cast<int>(word & 0xFF) == serial;
+        };
+        if (message.type != 0) {
+            if (auto word = std::find_if(act.progressList.begin(), act.progressList.end(), sameSerial);
+                word != act.progressList.end())
+                *word = message.type;
+            for (const OpenActCellPtr& cell : act.cellList)
+                if (cell->configVO && cell->configVO->serialId == serial) {
+                    cell->buyPersonsNum = static_cast<int>(message.gettimes >> 8);
+                    cell->discountNum = static_cast<int>(message.gettimes & 0xFF);
+                    break;
+                }
+        } else {
+            for (std::uint32_t& word : act.progressList)
+                if (sameSerial(word)) word = message.gettimes << 8 | static_cast<std::uint32_t>(serial);
+            ports.closeMenu(kFestivalChooseMenu);
+        }
+    }
+    getItemsView(message.items, message.inst, message.hero, rewardKind);
+    OpenActSignal::festivalSignal.Dispatch(serial);
+}
+
+void OpenActModel::OnCheckibuy(const PB::S_WonderActivity_CheckibuyRes_0x952& message) {
+    if (const auto it = actDic.find(static_cast<int>(message.uid >> 16)); it != actDic.end())
+        it->second->progressList = message.count;
+    OpenActSignal::cashBuySignal.Dispatch();
+}
+
+void OpenActModel::showPanel() {
+    const std::uint64_t total = ports.battlePoints();
+    if (total <= maxBattlePoint) return;
+    maxBattlePoint = total;
+    const auto it = configs ? actDic.find(configs->battleId()) : actDic.end();
+    if (it == actDic.end()) return;
+    for (const OpenActCellPtr& cell : it->second->cellList) {
+        if (!cell->configVO || cell->configVO->get_condition > maxBattlePoint || cell->state == kClaimed)
+            continue;
+        cell->state = kClaimable;
+        it->second->redState = 1;
+        updateRedpoint();
+        OpenActSignal::receiveSignal.Dispatch();
+    }
+}
+
+void OpenActModel::updateOneData() {
+    totalGodNumber = configs ? configs->totalGoldNum : 0;
+    const auto it = configs ? actDic.find(configs->growthId()) : actDic.end();
+    if (it == actDic.end()) return;
+    for (const OpenActCellPtr& cell : it->second->cellList) {
+        if (cell->state != kClaimed || !cell->configVO || !cell->configVO->row) continue;
+        for (const std::string& entry : cell->configVO->row->goods_info) {
+            const auto comma = entry.find(',');
+            if (comma != std::string::npos)
+                totalGodNumber -= Utils::StringUtils::ToInt32(entry.substr(comma + 1));
+        }
+    }
 }
 
 void OpenActModel::OnTotalChanges(const PB::S_WonderActivity_TotalChanges_0x944& message) {
@@ -280,6 +389,31 @@ void OpenActModel::WonderActivityGetAward(int activityId) {
     PB::C_WonderActivity_GetAward_0x942 request;
     request.activityId = static_cast<std::uint32_t>(activityId);
     packetManager->Session().Proto(request).Wait({0x942}).Exec();
+}
+
+void OpenActModel::WonderActivityBuy(std::uint32_t activityId, int itemId, std::uint32_t buyId) {
+    buyItemId_ = itemId;
+    buyId_ = buyId;
+    if (!packetManager) return;
+    PB::C_WonderActivity_Buy_0x943 request;
+    request.activityId = activityId;
+    packetManager->Session().Proto(request).Wait({0x943}).Exec();
+}
+
+void OpenActModel::getFestivalGift(std::uint32_t id, std::uint32_t type, int count) {
+    if (!packetManager) return;
+    PB::C_WonderActivity_FestivalGet_0x949 request;
+    request.sid = id;
+    request.type = type;
+    if (type == 0) request.count(static_cast<std::uint32_t>(std::max(0, count)));
+    packetManager->Session().Proto(request).Wait({0x949}).Exec();
+}
+
+void OpenActModel::SenduCheckibuyRes(std::uint32_t id) {
+    if (!packetManager) return;
+    PB::C_WonderActivity_Checkibuy_0x952 request;
+    request.uid = id;
+    packetManager->Session().Proto(request).Wait({0x952}).Exec();
 }
 
 void OpenActModel::SendSingleInfo(int id) {

@@ -26,6 +26,9 @@ class S_WonderActivity_InfoRes_0x940;
 class S_WonderActivity_NewInfo_0x941;
 class S_WonderActivity_GetAwardRes_0x942;
 class S_WonderActivity_TotalChanges_0x944;
+class S_WonderActivity_BuyRes_0x943;
+class S_WonderActivity_FestivalGetRes_0x949;
+class S_WonderActivity_CheckibuyRes_0x952;
 class S_WonderActivity_SingleInfoRes_0x953;
 class S_WonderActivity_CodeInfo_0x93A;
 class S_WonderActivity_CodeUse_0x93B;
@@ -48,6 +51,7 @@ public:
     static constexpr int kMenuId = 146, kListMarkKey = 149;
     static constexpr int kLimitGiftType = 17, kFestivalType = 14, kShareType = 18, kGroupBuyType = 16;
     static constexpr int kRecruitCardOffset = 17000;
+    static constexpr int kFestivalChooseMenu = 506;
     static inline OpenActModel* instance = nullptr;
 
     ~OpenActModel() override;
@@ -67,6 +71,8 @@ public:
     OpenActPtr hadBuyActVo;
     OpenActCellPtr lastCellVO;
     std::map<int, int> markPointDic;
+    // Gold still to come from the growth fund.
+    int totalGodNumber = 0;
 
     // Side-request state.
     std::optional<std::string> inviteCode;
@@ -89,6 +95,9 @@ public:
     void OnGetAward(const Core::PB::S_WonderActivity_GetAwardRes_0x942& message);
     void OnTotalChanges(const Core::PB::S_WonderActivity_TotalChanges_0x944& message);
     void OnSingleInfo(const Core::PB::S_WonderActivity_SingleInfoRes_0x953& message);
+    void OnBuy(const Core::PB::S_WonderActivity_BuyRes_0x943& message);
+    void OnFestivalGet(const Core::PB::S_WonderActivity_FestivalGetRes_0x949& message);
+    void OnCheckibuy(const Core::PB::S_WonderActivity_CheckibuyRes_0x952& message);
     void OnCodeInfo(const Core::PB::S_WonderActivity_CodeInfo_0x93A& message);
     void OnCodeUse(const Core::PB::S_WonderActivity_CodeUse_0x93B& message);
     void OnGiftCode(const Core::PB::S_Player_GiftCode_0x2C& message);
@@ -101,6 +110,17 @@ public:
 
     void WonderActivityGetAward(int activityId);
     void SendSingleInfo(int id);
+    // A purchase: item id 0 buys with gold, a positive one reserves the pack and then
+    // tops up that product; the top-up's confirmation sends the purchase again (item -1).
+    void WonderActivityBuy(std::uint32_t activityId, int itemId, std::uint32_t buyId);
+    void UpdateCashBuy();
+    // An exchange (type 0, with its count) or a group buy.
+    void getFestivalGift(std::uint32_t id, std::uint32_t type, int count);
+    void SenduCheckibuyRes(std::uint32_t id);
+    // The roster's battle points rose: the battle-point activity's reached cells open.
+    void showPanel();
+    // The growth fund's gold not yet claimed.
+    void updateOneData();
     void cleanNewPoint(int actId);
     void SendCodeInfo(int type);
     void SendCodeUse(int type, const std::string& code);
@@ -134,6 +154,8 @@ private:
 
     Core::InitState status_ = Core::InitState::None;
     std::optional<int> countdownHook_;
+    int buyItemId_ = 0;
+    std::uint32_t buyId_ = 0;
     std::vector<std::function<void()>> removers_;
 };
 

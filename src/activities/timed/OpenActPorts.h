@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Module::UI {
+class Window;
+}
+
 namespace Vek::Module::Activity {
 
 struct OpenActPorts {
@@ -28,13 +32,32 @@ struct OpenActPorts {
     // The server-open day of the user data; the bound phone number of the account.
     std::function<void(std::uint32_t day)> setServerOpenDay = [](std::uint32_t) {};
     std::function<void(const std::string& phone)> storePhoneNumber = [](const std::string&) {};
+    std::function<std::string()> boundPhoneNumber = [] { return std::string(); };
+    // The platform login record's account site (1: authenticated with the publisher's
+    // account service), and the publisher's user centre when the platform offers it.
+    std::function<int()> accountSite = [] { return -1; };
+    std::function<void(int site)> setAccountSite = [](int) {};
+    // Opens the user centre; false when the platform has none or its account is not signed in.
+    std::function<bool()> openUserCenter = [] { return false; };
+    // A poll hero's name and card picture.
+    struct PollHero {
+        std::string name, cardAsset;
+    };
+    std::function<PollHero(int heroId)> pollHero = [](int) { return PollHero{}; };
+    std::function<void(std::function<void()> call, float seconds)> delay = [](std::function<void()> call,
+                                                                              float) { call(); };
     std::function<int()> lordLevel = [] { return 0; };
     std::function<int()> vipLevel = [] { return 0; };
     std::function<std::uint64_t()> battlePoints = [] { return std::uint64_t(0); };
     std::function<void(int menuId)> openMenu = [](int) {};
     std::function<void(int menuId)> closeMenu = [](int) {};
+    // Opens a window and hands it to `onOpen` once it is shown.
+    std::function<void(int menuId, std::function<void(UI::Window&)> onOpen)> openWindow = [](int, auto) {};
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
     std::function<void(const std::string& text)> copyText = [](const std::string&) {};
+    // The VIP service's top-up of a product; `onConfirmed` runs when the player confirms
+    // the payment message.
+    std::function<void(int itemId, std::function<void()> onConfirmed)> topupByItemId = [](int, auto) {};
 };
 
 } // namespace Vek::Module::Activity

@@ -23,6 +23,11 @@ struct OpenActSignal {
     static inline Engine::Signal<int>& BindPhoneNumberSignal = *new Engine::Signal<int>();
     static inline Engine::Signal<int>& AuthenticatePubAccountSignal = *new Engine::Signal<int>();
     static inline Engine::Signal<>& QuestionnaireSignal = *new Engine::Signal<>();
+    // A seven-day button was pressed: its day index.
+    static inline Engine::Signal<int>& SevenDayLoginBtnClick = *new Engine::Signal<int>();
+    // Purchase counts arrived; the purchase that follows a top-up was sent.
+    static inline Engine::Signal<>& cashBuySignal = *new Engine::Signal<>();
+    static inline Engine::Signal<>& cashBuyingSignal = *new Engine::Signal<>();
 };
 
 } // namespace Vek::Module::Activity

@@ -4,10 +4,14 @@
 
 namespace Vek::Module::Activity {
 
-void RegisterTimedActivityTables(Core::ConfigManager& manager) { manager.Register<OpenActConfig>(); }
+void RegisterTimedActivityTables(Core::ConfigManager& manager) {
+    manager.Register<OpenActConfig>();
+    manager.Register<WonderVipConfig>();
+}
 
 std::span<const Core::RowClassInfo> TimedActivityTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<OpenActConfig>()};
+    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<OpenActConfig>(),
+                                                  Core::RowClassInfoOf<WonderVipConfig>()};
     return kClasses;
 }
 

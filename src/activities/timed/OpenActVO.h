@@ -49,6 +49,8 @@ using OpenActCellPtr = std::shared_ptr<OpenActCellVO>;
 struct OpenActVO {
     int id = 0, state = 0, redState = 0, newState = 0, day = 0;
     int sortId = 0, vip = 0, typeId = 0, iconId = 0;
+    // Set by a successful claim.
+    int gid = 0;
     std::uint32_t startTime = 0, endTime = 0;
     std::vector<std::uint32_t> progressList;
     std::vector<OpenActCellPtr> cellList;

@@ -11,6 +11,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "proto/S_Quest_Complete_0x1C2.h"
+#include "widgets/controls/TabButtonList.h"
+
+#include <any>
 
 namespace Vek::Module::Activity::Testing {
 namespace {
@@ -49,9 +52,75 @@ protected:
         return ys;
     }
 
+    std::vector<int> ShownContainers() {
+        std::vector<int> shown;
+        for (int k = 0; k < QuestView::kContainers; ++k)
+            if (view->GetGameObject()->FindChild("Containers/" + std::to_string(k))->ActiveSelf())
+                shown.push_back(k);
+        return shown;
+    }
+    bool Shown(const char* path) { return view->GetGameObject()->FindChild(path)->ActiveSelf(); }
+
     Engine::Scene scene;
     QuestView* view = nullptr;
 };
+
+TEST_F(QuestViewTest, TheTabControlSwitchesTheContainerShown) {
+    GameObject::Create("Background", view->GetGameObject());
+    Row({.id = 1, .type = 0});
+    Row({.id = 2, .type = 1});
+    List({Word(1, 1), Word(2, 1)});
+    view->OnDeferShow();
+    ASSERT_NE(view->tabList, nullptr);
+    EXPECT_EQ(view->tabList->buttonList.size(), 3u);
+    EXPECT_EQ(ShownContainers(), std::vector<int>{0});
+    EXPECT_TRUE(Shown("Tabs"));
+    EXPECT_TRUE(Shown("Background"));
+
+    view->GetGameObject()->FindChild("Tabs/1")->SendMessage("OnClick");
+    EXPECT_EQ(view->curtab, 1);
+    EXPECT_EQ(ShownContainers(), std::vector<int>{1});
+    EXPECT_EQ(view->Rows(1)[0]->questId(), 2);
+    EXPECT_FALSE(Shown("Helper"));
+
+    // Shown again the window keeps the chosen tab.
+    view->OnDeferShow();
+    EXPECT_EQ(ShownContainers(), std::vector<int>{1});
+}
+
+TEST_F(QuestViewTest, ModesShowOneContainerAloneWithoutTabs) {
+    GameObject::Create("Background", view->GetGameObject());
+    Row({.id = 10301, .type = 4});
+    Row({.id = 10401, .type = 4});
+    Row({.id = 5, .type = 3});
+    List({Word(10301, 1), Word(10401, 1), Word(5, 1)});
+    const struct {
+        std::vector<std::any> parameters;
+        int container;
+        bool background;
+        std::vector<int> ids;
+    } cases[] = {{{1}, 3, true, {5}}, {{2, 3}, 4, false, {10301}}, {{3, 3}, 5, false, {}}};
+    for (const auto& mode : cases) {
+        SCOPED_TRACE(mode.container);
+        view->parameters = std::make_shared<std::vector<std::any>>(mode.parameters);
+        view->OnDeferShow();
+        EXPECT_EQ(ShownContainers(), std::vector<int>{mode.container});
+        EXPECT_FALSE(Shown("Tabs"));
+        EXPECT_EQ(Shown("Background"), mode.background);
+        std::vector<int> ids;
+        for (QuestPanelItem* row : view->Rows(mode.container))
+            if (row->GetGameObject()->ActiveSelf()) ids.push_back(row->questId());
+        EXPECT_EQ(ids, mode.ids);
+        EXPECT_EQ(Shown("Helper"), mode.ids.empty()) << "no quest type fills the sixth container";
+        EXPECT_FALSE(Shown("OneKey"));
+    }
+    EXPECT_EQ(view->tabList, nullptr) << "the tabs wait for the tab mode";
+    view->parameters.reset();
+    view->OnDeferShow();
+    ASSERT_NE(view->tabList, nullptr);
+    EXPECT_TRUE(Shown("Tabs"));
+    EXPECT_EQ(ShownContainers(), std::vector<int>{0});
+}
 
 TEST_F(QuestViewTest, RowsShowCountersButtonsAndOnlyOpenActivityQuests) {
     Row({.id = 1, .type = 1, .num = 10, .args = {"12"}});

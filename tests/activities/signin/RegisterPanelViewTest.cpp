@@ -1,14 +1,19 @@
 // The sign-in window over a hand-made template: the month's cells, the cumulative rows
-// (a reward id without a row left out) and the claimed row sliding out.
+// (a reward id without a row left out), the claimed row sliding out, the cells' reward
+// tips on a long press, and the drop-in of the window's left part.
 
 #include "activities/quests/ItemIconNum.h"
+#include "activities/signin/RegisterAnim.h"
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPanelView.h"
 #include "activities/signin/RegisterPorts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
+#include "widgets/controls/PressControls.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +45,11 @@ protected:
             RegisterConfig row;
             row.months(4);
             row.days(day);
+            if (day == 3) {
+                row.item1 = std::make_unique<Core::PB::ItemNum>();
+                row.item1->id(501);
+                row.item1->num(2);
+            }
             manager.registerConfigSet->Add(RegisterKey(4, day), std::move(row));
         }
         manager.Initialize();
@@ -112,6 +122,64 @@ TEST_F(RegisterPanelViewTest, CumulativeRowsFollowTheWordsAndTheClaimedOneSlides
     EXPECT_FLOAT_EQ(risen->to.y, rows[3]->GetGameObject()->LocalPosition().y + 150.f);
     EXPECT_EQ(rows[5]->GetGameObject()->GetComponent<Engine::TweenPosition>(), nullptr)
         << "only the rows of the award list move";
+}
+
+TEST_F(RegisterPanelViewTest, ALongPressShowsTheCellsRewardTipsUntilReleased) {
+    std::vector<std::tuple<int, int, GameObject*>> tips;
+    int hidden = 0;
+    RegisterPorts::Current().showTips = [&](int id, int count, GameObject* at) {
+        tips.emplace_back(id, count, at);
+    };
+    RegisterPorts::Current().hideTips = [&] { ++hidden; };
+    manager.Model().alreadySignDay = 10;
+    manager.Model().allAward = {1};
+    view->OpenPanel();
+    struct Pressed {
+        GameObject* cell;
+        std::vector<std::tuple<int, int, GameObject*>> tips;
+    };
+    GameObject* day3 = view->Cells()[2]->GetGameObject();
+    GameObject* day4 = view->Cells()[3]->GetGameObject();
+    GameObject* row0 = view->Rows()[0]->GetGameObject();
+    const Pressed cases[] = {{day3, {{501, 2, day3}}}, {day4, {}}, {row0, {{501, 1, row0}}}};
+    for (const Pressed& pressed : cases) {
+        tips.clear();
+        auto* press = pressed.cell->GetComponent<Module::Widgets::LongPressedHandler>();
+        ASSERT_NE(press, nullptr);
+        press->OnLongPressHandler();
+        EXPECT_EQ(tips, pressed.tips) << pressed.cell->Name() << ": a cell without a reward shows no tips";
+    }
+    const int before = hidden;
+    view->Cells()[2]->GetComponent<Module::Widgets::LongPressedHandler>()->OnPress(false);
+    EXPECT_EQ(hidden, before + 1);
+}
+
+TEST(RegisterAnimTest, TheLeftPartDropsPastItsPlaceThenSettles) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* left = GameObject::Create("MonthView");
+    left->AddComponent<Engine::TweenPosition>()->duration = 0.3f;
+    auto* anim = left->AddComponent<RegisterAnim>();
+    ASSERT_TRUE(anim->pos && anim->pos2 && anim->pos != anim->pos2);
+    EXPECT_FALSE(anim->pos2->Enabled()) << "the settling waits for the drop";
+    auto frames = [&](double seconds) {
+        for (int n = static_cast<int>(seconds * 60 + 0.5); n > 0; --n) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    };
+    frames(0.15);
+    EXPECT_GT(left->LocalPosition().y, -40.f);
+    EXPECT_LT(left->LocalPosition().y, 580.f);
+    EXPECT_FLOAT_EQ(left->LocalPosition().x, -25.f);
+    frames(0.3);
+    EXPECT_FALSE(anim->pos->Enabled());
+    EXPECT_TRUE(anim->pos->onFinished.empty());
+    EXPECT_FLOAT_EQ(anim->pos2->from.y, -40.f);
+    EXPECT_FLOAT_EQ(anim->pos2->duration, 0.01f);
+    frames(0.1);
+    EXPECT_FLOAT_EQ(left->LocalPosition().y, -15.f);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace Vek::Module::Activity::Testing {
 
 struct RowSpec {
     int id = 0, serialId = 1, secondId = 0, logic = 0, sort = 0, tab = 1, vip = 0;
+    std::uint32_t condition = 0;
     std::vector<std::string> showType{"1", "1", "0"};
     std::vector<std::string> goods{};
 };
@@ -27,6 +28,7 @@ inline OpenActConfig MakeRow(const RowSpec& spec) {
     row.need_vip(spec.vip);
     row.showType = spec.showType;
     row.goods_info = spec.goods;
+    row.get_condition(spec.condition);
     row.act_name("act " + std::to_string(spec.id));
     return row;
 }

@@ -1,8 +1,11 @@
 // The quests and the sign-in as a player reaches them: the HUD's quest button opens
-// the quest window, the completed palace quest is claimed and its rewards show; the
-// sign-in button opens the calendar, today's cell signs in and the day's reward shows;
+// the quest window, its tabs switch the list shown, the completed palace quest is
+// claimed and its rewards show; the sign-in button opens the calendar, today's cell
+// signs in and the day's reward shows;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
-// code is exchanged, each showing its rewards, and the invite tab shows the own code.
+// code is exchanged, each showing its rewards, the seven-day login's reached day is
+// claimed, a treasure box is bought through its window, the invite tab shows the own
+// code, and a vote in the hero poll marks its card and shows the vote's reward.
 
 #include "ClientRunKit.h"
 
@@ -28,6 +31,11 @@ TEST_F(ActivitiesTest, TheQuestWindowClaimsACompletedQuest) {
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "click Menu66\n"
+                                           "expect-shown QuestPanel/Tabs/0/Light\n"
+                                           "click QuestPanel/Tabs/2\n"
+                                           "expect-shown QuestPanel/Containers/2\n"
+                                           "click QuestPanel/Tabs/0\n"
+                                           "expect-shown QuestPanel/Containers/0\n"
                                            "expect-text " +
                                                row +
                                                "Name Lord of the palace  (2/2)\n"
@@ -67,8 +75,8 @@ TEST_F(ActivitiesTest, TheSignInWindowSignsInToday) {
 TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
     const std::string claimShot = kBuild + "/tests/e2e/road/timed-activity-claim.png";
     const std::string codeShot = kBuild + "/tests/e2e/road/timed-activity-gift-code.png";
-    std::filesystem::remove(claimShot);
-    std::filesystem::remove(codeShot);
+    const std::string sevenDayShot = kBuild + "/tests/e2e/road/timed-activity-seven-day.png";
+    for (const std::string& shot : {claimShot, codeShot, sevenDayShot}) std::filesystem::remove(shot);
     // The level rush is the first tab; its first cell is reached, the gift code is the second tab.
     const std::string window = "OpenActivity/";
     const std::string cell = window + "Factory/listView/Grid/0/";
@@ -118,17 +126,57 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "click ItemGetView/Confirm\n"
                                                "click " +
                                                window +
+                                               "Tabs/Grid/2\n"
+                                               "expect-shown " +
+                                               window +
+                                               "Factory/sevenDayView/btnParent/1/yellow\n"
+                                               "click " +
+                                               window +
+                                               "Factory/sevenDayView/list/1/btn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               sevenDayShot +
+                                               "\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "click " +
+                                               window +
+                                               "Tabs/Grid/4\n"
+                                               "click " +
+                                               window +
+                                               "Factory/godTreasureView/boxParent/1\n"
+                                               "click GodTreasureBuy/buyBlock/btn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "expect-gone GodTreasureBuy\n"
+                                               "click " +
+                                               window +
                                                "Tabs/Grid/5\n"
                                                "expect-text " +
-                                               window + "Factory/conveneView/CodeLabel INV-demo\n");
+                                               window +
+                                               "Factory/conveneView/CodeLabel INV-demo\n"
+                                               "click " +
+                                               window +
+                                               "Tabs/Grid/6\n"
+                                               "click " +
+                                               window +
+                                               "Factory/heroUpgradeView/cardParent/0/supportBtn\n"
+                                               "expect-shown " +
+                                               window +
+                                               "Factory/heroUpgradeView/cardParent/0/voted\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "timed");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(peers.game.Count(0x942), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x942), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x96E), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x93A), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(claimShot) && std::filesystem::file_size(claimShot) > 0)
         << run.output;
     EXPECT_TRUE(std::filesystem::exists(codeShot) && std::filesystem::file_size(codeShot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(sevenDayShot) && std::filesystem::file_size(sevenDayShot) > 0)
+        << run.output;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The rotating shops as a player uses them: the mysterious shop opened from its building
 // in the home city (structure 13) and the horoscope shop from its menu, a good bought in
-// each through the buy window with the warning tip naming it, and a free refresh
-// dealing new goods.
+// each through the buy window with the warning tip naming it, a free refresh dealing
+// new goods, and the hero-soul button leading to the route of hero souls.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -47,7 +47,12 @@ TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
                                                "\n"
                                                "click MysteriousShop/proView/refreshBtn\n"
                                                "expect-text " +
-                                               cells + "0/nameLabel Wine×2\n");
+                                               cells +
+                                               "0/nameLabel Wine×2\n"
+                                               "click MysteriousShop/shopkeeper\n"
+                                               "click MysteriousShop/heroSoulBtn\n"
+                                               "expect-shown GetSoulWay/ownLabel\n"
+                                               "click GetSoulWay/goBreakView\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;

@@ -556,7 +556,9 @@ GameServer::GameServer()
     SetHandler(0x953, [this, logins](const ClientFrame& frame) {
         return logins->timed.SingleInfo(logins->UserOn(frame.connection), frame.body, Now());
     });
-    SetHandler(0x949, [logins](const ClientFrame& frame) { return logins->timed.FestivalGet(frame.body); });
+    SetHandler(0x949, [logins](const ClientFrame& frame) {
+        return logins->timed.FestivalGet(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x93A, [logins](const ClientFrame& frame) {
         return logins->timed.CodeInfo(logins->UserOn(frame.connection), frame.body);
     });

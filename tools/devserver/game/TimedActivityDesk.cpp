@@ -76,9 +76,10 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
                                     .cells = {kClaimed, kClaimable}});
         // The daily gift ends with its third day.
         state.activities.push_back({.id = kLimitGift, .state = 1, .day = 3, .cells = {kNotReached}});
+        // Two treasure boxes, neither bought yet.
         state.activities.push_back({.id = kTreasureBox,
                                     .state = 1,
-                                    .progress = {Progress(1, 30)},
+                                    .progress = {Progress(1, 0), Progress(2, 0)},
                                     .cells = {kClaimable, kNotReached}});
         state.activities.push_back(
             {.id = kInviteAct, .state = 1, .progress = {Progress(1, 0)}, .cells = {kNotReached}});
@@ -139,13 +140,32 @@ std::vector<Reply> TimedActivityDesk::GetAward(const std::string& user, const By
     return {Reply::Of(reply)};
 }
 
-std::vector<Reply> TimedActivityDesk::FestivalGet(const Bytes& body) {
+std::vector<Reply> TimedActivityDesk::FestivalGet(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
     PB::S_WonderActivity_FestivalGetRes_0x949 reply;
     const auto request = PB::DecodeAs<PB::C_WonderActivity_FestivalGet_0x949>(body);
-    // The demo holds no exchange: every exchange lacks its costs.
-    reply.result = 1;
     reply.aid = request ? request->sid : 0;
     reply.type = request ? request->type : 0;
+    // Every exchange but a treasure box lacks its costs.
+    reply.result = 1;
+    State& state = Of(user);
+    const auto box = std::find_if(state.activities.begin(), state.activities.end(),
+                                  [&reply](const Activity& a) { return a.id == reply.aid / 100; });
+    if (!request || reply.type != 0 || box == state.activities.end() || box->id != kTreasureBox)
+        return {Reply::Of(reply)};
+    const std::uint32_t serial = reply.aid % 100;
+    const auto word = std::find_if(box->progress.begin(), box->progress.end(),
+                                   [serial](std::uint32_t w) { return (w & 0xFF) == serial; });
+    if (word == box->progress.end()) return {Reply::Of(reply)};
+    if ((*word >> 8) != 0) {
+        reply.result = 4; // bought already
+        return {Reply::Of(reply)};
+    }
+    *word = Progress(serial, 1);
+    reply.result = 0;
+    reply.gettimes = 1;
+    if (const auto rewards = kCellRewards.find(reply.aid); rewards != kCellRewards.end())
+        reply.items = rewards->second;
     return {Reply::Of(reply)};
 }
 

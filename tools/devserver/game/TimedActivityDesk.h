@@ -29,7 +29,8 @@ public:
     // The activity list (pushed after the login and answered to 0x940).
     Reply List(const std::string& user, std::uint32_t now);
     std::vector<Reply> GetAward(const std::string& user, const Bytes& body, std::uint32_t now);
-    std::vector<Reply> FestivalGet(const Bytes& body);
+    // Buys a treasure box once (type 0 with the box's key); other exchanges lack their costs.
+    std::vector<Reply> FestivalGet(const std::string& user, const Bytes& body);
     std::vector<Reply> SingleInfo(const std::string& user, const Bytes& body, std::uint32_t now);
     std::vector<Reply> CodeInfo(const std::string& user, const Bytes& body);
     std::vector<Reply> CodeUse(const std::string& user, const Bytes& body);

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::Shop {
 
@@ -40,6 +41,20 @@ void AutoHeroSelectCell::IsShow(bool selected) {
     status_ = selected;
     if (Engine::GameObject* mark = GetGameObject() ? GetGameObject()->FindChild("selectRoll") : nullptr)
         mark->SetActive(selected);
+    isSelect(selected);
+}
+
+void AutoHeroSelectCell::isSelect(bool selected) {
+    Engine::GameObject* root = GetGameObject();
+    if (!root) return;
+    Engine::GameObject* holder = root->FindChild("colorEffect");
+    if (!holder) holder = root;
+    auto* effect = holder->GetComponent<Widgets::ColorEffect>();
+    if (!effect) effect = holder->AddComponent<Widgets::ColorEffect>();
+    if (selected)
+        effect->ToAddtive(true, {0, 0, 0, 127});
+    else
+        effect->ToNormal(true);
 }
 
 void AutoHeroSelectCell::OnClik() {

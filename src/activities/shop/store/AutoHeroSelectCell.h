@@ -19,6 +19,8 @@ public:
 
     void SetHead(const ShopHero& hero, int index);
     void IsShow(bool selected);
+    // A selected cell glows: the colour effect adds a dim light; others draw normally.
+    void isSelect(bool selected);
     void OnClik();
 
     bool status() const { return status_; }

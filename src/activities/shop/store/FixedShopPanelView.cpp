@@ -2,11 +2,14 @@
 
 #include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ShopManager.h"
+#include "activities/shop/store/ShopMoneyCell.h"
 #include "activities/shop/store/ShopSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Shop {
 namespace {
@@ -19,17 +22,6 @@ void Place(Engine::GameObject* cell, int k, float x0, float yEven, float yOdd) {
 void Placeholder(Engine::GameObject* cell, bool invisible, Engine::Vector3 scale) {
     if (auto* widget = cell->GetComponent<Engine::UIWidget>()) widget->alpha(invisible ? 0.f : 1.f);
     cell->SetLocalScale(invisible ? scale : Engine::Vector3::One());
-}
-
-template <class View>
-void Follow(std::vector<std::pair<void*, int>>& listeners, Engine::Signal<>& signal, View* view,
-            void (View::*handler)()) {
-    listeners.emplace_back(&signal, signal.AddListener([view, handler] { (view->*handler)(); }));
-}
-
-void Unfollow(std::vector<std::pair<void*, int>>& listeners) {
-    for (auto [signal, id] : listeners) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
-    listeners.clear();
 }
 
 } // namespace
@@ -45,29 +37,49 @@ std::map<int, std::vector<ShopVOPtr>> ImperialShopPanelView::SplitData(const Sho
     return tabs;
 }
 
-ShopManager* ImperialShopPanelView::Manager() const { return manager ? manager : ShopManager::instance; }
-
 void ImperialShopPanelView::Awake() {
-    OnDeferShow.Add([this] { initData(); });
-    OnDeferHide.Add([this] {
-        if (ShopManager* m = Manager(); m && m->ports.playSound) m->ports.playSound("audio_shop_close");
+    OnDeferShow.Add([this] {
+        minNum = kFirstLine;
+        maxNum = kLinesEnd;
+        initData();
+        enterPanel();
+        ShowMoneys(tabId_ - 1);
     });
-    Follow(listeners_, ShopSignal::imperShopUpdate, this, &ImperialShopPanelView::initData);
+    OnDeferHide.Add([this] { playExitMusic(); });
+    Listen(ShopSignal::imperShopUpdate, [this] { initData(); });
     for (int tab = 0; tab < kTabs; ++tab)
-        if (Engine::GameObject* button = GetGameObject()->FindChild("tab" + std::to_string(tab)))
-            Engine::UIEventListener::Get(button)->onClick = {
-                [this, tab](Engine::GameObject*) { onTabToggle(tab); }, this, "onTabToggle"};
-    Window::Awake();
+        OnClick(
+            "tab" + std::to_string(tab), [this, tab] { onTabToggle(tab); }, "onTabToggle");
+    ShopBasicPanelView::Awake();
 }
 
-void ImperialShopPanelView::OnDestroy() {
-    Unfollow(listeners_);
-    Window::OnDestroy();
+void ImperialShopPanelView::ShowMoneys(int tab) {
+    const std::string ids = tab >= 0 && static_cast<std::size_t>(tab) < moneys_.size()
+                                ? moneys_[static_cast<std::size_t>(tab)]
+                                : std::string();
+    std::vector<std::string> currencies;
+    for (std::size_t from = 0; !ids.empty() && from <= ids.size();) {
+        const std::size_t comma = std::min(ids.find(',', from), ids.size());
+        currencies.push_back(ids.substr(from, comma - from));
+        from = comma + 1;
+    }
+    Engine::GameObject* holder = GetGameObject() ? GetGameObject()->FindChild("moneyCells") : nullptr;
+    if (!holder) return;
+    std::size_t k = 0;
+    for (Engine::GameObject* child : holder->Children()) {
+        auto* cell = child->GetComponent<ShopMoneyCell>();
+        if (!cell) continue;
+        child->SetActive(k < currencies.size());
+        if (k < currencies.size()) cell->setData(currencies[k]);
+        ++k;
+    }
 }
 
 void ImperialShopPanelView::initData() {
     ShopManager* m = Manager();
     if (!m) return;
+    const auto moneys = m->Consts().GetStringValues(kMoneysConst);
+    moneys_.assign(moneys.begin(), moneys.end());
     lastLevel_ = m->LordLevel();
     tabDic_ = SplitData(m->Model().imperialShopDic, lastLevel_);
     const auto levels = m->Consts().GetIntValues(kTabLevelsConst);
@@ -81,6 +93,7 @@ void ImperialShopPanelView::initData() {
 void ImperialShopPanelView::onTabToggle(int id) {
     ShopManager* m = Manager();
     if (!m || id < 0 || id >= kTabs) return;
+    ShowMoneys(id);
     const auto levels = m->Consts().GetIntValues(kTabLevelsConst);
     if (static_cast<std::size_t>(id) < levels.size() &&
         m->LordLevel() < levels[static_cast<std::size_t>(id)]) {
@@ -121,26 +134,20 @@ void ImperialShopPanelView::resetData() {
 
 // ---- guild shop ----
 
-ShopManager* GuildShopPanelView::Manager() const { return manager ? manager : ShopManager::instance; }
-
 void GuildShopPanelView::Awake() {
     OnDeferShow.Add([this] { openPanel(); });
-    OnDeferHide.Add([this] {
-        if (ShopManager* m = Manager(); m && m->ports.playSound) m->ports.playSound("audio_shop_close");
-    });
-    Follow(listeners_, ShopSignal::initGuildShop, this, &GuildShopPanelView::createItem);
-    Follow(listeners_, ShopSignal::updateGuildShop, this, &GuildShopPanelView::updateBuyData);
-    Window::Awake();
-}
-
-void GuildShopPanelView::OnDestroy() {
-    Unfollow(listeners_);
-    Window::OnDestroy();
+    OnDeferHide.Add([this] { playExitMusic(); });
+    Listen(ShopSignal::initGuildShop, [this] { createItem(); });
+    Listen(ShopSignal::updateGuildShop, [this] { updateBuyData(); });
+    ShopBasicPanelView::Awake();
 }
 
 void GuildShopPanelView::openPanel() {
     ShopManager* m = Manager();
     if (!m) return;
+    minNum = kFirstLine;
+    maxNum = kLinesEnd;
+    enterPanel();
     if (Engine::GameObject* level = GetGameObject()->FindChild("guildLv"))
         if (auto* label = level->GetComponent<Engine::UILabel>())
             label->text(std::to_string(m->Model().guildShopLv));

@@ -4,9 +4,9 @@
 // shop (menu 147) lists the goods its guild level unlocks. Both redraw on the shop
 // service's signals.
 
+#include "activities/shop/store/ShopBasicPanelView.h"
 #include "activities/shop/store/ShopModel.h"
 #include "ui/framework/MenuType.h"
-#include "ui/framework/Window.h"
 
 #include <array>
 #include <map>
@@ -19,18 +19,17 @@ class GameObject;
 
 namespace Vek::Module::Shop {
 
-class ShopManager;
+class ShopMoneyCell;
 
-class ImperialShopPanelView : public Engine::CloneableComponent<ImperialShopPanelView, UI::Window> {
+class ImperialShopPanelView : public Engine::CloneableComponent<ImperialShopPanelView, ShopBasicPanelView> {
 public:
     // The demo menu table's row of this window.
     static constexpr int kMenuId = 149;
-    static constexpr int kTabs = 3, kTabLevelsConst = 553, kLockedTabMessage = 204;
+    static constexpr int kTabs = 3, kTabLevelsConst = 553, kLockedTabMessage = 204, kMoneysConst = 118;
+    static constexpr int kFirstLine = 5, kLinesEnd = 9;
 
     ImperialShopPanelView() = default;
     ImperialShopPanelView(const ImperialShopPanelView& other) : CloneableComponent(other) {}
-
-    ShopManager* manager = nullptr;
 
     // Tab 1 to 3 to its goods at a lord level, in the rows' order.
     static std::map<int, std::vector<ShopVOPtr>> SplitData(const ShopDic& rows, int level);
@@ -44,26 +43,25 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    ShopManager* Manager() const;
+    void ShowMoneys(int tab);
 
     std::map<int, std::vector<ShopVOPtr>> tabDic_;
     std::map<int, std::vector<Engine::GameObject*>> tabArrDic_;
     int tabId_ = 1;
     int lastLevel_ = 0;
-    std::vector<std::pair<void*, int>> listeners_;
+    // Per tab, the currency ids its money cells show, comma-separated.
+    std::vector<std::string> moneys_;
 };
 
-class GuildShopPanelView : public Engine::CloneableComponent<GuildShopPanelView, UI::Window> {
+class GuildShopPanelView : public Engine::CloneableComponent<GuildShopPanelView, ShopBasicPanelView> {
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildShop);
+    static constexpr int kFirstLine = 9, kLinesEnd = 13;
 
     GuildShopPanelView() = default;
     GuildShopPanelView(const GuildShopPanelView& other) : CloneableComponent(other) {}
-
-    ShopManager* manager = nullptr;
 
     void openPanel();
     void createItem();
@@ -73,13 +71,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    ShopManager* Manager() const;
-
     std::vector<Engine::GameObject*> cells_;
-    std::vector<std::pair<void*, int>> listeners_;
 };
 
 } // namespace Vek::Module::Shop

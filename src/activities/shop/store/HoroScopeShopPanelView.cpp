@@ -5,21 +5,9 @@
 #include "activities/shop/store/ShopManager.h"
 #include "activities/shop/store/ShopSignal.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 
-#include <random>
-
 namespace Vek::Module::Shop {
-
-namespace {
-int Random(int from, int to) {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_int_distribution<int>(from, to - 1)(random);
-}
-} // namespace
-
-ShopManager* HoroScopeShopPanelView::Manager() const { return manager ? manager : ShopManager::instance; }
 
 bool HoroScopeShopPanelView::AutoBuyOpen() const {
     ShopManager* m = Manager();
@@ -35,58 +23,32 @@ void HoroScopeShopPanelView::Awake() {
     cloneItem();
     OnDeferShow.Add([this] { openPanel(); });
     OnDeferHide.Add([this] { closePanel(); });
-    if (Engine::GameObject* button = GetGameObject()->FindChild("heroSoulBtn"))
-        Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { getHeroSoul(); }, this,
-                                                         "getHeroSoul"};
-    Window::Awake();
-}
-
-void HoroScopeShopPanelView::OnDestroy() {
-    StopListening();
-    Window::OnDestroy();
-}
-
-void HoroScopeShopPanelView::StopListening() {
-    for (auto [signal, id] : listeners_) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
-    listeners_.clear();
+    OnClick(
+        "heroSoulBtn", [this] { getHeroSoul(); }, "getHeroSoul");
+    ShopBasicPanelView::Awake();
 }
 
 void HoroScopeShopPanelView::cloneItem() {
-    Engine::GameObject* panel = GetGameObject()->FindChild("srollview");
-    Engine::GameObject* cellTemplate = GetGameObject()->FindChild("shopItem");
-    for (HoroscopeShopItem* cell : itemArr_) Engine::Object::DestroyImmediate(cell->GetGameObject());
-    itemArr_.clear();
-    if (!panel || !cellTemplate) return;
-    for (int k = 0; k < kCells; ++k) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, panel);
-        copy->SetName(std::to_string(k));
-        copy->SetActive(true);
-        copy->SetLocalEulerAngles({});
-        copy->SetLocalScale({1, 1, 1});
-        // Two rows of three, filled column by column, top row first.
-        copy->SetLocalPosition({155.f * static_cast<float>(k / 2) - 240.f, k % 2 == 0 ? 85.f : -120.f, 0});
-        if (auto* cell = copy->GetComponent<HoroscopeShopItem>()) itemArr_.push_back(cell);
-    }
+    // Two rows of three, filled column by column, top row first.
+    itemArr_ = CloneCells<HoroscopeShopItem>("srollview", kCells, [](int k) {
+        return Engine::Vector3{155.f * static_cast<float>(k / 2) - 240.f, k % 2 == 0 ? 85.f : -120.f, 0};
+    });
 }
 
 void HoroScopeShopPanelView::openPanel() {
     ShopManager* m = Manager();
     if (!m) return;
-    Engine::GameObject* talk = GetGameObject()->FindChild("talkContainer/talkLabel");
-    if (auto* label = talk ? talk->GetComponent<Engine::UILabel>() : nullptr)
-        label->text(m->getDialougeInfo(Random(kFirstLine, kLinesEnd)));
+    minNum = kFirstLine;
+    maxNum = kLinesEnd;
     if (HoroscopeBottom* bar = Bar()) bar->Open();
     initData();
-    if (m->ports.playSound) m->ports.playSound("audio_shop_open" + std::to_string(Random(1, 3)));
+    enterPanel();
     if (AutoBuyOpen()) m->buyAutoGoods(m->Model().horoscoreList, ShopManager::Horoscope);
     StopListening();
-    const auto listen = [this](Engine::Signal<>& signal, void (HoroScopeShopPanelView::*handler)()) {
-        listeners_.emplace_back(&signal, signal.AddListener([this, handler] { (this->*handler)(); }));
-    };
-    listen(ShopSignal::horoscoreChange, &HoroScopeShopPanelView::initData);
-    listen(ShopSignal::freshHsChange, &HoroScopeShopPanelView::freshData);
-    listen(ShopSignal::hsShopBuy, &HoroScopeShopPanelView::buyFresh);
-    listen(ShopSignal::shopPassDay, &HoroScopeShopPanelView::updateTime);
+    Listen(ShopSignal::horoscoreChange, [this] { initData(); });
+    Listen(ShopSignal::freshHsChange, [this] { freshData(); });
+    Listen(ShopSignal::hsShopBuy, [this] { buyFresh(); });
+    Listen(ShopSignal::shopPassDay, [this] { updateTime(); });
 }
 
 void HoroScopeShopPanelView::closePanel() {
@@ -94,7 +56,7 @@ void HoroScopeShopPanelView::closePanel() {
     ShopManager* m = Manager();
     if (!m) return;
     if (m->ports.closeMenu) m->ports.closeMenu(kWarnTipMenu);
-    if (m->ports.playSound) m->ports.playSound("audio_shop_close");
+    playExitMusic();
     if (HoroscopeBottom* bar = Bar()) bar->setClose();
 }
 
@@ -156,13 +118,7 @@ void HoroScopeShopPanelView::updateFreshData() {
 }
 
 void HoroScopeShopPanelView::getHeroSoul() {
-    ShopManager* m = Manager();
-    if (!m) return;
-    if (!AutoBuyOpen()) {
-        if (m->ports.openMenu) m->ports.openMenu(kSealHoroscopeMenu);
-    } else if (m->ports.openAutoBuy) {
-        m->ports.openAutoBuy(ShopManager::Horoscope);
-    }
+    OpenSideWindow(AutoBuyOpen(), kSealHoroscopeMenu, ShopManager::Horoscope);
 }
 
 } // namespace Vek::Module::Shop

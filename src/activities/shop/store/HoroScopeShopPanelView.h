@@ -3,18 +3,16 @@
 // free or a paid refresh (the bottom bar). From its open level, opening the shop and
 // every redraw buy automatically what the auto-buy settings choose.
 
-#include "ui/framework/Window.h"
+#include "activities/shop/store/ShopBasicPanelView.h"
 
-#include <utility>
 #include <vector>
 
 namespace Vek::Module::Shop {
 
-class ShopManager;
 class HoroscopeShopItem;
 class HoroscopeBottom;
 
-class HoroScopeShopPanelView : public Engine::CloneableComponent<HoroScopeShopPanelView, UI::Window> {
+class HoroScopeShopPanelView : public Engine::CloneableComponent<HoroScopeShopPanelView, ShopBasicPanelView> {
 public:
     // The demo menu table's row of this window.
     static constexpr int kMenuId = 150;
@@ -24,8 +22,6 @@ public:
 
     HoroScopeShopPanelView() = default;
     HoroScopeShopPanelView(const HoroScopeShopPanelView& other) : CloneableComponent(other) {}
-
-    ShopManager* manager = nullptr;
 
     void openPanel();
     void closePanel();
@@ -40,17 +36,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    ShopManager* Manager() const;
     bool AutoBuyOpen() const;
     void cloneItem();
-    void StopListening();
     HoroscopeBottom* Bar() const;
 
     std::vector<HoroscopeShopItem*> itemArr_;
-    std::vector<std::pair<void*, int>> listeners_;
 };
 
 } // namespace Vek::Module::Shop

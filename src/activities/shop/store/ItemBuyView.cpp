@@ -17,6 +17,11 @@ std::string Coloured(const char* colour, const std::string& text) {
 }
 constexpr const char* kPale = "d7bd70";
 constexpr const char* kGreen = "47af2f";
+constexpr const char* kHeroValue = "e88d21";
+// Lines of a description end in a newline and a carriage return.
+constexpr const char* kLineBreak = "\n\r";
+
+bool IsEquipmentType(int type) { return type >= 21 && type <= 26; }
 
 } // namespace
 
@@ -30,6 +35,36 @@ int ItemBuyView::BuyMaximum(int limit, int hadNum, std::int64_t ownMoney, int pr
 bool ItemBuyView::SingleLot(int shopType) {
     return shopType == ShopManager::Mysterious || shopType == ShopManager::Limit ||
            shopType == ShopManager::Horoscope;
+}
+
+ItemBuyView::Description ItemBuyView::Describe(int itemId, const ShopGoods& goods,
+                                               const std::function<std::string(int)>& text) {
+    Description shown{goods.description, std::nullopt};
+    const auto label = [&text](int id) { return text ? text(id) : std::string(); };
+    if (goods.type <= kPlainTypes || goods.type == kNoCountType) return shown;
+    if (IsEquipmentType(goods.type) && goods.equipment) {
+        const ShopGoods::Equipment& equipment = *goods.equipment;
+        const std::string attribute =
+            equipment.firstBase ? Coloured(kPale, label(kAttrText) + equipment.firstBase->name + " ") +
+                                      Coloured(kGreen, equipment.firstBase->valueText)
+                                : std::string();
+        shown.text = Coloured(kPale, label(kGradeText) + " ") +
+                     Coloured(kGreen, std::to_string(equipment.grade)) + kLineBreak +
+                     Coloured(kPale, label(kBattleText) + " ") +
+                     Coloured(kGreen, std::to_string(equipment.battlePoints)) + kLineBreak + attribute;
+        return shown;
+    }
+    if (goods.type == kHeroCardType && goods.hero) {
+        shown.text = Coloured(kPale, label(kHeroTypeText) + " ") +
+                     Coloured(kHeroValue, goods.hero->typeName) + kLineBreak +
+                     Coloured(kPale, label(kPotentialText) + " ") +
+                     Coloured(kHeroValue, std::to_string(goods.hero->potential));
+        return shown;
+    }
+    if (itemId != kNoCountItem)
+        shown.owned = Coloured(kPale, label(kOwnText) + label(kCountText)) +
+                      Coloured(kGreen, std::to_string(goods.count));
+    return shown;
 }
 
 ShopManager* ItemBuyView::Manager() const { return manager ? manager : ShopManager::instance; }
@@ -118,7 +153,10 @@ void ItemBuyView::SetGrowup(ShopVOPtr vo, int index) {
     if (countField_) countField_->InitData(std::max(1, maximum_), 1, count_);
     if (item) {
         SetLabel("nameLabel", item->name);
-        SetLabel("desclabel", item->description);
+        const Description description = Describe(vo_->itemId, *item, m->ports.text);
+        SetLabel("desclabel", description.text);
+        SetLabel("hadNumLabel", description.owned.value_or(std::string()));
+        ShowChild("hadNumLabel", description.owned.has_value() || vo_->itemId != kNoCountItem);
         if (Engine::GameObject* icon = GetGameObject()->FindChild("itemIcon"))
             if (auto* sprite = icon->GetComponent<Engine::UISprite>()) sprite->spriteName = item->icon;
     }

@@ -3,11 +3,15 @@
 // purchase limit and the money held, and the purchase sent through the shop service a
 // moment after the window closes.
 
+#include "activities/shop/store/ShopPorts.h"
 #include "activities/shop/store/ShopVO.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace Vek::Module::Widgets {
 class CountField;
@@ -22,6 +26,9 @@ public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::ItemBuyId);
     static constexpr float kFlyDelay = 0.3f;
     static constexpr int kLotText = 198, kPieceText = 470, kLimitText = 496;
+    static constexpr int kGradeText = 467, kBattleText = 500, kAttrText = 468, kHeroTypeText = 527,
+                         kPotentialText = 528, kOwnText = 472, kCountText = 46;
+    static constexpr int kHeroCardType = 31, kNoCountType = 75, kPlainTypes = 10, kNoCountItem = 20039;
 
     ItemBuyView() = default;
     ItemBuyView(const ItemBuyView& other) : CloneableComponent(other) {}
@@ -32,6 +39,14 @@ public:
     // money pays for; a limit of 0 is no limit, a price of 0 pays for nothing.
     static int BuyMaximum(int limit, int hadNum, std::int64_t ownMoney, int price);
     static bool SingleLot(int shopType);
+    // The description lines of a good and, for a common item, its owned-count line
+    // (none for the items that show no count).
+    struct Description {
+        std::string text;
+        std::optional<std::string> owned;
+    };
+    static Description Describe(int itemId, const ShopGoods& goods,
+                                const std::function<std::string(int)>& text);
 
     void SetGrowup(ShopVOPtr vo, int index);
     void updateCountField(int count);

@@ -6,14 +6,9 @@
 #include "activities/shop/store/ShopSignal.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 
-#include <random>
-
 namespace Vek::Module::Shop {
-
-ShopManager* MysteriousShopPanelView::Manager() const { return manager ? manager : ShopManager::instance; }
 
 PromoteView* MysteriousShopPanelView::Bar() const {
     Engine::GameObject* bar = GetGameObject()->FindChild("proView");
@@ -24,57 +19,27 @@ void MysteriousShopPanelView::Awake() {
     cloneItem();
     OnDeferShow.Add([this] { openPanel(); });
     OnDeferHide.Add([this] { closePanel(); });
-    const auto listen = [this](Engine::Signal<>& signal, void (MysteriousShopPanelView::*handler)()) {
-        listeners_.emplace_back(&signal, signal.AddListener([this, handler] { (this->*handler)(); }));
-    };
-    listen(ShopSignal::initMstsChange, &MysteriousShopPanelView::initData);
-    listen(ShopSignal::freshMstsChange, &MysteriousShopPanelView::freshData);
-    listen(ShopSignal::msShopBuy, &MysteriousShopPanelView::buyFresh);
-    listeners_.emplace_back(&ShopSignal::shopPassDay, ShopSignal::shopPassDay.AddListener([this] {
+    Listen(ShopSignal::initMstsChange, [this] { initData(); });
+    Listen(ShopSignal::freshMstsChange, [this] { freshData(); });
+    Listen(ShopSignal::msShopBuy, [this] { buyFresh(); });
+    Listen(ShopSignal::shopPassDay, [this] {
         if (PromoteView* bar = Bar()) bar->setTimeData();
-    }));
-    if (Engine::GameObject* button = GetGameObject()->FindChild("heroSoulBtn"))
-        Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { getHeroSoul(); }, this,
-                                                         "getHeroSoul"};
-    Window::Awake();
-}
-
-void MysteriousShopPanelView::OnDestroy() {
-    for (auto [signal, id] : listeners_) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
-    listeners_.clear();
-    Window::OnDestroy();
+    });
+    OnClick(
+        "heroSoulBtn", [this] { getHeroSoul(); }, "getHeroSoul");
+    ShopBasicPanelView::Awake();
 }
 
 void MysteriousShopPanelView::cloneItem() {
-    Engine::GameObject* panel = GetGameObject()->FindChild("srollview");
-    Engine::GameObject* cellTemplate = GetGameObject()->FindChild("shopItem");
-    for (ShopItem* cell : itemArr_) Engine::Object::DestroyImmediate(cell->GetGameObject());
-    itemArr_.clear();
-    if (!panel || !cellTemplate) return;
-    for (int k = 0; k < kCells; ++k) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, panel);
-        copy->SetName(std::to_string(k));
-        copy->SetActive(true);
-        copy->SetLocalEulerAngles({});
-        copy->SetLocalScale({1, 1, 1});
-        // Two rows of five, filled column by column, top row first.
-        copy->SetLocalPosition({-290.f + 150.f * static_cast<float>(k / 2), k % 2 == 0 ? 98.f : -105.f, 0});
-        if (auto* cell = copy->GetComponent<ShopItem>()) itemArr_.push_back(cell);
-    }
-}
-
-void MysteriousShopPanelView::getWordsContent() {
-    ShopManager* m = Manager();
-    static std::mt19937 random{std::random_device{}()};
-    const int index = std::uniform_int_distribution<int>(minNum_, maxNum_ - 1)(random);
-    Engine::GameObject* talk = GetGameObject()->FindChild("talkContainer/talkLabel");
-    if (auto* label = talk ? talk->GetComponent<Engine::UILabel>() : nullptr)
-        label->text(m ? m->getDialougeInfo(index) : std::string());
+    // Two rows of five, filled column by column, top row first.
+    itemArr_ = CloneCells<ShopItem>("srollview", kCells, [](int k) {
+        return Engine::Vector3{-290.f + 150.f * static_cast<float>(k / 2), k % 2 == 0 ? 98.f : -105.f, 0};
+    });
 }
 
 void MysteriousShopPanelView::openPanel() {
-    minNum_ = kFirstLine;
-    maxNum_ = kLinesEnd;
+    minNum = kFirstLine;
+    maxNum = kLinesEnd;
     ShopManager* m = Manager();
     if (!m) {
         Core::Debugger::LogError("manager == null");
@@ -83,12 +48,7 @@ void MysteriousShopPanelView::openPanel() {
     m->mstsVO().jumpAutoRefreshStatue = false;
     if (PromoteView* bar = Bar()) bar->Open();
     initData();
-    if (m->ports.playSound) {
-        static std::mt19937 random{std::random_device{}()};
-        m->ports.playSound("audio_shop_open" +
-                           std::to_string(std::uniform_int_distribution<int>(1, 2)(random)));
-    }
-    getWordsContent();
+    enterPanel();
     updateFreshData();
     if (m->MystAutoBuyOpen()) m->buyAutoGoods(m->Model().mysteriousList, ShopManager::Mysterious);
     if (m->mstsVO().bubble == 1) m->sendShopBubble();
@@ -97,7 +57,7 @@ void MysteriousShopPanelView::openPanel() {
 void MysteriousShopPanelView::closePanel() {
     ShopManager* m = Manager();
     if (!m) return;
-    if (m->ports.playSound) m->ports.playSound("audio_shop_close");
+    playExitMusic();
     if (m->ports.setStructureBubble)
         m->ports.setStructureBubble(ShopManager::kMysteriousStructure, kMenuId, "", 0);
     if (PromoteView* bar = Bar()) bar->setClose();
@@ -156,12 +116,7 @@ void MysteriousShopPanelView::updateFreshData() {
 
 void MysteriousShopPanelView::getHeroSoul() {
     ShopManager* m = Manager();
-    if (!m) return;
-    if (!m->MystAutoBuyOpen()) {
-        if (m->ports.openMenu) m->ports.openMenu(kRouteMenu);
-    } else if (m->ports.openAutoBuy) {
-        m->ports.openAutoBuy(ShopManager::Mysterious);
-    }
+    if (m) OpenSideWindow(m->MystAutoBuyOpen(), kRouteMenu, ShopManager::Mysterious);
 }
 
 } // namespace Vek::Module::Shop

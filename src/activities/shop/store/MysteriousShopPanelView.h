@@ -3,19 +3,18 @@
 // bar, the shopkeeper's line and sounds; opening it buys automatically when that is open
 // to the player, and clears the home city's new-goods bubble when closed.
 
+#include "activities/shop/store/ShopBasicPanelView.h"
 #include "ui/framework/MenuType.h"
-#include "ui/framework/Window.h"
 
-#include <utility>
 #include <vector>
 
 namespace Vek::Module::Shop {
 
-class ShopManager;
 class ShopItem;
 class PromoteView;
 
-class MysteriousShopPanelView : public Engine::CloneableComponent<MysteriousShopPanelView, UI::Window> {
+class MysteriousShopPanelView
+    : public Engine::CloneableComponent<MysteriousShopPanelView, ShopBasicPanelView> {
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::MythMarket);
     static constexpr int kCells = 10, kRouteMenu = 122, kAutoClosedText = 414, kAutoOpenText = 415;
@@ -24,8 +23,6 @@ public:
     MysteriousShopPanelView() = default;
     MysteriousShopPanelView(const MysteriousShopPanelView& other) : CloneableComponent(other) {}
 
-    ShopManager* manager = nullptr;
-
     void openPanel();
     void closePanel();
     void initData();
@@ -33,23 +30,17 @@ public:
     void buyFresh();
     void updateFreshData();
     void getHeroSoul();
-    // The shopkeeper's line: a random id in [minNum, maxNum).
-    void getWordsContent();
     const std::vector<ShopItem*>& itemArr() const { return itemArr_; }
     std::string_view TypeName() const override { return "MysteriousShopPanelView"; }
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    ShopManager* Manager() const;
     void cloneItem();
     PromoteView* Bar() const;
 
     std::vector<ShopItem*> itemArr_;
-    std::vector<std::pair<void*, int>> listeners_;
-    int minNum_ = kFirstLine, maxNum_ = kLinesEnd;
 };
 
 } // namespace Vek::Module::Shop

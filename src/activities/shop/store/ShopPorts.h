@@ -4,6 +4,7 @@
 // answer their neutral default until those are wired.
 
 #include "core/PortDefault.h"
+#include "widgets/controls/Prop.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Module::CommonUI {
+class Item;
+}
+
 namespace Vek::Module::Shop {
 
 class ShopVO;
@@ -19,6 +24,22 @@ class ShopVO;
 // An item as a shop cell and the buy window show it.
 struct ShopGoods {
     std::string name, icon, description;
+    // The item table's type and the player's count of the item.
+    int type = 0;
+    std::int64_t count = 0;
+    // An equipment item: its grade, battle points and first base attribute, if any.
+    struct Equipment {
+        int grade = 0;
+        std::uint64_t battlePoints = 0;
+        std::optional<Widgets::Prop> firstBase;
+    };
+    std::optional<Equipment> equipment;
+    // A hero card's hero: its type name and potential.
+    struct Hero {
+        std::string typeName;
+        int potential = 0;
+    };
+    std::optional<Hero> hero;
 };
 
 // A hero of the hero table as the auto-buy hero choice shows it.
@@ -42,6 +63,8 @@ struct ShopPorts {
     std::function<void(int id)> showSysmsg;
     std::function<void(int id, std::string arg)> showSysmsgWith;
     std::function<std::optional<ShopGoods>(int itemId)> describeItem;
+    // The player's inventory item of an id, made when none is held.
+    std::function<std::shared_ptr<CommonUI::Item>(int itemId)> inventoryItem;
     // The buy window (menu 83) for a good in its cell, through its "SetGrowup".
     std::function<void(std::shared_ptr<ShopVO> vo, int index)> openBuyWindow;
     std::function<void(int menuId)> openMenu, closeMenu;

@@ -3,6 +3,7 @@
 #include "activities/shop/store/AutoHeroSelectCell.h"
 #include "activities/shop/store/AutoHeroSelectView.h"
 #include "activities/shop/store/FixedShopPanelView.h"
+#include "activities/shop/store/GetSoulWayPanelView.h"
 #include "activities/shop/store/HoroScopeShopPanelView.h"
 #include "activities/shop/store/HoroscopeBottom.h"
 #include "activities/shop/store/HoroscopeShopItem.h"
@@ -12,6 +13,8 @@
 #include "activities/shop/store/PromoteView.h"
 #include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/store/ShopItem.h"
+#include "activities/shop/store/ShopMoneyCell.h"
+#include "activities/shop/store/ShopPanelView.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -32,6 +35,9 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<HoroScopeShopPanelView>("Vek.Module.Shop.HoroScopeShopPanelView");
     UI::RegisterTemplateComponent<HoroscopeBottom>("Vek.Module.Shop.HoroscopeBottom");
     UI::RegisterTemplateComponent<HoroscopeShopItem>("Vek.Module.Shop.HoroscopeShopItem");
+    UI::RegisterTemplateComponent<ShopMoneyCell>("Vek.Module.Shop.ShopMoneyCell");
+    UI::RegisterTemplateComponent<GetSoulWayPanelView>("Vek.Module.Shop.GetSoulWayPanelView");
+    UI::RegisterTemplateComponent<ShopPanelView>("Vek.Module.Shop.ShopPanelView");
 }
 
 } // namespace Vek::Module::Shop

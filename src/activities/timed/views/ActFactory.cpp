@@ -1,8 +1,14 @@
 #include "activities/timed/views/ActFactory.h"
 
 #include "activities/quests/RowViewKit.h"
+#include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActListView.h"
+#include "activities/timed/views/PackViews.h"
+#include "activities/timed/views/RegressView.h"
+#include "activities/timed/views/SevenDayLoginView.h"
+#include "activities/timed/views/SmallActViews.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
@@ -14,8 +20,22 @@ struct Body {
     std::string_view object;
 };
 // The bodies this window's template holds; the purchase bodies follow with their activities.
-constexpr Body kBodies[] = {
-    {ActType::Common, "listView"}, {ActType::GiftCode, "giftCode"}, {ActType::Convene, "conveneView"}};
+constexpr Body kBodies[] = {{ActType::Common, "listView"},
+                            {ActType::GiftCode, "giftCode"},
+                            {ActType::Convene, "conveneView"},
+                            {ActType::SevenDay, "sevenDayView"},
+                            {ActType::Regress, "regressView"},
+                            {ActType::Questionnaire, "questionnaireView"},
+                            {ActType::VipGift, "vipGiftView"},
+                            {ActType::WarmUp, "warmUpView"},
+                            {ActType::GodTreasure, "godTreasureView"},
+                            {ActType::LimitGift, "limitGiftView"},
+                            {ActType::FirstFight, "firstFightView"},
+                            {ActType::BindPhoneNumber, "bindPhoneView"},
+                            {ActType::HeroUpgrade, "heroUpgradeView"},
+                            {ActType::AuthenticatePubAccount, "authenticateView"},
+                            {ActType::ContactPlayer, "contactView"},
+                            {ActType::AddChargePlayer, "addChargeView"}};
 
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
@@ -59,6 +79,39 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::Convene:
             if (auto* invite = BodyView<ConveneView>(self, kind)) invite->setData(actVO, isFirstOpen);
+            break;
+        case ActType::SevenDay:
+            if (auto* days = BodyView<SevenDayLoginView>(self, kind)) days->setData(actVO, isFirstOpen);
+            break;
+        case ActType::Questionnaire:
+            if (auto* form = BodyView<QuestionnaireView>(self, kind)) form->setData(actVO, isFirstOpen);
+            break;
+        case ActType::GodTreasure:
+            if (auto* boxes = BodyView<GodTreasureView>(self, kind)) boxes->setData(actVO, isFirstOpen);
+            break;
+        case ActType::LimitGift:
+            if (auto* gifts = BodyView<LimitGiftView>(self, kind)) gifts->setData(actVO, isFirstOpen);
+            break;
+        case ActType::FirstFight:
+            if (auto* rows = BodyView<FirstFightView>(self, kind)) rows->setData(actVO);
+            break;
+        case ActType::BindPhoneNumber:
+            if (auto* phone = BodyView<BindPhoneNumberView>(self, kind)) phone->setData(actVO, isFirstOpen);
+            break;
+        case ActType::AuthenticatePubAccount:
+            if (auto* account = BodyView<AuthenticatePubAccountView>(self, kind))
+                account->setData(actVO, isFirstOpen);
+            break;
+        case ActType::HeroUpgrade:
+            if (auto* poll = BodyView<HeroUpgradeView>(self, kind)) poll->setData(actVO, isFirstOpen);
+            break;
+        case ActType::ContactPlayer:
+        case ActType::AddChargePlayer:
+            // Both pages show a text and open a link: one view serves both.
+            if (auto* contact = BodyView<ContactPlayerView>(self, kind)) contact->setData(actVO, false);
+            break;
+        case ActType::Regress:
+            if (auto* regress = BodyView<RegressView>(self, kind)) regress->setData(actVO, isFirstOpen);
             break;
         default:
             break;

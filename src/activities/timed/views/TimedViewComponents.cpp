@@ -1,10 +1,16 @@
 #include "activities/timed/views/TimedViewComponents.h"
 
 #include "activities/timed/views/ActFactory.h"
+#include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
+#include "activities/timed/views/PackViews.h"
+#include "activities/timed/views/RegressView.h"
+#include "activities/timed/views/SevenDayLoginView.h"
+#include "activities/timed/views/SmallActViews.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -19,6 +25,27 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
     UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
+    UI::RegisterTemplateComponent<SevenDayLoginView>("Vek.Module.Activity.SevenDayLoginView");
+    UI::RegisterTemplateComponent<SenvenDayLoginBtnCell>("Vek.Module.Activity.SenvenDayLoginBtnCell");
+    UI::RegisterTemplateComponent<RegressView>("Vek.Module.Activity.RegressView");
+    UI::RegisterTemplateComponent<RegressItem>("Vek.Module.Activity.RegressItem");
+    UI::RegisterTemplateComponent<QuestionnaireView>("Vek.Module.Activity.QuestionnaireView");
+    UI::RegisterTemplateComponent<VipGiftView>("Vek.Module.Activity.VipGiftView");
+    UI::RegisterTemplateComponent<WarmUpView>("Vek.Module.Activity.WarmUpView");
+    UI::RegisterTemplateComponent<ShareView>("Vek.Module.Activity.ShareView");
+    UI::RegisterTemplateComponent<BindPhoneNumberView>("Vek.Module.Activity.BindPhoneNumberView");
+    UI::RegisterTemplateComponent<ContactPlayerView>("Vek.Module.Activity.ContactPlayerView");
+    UI::RegisterTemplateComponent<HeroUpgradeView>("Vek.Module.Activity.HeroUpgradeView");
+    UI::RegisterTemplateComponent<HeroUpgradeCardCell>("Vek.Module.Activity.HeroUpgradeCardCell");
+    UI::RegisterTemplateComponent<AuthenticatePubAccountView>(
+        "Vek.Module.Activity.AuthenticatePubAccountView");
+    UI::RegisterTemplateComponent<GodTreasureView>("Vek.Module.Activity.GodTreasureView");
+    UI::RegisterTemplateComponent<GodTreasureCell>("Vek.Module.Activity.GodTreasureCell");
+    UI::RegisterTemplateComponent<GodTreasureBuyView>("Vek.Module.Activity.GodTreasureBuyView");
+    UI::RegisterTemplateComponent<LimitGiftView>("Vek.Module.Activity.LimitGiftView");
+    UI::RegisterTemplateComponent<LimitGiftCell>("Vek.Module.Activity.LimitGiftCell");
+    UI::RegisterTemplateComponent<FirstFightView>("Vek.Module.Activity.FirstFightView");
+    UI::RegisterTemplateComponent<FirstFightItem>("Vek.Module.Activity.FirstFightItem");
 }
 
 } // namespace Vek::Module::Activity

@@ -1,0 +1,448 @@
+// Activity bodies: the returning player's bar and tiers, the seven-day login's days and
+// their rows, the VIP gift's box and countdown, the questionnaire's claim and page, the
+// treasure boxes, daily gifts and first-fight rows, the phone binding's checks and its
+// code countdown, the account authentication's buttons, the hero poll's cards.
+
+#include "TimedTestKit.h"
+#include "activities/quests/RowViewKit.h"
+#include "activities/timed/OpenActModel.h"
+#include "activities/timed/OpenActSignal.h"
+#include "activities/timed/views/ContactViews.h"
+#include "activities/timed/views/HeroUpgradeView.h"
+#include "activities/timed/views/OpenActItem.h"
+#include "activities/timed/views/PackViews.h"
+#include "activities/timed/views/RegressView.h"
+#include "activities/timed/views/SevenDayLoginView.h"
+#include "activities/timed/views/SmallActViews.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "proto/C_Player_BindPhoneNumber_0x1055.h"
+#include "proto/C_Player_SendPhoneCode_0x1054.h"
+#include "proto/C_WonderActivity_GetAward_0x942.h"
+#include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "proto/S_ActPoll_Info_0x96D.h"
+#include "proto/S_ActPoll_Vote_0x96E.h"
+#include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "tests/login/LoginTestKit.h"
+#include "ui/text/TimeToString.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vek;
+using namespace Vek::Module::Activity;
+using Engine::GameObject;
+
+namespace {
+
+using Conditions = std::vector<std::optional<std::uint32_t>>;
+
+TEST(RegressFractionTest, TheBarStandsBetweenTheTiers) {
+    const Conditions tiers{100, 300, 600};
+    const struct {
+        Conditions conditions;
+        std::uint32_t value;
+        float fraction;
+    } cases[] = {
+        {tiers, 0, 0.f},
+        {tiers, 50, 0.045f},
+        {tiers, 100, 0.09f},
+        {tiers, 200, 0.195f},
+        {tiers, 600, 0.51f},
+        {tiers, 1100, 0.61f},
+        {tiers, 1600, 1.f},
+        {tiers, 5000, 1.f},
+        // A tier without a row is passed over: 200 lies between 100 and 600.
+        {{100, std::nullopt, 600}, 200, 0.09f + (0.51f - 0.09f) / 500.f * 100.f},
+        // Two tiers at one threshold: reaching it counts as the second tier, nothing divides by 0.
+        {{100, 100, 600}, 100, 0.09f},
+        {{0, 300}, 0, 0.09f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(RegressFraction(c.conditions, c.value, RegressView::progArr), c.fraction, 1e-5f)
+            << c.value;
+}
+
+class TimedBodiesTest : public Core::Testing::PacketsFixture, public ::testing::Test {
+protected:
+    TimedBodiesTest() {
+        scene.MakeActive();
+        model.packetManager = &pm;
+        model.configs = &configs;
+        configs.Initialize();
+        model.Initialize();
+    }
+    ~TimedBodiesTest() override {
+        model.Cleanup();
+        configs.Cleanup();
+    }
+    OpenActPtr Act(int id, int logic, std::vector<int> states, std::vector<OpenActConfigPtr> rows = {}) {
+        auto act = std::make_shared<OpenActVO>();
+        act->id = id;
+        act->typeId = logic;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            auto cell = std::make_shared<OpenActCellVO>();
+            cell->index = static_cast<int>(i + 1);
+            cell->state = states[i];
+            if (i < rows.size()) cell->configVO = rows[i];
+            act->cellList.push_back(cell);
+        }
+        model.actDic[id] = act;
+        return act;
+    }
+    static GameObject* Child(GameObject* parent, const char* name) {
+        return GameObject::Create(name, parent);
+    }
+
+    Engine::Scene scene;
+    OpenActConfigManager configs;
+    Testing::Table table;
+    OpenActModel model;
+};
+
+TEST_F(TimedBodiesTest, ReturningPlayerTiersClaimUntilTakenAndTheBarFollowsTheProgress) {
+    table.Load(configs, {{.id = 900, .logic = 1, .condition = 100},
+                         {.id = 900, .serialId = 2, .logic = 1, .condition = 300},
+                         {.id = 900, .serialId = 3, .logic = 1, .condition = 600}});
+    OpenActPtr act = Act(900, 1, {kNotReached, kClaimed, kNotReached},
+                         {configs.allDic.at(90001), configs.allDic.at(90002), configs.allDic.at(90003)});
+    act->progressList = {200u << 8};
+    GameObject* root = GameObject::Create("regressView");
+    Child(root, "tierParent");
+    GameObject* tier = Child(root, "tierTemplate");
+    Child(tier, "received");
+    tier->AddComponent<RegressItem>();
+    tier->SetActive(false);
+    Child(root, "numParent");
+    Child(root, "numTemplate")->SetActive(false);
+    GameObject* bar = Child(root, "bar");
+    bar->AddComponent<Engine::UIWidget>()->width(400);
+    Child(bar, "front")->AddComponent<Engine::UISprite>();
+    Child(bar, "light");
+    auto* view = root->AddComponent<RegressView>();
+
+    view->setData(act, true);
+    ASSERT_EQ(view->itemList().size(), 3u);
+    EXPECT_FLOAT_EQ(view->itemList()[0]->GetGameObject()->LocalPosition().x, -141.f);
+    EXPECT_FLOAT_EQ(view->itemList()[2]->GetGameObject()->LocalPosition().x, -141.f + 236.f);
+    EXPECT_TRUE(view->itemList()[1]->GetGameObject()->FindChild("received")->ActiveSelf());
+    view->setData(act, false);
+    EXPECT_FLOAT_EQ(view->shownFraction, 0.195f);
+    EXPECT_FLOAT_EQ(bar->FindChild("front")->GetComponent<Engine::UISprite>()->fillAmount, 0.195f);
+    EXPECT_FLOAT_EQ(bar->FindChild("light")->LocalPosition().x, 0.195f * 400.f);
+
+    view->itemList()[0]->OnClickGet();
+    view->itemList()[1]->OnClickGet();
+    AckAll();
+    const auto claims = Sent<Core::PB::C_WonderActivity_GetAward_0x942>();
+    ASSERT_EQ(claims.size(), 1u) << "a tier not reached still claims; a claimed one does not";
+    EXPECT_EQ(claims[0]->activityId, 90001u);
+}
+
+TEST_F(TimedBodiesTest, SevenDaysGroupTheirRowsAndOnlyReachedDaysOpen) {
+    table.Load(configs, {{.id = 18, .serialId = 11, .logic = 16},
+                         {.id = 18, .serialId = 12, .logic = 16},
+                         {.id = 18, .serialId = 21, .logic = 16},
+                         {.id = 18, .serialId = 22, .logic = 16},
+                         {.id = 18, .serialId = 23, .logic = 16}});
+    OpenActPtr act = Act(18, 16, {kClaimed, kClaimed, kNotReached, kClaimable, kNotReached});
+    act->day = 3;
+    const SevenDayRows day2 = SevenDayRowsOf(configs.sevenDayDic, 2, *act);
+    ASSERT_EQ(day2.cells.size(), 3u);
+    EXPECT_EQ(day2.count, 2);
+    EXPECT_EQ(day2.cells[0]->configVO->serialId, 21);
+    EXPECT_EQ(day2.cells[1]->state, kClaimable) << "the record's cell 4 (count 2 + 1)";
+
+    GameObject* root = GameObject::Create("sevenDayView");
+    Child(root, "btnParent");
+    GameObject* button = Child(root, "btnTemplate");
+    for (const char* part : {"yellow", "red", "redPoint"}) Child(button, part);
+    button->AddComponent<SenvenDayLoginBtnCell>();
+    button->SetActive(false);
+    Child(root, "list");
+    GameObject* row = Child(root, "rowTemplate");
+    row->AddComponent<OpenActItem>();
+    row->SetActive(false);
+    auto* view = root->AddComponent<SevenDayLoginView>();
+    view->setData(act, true);
+    const auto& buttons = view->btnList();
+    ASSERT_EQ(buttons.size(), 7u);
+    EXPECT_EQ(view->clickIndex, 2);
+    EXPECT_FLOAT_EQ(buttons[6]->GetGameObject()->LocalPosition().x, 271.f);
+    EXPECT_FLOAT_EQ(buttons[5]->GetGameObject()->LocalPosition().y, 58.f);
+    EXPECT_TRUE(buttons[1]->GetGameObject()->FindChild("redPoint")->ActiveSelf());
+    EXPECT_FALSE(buttons[0]->GetGameObject()->FindChild("redPoint")->ActiveSelf());
+
+    buttons[1]->onClickHandler();
+    EXPECT_EQ(view->clickIndex, 1);
+    EXPECT_TRUE(buttons[1]->GetGameObject()->FindChild("yellow")->ActiveSelf());
+    EXPECT_FALSE(buttons[2]->GetGameObject()->FindChild("yellow")->ActiveSelf());
+    int shownRows = 0;
+    for (OpenActItem* item : view->itemList()) shownRows += item->GetGameObject()->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shownRows, 3);
+    buttons[4]->onClickHandler();
+    EXPECT_EQ(view->clickIndex, 1) << "day 5 is not reached yet";
+    buttons[1]->onClickHandler();
+    EXPECT_EQ(view->clickIndex, 1);
+
+    // A claim of reward 123 refreshes day 2's button.
+    auto claimed = std::make_shared<OpenActVO>(*act);
+    claimed->gid = 123;
+    claimed->cellList[3] = std::make_shared<OpenActCellVO>(*act->cellList[3]);
+    claimed->cellList[3]->state = kClaimed;
+    view->setData(claimed, false);
+    EXPECT_FALSE(buttons[1]->GetGameObject()->FindChild("redPoint")->ActiveSelf());
+}
+
+TEST(VipGiftTest, TheBoxFollowsTheLevelsAndTheCountdownItsEnd) {
+    EXPECT_EQ(VipGiftKey(3, 45, {30, 50, 70}), 3050);
+    EXPECT_EQ(VipGiftKey(3, 80, {30, 50, 70}), 3000);
+    EXPECT_EQ(VipGiftKey(0, 30, {30, 50}), 30) << "a threshold equal to the level still holds";
+    EXPECT_EQ(VipGiftCountdown(1000 + 86399, 1000), std::optional<std::string>("23:59:59"));
+    EXPECT_EQ(VipGiftCountdown(1000 + 90061, 1000), Utils::TimeToString::TODH(90061));
+    EXPECT_EQ(VipGiftCountdown(1000, 1000), std::nullopt) << "the end has come: the box closes";
+}
+
+TEST_F(TimedBodiesTest, TheQuestionnaireClaimsThenOpensItsPage) {
+    table.Load(configs, {{.id = 1234, .logic = 1}});
+    OpenActPtr act = Act(1234, 1, {kNotReached});
+    act->config = configs.titleDic.at(1234);
+    std::vector<std::string> opened;
+    model.ports.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+    GameObject* root = GameObject::Create("questionnaireView");
+    auto* view = root->AddComponent<QuestionnaireView>();
+    view->setData(act, true);
+    view->OnClick();
+    AckAll();
+    const auto sent = Sent<Core::PB::C_WonderActivity_GetQuestionnaireReward_0x1072>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->uid, 123401u);
+    EXPECT_TRUE(opened.empty()) << "the page waits for the answer";
+    scene.RunFrame();
+    Deliver(Core::PB::S_WonderActivity_GetQuestionnaireReward_0x1072{});
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST(PackViewsTest, BoxesStandInTwoRowsAndCountTheirPurchases) {
+    const std::pair<int, Engine::Vector3> places[] = {
+        {0, {0, -8, 1}}, {1, {180, -8, 1}}, {2, {-65, -200, 1}}, {3, {85, -200, 1}}, {4, {235, -200, 1}}};
+    for (const auto& [j, at] : places) {
+        EXPECT_FLOAT_EQ(TreasureBoxPlace(j).x, at.x) << j;
+        EXPECT_FLOAT_EQ(TreasureBoxPlace(j).y, at.y) << j;
+    }
+    EXPECT_EQ(BoughtCount({1u << 8}, 4), 1) << "a single word counts for every box";
+    EXPECT_EQ(BoughtCount({1 | (2u << 8), 2, 1 | (3u << 8)}, 1), 3) << "the last word of the serial";
+    EXPECT_EQ(BoughtCount({1 | (2u << 8), 2}, 3), 0);
+    EXPECT_EQ(LimitGiftCellIndex(0, 1), 0);
+    EXPECT_EQ(LimitGiftCellIndex(1, 3), 5);
+}
+
+TEST_F(TimedBodiesTest, TreasureBoxesAreMadeFromTheLastCellAndBoughtThroughTheirWindow) {
+    table.Load(configs, {{.id = 690, .logic = 1}, {.id = 690, .serialId = 2, .logic = 1}});
+    OpenActPtr act = Act(690, 1, {kNotReached, kNotReached, kNotReached},
+                         {configs.allDic.at(69001), nullptr, configs.allDic.at(69002)});
+    act->progressList = {1, 2 | (1u << 8)};
+    GameObject* root = GameObject::Create("godTreasureView");
+    Child(root, "boxParent");
+    GameObject* box = Child(root, "boxTemplate");
+    Child(box, "box")->AddComponent<Engine::UISprite>();
+    box->AddComponent<GodTreasureCell>();
+    box->SetActive(false);
+    auto* view = root->AddComponent<GodTreasureView>();
+    std::vector<int> opened, closed;
+    model.ports.openWindow = [&opened](int menu, auto) { opened.push_back(menu); };
+    model.ports.closeMenu = [&closed](int menu) { closed.push_back(menu); };
+    view->setData(act, true);
+    const auto& boxes = view->Boxes();
+    ASSERT_EQ(boxes.size(), 2u) << "a cell without a row takes no place";
+    EXPECT_EQ(boxes[0]->serialId, 2);
+    EXPECT_TRUE(boxes[0]->isBuyed);
+    EXPECT_FLOAT_EQ(boxes[1]->GetGameObject()->LocalPosition().x, 180.f);
+    EXPECT_FALSE(boxes[1]->isBuyed);
+    boxes[1]->OnClickBtn();
+    EXPECT_EQ(opened, std::vector<int>{507});
+    act->progressList[0] = 1 | (1u << 8);
+    OpenActSignal::festivalSignal.Dispatch(1);
+    EXPECT_EQ(closed, std::vector<int>{507});
+    EXPECT_TRUE(boxes[1]->isBuyed);
+    EXPECT_EQ(boxes[1]->GetGameObject()->FindChild("box")->GetComponent<Engine::UISprite>()->spriteName,
+              "T_OpenAct_Close1");
+}
+
+TEST_F(TimedBodiesTest, DailyGiftsShowTheDaysPairAndTheCountdownStopsAtItsLastValue) {
+    table.Load(configs, {{.id = 680, .logic = 17},
+                         {.id = 680, .serialId = 2, .logic = 17},
+                         {.id = 680, .serialId = 3, .logic = 17},
+                         {.id = 680, .serialId = 4, .logic = 17},
+                         {.id = 680, .serialId = 5, .logic = 17}});
+    std::vector<OpenActConfigPtr> rows;
+    for (int serial = 1; serial <= 5; ++serial) rows.push_back(configs.allDic.at(68000 + serial));
+    OpenActPtr act = Act(680, 17, {kNotReached, kNotReached, kClaimed, kNotReached, kClaimed}, rows);
+    act->day = 2;
+    model.lave_time = 100;
+    GameObject* root = GameObject::Create("limitGiftView");
+    Child(root, "timeLabel")->AddComponent<Engine::UILabel>();
+    Child(root, "cellParent");
+    GameObject* cell = Child(root, "cellTemplate");
+    Child(cell, "bought");
+    Child(cell, "buyBtn");
+    cell->AddComponent<LimitGiftCell>();
+    cell->SetActive(false);
+    auto* view = root->AddComponent<LimitGiftView>();
+    view->setData(act, true);
+    ASSERT_EQ(view->Cells().size(), 2u);
+    EXPECT_EQ(view->Cells()[0]->configVO->serialId, 3);
+    EXPECT_TRUE(view->Cells()[0]->GetGameObject()->FindChild("bought")->ActiveSelf());
+    EXPECT_EQ(view->Cells()[1]->configVO->serialId, 4);
+    act->day = 3;
+    view->setData(act, false);
+    EXPECT_EQ(view->Cells()[0]->configVO->serialId, 5);
+    EXPECT_EQ(view->Cells()[1]->configVO->serialId, 4)
+        << "day 3 has no sixth cell: the second keeps its gift";
+
+    const auto label = [root] { return RowView::Text(root, "timeLabel"); };
+    OpenActSignal::onCitySecond.Dispatch(61);
+    const std::string last = label();
+    EXPECT_NE(last.find("00:01:01"), std::string::npos);
+    OpenActSignal::onCitySecond.Dispatch(0);
+    OpenActSignal::onCitySecond.Dispatch(30);
+    EXPECT_EQ(label(), last) << "the countdown stopped at its last value";
+}
+
+TEST_F(TimedBodiesTest, PhoneBindingChecksItsInputAndWaitsAMinuteForANewCode) {
+    OpenActPtr act = Act(710, 25, {kClaimed});
+    std::vector<int> messages;
+    model.ports.showSysmsg = [&messages](int id, auto) { messages.push_back(id); };
+    model.ports.boundPhoneNumber = [] { return std::string("13800000000"); };
+    GameObject* root = GameObject::Create("bindPhoneView");
+    for (const char* name : {"phoneInput", "codeInput"}) Child(root, name)->AddComponent<Engine::UIInput>();
+    GameObject* send = Child(root, "sendCodeBtn");
+    Child(send, "Label")->AddComponent<Engine::UILabel>()->text("Send code");
+    Child(root, "rewards");
+    auto* view = root->AddComponent<BindPhoneNumberView>();
+    scene.RunFrame();
+    view->setData(act, true);
+    EXPECT_FALSE(root->FindChild("rewards")->ActiveSelf()) << "the reward is claimed";
+    const auto type = [root](const char* input, const std::string& text) {
+        root->FindChild(input)->GetComponent<Engine::UIInput>()->value(text);
+    };
+    const struct {
+        std::string number, code;
+        bool bind;
+        std::vector<int> shown;
+    } cases[] = {
+        {"1380000000", "", false, {2540}},       {"12800000000", "", false, {2540}},
+        {"13800000000", "", false, {2542}},      {"13900000000", "12345", true, {2541}},
+        {"13900000000", "12345a", true, {2541}}, {"13900000000", "", false, {}},
+        {"13900000000", "123456", true, {}},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        type("phoneInput", c.number);
+        type("codeInput", c.code);
+        c.bind ? view->OnClickSure() : view->OnClickSendCode();
+        EXPECT_EQ(messages, c.shown) << c.number << " " << c.code;
+    }
+    AckAll();
+    EXPECT_EQ(Sent<Core::PB::C_Player_SendPhoneCode_0x1054>().size(), 1u);
+    EXPECT_EQ(Sent<Core::PB::C_Player_BindPhoneNumber_0x1055>().size(), 1u);
+
+    OpenActSignal::BindPhoneNumberSignal.Dispatch(0);
+    EXPECT_FALSE(view->SendEnabled());
+    EXPECT_EQ(RowView::Text(send, "Label"), "01:00");
+    view->OnTimeCount(57);
+    view->OnTimeCount(5);
+    EXPECT_EQ(RowView::Text(send, "Label"), "00:00");
+    EXPECT_FALSE(view->SendEnabled()) << "the button comes back one tick after 00:00";
+    view->OnTimeCount(1);
+    EXPECT_TRUE(view->SendEnabled());
+    EXPECT_EQ(RowView::Text(send, "Label"), "Send code");
+
+    OpenActSignal::BindPhoneNumberSignal.Dispatch(0);
+    OpenActSignal::BindPhoneNumberSignal.Dispatch(1);
+    EXPECT_TRUE(view->SendEnabled()) << "a bound number ends the wait at once";
+    EXPECT_EQ(view->sendCodeTime, 0u);
+}
+
+TEST_F(TimedBodiesTest, AnAuthenticatedAccountClaimsAndARefusalAsksToAuthenticateAgain) {
+    OpenActPtr act = Act(720, 26, {kNotReached});
+    int site = 1;
+    model.ports.accountSite = [&site] { return site; };
+    model.ports.setAccountSite = [&site](int value) { site = value; };
+    model.ports.accessToken = [] { return std::string("token-1"); };
+    GameObject* root = GameObject::Create("authenticateView");
+    for (const char* name : {"rewards", "authBtn", "getBtn"}) Child(root, name);
+    auto* view = root->AddComponent<AuthenticatePubAccountView>();
+    scene.RunFrame();
+    view->setData(act, true);
+    EXPECT_TRUE(root->FindChild("getBtn")->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("authBtn")->ActiveSelf());
+    view->OnClickGetReward();
+    OpenActSignal::AuthenticatePubAccountSignal.Dispatch(1);
+    EXPECT_EQ(site, -1);
+    EXPECT_FALSE(root->FindChild("getBtn")->ActiveSelf());
+    EXPECT_TRUE(root->FindChild("authBtn")->ActiveSelf());
+    OpenActSignal::AuthenticatePubAccountSignal.Dispatch(0);
+    EXPECT_FALSE(root->FindChild("rewards")->ActiveSelf()) << "the reward is taken";
+}
+
+TEST(PollCardOrderTest, TheWinnerStandsInTheMiddle) {
+    EXPECT_EQ(PollCardOrder(3, false, 0), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(PollCardOrder(3, true, 0), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(PollCardOrder(3, true, 1), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(PollCardOrder(3, true, 2), (std::vector<int>{0, 2, 1}));
+}
+
+TEST_F(TimedBodiesTest, AVoteMarksItsCardAndShowsTheRewardAfterAMoment) {
+    configs.constTable = std::make_shared<Core::ConstVarsTable>();
+    Core::PB::ConstVarsConfig heroes;
+    heroes.id(1580);
+    heroes.value = {101, 102, 103};
+    configs.constTable->Add(1580, std::move(heroes));
+    OpenActPtr act = Act(700, 22, {});
+    std::vector<std::pair<float, std::function<void()>>> delayed;
+    model.ports.delay = [&delayed](std::function<void()> call, float seconds) {
+        delayed.emplace_back(seconds, call);
+    };
+    std::vector<std::vector<std::uint64_t>> shown;
+    model.ports.showItems = [&shown](std::vector<std::uint64_t> items, auto, auto, auto) {
+        shown.push_back(items);
+        return true;
+    };
+    GameObject* root = GameObject::Create("heroUpgradeView");
+    Child(root, "cardParent");
+    GameObject* card = Child(root, "cardTemplate");
+    for (const char* part : {"supportBtn", "voted", "popularity"}) Child(card, part);
+    card->AddComponent<HeroUpgradeCardCell>();
+    card->SetActive(false);
+    auto* view = root->AddComponent<HeroUpgradeView>();
+    view->setData(act, true);
+    Core::PB::S_ActPoll_Info_0x96D info;
+    info.count = {5, 7, 9};
+    Deliver(std::move(info));
+    ASSERT_EQ(view->Cards().size(), 3u);
+    EXPECT_FLOAT_EQ(view->Cards()[2]->GetGameObject()->LocalPosition().x, 280.f);
+    for (HeroUpgradeCardCell* cell : view->Cards()) EXPECT_EQ(cell->_cardState, 0);
+
+    Core::PB::S_ActPoll_Vote_0x96E vote;
+    vote.result = 0;
+    vote.index = 1;
+    vote.count = 3;
+    vote.items = {4 | (5u << 16)};
+    Deliver(std::move(vote));
+    ASSERT_EQ(view->Cards().size(), 3u);
+    EXPECT_EQ(view->Cards()[1]->_cardState, 1);
+    EXPECT_EQ(view->Cards()[0]->_cardState, 2);
+    EXPECT_EQ(model.pollPoint[1], 10u);
+    EXPECT_TRUE(view->Cards()[1]->GetGameObject()->FindChild("voted")->ActiveSelf());
+    ASSERT_EQ(delayed.size(), 1u);
+    EXPECT_FLOAT_EQ(delayed[0].first, 0.6f);
+    EXPECT_TRUE(shown.empty());
+    delayed[0].second();
+    EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{4 | (5u << 16)}}));
+}
+
+} // namespace
