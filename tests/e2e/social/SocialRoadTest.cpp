@@ -115,11 +115,14 @@ TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItem
     const std::string shot = kHere + "/mailbox.png";
     std::filesystem::remove(shot);
     const std::string script = kHere + "/mailbox.txt";
-    // The newest mail, the arena reward with two items, is selected on opening.
+    // The newest mail, the arena reward with two items (icons with their names and
+    // counts), is selected on opening.
     std::ofstream(script) << "wait-state 17\n"
                              "click Menu33\n"
                              "expect-shown MailPanel/Container1/scrollView/Cell2\n"
                              "expect-text MailPanel/Container1/titleLable Arena reward\n"
+                             "expect-text MailPanel/Container1/itemGrid/Item0/Label ×5\n"
+                             "expect-shown MailPanel/Container1/itemGrid/Item0/Name\n"
                              "wait 0.5\n"
                              "screenshot " +
                                  shot +
