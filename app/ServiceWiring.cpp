@@ -490,6 +490,7 @@ void ServiceWiring::PlugMailbox(Engine::InjectionBinder& binder, Core::MailManag
     };
     Module::UI::UiWiring* ui = ui_->wiring.get();
     mailbox.showReward = Module::Mail::ItemGetReward([ui] { return ui->Menus(); });
+    mailbox.itemLook = &Module::Mail::ItemFactoryLook;
     Module::Mail::MailViewServices::current = &mailbox;
 
     Module::Mail::SendMailServices& broadcast = Module::Mail::SendMailServices::Shared();

@@ -20,7 +20,7 @@ inline void UseChatTexts() {
         "code_translate2", 0,
         "46;:;:;:\n101;refused;;\n102;too often;;\n103;offline;;\n104;expired;;\n"
         "523;[Country];;\n524;[Guild];;\n525;[World];;\n526;[Private];;\n"
-        "539;[Voice];;\n187;won;;\n188;lost;;\nmail1;{0} days left;;\n"
+        "87;x;;\n539;[Voice];;\n187;won;;\n188;lost;;\nmail1;{0} days left;;\n"
         "mail2;expires soon;;\n");
 }
 

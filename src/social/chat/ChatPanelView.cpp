@@ -10,6 +10,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
+#include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
 #include "social/ChatAudioVO.h"
 #include "social/ChatModel.h"
@@ -89,7 +91,21 @@ void ChatPanelView::Awake() {
             [this](std::uint32_t channel) { onSelectChannelChange(channel); });
     }
     OnDeferShow.Add([this] { InitView(); });
+    const bool notched =
+        services && services->isNotched ? services->isNotched() : Core::ScreenManager::IsIPhoneX();
+    // Anchored after the open tween: anchoring earlier would fight the tween's moves.
+    if (notched)
+        OnOpenFinish.Add([this] {
+            if (notchAnchored_) return;
+            notchAnchored_ = true;
+            IphoneX();
+        });
     Window::Awake();
+}
+
+void ChatPanelView::IphoneX() {
+    if (auto* container = GetGameObject()->GetComponentAt<Engine::UIWidget>(kPanelContainerPath))
+        container->SetAnchor(GetGameObject(), kNotchLeft, 0, kNotchRight, 0);
 }
 
 void ChatPanelView::OnDestroy() {

@@ -46,6 +46,8 @@ struct ChatViewServices {
     // Opens the other player's panel (player id, source); that panel is built elsewhere.
     std::function<void(std::uint32_t, int)> openOtherPlayer =
         Core::DefaultPort<void(std::uint32_t, int)>("Chat.otherPlayer");
+    // Whether the screen has a notch; unset, the screen manager answers.
+    std::function<bool()> isNotched;
 
     static ChatViewServices* current;
     static ChatViewServices& Shared();
@@ -80,6 +82,9 @@ public:
     static constexpr const char* kVoiceLabelPath = "SendVoiceLabel_Show";
     static constexpr const char* kVolumePath = "SendVoice_BG/Vol_object";
     static constexpr const char* kVolumeBarPath = "SendVoice_BG/Vol_object/VolBor";
+    static constexpr const char* kPanelContainerPath = "panel_container";
+    // The main panel's margins to the window on a notched screen.
+    static constexpr int kNotchLeft = 40, kNotchRight = -576;
     static constexpr int kPermissionMenu = 1081;
     static constexpr const char* kRecordPermission = "android.permission.RECORD_AUDIO";
     static constexpr int kVoiceLockedMessage = 97;
@@ -116,6 +121,8 @@ public:
     void cleanButtonState();
     void SendVoiceShow();
     void SendVoiceClean();
+    // Keeps the main panel clear of the notch.
+    void IphoneX();
 
     float voiceinputtime = 15.f;
     float nowtime = 0.f;
@@ -163,6 +170,7 @@ private:
     Engine::ListenerId channelListener_ = 0;
     Engine::ListenerId sentListener_ = 0;
     int _delayTime = -1;
+    bool notchAnchored_ = false;
 };
 
 } // namespace Vek::Module::Chat

@@ -3,9 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "social/chat/ChatContentCell.h"
 #include "social/chat/ChatPanelView.h"
+#include "social/chat/ChatPersonnalInfoPanelView.h"
 #include "social/chat/ChatSetVoicePanelView.h"
 #include "social/chat/RecordPermissionNotice.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/effects/Emoticon.h"
 
 namespace Vek::Module::Chat {
 
@@ -16,12 +18,20 @@ void RegisterChatTemplateComponents() {
     UI::RegisterTemplateComponent("Vek.Module.Chat.ChatSetVoicePanelView", [](Engine::GameObject& node) {
         return node.AddComponent<ChatSetVoicePanelView>();
     });
+    UI::RegisterTemplateComponent("Vek.Module.Chat.ChatPersonnalInfoPanelView", [](Engine::GameObject& node) {
+        return node.AddComponent<ChatPersonnalInfoPanelView>();
+    });
     UI::RegisterTemplateComponent("Vek.Module.Chat.ChatContentCell", [](Engine::GameObject& node) {
         return node.AddComponent<ChatContentCell>();
     });
     UI::RegisterTemplateComponent("Vek.Module.Chat.RecordPermissionNotice", [](Engine::GameObject& node) {
         return node.AddComponent<RecordPermissionNotice>();
     });
+    // The battle guide's talk bubbles show the same faces and may register them first.
+    if (UI::FindTemplateComponent("Vek.Module.Effects.Emoticon") == nullptr)
+        UI::RegisterTemplateComponent("Vek.Module.Effects.Emoticon", [](Engine::GameObject& node) {
+            return node.AddComponent<Effects::Emoticon>();
+        });
 }
 
 } // namespace Vek::Module::Chat

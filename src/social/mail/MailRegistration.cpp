@@ -1,6 +1,7 @@
 #include "social/mail/MailRegistration.h"
 
 #include "engine/scene/GameObject.h"
+#include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "social/mail/MailCell.h"
@@ -45,6 +46,13 @@ std::function<void(const std::vector<std::shared_ptr<Core::MailItem>>&, std::fun
             });
         });
     };
+}
+
+MailItemLook ItemFactoryLook(std::uint32_t id) {
+    Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
+    const auto item = factory ? factory->MakeItem(static_cast<int>(id), 1) : nullptr;
+    if (!item) return {};
+    return {item->AssetName(), item->FullName()};
 }
 
 } // namespace Vek::Module::Mail

@@ -3,6 +3,7 @@
 // templates, and the reward display it hands taken items to (the item-get window).
 
 #include "social/MailItems.h"
+#include "social/mail/MailView.h"
 
 #include <functional>
 #include <memory>
@@ -20,5 +21,9 @@ void RegisterMailTemplateComponents();
 // once, when that window is confirmed. `menus` answers the current window manager.
 std::function<void(const std::vector<std::shared_ptr<Core::MailItem>>&, std::function<void()>)> ItemGetReward(
     std::function<UI::MenuManager*()> menus);
+
+// An attached item's picture and name from the inventory's item factory; nothing for an
+// item it does not know.
+MailItemLook ItemFactoryLook(std::uint32_t id);
 
 } // namespace Vek::Module::Mail

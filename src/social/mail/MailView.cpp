@@ -13,6 +13,7 @@
 #include "social/mail/MailCell.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/UIImage.h"
 
 #include <string>
 
@@ -195,10 +196,18 @@ void MailView::SetCurrent(const std::shared_ptr<MailData>& record) {
         Engine::GameObject* icon = itemIcons[i].Get();
         if (!icon) continue;
         icon->SetActive(true);
-        if (auto* text = icon->GetComponentAt<Engine::UILabel>("Label"))
-            text->text(std::to_string(items[i]->id) + " x" + std::to_string(items[i]->count));
+        if (items[i]) ShowItem(*icon, *items[i]);
     }
     if (auto* layout = grid->GetComponent<Engine::UIGrid>()) layout->Reposition();
+}
+
+void MailView::ShowItem(Engine::GameObject& icon, const MailItem& item) const {
+    const MailItemLook look = services && services->itemLook ? services->itemLook(item.id) : MailItemLook{};
+    if (auto* picture = icon.GetComponentAt<CommonUI::UIImage>(kIconImagePath))
+        picture->AssetName(look.picture);
+    if (auto* name = icon.GetComponentAt<Engine::UILabel>(kIconNamePath)) name->text(look.name);
+    if (auto* count = icon.GetComponentAt<Engine::UILabel>(kIconCountPath))
+        count->text(Utils::Localized::Instance().Replace(kTimesText) + std::to_string(item.count));
 }
 
 void MailView::cleanItem() {

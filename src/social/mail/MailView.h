@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,12 @@ using Core::MailData;
 using Core::MailItem;
 using Core::MailManager;
 
+// How an attached item is drawn: its picture asset and its name (empty when unknown).
+struct MailItemLook {
+    std::string picture;
+    std::string name;
+};
+
 // What the mailbox is injected with; the wiring fills the shared set, tests their own.
 struct MailViewServices {
     MailManager* mailManager = nullptr;
@@ -44,6 +51,8 @@ struct MailViewServices {
     // Opens the item-get window with the taken items; `onClose` runs when it is confirmed.
     std::function<void(const std::vector<std::shared_ptr<MailItem>>&, std::function<void()> onClose)>
         showReward;
+    // The look of an attached item by id; unset, the icon shows only the count.
+    std::function<MailItemLook(std::uint32_t id)> itemLook;
 
     static MailViewServices* current;
     static MailViewServices& Shared();
@@ -55,6 +64,10 @@ public:
     static constexpr int kNoMailSelectedMessage = 4;
     static constexpr int kTakeText = 315;
     static constexpr int kReadText = 316;
+    static constexpr int kTimesText = 87;
+    static constexpr const char* kIconImagePath = "Image";
+    static constexpr const char* kIconCountPath = "Label";
+    static constexpr const char* kIconNamePath = "Name";
     static constexpr const char* kBodyColor = "d7bd70";
     static constexpr float kCellX = 132.f;
     static constexpr float kFirstCellY = -55.f;
@@ -104,6 +117,7 @@ private:
     void FirstActivation();
     Engine::GameObject* Child(const char* path) const;
     void ShowChild(const char* path, bool shown) const;
+    void ShowItem(Engine::GameObject& icon, const MailItem& item) const;
 
     // Weak: at destruction the children may already be gone.
     std::vector<Engine::Ref<Engine::GameObject>> cells;

@@ -3,7 +3,8 @@
 // chat server and comes back into the HUD's chat strip; the mailbox pushed after the
 // login raises the mail button's red point, and taking every mail clears it; a broadcast
 // mail to the country goes out filtered and closes its window on the server's yes; a
-// hold of the talk button records a voice line that comes back into the chat window.
+// hold of the talk button shows its volume bar and records a voice line that comes back
+// into the chat window.
 
 #include "proto/C_Mail_Send_0x202.h"
 #include "proto/C_Mail_Take_0x201.h"
@@ -114,11 +115,14 @@ TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItem
     const std::string shot = kHere + "/mailbox.png";
     std::filesystem::remove(shot);
     const std::string script = kHere + "/mailbox.txt";
-    // The newest mail, the arena reward with two items, is selected on opening.
+    // The newest mail, the arena reward with two items (icons with their names and
+    // counts), is selected on opening.
     std::ofstream(script) << "wait-state 17\n"
                              "click Menu33\n"
                              "expect-shown MailPanel/Container1/scrollView/Cell2\n"
                              "expect-text MailPanel/Container1/titleLable Arena reward\n"
+                             "expect-text MailPanel/Container1/itemGrid/Item0/Label ×5\n"
+                             "expect-shown MailPanel/Container1/itemGrid/Item0/Name\n"
                              "wait 0.5\n"
                              "screenshot " +
                                  shot +
@@ -189,7 +193,9 @@ TEST(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatWin
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kHere + "/voice.png";
+    const std::string volume = kHere + "/voicevolume.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(volume);
     const std::string script = kHere + "/voice.txt";
     // A press too short to count sends nothing; the one-second hold sends its recording.
     std::ofstream(script) << "wait-state 17\n"
@@ -203,13 +209,18 @@ TEST(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatWin
                              "expect-gone ChatPanel/SendVoice_BG\n"
                              "press ChatPanel/VoiceInputContainer/VoiceButton\n"
                              "expect-shown ChatPanel/SendVoice_BG/SendVoice_Microphone\n"
-                             "wait 1\n"
-                             "release ChatPanel/VoiceInputContainer/VoiceButton\n"
-                             "expect-shown ChatPanel/mScrollView/contentContainer/Line0/voicetimeLabel\n"
-                             "expect-shown ChatPanel/SendVoice_OK\n"
-                             "wait 0.3\n"
-                             "expect-shown ChatPanel/SendVoiceLabel_Show\n"
+                             "wait 0.6\n"
+                             "expect-shown ChatPanel/SendVoice_BG/Vol_object/VolBor/Fill\n"
                              "screenshot " +
+                                 volume +
+                                 "\n"
+                                 "wait 0.4\n"
+                                 "release ChatPanel/VoiceInputContainer/VoiceButton\n"
+                                 "expect-shown ChatPanel/mScrollView/contentContainer/Line0/voicetimeLabel\n"
+                                 "expect-shown ChatPanel/SendVoice_OK\n"
+                                 "wait 0.3\n"
+                                 "expect-shown ChatPanel/SendVoiceLabel_Show\n"
+                                 "screenshot " +
                                  shot +
                                  "\n"
                                  "wait 1.5\n"
@@ -228,6 +239,7 @@ TEST(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatWin
         EXPECT_EQ(sent->msg.value_or(""), "") << "voice lines carry no text";
     }
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(volume), 0u) << "the hold shows its volume bar";
 }
 
 TEST(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBack) {

@@ -69,6 +69,9 @@ protected:
             rewarded.push_back(items.size());
             closeReward = std::move(done);
         };
+        services.itemLook = [](std::uint32_t id) {
+            return id == 17 ? MailItemLook{"Item_Stone", "[ffffff]Stone[-]"} : MailItemLook{};
+        };
         MailViewServices::current = &services;
     }
     ~MailViewTest() override {
@@ -89,7 +92,8 @@ protected:
         GameObject::Create("scrollView", list);
         GameObject::Create("itemGrid", list);
         GameObject* icon = GameObject::Create("Itemicon", window);
-        GameObject::Create("Label", icon)->AddComponent<Engine::UILabel>();
+        for (const char* part : {MailView::kIconCountPath, MailView::kIconNamePath})
+            GameObject::Create(part, icon)->AddComponent<Engine::UILabel>();
         icon->SetActive(false);
         GameObject* cell = GameObject::Create("Cell", window);
         for (const char* part : {"nameLabel", "time"})
@@ -161,7 +165,8 @@ TEST_F(MailViewTest, ThreeMailsAreListedNewestFirstWithTheNewestSelectedAndSlide
     EXPECT_EQ(Text(*view, MailView::kTitlePath), "Notice");
     EXPECT_TRUE(mail.mp->persist.at(2)) << "showing a mail marks it read";
     EXPECT_TRUE(Shown(*view, "Container1/itemGrid/Item0"));
-    EXPECT_EQ(Text(*view, "Container1/itemGrid/Item0/Label"), "17 x2");
+    EXPECT_EQ(Text(*view, "Container1/itemGrid/Item0/Label"), "x2");
+    EXPECT_EQ(Text(*view, "Container1/itemGrid/Item0/Name"), "[ffffff]Stone[-]") << "the item's own name";
 
     // The staggered entry: one cell more every 0.1 seconds, the first at once.
     EXPECT_EQ(view->PendingEntryCalls().size(), 3u);
