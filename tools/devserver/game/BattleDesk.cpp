@@ -11,6 +11,7 @@ namespace PB = Core::PB;
 PB::S_Battle_Request_0x210 BattleDesk::Request(const std::string& user, std::uint32_t battleSys,
                                                std::vector<std::uint32_t> para, std::uint32_t randSeed) {
     PB::S_Battle_Request_0x210 request;
+    request.result = 1; // the server agreed to the battle
     request.battleSys = battleSys;
     request.para = std::move(para);
     request.randSeed = randSeed;

@@ -675,6 +675,7 @@ RoleBook& GameServer::Roles() { return logins_->roles; }
 ItemBook& GameServer::Items() { return logins_->items; }
 HeroArmyDesk& GameServer::HeroArmy() { return logins_->army; }
 HeroGrowthDesk& GameServer::HeroGrowth() { return logins_->growth; }
+BattleDesk& GameServer::Battles() { return logins_->battles; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 

@@ -93,6 +93,9 @@ public:
     // The game server's request the battle was built from; none for a battle a feature built.
     std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg;
     int quicklyFrame = 0;
+    // The records the battle service built for this battle (its sides and their troops),
+    // kept alive as long as the record.
+    std::shared_ptr<void> ownedData;
 
     // Queued by the service; nothing without one.
     void Start();

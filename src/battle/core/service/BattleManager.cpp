@@ -16,6 +16,7 @@
 #include "battle/core/world/HitVO.h"
 #include "core/Debugger.h"
 #include "data/AssetManager.h"
+#include "engine/bundle/Asset.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +24,11 @@
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "proto/S_Battle_End_0x211.h"
+#include "ui/framework/ModuleManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace Vek::Module::Battle {
 
@@ -178,12 +184,25 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->sendEnd = sendEnd;
     session->guideBattleSteps = guideBattleSteps;
     session->onCompleted = [this] { battleState(BattleWorldState::Completed); };
+    if (UI::ModuleManager* modules = UI::ModuleManager::instance) session->menuManager = modules->menuManager;
     ResetRecordData();
     session->StartBattle();
     battleState(BattleWorldState::Started);
 }
 
-void BattleManager::_ExitBattle(BattleVO&) {
+void BattleManager::Release(BattleVO& battle) {
+    const auto held =
+        std::find_if(held_.begin(), held_.end(), [&](const auto& vo) { return vo.get() == &battle; });
+    if (held == held_.end()) return;
+    exited_ = std::move(*held);
+    held_.erase(held);
+}
+
+void BattleManager::_ExitBattle(BattleVO& battle) {
+    Release(battle);
+    if (UI::ModuleManager* modules = UI::ModuleManager::instance;
+        modules != nullptr && battle.moduleId != 0 && modules->GetModuleVo(battle.moduleId).get() == &battle)
+        modules->RemoveModuleVo(battle.moduleId);
     if (Running() == nullptr) return;
     prevTime = static_cast<float>(engineTime ? engineTime() : 0.0);
     battleState(BattleWorldState::Exit_1);
@@ -304,6 +323,7 @@ void BattleManager::DropBattles() {
         running->battleVO->resultVO.isCancel = true;
         running->battleVO->Exit();
     }
+    held_.clear();
     battleState(BattleWorldState::Invalid);
 }
 
@@ -339,6 +359,20 @@ void BattleManager::Initialize() {
         status_ = Core::InitState::Inited;
         return;
     }
+    // The template every battle world is made from.
+    assetManager->Load(
+        "BattleWorld", false,
+        [this, alive = std::weak_ptr<bool>(alive_)](const std::string&, Engine::AssetPtr object) {
+            if (alive.expired()) return;
+            auto text = std::dynamic_pointer_cast<Engine::TextAsset>(object);
+            BattleTemplate loaded;
+            std::string problem = "the asset did not load";
+            if (text && BattleTemplate::FromJson(nlohmann::json::parse(text->bytes(), nullptr, false), loaded,
+                                                 problem))
+                worldTemplate = std::move(loaded);
+            else
+                Core::Debugger::LogError("BattleManager: no battle template: " + problem);
+        });
     const bool nostalgic = isNostalgic && isNostalgic();
     Core::Debugger::Log(std::string("加载") + (nostalgic ? "怀旧服" : "经典服") + "战斗数据");
     std::shared_ptr<BundleProvider> provider = _bundleprov;

@@ -25,6 +25,7 @@ class Injector;
 
 namespace Vek::Core::PB {
 class C_Battle_End_0x211;
+class CommonBattleHeroAttr;
 class S_Battle_Request_0x210;
 } // namespace Vek::Core::PB
 
@@ -35,8 +36,14 @@ class PacketManager;
 
 namespace Vek::Module::Battle {
 
+class BattleData;
+class BattleLootVO;
 class BattleModel;
 class BattleSession;
+class FormationData;
+class HeroInfo;
+class TroopData;
+struct BuiltBattle;
 class HeroAI;
 class HitVO;
 class Legion;
@@ -96,6 +103,44 @@ public:
     std::shared_ptr<BattleVO> _CreateBattleVO(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
     // The bundle's legion of each id, in order; a missing one leaves its slot empty.
     std::vector<LegionData*> GetNPCLegions(const std::vector<int>& legionIds) const;
+
+    using HeroInfos = std::vector<std::shared_ptr<HeroInfo>>;
+    // The server's hero records in the order a side takes them.
+    using HeroAttrs = std::vector<const Core::PB::CommonBattleHeroAttr*>;
+    static HeroAttrs SortedHeroAttrs(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
+    // The player's own side as the hero roster, the formation and the lord skills give it.
+    struct OwnSide {
+        // The fighting heroes as battle holders at full HP, in formation order.
+        std::function<HeroInfos()> fightingHeroes;
+        std::function<const FormationData*()> currentFormation;
+        std::function<int()> formationLevel;
+        // The lord skills of the equipped slots, in slot order.
+        std::function<std::vector<int>()> equippedMasterSkills;
+        std::function<int()> sex;
+    };
+    OwnSide ownSide;
+    // The display loot's troop draw: the engine's own unseeded random in [0, count).
+    std::function<int(int count)> lootDraw;
+
+    // A battle against legions of the bundle: the own side from the request's heroes when
+    // it lists some, else from the roster.
+    std::shared_ptr<BattleVO> CreatePVEBattle(const std::vector<int>& enemyLegionIds, int bossId,
+                                              std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg,
+                                              int mapId);
+    // A battle against the request's enemy heroes.
+    std::shared_ptr<BattleVO> CreatePvPBattle(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
+    // A battle between two prepared legions; no result goes to the server.
+    std::shared_ptr<BattleVO> CreateEvEBattle(const BattleData& battleData, int battleType, int battleId,
+                                              std::shared_ptr<BattleLootVO> loot);
+    // The own side's legion, kept in `built`; its troops and the record's heroInfosA agree slot by slot.
+    LegionData* GetSelfLegion(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
+                              BuiltBattle& built);
+    // One troop per record whose hero has a table row; the reinforcement becomes the legion's refTroop.
+    std::vector<TroopData*> ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion, BuiltBattle& built);
+    HeroInfos ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel, bool ownSide, BattleVO& battle);
+    // The hero rows' formation order; records without a row keep their place among equals.
+    static bool SortHeroAttrsFunc(const Core::PB::CommonBattleHeroAttr& a,
+                                  const Core::PB::CommonBattleHeroAttr& b);
 
     // Queues a started battle; one battle runs at a time, each no earlier than the
     // frame after the previous one exited.
@@ -161,6 +206,12 @@ private:
     Engine::Ref<BattleSession> sessionRef_;
     // The session, unless its object is already gone.
     BattleSession* Running();
+    // The records this service made, alive until their exit: the module manager lets a
+    // newer record replace a queued one under the battle module.
+    std::vector<std::shared_ptr<BattleVO>> held_;
+    // The record that exited last: its exit callbacks still run after the service let go.
+    std::shared_ptr<BattleVO> exited_;
+    void Release(BattleVO& battle);
 };
 
 } // namespace Vek::Module::Battle

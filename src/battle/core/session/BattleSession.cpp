@@ -1,5 +1,6 @@
 #include "battle/core/session/BattleSession.h"
 
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
@@ -10,8 +11,12 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/screen/BattleUIPanelView.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/Window.h"
 
 #include <cmath>
 
@@ -21,6 +26,10 @@ namespace {
 constexpr int kQuickFrames = 18000;
 // The silver currency's item id: silver words are shown as coins, not as items.
 constexpr std::uint32_t kSilver = 20002;
+// A chapter battle keeps its exit button after the end and never shows the pause panel.
+constexpr int kChapterType = 50;
+// The windows a battle may leave open: the scenario dialogue, the battle screen, the result.
+constexpr int kBattleWindows[] = {60, BattleUIPanelView::kMenuId, 52};
 } // namespace
 
 void BattleSession::StartBattle() {
@@ -34,7 +43,63 @@ void BattleSession::StartBattle() {
         return;
     }
     BattleUtility::LogicOnly = false;
+    LoadBattleAssets();
+}
+
+void BattleSession::LoadBattleAssets() {
+    // The battle's assets come with the battle presentation; nothing is left to load.
+    OnLoadAssetComplete();
+}
+
+void BattleSession::OnLoadAssetComplete() {
+    if (menuManager == nullptr) {
+        // Without a window manager the battle still plays, unseen.
+        Core::Debugger::LogError("BattleSession: no window manager for the battle screen");
+        CreateBattleWorld();
+        return;
+    }
+    Engine::Ref<BattleSession> self(this);
+    menuManager->OpenMenu(BattleUIPanelView::kMenuId, [self](UI::Window& window) {
+        if (BattleSession* session = self.Get()) session->OnOpenBattleUI(window);
+    });
+}
+
+void BattleSession::OnOpenBattleUI(UI::Window& window) {
     CreateBattleWorld();
+    if (auto* screen = dynamic_cast<BattleUIPanelView*>(&window)) InitBattleUI(*screen);
+}
+
+void BattleSession::InitBattleUI(BattleUIPanelView& screen) {
+    battleUI = &screen;
+    screen.world = battleWorld;
+    screen.battleVO = battleVO;
+    screen.menuManager = menuManager;
+    UpdateBattleWave();
+    if (battleWorld == nullptr) return;
+    if (battleWorld->legionA != nullptr) {
+        InitHeroList();
+        return;
+    }
+    battleWorld->OnInitLegionCompete = [this] {
+        battleWorld->OnInitLegionCompete = nullptr;
+        InitHeroList();
+    };
+}
+
+void BattleSession::InitHeroList() {
+    if (battleUI != nullptr && battleWorld != nullptr) battleUI->InitHeroList(battleWorld->legionA);
+}
+
+void BattleSession::UpdateBattleWave() {
+    if (battleUI == nullptr || battleUI->ratText == nullptr || battleData == nullptr) return;
+    battleUI->ratText->text(std::to_string(battleData->current + 1) + "/" +
+                            std::to_string(battleData->enemeyLegions.size()));
+}
+
+void BattleSession::ShowPausePanel() {
+    if (battleUI == nullptr || (battleVO != nullptr && battleVO->battleType == kChapterType)) return;
+    if (battleWorld != nullptr && battleWorld->state() == BattleState::END) return;
+    battleUI->ShowPausePanel();
 }
 
 void BattleSession::CreateBattleWorld() {
@@ -46,6 +111,10 @@ void BattleSession::CreateBattleWorld() {
     battleFrameTimer = battleWorld->GetGameObject()->AddComponent<BattleFrameTimer>();
     battleWorld->battleVO = battleVO;
     battleWorld->battleData = battleData;
+    battleWorld->OnBattleEnter = [this] { UpdateBattleWave(); };
+    battleWorld->OnBattleNext = [this] {
+        if (battleUI != nullptr) battleUI->FinishFlyAnimation();
+    };
     AddTimer();
 }
 
@@ -98,6 +167,11 @@ void BattleSession::SetHeroesHp() {
 
 void BattleSession::OnBattleEnd() {
     battleVO->OnBattleEnd = nullptr;
+    if (battleUI != nullptr) {
+        battleUI->FinishFlyAnimation();
+        if (battleVO->battleType != kChapterType && battleUI->exitBtn != nullptr)
+            battleUI->exitBtn->SetActive(false);
+    }
     if (battleWorld != nullptr) SetHeroesHp();
     if (!battleVO->bSendResult) {
         if (battleVO->OnComplete) battleVO->OnComplete();
@@ -129,8 +203,11 @@ void BattleSession::OnBattleComplete() {
     battleVO->OnComplete = nullptr;
     if (battleWorld != nullptr && battleVO->resultVO.isWin)
         battleVO->resultVO.star = battleWorld->CalculateBattleStar();
-    // Without a battle screen the record exits at once.
-    ExitBattle();
+    // Without a battle screen the record exits at once; with one, once its result is shown.
+    if (battleUI != nullptr)
+        battleUI->_CoShowResultPanel();
+    else
+        ExitBattle();
 }
 
 void BattleSession::ExitBattle() {
@@ -153,6 +230,13 @@ void BattleSession::Clear() {
         Engine::Object::Destroy(battleWorld->GetGameObject());
         battleWorld = nullptr;
     }
+    if (battleUI != nullptr) {
+        battleUI->ClearUI();
+        battleUI->GetGameObject()->SetActive(true);
+        battleUI = nullptr;
+    }
+    if (menuManager != nullptr)
+        for (int menu : kBattleWindows) menuManager->CloseMenu(menu);
     waitingForEnd = false;
 }
 

@@ -2,9 +2,8 @@
 // Runs one battle from the moment the battle service takes it off its queue until its
 // exit: it settles the battle headless at once or lets the world play it frame by
 // frame, reports the end to the game server and waits, without a time limit, for the
-// server's end of the same battle number, then completes and exits the record. The
-// battle screen joins when the battle presentation comes; until then a shown battle
-// plays without one and exits when it completes.
+// server's end of the same battle number, then completes: a headless battle exits at
+// once, a shown one through the battle screen's result routine.
 
 #include "battle/core/scene/BattleTemplate.h"
 #include "engine/scene/Component.h"
@@ -15,8 +14,14 @@
 #include <functional>
 #include <memory>
 
+namespace Vek::Module::UI {
+class MenuManager;
+class Window;
+} // namespace Vek::Module::UI
+
 namespace Vek::Module::Battle {
 
+class BattleUIPanelView;
 class BattleData;
 class BattleFrameTimer;
 class BattleVO;
@@ -31,6 +36,9 @@ public:
     const BattleTemplate* worldTemplate = nullptr;
     BattleWorld* battleWorld = nullptr;
     BattleFrameTimer* battleFrameTimer = nullptr;
+    BattleUIPanelView* battleUI = nullptr; // none for a headless battle
+    // Opens the battle screen and closes the battle's windows at the clear.
+    UI::MenuManager* menuManager = nullptr;
     bool isTimerRunning = false;
     bool waitingForEnd = false;
     // Sends the end and expects the server's end of the same number, without a time limit.
@@ -41,6 +49,8 @@ public:
     std::function<void()> onCompleted;
 
     void StartBattle();
+    // The application paused: the battle screen's pause panel, unless the battle is over.
+    void ShowPausePanel();
     void ExitBattle();
     void PauseBattle(int type);
     void ResumeBattle(int type);
@@ -52,6 +62,12 @@ public:
     void RemoveTimer();
 
 private:
+    void LoadBattleAssets();
+    void OnLoadAssetComplete();
+    void OnOpenBattleUI(UI::Window& window);
+    void InitBattleUI(BattleUIPanelView& screen);
+    void InitHeroList();
+    void UpdateBattleWave();
     void UpdataFrameTimer();
     void UpdataTimer();
     void CreateBattleWorld();

@@ -1,0 +1,96 @@
+#include "BattleWiring.h"
+
+#include "battle/core/record/HeroInfo.h"
+#include "battle/core/service/BattleManager.h"
+#include "battle/core/service/BattlePreviewManager.h"
+#include "battle/screen/BattleUIPanelView.h"
+#include "core/ModuleContext.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
+#include "heroes/core/HeroPropSet.h"
+#include "heroes/core/UserHeroData.h"
+#include "heroes/formation/FormationModel.h"
+#include "heroes/lordskills/MasterSkillService.h"
+#include "player/account/UserData.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <algorithm>
+
+namespace Vek::App {
+namespace {
+
+namespace Battle = Module::Battle;
+namespace Hero = Module::Hero;
+constexpr std::size_t kAttributes = 128;
+
+// A hero of the roster (or a template hero) as the battle holds it: its row's class and
+// formation key and its attribute values as its set computes them.
+std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
+    auto info = std::make_shared<Battle::HeroInfo>();
+    info->id = hero.config.id();
+    info->name = hero.config.name();
+    info->config = {.id = hero.config.id(),
+                    .clazz = hero.config.clazz(),
+                    .formation = static_cast<int>(hero.config.formation())};
+    info->heroProp = std::make_shared<Battle::HeroProperty>();
+    info->heroProp->propSet = std::make_shared<Battle::HeroPropValues>();
+    if (hero.heroProp && hero.heroProp->PropSet()) {
+        hero.heroProp->initPropList();
+        const auto& set = hero.heroProp->PropSet();
+        info->heroProp->level = set->level();
+        const auto& values = set->fullValues();
+        for (std::size_t id = 0; id < kAttributes && id < values.size(); ++id)
+            info->heroProp->propSet->values[id] = values[id];
+    }
+    info->leftHpPer = 1.0f;
+    info->buqusSoldierid = hero.buqusSoldierid;
+    info->battleId = static_cast<int>(hero.uid());
+    return info;
+}
+
+} // namespace
+
+void RegisterBattleParts() {
+    Module::UI::RegisterTemplateComponent<Battle::BattleUIPanelView>("Vek.Module.Battle.BattleUIPanelView");
+}
+
+void PlugBattle(Core::ModuleContext& context) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
+    auto formation = binder.GetOrBindSingle<Module::UIFormation::FormationModel>();
+    auto skills = binder.GetOrBindSingle<Module::MasterSkill::MasterSkillService>();
+    auto user = binder.GetOrBindSingle<Core::UserData>();
+    Battle::BattleManager::OwnSide& own = manager->ownSide;
+    own.fightingHeroes = [] {
+        Battle::BattleManager::HeroInfos heroes;
+        Hero::UserHeroData* roster = Hero::UserHeroData::instance;
+        if (roster == nullptr) return heroes;
+        std::vector<std::shared_ptr<Hero::HeroInfo>> fights = roster->GetFights();
+        std::stable_sort(fights.begin(), fights.end(), [](const auto& a, const auto& b) {
+            return Hero::HeroManager::formationSort(*a, *b) < 0;
+        });
+        for (const std::shared_ptr<Hero::HeroInfo>& hero : fights) {
+            // A battle starts its own side at full HP.
+            hero->leftHpPer = 1;
+            heroes.push_back(ToBattleHero(*hero));
+        }
+        return heroes;
+    };
+    own.currentFormation = [formation] { return formation->CurrentFormationData(); };
+    own.formationLevel = [formation] { return formation->CurrentLevel(); };
+    own.equippedMasterSkills = [skills] { return skills->EquippedSlotSkills(); };
+    own.sex = [user] { return static_cast<int>(user->Account.sex); };
+    // The enemy's heroes come from the hero table at their battle level.
+    Battle::HeroPropertyTable::source = [](int id) -> std::optional<Battle::HeroPropertyRow> {
+        std::shared_ptr<Hero::HeroInfo> hero = Hero::HeroManager::createHero(id, true);
+        if (hero == nullptr) return std::nullopt;
+        const std::shared_ptr<Battle::HeroInfo> info = ToBattleHero(*hero);
+        return Battle::HeroPropertyRow{
+            .config = info->config, .name = info->name, .props = *info->heroProp->propSet};
+    };
+    auto preview = binder.GetOrBindSingle<Battle::BattlePreviewManager>();
+    preview->serverOpenDay = [user] { return user->serverOpenDay; };
+}
+
+} // namespace Vek::App
