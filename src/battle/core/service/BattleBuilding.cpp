@@ -185,6 +185,11 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
     if (model != nullptr) legion->speed = model->speed;
     if (ownSide.currentFormation)
         legion->formationData = const_cast<FormationData*>(ownSide.currentFormation());
+    if (legion->formationData == nullptr && model != nullptr) {
+        // A side without a layout cannot stand on the field: the template's layout stands in.
+        Core::Debugger::LogWarning("GetSelfLegion: no current formation; the template legion's is used");
+        legion->formationData = model->formationData;
+    }
     if (model != nullptr && model->masterData != nullptr) {
         auto lord = std::make_unique<MasterData>(*model->masterData);
         if (ownSide.sex) lord->sex = ownSide.sex();

@@ -198,12 +198,19 @@ void BattleManager::Release(BattleVO& battle) {
     held_.erase(held);
 }
 
+void BattleManager::RemoveBattleModule(BattleVO& battle) {
+    // A newer record may hold the module id by now; only this record's module goes.
+    UI::ModuleManager* modules = UI::ModuleManager::instance;
+    if (modules != nullptr && battle.moduleId != 0 && modules->GetModuleVo(battle.moduleId).get() == &battle)
+        modules->RemoveModuleVo(battle.moduleId);
+}
+
 void BattleManager::_ExitBattle(BattleVO& battle) {
     Release(battle);
-    if (UI::ModuleManager* modules = UI::ModuleManager::instance;
-        modules != nullptr && battle.moduleId != 0 && modules->GetModuleVo(battle.moduleId).get() == &battle)
-        modules->RemoveModuleVo(battle.moduleId);
-    if (Running() == nullptr) return;
+    if (Running() == nullptr) {
+        RemoveBattleModule(battle);
+        return;
+    }
     prevTime = static_cast<float>(engineTime ? engineTime() : 0.0);
     battleState(BattleWorldState::Exit_1);
     BaseAI::AllUnits.clear();
@@ -212,6 +219,8 @@ void BattleManager::_ExitBattle(BattleVO& battle) {
     Engine::Object::Destroy(session->GetGameObject());
     session = nullptr;
     battleWorld = nullptr;
+    // After the battle's windows closed, so the window manager reopens what lies under them.
+    RemoveBattleModule(battle);
     DumpRecordData();
     battleState(BattleWorldState::Exit);
     BattleUtility::Clear();

@@ -212,6 +212,7 @@ private:
     // The record that exited last: its exit callbacks still run after the service let go.
     std::shared_ptr<BattleVO> exited_;
     void Release(BattleVO& battle);
+    void RemoveBattleModule(BattleVO& battle);
 };
 
 } // namespace Vek::Module::Battle
