@@ -118,10 +118,13 @@ void BattlePreviewManager::quickResult(BattleVO& battle) {
 void BattlePreviewManager::battleBattlePreview(BattleVO& battle) {
     battle.OnBattleQuit = nullptr;
     const int win = battle.resultVO.isWin ? 1 : 0;
-    battle.OnPreviewClose = [this, win, &battle] {
-        if (previewCloseSignal) previewCloseSignal->Dispatch(win);
-        battle.OnPreviewClose = nullptr;
-        battleExit(battle);
+    battle.OnPreviewClose = [this, win, record = &battle] {
+        // Clearing the callback ends this closure: what it needs is taken first.
+        BattlePreviewManager* self = this;
+        BattleVO& closed = *record;
+        if (self->previewCloseSignal) self->previewCloseSignal->Dispatch(win);
+        closed.OnPreviewClose = nullptr;
+        self->battleExit(closed);
     };
     if (openPreview)
         openPreview(battle);
