@@ -5,6 +5,7 @@
 #include "battle/core/service/BattlePreviewManager.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "core/ModuleContext.h"
+#include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
@@ -13,9 +14,14 @@
 #include "heroes/formation/FormationModel.h"
 #include "heroes/lordskills/MasterSkillService.h"
 #include "player/account/UserData.h"
+#include "social/ChatSignals.h"
+#include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
+#include <variant>
 
 namespace Vek::App {
 namespace {
@@ -89,6 +95,26 @@ void PlugBattle(Core::ModuleContext& context) {
         return Battle::HeroPropertyRow{
             .config = info->config, .name = info->name, .props = *info->heroProp->propSet};
     };
+    manager->persist = binder.GetInstance<Core::PersistService>().get();
+    manager->showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    manager->selfLevel = [user] { return static_cast<int>(user->Account.level); };
+    // A replay link in a chat line asks for that replay.
+    auto clicks = binder.GetOrBindSingle<Module::Chat::ChatContentClickSignal>();
+    clicks->AddListener([weak = std::weak_ptr(manager)](const Module::Chat::ChatArgs& args) {
+        const auto alive = weak.lock();
+        if (!alive) return;
+        std::vector<std::int64_t> numbers;
+        for (const Module::Chat::ChatArg& arg : args)
+            numbers.push_back(std::visit(
+                [](const auto& value) -> std::int64_t {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                        return 0;
+                    else
+                        return static_cast<std::int64_t>(value);
+                },
+                arg));
+        alive->OnChatContent(numbers);
+    });
     auto preview = binder.GetOrBindSingle<Battle::BattlePreviewManager>();
     preview->serverOpenDay = [user] { return user->serverOpenDay; };
 }

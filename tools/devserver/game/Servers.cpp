@@ -449,6 +449,10 @@ GameServer::GameServer()
     SetHandler(0x211, [logins](const ClientFrame& frame) {
         return logins->battles.End(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x212, [logins](const ClientFrame& frame) {
+        return logins->battles.SaveReplay(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x213, [logins](const ClientFrame& frame) { return logins->battles.LoadReplay(frame.body); });
     SetHandler(0x49, [logins](const ClientFrame& frame) {
         return logins->lord.SetPassword(logins->UserOn(frame.connection), frame.body);
     });

@@ -10,6 +10,7 @@
 #include "battle/core/service/BuiltBattle.h"
 #include "core/Debugger.h"
 #include "player/props/Prop.h"
+#include "proto/CommonMasterAttr.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
@@ -105,6 +106,26 @@ BattleManager::HeroAttrs BattleManager::SortedHeroAttrs(
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto* a, const auto* b) { return SortHeroAttrsFunc(*a, *b); });
     return sorted;
+}
+
+BattleManager::HeroAttrs BattleManager::Recorded(const std::vector<Core::PB::CommonBattleHeroAttr>& records) {
+    HeroAttrs kept;
+    for (const Core::PB::CommonBattleHeroAttr& record : records) kept.push_back(&record);
+    return kept;
+}
+
+MasterData* BattleManager::ParseMasterData(const Core::PB::CommonMasterAttr& record, bool isReplay,
+                                           BuiltBattle& built) {
+    BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
+    if (quick == nullptr || quick->legionA == nullptr || quick->legionA->masterData == nullptr)
+        return nullptr;
+    auto lord = std::make_unique<MasterData>(*quick->legionA->masterData);
+    if (isReplay) lord->sex = static_cast<int>(record.masterId);
+    lord->skills.clear();
+    for (std::uint32_t skill : record.masterSkills)
+        if (SkillData* data = _bundleprov->GetMasterSkill(static_cast<int>(skill)))
+            lord->skills.push_back(data);
+    return built.masters.emplace_back(std::move(lord)).get();
 }
 
 std::vector<TroopData*> BattleManager::ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion,
@@ -223,19 +244,6 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
     return legion;
 }
 
-namespace {
-
-// The own side and the battle data of a new record, owned by it.
-BuiltBattle& Build(BattleVO& battle) {
-    auto built = std::make_shared<BuiltBattle>();
-    BuiltBattle& data = *built;
-    battle.ownedData = std::move(built);
-    battle.battleData = &data.data;
-    return data;
-}
-
-} // namespace
-
 std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(
     const std::vector<int>& enemyLegionIds, int bossId,
     std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg, int mapId) {
@@ -244,7 +252,7 @@ std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(
     battle->battleMapId = mapId;
     if (request.enemyLevelSpecified()) battle->enemyLevel = static_cast<int>(request.enemyLevel());
     battle->formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
-    BuiltBattle& built = Build(*battle);
+    BuiltBattle& built = BuildFor(*battle);
     LegionData* self = GetSelfLegion(*battle, request.selfHeroAttrs.empty() ? nullptr : &request, built);
     if (request.selfFormationSpecified() && _bundleprov)
         self->formationData =
@@ -272,7 +280,7 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     const Core::PB::S_Battle_Request_0x210& request = *battle->msg;
     battle->isPvP = true;
     battle->formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
-    BuiltBattle& built = Build(*battle);
+    BuiltBattle& built = BuildFor(*battle);
     LegionData* self = GetSelfLegion(*battle, request.selfHeroAttrs.empty() ? nullptr : &request, built);
     if (request.selfFormationSpecified() && _bundleprov)
         self->formationData =
@@ -286,17 +294,8 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     const std::optional<std::uint32_t> formation =
         request.enemyFormationSpecified() ? std::optional(request.enemyFormation()) : std::nullopt;
     if (_bundleprov) enemy->formationData = _bundleprov->GetFormationData(EnemyFormationId(formation));
-    if (request.enemyMaster != nullptr && _bundleprov) {
-        BattleData* quick = _bundleprov->battleData();
-        if (quick != nullptr && quick->legionA != nullptr && quick->legionA->masterData != nullptr) {
-            auto lord = std::make_unique<MasterData>(*quick->legionA->masterData);
-            lord->skills.clear();
-            for (std::uint32_t skill : request.enemyMaster->masterSkills)
-                if (SkillData* data = _bundleprov->GetMasterSkill(static_cast<int>(skill)))
-                    lord->skills.push_back(data);
-            enemy->masterData = built.masters.emplace_back(std::move(lord)).get();
-        }
-    }
+    if (request.enemyMaster != nullptr)
+        enemy->masterData = ParseMasterData(*request.enemyMaster, false, built);
     built.data.enemeyLegions = {enemy};
     battle->lootVO = std::make_shared<BattleLootVO>(
         CalculateBattleLoot(built.data.enemeyLegions, request.commonItems, 0, request.bossItems, lootDraw));
@@ -309,7 +308,7 @@ std::shared_ptr<BattleVO> BattleManager::CreateEvEBattle(const BattleData& battl
                                                          int battleId, std::shared_ptr<BattleLootVO> loot) {
     auto battle = _CreateBattleVO(battleType);
     battle->id = battleId;
-    BuiltBattle& built = Build(*battle);
+    BuiltBattle& built = BuildFor(*battle);
     built.data = battleData;
     battle->lootVO = std::move(loot);
     battle->heroInfosA = BattleCreator::CreateHeroInfos(built.data.legionA, 1).value_or(HeroInfos{});

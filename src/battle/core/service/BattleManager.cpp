@@ -23,7 +23,9 @@
 #include "engine/time/Time.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
+#include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/S_Battle_End_0x211.h"
+#include "proto/S_Battle_ReplayLoad_0x212.h"
 #include "ui/framework/ModuleManager.h"
 
 #include <nlohmann/json.hpp>
@@ -165,6 +167,8 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     if (!battle.isReplay && !battle.bCustomSeed)
         battle.seed = static_cast<int>(engineTime ? engineTime() : 0.0); // whole seconds, toward zero
     if (battle.battleMapId == 0) battle.battleMapId = row->battleMapId();
+    // After the seed, so the replay carries the seed the battle uses; before the optional data.
+    if (battle.bSaveReplay) battle.replayMsg = PackReplayData(battle);
     if (battle.optionalDataId > 0 && _bundleprov)
         battle.battleData->optionalData = _bundleprov->GetOptionalData(battle.optionalDataId);
     if (battle.isPvP && _bundleprov)
@@ -183,6 +187,9 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->worldTemplate = worldTemplate ? &*worldTemplate : nullptr;
     session->sendEnd = sendEnd;
     session->guideBattleSteps = guideBattleSteps;
+    session->persist = persist;
+    session->battleVersion = battle_version;
+    session->sendReplay = sendReplay;
     session->onCompleted = [this] { battleState(BattleWorldState::Completed); };
     if (UI::ModuleManager* modules = UI::ModuleManager::instance) session->menuManager = modules->menuManager;
     ResetRecordData();
@@ -361,6 +368,12 @@ void BattleManager::Initialize() {
             sendEnd = [packets = packetManager](const Core::PB::C_Battle_End_0x211& end) {
                 packets->Session().Proto(end).Wait({0x211}).Infi().Exec();
             };
+        if (!sendReplay)
+            sendReplay = [packets = packetManager](const Core::PB::C_Battle_ReplaySave_0x212& replay) {
+                packets->SendMessage(replay);
+            };
+        packetManager->AddCallback<Core::PB::S_Battle_ReplayLoad_0x212>(
+            this, [this](const Core::PB::S_Battle_ReplayLoad_0x212& replay) { OnBattleReplayLoad(replay); });
     }
     if (!_bundleprov) _bundleprov = std::make_shared<BundleProvider>();
     if (assetManager == nullptr) {
@@ -400,7 +413,10 @@ void BattleManager::Initialize() {
 
 void BattleManager::Cleanup() {
     DropBattles();
-    if (packetManager != nullptr) packetManager->RemoveCallback<Core::PB::S_Battle_End_0x211>(this);
+    if (packetManager != nullptr) {
+        packetManager->RemoveCallback<Core::PB::S_Battle_End_0x211>(this);
+        packetManager->RemoveCallback<Core::PB::S_Battle_ReplayLoad_0x212>(this);
+    }
     BattleUtility::Clear();
     BattleUtility::InitializeBundleData(nullptr);
     BattleUtility::battleModel = nullptr;

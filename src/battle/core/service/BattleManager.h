@@ -25,13 +25,17 @@ class Injector;
 
 namespace Vek::Core::PB {
 class C_Battle_End_0x211;
+class C_Battle_ReplaySave_0x212;
 class CommonBattleHeroAttr;
+class CommonMasterAttr;
+class S_Battle_ReplayLoad_0x212;
 class S_Battle_Request_0x210;
 } // namespace Vek::Core::PB
 
 namespace Vek::Core {
 class AssetManager;
 class PacketManager;
+class PersistService;
 } // namespace Vek::Core
 
 namespace Vek::Module::Battle {
@@ -42,6 +46,7 @@ class BattleModel;
 class BattleSession;
 class FormationData;
 class HeroInfo;
+class MasterData;
 class TroopData;
 struct BuiltBattle;
 class HeroAI;
@@ -108,6 +113,10 @@ public:
     // The server's hero records in the order a side takes them.
     using HeroAttrs = std::vector<const Core::PB::CommonBattleHeroAttr*>;
     static HeroAttrs SortedHeroAttrs(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
+    // The records in the order they came (a replay's order is the battle's).
+    static HeroAttrs Recorded(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
+    // A copy of the template lord with the record's skills (and, for a replay, its sex); kept in `built`.
+    MasterData* ParseMasterData(const Core::PB::CommonMasterAttr& record, bool isReplay, BuiltBattle& built);
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
         // The fighting heroes as battle holders at full HP, in formation order.
@@ -138,6 +147,32 @@ public:
     // One troop per record whose hero has a table row; the reinforcement becomes the legion's refTroop.
     std::vector<TroopData*> ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion, BuiltBattle& built);
     HeroInfos ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel, bool ownSide, BattleVO& battle);
+    // Replays. The battle's replay message at its start (empty without a server request).
+    std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> PackReplayData(const BattleVO& battle) const;
+    static Core::PB::CommonBattleHeroAttr PackHeroAttr(const HeroInfo& hero);
+    static Core::PB::CommonMasterAttr PackMasterAttr(const MasterData& master);
+    // Asks the server for a replay; 0x212 or 0x214 releases the request.
+    void SendReplayRequest(std::uint32_t replayId);
+    // A clicked chat line's arguments: a replay link is a system message 910 to 929 with the
+    // replay id third.
+    void OnChatContent(const std::vector<std::int64_t>& args);
+    // Builds the replay's battle and starts it; one of another battle version, or whose
+    // type, legions or own heroes are missing, is refused with system message 46.
+    void OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212& message);
+    // Plays the replay kept in the player's folder as path + ".replay".
+    void ReconstructBattle(const std::string& path);
+    static std::uint32_t lastReplayId;
+    static constexpr int kReplayRefused = 46;
+    static constexpr int kReplayInNationWar = 931;
+    Core::PersistService* persist = nullptr;
+    // The player's level, side A's default hero level in a replay.
+    std::function<int()> selfLevel;
+    // System messages by id; whether the player is inside the nation war (never, until it comes).
+    std::function<void(int id)> showSysmsg;
+    std::function<bool()> isInNationWar = [] { return false; };
+    // Sends the replay of a finished battle, expecting no answer.
+    std::function<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay;
+
     // The hero rows' formation order; records without a row keep their place among equals.
     static bool SortHeroAttrsFunc(const Core::PB::CommonBattleHeroAttr& a,
                                   const Core::PB::CommonBattleHeroAttr& b);

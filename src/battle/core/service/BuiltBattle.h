@@ -5,6 +5,7 @@
 // belong to the battle record, which keeps them alive as long as it lives.
 
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/record/BattleVO.h"
 
 #include <memory>
 #include <vector>
@@ -23,5 +24,14 @@ struct BuiltBattle {
         return troop ? troops.emplace_back(std::move(troop)).get() : nullptr;
     }
 };
+
+// The built records of a new battle record, owned by it; its battle data is theirs.
+inline BuiltBattle& BuildFor(BattleVO& battle) {
+    auto built = std::make_shared<BuiltBattle>();
+    BuiltBattle& records = *built;
+    battle.ownedData = std::move(built);
+    battle.battleData = &records.data;
+    return records;
+}
 
 } // namespace Vek::Module::Battle

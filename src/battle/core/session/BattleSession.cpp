@@ -13,8 +13,10 @@
 #include "battle/core/world/BattleUtility.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "core/Debugger.h"
+#include "data/persist/PersistService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "proto/C_Battle_ReplaySave_0x212.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/Window.h"
 
@@ -174,9 +176,12 @@ void BattleSession::OnBattleEnd() {
     }
     if (battleWorld != nullptr) SetHeroesHp();
     if (!battleVO->bSendResult) {
-        if (battleVO->OnComplete) battleVO->OnComplete();
+        // Completed after the step that ended it: the exit tears the world down, which must
+        // not happen inside the world's own step.
+        completeDue_ = true;
         return;
     }
+    if (battleVO->bSaveReplay) SaveReplay();
     if (battleWorld != nullptr && battleVO->resultVO.isWin)
         battleVO->resultVO.star = battleWorld->CalculateBattleStar();
     const Core::PB::C_Battle_End_0x211 message = BattleEndReport::Build(
@@ -184,6 +189,35 @@ void BattleSession::OnBattleEnd() {
         guideBattleSteps ? guideBattleSteps() : 0);
     waitingForEnd = true;
     if (sendEnd) sendEnd(message);
+}
+
+void BattleSession::Update() {
+    if (!completeDue_ || battleVO == nullptr) return;
+    completeDue_ = false;
+    if (battleVO->OnComplete) battleVO->OnComplete();
+}
+
+void BattleSession::SaveReplay() {
+    Core::PB::C_Battle_ReplaySave_0x212* replay = battleVO->replayMsg.get();
+    if (replay == nullptr) {
+        Core::Debugger::LogError("Invalid replay message");
+        return;
+    }
+    replay->replayVersion = static_cast<std::uint32_t>(battleVersion);
+    replay->actions.clear();
+    if (battleVO->replayVO)
+        for (const BattleReplayVO::Step& step : battleVO->replayVO->steps)
+            replay->actions.push_back(step.Pack());
+    replay->npcOrEnemyBattlePoint(static_cast<std::uint64_t>(battleVO->battlePointBNpc));
+    if (battleVO->resultVO.isWin) replay->battleType += 256;
+    if (battleVO->config != nullptr && battleVO->config->sendHarmHp()) {
+        // A boss fight is kept only when the boss lost all its HP.
+        if (battleVO->resultVO.bossConsumeHp != battleVO->resultVO.bossMaxHp) return;
+    } else if (!battleVO->replay_file.empty()) {
+        if (persist != nullptr) persist->SavePB(battleVO->replay_file + ".replay", *replay);
+        return;
+    }
+    if (sendReplay) sendReplay(*replay);
 }
 
 void BattleSession::OnReceiveBattleEnd(const Core::PB::S_Battle_End_0x211& message) {

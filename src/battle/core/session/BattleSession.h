@@ -14,6 +14,13 @@
 #include <functional>
 #include <memory>
 
+namespace Vek::Core {
+class PersistService;
+namespace PB {
+class C_Battle_ReplaySave_0x212;
+}
+} // namespace Vek::Core
+
 namespace Vek::Module::UI {
 class MenuManager;
 class Window;
@@ -45,6 +52,11 @@ public:
     std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
     // The account's guide battles, reported with the end.
     std::function<std::uint32_t()> guideBattleSteps;
+    // Local replay files, and the replay of a finished battle sent to the server.
+    Core::PersistService* persist = nullptr;
+    // The bundle's battle version, written into the replay.
+    int battleVersion = 0;
+    std::function<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay;
     // Told when the server's end has arrived (the service's Completed state).
     std::function<void()> onCompleted;
 
@@ -61,7 +73,11 @@ public:
     void AddTimer();
     void RemoveTimer();
 
+protected:
+    void Update() override;
+
 private:
+    bool completeDue_ = false;
     void LoadBattleAssets();
     void OnLoadAssetComplete();
     void OnOpenBattleUI(UI::Window& window);
@@ -73,6 +89,7 @@ private:
     void CreateBattleWorld();
     void OnBattleEnd();
     void SetHeroesHp();
+    void SaveReplay();
     void OnBattleComplete();
 };
 
