@@ -1,8 +1,11 @@
 #include "BattleWiring.h"
 
+#include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
+#include "battle/screen/BattlePreview.h"
+#include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "core/ModuleContext.h"
 #include "data/persist/PersistService.h"
@@ -15,6 +18,8 @@
 #include "heroes/lordskills/MasterSkillService.h"
 #include "player/account/UserData.h"
 #include "social/ChatSignals.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/ModuleManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -59,6 +64,8 @@ std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
 
 void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::BattleUIPanelView>("Vek.Module.Battle.BattleUIPanelView");
+    Module::UI::RegisterTemplateComponent<Battle::BattleStopView>("Vek.Module.Battle.BattleStopView");
+    Module::UI::RegisterTemplateComponent<Battle::BattlePreview>("Vek.Module.Battle.BattlePreview");
 }
 
 void PlugBattle(Core::ModuleContext& context) {
@@ -117,6 +124,18 @@ void PlugBattle(Core::ModuleContext& context) {
     });
     auto preview = binder.GetOrBindSingle<Battle::BattlePreviewManager>();
     preview->serverOpenDay = [user] { return user->serverOpenDay; };
+    preview->openPreview = [](Battle::BattleVO& battle) {
+        Module::UI::ModuleManager* modules = Module::UI::ModuleManager::instance;
+        if (modules == nullptr || modules->menuManager == nullptr) {
+            if (battle.OnPreviewClose) battle.OnPreviewClose();
+            return;
+        }
+        modules->menuManager->OpenMenu(Battle::BattlePreview::kMenuId,
+                                       [record = &battle](Module::UI::Window& window) {
+                                           if (auto* view = dynamic_cast<Battle::BattlePreview*>(&window))
+                                               view->SetPlayers(*record);
+                                       });
+    };
 }
 
 } // namespace Vek::App

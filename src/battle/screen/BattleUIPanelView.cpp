@@ -3,6 +3,7 @@
 #include "battle/core/legion/Legion.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/scene/BattleWorld.h"
+#include "battle/screen/BattleStopView.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
@@ -49,7 +50,16 @@ void BattleUIPanelView::InitHeroList(const Legion* sideA) {
 
 void BattleUIPanelView::ShowPausePanel() {
     if (world != nullptr) world->GlobalPause(kUIPause);
-    if (menuManager != nullptr) menuManager->OpenMenu(kBattleStopMenuId);
+    if (menuManager == nullptr) return;
+    Engine::Ref<BattleUIPanelView> self(this);
+    menuManager->OpenMenu(kBattleStopMenuId, [self](UI::Window& window) {
+        auto* stop = dynamic_cast<BattleStopView*>(&window);
+        if (stop == nullptr) return;
+        stop->onResume = [self] {
+            if (BattleUIPanelView* screen = self.Get(); screen != nullptr && screen->world != nullptr)
+                screen->world->GlobalResume(kUIPause);
+        };
+    });
 }
 
 void BattleUIPanelView::_CoShowResultPanel() {

@@ -69,6 +69,11 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
     EXPECT_NE(run.output.find("BattleManager BattleState = 5"), std::string::npos)
         << "completed by the answer";
     EXPECT_NE(run.output.find("BattleManager BattleState = 0"), std::string::npos) << run.output;
+    // The type keeps replays: the server got this battle's replay, of the demo bundle's version.
+    const std::vector<SavedReplay> replays = peers.game.Battles().Replays();
+    ASSERT_EQ(replays.size(), 1u) << run.output;
+    EXPECT_EQ(replays.front().battleNum, request.battleNum);
+    EXPECT_EQ(replays.front().user, "demo");
     EXPECT_GT(std::filesystem::file_size(screen), 0u);
     EXPECT_GT(std::filesystem::file_size(home), 0u);
 }

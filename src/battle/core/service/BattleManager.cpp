@@ -8,6 +8,7 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/service/BattleBundleLoad.h"
+#include "battle/core/session/BattleAssetLoader.h"
 #include "battle/core/session/BattleSession.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/Troop.h"
@@ -188,6 +189,8 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->sendEnd = sendEnd;
     session->guideBattleSteps = guideBattleSteps;
     session->persist = persist;
+    session->assetManager = assetManager;
+    session->gameVar = gameVar;
     session->battleVersion = battle_version;
     session->sendReplay = sendReplay;
     session->onCompleted = [this] { battleState(BattleWorldState::Completed); };
@@ -232,6 +235,7 @@ void BattleManager::_ExitBattle(BattleVO& battle) {
     battleState(BattleWorldState::Exit);
     BattleUtility::Clear();
     BattleUtility::LogicOnly = false;
+    BattleAssetLoader::UnloadAllAssets();
     battleState(BattleWorldState::Invalid);
     BattleNext();
 }

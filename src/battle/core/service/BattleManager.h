@@ -224,6 +224,8 @@ public:
     // through the packet manager unless set.
     std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
     std::function<std::uint32_t()> guideBattleSteps;
+    // The player's game-variable word (battle assets the player left out).
+    std::function<int()> gameVar;
 
 private:
     void BattleNext();

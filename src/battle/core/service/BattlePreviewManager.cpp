@@ -51,6 +51,7 @@ void BattlePreviewManager::Initialize() {
 void BattlePreviewManager::Cleanup() {
     if (packetManager != nullptr) packetManager->RemoveCallback<Core::PB::S_Battle_Request_0x210>(this);
     _table.clear();
+    served_.clear();
     status_ = Core::InitState::None;
 }
 
@@ -72,6 +73,7 @@ std::shared_ptr<BattleVO> BattlePreviewManager::createBattle(
         battle->optionalDataId = optionalDataId;
     }
     battle->config = row;
+    served_.push_back(battle);
     return battle;
 }
 
@@ -105,6 +107,7 @@ void BattlePreviewManager::onBattleRequest(const Core::PB::S_Battle_Request_0x21
 
 void BattlePreviewManager::quickResult(BattleVO& battle) {
     battle.OnBattleQuit = nullptr;
+    std::erase_if(served_, [&](const std::shared_ptr<BattleVO>& held) { return held.get() == &battle; });
     if (battle.msg == nullptr || !_table.contains(battle.battleType)) return;
     // The shown copy replays the reported fight: same data, same seed, no second report.
     std::shared_ptr<BattleVO> copy = createBattle(battle.msg);
@@ -135,6 +138,8 @@ void BattlePreviewManager::battleBattlePreview(BattleVO& battle) {
 void BattlePreviewManager::battleExit(BattleVO& battle) {
     battle.OnBattleQuit = nullptr;
     if (battleExitSignal) battleExitSignal->Dispatch(battle);
+    // Inside the record's exit the battle service still holds it; after a preview, nothing else does.
+    std::erase_if(served_, [&](const std::shared_ptr<BattleVO>& held) { return held.get() == &battle; });
 }
 
 } // namespace Vek::Module::Battle

@@ -69,6 +69,8 @@ private:
     void battleExit(BattleVO& battle);
 
     std::map<int, const Core::PB::BattleTypeConfig*> _table;
+    // The records served and not closed yet: a preview outlives its battle's exit.
+    std::vector<std::shared_ptr<BattleVO>> served_;
     Core::InitState status_ = Core::InitState::None;
 };
 

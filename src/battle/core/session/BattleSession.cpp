@@ -1,11 +1,13 @@
 #include "battle/core/session/BattleSession.h"
 
+#include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/scene/BattleWorld.h"
+#include "battle/core/session/BattleAssetLoader.h"
 #include "battle/core/session/BattleEndReport.h"
 #include "battle/core/session/BattleFrameTimer.h"
 #include "battle/core/units/HeroAI.h"
@@ -13,6 +15,7 @@
 #include "battle/core/world/BattleUtility.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "core/Debugger.h"
+#include "data/AssetManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -49,11 +52,45 @@ void BattleSession::StartBattle() {
 }
 
 void BattleSession::LoadBattleAssets() {
-    // The battle's assets come with the battle presentation; nothing is left to load.
-    OnLoadAssetComplete();
+    if (assetManager == nullptr || battleVO == nullptr || battleData == nullptr) {
+        OnLoadAssetComplete();
+        return;
+    }
+    const int variant = gameVar ? gameVar() : 0;
+    BattleAssetLoader::LoadBegin();
+    auto cells = std::make_shared<BattleAssetLoader::Cells>();
+    BattleAssetLoader::LoadLegionData(battleData->legionA, *cells, true, battleVO->heroInfosA,
+                                      battleVO->refHeroInfoA.get(), variant);
+    for (const LegionData* wave : battleData->enemeyLegions)
+        BattleAssetLoader::LoadLegionData(wave, *cells, true, battleVO->heroInfosB,
+                                          battleVO->refHeroInfoB.get(), variant);
+    if (bundleData)
+        BattleAssetLoader::LoadBattleMap(bundleData->GetBattleMapName(battleVO->battleMapId), *cells,
+                                         [self = Engine::Ref<BattleSession>(this)](Engine::AssetPtr loaded) {
+                                             if (BattleSession* session = self.Get())
+                                                 session->map = std::move(loaded);
+                                         });
+    if ((variant & rmBattleAudio) != 0)
+        BattleAssetLoader::audioData.reset();
+    else
+        BattleAssetLoader::LoadBattleAudio(*cells);
+    Core::Debugger::Log("BattleSession: " + std::to_string(cells->size()) + " battle assets to load");
+    if (cells->empty()) {
+        OnLoadAssetComplete();
+        return;
+    }
+    assetList_ = cells;
+    Engine::Ref<BattleSession> self(this);
+    assetManager->LoadList(
+        "Battle", cells, true,
+        [self] {
+            if (BattleSession* session = self.Get()) session->OnLoadAssetComplete();
+        },
+        true);
 }
 
 void BattleSession::OnLoadAssetComplete() {
+    assetList_.reset();
     if (menuManager == nullptr) {
         // Without a window manager the battle still plays, unseen.
         Core::Debugger::LogError("BattleSession: no window manager for the battle screen");
@@ -271,6 +308,8 @@ void BattleSession::Clear() {
     }
     if (menuManager != nullptr)
         for (int menu : kBattleWindows) menuManager->CloseMenu(menu);
+    if (assetList_ && assetManager != nullptr) assetManager->CancelList(assetList_);
+    assetList_.reset();
     waitingForEnd = false;
 }
 

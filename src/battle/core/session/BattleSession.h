@@ -6,6 +6,8 @@
 // once, a shown one through the battle screen's result routine.
 
 #include "battle/core/scene/BattleTemplate.h"
+#include "data/AssetLoadTypes.h"
+#include "engine/bundle/Asset.h"
 #include "engine/scene/Component.h"
 #include "proto/C_Battle_End_0x211.h"
 #include "proto/S_Battle_End_0x211.h"
@@ -13,8 +15,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Vek::Core {
+class AssetManager;
 class PersistService;
 namespace PB {
 class C_Battle_ReplaySave_0x212;
@@ -52,6 +56,11 @@ public:
     std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
     // The account's guide battles, reported with the end.
     std::function<std::uint32_t()> guideBattleSteps;
+    // Loads the shown battle's assets as one group; without it the battle starts at once.
+    Core::AssetManager* assetManager = nullptr;
+    // The player's game-variable word (which battle assets to leave out).
+    std::function<int()> gameVar;
+    std::shared_ptr<Engine::Asset> map; // the battle map, once loaded
     // Local replay files, and the replay of a finished battle sent to the server.
     Core::PersistService* persist = nullptr;
     // The bundle's battle version, written into the replay.
@@ -78,6 +87,7 @@ protected:
 
 private:
     bool completeDue_ = false;
+    std::shared_ptr<std::vector<Core::AssetCell>> assetList_;
     void LoadBattleAssets();
     void OnLoadAssetComplete();
     void OnOpenBattleUI(UI::Window& window);
