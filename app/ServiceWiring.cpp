@@ -1,6 +1,7 @@
 #include "ServiceWiring.h"
 
 #include "ActivityWiring.h"
+#include "BattleWiring.h"
 #include "ChatLoginRelay.h"
 #include "FarmWiring.h"
 #include "GuideWiring.h"
@@ -220,6 +221,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterFarmParts();
     RegisterHeroParts();
     RegisterHeroArmyParts();
+    RegisterBattleParts();
     RegisterVipParts();
     RegisterWorshipParts();
     RegisterActivityParts();
@@ -352,6 +354,7 @@ void ServiceWiring::PlugContextServices() {
              inputs_.sound);
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
     PlugHeroArmy(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr);
+    PlugBattle(context);
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);

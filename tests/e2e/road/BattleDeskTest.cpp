@@ -5,7 +5,11 @@
 #include "tools/devserver/game/BattleDesk.h"
 
 #include "proto/C_Battle_End_0x211.h"
+#include "proto/C_Battle_ReplayLoad_0x213.h"
+#include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/Codec.h"
+#include "proto/S_Battle_End_0x211.h"
+#include "proto/S_Battle_ReplayLoad_0x212.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,35 @@ TEST(BattleDeskTest, AnEndOfARequestedNumberIsMarkedOnceAndOnlyForItsUser) {
     EXPECT_TRUE(desk.LastEnd("demo")->requested);
     desk.End("demo", Core::PB::Encode(end));
     EXPECT_FALSE(desk.LastEnd("demo")->requested) << "a number ends once";
+}
+
+TEST(BattleDeskTest, AReplaySaveIsNamedByItsBattlesEndAndServedByItsId) {
+    BattleDesk desk;
+    Core::PB::C_Battle_ReplaySave_0x212 save;
+    save.battleType = 266;
+    save.battleNumOrTime = 12;
+    save.randSeed = 125;
+    EXPECT_TRUE(desk.SaveReplay("demo", Core::PB::Encode(save)).empty()) << "a save has no answer";
+    Core::PB::C_Battle_End_0x211 end;
+    end.battleNum = 12;
+    end.result = 13;
+    const std::vector<Reply> ended = desk.End("demo", Core::PB::Encode(end));
+    ASSERT_EQ(ended.size(), 1u);
+    const auto answer = Core::PB::DecodeAs<Core::PB::S_Battle_End_0x211>(ended.front().body);
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(answer->replayIdSpecified());
+
+    Core::PB::C_Battle_ReplayLoad_0x213 load;
+    load.replayId = answer->replayId();
+    const std::vector<Reply> served = desk.LoadReplay(Core::PB::Encode(load));
+    ASSERT_EQ(served.size(), 1u);
+    EXPECT_EQ(served.front().opcode, 0x212);
+    const auto replay = Core::PB::DecodeAs<Core::PB::S_Battle_ReplayLoad_0x212>(served.front().body);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->battleType, 266u);
+    EXPECT_EQ(replay->randSeed, 125u);
+    load.replayId = 99;
+    EXPECT_EQ(desk.LoadReplay(Core::PB::Encode(load)).front().opcode, 0x214) << "an unknown id fails";
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "tools/devserver/game/BattleDesk.h"
 
 #include "proto/C_Battle_End_0x211.h"
+#include "proto/C_Battle_ReplayLoad_0x213.h"
+#include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_End_0x211.h"
+#include "proto/S_Battle_ReplayLoadFail_0x214.h"
+#include "proto/S_Battle_ReplayLoad_0x212.h"
 
 namespace Vek::DevServer {
 
@@ -11,6 +15,7 @@ namespace PB = Core::PB;
 PB::S_Battle_Request_0x210 BattleDesk::Request(const std::string& user, std::uint32_t battleSys,
                                                std::vector<std::uint32_t> para, std::uint32_t randSeed) {
     PB::S_Battle_Request_0x210 request;
+    request.result = 1; // the server agreed to the battle
     request.battleSys = battleSys;
     request.para = std::move(para);
     request.randSeed = randSeed;
@@ -33,7 +38,37 @@ std::vector<Reply> BattleDesk::End(const std::string& user, const Bytes& body) {
     PB::S_Battle_End_0x211 reply;
     reply.battleNum = request->battleNum;
     reply.result = request->result;
+    {
+        std::lock_guard lock(mutex_);
+        for (const SavedReplay& replay : replays_)
+            if (replay.user == user && replay.battleNum == request->battleNum) reply.replayId(replay.id);
+    }
     return {Reply::Of(reply)};
+}
+
+std::vector<Reply> BattleDesk::SaveReplay(const std::string& user, const Bytes& body) {
+    const auto replay = PB::DecodeAs<PB::C_Battle_ReplaySave_0x212>(body);
+    if (!replay) return {};
+    std::lock_guard lock(mutex_);
+    replays_.push_back({replays_.size() + 1, user, replay->battleNumOrTime, body});
+    return {};
+}
+
+std::vector<Reply> BattleDesk::LoadReplay(const Bytes& body) const {
+    const auto request = PB::DecodeAs<PB::C_Battle_ReplayLoad_0x213>(body);
+    std::lock_guard lock(mutex_);
+    if (request)
+        for (const SavedReplay& replay : replays_)
+            if (replay.id == request->replayId)
+                // The load carries the fields of the save under the same tags.
+                if (const auto load = PB::DecodeAs<PB::S_Battle_ReplayLoad_0x212>(replay.body))
+                    return {Reply::Of(*load)};
+    return {Reply::Of(PB::S_Battle_ReplayLoadFail_0x214{})};
+}
+
+std::vector<SavedReplay> BattleDesk::Replays() const {
+    std::lock_guard lock(mutex_);
+    return replays_;
 }
 
 std::optional<BattleEnd> BattleDesk::LastEnd(const std::string& user) const {

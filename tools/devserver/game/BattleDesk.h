@@ -23,6 +23,14 @@ struct BattleEnd {
     bool requested = false; // the number is one of a request made here
 };
 
+// A replay a client saved: its id, whose it is and the message as it came.
+struct SavedReplay {
+    std::uint64_t id = 0;
+    std::string user;
+    std::uint32_t battleNum = 0;
+    Bytes body;
+};
+
 class BattleDesk {
 public:
     // A battle request of the type for the user to push, with a new battle number and the seed.
@@ -31,12 +39,18 @@ public:
     std::vector<Reply> End(const std::string& user, const Bytes& body);
     // The last end the user reported.
     std::optional<BattleEnd> LastEnd(const std::string& user) const;
+    // A replay save is kept under a new id, which the end of its battle then names.
+    std::vector<Reply> SaveReplay(const std::string& user, const Bytes& body);
+    // A replay request: the saved replay (any user's), or the failure without fields.
+    std::vector<Reply> LoadReplay(const Bytes& body) const;
+    std::vector<SavedReplay> Replays() const;
 
 private:
     mutable std::mutex mutex_;
     std::map<std::string, BattleEnd> ends_;
     std::map<std::string, std::set<std::uint32_t>> requested_;
     std::uint32_t lastNum_ = 0;
+    std::vector<SavedReplay> replays_;
 };
 
 } // namespace Vek::DevServer

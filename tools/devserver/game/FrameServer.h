@@ -116,6 +116,7 @@ class ItemBook;
 class HeroArmyDesk;
 class GuildBook;
 class HeroGrowthDesk;
+class BattleDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -143,6 +144,8 @@ public:
     // The guilds.
     GuildBook& Guilds();
     HeroGrowthDesk& HeroGrowth();
+    // The battles handed out and the ends reported.
+    BattleDesk& Battles();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

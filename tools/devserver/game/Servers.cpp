@@ -449,6 +449,10 @@ GameServer::GameServer()
     SetHandler(0x211, [logins](const ClientFrame& frame) {
         return logins->battles.End(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x212, [logins](const ClientFrame& frame) {
+        return logins->battles.SaveReplay(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x213, [logins](const ClientFrame& frame) { return logins->battles.LoadReplay(frame.body); });
     SetHandler(0x49, [logins](const ClientFrame& frame) {
         return logins->lord.SetPassword(logins->UserOn(frame.connection), frame.body);
     });
@@ -677,6 +681,7 @@ RoleBook& GameServer::Roles() { return logins_->roles; }
 ItemBook& GameServer::Items() { return logins_->items; }
 HeroArmyDesk& GameServer::HeroArmy() { return logins_->army; }
 HeroGrowthDesk& GameServer::HeroGrowth() { return logins_->growth; }
+BattleDesk& GameServer::Battles() { return logins_->battles; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 

@@ -18,8 +18,9 @@
 #include <vector>
 
 namespace Vek::Core::PB {
+class C_Battle_ReplaySave_0x212;
 class S_Battle_Request_0x210;
-}
+} // namespace Vek::Core::PB
 
 namespace Vek::Module::Battle {
 
@@ -93,6 +94,11 @@ public:
     // The game server's request the battle was built from; none for a battle a feature built.
     std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg;
     int quicklyFrame = 0;
+    // The battle as a replay, packed when it starts and completed when it ends.
+    std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> replayMsg;
+    // The records the battle service built for this battle (its sides and their troops),
+    // kept alive as long as the record.
+    std::shared_ptr<void> ownedData;
 
     // Queued by the service; nothing without one.
     void Start();

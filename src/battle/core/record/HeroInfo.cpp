@@ -13,11 +13,18 @@ std::map<int, HeroPropertyRow>& Rows() {
 }
 } // namespace
 
+std::function<std::optional<HeroPropertyRow>(int id)> HeroPropertyTable::source;
+
 void HeroPropertyTable::Set(HeroPropertyRow row) { Rows()[row.config.id] = std::move(row); }
 
 const HeroPropertyRow* HeroPropertyTable::Get(int id) {
     auto found = Rows().find(id);
-    return found == Rows().end() ? nullptr : &found->second;
+    if (found != Rows().end()) return &found->second;
+    if (!source) return nullptr;
+    std::optional<HeroPropertyRow> row = source(id);
+    if (!row) return nullptr;
+    row->config.id = id;
+    return &(Rows()[id] = std::move(*row));
 }
 
 void HeroPropertyTable::Clear() { Rows().clear(); }

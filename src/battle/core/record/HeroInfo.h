@@ -7,7 +7,9 @@
 #include "battle/core/units/HeroProps.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ struct HeroPropertyRow {
 
 class HeroPropertyTable {
 public:
+    // Where a row the table does not hold yet comes from (the client's hero tables); kept once read.
+    static std::function<std::optional<HeroPropertyRow>(int id)> source;
     static void Set(HeroPropertyRow row);
     static const HeroPropertyRow* Get(int id);
     static void Clear();

@@ -2,13 +2,21 @@
 
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/legion/BattleCreator.h"
 #include "battle/core/record/BattleVO.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
+#include "battle/core/service/BattleWords.h"
+#include "battle/core/service/BuiltBattle.h"
 #include "core/Debugger.h"
+#include "player/props/Prop.h"
+#include "proto/CommonMasterAttr.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Battle {
 
@@ -17,6 +25,7 @@ std::shared_ptr<BattleVO> BattleManager::_CreateBattleVO(int battleType, bool /*
     battle->battleManager = this;
     battle->battleType = battleType;
     battle->isGlobalLock = true;
+    held_.push_back(battle);
     UI::ModuleManager* modules = UI::ModuleManager::instance;
     const UI::MenuConfig* row =
         modules && modules->menuManager ? modules->menuManager->GetMenuConfig(kBattleMenuId) : nullptr;
@@ -57,6 +66,257 @@ std::vector<LegionData*> BattleManager::GetNPCLegions(const std::vector<int>& le
         legions.push_back(legion);
     }
     return legions;
+}
+
+} // namespace Vek::Module::Battle
+
+namespace Vek::Module::Battle {
+
+namespace {
+
+// A packed attribute word's id and value; a word whose id has no attribute row, or whose
+// value is 0, gives nothing.
+void ParseProps(const std::vector<std::uint64_t>& words, HeroPropValues& into) {
+    for (std::uint64_t word : words) {
+        const Props::Prop::Ptr prop = Props::Prop::CreateInstance(word, nullptr);
+        const int id = static_cast<int>(word & 0x7Fu);
+        if (prop == nullptr || prop->pvalue() == 0.0) continue;
+        into.values[static_cast<std::size_t>(id)] = prop->pvalue();
+    }
+}
+
+const HeroPropertyRow* HeroRow(std::uint32_t heroKey) {
+    return HeroPropertyTable::Get(static_cast<int>(heroKey & 0xFFu));
+}
+
+} // namespace
+
+bool BattleManager::SortHeroAttrsFunc(const Core::PB::CommonBattleHeroAttr& a,
+                                      const Core::PB::CommonBattleHeroAttr& b) {
+    const HeroPropertyRow* rowA = HeroRow(a.heroId);
+    const HeroPropertyRow* rowB = HeroRow(b.heroId);
+    if (rowA == nullptr || rowB == nullptr) return false;
+    return rowA->config.formation < rowB->config.formation;
+}
+
+BattleManager::HeroAttrs BattleManager::SortedHeroAttrs(
+    const std::vector<Core::PB::CommonBattleHeroAttr>& records) {
+    HeroAttrs sorted;
+    for (const Core::PB::CommonBattleHeroAttr& record : records) sorted.push_back(&record);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto* a, const auto* b) { return SortHeroAttrsFunc(*a, *b); });
+    return sorted;
+}
+
+BattleManager::HeroAttrs BattleManager::Recorded(const std::vector<Core::PB::CommonBattleHeroAttr>& records) {
+    HeroAttrs kept;
+    for (const Core::PB::CommonBattleHeroAttr& record : records) kept.push_back(&record);
+    return kept;
+}
+
+MasterData* BattleManager::ParseMasterData(const Core::PB::CommonMasterAttr& record, bool isReplay,
+                                           BuiltBattle& built) {
+    BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
+    if (quick == nullptr || quick->legionA == nullptr || quick->legionA->masterData == nullptr)
+        return nullptr;
+    auto lord = std::make_unique<MasterData>(*quick->legionA->masterData);
+    if (isReplay) lord->sex = static_cast<int>(record.masterId);
+    lord->skills.clear();
+    for (std::uint32_t skill : record.masterSkills)
+        if (SkillData* data = _bundleprov->GetMasterSkill(static_cast<int>(skill)))
+            lord->skills.push_back(data);
+    return built.masters.emplace_back(std::move(lord)).get();
+}
+
+std::vector<TroopData*> BattleManager::ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion,
+                                                   BuiltBattle& built) {
+    std::vector<TroopData*> troops;
+    for (const Core::PB::CommonBattleHeroAttr* record : heroAttrs) {
+        const Core::PB::CommonBattleHeroAttr& attr = *record;
+        const HeroKey key = HeroKey::Read(attr.heroId);
+        const HeroPropertyRow* row = HeroPropertyTable::Get(key.id);
+        if (row == nullptr) {
+            Core::Debugger::LogWarning("ParseTroops: no hero row " + std::to_string(key.id));
+            continue;
+        }
+        TroopData* troop =
+            _bundleprov
+                ? built.Keep(_bundleprov->GetTroopData(TroopKey(key.id, key.level, row->config.clazz)))
+                : nullptr;
+        if (attr.minionSpecified() && troop != nullptr && _bundleprov)
+            if (SoldierData* soldier =
+                    _bundleprov->GetNewSoldierData(static_cast<int>(attr.minion() & 0xFFu)))
+                troop->newSoldierData = soldier;
+        if (attr.mainHeroSpecified()) {
+            legion.refTroop = troop;
+            continue;
+        }
+        troops.push_back(troop);
+    }
+    return troops;
+}
+
+BattleManager::HeroInfos BattleManager::ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel,
+                                                       bool ownSide, BattleVO& battle) {
+    HeroInfos infos;
+    for (const Core::PB::CommonBattleHeroAttr* record : heroAttrs) {
+        const Core::PB::CommonBattleHeroAttr& attr = *record;
+        const HeroKey key = HeroKey::Read(attr.heroId);
+        std::shared_ptr<HeroInfo> info = HeroInfo::CreateInstance(key.id, true);
+        if (info == nullptr) continue;
+        // The server's attributes are the hero's, not the table's.
+        auto values = std::make_shared<HeroPropValues>();
+        ParseProps(attr.attr, *values);
+        info->heroProp->propSet = values;
+        Core::Debugger::Log("===========battle=====================" + info->name);
+        info->starLevel = key.starLevel;
+        const HeroLine line = HeroLine::Read(
+            attr.param1Specified() ? std::optional<std::uint64_t>(attr.param1()) : std::nullopt);
+        info->isRedAttackSkill = line.isRedAttackSkill;
+        info->potential = line.potential;
+        info->isRedHero = line.isRedHero;
+        info->isGoldHero = line.isGoldHero;
+        info->isViolethero = line.isViolethero;
+        info->isCarmothero = line.isCarmothero;
+        info->isDarkhero = line.isDarkhero;
+        info->darkHeroDestiny = line.darkHeroDestiny;
+        info->isReinforcement = key.isReinforcement;
+        if (attr.leftHPSpecified()) info->leftHpPer = static_cast<float>(attr.leftHP()) / 10000.0f;
+        info->battleId = static_cast<int>(attr.heroUid);
+        info->heroProp->level = key.level != 0 ? key.level : defaultLevel;
+        info->isLegend = key.isLegend;
+        info->battleLegendStep = key.legendStep;
+        info->buqusSoldierid = attr.minionSpecified() ? attr.minion() : 0;
+        if (attr.mainHeroSpecified()) {
+            info->isRef = true;
+            info->mainheroid = static_cast<int>(attr.mainHero());
+            (ownSide ? battle.refHeroInfoA : battle.refHeroInfoB) = info;
+            continue;
+        }
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
+                                         BuiltBattle& built) {
+    LegionData* legion = built.NewLegion();
+    BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
+    const LegionData* model = quick != nullptr ? quick->legionA : nullptr;
+    if (model != nullptr) legion->speed = model->speed;
+    if (ownSide.currentFormation)
+        legion->formationData = const_cast<FormationData*>(ownSide.currentFormation());
+    if (legion->formationData == nullptr && model != nullptr) {
+        // A side without a layout cannot stand on the field: the template's layout stands in.
+        Core::Debugger::LogWarning("GetSelfLegion: no current formation; the template legion's is used");
+        legion->formationData = model->formationData;
+    }
+    if (model != nullptr && model->masterData != nullptr) {
+        auto lord = std::make_unique<MasterData>(*model->masterData);
+        if (ownSide.sex) lord->sex = ownSide.sex();
+        lord->skills.clear();
+        if (ownSide.equippedMasterSkills)
+            for (int skill : ownSide.equippedMasterSkills())
+                if (SkillData* data = _bundleprov->GetMasterSkill(skill)) lord->skills.push_back(data);
+        legion->masterData = built.masters.emplace_back(std::move(lord)).get();
+    }
+    if (msg != nullptr) {
+        const HeroAttrs heroes = SortedHeroAttrs(msg->selfHeroAttrs);
+        legion->troops = ParseTroops(heroes, *legion, built);
+        battle.heroInfosA = ParseHeroInfos(heroes, static_cast<int>(msg->enemyLevel()), true, battle);
+        return legion;
+    }
+    HeroInfos heroes = ownSide.fightingHeroes ? ownSide.fightingHeroes() : HeroInfos{};
+    if (heroes.empty()) Core::Debugger::LogWarning("GetSelfLegion: the roster has no fighting hero");
+    for (const std::shared_ptr<HeroInfo>& hero : heroes) {
+        // A hero without troop data keeps its empty slot, so troop i and hero i stay aligned.
+        std::unique_ptr<TroopData> troop = _bundleprov ? _bundleprov->GetTroopData(hero->id) : nullptr;
+        if (troop == nullptr)
+            Core::Debugger::LogError("=================>>>>>>>>>>Invalid HeroId = " +
+                                     std::to_string(hero->id));
+        legion->troops.push_back(built.Keep(std::move(troop)));
+        if (hero->buqusSoldierid != 0 && legion->troops.back() != nullptr)
+            if (SoldierData* soldier =
+                    _bundleprov->GetNewSoldierData(static_cast<int>(hero->buqusSoldierid & 0xFFu)))
+                legion->troops.back()->newSoldierData = soldier;
+    }
+    battle.heroInfosA = std::move(heroes);
+    return legion;
+}
+
+std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(
+    const std::vector<int>& enemyLegionIds, int bossId,
+    std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg, int mapId) {
+    auto battle = _CreateBattleVO(msg);
+    const Core::PB::S_Battle_Request_0x210& request = *battle->msg;
+    battle->battleMapId = mapId;
+    if (request.enemyLevelSpecified()) battle->enemyLevel = static_cast<int>(request.enemyLevel());
+    battle->formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
+    BuiltBattle& built = BuildFor(*battle);
+    LegionData* self = GetSelfLegion(*battle, request.selfHeroAttrs.empty() ? nullptr : &request, built);
+    if (request.selfFormationSpecified() && _bundleprov)
+        self->formationData =
+            _bundleprov->GetFormationData(static_cast<int>(request.selfFormation() & 0xFFFFu));
+    built.data.legionA = self;
+    built.data.enemeyLegions = GetNPCLegions(enemyLegionIds);
+    // A missing legion leaves the waves: its slot would be an empty wave.
+    std::erase(built.data.enemeyLegions, nullptr);
+    battle->lootVO = std::make_shared<BattleLootVO>(CalculateBattleLoot(
+        built.data.enemeyLegions, request.commonItems, bossId, request.bossItems, lootDraw));
+    const LegionData* first = built.data.enemeyLegions.empty() ? nullptr : built.data.enemeyLegions.front();
+    battle->heroInfosB = BattleCreator::CreateHeroInfos(first, battle->enemyLevel).value_or(HeroInfos{});
+    battle->isSetNPCHP = request.monsterHarmHPSpecified();
+    if (battle->isSetNPCHP) {
+        battle->npcHpPercent = 1.0f - static_cast<float>(request.monsterHarmHP()) / 10000.0f;
+        for (const std::shared_ptr<HeroInfo>& hero : battle->heroInfosB)
+            hero->battleNPCPercent = battle->npcHpPercent;
+    }
+    return battle;
+}
+
+std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
+    std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg) {
+    auto battle = _CreateBattleVO(msg);
+    const Core::PB::S_Battle_Request_0x210& request = *battle->msg;
+    battle->isPvP = true;
+    battle->formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
+    BuiltBattle& built = BuildFor(*battle);
+    LegionData* self = GetSelfLegion(*battle, request.selfHeroAttrs.empty() ? nullptr : &request, built);
+    if (request.selfFormationSpecified() && _bundleprov)
+        self->formationData =
+            _bundleprov->GetFormationData(static_cast<int>(request.selfFormation() & 0xFFFFu));
+    built.data.legionA = self;
+
+    LegionData* enemy = built.NewLegion();
+    enemy->speed = self->speed;
+    const HeroAttrs heroes = SortedHeroAttrs(request.enemyHeroAttrs);
+    enemy->troops = ParseTroops(heroes, *enemy, built);
+    const std::optional<std::uint32_t> formation =
+        request.enemyFormationSpecified() ? std::optional(request.enemyFormation()) : std::nullopt;
+    if (_bundleprov) enemy->formationData = _bundleprov->GetFormationData(EnemyFormationId(formation));
+    if (request.enemyMaster != nullptr)
+        enemy->masterData = ParseMasterData(*request.enemyMaster, false, built);
+    built.data.enemeyLegions = {enemy};
+    battle->lootVO = std::make_shared<BattleLootVO>(
+        CalculateBattleLoot(built.data.enemeyLegions, request.commonItems, 0, request.bossItems, lootDraw));
+    if (!heroes.empty())
+        battle->heroInfosB = ParseHeroInfos(heroes, static_cast<int>(request.enemyLevel()), false, *battle);
+    return battle;
+}
+
+std::shared_ptr<BattleVO> BattleManager::CreateEvEBattle(const BattleData& battleData, int battleType,
+                                                         int battleId, std::shared_ptr<BattleLootVO> loot) {
+    auto battle = _CreateBattleVO(battleType);
+    battle->id = battleId;
+    BuiltBattle& built = BuildFor(*battle);
+    built.data = battleData;
+    battle->lootVO = std::move(loot);
+    battle->heroInfosA = BattleCreator::CreateHeroInfos(built.data.legionA, 1).value_or(HeroInfos{});
+    const LegionData* first =
+        built.data.enemeyLegions.empty() ? built.data.legionB() : built.data.enemeyLegions.front();
+    battle->heroInfosB = BattleCreator::CreateHeroInfos(first, 1).value_or(HeroInfos{});
+    battle->bSendResult = false;
+    return battle;
 }
 
 } // namespace Vek::Module::Battle

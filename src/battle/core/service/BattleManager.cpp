@@ -8,6 +8,7 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/service/BattleBundleLoad.h"
+#include "battle/core/session/BattleAssetLoader.h"
 #include "battle/core/session/BattleSession.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/Troop.h"
@@ -16,13 +17,21 @@
 #include "battle/core/world/HitVO.h"
 #include "core/Debugger.h"
 #include "data/AssetManager.h"
+#include "engine/bundle/Asset.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
+#include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/S_Battle_End_0x211.h"
+#include "proto/S_Battle_ReplayLoad_0x212.h"
+#include "ui/framework/ModuleManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace Vek::Module::Battle {
 
@@ -159,6 +168,8 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     if (!battle.isReplay && !battle.bCustomSeed)
         battle.seed = static_cast<int>(engineTime ? engineTime() : 0.0); // whole seconds, toward zero
     if (battle.battleMapId == 0) battle.battleMapId = row->battleMapId();
+    // After the seed, so the replay carries the seed the battle uses; before the optional data.
+    if (battle.bSaveReplay) battle.replayMsg = PackReplayData(battle);
     if (battle.optionalDataId > 0 && _bundleprov)
         battle.battleData->optionalData = _bundleprov->GetOptionalData(battle.optionalDataId);
     if (battle.isPvP && _bundleprov)
@@ -177,14 +188,39 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->worldTemplate = worldTemplate ? &*worldTemplate : nullptr;
     session->sendEnd = sendEnd;
     session->guideBattleSteps = guideBattleSteps;
+    session->persist = persist;
+    session->assetManager = assetManager;
+    session->gameVar = gameVar;
+    session->battleVersion = battle_version;
+    session->sendReplay = sendReplay;
     session->onCompleted = [this] { battleState(BattleWorldState::Completed); };
+    if (UI::ModuleManager* modules = UI::ModuleManager::instance) session->menuManager = modules->menuManager;
     ResetRecordData();
     session->StartBattle();
     battleState(BattleWorldState::Started);
 }
 
-void BattleManager::_ExitBattle(BattleVO&) {
-    if (Running() == nullptr) return;
+void BattleManager::Release(BattleVO& battle) {
+    const auto held =
+        std::find_if(held_.begin(), held_.end(), [&](const auto& vo) { return vo.get() == &battle; });
+    if (held == held_.end()) return;
+    exited_ = std::move(*held);
+    held_.erase(held);
+}
+
+void BattleManager::RemoveBattleModule(BattleVO& battle) {
+    // A newer record may hold the module id by now; only this record's module goes.
+    UI::ModuleManager* modules = UI::ModuleManager::instance;
+    if (modules != nullptr && battle.moduleId != 0 && modules->GetModuleVo(battle.moduleId).get() == &battle)
+        modules->RemoveModuleVo(battle.moduleId);
+}
+
+void BattleManager::_ExitBattle(BattleVO& battle) {
+    Release(battle);
+    if (Running() == nullptr) {
+        RemoveBattleModule(battle);
+        return;
+    }
     prevTime = static_cast<float>(engineTime ? engineTime() : 0.0);
     battleState(BattleWorldState::Exit_1);
     BaseAI::AllUnits.clear();
@@ -193,10 +229,13 @@ void BattleManager::_ExitBattle(BattleVO&) {
     Engine::Object::Destroy(session->GetGameObject());
     session = nullptr;
     battleWorld = nullptr;
+    // After the battle's windows closed, so the window manager reopens what lies under them.
+    RemoveBattleModule(battle);
     DumpRecordData();
     battleState(BattleWorldState::Exit);
     BattleUtility::Clear();
     BattleUtility::LogicOnly = false;
+    BattleAssetLoader::UnloadAllAssets();
     battleState(BattleWorldState::Invalid);
     BattleNext();
 }
@@ -304,6 +343,7 @@ void BattleManager::DropBattles() {
         running->battleVO->resultVO.isCancel = true;
         running->battleVO->Exit();
     }
+    held_.clear();
     battleState(BattleWorldState::Invalid);
 }
 
@@ -332,6 +372,12 @@ void BattleManager::Initialize() {
             sendEnd = [packets = packetManager](const Core::PB::C_Battle_End_0x211& end) {
                 packets->Session().Proto(end).Wait({0x211}).Infi().Exec();
             };
+        if (!sendReplay)
+            sendReplay = [packets = packetManager](const Core::PB::C_Battle_ReplaySave_0x212& replay) {
+                packets->SendMessage(replay);
+            };
+        packetManager->AddCallback<Core::PB::S_Battle_ReplayLoad_0x212>(
+            this, [this](const Core::PB::S_Battle_ReplayLoad_0x212& replay) { OnBattleReplayLoad(replay); });
     }
     if (!_bundleprov) _bundleprov = std::make_shared<BundleProvider>();
     if (assetManager == nullptr) {
@@ -339,6 +385,20 @@ void BattleManager::Initialize() {
         status_ = Core::InitState::Inited;
         return;
     }
+    // The template every battle world is made from.
+    assetManager->Load(
+        "BattleWorld", false,
+        [this, alive = std::weak_ptr<bool>(alive_)](const std::string&, Engine::AssetPtr object) {
+            if (alive.expired()) return;
+            auto text = std::dynamic_pointer_cast<Engine::TextAsset>(object);
+            BattleTemplate loaded;
+            std::string problem = "the asset did not load";
+            if (text && BattleTemplate::FromJson(nlohmann::json::parse(text->bytes(), nullptr, false), loaded,
+                                                 problem))
+                worldTemplate = std::move(loaded);
+            else
+                Core::Debugger::LogError("BattleManager: no battle template: " + problem);
+        });
     const bool nostalgic = isNostalgic && isNostalgic();
     Core::Debugger::Log(std::string("加载") + (nostalgic ? "怀旧服" : "经典服") + "战斗数据");
     std::shared_ptr<BundleProvider> provider = _bundleprov;
@@ -357,7 +417,10 @@ void BattleManager::Initialize() {
 
 void BattleManager::Cleanup() {
     DropBattles();
-    if (packetManager != nullptr) packetManager->RemoveCallback<Core::PB::S_Battle_End_0x211>(this);
+    if (packetManager != nullptr) {
+        packetManager->RemoveCallback<Core::PB::S_Battle_End_0x211>(this);
+        packetManager->RemoveCallback<Core::PB::S_Battle_ReplayLoad_0x212>(this);
+    }
     BattleUtility::Clear();
     BattleUtility::InitializeBundleData(nullptr);
     BattleUtility::battleModel = nullptr;

@@ -25,18 +25,30 @@ class Injector;
 
 namespace Vek::Core::PB {
 class C_Battle_End_0x211;
+class C_Battle_ReplaySave_0x212;
+class CommonBattleHeroAttr;
+class CommonMasterAttr;
+class S_Battle_ReplayLoad_0x212;
 class S_Battle_Request_0x210;
 } // namespace Vek::Core::PB
 
 namespace Vek::Core {
 class AssetManager;
 class PacketManager;
+class PersistService;
 } // namespace Vek::Core
 
 namespace Vek::Module::Battle {
 
+class BattleData;
+class BattleLootVO;
 class BattleModel;
 class BattleSession;
+class FormationData;
+class HeroInfo;
+class MasterData;
+class TroopData;
+struct BuiltBattle;
 class HeroAI;
 class HitVO;
 class Legion;
@@ -97,6 +109,74 @@ public:
     // The bundle's legion of each id, in order; a missing one leaves its slot empty.
     std::vector<LegionData*> GetNPCLegions(const std::vector<int>& legionIds) const;
 
+    using HeroInfos = std::vector<std::shared_ptr<HeroInfo>>;
+    // The server's hero records in the order a side takes them.
+    using HeroAttrs = std::vector<const Core::PB::CommonBattleHeroAttr*>;
+    static HeroAttrs SortedHeroAttrs(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
+    // The records in the order they came (a replay's order is the battle's).
+    static HeroAttrs Recorded(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
+    // A copy of the template lord with the record's skills (and, for a replay, its sex); kept in `built`.
+    MasterData* ParseMasterData(const Core::PB::CommonMasterAttr& record, bool isReplay, BuiltBattle& built);
+    // The player's own side as the hero roster, the formation and the lord skills give it.
+    struct OwnSide {
+        // The fighting heroes as battle holders at full HP, in formation order.
+        std::function<HeroInfos()> fightingHeroes;
+        std::function<const FormationData*()> currentFormation;
+        std::function<int()> formationLevel;
+        // The lord skills of the equipped slots, in slot order.
+        std::function<std::vector<int>()> equippedMasterSkills;
+        std::function<int()> sex;
+    };
+    OwnSide ownSide;
+    // The display loot's troop draw: the engine's own unseeded random in [0, count).
+    std::function<int(int count)> lootDraw;
+
+    // A battle against legions of the bundle: the own side from the request's heroes when
+    // it lists some, else from the roster.
+    std::shared_ptr<BattleVO> CreatePVEBattle(const std::vector<int>& enemyLegionIds, int bossId,
+                                              std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg,
+                                              int mapId);
+    // A battle against the request's enemy heroes.
+    std::shared_ptr<BattleVO> CreatePvPBattle(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
+    // A battle between two prepared legions; no result goes to the server.
+    std::shared_ptr<BattleVO> CreateEvEBattle(const BattleData& battleData, int battleType, int battleId,
+                                              std::shared_ptr<BattleLootVO> loot);
+    // The own side's legion, kept in `built`; its troops and the record's heroInfosA agree slot by slot.
+    LegionData* GetSelfLegion(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
+                              BuiltBattle& built);
+    // One troop per record whose hero has a table row; the reinforcement becomes the legion's refTroop.
+    std::vector<TroopData*> ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion, BuiltBattle& built);
+    HeroInfos ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel, bool ownSide, BattleVO& battle);
+    // Replays. The battle's replay message at its start (empty without a server request).
+    std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> PackReplayData(const BattleVO& battle) const;
+    static Core::PB::CommonBattleHeroAttr PackHeroAttr(const HeroInfo& hero);
+    static Core::PB::CommonMasterAttr PackMasterAttr(const MasterData& master);
+    // Asks the server for a replay; 0x212 or 0x214 releases the request.
+    void SendReplayRequest(std::uint32_t replayId);
+    // A clicked chat line's arguments: a replay link is a system message 910 to 929 with the
+    // replay id third.
+    void OnChatContent(const std::vector<std::int64_t>& args);
+    // Builds the replay's battle and starts it; one of another battle version, or whose
+    // type, legions or own heroes are missing, is refused with system message 46.
+    void OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212& message);
+    // Plays the replay kept in the player's folder as path + ".replay".
+    void ReconstructBattle(const std::string& path);
+    static std::uint32_t lastReplayId;
+    static constexpr int kReplayRefused = 46;
+    static constexpr int kReplayInNationWar = 931;
+    Core::PersistService* persist = nullptr;
+    // The player's level, side A's default hero level in a replay.
+    std::function<int()> selfLevel;
+    // System messages by id; whether the player is inside the nation war (never, until it comes).
+    std::function<void(int id)> showSysmsg;
+    std::function<bool()> isInNationWar = [] { return false; };
+    // Sends the replay of a finished battle, expecting no answer.
+    std::function<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay;
+
+    // The hero rows' formation order; records without a row keep their place among equals.
+    static bool SortHeroAttrsFunc(const Core::PB::CommonBattleHeroAttr& a,
+                                  const Core::PB::CommonBattleHeroAttr& b);
+
     // Queues a started battle; one battle runs at a time, each no earlier than the
     // frame after the previous one exited.
     void _StartBattle(BattleVO& battle) override;
@@ -144,6 +224,8 @@ public:
     // through the packet manager unless set.
     std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
     std::function<std::uint32_t()> guideBattleSteps;
+    // The player's game-variable word (battle assets the player left out).
+    std::function<int()> gameVar;
 
 private:
     void BattleNext();
@@ -161,6 +243,13 @@ private:
     Engine::Ref<BattleSession> sessionRef_;
     // The session, unless its object is already gone.
     BattleSession* Running();
+    // The records this service made, alive until their exit: the module manager lets a
+    // newer record replace a queued one under the battle module.
+    std::vector<std::shared_ptr<BattleVO>> held_;
+    // The record that exited last: its exit callbacks still run after the service let go.
+    std::shared_ptr<BattleVO> exited_;
+    void Release(BattleVO& battle);
+    void RemoveBattleModule(BattleVO& battle);
 };
 
 } // namespace Vek::Module::Battle

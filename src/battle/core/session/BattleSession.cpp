@@ -1,17 +1,27 @@
 #include "battle/core/session/BattleSession.h"
 
+#include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/scene/BattleWorld.h"
+#include "battle/core/session/BattleAssetLoader.h"
 #include "battle/core/session/BattleEndReport.h"
 #include "battle/core/session/BattleFrameTimer.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/screen/BattleUIPanelView.h"
 #include "core/Debugger.h"
+#include "data/AssetManager.h"
+#include "data/persist/PersistService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "proto/C_Battle_ReplaySave_0x212.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/Window.h"
 
 #include <cmath>
 
@@ -21,6 +31,10 @@ namespace {
 constexpr int kQuickFrames = 18000;
 // The silver currency's item id: silver words are shown as coins, not as items.
 constexpr std::uint32_t kSilver = 20002;
+// A chapter battle keeps its exit button after the end and never shows the pause panel.
+constexpr int kChapterType = 50;
+// The windows a battle may leave open: the scenario dialogue, the battle screen, the result.
+constexpr int kBattleWindows[] = {60, BattleUIPanelView::kMenuId, 52};
 } // namespace
 
 void BattleSession::StartBattle() {
@@ -34,7 +48,97 @@ void BattleSession::StartBattle() {
         return;
     }
     BattleUtility::LogicOnly = false;
+    LoadBattleAssets();
+}
+
+void BattleSession::LoadBattleAssets() {
+    if (assetManager == nullptr || battleVO == nullptr || battleData == nullptr) {
+        OnLoadAssetComplete();
+        return;
+    }
+    const int variant = gameVar ? gameVar() : 0;
+    BattleAssetLoader::LoadBegin();
+    auto cells = std::make_shared<BattleAssetLoader::Cells>();
+    BattleAssetLoader::LoadLegionData(battleData->legionA, *cells, true, battleVO->heroInfosA,
+                                      battleVO->refHeroInfoA.get(), variant);
+    for (const LegionData* wave : battleData->enemeyLegions)
+        BattleAssetLoader::LoadLegionData(wave, *cells, true, battleVO->heroInfosB,
+                                          battleVO->refHeroInfoB.get(), variant);
+    if (bundleData)
+        BattleAssetLoader::LoadBattleMap(bundleData->GetBattleMapName(battleVO->battleMapId), *cells,
+                                         [self = Engine::Ref<BattleSession>(this)](Engine::AssetPtr loaded) {
+                                             if (BattleSession* session = self.Get())
+                                                 session->map = std::move(loaded);
+                                         });
+    if ((variant & rmBattleAudio) != 0)
+        BattleAssetLoader::audioData.reset();
+    else
+        BattleAssetLoader::LoadBattleAudio(*cells);
+    Core::Debugger::Log("BattleSession: " + std::to_string(cells->size()) + " battle assets to load");
+    if (cells->empty()) {
+        OnLoadAssetComplete();
+        return;
+    }
+    assetList_ = cells;
+    Engine::Ref<BattleSession> self(this);
+    assetManager->LoadList(
+        "Battle", cells, true,
+        [self] {
+            if (BattleSession* session = self.Get()) session->OnLoadAssetComplete();
+        },
+        true);
+}
+
+void BattleSession::OnLoadAssetComplete() {
+    assetList_.reset();
+    if (menuManager == nullptr) {
+        // Without a window manager the battle still plays, unseen.
+        Core::Debugger::LogError("BattleSession: no window manager for the battle screen");
+        CreateBattleWorld();
+        return;
+    }
+    Engine::Ref<BattleSession> self(this);
+    menuManager->OpenMenu(BattleUIPanelView::kMenuId, [self](UI::Window& window) {
+        if (BattleSession* session = self.Get()) session->OnOpenBattleUI(window);
+    });
+}
+
+void BattleSession::OnOpenBattleUI(UI::Window& window) {
     CreateBattleWorld();
+    if (auto* screen = dynamic_cast<BattleUIPanelView*>(&window)) InitBattleUI(*screen);
+}
+
+void BattleSession::InitBattleUI(BattleUIPanelView& screen) {
+    battleUI = &screen;
+    screen.world = battleWorld;
+    screen.battleVO = battleVO;
+    screen.menuManager = menuManager;
+    UpdateBattleWave();
+    if (battleWorld == nullptr) return;
+    if (battleWorld->legionA != nullptr) {
+        InitHeroList();
+        return;
+    }
+    battleWorld->OnInitLegionCompete = [this] {
+        battleWorld->OnInitLegionCompete = nullptr;
+        InitHeroList();
+    };
+}
+
+void BattleSession::InitHeroList() {
+    if (battleUI != nullptr && battleWorld != nullptr) battleUI->InitHeroList(battleWorld->legionA);
+}
+
+void BattleSession::UpdateBattleWave() {
+    if (battleUI == nullptr || battleUI->ratText == nullptr || battleData == nullptr) return;
+    battleUI->ratText->text(std::to_string(battleData->current + 1) + "/" +
+                            std::to_string(battleData->enemeyLegions.size()));
+}
+
+void BattleSession::ShowPausePanel() {
+    if (battleUI == nullptr || (battleVO != nullptr && battleVO->battleType == kChapterType)) return;
+    if (battleWorld != nullptr && battleWorld->state() == BattleState::END) return;
+    battleUI->ShowPausePanel();
 }
 
 void BattleSession::CreateBattleWorld() {
@@ -46,6 +150,10 @@ void BattleSession::CreateBattleWorld() {
     battleFrameTimer = battleWorld->GetGameObject()->AddComponent<BattleFrameTimer>();
     battleWorld->battleVO = battleVO;
     battleWorld->battleData = battleData;
+    battleWorld->OnBattleEnter = [this] { UpdateBattleWave(); };
+    battleWorld->OnBattleNext = [this] {
+        if (battleUI != nullptr) battleUI->FinishFlyAnimation();
+    };
     AddTimer();
 }
 
@@ -98,11 +206,19 @@ void BattleSession::SetHeroesHp() {
 
 void BattleSession::OnBattleEnd() {
     battleVO->OnBattleEnd = nullptr;
+    if (battleUI != nullptr) {
+        battleUI->FinishFlyAnimation();
+        if (battleVO->battleType != kChapterType && battleUI->exitBtn != nullptr)
+            battleUI->exitBtn->SetActive(false);
+    }
     if (battleWorld != nullptr) SetHeroesHp();
     if (!battleVO->bSendResult) {
-        if (battleVO->OnComplete) battleVO->OnComplete();
+        // Completed after the step that ended it: the exit tears the world down, which must
+        // not happen inside the world's own step.
+        completeDue_ = true;
         return;
     }
+    if (battleVO->bSaveReplay) SaveReplay();
     if (battleWorld != nullptr && battleVO->resultVO.isWin)
         battleVO->resultVO.star = battleWorld->CalculateBattleStar();
     const Core::PB::C_Battle_End_0x211 message = BattleEndReport::Build(
@@ -110,6 +226,35 @@ void BattleSession::OnBattleEnd() {
         guideBattleSteps ? guideBattleSteps() : 0);
     waitingForEnd = true;
     if (sendEnd) sendEnd(message);
+}
+
+void BattleSession::Update() {
+    if (!completeDue_ || battleVO == nullptr) return;
+    completeDue_ = false;
+    if (battleVO->OnComplete) battleVO->OnComplete();
+}
+
+void BattleSession::SaveReplay() {
+    Core::PB::C_Battle_ReplaySave_0x212* replay = battleVO->replayMsg.get();
+    if (replay == nullptr) {
+        Core::Debugger::LogError("Invalid replay message");
+        return;
+    }
+    replay->replayVersion = static_cast<std::uint32_t>(battleVersion);
+    replay->actions.clear();
+    if (battleVO->replayVO)
+        for (const BattleReplayVO::Step& step : battleVO->replayVO->steps)
+            replay->actions.push_back(step.Pack());
+    replay->npcOrEnemyBattlePoint(static_cast<std::uint64_t>(battleVO->battlePointBNpc));
+    if (battleVO->resultVO.isWin) replay->battleType += 256;
+    if (battleVO->config != nullptr && battleVO->config->sendHarmHp()) {
+        // A boss fight is kept only when the boss lost all its HP.
+        if (battleVO->resultVO.bossConsumeHp != battleVO->resultVO.bossMaxHp) return;
+    } else if (!battleVO->replay_file.empty()) {
+        if (persist != nullptr) persist->SavePB(battleVO->replay_file + ".replay", *replay);
+        return;
+    }
+    if (sendReplay) sendReplay(*replay);
 }
 
 void BattleSession::OnReceiveBattleEnd(const Core::PB::S_Battle_End_0x211& message) {
@@ -129,8 +274,11 @@ void BattleSession::OnBattleComplete() {
     battleVO->OnComplete = nullptr;
     if (battleWorld != nullptr && battleVO->resultVO.isWin)
         battleVO->resultVO.star = battleWorld->CalculateBattleStar();
-    // Without a battle screen the record exits at once.
-    ExitBattle();
+    // Without a battle screen the record exits at once; with one, once its result is shown.
+    if (battleUI != nullptr)
+        battleUI->_CoShowResultPanel();
+    else
+        ExitBattle();
 }
 
 void BattleSession::ExitBattle() {
@@ -153,6 +301,15 @@ void BattleSession::Clear() {
         Engine::Object::Destroy(battleWorld->GetGameObject());
         battleWorld = nullptr;
     }
+    if (battleUI != nullptr) {
+        battleUI->ClearUI();
+        battleUI->GetGameObject()->SetActive(true);
+        battleUI = nullptr;
+    }
+    if (menuManager != nullptr)
+        for (int menu : kBattleWindows) menuManager->CloseMenu(menu);
+    if (assetList_ && assetManager != nullptr) assetManager->CancelList(assetList_);
+    assetList_.reset();
     waitingForEnd = false;
 }
 

@@ -2,11 +2,12 @@
 // Runs one battle from the moment the battle service takes it off its queue until its
 // exit: it settles the battle headless at once or lets the world play it frame by
 // frame, reports the end to the game server and waits, without a time limit, for the
-// server's end of the same battle number, then completes and exits the record. The
-// battle screen joins when the battle presentation comes; until then a shown battle
-// plays without one and exits when it completes.
+// server's end of the same battle number, then completes: a headless battle exits at
+// once, a shown one through the battle screen's result routine.
 
 #include "battle/core/scene/BattleTemplate.h"
+#include "data/AssetLoadTypes.h"
+#include "engine/bundle/Asset.h"
 #include "engine/scene/Component.h"
 #include "proto/C_Battle_End_0x211.h"
 #include "proto/S_Battle_End_0x211.h"
@@ -14,9 +15,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+namespace Vek::Core {
+class AssetManager;
+class PersistService;
+namespace PB {
+class C_Battle_ReplaySave_0x212;
+}
+} // namespace Vek::Core
+
+namespace Vek::Module::UI {
+class MenuManager;
+class Window;
+} // namespace Vek::Module::UI
 
 namespace Vek::Module::Battle {
 
+class BattleUIPanelView;
 class BattleData;
 class BattleFrameTimer;
 class BattleVO;
@@ -31,16 +47,31 @@ public:
     const BattleTemplate* worldTemplate = nullptr;
     BattleWorld* battleWorld = nullptr;
     BattleFrameTimer* battleFrameTimer = nullptr;
+    BattleUIPanelView* battleUI = nullptr; // none for a headless battle
+    // Opens the battle screen and closes the battle's windows at the clear.
+    UI::MenuManager* menuManager = nullptr;
     bool isTimerRunning = false;
     bool waitingForEnd = false;
     // Sends the end and expects the server's end of the same number, without a time limit.
     std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
     // The account's guide battles, reported with the end.
     std::function<std::uint32_t()> guideBattleSteps;
+    // Loads the shown battle's assets as one group; without it the battle starts at once.
+    Core::AssetManager* assetManager = nullptr;
+    // The player's game-variable word (which battle assets to leave out).
+    std::function<int()> gameVar;
+    std::shared_ptr<Engine::Asset> map; // the battle map, once loaded
+    // Local replay files, and the replay of a finished battle sent to the server.
+    Core::PersistService* persist = nullptr;
+    // The bundle's battle version, written into the replay.
+    int battleVersion = 0;
+    std::function<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay;
     // Told when the server's end has arrived (the service's Completed state).
     std::function<void()> onCompleted;
 
     void StartBattle();
+    // The application paused: the battle screen's pause panel, unless the battle is over.
+    void ShowPausePanel();
     void ExitBattle();
     void PauseBattle(int type);
     void ResumeBattle(int type);
@@ -51,12 +82,24 @@ public:
     void AddTimer();
     void RemoveTimer();
 
+protected:
+    void Update() override;
+
 private:
+    bool completeDue_ = false;
+    std::shared_ptr<std::vector<Core::AssetCell>> assetList_;
+    void LoadBattleAssets();
+    void OnLoadAssetComplete();
+    void OnOpenBattleUI(UI::Window& window);
+    void InitBattleUI(BattleUIPanelView& screen);
+    void InitHeroList();
+    void UpdateBattleWave();
     void UpdataFrameTimer();
     void UpdataTimer();
     void CreateBattleWorld();
     void OnBattleEnd();
     void SetHeroesHp();
+    void SaveReplay();
     void OnBattleComplete();
 };
 

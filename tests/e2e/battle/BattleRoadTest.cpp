@@ -1,0 +1,82 @@
+// One battle in play, run as a player would meet it: the built client against the
+// loopback peers. At play the game server pushes a battle request of a type the
+// generic handler shows; the battle screen opens over the home city, the battle is
+// fought, its end goes to the server with the request's number and a valid result,
+// the server answers, and the client is back in the home city.
+
+#include "../road/ClientRunKit.h"
+#include "proto/S_Battle_Request_0x210.h"
+#include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/battle";
+// The demo battle type the generic handler shows as a normal battle.
+constexpr std::uint32_t kShownType = 60;
+constexpr std::uint32_t kEnemyLegion = 1001;
+
+TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string screen = kHere + "/battle-screen.png";
+    const std::string home = kHere + "/battle-home.png";
+    std::filesystem::remove(screen);
+    std::filesystem::remove(home);
+    const std::string script = WriteScript("battle_road",
+                                           "wait-state 17\n"
+                                           "expect-shown BattleUI/Wave\n"
+                                           "expect-text BattleUI/Wave 1/1\n"
+                                           "wait 1\n"
+                                           "screenshot " +
+                                               screen +
+                                               "\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "expect-shown ImperialCity\n"
+                                               "wait 1\n"
+                                               "screenshot " +
+                                               home + "\n");
+    const Core::PB::S_Battle_Request_0x210 request =
+        peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
+    std::thread server;
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "battle",
+                  [&](int state) {
+                      if (state != 17 || server.joinable()) return;
+                      server = std::thread([&] {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                          peers.game.Push(request);
+                      });
+                  });
+    if (server.joinable()) server.join();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_EQ(end->battleNum, request.battleNum);
+    EXPECT_TRUE(end->requested) << "the number of the pushed request";
+    // A loss reports 0, a win stars x 4 + 1 with one to three stars.
+    EXPECT_TRUE(end->result == 0 || end->result == 5 || end->result == 9 || end->result == 13) << end->result;
+    EXPECT_NE(run.output.find("BattleManager BattleState = 5"), std::string::npos)
+        << "completed by the answer";
+    EXPECT_NE(run.output.find("BattleManager BattleState = 0"), std::string::npos) << run.output;
+    // The type keeps replays: the server got this battle's replay, of the demo bundle's version.
+    const std::vector<SavedReplay> replays = peers.game.Battles().Replays();
+    ASSERT_EQ(replays.size(), 1u) << run.output;
+    EXPECT_EQ(replays.front().battleNum, request.battleNum);
+    EXPECT_EQ(replays.front().user, "demo");
+    EXPECT_GT(std::filesystem::file_size(screen), 0u);
+    EXPECT_GT(std::filesystem::file_size(home), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
