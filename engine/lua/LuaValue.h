@@ -22,6 +22,7 @@ class Object;
 // An engine object handed to a script as a host object (nil when null or freed).
 struct LuaHostObject {
     Object* object = nullptr;
+    bool operator==(const LuaHostObject&) const = default;
 };
 
 using LuaValue = std::variant<LuaNil, bool, double, std::string, std::shared_ptr<LuaTable>, LuaHostObject>;
