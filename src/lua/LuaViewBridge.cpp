@@ -42,7 +42,8 @@ std::string LuaViewBridge::PackPath(const std::string& luaFilePath) {
 LuaBridgeManager* LuaViewBridge::luaManager() { return LuaBridgeManager::instance; }
 
 void LuaViewBridge::CallScript(const FunctionPtr& function, std::initializer_list<Engine::LuaValue> args) {
-    if (!function) return;
+    // After the interpreter has closed (shut-down) there is no script left to call.
+    if (!function || function->Disposed()) return;
     try {
         function->Call(args);
     } catch (const std::exception& error) {
