@@ -17,6 +17,7 @@
 #include "lua/LuaProtoBridge.h"
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
+#include "lua/VekHostGameBindings.h"
 #include "platform/PlatformManager.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
@@ -379,6 +380,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindMenus(api);
     BindTextsNumbersTime(api);
     BindStorage(api);
+    BindVekHostGameAPI(state);
     BindLuaTool(state);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");

@@ -1,5 +1,6 @@
 #include "lua/HostNumbers.h"
 #include "lua/HostPersist.h"
+#include "lua/HostRewards.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,32 @@ TEST(HostPersistTest, OnlyPlainRelativePathsStayInThePlayersFolder) {
                           {"", false},         {"a\\..\\b", false},  {"C:x", false},
                           {"a//b", false},     {"a/", false},        {"..", false}};
     for (const Case& c : cases) EXPECT_EQ(HostPersist::IsPlayerFilePath(c.path), c.accepted) << c.path;
+}
+
+} // namespace
+} // namespace Vek::Module
+
+namespace Vek::Module {
+namespace {
+
+TEST(HostRewardsTest, WordsGiveOneItemEachAndAnEmptyListOpensOnlyForAWaitingScript) {
+    using HostRewards::ItemCount;
+    struct Case {
+        std::vector<double> words;
+        bool hasCloseFunction, opens;
+        std::vector<ItemCount> items;
+    };
+    const Case cases[] = {
+        {{}, false, false, {}},
+        {{}, true, true, {}},
+        {{5.0 * 65536 + 1001, 3.0 * 65536 + 1002}, false, true, {{1001, 5}, {1002, 3}}},
+        {{-1.0, 0.5, 65536.0 * 2 + 7}, false, true, {{7, 2}}},
+    };
+    for (const Case& c : cases) {
+        const HostRewards::WordRewards plan = HostRewards::PlanWordRewards(c.words, c.hasCloseFunction);
+        EXPECT_EQ(plan.opens, c.opens) << c.words.size();
+        EXPECT_EQ(plan.items, c.items) << c.words.size();
+    }
 }
 
 } // namespace
