@@ -11,9 +11,11 @@
 #include "engine/lua/LuaValue.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct lua_State;
@@ -58,6 +60,8 @@ public:
     void Push(const std::vector<Object*>& objects); // an array of host objects
     void PushLua(const LuaValue& value);
     void Push(const std::vector<double>& numbers); // an array of numbers
+    // A table of named numbers (a vector {x, y, z} among them).
+    void PushFields(std::initializer_list<std::pair<const char*, double>> fields);
     int Results() const { return results_; }
 
 private:

@@ -18,6 +18,7 @@
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
 #include "lua/VekHostGameBindings.h"
+#include "lua/VekHostViewBindings.h"
 #include "platform/PlatformManager.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
@@ -381,6 +382,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindTextsNumbersTime(api);
     BindStorage(api);
     BindVekHostGameAPI(state);
+    BindVekHostViewAPI(state);
     BindLuaTool(state);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");

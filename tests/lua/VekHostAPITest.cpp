@@ -4,6 +4,10 @@
 #include "LuaBridgeFixture.h"
 #include "data/persist/PersistService.h"
 #include "engine/lua/LuaError.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "lua/HostPersist.h"
 #include "lua/VekHostAPI.h"
 #include "net/MainProcessor.h"
@@ -174,6 +178,30 @@ TEST_F(VekHostAPITest, PlayerFilesRefuseAbsolutePathsAndWalksUpward) {
     EXPECT_FALSE(std::filesystem::exists(root / "escaped"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/vek_host_persist_abs"));
     std::filesystem::remove_all(root);
+}
+
+TEST_F(VekHostAPITest, ViewHelpersRefuseBadTextsAndAnswerEmptyValuesForMissingPieces) {
+    Engine::GameObject* object = Engine::GameObject::Create("Card");
+    Engine::GameObject* panelObject = Engine::GameObject::Create("Panel");
+    auto* panel = panelObject->AddComponent<Engine::UIPanel>();
+    Engine::LuaState& state = *manager.luaState();
+    state.DoString("function use(card, panel) C, P = card, panel end");
+    state.GetFunction("use")->Call(
+        {Engine::LuaValue(Engine::LuaHostObject{object}), Engine::LuaValue(Engine::LuaHostObject{panel})});
+    EXPECT_THROW(Run("VekHostAPI.AddTweenPosition(C, {x = 0}, {x = 5}, 'soon', '1')"), Engine::LuaError);
+    EXPECT_TRUE(object->GetComponents<Engine::TweenPosition>().empty()) << "no tweener for a bad text";
+    Run("VekHostAPI.AddTweenPosition(C, {x = 0}, {x = 5}, '0.5', '1.25')");
+    const auto tweens = object->GetComponents<Engine::TweenPosition>();
+    ASSERT_EQ(tweens.size(), 1u);
+    EXPECT_FLOAT_EQ(tweens[0]->duration, 1.25f);
+    EXPECT_FLOAT_EQ(tweens[0]->to.x, 5.f);
+    Run("VekHostAPI.AnimationPlay(nil, 'idle')\n"
+        "local at = VekHostAPI.Layout(C, nil, 300, 200)\n"
+        "calls[#calls + 1] = 'layout ' .. at.x .. ' ' .. at.y .. ' ' .. at.z\n"
+        "calls[#calls + 1] = 'asset [' .. VekHostAPI.GetHeroAssetId(12) .. ']'\n"
+        "VekHostAPI.OnPanelClipMove(P, function() end)");
+    EXPECT_EQ(NewCalls(), (Strings{"layout 0 0 0", "asset []"}));
+    EXPECT_FALSE(panel->onClipMove) << "a panel without soft clipping keeps its handler";
 }
 
 } // namespace
