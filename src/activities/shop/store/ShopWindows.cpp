@@ -12,6 +12,7 @@
 #include "activities/shop/store/PromoteView.h"
 #include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/store/ShopItem.h"
+#include "activities/shop/store/WTShopView.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -32,6 +33,7 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<HoroScopeShopPanelView>("Vek.Module.Shop.HoroScopeShopPanelView");
     UI::RegisterTemplateComponent<HoroscopeBottom>("Vek.Module.Shop.HoroscopeBottom");
     UI::RegisterTemplateComponent<HoroscopeShopItem>("Vek.Module.Shop.HoroscopeShopItem");
+    UI::RegisterTemplateComponent<WTShopView>("Vek.Module.Shop.WTShopView");
 }
 
 } // namespace Vek::Module::Shop

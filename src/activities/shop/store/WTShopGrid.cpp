@@ -45,7 +45,7 @@ std::vector<Engine::GameObject*> WTShopGrid::Layout(std::vector<Engine::GameObje
             if (!filler) show(*cell, a, goods[std::size_t(a)]);
             continue;
         }
-        Engine::GameObject* cell = make ? make() : nullptr;
+        Engine::GameObject* cell = make ? make(a) : nullptr;
         if (!cell) break;
         cell->SetActive(true);
         Look(*cell, filler);

@@ -21,8 +21,8 @@ std::vector<ShopVOPtr> WTShopGoods(const ShopDic& goods, int lordLevel);
 
 class WTShopGrid {
 public:
-    // A new cell from the template under the scroll panel, active.
-    using MakeCell = std::function<Engine::GameObject*()>;
+    // A new cell for that position from the template under the scroll panel.
+    using MakeCell = std::function<Engine::GameObject*(int position)>;
     using ShowGoods = std::function<void(Engine::GameObject& cell, int position, const ShopVOPtr& goods)>;
 
     // Column a / 2, row a % 2: x = column * 155 - 140, y 110 (top) or -94.

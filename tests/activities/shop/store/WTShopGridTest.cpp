@@ -25,7 +25,7 @@ protected:
                                             const std::vector<ShopVOPtr>& goods, int builtFor) {
         return WTShopGrid::Layout(
             std::move(cells), goods, builtFor,
-            [this] {
+            [this](int) {
                 ++made;
                 Engine::GameObject* cell = Engine::GameObject::Create("Cell", scroll);
                 cell->AddComponent<Engine::UIWidget>();
