@@ -1,5 +1,6 @@
 #include "lua/VekHostGameBindings.h"
 
+#include "activities/shop/vip/VipService.h"
 #include "activities/timed/OpenActModel.h"
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
@@ -10,9 +11,12 @@
 #include "hud/MainUISignals.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
 #include "lua/HostNumbers.h"
 #include "lua/HostRewards.h"
 #include "lua/VekHostAPI.h"
+#include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCitySignals.h"
 #include "player/lord/ImperialDecreeManager.h"
@@ -162,8 +166,35 @@ void BindPlayerAndMarks(Engine::LuaClass& api) {
                     const auto model = OpenActivities();
                     c.Push(double(model ? model->GetMarkPoint(Int(c, 1)) : 0));
                 })
-        .Static("SetActivityMarkPoint", {K::Number, K::Number}, [](LuaCall& c) {
-            if (const auto model = OpenActivities()) model->UpdateMenuMarkPoint(Int(c, 1), Int(c, 2));
+        .Static("SetActivityMarkPoint", {K::Number, K::Number},
+                [](LuaCall& c) {
+                    if (const auto model = OpenActivities()) model->UpdateMenuMarkPoint(Int(c, 1), Int(c, 2));
+                })
+        .Static("GetItemNum", {K::Number},
+                [](LuaCall& c) {
+                    const auto items = Core::ModuleContext::GetInstance<Inventory::ItemModel>();
+                    const int id = Int(c, 1);
+                    c.Push(double(items && items->pack && id >= 0
+                                      ? items->pack->GetItemCountByID(std::uint32_t(id), 0)
+                                      : 0));
+                })
+        // The callback runs once when the player confirms the purchase; a top-up stopped
+        // earlier (no row, a limit reached) never calls it.
+        .Static("TopupByItemId", {K::Number, K::Function},
+                [](LuaCall& c) {
+                    Vip::VipService* vip = Vip::VipService::instance;
+                    if (!vip) throw std::runtime_error("no VIP service");
+                    auto held = std::make_shared<LuaFunctionPtr>(c.Function(2));
+                    vip->TopupByItemId(Int(c, 1), [held] { VekHostAPI::CallOnce(*held); });
+                })
+        .Static("IsNostalgic", {},
+                [](LuaCall& c) {
+                    const Core::PlatformManager* platform = Core::PlatformManager::instance;
+                    c.Push(bool(platform && platform->mLoginData && platform->mLoginData->isNostalgic));
+                })
+        .Static("IsGuest", {}, [](LuaCall& c) {
+            const Core::PlatformManager* platform = Core::PlatformManager::instance;
+            c.Push(!platform || !platform->mLoginData || platform->isGuest());
         });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The host API's forwarding to the game's services: reward windows, rules and decrees,
-// the player's level, VIP, server day and gold, menu and structure marks, and the marks
-// of the server-opening activities.
+// the player's level, VIP, server day, gold and item counts, the top-up start, the login's
+// guest and edition flags, menu and structure marks, and the marks of the server-opening
+// activities.
 
 namespace Vek::Engine {
 class LuaState;
