@@ -5,12 +5,14 @@
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/persist/PersistService.h"
+#include "engine/inject/Context.h"
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaRef.h"
 #include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
+#include "loginview/LoginSignal.h"
 #include "lua/HostNumbers.h"
 #include "lua/HostPersist.h"
 #include "lua/LuaBridgeManager.h"
@@ -20,6 +22,7 @@
 #include "lua/VekHostGameBindings.h"
 #include "lua/VekHostViewBindings.h"
 #include "platform/PlatformManager.h"
+#include "startup/AppSignals.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
@@ -179,6 +182,28 @@ void BindFrame(Engine::LuaClass& api, LuaBridgeManager* owner) {
         .Static("ClearTimeOut", {K::Number}, [](LuaCall& c) { VekHostAPI::ClearTimeOut(Int(c, 1)); })
         .Static("ClearTimeOut", {K::Number, K::Function},
                 [](LuaCall& c) { VekHostAPI::ClearTimeOut(Int(c, 1), c.Function(2)); })
+        .Static("SignalDailyDispatch", {K::Number, K::Table},
+                [](LuaCall& c) {
+                    std::vector<int> values;
+                    for (double value : c.Numbers(2))
+                        values.push_back(Engine::NumberAs<int>(value).value_or(0));
+                    if (Engine::Context* context = Engine::Context::First())
+                        context->injectionBinder().GetOrBindSingle<Core::LuaDailySignal>()->Dispatch(
+                            Int(c, 1), values);
+                })
+        // The daily board's per-state refresh has no follower in this client yet.
+        .Static("UpdataDaily", {K::Number},
+                [](LuaCall& c) {
+                    Core::Debugger::LogWarning("UpdataDaily " + std::to_string(Int(c, 1)) +
+                                               ": the daily board does not follow single states yet");
+                })
+        .Static("SolarTermsShowOver", {},
+                [](LuaCall&) {
+                    if (Engine::Context* context = Engine::Context::First())
+                        context->injectionBinder().GetOrBindSingle<Core::SolarTermsOverSignal>()->Dispatch();
+                })
+        .Static("UpdateLoginCheckBox", {},
+                [](LuaCall&) { Core::LoginSignal::refreshLoginCheckBox.Dispatch(); })
         .Static("CancelLoginCheckBox", {}, [](LuaCall&) {})
         .Static("Execute", {K::Number}, [](LuaCall& c) { VekHostAPI::Execute(Int(c, 1)); })
         .Static("Execute", {K::Number, K::Function},
