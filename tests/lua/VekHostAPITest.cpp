@@ -175,6 +175,10 @@ TEST_F(VekHostAPITest, PlayerFilesRefuseAbsolutePathsAndWalksUpward) {
         EXPECT_TRUE(log.Contains("leaves the player's folder; refused", Engine::LogType::Warning));
         EXPECT_FALSE(HostPersist::LoadPersist(&persist, outside));
     }
+    log.Clear();
+    HostPersist::SavePersist(&persist, "bytes", std::string("\xff\xfe", 2)); // no UTF-8: no JSON form
+    EXPECT_TRUE(log.Contains("SavePersist bytes", Engine::LogType::Warning));
+    EXPECT_FALSE(HostPersist::LoadPersist(&persist, "bytes"));
     EXPECT_FALSE(std::filesystem::exists(root / "escaped"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/vek_host_persist_abs"));
     std::filesystem::remove_all(root);
