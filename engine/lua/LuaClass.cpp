@@ -1,5 +1,7 @@
 #include "engine/lua/LuaClass.h"
 
+#include "engine/lua/LuaRef.h"
+#include "engine/lua/LuaState.h"
 #include "engine/scene/Object.h"
 
 #include <lua.hpp>
@@ -17,9 +19,10 @@ struct HostObject {
 
 bool Fits(LuaArgKind parameter, LuaArgKind argument) {
     if (parameter == LuaArgKind::Any || parameter == argument) return true;
-    // nil stands for a missing object, text or table, as a null reference does.
-    return argument == LuaArgKind::Nil && (parameter == LuaArgKind::Object ||
-                                           parameter == LuaArgKind::String || parameter == LuaArgKind::Table);
+    // nil stands for a missing object, text, table or function, as a null reference does.
+    return argument == LuaArgKind::Nil &&
+           (parameter == LuaArgKind::Object || parameter == LuaArgKind::String ||
+            parameter == LuaArgKind::Table || parameter == LuaArgKind::Function);
 }
 
 std::string_view KindName(LuaArgKind kind) {
@@ -119,6 +122,67 @@ double LuaCall::Field(int index, const char* name) const {
     const double value = lua_tonumber(L_, -1);
     lua_pop(L_, 1);
     return value;
+}
+
+std::shared_ptr<LuaFunction> LuaCall::Function(int index) const {
+    LuaState* state = index >= 1 && index <= count_ ? LuaState::From(L_) : nullptr;
+    return state ? state->FunctionAt(index) : nullptr;
+}
+
+std::shared_ptr<LuaTable> LuaCall::Table(int index) const {
+    LuaState* state = index >= 1 && index <= count_ ? LuaState::From(L_) : nullptr;
+    return state ? state->TableAt(index) : nullptr;
+}
+
+std::vector<double> LuaCall::Numbers(int index) const {
+    std::vector<double> out;
+    if (index < 1 || index > count_ || lua_type(L_, index) != LUA_TTABLE) return out;
+    const int length = int(lua_objlen(L_, index));
+    for (int i = 1; i <= length; ++i) {
+        lua_rawgeti(L_, index, i);
+        out.push_back(lua_type(L_, -1) == LUA_TNUMBER ? lua_tonumber(L_, -1) : 0.0);
+        lua_pop(L_, 1);
+    }
+    return out;
+}
+
+std::vector<std::string> LuaCall::Strings(int index) const {
+    std::vector<std::string> out;
+    if (index < 1 || index > count_ || lua_type(L_, index) != LUA_TTABLE) return out;
+    const int length = int(lua_objlen(L_, index));
+    for (int i = 1; i <= length; ++i) {
+        lua_rawgeti(L_, index, i);
+        std::size_t size = 0;
+        const int type = lua_type(L_, -1);
+        const char* text =
+            type == LUA_TSTRING || type == LUA_TNUMBER ? lua_tolstring(L_, -1, &size) : nullptr;
+        out.emplace_back(text ? std::string(text, size) : std::string());
+        lua_pop(L_, 1);
+    }
+    return out;
+}
+
+void LuaCall::PushLua(const LuaValue& value) {
+    PushValue(L_, value);
+    ++results_;
+}
+
+void LuaCall::Push(const std::vector<double>& numbers) {
+    lua_createtable(L_, int(numbers.size()), 0);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        lua_pushnumber(L_, numbers[i]);
+        lua_rawseti(L_, -2, int(i) + 1);
+    }
+    ++results_;
+}
+
+void LuaCall::PushFields(std::initializer_list<std::pair<const char*, double>> fields) {
+    lua_createtable(L_, 0, int(fields.size()));
+    for (const auto& [name, value] : fields) {
+        lua_pushnumber(L_, value);
+        lua_setfield(L_, -2, name);
+    }
+    ++results_;
 }
 
 void LuaCall::Push(const std::vector<Object*>& objects) {

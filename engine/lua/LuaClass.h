@@ -8,16 +8,22 @@
 // Engine objects travel as host objects: weak references that read as nil once the
 // object is gone.
 
+#include "engine/lua/LuaValue.h"
+
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct lua_State;
 
 namespace Vek::Engine {
 
+class LuaFunction;
+class LuaTable;
 class Object;
 
 enum class LuaArgKind { Nil, Boolean, Number, String, Table, Function, Object, Any };
@@ -37,6 +43,13 @@ public:
     Object* ObjectArg(int index) const;
     // A number field of a table argument (0 when absent).
     double Field(int index, const char* name) const;
+    // Handles to a function or table argument; null for anything else.
+    std::shared_ptr<LuaFunction> Function(int index) const;
+    std::shared_ptr<LuaTable> Table(int index) const;
+    // The numbers of an array argument, in order (non-numbers read as 0); empty for a non-table.
+    std::vector<double> Numbers(int index) const;
+    // The texts of an array argument (numbers in their text form, anything else "").
+    std::vector<std::string> Strings(int index) const;
 
     // Results, in order; Call returns how many were pushed.
     void PushNil();
@@ -45,6 +58,10 @@ public:
     void Push(std::string_view value);
     void Push(Object* object);
     void Push(const std::vector<Object*>& objects); // an array of host objects
+    void PushLua(const LuaValue& value);
+    void Push(const std::vector<double>& numbers); // an array of numbers
+    // A table of named numbers (a vector {x, y, z} among them).
+    void PushFields(std::initializer_list<std::pair<const char*, double>> fields);
     int Results() const { return results_; }
 
 private:

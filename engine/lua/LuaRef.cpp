@@ -1,5 +1,6 @@
 #include "engine/lua/LuaRef.h"
 
+#include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaError.h"
 #include "engine/lua/LuaState.h"
 
@@ -39,6 +40,8 @@ void PushValue(lua_State* L, const LuaValue& value) {
         lua_pushnumber(L, *number);
     else if (const auto* text = std::get_if<std::string>(&value))
         lua_pushlstring(L, text->data(), text->size());
+    else if (const auto* host = std::get_if<LuaHostObject>(&value))
+        PushObject(L, host->object);
     else if (!PushTable(L, value))
         lua_pushnil(L);
 }
@@ -133,6 +136,20 @@ std::shared_ptr<LuaTable> LuaTable::GetTable(const std::string& key) const {
         lua_pop(L, 1);
     lua_pop(L, 1);
     return table;
+}
+
+std::shared_ptr<LuaFunction> LuaTable::GetFunction(const std::string& key) const {
+    lua_State* L = State();
+    if (!L || !Push()) return nullptr;
+    lua_pushlstring(L, key.data(), key.size());
+    lua_rawget(L, -2);
+    std::shared_ptr<LuaFunction> function;
+    if (lua_isfunction(L, -1))
+        function = std::make_shared<LuaFunction>(Token(), luaL_ref(L, LUA_REGISTRYINDEX));
+    else
+        lua_pop(L, 1);
+    lua_pop(L, 1);
+    return function;
 }
 
 int LuaTable::Length() const {

@@ -63,6 +63,8 @@ public:
     LuaValue Get(int index) const;
     LuaValue Get(const std::string& key) const;
     std::shared_ptr<LuaTable> GetTable(const std::string& key) const;
+    // The entry as a function handle; null when it is not a function.
+    std::shared_ptr<LuaFunction> GetFunction(const std::string& key) const;
     int Length() const;
 };
 

@@ -11,6 +11,7 @@ namespace Vek::Engine {
 namespace {
 
 constexpr const char* kRoutines = "vek.routines"; // registry: array of {thread, wait}
+constexpr const char* kOwner = "vek.state";       // registry: the owning LuaState
 
 void ProtectedCall(lua_State* L, int arguments, int results) {
     const int handler = lua_gettop(L) - arguments;
@@ -82,6 +83,28 @@ LuaState::LuaState() : L_(luaL_newstate()), token_(std::make_shared<LuaStateToke
     if (!L_) throw LuaError("cannot create a Lua interpreter (out of memory)");
     token_->L = L_;
     luaL_openlibs(L_);
+    lua_pushlightuserdata(L_, this);
+    lua_setfield(L_, LUA_REGISTRYINDEX, kOwner);
+}
+
+LuaState* LuaState::From(lua_State* L) {
+    if (!L) return nullptr;
+    lua_getfield(L, LUA_REGISTRYINDEX, kOwner);
+    auto* state = static_cast<LuaState*>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return state;
+}
+
+std::shared_ptr<LuaFunction> LuaState::FunctionAt(int index) const {
+    if (!lua_isfunction(L_, index)) return nullptr;
+    lua_pushvalue(L_, index);
+    return std::make_shared<LuaFunction>(token_, luaL_ref(L_, LUA_REGISTRYINDEX));
+}
+
+std::shared_ptr<LuaTable> LuaState::TableAt(int index) const {
+    if (!lua_istable(L_, index)) return nullptr;
+    lua_pushvalue(L_, index);
+    return std::make_shared<LuaTable>(token_, luaL_ref(L_, LUA_REGISTRYINDEX));
 }
 
 LuaState::~LuaState() {
@@ -156,6 +179,23 @@ void LuaState::DoFile(const std::string& name) {
     const std::optional<std::string> bytes = reader.ReadFile(name);
     if (!bytes) throw LuaError("cannot open " + name + reader.FindFileError(name));
     DoString(*bytes, name);
+}
+
+std::shared_ptr<LuaTable> LuaState::DoFileTable(const std::string& name) {
+    LuaFileReader& reader = LuaFileReader::Current();
+    const std::optional<std::string> bytes = reader.ReadFile(name);
+    if (!bytes) throw LuaError("cannot open " + name + reader.FindFileError(name));
+    const int base = lua_gettop(L_);
+    LoadChunk(L_, *bytes, name);
+    try {
+        ProtectedCall(L_, 0, 1);
+    } catch (...) {
+        lua_settop(L_, base);
+        throw;
+    }
+    std::shared_ptr<LuaTable> table = TableAt(-1);
+    lua_settop(L_, base);
+    return table;
 }
 
 std::shared_ptr<LuaFunction> LuaState::GetFunction(const std::string& name) const {

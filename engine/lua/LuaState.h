@@ -44,11 +44,20 @@ public:
     // Reads the file through the installed reader; a missing file throws LuaError
     // with the reader's not-found text.
     void DoFile(const std::string& name);
+    // The same, answering the table the file returns (null when it returns none).
+    std::shared_ptr<LuaTable> DoFileTable(const std::string& name);
 
     // Null when the global is not a function (or not a table).
     std::shared_ptr<LuaFunction> GetFunction(const std::string& name) const;
     std::shared_ptr<LuaTable> GetTable(const std::string& name) const;
     bool HasGlobal(const std::string& name) const;
+
+    // A handle to the value at a stack index of a call into the host: null unless it is
+    // a function (or a table).
+    std::shared_ptr<LuaFunction> FunctionAt(int index) const;
+    std::shared_ptr<LuaTable> TableAt(int index) const;
+    // The interpreter a host call runs in; null for a foreign lua_State.
+    static LuaState* From(lua_State* L);
 
     // The class table of that global name, made on first request.
     LuaClass& Class(const std::string& name);

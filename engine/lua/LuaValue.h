@@ -1,6 +1,7 @@
 #pragma once
 // Values that cross between the host and the scripts: nil, booleans, numbers (Lua 5.1
-// has only doubles), byte strings, and tables held by a handle (passed as arguments).
+// has only doubles), byte strings, tables held by a handle and engine objects (passed as
+// arguments).
 
 #include <limits>
 #include <memory>
@@ -16,8 +17,15 @@ struct LuaNil {
 };
 
 class LuaTable;
+class Object;
 
-using LuaValue = std::variant<LuaNil, bool, double, std::string, std::shared_ptr<LuaTable>>;
+// An engine object handed to a script as a host object (nil when null or freed).
+struct LuaHostObject {
+    Object* object = nullptr;
+    bool operator==(const LuaHostObject&) const = default;
+};
+
+using LuaValue = std::variant<LuaNil, bool, double, std::string, std::shared_ptr<LuaTable>, LuaHostObject>;
 
 inline bool IsNil(const LuaValue& value) { return std::holds_alternative<LuaNil>(value); }
 

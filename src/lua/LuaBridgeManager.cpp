@@ -21,9 +21,13 @@
 
 namespace Vek::Module {
 
-LuaBridgeManager::LuaBridgeManager() : luaSignal(std::make_shared<Core::LuaSignal>()) {}
+LuaBridgeManager* LuaBridgeManager::instance = nullptr;
 
-LuaBridgeManager::~LuaBridgeManager() = default;
+LuaBridgeManager::LuaBridgeManager() : luaSignal(std::make_shared<Core::LuaSignal>()) { instance = this; }
+
+LuaBridgeManager::~LuaBridgeManager() {
+    if (instance == this) instance = nullptr;
+}
 
 void LuaBridgeManager::Inject(Engine::Injector& injector) {
     if (auto assets = injector.Get<Core::AssetManager>()) {
@@ -168,6 +172,11 @@ Engine::LuaState* LuaBridgeManager::luaState() {
 
 void LuaBridgeManager::CleanView(const std::shared_ptr<Engine::LuaTable>& view, const std::string& path) {
     Core::Debugger::Log("cleanView path = " + path);
+    // A view may outlive the interpreter at shut-down: its clean-up then has no script to call.
+    if (const LuaBridgeState* bridge = _luabridge.Get(); !bridge || bridge->luaState.get() != _luaState) {
+        _luaState = nullptr;
+        _cleanClassFun = nullptr;
+    }
     if (!_cleanClassFun && _luaState) _cleanClassFun = _luaState->GetFunction("cleanClass");
     if (!_cleanClassFun) return;
     try {

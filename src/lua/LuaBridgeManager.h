@@ -44,6 +44,8 @@ public:
 
     LuaBridgeManager();
     ~LuaBridgeManager() override;
+    // The manager of the running client (the last one made), for the script views.
+    static LuaBridgeManager* instance;
 
     // Collaborators; Inject fills them from the application context, tests set them.
     std::shared_ptr<ILuaAssetSource> assetManager;

@@ -7,6 +7,7 @@
 #include "lua/LuaPropLists.h"
 #include "lua/LuaPropsBridge.h"
 #include "lua/LuaProtoBridge.h"
+#include "lua/VekHostBindings.h"
 #include "startup/AppSignals.h"
 
 #include <algorithm>
@@ -69,6 +70,7 @@ void BindBridgeHostClasses(Engine::LuaState& state, LuaBridgeManager& manager) {
     state.Class("LuaPropsBridge").Static("ChangeUserDataProps", {K::String, K::String}, [](LuaCall& c) {
         LuaPropsBridge::ChangeUserDataProps(ILuaPropLists::Current(), c.String(1), c.String(2));
     });
+    BindVekHostAPI(state, manager);
     for (const HostClassBinder& bind : FeatureHostClasses())
         if (bind) bind(state);
 }

@@ -2,7 +2,7 @@
 // The client's classes that the scripts reach by name besides LuaHelper: the log
 // front ("Debugger"), claiming and releasing server messages ("LuaProtoBridge"),
 // refilling their attribute lists ("LuaPropsBridge") and raising the host's script
-// signal ("VekHostAPI.SignalDispatch").
+// signal ("VekHostAPI.SignalDispatch"), and the rest of the host API (VekHostBindings.h).
 
 #include <functional>
 #include <vector>

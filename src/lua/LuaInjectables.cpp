@@ -8,6 +8,7 @@
 #include "lua/LuaProtoBridge.h"
 #include "lua/LuaSignalBridge.h"
 #include "lua/LuaSignalSources.h"
+#include "lua/LuaView.h"
 #include "player/account/UserSignals.h"
 #include "startup/AppSignals.h"
 #include "startup/ModelCatalog.h"
@@ -61,6 +62,7 @@ void RegisterLuaInjectables(Engine::TypeRegistry& registry) {
     registry.Add<LuaPropsBridge>("Vek.Module.LuaPropsBridge", Core::InjectItemAttribute{.single = true});
     registry.Add<LuaBattleBridge>("Vek.Module.LuaBattleBridge", Core::InjectItemAttribute{.single = true});
     AddLowerLayerSignalSources(LuaSignalSources::Shared());
+    RegisterLuaViewTemplates();
 }
 
 } // namespace Vek::Module

@@ -10,6 +10,7 @@ namespace {
 
 struct Registry {
     std::map<std::string, TemplateComponentFactory, std::less<>> components;
+    std::map<std::string, TemplateTextComponentFactory, std::less<>> textComponents;
     std::function<std::shared_ptr<Engine::UIAtlas>(const std::string&)> atlases;
     std::function<std::shared_ptr<Engine::Texture2D>(const std::string&)> textures;
 };
@@ -23,6 +24,16 @@ Registry& TheRegistry() {
 
 void RegisterTemplateComponent(std::string fullClassName, TemplateComponentFactory make) {
     TheRegistry().components.insert_or_assign(std::move(fullClassName), std::move(make));
+}
+
+void RegisterTemplateComponentWithTexts(std::string fullClassName, TemplateTextComponentFactory make) {
+    TheRegistry().textComponents.insert_or_assign(std::move(fullClassName), std::move(make));
+}
+
+const TemplateTextComponentFactory* FindTemplateTextComponent(std::string_view fullClassName) {
+    auto& components = TheRegistry().textComponents;
+    auto it = components.find(fullClassName);
+    return it == components.end() || !it->second ? nullptr : &it->second;
 }
 
 const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClassName) {

@@ -3,6 +3,7 @@
 // name, and the atlases and textures that sprites and texture widgets name.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ using TemplateComponentFactory = std::function<Engine::Component*(Engine::GameOb
 // ("Vek.Module.Login.LoginView"); the factory adds it to the node and returns it.
 // Registering a name again replaces the factory.
 void RegisterTemplateComponent(std::string fullClassName, TemplateComponentFactory make);
+// A game component that takes text properties from its template ({"type": ...,
+// "luaFilePath": "ui/demo/View.lua"}); the factory receives them by name.
+using TemplateTexts = std::map<std::string, std::string, std::less<>>;
+using TemplateTextComponentFactory =
+    std::function<Engine::Component*(Engine::GameObject&, const TemplateTexts&)>;
+void RegisterTemplateComponentWithTexts(std::string fullClassName, TemplateTextComponentFactory make);
+const TemplateTextComponentFactory* FindTemplateTextComponent(std::string_view fullClassName);
 // The factory of a name, or null.
 const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClassName);
 // The game component T under its full class name. The node's type is left to the caller's

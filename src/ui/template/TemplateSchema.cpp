@@ -641,7 +641,9 @@ private:
                 At(at,
                    "unknown type (built-in types are listed in WindowTemplateBuilder.h; game components use "
                    "their full class name)");
-            if (component.size() > 1) At(at, "a game component takes no properties");
+            for (const auto& [key, value] : component.items())
+                if (key != "type" && !value.is_string())
+                    At(at, "a game component takes text properties only");
             return;
         }
         for (const auto& [key, value] : component.items()) {

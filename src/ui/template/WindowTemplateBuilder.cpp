@@ -64,6 +64,11 @@ GameObject* Build(const json& document, std::string* error) {
             if (const auto* builtin = TemplateSchema::FindBuiltin(type)) {
                 links.push_back(
                     {builtin, TemplateSchema::AddBuiltin(*builtin, *object, component), object, &component});
+            } else if (const auto* makeWithTexts = FindTemplateTextComponent(type)) {
+                TemplateTexts texts;
+                for (const auto& [key, value] : component.items())
+                    if (key != "type") texts.emplace(key, value.get<std::string>());
+                (*makeWithTexts)(*object, texts);
             } else if (const auto* make = FindTemplateComponent(type)) {
                 (*make)(*object);
             } else {

@@ -56,8 +56,9 @@
 //                               EaseInOut QuartInOut BounceIn BounceOut, style enum Once
 //                               Loop PingPong, ignoreTimeScale bool
 // Any other type is the full class name of a game component ("Vek.Module.Login.LoginView")
-// registered with RegisterTemplateComponent (TemplateComponents.h); it takes no
-// properties. The client registers "Vek.Module.UI.Window" and "Vek.Module.UI.MenuTween".
+// registered with RegisterTemplateComponent (TemplateComponents.h); it takes text
+// properties only, which reach the factory of RegisterTemplateComponentWithTexts. The client registers
+// "Vek.Module.UI.Window" and "Vek.Module.UI.MenuTween".
 //
 // An unknown type is a build error in the compiler only when it is no full class name
 // (it contains no '.'); at run time an unregistered class is logged and skipped.

@@ -56,7 +56,7 @@ TEST(TemplateCheckTest, BrokenTemplatesAreRefusedNamingTheFileAndTheNode) {
         {R"({"name": "R", "components": [{"type": "UIInput", "label": "Plain"}], "children": [{"name": "Plain"}]})",
          "\"label\": \"Plain\" has no UILabel"},
         {R"({"name": "R", "components": [{"type": "Vek.Module.Login.LoginView", "speed": 2}]})",
-         "(Vek.Module.Login.LoginView): a game component takes no properties"},
+         "(Vek.Module.Login.LoginView): a game component takes text properties only"},
     };
     for (const Refusal& c : cases) {
         std::string error, asset;

@@ -20,6 +20,7 @@
 #include "proto/C_Core_Ping2_0x14.h"
 #include "proto/C_Core_Ping_0x13.h"
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
+#include "proto/C_Library_Travel_0x1001.h"
 #include "proto/C_Mail_List_0x200.h"
 #include "proto/C_Mail_Send_0x202.h"
 #include "proto/C_Mail_Take_0x201.h"
@@ -43,6 +44,7 @@
 #include "proto/S_Core_TimeStamp_0x11.h"
 #include "proto/S_HeroFight_OpenReplayRes_0x1027.h"
 #include "proto/S_Library_LoginInfo_0x1000.h"
+#include "proto/S_Library_Travel_0x1001.h"
 #include "proto/S_Mail_List_0x200.h"
 #include "proto/S_Mail_Send_0x202.h"
 #include "proto/S_Mail_Take_0x201.h"
@@ -659,6 +661,15 @@ GameServer::GameServer()
         replay.legionA = 1u << 8;
         replay.legionB = 2u << 8;
         return std::vector<Reply>{Reply::Of(replay)};
+    });
+    // The library's travel, a request only the scripts send: the travel count is ten per
+    // asked travel, so the script window shows a number of the server's making.
+    SetHandler(0x1001, [](const ClientFrame& frame) {
+        PB::S_Library_Travel_0x1001 travel;
+        const auto request = PB::DecodeAs<PB::C_Library_Travel_0x1001>(frame.body);
+        travel.ack = request ? 1 : 0;
+        travel.travelCount(request ? request->count * 10 : 0);
+        return std::vector<Reply>{Reply::Of(travel)};
     });
 }
 

@@ -1,5 +1,6 @@
 #include "activities/shop/events/WorshipWindows.h"
 
+#include "activities/shop/events/SnatchDoors.h"
 #include "activities/shop/events/WorshipBtn.h"
 #include "activities/shop/events/WorshipDrag.h"
 #include "activities/shop/events/WorshipItem.h"
@@ -18,6 +19,10 @@ void RegisterWorshipTemplateComponents() {
     UI::RegisterTemplateComponent<WorshipDrag>("Vek.Module.Worship.WorshipDrag");
     UI::RegisterTemplateComponent<WorshipSelectPanelView>("Vek.Module.Worship.WorshipSelectPanelView");
     UI::RegisterTemplateComponent<WorshipSelectItem>("Vek.Module.Worship.WorshipSelectItem");
+    // The snatch screens' gates carry themselves; their screens come with the snatch mode.
+    UI::RegisterTemplateComponent<Snatch::SnatchDoorOpen>("Vek.Module.Snatch.SnatchDoorOpen");
+    UI::RegisterTemplateComponent<Snatch::SnatchDoor2Open>("Vek.Module.Snatch.SnatchDoor2Open");
+    UI::RegisterTemplateComponent<Snatch::SnatchDoor2closed>("Vek.Module.Snatch.SnatchDoor2closed");
 }
 
 } // namespace Vek::Module::Worship

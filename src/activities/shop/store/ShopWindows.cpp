@@ -15,6 +15,7 @@
 #include "activities/shop/store/ShopItem.h"
 #include "activities/shop/store/ShopMoneyCell.h"
 #include "activities/shop/store/ShopPanelView.h"
+#include "activities/shop/store/WTShopView.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -38,6 +39,7 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<ShopMoneyCell>("Vek.Module.Shop.ShopMoneyCell");
     UI::RegisterTemplateComponent<GetSoulWayPanelView>("Vek.Module.Shop.GetSoulWayPanelView");
     UI::RegisterTemplateComponent<ShopPanelView>("Vek.Module.Shop.ShopPanelView");
+    UI::RegisterTemplateComponent<WTShopView>("Vek.Module.Shop.WTShopView");
 }
 
 } // namespace Vek::Module::Shop

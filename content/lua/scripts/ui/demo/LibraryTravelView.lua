@@ -1,0 +1,42 @@
+-- The library's travel window: its script asks the game server for a travel with a raw
+-- request, claims the reply's opcode and shows the travel count the reply brings.
+local library = require('library')
+
+local View = {}
+local kMenuId = 1250
+local kReplyKey = 'S_Library_Travel_0x1001'
+local kRequestOpcode = 0x1001
+
+local function find(path) return GameObject.FindChild(View.object, path) end
+
+function View.Awake(self, obj)
+    View.object = obj
+    View.window = LuaHelper.GetComponent(obj, 'LuaWindow')
+end
+
+function View.Init()
+    UILabel.SetText(find('CloseButton/Label'), VekHostAPI.LangReplace(1252))
+    LuaWindow.AddClick(View.window, find('CloseButton'), function() VekHostAPI.CloseMenu(kMenuId) end)
+end
+
+function View.OnEnable()
+    library.handlers[kReplyKey] = function(body)
+        local reply, why = pb.decode('Vek.Core.PB.' .. kReplyKey, body)
+        if not reply then
+            Debugger.LogError('library travel: ' .. why)
+            return
+        end
+        UILabel.SetText(find('Value'), VekHostAPI.LangReplace(1251) .. ': ' .. reply.travelCount)
+    end
+    VekHostAPI.AddLuaProto(kReplyKey)
+    UILabel.SetText(find('Value'), VekHostAPI.LangReplace(1251) .. ': …')
+    local request = pb.encode('Vek.Core.PB.C_Library_Travel_0x1001', {type = 1, count = 3})
+    VekHostAPI.SendMessageOnMainSession(kRequestOpcode, request, {kRequestOpcode})
+end
+
+function View.OnDisable()
+    VekHostAPI.RemoveLuaProto(kReplyKey)
+    library.handlers[kReplyKey] = nil
+end
+
+return View

@@ -1,0 +1,209 @@
+#include "lua/VekHostGameBindings.h"
+
+#include "activities/shop/vip/VipService.h"
+#include "activities/timed/OpenActModel.h"
+#include "core/Debugger.h"
+#include "core/ModuleContext.h"
+#include "engine/inject/Context.h"
+#include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaRef.h"
+#include "engine/lua/LuaState.h"
+#include "hud/MainUISignals.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
+#include "lua/HostNumbers.h"
+#include "lua/HostRewards.h"
+#include "lua/VekHostAPI.h"
+#include "platform/PlatformManager.h"
+#include "player/account/UserData.h"
+#include "player/city/ImperialCitySignals.h"
+#include "player/lord/ImperialDecreeManager.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+#include "ui/util/RuleManager.h"
+
+#include <stdexcept>
+
+namespace Vek::Module {
+namespace {
+
+using Engine::LuaCall;
+using K = Engine::LuaArgKind;
+
+// Text 129: the reward window's title for items the scripts hand over.
+constexpr int kScriptRewardTitle = 129;
+constexpr int kTenThousandsText = 308;
+
+int Int(const LuaCall& c, int index) {
+    const std::optional<int> value = Engine::NumberAs<int>(c.Number(index));
+    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no 32-bit integer");
+    return *value;
+}
+
+template <class S, class... Args>
+void Dispatch(Args&&... args) {
+    if (Engine::Context* context = Engine::Context::First())
+        context->injectionBinder().GetOrBindSingle<S>()->Dispatch(std::forward<Args>(args)...);
+}
+
+std::shared_ptr<Core::UserData> User() { return Core::ModuleContext::GetInstance<Core::UserData>(); }
+
+std::shared_ptr<Activity::OpenActModel> OpenActivities() {
+    return Core::ModuleContext::GetInstance<Activity::OpenActModel>();
+}
+
+// Opens the reward window and hooks the script's close function once to its closing.
+void OpenRewardWindow(std::function<void(Inventory::ItemGetView&)> fill, LuaFunctionPtr closeFun) {
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (!menus) throw std::runtime_error("no window manager");
+    auto closing = std::make_shared<LuaFunctionPtr>(std::move(closeFun));
+    menus->OpenMenu(Inventory::ItemGetView::kMenuId,
+                    std::function<void(UI::Window&)>([fill = std::move(fill), closing](UI::Window& window) {
+                        auto* view = dynamic_cast<Inventory::ItemGetView*>(&window);
+                        if (!view) return;
+                        if (*closing) {
+                            // The reward window is reused: the handler takes itself off once it ran.
+                            auto id = std::make_shared<int>(0);
+                            *id = view->OnClose.Add([view, id, closing] {
+                                view->OnClose.Remove(*id);
+                                VekHostAPI::CallOnce(*closing);
+                            });
+                        }
+                        fill(*view);
+                    }));
+}
+
+std::vector<Inventory::ItemPtr> MakeItems(const std::vector<HostRewards::ItemCount>& counts) {
+    std::vector<Inventory::ItemPtr> items;
+    if (Inventory::ItemFactory* factory = Inventory::ItemFactory::instance)
+        for (const HostRewards::ItemCount& entry : counts)
+            items.push_back(factory->MakeItem(entry.id, entry.count));
+    return items;
+}
+
+void OpenWordRewards(const LuaCall& c, LuaFunctionPtr closeBackFun) {
+    const HostRewards::WordRewards plan = HostRewards::PlanWordRewards(c.Numbers(1), closeBackFun != nullptr);
+    if (!plan.opens) return;
+    const bool customTitle = !closeBackFun;
+    OpenRewardWindow(
+        [items = plan.items, customTitle](Inventory::ItemGetView& view) {
+            if (customTitle) view.CustomTitle(Utils::Localized::Instance().Replace(kScriptRewardTitle));
+            view.UpdateViewList(MakeItems(items));
+        },
+        std::move(closeBackFun));
+}
+
+void OpenTextRewards(std::string text, std::string entries, std::string counts, LuaFunctionPtr closeFun) {
+    OpenRewardWindow([text = std::move(text), entries = std::move(entries), counts = std::move(counts)](
+                         Inventory::ItemGetView& view) { view.UpdateView(text, entries, counts); },
+                     std::move(closeFun));
+}
+
+void BindRewardsAndRules(Engine::LuaClass& api) {
+    api.Static("OpenItemGetView", {K::Table}, [](LuaCall& c) { OpenWordRewards(c, nullptr); })
+        .Static("OpenItemGetView", {K::Table, K::Function},
+                [](LuaCall& c) { OpenWordRewards(c, c.Function(2)); })
+        .Static("OpenItemGetView", {K::String, K::Function},
+                [](LuaCall& c) { OpenTextRewards(c.String(1), "|", ",", c.Function(2)); })
+        .Static("OpenItemGetView", {K::String, K::String, K::String, K::Function},
+                [](LuaCall& c) { OpenTextRewards(c.String(1), c.String(2), c.String(3), c.Function(4)); })
+        .Static("OpenRule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })
+        .Static("openrule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })
+        .Static("GetRuleContest", {K::Number},
+                [](LuaCall& c) { c.Push(std::string_view(Rule::RuleManager::getRuleContest(Int(c, 1)))); })
+        .Static("OpenImperialDecree", {K::Number, K::Number, K::Number}, [](LuaCall& c) {
+            LordInfo::ImperialDecreeManager::OpenImperialDecree(Int(c, 1), Int(c, 2), Int(c, 3));
+        });
+}
+
+void BindPlayerAndMarks(Engine::LuaClass& api) {
+    api.Static("UserLevel", {},
+               [](LuaCall& c) {
+                   const auto user = User();
+                   c.Push(double(user ? user->Account.level : 0));
+               })
+        .Static("UserVip", {},
+                [](LuaCall& c) {
+                    const auto user = User();
+                    c.Push(double(user ? user->Account.vip : 0));
+                })
+        .Static("ServerOpenDay", {},
+                [](LuaCall& c) {
+                    const auto user = User();
+                    c.Push(double(user ? user->serverOpenDay : 0));
+                })
+        .Static(
+            "GetGoldStr", {},
+            [](LuaCall& c) {
+                const auto user = User();
+                c.Push(std::string_view(HostNumbers::NumToString(
+                    user ? user->Account.gold : 0, Utils::Localized::Instance().Replace(kTenThousandsText))));
+            })
+        .Static(
+            "SetRedPoint", {K::Number, K::Boolean},
+            [](LuaCall& c) { Dispatch<ImperialCity::ImperialCityRedPointSignal>(Int(c, 1), c.Boolean(2)); })
+        .Static("SetMenuRedPoint", {K::Number, K::Boolean},
+                [](LuaCall& c) {
+                    Dispatch<MainUI::MenuButtonMarkSignal>(Int(c, 1), c.Boolean(2),
+                                                           MainUI::MenuButtonMark::RedPoint);
+                })
+        .Static(
+            "SetMenuMarkPoint", {K::Number, K::Number},
+            [](LuaCall& c) {
+                const int menuId = Int(c, 1), state = Int(c, 2);
+                Dispatch<MainUI::MenuButtonMarkSignal>(menuId, state == 1, MainUI::MenuButtonMark::RedPoint);
+                Dispatch<MainUI::MenuButtonMarkSignal>(menuId, state == 2, MainUI::MenuButtonMark::WordNew);
+            })
+        .Static("GetActivityCount", {K::Number},
+                [](LuaCall& c) {
+                    const auto model = OpenActivities();
+                    c.Push(double(model && model->GetActivityCount(Int(c, 1)) ? 1 : 0));
+                })
+        .Static("GetActivityMarkPoint", {K::Number},
+                [](LuaCall& c) {
+                    const auto model = OpenActivities();
+                    c.Push(double(model ? model->GetMarkPoint(Int(c, 1)) : 0));
+                })
+        .Static("SetActivityMarkPoint", {K::Number, K::Number},
+                [](LuaCall& c) {
+                    if (const auto model = OpenActivities()) model->UpdateMenuMarkPoint(Int(c, 1), Int(c, 2));
+                })
+        .Static("GetItemNum", {K::Number},
+                [](LuaCall& c) {
+                    const auto items = Core::ModuleContext::GetInstance<Inventory::ItemModel>();
+                    const int id = Int(c, 1);
+                    c.Push(double(items && items->pack && id >= 0
+                                      ? items->pack->GetItemCountByID(std::uint32_t(id), 0)
+                                      : 0));
+                })
+        // The callback runs once when the player confirms the purchase; a top-up stopped
+        // earlier (no row, a limit reached) never calls it.
+        .Static("TopupByItemId", {K::Number, K::Function},
+                [](LuaCall& c) {
+                    Vip::VipService* vip = Vip::VipService::instance;
+                    if (!vip) throw std::runtime_error("no VIP service");
+                    auto held = std::make_shared<LuaFunctionPtr>(c.Function(2));
+                    vip->TopupByItemId(Int(c, 1), [held] { VekHostAPI::CallOnce(*held); });
+                })
+        .Static("IsNostalgic", {},
+                [](LuaCall& c) {
+                    const Core::PlatformManager* platform = Core::PlatformManager::instance;
+                    c.Push(bool(platform && platform->mLoginData && platform->mLoginData->isNostalgic));
+                })
+        .Static("IsGuest", {}, [](LuaCall& c) {
+            const Core::PlatformManager* platform = Core::PlatformManager::instance;
+            c.Push(!platform || !platform->mLoginData || platform->isGuest());
+        });
+}
+
+} // namespace
+
+void BindVekHostGameAPI(Engine::LuaState& state) {
+    Engine::LuaClass& api = state.Class("VekHostAPI");
+    BindRewardsAndRules(api);
+    BindPlayerAndMarks(api);
+}
+
+} // namespace Vek::Module

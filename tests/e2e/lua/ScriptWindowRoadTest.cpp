@@ -1,0 +1,81 @@
+// A script window in play, run as a player would: the built client against the loopback
+// peers. The HUD's library button opens the demo script window (a menu row marked as a
+// script window, built from its "_prefab_LUA" template); its script sends the library's
+// travel request as a raw message, claims the reply's opcode and writes the travel count
+// the game server answered into the window's label.
+
+#include "proto/C_Library_Travel_0x1001.h"
+#include "proto/Codec.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kBuild = VEK_BINARY_DIR;
+const std::string kHere = kBuild + "/tests/e2e/lua";
+
+struct ClientRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
+    const std::string save =
+        kHere + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(save);
+    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
+                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
+                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
+    ClientRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe)) run.output += line;
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/script_window.png";
+    std::filesystem::remove(shot);
+    const std::string script = kHere + "/script_window.txt";
+    // The server answers ten travels per asked one; the script asks for three.
+    std::ofstream(script) << "wait-state 17\n"
+                             "click Menu1250\n"
+                             "expect-text LibraryTravel_prefab_LUA/Part/Title 藏书阁游历\n"
+                             "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30\n"
+                             "wait 0.5\n"
+                             "screenshot " +
+                                 shot +
+                                 "\n"
+                                 "click LibraryTravel_prefab_LUA/CloseButton\n"
+                                 "expect-gone LibraryTravel_prefab_LUA/Value\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    int travels = 0;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode != 0x1001) continue;
+        const auto request = Core::PB::DecodeAs<Core::PB::C_Library_Travel_0x1001>(frame.body);
+        ASSERT_TRUE(request) << "the script's raw body decodes as the travel request";
+        EXPECT_EQ(request->count, 3u);
+        ++travels;
+    }
+    EXPECT_EQ(travels, 1) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
