@@ -65,7 +65,7 @@ void FarmlandView::ApplyNotchMargin(Engine::UIWidget& frame) {
 }
 
 Engine::GameObject* FarmlandView::Effect(FieldEffect which) const {
-    return effects_[static_cast<std::size_t>(which)];
+    return effects_[static_cast<std::size_t>(which)].Get();
 }
 
 void FarmlandView::PlayFieldEffect(FieldEffect which, std::int32_t field) {
@@ -82,8 +82,8 @@ void FarmlandView::PlayFieldEffect(FieldEffect which, std::int32_t field) {
 }
 
 void FarmlandView::OnDisable() {
-    for (Engine::GameObject* effect : effects_)
-        if (effect) effect->SetActive(false);
+    for (const auto& effect : effects_)
+        if (Engine::GameObject* object = effect.Get()) object->SetActive(false);
     ClearResults();
     Window::OnDisable();
 }

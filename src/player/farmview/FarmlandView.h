@@ -83,7 +83,8 @@ private:
     Engine::GameObject* circleMenu_ = nullptr;
     Engine::UILabel* supplyLabel_ = nullptr;
     Engine::UILabel* armoryLabel_ = nullptr;
-    std::array<Engine::GameObject*, 3> effects_{};
+    // Weak: at shutdown the effects may go before the screen's own disable.
+    std::array<Engine::Ref<Engine::GameObject>, 3> effects_{};
     FarmlandBlock* tempblock_ = nullptr;
     void ShowResult(std::int32_t field, const std::shared_ptr<CommonUI::Item>& item);
     void ClearResults();
