@@ -47,6 +47,7 @@
 #include "heroes/core/HeroInjectables.h"
 #include "heroes/formation/FormationInjectables.h"
 #include "heroes/lordskills/MasterSkillInjectables.h"
+#include "heroes/service/HeroServiceInjectables.h"
 #include "heroes/tavern/TavernInjectables.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
@@ -186,6 +187,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::MasterSkill::RegisterMasterSkillInjectables,
         &Module::Hero::RegisterTavernInjectables,
         &Module::Hero::RegisterBondInjectables,
+        &Module::Hero::RegisterHeroServiceInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
         &Module::LordInfo::RegisterLordInjectables,

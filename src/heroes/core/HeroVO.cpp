@@ -101,6 +101,12 @@ void HeroVO::InitUpstepWatcher() {
     pointRedChange.Dispatch();
 }
 
+void HeroVO::AutoToStarLevel(int upstepLevel, int growupLevel) {
+    SetGrowupLevel(growupLevel);
+    SetUpstepLevel(upstepLevel);
+    rebirth();
+}
+
 void HeroVO::rebirth() {
     _hasPointRed = false;
     if (watcher_) watcher_->clear();

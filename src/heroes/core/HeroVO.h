@@ -45,6 +45,8 @@ public:
     // Nothing happens for the current level.
     void SetUpstepLevel(int level);
     void SetGrowupLevel(int bits);
+    // The star panel's automatic step-up: growth bits, then step level, then rebirth.
+    void AutoToStarLevel(int upstepLevel, int growupLevel);
     int upstepLevel() const { return upstepLevel_; }
     int growupLevel() const { return growupLevel_; }
     int starLevel() const;
@@ -83,6 +85,7 @@ public:
         darkHeroProps, buqusProps, preciousProps;
 
     int GoldheroStage = 0;
+    std::vector<int> goldheroGifts;
     std::uint64_t violetStage = 0;
     int carmotHeroTalent = 0;
     std::uint64_t carmotStage = 0;

@@ -87,6 +87,10 @@ public:
     Engine::Signal<> upstepChange;
     // The slot bits changed to a non-zero value.
     Engine::Signal<> growUpChange;
+    // A confirmed step-up: the hero window plays its step animation, the star panel
+    // its automatic one (kind, reached step level).
+    Engine::Signal<> startPlayAnimation;
+    Engine::Signal<int, int> startAutoAnimation;
 
 private:
     void initVOs();
