@@ -292,6 +292,16 @@ bool ServiceWiring::HeroUpstep(std::uint32_t uid) {
     return plugged_ && App::HeroUpstep(*inputs_.moduleRoot->moduleContext, uid);
 }
 
+bool ServiceWiring::HeroGrowup(std::uint32_t uid, std::uint32_t slot) {
+    return plugged_ && App::HeroGrowup(*inputs_.moduleRoot->moduleContext, uid, slot);
+}
+
+// Hero members only: the bond picker binds heroes (put on, member kind 0).
+bool ServiceWiring::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
+    return plugged_ &&
+           App::HeroLightYoke(*inputs_.moduleRoot->moduleContext, 1, mainUid, memberUid, bondId, 0);
+}
+
 void ServiceWiring::PlugContextServices() {
     Core::ModuleContext& context = *inputs_.moduleRoot->moduleContext;
     Core::FlowServices& flow = Core::FlowServices::Current();

@@ -71,6 +71,8 @@ public:
     bool TechLevelUp(int techId);
     bool RideHorse(int heroUid, int horseUid);
     bool HeroUpstep(std::uint32_t uid);
+    bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
+    bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
 
 private:
     void PlugContextServices();

@@ -358,6 +358,9 @@ void HeroService::UpdateHero(const Core::PB::HeroChange& change) {
     if (change.stepLevelSpecified()) hero->cleanEffectCache();
     if (hero->state() != HeroState::None) std::erase(newHeroList_, change.uid);
     RedHeroTail(change, *hero);
+    Core::Debugger::Log("Hero: Update " + Describe(*hero) + " at step " + std::to_string(vo.upstepLevel()) +
+                        ", slots " + std::to_string(vo.growupLevel()) + ", red point " +
+                        (vo.hasPointRed() ? "on" : "off"));
 }
 
 void HeroService::UpdateLines(const Core::PB::HeroChange& change, HeroInfo& hero) {
@@ -399,8 +402,13 @@ void HeroService::UpdateBonds(const Core::PB::HeroChange& change, HeroInfo& hero
         if (const auto master = userHeroData->Find(word.heroUid); master && master->heroVO) {
             if (bonds) bonds->yokeMaster = static_cast<int>(master->uid());
             if (HeroYokeModel* masterBonds = HeroYokeModel::Of(*master->heroVO))
-                if (YokeVO* yoke = masterBonds->getYokeVO(word.bondId))
+                if (YokeVO* yoke = masterBonds->getYokeVO(word.bondId)) {
                     yoke->putOn(hero.config.id(), static_cast<int>(hero.uid()));
+                    Core::Debugger::Log("Hero: bond " + std::to_string(word.bondId) + " of hero " +
+                                        std::to_string(master->uid()) + " holds hero " +
+                                        std::to_string(hero.uid()) + ", activated " +
+                                        (yoke->isActivated() ? "yes" : "no"));
+                }
         }
         if (bonds) bonds->Clean();
         if (yokeManager) yokeManager->removeHero(&hero);
