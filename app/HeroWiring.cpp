@@ -10,6 +10,8 @@
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationSignals.h"
 #include "heroes/legend/HeroLegendModel.h"
+#include "heroes/redhero/RedHeroManager.h"
+#include "heroes/redhero/RedHeroModel.h"
 #include "heroes/service/HeroLineMessages.h"
 #include "heroes/service/HeroService.h"
 #include "heroes/tavern/HeroGrogshopModel.h"
@@ -25,6 +27,7 @@
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "startup/AppPorts.h"
 #include "startup/AppSignals.h"
 
 #include <functional>
@@ -58,6 +61,39 @@ public:
     }
 };
 
+// The game start's hero part: the hero menu's red point from the fighting heroes, and
+// the carmot stages told once more for the scripts' screens that open now.
+class HeroGameStart final : public Core::IGameStartSteps {
+public:
+    HeroGameStart(std::shared_ptr<Core::IGameStartSteps> inner, std::weak_ptr<Hero::HeroService> service)
+        : inner_(std::move(inner)), service_(std::move(service)) {}
+
+    void RefreshHeroMenuRedPoint() override {
+        if (inner_) inner_->RefreshHeroMenuRedPoint();
+        if (Hero::UserHeroData* roster = Hero::UserHeroData::instance) roster->onRefreshRedPoint();
+    }
+    void RebuildHeroItems() override {
+        if (inner_) inner_->RebuildHeroItems();
+    }
+    void RefreshYokesAndHorses() override {
+        if (inner_) inner_->RefreshYokesAndHorses();
+    }
+    void RetainHeroAvatars() override {
+        if (inner_) inner_->RetainHeroAvatars();
+    }
+    void StartFeatureHooks() override {
+        if (inner_) inner_->StartFeatureHooks();
+        if (const auto service = service_.lock()) service->InitCarmotHeroStage();
+    }
+    void RecheckAssembly() override {
+        if (inner_) inner_->RecheckAssembly();
+    }
+
+private:
+    std::shared_ptr<Core::IGameStartSteps> inner_;
+    std::weak_ptr<Hero::HeroService> service_;
+};
+
 struct HeroParts {
     Hero::UserHeroData roster;
     std::shared_ptr<Hero::HeroService> service;
@@ -78,6 +114,7 @@ void PlugGrowthLines(Engine::InjectionBinder& binder, Hero::UserHeroData& roster
     Hero::HeroLegendModel::Plug();
     Hero::HeroWatcherTree::Plug();
     Hero::HeroYokeModel::Plug();
+    Hero::RedHeroModel::Plug();
     // The bond manager follows the confirmed changes of the fighting heroes.
     binder.GetOrBindSingle<Hero::HeroYokeManager>()->formationHeroChange =
         binder.GetOrBindSingle<Module::UIFormation::FormationHeroViewChangeSignal>();
@@ -97,6 +134,10 @@ void PlugService(Engine::InjectionBinder& binder, Hero::HeroService& service, He
     service.userHeroData = &roster;
     service.yokeManager = binder.GetOrBindSingle<Hero::HeroYokeManager>().get();
     service.heroGrogshopModel = binder.GetOrBindSingle<Hero::HeroGrogshopModel>().get();
+    auto red = binder.GetOrBindSingle<Hero::RedHeroManager>();
+    red->packetManager = service.packetManager;
+    red->userHeroData = &roster;
+    service.redheroManager = red.get();
     service.passDay = binder.GetOrBindSingle<Core::PassDaySignal>();
     service.vipDataChange = binder.GetOrBindSingle<Core::VipDataChangeSignal>();
     Hero::HeroLineSignals& signals = service.signals;
@@ -149,6 +190,8 @@ void PlugHeroes(Core::ModuleContext& context) {
     parts->service = binder.GetOrBindSingle<Hero::HeroService>();
     PlugService(binder, *parts->service, roster);
     parts->service->accountLevel = parts->accountLevel;
+    Core::AppPorts& app = Core::AppPorts::Current();
+    app.gameStart = std::make_shared<HeroGameStart>(app.gameStart, parts->service);
     if (auto items = binder.GetInstance<Module::Inventory::ItemModel>()) items->heroes = &parts->forItems;
     if (auto pack = binder.GetInstance<Module::Inventory::SubSysPack>()) pack->heroes = &parts->forItems;
 }

@@ -47,6 +47,7 @@
 #include "heroes/core/HeroInjectables.h"
 #include "heroes/formation/FormationInjectables.h"
 #include "heroes/lordskills/MasterSkillInjectables.h"
+#include "heroes/redhero/RedHeroInjectables.h"
 #include "heroes/service/HeroServiceInjectables.h"
 #include "heroes/tavern/TavernInjectables.h"
 #include "hud/HudRegistration.h"
@@ -188,6 +189,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Hero::RegisterTavernInjectables,
         &Module::Hero::RegisterBondInjectables,
         &Module::Hero::RegisterHeroServiceInjectables,
+        &Module::Hero::RegisterRedHeroInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
         &Module::LordInfo::RegisterLordInjectables,

@@ -39,6 +39,7 @@ void HeroVO::ResetId(const Core::PB::HeroConfig& config) {
     _id = config.id();
     if (upstepLine_) upstepLine_->ResetId();
     if (ILegendLine* legend = legendLine()) legend->ResetId();
+    if (redHeroLine_) redHeroLine_->ResetId();
     rebirth();
     preciousProps->Clear();
     preciousIds.clear();
@@ -71,6 +72,11 @@ void HeroVO::potentialChange() {
 IYokeLine* HeroVO::yokeLine() {
     if (!yokeLine_ && HeroGrowthLines::makeYoke) yokeLine_ = HeroGrowthLines::makeYoke(*this);
     return yokeLine_.get();
+}
+
+IRedHeroLine* HeroVO::redHeroLine() {
+    if (!redHeroLine_ && HeroGrowthLines::makeRedHero) redHeroLine_ = HeroGrowthLines::makeRedHero(*this);
+    return redHeroLine_.get();
 }
 
 ILegendLine* HeroVO::legendLine() {

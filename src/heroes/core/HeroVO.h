@@ -64,6 +64,8 @@ public:
     // Made on first use.
     ILegendLine* legendLine();
     IYokeLine* yokeLine();
+    // Made on first use.
+    IRedHeroLine* redHeroLine();
     // Stored, then the legend line follows; the same flag raises nothing.
     void SetLegend(bool value);
     void SetLegendStep(int step);
@@ -122,6 +124,7 @@ private:
     std::unique_ptr<IUpstepLine> upstepLine_;
     std::unique_ptr<ILegendLine> legendLine_;
     std::unique_ptr<IYokeLine> yokeLine_;
+    std::unique_ptr<IRedHeroLine> redHeroLine_;
     // Declared last: the tree follows the lines' signals, so it goes first.
     std::unique_ptr<IHeroWatcherTree> watcher_;
 };

@@ -6,6 +6,8 @@
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/legend/HeroLegendModel.h"
+#include "heroes/redhero/RedHeroManager.h"
+#include "heroes/redhero/RedHeroModel.h"
 #include "heroes/service/HeroLineMessages.h"
 #include "heroes/service/HeroWords.h"
 #include "heroes/tavern/HeroGrogshopModel.h"
@@ -215,8 +217,7 @@ void HeroService::InitHero(const Core::PB::S_Hero_Info_0x120& message, std::size
     if (state != HeroState::Exit_Team && yokeManager) yokeManager->addHero(*hero);
     for (std::uint32_t slave : data.yokeSlave)
         if (slave != 0) yokes.emplace_back(hero.get(), slave);
-    if (const RedHeroWords red = RedWords(data); red.Any() && ports.redHeroLines)
-        ports.redHeroLines(*hero, red, true);
+    ApplyRedHero(*hero, RedWords(data), true);
     vo.InitLevel(static_cast<int>(data.stepLevel), static_cast<int>(data.growLevel));
     vo.legendStep = static_cast<int>(data.legendStep);
     vo.legendLvl = static_cast<int>(data.legendLvl);
@@ -336,7 +337,7 @@ void HeroService::UpdateHero(const Core::PB::HeroChange& change) {
     if (change.idSpecified() && static_cast<int>(change.id()) != hero->config.id()) {
         hero->RestId(static_cast<int>(change.id()));
         if (yokeManager) yokeManager->ResetId(*hero);
-        if (ports.redHeroLines) ports.redHeroLines(*hero, {}, false);
+        if (redheroManager) redheroManager->PropCalculator(*hero);
         Raise(signals.goldheroIdChange, static_cast<int>(change.uid));
     }
     const HeroState oldState = hero->state();
@@ -423,8 +424,17 @@ void HeroService::UpdateBonds(const Core::PB::HeroChange& change, HeroInfo& hero
 }
 
 void HeroService::RedHeroTail(const Core::PB::HeroChange& change, HeroInfo& hero) {
-    if (const RedHeroWords red = RedWords(change); red.Any() && ports.redHeroLines)
-        ports.redHeroLines(hero, red, false);
+    ApplyRedHero(hero, RedWords(change), false);
+}
+
+void HeroService::ApplyRedHero(HeroInfo& hero, const RedHeroWords& words, bool init) {
+    RedHeroModel* model = words.Any() && hero.heroVO ? RedHeroModel::Of(*hero.heroVO) : nullptr;
+    if (!model) return;
+    if (words.train) model->parseTrain(*words.train, init);
+    if (words.grow) model->parseGrow(*words.grow, init);
+    if (words.giftPoint) model->parseGiftPoint(*words.giftPoint);
+    if (!words.giftState.empty()) model->parseGiftLevel(words.giftState);
+    if (redheroManager) redheroManager->PropCalculator(hero);
 }
 
 void HeroService::OnSquadInfo(const Core::PB::S_Squad_Info_0x12E& message) {

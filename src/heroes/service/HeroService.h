@@ -49,6 +49,7 @@ class UserHeroData;
 class HeroYokeManager;
 class HeroGrogshopModel;
 class HeroLineMessages;
+class RedHeroManager;
 class VioletHeroStageChangeSignal;
 
 // The red-hero words of a hero message (training, growth, gift points and levels).
@@ -62,9 +63,6 @@ struct RedHeroWords {
 struct HeroServicePorts {
     // The account's activated avatar bits.
     std::function<void(std::uint64_t)> setAvatars;
-    // The red-hero lines take a hero's words (init: from the hero-info message) and
-    // recompute its red attributes.
-    std::function<void(HeroInfo&, const RedHeroWords&, bool init)> redHeroLines;
     // The treasure service recomputes a hero's treasure attributes.
     std::function<void(HeroInfo&)> preciousChanged;
     // The heritage menu's unlock test and the home city's hidden menus.
@@ -136,6 +134,7 @@ public:
     UserHeroData* userHeroData = nullptr;
     HeroYokeManager* yokeManager = nullptr;
     HeroGrogshopModel* heroGrogshopModel = nullptr;
+    RedHeroManager* redheroManager = nullptr;
     std::shared_ptr<Core::PassDaySignal> passDay;
     std::shared_ptr<Core::VipDataChangeSignal> vipDataChange;
     HeroLineSignals signals;
@@ -156,6 +155,9 @@ private:
     void UpdateLines(const Core::PB::HeroChange& change, HeroInfo& hero);
     void UpdateBonds(const Core::PB::HeroChange& change, HeroInfo& hero, HeroState oldState);
     void RedHeroTail(const Core::PB::HeroChange& change, HeroInfo& hero);
+    // The red-hero model takes the words (init: from the hero list); the red-hero
+    // service then recomputes the hero's red attributes.
+    void ApplyRedHero(HeroInfo& hero, const RedHeroWords& words, bool init);
     template <class Data>
     void ApplyPrecious(const Data& data, HeroInfo& hero);
     void ApplyTalents(const std::vector<std::uint64_t>& words);
