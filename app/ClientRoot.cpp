@@ -315,6 +315,9 @@ bool ClientRoot::HeroGrowup(std::uint32_t uid, std::uint32_t slot) {
 bool ClientRoot::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
     return parts_->wiring && parts_->wiring->HeroBond(mainUid, memberUid, bondId);
 }
+bool ClientRoot::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
+    return parts_->wiring && parts_->wiring->RedHeroTrain(uid, star);
+}
 
 void ClientRoot::Detach() {
     // The flow's and the commands' ports hold services whose handlers sit on the packet

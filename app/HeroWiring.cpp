@@ -219,6 +219,14 @@ bool HeroGrowup(Core::ModuleContext& context, std::uint32_t uid, std::uint32_t p
     return true;
 }
 
+bool RedHeroTrain(Core::ModuleContext& context, std::uint32_t uid, std::uint32_t star) {
+    auto parts = context.injectionBinder().GetInstance<HeroParts>();
+    auto red = context.injectionBinder().GetInstance<Hero::RedHeroManager>();
+    if (!parts || !red || !parts->roster.Find(uid)) return false;
+    red->SendRedHeroEvolve(uid, star, {}, {});
+    return true;
+}
+
 bool HeroLightYoke(Core::ModuleContext& context, int opType, std::uint32_t mainUid, std::uint32_t memberUid,
                    int bondId, int memberKind) {
     auto parts = context.injectionBinder().GetInstance<HeroParts>();

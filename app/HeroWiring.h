@@ -22,6 +22,9 @@ bool HeroUpstep(Core::ModuleContext& context, std::uint32_t uid);
 bool HeroGrowup(Core::ModuleContext& context, std::uint32_t uid, std::uint32_t pos);
 // Asks to put on (1) or take off (2) a bond member of an owned main hero; memberKind 1
 // for equipment. False without that hero.
+// Asks to light a red-hero training star of an owned hero (no copies or items spent);
+// false without that hero.
+bool RedHeroTrain(Core::ModuleContext& context, std::uint32_t uid, std::uint32_t star);
 bool HeroLightYoke(Core::ModuleContext& context, int opType, std::uint32_t mainUid, std::uint32_t memberUid,
                    int bondId, int memberKind);
 

@@ -56,6 +56,7 @@ constexpr Command kCommands[] = {
     {"upstep", ScriptStep::Kind::Upstep, "upstep <hero uid>"},
     {"growup", ScriptStep::Kind::Growup, "growup <hero uid> <slot 0 to 5>"},
     {"bond", ScriptStep::Kind::Bond, "bond <main hero uid> <member hero uid> <bond id>"},
+    {"train", ScriptStep::Kind::Train, "train <hero uid> <star 0 to 5>"},
 };
 
 // Exactly `count` unsigned numbers separated by blanks.
@@ -136,6 +137,7 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
                    step.state >= 0;
         }
         case ScriptStep::Kind::Growup:
+        case ScriptStep::Kind::Train:
             return ReadNumbers(arguments, 2, step.uids) && step.uids[1] < 6;
         case ScriptStep::Kind::Bond:
             return ReadNumbers(arguments, 3, step.uids);
@@ -179,7 +181,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
                     "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
                     "expect-shown, say, "
-                    "take-mail, open-menu, team, tech-up, drag, ride, upstep, growup, bond)";
+                    "take-mail, open-menu, team, tech-up, drag, ride, upstep, growup, bond, train)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -309,6 +311,9 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
         case ScriptStep::Kind::Growup:
             return WaitFor(step, now, growup && growup(step.uids[0], step.uids[1]),
                            "no hero " + std::to_string(step.uids[0]) + " to open a growth slot of");
+        case ScriptStep::Kind::Train:
+            return WaitFor(step, now, train && train(step.uids[0], step.uids[1]),
+                           "no hero " + std::to_string(step.uids[0]) + " to train");
         case ScriptStep::Kind::Bond:
             return WaitFor(step, now,
                            bond && bond(step.uids[0], step.uids[1], static_cast<int>(step.uids[2])),

@@ -24,6 +24,7 @@
 //   upstep <hero uid>            ask for the hero's automatic step-up, as the star panel would
 //   growup <hero uid> <slot>     ask to open the growth slot, as the needed-items window would
 //   bond <main uid> <member uid> <bond id>  ask to bind the member hero, as the bond picker would
+//   train <hero uid> <star>      ask to light a red-hero training star, as the training view would
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -64,7 +65,8 @@ struct ScriptStep {
         Ride,
         Upstep,
         Growup,
-        Bond
+        Bond,
+        Train
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -108,6 +110,8 @@ public:
     // Asks to bind a member hero to a bond of a main hero; false while the main hero is
     // not in the roster yet.
     std::function<bool(std::uint32_t mainUid, std::uint32_t memberUid, int bondId)> bond;
+    // Asks to light a training star of a hero; false while the hero is not in the roster yet.
+    std::function<bool(std::uint32_t uid, std::uint32_t star)> train;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

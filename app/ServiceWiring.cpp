@@ -298,6 +298,10 @@ bool ServiceWiring::HeroGrowup(std::uint32_t uid, std::uint32_t slot) {
     return plugged_ && App::HeroGrowup(*inputs_.moduleRoot->moduleContext, uid, slot);
 }
 
+bool ServiceWiring::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
+    return plugged_ && App::RedHeroTrain(*inputs_.moduleRoot->moduleContext, uid, star);
+}
+
 // Hero members only: the bond picker binds heroes (put on, member kind 0).
 bool ServiceWiring::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
     return plugged_ &&

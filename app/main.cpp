@@ -136,6 +136,9 @@ int main(int argc, char** argv) {
         script->bond = [&root](std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
             return root.HeroBond(mainUid, memberUid, bondId);
         };
+        script->train = [&root](std::uint32_t uid, std::uint32_t star) {
+            return root.RedHeroTrain(uid, star);
+        };
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });

@@ -26,16 +26,16 @@ const std::string kBuild = VEK_BINARY_DIR;
 const std::string kHere = kBuild + "/tests/e2e/heroes";
 
 // Hero 7002 (step 2, no slot open) opens slot 0; idle Tor 7010 joins bond 1 of Liang 7001.
-std::optional<std::string> PlayGrowth(DevPeers& peers, const std::string& name, const std::string& shot) {
+constexpr const char* kGrowthSteps = "growup 7002 0\nbond 7001 7010 1\n";
+// Rin's twin 7011 lights the last star of its third training module.
+constexpr const char* kTrainingSteps = "train 7011 5\n";
+
+std::optional<std::string> Play(DevPeers& peers, const std::string& name, const std::string& steps,
+                                const std::string& shot) {
     const std::string save = kHere + "/save_" + name;
     std::filesystem::remove_all(save);
     const std::string script = kHere + "/" + name + ".txt";
-    std::ofstream(script) << "wait-state 17\n"
-                             "growup 7002 0\n"
-                             "bond 7001 7010 1\n"
-                             "wait 1\n"
-                             "screenshot " +
-                                 shot + "\n";
+    std::ofstream(script) << "wait-state 17\n" + steps + "wait 1\nscreenshot " + shot + "\n";
     const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
                                 " --account " + peers.account.Root(AccountRoot::Normal) + "," +
                                 peers.account.Root(AccountRoot::Fallback) + " --user demo --script " +
@@ -59,7 +59,7 @@ TEST(HeroServiceRoadTest, AnOpenedSlotAndABoundHeroComeBackWithTheHeroChange) {
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kHere + "/hero_service.png";
     std::filesystem::remove(shot);
-    const auto played = PlayGrowth(peers, "hero_service", shot);
+    const auto played = Play(peers, "hero_service", kGrowthSteps, shot);
     ASSERT_TRUE(played);
     const std::string& output = *played;
 
@@ -95,11 +95,28 @@ TEST(HeroServiceRoadTest, RefusedRequestsChangeNoHero) {
     ASSERT_TRUE(peers.Start(error)) << error;
     peers.game.HeroGrowth().Refuse(0x124);
     peers.game.HeroGrowth().Refuse(0x12B);
-    const auto played = PlayGrowth(peers, "hero_service_refused", kHere + "/hero_service_refused.png");
+    const auto played =
+        Play(peers, "hero_service_refused", kGrowthSteps, kHere + "/hero_service_refused.png");
     ASSERT_TRUE(played);
     EXPECT_NE(played->find("hero growth request refused with result 0"), std::string::npos) << *played;
     EXPECT_EQ(played->find("Hero: Update"), std::string::npos) << *played;
     EXPECT_EQ(played->find("Hero: bond"), std::string::npos) << *played;
+}
+
+TEST(HeroServiceRoadTest, ARedHeroTrainingStarMakesTheTwinRed) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/red_hero.png";
+    std::filesystem::remove(shot);
+    const auto played = Play(peers, "red_hero", kTrainingSteps, shot);
+    ASSERT_TRUE(played);
+    ASSERT_EQ(peers.game.Count(0x240), 1u) << *played;
+    // Three modules of six stars: their 18 attributes, the fourth module not yet lit.
+    EXPECT_NE(played->find("RedHero: hero 7011 trains at state 4, stars 0, red yes, red attributes 18"),
+              std::string::npos)
+        << *played;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ struct DemoHero {
     // Treasure ids and the packed treasure level word (rune id low, level high).
     std::vector<std::uint32_t> preciousIds = {};
     std::uint32_t preciousLevel = 0;
+    // The red-hero training word (state bits 0-3, activated stars above), 0 for none.
+    std::uint32_t train = 0;
 };
 
 const std::vector<DemoHero>& DemoHeroList();

@@ -3,14 +3,18 @@
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/C_Hero_LightYoke_0x12B.h"
 #include "proto/C_Hero_Upstep_0x125.h"
+#include "proto/C_RedHero_Evolve_0x240.h"
 #include "proto/Codec.h"
 #include "proto/S_Hero_Change_0x121.h"
 #include "proto/S_Hero_Growup_0x124.h"
 #include "proto/S_Hero_Info_0x120.h"
 #include "proto/S_Hero_LightYoke_0x12B.h"
 #include "proto/S_Hero_Upstep_0x125.h"
+#include "proto/S_RedHero_Evolve_0x240.h"
 #include "proto/S_Squad_Info_0x12E.h"
 #include "tools/devserver/game/DemoHeroes.h"
+
+#include <algorithm>
 
 namespace Vek::DevServer {
 
@@ -41,8 +45,8 @@ HeroGrowthDesk::Book& HeroGrowthDesk::Of(const std::string& user) {
     auto [at, made] = books_.try_emplace(user);
     if (made)
         for (const DemoHero& demo : DemoHeroList())
-            at->second[demo.uid] = {demo.id, demo.state,       demo.stepLevel,    demo.growLevel,
-                                    0,       demo.preciousIds, demo.preciousLevel};
+            at->second[demo.uid] = {demo.id, demo.state,       demo.stepLevel,     demo.growLevel,
+                                    0,       demo.preciousIds, demo.preciousLevel, demo.train};
     return at->second;
 }
 
@@ -63,6 +67,7 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
         data.yokeSlave = slaves[uid];
         data.preciousId = hero.preciousIds;
         if (hero.preciousLevel != 0) data.preciousLevel(hero.preciousLevel);
+        if (hero.train != 0) data.train(hero.train);
     }
     info.avatar = 0;
     PB::S_Squad_Info_0x12E squad;
@@ -138,6 +143,33 @@ std::vector<Reply> HeroGrowthDesk::LightYoke(const std::string& user, const Byte
         member.yokeMaster = 0;
         entry.state(member.state);
     }
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HeroGrowthDesk::RedHeroEvolve(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_RedHero_Evolve_0x240>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Book& book = Of(user);
+    PB::S_RedHero_Evolve_0x240 reply;
+    reply.uid = request->uid;
+    reply.res = kRefused;
+    const auto hero = book.find(request->uid);
+    constexpr std::uint32_t kStars = 6, kAllStars = (1u << kStars) - 1, kLastModule = 4;
+    const std::uint32_t state = hero == book.end() ? 0 : std::max(hero->second.train & 0xFu, 1u);
+    if (hero == book.end() || request->pos >= kStars || state > kLastModule || Refused(0x240))
+        return {Reply::Of(reply)};
+    std::uint32_t stars = (hero->second.train >> 4) | 1u << request->pos;
+    std::uint32_t next = state;
+    if (stars == kAllStars && state < kLastModule) {
+        ++next;
+        stars = 0;
+    }
+    hero->second.train = stars << 4 | next;
+    reply.res = kSuccess;
+    reply.pos = hero->second.train;
+    PB::S_Hero_Change_0x121 change;
+    Update(change, request->uid).train(hero->second.train);
     return {Reply::Of(reply), Reply::Of(change)};
 }
 

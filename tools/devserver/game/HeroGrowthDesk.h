@@ -29,6 +29,8 @@ public:
     std::vector<Reply> Upstep(const std::string& user, const Bytes& body);
     std::vector<Reply> Growup(const std::string& user, const Bytes& body);
     std::vector<Reply> LightYoke(const std::string& user, const Bytes& body);
+    // Lights a star of the hero's training module; the sixth moves it to the next module.
+    std::vector<Reply> RedHeroEvolve(const std::string& user, const Bytes& body);
 
 private:
     struct Hero {
@@ -37,6 +39,7 @@ private:
         std::uint32_t yokeMaster = 0;
         std::vector<std::uint32_t> preciousIds;
         std::uint32_t preciousLevel = 0;
+        std::uint32_t train = 0;
     };
     using Book = std::map<std::uint32_t, Hero>; // by hero uid
     Book& Of(const std::string& user);

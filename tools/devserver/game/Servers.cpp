@@ -616,6 +616,9 @@ GameServer::GameServer()
     SetHandler(0x12B, [logins](const ClientFrame& frame) {
         return logins->growth.LightYoke(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x240, [logins](const ClientFrame& frame) {
+        return logins->growth.RedHeroEvolve(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x162, [logins](const ClientFrame& frame) {
         return logins->army.TechInstant(logins->UserOn(frame.connection));
     });
