@@ -1,6 +1,7 @@
 #include "heroes/core/HeroInfo.h"
 
 #include "core/Debugger.h"
+#include "data/AssetUrlUtil.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroPropSet.h"
@@ -286,6 +287,22 @@ void HeroInfo::RestId(int newId) {
         heroProp->initPropList();
     }
     propeChange.Dispatch();
+}
+
+std::string HeroInfo::AssetCard() const { return Core::AssetUrlUtil::HeroCard(config.asset()); }
+
+std::string HeroInfo::AvatarAssets(const HeroVO& vo, std::uint64_t activated) {
+    constexpr int kBits = 64;
+    if (HeroConfigManager* tables = HeroConfigManager::instance) {
+        const auto& avatars = tables->heroAvatars();
+        const auto listed = avatars.find(vo.id());
+        const auto rows = tables->heroAvatarConfig();
+        if (listed != avatars.end() && rows)
+            for (int avatar : listed->second)
+                if ((activated >> ((avatar - 1) % kBits + kBits) % kBits) & 1u)
+                    if (const auto* row = (*rows)[avatar]) return Core::AssetUrlUtil::HeroCard(row->asset());
+    }
+    return Core::AssetUrlUtil::HeroCard(vo.heroConfig().asset());
 }
 
 std::vector<std::string> HeroInfo::skillEffects() const {
