@@ -309,6 +309,15 @@ bool ClientRoot::RideHorse(int heroUid, int horseUid) {
     return parts_->wiring && parts_->wiring->RideHorse(heroUid, horseUid);
 }
 bool ClientRoot::HeroUpstep(std::uint32_t uid) { return parts_->wiring && parts_->wiring->HeroUpstep(uid); }
+bool ClientRoot::HeroGrowup(std::uint32_t uid, std::uint32_t slot) {
+    return parts_->wiring && parts_->wiring->HeroGrowup(uid, slot);
+}
+bool ClientRoot::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
+    return parts_->wiring && parts_->wiring->HeroBond(mainUid, memberUid, bondId);
+}
+bool ClientRoot::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
+    return parts_->wiring && parts_->wiring->RedHeroTrain(uid, star);
+}
 
 void ClientRoot::Detach() {
     // The flow's and the commands' ports hold services whose handlers sit on the packet

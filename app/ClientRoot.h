@@ -56,6 +56,9 @@ public:
     // Asks to put a hero on a horse, as the horse screen does.
     bool RideHorse(int heroUid, int horseUid);
     bool HeroUpstep(std::uint32_t uid);
+    bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
+    bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
+    bool RedHeroTrain(std::uint32_t uid, std::uint32_t star);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login
     // screens' host); called before the scene shuts down and destroys them.

@@ -6,11 +6,15 @@
 #include "heroes/bonds/HeroYokeManager.h"
 #include "heroes/bonds/HeroYokeModel.h"
 #include "heroes/core/HeroManager.h"
-#include "heroes/core/HeroRosterFeed.h"
 #include "heroes/core/HeroTableRows.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationSignals.h"
 #include "heroes/legend/HeroLegendModel.h"
+#include "heroes/redhero/RedHeroManager.h"
+#include "heroes/redhero/RedHeroModel.h"
+#include "heroes/service/HeroLineMessages.h"
+#include "heroes/service/HeroService.h"
+#include "heroes/tavern/HeroGrogshopModel.h"
 #include "heroes/upstep/HeroUpstepFeed.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/watchers/HeroWatcherSignals.h"
@@ -23,6 +27,7 @@
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "startup/AppPorts.h"
 #include "startup/AppSignals.h"
 
 #include <functional>
@@ -56,10 +61,42 @@ public:
     }
 };
 
+// The game start's hero part: the hero menu's red point from the fighting heroes, and
+// the carmot stages told once more for the scripts' screens that open now.
+class HeroGameStart final : public Core::IGameStartSteps {
+public:
+    HeroGameStart(std::shared_ptr<Core::IGameStartSteps> inner, std::weak_ptr<Hero::HeroService> service)
+        : inner_(std::move(inner)), service_(std::move(service)) {}
+
+    void RefreshHeroMenuRedPoint() override {
+        if (inner_) inner_->RefreshHeroMenuRedPoint();
+        if (Hero::UserHeroData* roster = Hero::UserHeroData::instance) roster->onRefreshRedPoint();
+    }
+    void RebuildHeroItems() override {
+        if (inner_) inner_->RebuildHeroItems();
+    }
+    void RefreshYokesAndHorses() override {
+        if (inner_) inner_->RefreshYokesAndHorses();
+    }
+    void RetainHeroAvatars() override {
+        if (inner_) inner_->RetainHeroAvatars();
+    }
+    void StartFeatureHooks() override {
+        if (inner_) inner_->StartFeatureHooks();
+        if (const auto service = service_.lock()) service->InitCarmotHeroStage();
+    }
+    void RecheckAssembly() override {
+        if (inner_) inner_->RecheckAssembly();
+    }
+
+private:
+    std::shared_ptr<Core::IGameStartSteps> inner_;
+    std::weak_ptr<Hero::HeroService> service_;
+};
+
 struct HeroParts {
     Hero::UserHeroData roster;
-    std::unique_ptr<Hero::HeroRosterFeed> feed;
-    std::unique_ptr<Hero::HeroUpstepFeed> upstepFeed;
+    std::shared_ptr<Hero::HeroService> service;
     RosterForItems forItems;
     std::function<int()> accountLevel;
 };
@@ -77,6 +114,7 @@ void PlugGrowthLines(Engine::InjectionBinder& binder, Hero::UserHeroData& roster
     Hero::HeroLegendModel::Plug();
     Hero::HeroWatcherTree::Plug();
     Hero::HeroYokeModel::Plug();
+    Hero::RedHeroModel::Plug();
     // The bond manager follows the confirmed changes of the fighting heroes.
     binder.GetOrBindSingle<Hero::HeroYokeManager>()->formationHeroChange =
         binder.GetOrBindSingle<Module::UIFormation::FormationHeroViewChangeSignal>();
@@ -87,6 +125,38 @@ void PlugGrowthLines(Engine::InjectionBinder& binder, Hero::UserHeroData& roster
     Signals::violet = binder.GetOrBindSingle<Hero::VioletHeroStageChangeSignal>();
     Signals::carmot = binder.GetOrBindSingle<Core::CarmotHeroStageChangeSignal2>();
     Signals::dark = binder.GetOrBindSingle<Core::DarkHeroStageChangeSignal2>();
+}
+
+// The hero service follows the hero messages into the roster; its line signals are
+// the context's, so the script bridge and the watchers hear them.
+void PlugService(Engine::InjectionBinder& binder, Hero::HeroService& service, Hero::UserHeroData& roster) {
+    service.packetManager = Core::PacketManager::Instance();
+    service.userHeroData = &roster;
+    service.yokeManager = binder.GetOrBindSingle<Hero::HeroYokeManager>().get();
+    service.heroGrogshopModel = binder.GetOrBindSingle<Hero::HeroGrogshopModel>().get();
+    auto red = binder.GetOrBindSingle<Hero::RedHeroManager>();
+    red->packetManager = service.packetManager;
+    red->userHeroData = &roster;
+    service.redheroManager = red.get();
+    service.passDay = binder.GetOrBindSingle<Core::PassDaySignal>();
+    service.vipDataChange = binder.GetOrBindSingle<Core::VipDataChangeSignal>();
+    Hero::HeroLineSignals& signals = service.signals;
+    signals.goldheroStageChange = binder.GetOrBindSingle<Core::GoldheroStageChangeSignal>();
+    signals.goldheroGiftInit = binder.GetOrBindSingle<Core::GoldHeroGiftInitSignal>();
+    signals.goldheroIdChange = binder.GetOrBindSingle<Core::GoldHeroIdChangeSignal>();
+    signals.violetheroStageChange = binder.GetOrBindSingle<Hero::VioletHeroStageChangeSignal>();
+    signals.carmotheroStageChange = binder.GetOrBindSingle<Core::CarmotHeroStageChangeSignal>();
+    signals.carmotheroTalentsInit = binder.GetOrBindSingle<Core::CarmotHeroTalentsInitSignal>();
+    signals.darkheroStageChange = binder.GetOrBindSingle<Core::DarkHeroStageChangeSignal>();
+    signals.heritage = binder.GetOrBindSingle<Core::HeritageSignal>();
+    Hero::HeroLineMessages& lines = service.lines();
+    lines.heroUpstepChangeSignal = binder.GetOrBindSingle<Core::HeroUpstepChangeSignal>();
+    lines.carmotheroStageChange2 = binder.GetOrBindSingle<Core::CarmotHeroStageChangeSignal2>();
+    lines.darkheroStageChange2 = binder.GetOrBindSingle<Core::DarkHeroStageChangeSignal2>();
+    if (auto user = binder.GetOrBindSingle<Core::UserData>())
+        service.ports.setAvatars = [user](std::uint64_t avatars) {
+            user->Account.avatar_activated = avatars;
+        };
 }
 
 } // namespace
@@ -117,21 +187,52 @@ void PlugHeroes(Core::ModuleContext& context) {
         if (Hero::UserHeroData::instance) Hero::UserHeroData::instance->RefreshLevel(level);
     });
     PlugGrowthLines(binder, roster);
-    if (Core::PacketManager* packets = Core::PacketManager::Instance()) {
-        parts->feed = std::make_unique<Hero::HeroRosterFeed>(*packets, roster);
-        parts->feed->accountLevel = parts->accountLevel;
-        parts->upstepFeed = std::make_unique<Hero::HeroUpstepFeed>(
-            *packets, roster, binder.GetOrBindSingle<Core::HeroUpstepChangeSignal>());
-    }
+    parts->service = binder.GetOrBindSingle<Hero::HeroService>();
+    PlugService(binder, *parts->service, roster);
+    parts->service->accountLevel = parts->accountLevel;
+    Core::AppPorts& app = Core::AppPorts::Current();
+    app.gameStart = std::make_shared<HeroGameStart>(app.gameStart, parts->service);
     if (auto items = binder.GetInstance<Module::Inventory::ItemModel>()) items->heroes = &parts->forItems;
     if (auto pack = binder.GetInstance<Module::Inventory::SubSysPack>()) pack->heroes = &parts->forItems;
 }
 
+namespace {
+Hero::HeroUpstepFeed* UpstepFeed(HeroParts* parts) {
+    return parts && parts->service ? parts->service->lines().upstep() : nullptr;
+}
+} // namespace
+
 bool HeroUpstep(Core::ModuleContext& context, std::uint32_t uid) {
     auto parts = context.injectionBinder().GetInstance<HeroParts>();
-    const auto hero = parts ? parts->roster.Find(uid) : nullptr;
-    if (!parts || !parts->upstepFeed || !hero || !hero->heroVO) return false;
-    parts->upstepFeed->C_HeroUpstep0x125(*hero->heroVO, nullptr, Hero::HeroUpstepFeed::kAuto);
+    Hero::HeroUpstepFeed* feed = UpstepFeed(parts.get());
+    const auto hero = feed ? parts->roster.Find(uid) : nullptr;
+    if (!hero || !hero->heroVO) return false;
+    feed->C_HeroUpstep0x125(*hero->heroVO, nullptr, Hero::HeroUpstepFeed::kAuto);
+    return true;
+}
+
+bool HeroGrowup(Core::ModuleContext& context, std::uint32_t uid, std::uint32_t pos) {
+    auto parts = context.injectionBinder().GetInstance<HeroParts>();
+    Hero::HeroUpstepFeed* feed = UpstepFeed(parts.get());
+    if (!feed || !parts->roster.Find(uid)) return false;
+    feed->C_HeroGrowup0x124(uid, pos);
+    return true;
+}
+
+bool RedHeroTrain(Core::ModuleContext& context, std::uint32_t uid, std::uint32_t star) {
+    auto parts = context.injectionBinder().GetInstance<HeroParts>();
+    auto red = context.injectionBinder().GetInstance<Hero::RedHeroManager>();
+    if (!parts || !red || !parts->roster.Find(uid)) return false;
+    red->SendRedHeroEvolve(uid, star, {}, {});
+    return true;
+}
+
+bool HeroLightYoke(Core::ModuleContext& context, int opType, std::uint32_t mainUid, std::uint32_t memberUid,
+                   int bondId, int memberKind) {
+    auto parts = context.injectionBinder().GetInstance<HeroParts>();
+    if (!parts || !parts->service || !parts->roster.Find(mainUid)) return false;
+    parts->service->lines().C_Hero_LightYoke_0x12B(opType, static_cast<int>(mainUid),
+                                                   static_cast<int>(memberUid), bondId, memberKind);
     return true;
 }
 

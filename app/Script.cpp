@@ -54,7 +54,24 @@ constexpr Command kCommands[] = {
     {"drag", ScriptStep::Kind::Drag, "drag <scroll view path> <upward distance>"},
     {"ride", ScriptStep::Kind::Ride, "ride <hero uid> <horse uid>"},
     {"upstep", ScriptStep::Kind::Upstep, "upstep <hero uid>"},
+    {"growup", ScriptStep::Kind::Growup, "growup <hero uid> <slot 0 to 5>"},
+    {"bond", ScriptStep::Kind::Bond, "bond <main hero uid> <member hero uid> <bond id>"},
+    {"train", ScriptStep::Kind::Train, "train <hero uid> <star 0 to 5>"},
 };
+
+// Exactly `count` unsigned numbers separated by blanks.
+bool ReadNumbers(std::string_view arguments, std::size_t count, std::vector<std::uint32_t>& numbers) {
+    numbers.clear();
+    std::string_view rest = arguments;
+    while (!rest.empty()) {
+        const std::string_view word = Word(rest, rest);
+        std::uint32_t number = 0;
+        const auto result = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size()) return false;
+        numbers.push_back(number);
+    }
+    return numbers.size() == count;
+}
 
 // Reads the arguments of one command; false when they do not fit its usage.
 bool ReadArguments(ScriptStep& step, std::string_view arguments) {
@@ -119,6 +136,11 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
             return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
                    step.state >= 0;
         }
+        case ScriptStep::Kind::Growup:
+        case ScriptStep::Kind::Train:
+            return ReadNumbers(arguments, 2, step.uids) && step.uids[1] < 6;
+        case ScriptStep::Kind::Bond:
+            return ReadNumbers(arguments, 3, step.uids);
         case ScriptStep::Kind::Ride: {
             const std::string_view hero = Word(arguments, rest);
             const auto first = std::from_chars(hero.data(), hero.data() + hero.size(), step.state);
@@ -159,7 +181,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
                     "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
                     "expect-shown, say, "
-                    "take-mail, open-menu, team, tech-up, drag, ride)";
+                    "take-mail, open-menu, team, tech-up, drag, ride, upstep, growup, bond, train)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -286,6 +308,16 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
         case ScriptStep::Kind::Upstep:
             return WaitFor(step, now, upstep && upstep(static_cast<std::uint32_t>(step.state)),
                            "no hero " + std::to_string(step.state) + " to step up");
+        case ScriptStep::Kind::Growup:
+            return WaitFor(step, now, growup && growup(step.uids[0], step.uids[1]),
+                           "no hero " + std::to_string(step.uids[0]) + " to open a growth slot of");
+        case ScriptStep::Kind::Train:
+            return WaitFor(step, now, train && train(step.uids[0], step.uids[1]),
+                           "no hero " + std::to_string(step.uids[0]) + " to train");
+        case ScriptStep::Kind::Bond:
+            return WaitFor(step, now,
+                           bond && bond(step.uids[0], step.uids[1], static_cast<int>(step.uids[2])),
+                           "no hero " + std::to_string(step.uids[0]) + " to bind a bond member to");
         case ScriptStep::Kind::OpenMenu:
             // What a feature's entry (a home-city structure, a menu button) does when pressed.
             if (Module::UI::MenuManager::instance)

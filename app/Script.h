@@ -21,6 +21,10 @@
 //   team <uid,uid,...> <formation id>  confirm that team in that formation, as the formation window would
 //   tech-up <technology id>      ask the barracks for the technology's next level
 //   ride <hero uid> <horse uid>  ask to put the hero on the horse, as the horse screen would
+//   upstep <hero uid>            ask for the hero's automatic step-up, as the star panel would
+//   growup <hero uid> <slot>     ask to open the growth slot, as the needed-items window would
+//   bond <main uid> <member uid> <bond id>  ask to bind the member hero, as the bond picker would
+//   train <hero uid> <star>      ask to light a red-hero training star, as the training view would
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -59,7 +63,10 @@ struct ScriptStep {
         TechUp,
         Drag,
         Ride,
-        Upstep
+        Upstep,
+        Growup,
+        Bond,
+        Train
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -67,7 +74,7 @@ struct ScriptStep {
     std::string text; // typed or expected text
     int state =
         0; // the flow state, the chat channel, the mail, menu, formation or technology id, or the hero uid
-    std::vector<std::uint32_t> uids; // the team's heroes
+    std::vector<std::uint32_t> uids; // the team's heroes, or the numbers of growup and bond
     int target = 0;                  // the horse uid
     double seconds = 0;              // the wait, or the drag's upward distance
 };
@@ -98,6 +105,13 @@ public:
     std::function<bool(int heroUid, int horseUid)> ride;
     // Asks for a hero's automatic step-up; false while the hero is not in the roster yet.
     std::function<bool(std::uint32_t uid)> upstep;
+    // Asks to open a growth slot of a hero; false while the hero is not in the roster yet.
+    std::function<bool(std::uint32_t uid, std::uint32_t slot)> growup;
+    // Asks to bind a member hero to a bond of a main hero; false while the main hero is
+    // not in the roster yet.
+    std::function<bool(std::uint32_t mainUid, std::uint32_t memberUid, int bondId)> bond;
+    // Asks to light a training star of a hero; false while the hero is not in the roster yet.
+    std::function<bool(std::uint32_t uid, std::uint32_t star)> train;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

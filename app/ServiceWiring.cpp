@@ -48,6 +48,8 @@
 #include "heroes/core/HeroInjectables.h"
 #include "heroes/formation/FormationInjectables.h"
 #include "heroes/lordskills/MasterSkillInjectables.h"
+#include "heroes/redhero/RedHeroInjectables.h"
+#include "heroes/service/HeroServiceInjectables.h"
 #include "heroes/tavern/TavernInjectables.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
@@ -187,6 +189,8 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::MasterSkill::RegisterMasterSkillInjectables,
         &Module::Hero::RegisterTavernInjectables,
         &Module::Hero::RegisterBondInjectables,
+        &Module::Hero::RegisterHeroServiceInjectables,
+        &Module::Hero::RegisterRedHeroInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
         &Module::LordInfo::RegisterLordInjectables,
@@ -290,6 +294,20 @@ bool ServiceWiring::RideHorse(int heroUid, int horseUid) {
 
 bool ServiceWiring::HeroUpstep(std::uint32_t uid) {
     return plugged_ && App::HeroUpstep(*inputs_.moduleRoot->moduleContext, uid);
+}
+
+bool ServiceWiring::HeroGrowup(std::uint32_t uid, std::uint32_t slot) {
+    return plugged_ && App::HeroGrowup(*inputs_.moduleRoot->moduleContext, uid, slot);
+}
+
+bool ServiceWiring::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
+    return plugged_ && App::RedHeroTrain(*inputs_.moduleRoot->moduleContext, uid, star);
+}
+
+// Hero members only: the bond picker binds heroes (put on, member kind 0).
+bool ServiceWiring::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
+    return plugged_ &&
+           App::HeroLightYoke(*inputs_.moduleRoot->moduleContext, 1, mainUid, memberUid, bondId, 0);
 }
 
 void ServiceWiring::PlugContextServices() {

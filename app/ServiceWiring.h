@@ -71,6 +71,9 @@ public:
     bool TechLevelUp(int techId);
     bool RideHorse(int heroUid, int horseUid);
     bool HeroUpstep(std::uint32_t uid);
+    bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
+    bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
+    bool RedHeroTrain(std::uint32_t uid, std::uint32_t star);
 
 private:
     void PlugContextServices();

@@ -130,6 +130,15 @@ int main(int argc, char** argv) {
         script->techUp = [&root](int techId) { return root.TechLevelUp(techId); };
         script->ride = [&root](int hero, int horse) { return root.RideHorse(hero, horse); };
         script->upstep = [&root](std::uint32_t uid) { return root.HeroUpstep(uid); };
+        script->growup = [&root](std::uint32_t uid, std::uint32_t slot) {
+            return root.HeroGrowup(uid, slot);
+        };
+        script->bond = [&root](std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
+            return root.HeroBond(mainUid, memberUid, bondId);
+        };
+        script->train = [&root](std::uint32_t uid, std::uint32_t star) {
+            return root.RedHeroTrain(uid, star);
+        };
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });

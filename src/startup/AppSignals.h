@@ -52,6 +52,7 @@ class HeroUpstepChangeSignal : public Engine::Signal<> {};
 class HeritageSignal : public Engine::Signal<> {};
 class GoldHeroIdChangeSignal : public Engine::Signal<int> {}; // hero uid
 class GoldheroStageChangeSignal : public Engine::Signal<int, int> {};
+class GoldHeroGiftInitSignal : public Engine::Signal<int, std::vector<int>> {}; // hero uid, gifts
 class CarmotHeroStageChangeSignal : public Engine::Signal<int, std::uint64_t> {};
 class DarkHeroStageChangeSignal : public Engine::Signal<int, std::uint64_t> {};
 class CarmotHeroTalentsInitSignal : public Engine::Signal<std::vector<std::uint64_t>> {};

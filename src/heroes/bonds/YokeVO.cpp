@@ -1,6 +1,7 @@
 #include "heroes/bonds/YokeVO.h"
 
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
 
 #include <algorithm>
 
@@ -23,6 +24,17 @@ void MemberVO::checkAcivated() {
 
 bool MemberVO::isMatching(int value) const {
     return value == id || std::find(_itemsIds.begin(), _itemsIds.end(), value) != _itemsIds.end();
+}
+
+bool MemberVO::canYoke() const {
+    if (_isOnFix || _isOnBattle || _isActivated) return false;
+    if (type != kHeroBond)
+        return !_itemsIds.empty() && IHeroItems::Current().HeldCount(_itemsIds.front()) > 0;
+    UserHeroData* roster = UserHeroData::instance;
+    if (!roster) return false;
+    const auto& idles = roster->GetIdles();
+    return std::any_of(idles.begin(), idles.end(),
+                       [this](const auto& hero) { return hero && hero->config.id() == id; });
 }
 
 void MemberVO::clean() {

@@ -43,6 +43,9 @@ public:
     }
     void checkAcivated();
     bool isMatching(int value) const;
+    // A free member with a candidate: for equipment, a held item of its first id; for
+    // a hero, an idle hero of the roster with its hero id.
+    bool canYoke() const;
     void clean();
 
     Engine::Signal<> ActivatedChange;

@@ -67,6 +67,7 @@ void HeroConfigManager::Cleanup() {
     redHeroGiftConfigs_.reset();
     redHeroConfigs_.reset();
     redHeroGrowupConfigs_.reset();
+    redHeroSpellConfigs_.reset();
     goldHeroConfig_.reset();
     violetHeroConfig_.reset();
     carmotHeroTalentConfig_.reset();
@@ -116,6 +117,9 @@ std::shared_ptr<RedHeroGiftConfigSet> HeroConfigManager::redHeroGiftConfigs() {
 std::shared_ptr<RedHeroConfigSet> HeroConfigManager::redHeroConfigs() { return Fetch(redHeroConfigs_); }
 std::shared_ptr<RedHeroGrowupConfigSet> HeroConfigManager::redHeroGrowupConfigs() {
     return Fetch(redHeroGrowupConfigs_);
+}
+std::shared_ptr<RedHeroSpellConfigSet> HeroConfigManager::redHeroSpellConfigs() {
+    return Fetch(redHeroSpellConfigs_);
 }
 std::shared_ptr<GoldHeroConfigSet> HeroConfigManager::goldHeroConfig() { return Fetch(goldHeroConfig_); }
 std::shared_ptr<VioletheroConfigSet> HeroConfigManager::violetHeroConfig() {

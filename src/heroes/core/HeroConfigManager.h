@@ -60,6 +60,7 @@ public:
     std::shared_ptr<RedHeroGiftConfigSet> redHeroGiftConfigs();
     std::shared_ptr<RedHeroConfigSet> redHeroConfigs();
     std::shared_ptr<RedHeroGrowupConfigSet> redHeroGrowupConfigs();
+    std::shared_ptr<RedHeroSpellConfigSet> redHeroSpellConfigs();
     std::shared_ptr<GoldHeroConfigSet> goldHeroConfig();
     std::shared_ptr<VioletheroConfigSet> violetHeroConfig();
     // Fetched anew on every request: the script screens renew the table.
@@ -116,6 +117,7 @@ private:
     std::shared_ptr<RedHeroGiftConfigSet> redHeroGiftConfigs_;
     std::shared_ptr<RedHeroConfigSet> redHeroConfigs_;
     std::shared_ptr<RedHeroGrowupConfigSet> redHeroGrowupConfigs_;
+    std::shared_ptr<RedHeroSpellConfigSet> redHeroSpellConfigs_;
     std::shared_ptr<GoldHeroConfigSet> goldHeroConfig_;
     std::shared_ptr<VioletheroConfigSet> violetHeroConfig_;
     std::shared_ptr<CarmotTalentConfigSet> carmotHeroTalentConfig_;

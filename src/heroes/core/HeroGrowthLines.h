@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Vek::Module::Hero {
 
@@ -21,6 +23,8 @@ public:
     virtual void ResetId() = 0;
     virtual void CleanCache() = 0;
     virtual void RefreshHeroUpstepModel() = 0;
+    // The step row's effect entry of `level` (-1: the current level), when it has one.
+    virtual std::vector<std::string> SkillEffects(int level) const = 0;
 };
 
 // The growth state stores the quest step and the legend flag; the legend line follows.
@@ -40,6 +44,17 @@ public:
     virtual void ResetId() = 0;
 };
 
+// The hero's red-hero lines (training, growth, gifts).
+class IRedHeroLine {
+public:
+    virtual ~IRedHeroLine() = default;
+    // Past the training modules: the hero is red.
+    virtual bool isRedHero() const = 0;
+    // The red-hero row's skill effect, when the hero has a row.
+    virtual void SkillEffects(std::vector<std::string>& effects) = 0;
+    virtual void ResetId() = 0;
+};
+
 // A hero's red-point watcher tree; it reports to the growth state's upstepChange.
 class IHeroWatcherTree {
 public:
@@ -52,6 +67,7 @@ struct HeroGrowthLines {
     static inline std::function<std::unique_ptr<ILegendLine>(HeroVO&)> makeLegend;
     static inline std::function<std::unique_ptr<IHeroWatcherTree>(HeroVO&)> makeWatcher;
     static inline std::function<std::unique_ptr<IYokeLine>(HeroVO&)> makeYoke;
+    static inline std::function<std::unique_ptr<IRedHeroLine>(HeroVO&)> makeRedHero;
 };
 
 } // namespace Vek::Module::Hero

@@ -1,6 +1,7 @@
 #include "heroes/core/HeroInfo.h"
 
 #include "core/Debugger.h"
+#include "data/AssetUrlUtil.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroPropSet.h"
@@ -179,7 +180,11 @@ int HeroInfo::potential() const {
 
 int HeroInfo::darkHeroDestiny() const { return heroVO ? heroVO->darkHeroDestiny : darkDestinyCache; }
 
-bool HeroInfo::isRedHero() const { return redFlag; }
+bool HeroInfo::isRedHero() const {
+    if (redFlag) return true;
+    IRedHeroLine* red = heroVO && !heroVO->otherPlayer ? heroVO->redHeroLine() : nullptr;
+    return red && red->isRedHero();
+}
 bool HeroInfo::isGoldHero() const {
     return goldFlag || (heroVO && heroVO->GoldheroStage >= GOLDHEROSTAGE_FIX);
 }
@@ -284,11 +289,30 @@ void HeroInfo::RestId(int newId) {
     propeChange.Dispatch();
 }
 
+std::string HeroInfo::AssetCard() const { return Core::AssetUrlUtil::HeroCard(config.asset()); }
+
+std::string HeroInfo::AvatarAssets(const HeroVO& vo, std::uint64_t activated) {
+    constexpr int kBits = 64;
+    if (HeroConfigManager* tables = HeroConfigManager::instance) {
+        const auto& avatars = tables->heroAvatars();
+        const auto listed = avatars.find(vo.id());
+        const auto rows = tables->heroAvatarConfig();
+        if (listed != avatars.end() && rows)
+            for (int avatar : listed->second)
+                if ((activated >> ((avatar - 1) % kBits + kBits) % kBits) & 1u)
+                    if (const auto* row = (*rows)[avatar]) return Core::AssetUrlUtil::HeroCard(row->asset());
+    }
+    return Core::AssetUrlUtil::HeroCard(vo.heroConfig().asset());
+}
+
 std::vector<std::string> HeroInfo::skillEffects() const {
     std::vector<std::string> effects;
     if (!config.skillEffects().empty()) effects.push_back(config.skillEffects());
     if (!heroVO) return effects;
-    // The step-up line's effects join here with its model.
+    if (const IUpstepLine* upstep = heroVO->upstepLine()) {
+        const auto steps = upstep->SkillEffects(rawStarLevel);
+        effects.insert(effects.end(), steps.begin(), steps.end());
+    }
     HeroConfigManager* manager = HeroConfigManager::instance;
     const int id = config.id();
     if (_isLegend && manager) {
@@ -301,7 +325,10 @@ std::vector<std::string> HeroInfo::skillEffects() const {
             if (auto unseal = manager->legendEqUnsealConfig())
                 if (const auto* row = (*unseal)[id]) effects.push_back(row->skillId());
     }
-    if (isRedHero()) effects.insert(effects.end(), _redHeroGiftEffect.begin(), _redHeroGiftEffect.end());
+    if (isRedHero()) {
+        if (IRedHeroLine* red = heroVO->redHeroLine()) red->SkillEffects(effects);
+        effects.insert(effects.end(), _redHeroGiftEffect.begin(), _redHeroGiftEffect.end());
+    }
     if (isGoldHero() && manager)
         if (const auto* row = manager->findGoldHeroConfig(id)) effects.push_back(row->effect());
     if (!_horseSkillEffect.empty()) effects.push_back(_horseSkillEffect);

@@ -65,6 +65,11 @@ public:
     std::uint32_t uid() const override;
     std::string htmlName() const override;
     std::string AssetHead() const override { return config.asset(); }
+    // The full-body card of the hero's row.
+    std::string AssetCard() const;
+    // The card of the first listed avatar of the hero whose bit (avatar id k: bit k - 1)
+    // is set in `activated`, else the card of the hero's row.
+    static std::string AvatarAssets(const HeroVO& vo, std::uint64_t activated);
     int color() const override;
     int darkHeroDestiny() const override;
     int type() const override { return static_cast<int>(config.type()); }

@@ -28,6 +28,7 @@
 #include "proto/RedHeroConfig.h"
 #include "proto/RedHeroGiftConfig.h"
 #include "proto/RedHeroGrowupConfig.h"
+#include "proto/RedHeroSpellConfig.h"
 #include "proto/TreasureAdvancedConfig.h"
 #include "proto/VIPInheritConfig.h"
 #include "proto/VIPInheritRewardConfig.h"
@@ -62,6 +63,7 @@ VEK_CONFIG_ROW(RedHeroGiftConfig, "", "redhero_gift", std::int32_t,
 VEK_CONFIG_ROW(RedHeroConfig, "", "redhero", std::int32_t, row.heroId());
 VEK_CONFIG_ROW(RedHeroGrowupConfig, "", "redhero_growup", std::int32_t,
                Vek::Core::KeyFormula(std::uint32_t(row.type()) * 1000000u + std::uint32_t(row.uuid())));
+VEK_CONFIG_ROW(RedHeroSpellConfig, "", "redhero_spell", std::int32_t, static_cast<std::int32_t>(row.id()));
 VEK_CONFIG_ROW(GoldHeroConfig, "Vek.Module.GoldHero", "goldhero", std::int32_t, row.heroId());
 VEK_CONFIG_ROW(VioletheroConfig, "Vek.Module.VioletHero", "violethero", std::int32_t, row.heroId());
 VEK_CONFIG_ROW(CarmotTalentConfig, "Vek.Module.CarmotHero", "carmot_talent", std::int32_t,
@@ -111,6 +113,7 @@ using LegendEqUnsealConfigSet = Core::ConfigSet<std::int32_t, Core::PB::LegendEq
 using RedHeroGiftConfigSet = Core::ConfigSet<std::int32_t, Core::PB::RedHeroGiftConfig>;
 using RedHeroConfigSet = Core::ConfigSet<std::int32_t, Core::PB::RedHeroConfig>;
 using RedHeroGrowupConfigSet = Core::ConfigSet<std::int32_t, Core::PB::RedHeroGrowupConfig>;
+using RedHeroSpellConfigSet = Core::ConfigSet<std::int32_t, Core::PB::RedHeroSpellConfig>;
 using GoldHeroConfigSet = Core::ConfigSet<std::int32_t, Core::PB::GoldHeroConfig>;
 using VioletheroConfigSet = Core::ConfigSet<std::int32_t, Core::PB::VioletheroConfig>;
 using CarmotTalentConfigSet = Core::ConfigSet<std::int32_t, Core::PB::CarmotTalentConfig>;

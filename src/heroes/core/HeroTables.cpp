@@ -19,6 +19,7 @@ void RegisterHeroTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::RedHeroConfig>();
     manager.Register<Core::PB::RedHeroGiftConfig>();
     manager.Register<Core::PB::RedHeroGrowupConfig>();
+    manager.Register<Core::PB::RedHeroSpellConfig>();
     manager.Register<Core::PB::GoldHeroConfig>();
     manager.Register<Core::PB::GoldHeroDivineConfig>();
     manager.Register<Core::PB::VioletheroConfig>();
@@ -45,6 +46,7 @@ std::span<const Core::RowClassInfo> HeroTableRowClasses() {
         Core::RowClassInfoOf<Core::PB::RedHeroConfig>(),
         Core::RowClassInfoOf<Core::PB::RedHeroGiftConfig>(),
         Core::RowClassInfoOf<Core::PB::RedHeroGrowupConfig>(),
+        Core::RowClassInfoOf<Core::PB::RedHeroSpellConfig>(),
         Core::RowClassInfoOf<Core::PB::GoldHeroConfig>(),
         Core::RowClassInfoOf<Core::PB::VioletheroConfig>(),
         Core::RowClassInfoOf<Core::PB::CarmotTalentConfig>(),

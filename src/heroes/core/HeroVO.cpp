@@ -39,6 +39,7 @@ void HeroVO::ResetId(const Core::PB::HeroConfig& config) {
     _id = config.id();
     if (upstepLine_) upstepLine_->ResetId();
     if (ILegendLine* legend = legendLine()) legend->ResetId();
+    if (redHeroLine_) redHeroLine_->ResetId();
     rebirth();
     preciousProps->Clear();
     preciousIds.clear();
@@ -73,6 +74,11 @@ IYokeLine* HeroVO::yokeLine() {
     return yokeLine_.get();
 }
 
+IRedHeroLine* HeroVO::redHeroLine() {
+    if (!redHeroLine_ && HeroGrowthLines::makeRedHero) redHeroLine_ = HeroGrowthLines::makeRedHero(*this);
+    return redHeroLine_.get();
+}
+
 ILegendLine* HeroVO::legendLine() {
     if (!legendLine_ && HeroGrowthLines::makeLegend) legendLine_ = HeroGrowthLines::makeLegend(*this);
     return legendLine_.get();
@@ -99,6 +105,12 @@ void HeroVO::InitUpstepWatcher() {
     _isInitWatcher = true;
     if (HeroGrowthLines::makeWatcher) watcher_ = HeroGrowthLines::makeWatcher(*this);
     pointRedChange.Dispatch();
+}
+
+void HeroVO::AutoToStarLevel(int upstepLevel, int growupLevel) {
+    SetGrowupLevel(growupLevel);
+    SetUpstepLevel(upstepLevel);
+    rebirth();
 }
 
 void HeroVO::rebirth() {

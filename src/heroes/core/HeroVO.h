@@ -45,6 +45,8 @@ public:
     // Nothing happens for the current level.
     void SetUpstepLevel(int level);
     void SetGrowupLevel(int bits);
+    // The star panel's automatic step-up: growth bits, then step level, then rebirth.
+    void AutoToStarLevel(int upstepLevel, int growupLevel);
     int upstepLevel() const { return upstepLevel_; }
     int growupLevel() const { return growupLevel_; }
     int starLevel() const;
@@ -62,6 +64,8 @@ public:
     // Made on first use.
     ILegendLine* legendLine();
     IYokeLine* yokeLine();
+    // Made on first use.
+    IRedHeroLine* redHeroLine();
     // Stored, then the legend line follows; the same flag raises nothing.
     void SetLegend(bool value);
     void SetLegendStep(int step);
@@ -83,6 +87,7 @@ public:
         darkHeroProps, buqusProps, preciousProps;
 
     int GoldheroStage = 0;
+    std::vector<int> goldheroGifts;
     std::uint64_t violetStage = 0;
     int carmotHeroTalent = 0;
     std::uint64_t carmotStage = 0;
@@ -119,6 +124,7 @@ private:
     std::unique_ptr<IUpstepLine> upstepLine_;
     std::unique_ptr<ILegendLine> legendLine_;
     std::unique_ptr<IYokeLine> yokeLine_;
+    std::unique_ptr<IRedHeroLine> redHeroLine_;
     // Declared last: the tree follows the lines' signals, so it goes first.
     std::unique_ptr<IHeroWatcherTree> watcher_;
 };

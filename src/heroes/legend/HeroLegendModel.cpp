@@ -22,6 +22,7 @@ bool HeroLegendModel::isLegend() const { return hero_->legendIsLegend; }
 
 void HeroLegendModel::progress(int value) {
     _progress = value;
+    questVO().progress = value;
     QuestChange.Dispatch();
 }
 
@@ -50,6 +51,12 @@ const Core::PB::LegendQusetConfig* HeroLegendModel::questConfig() {
     }
     _indexChange = false;
     return questConfig_;
+}
+
+LegendQuestVO& HeroLegendModel::questVO() {
+    if (!questVO_) questVO_.emplace();
+    if (const auto* row = questConfig(); questVO_->config() != row) questVO_->resetConfig(row);
+    return *questVO_;
 }
 
 const std::vector<HeroLegendModel::Cost>& HeroLegendModel::items() {
@@ -91,6 +98,7 @@ void HeroLegendModel::OnLegend(bool value) {
 
 void HeroLegendModel::ResetId() {
     items_.reset();
+    questVO_.reset();
     configLooked_ = false;
     config_ = nullptr;
     questConfig_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "engine/inject/Signal.h"
 #include "heroes/core/HeroGrowthLines.h"
+#include "heroes/legend/LegendQuestVO.h"
 #include "proto/LegendHeroConfig.h"
 #include "proto/LegendQusetConfig.h"
 
@@ -42,6 +43,8 @@ public:
     bool isWaitForActive() { return stepMax() - step() == 1; }
     // A step at or past the end keeps the last row looked up.
     const Core::PB::LegendQusetConfig* questConfig();
+    // The current quest for the panel, kept in step with questConfig and the progress.
+    LegendQuestVO& questVO();
     // Hero cards first (hero id + 17000), then the items; empty without a row.
     const std::vector<Cost>& items();
     void updateProps();
@@ -61,6 +64,7 @@ private:
     bool _indexChange = true;
     int _progress = -1;
     std::optional<std::vector<Cost>> items_;
+    std::optional<LegendQuestVO> questVO_;
 };
 
 } // namespace Vek::Module::Hero

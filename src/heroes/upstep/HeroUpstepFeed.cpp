@@ -81,9 +81,16 @@ void HeroUpstepFeed::OnUpstep(const Core::PB::S_Hero_Upstep_0x125& reply) {
     }
     if (const auto hero = roster_.Find(reply.uid); hero && hero->heroVO) {
         HeroVO& vo = *hero->heroVO;
-        vo.SetGrowupLevel(static_cast<int>(reply.growLevel));
-        vo.SetUpstepLevel(static_cast<int>(reply.stepLevel));
-        vo.rebirth();
+        const int step = static_cast<int>(reply.stepLevel), grow = static_cast<int>(reply.growLevel);
+        HeroUpstepModel* model = HeroUpstepModel::Of(vo);
+        if (reply.type == kAuto) {
+            vo.AutoToStarLevel(step, grow);
+            if (model) model->startAutoAnimation.Dispatch(static_cast<int>(kAuto), step);
+        } else {
+            vo.SetGrowupLevel(grow);
+            vo.SetUpstepLevel(step);
+            if (model) model->startPlayAnimation.Dispatch();
+        }
         Core::Debugger::Log("HeroUpstep: stepped up " + Describe(vo));
     } else {
         Core::Debugger::LogWarning("HeroUpstep: no hero " + std::to_string(reply.uid) + " in the roster");

@@ -1,8 +1,9 @@
 #pragma once
-// The step-up and growth-slot requests and their replies. A confirmed step-up moves
-// the hero's growth state to the reached step (automatic step-ups) or takes the
-// reply's slot bits and step level, rebuilds the hero's red-point tree, and tells the
-// client a step-up happened, found hero or not. A growth reply only confirms: the
+// The step-up and growth-slot requests and their replies. A confirmed automatic
+// step-up moves the hero's growth state to the reached step and rebuilds its
+// red-point tree; any other takes the reply's slot bits and step level. Either
+// starts the matching step-up animation and tells the client a step-up happened,
+// found hero or not. A growth reply only confirms: the
 // opened slot arrives with the hero-change message.
 
 #include <cstdint>

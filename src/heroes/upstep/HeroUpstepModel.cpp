@@ -85,6 +85,7 @@ void HeroUpstepModel::initVOs() {
         if (!own) continue;
         auto record = std::make_unique<UpstepVO>(*own, shared);
         record->hero = hero_;
+        record->model = this;
         if (UpstepLevel() >= record->level()) record->State(StarState::ACTIVED);
         upsteps_.push_back(std::move(record));
     }

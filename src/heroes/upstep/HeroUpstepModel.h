@@ -69,7 +69,7 @@ public:
     const std::vector<std::unique_ptr<UpstepVO>>& upsteps() const { return upsteps_; }
     const Core::PB::HeroGrowupConfig* GetGrowupConfig(int startLevel, int pos) const;
     // The step row's effect entry of `level` (-1: the current level), when it has a row.
-    std::vector<std::string> SkillEffects(int level) const;
+    std::vector<std::string> SkillEffects(int level) const override;
     bool isDarkUpStep(int level) const;
     bool CheckTotalItemNum();
     // The spare copies a step may consume: idle, not legends, never raised, wearing no
@@ -87,6 +87,10 @@ public:
     Engine::Signal<> upstepChange;
     // The slot bits changed to a non-zero value.
     Engine::Signal<> growUpChange;
+    // A confirmed step-up: the hero window plays its step animation, the star panel
+    // its automatic one (kind, reached step level).
+    Engine::Signal<> startPlayAnimation;
+    Engine::Signal<int, int> startAutoAnimation;
 
 private:
     void initVOs();

@@ -1,9 +1,11 @@
 #pragma once
 // A hero's skill entry as the skill lists show it: its kind, colour, texts and icon,
 // and whether the hero has it (a step's gift is activated once the step is reached).
+// The coloured names are made once and kept.
 
 #include "engine/inject/Signal.h"
 
+#include <functional>
 #include <string>
 
 namespace Vek::Module::Hero {
@@ -28,17 +30,29 @@ public:
         change.Dispatch();
     }
 
+    // skillName in the entry's colour.
+    const std::string& ColorName();
+    // name + ":" + skillName in the entry's colour.
+    const std::string& FullName();
+
     Engine::Signal<> change;
     int id = 0;
     SkillType type = SkillType::Gifts;
+    int showPotential = 0;
     int color = 2;
-    int sortId = 0;
-    std::string skillName;
+    std::string name = DefaultName();
+    std::string skillName = DefaultSkillName();
     std::string description = "Skill Description";
+    std::function<std::string()> fulldescriptionFunc;
+    int sortId = 0;
     std::string asset = "T_SkillIcon_0";
 
 private:
+    static std::string DefaultName();
+    static std::string DefaultSkillName();
+
     bool _activated = false;
+    std::string _colorName, _fullName;
 };
 
 } // namespace Vek::Module::Hero

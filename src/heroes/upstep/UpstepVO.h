@@ -1,7 +1,8 @@
 #pragma once
 // One step of a hero's ladder: its own row (gift and attributes) and the shared row
 // of its level (colour, limits, costs), its state, its gift entry, and whether it
-// stands for the top of the ladder the hero can see.
+// stands for the top of the ladder the hero can see. A dark step's gift takes its
+// texts from the hero's dark destiny on every read, since the destiny may change.
 
 #include "engine/inject/Signal.h"
 #include "heroes/upstep/SkillVO.h"
@@ -9,10 +10,12 @@
 #include "proto/HeroUpstepItemConfig.h"
 
 #include <memory>
+#include <string>
 
 namespace Vek::Module::Hero {
 
 class HeroVO;
+class HeroUpstepModel;
 
 enum class StarState { ACTIVED = 0, CAN_ACTIVED = 1, CAN_NOT_ACTIVED = 2 };
 
@@ -40,12 +43,21 @@ public:
     }
     // The step's gift, made on first read from the rows.
     SkillVO& skillVO();
+    // The gift's description and the values of up to four of the step's attributes.
+    std::string getFullGrowupTips() const;
+    // The step's display name: colour, star number word, in the step's colour.
+    std::string Name2();
 
     Engine::Signal<> stateChange;
     Engine::Signal<> isEndChange;
     HeroVO* hero = nullptr;
+    HeroUpstepModel* model = nullptr;
 
 private:
+    // Colour name, star count and star word as the gift and the display name spell them.
+    std::string StarTitle(const std::string& count, int starWordText) const;
+    void ApplyDarkTexts(SkillVO& skill) const;
+
     const Core::PB::HeroUpstepConfig* config_;
     const Core::PB::HeroUpstepItemConfig* itemConfig_;
     bool _isEnd = false;

@@ -50,7 +50,7 @@ protected:
     class WornItems final : public IHeroItems {
     public:
         ItemLists GetPropItems(std::uint32_t uid) override { return none_.GetPropItems(uid); }
-        int HeldCount(int) const override { return 0; }
+        int HeldCount(int itemId) const override { return held.contains(itemId) ? held.at(itemId) : 0; }
         std::vector<WornEquip> HeroEquipment(std::uint32_t uid) const override {
             const auto found = worn.find(uid);
             return found == worn.end() ? std::vector<WornEquip>{} : found->second;
@@ -58,6 +58,7 @@ protected:
         bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
         void UpdateFormationHero() override {}
         std::map<std::uint32_t, std::vector<WornEquip>> worn;
+        std::map<int, int> held;
 
     private:
         NoHeroItems none_;
@@ -83,6 +84,27 @@ TEST_F(HeroYokeTest, MembersSkipTheMainHeroAndABondOfItselfIsComplete) {
     EXPECT_TRUE(bonds.getYokeVO(2)->MemberList().empty());
     bonds.getYokeVO(2)->refresh();
     EXPECT_TRUE(bonds.getYokeVO(2)->isActivated());
+}
+
+TEST_F(HeroYokeTest, AFreeMemberCanBeBoundWhenACandidateExists) {
+    auto hero = Main(10);
+    HeroYokeModel& bonds = *HeroYokeModel::Of(*hero->heroVO);
+    MemberVO& member = *bonds.getYokeVO(1)->MemberList().front(); // hero id 1
+    EXPECT_FALSE(member.canYoke());
+    auto fighter = HeroInfo::CreateOwned(1, 11, false);
+    fighter->state(HeroState::Fight);
+    roster.AddHero(fighter);
+    EXPECT_FALSE(member.canYoke()) << "a fighting hero is no candidate";
+    roster.AddHero(HeroInfo::CreateOwned(1, 12, false));
+    EXPECT_TRUE(member.canYoke());
+    bonds.getYokeVO(1)->putOn(1, 12);
+    EXPECT_FALSE(member.canYoke()) << "a placed member is taken";
+
+    MemberVO& equipment = *bonds.getYokeVO(3)->MemberList().front(); // items 3001, 3002
+    worn->held[3002] = 1;
+    EXPECT_FALSE(equipment.canYoke()) << "only the first item id counts";
+    worn->held[3001] = 1;
+    EXPECT_TRUE(equipment.canYoke());
 }
 
 TEST_F(HeroYokeTest, TheShowBandsFollowPotentialLegendRedAndGold) {

@@ -3,6 +3,7 @@
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/UserHeroData.h"
 #include "proto/CommonOtherHeroInfo.h"
+#include "proto/HeroAvatarConfig.h"
 #include "tests/heroes/core/HeroTestKit.h"
 
 using namespace Vek::Module::Hero;
@@ -186,3 +187,34 @@ TEST(HeroPropTextTest, TheHeaderNamesTheColumnsOfEveryLaterRow) {
 }
 
 } // namespace
+
+namespace Vek::Module::Hero::Testing {
+namespace {
+
+// Hero 3 lists avatars 5 and 9.
+class AvatarTest : public HeroTablesFixture {
+protected:
+    AvatarTest()
+        : HeroTablesFixture([](Core::Testing::BundleBuilder& bundle) {
+              std::vector<PB::HeroAvatarConfig> avatars(2);
+              avatars[0].id(5);
+              avatars[0].heroId(3);
+              avatars[0].asset("dusk");
+              avatars[1].id(9);
+              avatars[1].heroId(3);
+              avatars[1].asset("dawn");
+              bundle.Table("hero_avatar", avatars);
+          }) {}
+};
+
+TEST_F(AvatarTest, TheFirstActivatedListedAvatarGivesTheCard) {
+    auto hero = HeroInfo::CreateOwned(3, 7, false);
+    const HeroVO& vo = *hero->heroVO;
+    EXPECT_EQ(HeroInfo::AvatarAssets(vo, 1ull << 8), "Hero_FullBody_dawn");
+    EXPECT_EQ(HeroInfo::AvatarAssets(vo, 1ull << 8 | 1ull << 4), "Hero_FullBody_dusk");
+    EXPECT_EQ(HeroInfo::AvatarAssets(vo, 1ull << 2), hero->AssetCard());
+    EXPECT_EQ(hero->AssetCard(), "Hero_FullBody_" + hero->config.asset());
+}
+
+} // namespace
+} // namespace Vek::Module::Hero::Testing

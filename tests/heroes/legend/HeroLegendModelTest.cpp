@@ -97,5 +97,29 @@ TEST_F(HeroLegendModelTest, AStepPastTheEndKeepsTheLastQuestAndTheCostListsCards
     EXPECT_EQ(legend.items(), (std::vector<HeroLegendModel::Cost>{{17004, 2}, {905, 1}}));
 }
 
+TEST_F(HeroLegendModelTest, TheQuestRecordFollowsTheStepAndTheProgress) {
+    FillLegendRow();
+    auto hero = HeroInfo::CreateOwned(3, 5, false);
+    HeroVO& vo = *hero->heroVO;
+    HeroLegendModel& legend = *HeroLegendModel::Of(vo);
+    auto rows = HeroConfigManager::instance->legendQuestConfig();
+    auto& quest = const_cast<PB::LegendQusetConfig&>(*(*rows)[72]);
+    quest.describe("Win battles");
+    quest.num(5);
+    vo.SetLegendStep(1);
+    legend.progress(3);
+    LegendQuestVO& record = legend.questVO();
+    EXPECT_EQ(record.id(), 72);
+    EXPECT_EQ(record.name(), "quest72");
+    EXPECT_EQ(record.describe(), "Win battles(3/5)");
+    vo.SetLegendStep(0);
+    EXPECT_EQ(legend.questVO().id(), 71) << "the record takes the new step's row";
+
+    auto plain = HeroInfo::CreateOwned(1, 6, false);
+    LegendQuestVO& none = HeroLegendModel::Of(*plain->heroVO)->questVO();
+    EXPECT_EQ(none.id(), 0);
+    EXPECT_EQ(none.describe(), "");
+}
+
 } // namespace
 } // namespace Vek::Module::Hero::Testing

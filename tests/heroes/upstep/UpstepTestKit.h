@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace Vek::Module::Hero::Testing {
@@ -62,7 +63,8 @@ inline PB::ItemNum Cost(int id, int num) {
 
 class UpstepFixture : public ::testing::Test {
 protected:
-    UpstepFixture() {
+    // `more` adds a test's own tables to the same bundle.
+    explicit UpstepFixture(const std::function<void(Core::Testing::BundleBuilder&)>& more = {}) {
         HeroUpstepModel::Plug();
         Utils::ColorUtil::PotentialFix() = {0, 0, 0, 0, 0, 0};
         std::vector<PB::HeroConfig> heroes;
@@ -88,7 +90,9 @@ protected:
             PB::HeroUpstepConfig step;
             step.heroId(2);
             step.level(static_cast<int>(level));
-            step.skillName("gift" + std::to_string(level));
+            // Step 3's texts are a dark step's: one per destiny.
+            step.skillName(level == 3 ? "1,Abyss|2,Void" : "gift" + std::to_string(level));
+            step.skillDescription(level == 3 ? "1,Deep|2,Empty" : "does " + std::to_string(level));
             step.props.push_back(Props::PropStatic::Register(Props::PropId::Hp, 1000.0f * level, 0));
             own.push_back(std::move(step));
         }
@@ -106,6 +110,7 @@ protected:
             .Table("hero_upstep_item", shared)
             .Table("hero_upstep_prop", own)
             .Table("hero_growup", growups);
+        if (more) more(bundle);
         const Engine::AssetPtr asset = bundle.Asset();
         config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
         RegisterHeroTables(config);

@@ -1,38 +1,30 @@
 #include "tools/devserver/game/DemoHeroes.h"
 
-#include "proto/S_Hero_Info_0x120.h"
-
 namespace Vek::DevServer {
 
 namespace {
-namespace PB = Core::PB;
 constexpr std::uint32_t kIdle = 0, kFight = 1, kExitTeam = 2;
+// Rin's twin: treasures 1 and 2, the first at level 2 with rune 3; in the last
+// training module with five of its six stars lit.
+constexpr std::uint32_t kTwinTreasureLevel = 2u << 16 | 3u, kTwinTraining = 0x1Fu << 4 | 3u;
 } // namespace
 
 const std::vector<DemoHero>& DemoHeroList() {
     static const std::vector<DemoHero> heroes{
-        {101, 7001, kFight, 3, 1}, {102, 7002, kFight, 2, 0}, {103, 7003, kFight, 4, 0},
-        {105, 7004, kFight, 1, 0}, {201, 7005, kFight, 0, 0}, {104, 7006, kIdle, 0, 0},
-        {106, 7007, kIdle, 1, 0},  {101, 7008, kIdle, 0, 0},  {202, 7009, kExitTeam, 0, 0},
+        {101, 7001, kFight, 3, 1},
+        {102, 7002, kFight, 2, 0},
+        {103, 7003, kFight, 4, 0},
+        {105, 7004, kFight, 1, 0},
+        {201, 7005, kFight, 0, 0},
+        {104, 7006, kIdle, 0, 0},
+        {106, 7007, kIdle, 1, 0},
+        {101, 7008, kIdle, 0, 0},
+        {202, 7009, kExitTeam, 0, 0},
+        {103, 7010, kIdle, 0, 0},
+        {105, 7011, kIdle, 2, 0, {1, 2}, kTwinTreasureLevel, kTwinTraining},
+        {107, 7012, kIdle, 0, 0},
     };
     return heroes;
-}
-
-Reply DemoHeroInfo() {
-    PB::S_Hero_Info_0x120 info;
-    for (const DemoHero& demo : DemoHeroList()) {
-        PB::HeroData& hero = info.heros.emplace_back();
-        hero.id = demo.id;
-        hero.uid = demo.uid;
-        hero.state = demo.state;
-        hero.stepLevel = demo.stepLevel;
-        hero.growLevel = demo.growLevel;
-        hero.potential = 0;
-        hero.legendLvl = 0;
-        hero.legendStep = 0;
-    }
-    info.avatar = 0;
-    return Reply::Of(info);
 }
 
 } // namespace Vek::DevServer

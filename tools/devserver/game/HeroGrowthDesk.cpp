@@ -1,17 +1,36 @@
 #include "tools/devserver/game/HeroGrowthDesk.h"
 
 #include "proto/C_Hero_Growup_0x124.h"
+#include "proto/C_Hero_LightYoke_0x12B.h"
 #include "proto/C_Hero_Upstep_0x125.h"
+#include "proto/C_RedHero_Evolve_0x240.h"
 #include "proto/Codec.h"
+#include "proto/S_Hero_Change_0x121.h"
 #include "proto/S_Hero_Growup_0x124.h"
+#include "proto/S_Hero_Info_0x120.h"
+#include "proto/S_Hero_LightYoke_0x12B.h"
 #include "proto/S_Hero_Upstep_0x125.h"
+#include "proto/S_RedHero_Evolve_0x240.h"
+#include "proto/S_Squad_Info_0x12E.h"
 #include "tools/devserver/game/DemoHeroes.h"
+
+#include <algorithm>
 
 namespace Vek::DevServer {
 
 namespace {
 namespace PB = Core::PB;
-constexpr std::uint32_t kSuccess = 1, kRefused = 0, kSlots = 6;
+constexpr std::uint32_t kSuccess = 1, kRefused = 0, kSlots = 6, kUpdate = 0;
+// Bond words: operation bits 0-3 (1 on, 2 off), member kind bits 4-15 (0 hero), bond id high half.
+constexpr std::uint32_t kPutOn = 1, kTakeOff = 2, kHeroMember = 0;
+
+// A hero-change entry updating one hero.
+PB::HeroChange& Update(PB::S_Hero_Change_0x121& change, std::uint32_t uid) {
+    PB::HeroChange& entry = change.heros.emplace_back();
+    entry.type = kUpdate;
+    entry.uid = uid;
+    return entry;
+}
 } // namespace
 
 void HeroGrowthDesk::Refuse(int opcode, bool refused) {
@@ -22,47 +41,136 @@ void HeroGrowthDesk::Refuse(int opcode, bool refused) {
         refused_.erase(opcode);
 }
 
-HeroGrowthDesk::State& HeroGrowthDesk::Of(const std::string& user) {
-    auto [at, made] = states_.try_emplace(user);
+HeroGrowthDesk::Book& HeroGrowthDesk::Of(const std::string& user) {
+    auto [at, made] = books_.try_emplace(user);
     if (made)
-        for (const DemoHero& hero : DemoHeroList()) at->second[hero.uid] = {hero.stepLevel, hero.growLevel};
+        for (const DemoHero& demo : DemoHeroList())
+            at->second[demo.uid] = {demo.id, demo.state,       demo.stepLevel,     demo.growLevel,
+                                    0,       demo.preciousIds, demo.preciousLevel, demo.train};
     return at->second;
+}
+
+std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    PB::S_Hero_Info_0x120 info;
+    std::map<std::uint32_t, std::vector<std::uint32_t>> slaves; // main uid -> bond words
+    for (const auto& [uid, hero] : Of(user))
+        if (hero.yokeMaster != 0)
+            slaves[hero.yokeMaster & 0xFFFFu].push_back((hero.yokeMaster & ~0xFFFFu) | uid);
+    for (const auto& [uid, hero] : Of(user)) {
+        PB::HeroData& data = info.heros.emplace_back();
+        data.id = hero.id;
+        data.uid = uid;
+        data.state = hero.state;
+        data.stepLevel = hero.step;
+        data.growLevel = hero.grow;
+        data.yokeSlave = slaves[uid];
+        data.preciousId = hero.preciousIds;
+        if (hero.preciousLevel != 0) data.preciousLevel(hero.preciousLevel);
+        if (hero.train != 0) data.train(hero.train);
+    }
+    info.avatar = 0;
+    PB::S_Squad_Info_0x12E squad;
+    squad.inheritCnt = kHeritageTimes;
+    squad.crystal(kHeritageCrystals);
+    return {Reply::Of(info), Reply::Of(squad)};
 }
 
 std::vector<Reply> HeroGrowthDesk::Upstep(const std::string& user, const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_Hero_Upstep_0x125>(body);
     if (!request) return {};
     std::lock_guard lock(mutex_);
-    State& state = Of(user);
+    Book& book = Of(user);
     PB::S_Hero_Upstep_0x125 reply;
     reply.uid = request->uid;
     reply.type = request->type;
     reply.result = kRefused;
-    const auto hero = state.find(request->uid);
-    if (hero != state.end() && !refused_.contains(0x125)) {
-        ++hero->second.step;
-        hero->second.grow = 0;
-        reply.result = kSuccess;
-    }
-    reply.stepLevel = hero == state.end() ? 0 : hero->second.step;
-    reply.growLevel = hero == state.end() ? 0 : hero->second.grow;
-    return {Reply::Of(reply)};
+    const auto hero = book.find(request->uid);
+    if (hero == book.end() || Refused(0x125)) return {Reply::Of(reply)};
+    ++hero->second.step;
+    hero->second.grow = 0;
+    reply.result = kSuccess;
+    reply.stepLevel = hero->second.step;
+    reply.growLevel = hero->second.grow;
+    PB::S_Hero_Change_0x121 change;
+    PB::HeroChange& entry = Update(change, request->uid);
+    entry.stepLevel(hero->second.step);
+    entry.growLevel(hero->second.grow);
+    return {Reply::Of(reply), Reply::Of(change)};
 }
 
 std::vector<Reply> HeroGrowthDesk::Growup(const std::string& user, const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_Hero_Growup_0x124>(body);
     if (!request) return {};
     std::lock_guard lock(mutex_);
-    State& state = Of(user);
+    Book& book = Of(user);
     PB::S_Hero_Growup_0x124 reply;
     reply.uid = request->uid;
     reply.result = kRefused;
-    const auto hero = state.find(request->uid);
-    if (hero != state.end() && request->pos < kSlots && !refused_.contains(0x124)) {
-        hero->second.grow |= 1u << request->pos;
-        reply.result = kSuccess;
+    const auto hero = book.find(request->uid);
+    if (hero == book.end() || request->pos >= kSlots || Refused(0x124)) return {Reply::Of(reply)};
+    hero->second.grow |= 1u << request->pos;
+    reply.result = kSuccess;
+    PB::S_Hero_Change_0x121 change;
+    Update(change, request->uid).growLevel(hero->second.grow);
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HeroGrowthDesk::LightYoke(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Hero_LightYoke_0x12B>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Book& book = Of(user);
+    PB::S_Hero_LightYoke_0x12B reply;
+    reply.heroUidA = request->heroUidA;
+    reply.UidB = request->uidB;
+    reply.yokeId = request->yokeId;
+    reply.result = kRefused;
+    const std::uint32_t operation = request->yokeId & 0xFu, kind = (request->yokeId >> 4) & 0xFFFu;
+    const std::uint32_t bondWord = (request->yokeId & ~0xFFFFu) | request->heroUidA;
+    const bool known =
+        book.contains(request->heroUidA) && (kind != kHeroMember || book.contains(request->uidB));
+    if (!known || Refused(0x12B) || (operation != kPutOn && operation != kTakeOff)) return {Reply::Of(reply)};
+    reply.result = kSuccess;
+    if (kind != kHeroMember) return {Reply::Of(reply)}; // equipment bonds follow the worn items
+    Hero& member = book[request->uidB];
+    PB::S_Hero_Change_0x121 change;
+    PB::HeroChange& entry = Update(change, request->uidB);
+    if (operation == kPutOn) {
+        member.yokeMaster = bondWord;
+        entry.yokeMaster(bondWord);
+    } else {
+        member.yokeMaster = 0;
+        entry.state(member.state);
     }
-    return {Reply::Of(reply)};
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HeroGrowthDesk::RedHeroEvolve(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_RedHero_Evolve_0x240>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Book& book = Of(user);
+    PB::S_RedHero_Evolve_0x240 reply;
+    reply.uid = request->uid;
+    reply.res = kRefused;
+    const auto hero = book.find(request->uid);
+    constexpr std::uint32_t kStars = 6, kAllStars = (1u << kStars) - 1, kLastModule = 4;
+    const std::uint32_t state = hero == book.end() ? 0 : std::max(hero->second.train & 0xFu, 1u);
+    if (hero == book.end() || request->pos >= kStars || state > kLastModule || Refused(0x240))
+        return {Reply::Of(reply)};
+    std::uint32_t stars = (hero->second.train >> 4) | 1u << request->pos;
+    std::uint32_t next = state;
+    if (stars == kAllStars && state < kLastModule) {
+        ++next;
+        stars = 0;
+    }
+    hero->second.train = stars << 4 | next;
+    reply.res = kSuccess;
+    reply.pos = hero->second.train;
+    PB::S_Hero_Change_0x121 change;
+    Update(change, request->uid).train(hero->second.train);
+    return {Reply::Of(reply), Reply::Of(change)};
 }
 
 } // namespace Vek::DevServer

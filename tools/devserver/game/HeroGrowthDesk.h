@@ -1,9 +1,10 @@
 #pragma once
-// The development game server's hero growth: each user's heroes start at the demo
-// list's step levels and slot bits; a step-up moves the hero one step on with its
-// slots closed, a growth request opens the slot (the hero-change message that would
-// carry it is not served). Unknown heroes and refused opcodes answer result 0.
-// Thread-safe.
+// The development game server's hero book: each user's heroes start as the demo
+// list has them and are sent with the squad counters at every login. A step-up moves
+// the hero one step on with its slots closed, a growth request opens the slot, and a
+// bond request binds or frees a member; each confirmed change is followed by the
+// hero-change message that carries it. Unknown heroes and refused opcodes answer
+// result 0 and change nothing. Thread-safe.
 
 #include "tools/devserver/game/FrameServer.h"
 
@@ -18,20 +19,34 @@ namespace Vek::DevServer {
 
 class HeroGrowthDesk {
 public:
+    // Free heritages and the crystals of the demo lord at login.
+    static constexpr std::uint32_t kHeritageTimes = 3, kHeritageCrystals = 40;
+
     void Refuse(int opcode, bool refused = true);
 
+    // The hero list and the squad counters.
+    std::vector<Reply> LoginReplies(const std::string& user);
     std::vector<Reply> Upstep(const std::string& user, const Bytes& body);
     std::vector<Reply> Growup(const std::string& user, const Bytes& body);
+    std::vector<Reply> LightYoke(const std::string& user, const Bytes& body);
+    // Lights a star of the hero's training module; the sixth moves it to the next module.
+    std::vector<Reply> RedHeroEvolve(const std::string& user, const Bytes& body);
 
 private:
-    struct Levels {
-        std::uint32_t step = 0, grow = 0;
+    struct Hero {
+        std::uint32_t id = 0, state = 0, step = 0, grow = 0;
+        // The main hero's uid | bond id << 16 when bound, else 0.
+        std::uint32_t yokeMaster = 0;
+        std::vector<std::uint32_t> preciousIds;
+        std::uint32_t preciousLevel = 0;
+        std::uint32_t train = 0;
     };
-    using State = std::map<std::uint32_t, Levels>; // by hero uid
-    State& Of(const std::string& user);
+    using Book = std::map<std::uint32_t, Hero>; // by hero uid
+    Book& Of(const std::string& user);
+    bool Refused(int opcode) const { return refused_.contains(opcode); }
 
     std::mutex mutex_;
-    std::map<std::string, State> states_;
+    std::map<std::string, Book> books_;
     std::set<int> refused_;
 };
 

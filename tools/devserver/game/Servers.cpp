@@ -2,7 +2,6 @@
 
 #include "tools/devserver/game/ActivityDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
-#include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -244,7 +243,8 @@ std::vector<PB::MailData> DemoMailbox(std::uint32_t now) {
 // What makes the client's game ready after an accepted login or registration: the
 // lord's information (with the chat salt), the inventory, the login information of the
 // library module (a module only the scripts handle) and the first quest list.
-std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Reply items, Reply quests) {
+std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Reply items,
+                             std::vector<Reply> heroes, Reply quests) {
     PB::S_Player_Info_0x20 info;
     info.facAndSex = role.sex;
     info.level = role.level;
@@ -253,7 +253,11 @@ std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Re
     PB::S_Library_LoginInfo_0x1000 library;
     library.pageId = 3;
     library.trainCount = {5, 7};
-    return {Reply::Of(info), std::move(items), DemoHeroInfo(), Reply::Of(library), std::move(quests)};
+    std::vector<Reply> ready{Reply::Of(info), std::move(items)};
+    for (Reply& hero : heroes) ready.push_back(std::move(hero));
+    ready.push_back(Reply::Of(library));
+    ready.push_back(std::move(quests));
+    return ready;
 }
 
 constexpr const char* kServerName = "Development 1";
@@ -299,8 +303,9 @@ GameServer::GameServer()
             std::vector<Reply> replies{Reply::Of(reply), timeStamp()};
             const std::string& user = Text(request->userId);
             logins->SignIn(frame.connection, user);
-            for (Reply& ready : GameReady(*role, kServerName, logins->items.FullList(user, *role),
-                                          logins->activities.QuestList(user)))
+            for (Reply& ready :
+                 GameReady(*role, kServerName, logins->items.FullList(user, *role),
+                           logins->growth.LoginReplies(user), logins->activities.QuestList(user)))
                 replies.push_back(std::move(ready));
             // The formation names heroes of the hero list, so it follows it.
             for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
@@ -352,7 +357,7 @@ GameServer::GameServer()
             replies.push_back(Reply::Of(guide));
         }
         for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role),
-                                      logins->activities.QuestList(user)))
+                                      logins->growth.LoginReplies(user), logins->activities.QuestList(user)))
             replies.push_back(std::move(ready));
         for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
         for (Reply& next : logins->activities.LoginReplies(user, Now())) replies.push_back(std::move(next));
@@ -615,6 +620,12 @@ GameServer::GameServer()
     });
     SetHandler(0x124, [logins](const ClientFrame& frame) {
         return logins->growth.Growup(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x12B, [logins](const ClientFrame& frame) {
+        return logins->growth.LightYoke(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x240, [logins](const ClientFrame& frame) {
+        return logins->growth.RedHeroEvolve(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x162, [logins](const ClientFrame& frame) {
         return logins->army.TechInstant(logins->UserOn(frame.connection));
