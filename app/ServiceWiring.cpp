@@ -49,6 +49,7 @@
 #include "heroes/formation/FormationInjectables.h"
 #include "heroes/lordskills/MasterSkillInjectables.h"
 #include "heroes/redhero/RedHeroInjectables.h"
+#include "heroes/redhero/RedHeroManager.h"
 #include "heroes/service/HeroServiceInjectables.h"
 #include "heroes/tavern/TavernInjectables.h"
 #include "hud/HudRegistration.h"
@@ -358,6 +359,10 @@ void ServiceWiring::PlugContextServices() {
             return wiring->Templates().Cached(name);
         };
         ui_->cityView = std::make_unique<Module::ImperialCity::CityViewWiring>(views);
+        ui_->cityView->Features().openRedHeroEntry =
+            [red = std::weak_ptr(context.injectionBinder().GetOrBindSingle<Module::Hero::RedHeroManager>())] {
+                if (const auto manager = red.lock()) manager->OpenRedHeroEnterView();
+            };
     }
     {
         auto busy = context.injectionBinder().GetOrBindSingle<Core::BarrackTechBusyChangeSignal>();

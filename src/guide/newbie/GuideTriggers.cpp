@@ -70,7 +70,7 @@ void WaitforWatcher::Fire() {
 
 TriggerBase::TriggerBase(NewbieGuideManager& manager, Engine::InjectionBinder* binder)
     : _manager(manager), binder_(binder) {
-    if (binder) Follow(*binder->GetOrBindSingle<Core::BattleStateChange>(), [this] { battleStateChange(); });
+    if (binder) Follow(binder->GetOrBindSingle<Core::BattleStateChange>(), [this] { battleStateChange(); });
 }
 
 TriggerBase::~TriggerBase() {
@@ -222,7 +222,7 @@ void GuideStepTrigger::Clean() {
 DungeonOpenTrigger::DungeonOpenTrigger(NewbieGuideManager& manager, Engine::InjectionBinder* binder)
     : TriggerBase(manager, binder) {
     if (binder)
-        Follow(*binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>(),
+        Follow(binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>(),
                [this](std::int32_t level) { onHandler(level); });
     Follow(NewbieGuideManager::GuideStepChange(), [this](int step) { onHandler2(step); });
 }
@@ -250,7 +250,7 @@ DungeonChapterOpenTrigger::DungeonChapterOpenTrigger(NewbieGuideManager& manager
                                                      Engine::InjectionBinder* binder)
     : TriggerBase(manager, binder) {
     if (binder)
-        Follow(*binder->GetOrBindSingle<Core::DungeonChapterPassDeferSignal>(),
+        Follow(binder->GetOrBindSingle<Core::DungeonChapterPassDeferSignal>(),
                [this](int chapter, int grade) { onHandler(chapter, grade); });
     Follow(NewbieGuideManager::GuideStepChange(), [this](int step) { onHandler2(step); });
 }

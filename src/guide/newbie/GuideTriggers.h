@@ -64,6 +64,16 @@ protected:
         const Engine::ListenerId id = signal.AddListener(std::move(handler));
         unsubscribes_.push_back([&signal, id] { signal.RemoveListener(id); });
     }
+    // The same for a signal the context owns: held weakly, since the context may drop it
+    // before the guide (at shutdown both go with the context's bindings, in any order).
+    template <class S, class F>
+    void Follow(const std::shared_ptr<S>& signal, F handler) {
+        if (!signal) return;
+        const Engine::ListenerId id = signal->AddListener(std::move(handler));
+        unsubscribes_.push_back([weak = std::weak_ptr<S>(signal), id] {
+            if (const auto held = weak.lock()) held->RemoveListener(id);
+        });
+    }
 
     std::shared_ptr<Scenarios::StepPipeline> _pipeline;
     int _step = -2;

@@ -63,7 +63,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"ImperialCity.tournamentLeftOpenTime", "cross-server tournament: the home city's tournament option"},
     {"ImperialCity.extendedTournamentOpen",
      "cross-server tournament: the home city's second tournament option"},
-    {"ImperialCity.openRedHeroEntry", "red heroes: the home city's red-hero option"},
     {"ImperialCity.sendTowerLevelInfo", "tower climb: the home city's tower option"},
     {"ImperialCity.openPrecious", "treasures: the home city's treasure option"},
     {"ImperialCity.fillLordSkillTip", "lord-skill window: its skill tip, shown by the upgrade panel"},
