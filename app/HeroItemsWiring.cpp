@@ -7,6 +7,9 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "hud/HudRegistration.h"
+#include "items/accessories/AccessoryKind.h"
+#include "items/accessories/AccessoryModel.h"
+#include "items/accessories/AccessoryTableRows.h"
 #include "items/core/ItemCheck.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
@@ -19,6 +22,8 @@
 #include "items/equipment/HeroEquipState.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/jewels/JewelKind.h"
+#include "items/jewels/SubSysJewel.h"
 #include "player/props/PropList.h"
 #include "startup/AppPorts.h"
 
@@ -90,17 +95,27 @@ private:
 
 } // namespace
 
-void RegisterHeroItemParts() { Core::ConfigManager::AddRegistrar(&Inventory::RegisterEquipmentTables); }
+void RegisterHeroItemParts() {
+    Core::ConfigManager::AddRegistrar(&Inventory::RegisterEquipmentTables);
+    Core::ConfigManager::AddRegistrar(&Inventory::RegisterAccessoryTables);
+}
 
 void PlugHeroItems(Core::ModuleContext& context) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto factory = binder.GetOrBindSingle<Inventory::ItemFactory>();
-    Inventory::PlugEquipmentKind(*factory);
+    auto jewels = binder.GetOrBindSingle<Inventory::SubSysJewel>();
+    Inventory::PlugEquipmentKind(*factory, jewels.get());
+    Inventory::PlugJewelKind(*factory);
+    Inventory::PlugAccessoryKind(*factory, jewels.get());
     auto props = std::make_shared<Inventory::HeroItemProp>();
     auto model = binder.GetOrBindSingle<Inventory::ItemModel>();
     props->pack = model->pack;
     auto equipment = binder.GetOrBindSingle<Inventory::SubSysEquipment>();
     model->SetSubSys(Inventory::Rough::Equipment, equipment.get());
+    jewels->pack = model->pack;
+    jewels->equipment = equipment.get();
+    jewels->factory = factory.get();
+    model->SetSubSys(Inventory::Rough::Jewel, jewels.get());
     props->equipment = equipment.get();
     auto sets = std::make_shared<Inventory::HeroEquipSet>();
     sets->equipment = equipment.get();
@@ -131,8 +146,21 @@ void PlugHeroItems(Core::ModuleContext& context) {
         model->ports.heroEquipUpdate = [weak] {
             if (const auto alive = weak.lock()) alive->Update();
         };
+        const std::weak_ptr<Inventory::HeroItemProp> lists = props;
+        model->ports.heroItemsClear = [weak, lists] {
+            if (const auto alive = weak.lock()) alive->Clear();
+            if (const auto alive = lists.lock()) alive->Clear();
+        };
     }
     props->herostate = states.get();
+    auto accessories = binder.GetOrBindSingle<Module::AccessoryModel>();
+    accessories->itemFactory = factory.get();
+    accessories->configManager = factory->configManager;
+    accessories->itemCheck = model->check;
+    accessories->herostate = states.get();
+    accessories->fighters = states->fighters;
+    jewels->accessoryModel = accessories.get();
+    props->accessoryModel = accessories.get();
     binder.BindValue<Inventory::HeroEquipState>(states);
     binder.BindValue<Inventory::HeroItemProp>(props);
     Module::Hero::IHeroItems::Plug(props);

@@ -52,6 +52,7 @@
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
 #include "hud/MenuBoardPanelView.h"
+#include "items/accessories/AccessoryInjectables.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemInjectables.h"
 #include "items/equipment/EquipmentInjectables.h"
@@ -179,6 +180,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
         &Module::Inventory::RegisterEquipmentInjectables,
+        &Module::Inventory::RegisterAccessoryInjectables,
         &Module::Horse::RegisterHorseInjectables,
         &Module::Seal::RegisterSealInjectables,
         &Module::Hero::RegisterHeroInjectables,

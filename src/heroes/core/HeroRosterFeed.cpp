@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/IHeroItems.h"
 #include "heroes/core/UserHeroData.h"
 #include "net/PacketManager.h"
 #include "proto/S_Hero_Info_0x120.h"
@@ -38,6 +39,8 @@ void HeroRosterFeed::OnHeroInfo(const Core::PB::S_Hero_Info_0x120& message) {
             hero->state(static_cast<HeroState>(data.state));
         }
         hero->heroVO->InitLevel(static_cast<int>(data.stepLevel), static_cast<int>(data.growLevel));
+        // Before the attribute lists are first read, so the accessory list holds them.
+        IHeroItems::Current().InitAccessories(data.uid, data.accessories);
         hero->initPropList();
         heroes.push_back(std::move(hero));
     }

@@ -148,6 +148,7 @@ std::shared_ptr<Item> ItemFactory::MakeItem(std::uint64_t word) {
 std::shared_ptr<Item> ItemFactory::MakeItemCompact(std::uint64_t word) {
     std::shared_ptr<Item> item = Make(static_cast<std::uint32_t>(word & 0xFFFFu));
     if (IsPlaceholder(item.get())) return nullptr;
+    item->ApplyCompact(word);
     return item;
 }
 

@@ -14,6 +14,7 @@ namespace Vek::Module::Inventory {
 
 class HeroEquipSet;
 class HeroEquipState;
+class IHeroAccessories;
 class SubSysEquipment;
 class SubSysPack;
 
@@ -27,6 +28,8 @@ public:
     const HeroEquipSet* eqset = nullptr;
     // The equipment marks, brought up to date when the fighting heroes change.
     HeroEquipState* herostate = nullptr;
+    // The heroes' accessories; handed to every new bundle.
+    IHeroAccessories* accessoryModel = nullptr;
 
     SingleHeroItemProp& Bundle(std::uint32_t heroUid);
     // Nothing for a hero without a bundle: marking never makes one.
@@ -41,8 +44,9 @@ public:
 
     ItemLists GetPropItems(std::uint32_t uid) override;
     int HeldCount(int itemId) const override;
-    // Accessories are not part of the client yet: no hero has refined ones.
-    bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
+    bool hasAccessoryHasRefineProps(std::uint32_t uid) const override;
+    void InitAccessories(std::uint32_t uid,
+                         const std::vector<Core::PB::CommonAccessoryData>& records) override;
     void UpdateFormationHero() override;
 
 private:

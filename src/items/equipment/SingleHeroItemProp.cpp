@@ -2,6 +2,7 @@
 
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/HeroEquipSet.h"
+#include "items/equipment/IHeroAccessories.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
@@ -53,11 +54,7 @@ void SingleHeroItemProp::CheckDirty(int mask) {
     if (due & DIRTY_EQUIP) ComputeEquip();
     if (due & DIRTY_HORSE) ComputeHorse();
     if (due & DIRTY_SEAL) ComputeSeal();
-    // The accessory list has no source yet: it is announced empty.
-    if (due & DIRTY_ACCESSORY) {
-        accessoryprop_->Clear();
-        accessoryprop_->NotifyChange();
-    }
+    if (due & DIRTY_ACCESSORY) ComputeAccessory();
     dirty_ &= ~due;
 }
 
@@ -103,6 +100,13 @@ void SingleHeroItemProp::ComputeSeal() {
     if (const auto seal = Seal::SubSysSeal::findSeal(static_cast<int>(heroId_)))
         for (const auto& prop : seal->props()) sealprop_->Add(prop, false);
     sealprop_->NotifyChange();
+}
+
+void SingleHeroItemProp::ComputeAccessory() {
+    accessoryprop_->Clear();
+    if (accessoryModel)
+        for (const auto& prop : accessoryModel->AccessoryTotals(heroId_)) accessoryprop_->Add(prop, false);
+    accessoryprop_->NotifyChange();
 }
 
 } // namespace Vek::Module::Inventory

@@ -7,8 +7,8 @@
 // per filled soul slot the soul row's hole attribute (in an opened hole) followed by
 // the soul's level attribute; the seal list holds the worn seal's attributes. The
 // equipment list holds the totals of the six worn pieces and the set bonuses; the
-// signet-set bonuses come with the signet table. The accessory list stays empty until accessories are
-// part of the client.
+// signet-set bonuses come with the signet table. The accessory list holds the totals of
+// the hero's three accessories.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +21,7 @@ class PropList;
 namespace Vek::Module::Inventory {
 
 class HeroEquipSet;
+class IHeroAccessories;
 class SubSysEquipment;
 
 class SingleHeroItemProp {
@@ -36,6 +37,8 @@ public:
 
     // The hero's set bonuses; none without it.
     const HeroEquipSet* eqset = nullptr;
+    // The hero's accessories; none without them.
+    IHeroAccessories* accessoryModel = nullptr;
 
     std::uint32_t heroId() const { return heroId_; }
     const std::shared_ptr<Props::PropList>& EquipProp();
@@ -54,6 +57,7 @@ private:
     void ComputeEquip();
     void ComputeHorse();
     void ComputeSeal();
+    void ComputeAccessory();
 
     std::uint32_t heroId_;
     SubSysEquipment* equipment_;
