@@ -309,6 +309,9 @@ bool ClientRoot::RideHorse(int heroUid, int horseUid) {
     return parts_->wiring && parts_->wiring->RideHorse(heroUid, horseUid);
 }
 bool ClientRoot::HeroUpstep(std::uint32_t uid) { return parts_->wiring && parts_->wiring->HeroUpstep(uid); }
+bool ClientRoot::EnhanceAccessory(std::uint32_t heroUid, int index) {
+    return parts_->wiring && parts_->wiring->EnhanceAccessory(heroUid, index);
+}
 
 void ClientRoot::Detach() {
     // The flow's and the commands' ports hold services whose handlers sit on the packet

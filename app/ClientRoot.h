@@ -56,6 +56,7 @@ public:
     // Asks to put a hero on a horse, as the horse screen does.
     bool RideHorse(int heroUid, int horseUid);
     bool HeroUpstep(std::uint32_t uid);
+    bool EnhanceAccessory(std::uint32_t heroUid, int index);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login
     // screens' host); called before the scene shuts down and destroys them.

@@ -5,10 +5,13 @@
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroProperty.h"
 #include "heroes/core/UserHeroData.h"
 #include "hud/HudRegistration.h"
+#include "items/accessories/AccessoryItem.h"
 #include "items/accessories/AccessoryKind.h"
 #include "items/accessories/AccessoryModel.h"
+#include "items/accessories/AccessorySignals.h"
 #include "items/accessories/AccessoryTableRows.h"
 #include "items/core/ItemCheck.h"
 #include "items/core/ItemFactory.h"
@@ -40,6 +43,11 @@ std::vector<std::uint32_t> UidsOf(const UserHeroData::HeroList& heroes) {
     return uids;
 }
 
+int HeroBattlePoints(std::uint32_t uid) {
+    const auto hero = UserHeroData::instance ? UserHeroData::instance->Find(uid) : nullptr;
+    return hero && hero->heroProp ? static_cast<int>(hero->heroProp->BattlePoints()) : 0;
+}
+
 // The game start's item part: after the steps it already had, every hero's lists anew.
 class HeroItemsGameStart final : public Core::IGameStartSteps {
 public:
@@ -47,17 +55,23 @@ public:
                        std::shared_ptr<Inventory::HeroItemProp> props,
                        std::shared_ptr<Inventory::HeroEquipState> states,
                        std::shared_ptr<Inventory::HeroEquipSet> sets,
-                       std::shared_ptr<Inventory::ItemFactory> factory)
+                       std::shared_ptr<Inventory::ItemFactory> factory,
+                       std::shared_ptr<Inventory::SubSysJewel> jewels)
         : inner_(std::move(inner)),
           props_(std::move(props)),
           states_(std::move(states)),
           sets_(std::move(sets)),
-          factory_(std::move(factory)) {}
+          factory_(std::move(factory)),
+          jewels_(std::move(jewels)) {}
 
     void RefreshHeroMenuRedPoint() override { inner_->RefreshHeroMenuRedPoint(); }
     void RebuildHeroItems() override {
         inner_->RebuildHeroItems();
         states_->InitAllHeroes();
+        if (jewels_)
+            Core::Debugger::Log("SubSysJewel: " + std::to_string(jewels_->ItemList().size()) +
+                                " jewels mounted, " + std::to_string(jewels_->JewelInPack(kDemoJewelType)) +
+                                " of type " + std::to_string(kDemoJewelType) + " in the pack");
         Core::Debugger::Log("HeroEquipState: " + std::to_string(states_->States()) +
                             " heroes, equipment mark " + (states_->equipable ? "on" : "off"));
         // Game start counts the worn sets anew; the lists then read them.
@@ -71,10 +85,13 @@ public:
             const std::size_t equip = bundle.EquipProp()->props().size();
             const std::size_t horse = bundle.HorseProp()->props().size();
             const std::size_t seal = bundle.SealProp()->props().size();
-            if (equip + horse + seal == 0) return;
+            const std::size_t accessory = bundle.AccessoryProp()->props().size();
+            if (equip + horse + seal + accessory == 0) return;
             Core::Debugger::Log("HeroItemProp: hero " + std::to_string(bundle.heroId()) + " equipment list " +
                                 std::to_string(equip) + ", horse list " + std::to_string(horse) +
-                                ", seal list " + std::to_string(seal));
+                                ", seal list " + std::to_string(seal) + ", accessory list " +
+                                std::to_string(accessory) + ", battle points " +
+                                std::to_string(HeroBattlePoints(bundle.heroId())));
         });
         Core::Debugger::Log("HeroItemProp: item lists of " + std::to_string(props_->Bundles()) +
                             " heroes recomputed; total battle points " +
@@ -91,6 +108,9 @@ private:
     std::shared_ptr<Inventory::HeroEquipState> states_;
     std::shared_ptr<Inventory::HeroEquipSet> sets_;
     std::shared_ptr<Inventory::ItemFactory> factory_;
+    std::shared_ptr<Inventory::SubSysJewel> jewels_;
+    // The demo's rubies, counted in the game start's line.
+    static constexpr int kDemoJewelType = 2;
 };
 
 } // namespace
@@ -165,7 +185,29 @@ void PlugHeroItems(Core::ModuleContext& context) {
     binder.BindValue<Inventory::HeroItemProp>(props);
     Module::Hero::IHeroItems::Plug(props);
     Core::AppPorts& ports = Core::AppPorts::Current();
-    ports.gameStart = std::make_shared<HeroItemsGameStart>(ports.gameStart, props, states, sets, factory);
+    ports.gameStart =
+        std::make_shared<HeroItemsGameStart>(ports.gameStart, props, states, sets, factory, jewels);
+    // Each accessory change message as the client applied it, with the hero's new battle points.
+    accessories->heroAccessoryChange->AddListener(
+        [weakModel = std::weak_ptr<Module::AccessoryModel>(accessories)](std::uint32_t hero) {
+            const auto alive = weakModel.lock();
+            const Inventory::HeroAccessory* record = alive ? alive->GetHeroAccessory(hero) : nullptr;
+            if (!record || !record->Accessorys()) return;
+            std::string levels;
+            for (const auto& accessory : *record->Accessorys())
+                levels += (levels.empty() ? "" : ", ") + std::to_string(accessory->Enhance());
+            Core::Debugger::Log("AccessoryModel: hero " + std::to_string(hero) + " accessories at levels " +
+                                levels + ", battle points " + std::to_string(HeroBattlePoints(hero)));
+        });
+}
+
+bool EnhanceAccessory(Core::ModuleContext& context, std::uint32_t heroUid, int index) {
+    auto model = context.injectionBinder().GetInstance<Module::AccessoryModel>();
+    const Inventory::HeroAccessory* record = model ? model->GetHeroAccessory(heroUid) : nullptr;
+    if (!record || !record->Accessorys() || index < 0 || index >= Inventory::HeroAccessory::ACC_SLOTS)
+        return false;
+    model->SendAccessoryEnhance(heroUid, static_cast<std::uint32_t>(index), 1);
+    return true;
 }
 
 } // namespace Vek::App

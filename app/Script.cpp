@@ -54,6 +54,7 @@ constexpr Command kCommands[] = {
     {"drag", ScriptStep::Kind::Drag, "drag <scroll view path> <upward distance>"},
     {"ride", ScriptStep::Kind::Ride, "ride <hero uid> <horse uid>"},
     {"upstep", ScriptStep::Kind::Upstep, "upstep <hero uid>"},
+    {"accessory-enhance", ScriptStep::Kind::AccessoryEnhance, "accessory-enhance <hero uid> <index 0 to 2>"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -127,6 +128,14 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
                    second.ec == std::errc() && second.ptr == rest.data() + rest.size() && step.state > 0 &&
                    step.target > 0;
         }
+        case ScriptStep::Kind::AccessoryEnhance: {
+            const std::string_view hero = Word(arguments, rest);
+            const auto first = std::from_chars(hero.data(), hero.data() + hero.size(), step.state);
+            const auto second = std::from_chars(rest.data(), rest.data() + rest.size(), step.target);
+            return first.ec == std::errc() && first.ptr == hero.data() + hero.size() &&
+                   second.ec == std::errc() && second.ptr == rest.data() + rest.size() && step.state > 0 &&
+                   step.target >= 0 && step.target <= 2;
+        }
         case ScriptStep::Kind::Say: {
             const std::string_view channel = Word(arguments, rest);
             const auto result = std::from_chars(channel.data(), channel.data() + channel.size(), step.state);
@@ -159,7 +168,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
                     "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
                     "expect-shown, say, "
-                    "take-mail, open-menu, team, tech-up, drag, ride)";
+                    "take-mail, open-menu, team, tech-up, drag, ride, upstep, accessory-enhance)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -286,6 +295,11 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
         case ScriptStep::Kind::Upstep:
             return WaitFor(step, now, upstep && upstep(static_cast<std::uint32_t>(step.state)),
                            "no hero " + std::to_string(step.state) + " to step up");
+        case ScriptStep::Kind::AccessoryEnhance:
+            return WaitFor(
+                step, now,
+                enhanceAccessory && enhanceAccessory(static_cast<std::uint32_t>(step.state), step.target),
+                "no accessories of hero " + std::to_string(step.state));
         case ScriptStep::Kind::OpenMenu:
             // What a feature's entry (a home-city structure, a menu button) does when pressed.
             if (Module::UI::MenuManager::instance)

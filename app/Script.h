@@ -21,6 +21,7 @@
 //   team <uid,uid,...> <formation id>  confirm that team in that formation, as the formation window would
 //   tech-up <technology id>      ask the barracks for the technology's next level
 //   ride <hero uid> <horse uid>  ask to put the hero on the horse, as the horse screen would
+//   accessory-enhance <hero uid> <index 0 to 2>  ask for the accessory's next level, as its page would
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -59,7 +60,8 @@ struct ScriptStep {
         TechUp,
         Drag,
         Ride,
-        Upstep
+        Upstep,
+        AccessoryEnhance
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -68,7 +70,7 @@ struct ScriptStep {
     int state =
         0; // the flow state, the chat channel, the mail, menu, formation or technology id, or the hero uid
     std::vector<std::uint32_t> uids; // the team's heroes
-    int target = 0;                  // the horse uid
+    int target = 0;                  // the horse uid, or the accessory index
     double seconds = 0;              // the wait, or the drag's upward distance
 };
 
@@ -98,6 +100,8 @@ public:
     std::function<bool(int heroUid, int horseUid)> ride;
     // Asks for a hero's automatic step-up; false while the hero is not in the roster yet.
     std::function<bool(std::uint32_t uid)> upstep;
+    // Asks for an accessory's next enhance level; false while the hero has no accessories yet.
+    std::function<bool(std::uint32_t heroUid, int index)> enhanceAccessory;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

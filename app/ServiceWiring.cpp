@@ -290,6 +290,10 @@ bool ServiceWiring::RideHorse(int heroUid, int horseUid) {
     return plugged_ && App::RideHorse(*inputs_.moduleRoot->moduleContext, heroUid, horseUid);
 }
 
+bool ServiceWiring::EnhanceAccessory(std::uint32_t heroUid, int index) {
+    return plugged_ && App::EnhanceAccessory(*inputs_.moduleRoot->moduleContext, heroUid, index);
+}
+
 bool ServiceWiring::HeroUpstep(std::uint32_t uid) {
     return plugged_ && App::HeroUpstep(*inputs_.moduleRoot->moduleContext, uid);
 }

@@ -71,6 +71,7 @@ public:
     bool TechLevelUp(int techId);
     bool RideHorse(int heroUid, int horseUid);
     bool HeroUpstep(std::uint32_t uid);
+    bool EnhanceAccessory(std::uint32_t heroUid, int index);
 
 private:
     void PlugContextServices();

@@ -130,6 +130,9 @@ int main(int argc, char** argv) {
         script->techUp = [&root](int techId) { return root.TechLevelUp(techId); };
         script->ride = [&root](int hero, int horse) { return root.RideHorse(hero, horse); };
         script->upstep = [&root](std::uint32_t uid) { return root.HeroUpstep(uid); };
+        script->enhanceAccessory = [&root](std::uint32_t hero, int index) {
+            return root.EnhanceAccessory(hero, index);
+        };
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });

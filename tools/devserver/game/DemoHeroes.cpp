@@ -1,6 +1,7 @@
 #include "tools/devserver/game/DemoHeroes.h"
 
 #include "proto/S_Hero_Info_0x120.h"
+#include "tools/devserver/game/AccessoryDesk.h"
 
 namespace Vek::DevServer {
 
@@ -30,6 +31,7 @@ Reply DemoHeroInfo() {
         hero.potential = 0;
         hero.legendLvl = 0;
         hero.legendStep = 0;
+        hero.accessories = AccessoryDesk::ToData(AccessoryDesk::DemoRecords(demo.uid));
     }
     info.avatar = 0;
     return Reply::Of(info);

@@ -1,7 +1,7 @@
 #pragma once
 // The demo lord's heroes, sent with the hero-info message at every login: five
 // fighting heroes over the three range types, three idle ones and one that left
-// the team.
+// the team. Each carries its three demo accessory records.
 
 #include "tools/devserver/game/FrameServer.h"
 
