@@ -179,6 +179,12 @@ void PlugHeroItems(Core::ModuleContext& context) {
     accessories->itemCheck = model->check;
     accessories->herostate = states.get();
     accessories->fighters = states->fighters;
+    states->jewels = jewels.get();
+    states->accessories = accessories.get();
+    states->lordLevel = [weakModel = std::weak_ptr<Inventory::ItemModel>(model)] {
+        const auto alive = weakModel.lock();
+        return alive && alive->ports.accountLevel ? alive->ports.accountLevel() : 0;
+    };
     jewels->accessoryModel = accessories.get();
     props->accessoryModel = accessories.get();
     binder.BindValue<Inventory::HeroEquipState>(states);

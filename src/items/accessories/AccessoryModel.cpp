@@ -13,6 +13,7 @@
 #include "items/core/ItemModel.h"
 #include "items/equipment/HeroEquipState.h"
 #include "items/jewels/JewelDetail.h"
+#include "items/jewels/SubSysJewel.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "player/account/UserSignals.h"
@@ -196,6 +197,16 @@ std::vector<std::shared_ptr<Props::Prop>> AccessoryModel::AccessoryTotals(std::u
     for (const auto& accessory : *record->Accessorys())
         for (auto& prop : accessory->TotalProp()) props.push_back(std::move(prop));
     return props;
+}
+
+Inventory::SocketMarks AccessoryModel::AccessoryMarks(std::uint32_t heroUid, int index, int lordLevel) {
+    AccessoryItem* accessory = index < 0 ? nullptr : Accessory(heroUid, static_cast<std::uint32_t>(index));
+    if (!accessory || !accessory->jewelSys) return {};
+    const Inventory::SubSysJewel& jewels = *accessory->jewelSys;
+    Inventory::JewelStates states = Inventory::MakeJewelStates();
+    return Inventory::UpdateSockets(states, *accessory, jewels.GetAccessoryJewels(accessory->Position()),
+                                    jewels, lordLevel,
+                                    Inventory::JewelPosition::Accessory(accessory->Position(), 0), 1 << 3);
 }
 
 void AccessoryModel::EquipJewelChange(std::int64_t position) {

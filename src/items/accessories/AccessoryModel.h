@@ -73,7 +73,11 @@ public:
     void Logout() override { accessorysDic_.clear(); }
     Core::InitState Status() const override { return status_; }
 
-    int AccessoryOpenLevel();
+    int AccessoryOpenLevel() override;
+    bool HasAccessoryRecord(std::uint32_t heroUid) const override {
+        return GetHeroAccessory(heroUid) != nullptr;
+    }
+    Inventory::SocketMarks AccessoryMarks(std::uint32_t heroUid, int index, int lordLevel) override;
     void Init(std::uint32_t heroUid, const Records& records) override;
     Inventory::HeroAccessory* GetHeroAccessory(std::uint32_t heroUid) const;
     bool hasAccessoryReinforce(std::uint32_t heroUid) const;
