@@ -80,6 +80,9 @@ public:
                 factory_->configManager->GetConfig<std::int32_t, Core::PB::ItemSetConfig>().get();
         UserHeroData* roster = UserHeroData::instance;
         sets_->InitData(roster ? UidsOf(roster->GetAllRef()) : std::vector<std::uint32_t>{});
+        if (factory_->configManager)
+            props_->SetSignets(
+                factory_->configManager->GetConfig<std::int32_t, Core::PB::SignetConfig>().get());
         props_->DirtyAll();
         props_->ForEach([](Inventory::SingleHeroItemProp& bundle) {
             const std::size_t equip = bundle.EquipProp()->props().size();

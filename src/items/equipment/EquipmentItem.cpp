@@ -7,12 +7,15 @@
 #include "player/props/Prop.h"
 #include "player/props/PropSet.h"
 #include "player/props/PropStatic.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::Module::Inventory {
 namespace {
 
 constexpr std::size_t kValues = 128;
 constexpr std::size_t kBattlePoints = 127;
+// The awakened name: the awakening level's text, "awakeForge", the joining text, the name.
+constexpr int kAwakeNameText = 617, kAwakeJoinText = 128;
 
 std::vector<PropPtr> Scaled(const std::vector<std::int32_t>& handles, float factor) {
     std::vector<PropPtr> props;
@@ -112,8 +115,26 @@ std::vector<double> EquipmentItem::TotalValues(bool refine) {
     const std::size_t end = std::min(props.size(), first + static_cast<std::size_t>(propMaxNum));
     for (std::size_t i = first; i < end; ++i)
         if (props[i]) Add(values, *props[i]);
+    if (signetLevel_ != 0)
+        if (const SignetConfig* signet = OwnsingetConfig())
+            for (const std::int32_t handle : signet->props)
+                if (const auto prop = Props::PropStatic::ToProp(handle)) Add(values, *prop);
     AddJewels(values);
     return values;
+}
+
+const SignetConfig* EquipmentItem::OwnsingetConfig() const {
+    const auto slot = static_cast<int>(data.position & 0xFFFF);
+    return FindSignet(signetConfig, signetType_, signetLevel_,
+                      [slot](int position) { return position == slot; });
+}
+
+std::string EquipmentItem::FullName() const {
+    const int set = itemConfig ? itemConfig->setId() : 0;
+    if (awakeLevel_ < 1 || set < AWAKE_SET) return Item::FullName();
+    const Utils::Localized& texts = Utils::Localized::Instance();
+    return texts.Replace(kAwakeNameText + awakeLevel_) + texts.Replace("awakeForge") +
+           texts.Replace(kAwakeJoinText) + Item::FullName();
 }
 
 void EquipmentItem::AddJewels(std::vector<double>& values) const {

@@ -53,6 +53,7 @@ public:
     const Core::PB::ItemProp* baseProp = nullptr;
     const Core::PB::ItemEvolveConfig* evolveCfg = nullptr;
     const SubSysJewel* jewelSys = nullptr;
+    const SignetSet* signetConfig = nullptr;
     // Refine attributes, propMaxNum per group (group 0 first); an empty place is a null attribute.
     std::vector<PropPtr> props;
     // Parallel to props: the row, the shared default row for an empty place, or none.
@@ -76,6 +77,10 @@ public:
     std::uint32_t EquipHero() const { return static_cast<std::uint32_t>(data.position >> 16); }
     int EquipSlot() const { return itemTypeConfig ? itemTypeConfig->info() : 0; }
     int EquipGrade() const { return eqConfig ? eqConfig->grade() : 0; }
+    // The signet row of the piece: its type, level and the low 16 bits of its position.
+    const SignetConfig* OwnsingetConfig() const;
+    // The awakened name of a piece of an awakening set, else the item row's name.
+    std::string FullName() const override;
     bool HasTempProps() const { return static_cast<int>(props.size()) > propMaxNum; }
     // The default row that stands for an empty refine place.
     static const EquipRefineConfig* DefaultRefine();

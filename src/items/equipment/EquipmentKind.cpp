@@ -32,6 +32,7 @@ void PlugEquipmentKind(ItemFactory& factory, const SubSysJewel* jewels) {
         [owner, jewels](std::uint32_t id, const ItemAssembleConfig*) -> std::shared_ptr<Item> {
             auto item = std::make_shared<EquipmentItem>();
             item->jewelSys = jewels;
+            item->signetConfig = Table<SignetConfig>(*owner);
             item->propConfigSet = Table<EquipRefineConfig>(*owner);
             item->enhConfig = Table<EnhanceConfig>(*owner);
             item->propConfig = owner->propconfig.get();

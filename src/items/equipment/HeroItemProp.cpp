@@ -12,8 +12,14 @@ SingleHeroItemProp& HeroItemProp::Bundle(std::uint32_t heroUid) {
         bundle = std::make_unique<SingleHeroItemProp>(heroUid, equipment);
         bundle->eqset = eqset;
         bundle->accessoryModel = accessoryModel;
+        bundle->signets = signets_;
     }
     return *bundle;
+}
+
+void HeroItemProp::SetSignets(const Core::ConfigSet<std::int32_t, Core::PB::SignetConfig>* table) {
+    signets_ = table;
+    for (auto& [uid, bundle] : heroprop_) bundle->signets = table;
 }
 
 void HeroItemProp::Dirty(std::uint32_t heroUid, int flag) {

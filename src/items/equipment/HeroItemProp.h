@@ -30,6 +30,8 @@ public:
     HeroEquipState* herostate = nullptr;
     // The heroes' accessories; handed to every new bundle.
     IHeroAccessories* accessoryModel = nullptr;
+    // The signet table, handed to every bundle (SetSignets also to the existing ones).
+    void SetSignets(const Core::ConfigSet<std::int32_t, Core::PB::SignetConfig>* table);
 
     SingleHeroItemProp& Bundle(std::uint32_t heroUid);
     // Nothing for a hero without a bundle: marking never makes one.
@@ -51,6 +53,7 @@ public:
 
 private:
     std::map<std::uint32_t, std::unique_ptr<SingleHeroItemProp>> heroprop_;
+    const Core::ConfigSet<std::int32_t, Core::PB::SignetConfig>* signets_ = nullptr;
 };
 
 } // namespace Vek::Module::Inventory

@@ -168,6 +168,16 @@ protected:
             row.accessoryName("Jade ring");
             row.props = {handle(PropId::HpAdd, 10.0f * static_cast<float>(level + 1))};
         }
+        // Signet type 1: group rows of levels 3 and 5 (HP 40, 90), a piece row of level 5 in wear slot 2.
+        std::vector<PB::SignetConfig> signets(3);
+        for (int i = 0; i < 3; ++i) {
+            PB::SignetConfig& row = signets[static_cast<std::size_t>(i)];
+            row.id(i + 1);
+            row.type(1);
+            row.grade(i == 0 ? 3 : 5);
+            row.position(i < 2 ? 8 : 2);
+            row.props = {i < 2 ? handle(PropId::Hp, i == 0 ? 40.0f : 90.0f) : handle(PropId::AtkAdd, 7)};
+        }
         accessories[3].itemid(16902);
         accessories[3].level(0);
         accessories[3].props = {handle(kBothDefencesPer, 0.05f)};
@@ -186,7 +196,8 @@ protected:
             .Table("diamonds", Core::Testing::Rows(std::move(diamonds)))
             .Table("const_vars",
                    Core::Testing::Rows(std::move(jewelExp), std::move(openLevel), std::move(temperColor)))
-            .Table("accessory", accessories);
+            .Table("accessory", accessories)
+            .Table("signet", signets);
         const Engine::AssetPtr asset = bundle.Asset();
         config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
         RegisterItemTables(config);
