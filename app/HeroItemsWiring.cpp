@@ -16,6 +16,7 @@
 #include "items/core/ItemCheck.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
 #include "items/core/RoughKind.h"
 #include "items/core/SubSysCurrency.h"
 #include "items/core/SubSysPack.h"
@@ -176,6 +177,22 @@ void PlugHeroItems(Core::ModuleContext& context) {
         };
     }
     props->herostate = states.get();
+    // The hero code watches held counts and worn equipment through the item port.
+    {
+        const std::weak_ptr<Inventory::HeroItemProp> lists = props;
+        model->ports.itemCountChange = [lists](int itemId) {
+            if (const auto alive = lists.lock()) alive->NotifyItemChange(itemId);
+        };
+        if (model->check)
+            model->check->heroEquipChangeSignal->AddListener([lists](std::uint32_t heroUid) {
+                if (const auto alive = lists.lock()) alive->heroEquipChange.Dispatch(heroUid);
+            });
+        if (equipment->heroeqchange &&
+            (!model->check || equipment->heroeqchange != model->check->heroEquipChangeSignal))
+            equipment->heroeqchange->AddListener([lists](std::uint32_t heroUid) {
+                if (const auto alive = lists.lock()) alive->heroEquipChange.Dispatch(heroUid);
+            });
+    }
     auto accessories = binder.GetOrBindSingle<Module::AccessoryModel>();
     accessories->itemFactory = factory.get();
     accessories->configManager = factory->configManager;
