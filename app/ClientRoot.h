@@ -59,6 +59,7 @@ public:
     bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
     bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
     bool RedHeroTrain(std::uint32_t uid, std::uint32_t star);
+    bool EnhanceAccessory(std::uint32_t heroUid, int index);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login
     // screens' host); called before the scene shuts down and destroys them.

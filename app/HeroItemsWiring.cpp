@@ -5,11 +5,18 @@
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroProperty.h"
 #include "heroes/core/UserHeroData.h"
 #include "hud/HudRegistration.h"
+#include "items/accessories/AccessoryItem.h"
+#include "items/accessories/AccessoryKind.h"
+#include "items/accessories/AccessoryModel.h"
+#include "items/accessories/AccessorySignals.h"
+#include "items/accessories/AccessoryTableRows.h"
 #include "items/core/ItemCheck.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
 #include "items/core/RoughKind.h"
 #include "items/core/SubSysCurrency.h"
 #include "items/core/SubSysPack.h"
@@ -19,6 +26,8 @@
 #include "items/equipment/HeroEquipState.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/jewels/JewelKind.h"
+#include "items/jewels/SubSysJewel.h"
 #include "player/props/PropList.h"
 #include "startup/AppPorts.h"
 
@@ -35,6 +44,11 @@ std::vector<std::uint32_t> UidsOf(const UserHeroData::HeroList& heroes) {
     return uids;
 }
 
+int HeroBattlePoints(std::uint32_t uid) {
+    const auto hero = UserHeroData::instance ? UserHeroData::instance->Find(uid) : nullptr;
+    return hero && hero->heroProp ? static_cast<int>(hero->heroProp->BattlePoints()) : 0;
+}
+
 // The game start's item part: after the steps it already had, every hero's lists anew.
 class HeroItemsGameStart final : public Core::IGameStartSteps {
 public:
@@ -42,17 +56,23 @@ public:
                        std::shared_ptr<Inventory::HeroItemProp> props,
                        std::shared_ptr<Inventory::HeroEquipState> states,
                        std::shared_ptr<Inventory::HeroEquipSet> sets,
-                       std::shared_ptr<Inventory::ItemFactory> factory)
+                       std::shared_ptr<Inventory::ItemFactory> factory,
+                       std::shared_ptr<Inventory::SubSysJewel> jewels)
         : inner_(std::move(inner)),
           props_(std::move(props)),
           states_(std::move(states)),
           sets_(std::move(sets)),
-          factory_(std::move(factory)) {}
+          factory_(std::move(factory)),
+          jewels_(std::move(jewels)) {}
 
     void RefreshHeroMenuRedPoint() override { inner_->RefreshHeroMenuRedPoint(); }
     void RebuildHeroItems() override {
         inner_->RebuildHeroItems();
         states_->InitAllHeroes();
+        if (jewels_)
+            Core::Debugger::Log("SubSysJewel: " + std::to_string(jewels_->ItemList().size()) +
+                                " jewels mounted, " + std::to_string(jewels_->JewelInPack(kDemoJewelType)) +
+                                " of type " + std::to_string(kDemoJewelType) + " in the pack");
         Core::Debugger::Log("HeroEquipState: " + std::to_string(states_->States()) +
                             " heroes, equipment mark " + (states_->equipable ? "on" : "off"));
         // Game start counts the worn sets anew; the lists then read them.
@@ -61,15 +81,21 @@ public:
                 factory_->configManager->GetConfig<std::int32_t, Core::PB::ItemSetConfig>().get();
         UserHeroData* roster = UserHeroData::instance;
         sets_->InitData(roster ? UidsOf(roster->GetAllRef()) : std::vector<std::uint32_t>{});
+        if (factory_->configManager)
+            props_->SetSignets(
+                factory_->configManager->GetConfig<std::int32_t, Core::PB::SignetConfig>().get());
         props_->DirtyAll();
         props_->ForEach([](Inventory::SingleHeroItemProp& bundle) {
             const std::size_t equip = bundle.EquipProp()->props().size();
             const std::size_t horse = bundle.HorseProp()->props().size();
             const std::size_t seal = bundle.SealProp()->props().size();
-            if (equip + horse + seal == 0) return;
+            const std::size_t accessory = bundle.AccessoryProp()->props().size();
+            if (equip + horse + seal + accessory == 0) return;
             Core::Debugger::Log("HeroItemProp: hero " + std::to_string(bundle.heroId()) + " equipment list " +
                                 std::to_string(equip) + ", horse list " + std::to_string(horse) +
-                                ", seal list " + std::to_string(seal));
+                                ", seal list " + std::to_string(seal) + ", accessory list " +
+                                std::to_string(accessory) + ", battle points " +
+                                std::to_string(HeroBattlePoints(bundle.heroId())));
         });
         Core::Debugger::Log("HeroItemProp: item lists of " + std::to_string(props_->Bundles()) +
                             " heroes recomputed; total battle points " +
@@ -86,21 +112,34 @@ private:
     std::shared_ptr<Inventory::HeroEquipState> states_;
     std::shared_ptr<Inventory::HeroEquipSet> sets_;
     std::shared_ptr<Inventory::ItemFactory> factory_;
+    std::shared_ptr<Inventory::SubSysJewel> jewels_;
+    // The demo's rubies, counted in the game start's line.
+    static constexpr int kDemoJewelType = 2;
 };
 
 } // namespace
 
-void RegisterHeroItemParts() { Core::ConfigManager::AddRegistrar(&Inventory::RegisterEquipmentTables); }
+void RegisterHeroItemParts() {
+    Core::ConfigManager::AddRegistrar(&Inventory::RegisterEquipmentTables);
+    Core::ConfigManager::AddRegistrar(&Inventory::RegisterAccessoryTables);
+}
 
 void PlugHeroItems(Core::ModuleContext& context) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto factory = binder.GetOrBindSingle<Inventory::ItemFactory>();
-    Inventory::PlugEquipmentKind(*factory);
+    auto jewels = binder.GetOrBindSingle<Inventory::SubSysJewel>();
+    Inventory::PlugEquipmentKind(*factory, jewels.get());
+    Inventory::PlugJewelKind(*factory);
+    Inventory::PlugAccessoryKind(*factory, jewels.get());
     auto props = std::make_shared<Inventory::HeroItemProp>();
     auto model = binder.GetOrBindSingle<Inventory::ItemModel>();
     props->pack = model->pack;
     auto equipment = binder.GetOrBindSingle<Inventory::SubSysEquipment>();
     model->SetSubSys(Inventory::Rough::Equipment, equipment.get());
+    jewels->pack = model->pack;
+    jewels->equipment = equipment.get();
+    jewels->factory = factory.get();
+    model->SetSubSys(Inventory::Rough::Jewel, jewels.get());
     props->equipment = equipment.get();
     auto sets = std::make_shared<Inventory::HeroEquipSet>();
     sets->equipment = equipment.get();
@@ -131,13 +170,70 @@ void PlugHeroItems(Core::ModuleContext& context) {
         model->ports.heroEquipUpdate = [weak] {
             if (const auto alive = weak.lock()) alive->Update();
         };
+        const std::weak_ptr<Inventory::HeroItemProp> lists = props;
+        model->ports.heroItemsClear = [weak, lists] {
+            if (const auto alive = weak.lock()) alive->Clear();
+            if (const auto alive = lists.lock()) alive->Clear();
+        };
     }
     props->herostate = states.get();
+    // The hero code watches held counts and worn equipment through the item port.
+    {
+        const std::weak_ptr<Inventory::HeroItemProp> lists = props;
+        model->ports.itemCountChange = [lists](int itemId) {
+            if (const auto alive = lists.lock()) alive->NotifyItemChange(itemId);
+        };
+        if (model->check)
+            model->check->heroEquipChangeSignal->AddListener([lists](std::uint32_t heroUid) {
+                if (const auto alive = lists.lock()) alive->heroEquipChange.Dispatch(heroUid);
+            });
+        if (equipment->heroeqchange &&
+            (!model->check || equipment->heroeqchange != model->check->heroEquipChangeSignal))
+            equipment->heroeqchange->AddListener([lists](std::uint32_t heroUid) {
+                if (const auto alive = lists.lock()) alive->heroEquipChange.Dispatch(heroUid);
+            });
+    }
+    auto accessories = binder.GetOrBindSingle<Module::AccessoryModel>();
+    accessories->itemFactory = factory.get();
+    accessories->configManager = factory->configManager;
+    accessories->itemCheck = model->check;
+    accessories->herostate = states.get();
+    accessories->fighters = states->fighters;
+    states->jewels = jewels.get();
+    states->accessories = accessories.get();
+    states->lordLevel = [weakModel = std::weak_ptr<Inventory::ItemModel>(model)] {
+        const auto alive = weakModel.lock();
+        return alive && alive->ports.accountLevel ? alive->ports.accountLevel() : 0;
+    };
+    jewels->accessoryModel = accessories.get();
+    props->accessoryModel = accessories.get();
     binder.BindValue<Inventory::HeroEquipState>(states);
     binder.BindValue<Inventory::HeroItemProp>(props);
     Module::Hero::IHeroItems::Plug(props);
     Core::AppPorts& ports = Core::AppPorts::Current();
-    ports.gameStart = std::make_shared<HeroItemsGameStart>(ports.gameStart, props, states, sets, factory);
+    ports.gameStart =
+        std::make_shared<HeroItemsGameStart>(ports.gameStart, props, states, sets, factory, jewels);
+    // Each accessory change message as the client applied it, with the hero's new battle points.
+    accessories->heroAccessoryChange->AddListener(
+        [weakModel = std::weak_ptr<Module::AccessoryModel>(accessories)](std::uint32_t hero) {
+            const auto alive = weakModel.lock();
+            const Inventory::HeroAccessory* record = alive ? alive->GetHeroAccessory(hero) : nullptr;
+            if (!record || !record->Accessorys()) return;
+            std::string levels;
+            for (const auto& accessory : *record->Accessorys())
+                levels += (levels.empty() ? "" : ", ") + std::to_string(accessory->Enhance());
+            Core::Debugger::Log("AccessoryModel: hero " + std::to_string(hero) + " accessories at levels " +
+                                levels + ", battle points " + std::to_string(HeroBattlePoints(hero)));
+        });
+}
+
+bool EnhanceAccessory(Core::ModuleContext& context, std::uint32_t heroUid, int index) {
+    auto model = context.injectionBinder().GetInstance<Module::AccessoryModel>();
+    const Inventory::HeroAccessory* record = model ? model->GetHeroAccessory(heroUid) : nullptr;
+    if (!record || !record->Accessorys() || index < 0 || index >= Inventory::HeroAccessory::ACC_SLOTS)
+        return false;
+    model->SendAccessoryEnhance(heroUid, static_cast<std::uint32_t>(index), 1);
+    return true;
 }
 
 } // namespace Vek::App

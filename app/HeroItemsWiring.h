@@ -3,6 +3,8 @@
 // the item factory: the hero code reads the lists through its item port, the end of each item batch marks the
 // heroes it touched, and the game start recomputes them all.
 
+#include <cstdint>
+
 namespace Vek::Core {
 class ModuleContext;
 }
@@ -13,5 +15,9 @@ namespace Vek::App {
 void RegisterHeroItemParts();
 
 void PlugHeroItems(Core::ModuleContext& context);
+
+// Asks for the next enhance level of a hero's accessory, as its enhancement page would;
+// false while the hero has no accessories.
+bool EnhanceAccessory(Core::ModuleContext& context, std::uint32_t heroUid, int index);
 
 } // namespace Vek::App

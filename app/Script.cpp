@@ -57,6 +57,7 @@ constexpr Command kCommands[] = {
     {"growup", ScriptStep::Kind::Growup, "growup <hero uid> <slot 0 to 5>"},
     {"bond", ScriptStep::Kind::Bond, "bond <main hero uid> <member hero uid> <bond id>"},
     {"train", ScriptStep::Kind::Train, "train <hero uid> <star 0 to 5>"},
+    {"accessory-enhance", ScriptStep::Kind::AccessoryEnhance, "accessory-enhance <hero uid> <index 0 to 2>"},
 };
 
 // Exactly `count` unsigned numbers separated by blanks.
@@ -149,6 +150,14 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
                    second.ec == std::errc() && second.ptr == rest.data() + rest.size() && step.state > 0 &&
                    step.target > 0;
         }
+        case ScriptStep::Kind::AccessoryEnhance: {
+            const std::string_view hero = Word(arguments, rest);
+            const auto first = std::from_chars(hero.data(), hero.data() + hero.size(), step.state);
+            const auto second = std::from_chars(rest.data(), rest.data() + rest.size(), step.target);
+            return first.ec == std::errc() && first.ptr == hero.data() + hero.size() &&
+                   second.ec == std::errc() && second.ptr == rest.data() + rest.size() && step.state > 0 &&
+                   step.target >= 0 && step.target <= 2;
+        }
         case ScriptStep::Kind::Say: {
             const std::string_view channel = Word(arguments, rest);
             const auto result = std::from_chars(channel.data(), channel.data() + channel.size(), step.state);
@@ -181,7 +190,8 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
                     "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
                     "expect-shown, say, "
-                    "take-mail, open-menu, team, tech-up, drag, ride, upstep, growup, bond, train)";
+                    "take-mail, open-menu, team, tech-up, drag, ride, upstep, growup, bond, train, "
+                    "accessory-enhance)";
             return std::nullopt;
         }
         ScriptStep step;
@@ -318,6 +328,11 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             return WaitFor(step, now,
                            bond && bond(step.uids[0], step.uids[1], static_cast<int>(step.uids[2])),
                            "no hero " + std::to_string(step.uids[0]) + " to bind a bond member to");
+        case ScriptStep::Kind::AccessoryEnhance:
+            return WaitFor(
+                step, now,
+                enhanceAccessory && enhanceAccessory(static_cast<std::uint32_t>(step.state), step.target),
+                "no accessories of hero " + std::to_string(step.state));
         case ScriptStep::Kind::OpenMenu:
             // What a feature's entry (a home-city structure, a menu button) does when pressed.
             if (Module::UI::MenuManager::instance)

@@ -25,6 +25,7 @@
 //   growup <hero uid> <slot>     ask to open the growth slot, as the needed-items window would
 //   bond <main uid> <member uid> <bond id>  ask to bind the member hero, as the bond picker would
 //   train <hero uid> <star>      ask to light a red-hero training star, as the training view would
+//   accessory-enhance <hero uid> <index 0 to 2>  ask for the accessory's next level, as its page would
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -66,7 +67,8 @@ struct ScriptStep {
         Upstep,
         Growup,
         Bond,
-        Train
+        Train,
+        AccessoryEnhance
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -75,7 +77,7 @@ struct ScriptStep {
     int state =
         0; // the flow state, the chat channel, the mail, menu, formation or technology id, or the hero uid
     std::vector<std::uint32_t> uids; // the team's heroes, or the numbers of growup and bond
-    int target = 0;                  // the horse uid
+    int target = 0;                  // the horse uid, or the accessory index
     double seconds = 0;              // the wait, or the drag's upward distance
 };
 
@@ -112,6 +114,8 @@ public:
     std::function<bool(std::uint32_t mainUid, std::uint32_t memberUid, int bondId)> bond;
     // Asks to light a training star of a hero; false while the hero is not in the roster yet.
     std::function<bool(std::uint32_t uid, std::uint32_t star)> train;
+    // Asks for an accessory's next enhance level; false while the hero has no accessories yet.
+    std::function<bool(std::uint32_t heroUid, int index)> enhanceAccessory;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

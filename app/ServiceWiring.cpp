@@ -55,6 +55,7 @@
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
 #include "hud/MenuBoardPanelView.h"
+#include "items/accessories/AccessoryInjectables.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemInjectables.h"
 #include "items/equipment/EquipmentInjectables.h"
@@ -182,6 +183,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
         &Module::Inventory::RegisterEquipmentInjectables,
+        &Module::Inventory::RegisterAccessoryInjectables,
         &Module::Horse::RegisterHorseInjectables,
         &Module::Seal::RegisterSealInjectables,
         &Module::Hero::RegisterHeroInjectables,
@@ -291,6 +293,10 @@ bool ServiceWiring::TechLevelUp(int techId) {
 
 bool ServiceWiring::RideHorse(int heroUid, int horseUid) {
     return plugged_ && App::RideHorse(*inputs_.moduleRoot->moduleContext, heroUid, horseUid);
+}
+
+bool ServiceWiring::EnhanceAccessory(std::uint32_t heroUid, int index) {
+    return plugged_ && App::EnhanceAccessory(*inputs_.moduleRoot->moduleContext, heroUid, index);
 }
 
 bool ServiceWiring::HeroUpstep(std::uint32_t uid) {

@@ -74,6 +74,7 @@ public:
     bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
     bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
     bool RedHeroTrain(std::uint32_t uid, std::uint32_t star);
+    bool EnhanceAccessory(std::uint32_t heroUid, int index);
 
 private:
     void PlugContextServices();

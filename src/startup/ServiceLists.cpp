@@ -58,7 +58,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Horse.SubSysHorse",
     "Vek.Module.Horse.SubSysHorseSoul",
     "Vek.Module.Inventory.SubSysCurrency",
-    "Vek.Module.Item.SubSysJewel",
+    "Vek.Module.Inventory.SubSysJewel",
     "Vek.Module.Inventory.SubSysPack",
     "Vek.Module.Item.HeroEquipSet",
     "Vek.Module.Seal.LegendEqConfigManager",
@@ -99,7 +99,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Battle.BattlePreviewManager",
     "Vek.Module.Activity.AnswerManager",
     "Vek.Module.LordInfo.LockSet.LockSetService",
-    "Vek.Module.Item.AccessoryModel",
+    "Vek.Module.AccessoryModel",
     "Vek.Module.Item.AssembleModel",
 };
 
@@ -137,7 +137,7 @@ constexpr std::string_view kAutogenInitializeOrder[] = {
     "Vek.Module.Horse.HorseIdentify",
     "Vek.Module.Horse.HorseLineageModel",
     "Vek.Module.ImperialCity.ImperialCityService",
-    "Vek.Module.Item.AccessoryModel",
+    "Vek.Module.AccessoryModel",
     "Vek.Module.Inventory.ItemModel",
     "Vek.Module.Seal.LegendEqConfigManager",
     "Vek.Module.Seal.LegendEqService",

@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Core::PB {
+class CommonAccessoryData;
+}
 namespace Vek::Module::Props {
 class PropList;
 }
@@ -48,6 +51,12 @@ public:
     // hero of `heroUid` (HeroManager::GetCardHadNum).
     int PackCount(int itemId, std::uint32_t heroUid) const;
     virtual bool hasAccessoryHasRefineProps(std::uint32_t uid) const = 0;
+    // The accessory records of a hero of the hero list; without accessories, nothing.
+    virtual void InitAccessories(std::uint32_t uid,
+                                 const std::vector<Core::PB::CommonAccessoryData>& records) {
+        static_cast<void>(uid);
+        static_cast<void>(records);
+    }
     // The equipment marks of the fighting heroes follow a confirmed team change.
     virtual void UpdateFormationHero() = 0;
 

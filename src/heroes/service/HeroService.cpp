@@ -4,6 +4,7 @@
 #include "heroes/bonds/HeroYokeManager.h"
 #include "heroes/bonds/HeroYokeModel.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/IHeroItems.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/legend/HeroLegendModel.h"
 #include "heroes/redhero/RedHeroManager.h"
@@ -223,6 +224,8 @@ void HeroService::InitHero(const Core::PB::S_Hero_Info_0x120& message, std::size
     vo.legendLvl = static_cast<int>(data.legendLvl);
     if (data.legendQuenchSpecified()) SetQuench(vo, data.legendQuench());
     ApplyPrecious(data, *hero);
+    // Before the attribute lists are first read, so the accessory list holds them.
+    IHeroItems::Current().InitAccessories(data.uid, data.accessories);
     hero->initPropList();
     heroInfoList_.push_back(std::move(hero));
 }

@@ -64,6 +64,8 @@ public:
     // Switches to another item row in place; the type row stays.
     virtual void AlterItem(const Core::PB::ItemConfig* row);
     virtual void ApplyAttrs(const std::vector<std::uint32_t>& attrs);
+    // The fields a compact word carries above the item id (equipment and jewels).
+    virtual void ApplyCompact(std::uint64_t) {}
     virtual void SetDirty(bool) {}
     // What the pack's break and disruption lists ask of the rich kinds: whether the
     // factory attached a recipe row of that branch (-1: a horse's use row of any branch), and the

@@ -93,6 +93,19 @@ std::shared_ptr<Item> ItemFactory::Build(int rough, std::uint32_t id,
         }
         case Rough::Hero:
             return std::make_shared<HeroItem>();
+        case Rough::Chest:
+        case Rough::SpecialChest: {
+            auto item = std::make_shared<ChestItem>();
+            item->data = {.itemId = id, .count = 1};
+            item->UseConfig = assemble;
+            return item;
+        }
+        case Rough::Agate: {
+            auto item = std::make_shared<AgateItem>();
+            item->data.itemId = id;
+            item->UseConfig = assemble;
+            return item;
+        }
         case Rough::Shard: {
             auto item = std::make_shared<ShardItem>();
             item->data = {.itemId = id, .count = 1};
@@ -148,6 +161,7 @@ std::shared_ptr<Item> ItemFactory::MakeItem(std::uint64_t word) {
 std::shared_ptr<Item> ItemFactory::MakeItemCompact(std::uint64_t word) {
     std::shared_ptr<Item> item = Make(static_cast<std::uint32_t>(word & 0xFFFFu));
     if (IsPlaceholder(item.get())) return nullptr;
+    item->ApplyCompact(word);
     return item;
 }
 

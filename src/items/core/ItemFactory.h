@@ -1,8 +1,8 @@
 #pragma once
 // Turns item ids, packed item words and reward texts into items: picks the class by
 // the rough kind of the id's type row and hands each kind the rows it reads. The
-// rich kinds (equipment, jewels, horses, seals, chests, agates, accessories) plug
-// their makers in; a kind without a maker gives the shared placeholder.
+// kinds of other libraries (equipment, jewels, horses, seals, accessories) plug their
+// makers in; a kind without a maker gives the shared placeholder.
 
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"

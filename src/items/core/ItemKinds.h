@@ -1,7 +1,7 @@
 #pragma once
 // The simple item kinds: stacks under one item id, single pieces with a uid,
-// shards, currencies, hero cards, owned heroes shown as items, and the shared
-// placeholder that stands for ids no class can build.
+// shards, chests and agates with their use recipes, currencies, hero cards, owned
+// heroes shown as items, and the shared placeholder that stands for ids no class can build.
 
 #include "items/core/HeroRoster.h"
 #include "items/core/Item.h"
@@ -65,6 +65,28 @@ public:
 
 protected:
     void PrioGen() override;
+};
+
+// A chest (rough kinds 8 and 15): a stack whose use recipe's itemCount is the number
+// of chests one opening consumes; no recipe, no opening.
+class ChestItem final : public StackableItem {
+public:
+    const Core::PB::ItemAssembleConfig* UseConfig = nullptr;
+};
+
+// An agate (rough kind 6): a separate piece with a step and a maximum step (the item
+// row's first two infos, 0 without them) and the use recipe of its id.
+class AgateItem final : public SeparateItem {
+public:
+    const Core::PB::ItemAssembleConfig* UseConfig = nullptr;
+
+    int AgateStep() const { return Info(0); }
+    int AgateStepMax() const { return Info(1); }
+
+private:
+    int Info(std::size_t index) const {
+        return itemConfig && index < itemConfig->infos.size() ? itemConfig->infos[index] : 0;
+    }
 };
 
 class CurrencyItem : public Item {

@@ -212,6 +212,7 @@ void ItemModel::Clear() {
     if (check) check->Clear();
     if (awatch) awatch->Clear();
     if (adapter) adapter->Clear();
+    if (ports.heroItemsClear) ports.heroItemsClear();
     std::fill(syncs.begin(), syncs.end(), nullptr);
     protectValue.fill(0);
     ver = kNoVersion;

@@ -68,6 +68,10 @@ struct ItemModelPorts {
     std::function<void(std::function<void()> call, float seconds)> delay;
     // The hero equipment state's per-batch update.
     std::function<void()> heroEquipUpdate;
+    // The heroes' equipment marks and item attribute lists are forgotten with the store.
+    std::function<void()> heroItemsClear;
+    // Once per item id whose held count an item change message changed, after its batch.
+    std::function<void(int itemId)> itemCountChange;
     std::function<void(const Core::PB::S_Item_Forge_0x59& reply)> equipForge;
     // The open level of a menu row (the disruption menu is hidden below it).
     std::function<int(int menu)> menuOpenLevel;

@@ -112,6 +112,7 @@ void ItemModel::OnItemChange(const Core::PB::S_Item_Change_0x31& message) {
     if (!listInited || message.result != 0) return;
     if (message.ver != 0) ver = message.ver;
     if (check) check->BeginCheck();
+    std::set<int> counted;
 
     for (std::size_t i = 0; i < message.stackable.size(); ++i) {
         const std::uint64_t word = message.stackable[i];
@@ -131,11 +132,13 @@ void ItemModel::OnItemChange(const Core::PB::S_Item_Change_0x31& message) {
         Core::Debugger::Log("====item get====: " + item->Name() + "*" + std::to_string(item->Count() - pre));
         if (IItemSubSys* subsys = SubSysOf(*item)) subsys->ChangeCount(item, pre);
         JudgeDated(item);
+        counted.insert(static_cast<int>(item->ItemId()));
     }
     for (const std::uint32_t key : message.remove) {
         ItemPtr item = Item(key);
         if (!item) continue;
         Core::Debugger::Log("====item remove====: " + item->Name());
+        counted.insert(static_cast<int>(item->ItemId()));
         if (IItemSubSys* subsys = SubSysOf(*item)) subsys->Remove(item);
         allitems.erase(key);
         std::erase(dated, item);
@@ -165,6 +168,7 @@ void ItemModel::OnItemChange(const Core::PB::S_Item_Change_0x31& message) {
         if (record.positionSpecified()) item->SetPosition(record.position());
         if (IItemSubSys* subsys = SubSysOf(*item)) subsys->Add(item);
         JudgeDated(item);
+        counted.insert(static_cast<int>(item->ItemId()));
     }
     for (const std::uint64_t word : message.currency) {
         const int slot = CurrencySlot(word);
@@ -178,6 +182,7 @@ void ItemModel::OnItemChange(const Core::PB::S_Item_Change_0x31& message) {
             std::string(difference >= 0 ? "====currency get====: " : "====currency lose====: ") +
             item->Name() + "*" + std::to_string(difference));
         if (IItemSubSys* subsys = SubSysOf(*item)) subsys->ChangeCount(item, pre);
+        counted.insert(static_cast<int>(item->ItemId()));
     }
     if (!message.protect.empty()) {
         ApplyProtect(message.protect);
@@ -186,6 +191,8 @@ void ItemModel::OnItemChange(const Core::PB::S_Item_Change_0x31& message) {
     GetTemperTimes(message.reftime(), message.reftimeSpecified());
     if (ports.heroEquipUpdate) ports.heroEquipUpdate();
     if (check) check->Complete();
+    if (ports.itemCountChange)
+        for (const int id : counted) ports.itemCountChange(id);
     if (awatch) awatch->Check();
     omnichange->Dispatch();
     luaichange->Dispatch();

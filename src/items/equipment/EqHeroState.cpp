@@ -1,6 +1,7 @@
 #include "items/equipment/EqHeroState.h"
 
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipment/IHeroAccessories.h"
 #include "items/equipment/SubSysEquipment.h"
 
 #include <utility>
@@ -36,7 +37,24 @@ void EqHeroState::Update() {
         enhanceable |= state.enhanceable();
         upgradable |= state.upgradable();
     }
+    const int level = lordLevel ? lordLevel() : 0;
+    if (accessories && !accessories->HasAccessoryRecord(heroId_)) {
+        if (level >= accessories->AccessoryOpenLevel()) equipable = true;
+    } else if (accessories) {
+        for (int index = 0; index < kAccessorySlots; ++index) {
+            const SocketMarks marks = accessories->AccessoryMarks(heroId_, index, level);
+            mountable |= marks.mountable;
+            upgradable |= marks.upgradable;
+        }
+    }
     if (OnChange) OnChange();
+}
+
+void EqHeroState::SetJewels(const SubSysJewel* jewels) {
+    for (EquipState& state : eqstates_) {
+        state.jewels = jewels;
+        state.lordLevel = lordLevel;
+    }
 }
 
 const EquipState* EqHeroState::Item(int slot) const {

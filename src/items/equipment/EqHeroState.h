@@ -1,6 +1,7 @@
 #pragma once
-// The marks of one hero: its six wear slot states, and the ors of their flags. The
-// accessory slots join once accessories are part of the client.
+// The marks of one hero: its six wear slot states and its three accessory slots, and
+// the ors of their flags. A hero without accessories whose lord has reached their
+// opening level shows the equipable mark (they can be unlocked).
 
 #include "items/equipment/EquipState.h"
 
@@ -10,16 +11,23 @@
 
 namespace Vek::Module::Inventory {
 
+class IHeroAccessories;
 class SubSysEquipment;
+class SubSysJewel;
 
 class EqHeroState {
 public:
     static constexpr int kEquipSlots = 6;
+    static constexpr int kAccessorySlots = 3;
 
     EqHeroState(std::uint32_t heroId, SubSysEquipment* equipment,
                 const std::function<std::int64_t()>& silver);
 
     std::function<void()> OnChange;
+    IHeroAccessories* accessories = nullptr;
+    std::function<int()> lordLevel;
+    // Hands the jewels and the lord's level to the six slots.
+    void SetJewels(const SubSysJewel* jewels);
 
     void Update();
     std::uint32_t HeroId() const { return heroId_; }

@@ -2,13 +2,13 @@
 
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/jewels/SubSysJewel.h"
 
 namespace Vek::Module::Inventory {
 
 void EquipState::Update(const std::shared_ptr<EquipmentItem>& worn) {
     const std::shared_ptr<EquipmentItem> top = equipment_ ? equipment_->TopEquip(slot_) : nullptr;
     isEmpty_ = !worn;
-    // Jewel sockets are not part of the client yet, so no socket raises these two.
     mountable_ = false;
     upgradable_ = false;
     if (!worn) {
@@ -18,8 +18,22 @@ void EquipState::Update(const std::shared_ptr<EquipmentItem>& worn) {
         equipable_ = top && top->EquipGrade() > worn->EquipGrade();
         const std::int64_t held = silver ? silver() : 0;
         enhanceable_ = held >= SubSysEquipment::GetEnhanceCost(*worn);
+        if (jewels) {
+            const std::int64_t first = static_cast<std::int64_t>(worn->UniqueId()) << 3;
+            const SocketMarks marks =
+                UpdateSockets(jestates_, *worn, jewels->GetEquipJewels(worn->UniqueId()), *jewels,
+                              lordLevel ? lordLevel() : 0, first, 1);
+            mountable_ = marks.mountable;
+            upgradable_ = marks.upgradable;
+        }
     }
     if (OnChange) OnChange();
+}
+
+const JewelState* EquipState::Item(int socket) const {
+    return socket >= 0 && socket < static_cast<int>(jestates_.size())
+               ? &jestates_[static_cast<std::size_t>(socket)]
+               : nullptr;
 }
 
 } // namespace Vek::Module::Inventory

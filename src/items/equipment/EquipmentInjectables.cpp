@@ -2,6 +2,7 @@
 
 #include "core/InjectItemAttribute.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/jewels/SubSysJewel.h"
 #include "startup/ModelCatalog.h"
 
 namespace Vek::Module::Inventory {
@@ -9,6 +10,8 @@ namespace Vek::Module::Inventory {
 void RegisterEquipmentInjectables(Engine::TypeRegistry& registry) {
     Core::AddModel<SubSysEquipment>(registry, "Vek.Module.Inventory.SubSysEquipment",
                                     Core::InjectItemAttribute{.single = true, .autogen = true});
+    Core::AddModel<SubSysJewel>(registry, "Vek.Module.Inventory.SubSysJewel",
+                                Core::InjectItemAttribute{.single = true, .autogen = true});
 }
 
 } // namespace Vek::Module::Inventory

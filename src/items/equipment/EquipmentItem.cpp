@@ -2,14 +2,20 @@
 
 #include "heroes/core/HeroPropCalculator.h"
 #include "items/core/PackSortType.h"
+#include "items/jewels/JewelItem.h"
+#include "items/jewels/SubSysJewel.h"
 #include "player/props/Prop.h"
+#include "player/props/PropSet.h"
 #include "player/props/PropStatic.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::Module::Inventory {
 namespace {
 
 constexpr std::size_t kValues = 128;
 constexpr std::size_t kBattlePoints = 127;
+// The awakened name: the awakening level's text, "awakeForge", the joining text, the name.
+constexpr int kAwakeNameText = 617, kAwakeJoinText = 128;
 
 std::vector<PropPtr> Scaled(const std::vector<std::int32_t>& handles, float factor) {
     std::vector<PropPtr> props;
@@ -109,7 +115,58 @@ std::vector<double> EquipmentItem::TotalValues(bool refine) {
     const std::size_t end = std::min(props.size(), first + static_cast<std::size_t>(propMaxNum));
     for (std::size_t i = first; i < end; ++i)
         if (props[i]) Add(values, *props[i]);
+    if (signetLevel_ != 0)
+        if (const SignetConfig* signet = OwnsingetConfig())
+            for (const std::int32_t handle : signet->props)
+                if (const auto prop = Props::PropStatic::ToProp(handle)) Add(values, *prop);
+    AddJewels(values);
     return values;
+}
+
+const SignetConfig* EquipmentItem::OwnsingetConfig() const {
+    const auto slot = static_cast<int>(data.position & 0xFFFF);
+    return FindSignet(signetConfig, signetType_, signetLevel_,
+                      [slot](int position) { return position == slot; });
+}
+
+std::string EquipmentItem::FullName() const {
+    const int set = itemConfig ? itemConfig->setId() : 0;
+    if (awakeLevel_ < 1 || set < AWAKE_SET) return Item::FullName();
+    const Utils::Localized& texts = Utils::Localized::Instance();
+    return texts.Replace(kAwakeNameText + awakeLevel_) + texts.Replace("awakeForge") +
+           texts.Replace(kAwakeJoinText) + Item::FullName();
+}
+
+void EquipmentItem::AddJewels(std::vector<double>& values) const {
+    if (!jewelSys) return;
+    if (bCustomJewel_) {
+        const auto set = jewelSys->CalcCustomJewelProp(nullptr, &jewelDetail_);
+        const std::vector<double>& jewels = set->rawValues();
+        for (std::size_t id = 0; id < values.size() && id < jewels.size(); ++id) values[id] += jewels[id];
+        return;
+    }
+    for (const auto& jewel : jewelSys->GetEquipJewels(data.uid))
+        for (const PropPtr& prop : jewel->MountedProps()) Add(values, *prop);
+}
+
+IJewel::Details EquipmentItem::JewelDetails() {
+    if (!bCustomJewel_ && (dirtyFlag_ & DIRTY_JEWEL)) {
+        jewelDetail_.fill(0);
+        if (jewelSys)
+            for (const auto& jewel : jewelSys->GetEquipJewels(data.uid)) {
+                const int socket = jewel->Socket();
+                if (socket >= 0 && socket < kSockets)
+                    jewelDetail_[static_cast<std::size_t>(socket)] = jewel->JewelMin();
+            }
+        dirtyFlag_ &= ~DIRTY_JEWEL;
+    }
+    return jewelDetail_;
+}
+
+void EquipmentItem::JewelDetails(const Details& words) {
+    jewelDetail_ = words;
+    bCustomJewel_ = true;
+    dirtyFlag_ |= DIRTY_TOTALPROP;
 }
 
 int EquipmentItem::BattlePointOf(std::vector<double> values) {
@@ -143,6 +200,11 @@ void EquipmentItem::AlterItem(const Core::PB::ItemConfig* row) {
     dirtyFlag_ = DIRTY_JEWEL | DIRTY_TOTALPROP | DIRTY_ENHANCE;
     if (row) data.itemId = row->id();
     Item::AlterItem(row);
+}
+
+void EquipmentItem::ApplyCompact(std::uint64_t word) {
+    data.enhance = static_cast<std::int32_t>(word >> 16 & 0xFFFFu);
+    dirtyFlag_ |= DIRTY_TOTALPROP | DIRTY_ENHANCE;
 }
 
 void EquipmentItem::PrioGen() {

@@ -6,12 +6,13 @@
 // result. From them and its rows it computes its attribute totals and battle point,
 // each behind its dirty bit.
 //
-// Not yet part of the totals: the signet attributes (the signet table) and the
-// mounted jewels (the jewel items), which come with those items.
+// The totals include the jewels mounted in its sockets (or, for another player's
+// piece, the jewels its words describe).
 
 #include "items/core/Item.h"
 #include "items/core/ItemTableRows.h"
 #include "items/equipment/EquipmentTableRows.h"
+#include "items/jewels/IJewel.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,9 @@ struct EquipmentItemData {
     std::uint32_t stamp = 0;
 };
 
-class EquipmentItem final : public Item {
+class SubSysJewel;
+
+class EquipmentItem final : public Item, public IJewel {
 public:
     static constexpr int DIRTY_JEWEL = 1;
     static constexpr int DIRTY_TOTALPROP = 2;
@@ -49,6 +52,8 @@ public:
     const ItemEvolveSet* evolveSet = nullptr;
     const Core::PB::ItemProp* baseProp = nullptr;
     const Core::PB::ItemEvolveConfig* evolveCfg = nullptr;
+    const SubSysJewel* jewelSys = nullptr;
+    const SignetSet* signetConfig = nullptr;
     // Refine attributes, propMaxNum per group (group 0 first); an empty place is a null attribute.
     std::vector<PropPtr> props;
     // Parallel to props: the row, the shared default row for an empty place, or none.
@@ -72,6 +77,10 @@ public:
     std::uint32_t EquipHero() const { return static_cast<std::uint32_t>(data.position >> 16); }
     int EquipSlot() const { return itemTypeConfig ? itemTypeConfig->info() : 0; }
     int EquipGrade() const { return eqConfig ? eqConfig->grade() : 0; }
+    // The signet row of the piece: its type, level and the low 16 bits of its position.
+    const SignetConfig* OwnsingetConfig() const;
+    // The awakened name of a piece of an awakening set, else the item row's name.
+    std::string FullName() const override;
     bool HasTempProps() const { return static_cast<int>(props.size()) > propMaxNum; }
     // The default row that stands for an empty refine place.
     static const EquipRefineConfig* DefaultRefine();
@@ -84,8 +93,16 @@ public:
     // The non-zero attributes of the totals.
     std::vector<PropPtr> TotalProp();
 
+    // One jewel word per socket, from the mounted jewels unless words were given.
+    Details JewelDetails() override;
+    void JewelDetails(const Details& words) override;
+    int EquipSocket() const override { return eqConfig ? eqConfig->slots() : 0; }
+    bool CustomJewel() const { return bCustomJewel_; }
+
     void ApplyAttrs(const std::vector<std::uint32_t>& attrs) override;
     void AlterItem(const Core::PB::ItemConfig* row) override;
+    // The enhance level in bits 16 to 31.
+    void ApplyCompact(std::uint64_t word) override;
     void SetDirty(bool) override { dirtyFlag_ |= DIRTY_JEWEL | DIRTY_TOTALPROP; }
     void SetDirty(int flag) { dirtyFlag_ |= flag; }
 
@@ -102,6 +119,10 @@ private:
     static int BattlePointOf(std::vector<double> values);
     void CalcTotalProp();
 
+    void AddJewels(std::vector<double>& values) const;
+
+    Details jewelDetail_{};
+    bool bCustomJewel_ = false;
     int dirtyFlag_ = DIRTY_JEWEL | DIRTY_TOTALPROP | DIRTY_ENHANCE;
     int signetType_ = 0;
     int signetLevel_ = 0;

@@ -25,12 +25,14 @@ void PointAt(const ItemFactory& factory, EquipmentItem& item, std::uint32_t id) 
 
 } // namespace
 
-void PlugEquipmentKind(ItemFactory& factory) {
+void PlugEquipmentKind(ItemFactory& factory, const SubSysJewel* jewels) {
     const ItemFactory* owner = &factory;
     factory.SetKindMaker(
         Rough::Equipment,
-        [owner](std::uint32_t id, const ItemAssembleConfig*) -> std::shared_ptr<Item> {
+        [owner, jewels](std::uint32_t id, const ItemAssembleConfig*) -> std::shared_ptr<Item> {
             auto item = std::make_shared<EquipmentItem>();
+            item->jewelSys = jewels;
+            item->signetConfig = Table<SignetConfig>(*owner);
             item->propConfigSet = Table<EquipRefineConfig>(*owner);
             item->enhConfig = Table<EnhanceConfig>(*owner);
             item->propConfig = owner->propconfig.get();

@@ -6,6 +6,9 @@ namespace Vek::Module::Inventory {
 
 EqHeroState& HeroEquipState::Made(std::uint32_t heroUid) {
     auto state = std::make_unique<EqHeroState>(heroUid, equipment, silver);
+    state->accessories = accessories;
+    state->lordLevel = lordLevel;
+    state->SetJewels(jewels);
     state->Update();
     return *(hstates_[heroUid] = std::move(state));
 }

@@ -18,7 +18,9 @@ class MenuButtonMarkSignal;
 
 namespace Vek::Module::Inventory {
 
+class IHeroAccessories;
 class SubSysEquipment;
+class SubSysJewel;
 
 class HeroEquipState {
 public:
@@ -31,6 +33,10 @@ public:
     // The uids of all owned heroes, and of the fighting ones in formation order.
     std::function<std::vector<std::uint32_t>()> roster;
     std::function<std::vector<std::uint32_t>()> fighters;
+    // The jewel and accessory marks, and the lord's level they read; handed to every new state.
+    const SubSysJewel* jewels = nullptr;
+    IHeroAccessories* accessories = nullptr;
+    std::function<int()> lordLevel;
 
     EqHeroState& operator[](std::uint32_t heroUid);
     void InitAllHeroes();

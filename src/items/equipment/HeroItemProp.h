@@ -14,6 +14,7 @@ namespace Vek::Module::Inventory {
 
 class HeroEquipSet;
 class HeroEquipState;
+class IHeroAccessories;
 class SubSysEquipment;
 class SubSysPack;
 
@@ -27,6 +28,10 @@ public:
     const HeroEquipSet* eqset = nullptr;
     // The equipment marks, brought up to date when the fighting heroes change.
     HeroEquipState* herostate = nullptr;
+    // The heroes' accessories; handed to every new bundle.
+    IHeroAccessories* accessoryModel = nullptr;
+    // The signet table, handed to every bundle (SetSignets also to the existing ones).
+    void SetSignets(const Core::ConfigSet<std::int32_t, Core::PB::SignetConfig>* table);
 
     SingleHeroItemProp& Bundle(std::uint32_t heroUid);
     // Nothing for a hero without a bundle: marking never makes one.
@@ -41,12 +46,14 @@ public:
 
     ItemLists GetPropItems(std::uint32_t uid) override;
     int HeldCount(int itemId) const override;
-    // Accessories are not part of the client yet: no hero has refined ones.
-    bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
+    bool hasAccessoryHasRefineProps(std::uint32_t uid) const override;
+    void InitAccessories(std::uint32_t uid,
+                         const std::vector<Core::PB::CommonAccessoryData>& records) override;
     void UpdateFormationHero() override;
 
 private:
     std::map<std::uint32_t, std::unique_ptr<SingleHeroItemProp>> heroprop_;
+    const Core::ConfigSet<std::int32_t, Core::PB::SignetConfig>* signets_ = nullptr;
 };
 
 } // namespace Vek::Module::Inventory

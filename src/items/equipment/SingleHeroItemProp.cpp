@@ -2,6 +2,7 @@
 
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/HeroEquipSet.h"
+#include "items/equipment/IHeroAccessories.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
@@ -9,6 +10,9 @@
 #include "items/seals/SealItem.h"
 #include "items/seals/SubSysSeal.h"
 #include "player/props/PropList.h"
+#include "player/props/PropStatic.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Inventory {
 namespace {
@@ -53,11 +57,7 @@ void SingleHeroItemProp::CheckDirty(int mask) {
     if (due & DIRTY_EQUIP) ComputeEquip();
     if (due & DIRTY_HORSE) ComputeHorse();
     if (due & DIRTY_SEAL) ComputeSeal();
-    // The accessory list has no source yet: it is announced empty.
-    if (due & DIRTY_ACCESSORY) {
-        accessoryprop_->Clear();
-        accessoryprop_->NotifyChange();
-    }
+    if (due & DIRTY_ACCESSORY) ComputeAccessory();
     dirty_ &= ~due;
 }
 
@@ -75,6 +75,11 @@ void SingleHeroItemProp::ComputeEquip() {
                 for (const auto& prop : piece->TotalProp()) equipprop_->Add(prop, false);
     if (eqset)
         for (const auto& prop : eqset->Properties(heroId_)) equipprop_->Add(prop, false);
+    if (const auto [type, level] = WornSignetSet(); type > 0)
+        if (const SignetConfig* group =
+                FindSignet(signets, type, level, [](int position) { return position > 6; }))
+            for (const std::int32_t handle : group->props)
+                if (auto prop = Props::PropStatic::ToProp(handle)) equipprop_->Add(std::move(prop), false);
     equipprop_->NotifyChange();
 }
 
@@ -103,6 +108,28 @@ void SingleHeroItemProp::ComputeSeal() {
     if (const auto seal = Seal::SubSysSeal::findSeal(static_cast<int>(heroId_)))
         for (const auto& prop : seal->props()) sealprop_->Add(prop, false);
     sealprop_->NotifyChange();
+}
+
+std::pair<int, int> SingleHeroItemProp::WornSignetSet() const {
+    const HeroEquipment* worn = equipment_ ? equipment_->ToGetHeroEquipment(heroId_) : nullptr;
+    if (!worn) return {-1, 0};
+    int type = 0, level = 0;
+    for (const auto& slot : worn->Equipments()) {
+        const auto piece = std::dynamic_pointer_cast<EquipmentItem>(slot);
+        if (!piece || piece->SignetType() == 0 || piece->SignetLevel() == 0 ||
+            (type != 0 && piece->SignetType() != type))
+            return {-1, 0};
+        level = type == 0 ? piece->SignetLevel() : std::min(level, piece->SignetLevel());
+        type = piece->SignetType();
+    }
+    return {type, level};
+}
+
+void SingleHeroItemProp::ComputeAccessory() {
+    accessoryprop_->Clear();
+    if (accessoryModel)
+        for (const auto& prop : accessoryModel->AccessoryTotals(heroId_)) accessoryprop_->Add(prop, false);
+    accessoryprop_->NotifyChange();
 }
 
 } // namespace Vek::Module::Inventory

@@ -7,8 +7,11 @@
 // per filled soul slot the soul row's hole attribute (in an opened hole) followed by
 // the soul's level attribute; the seal list holds the worn seal's attributes. The
 // equipment list holds the totals of the six worn pieces and the set bonuses; the
-// signet-set bonuses come with the signet table. The accessory list stays empty until accessories are
-// part of the client.
+// signet-set bonuses (six worn pieces with signets of one type give the group row of
+// their lowest level). The accessory list holds the totals of the hero's three accessories.
+
+#include "data/config/ConfigSet.h"
+#include "proto/SignetConfig.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +24,7 @@ class PropList;
 namespace Vek::Module::Inventory {
 
 class HeroEquipSet;
+class IHeroAccessories;
 class SubSysEquipment;
 
 class SingleHeroItemProp {
@@ -36,6 +40,10 @@ public:
 
     // The hero's set bonuses; none without it.
     const HeroEquipSet* eqset = nullptr;
+    // The hero's accessories; none without them.
+    IHeroAccessories* accessoryModel = nullptr;
+    // The signet table; without it no signet-set bonus.
+    const Core::ConfigSet<std::int32_t, Core::PB::SignetConfig>* signets = nullptr;
 
     std::uint32_t heroId() const { return heroId_; }
     const std::shared_ptr<Props::PropList>& EquipProp();
@@ -52,8 +60,11 @@ public:
 
 private:
     void ComputeEquip();
+    // The signet type and lowest level when all six slots carry signets of one type; type -1 else.
+    std::pair<int, int> WornSignetSet() const;
     void ComputeHorse();
     void ComputeSeal();
+    void ComputeAccessory();
 
     std::uint32_t heroId_;
     SubSysEquipment* equipment_;

@@ -137,6 +137,28 @@ void SubSysEquipment::ChangeAttribute(const ItemPtr& item) {
     }
 }
 
+std::shared_ptr<EquipmentItem> SubSysEquipment::StoredEquipment(std::int64_t uid) const {
+    if (!model || uid < 0 || uid > 0xFFFFFFFF) return nullptr;
+    const ItemPtr item = model->Item(static_cast<std::uint32_t>(uid));
+    return item && IsEquipment(*item) ? std::dynamic_pointer_cast<EquipmentItem>(item) : nullptr;
+}
+
+void SubSysEquipment::EquipJewelChange(std::int64_t equipUid) {
+    const auto piece = StoredEquipment(equipUid);
+    if (!piece) return;
+    piece->SetDirty(EquipmentItem::DIRTY_JEWEL | EquipmentItem::DIRTY_TOTALPROP);
+    if (!itemCheck) return;
+    itemCheck->JewelChange(piece->UniqueId());
+    itemCheck->BattlePointChange(piece->EquipHero());
+}
+
+void SubSysEquipment::EquipJewelAttrChange(std::int64_t equipUid) {
+    const auto piece = StoredEquipment(equipUid);
+    if (!piece) return;
+    if (itemCheck) itemCheck->BattlePointChange(piece->EquipHero());
+    piece->SetDirty(EquipmentItem::DIRTY_TOTALPROP);
+}
+
 void SubSysEquipment::PreAlter(const ItemPtr& item, std::uint32_t) {
     if (!item) return;
     if (item->Position() == 0)

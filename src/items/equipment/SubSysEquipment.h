@@ -7,6 +7,7 @@
 
 #include "items/core/IItemSubSys.h"
 #include "items/equipment/HeroEquipment.h"
+#include "items/jewels/IJewel.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +28,7 @@ class ItemCheck;
 class ItemModel;
 class SubSysPack;
 
-class SubSysEquipment final : public IItemSubSys {
+class SubSysEquipment final : public IItemSubSys, public IJewelHost {
 public:
     static constexpr int kBoundSlots = 15;
 
@@ -62,11 +63,18 @@ public:
     std::shared_ptr<EquipmentItem> TopEquip(int slot) const;
     // The silver the next enhance level of the item costs; 0 when a row is missing.
     static int GetEnhanceCost(const EquipmentItem& item);
+    // A jewel of the equipment with this uid was mounted, taken out or moved: its jewel
+    // words and totals are stale and its wearer's battle points change. Any number that
+    // is not the uid of an equipment item in the store is ignored.
+    void EquipJewelChange(std::int64_t equipUid) override;
+    // A mounted jewel's attributes changed.
+    void EquipJewelAttrChange(std::int64_t equipUid) override;
 
     bool isInit = false;
 
 private:
     static bool IsEquipment(const Item& item);
+    std::shared_ptr<EquipmentItem> StoredEquipment(std::int64_t uid) const;
     void IntoPack(const ItemPtr& item, bool load);
     void OutOfPack(const ItemPtr& item);
     // Wears or binds at a non-zero position.

@@ -1,10 +1,11 @@
 // The store through the item messages: the full list, its changes, relocations and
 // removals, and what the pack lists, the counts and the batch signals show after each.
 
-#include "tests/items/core/ItemTestKit.h"
-
 #include "proto/S_Item_Relocate_0x32.h"
 #include "proto/S_Item_Sync_0x3C.h"
+#include "tests/items/core/ItemTestKit.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Inventory::Testing {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(ItemModelTest, AListThenChangesRelocationsAndRemovalsKeepThePackListsAndC
     EXPECT_EQ(model.Item(kWine), nullptr);
     EXPECT_EQ(pack.PackItems().count(70001), 0u);
     EXPECT_EQ(packChanges, 3);
+}
+
+TEST_F(ItemModelTest, EveryItemIdWhoseCountAChangeTouchedIsToldOnceAfterTheBatch) {
+    Deliver(List(1, {Stack(kBread, 5), Stack(kWine, 1)}, {Currency(0, 90)}));
+    std::vector<int> told;
+    int packChangesThen = -1;
+    model.ports.itemCountChange = [&](int id) {
+        told.push_back(id);
+        packChangesThen = packChanges;
+    };
+    auto change = Change({Stack(kBread, 2), Stack(kBread, 3)});
+    change.currency = {Currency(0, 80)};
+    change.remove = {kWine};
+    Deliver(std::move(change));
+    ASSERT_EQ(told.size(), 3u) << "bread once for its two words, wine removed, and the gold";
+    EXPECT_EQ(std::count(told.begin(), told.end(), static_cast<int>(kBread)), 1);
+    EXPECT_EQ(std::count(told.begin(), told.end(), static_cast<int>(kWine)), 1);
+    EXPECT_EQ(packChangesThen, packChanges) << "after the batch's announcements";
 }
 
 TEST_F(ItemModelTest, ASecondListWithANewVersionLeavesNoStaleObject) {

@@ -46,7 +46,8 @@ enum TestItem : std::uint32_t {
     kPass = 503,   // consumable that expires 10 minutes after its stamp
     kTicket = 504, // the same
     kLoot = 651,
-    kChest = 751,   // a batch-openable chest (its kind has no class yet)
+    kChest = 751,   // a batch-openable chest, 3 for one opening
+    kAgate = 861,   // step 3 of 10, 2 for one use
     kSword = 1001,  // equipment shard, 10 for one sword
     kShield = 1002, // equipment shard, 10 for one shield
     kHeroShard = 1101,
@@ -88,7 +89,7 @@ inline std::vector<PB::SingleItemType> TestTypes() {
                                Type(14, 1, 13), Type(20, 1, 0, 0b10001, 2), Type(22, 11, 0, 1),
                                Type(24, 8, 0, 0b10001, 4), Type(25, 2, 0, 1, 6), Type(30, 4), Type(31, 4),
                                Type(33, 7, 0, 0b11, 8), Type(34, 7, 0, 0b101, 9), Type(76, 7, 0, 1),
-                               Type(40, 3, 0, 0b11));
+                               Type(40, 3, 0, 0b11), Type(26, 6));
 }
 
 inline std::vector<PB::ItemConfig> TestItems() {
@@ -109,6 +110,8 @@ inline std::vector<PB::ItemConfig> TestItems() {
     }
     rows.push_back(Row(kLoot, 22, "Loot"));
     rows.push_back(Row(kChest, 24, "Chest"));
+    rows.push_back(Row(kAgate, 26, "Agate"));
+    rows.back().infos = {3, 10};
     rows.push_back(Row(kSword, 33, "Sword shard", 3));
     rows.push_back(Row(kShield, 33, "Shield shard", 4));
     rows.push_back(Row(kHeroShard, 34, "Hero shard", 5));
@@ -123,7 +126,8 @@ inline std::vector<PB::ItemConfig> TestItems() {
 inline PB::ItemAssembleSet TestRecipes() {
     PB::ItemAssembleSet set;
     int index = 0;
-    for (auto [shard, count, target] : {std::tuple{1001, 10, 2001}, {1002, 10, 2001}, {1101, 20, 17005}}) {
+    for (auto [shard, count, target] :
+         {std::tuple{1001, 10, 2001}, {1002, 10, 2001}, {751, 3, 501}, {861, 2, 502}, {1101, 20, 17005}}) {
         PB::ItemAssembleConfig& row = set.assembles.emplace_back();
         row.itemId(shard);
         row.itemCount(count);

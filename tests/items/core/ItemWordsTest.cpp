@@ -14,6 +14,21 @@ namespace {
 
 using ItemWordsTest = ItemFixture;
 
+TEST_F(ItemWordsTest, ChestsAndAgatesCarryTheirUseRecipes) {
+    const auto chest = std::dynamic_pointer_cast<ChestItem>(factory.MakeItem(kChest, 7));
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->Count(), 7);
+    ASSERT_TRUE(chest->UseConfig);
+    EXPECT_EQ(chest->UseConfig->itemCount(), 3);
+    const auto agate = std::dynamic_pointer_cast<AgateItem>(factory.Make(kAgate));
+    ASSERT_TRUE(agate);
+    EXPECT_EQ(agate->AgateStep(), 3);
+    EXPECT_EQ(agate->AgateStepMax(), 10);
+    ASSERT_TRUE(agate->UseConfig);
+    EXPECT_EQ(agate->UseConfig->itemCount(), 2);
+    EXPECT_EQ(agate->Count(), 1);
+}
+
 TEST_F(ItemWordsTest, ItemWordsGiveTheIdAndASignedCount) {
     const struct {
         std::uint64_t word;

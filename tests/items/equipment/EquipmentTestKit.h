@@ -1,9 +1,13 @@
 #pragma once
 // Equipment over a small attribute table: two swords of wear slot 2 with their
 // equipment, enhance, refine and base rows, made by the factory with the equipment
-// kind plugged in; and an item model with the pack and the equipment sub-system.
+// kind plugged in; jewels of type 2 (ids 23 and 25, the second with promotions) and
+// the three accessories; and an item model with the pack and the equipment and jewel
+// sub-systems.
 
 #include "data/config/ConfigManager.h"
+#include "items/accessories/AccessoryKind.h"
+#include "items/accessories/AccessoryTableRows.h"
 #include "items/core/AssembleWatcher.h"
 #include "items/core/HeroItemAdapter.h"
 #include "items/core/ItemCheck.h"
@@ -17,10 +21,14 @@
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/EquipmentKind.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/jewels/JewelItem.h"
+#include "items/jewels/JewelKind.h"
+#include "items/jewels/SubSysJewel.h"
 #include "player/props/Prop.h"
 #include "player/props/PropConfig.h"
 #include "player/props/PropId.h"
 #include "player/props/PropStatic.h"
+#include "proto/ConstVarsConfig.h"
 #include "proto/ItemProp.h"
 #include "proto/PropConfig.h"
 #include "proto/S_Item_List_0x30.h"
@@ -35,8 +43,10 @@ namespace Vek::Module::Inventory::Testing {
 namespace PB = Core::PB;
 using Props::PropId;
 
-constexpr std::uint32_t kSword = 2001, kPlainSword = 2002;
-constexpr int kSet = 1;
+constexpr std::uint32_t kSword = 2001, kPlainSword = 2002, kRuby = 23, kStarRuby = 25;
+constexpr int kSet = 1, kJewelType = 2, kBothDefencesPer = 87;
+// The jewel experience table (constant 64): levels 1 to 3, full from level 4.
+inline const std::vector<std::int32_t> kJewelExp{0, 100, 300, 600};
 
 inline std::uint32_t Low(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 inline std::uint32_t High(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
@@ -45,13 +55,18 @@ class EquipmentFixture : public Core::Testing::PacketsFixture, public ::testing:
 protected:
     EquipmentFixture() {
         Props::PropConfig::Slots slots;
-        for (auto [id, weight] :
-             {std::pair{PropId::HpAdd, 0.0f}, {PropId::Hp, 1.0f}, {PropId::AtkAdd, 0.0f}}) {
+        for (auto [id, weight] : {std::pair{PropId::HpAdd, 0.0f},
+                                  {PropId::Hp, 1.0f},
+                                  {PropId::AtkAdd, 0.0f},
+                                  {PropId::PhyDefPer, 0.0f},
+                                  {PropId::MagDefPer, 0.0f},
+                                  {kBothDefencesPer, 0.0f}}) {
             auto row = std::make_shared<PB::PropConfig>();
             row->id(id);
             row->name("attribute");
             row->format("{0}");
             row->powerCoefficient(weight);
+            row->isPercent(id == PropId::PhyDefPer || id == PropId::MagDefPer || id == kBothDefencesPer);
             slots[static_cast<std::size_t>(id)] = row;
         }
         Props::PropConfig::Initialize(slots);
@@ -61,11 +76,27 @@ protected:
         type.typeId(40);
         type.rough(Rough::Equipment);
         type.info(2);
-        std::vector<PB::ItemConfig> items(2);
+        PB::SingleItemType jewelType;
+        jewelType.typeId(41);
+        jewelType.rough(Rough::Jewel);
+        jewelType.info(kJewelType);
+        PB::SingleItemType accessoryType;
+        accessoryType.typeId(42);
+        accessoryType.rough(Rough::Accessory);
+        std::vector<PB::ItemConfig> items(7);
         items[0].id(kSword);
         items[0].type(40);
         items[1].id(kPlainSword);
         items[1].type(40);
+        items[2].id(kRuby);
+        items[2].type(41);
+        items[3].id(kStarRuby);
+        items[3].type(41);
+        items[3].signPromotPropStr("2,3");
+        for (std::uint32_t i = 0; i < 3; ++i) {
+            items[4 + i].id(16901 + i);
+            items[4 + i].type(42);
+        }
         // Pieces 0 and 1 of set 1, whose tiers need 1, 2 and 3 pieces.
         for (int piece = 0; piece < 2; ++piece) {
             items[static_cast<std::size_t>(piece)].setId(kSet);
@@ -83,6 +114,7 @@ protected:
         equipment[0].propMulti(1.5f);
         equipment[0].grade(4);
         equipment[0].costMulti(1.5f);
+        equipment[0].slots(2);
         equipment[1].itemid(static_cast<int>(kPlainSword));
         std::vector<PB::EnhanceConfig> enhance(2);
         for (int i = 0; i < 2; ++i) {
@@ -99,26 +131,84 @@ protected:
             row.id(id);
             row.prop(handle(PropId::HpAdd, static_cast<float>(id)));
         }
-        std::vector<PB::ItemProp> base(1);
+        std::vector<PB::ItemProp> base(3);
         base[0].id(static_cast<int>(kSword));
         base[0].props = {handle(PropId::HpAdd, 100)};
+        base[1].id(static_cast<int>(kRuby));
+        base[1].props = {handle(PropId::HpAdd, 60)};
+        base[2].id(static_cast<int>(kStarRuby));
+        base[2].props = {handle(PropId::HpAdd, 100)};
+        PB::ItemCraftConfig craft;
+        craft.gemId((kJewelType - 1) * 20);
+        craft.levexp = {3, 5, 8};
+        craft.levpow = {10, 20, 50};
+        PB::DiamondsConfig diamonds;
+        diamonds.itemType(static_cast<int>(kStarRuby));
+        diamonds.props = {handle(PropId::AtkAdd, 1), handle(PropId::AtkAdd, 2), handle(PropId::AtkAdd, 3)};
+        diamonds.addProps = {handle(PropId::AtkAdd, 10), handle(PropId::AtkAdd, 20),
+                             handle(PropId::AtkAdd, 30)};
+        PB::ConstVarsConfig jewelExp;
+        jewelExp.id(64);
+        jewelExp.value = kJewelExp;
+        PB::ConstVarsConfig openLevel;
+        openLevel.id(1703);
+        openLevel.value = {30};
+        PB::ConstVarsConfig temperColor;
+        temperColor.id(1702);
+        temperColor.strValue = {std::to_string(PropId::HpAdd) + ",3,6,9",
+                                std::to_string(PropId::PhyDefPer) + ",3,6,9"};
+        // Accessory 0 at levels 0 to 2 (HP 10, 20, 30, two sockets), accessory 1 with
+        // both defences at level 0, accessory 2 without a row.
+        std::vector<PB::AccessoryConfig> accessories(4);
+        for (int level = 0; level < 3; ++level) {
+            PB::AccessoryConfig& row = accessories[static_cast<std::size_t>(level)];
+            row.itemid(16901);
+            row.level(level);
+            row.slots(2);
+            row.accessoryName("Jade ring");
+            row.props = {handle(PropId::HpAdd, 10.0f * static_cast<float>(level + 1))};
+        }
+        // Signet type 1: group rows of levels 3 and 5 (HP 40, 90), a piece row of level 5 in wear slot 2.
+        std::vector<PB::SignetConfig> signets(3);
+        for (int i = 0; i < 3; ++i) {
+            PB::SignetConfig& row = signets[static_cast<std::size_t>(i)];
+            row.id(i + 1);
+            row.type(1);
+            row.grade(i == 0 ? 3 : 5);
+            row.position(i < 2 ? 8 : 2);
+            row.props = {i < 2 ? handle(PropId::Hp, i == 0 ? 40.0f : 90.0f) : handle(PropId::AtkAdd, 7)};
+        }
+        accessories[3].itemid(16902);
+        accessories[3].level(0);
+        accessories[3].props = {handle(kBothDefencesPer, 0.05f)};
 
         Core::Testing::BundleBuilder bundle;
-        bundle.Table("item_type", Core::Testing::Rows(std::move(type)))
+        bundle
+            .Table("item_type",
+                   Core::Testing::Rows(std::move(type), std::move(jewelType), std::move(accessoryType)))
             .Table("item", items)
             .Table("item_set", Core::Testing::Rows(std::move(set)))
             .Table("equipment", equipment)
             .Table("enhance", enhance)
             .Table("item_refine", refine)
-            .Table("item_prop", base);
+            .Table("item_prop", base)
+            .Table("craft", Core::Testing::Rows(std::move(craft)))
+            .Table("diamonds", Core::Testing::Rows(std::move(diamonds)))
+            .Table("const_vars",
+                   Core::Testing::Rows(std::move(jewelExp), std::move(openLevel), std::move(temperColor)))
+            .Table("accessory", accessories)
+            .Table("signet", signets);
         const Engine::AssetPtr asset = bundle.Asset();
         config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
         RegisterItemTables(config);
         RegisterEquipmentTables(config);
+        RegisterAccessoryTables(config);
         config.Initialize();
         factory.configManager = &config;
         factory.Initialize();
-        PlugEquipmentKind(factory);
+        PlugEquipmentKind(factory, &jewels);
+        PlugJewelKind(factory);
+        PlugAccessoryKind(factory, &jewels);
         tools.configManager = &config;
         tools.Initialize();
         adapter.factory = &factory;
@@ -137,6 +227,10 @@ protected:
         subsys.model = &model;
         subsys.itemCheck = &check;
         model.SetSubSys(Rough::Equipment, &subsys);
+        jewels.pack = &pack;
+        jewels.equipment = &subsys;
+        jewels.factory = &factory;
+        model.SetSubSys(Rough::Jewel, &jewels);
         model.Initialize();
         check.battlePointDirty = [this](std::uint32_t uid, int) { dirtyHeroes.push_back(uid); };
     }
@@ -187,6 +281,7 @@ protected:
     SubSysCurrency currency;
     ItemModel model;
     SubSysEquipment subsys;
+    SubSysJewel jewels;
     std::vector<std::uint32_t> dirtyHeroes;
 };
 

@@ -120,3 +120,49 @@ TEST_F(HeroEquipStateTest, AConfirmedTeamChangeReachesTheMarksThroughTheHeroItem
 
 } // namespace
 } // namespace Vek::Module::Inventory::Testing
+
+namespace Vek::Module::Inventory::Testing {
+namespace {
+
+class JewelMarksTest : public HeroEquipStateTest {
+protected:
+    JewelMarksTest() {
+        states.jewels = &jewels;
+        states.lordLevel = [] { return 40; };
+        silver = 1000000;
+    }
+    const EquipState& Slot() {
+        EqHeroState& hero = states[kHero];
+        hero.Update();
+        return *hero.Item(kSwordSlot);
+    }
+};
+
+TEST_F(JewelMarksTest, AnOpenedSocketTakesAJewelOfAnotherTypeOnly) {
+    List(Record(kSword, kWornUid, {0}, Worn(kHero, kSwordSlot)), Record(kRuby, 700, {0x01000000}));
+    EXPECT_TRUE(Slot().mountable());
+    EXPECT_TRUE(Slot().Item(1)->isOpened());
+    EXPECT_FALSE(Slot().Item(2)->isOpened()) << "the sword has two sockets";
+    Relocate(700, kWornUid << 3);
+    List(Record(kSword, kWornUid, {0}, Worn(kHero, kSwordSlot)),
+         Record(kRuby, 700, {0x01000000}, kWornUid << 3), Record(kRuby, 701, {0x01000000}));
+    EXPECT_FALSE(Slot().mountable()) << "the pack's only type is in the sword already";
+    EXPECT_FALSE(Slot().Item(0)->isEmpty());
+}
+
+TEST_F(JewelMarksTest, AMountedJewelLevelsFromThePacksPool) {
+    const struct {
+        std::uint32_t spareWord;
+        bool upgradable;
+    } cases[] = {{0x01000063, false}, {0x01000064, true}};
+    for (const auto& c : cases) {
+        // Level 1 spans 0 to 100: the spare ruby's experience must cover it.
+        List(Record(kSword, kWornUid, {0}, Worn(kHero, kSwordSlot)),
+             Record(kRuby, 700, {0x01000000}, kWornUid << 3), Record(kRuby, 701, {c.spareWord}));
+        EXPECT_EQ(Slot().upgradable(), c.upgradable) << std::hex << c.spareWord;
+        EXPECT_EQ(states[kHero].upgradable, c.upgradable);
+    }
+}
+
+} // namespace
+} // namespace Vek::Module::Inventory::Testing

@@ -53,3 +53,65 @@ TEST_F(SubSysEquipmentTest, TheEquipmentListHoldsTheWornTotals) {
 
 } // namespace
 } // namespace Vek::Module::Inventory::Testing
+
+namespace Vek::Module::Inventory::Testing {
+namespace {
+
+// Word 0 of a piece with a signet of type 1 at `level`.
+constexpr std::uint32_t Signet(std::uint32_t level) { return 1u << 16 | level << 20; }
+
+class SignetSetTest : public EquipmentFixture {
+protected:
+    // Wears a sword in each listed slot with the signet levels given (0: no piece).
+    void Wear(const std::vector<std::uint32_t>& levels) {
+        PB::S_Item_List_0x30 list;
+        list.ver = ++ver;
+        for (std::uint32_t slot = 0; slot < levels.size(); ++slot)
+            if (levels[slot] != 0)
+                list.separate.push_back(
+                    Record(kPlainSword, 700 + slot, {Signet(levels[slot])}, kFirst << 16 | slot));
+        Deliver(std::move(list));
+        props.equipment = &subsys;
+        props.SetSignets(config.GetConfig<std::int32_t, PB::SignetConfig>().get());
+    }
+    double GroupHp() {
+        props.Dirty(kFirst, SingleHeroItemProp::DIRTY_ALL);
+        double hp = 0;
+        for (const auto& prop : props.GetPropItems(kFirst)[0]->props())
+            if (prop->id() == PropId::Hp) hp += prop->pvalue();
+        return hp;
+    }
+    HeroItemProp props;
+};
+
+TEST_F(SignetSetTest, SixSignetsOfOneTypeGiveTheGroupRowOfTheLowestLevel) {
+    const struct {
+        const char* name;
+        std::vector<std::uint32_t> levels;
+        double hp;
+    } cases[] = {
+        {"six at 5", {5, 5, 5, 5, 5, 5}, 90},
+        {"one at 3", {3, 5, 5, 5, 5, 5}, 40},
+        {"five and an empty slot", {5, 5, 5, 5, 5, 0}, 0},
+        {"a level without a group row", {4, 5, 5, 5, 5, 5}, 0},
+    };
+    for (const auto& c : cases) {
+        Wear(c.levels);
+        EXPECT_DOUBLE_EQ(GroupHp(), c.hp) << c.name;
+    }
+}
+
+TEST_F(SignetSetTest, APiecesOwnSignetRowFollowsItsWearSlot) {
+    List(Record(kPlainSword, 700, {Signet(5)}, kFirst << 16 | 2),
+         Record(kPlainSword, 701, {Signet(5)}, kFirst << 16 | 1));
+    const auto inSlot2 = std::dynamic_pointer_cast<EquipmentItem>(model.Item(700));
+    const auto inSlot1 = std::dynamic_pointer_cast<EquipmentItem>(model.Item(701));
+    ASSERT_TRUE(inSlot2->OwnsingetConfig());
+    EXPECT_EQ(inSlot2->OwnsingetConfig()->id(), 3);
+    EXPECT_EQ(Values(inSlot2->TotalProp()), (std::vector<double>{7}));
+    EXPECT_FALSE(inSlot1->OwnsingetConfig());
+    EXPECT_TRUE(inSlot1->TotalProp().empty());
+}
+
+} // namespace
+} // namespace Vek::Module::Inventory::Testing

@@ -38,6 +38,7 @@
 #include "heroes/formation/FormationTables.h"
 #include "heroes/lordskills/MasterSkillTables.h"
 #include "hud/HudTableRows.h"
+#include "items/accessories/AccessoryTableRows.h"
 #include "items/core/ItemTables.h"
 #include "items/equipment/EquipmentTableRows.h"
 #include "items/horses/HorseTableRows.h"
@@ -110,6 +111,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Inventory::ItemTableRowClasses(),
                           Module::Horse::HorseTableRowClasses(),
                           Module::Inventory::EquipmentTableRowClasses(),
+                          Module::Inventory::AccessoryTableRowClasses(),
                           Module::Seal::SealTableRowClasses(),
                           Module::Vip::VipTableRowClasses(),
                           Module::Hero::HeroTableRowClasses(),

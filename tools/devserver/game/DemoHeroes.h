@@ -2,6 +2,7 @@
 // The demo lord's hero book as it starts: five fighting heroes over the three range
 // types, all of potential 150 and up, idle ones (a second Tor to bind to Liang's
 // bond, and Rin's red-quality twin holding two treasures) and one that left the team.
+// Each carries its three demo accessory records.
 
 #include "tools/devserver/game/FrameServer.h"
 

@@ -12,6 +12,7 @@
 #include "proto/S_Hero_Upstep_0x125.h"
 #include "proto/S_RedHero_Evolve_0x240.h"
 #include "proto/S_Squad_Info_0x12E.h"
+#include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/DemoHeroes.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
         data.preciousId = hero.preciousIds;
         if (hero.preciousLevel != 0) data.preciousLevel(hero.preciousLevel);
         if (hero.train != 0) data.train(hero.train);
+        data.accessories = AccessoryDesk::ToData(AccessoryDesk::DemoRecords(uid));
     }
     info.avatar = 0;
     PB::S_Squad_Info_0x12E squad;

@@ -112,8 +112,14 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
             .id = kJadeSeal, .attr = {3u | 0b11u << 7, 0x00020302, 0x0001}, .position = kDemoRider};
         book.separate[book.nextUid++] = {.id = kJadeSeal, .attr = {1, 0x0101, 0}};
         // An iron sword worn in slot 0 at enhance level 3 with two refine attributes.
+        const std::uint32_t sword = book.nextUid++;
+        book.separate[sword] = {.id = kIronSword, .attr = {3, 0x00020001, 0}, .position = kDemoRider << 16};
+        // A ruby of level 3 and craft level 1 in the sword's first socket, another in the
+        // second socket of the hero's first accessory, a greater one in the pack.
+        book.separate[book.nextUid++] = {.id = kRuby, .attr = {0x03000190, 150}, .position = sword << 3};
         book.separate[book.nextUid++] = {
-            .id = kIronSword, .attr = {3, 0x00020001, 0}, .position = kDemoRider << 16};
+            .id = kRuby, .attr = {0x03000190, 0}, .position = (kDemoRider << 2) << 6 | 1u << 3 | 7u};
+        book.separate[book.nextUid++] = {.id = kGreatRuby, .attr = {0x05000640}};
         // A bronze helmet of the same set in slot 2: the two pieces give the set's first tier.
         book.separate[book.nextUid++] = {.id = kBronzeHelmet, .attr = {0}, .position = kDemoRider << 16 | 2u};
         // Leather armour in the pack for the hero's empty armour slot: the equipment mark.

@@ -1,5 +1,6 @@
 // The default answers of the development game and chat servers.
 
+#include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/ActivityDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/EventDesk.h"
@@ -94,6 +95,7 @@ struct GameServer::Logins {
     HeroGrowthDesk growth;
     TimedActivityDesk timed;
     RankDesk ranks;
+    AccessoryDesk accessories;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -627,6 +629,15 @@ GameServer::GameServer()
     SetHandler(0x240, [logins](const ClientFrame& frame) {
         return logins->growth.RedHeroEvolve(logins->UserOn(frame.connection), frame.body);
     });
+    using AccessoryAnswer = std::vector<Reply> (AccessoryDesk::*)(const std::string&, const Bytes&);
+    const std::pair<int, AccessoryAnswer> accessoryAnswers[] = {{0x138, &AccessoryDesk::Activate},
+                                                                {0x139, &AccessoryDesk::Enhance},
+                                                                {0x13A, &AccessoryDesk::Refine},
+                                                                {0x13B, &AccessoryDesk::RefineConfirm}};
+    for (const auto& [opcode, accessoryAnswer] : accessoryAnswers)
+        SetHandler(opcode, [logins, answer = accessoryAnswer](const ClientFrame& frame) {
+            return (logins->accessories.*answer)(logins->UserOn(frame.connection), frame.body);
+        });
     SetHandler(0x162, [logins](const ClientFrame& frame) {
         return logins->army.TechInstant(logins->UserOn(frame.connection));
     });
