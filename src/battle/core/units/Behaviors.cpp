@@ -80,6 +80,10 @@ void Combat::DoUpdate() {
             hero->Search();
         return;
     }
+    if (autoSkill == 1 && hero->attackCd <= 0.0 && hero->mp >= hero->mpMax && !hero->IsCasting()) {
+        hero->CastDefaultSkill();
+        return;
+    }
     hero->Attack(target);
 }
 

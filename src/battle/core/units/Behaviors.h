@@ -63,6 +63,9 @@ protected:
 class Combat : public Behavior {
 public:
     VEK_BEHAVIOR_KIND(Combat)
+    // 1: with a full gauge the cool-down's end casts the default skill instead of the
+    // basic attack (a siege unit casts on its own, auto-play or not).
+    int autoSkill = 0;
     void DoUpdate() override;
 
 protected:

@@ -106,6 +106,7 @@ double UnitAI::Damage(HitVO& hit) {
     BeforeDamage.Dispatch(&hit);
     BeforUnyielding.Dispatch(&hit);
     DamageVO& figure = hit.damageVO;
+    hit.target = this;
     if (figure.damageType != DamageKind::HEAL) ++damageCount;
     if (figure.isShield) {
         OnShield.Dispatch(&hit);
@@ -113,7 +114,6 @@ double UnitAI::Damage(HitVO& hit) {
     }
     if (state() == UnitState::DIE) return 0.0;
     double result = 0.0;
-    hit.target = this;
     hit.damage = figure.value;
     hit.isCrit = figure.isCritical;
     hit.isDodge = figure.isDodge;
