@@ -1,11 +1,15 @@
 #pragma once
 // A small battle field for the skill code's tests: a clock with its seeded generator,
 // an 8 x 8 board whose rows are the world x, and hero units placed on it with their
-// HP, gauge, attributes and range type; the sides' arrays in placement order.
+// HP, gauge, attributes and range type; the sides' arrays in placement order. Its strike
+// record takes the caster's attack (1 unless set) off every unit a cast strikes: never
+// dodged or parried, the bonus multiplier unbounded.
 
 #include "../core/world/TestStepper.h"
 
+#include "battle/ai/effects/DamageCalculator.h"
 #include "battle/ai/units/ControlledUnit.h"
+#include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Chess.h"
@@ -29,7 +33,7 @@ struct UnitSpec {
     double hp = 100.0;
     double hpMax = 100.0;
     double mp = 0.0;
-    double atk = 0.0;
+    double atk = 1.0;
     double phyDef = 0.0;
     double magDef = 0.0;
     HeroRangeType range = HeroRangeType::Melee;
@@ -46,14 +50,23 @@ public:
         clock->Seed(seed);
         clock->ResetTimeStamp();
         BattleUtility::battleTime = clock;
+        DamageCalculator::bounds = [] { return DamageCalculator::Bounds{}; };
+        strike.target = EffectTarget::AllTargets;
+        strike.factor = 1.0f;
+        strike.ignoreDodge = true;
+        strike.ignoreParry = true;
         board = Engine::GameObject::Create("board")->AddComponent<Board>();
         board->boardData = {8, 8, std::vector<int>(64, 1)};
         board->StartRoutine();
     }
     ~AiField() {
+        DamageCalculator::bounds = nullptr;
         BattleUtility::battleTime = nullptr;
         BattleUtility::Clear();
     }
+
+    // Gives the cast record the field's strike.
+    void Arm(SkillData& record) { record.effects.push_back(&strike); }
 
     HeroAI* Add(const UnitSpec& spec) {
         Engine::GameObject* object = Engine::GameObject::Create(spec.name);
@@ -132,6 +145,7 @@ public:
     std::deque<HeroData> records;
     std::vector<std::pair<std::string, UnitAI*>> byName;
     TestStepper stepper;
+    DamageData strike;
 };
 
 } // namespace Vek::Module::Battle::Testing

@@ -1,7 +1,7 @@
 #include "battle/ai/skills/SkillCastAI.h"
 
+#include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/skills/Deliveries.h"
-#include "battle/ai/skills/EffectUtils.h"
 #include "battle/ai/skills/SkillAIUtil.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
@@ -233,7 +233,7 @@ void SkillCastAI::DoHit(bool waveHit) {
         !BaseAI::IsNothing(caster))
         SearchAreas();
     Play(EffectOccasion::Hit);
-    if (hitVO.isDamaged) Play(EffectOccasion::Damage);
+    if (hitVO.damageVO.isDamaged) Play(EffectOccasion::Damage);
 }
 
 std::vector<UnitAI*> SkillCastAI::ProjectileTargets(const ProjectileData* data) const {
@@ -508,6 +508,6 @@ void SkillCastAI::ClearGuide() {
     guideskill = nullptr;
 }
 
-void SkillCastAI::Play(EffectOccasion occasion) { EffectUtils::PlayEffects(effects, occasion, hitVO); }
+void SkillCastAI::Play(EffectOccasion occasion) { EffectUtils::PlayEffects(occasion, effects, hitVO); }
 
 } // namespace Vek::Module::Battle

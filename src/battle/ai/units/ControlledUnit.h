@@ -26,6 +26,9 @@ public:
     }
     bool ReviveRecontrol() override { return control.ReviveRecontrol(); }
     bool IsSilenced() const override { return effectState.GetState(StateEffectType::Silence); }
+    bool InEffectState(int type) const override {
+        return effectState.GetState(static_cast<StateEffectType>(type));
+    }
     void AddDigest(DigestSink& sink) const override {
         Base::AddDigest(sink);
         for (int count : effectState.states) sink.Add(count);

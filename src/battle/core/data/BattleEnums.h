@@ -80,13 +80,101 @@ enum class EffectOccasion : int {
     SkillHold = 1,
     SkillPost = 2,
     SkillComplete = 3,
+    BeforeStrike = 4,
     Hit = 5,
+    BeforeDamage = 6,
     Damage = 7,
-    BeforeBattle = 19
+    Miss = 8,
+    Die = 9,
+    Kill = 10,
+    BuffAdd = 11,
+    BuffRemove = 12,
+    BuffFirstAdd = 13,
+    BuffLastRemove = 14,
+    BuffApply = 15,
+    SpecificTime = 16,
+    SkillCastFirst = 17,
+    AfterHeroDie = 18,
+    BeforeBattle = 19,
+    MpFilled = 20,
+    ReliefAppear = 21,
+    BattleEnd = 22,
+    BattleWin = 23,
+    BattleFail = 24,
+    AfterCriticalCaster = 25,
+    AfterCriticalVictim = 26,
+    AfterParryCaster = 27,
+    AfterParryVictim = 28,
+    AfterDodgeCaster = 29,
+    AfterDodgeVicitm = 30,
+    FirstBattleStart = 31,
+    EachBattleStart = 32,
+    BelowHpPer = 33,
+    HeroRevive = 34,
+    AfterDamage = 35,
+    AfterAttack = 36,
+    BeforeCalcDamage = 37,
+    IgnoreProperty = 38,
+    UnitAddBuff = 39,
+    UnitRemoveBuff = 40,
+    Arouse = 41,
+    AfterMasterSkill_1 = 42,
+    AfterMasterSkill_2 = 43,
+    AfterMasterSkill_3 = 44,
+    AfterMasterSkill_4 = 45,
+    TimeOn = 46,
+    Attacked = 47,
+    onParray = 48,
+    targetSkillPre = 49,
+    targetSkillHold = 50,
+    targetSkillPost = 51,
+    targetSkillComplete = 52,
+    EachBattleFirstAttack = 53,
+    AllianceDead = 54,
+    HpChange = 55,
+    HeroEnter = 56,
+    PurgeOtherShield = 57,
+    targetOriginSkillPost = 58,
 };
 enum class AvoidanceID : int { None = -1, YellowClaw = 0, Max = 1 };
 // 33 trigger conditions of effect dispatch.
-enum class TriggerCondition : int {};
+enum class TriggerCondition : int {
+    BelowHpPer = 0,
+    AttackTotal = 1,
+    AttackCountEx = 2,
+    DamageCount = 3,
+    Propability = 4,
+    BelowHp = 5,
+    AttackOtherTotal = 6,
+    StateRemove = 7,
+    StateApply = 8,
+    ActiveMask = 9,
+    AboveHpPer = 10,
+    NonCondition = 11,
+    BelowHpPerAlways = 12,
+    AttackedTimes = 13,
+    UseSkillTimes = 14,
+    AttackTimes = 15,
+    haveBuff = 16,
+    AttackedTimesEqual = 17,
+    BelowHpWithoutDamage = 18,
+    AboveMP = 19,
+    BelowMP = 20,
+    AboveTargetHp = 21,
+    BelowTargetHp = 22,
+    InState = 23,
+    AboveTargetAttack = 24,
+    BelowTargetAttack = 25,
+    HaveBuffNum = 26,
+    DontHaveBuff = 27,
+    BuffApplyGreater = 28,
+    BuffApplyLess = 29,
+    UseSkillRepeats = 30,
+    AttackedRepeats = 31,
+    AttackRepeats = 32,
+};
+inline constexpr int kTriggerConditionCount = 33;
+enum class TriggerKind : int { Plain = 0, Activate = 1, State = 2 };
 enum class TriggerTarget : int { Hero = 0, Master = 1, ReliefHero = 2 };
 enum class EntryTarget : int { Buff = 0, Attack = 1, Skill = 2, AttackEx = 3 };
 enum class FloatFunc : int { CONSTANT = 0, LINEAR = 1 };
@@ -155,5 +243,70 @@ enum class OperandType : int { HeroProp = 0, HeroStatus = 1, Calculate = 2, Valu
 enum class PropOwner : int { Caster = 0, Target = 1 };
 enum class HeroStatus : int { Hp = 0, HpMax = 1, Mp = 2, MpMax = 3 };
 enum class OperatorType : int { Plus = 0, Minus = 1, Mutiple = 2, Divide = 3 };
+
+// The damage kinds of a damage or heal figure, and what kind of strike made it.
+enum class DamageKind : int {
+    ATTACK = 0,
+    POISON = 1,
+    FIRE = 2,
+    HEAL = 3,
+    COUNTER = 4,
+    HOLY = 5,
+    PERCENT = 6,
+    MAX = 7,
+    SKILL = 8
+};
+enum class AttackType : int { Attack = 0, Skill = 1, SkillVioletGold = 2 };
+enum class HeroType : int { Physic = 1, Magic = 2, None = 10 };
+enum class DamageRange : int { Single = 0, AllTarget = 1 };
+enum class DamageSource : int { Caster = 0, Target = 1, BuffCaster = 2 };
+enum class PercentOf : int { None = 0, CasterHpMax = 1, TargetHpMax = 2 };
+
+// The kind every effect record carries: the dispatch indexes its tables by it, never by
+// a type test. The first 30 are started by the dispatch; the rest are used by their owners.
+enum class EffectKind : int {
+    Damage,
+    Buff,
+    StateEffect,
+    CinemaEffect,
+    Mark,
+    Activate,
+    Revive,
+    LockGause,
+    Relief,
+    Unyielding,
+    Purge,
+    PropertyEffect,
+    HealShield,
+    Shield,
+    CasterEffect,
+    Heal,
+    DamageMod,
+    BattleTextPop,
+    DamagePreMod,
+    MasterMpChange,
+    HurtEx,
+    SoulChain,
+    Legend,
+    AttackEx,
+    Fx,
+    MasterFx,
+    TextEffect,
+    AntiHeal,
+    FactorEffect,
+    BuffStack,
+    // Not started by the dispatch.
+    Base,
+    RandomEffect,
+    Projectile,
+    ProjectileMore,
+    Wave,
+    Chain,
+    SystemRelief,
+    ContinuedShield,
+    Hitback,
+    Count
+};
+inline constexpr int kEffectKindCount = static_cast<int>(EffectKind::Count);
 
 } // namespace Vek::Module::Battle

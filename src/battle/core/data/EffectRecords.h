@@ -18,6 +18,10 @@ class TroopData;
 class AOEData;
 class TriggerData;
 class ModifyEffectData;
+class BuffData;
+
+#define VEK_EFFECT_KIND(Kind) \
+    EffectKind kind() const override { return EffectKind::Kind; }
 
 class EffectData : public BattleRecord {
 public:
@@ -27,6 +31,8 @@ public:
     AvoidanceID avoidId = AvoidanceID::None;
     float avoidTime = 0.0f; // seconds
 
+    // The record's kind: what the dispatch starts for it.
+    virtual EffectKind kind() const { return EffectKind::Base; }
     // Whether the definition matters to the simulation (applied in headless battles too).
     virtual bool isLogic() const { return true; }
     // Logs the record's own missing parts.
@@ -36,6 +42,7 @@ public:
 class FxData : public EffectData {
 public:
     VEK_BATTLE_RECORD(FxData)
+    VEK_EFFECT_KIND(Fx)
     GameObjectLoader assetLoader;
     EffectSpace space = EffectSpace::World;
     EffectPosition position = EffectPosition::FOOT;
@@ -46,30 +53,64 @@ public:
     AudioClipLoader audioGUIDLoader;
 };
 
+// A damage definition: the figure the damage formula makes of the dealer's and the
+// receiver's attributes, with its decay, cap and attribute changes during the hit.
+class FactorData {
+public:
+    BuffData* buffStackNum = nullptr;
+};
+
+class DamageData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(DamageData)
+    VEK_EFFECT_KIND(Damage)
+    DamageKind damageType = DamageKind::ATTACK;
+    AttackType attackType = AttackType::Attack;
+    DamageRange damageRange = DamageRange::Single;
+    bool ignoreDef = false;
+    bool ignoreDodge = false;
+    bool ignoreParry = false;
+    bool giveMp = true;
+    float factor = 0.0f;
+    int decayBegin = 0;
+    float decay = 0.0f;
+    FactorData* factorData = nullptr;
+    class RestrictData* restrictData = nullptr;
+    PercentOf percentOf = PercentOf::None;
+    DamageSource damageSrc = DamageSource::Caster;
+    std::vector<PropOff> propadd;
+    bool ChooseLowerDef = false;
+};
+
 class MasterFxData : public FxData {
 public:
     VEK_BATTLE_RECORD(MasterFxData)
+    VEK_EFFECT_KIND(MasterFx)
 };
 
 class ActivateData : public EffectData {
 public:
     VEK_BATTLE_RECORD(ActivateData)
+    VEK_EFFECT_KIND(Activate)
     int actvMask = 0;
 };
 
 class AntiHealData : public EffectData {
 public:
     VEK_BATTLE_RECORD(AntiHealData)
+    VEK_EFFECT_KIND(AntiHeal)
 };
 
 class AttackExData : public EffectData {
 public:
     VEK_BATTLE_RECORD(AttackExData)
+    VEK_EFFECT_KIND(AttackEx)
 };
 
 class LockGauseEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(LockGauseEffectData)
+    VEK_EFFECT_KIND(LockGause)
     int heroId = 0;
     int heroside = 0;
     float mp = 0.0f;
@@ -78,6 +119,7 @@ public:
 class MarkData : public EffectData {
 public:
     VEK_BATTLE_RECORD(MarkData)
+    VEK_EFFECT_KIND(Mark)
     std::vector<SkillData*> targetskill; // not rebuilt from the twin
     TargetOverride targetoverride;
     std::vector<ModifyEffectData*> modifyEffect;
@@ -87,6 +129,7 @@ public:
 class MasterMpChangeData : public EffectData {
 public:
     VEK_BATTLE_RECORD(MasterMpChangeData)
+    VEK_EFFECT_KIND(MasterMpChange)
     MasterType masterState = MasterType::AllianceMaster;
     float addMp = 0.0f;
 };
@@ -94,6 +137,7 @@ public:
 class ProjectileData : public EffectData {
 public:
     VEK_BATTLE_RECORD(ProjectileData)
+    VEK_EFFECT_KIND(Projectile)
     ProjectType projectType = ProjectType::Parabolic;
     float projectTime = 0.0f;
     float projectSpeed = 0.0f;
@@ -114,6 +158,7 @@ public:
 class ProjectileMoreData : public ProjectileData {
 public:
     VEK_BATTLE_RECORD(ProjectileMoreData)
+    VEK_EFFECT_KIND(ProjectileMore)
     float attackCount = 0.0f;
     AOEArchor aoeArchor{};
 };
@@ -121,6 +166,7 @@ public:
 class PropertyEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(PropertyEffectData)
+    VEK_EFFECT_KIND(PropertyEffect)
     PropertyHeroRangeType properHeroRangeType = PropertyHeroRangeType::None;
     EffectPropertyId propertyId = EffectPropertyId::HpAdd;
     CalcType calcType = CalcType::None;
@@ -133,6 +179,7 @@ public:
 class PurgeDate : public EffectData {
 public:
     VEK_BATTLE_RECORD(PurgeDate)
+    VEK_EFFECT_KIND(Purge)
     PurgeType purgeType = PurgeType::All;
     std::vector<int> buffUids;
     PurgeEffectType purgeEffectType = PurgeEffectType::None;
@@ -141,6 +188,7 @@ public:
 class RandomEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(RandomEffectData)
+    VEK_EFFECT_KIND(RandomEffect)
     struct EffectPercent {
         float percent = 0.0f;
         EffectData* effect = nullptr;
@@ -152,6 +200,7 @@ public:
 class ReliefData : public EffectData {
 public:
     VEK_BATTLE_RECORD(ReliefData)
+    VEK_EFFECT_KIND(Relief)
     int side = 0;
     bool isSelfSide = true;
     float specificTime = -1.0f;
@@ -162,6 +211,7 @@ public:
 class ReviveData : public EffectData {
 public:
     VEK_BATTLE_RECORD(ReviveData)
+    VEK_EFFECT_KIND(Revive)
     float hpPercent = 0.0f;
     float mp = 0.0f;
     FxData* reviveEffect = nullptr;
@@ -184,6 +234,7 @@ public:
 class ShieldData : public EffectData {
 public:
     VEK_BATTLE_RECORD(ShieldData)
+    VEK_EFFECT_KIND(Shield)
     ShieldType shieldType = ShieldType::All;
     ShieldCalc shieldCalc = ShieldCalc::CasterAtk;
     float factor = 0.0f;
@@ -199,6 +250,7 @@ public:
 class SoulChainData : public EffectData {
 public:
     VEK_BATTLE_RECORD(SoulChainData)
+    VEK_EFFECT_KIND(SoulChain)
     float shareFactor = 0.5f;
     FxData* soulChainFxData = nullptr;
     FxData* casterFxData = nullptr;
@@ -208,6 +260,7 @@ public:
 class StateEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(StateEffectData)
+    VEK_EFFECT_KIND(StateEffect)
     StateEffectType stateType = StateEffectType::Stunned;
     FxData* fxData = nullptr;
 };
@@ -215,6 +268,7 @@ public:
 class SystemReliefData : public EffectData {
 public:
     VEK_BATTLE_RECORD(SystemReliefData)
+    VEK_EFFECT_KIND(SystemRelief)
     TroopData* relief = nullptr;
     int formationCellId = 0;
     float specificTime = -1.0f;
@@ -223,6 +277,7 @@ public:
 class TextEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(TextEffectData)
+    VEK_EFFECT_KIND(TextEffect)
     std::string text;
     bool isBonus = true;
     bool isLogic() const override { return false; }
@@ -231,6 +286,7 @@ public:
 class UnyieldingData : public EffectData {
 public:
     VEK_BATTLE_RECORD(UnyieldingData)
+    VEK_EFFECT_KIND(Unyielding)
     CalType calType = CalType::MinHp;
     float value = 1.0f;
     bool preventUndeathDamage = true;
@@ -239,6 +295,7 @@ public:
 class WaveData : public EffectData {
 public:
     VEK_BATTLE_RECORD(WaveData)
+    VEK_EFFECT_KIND(Wave)
     WaveType waveType = WaveType::AttackTarget;
     float waveSpeed = 0.0f;
     FxData* wave = nullptr;
@@ -252,6 +309,7 @@ public:
 class BuffData : public EffectData {
 public:
     VEK_BATTLE_RECORD(BuffData)
+    VEK_EFFECT_KIND(Buff)
     float duration = 0.0f;
     bool dontRemove = false;
     std::vector<EffectData*> effects;
@@ -261,12 +319,14 @@ public:
 class CasterEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(CasterEffectData)
+    VEK_EFFECT_KIND(CasterEffect)
     SkillData* skillData = nullptr;
 };
 
 class ChainData : public EffectData {
 public:
     VEK_BATTLE_RECORD(ChainData)
+    VEK_EFFECT_KIND(Chain)
     FxData* chainFxData = nullptr;
     FxData* damageFxData = nullptr;
     FxData* guideFxData = nullptr;
@@ -278,12 +338,14 @@ public:
 class LegendData : public EffectData {
 public:
     VEK_BATTLE_RECORD(LegendData)
+    VEK_EFFECT_KIND(Legend)
     FxData* fxData = nullptr;
 };
 
 class HealShieldData : public EffectData {
 public:
     VEK_BATTLE_RECORD(HealShieldData)
+    VEK_EFFECT_KIND(HealShield)
     FxData* fxData = nullptr;
     FxData* healFxData = nullptr;
 };
@@ -339,18 +401,23 @@ public:
     int damageType = 127;
     int side = -1;
     float cd = 0.0f;
+
+    // The trigger's kind: conditions that need an activation mask or state bits read it.
+    virtual TriggerKind kind() const { return TriggerKind::Plain; }
 };
 
 class ActivateTriggerData : public TriggerData {
 public:
     VEK_BATTLE_RECORD(ActivateTriggerData)
     int actvMask = 0;
+    TriggerKind kind() const override { return TriggerKind::Activate; }
 };
 
 class StateTriggerData : public TriggerData {
 public:
     VEK_BATTLE_RECORD(StateTriggerData)
     int statebits = 0;
+    TriggerKind kind() const override { return TriggerKind::State; }
 };
 
 class TriggerData1 : public TriggerData {

@@ -22,6 +22,7 @@
 #include "proto/CalculateData_.h"
 #include "proto/CasterEffectData_.h"
 #include "proto/ChainData_.h"
+#include "proto/DamageData_.h"
 #include "proto/EffectEntry_.h"
 #include "proto/EffectTable_.h"
 #include "proto/FloatModifier_.h"
@@ -374,6 +375,16 @@ std::vector<RecordSchema> BuildSchemas() {
     {
         auto b = S<PurgeDate, PB::PurgeDate_>().F(1, &PurgeDate::purgeType).F(2, &PurgeDate::buffUids);
         add(EffectBase(b, 3));
+    }
+    {
+        auto b = S<DamageData, PB::DamageData_>()
+                     .F(1, &DamageData::damageType)
+                     .F(2, &DamageData::attackType)
+                     .F(3, &DamageData::ignoreDef)
+                     .F(4, &DamageData::ignoreDodge)
+                     .F(5, &DamageData::factor)
+                     .F(6, &DamageData::propadd);
+        add(EffectBase(b, 7));
     }
     {
         auto b = S<ReliefData, PB::ReliefData_>()

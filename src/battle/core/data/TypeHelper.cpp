@@ -53,6 +53,7 @@ constexpr TypeHelper::Code kCodes[] = {
     {39, "Vek.Module.Battle.TriggerData"},
     {40, "Vek.Module.Battle.ActivateTriggerData"},
     {41, "Vek.Module.Battle.StateTriggerData"},
+    {42, "Vek.Module.Battle.DamageData"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "battle/core/legion/BattleCreator.h"
 
+#include "battle/ai/skills/SiegeAI.h"
 #include "battle/ai/skills/SkillCastAI.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/ai/units/ControlledUnit.h"
@@ -110,6 +111,8 @@ Legion* BattleCreator::CreateLegion(Engine::GameObject* anchor, LegionData* legi
         troop->hero->heroIndex = static_cast<int>(i);
         if (isSiege) {
             legion->siege = troop;
+            troop->hero->isSiege = true;
+            troop->hero->GetGameObject()->AddComponent<SiegeAI>();
         } else {
             troop->hero->heroIndex = static_cast<int>(legion->troops.size());
             legion->troops.push_back(troop);

@@ -65,11 +65,24 @@ void Refuse(BattleVO& battle, const std::string& why) {
 
 } // namespace
 
-BattleManager::BattleManager() : engineTime([] { return Engine::Time::GameTime(); }) { instance = this; }
+BattleManager::BattleManager() : engineTime([] { return Engine::Time::GameTime(); }) {
+    instance = this;
+    // The units' intake feeds the battle statistics.
+    UnitAI::recordHit = [this](const HitVO& hit, std::int64_t value) {
+        RecordValue(hit, static_cast<double>(value));
+    };
+    UnitAI::recordValue = [this](const UnitAI* unit, int type, std::int64_t value) {
+        RecordValue(unit, static_cast<DamageValueType>(type), static_cast<double>(value));
+    };
+}
 
 BattleManager::~BattleManager() {
     if (Engine::GameObject* host = queueHost_.Get()) Engine::Object::Destroy(host);
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        UnitAI::recordHit = nullptr;
+        UnitAI::recordValue = nullptr;
+    }
 }
 
 void BattleManager::battleState(BattleWorldState value) {

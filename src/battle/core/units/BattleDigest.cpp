@@ -14,6 +14,7 @@ std::uint64_t BattleDigest::Compute() {
     const BattleTime* clock = BattleUtility::battleTime;
     fnv.Add(clock ? clock->timeStamp : -1);
     fnv.Add(clock && clock->BattleRandom ? clock->BattleRandom->State() : std::uint64_t{0});
+    fnv.Add(clock ? clock->randomIndex : -1);
     for (const BaseAI* object : BaseAI::AllUnits) {
         const UnitAI* unit = object->AsUnit();
         if (unit == nullptr || BaseAI::IsNothing(unit) || !unit->isLogic() ||

@@ -80,6 +80,10 @@ void Combat::DoUpdate() {
             hero->Search();
         return;
     }
+    if (autoSkill == 1 && hero->attackCd <= 0.0 && hero->mp >= hero->mpMax && !hero->IsCasting()) {
+        hero->CastDefaultSkill();
+        return;
+    }
     hero->Attack(target);
 }
 
@@ -244,35 +248,20 @@ void Die::HandleEnter() {
     if (auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
         hero != nullptr && hero->summonBy != nullptr)
         Core::Debugger::LogError("Summoned unit can't die!!!");
-    Avatar* avatar = AvatarOf(*GetGameObject());
-    if (BattleUtility::LogicOnly) {
-        if (avatar != nullptr) avatar->FadeOut(0.0f, isDisableRender);
-        SetEnabled(false);
-        return;
-    }
     state = Delay;
-    delayCd = delayCdMax;
+    delaySteps = kDelaySteps;
     unit->isDying = true;
     SetEnabled(true);
 }
 
 void Die::DoUpdate() {
-    const float dt = EngineStep();
-    if (state == Delay) {
-        delayCd -= dt;
-        if (delayCd > 0.0f) return;
-        delayCd = 0.0f;
-        state = Fading;
-        fadeCd = fadeCdMax;
-        if (Avatar* avatar = AvatarOf(*GetGameObject())) avatar->FadeOut(fadeCdMax, isDisableRender);
-        unit->AfterDie.Dispatch(unit);
-    } else if (state == Fading) {
-        fadeCd -= dt;
-        if (fadeCd > 0.0f) return;
-        state = Dead;
-        fadeCd = 0.0f;
-        Exit();
-    }
+    if (state != Delay || BattleStep() <= 0.0f) return;
+    if (--delaySteps > 0) return;
+    state = Dead;
+    unit->isDying = false;
+    SetEnabled(false);
+    if (Avatar* avatar = AvatarOf(*GetGameObject())) avatar->FadeOut(kFadeTime, isDisableRender);
+    unit->AfterDie.Dispatch(unit);
 }
 
 void Die::HandleExit() {

@@ -63,6 +63,9 @@ protected:
 class Combat : public Behavior {
 public:
     VEK_BEHAVIOR_KIND(Combat)
+    // 1: with a full gauge the cool-down's end casts the default skill instead of the
+    // basic attack (a siege unit casts on its own, auto-play or not).
+    int autoSkill = 0;
     void DoUpdate() override;
 
 protected:
@@ -81,17 +84,18 @@ protected:
 
 class Avatar;
 
-// Dying: a delay and a fade in engine frame time, then the after-death event; headless,
-// the avatar is gone at once and no event follows.
+// Dying: the after-death event comes 72 battle steps (1.2 s) after death, shown and
+// headless alike, since what follows it (records played after a hero's death, soul
+// chains, delayed cut-scenes) is battle logic; a paused clock holds the count. The
+// figure's fade is the avatar's and never feeds back.
 class Die : public Behavior {
 public:
     VEK_BEHAVIOR_KIND(Die)
-    enum State { Idle = 0, Delay = 1, Fading = 2, Dead = 3 };
+    enum State { Idle = 0, Delay = 1, Dead = 3 };
+    static constexpr int kDelaySteps = 72;
+    static constexpr float kFadeTime = 1.5f;
     State state = Idle;
-    float fadeCd = 0.0f;
-    float fadeCdMax = 1.5f;
-    float delayCd = 1.2f;
-    float delayCdMax = 1.2f;
+    int delaySteps = 0; // battle steps left before the after-death event
     bool isDisableRender = false;
 
     void DoUpdate() override;
@@ -101,9 +105,6 @@ protected:
     void HandleExit() override;
 };
 
-// A knock-back throw on an arc under a gravity of 40. The landing pose's random turn
-// is presentation: it turns the avatar's object only, and only in a shown battle, so
-// the unit's facing (what the simulation reads) is the same shown, headless and replayed.
 class HitBack : public Behavior {
 public:
     VEK_BEHAVIOR_KIND(HitBack)

@@ -79,6 +79,25 @@ double HeroAI::ChangeGauge(double delta) {
     return delta;
 }
 
+void HeroAI::OnDamageGetMp(const DamageVO& figure) {
+    if (!figure.giveMp) return;
+    const double share = hpMax > 0.0 ? figure.value / hpMax : 0.0;
+    ChangeGauge(static_cast<float>(share) * 50.0f);
+}
+
+void HeroAI::KillGetMp(UnitAI*) {
+    if (isRelief) return;
+    if (isPvP && getMpTimer > 0.0f) return;
+    getMpTimer = mpTimer;
+    ChangeGauge(30.0);
+    if (BattleUtility::LogicOnly) return;
+    Engine::Vector3 at = GetGameObject()->Position();
+    at.y += height;
+    constexpr int kKillRewardText = 55;
+    BattleUtility::PlayTextEffect(Utils::Localized::Instance().Replace(kKillRewardText), true, at,
+                                  unitData ? std::string(unitData->Name()) : "", side);
+}
+
 void HeroAI::AddEnerge(double value) { energy = std::min(energyMax, energy + value); }
 
 void HeroAI::Avoid(int id, float dura) {
@@ -185,6 +204,12 @@ void HeroAI::RemoveEffectEntries(const std::vector<EffectEntry*>* entries) {
 void HeroAI::AddDigest(DigestSink& sink) const {
     UnitAI::AddDigest(sink);
     sink.Add(energy);
+    // The records are keyed by address, so their times go in sorted, not in map order.
+    std::vector<int> castTimes;
+    for (const auto& entry : lastCastTime) castTimes.push_back(entry.second);
+    std::sort(castTimes.begin(), castTimes.end());
+    sink.Add(static_cast<int>(castTimes.size()));
+    for (int time : castTimes) sink.Add(time);
     sink.Add(activeSkill != nullptr && !BaseAI::IsNothing(activeSkill) && activeSkill != currentSkill
                  ? static_cast<int>(activeSkill->state())
                  : -1);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Vek::Engine {
@@ -46,8 +47,12 @@ public:
     std::vector<std::int64_t> loots; // packed item words shown when the hero dies
     int lootSilver = 0;
     bool isRelief = false;
+    bool isSiege = false; // the side's siege unit (hero configuration class 1)
+    bool IsSiege() const { return isSiege; }
 
     std::shared_ptr<IHeroProps> heroProp;
+    // Battle step of each record's last cast, for the records' cast cool-downs.
+    std::unordered_map<const EffectData*, int> lastCastTime;
     const HeroData* unitData = nullptr;
     HeroAI* summonBy = nullptr; // the origin of a copy
     double mpAddAtk = 0.0;
@@ -121,6 +126,11 @@ public:
                    BattleTextChannel channel);
     // The applied change: a copy's change lands on its origin; nothing while locked.
     virtual double ChangeGauge(double delta);
+    // Gauge from damage taken: 50 per full HP, none when the maximum is not above 0.
+    void OnDamageGetMp(const DamageVO& figure) override;
+    // The kill reward on the killer's root: 30 gauge, none for a relief hero, and in a
+    // PvP battle none again before getMpTimer has run out.
+    void KillGetMp(UnitAI* killed) override;
     double GetGaugeAddPer() const;
     void AddEnerge(double value);
     void Avoid(int id, float dura);

@@ -1,10 +1,12 @@
 #include "battle/core/units/UnitAI.h"
 
 #include "battle/core/units/Behaviors.h"
+#include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/DigestSink.h"
+#include "battle/core/world/HitVO.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -25,6 +27,10 @@ void UnitAI::AddDigest(DigestSink& sink) const {
     }
     sink.Add(mp);
     sink.Add(attackCd);
+    sink.Add(hpMin);
+    sink.Add(damageCount);
+    sink.Add(AttackTimes);
+    sink.Add(AttackedTimes);
     for (const SkillAI* cast : {currentAttack, currentSkill}) {
         if (cast == nullptr || BaseAI::IsNothing(cast))
             sink.Add(-1);
@@ -69,6 +75,89 @@ void UnitAI::Die() {
     isDiedThisBattle = true;
     behaviorMaster->Enter<Battle::Die>();
     OnDie.Dispatch(this);
+}
+
+UnitAI* UnitAI::Root() {
+    UnitAI* unit = this;
+    while (unit->AsHero() != nullptr && unit->AsHero()->summonBy != nullptr) unit = unit->AsHero()->summonBy;
+    return unit;
+}
+
+const UnitAI* UnitAI::Root() const { return const_cast<UnitAI*>(this)->Root(); }
+
+void UnitAI::SetHp(double value, double max) {
+    if (value == hp && max == hpMax) return;
+    hpMax = max;
+    const double old = hp;
+    hp = value < hpMin && hpMin != 0.0 ? hpMin : value;
+    if (hp != old) OnHpChange.Dispatch(hp - old);
+}
+
+namespace {
+void Record(const HitVO& hit, double amount) {
+    if (UnitAI::recordHit) UnitAI::recordHit(hit, static_cast<std::int64_t>(amount));
+}
+} // namespace
+
+double UnitAI::Damage(HitVO& hit) {
+    UnitAI* taker = Root();
+    if (taker != this) return taker->Damage(hit);
+    OnDamageFactor.Dispatch(&hit);
+    BeforeDamage.Dispatch(&hit);
+    BeforUnyielding.Dispatch(&hit);
+    DamageVO& figure = hit.damageVO;
+    hit.target = this;
+    if (figure.damageType != DamageKind::HEAL) ++damageCount;
+    if (figure.isShield) {
+        OnShield.Dispatch(&hit);
+        Record(hit, figure.valueBeforeShield - figure.value);
+    }
+    if (state() == UnitState::DIE) return 0.0;
+    double result = 0.0;
+    hit.damage = figure.value;
+    hit.isCrit = figure.isCritical;
+    hit.isDodge = figure.isDodge;
+    hit.isParry = figure.isParry;
+    if (figure.damageType == DamageKind::HEAL) {
+        hit.damageType = DamageType::HEAL;
+        const double healed = hp + figure.value;
+        if (healed <= hpMax) {
+            SetHp(healed, hpMax);
+        } else {
+            result = hp + figure.value - hpMax;
+            SetHp(hpMax, hpMax);
+        }
+        if (recordValue) recordValue(hit.caster, 1, static_cast<std::int64_t>(figure.value - result));
+    } else {
+        const double floor = hpMin;
+        const double left = hp - figure.value;
+        SetHp(left, hpMax);
+        OnDamageGetMp(figure);
+        result = left < floor ? floor - left : 0.0;
+        if (figure.value > 0.0) Record(hit, figure.value - result);
+    }
+    OnDamage.Dispatch(&hit);
+    AfterDamage.Dispatch(&hit);
+    if (hp <= 0.0) DamageToDeath(hit);
+    return result;
+}
+
+void UnitAI::DamageToDeath(HitVO& hit) {
+    hp = 0.0;
+    BeforeDie.Dispatch(&hit);
+    if (hit.caster != nullptr && !BaseAI::IsNothing(hit.caster)) hit.caster->KillEnemey(this);
+    Die();
+}
+
+void UnitAI::KillEnemey(UnitAI* killed) {
+    UnitAI* unit = this;
+    UnitAI* last = this;
+    while (unit != nullptr) {
+        unit->OnKillEnemey.Dispatch(killed);
+        last = unit;
+        unit = unit->AsHero() != nullptr ? unit->AsHero()->summonBy : nullptr;
+    }
+    if (killed != nullptr && killed->AsHero() != nullptr) last->KillGetMp(killed);
 }
 
 void UnitAI::Pause() {

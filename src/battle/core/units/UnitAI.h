@@ -8,6 +8,8 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,7 @@ class BaseAI;
 class HitVO;
 class HeroAI;
 class DigestSink;
+class DamageVO;
 
 class UnitAI : public FSM2<UnitState> {
 public:
@@ -83,9 +86,31 @@ public:
     bool pauseOthersAI = false;
     UnitAI* legion = nullptr;
     double damage = 0.0;
-    double dodge = 0.0; // the chance that a strike on the unit misses
+    double dodge = 0.0;    // the chance that a strike on the unit misses
+    double hpMin = 0.0;    // the HP floor of unyielding effects; 0 is none
+    int damageCount = 0;   // hits taken that were not heals
+    int AttackTimes = 0;   // damage effects the unit dealt
+    int AttackedTimes = 0; // damage effects the unit took
     Engine::Signal<UnitAI*> AfterDie;
     Engine::Signal<UnitAI*> OnDie;
+    // The intake's events in the order Damage raises them; handlers may change the hit's figure.
+    Engine::Signal<HitVO*> OnDamageFactor;
+    Engine::Signal<HitVO*> BeforeDamage;
+    Engine::Signal<HitVO*> BeforUnyielding;
+    Engine::Signal<const HitVO*> AfterDamage;
+    Engine::Signal<HitVO*> BeforeDie;
+    Engine::Signal<HitVO*> BeforeStrike;
+    Engine::Signal<HitVO*> BeforeCalcDamage;
+    Engine::Signal<HitVO*> IgnoreProperty;
+    Engine::Signal<UnitAI*> OnKillEnemey;
+    Engine::Signal<double> OnHpChange;
+    Engine::Signal<UnitAI*> Attacked;
+    Engine::Signal<HitVO*> AfterCriticalCaster;
+    Engine::Signal<HitVO*> AfterCriticalVictim;
+    Engine::Signal<HitVO*> AfterParryCaster;
+    Engine::Signal<HitVO*> AfterParryVictim;
+    Engine::Signal<HitVO*> AfterDodgeCaster;
+    Engine::Signal<HitVO*> AfterDodgeVictim;
     // A hit taken, and a hit a shield took (its damage what got through); the skill code raises them.
     Engine::Signal<const HitVO*> OnDamage;
     Engine::Signal<const HitVO*> OnShield;
@@ -122,6 +147,8 @@ public:
     virtual bool IsMaster() const { return false; }
     // Silence refuses the unit's casts; the skill code's units hold the state.
     virtual bool IsSilenced() const { return false; }
+    // Whether the unit is in the effect state (a StateEffectType value).
+    virtual bool InEffectState(int) const { return false; }
     // What the unit adds to the per-step digest: its behaviours per layer and its casts.
     virtual void AddDigest(DigestSink& sink) const;
     void Idle();
@@ -145,6 +172,28 @@ public:
     virtual void CastSkillPost(bool isBreak);
     // Marks the unit dead and enters its dying.
     void Die();
+
+    // Every HP change of a fight: the hooks may change the figure, then HP, statistics,
+    // gauge and events, and death at 0. Answers a heal's overflow above hpMax, or the
+    // damage below the floor (the overkill below 0 without one); 0 on a dead unit.
+    double Damage(HitVO& hit);
+    void SetHp(double value) { SetHp(value, hpMax); }
+    void SetHp(double value, double max);
+    // The unit a copy forwards its hits, gauge and strike events to.
+    UnitAI* Root();
+    const UnitAI* Root() const;
+    void DamageToDeath(HitVO& hit);
+    void KillEnemey(UnitAI* killed);
+    void Strike(HitVO& hit) { Root()->BeforeStrike.Dispatch(&hit); }
+    void CalcDamage(HitVO& hit) { BeforeCalcDamage.Dispatch(&hit); }
+    void CalcIgnorePropertyDamage(HitVO& hit) { IgnoreProperty.Dispatch(&hit); }
+    // The gauge a unit gains from damage taken and from a kill; the hero completes them.
+    virtual void OnDamageGetMp(const DamageVO&) {}
+    virtual void KillGetMp(UnitAI*) {}
+    // Feeds the battle statistics: a hit's damage (the dealer's and the receiver's) and a
+    // unit's value of a kind (1 heal). The battle service sets them; absent, nothing is kept.
+    static inline std::function<void(const HitVO&, std::int64_t)> recordHit;
+    static inline std::function<void(const UnitAI*, int, std::int64_t)> recordValue;
 
     // Pausing a unit pauses its current behaviours; the lists collect what a pause holds.
     virtual void Pause();

@@ -6,6 +6,7 @@ namespace Vek::Module::Battle {
 
 int BattleTime::ResetTimeStamp() {
     timeStamp = 0;
+    randomIndex = 0;
     BattleRandom.emplace(_seed);
     isStart = true;
     return _seed;

@@ -17,6 +17,7 @@ public:
     static constexpr float defaultTime = 0.01667f;
 
     int timeStamp = 0;
+    int randomIndex = 0; // integer draws of the random unit picks, counted for the digest
     bool isStart = false;
     float _deltaTime = defaultTime;
     float _engineDeltaTime = defaultTime;

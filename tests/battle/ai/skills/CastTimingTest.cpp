@@ -23,11 +23,14 @@ protected:
         target = field.Add({"E1", 1, 2, 3, 1000, 1000});
         caster->attackTarget = target;
         record.repeat = 1;
+
+        field.Arm(record);
     }
     SkillCastAI* Cast() {
         auto* skill = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
         skill->caster = caster;
         skill->skillData = &record;
+        skill->effects = record.effects;
         skill->isAttack = false;
         skill->Begin(target);
         return skill;

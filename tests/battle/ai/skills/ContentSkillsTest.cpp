@@ -36,6 +36,7 @@ TEST(ContentSkillsTest, EverySkillOfTheFixturesCompletes) {
         auto* cast = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
         cast->caster = caster;
         cast->skillData = record;
+        cast->effects = record->effects;
         cast->isAttack = false;
         cast->Begin(caster->attackTarget);
         for (int step = 0; step < 600 && cast->lastState() != SkillState::COMPLETE; ++step)

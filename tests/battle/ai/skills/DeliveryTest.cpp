@@ -26,6 +26,8 @@ protected:
         record.projectileData = &projectile;
         projectile.target = EffectTarget::MainTarget;
         projectile.projectile = &visual;
+
+        field.Arm(record);
     }
     ~DeliveryTest() override { BattlePresenter::Use(nullptr); }
 
@@ -33,6 +35,7 @@ protected:
         auto* skill = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
         skill->caster = caster;
         skill->skillData = &record;
+        skill->effects = record.effects;
         skill->isAttack = false;
         skill->Begin(caster->attackTarget);
         return skill;

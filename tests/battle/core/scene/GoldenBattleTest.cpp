@@ -29,9 +29,9 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0xE2EF4371B056E00Full, 1627, true, 3},
-    {"battle_5v5_lord", 12, 0xA8733A1D28EB2943ull, 1841, true, 3},
-    {"battle_3waves", 13, 0x2E27914616B65554ull, 4960, true, 3},
+    {"battle_1v1", 11, 0x179B8B24D63DC4F4ull, 622, true, 3},
+    {"battle_5v5_lord", 12, 0x1D21C3921E89020Full, 1241, true, 3},
+    {"battle_3waves", 13, 0x001CA097C980A593ull, 3880, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

@@ -80,7 +80,9 @@ TEST_F(KnockBackTest, TheLandingPoseTurnsTheAvatarOnlyAndOnlyWhenShown) {
     EXPECT_EQ(paths[0], paths[1]);
 }
 
-TEST_F(KnockBackTest, DyingRaisesItsEventOnlyInAShownBattle) {
+// The after-death event is battle logic: 72 battle steps after death in both modes, held
+// while the clock is paused; the avatar fades when it comes.
+TEST_F(KnockBackTest, DyingRaisesItsEventAfter72BattleStepsShownAndHeadless) {
     for (bool headless : {true, false}) {
         SCOPED_TRACE(headless);
         BattleUtility::LogicOnly = headless;
@@ -88,15 +90,19 @@ TEST_F(KnockBackTest, DyingRaisesItsEventOnlyInAShownBattle) {
         int afterDie = 0;
         unit->AfterDie.AddListener([&](UnitAI*) { ++afterDie; });
         unit->Die();
-        auto* dying = unit->behaviorMaster->Get<Die>();
-        stepper.Steps(11); // 1.1 s of engine time
-        EXPECT_EQ(afterDie, 0);
-        stepper.Steps(2);
-        EXPECT_EQ(afterDie, headless ? 0 : 1);
-        EXPECT_EQ(unit->isDying, !headless);
-        stepper.Steps(16);
-        EXPECT_EQ(dying->entered, headless) << "the fade of 1.5 s has ended the shown dying";
+        stepper.Steps(40);
+        clock->Pause();
+        stepper.Steps(100);
+        EXPECT_EQ(afterDie, 0) << "a paused clock holds the count";
+        EXPECT_TRUE(unit->isDying);
+        clock->Resume();
+        stepper.Steps(31);
+        EXPECT_EQ(afterDie, 0) << "71 battle steps";
+        stepper.Steps(1);
+        EXPECT_EQ(afterDie, 1);
         EXPECT_FALSE(unit->isDying);
+        stepper.Steps(200);
+        EXPECT_EQ(afterDie, 1) << "raised once";
         EXPECT_EQ(unit->GetGameObject()->GetComponentInChildren<Avatar>()->alpha, 0.0f);
         Engine::Object::DestroyImmediate(unit->GetGameObject());
     }

@@ -1,0 +1,246 @@
+#include "battle/ai/effects/EffectUtils.h"
+
+#include "battle/ai/effects/DamageEffect.h"
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/HitVO.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Vek::Module::Battle {
+
+namespace {
+
+constexpr int kStartedKinds = static_cast<int>(EffectKind::Base);
+
+HeroAI* AsHero(UnitAI* unit) { return unit != nullptr ? unit->AsHero() : nullptr; }
+
+bool IsPresent(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
+
+void DamageStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    DamageParam param;
+    param.hitVO = &hit;
+    param.caster = AsHero(hit.caster);
+    param.target = unit.AsHero();
+    DamageEffect(static_cast<const DamageData&>(repl)).Start(param);
+}
+
+void FxStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit) {
+    BattlePresenter::Current().Visual(&static_cast<const FxData&>(repl), unit);
+}
+
+void MasterFxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    if (hit.caster == nullptr || !hit.caster->IsMaster()) {
+        Core::Debugger::LogError("Caster " +
+                                 std::string(hit.caster ? hit.caster->GetGameObject()->Name() : "null") +
+                                 " of effect " + std::string(repl.Name()) + " is not MasterAI");
+        return;
+    }
+    BattlePresenter::Current().Visual(&static_cast<const FxData&>(repl), unit);
+}
+
+void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit) {
+    BattlePresenter::Current().PopUp(unit, static_cast<const TextEffectData&>(repl).text);
+}
+
+using StartRoutine = void (*)(EffectOccasion, HitVO&, const EffectData&, UnitAI&);
+
+// The start routine of each dispatched kind; a kind whose effect is not built has none
+// and reports the missing routine.
+const std::array<StartRoutine, kStartedKinds>& StartTable() {
+    static const std::array<StartRoutine, kStartedKinds> table = [] {
+        std::array<StartRoutine, kStartedKinds> t{};
+        t[static_cast<int>(EffectKind::Damage)] = DamageStart;
+        t[static_cast<int>(EffectKind::Fx)] = FxStart;
+        t[static_cast<int>(EffectKind::MasterFx)] = MasterFxStart;
+        t[static_cast<int>(EffectKind::TextEffect)] = TextEffectStart;
+        return t;
+    }();
+    return table;
+}
+
+void AddAll(std::vector<UnitAI*>& out, const HitVO& hit) {
+    if (hit.allTargets)
+        out.insert(out.end(), hit.allTargets->begin(), hit.allTargets->end());
+    else
+        out.push_back(hit.mainTarget);
+}
+
+bool IsTroopCentred(const EffectData& effect) {
+    if (effect.kind() != EffectKind::Fx && effect.kind() != EffectKind::MasterFx) return false;
+    const EffectPosition position = static_cast<const FxData&>(effect).position;
+    return position == EffectPosition::TroopCenter || position == EffectPosition::TroopCenterAlive;
+}
+
+} // namespace
+
+bool EffectUtils::IsCasterExist(EffectKind kind) {
+    switch (kind) {
+        case EffectKind::Fx:
+        case EffectKind::Legend:
+        case EffectKind::SoulChain:
+        case EffectKind::HurtEx:
+        case EffectKind::MasterMpChange:
+        case EffectKind::DamagePreMod:
+        case EffectKind::BattleTextPop:
+        case EffectKind::Damage:
+        case EffectKind::DamageMod:
+        case EffectKind::Heal:
+        case EffectKind::CasterEffect:
+        case EffectKind::Shield:
+        case EffectKind::HealShield:
+        case EffectKind::PropertyEffect:
+        case EffectKind::Purge:
+        case EffectKind::Unyielding:
+        case EffectKind::StateEffect:
+        case EffectKind::Relief:
+        case EffectKind::Revive:
+        case EffectKind::Activate:
+        case EffectKind::Mark:
+        case EffectKind::FactorEffect:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool EffectUtils::IsLogic(EffectKind kind) {
+    return kind != EffectKind::Fx && kind != EffectKind::MasterFx && kind != EffectKind::TextEffect &&
+           kind != EffectKind::CinemaEffect;
+}
+
+bool EffectUtils::PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& effects, HitVO& hit) {
+    bool played = false;
+    for (const EffectData* effect : effects) {
+        if (effect == nullptr) {
+            Core::Debugger::Log("Null effectData");
+            continue;
+        }
+        // Presentation records are not skipped headless: their triggers, draws and
+        // cool-downs are battle logic; only their showing is the presenter's.
+        const bool belongs =
+            effect->occasion == occasion ||
+            (occasion == EffectOccasion::BuffLastRemove && effect->occasion == EffectOccasion::BuffFirstAdd);
+        if (!belongs) continue;
+        played = true;
+        PlayEffect(occasion, *effect, hit);
+    }
+    return played;
+}
+
+void EffectUtils::PlayEffect(EffectOccasion occasion, const EffectData& effect, HitVO& hit) {
+    for (UnitAI* unit : GetEffectTargets(effect, hit)) {
+        if (!IsPresent(unit)) {
+            Core::Debugger::LogWarning("target is null or destroied ! " + std::string(effect.Name()));
+            continue;
+        }
+        if (!CheckTrigger(occasion, effect, hit, unit)) continue;
+        const EffectData* repl = SelectRandomEffect(effect);
+        if (repl == nullptr) {
+            Core::Debugger::LogError("A random choice of " + std::string(effect.Name()) + " has no effect");
+            continue;
+        }
+        EffectStart(occasion, hit, *repl, *unit);
+    }
+}
+
+std::vector<UnitAI*> EffectUtils::GetEffectTargets(const EffectData& effect, const HitVO& hit) {
+    std::vector<UnitAI*> out;
+    const bool troopCentred = IsTroopCentred(effect);
+    UnitAI* caster = hit.caster;
+    switch (effect.target) {
+        case EffectTarget::Caster: {
+            HeroAI* hero = AsHero(caster);
+            out.push_back(hero != nullptr && hero->summonBy != nullptr ? hero->summonBy : caster);
+            break;
+        }
+        case EffectTarget::MainTarget:
+            if (!troopCentred || hit.mainTarget != nullptr)
+                out.push_back(hit.mainTarget);
+            else if (caster != nullptr && !caster->enemies.empty())
+                out.push_back(caster->enemies.front());
+            break;
+        case EffectTarget::AllTargets:
+            AddAll(out, hit);
+            break;
+        case EffectTarget::OtherTargets:
+            if (hit.allTargets) {
+                out = *hit.allTargets;
+                auto found = std::find(out.begin(), out.end(), hit.mainTarget);
+                if (found != out.end()) out.erase(found);
+            }
+            break;
+        case EffectTarget::Master:
+            if (!troopCentred)
+                out.push_back(caster != nullptr ? caster->master : nullptr);
+            else if (caster != nullptr && !caster->alliances.empty())
+                out.push_back(caster->alliances.front());
+            break;
+        case EffectTarget::EffectOwner:
+            out.push_back(hit.owner);
+            break;
+        case EffectTarget::CasterOrSummon:
+            out.push_back(caster);
+            break;
+        case EffectTarget::Victim:
+            if (hit.hasDamageVO && hit.damageVO.victim != nullptr) out.push_back(hit.damageVO.victim);
+            break;
+        case EffectTarget::BuffCarrier:
+            if (hit.buffCarrier != nullptr) out.push_back(hit.buffCarrier);
+            break;
+        default:
+            break;
+    }
+    return out;
+}
+
+const EffectData* EffectUtils::SelectRandomEffect(const EffectData& effect) {
+    if (effect.kind() != EffectKind::RandomEffect) return &effect;
+    const auto& choices = static_cast<const RandomEffectData&>(effect).effectPercent;
+    if (choices.empty()) return &effect;
+    float sum = 0.0f;
+    for (const auto& choice : choices) sum += choice.percent;
+    const float r = BattleUtility::RandomDouble();
+    float running = 0.0f;
+    for (const auto& choice : choices) {
+        running += choice.percent;
+        if (sum * r < running) return choice.effect;
+    }
+    return &effect;
+}
+
+void EffectUtils::EffectStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    const int kind = static_cast<int>(repl.kind());
+    StartRoutine routine =
+        kind >= 0 && kind < kStartedKinds ? StartTable()[static_cast<std::size_t>(kind)] : nullptr;
+    if (routine == nullptr) {
+        Core::Debugger::LogError("EffectStart doesn't ContainsKey " + std::string(repl.TypeName()) +
+                                 " effectName: " + std::string(repl.Name()));
+        return;
+    }
+    routine(occasion, hit, repl, unit);
+}
+
+std::vector<UnitAI*> EffectUtils::GetRandomUnits(const std::vector<UnitAI*>& allUnits, int aoeparam,
+                                                 const UnitAI* main) {
+    std::vector<UnitAI*> kept;
+    if (allUnits.empty()) return kept;
+    for (UnitAI* unit : allUnits)
+        if (IsPresent(unit) && unit->IsAlive() && !(IsPresent(main) && unit == main)) kept.push_back(unit);
+    if (aoeparam >= static_cast<int>(kept.size())) return kept;
+    const int removals = static_cast<int>(kept.size()) - aoeparam;
+    for (int i = 0; i < removals; ++i) {
+        const int index = BattleUtility::RandomRange(0, static_cast<int>(kept.size()));
+        if (BattleUtility::battleTime) ++BattleUtility::battleTime->randomIndex;
+        kept.erase(kept.begin() + index);
+    }
+    return kept;
+}
+
+} // namespace Vek::Module::Battle

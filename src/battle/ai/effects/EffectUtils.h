@@ -1,0 +1,41 @@
+#pragma once
+// The effect dispatch: a skill or buff hands its records, the occasion and its strike
+// context here. Each record of the occasion is played on its target units in order: the
+// trigger is tested per unit (with its draw, cool-down and death filter), a random choice
+// is resolved, and the record's start routine, found by its kind, starts its effect.
+// Shown and headless play the same records with the same draws; only showing differs.
+
+#include "battle/core/data/BattleEnums.h"
+
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class EffectData;
+class HitVO;
+class UnitAI;
+class TriggerData;
+
+class EffectUtils {
+public:
+    // True when a record of the occasion exists, whether or not a unit passed its trigger.
+    static bool PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& effects, HitVO& hit);
+    static void PlayEffect(EffectOccasion occasion, const EffectData& effect, HitVO& hit);
+    static std::vector<UnitAI*> GetEffectTargets(const EffectData& effect, const HitVO& hit);
+    static const EffectData* SelectRandomEffect(const EffectData& effect);
+    static void EffectStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit);
+
+    static bool CheckTrigger(EffectOccasion occasion, const EffectData& effect, HitVO& hit, UnitAI* unit);
+    static bool IsTrigger(UnitAI* unit, const EffectData& effect, const TriggerData& trigger, HitVO& hit);
+    static bool CheckCastCD(const EffectData& effect, UnitAI* unit, const HitVO& hit);
+
+    // The living units of the list but main, thinned at random to aoeparam, in their order.
+    static std::vector<UnitAI*> GetRandomUnits(const std::vector<UnitAI*>& allUnits, int aoeparam,
+                                               const UnitAI* main);
+    // Whether the caster keeps the cast cool-down of records of this kind.
+    static bool IsCasterExist(EffectKind kind);
+    // Whether records of the kind change the battle (presentation records do not).
+    static bool IsLogic(EffectKind kind);
+};
+
+} // namespace Vek::Module::Battle

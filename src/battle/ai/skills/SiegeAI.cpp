@@ -1,0 +1,28 @@
+#include "battle/ai/skills/SiegeAI.h"
+
+#include "battle/core/units/Behaviors.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vek::Module::Battle {
+
+void SiegeAI::StartRoutine() {
+    BaseAI::StartRoutine();
+    heroAI = GetGameObject()->GetComponent<HeroAI>();
+    if (heroAI == nullptr) return;
+    duration = heroAI->heroProp ? heroAI->heroProp->Full(kHpAdd) : 0.0;
+    heroAI->SetHp(kHp, kHp);
+    heroAI->behaviorMaster->Get<Combat>()->autoSkill = 1;
+}
+
+void SiegeAI::DoUpdate() {
+    if (heroAI == nullptr || !(duration > 0.0)) return;
+    duration -= BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    if (duration > 0.0) return;
+    duration = 0.0;
+    if (heroAI->IsAlive()) heroAI->Die();
+}
+
+} // namespace Vek::Module::Battle

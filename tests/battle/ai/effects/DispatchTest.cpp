@@ -1,0 +1,288 @@
+// The effect dispatch: target units per target kind (plain and troop-centred), random
+// choices and random units with their draws, triggers with their draws and cool-downs,
+// the missing start routine, and presentation records that draw alike shown and headless.
+
+#include "../AiField.h"
+
+#include "battle/ai/effects/EffectUtils.h"
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleRandom.h"
+#include "battle/core/world/HitVO.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::AiField;
+
+class DispatchTest : public ::testing::Test {
+protected:
+    DispatchTest() {
+        a1 = field.Add({"A1", 0, 1, 3});
+        a2 = field.Add({"A2", 0, 1, 4});
+        e1 = field.Add({"E1", 1, 4, 3});
+        e2 = field.Add({"E2", 1, 4, 4});
+        e3 = field.Add({"E3", 1, 5, 3});
+        a1->master = a2; // stands in for the lord
+        hit.caster = a1;
+        hit.owner = a2;
+        hit.mainTarget = e2;
+    }
+    ~DispatchTest() override { BattlePresenter::Use(nullptr); }
+    std::string Targets(const EffectData& effect) const {
+        return field.Names(EffectUtils::GetEffectTargets(effect, hit));
+    }
+    std::uint64_t Draws() const { return field.clock->BattleRandom->State(); }
+    std::uint64_t After(int draws) const {
+        BattleRandom reference(5);
+        for (int i = 0; i < draws; ++i) reference.NextDouble();
+        return reference.State();
+    }
+
+    AiField field;
+    UnitAI *a1, *a2, *e1, *e2, *e3;
+    HitVO hit;
+};
+
+TEST_F(DispatchTest, EachTargetKindSelectsItsUnits) {
+    hit.allTargets = std::vector<UnitAI*>{e1, e2, e3, e2};
+    hit.damageVO.victim = e3;
+    hit.buffCarrier = e1;
+    struct Case {
+        EffectTarget target;
+        const char* plain;
+        const char* troopCentred;
+    };
+    const Case cases[] = {
+        {EffectTarget::Caster, "A1", "A1"},
+        {EffectTarget::MainTarget, "E2", "E2"},
+        {EffectTarget::AllTargets, "E1,E2,E3,E2", "E1,E2,E3,E2"},
+        {EffectTarget::OtherTargets, "E1,E3,E2", "E1,E3,E2"},
+        {EffectTarget::Master, "A2", "A1"},
+        {EffectTarget::EffectOwner, "A2", "A2"},
+        {EffectTarget::CasterOrSummon, "A1", "A1"},
+        {EffectTarget::Victim, "E3", "E3"},
+        {EffectTarget::BuffCarrier, "E1", "E1"},
+        {static_cast<EffectTarget>(9), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.target));
+        DamageData plain;
+        plain.target = c.target;
+        FxData centred;
+        centred.target = c.target;
+        centred.position = EffectPosition::TroopCenter;
+        EXPECT_EQ(Targets(plain), c.plain);
+        EXPECT_EQ(Targets(centred), c.troopCentred);
+    }
+}
+
+TEST_F(DispatchTest, WithoutATargetListAllTargetsIsTheMainTargetAndATroopCentreFallsBackToTheFirstEnemy) {
+    DamageData all;
+    all.target = EffectTarget::AllTargets;
+    DamageData others;
+    others.target = EffectTarget::OtherTargets;
+    EXPECT_EQ(Targets(all), "E2");
+    EXPECT_EQ(Targets(others), "");
+    hit.mainTarget = nullptr;
+    FxData centred;
+    centred.position = EffectPosition::TroopCenterAlive;
+    EXPECT_EQ(Targets(centred), "E1");
+}
+
+TEST_F(DispatchTest, RandomChoicesFollowTheirWeightsAndDrawOnce) {
+    DamageData first, second, third;
+    RandomEffectData choice;
+    choice.effectPercent = {{1.0f, &first}, {0.0f, &second}, {3.0f, &third}};
+    int firsts = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::uint64_t before = Draws();
+        const EffectData* picked = EffectUtils::SelectRandomEffect(choice);
+        EXPECT_NE(Draws(), before);
+        ASSERT_TRUE(picked == &first || picked == &third) << "a weight of 0 is never taken";
+        firsts += picked == &first;
+    }
+    EXPECT_GT(firsts, 60);
+    EXPECT_LT(firsts, 140);
+    RandomEffectData empty;
+    const std::uint64_t before = Draws();
+    EXPECT_EQ(EffectUtils::SelectRandomEffect(empty), &empty);
+    EXPECT_EQ(Draws(), before) << "no choices, no draw";
+}
+
+TEST_F(DispatchTest, RandomUnitsKeepTheirOrderAndDrawOncePerRemovedUnit) {
+    UnitAI* e4 = field.Add({"E4", 1, 5, 4});
+    UnitAI* e5 = field.Add({"E5", 1, 6, 3});
+    const std::vector<UnitAI*> five{e1, e2, e3, e4, e5};
+    BattleRandom reference(5);
+    std::vector<UnitAI*> expected = five;
+    for (int count : {5, 4, 3}) expected.erase(expected.begin() + reference.Range(0, count));
+    const auto kept = EffectUtils::GetRandomUnits(five, 2, nullptr);
+    EXPECT_EQ(field.Names(kept), field.Names(expected));
+    EXPECT_EQ(Draws(), reference.State());
+    EXPECT_EQ(field.clock->randomIndex, 3);
+    const std::uint64_t before = Draws();
+    EXPECT_EQ(EffectUtils::GetRandomUnits(five, 5, nullptr).size(), 5u);
+    EXPECT_EQ(Draws(), before);
+    e1->state(UnitState::DIE);
+    EXPECT_EQ(field.Names(EffectUtils::GetRandomUnits(five, 9, e2)), "E3,E4,E5")
+        << "the dead and main left out";
+}
+
+// One row per condition: a unit state where it passes, one where it fails, and the draws.
+TEST_F(DispatchTest, EachConditionPassesAndFails) {
+    struct Case {
+        int condition;
+        float param;
+        void (*pass)(UnitAI&, HitVO&);
+        void (*fail)(UnitAI&, HitVO&);
+    };
+    auto none = [](UnitAI&, HitVO&) {};
+    const Case cases[] = {
+        {0, 0.5f, [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 20, h.damageVO.isDamaged = true; },
+         [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 20; }},
+        {3, 2.0f, [](UnitAI& u, HitVO&) { u.damageCount = 2; }, [](UnitAI& u, HitVO&) { u.damageCount = 3; }},
+        {5, 50.0f, [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 20; },
+         [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 5; }},
+        {10, 0.5f, [](UnitAI& u, HitVO&) { u.hp = 51; }, [](UnitAI& u, HitVO&) { u.hp = 50; }},
+        {11, 0.0f, none, nullptr},
+        {12, 0.5f, [](UnitAI& u, HitVO& h) { u.hp = 40, h.damageVO.value = 1; },
+         [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 1; }},
+        {13, 2.0f, [](UnitAI& u, HitVO&) { u.AttackedTimes = 2; },
+         [](UnitAI& u, HitVO&) { u.AttackedTimes = 1; }},
+        {14, 2.0f, [](UnitAI& u, HitVO&) { u.SkillUseTime = 2; },
+         [](UnitAI& u, HitVO&) { u.SkillUseTime = 3; }},
+        {15, 2.0f, [](UnitAI& u, HitVO&) { u.AttackTimes = 3; },
+         [](UnitAI& u, HitVO&) { u.AttackTimes = 1; }},
+        {17, 2.0f, [](UnitAI& u, HitVO&) { u.AttackedTimes = 2; },
+         [](UnitAI& u, HitVO&) { u.AttackedTimes = 3; }},
+        {18, 0.5f, [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 20; },
+         [](UnitAI& u, HitVO& h) { u.hp = 40, h.damageVO.value = 20; }},
+        {19, 10.0f, [](UnitAI& u, HitVO&) { u.mp = 11; }, [](UnitAI& u, HitVO&) { u.mp = 10; }},
+        {20, 10.0f, [](UnitAI& u, HitVO&) { u.mp = 9; }, [](UnitAI& u, HitVO&) { u.mp = 10; }},
+        {21, 0.0f, [](UnitAI& u, HitVO& h) { u.hp = 10, h.caster->hp = 20; },
+         [](UnitAI& u, HitVO& h) { u.hp = 30, h.caster->hp = 20; }},
+        {22, 0.0f, [](UnitAI& u, HitVO& h) { u.hp = 30, h.caster->hp = 20; },
+         [](UnitAI& u, HitVO& h) { u.hp = 10, h.caster->hp = 20; }},
+        {30, 2.0f, [](UnitAI& u, HitVO&) { u.SkillUseTime = 4; },
+         [](UnitAI& u, HitVO&) { u.SkillUseTime = 0; }},
+        {31, 2.0f, [](UnitAI& u, HitVO&) { u.AttackedTimes = 4; },
+         [](UnitAI& u, HitVO&) { u.AttackedTimes = 3; }},
+        {32, 3.0f, [](UnitAI& u, HitVO&) { u.AttackTimes = 6; },
+         [](UnitAI& u, HitVO&) { u.AttackTimes = 4; }},
+        {33, 0.0f, nullptr, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        TriggerData trigger;
+        trigger.condition = static_cast<TriggerCondition>(c.condition);
+        trigger.param = c.param;
+        DamageData effect;
+        effect.trigger = &trigger;
+        for (auto [set, expected] : {std::pair{c.pass, true}, std::pair{c.fail, false}}) {
+            if (set == nullptr) continue;
+            HitVO probe;
+            probe.caster = a1;
+            e1->hpMax = 100.0;
+            set(*e1, probe);
+            const std::uint64_t before = Draws();
+            EXPECT_EQ(EffectUtils::CheckTrigger(EffectOccasion::Hit, effect, probe, e1), expected);
+            EXPECT_EQ(Draws(), before) << "only a chance draws";
+        }
+    }
+}
+
+TEST_F(DispatchTest, AChanceDrawsOncePerUnitAfterTheFilters) {
+    TriggerData trigger;
+    trigger.condition = TriggerCondition::Propability;
+    trigger.param = 0.5f;
+    trigger.side = 1;
+    TextEffectData effect; // starts nothing that draws
+    effect.trigger = &trigger;
+    effect.target = EffectTarget::AllTargets;
+    hit.allTargets = std::vector<UnitAI*>{e1, a2, e3};
+    hit.hasDamageVO = false;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, effect, hit);
+    EXPECT_EQ(Draws(), After(2)) << "A2 is filtered out by its side before drawing";
+    trigger.damageType = 0;
+    hit.hasDamageVO = true;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, effect, hit);
+    EXPECT_EQ(Draws(), After(2)) << "a damage type outside the mask fails before drawing";
+}
+
+TEST_F(DispatchTest, ACoolDownOf2SecondsPassesAfter121StepsNotAfter120) {
+    TriggerData trigger;
+    trigger.condition = TriggerCondition::NonCondition;
+    trigger.cd = 2.0f;
+    DamageData effect;
+    effect.trigger = &trigger;
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, effect, hit, e1));
+    field.clock->timeStamp += 120;
+    EXPECT_FALSE(EffectUtils::CheckTrigger(EffectOccasion::Hit, effect, hit, e2))
+        << "one time per caster and record";
+    field.clock->timeStamp += 1;
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, effect, hit, e1));
+    EXPECT_EQ(a1->AsHero()->lastCastTime.at(&effect), 121);
+    TextEffectData text; // not kept by the caster: no cool-down
+    text.trigger = &trigger;
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, text, hit, e1));
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, text, hit, e1));
+}
+
+TEST_F(DispatchTest, AUnitWithoutDeathEffectsDrawsNothingAtItsDeath) {
+    TriggerData trigger;
+    trigger.condition = TriggerCondition::Propability;
+    trigger.param = 1.0f;
+    DamageData effect;
+    effect.trigger = &trigger;
+    static_cast<HeroUnit*>(e1)->effectState.SetState(StateEffectType::NoDeathEffect, nullptr);
+    EXPECT_FALSE(EffectUtils::CheckTrigger(EffectOccasion::Die, effect, hit, e1));
+    EXPECT_EQ(Draws(), After(0));
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, effect, hit, e1));
+    EXPECT_EQ(Draws(), After(1));
+}
+
+// Presentation records are trigger-tested and draw alike shown and headless; only their
+// showing differs. A record of the occasion counts even when no unit passes.
+TEST_F(DispatchTest, PresentationRecordsDrawAlikeShownAndHeadlessAndOnlyTheirShowingDiffers) {
+    TriggerData trigger;
+    trigger.condition = TriggerCondition::Propability;
+    trigger.param = -1.0f; // never passes
+    FxData visual;
+    visual.trigger = &trigger;
+    FxData shown;
+    TextEffectData words;
+    words.text = "ok";
+    const std::vector<EffectData*> records{&visual, &shown, &words};
+    std::uint64_t draws[2];
+    for (bool headless : {true, false}) {
+        auto presenter = std::make_shared<RecordingPresenter>();
+        if (!headless) BattlePresenter::Use(presenter);
+        BattleUtility::LogicOnly = headless;
+        field.clock->ResetTimeStamp();
+        EXPECT_TRUE(EffectUtils::PlayEffects(EffectOccasion::Hit, records, hit));
+        draws[headless ? 0 : 1] = Draws();
+        EXPECT_EQ(presenter->Count("Visual"), headless ? 0 : 1);
+        EXPECT_EQ(presenter->Count("PopUp"), headless ? 0 : 1);
+        BattlePresenter::Use(nullptr);
+    }
+    BattleUtility::LogicOnly = false;
+    EXPECT_EQ(draws[0], draws[1]);
+    EXPECT_EQ(draws[0], After(1));
+    EXPECT_FALSE(EffectUtils::PlayEffects(EffectOccasion::Hit, {}, hit));
+}
+
+TEST_F(DispatchTest, ARecordWithoutAStartRoutineStartsNothingAndTheOthersStillPlay) {
+    PropertyEffectData property;
+    DamageData damage;
+    damage.factor = 1.0f;
+    e2->hp = 100.0;
+    const std::vector<EffectData*> records{&property, nullptr, &damage};
+    EXPECT_TRUE(EffectUtils::PlayEffects(EffectOccasion::Hit, records, hit));
+    EXPECT_LT(e2->hp, 100.0);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

@@ -1,0 +1,135 @@
+// The unit's intake: floors, heals and their overflow, statistics, events, death and the
+// kill reward.
+
+#include "../AiField.h"
+
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/HitVO.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::AiField;
+
+struct Recorded {
+    std::vector<std::int64_t> hits;
+    std::vector<std::int64_t> heals;
+};
+
+class IntakeTest : public ::testing::Test {
+protected:
+    IntakeTest() {
+        dealer = field.Add({"A1", 0, 1, 3})->AsHero();
+        victim = field.Add({"E1", 1, 2, 3, 1000, 1000})->AsHero();
+        UnitAI::recordHit = [this](const HitVO&, std::int64_t v) { recorded.hits.push_back(v); };
+        UnitAI::recordValue = [this](const UnitAI*, int type, std::int64_t v) {
+            if (type == 1) recorded.heals.push_back(v);
+        };
+    }
+    ~IntakeTest() override {
+        UnitAI::recordHit = nullptr;
+        UnitAI::recordValue = nullptr;
+    }
+    HitVO Hit(double value, DamageKind type = DamageKind::ATTACK) {
+        HitVO hit;
+        hit.caster = dealer;
+        hit.damageVO.damageType = type;
+        hit.damageVO.value = value;
+        return hit;
+    }
+
+    AiField field;
+    HeroAI* dealer = nullptr;
+    HeroAI* victim = nullptr;
+    Recorded recorded;
+};
+
+TEST_F(IntakeTest, AFloorHoldsTheHpAndTheExcessIsAnswered) {
+    struct Case {
+        double floor, hp, damage, hpAfter, answer;
+        std::int64_t recorded;
+        bool dies;
+    };
+    const Case cases[] = {
+        {500.0, 800.0, 1000.0, 500.0, 700.0, 300, false},
+        {0.0, 800.0, 1000.0, 0.0, 200.0, 800, true},
+        {0.0, 800.0, 300.0, 500.0, 0.0, 300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        recorded = {};
+        victim->state(UnitState::COMBAT);
+        victim->hpMin = c.floor;
+        victim->hp = c.hp;
+        HitVO hit = Hit(c.damage);
+        EXPECT_EQ(victim->Damage(hit), c.answer);
+        EXPECT_EQ(victim->hp, c.hpAfter);
+        EXPECT_EQ(recorded.hits, std::vector<std::int64_t>{c.recorded});
+        EXPECT_EQ(victim->IsAlive(), !c.dies);
+    }
+}
+
+TEST_F(IntakeTest, AHealAboveTheMaximumAnswersItsOverflowAndRecordsWhatFitted) {
+    victim->hp = 900.0;
+    HitVO heal = Hit(300.0, DamageKind::HEAL);
+    EXPECT_EQ(victim->Damage(heal), 200.0);
+    EXPECT_EQ(victim->hp, 1000.0);
+    HitVO again = Hit(50.0, DamageKind::HEAL);
+    EXPECT_EQ(victim->Damage(again), 50.0) << "at full HP the whole heal overflows";
+    EXPECT_EQ(recorded.heals, (std::vector<std::int64_t>{100, 0}));
+    EXPECT_EQ(victim->damageCount, 0) << "heals are not hits";
+}
+
+TEST_F(IntakeTest, EventsComeInOrderAndADeadUnitTakesNothing) {
+    std::vector<std::string> order;
+    victim->OnDamageFactor.AddListener([&](HitVO*) { order.push_back("factor"); });
+    victim->BeforeDamage.AddListener([&](HitVO*) { order.push_back("before"); });
+    victim->BeforUnyielding.AddListener([&](HitVO*) { order.push_back("unyielding"); });
+    victim->OnDamage.AddListener([&](const HitVO*) { order.push_back("damage"); });
+    victim->AfterDamage.AddListener([&](const HitVO*) { order.push_back("after"); });
+    victim->BeforeDie.AddListener([&](HitVO*) { order.push_back("beforeDie"); });
+    victim->OnDie.AddListener([&](UnitAI*) { order.push_back("die"); });
+    HitVO hit = Hit(2000.0);
+    victim->Damage(hit);
+    EXPECT_EQ(order, (std::vector<std::string>{"factor", "before", "unyielding", "damage", "after",
+                                               "beforeDie", "die"}));
+    order.clear();
+    HitVO late = Hit(10.0);
+    EXPECT_EQ(victim->Damage(late), 0.0);
+    EXPECT_EQ(order, (std::vector<std::string>{"factor", "before", "unyielding"})) << "the hooks still run";
+}
+
+TEST_F(IntakeTest, AKillGivesTheRoot30GaugeOnceWithinThePvPTimerAndNeverToARelief) {
+    struct Case {
+        bool pvp, relief;
+        double afterTwoKills;
+    };
+    for (const Case& c : {Case{false, false, 60.0}, Case{true, false, 30.0}, Case{false, true, 0.0}}) {
+        SCOPED_TRACE(c.pvp);
+        dealer->mp = 0.0;
+        dealer->getMpTimer = 0.0f;
+        dealer->mpTimer = 5.0f;
+        dealer->isPvP = c.pvp;
+        dealer->isRelief = c.relief;
+        dealer->KillEnemey(victim);
+        dealer->KillEnemey(victim);
+        EXPECT_EQ(dealer->mp, c.afterTwoKills);
+    }
+}
+
+TEST_F(IntakeTest, GaugeFromDamageIsAShareOfTheMaximumAndNoneWithoutOne) {
+    victim->mp = 0.0;
+    HitVO hit = Hit(100.0);
+    victim->Damage(hit);
+    EXPECT_FLOAT_EQ(static_cast<float>(victim->mp), 5.0f);
+    victim->hpMax = 0.0;
+    victim->hp = 100.0;
+    HitVO more = Hit(10.0);
+    victim->Damage(more);
+    EXPECT_FLOAT_EQ(static_cast<float>(victim->mp), 5.0f) << "no NaN, no gauge";
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
