@@ -317,18 +317,19 @@ bool ClientRoot::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bo
 }
 bool ClientRoot::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
     return parts_->wiring && parts_->wiring->RedHeroTrain(uid, star);
-    bool ClientRoot::EnhanceAccessory(std::uint32_t heroUid, int index) {
-        return parts_->wiring && parts_->wiring->EnhanceAccessory(heroUid, index);
-    }
+}
+bool ClientRoot::EnhanceAccessory(std::uint32_t heroUid, int index) {
+    return parts_->wiring && parts_->wiring->EnhanceAccessory(heroUid, index);
+}
 
-    void ClientRoot::Detach() {
-        // The flow's and the commands' ports hold services whose handlers sit on the packet
-        // manager: they go back to neutral while it still exists.
-        parts_->wiring.reset();
-        parts_->chatLogin.Detach();
-        Core::FlowServices::Current() = Core::FlowServices();
-        Core::AppPorts::Current() = Core::AppPorts();
-        parts_->daily.reset();
-    }
+void ClientRoot::Detach() {
+    // The flow's and the commands' ports hold services whose handlers sit on the packet
+    // manager: they go back to neutral while it still exists.
+    parts_->wiring.reset();
+    parts_->chatLogin.Detach();
+    Core::FlowServices::Current() = Core::FlowServices();
+    Core::AppPorts::Current() = Core::AppPorts();
+    parts_->daily.reset();
+}
 
 } // namespace Vek::App

@@ -138,47 +138,48 @@ int main(int argc, char** argv) {
         };
         script->train = [&root](std::uint32_t uid, std::uint32_t star) {
             return root.RedHeroTrain(uid, star);
-            script->enhanceAccessory = [&root](std::uint32_t hero, int index) {
-                return root.EnhanceAccessory(hero, index);
-            };
-            run.SetScript(&*script);
-        } run.AddFrameHook([&root] { root.AfterFrame(); });
-        App::SimulatedMicrophone microphone(Module::Chat::VEKMicrophone::frequency,
-                                            1.0 / App::kFramesPerSecond);
-        run.AddFrameHook([&microphone] { microphone.Speak(); });
-        App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(), .roleName = line->roleName});
-        run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
-        const App::RunGoal goal{.maxFrames = line->frames,
-                                .frameSeconds = 1.0 / App::kFramesPerSecond,
-                                .untilState = line->untilState};
-        const App::RunReport report = run.Run(goal);
-
-        Engine::EngineLog::Write(Engine::LogType::Info,
-                                 "vek-client: ran " + std::to_string(report.frames) + " frames");
-        if (!line->screenshotPath.empty()) {
-            std::string reason;
-            if (Engine::CaptureScreenshot(line->screenshotPath, &reason))
-                Engine::EngineLog::Write(Engine::LogType::Info,
-                                         "vek-client: screenshot written to " + line->screenshotPath);
-            else
-                Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: no screenshot: " + reason);
-        }
-        const int status = report.ExitCode(goal);
-        if (report.end == App::RunReport::End::ScriptFailed) {
-            std::fprintf(stderr, "vek-client: script %s %s (in state %s)\n", line->scriptPath.c_str(),
-                         report.error.c_str(), flow.Describe(flow.Current()).c_str());
-        } else if (report.end == App::RunReport::End::Reached) {
-            std::printf("vek-client: reached state %s after %d frames\n",
-                        flow.Describe(*goal.untilState).c_str(), report.frames);
-            // The ports still answering their neutral default, so a run shows which are unwired.
-            for (const std::string& port : Core::PortDefaults::OnDefault())
-                std::printf("vek-client: port on its default: %s\n", port.c_str());
-        } else if (status != 0) {
-            std::fprintf(stderr, "vek-client: stopped in state %s before reaching state %d\n",
-                         flow.Describe(flow.Current()).c_str(), *goal.untilState);
-        }
-        std::fflush(stdout);
-        root.Detach();
-        scene.Shutdown();
-        return status;
+        };
+        script->enhanceAccessory = [&root](std::uint32_t hero, int index) {
+            return root.EnhanceAccessory(hero, index);
+        };
+        run.SetScript(&*script);
     }
+    run.AddFrameHook([&root] { root.AfterFrame(); });
+    App::SimulatedMicrophone microphone(Module::Chat::VEKMicrophone::frequency, 1.0 / App::kFramesPerSecond);
+    run.AddFrameHook([&microphone] { microphone.Speak(); });
+    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(), .roleName = line->roleName});
+    run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
+    const App::RunGoal goal{.maxFrames = line->frames,
+                            .frameSeconds = 1.0 / App::kFramesPerSecond,
+                            .untilState = line->untilState};
+    const App::RunReport report = run.Run(goal);
+
+    Engine::EngineLog::Write(Engine::LogType::Info,
+                             "vek-client: ran " + std::to_string(report.frames) + " frames");
+    if (!line->screenshotPath.empty()) {
+        std::string reason;
+        if (Engine::CaptureScreenshot(line->screenshotPath, &reason))
+            Engine::EngineLog::Write(Engine::LogType::Info,
+                                     "vek-client: screenshot written to " + line->screenshotPath);
+        else
+            Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: no screenshot: " + reason);
+    }
+    const int status = report.ExitCode(goal);
+    if (report.end == App::RunReport::End::ScriptFailed) {
+        std::fprintf(stderr, "vek-client: script %s %s (in state %s)\n", line->scriptPath.c_str(),
+                     report.error.c_str(), flow.Describe(flow.Current()).c_str());
+    } else if (report.end == App::RunReport::End::Reached) {
+        std::printf("vek-client: reached state %s after %d frames\n", flow.Describe(*goal.untilState).c_str(),
+                    report.frames);
+        // The ports still answering their neutral default, so a run shows which are unwired.
+        for (const std::string& port : Core::PortDefaults::OnDefault())
+            std::printf("vek-client: port on its default: %s\n", port.c_str());
+    } else if (status != 0) {
+        std::fprintf(stderr, "vek-client: stopped in state %s before reaching state %d\n",
+                     flow.Describe(flow.Current()).c_str(), *goal.untilState);
+    }
+    std::fflush(stdout);
+    root.Detach();
+    scene.Shutdown();
+    return status;
+}
