@@ -18,16 +18,20 @@ class UIPanel;
 
 namespace Vek::Module::Ranklist {
 
+// What a leaderboard row shows. Outside its cell: clang finds a nested class with member
+// initialisers not default-constructible while the enclosing class is incomplete.
+struct RLReplayCellInfo {
+    bool isTween = false;
+    int num = 0;
+    PlayerPtr playerinfo;
+    std::optional<RLFamilyInfo> familyinfo;
+    ListPtr cellInfo;
+};
+
 class RLReplayCell : public Engine::CloneableComponent<RLReplayCell> {
 public:
     static constexpr float kSlideFromX = -566.f, kSlideSeconds = 0.3f, kSlideStep = 0.15f;
-    struct info {
-        bool isTween = false;
-        int num = 0;
-        PlayerPtr playerinfo;
-        std::optional<RLFamilyInfo> familyinfo;
-        ListPtr cellInfo;
-    };
+    using info = RLReplayCellInfo;
 
     std::string_view TypeName() const override { return "RLReplayCell"; }
 
