@@ -34,6 +34,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "data/persist/PersistService.h"
+#include "DevToolsWiring.h"
 #include "devtools/DebugLogManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/log/EngineLog.h"
@@ -232,6 +233,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterShopParts();
     RegisterGuildParts();
     RegisterSocialParts();
+    RegisterDevToolParts();
     RegisterGuideParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
@@ -379,6 +381,13 @@ void ServiceWiring::PlugContextServices() {
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
+    PlugDevTools(context, *ui_->wiring,
+                 DevToolsWiringInputs{.packets = inputs_.packets,
+                                      .time = inputs_.time,
+                                      .platform = inputs_.platform,
+                                      .assets = inputs_.assets,
+                                      .prefs = inputs_.prefs,
+                                      .uiRoot = inputs_.uiRoot});
     PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
                                          .prefs = inputs_.prefs,
                                          .sound = inputs_.sound,

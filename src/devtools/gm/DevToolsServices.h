@@ -31,6 +31,7 @@ struct DevToolsServices {
     std::function<void(std::function<void(const std::string& text)> done)> loadCommandList;
     // Shows the developer panel (the HUD control's click).
     std::function<void()> openPanel;
+    std::function<void(int menuId)> openMenu;
     Core::IPreferences* prefs = nullptr;
 
     static DevToolsServices* current;

@@ -18,8 +18,11 @@ void GMInfoCell::Awake() {
 void GMInfoCell::updateView() {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabelPath))
         label->text(vo.name + "   " + vo.enPart);
-    if (auto* input = GetGameObject()->GetComponentAt<Engine::UIInput>(kInputPath))
+    if (auto* input = GetGameObject()->GetComponentAt<Engine::UIInput>(kInputPath)) {
         input->defaultText = vo.numPart;
+        // Setting the value again redraws the label, which shows the default while empty.
+        input->value(std::string(input->value()));
+    }
 }
 
 void GMInfoCell::OnButtonClick() {
