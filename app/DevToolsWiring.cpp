@@ -3,6 +3,7 @@
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
+#include "devtools/console/LoggerInfoView.h"
 #include "devtools/gm/DebugEntryButton.h"
 #include "devtools/gm/DebugModuleView.h"
 #include "devtools/gm/DevToolsServices.h"
@@ -19,6 +20,7 @@
 #include "proto/C_Battle_ReplayLoad_0x213.h"
 #include "proto/C_GM_GameCommand_0x40.h"
 #include "social/otherplayer/OtherPlayerService.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/TemplateComponents.h"
@@ -55,6 +57,7 @@ void RegisterDevToolParts() {
     Module::UI::RegisterTemplateComponent<DT::GMInfoCell>("Vek.Module.DevTools.GMInfoCell");
     Module::UI::RegisterTemplateComponent<DT::SpecialControlView>("Vek.Module.DevTools.SpecialControlView");
     Module::UI::RegisterTemplateComponent<DT::DebugEntryButton>("Vek.Module.DevTools.DebugEntryButton");
+    Module::UI::RegisterTemplateComponent<DT::LoggerInfoView>("Vek.Module.DevTools.LoggerInfoView");
 }
 
 void PlugDevTools(Core::ModuleContext& context, Module::UI::UiWiring& ui,
@@ -111,6 +114,9 @@ void PlugDevTools(Core::ModuleContext& context, Module::UI::UiWiring& ui,
         });
     };
     tools.openPanel = [windows = &ui, uiRoot = inputs.uiRoot] { OpenPanel(windows, uiRoot); };
+    tools.openMenu = [windows = &ui](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);
+    };
     tools.prefs = inputs.prefs;
     Module::DevTools::DevToolsServices::current = &tools;
 }

@@ -2,7 +2,7 @@
 // loopback peers. The switch-on code typed in chat brings up the HUD's developer
 // control, which opens the developer panel on its command list; the "passday" row
 // sends its game-master command and asks for the daily data, which the server answers
-// with the next day.
+// with the next day; the log tab shows the log and sends its command line.
 
 #include "proto/C_GM_GameCommand_0x40.h"
 #include "proto/Codec.h"
@@ -43,14 +43,20 @@ TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMoves
                         row +
                         "/Button\n"
                         "wait 1\n"
+                        "click DebugModuleView/Tabs/Log\n"
+                        "expect-gone DebugModuleView/Pages/GMInfoView\n"
+                        "type DebugModuleView/Pages/LoggerInfoView/Input addgold 5|additem 7 1\n"
+                        "click DebugModuleView/Pages/LoggerInfoView/Run\n"
+                        "wait 0.5\n"
                         "screenshot " +
                         shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "devtools");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    // The command goes out as the row's word and a blank (the row has no default
-    // argument), and the daily request follows it.
+    // The row's command goes out as its word and a blank (the row has no default
+    // argument) and the daily request follows it; the log console's line goes out as
+    // one command per '|' piece.
     std::vector<std::string> commands;
     bool dailyAfterCommand = false;
     for (const ClientFrame& frame : peers.game.Received()) {
@@ -59,7 +65,7 @@ TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMoves
                 commands.push_back(command->content.value_or(""));
         if (frame.opcode == 0x29 && !commands.empty()) dailyAfterCommand = true;
     }
-    EXPECT_EQ(commands, std::vector<std::string>{"passday "}) << run.output;
+    EXPECT_EQ(commands, (std::vector<std::string>{"passday ", "addgold 5", "additem 7 1"})) << run.output;
     EXPECT_TRUE(dailyAfterCommand) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
