@@ -17,6 +17,7 @@
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
+#include "DevToolsWiring.h"
 #include "activities/daily/AdviceInjectables.h"
 #include "activities/quests/QuestInjectables.h"
 #include "activities/schedule/ScheduleInjectables.h"
@@ -34,7 +35,6 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "data/persist/PersistService.h"
-#include "DevToolsWiring.h"
 #include "devtools/DebugLogManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/log/EngineLog.h"
