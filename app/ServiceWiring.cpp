@@ -3,6 +3,7 @@
 #include "ActivityWiring.h"
 #include "BattleWiring.h"
 #include "ChatLoginRelay.h"
+#include "DevToolsWiring.h"
 #include "FarmWiring.h"
 #include "GuideWiring.h"
 #include "GuildWiring.h"
@@ -17,7 +18,6 @@
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
-#include "DevToolsWiring.h"
 #include "activities/daily/AdviceInjectables.h"
 #include "activities/quests/QuestInjectables.h"
 #include "activities/schedule/ScheduleInjectables.h"
