@@ -87,8 +87,9 @@ void PlugDevTools(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     tools.clearRevision = [platform = inputs.platform] {
         if (platform) platform->ClearRevision(true);
     };
+    // Only looked up: the guide's own wiring makes it, after the signals it follows.
     std::weak_ptr<Module::NewbieGuide::NewbieGuideManager> guide =
-        binder.GetOrBindSingle<Module::NewbieGuide::NewbieGuideManager>();
+        binder.GetInstance<Module::NewbieGuide::NewbieGuideManager>();
     tools.reportGuideStep = [guide](int step) {
         if (const auto known = guide.lock()) known->playerGuideStep(step);
     };

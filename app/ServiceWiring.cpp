@@ -381,6 +381,12 @@ void ServiceWiring::PlugContextServices() {
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
+    PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
+                                         .prefs = inputs_.prefs,
+                                         .sound = inputs_.sound,
+                                         .hud = ui_->hud ? &ui_->hud->Service() : nullptr,
+                                         .city = ui_->city ? &ui_->city->City() : nullptr,
+                                         .uiRoot = inputs_.uiRoot});
     PlugDevTools(context, *ui_->wiring,
                  DevToolsWiringInputs{.packets = inputs_.packets,
                                       .time = inputs_.time,
@@ -388,12 +394,6 @@ void ServiceWiring::PlugContextServices() {
                                       .assets = inputs_.assets,
                                       .prefs = inputs_.prefs,
                                       .uiRoot = inputs_.uiRoot});
-    PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
-                                         .prefs = inputs_.prefs,
-                                         .sound = inputs_.sound,
-                                         .hud = ui_->hud ? &ui_->hud->Service() : nullptr,
-                                         .city = ui_->city ? &ui_->city->City() : nullptr,
-                                         .uiRoot = inputs_.uiRoot});
     PlugHorses(context);
     PlugHeroItems(context);
     Core::PlugStartupServices(

@@ -77,8 +77,10 @@ bool DebugLogManager::IsGmModeOn(const Core::IPreferences* prefs) {
 }
 
 Engine::Signal<>& DebugLogManager::GmModeChanged() {
-    static Engine::Signal<> changed;
-    return changed;
+    // Never destroyed: HUD controls leave it from their OnDestroy, which may run while
+    // the process's statics are already going away.
+    static auto* changed = new Engine::Signal<>();
+    return *changed;
 }
 
 void DebugLogManager::CatchLogInfo(std::string_view logString, std::string_view stackTrace, ReportType type) {
