@@ -3,6 +3,7 @@
 #include "ActivityWiring.h"
 #include "BattleWiring.h"
 #include "ChatLoginRelay.h"
+#include "DevToolsWiring.h"
 #include "FarmWiring.h"
 #include "GuideWiring.h"
 #include "GuildWiring.h"
@@ -235,6 +236,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterShopParts();
     RegisterGuildParts();
     RegisterSocialParts();
+    RegisterDevToolParts();
     RegisterGuideParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
@@ -396,6 +398,13 @@ void ServiceWiring::PlugContextServices() {
                                          .hud = ui_->hud ? &ui_->hud->Service() : nullptr,
                                          .city = ui_->city ? &ui_->city->City() : nullptr,
                                          .uiRoot = inputs_.uiRoot});
+    PlugDevTools(context, *ui_->wiring,
+                 DevToolsWiringInputs{.packets = inputs_.packets,
+                                      .time = inputs_.time,
+                                      .platform = inputs_.platform,
+                                      .assets = inputs_.assets,
+                                      .prefs = inputs_.prefs,
+                                      .uiRoot = inputs_.uiRoot});
     PlugHorses(context);
     PlugHeroItems(context);
     Core::PlugStartupServices(

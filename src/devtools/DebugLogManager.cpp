@@ -69,6 +69,18 @@ void DebugLogManager::SwitchLogGM() {
     Core::Debugger::isWarningEnable = isShowWarning;
     Core::Debugger::isErrorEnable = isShowError;
     Core::Debugger::isExceptionEnable = isShowException;
+    GmModeChanged().Dispatch();
+}
+
+bool DebugLogManager::IsGmModeOn(const Core::IPreferences* prefs) {
+    return prefs && prefs->GetString(GM_KEY_PREFS) == kModeOn;
+}
+
+Engine::Signal<>& DebugLogManager::GmModeChanged() {
+    // Never destroyed: HUD controls leave it from their OnDestroy, which may run while
+    // the process's statics are already going away.
+    static auto* changed = new Engine::Signal<>();
+    return *changed;
 }
 
 void DebugLogManager::CatchLogInfo(std::string_view logString, std::string_view stackTrace, ReportType type) {

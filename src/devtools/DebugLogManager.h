@@ -5,6 +5,7 @@
 // to the game server (and, outside play, lines of the shared file "logError.log"),
 // and the stored game-master mode sets the log front's level switches.
 
+#include "engine/inject/Signal.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/Component.h"
 
@@ -63,6 +64,10 @@ public:
     void SendMessage(std::string_view logString, std::string_view stackTrace, ReportType type);
 
     static ReportType ReportTypeOf(Engine::LogType type);
+    // Whether the preferences record the switch-on mode (the developer tools' gate).
+    static bool IsGmModeOn(const Core::IPreferences* prefs);
+    // Raised after every switch, so what the mode gates can follow it at once.
+    static Engine::Signal<>& GmModeChanged();
 
 protected:
     void Awake() override;

@@ -19,6 +19,7 @@
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
 #include "proto/C_Core_Ping_0x13.h"
+#include "proto/C_GM_GameCommand_0x40.h"
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
 #include "proto/C_Library_Travel_0x1001.h"
 #include "proto/C_Mail_List_0x200.h"
@@ -64,6 +65,7 @@
 #include "proto/T_User_Login_0x8000.h"
 #include "proto/T_User_PersonalMsg_0x8004.h"
 #include "proto/T_User_PersonalReturn_0x8005.h"
+#include "tools/devserver/game/GmDesk.h"
 
 #include <chrono>
 #include <cstdio>
@@ -96,6 +98,7 @@ struct GameServer::Logins {
     TimedActivityDesk timed;
     RankDesk ranks;
     AccessoryDesk accessories;
+    GmDesk gm;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -479,12 +482,22 @@ GameServer::GameServer()
     });
     SetHandler(0x29, [this, logins](const ClientFrame& frame) {
         PB::S_Player_DailyUpdate_0x29 update;
-        update.dailyTime = Now();
+        {
+            std::lock_guard lock(logins->mutex);
+            update.dailyTime = logins->gm.DailyTime(Now());
+        }
         update.data = logins->events.DailyData(logins->UserOn(frame.connection));
         logins->activities.FillDailyData(logins->UserOn(frame.connection), update.data);
         update.data[StoreDesk::kDayEntry] = logins->store.PaidRefreshes(logins->UserOn(frame.connection));
         logins->timed.FillDailyData(update.data);
         return std::vector<Reply>{Reply::Of(update)};
+    });
+    SetHandler(0x40, [logins](const ClientFrame& frame) {
+        const auto command = PB::DecodeAs<PB::C_GM_GameCommand_0x40>(frame.body);
+        if (!command) return std::vector<Reply>{};
+        std::lock_guard lock(logins->mutex);
+        logins->gm.Command(command->content.value_or(""));
+        return std::vector<Reply>{};
     });
     SetHandler(0x152, [this, city](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Manor_UpLevel_0x152>(frame.body);

@@ -1,0 +1,35 @@
+#pragma once
+// The pure parts of the log console: the log text as display lines (each keeps its
+// colour markup and its line break), the slice of at most 100 lines that a clip offset
+// shows, and the console's command line (five commands in any letter case; any other
+// line goes to the server as game-master commands, one per '|' piece, empty ones too).
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Vek::Module::DevTools {
+
+constexpr int kLogLineHeight = 19;
+constexpr int kLogLinesShown = 100;
+
+std::vector<std::string> SplitDisplayLines(std::string_view text);
+
+// [start, end) of the display lines shown at vertical clip offset y.
+std::pair<int, int> VisibleSlice(float y, int lineCount);
+
+struct LogConsoleActions {
+    std::function<void(const std::string& text, const std::string& path)> writeLogToFile;
+    std::function<void(bool end)> debugSnapshot;
+    std::function<void()> clean;
+    std::function<void()> showColorEffects;
+    std::function<void(int menuId)> openMenu;
+    std::function<void(const std::string& content)> sendGmCommand;
+    std::function<std::string()> plainLogText; // the ring's text with markup removed
+};
+
+void RunLogConsoleCommand(const std::string& line, const LogConsoleActions& actions);
+
+} // namespace Vek::Module::DevTools

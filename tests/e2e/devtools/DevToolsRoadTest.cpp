@@ -1,0 +1,74 @@
+// The developer tools in play, run as a developer would: the built client against the
+// loopback peers. The switch-on code typed in chat brings up the HUD's developer
+// control, which opens the developer panel on its command list; the "passday" row
+// sends its game-master command and asks for the daily data, which the server answers
+// with the next day; the log tab shows the log and sends its command line.
+
+#include "proto/C_GM_GameCommand_0x40.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMovesTheServerDayOn) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/devtools/devtools.png";
+    std::filesystem::remove(shot);
+    const std::string row = "DebugModuleView/Pages/GMInfoView/Scroll/Row0";
+    const std::string script =
+        WriteScript("devtools",
+                    "wait-state 17\n"
+                    "expect-gone MenuBoard/DebugEntry/Button\n"
+                    "click MenuBoard/ChatStrip\n"
+                    "type ChatPanel/TextInputContainer/mInput1 TRbnLUPmfzeXZlift\n"
+                    "click ChatPanel/TextInputContainer/SendButton\n"
+                    "expect-shown MenuBoard/DebugEntry/Button\n"
+                    "click MenuBoard/DebugEntry/Button\n"
+                    "expect-text " +
+                        row +
+                        "/Label Pass a day   passday\n"
+                        "expect-text DebugModuleView/Pages/GMInfoView/Scroll/Row9/Label "
+                        "Reset the workshop bubbles   workshopPlus\n"
+                        "click " +
+                        row +
+                        "/Button\n"
+                        "wait 1\n"
+                        "click DebugModuleView/Tabs/Log\n"
+                        "expect-gone DebugModuleView/Pages/GMInfoView\n"
+                        "type DebugModuleView/Pages/LoggerInfoView/Input addgold 5|additem 7 1\n"
+                        "click DebugModuleView/Pages/LoggerInfoView/Run\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "devtools");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // The row's command goes out as its word and a blank (the row has no default
+    // argument) and the daily request follows it; the log console's line goes out as
+    // one command per '|' piece.
+    std::vector<std::string> commands;
+    bool dailyAfterCommand = false;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x40)
+            if (const auto command = Core::PB::DecodeAs<Core::PB::C_GM_GameCommand_0x40>(frame.body))
+                commands.push_back(command->content.value_or(""));
+        if (frame.opcode == 0x29 && !commands.empty()) dailyAfterCommand = true;
+    }
+    EXPECT_EQ(commands, (std::vector<std::string>{"passday ", "addgold 5", "additem 7 1"})) << run.output;
+    EXPECT_TRUE(dailyAfterCommand) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
