@@ -6,12 +6,10 @@
 
 #include "proto/C_Library_Travel_0x1001.h"
 #include "proto/Codec.h"
-#include "tools/devserver/peers/DevPeers.h"
+#include "tests/e2e/road/ClientRunKit.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,30 +17,7 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kBuild = VEK_BINARY_DIR;
 const std::string kHere = kBuild + "/tests/e2e/lua";
-
-struct ClientRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
-    const std::string save =
-        kHere + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(save);
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
-    ClientRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) run.output += line;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};

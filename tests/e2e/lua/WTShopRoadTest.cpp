@@ -2,12 +2,10 @@
 // which lists the shop-type-6 goods of the server's list in its two-row grid, followed by
 // the two invisible filler cells.
 
-#include "tools/devserver/peers/DevPeers.h"
+#include "tests/e2e/road/ClientRunKit.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,7 +13,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kBuild = VEK_BINARY_DIR;
 const std::string kHere = kBuild + "/tests/e2e/lua";
 
 TEST(WTShopRoadTest, TheEventShopListsItsGoodsInTheGrid) {
@@ -33,20 +30,9 @@ TEST(WTShopRoadTest, TheEventShopListsItsGoodsInTheGrid) {
                              "wait 0.5\n"
                              "screenshot " +
                                  shot + "\n";
-    const std::string save = kHere + "/save_wt_shop";
-    std::filesystem::remove_all(save);
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " --user demo --script " +
-                                script + " --until-state 17 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) output += line;
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_EQ(output.find("WTShop/srollview/4"), std::string::npos);
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "wt_shop");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("WTShop/srollview/4"), std::string::npos);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

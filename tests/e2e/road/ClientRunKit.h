@@ -3,6 +3,8 @@
 
 #include "tools/devserver/peers/DevPeers.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +49,11 @@ inline ClientRun RunClient(DevPeers& peers, const std::string& arguments, const 
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The same, the save folder named after the running test: ctest runs a file's tests side by side.
+inline ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
+    return RunClient(peers, arguments, ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 inline std::string WriteScript(const std::string& name, const std::string& text) {

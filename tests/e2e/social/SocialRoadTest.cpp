@@ -11,14 +11,12 @@
 #include "proto/Codec.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
 #include "proto/R_User_JoinGroup_0x8001.h"
+#include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/ItemBook.h"
-#include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,31 +24,7 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kBuild = VEK_BINARY_DIR;
 const std::string kHere = kBuild + "/tests/e2e/social";
-
-struct ClientRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
-    // One save folder per test: ctest runs the tests of this file side by side.
-    const std::string save =
-        kHere + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(save);
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
-    ClientRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) run.output += line;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // The strip's label: the line in the strip's colour around the name and the message.
 std::string StripText(const std::string& name, const std::string& message) {
