@@ -60,6 +60,20 @@ constexpr Command kCommands[] = {
     {"accessory-enhance", ScriptStep::Kind::AccessoryEnhance, "accessory-enhance <hero uid> <index 0 to 2>"},
 };
 
+// The whole text is one number.
+template <class T>
+bool ReadWhole(std::string_view text, T& value) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// A first word and the rest, each one number.
+bool ReadPair(std::string_view arguments, int& first, int& second) {
+    std::string_view rest;
+    const std::string_view word = Word(arguments, rest);
+    return ReadWhole(word, first) && ReadWhole(rest, second);
+}
+
 // Exactly `count` unsigned numbers separated by blanks.
 bool ReadNumbers(std::string_view arguments, std::size_t count, std::vector<std::uint32_t>& numbers) {
     numbers.clear();
@@ -67,8 +81,7 @@ bool ReadNumbers(std::string_view arguments, std::size_t count, std::vector<std:
     while (!rest.empty()) {
         const std::string_view word = Word(rest, rest);
         std::uint32_t number = 0;
-        const auto result = std::from_chars(word.data(), word.data() + word.size(), number);
-        if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size()) return false;
+        if (!ReadWhole(word, number)) return false;
         numbers.push_back(number);
     }
     return numbers.size() == count;
@@ -108,62 +121,32 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
                 step.uids.push_back(uid);
                 from = comma + 1;
             }
-            const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), step.state);
-            return result.ec == std::errc() && result.ptr == rest.data() + rest.size() && step.state > 0;
+            return ReadWhole(rest, step.state) && step.state > 0;
         }
         case ScriptStep::Kind::TechUp:
         case ScriptStep::Kind::Upstep:
-        case ScriptStep::Kind::OpenMenu: {
-            const auto result =
-                std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
-            return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
-                   step.state > 0;
-        }
-        case ScriptStep::Kind::WaitState: {
-            const auto result =
-                std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
-            return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
-                   step.state >= 0 && step.state < Core::StateID::Max;
-        }
-        case ScriptStep::Kind::Wait: {
-            const auto result =
-                std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.seconds);
-            return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
-                   std::isfinite(step.seconds) && step.seconds >= 0;
-        }
-        case ScriptStep::Kind::TakeMail: {
-            const auto result =
-                std::from_chars(arguments.data(), arguments.data() + arguments.size(), step.state);
-            return result.ec == std::errc() && result.ptr == arguments.data() + arguments.size() &&
-                   step.state >= 0;
-        }
+        case ScriptStep::Kind::OpenMenu:
+            return ReadWhole(arguments, step.state) && step.state > 0;
+        case ScriptStep::Kind::WaitState:
+            return ReadWhole(arguments, step.state) && step.state >= 0 && step.state < Core::StateID::Max;
+        case ScriptStep::Kind::Wait:
+            return ReadWhole(arguments, step.seconds) && std::isfinite(step.seconds) && step.seconds >= 0;
+        case ScriptStep::Kind::TakeMail:
+            return ReadWhole(arguments, step.state) && step.state >= 0;
         case ScriptStep::Kind::Growup:
         case ScriptStep::Kind::Train:
             return ReadNumbers(arguments, 2, step.uids) && step.uids[1] < 6;
         case ScriptStep::Kind::Bond:
             return ReadNumbers(arguments, 3, step.uids);
-        case ScriptStep::Kind::Ride: {
-            const std::string_view hero = Word(arguments, rest);
-            const auto first = std::from_chars(hero.data(), hero.data() + hero.size(), step.state);
-            const auto second = std::from_chars(rest.data(), rest.data() + rest.size(), step.target);
-            return first.ec == std::errc() && first.ptr == hero.data() + hero.size() &&
-                   second.ec == std::errc() && second.ptr == rest.data() + rest.size() && step.state > 0 &&
-                   step.target > 0;
-        }
-        case ScriptStep::Kind::AccessoryEnhance: {
-            const std::string_view hero = Word(arguments, rest);
-            const auto first = std::from_chars(hero.data(), hero.data() + hero.size(), step.state);
-            const auto second = std::from_chars(rest.data(), rest.data() + rest.size(), step.target);
-            return first.ec == std::errc() && first.ptr == hero.data() + hero.size() &&
-                   second.ec == std::errc() && second.ptr == rest.data() + rest.size() && step.state > 0 &&
-                   step.target >= 0 && step.target <= 2;
-        }
+        case ScriptStep::Kind::Ride:
+            return ReadPair(arguments, step.state, step.target) && step.state > 0 && step.target > 0;
+        case ScriptStep::Kind::AccessoryEnhance:
+            return ReadPair(arguments, step.state, step.target) && step.state > 0 && step.target >= 0 &&
+                   step.target <= 2;
         case ScriptStep::Kind::Say: {
             const std::string_view channel = Word(arguments, rest);
-            const auto result = std::from_chars(channel.data(), channel.data() + channel.size(), step.state);
             step.text = std::string(rest);
-            return result.ec == std::errc() && result.ptr == channel.data() + channel.size() &&
-                   step.state >= 0 && step.state <= 2 && !step.text.empty();
+            return ReadWhole(channel, step.state) && step.state >= 0 && step.state <= 2 && !step.text.empty();
         }
     }
     return false;
