@@ -69,7 +69,7 @@ protected:
         ports.isInBattle = [this] { return inBattle; };
         ports.battleLeaving = [] { return false; };
         ports.dungeonLevelPassed = [this](int level) { return level == passedLevel; };
-        ports.dungeonChapterPassed = [this](int chapter, int grade) { return chapter == 3 && grade == 2; };
+        ports.dungeonChapterPassed = [](int chapter, int grade) { return chapter == 3 && grade == 2; };
         Scenarios::ScenarioPorts::Current().fightingHeroes = [this] { return fighting; };
         steps =
             NewbieGuideManager::GuideStepChange().AddListener([this](int step) { changes.push_back(step); });
