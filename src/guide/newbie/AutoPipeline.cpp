@@ -60,9 +60,9 @@ AutoPipeline::AutoPipeline(const AutoGuideConfig& row, NewbieGuideManager& manag
     // Readiness changes with the scenario player, the heroes, the lord's level and the campaign.
     if (AutoGuideFacts::heroStateChange) FollowForRecheck(*AutoGuideFacts::heroStateChange);
     if (Engine::InjectionBinder* binder = manager.binder) {
-        FollowForRecheck(*binder->GetOrBindSingle<Core::ScenariosStateChange>());
-        FollowForRecheck(*binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>());
-        FollowForRecheck(*binder->GetOrBindSingle<Core::UserLevelChangeSignal>());
+        FollowForRecheck(binder->GetOrBindSingle<Core::ScenariosStateChange>());
+        FollowForRecheck(binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>());
+        FollowForRecheck(binder->GetOrBindSingle<Core::UserLevelChangeSignal>());
     }
 }
 
@@ -70,6 +70,16 @@ template <class... Args>
 void AutoPipeline::FollowForRecheck(Engine::Signal<Args...>& signal) {
     const Engine::ListenerId id = signal.AddListener([this](Args...) { reCheck(); });
     unsubscribes_.push_back([&signal, id] { signal.RemoveListener(id); });
+}
+
+// A signal of the context is held weakly: at shutdown it may go before the guide.
+template <class S>
+void AutoPipeline::FollowForRecheck(const std::shared_ptr<S>& signal) {
+    if (!signal) return;
+    const Engine::ListenerId id = signal->AddListener([this](auto&&...) { reCheck(); });
+    unsubscribes_.push_back([weak = std::weak_ptr<S>(signal), id] {
+        if (const auto held = weak.lock()) held->RemoveListener(id);
+    });
 }
 
 AutoPipeline::~AutoPipeline() { Clean(); }

@@ -79,6 +79,8 @@ private:
     void CancelDelay();
     template <class... Args>
     void FollowForRecheck(Engine::Signal<Args...>& signal);
+    template <class S>
+    void FollowForRecheck(const std::shared_ptr<S>& signal);
 
     AutoGuideState _state = AutoGuideState::None;
     AutoGuideData _vo;

@@ -87,7 +87,7 @@ void WindowWatcher::CheckOpened() {
 void WindowWatcher::setWinData(UI::Window& window) {
     if (!_captureAction) return;
     ScenarioPorts::Current().shrinkMainUI(false);
-    window.newbieGuideBaton = std::make_shared<NewbieGuideBaton>(_pipeline);
+    window.newbieGuideBaton = std::make_shared<NewbieGuideBaton>(_pipeline.lock());
     window.SetDataToBaton();
     // The capture may end the owner of this watcher: keep what runs on the stack.
     std::function<void()> capture = std::move(_captureAction);

@@ -45,7 +45,7 @@ public:
     WindowWatcher& operator=(const WindowWatcher&) = delete;
 
     int menuType() const { return _menuType; }
-    const std::shared_ptr<StepPipeline>& pipeline() const { return _pipeline; }
+    std::shared_ptr<StepPipeline> pipeline() const { return _pipeline.lock(); }
     void Clean();
     void CheckOpened();
 
@@ -53,7 +53,8 @@ private:
     void setWinData(UI::Window& window);
 
     int _menuType = 0;
-    std::shared_ptr<StepPipeline> _pipeline;
+    // Weak: the pipeline's own step owns this watcher.
+    std::weak_ptr<StepPipeline> _pipeline;
     std::function<void()> _captureAction;
     int listener_ = 0;
 };

@@ -9,7 +9,8 @@
 
 namespace Vek::Module::Ranklist {
 
-void RLLeftList::OnDestroy() { RemoveEvent(); }
+// The cells may be destroyed before the list; their panels drop their own events.
+void RLLeftList::OnDestroy() { RemoveSignalListeners(); }
 
 void RLLeftList::AddEvent() {
     RemoveEvent();
@@ -23,6 +24,10 @@ void RLLeftList::AddEvent() {
 
 void RLLeftList::RemoveEvent() {
     for (RLPullDownCell* cell : listCell_) cell->RemoveEvent();
+    RemoveSignalListeners();
+}
+
+void RLLeftList::RemoveSignalListeners() {
     RanklistSignal::RanklistLeftCellItemClick().RemoveListener(clickListener_);
     RanklistSignal::RanklistCloseOther().RemoveListener(closeListener_);
     clickListener_ = closeListener_ = 0;

@@ -37,6 +37,8 @@ protected:
 
 private:
     Menu ranklsit_;
+    void RemoveSignalListeners();
+
     std::vector<RLPullDownCell*> listCell_;
     Engine::ListenerId clickListener_ = 0, closeListener_ = 0;
 };
