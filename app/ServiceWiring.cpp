@@ -72,6 +72,8 @@
 #include "loginview/LoginViewsPlug.h"
 #include "lua/LuaInjectables.h"
 #include "lua/LuaSignalSources.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformSdkEvents.h"
 #include "platform/PlatformService.h"
 #include "player/CurrencyStore.h"
 #include "player/account/AccountModel.h"
@@ -510,6 +512,12 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
         return Core::PlatformService::instance().CheckTargetPermission(
             Module::Chat::ChatPanelView::kRecordPermission);
     };
+    if (Core::PlatformSdkEvents* sdk = inputs_.platform ? inputs_.platform->sdkEvents : nullptr)
+        chatWindow.realNameGate = [sdk](int panelType) {
+            if (!sdk->IsOpenRealNamePanel(panelType)) return false;
+            sdk->OpenRealNamePanel();
+            return true;
+        };
     Module::Chat::ChatViewServices::current = &chatWindow;
 
     if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance)

@@ -21,7 +21,7 @@ inline void UseChatTexts() {
         "46;:;:;:\n101;refused;;\n102;too often;;\n103;offline;;\n104;expired;;\n"
         "523;[Country];;\n524;[Guild];;\n525;[World];;\n526;[Private];;\n"
         "87;x;;\n539;[Voice];;\n187;won;;\n188;lost;;\nmail1;{0} days left;;\n"
-        "mail2;expires soon;;\n");
+        "mail2;expires soon;;\n95;pick a target;;\n96;no target;;\n");
 }
 
 class ChatFixture : public Core::Testing::PacketsFixture {

@@ -26,6 +26,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 namespace Vek::Module::Chat {
 
@@ -90,6 +91,11 @@ void ChatPanelView::Awake() {
         channelListener_ = chat->chatSelectChannelSignal->AddListener(
             [this](std::uint32_t channel) { onSelectChannelChange(channel); });
     }
+    // The captions until a private target is chosen.
+    for (const auto& [path, textId] :
+         {std::pair{kTargetPath, kPrivateToText}, std::pair{kVoiceTargetPath, kPrivateVoiceToText}})
+        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path))
+            label->text(Utils::Localized::Instance().Replace(textId));
     OnDeferShow.Add([this] { InitView(); });
     const bool notched =
         services && services->isNotched ? services->isNotched() : Core::ScreenManager::IsIPhoneX();
@@ -122,6 +128,9 @@ void ChatPanelView::InitView() {
     ChatService* chat = services ? services->chatService : nullptr;
     if (!chat) return;
     ChatModel& model = chat->Model();
+    if (VoiceLockedForLord())
+        if (auto* shade = GetGameObject()->GetComponentAt<Engine::UIWidget>(kVoiceShadePath))
+            shade->color = kVoiceLockedTint;
     if (parameters && !parameters->empty()) {
         const std::any& tab = (*parameters)[0];
         if (const auto* value = std::any_cast<std::uint32_t>(&tab))
@@ -133,9 +142,30 @@ void ChatPanelView::InitView() {
                 model.currentSelectPlayer = *player;
     }
     onTabToggle(model.currentSelectTab);
-    if (model.currentSelectPlayer)
-        if (auto* target = GetGameObject()->GetComponentAt<Engine::UILabel>(kTargetPath))
-            target->text(model.currentSelectPlayer->name);
+    ShowPrivateTarget();
+}
+
+void ChatPanelView::ShowPrivateTarget() {
+    const auto& player = services->chatService->Model().currentSelectPlayer;
+    if (!player) return;
+    if (auto* target = GetGameObject()->GetComponentAt<Engine::UILabel>(kTargetPath))
+        target->text(player->name);
+    if (auto* target = GetGameObject()->GetComponentAt<Engine::UILabel>(kVoiceTargetPath))
+        target->text("To" + player->name + ":");
+    PlacePleaseTalk();
+}
+
+void ChatPanelView::PlacePleaseTalk() {
+    Engine::GameObject* prompt = Child(kPleaseTalkPath);
+    if (!prompt) return;
+    auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>(kVoiceTargetPath);
+    if (name && name->GetGameObject()->ActiveSelf()) {
+        const float x = name->GetGameObject()->LocalPosition().x + static_cast<float>(name->width()) / 2.f +
+                        kPleaseTalkGap;
+        prompt->SetLocalPosition({x, 0.f, 0.f});
+    } else {
+        prompt->SetLocalPosition({kPleaseTalkAloneX, 0.f, 0.f});
+    }
 }
 
 void ChatPanelView::onTabToggle(std::int32_t tab) {
@@ -197,7 +227,8 @@ void ChatPanelView::InitScrollView(std::uint32_t channel) {
     const bool personal = channel == ChatModel::PERSONNAL;
     ShowChild(kInput2Path, personal);
     ShowChild(kInput1Path, !personal);
-    ShowChild(kTargetPath, personal);
+    ShowChild(kVoiceTargetPath, personal);
+    PlacePleaseTalk();
 }
 
 ChatContentCell* ChatPanelView::MakeCell(const std::shared_ptr<ChatMsgVO>& line) {
@@ -328,7 +359,7 @@ void ChatPanelView::OnSendButtonClick() {
     ChatService* chat = services ? services->chatService : nullptr;
     auto* input1 = GetGameObject()->GetComponentAt<Engine::UIInput>(kInput1Path);
     auto* input2 = GetGameObject()->GetComponentAt<Engine::UIInput>(kInput2Path);
-    if (!chat) return;
+    if (!chat || RealNameRequired()) return;
     if (input1 && SendAccessCode(input1->value())) return;
     ChatModel& model = chat->Model();
     const std::uint32_t channel = model.currentSelectType;

@@ -10,6 +10,7 @@
 #include "core/PortDefault.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
+#include "engine/ui/Color.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -48,6 +49,9 @@ struct ChatViewServices {
         Core::DefaultPort<void(std::uint32_t, int)>("Chat.otherPlayer");
     // Whether the screen has a notch; unset, the screen manager answers.
     std::function<bool()> isNotched;
+    // The real-name rule (panel type): opens the registration and answers true when the
+    // player must register before chatting; unset, nobody has to.
+    std::function<bool(int)> realNameGate;
 
     static ChatViewServices* current;
     static ChatViewServices& Shared();
@@ -71,7 +75,14 @@ public:
     static constexpr const char* kSendPath = "TextInputContainer/SendButton";
     static constexpr const char* kTextModePath = "TextInputContainer";
     static constexpr const char* kVoiceModePath = "VoiceInputContainer";
-    static constexpr const char* kTargetPath = "personnalNameLabel";
+    static constexpr const char* kTargetPath = "TextInputContainer/mInput2/personnalNameLabel";
+    static constexpr const char* kVoiceTargetPath = "VoiceInputContainer/VoiceButton/personnalVoiceNameLabel";
+    static constexpr const char* kPleaseTalkPath = "VoiceInputContainer/VoiceButton/pleaseTalkLabel";
+    static constexpr const char* kVoiceShadePath = "ChangeInput/VoiceChangeShade";
+    // Where the talk prompt sits when no private target's name stands before it.
+    static constexpr float kPleaseTalkAloneX = -44.f, kPleaseTalkGap = 10.f;
+    static constexpr Engine::Color kVoiceLockedTint{0.32f, 0.275f, 0.275f, 1.f};
+    static constexpr int kRealNamePanel = 1;
     static constexpr const char* kClosePath = "closeButton";
     static constexpr const char* kVoiceButtonPath = "VoiceInputContainer/VoiceButton";
     static constexpr const char* kVoiceBgPath = "SendVoice_BG";
@@ -148,6 +159,12 @@ protected:
 private:
     // Voice needs VIP above 1 or level above 29.
     bool VoiceLocked() const;
+    // The window's look also counts a player without a lord as locked.
+    bool VoiceLockedForLord() const;
+    // True when the player was sent to the real-name registration instead.
+    bool RealNameRequired() const;
+    void ShowPrivateTarget();
+    void PlacePleaseTalk();
     bool PrivateWithoutTarget() const;
     void SetVoiceLabel(int textId) const;
     // A new voice line of another player plays by itself on Wi-Fi while voice input is shown.

@@ -35,6 +35,15 @@ bool ChatPanelView::VoiceLocked() const {
     return account.vip <= 1 && account.level <= 29;
 }
 
+bool ChatPanelView::VoiceLockedForLord() const {
+    ChatService* chat = services ? services->chatService : nullptr;
+    return VoiceLocked() || chat->userData->Account.lord() == 0;
+}
+
+bool ChatPanelView::RealNameRequired() const {
+    return services && services->realNameGate && services->realNameGate(kRealNamePanel);
+}
+
 bool ChatPanelView::PrivateWithoutTarget() const {
     ChatService* chat = services ? services->chatService : nullptr;
     return chat && chat->Model().currentSelectType == ChatModel::PERSONNAL &&
@@ -63,6 +72,7 @@ void ChatPanelView::cleanButtonState() {
 }
 
 void ChatPanelView::OnVoiceButtonPress() {
+    if (RealNameRequired()) return;
     cleanButtonState();
     if (VoiceLocked()) {
         Sysmsg::SysmsgManager::Execute(kVoiceLockedMessage);

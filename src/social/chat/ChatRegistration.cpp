@@ -6,6 +6,7 @@
 #include "social/chat/ChatPersonnalInfoPanelView.h"
 #include "social/chat/ChatSetVoicePanelView.h"
 #include "social/chat/RecordPermissionNotice.h"
+#include "social/chat/RefreshChatSysemItemPoint.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/effects/Emoticon.h"
 
@@ -26,6 +27,9 @@ void RegisterChatTemplateComponents() {
     });
     UI::RegisterTemplateComponent("Vek.Module.Chat.RecordPermissionNotice", [](Engine::GameObject& node) {
         return node.AddComponent<RecordPermissionNotice>();
+    });
+    UI::RegisterTemplateComponent("Vek.Module.Chat.RefreshChatSysemItemPoint", [](Engine::GameObject& node) {
+        return node.AddComponent<RefreshChatSysemItemPoint>();
     });
     // The battle guide's talk bubbles show the same faces and may register them first.
     if (UI::FindTemplateComponent("Vek.Module.Effects.Emoticon") == nullptr)

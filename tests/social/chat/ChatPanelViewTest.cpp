@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
 #include "proto/R_User_PersonalMsg_0x8004.h"
 #include "social/ChatMsgVO.h"
@@ -18,6 +19,9 @@
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
+#include <vector>
 
 namespace Vek::Module::Chat {
 namespace {
@@ -33,6 +37,10 @@ protected:
         services.chatService = &chat;
         services.prefs = &prefs;
         services.switchLogGM = [this] { ++switches; };
+        services.realNameGate = [this](int panelType) {
+            gatePanels.push_back(panelType);
+            return mustRegister;
+        };
         ChatViewServices::current = &services;
         chat.Model().channelVoDict[ChatModel::WORLD] = {ChatModel::WORLD, 1, true};
         chat.Model().channelVoDict[ChatModel::Guild] = {ChatModel::Guild, 0, false};
@@ -57,7 +65,16 @@ protected:
         GameObject* inputs = GameObject::Create("TextInputContainer", window);
         for (const char* field : {"mInput1", "mInput2"})
             GameObject::Create(field, inputs)->AddComponent<Engine::UIInput>();
-        GameObject::Create("personnalNameLabel", window)->AddComponent<Engine::UILabel>();
+        GameObject::Create("personnalNameLabel", window->FindChild(ChatPanelView::kInput2Path))
+            ->AddComponent<Engine::UILabel>();
+        GameObject* voice = GameObject::Create("VoiceInputContainer", window);
+        GameObject* talk = GameObject::Create("VoiceButton", voice);
+        GameObject* voiceName = GameObject::Create("personnalVoiceNameLabel", talk);
+        voiceName->AddComponent<Engine::UILabel>()->overflowMethod = Engine::UILabel::Overflow::ResizeFreely;
+        voiceName->SetLocalPosition({-150.f, 0.f, 0.f});
+        GameObject::Create("pleaseTalkLabel", talk)->AddComponent<Engine::UILabel>();
+        GameObject::Create("VoiceChangeShade", GameObject::Create("ChangeInput", window))
+            ->AddComponent<Engine::UISprite>();
         auto* view = window->AddComponent<ChatPanelView>();
         view->OnDeferShow();
         return view;
@@ -79,11 +96,16 @@ protected:
     Engine::UIInput* Input(ChatPanelView& view, const char* path) {
         return view.GetGameObject()->GetComponentAt<Engine::UIInput>(path);
     }
+    static Engine::UILabel* Label(ChatPanelView& view, const char* path) {
+        return view.GetGameObject()->GetComponentAt<Engine::UILabel>(path);
+    }
 
     std::unique_ptr<Engine::Scene> scene;
     Core::MemoryPreferences prefs;
     ChatViewServices services;
     int switches = 0;
+    bool mustRegister = false;
+    std::vector<int> gatePanels;
     std::uint32_t lastIdx = 0;
 };
 
@@ -194,6 +216,73 @@ TEST_F(ChatPanelViewTest, BubblesFollowTheTextAndTheOwnLineIsLaidOutOnTheRight) 
     EXPECT_EQ(cell.BubbleWidth(), printed >= ChatContentCell::MAX_WIDTH
                                       ? ChatContentCell::kWideBubble
                                       : static_cast<int>(printed) + ChatContentCell::MIN_WIDTH);
+}
+
+TEST_F(ChatPanelViewTest, ThePrivateTargetIsNamedInBothInputModesAndTheTalkPromptMakesRoomForIt) {
+    ChatPanelView* view = Open();
+    EXPECT_EQ(Label(*view, ChatPanelView::kTargetPath)->text(), "pick a target");
+    EXPECT_EQ(Label(*view, ChatPanelView::kVoiceTargetPath)->text(), "no target");
+    GameObject* voiceName = view->GetGameObject()->FindChild(ChatPanelView::kVoiceTargetPath);
+    GameObject* prompt = view->GetGameObject()->FindChild(ChatPanelView::kPleaseTalkPath);
+    EXPECT_FALSE(voiceName->ActiveSelf()) << "the world tab names nobody";
+    EXPECT_EQ(prompt->LocalPosition().x, ChatPanelView::kPleaseTalkAloneX);
+
+    auto target = std::make_shared<CommonUI::CommonPlayer>();
+    target->playerId = 77;
+    target->name = "Bob";
+    view->parameters = std::make_shared<std::vector<std::any>>(
+        std::vector<std::any>{std::uint32_t{ChatModel::PERSONNAL}, target});
+    view->OnDeferShow();
+    EXPECT_EQ(chat.Model().currentSelectPlayer, target);
+    EXPECT_EQ(Label(*view, ChatPanelView::kTargetPath)->text(), "Bob");
+    auto* voiceLabel = Label(*view, ChatPanelView::kVoiceTargetPath);
+    EXPECT_EQ(voiceLabel->text(), "ToBob:");
+    ASSERT_TRUE(voiceName->ActiveSelf());
+    EXPECT_GT(voiceLabel->width(), 0);
+    EXPECT_FLOAT_EQ(prompt->LocalPosition().x,
+                    -150.f + static_cast<float>(voiceLabel->width()) / 2.f + ChatPanelView::kPleaseTalkGap);
+
+    view->onTabToggle(ChatModel::WORLD);
+    EXPECT_FALSE(voiceName->ActiveSelf());
+    EXPECT_EQ(prompt->LocalPosition().x, ChatPanelView::kPleaseTalkAloneX);
+}
+
+TEST_F(ChatPanelViewTest, TheModeSwitchIsShadedWhileVoiceIsLocked) {
+    struct Case {
+        std::uint32_t lord;
+        int vip, level;
+        bool shaded;
+    };
+    for (const Case c :
+         {Case{0, 5, 60, true}, Case{3, 1, 29, true}, Case{3, 2, 29, false}, Case{3, 1, 30, false}}) {
+        SCOPED_TRACE("lord " + std::to_string(c.lord) + " vip " + std::to_string(c.vip) + " level " +
+                     std::to_string(c.level));
+        user->Account.lord(c.lord);
+        user->Account.vip = c.vip;
+        user->Account.level = c.level;
+        ChatPanelView* view = Open();
+        const auto* shade =
+            view->GetGameObject()->GetComponentAt<Engine::UISprite>(ChatPanelView::kVoiceShadePath);
+        EXPECT_EQ(shade->color == ChatPanelView::kVoiceLockedTint, c.shaded);
+        GameObject::DestroyImmediate(view->GetGameObject());
+    }
+}
+
+TEST_F(ChatPanelViewTest, APlayerWhoMustRegisterHisRealNameSendsNothingNotEvenACode) {
+    ChatPanelView* view = Open();
+    mustRegister = true;
+    Input(*view, ChatPanelView::kInput1Path)->value("hello");
+    view->OnSendButtonClick();
+    Input(*view, ChatPanelView::kInput1Path)->value(DebugLogManager::GM_KEY_OPEN);
+    view->OnSendButtonClick();
+    EXPECT_TRUE(SentNow<Core::PB::R_User_ChannelMsg_0x8002>().empty());
+    EXPECT_EQ(switches, 0);
+    EXPECT_EQ(gatePanels, (std::vector<int>{ChatPanelView::kRealNamePanel, ChatPanelView::kRealNamePanel}));
+
+    mustRegister = false;
+    Input(*view, ChatPanelView::kInput1Path)->value("hello");
+    view->OnSendButtonClick();
+    EXPECT_EQ(SentNow<Core::PB::R_User_ChannelMsg_0x8002>().size(), 1u);
 }
 
 } // namespace

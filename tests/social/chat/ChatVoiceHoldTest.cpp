@@ -136,6 +136,20 @@ TEST_F(ChatVoiceHoldTest, AHoldSendsOnlyWhenLongEnoughAndReleasedNearItsStart) {
     }
 }
 
+TEST_F(ChatVoiceHoldTest, APlayerWhoMustRegisterHisRealNameIsSentThereInsteadOfRecording) {
+    std::vector<int> panels;
+    services.realNameGate = [&panels](int panelType) {
+        panels.push_back(panelType);
+        return true;
+    };
+    ChatPanelView* view = Open();
+    view->OnVoiceButtonPress();
+    EXPECT_FALSE(view->TimeisStart);
+    EXPECT_FALSE(Shown(*view, ChatPanelView::kVoiceBgPath));
+    EXPECT_TRUE(sysmsgs.empty());
+    EXPECT_EQ(panels, std::vector<int>{ChatPanelView::kRealNamePanel});
+}
+
 TEST_F(ChatVoiceHoldTest, FifteenSecondsEndTheHoldSendTheRecordingAndResetTheOverlay) {
     ChatPanelView* view = Open();
     view->OnVoiceButtonPress();

@@ -1,5 +1,6 @@
-// A device that refuses voice recording: switching the chat window to voice input
-// opens the shipped notice, which its button closes, and the switch still happens.
+// The shipped chat templates: a device that refuses voice recording gets the notice,
+// which its button closes, while the switch to voice input still happens; and the chat
+// window carries the widgets that name the private target and shade the mode switch.
 
 #include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "social/chat/ChatPanelView.h"
 #include "social/chat/ChatRegistration.h"
 #include "social/chat/RecordPermissionNotice.h"
@@ -52,7 +54,8 @@ protected:
         root = Vek::Testing::CreateUiScreen({1280.f, 720.f}, 720);
         std::vector<std::string> problems;
         table = UI::MenuConfigTable::ParseCsvText(
-            "1081,Recording permission notice,0,5,0,1081,UI/Chat/RecordPermissionNotice,,,,1,0,0,0,0,\n",
+            "1081,Recording permission notice,0,5,0,1081,UI/Chat/RecordPermissionNotice,,,,1,0,0,0,0,\n"
+            "32,Chat,0,1,0,32,UI/Chat/ChatPanel,,,,1,0,0,0,0,\n",
             &problems);
         EXPECT_TRUE(problems.empty());
         // The notice as the content build compiled it.
@@ -126,6 +129,22 @@ TEST_F(RecordPermissionNoticeTest, ARefusedRecordingOpensTheNoticeWhichItsButton
     Frames(30);
     UI::Window* after = menus->GetWindow(ChatPanelView::kPermissionMenu);
     EXPECT_TRUE(!after || !after->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(RecordPermissionNoticeTest, TheShippedChatWindowCaptionsItsTargetLabelsAndShadesALockedSwitch) {
+    menus->OpenMenu(ChatPanelView::kMenuId);
+    Frames(3);
+    auto* chatWindow = dynamic_cast<ChatPanelView*>(menus->GetWindow(ChatPanelView::kMenuId));
+    ASSERT_NE(chatWindow, nullptr);
+    GameObject* window = chatWindow->GetGameObject();
+    for (const char* path : {ChatPanelView::kTargetPath, ChatPanelView::kVoiceTargetPath,
+                             ChatPanelView::kPleaseTalkPath, ChatPanelView::kVoiceShadePath})
+        EXPECT_NE(window->FindChild(path), nullptr) << path;
+    EXPECT_EQ(window->GetComponentAt<Engine::UILabel>(ChatPanelView::kTargetPath)->text(), "pick a target");
+    EXPECT_EQ(window->GetComponentAt<Engine::UILabel>(ChatPanelView::kVoiceTargetPath)->text(), "no target");
+    EXPECT_EQ(window->GetComponentAt<Engine::UIWidget>(ChatPanelView::kVoiceShadePath)->color,
+              ChatPanelView::kVoiceLockedTint)
+        << "a player without a lord cannot talk";
 }
 
 } // namespace
