@@ -52,6 +52,13 @@ AccessoryDesk::State& AccessoryDesk::Of(const std::string& user) {
     return at->second;
 }
 
+AccessoryDesk::Records AccessoryDesk::HeroRecords(const std::string& user, std::uint32_t heroUid) {
+    std::lock_guard lock(mutex_);
+    const State& state = Of(user);
+    const auto hero = state.heroes.find(heroUid);
+    return hero == state.heroes.end() ? Records{} : hero->second;
+}
+
 Reply AccessoryDesk::Change(std::uint32_t heroUid, const Records& records) {
     PB::S_Accessory_Change_0x13C change;
     change.heroUid = heroUid;

@@ -37,6 +37,8 @@ public:
     // The records every login's hero list carries for a demo hero.
     static Records DemoRecords(std::uint32_t heroUid);
     static std::vector<Core::PB::CommonAccessoryData> ToData(const Records& records);
+    // The user's records of the hero as they stand now, for the hero list of a later login.
+    Records HeroRecords(const std::string& user, std::uint32_t heroUid);
 
     std::vector<Reply> Activate(const std::string& user, const Bytes& body);
     std::vector<Reply> Enhance(const std::string& user, const Bytes& body);

@@ -69,7 +69,8 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
         data.preciousId = hero.preciousIds;
         if (hero.preciousLevel != 0) data.preciousLevel(hero.preciousLevel);
         if (hero.train != 0) data.train(hero.train);
-        data.accessories = AccessoryDesk::ToData(AccessoryDesk::DemoRecords(uid));
+        data.accessories = AccessoryDesk::ToData(accessories ? accessories->HeroRecords(user, uid)
+                                                             : AccessoryDesk::DemoRecords(uid));
     }
     info.avatar = 0;
     PB::S_Squad_Info_0x12E squad;

@@ -17,12 +17,17 @@
 
 namespace Vek::DevServer {
 
+class AccessoryDesk;
+
 class HeroGrowthDesk {
 public:
     // Free heritages and the crystals of the demo lord at login.
     static constexpr std::uint32_t kHeritageTimes = 3, kHeritageCrystals = 40;
 
     void Refuse(int opcode, bool refused = true);
+    // Where the hero list reads each hero's accessories, so that enhancements and
+    // tempering outlive the login; without it every login carries the demo records.
+    AccessoryDesk* accessories = nullptr;
 
     // The hero list and the squad counters.
     std::vector<Reply> LoginReplies(const std::string& user);

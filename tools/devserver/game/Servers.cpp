@@ -108,6 +108,9 @@ struct GameServer::Logins {
     std::map<std::string, std::uint32_t> checkNumbers;
     std::mt19937 random{std::random_device{}()};
 
+    // The hero list of every login carries the accessories as the desk holds them now.
+    Logins() { growth.accessories = &accessories; }
+
     std::optional<std::uint32_t> TakeScripted() {
         std::lock_guard lock(mutex);
         if (scriptedTimes == 0) return std::nullopt;
