@@ -76,9 +76,6 @@ public:
         Core::Debugger::Log("HeroEquipState: " + std::to_string(states_->States()) +
                             " heroes, equipment mark " + (states_->equipable ? "on" : "off"));
         // Game start counts the worn sets anew; the lists then read them.
-        if (factory_->configManager)
-            sets_->setConfig =
-                factory_->configManager->GetConfig<std::int32_t, Core::PB::ItemSetConfig>().get();
         UserHeroData* roster = UserHeroData::instance;
         sets_->InitData(roster ? UidsOf(roster->GetAllRef()) : std::vector<std::uint32_t>{});
         if (factory_->configManager)
@@ -141,11 +138,10 @@ void PlugHeroItems(Core::ModuleContext& context) {
     jewels->factory = factory.get();
     model->SetSubSys(Inventory::Rough::Jewel, jewels.get());
     props->equipment = equipment.get();
-    auto sets = std::make_shared<Inventory::HeroEquipSet>();
+    auto sets = binder.GetOrBindSingle<Inventory::HeroEquipSet>();
     sets->equipment = equipment.get();
     equipment->eqset = sets.get();
     props->eqset = sets.get();
-    binder.BindValue<Inventory::HeroEquipSet>(sets);
     if (model->check) {
         const std::weak_ptr<Inventory::HeroItemProp> weak = props;
         model->check->battlePointDirty = [weak](std::uint32_t heroUid, int flags) {

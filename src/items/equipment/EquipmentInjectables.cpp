@@ -1,6 +1,7 @@
 #include "items/equipment/EquipmentInjectables.h"
 
 #include "core/InjectItemAttribute.h"
+#include "items/equipment/HeroEquipSet.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "items/jewels/SubSysJewel.h"
 #include "startup/ModelCatalog.h"
@@ -12,6 +13,9 @@ void RegisterEquipmentInjectables(Engine::TypeRegistry& registry) {
                                     Core::InjectItemAttribute{.single = true, .autogen = true});
     Core::AddModel<SubSysJewel>(registry, "Vek.Module.Inventory.SubSysJewel",
                                 Core::InjectItemAttribute{.single = true, .autogen = true});
+    // The start-up list names the set model by its older namespace.
+    Core::AddModel<HeroEquipSet>(registry, "Vek.Module.Item.HeroEquipSet",
+                                 Core::InjectItemAttribute{.single = true, .autogen = true});
 }
 
 } // namespace Vek::Module::Inventory

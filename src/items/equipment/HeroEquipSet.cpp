@@ -1,6 +1,10 @@
 #include "items/equipment/HeroEquipSet.h"
 
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/Injector.h"
 #include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -9,6 +13,25 @@
 #include <bit>
 
 namespace Vek::Module::Inventory {
+
+void HeroEquipSet::Inject(Engine::Injector& injector) {
+    Engine::InjectionBinder& binder = injector.Binder();
+    if (auto found = binder.GetOrBindSingle<SubSysEquipment>()) equipment = found.get();
+    if (auto found = binder.GetOrBindSingle<ItemFactory>()) configManager = found->configManager;
+}
+
+void HeroEquipSet::Initialize() {
+    setConfig =
+        configManager ? configManager->GetConfig<std::int32_t, Core::PB::ItemSetConfig>().get() : nullptr;
+    eqset_.clear();
+    status_ = Core::InitState::Inited;
+}
+
+void HeroEquipSet::Cleanup() {
+    status_ = Core::InitState::None;
+    setConfig = nullptr;
+    eqset_.clear();
+}
 
 int HeroEquipSet::SetIdOf(const std::shared_ptr<Item>& item) {
     return item && item->Config() ? item->Config()->setId() : 0;
