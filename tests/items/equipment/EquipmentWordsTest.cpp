@@ -2,6 +2,7 @@
 // keys in word pairs, and the totals and battle points they give.
 
 #include "tests/items/equipment/EquipmentTestKit.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::Module::Inventory::Testing {
 namespace {
@@ -67,6 +68,32 @@ TEST_F(EquipmentWordsTest, SortKeysOrderByBattlePointAndGrade) {
     EXPECT_EQ(item->SortPrio(1), 1ull << 63 | static_cast<std::uint64_t>(0xFFFFu - kSword) << 32 | 115u);
     EXPECT_EQ(item->SortPrio(12), (0u << 24 | 4u << 16 | kSword));
     EXPECT_EQ(item->SortPrio(17), kSword);
+}
+
+// Pieces of sets from 12 up awaken: their name leads with the awakening level's text.
+TEST_F(EquipmentWordsTest, AnAwakenedPieceOfAnAwakeningSetCarriesTheAwakenedName) {
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0,
+                                           "619;Twice \nawakeForge;forged\n128; \n");
+    struct Case {
+        int setId;
+        std::uint32_t awakening;
+        std::string name;
+    } const cases[] = {
+        {EquipmentItem::AWAKE_SET, 2, "Twice forged Blade"},
+        {EquipmentItem::AWAKE_SET - 1, 2, "Blade"},
+        {EquipmentItem::AWAKE_SET, 0, "Blade"},
+    };
+    for (const Case& c : cases) {
+        PB::ItemConfig row;
+        row.id(kPlainSword);
+        row.name("Blade");
+        row.setId(c.setId);
+        const auto item = Make(kPlainSword, {c.awakening << 24});
+        ASSERT_TRUE(item);
+        item->itemConfig = &row;
+        EXPECT_EQ(item->FullName(), c.name) << "set " << c.setId << ", awakening " << c.awakening;
+    }
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "");
 }
 
 } // namespace
