@@ -199,14 +199,11 @@ std::vector<std::shared_ptr<Props::Prop>> AccessoryModel::AccessoryTotals(std::u
     return props;
 }
 
-Inventory::SocketMarks AccessoryModel::AccessoryMarks(std::uint32_t heroUid, int index, int lordLevel) {
-    AccessoryItem* accessory = index < 0 ? nullptr : Accessory(heroUid, static_cast<std::uint32_t>(index));
-    if (!accessory || !accessory->jewelSys) return {};
-    const Inventory::SubSysJewel& jewels = *accessory->jewelSys;
-    Inventory::JewelStates states = Inventory::MakeJewelStates();
-    return Inventory::UpdateSockets(states, *accessory, jewels.GetAccessoryJewels(accessory->Position()),
-                                    jewels, lordLevel,
-                                    Inventory::JewelPosition::Accessory(accessory->Position(), 0), 1 << 3);
+std::shared_ptr<Inventory::Item> AccessoryModel::AccessoryAt(std::uint32_t heroUid, int index) {
+    const HeroAccessory* record = GetHeroAccessory(heroUid);
+    if (index < 0 || index >= static_cast<int>(HeroAccessory::ACC_SLOTS) || !record || !record->Accessorys())
+        return nullptr;
+    return (*record->Accessorys())[static_cast<std::size_t>(index)];
 }
 
 void AccessoryModel::EquipJewelChange(std::int64_t position) {

@@ -77,7 +77,7 @@ public:
     bool HasAccessoryRecord(std::uint32_t heroUid) const override {
         return GetHeroAccessory(heroUid) != nullptr;
     }
-    Inventory::SocketMarks AccessoryMarks(std::uint32_t heroUid, int index, int lordLevel) override;
+    std::shared_ptr<Inventory::Item> AccessoryAt(std::uint32_t heroUid, int index) override;
     void Init(std::uint32_t heroUid, const Records& records) override;
     Inventory::HeroAccessory* GetHeroAccessory(std::uint32_t heroUid) const;
     bool hasAccessoryReinforce(std::uint32_t heroUid) const;

@@ -3,6 +3,7 @@
 // the ors of their flags. A hero without accessories whose lord has reached their
 // opening level shows the equipable mark (they can be unlocked).
 
+#include "items/equipment/AccessoryState.h"
 #include "items/equipment/EquipState.h"
 
 #include <array>
@@ -26,13 +27,14 @@ public:
     std::function<void()> OnChange;
     IHeroAccessories* accessories = nullptr;
     std::function<int()> lordLevel;
-    // Hands the jewels and the lord's level to the six slots.
+    // Hands the jewels and the lord's level to the six wear and three accessory slots.
     void SetJewels(const SubSysJewel* jewels);
 
     void Update();
     std::uint32_t HeroId() const { return heroId_; }
-    // Slots 0 to 5; nothing outside them.
-    const EquipState* Item(int slot) const;
+    // Wear slots 0 to 5, then accessory slots 0 to 2 as 6 to 8; nothing outside them.
+    const IEquipState* Item(int slot) const;
+    const EquipState* Equip(int slot) const;
 
     bool equipable = false;
     bool mountable = false;
@@ -43,6 +45,7 @@ private:
     std::uint32_t heroId_;
     SubSysEquipment* equipment_;
     std::array<EquipState, kEquipSlots> eqstates_;
+    std::array<AccessoryState, kAccessorySlots> accessoryStates_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -6,7 +6,8 @@
 
 namespace Vek::Module::Inventory {
 
-void EquipState::Update(const std::shared_ptr<EquipmentItem>& worn) {
+void EquipState::Update(const std::shared_ptr<Inventory::Item>& inSlot) {
+    const auto worn = std::dynamic_pointer_cast<EquipmentItem>(inSlot);
     const std::shared_ptr<EquipmentItem> top = equipment_ ? equipment_->TopEquip(slot_) : nullptr;
     isEmpty_ = !worn;
     mountable_ = false;

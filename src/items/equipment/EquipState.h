@@ -3,6 +3,7 @@
 // pack, the silver pays the next enhance level, and an opened socket can take or level
 // a jewel. Recomputed by Update, which then raises OnChange.
 
+#include "items/equipment/IEquipState.h"
 #include "items/jewels/JewelState.h"
 
 #include <cstdint>
@@ -15,29 +16,28 @@ class EquipmentItem;
 class SubSysEquipment;
 class SubSysJewel;
 
-class EquipState {
+class EquipState final : public IEquipState {
 public:
     EquipState(int slot, const SubSysEquipment* equipment)
         : slot_(slot), equipment_(equipment), jestates_(MakeJewelStates()) {}
 
     // The silver the enhance cost is held against; none counts as no silver.
     std::function<std::int64_t()> silver;
-    std::function<void()> OnChange;
     // The mounted jewels and the lord's level their next levels may wait for; without
     // the jewels no socket raises a mark.
     const SubSysJewel* jewels = nullptr;
     std::function<int()> lordLevel;
 
-    void Update(const std::shared_ptr<EquipmentItem>& worn);
+    // The equipment worn in the slot, or nothing.
+    void Update(const std::shared_ptr<Inventory::Item>& worn) override;
 
     int slot() const { return slot_; }
-    bool isEmpty() const { return isEmpty_; }
-    bool equipable() const { return equipable_; }
+    bool isEmpty() const override { return isEmpty_; }
+    bool equipable() const override { return equipable_; }
     bool enhanceable() const { return enhanceable_; }
-    bool mountable() const { return mountable_; }
-    bool upgradable() const { return upgradable_; }
-    // The socket's marks; none outside 0 to 5.
-    const JewelState* Item(int socket) const;
+    bool mountable() const override { return mountable_; }
+    bool upgradable() const override { return upgradable_; }
+    const JewelState* Item(int socket) const override;
 
 private:
     int slot_;

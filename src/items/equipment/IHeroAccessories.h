@@ -3,7 +3,6 @@
 // totals, the records of the hero list, and whether a hero's accessories carry refine
 // attributes. The accessory model answers; without it a hero has no accessories.
 
-#include "items/jewels/JewelState.h"
 #include "proto/CommonAccessoryData.h"
 
 #include <cstdint>
@@ -16,6 +15,8 @@ class Prop;
 
 namespace Vek::Module::Inventory {
 
+class Item;
+
 class IHeroAccessories {
 public:
     virtual ~IHeroAccessories() = default;
@@ -26,8 +27,8 @@ public:
     // Whether the hero has a record; the lord level that opens the accessories.
     virtual bool HasAccessoryRecord(std::uint32_t heroUid) const = 0;
     virtual int AccessoryOpenLevel() = 0;
-    // The socket marks of one accessory (index 0 to 2); none without it.
-    virtual SocketMarks AccessoryMarks(std::uint32_t heroUid, int index, int lordLevel) = 0;
+    // The hero's accessory of index 0 to 2; nothing without a record.
+    virtual std::shared_ptr<Item> AccessoryAt(std::uint32_t heroUid, int index) = 0;
 };
 
 } // namespace Vek::Module::Inventory

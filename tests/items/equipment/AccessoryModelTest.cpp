@@ -6,6 +6,7 @@
 #include "items/accessories/AccessoryModel.h"
 #include "items/accessories/AccessorySignals.h"
 #include "items/core/ItemSignals.h"
+#include "items/equipment/EqHeroState.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/jewels/JewelDetail.h"
 #include "player/props/PropList.h"
@@ -201,6 +202,29 @@ TEST_F(AccessoryModelTest, TheAccessoryListHoldsTheThreeTotalsWithBothDefencesAn
     for (const auto& prop : props.GetPropItems(kHero)[3]->props())
         if (prop->id() == PropId::HpAdd) hp += prop->pvalue();
     EXPECT_DOUBLE_EQ(hp, 10 + 60);
+}
+
+TEST_F(AccessoryModelTest, TheHeroStateKeepsAMarkStatePerAccessorySlot) {
+    EqHeroState hero(kHero, &subsys, [] { return std::int64_t{0}; });
+    hero.accessories = &accessories;
+    hero.lordLevel = [] { return 40; };
+    hero.SetJewels(&jewels);
+    List(Record(kRuby, 700, {0x01000000}));
+    hero.Update();
+    EXPECT_TRUE(hero.equipable) << "the accessories can be unlocked at level 40";
+    ASSERT_TRUE(hero.Item(EqHeroState::kEquipSlots));
+    EXPECT_FALSE(hero.Item(EqHeroState::kEquipSlots)->mountable()) << "no accessory without a record";
+    EXPECT_FALSE(hero.Item(EqHeroState::kEquipSlots + EqHeroState::kAccessorySlots));
+
+    accessories.Init(kHero, Three());
+    hero.Update();
+    EXPECT_FALSE(hero.equipable);
+    const IEquipState* ring = hero.Item(EqHeroState::kEquipSlots);
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->mountable()) << "the pack's ruby fits an opened socket of the ring";
+    EXPECT_TRUE(ring->Item(0)->isOpened());
+    EXPECT_TRUE(hero.mountable);
+    EXPECT_FALSE(ring->equipable()) << "unlocking is the hero state's mark";
 }
 
 TEST_F(AccessoryModelTest, JewelPositionsOfAnAccessoryReportItsHero) {

@@ -58,7 +58,7 @@ TEST_F(HeroEquipStateTest, ABetterPackEquipmentMakesTheSlotEquipable) {
         states.Update();
         EqHeroState& hero = states[kHero];
         hero.Update();
-        const EquipState* slot = hero.Item(kSwordSlot);
+        const EquipState* slot = hero.Equip(kSwordSlot);
         ASSERT_TRUE(slot);
         EXPECT_EQ(slot->isEmpty(), !c.worn);
         EXPECT_EQ(slot->equipable(), c.equipable);
@@ -75,10 +75,10 @@ TEST_F(HeroEquipStateTest, TheSilverMustPayTheNextEnhanceLevel) {
         silver = held;
         EqHeroState& hero = states[kHero];
         hero.Update();
-        EXPECT_EQ(hero.Item(kSwordSlot)->enhanceable(), enhanceable) << held << " silver";
+        EXPECT_EQ(hero.Equip(kSwordSlot)->enhanceable(), enhanceable) << held << " silver";
         EXPECT_EQ(hero.enhanceable, enhanceable);
     }
-    EXPECT_FALSE(states[kHero].Item(0)->enhanceable()) << "an empty slot is never enhanceable";
+    EXPECT_FALSE(states[kHero].Equip(0)->enhanceable()) << "an empty slot is never enhanceable";
 }
 
 TEST_F(HeroEquipStateTest, TheEquipmentButtonFollowsTheFightingHeroesOnly) {
@@ -134,7 +134,7 @@ protected:
     const EquipState& Slot() {
         EqHeroState& hero = states[kHero];
         hero.Update();
-        return *hero.Item(kSwordSlot);
+        return *hero.Equip(kSwordSlot);
     }
 };
 
