@@ -1,8 +1,12 @@
 // The item sets a hero wears, and the set bonuses they give.
 
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/TypeRegistry.h"
+#include "items/equipment/EquipmentInjectables.h"
 #include "items/equipment/HeroEquipSet.h"
 #include "items/equipment/HeroItemProp.h"
 #include "player/props/PropList.h"
+#include "startup/ModelCatalog.h"
 #include "tests/items/equipment/EquipmentTestKit.h"
 
 #include <bit>
@@ -76,6 +80,21 @@ TEST_F(HeroEquipSetTest, TheEquipmentListEndsWithTheSetBonuses) {
     std::vector<double> values;
     for (const auto& prop : lists[0]->props()) values.push_back(prop->pvalue());
     EXPECT_EQ(values, (std::vector<double>{5, 7})) << "nothing worn in the sub-system, only the armed pair";
+}
+
+// The start-up list names the set model; it then starts with the other services.
+TEST(HeroEquipSetService, TheStartUpListsNameResolvesToTheSetModel) {
+    Engine::TypeRegistry registry;
+    RegisterEquipmentInjectables(registry);
+    Engine::InjectionBinder binder;
+    Core::ModelResolver resolver(registry, binder);
+    const auto model = resolver.Model("Vek.Module.Item.HeroEquipSet", "test");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model.get(), static_cast<Core::IModel*>(binder.GetInstance<HeroEquipSet>().get()));
+    model->Initialize();
+    EXPECT_EQ(model->Status(), Core::InitState::Inited);
+    model->Cleanup();
+    EXPECT_EQ(model->Status(), Core::InitState::None);
 }
 
 } // namespace
