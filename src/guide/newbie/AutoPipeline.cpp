@@ -49,37 +49,19 @@ std::shared_ptr<AutoPipeline> AutoPipeline::CreateInstance(const AutoGuideConfig
 
 AutoPipeline::AutoPipeline(const AutoGuideConfig& row, NewbieGuideManager& manager)
     : id(row.id), _vo(row), _guideManager(manager) {
-    auto& finish = NewbieGuideManager::AutoNewbieGuideStepFinish();
-    const auto finishId = finish.AddListener([this](int item) { stepFinish(item); });
-    unsubscribes_.push_back([&finish, finishId] { finish.RemoveListener(finishId); });
-    auto& broken = NewbieGuideManager::AutoNewbieGuideStepBreak();
-    const auto breakId = broken.AddListener([this] { stepBreak(); });
-    unsubscribes_.push_back([&broken, breakId] { broken.RemoveListener(breakId); });
+    subscriptions_.Follow(NewbieGuideManager::AutoNewbieGuideStepFinish(),
+                          [this](int item) { stepFinish(item); });
+    subscriptions_.Follow(NewbieGuideManager::AutoNewbieGuideStepBreak(), [this] { stepBreak(); });
     const int openId = UI::MenuSignal::menuOpenFinishSignal.Add([this](int menuId) { windowOpen(menuId); });
-    unsubscribes_.push_back([openId] { UI::MenuSignal::menuOpenFinishSignal.Remove(openId); });
+    subscriptions_.Add([openId] { UI::MenuSignal::menuOpenFinishSignal.Remove(openId); });
     // Readiness changes with the scenario player, the heroes, the lord's level and the campaign.
-    if (AutoGuideFacts::heroStateChange) FollowForRecheck(*AutoGuideFacts::heroStateChange);
+    const auto recheck = [this](auto&&...) { reCheck(); };
+    if (AutoGuideFacts::heroStateChange) subscriptions_.Follow(*AutoGuideFacts::heroStateChange, recheck);
     if (Engine::InjectionBinder* binder = manager.binder) {
-        FollowForRecheck(binder->GetOrBindSingle<Core::ScenariosStateChange>());
-        FollowForRecheck(binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>());
-        FollowForRecheck(binder->GetOrBindSingle<Core::UserLevelChangeSignal>());
+        subscriptions_.Follow(binder->GetOrBindSingle<Core::ScenariosStateChange>(), recheck);
+        subscriptions_.Follow(binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>(), recheck);
+        subscriptions_.Follow(binder->GetOrBindSingle<Core::UserLevelChangeSignal>(), recheck);
     }
-}
-
-template <class... Args>
-void AutoPipeline::FollowForRecheck(Engine::Signal<Args...>& signal) {
-    const Engine::ListenerId id = signal.AddListener([this](Args...) { reCheck(); });
-    unsubscribes_.push_back([&signal, id] { signal.RemoveListener(id); });
-}
-
-// A signal of the context is held weakly: at shutdown it may go before the guide.
-template <class S>
-void AutoPipeline::FollowForRecheck(const std::shared_ptr<S>& signal) {
-    if (!signal) return;
-    const Engine::ListenerId id = signal->AddListener([this](auto&&...) { reCheck(); });
-    unsubscribes_.push_back([weak = std::weak_ptr<S>(signal), id] {
-        if (const auto held = weak.lock()) held->RemoveListener(id);
-    });
 }
 
 AutoPipeline::~AutoPipeline() { Clean(); }
@@ -176,8 +158,7 @@ void AutoPipeline::CancelDelay() {
 }
 
 void AutoPipeline::Clean() {
-    for (const auto& unsubscribe : unsubscribes_) unsubscribe();
-    unsubscribes_.clear();
+    subscriptions_.Clear();
     CancelDelay();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 #include "guide/data/GuideData.h"
+#include "guide/newbie/Subscriptions.h"
 #include "ui/framework/GuideHooks.h"
 
 #include <functional>
@@ -77,10 +78,6 @@ private:
     void stepBreak();
     void end();
     void CancelDelay();
-    template <class... Args>
-    void FollowForRecheck(Engine::Signal<Args...>& signal);
-    template <class S>
-    void FollowForRecheck(const std::shared_ptr<S>& signal);
 
     AutoGuideState _state = AutoGuideState::None;
     AutoGuideData _vo;
@@ -88,7 +85,7 @@ private:
     std::size_t _index = 0;
     AutoGuideStep* _currentStep = nullptr;
     int timeId = 0;
-    std::vector<std::function<void()>> unsubscribes_;
+    Subscriptions subscriptions_;
 };
 
 // A pointer placed in a window template; its object's name carries its item id and the

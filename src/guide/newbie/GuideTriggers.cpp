@@ -70,12 +70,14 @@ void WaitforWatcher::Fire() {
 
 TriggerBase::TriggerBase(NewbieGuideManager& manager, Engine::InjectionBinder* binder)
     : _manager(manager), binder_(binder) {
-    if (binder) Follow(binder->GetOrBindSingle<Core::BattleStateChange>(), [this] { battleStateChange(); });
+    if (binder)
+        subscriptions_.Follow(binder->GetOrBindSingle<Core::BattleStateChange>(),
+                              [this] { battleStateChange(); });
 }
 
 TriggerBase::~TriggerBase() {
     Detach();
-    for (const auto& unsubscribe : unsubscribes_) unsubscribe();
+    subscriptions_.Clear();
 }
 
 void TriggerBase::play(const NewbieGuideConfig& row) {
@@ -173,7 +175,7 @@ void TriggerBase::Clean() {
 
 GuideStepTrigger::GuideStepTrigger(NewbieGuideManager& manager, Engine::InjectionBinder* binder)
     : TriggerBase(manager, binder) {
-    Follow(NewbieGuideManager::GuideStepChange(), [this](int step) { onHandler(step); });
+    subscriptions_.Follow(NewbieGuideManager::GuideStepChange(), [this](int step) { onHandler(step); });
 }
 
 void GuideStepTrigger::onHandler(int step) {
@@ -222,9 +224,9 @@ void GuideStepTrigger::Clean() {
 DungeonOpenTrigger::DungeonOpenTrigger(NewbieGuideManager& manager, Engine::InjectionBinder* binder)
     : TriggerBase(manager, binder) {
     if (binder)
-        Follow(binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>(),
-               [this](std::int32_t level) { onHandler(level); });
-    Follow(NewbieGuideManager::GuideStepChange(), [this](int step) { onHandler2(step); });
+        subscriptions_.Follow(binder->GetOrBindSingle<ImperialCity::DungeonLevelPassSignal>(),
+                              [this](std::int32_t level) { onHandler(level); });
+    subscriptions_.Follow(NewbieGuideManager::GuideStepChange(), [this](int step) { onHandler2(step); });
 }
 
 void DungeonOpenTrigger::onHandler(int levelId) {
@@ -250,9 +252,9 @@ DungeonChapterOpenTrigger::DungeonChapterOpenTrigger(NewbieGuideManager& manager
                                                      Engine::InjectionBinder* binder)
     : TriggerBase(manager, binder) {
     if (binder)
-        Follow(binder->GetOrBindSingle<Core::DungeonChapterPassDeferSignal>(),
-               [this](int chapter, int grade) { onHandler(chapter, grade); });
-    Follow(NewbieGuideManager::GuideStepChange(), [this](int step) { onHandler2(step); });
+        subscriptions_.Follow(binder->GetOrBindSingle<Core::DungeonChapterPassDeferSignal>(),
+                              [this](int chapter, int grade) { onHandler(chapter, grade); });
+    subscriptions_.Follow(NewbieGuideManager::GuideStepChange(), [this](int step) { onHandler2(step); });
 }
 
 void DungeonChapterOpenTrigger::onHandler(int chapterId, int grade) {

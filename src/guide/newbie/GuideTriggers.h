@@ -6,6 +6,7 @@
 
 #include "engine/inject/Signal.h"
 #include "guide/data/GuideData.h"
+#include "guide/newbie/Subscriptions.h"
 
 #include <functional>
 #include <map>
@@ -58,23 +59,8 @@ protected:
     bool check(const NewbieGuideConfig& row) const;
     void end();
     void battleStateChange();
-    // Subscribes to a signal for the trigger's life.
-    template <class... Args, class F>
-    void Follow(Engine::Signal<Args...>& signal, F handler) {
-        const Engine::ListenerId id = signal.AddListener(std::move(handler));
-        unsubscribes_.push_back([&signal, id] { signal.RemoveListener(id); });
-    }
-    // The same for a signal the context owns: held weakly, since the context may drop it
-    // before the guide (at shutdown both go with the context's bindings, in any order).
-    template <class S, class F>
-    void Follow(const std::shared_ptr<S>& signal, F handler) {
-        if (!signal) return;
-        const Engine::ListenerId id = signal->AddListener(std::move(handler));
-        unsubscribes_.push_back([weak = std::weak_ptr<S>(signal), id] {
-            if (const auto held = weak.lock()) held->RemoveListener(id);
-        });
-    }
-
+    // The trigger's listeners, removed when it goes.
+    Subscriptions subscriptions_;
     std::shared_ptr<Scenarios::StepPipeline> _pipeline;
     int _step = -2;
     NewbieGuideManager& _manager;
@@ -87,7 +73,6 @@ private:
 
     int keyId_ = 0, endId_ = 0;
     std::unique_ptr<WaitforWatcher> waitfor_;
-    std::vector<std::function<void()>> unsubscribes_;
 
 protected:
     // Callbacks that come after the trigger is gone (a battle's exit) change nothing.
