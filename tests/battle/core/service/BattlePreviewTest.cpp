@@ -40,7 +40,11 @@ protected:
         BaseAI::AllLateUnits.clear();
         BattleUtility::Clear();
         Testing::RegisterFixtureHeroes();
-        const std::filesystem::path rows = std::filesystem::path(VEK_BINARY_DIR) / "battle_preview_rows.json";
+        // One file per test: ctest runs the tests of this file in parallel processes.
+        const std::filesystem::path rows =
+            std::filesystem::path(VEK_BINARY_DIR) /
+            ("battle_preview_rows_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
         std::ofstream(rows) << kRows;
         Tools::Content::ContentCompiler compiler(BattleTableRowClasses());
         Core::PB::Bytes bytes = compiler.CompileBundle({rows});

@@ -61,7 +61,11 @@ protected:
         BattleUtility::Clear();
         Testing::RegisterFixtureHeroes();
         InstallAttributeRows();
-        const std::filesystem::path rows = std::filesystem::path(VEK_BINARY_DIR) / "battle_replay_rows.json";
+        // One file and one player folder per test: ctest runs the tests of this file in
+        // parallel processes.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::filesystem::path rows =
+            std::filesystem::path(VEK_BINARY_DIR) / ("battle_replay_rows_" + test + ".json");
         std::ofstream(rows) << kRows;
         Tools::Content::ContentCompiler compiler(BattleTableRowClasses());
         Core::PB::Bytes bytes = compiler.CompileBundle({rows});
@@ -94,7 +98,7 @@ protected:
             for (int id : {101, 102, 103}) heroes.push_back(HeroInfo::CreateInstance(id, true));
             return heroes;
         };
-        folder = std::filesystem::path(VEK_BINARY_DIR) / "battle_replay_player";
+        folder = std::filesystem::path(VEK_BINARY_DIR) / ("battle_replay_player_" + test);
         std::filesystem::remove_all(folder);
         persist = std::make_unique<Core::PersistService>(
             [] { return Core::PlayerServerIdentity{.playerId = 7, .serverName = "demo", .subId = 1}; },
