@@ -318,6 +318,10 @@ bool ClientRoot::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bo
 bool ClientRoot::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
     return parts_->wiring && parts_->wiring->RedHeroTrain(uid, star);
 }
+std::optional<bool> ClientRoot::Act(const std::string& name, const std::vector<std::uint32_t>& numbers) {
+    if (!parts_->wiring) return std::nullopt;
+    return parts_->wiring->Act(name, numbers);
+}
 bool ClientRoot::EnhanceAccessory(std::uint32_t heroUid, int index) {
     return parts_->wiring && parts_->wiring->EnhanceAccessory(heroUid, index);
 }

@@ -59,6 +59,7 @@ public:
     bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
     bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
     bool RedHeroTrain(std::uint32_t uid, std::uint32_t star);
+    std::optional<bool> Act(const std::string& name, const std::vector<std::uint32_t>& numbers);
     bool EnhanceAccessory(std::uint32_t heroUid, int index);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login

@@ -58,7 +58,14 @@ constexpr Command kCommands[] = {
     {"bond", ScriptStep::Kind::Bond, "bond <main hero uid> <member hero uid> <bond id>"},
     {"train", ScriptStep::Kind::Train, "train <hero uid> <star 0 to 5>"},
     {"accessory-enhance", ScriptStep::Kind::AccessoryEnhance, "accessory-enhance <hero uid> <index 0 to 2>"},
+    {"act", ScriptStep::Kind::Act, "act <action> <number>..."},
 };
+
+std::string KnownCommands() {
+    std::string known;
+    for (const Command& command : kCommands) known += (known.empty() ? "" : ", ") + std::string(command.name);
+    return known;
+}
 
 // The whole text is one number.
 template <class T>
@@ -74,8 +81,8 @@ bool ReadPair(std::string_view arguments, int& first, int& second) {
     return ReadWhole(word, first) && ReadWhole(rest, second);
 }
 
-// Exactly `count` unsigned numbers separated by blanks.
-bool ReadNumbers(std::string_view arguments, std::size_t count, std::vector<std::uint32_t>& numbers) {
+// Unsigned numbers separated by blanks.
+bool ReadNumbers(std::string_view arguments, std::vector<std::uint32_t>& numbers) {
     numbers.clear();
     std::string_view rest = arguments;
     while (!rest.empty()) {
@@ -84,7 +91,12 @@ bool ReadNumbers(std::string_view arguments, std::size_t count, std::vector<std:
         if (!ReadWhole(word, number)) return false;
         numbers.push_back(number);
     }
-    return numbers.size() == count;
+    return true;
+}
+
+// Exactly `count` unsigned numbers separated by blanks.
+bool ReadNumbers(std::string_view arguments, std::size_t count, std::vector<std::uint32_t>& numbers) {
+    return ReadNumbers(arguments, numbers) && numbers.size() == count;
 }
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -138,6 +150,9 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
             return ReadNumbers(arguments, 2, step.uids) && step.uids[1] < 6;
         case ScriptStep::Kind::Bond:
             return ReadNumbers(arguments, 3, step.uids);
+        case ScriptStep::Kind::Act:
+            step.text = std::string(Word(arguments, rest));
+            return !step.text.empty() && ReadNumbers(rest, step.uids);
         case ScriptStep::Kind::Ride:
             return ReadPair(arguments, step.state, step.target) && step.state > 0 && step.target > 0;
         case ScriptStep::Kind::AccessoryEnhance:
@@ -171,10 +186,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
             if (candidate.name == name) command = &candidate;
         if (!command) {
             error = "line " + std::to_string(number) + ": unknown command \"" + std::string(name) +
-                    "\" (known: click, type, wait-state, wait, screenshot, expect-text, expect-gone, "
-                    "expect-shown, say, "
-                    "take-mail, open-menu, team, tech-up, drag, ride, upstep, growup, bond, train, "
-                    "accessory-enhance)";
+                    "\" (known: " + KnownCommands() + ")";
             return std::nullopt;
         }
         ScriptStep step;
@@ -311,6 +323,14 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             return WaitFor(step, now,
                            bond && bond(step.uids[0], step.uids[1], static_cast<int>(step.uids[2])),
                            "no hero " + std::to_string(step.uids[0]) + " to bind a bond member to");
+        case ScriptStep::Kind::Act: {
+            const std::optional<bool> ran = act ? act(step.text, step.uids) : std::nullopt;
+            if (!ran) {
+                error_ = where + "no action \"" + step.text + "\"";
+                return true;
+            }
+            return WaitFor(step, now, *ran, "action \"" + step.text + "\" could not run");
+        }
         case ScriptStep::Kind::AccessoryEnhance:
             return WaitFor(
                 step, now,

@@ -26,6 +26,7 @@
 //   bond <main uid> <member uid> <bond id>  ask to bind the member hero, as the bond picker would
 //   train <hero uid> <star>      ask to light a red-hero training star, as the training view would
 //   accessory-enhance <hero uid> <index 0 to 2>  ask for the accessory's next level, as its page would
+//   act <action> <number>...     run a named action a feature's wiring offers (ScriptActions)
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -68,15 +69,16 @@ struct ScriptStep {
         Growup,
         Bond,
         Train,
-        AccessoryEnhance
+        AccessoryEnhance,
+        Act
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path; // object path, or the screenshot file
-    std::string text; // typed or expected text
+    std::string text; // typed or expected text, or the action's name
     int state =
         0; // the flow state, the chat channel, the mail, menu, formation or technology id, or the hero uid
-    std::vector<std::uint32_t> uids; // the team's heroes, or the numbers of growup and bond
+    std::vector<std::uint32_t> uids; // the team's heroes, the numbers of growup and bond, or an action's
     int target = 0;                  // the horse uid, or the accessory index
     double seconds = 0;              // the wait, or the drag's upward distance
 };
@@ -116,6 +118,10 @@ public:
     std::function<bool(std::uint32_t uid, std::uint32_t star)> train;
     // Asks for an accessory's next enhance level; false while the hero has no accessories yet.
     std::function<bool(std::uint32_t heroUid, int index)> enhanceAccessory;
+    // Runs a named action (ScriptActions); false while it cannot run yet; empty when no
+    // action of the name exists.
+    std::function<std::optional<bool>(const std::string& name, const std::vector<std::uint32_t>& numbers)>
+        act;
 
     // Runs the steps that can run at game time `now`; called once per frame.
     Result Step(double now);

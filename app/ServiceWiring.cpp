@@ -13,8 +13,10 @@
 #include "HorseWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
+#include "ScriptActions.h"
 #include "ShopWiring.h"
 #include "SocialWiring.h"
+#include "TreasureWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -53,6 +55,7 @@
 #include "heroes/redhero/RedHeroManager.h"
 #include "heroes/service/HeroServiceInjectables.h"
 #include "heroes/tavern/TavernInjectables.h"
+#include "heroes/treasure/PreciousInjectables.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
 #include "hud/MenuBoardPanelView.h"
@@ -197,6 +200,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Hero::RegisterBondInjectables,
         &Module::Hero::RegisterHeroServiceInjectables,
         &Module::Hero::RegisterRedHeroInjectables,
+        &Module::RegisterPreciousInjectables,
         &Module::Chat::RegisterSocialInjectables,
         &Module::Battle::RegisterBattleInjectables,
         &Module::LordInfo::RegisterLordInjectables,
@@ -230,6 +234,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterLordParts();
     RegisterFarmParts();
     RegisterHeroParts();
+    RegisterTreasureParts();
     RegisterHeroArmyParts();
     RegisterBattleParts();
     RegisterVipParts();
@@ -309,6 +314,12 @@ bool ServiceWiring::HeroUpstep(std::uint32_t uid) {
 
 bool ServiceWiring::HeroGrowup(std::uint32_t uid, std::uint32_t slot) {
     return plugged_ && App::HeroGrowup(*inputs_.moduleRoot->moduleContext, uid, slot);
+}
+
+std::optional<bool> ServiceWiring::Act(const std::string& name, const std::vector<std::uint32_t>& numbers) {
+    const ScriptActions& actions = ScriptActions::Shared();
+    if (!plugged_) return actions.Has(name, numbers.size()) ? std::optional<bool>(false) : std::nullopt;
+    return actions.Run(name, *inputs_.moduleRoot->moduleContext, numbers);
 }
 
 bool ServiceWiring::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
@@ -394,6 +405,7 @@ void ServiceWiring::PlugContextServices() {
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
+    PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
                                          .prefs = inputs_.prefs,
                                          .sound = inputs_.sound,

@@ -6,6 +6,7 @@
 // the context has started, which happens in the root's first frame.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
     bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
     bool RedHeroTrain(std::uint32_t uid, std::uint32_t star);
+    // A named script action (ScriptActions); empty when there is none of the name.
+    std::optional<bool> Act(const std::string& name, const std::vector<std::uint32_t>& numbers);
     bool EnhanceAccessory(std::uint32_t heroUid, int index);
 
 private:

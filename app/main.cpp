@@ -142,6 +142,9 @@ int main(int argc, char** argv) {
         script->enhanceAccessory = [&root](std::uint32_t hero, int index) {
             return root.EnhanceAccessory(hero, index);
         };
+        script->act = [&root](const std::string& name, const std::vector<std::uint32_t>& numbers) {
+            return root.Act(name, numbers);
+        };
         run.SetScript(&*script);
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });

@@ -52,12 +52,21 @@ TEST(ScriptTest, ALineThatCannotBeReadIsNamedByItsNumber) {
         {"screenshot\n", "line 1: expected \"screenshot <file>\""},
         {"expect-text Level\n", "line 1: expected \"expect-text <object path> <text>\""},
         {"expect-gone a b\n", "line 1: expected \"expect-gone <object path>\""},
+        {"act\n", "line 1: expected \"act <action> <number>...\""},
+        {"act precious-put 1 x\n", "line 1: expected \"act <action>"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseScript(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+TEST(ScriptTest, AnUnknownCommandListsTheKnownOnes) {
+    std::string error;
+    EXPECT_FALSE(ParseScript("fly away\n", error));
+    EXPECT_NE(error.find("(known: click, press, release, type, wait-state,"), std::string::npos) << error;
+    EXPECT_NE(error.find(", act)"), std::string::npos) << error;
 }
 
 class ScriptPlayerTest : public ::testing::Test {
@@ -109,6 +118,23 @@ TEST_F(ScriptPlayerTest, ClicksAndTypesThroughTheWidgetsOwnEventsOnceTheyAppear)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(input->value(), "Zhang") << "typed like a player: the old text replaced, the limit kept";
     EXPECT_EQ(script.Step(2), ScriptPlayer::Result::Done);
+}
+
+TEST_F(ScriptPlayerTest, AnActionWaitsUntilItCanRunAndAnUnknownOneFails) {
+    std::vector<std::uint32_t> ran;
+    bool ready = false;
+    ScriptPlayer script = Play("act step 7 2\nact nothing\n");
+    script.act = [&](const std::string& name,
+                     const std::vector<std::uint32_t>& numbers) -> std::optional<bool> {
+        if (name != "step") return std::nullopt;
+        if (ready) ran = numbers;
+        return ready;
+    };
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running) << "the action's service is not up yet";
+    ready = true;
+    EXPECT_EQ(script.Step(1), ScriptPlayer::Result::Failed);
+    EXPECT_EQ(ran, (std::vector<std::uint32_t>{7, 2}));
+    EXPECT_NE(script.Error().find("line 2: no action \"nothing\""), std::string::npos) << script.Error();
 }
 
 TEST_F(ScriptPlayerTest, AStepOnAnObjectThatNeverAppearsOrTakesNoClickFailsWithItsLine) {

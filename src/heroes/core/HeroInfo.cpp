@@ -17,6 +17,7 @@ namespace Vek::Module::Hero {
 
 int HeroInfo::accountLevel = 0;
 const Props::CommonProps* HeroInfo::accountLists = nullptr;
+std::function<void(const HeroInfo&, std::vector<std::string>&)> HeroInfo::forgedTreasureEffects;
 
 namespace {
 
@@ -328,6 +329,7 @@ std::vector<std::string> HeroInfo::skillEffects() const {
     if (isRedHero()) {
         if (IRedHeroLine* red = heroVO->redHeroLine()) red->SkillEffects(effects);
         effects.insert(effects.end(), _redHeroGiftEffect.begin(), _redHeroGiftEffect.end());
+        if (forgedTreasureEffects && hasPrecious()) forgedTreasureEffects(*this, effects);
     }
     if (isGoldHero() && manager)
         if (const auto* row = manager->findGoldHeroConfig(id)) effects.push_back(row->effect());

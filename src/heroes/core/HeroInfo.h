@@ -13,6 +13,7 @@
 #include "widgets/icons/HeadHero.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ public:
     // The account level moved to new heroes, and the account lists they bind.
     static int accountLevel;
     static const Props::CommonProps* accountLists;
+    // The effects of a red hero's forged treasures, appended in floor order; set by the
+    // treasure service, which owns the treasure rules.
+    static std::function<void(const HeroInfo&, std::vector<std::string>&)> forgedTreasureEffects;
 
     std::uint32_t uid() const override;
     std::string htmlName() const override;

@@ -29,6 +29,8 @@ const std::string kHere = kBuild + "/tests/e2e/heroes";
 constexpr const char* kGrowthSteps = "growup 7002 0\nbond 7001 7010 1\n";
 // Rin's twin 7011 lights the last star of its third training module.
 constexpr const char* kTrainingSteps = "train 7011 5\n";
+// Then, red, its second-floor treasure 2 (level 2, rune 3) steps to rune 4 in one key.
+constexpr const char* kTreasureSteps = "train 7011 5\nwait 1\nact precious-upgrade 7011 2 2\n";
 
 std::optional<std::string> Play(DevPeers& peers, const std::string& name, const std::string& steps,
                                 const std::string& shot) {
@@ -114,6 +116,22 @@ TEST(HeroServiceRoadTest, ARedHeroTrainingStarMakesTheTwinRed) {
     ASSERT_EQ(peers.game.Count(0x240), 1u) << *played;
     // Three modules of six stars: their 18 attributes, the fourth module not yet lit.
     EXPECT_NE(played->find("RedHero: hero 7011 trains at state 4, stars 0, red yes, red attributes 18"),
+              std::string::npos)
+        << *played;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(HeroServiceRoadTest, AOneKeyTreasureStepReachesTheRedHerosNextRune) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/treasure.png";
+    std::filesystem::remove(shot);
+    const auto played = Play(peers, "treasure", kTreasureSteps, shot);
+    ASSERT_TRUE(played);
+    ASSERT_EQ(peers.game.Count(0x992), 1u) << *played;
+    EXPECT_NE(played->find("PreciousService OnPreciousUpgrade : heroUid = 7011   preciousId = 2   "
+                           "preciousLevel = 2   runeId = 4"),
               std::string::npos)
         << *played;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

@@ -43,7 +43,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.showTrialRewards", "the trial's reward list (menu 64)"},
     {"GuildViews.checkOpenMenu", "guild war: the camp map, the guild's home screen"},
     {"Chat.nobilityModel", "nobility"},
-    {"OtherPlayer.openPrecious", "red heroes and treasures: the treasure window of another player's heroes"},
     {"Lua.propLists", "heroes: the hero attribute tree does not read the scripts' lists yet"},
     {"Formation.retainFightingAvatars",
      "battle core: the battle data has no hero lookup for the avatars yet"},
@@ -64,7 +63,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"ImperialCity.extendedTournamentOpen",
      "cross-server tournament: the home city's second tournament option"},
     {"ImperialCity.sendTowerLevelInfo", "tower climb: the home city's tower option"},
-    {"ImperialCity.openPrecious", "treasures: the home city's treasure option"},
     {"ImperialCity.fillLordSkillTip", "lord-skill window: its skill tip, shown by the upgrade panel"},
     {"ImperialCity.fillBarrackTechTip", "barracks window: its technology tip, shown by the upgrade panel"},
 };

@@ -37,6 +37,7 @@
 #include "heroes/core/HeroTableRows.h"
 #include "heroes/formation/FormationTables.h"
 #include "heroes/lordskills/MasterSkillTables.h"
+#include "heroes/treasure/PreciousTables.h"
 #include "hud/HudTableRows.h"
 #include "items/accessories/AccessoryTableRows.h"
 #include "items/core/ItemTables.h"
@@ -123,6 +124,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Worship::WorshipTableRowClasses(),
                           Module::UIFormation::FormationRowClasses(),
                           Module::BarrackTech::BarrackTechRowClasses(),
+                          Module::PreciousRowClasses(),
                           Module::MasterSkill::MasterSkillRowClasses(),
                           Module::Activity::ScheduleTableRowClasses(),
                           Module::Activity::QuestTableRowClasses(),

@@ -3,6 +3,10 @@
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/C_Hero_LightYoke_0x12B.h"
 #include "proto/C_Hero_Upstep_0x125.h"
+#include "proto/C_Precious_Forge_0x991.h"
+#include "proto/C_Precious_Put_0x990.h"
+#include "proto/C_Precious_Recast_0x993.h"
+#include "proto/C_Precious_Upgrade_0x992.h"
 #include "proto/C_RedHero_Evolve_0x240.h"
 #include "proto/Codec.h"
 #include "proto/S_Hero_Change_0x121.h"
@@ -10,6 +14,10 @@
 #include "proto/S_Hero_Info_0x120.h"
 #include "proto/S_Hero_LightYoke_0x12B.h"
 #include "proto/S_Hero_Upstep_0x125.h"
+#include "proto/S_Precious_ForgeRes_0x991.h"
+#include "proto/S_Precious_PutRes_0x990.h"
+#include "proto/S_Precious_RecastRes_0x993.h"
+#include "proto/S_Precious_UpgradeRes_0x992.h"
 #include "proto/S_RedHero_Evolve_0x240.h"
 #include "proto/S_Squad_Info_0x12E.h"
 #include "tools/devserver/game/AccessoryDesk.h"
@@ -68,6 +76,7 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
         data.yokeSlave = slaves[uid];
         data.preciousId = hero.preciousIds;
         if (hero.preciousLevel != 0) data.preciousLevel(hero.preciousLevel);
+        if (hero.preciousState != 0) data.preciousState(hero.preciousState);
         if (hero.train != 0) data.train(hero.train);
         data.accessories = AccessoryDesk::ToData(accessories ? accessories->HeroRecords(user, uid)
                                                              : AccessoryDesk::DemoRecords(uid));
@@ -173,6 +182,155 @@ std::vector<Reply> HeroGrowthDesk::RedHeroEvolve(const std::string& user, const 
     reply.pos = hero->second.train;
     PB::S_Hero_Change_0x121 change;
     Update(change, request->uid).train(hero->second.train);
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+// --- treasures --------------------------------------------------------------------------
+// A treasure is named hero uid << 16 | treasure id. The demo tables give every treasure
+// five levels and twelve runes, rune r wanting level min(5, 1 + (r - 1) / 3).
+
+namespace {
+constexpr std::uint32_t kPreciousDone = 0, kPreciousRefused = 1, kFullForge = 63, kTreasureLevels = 5,
+                        kTreasureRunes = 12;
+
+std::uint32_t RuneLevel(std::uint32_t rune) { return std::min(kTreasureLevels, 1 + (rune - 1) / 3); }
+
+// The hero's treasure fields as a hero change carries them.
+void PutTreasure(PB::S_Hero_Change_0x121& change, std::uint32_t uid, const std::vector<std::uint32_t>& ids,
+                 std::uint32_t level, std::uint32_t state) {
+    PB::HeroChange& entry = Update(change, uid);
+    entry.preciousId = ids;
+    entry.preciousLevel(level);
+    entry.preciousState(state);
+}
+} // namespace
+
+std::vector<Reply> HeroGrowthDesk::PreciousPut(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Precious_Put_0x990>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_Precious_PutRes_0x990 reply;
+    reply.result = kPreciousRefused;
+    const auto hero = Of(user).find(request->id >> 16);
+    const std::uint32_t pid = request->id & 0xFFFFu;
+    if (hero == Of(user).end() || hero->second.preciousIds.empty() ||
+        hero->second.preciousIds.back() != pid || request->pos >= kSlots || Refused(0x990))
+        return {Reply::Of(reply)};
+    Hero& held = hero->second;
+    held.preciousState |= 1u << request->pos;
+    reply.result = kPreciousDone;
+    reply.state(held.preciousState);
+    reply.id(request->id);
+    PB::S_Hero_Change_0x121 change;
+    PutTreasure(change, hero->first, held.preciousIds, held.preciousLevel, held.preciousState);
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HeroGrowthDesk::PreciousForge(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Precious_Forge_0x991>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_Precious_ForgeRes_0x991 reply;
+    reply.result = kPreciousRefused;
+    const auto hero = Of(user).find(request->id >> 16);
+    const std::uint32_t pid = request->id & 0xFFFFu;
+    if (hero == Of(user).end() || Refused(0x991)) return {Reply::Of(reply)};
+    Hero& held = hero->second;
+    const bool chosen =
+        std::find(held.preciousIds.begin(), held.preciousIds.end(), pid) != held.preciousIds.end();
+    const bool lastForged = held.preciousIds.empty() || (held.preciousLevel >> 16) > 0;
+    if (request->type == 0) {
+        // A new floor's treasure: the last one must be forged, this one not held yet.
+        if (chosen || !lastForged) return {Reply::Of(reply)};
+        held.preciousIds.push_back(pid);
+        held.preciousLevel = 0;
+    } else {
+        if (held.preciousIds.empty() || held.preciousIds.back() != pid || held.preciousState != kFullForge ||
+            (held.preciousLevel >> 16) > 0)
+            return {Reply::Of(reply)};
+        held.preciousLevel = 1u << 16;
+    }
+    held.preciousState = 0;
+    reply.result = kPreciousDone;
+    reply.id(request->id);
+    reply.type(request->type);
+    PB::S_Hero_Change_0x121 change;
+    PutTreasure(change, hero->first, held.preciousIds, held.preciousLevel, held.preciousState);
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HeroGrowthDesk::PreciousUpgrade(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Precious_Upgrade_0x992>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_Precious_UpgradeRes_0x992 reply;
+    reply.result = kPreciousRefused;
+    const auto hero = Of(user).find(request->id >> 16);
+    const std::uint32_t pid = request->id & 0xFFFFu;
+    if (hero == Of(user).end() || hero->second.preciousIds.empty() ||
+        hero->second.preciousIds.back() != pid || Refused(0x992))
+        return {Reply::Of(reply)};
+    Hero& held = hero->second;
+    std::uint32_t level = held.preciousLevel >> 16, rune = held.preciousLevel & 0xFFFFu;
+    const std::uint32_t next = rune + 1;
+    switch (request->type) {
+        case 0:
+            if (level == 0 || level >= kTreasureLevels) return {Reply::Of(reply)};
+            ++level;
+            break;
+        case 1:
+            if (next > kTreasureRunes || level < RuneLevel(next)) return {Reply::Of(reply)};
+            rune = next;
+            break;
+        case 2:
+            if (level == 0 || next > kTreasureRunes) return {Reply::Of(reply)};
+            level = std::max(level, RuneLevel(next));
+            rune = next;
+            break;
+        default:
+            return {Reply::Of(reply)};
+    }
+    held.preciousLevel = level << 16 | rune;
+    reply.result = kPreciousDone;
+    reply.level(held.preciousLevel);
+    reply.id(request->id);
+    reply.type(request->type == 1 ? 1u : 0u);
+    PB::S_Hero_Change_0x121 change;
+    PutTreasure(change, hero->first, held.preciousIds, held.preciousLevel, held.preciousState);
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HeroGrowthDesk::PreciousRecast(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Precious_Recast_0x993>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Book& book = Of(user);
+    PB::S_Precious_RecastRes_0x993 reply;
+    reply.result = kPreciousRefused;
+    const auto hero = book.find(request->id >> 16);
+    const std::uint32_t given = request->id & 0xFFFFu, taken = request->otherid;
+    if (hero == book.end() || Refused(0x993)) return {Reply::Of(reply)};
+    auto& ids = hero->second.preciousIds;
+    const auto mine = std::find(ids.begin(), ids.end(), given);
+    if (mine == ids.end() || std::find(ids.begin(), ids.end(), taken) != ids.end()) return {Reply::Of(reply)};
+    // The hero that holds the treasure taken, which gets the one given up.
+    std::uint32_t otherUid = 0;
+    for (auto& [uid, other] : book) {
+        const auto theirs = std::find(other.preciousIds.begin(), other.preciousIds.end(), taken);
+        if (uid == hero->first || theirs == other.preciousIds.end()) continue;
+        *theirs = given;
+        otherUid = uid;
+        break;
+    }
+    *mine = taken;
+    reply.result = kPreciousDone;
+    reply.id = {hero->first << 16 | taken, otherUid << 16 | given};
+    PB::S_Hero_Change_0x121 change;
+    for (std::uint32_t uid : {hero->first, otherUid})
+        if (uid != 0) {
+            const Hero& changed = book[uid];
+            PutTreasure(change, uid, changed.preciousIds, changed.preciousLevel, changed.preciousState);
+        }
     return {Reply::Of(reply), Reply::Of(change)};
 }
 

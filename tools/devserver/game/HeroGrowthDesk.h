@@ -36,6 +36,13 @@ public:
     std::vector<Reply> LightYoke(const std::string& user, const Bytes& body);
     // Lights a star of the hero's training module; the sixth moves it to the next module.
     std::vector<Reply> RedHeroEvolve(const std::string& user, const Bytes& body);
+    // The treasure requests: a material put into the last
+    // treasure, a treasure chosen for the next floor or forged, a level or rune step,
+    // a recast swapping with the hero that holds the other treasure.
+    std::vector<Reply> PreciousPut(const std::string& user, const Bytes& body);
+    std::vector<Reply> PreciousForge(const std::string& user, const Bytes& body);
+    std::vector<Reply> PreciousUpgrade(const std::string& user, const Bytes& body);
+    std::vector<Reply> PreciousRecast(const std::string& user, const Bytes& body);
 
 private:
     struct Hero {
@@ -45,6 +52,8 @@ private:
         std::vector<std::uint32_t> preciousIds;
         std::uint32_t preciousLevel = 0;
         std::uint32_t train = 0;
+        // The forge materials put into the last treasure (bit per position).
+        std::uint32_t preciousState = 0;
     };
     using Book = std::map<std::uint32_t, Hero>; // by hero uid
     Book& Of(const std::string& user);

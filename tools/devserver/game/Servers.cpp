@@ -645,6 +645,15 @@ GameServer::GameServer()
     SetHandler(0x240, [logins](const ClientFrame& frame) {
         return logins->growth.RedHeroEvolve(logins->UserOn(frame.connection), frame.body);
     });
+    using GrowthAnswer = std::vector<Reply> (HeroGrowthDesk::*)(const std::string&, const Bytes&);
+    const std::pair<int, GrowthAnswer> treasureAnswers[] = {{0x990, &HeroGrowthDesk::PreciousPut},
+                                                            {0x991, &HeroGrowthDesk::PreciousForge},
+                                                            {0x992, &HeroGrowthDesk::PreciousUpgrade},
+                                                            {0x993, &HeroGrowthDesk::PreciousRecast}};
+    for (const auto& [opcode, answer] : treasureAnswers)
+        SetHandler(opcode, [logins, answer = answer](const ClientFrame& frame) {
+            return (logins->growth.*answer)(logins->UserOn(frame.connection), frame.body);
+        });
     using AccessoryAnswer = std::vector<Reply> (AccessoryDesk::*)(const std::string&, const Bytes&);
     const std::pair<int, AccessoryAnswer> accessoryAnswers[] = {{0x138, &AccessoryDesk::Activate},
                                                                 {0x139, &AccessoryDesk::Enhance},

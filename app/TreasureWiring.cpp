@@ -1,0 +1,109 @@
+#include "TreasureWiring.h"
+
+#include "ScriptActions.h"
+
+#include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "heroes/service/HeroService.h"
+#include "heroes/treasure/PreciousService.h"
+#include "items/core/Item.h"
+#include "items/core/ItemModel.h"
+#include "net/PacketManager.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
+#include "player/cityview/CityFeaturePorts.h"
+#include "social/otherplayer/OtherPlayerService.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+namespace {
+
+void PlugPorts(Engine::InjectionBinder& binder, Module::PreciousService& service, Module::UI::UiWiring* ui) {
+    Module::PreciousPorts& ports = service.ports;
+    if (auto user = binder.GetOrBindSingle<Core::UserData>())
+        ports.accountLevel = [user = std::weak_ptr(user)] {
+            const auto held = user.lock();
+            return held ? held->Account.level : 0;
+        };
+    ports.heldCount = [items = std::weak_ptr(binder.GetInstance<Module::Inventory::ItemModel>())](int id) {
+        const auto model = items.lock();
+        const auto item = model ? model->GetItemOrMake(id) : nullptr;
+        return item ? static_cast<int>(item->Count()) : 0;
+    };
+    ports.checkMenuOpen = [ui](int menuId) {
+        Module::UI::MenuManager* menus = ui->Menus();
+        return menus && menus->CheckMenuOpen(menuId, true);
+    };
+    ports.openMenu = [ui](int menuId) {
+        if (Module::UI::MenuManager* menus = ui->Menus()) menus->OpenMenu(menuId);
+    };
+    ports.openMenuByVO = [ui](Module::UI::MenuChangeVOPtr request) {
+        if (Module::UI::MenuManager* menus = ui->Menus()) menus->OpenMenuByVO(std::move(request));
+    };
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+}
+
+} // namespace
+
+void RegisterTreasureParts() {
+    Core::ConfigManager::AddRegistrar(&Module::RegisterPreciousTables);
+    using Send = void (Module::PreciousService::*)(std::uint32_t, std::uint32_t, std::uint32_t);
+    constexpr struct {
+        const char* name;
+        Send send;
+    } kRequests[] = {{"precious-put", &Module::PreciousService::SendPut},
+                     {"precious-forge", &Module::PreciousService::SendForge},
+                     {"precious-upgrade", &Module::PreciousService::SendUpgrade},
+                     {"precious-recast", &Module::PreciousService::SendRecast}};
+    for (const auto& request : kRequests)
+        ScriptActions::Shared().Add(
+            request.name, 3,
+            [send = request.send](Core::ModuleContext& context, const ScriptActions::Numbers& numbers) {
+                auto service = context.injectionBinder().GetInstance<Module::PreciousService>();
+                if (!service || service->Status() != Core::InitState::Inited ||
+                    !service->GetMyHeroInfo(numbers[0]))
+                    return false;
+                (service.get()->*send)(numbers[0], numbers[1], numbers[2]);
+                return true;
+            });
+}
+
+void PlugTreasure(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                  Module::ImperialCity::OptionFeatures* cityOptions) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto service = binder.GetOrBindSingle<Module::PreciousService>();
+    service->packetManager = Core::PacketManager::Instance();
+    service->userLevelChange = binder.GetOrBindSingle<Core::UserLevelChangeSignal>();
+    service->userHeroData = Module::Hero::UserHeroData::instance;
+    PlugPorts(binder, *service, &ui);
+    const std::weak_ptr<Module::PreciousService> weak = service;
+    // The hero service recomputes an own hero's treasure attributes after its treasure fields.
+    if (auto heroes = binder.GetInstance<Module::Hero::HeroService>())
+        heroes->ports.preciousChanged = [weak](Module::Hero::HeroInfo& hero) {
+            if (const auto held = weak.lock()) held->PropCalculator(&hero);
+        };
+    // A red hero's forged treasures add their effects to its battle effects.
+    Module::Hero::HeroInfo::forgedTreasureEffects = [weak](const Module::Hero::HeroInfo& hero,
+                                                           std::vector<std::string>& effects) {
+        const auto held = weak.lock();
+        const auto rows = held ? held->GetActivatedForgeConfigs(&hero) : nullptr;
+        if (!rows) return;
+        for (const Module::PreciousForgeConfig* row : *rows)
+            if (!row->buff().empty()) effects.push_back(row->buff());
+    };
+    if (cityOptions)
+        cityOptions->openPrecious = [weak] {
+            if (const auto held = weak.lock()) held->OpenPreciousView(nullptr, false, 0);
+        };
+    Module::OtherPlayer::OtherPlayerServices::Shared().openPrecious =
+        [weak](const std::vector<Module::PreciousService::HeroPtr>& heroes, bool otherPlayer, int level) {
+            if (const auto held = weak.lock()) held->OpenPreciousView(&heroes, otherPlayer, level);
+        };
+}
+
+} // namespace Vek::App
