@@ -1,6 +1,7 @@
 #include "HeroWiring.h"
 
 #include "core/ModuleContext.h"
+#include "core/PortDefault.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/bonds/HeroYokeManager.h"
@@ -27,8 +28,11 @@
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "player/city/ImperialCityService.h"
 #include "startup/AppPorts.h"
 #include "startup/AppSignals.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/template/UiWiring.h"
 
 #include <functional>
 #include <memory>
@@ -83,7 +87,13 @@ public:
     }
     void StartFeatureHooks() override {
         if (inner_) inner_->StartFeatureHooks();
-        if (const auto service = service_.lock()) service->InitCarmotHeroStage();
+        if (const auto service = service_.lock()) {
+            service->InitCarmotHeroStage();
+            // From now on the tavern's bubble follows the token stack; shown at once for
+            // the tokens the player holds at login.
+            service->tavernBubble.checkBubble();
+            service->tavernBubble.Refresh();
+        }
     }
     void RecheckAssembly() override {
         if (inner_) inner_->RecheckAssembly();
@@ -133,7 +143,9 @@ void PlugService(Engine::InjectionBinder& binder, Hero::HeroService& service, He
     service.packetManager = Core::PacketManager::Instance();
     service.userHeroData = &roster;
     service.yokeManager = binder.GetOrBindSingle<Hero::HeroYokeManager>().get();
-    service.heroGrogshopModel = binder.GetOrBindSingle<Hero::HeroGrogshopModel>().get();
+    const auto tavern = binder.GetOrBindSingle<Hero::HeroGrogshopModel>();
+    service.heroGrogshopModel = tavern.get();
+    service.tavernBubble.tavern = tavern;
     auto red = binder.GetOrBindSingle<Hero::RedHeroManager>();
     red->packetManager = service.packetManager;
     red->userHeroData = &roster;
@@ -194,6 +206,31 @@ void PlugHeroes(Core::ModuleContext& context) {
     app.gameStart = std::make_shared<HeroGameStart>(app.gameStart, parts->service);
     if (auto items = binder.GetInstance<Module::Inventory::ItemModel>()) items->heroes = &parts->forItems;
     if (auto pack = binder.GetInstance<Module::Inventory::SubSysPack>()) pack->heroes = &parts->forItems;
+}
+
+void PlugHeroCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                  Module::ImperialCity::ImperialCityService* city) {
+    auto service = context.injectionBinder().GetInstance<Hero::HeroService>();
+    if (!service) return;
+    const auto unlocked = [windows = &ui](int menuId) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuOpen(menuId, false);
+    };
+    service->ports.menuUnlocked = unlocked;
+    Hero::TavernBubblePorts& bubble = service->tavernBubble.ports;
+    bubble.menuUnlocked = unlocked;
+    // The campaign is not part of the client yet, so its free-recruit level reads as not passed.
+    bubble.dungeonLevelPassed = Core::DefaultPort<bool(int)>("Hero.dungeonLevelPassed");
+    if (!city) return;
+    service->ports.hideStructureMenu = [city](int menuId, bool hidden) {
+        if (hidden)
+            city->AddStructureHideMenu(menuId);
+        else
+            city->RemoveStructureHideMenu(menuId);
+    };
+    bubble.setStructureBubble = [city](int structure, int menuId, const std::string& asset, int priority) {
+        city->SetStructureBubble(structure, menuId, asset, priority);
+    };
 }
 
 namespace {

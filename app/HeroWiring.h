@@ -10,12 +10,22 @@ namespace Vek::Core {
 class ModuleContext;
 }
 
+namespace Vek::Module::UI {
+class UiWiring;
+}
+namespace Vek::Module::ImperialCity {
+class ImperialCityService;
+}
+
 namespace Vek::App {
 
 // The configuration tables; before the context is made.
 void RegisterHeroParts();
 
 void PlugHeroes(Core::ModuleContext& context);
+// The hero service's home-city side: the heritage menu's hiding and the tavern bubble.
+void PlugHeroCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                  Module::ImperialCity::ImperialCityService* city);
 // Asks for the automatic step-up of an owned hero; false without that hero.
 bool HeroUpstep(Core::ModuleContext& context, std::uint32_t uid);
 // Asks to open growth slot `pos` of an owned hero; false without that hero.

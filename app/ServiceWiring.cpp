@@ -398,6 +398,7 @@ void ServiceWiring::PlugContextServices() {
              inputs_.sound);
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
     PlugHeroArmy(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr);
+    PlugHeroCity(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugBattle(context);
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,

@@ -105,7 +105,9 @@ void HeroServiceUtil::ParseHeroChange(const Core::PB::HeroChange& change, HeroIn
     if (change.stateSpecified()) hero.state(StateOf(change.state(), change.uid));
 }
 
-HeroService::HeroService() : lines_(std::make_unique<HeroLineMessages>(*this)) {}
+HeroService::HeroService() : lines_(std::make_unique<HeroLineMessages>(*this)) {
+    lines_->updateBubble = [this] { tavernBubble.Refresh(); };
+}
 
 HeroService::~HeroService() { Cleanup(); }
 
@@ -140,6 +142,7 @@ void HeroService::Cleanup() {
     if (passDay && passDayListener_) passDay->RemoveListener(passDayListener_);
     if (vipDataChange && vipListener_) vipDataChange->RemoveListener(vipListener_);
     passDayListener_ = vipListener_ = 0;
+    tavernBubble.Stop();
     status_ = Core::InitState::None;
 }
 

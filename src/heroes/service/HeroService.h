@@ -13,6 +13,7 @@
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/service/TavernBubble.h"
 
 #include <cstdint>
 #include <functional>
@@ -141,6 +142,9 @@ public:
     HeroServicePorts ports;
     // The account level new heroes and the roster start from.
     std::function<int()> accountLevel;
+
+    // The tavern's home-city bubble, recomputed after the tavern replies.
+    TavernBubble tavernBubble;
 
     // Raised when the new-hero list is meant to be re-read (the hero window follows it).
     Engine::Signal<> newHeroListChange;

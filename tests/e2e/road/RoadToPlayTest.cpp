@@ -36,6 +36,7 @@ struct DefaultAllowed {
 };
 constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.gwState", "guild war: the war state of the guild status word"},
+    {"Hero.dungeonLevelPassed", "the campaign: the tavern bubble's free gold recruit opens with level 2004"},
     {"Guild.gwSetExp", "guild war: the build camps' experience"},
     {"Guild.gwOtherBuild", "guild war: the highest build camp level"},
     {"Guild.gwIsMole", "guild war: the mole flag of the guild's red point"},
