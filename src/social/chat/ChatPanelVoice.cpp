@@ -37,7 +37,7 @@ bool ChatPanelView::VoiceLocked() const {
 
 bool ChatPanelView::VoiceLockedForLord() const {
     ChatService* chat = services ? services->chatService : nullptr;
-    return VoiceLocked() || chat->userData->Account.lord() == 0;
+    return VoiceLocked() || !chat || !chat->userData || chat->userData->Account.lord() == 0;
 }
 
 bool ChatPanelView::RealNameRequired() const {
@@ -56,7 +56,7 @@ void ChatPanelView::SetVoiceLabel(int textId) const {
 }
 
 void ChatPanelView::OnChangeInputUI() {
-    if (VoiceLocked()) return;
+    if (VoiceLockedForLord()) return;
     if (services && services->hasRecordPermission && !services->hasRecordPermission())
         if (UI::MenuManager* menus = menuManager ? menuManager : UI::MenuManager::instance)
             menus->OpenMenu(kPermissionMenu);

@@ -42,6 +42,7 @@ protected:
         ChatViewServices::current = &services;
         chat.Model().channelVoDict[ChatModel::WORLD] = {ChatModel::WORLD, 1, true};
         user->Account.level = 30;
+        user->Account.lord(1);
         sysmsgListener = Sysmsg::SysmsgManager::Signal().AddListener(
             [this](int id, Core::SysmsgArgs, Core::SysmsgOk, Core::SysmsgClose) { sysmsgs.push_back(id); });
         Engine::PointerInput::Reset();
@@ -209,6 +210,17 @@ TEST_F(ChatVoiceHoldTest, BelowVipTwoAndLevelThirtyTheButtonOnlyTellsWhy) {
     const bool voiceMode = Shown(*view, ChatPanelView::kVoiceModePath);
     view->OnChangeInputUI();
     EXPECT_EQ(Shown(*view, ChatPanelView::kVoiceModePath), voiceMode) << "the mode switch stays put";
+}
+
+TEST_F(ChatVoiceHoldTest, WithoutALordTheModeSwitchStaysButHoldToTalkStillRecords) {
+    user->Account.lord(0);
+    ChatPanelView* view = Open();
+    const bool voiceMode = Shown(*view, ChatPanelView::kVoiceModePath);
+    view->OnChangeInputUI();
+    EXPECT_EQ(Shown(*view, ChatPanelView::kVoiceModePath), voiceMode) << "the mode switch stays put";
+    view->OnVoiceButtonPress();
+    EXPECT_TRUE(sysmsgs.empty()) << "the hold-to-talk button tests only VIP and level";
+    EXPECT_TRUE(view->TimeisStart);
 }
 
 TEST_F(ChatVoiceHoldTest, ANewVoiceLineOfAnotherPlaysByItselfOnlyWithVoiceInputShownAndTheSettingOn) {

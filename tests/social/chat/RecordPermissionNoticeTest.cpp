@@ -77,6 +77,7 @@ protected:
         menus->Initialize();
 
         user->Account.level = 30;
+        user->Account.lord(1);
         services.chatService = &chat;
         services.hasRecordPermission = [] { return false; };
         ChatViewServices::current = &services;
@@ -132,6 +133,7 @@ TEST_F(RecordPermissionNoticeTest, ARefusedRecordingOpensTheNoticeWhichItsButton
 }
 
 TEST_F(RecordPermissionNoticeTest, TheShippedChatWindowCaptionsItsTargetLabelsAndShadesALockedSwitch) {
+    user->Account.lord(0);
     menus->OpenMenu(ChatPanelView::kMenuId);
     Frames(3);
     auto* chatWindow = dynamic_cast<ChatPanelView*>(menus->GetWindow(ChatPanelView::kMenuId));

@@ -24,6 +24,8 @@ struct Role {
     // who is led through the guide from its start.
     std::uint64_t guideSteps = ~0ull;
     std::uint32_t faction = 0;
+    // The nobility rank (0: none); the demo lord holds the first, so its voice chat is open.
+    std::uint32_t lord = 0;
 };
 
 class RoleBook {

@@ -256,6 +256,7 @@ std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Re
     PB::S_Player_Info_0x20 info;
     info.facAndSex = role.sex;
     info.level = role.level;
+    info.lord = role.lord;
     info.serverName = serverName;
     info.chatSalt = "salt-" + std::to_string(role.playerId);
     PB::S_Library_LoginInfo_0x1000 library;
