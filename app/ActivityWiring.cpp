@@ -21,6 +21,7 @@
 #include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/prefs/PrefStore.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
 #include "heroes/core/HeroInfo.h"
@@ -41,6 +42,7 @@
 #include "player/lord/LordPorts.h"
 #include "player/lord/LordServices.h"
 #include "player/lord/SystemSetPersist.h"
+#include "startup/AppSignals.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -283,6 +285,9 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
                                                Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
     };
     ports.serverNow = [time] { return time ? time->RealTimeStamp() : 0u; };
+    ports.loadInt = [](const std::string& key) { return Engine::Prefs::GetInt(key, 0); };
+    ports.saveInt = [](const std::string& key, int value) { Engine::Prefs::Store().SetInt(key, value); };
+    model->passDaySignal = binder.GetOrBindSingle<Core::PassDaySignal>();
     ports.isFlag1Mode = [platform] { return platform && platform->IserotSAveRC(); };
     ports.isOpenTopup = [platform] { return !platform || platform->IsOpenTopup(); };
     ports.channelId = [platform] {

@@ -1,34 +1,29 @@
 #include "activities/timed/OpenActModel.h"
 
+#include "activities/timed/OpenActResults.h"
 #include "activities/timed/OpenActSignal.h"
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
-#include "proto/C_ActPoll_Info_0x96D.h"
-#include "proto/C_ActPoll_Vote_0x96E.h"
-#include "proto/C_Player_AuthenticatePubAccount_0x1057.h"
-#include "proto/C_Player_BindPhoneNumber_0x1055.h"
-#include "proto/C_Player_GiftCode_0x2C.h"
-#include "proto/C_Player_SendPhoneCode_0x1054.h"
 #include "proto/C_WonderActivity_Buy_0x943.h"
 #include "proto/C_WonderActivity_Checkibuy_0x952.h"
 #include "proto/C_WonderActivity_CleanNewAct_0x947.h"
-#include "proto/C_WonderActivity_CodeInfo_0x93A.h"
-#include "proto/C_WonderActivity_CodeUse_0x93B.h"
 #include "proto/C_WonderActivity_FestivalGet_0x949.h"
 #include "proto/C_WonderActivity_GetAward_0x942.h"
-#include "proto/C_WonderActivity_GetHero_0x945.h"
-#include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "proto/C_WonderActivity_InfoReq_0x940.h"
 #include "proto/C_WonderActivity_SingleInfo_0x953.h"
 #include "proto/S_ActPoll_Info_0x96D.h"
 #include "proto/S_ActPoll_Vote_0x96E.h"
+#include "proto/S_FineTreasure_Info_0xA50.h"
+#include "proto/S_FineTreasure_Refine_0xA51.h"
+#include "proto/S_FineTreasure_Take_0xA52.h"
 #include "proto/S_Player_AuthenticatePubAccount_0x1057.h"
 #include "proto/S_Player_BindPhoneNumber_0x1055.h"
 #include "proto/S_Player_GiftCode_0x2C.h"
 #include "proto/S_Player_SendPhoneCode_0x1054.h"
 #include "proto/S_WonderActivity_BuyRes_0x943.h"
+#include "proto/S_WonderActivity_CheckShareRes_0x946.h"
 #include "proto/S_WonderActivity_CheckibuyRes_0x952.h"
 #include "proto/S_WonderActivity_CodeInfo_0x93A.h"
 #include "proto/S_WonderActivity_CodeUse_0x93B.h"
@@ -38,8 +33,13 @@
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "proto/S_WonderActivity_InfoRes_0x940.h"
 #include "proto/S_WonderActivity_NewInfo_0x941.h"
+#include "proto/S_WonderActivity_OrderItems_0x955.h"
+#include "proto/S_WonderActivity_OrderRes_0x954.h"
 #include "proto/S_WonderActivity_SingleInfoRes_0x953.h"
 #include "proto/S_WonderActivity_TotalChanges_0x944.h"
+#include "proto/S_WonderActivity_TurntableInfoRes_0x951.h"
+#include "proto/S_WonderActivity_TurntableRes_0x950.h"
+#include "startup/AppSignals.h"
 
 #include "ui/text/StringUtils.h"
 
@@ -50,31 +50,9 @@ namespace {
 
 namespace PB = Core::PB;
 
-// A reply's failure code to its system message; codes not listed show nothing.
-struct ResultMessage {
-    std::uint32_t result;
-    int message;
-    const char* argument = nullptr;
-};
 constexpr ResultMessage kClaimMessages[] = {{1, 602}, {2, 603}, {3, 1}, {4, 601, "1"}};
 constexpr ResultMessage kBuyMessages[] = {{1, 1}, {2, 604}, {3, 602}, {4, 602}, {5, 601, "4"}, {6, 631}};
 constexpr ResultMessage kFestivalMessages[] = {{1, 109}, {2, 21}, {3, 109}, {4, 602}, {5, 1032}};
-constexpr ResultMessage kInviteMessages[] = {{1, 2070}, {2, 2071}, {3, 2073}};
-constexpr ResultMessage kGiftCodeMessages[] = {{1, 171}, {2, 172}, {3, 173}};
-constexpr ResultMessage kPhoneCodeMessages[] = {{1, 2540}, {2, 2546}, {3, 2542}};
-constexpr ResultMessage kBindMessages[] = {{1, 2540}, {2, 2541}, {3, 2544}, {4, 2542}};
-constexpr ResultMessage kAuthMessages[] = {{0, 3}, {1, 2560}, {2, 604}, {3, 2561}};
-constexpr ResultMessage kHeroMessages[] = {{1, 603}, {2, 607}};
-// Gift codes from this result on name their own message argument (result - 100).
-constexpr std::uint32_t kGiftCodeArgued = 101;
-constexpr int kGiftCodeArguedMessage = 632, kPhoneCodeFallback = 2545, kPhoneBound = 2543;
-
-template <std::size_t N>
-const ResultMessage* Find(const ResultMessage (&table)[N], std::uint32_t result) {
-    for (const ResultMessage& row : table)
-        if (row.result == result) return &row;
-    return nullptr;
-}
 
 } // namespace
 
@@ -119,6 +97,19 @@ void OpenActModel::Initialize() {
     on(&OpenActModel::OnPhoneCode);
     on(&OpenActModel::OnBindPhone);
     on(&OpenActModel::OnAuthenticate);
+    on(&OpenActModel::OnFineTreasureInfo);
+    on(&OpenActModel::OnFineTreasureRefine);
+    on(&OpenActModel::OnFineTreasureTake);
+    on(&OpenActModel::OnTurntable);
+    on(&OpenActModel::OnTurntableInfo);
+    on(&OpenActModel::OnOrder);
+    on(&OpenActModel::OnOrderItems);
+    on(&OpenActModel::OnCheckShare);
+    if (passDaySignal) {
+        const Engine::ListenerId id =
+            passDaySignal->AddListener([this](const std::vector<std::uint64_t>& values) { passDay(values); });
+        removers_.push_back([this, id] { passDaySignal->RemoveListener(id); });
+    }
     using Questionnaire = PB::S_WonderActivity_GetQuestionnaireReward_0x1072;
     packetManager->AddCallback<Questionnaire>(
         this, [](const Questionnaire&) { OpenActSignal::QuestionnaireSignal.Dispatch(); });
@@ -434,172 +425,6 @@ void OpenActModel::cleanNewPoint(int actId) {
     packetManager->Session().Proto(request).Exec();
 }
 
-void OpenActModel::SendCodeInfo(int type) {
-    if (!packetManager) return;
-    PB::C_WonderActivity_CodeInfo_0x93A request;
-    request.type = static_cast<std::uint32_t>(type);
-    packetManager->Session().Proto(request).Exec();
-}
-
-void OpenActModel::SendCodeUse(int type, const std::string& code) {
-    if (!packetManager) return;
-    PB::C_WonderActivity_CodeUse_0x93B request;
-    request.type = static_cast<std::uint32_t>(type);
-    request.code = code;
-    packetManager->Session().Proto(request).Wait({0x93B}).Exec();
-}
-
-void OpenActModel::on_CS_PlayerGiftCode(const std::string& exchCode) {
-    if (!packetManager) return;
-    PB::C_Player_GiftCode_0x2C request;
-    request.code = exchCode;
-    packetManager->Session().Proto(request).Wait({0x2C}).Exec();
-}
-
-void OpenActModel::SendPollInfo() {
-    if (packetManager) packetManager->Session().Empty<PB::C_ActPoll_Info_0x96D>().Wait({0x96D}).Exec();
-}
-
-void OpenActModel::SendPollVote(int index) {
-    if (!packetManager) return;
-    PB::C_ActPoll_Vote_0x96E request;
-    request.index = static_cast<std::uint32_t>(index);
-    packetManager->Session().Proto(request).Wait({0x96E}).Exec();
-}
-
-void OpenActModel::wonderActivityGetHero(int id) {
-    if (!packetManager) return;
-    PB::C_WonderActivity_GetHero_0x945 request;
-    request.hid = static_cast<std::uint32_t>(id);
-    packetManager->Session().Proto(request).Wait({0x945}).Exec();
-}
-
-void OpenActModel::SendPhoneCode(const std::string& phoneNumber) {
-    if (!packetManager) return;
-    PB::C_Player_SendPhoneCode_0x1054 request;
-    request.phoneNumber = phoneNumber;
-    packetManager->Session().Proto(request).Wait({0x1054}).Exec();
-}
-
-void OpenActModel::BindPhoneNumber(const std::string& phoneNumber, const std::string& phoneCode) {
-    if (!packetManager) return;
-    PB::C_Player_BindPhoneNumber_0x1055 request;
-    request.phoneNumber = phoneNumber;
-    request.phoneCode = phoneCode;
-    packetManager->Session().Proto(request).Wait({0x1055}).Exec();
-}
-
-bool OpenActModel::AuthenticatePubAccount(const std::string& accessToken) {
-    // The server requires the token; without one the claim could only fail remotely.
-    if (accessToken.empty()) {
-        Core::Debugger::LogError("AuthenticatePubAccount: the platform has no access token, nothing is sent");
-        return false;
-    }
-    if (!packetManager) return false;
-    PB::C_Player_AuthenticatePubAccount_0x1057 request;
-    request.accessToken = accessToken;
-    packetManager->Session().Proto(request).Wait({0x1057}).Exec();
-    return true;
-}
-
-void OpenActModel::GetQuestionnaireReward_0x1072(std::uint32_t uid) {
-    if (!packetManager) return;
-    PB::C_WonderActivity_GetQuestionnaireReward_0x1072 request;
-    request.uid = uid;
-    packetManager->Session().Proto(request).Wait({0x1072}).Exec();
-}
-
-// ---- side replies ----
-
-void OpenActModel::OnCodeInfo(const PB::S_WonderActivity_CodeInfo_0x93A& message) {
-    inviteCode = message.code.value_or(std::string());
-    OpenActSignal::codeSignal.Dispatch(*inviteCode);
-}
-
-const std::string& OpenActModel::InviteCode() const {
-    static const std::string kNone;
-    return inviteCode ? *inviteCode : kNone;
-}
-
-void OpenActModel::OnCodeUse(const PB::S_WonderActivity_CodeUse_0x93B& message) {
-    if (message.result == 0) {
-        ports.showItems(message.items, {}, {}, nullptr);
-    } else if (const ResultMessage* row = Find(kInviteMessages, message.result)) {
-        Message(row->message);
-    }
-}
-
-void OpenActModel::OnGiftCode(const PB::S_Player_GiftCode_0x2C& message) {
-    if (message.result == 0) {
-        ports.showItems(message.items, {}, {}, nullptr);
-    } else if (message.result >= kGiftCodeArgued) {
-        Message(kGiftCodeArguedMessage, {std::to_string(message.result - 100)});
-    } else if (const ResultMessage* row = Find(kGiftCodeMessages, message.result)) {
-        Message(row->message);
-    }
-}
-
-void OpenActModel::OnPollInfo(const PB::S_ActPoll_Info_0x96D& message) {
-    pollPoint = message.count;
-    voteHero = message.votedSpecified() ? std::optional<std::uint32_t>(message.voted()) : std::nullopt;
-    if (message.resultSpecified()) {
-        pollStep = 2;
-        updateGradeHero = static_cast<int>(message.result());
-    } else {
-        pollStep = 1;
-    }
-    OpenActSignal::pollHeroSignal.Dispatch(0);
-}
-
-void OpenActModel::OnPollVote(const PB::S_ActPoll_Vote_0x96E& message) {
-    if (message.result != 0) return;
-    // A candidate the list does not hold is the server's mistake: count nothing for it.
-    if (message.index >= pollPoint.size()) {
-        Core::Debugger::LogError("OpenActModel: a vote for candidate " + std::to_string(message.index) +
-                                 " outside the poll's " + std::to_string(pollPoint.size()) + " is ignored");
-        return;
-    }
-    voteHero = message.index;
-    pollPoint[message.index] += message.count;
-    pollReward = message.items;
-    OpenActSignal::pollHeroSignal.Dispatch(1);
-}
-
-void OpenActModel::OnGetHero(const PB::S_WonderActivity_GetHeroRes_0x945& message) {
-    if (message.result == 0) {
-        const std::uint64_t card = (message.hid + kRecruitCardOffset) | (std::uint64_t(1) << 16);
-        ports.showItems({card}, {}, {}, nullptr);
-    } else if (const ResultMessage* row = Find(kHeroMessages, message.result)) {
-        Message(row->message);
-    }
-}
-
-void OpenActModel::OnPhoneCode(const PB::S_Player_SendPhoneCode_0x1054& message) {
-    if (message.result == 0) {
-        OpenActSignal::BindPhoneNumberSignal.Dispatch(0);
-    } else if (const ResultMessage* row = Find(kPhoneCodeMessages, message.result)) {
-        Message(row->message);
-    } else {
-        Core::Debugger::LogError("SendPhoneCode Error, ErrorCode: " + std::to_string(message.result));
-        Message(kPhoneCodeFallback);
-    }
-}
-
-void OpenActModel::OnBindPhone(const PB::S_Player_BindPhoneNumber_0x1055& message) {
-    if (message.result == 0) {
-        ports.storePhoneNumber(message.phoneNumber.value_or(std::string()));
-        Message(kPhoneBound);
-        OpenActSignal::BindPhoneNumberSignal.Dispatch(1);
-    } else if (const ResultMessage* row = Find(kBindMessages, message.result)) {
-        Message(row->message);
-    }
-}
-
-void OpenActModel::OnAuthenticate(const PB::S_Player_AuthenticatePubAccount_0x1057& message) {
-    if (const ResultMessage* row = Find(kAuthMessages, message.result)) Message(row->message);
-    OpenActSignal::AuthenticatePubAccountSignal.Dispatch(static_cast<int>(message.result));
-}
-
 // ---- marks and queries ----
 
 int OpenActModel::GetProgressValue(int actId, int serialId) const {
@@ -648,9 +473,13 @@ void OpenActModel::UpdateMenuMarkPoint(int key, int state) {
 void OpenActModel::getItemsView(std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst,
                                 std::vector<std::uint32_t> heroes, int typeId) {
     const OpenActPtr done = hadBuyActVo;
-    if (!ports.showItems(std::move(items), std::move(inst), std::move(heroes),
-                         [done] { OpenActSignal::completeSignal.Dispatch(done); }))
-        Core::Debugger::Log("typeId: " + std::to_string(typeId) + ", no rewards to show");
+    // The turntable's window frees its spin button on close; the others tell the
+    // purchase is complete.
+    std::function<void()> onClosed = [done] { OpenActSignal::completeSignal.Dispatch(done); };
+    if (typeId == kTurntableRewardKind) onClosed = [] { OpenActSignal::turnTableClickSignal.Dispatch(); };
+    const auto& show = typeId == kRewardListKind ? ports.showRewardList : ports.showItems;
+    if (!show(std::move(items), std::move(inst), std::move(heroes), std::move(onClosed)))
+        Core::Debugger::Log("typeId: " + std::to_string(typeId) + ", 物品奖励为空时不弹奖励获取界面!");
 }
 
 } // namespace Vek::Module::Activity

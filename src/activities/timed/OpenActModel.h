@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,12 +40,52 @@ class S_ActPoll_Vote_0x96E;
 class S_Player_SendPhoneCode_0x1054;
 class S_Player_BindPhoneNumber_0x1055;
 class S_Player_AuthenticatePubAccount_0x1057;
+class S_FineTreasure_Info_0xA50;
+class S_FineTreasure_Refine_0xA51;
+class S_FineTreasure_Take_0xA52;
+class S_WonderActivity_TurntableRes_0x950;
+class S_WonderActivity_TurntableInfoRes_0x951;
+class S_WonderActivity_OrderRes_0x954;
+class S_WonderActivity_OrderItems_0x955;
+class S_WonderActivity_CheckShareRes_0x946;
 } // namespace PB
+class PassDaySignal;
 } // namespace Vek::Core
 
 namespace Vek::Module::Activity {
 
 enum class MarkPointEnum : int { None = 0, RedPoint = 1, NewPoint = 2 };
+
+// The turntable: the slot last hit, the gold and total turns, the last spin's rewards.
+struct TurnTableVO {
+    int id = 0;
+    int goldTurnNum = 0;
+    int totalTurnNum = 0;
+    std::vector<std::uint64_t> items;
+    std::vector<std::uint32_t> inst;
+    std::vector<std::uint32_t> heroes;
+};
+
+// The refine box: refines left, boxes, the cool-down from when it arrived, and the
+// box's items with whether each was taken.
+struct RefineBoxVOVO {
+    std::uint64_t uItem = 0;
+    bool isGet = false;
+};
+struct RefineBoxVO {
+    std::uint32_t count = 0;
+    std::uint32_t boxCount = 0;
+    std::uint32_t rbTime = 0;
+    std::uint32_t rbTimeStamp = 0;
+    bool isBoxGet = false;
+    std::vector<RefineBoxVOVO> items;
+};
+
+// One top-up of the ordered purchase and the items ordered with it.
+struct OrderBuyVO {
+    int topupId = 0;
+    std::vector<int> itemIds;
+};
 
 class OpenActModel : public Core::IModel {
 public:
@@ -52,6 +93,8 @@ public:
     static constexpr int kLimitGiftType = 17, kFestivalType = 14, kShareType = 18, kGroupBuyType = 16;
     static constexpr int kRecruitCardOffset = 17000;
     static constexpr int kFestivalChooseMenu = 506;
+    // Reward kinds of getItemsView: the turntable's, and the one shown as a reward list.
+    static constexpr int kTurntableRewardKind = 26, kRewardListKind = 41;
     static inline OpenActModel* instance = nullptr;
 
     ~OpenActModel() override;
@@ -81,6 +124,12 @@ public:
     std::vector<std::uint64_t> pollReward;
     int pollStep = 1;
     int updateGradeHero = 100;
+    std::uint32_t orderActId = 0;
+    std::map<int, OrderBuyVO> orderBuyDic;
+    int openDayIndex = -1;
+    std::uint32_t shareId = 0;
+    static constexpr const char* RefineBoxSaveKey = "RefineBoxKey";
+    std::shared_ptr<Core::PassDaySignal> passDaySignal;
 
     void Inject(Engine::Injector& injector);
     void Initialize() override;
@@ -107,6 +156,16 @@ public:
     void OnPhoneCode(const Core::PB::S_Player_SendPhoneCode_0x1054& message);
     void OnBindPhone(const Core::PB::S_Player_BindPhoneNumber_0x1055& message);
     void OnAuthenticate(const Core::PB::S_Player_AuthenticatePubAccount_0x1057& message);
+    void OnFineTreasureInfo(const Core::PB::S_FineTreasure_Info_0xA50& message);
+    void OnFineTreasureRefine(const Core::PB::S_FineTreasure_Refine_0xA51& message);
+    void OnFineTreasureTake(const Core::PB::S_FineTreasure_Take_0xA52& message);
+    void OnTurntable(const Core::PB::S_WonderActivity_TurntableRes_0x950& message);
+    void OnTurntableInfo(const Core::PB::S_WonderActivity_TurntableInfoRes_0x951& message);
+    void OnOrder(const Core::PB::S_WonderActivity_OrderRes_0x954& message);
+    void OnOrderItems(const Core::PB::S_WonderActivity_OrderItems_0x955& message);
+    void OnCheckShare(const Core::PB::S_WonderActivity_CheckShareRes_0x946& message);
+    // The day's values: entry 21 holds the turntable's turns.
+    void passDay(const std::vector<std::uint64_t>& values);
 
     void WonderActivityGetAward(int activityId);
     void SendSingleInfo(int id);
@@ -133,6 +192,20 @@ public:
     // Refused locally (nothing sent, false) when the platform has no token to send.
     bool AuthenticatePubAccount(const std::string& accessToken);
     void GetQuestionnaireReward_0x1072(std::uint32_t uid);
+    void Send_FineTreasure_Info_0xA50();
+    void Send_FineTreasure_Refine_0xA51();
+    void SendC_FineTreasure_Take_0xA52();
+    void on_CS_TurntableStart(int times);
+    // uid: orderActId | the index of the order being filled << 16.
+    void On_CS_Send_OrderRes(std::uint32_t uid, const std::vector<int>& itemIds);
+    void On_CS_Send_OrderItems(std::uint32_t actId);
+    void CheckShare(int id);
+    void actShareSuccess(std::uint32_t id);
+    const TurnTableVO& turnTableVO() const { return turnTable_; }
+    const RefineBoxVO& refineBoxVO() const { return refineBox_; }
+    // The refine-box view's stored number (0 when never written).
+    void SetRFBSaveInt(int value);
+    int GetRFBSaveInt() const;
 
     int GetProgressValue(int actId, int serialId) const;
     int GetMarkPoint(int tabType) const;
@@ -153,6 +226,8 @@ private:
     void Message(int id, std::vector<std::string> args = {}) const { ports.showSysmsg(id, std::move(args)); }
 
     Core::InitState status_ = Core::InitState::None;
+    TurnTableVO turnTable_;
+    RefineBoxVO refineBox_;
     std::optional<int> countdownHook_;
     int buyItemId_ = 0;
     std::uint32_t buyId_ = 0;

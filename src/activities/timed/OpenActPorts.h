@@ -1,6 +1,8 @@
 #pragma once
 // What the timed activities need from the rest of the client; the program wires them.
 
+#include "core/PortDefault.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,10 +20,19 @@ struct OpenActPorts {
     std::function<bool(std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst,
                        std::vector<std::uint32_t> heroes, std::function<void()> onClosed)>
         showItems = [](auto, auto, auto, auto) { return false; };
+    // The same rewards in the trial's reward list (menu 64), for reward kind 41.
+    std::function<bool(std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst,
+                       std::vector<std::uint32_t> heroes, std::function<void()> onClosed)>
+        showRewardList = Core::DefaultPort<bool(std::vector<std::uint64_t>, std::vector<std::uint32_t>,
+                                                std::vector<std::uint32_t>, std::function<void()>)>(
+            "Activity.showRewardList", [](auto, auto, auto, auto) { return false; });
     std::function<void(int id, std::vector<std::string> args)> showSysmsg = [](int, auto) {};
     // The server list's flag-1 mode, the top-up switch and the SDK channel.
     // The server's current Unix time.
     std::function<std::uint32_t()> serverNow = [] { return 0u; };
+    // The player's local preferences (the refine-box view keeps a number there).
+    std::function<int(const std::string& key)> loadInt = [](const std::string&) { return 0; };
+    std::function<void(const std::string& key, int value)> saveInt = [](const std::string&, int) {};
     std::function<bool()> isFlag1Mode = [] { return false; };
     std::function<bool()> isOpenTopup = [] { return true; };
     std::function<std::string()> channelId = [] { return std::string(); };

@@ -23,6 +23,12 @@ struct OpenActSignal {
     static inline Engine::Signal<int>& BindPhoneNumberSignal = *new Engine::Signal<int>();
     static inline Engine::Signal<int>& AuthenticatePubAccountSignal = *new Engine::Signal<int>();
     static inline Engine::Signal<>& QuestionnaireSignal = *new Engine::Signal<>();
+    static inline Engine::Signal<>& turnTableSignal = *new Engine::Signal<>();
+    static inline Engine::Signal<>& turnTableClickSignal = *new Engine::Signal<>();
+    static inline Engine::Signal<>& RefineBoxSignal = *new Engine::Signal<>();
+    static inline Engine::Signal<const std::vector<std::uint64_t>&>& RefineBoxTakeSignal =
+        *new Engine::Signal<const std::vector<std::uint64_t>&>();
+    static inline Engine::Signal<>& orderBuyItemInfoSignal = *new Engine::Signal<>();
     // A seven-day button was pressed: its day index.
     static inline Engine::Signal<int>& SevenDayLoginBtnClick = *new Engine::Signal<int>();
     // Purchase counts arrived; the purchase that follows a top-up was sent.

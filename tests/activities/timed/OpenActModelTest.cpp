@@ -3,11 +3,18 @@
 #include "activities/timed/OpenActSignal.h"
 #include "proto/C_Player_AuthenticatePubAccount_0x1057.h"
 #include "proto/C_WonderActivity_CleanNewAct_0x947.h"
+#include "proto/C_WonderActivity_OrderItems_0x955.h"
 #include "proto/S_ActPoll_Info_0x96D.h"
 #include "proto/S_ActPoll_Vote_0x96E.h"
+#include "proto/S_FineTreasure_Info_0xA50.h"
+#include "proto/S_FineTreasure_Take_0xA52.h"
 #include "proto/S_Player_GiftCode_0x2C.h"
 #include "proto/S_WonderActivity_GetAwardRes_0x942.h"
 #include "proto/S_WonderActivity_InfoRes_0x940.h"
+#include "proto/S_WonderActivity_OrderItems_0x955.h"
+#include "proto/S_WonderActivity_OrderRes_0x954.h"
+#include "proto/S_WonderActivity_TurntableInfoRes_0x951.h"
+#include "proto/S_WonderActivity_TurntableRes_0x950.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +216,135 @@ TEST_F(OpenActModelTest, TheLimitedGiftCountdownStopsAtZero) {
     EXPECT_EQ(model.lave_time, 86000u);
     model.countDown(90000);
     EXPECT_EQ(model.lave_time, 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpenActModelTest, TheTurntableUnpacksItsCountWordAndARefusalTellsWhy) {
+    int clicks = 0, spins = 0;
+    const int click = OpenActSignal::turnTableClickSignal.AddListener([&] { ++clicks; });
+    const int spin = OpenActSignal::turnTableSignal.AddListener([&] { ++spins; });
+    const auto turn = [this](std::uint32_t result, std::uint32_t count) {
+        Core::PB::S_WonderActivity_TurntableRes_0x950 reply;
+        reply.result = result;
+        reply.count = count;
+        reply.items = {2 | (10u << 16)};
+        Deliver(std::move(reply));
+    };
+    turn(0, 0x02010005);
+    EXPECT_EQ(model.turnTableVO().id, 2) << "the slot hit";
+    EXPECT_EQ(model.turnTableVO().goldTurnNum, 1);
+    EXPECT_EQ(model.turnTableVO().totalTurnNum, 5);
+    EXPECT_EQ(model.turnTableVO().items.size(), 1u);
+    turn(2, 0);
+    turn(9, 0);
+    OpenActSignal::turnTableClickSignal.RemoveListener(click);
+    OpenActSignal::turnTableSignal.RemoveListener(spin);
+    EXPECT_EQ(spins, 1);
+    EXPECT_EQ(clicks, 2) << "every refusal frees the button";
+    EXPECT_EQ(messages, (std::vector<std::pair<int, std::vector<std::string>>>{{631, {}}}));
+    EXPECT_EQ(model.turnTableVO().totalTurnNum, 5) << "a refusal keeps the record";
+
+    Core::PB::S_WonderActivity_TurntableInfoRes_0x951 info;
+    info.count = 3u << 16 | 7u;
+    Deliver(std::move(info));
+    EXPECT_EQ(model.turnTableVO().id, 1);
+    EXPECT_EQ(model.turnTableVO().goldTurnNum, 3);
+    EXPECT_EQ(model.turnTableVO().totalTurnNum, 7);
+    std::vector<std::uint64_t> day(22, 0);
+    day[21] = 4u << 16 | 9u;
+    model.passDay(std::vector<std::uint64_t>(21, 0));
+    EXPECT_EQ(model.turnTableVO().totalTurnNum, 7) << "a short day list holds no turntable entry";
+    model.passDay(day);
+    EXPECT_EQ(model.turnTableVO().goldTurnNum, 4);
+    EXPECT_EQ(model.turnTableVO().totalTurnNum, 9);
+}
+
+TEST_F(OpenActModelTest, TheRefineBoxMarksTakenItemsByTheirBit) {
+    Core::PB::S_FineTreasure_Info_0xA50 info;
+    info.count = 3;
+    info.items = {101, 102};
+    info.activated = 0b101;
+    info.boxes = 2;
+    info.cooldown = 60;
+    Deliver(std::move(info));
+    const RefineBoxVO& box = model.refineBoxVO();
+    EXPECT_TRUE(box.isBoxGet);
+    ASSERT_EQ(box.items.size(), 2u);
+    EXPECT_FALSE(box.items[0].isGet);
+    EXPECT_TRUE(box.items[1].isGet);
+    EXPECT_EQ(box.boxCount, 2u);
+    Core::PB::S_FineTreasure_Take_0xA52 take;
+    take.result = 0;
+    take.items = {101};
+    Deliver(std::move(take));
+    EXPECT_EQ(model.refineBoxVO().boxCount, 0u) << "an absent count is none";
+    EXPECT_EQ(model.refineBoxVO().rbTime, 0u);
+}
+
+TEST_F(OpenActModelTest, OrderedItemsGoToTheTopUpTheyFollow) {
+    model.orderActId = 77;
+    model.orderBuyDic[3] = {3, {99}};
+    model.orderBuyDic[5] = {5, {}};
+    int told = 0;
+    const int id = OpenActSignal::orderBuyItemInfoSignal.AddListener([&] { ++told; });
+    Core::PB::S_WonderActivity_OrderItems_0x955 items;
+    items.result = 0;
+    items.orderIds = {8, 3001, 12, 13, 5002, 7};
+    Deliver(std::move(items));
+    OpenActSignal::orderBuyItemInfoSignal.RemoveListener(id);
+    EXPECT_EQ(model.orderBuyDic[3].itemIds, (std::vector<int>{12, 13})) << "the old items are gone";
+    EXPECT_EQ(model.orderBuyDic[5].itemIds, std::vector<int>{7});
+    EXPECT_EQ(model.orderBuyDic.size(), 2u) << "the item before any top-up is only logged";
+    EXPECT_EQ(told, 1);
+
+    for (const std::uint32_t result : {3u, 0u}) {
+        Core::PB::S_WonderActivity_OrderRes_0x954 order;
+        order.result = result;
+        order.region = 4;
+        Deliver(std::move(order));
+    }
+    EXPECT_EQ(model.openDayIndex, 4);
+    const auto asked = Sent<Core::PB::C_WonderActivity_OrderItems_0x955>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->uid, 77u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpenActModelTest, TheRewardKindChoosesTheWindowAndWhatItsCloseTells) {
+    std::vector<std::string> windows;
+    std::function<void()> closeLast;
+    const auto into = [&](const char* name) {
+        return [&windows, &closeLast, name](auto, auto, auto, std::function<void()> onClosed) {
+            windows.push_back(name);
+            closeLast = std::move(onClosed);
+            return true;
+        };
+    };
+    model.ports.showItems = into("item get");
+    model.ports.showRewardList = into("reward list");
+    int clicks = 0, completes = 0;
+    const int click = OpenActSignal::turnTableClickSignal.AddListener([&] { ++clicks; });
+    const int complete = OpenActSignal::completeSignal.AddListener([&](OpenActPtr) { ++completes; });
+    const struct {
+        int kind;
+        const char* window;
+        int clicks, completes;
+    } cases[] = {{26, "item get", 1, 0}, {41, "reward list", 1, 1}, {7, "item get", 1, 2}};
+    for (const auto& c : cases) {
+        model.getItemsView({2 | (5u << 16)}, {}, {}, c.kind);
+        ASSERT_EQ(windows.back(), c.window) << c.kind;
+        closeLast();
+        EXPECT_EQ(clicks, c.clicks) << c.kind;
+        EXPECT_EQ(completes, c.completes) << c.kind;
+    }
+    OpenActSignal::turnTableClickSignal.RemoveListener(click);
+    OpenActSignal::completeSignal.RemoveListener(complete);
 }
 
 } // namespace
