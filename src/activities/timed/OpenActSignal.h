@@ -29,6 +29,7 @@ struct OpenActSignal {
     static inline Engine::Signal<const std::vector<std::uint64_t>&>& RefineBoxTakeSignal =
         *new Engine::Signal<const std::vector<std::uint64_t>&>();
     static inline Engine::Signal<>& orderBuyItemInfoSignal = *new Engine::Signal<>();
+    static inline Engine::Signal<int>& ActiveRewardCardClick = *new Engine::Signal<int>();
     // A seven-day button was pressed: its day index.
     static inline Engine::Signal<int>& SevenDayLoginBtnClick = *new Engine::Signal<int>();
     // Purchase counts arrived; the purchase that follows a top-up was sent.

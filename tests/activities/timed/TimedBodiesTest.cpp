@@ -7,6 +7,7 @@
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
+#include "activities/timed/views/ActiveRewardView.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
@@ -443,6 +444,63 @@ TEST_F(TimedBodiesTest, AVoteMarksItsCardAndShowsTheRewardAfterAMoment) {
     EXPECT_TRUE(shown.empty());
     delayed[0].second();
     EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{4 | (5u << 16)}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FanLayoutTest, FiveCardsFanAroundTheSelectedOne) {
+    const std::vector<FanPlace> places = FanLayout(5, 2);
+    ASSERT_EQ(places.size(), 5u);
+    const float xs[] = {-105, -15, 85, 185, 275}, turns[] = {-18, -18, 0, 18, 18};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_FLOAT_EQ(places[i].x, xs[i]) << i;
+        EXPECT_FLOAT_EQ(places[i].rotation, turns[i]) << i;
+    }
+    EXPECT_FLOAT_EQ(places[2].scale, 1.05f);
+    EXPECT_FLOAT_EQ(places[0].scale, 0.95f);
+    EXPECT_EQ(places[2].depthShift, 50);
+    EXPECT_EQ(places[4].depthShift, -40) << "later cards sink below the earlier ones";
+}
+
+TEST_F(TimedBodiesTest, RecruitCardsUnlockOnceEveryTaskIsClaimedAndCloseAfterARecruit) {
+    configs.constTable = std::make_shared<Core::ConstVarsTable>();
+    Core::PB::ConstVarsConfig heroes;
+    heroes.id(421);
+    heroes.value = {101, 102, 103, 104, 105};
+    configs.constTable->Add(421, std::move(heroes));
+    GameObject* root = GameObject::Create("activeRewardView");
+    Child(root, "scrollView");
+    Child(root, "cardParent");
+    GameObject* row = Child(root, "rowTemplate");
+    row->SetActive(false);
+    GameObject* card = Child(root, "cardTemplate");
+    for (const char* part : {"card", "select", "nameLabel"}) Child(card, part);
+    Child(Child(card, "recruitBtn"), "Label")->AddComponent<Engine::UILabel>();
+    card->AddComponent<ActHeroCardCell>();
+    card->SetActive(false);
+    auto* view = root->AddComponent<ActiveRewardView>();
+
+    const struct {
+        std::vector<int> tasks;
+        int day;
+        int state;
+    } cases[] = {{{kClaimed, kClaimable}, 0, ActHeroCardCell::kLocked},
+                 {{kClaimed, kClaimed}, 0, ActHeroCardCell::kMayRecruit},
+                 {{kClaimed, kClaimed}, 3, ActHeroCardCell::kRecruited}};
+    for (const auto& c : cases) {
+        OpenActPtr act = Act(800, 6, c.tasks);
+        act->day = c.day;
+        view->setData(act, true);
+        ASSERT_EQ(view->Cards().size(), 5u);
+        for (ActHeroCardCell* cell : view->Cards()) EXPECT_EQ(cell->btnState(), c.state) << c.day;
+        const bool recruitShown = view->Cards()[2]->GetGameObject()->FindChild("recruitBtn")->ActiveSelf();
+        EXPECT_EQ(recruitShown, c.state != ActHeroCardCell::kRecruited) << "the selected card's button";
+    }
+    EXPECT_FLOAT_EQ(view->Cards()[0]->GetGameObject()->LocalPosition().x, -105.f);
+    EXPECT_FALSE(view->Cards()[0]->GetGameObject()->FindChild("select")->ActiveSelf());
+    EXPECT_TRUE(view->Cards()[2]->GetGameObject()->FindChild("select")->ActiveSelf());
 }
 
 } // namespace

@@ -76,7 +76,9 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
     const std::string claimShot = kBuild + "/tests/e2e/road/timed-activity-claim.png";
     const std::string codeShot = kBuild + "/tests/e2e/road/timed-activity-gift-code.png";
     const std::string sevenDayShot = kBuild + "/tests/e2e/road/timed-activity-seven-day.png";
-    for (const std::string& shot : {claimShot, codeShot, sevenDayShot}) std::filesystem::remove(shot);
+    const std::string recruitShot = kBuild + "/tests/e2e/road/timed-activity-recruit.png";
+    for (const std::string& shot : {claimShot, codeShot, sevenDayShot, recruitShot})
+        std::filesystem::remove(shot);
     // The level rush is the first tab; its first cell is reached, the gift code is the second tab.
     const std::string window = "OpenActivity/";
     const std::string cell = window + "Factory/listView/Grid/0/";
@@ -164,10 +166,32 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "expect-shown " +
                                                window +
                                                "Factory/heroUpgradeView/cardParent/0/voted\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n");
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "click " +
+                                               window +
+                                               "Tabs/Grid/7\n"
+                                               "expect-text " +
+                                               window +
+                                               "Tabs/Grid/7/Name Hero recruit\n"
+                                               "click " +
+                                               window +
+                                               "Factory/activeRewardView/scrollView/1/btn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "click " +
+                                               window +
+                                               "Factory/activeRewardView/cardParent/2/recruitBtn\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               recruitShot + "\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "timed");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(peers.game.Count(0x942), 2u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x942), 3u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x945), 1u) << "the recruit" << run.output;
+    EXPECT_TRUE(std::filesystem::exists(recruitShot)) << run.output;
     EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x96E), 1u) << run.output;

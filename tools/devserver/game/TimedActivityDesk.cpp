@@ -48,7 +48,8 @@ const std::map<std::uint32_t, std::vector<std::uint64_t>> kCellRewards{
     {1802, {ItemWord(501, 3)}},
     {69001, {ItemWord(601, 1)}},
     {69002, {ItemWord(4, 10)}},
-    {67001, {ItemWord(2, 3000)}}};
+    {67001, {ItemWord(2, 3000)}},
+    {71002, {ItemWord(4, 10)}}};
 const std::vector<std::uint64_t> kGiftCodeRewards{ItemWord(2, 8888), ItemWord(502, 2)};
 const std::vector<std::uint64_t> kPollRewards{ItemWord(4, 5)};
 constexpr std::uint32_t kPollHeroes = 3, kVoteWeight = 1;
@@ -84,6 +85,8 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
         state.activities.push_back(
             {.id = kInviteAct, .state = 1, .progress = {Progress(1, 0)}, .cells = {kNotReached}});
         state.activities.push_back({.id = kPollAct, .state = 1, .cells = {}});
+        // The hero recruit: one task taken, the other reached; the cards open once both are.
+        state.activities.push_back({.id = kRecruitAct, .state = 1, .cells = {kClaimed, kClaimable}});
     }
     return state;
 }

@@ -1,6 +1,7 @@
 #include "activities/timed/views/ActFactory.h"
 
 #include "activities/quests/RowViewKit.h"
+#include "activities/timed/views/ActiveRewardView.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
@@ -33,6 +34,7 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::FirstFight, "firstFightView"},
                             {ActType::BindPhoneNumber, "bindPhoneView"},
                             {ActType::HeroUpgrade, "heroUpgradeView"},
+                            {ActType::ActiveReward, "activeRewardView"},
                             {ActType::AuthenticatePubAccount, "authenticateView"},
                             {ActType::ContactPlayer, "contactView"},
                             {ActType::AddChargePlayer, "addChargeView"}};
@@ -104,6 +106,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::HeroUpgrade:
             if (auto* poll = BodyView<HeroUpgradeView>(self, kind)) poll->setData(actVO, isFirstOpen);
+            break;
+        case ActType::ActiveReward:
+            if (auto* recruit = BodyView<ActiveRewardView>(self, kind)) recruit->setData(actVO, isFirstOpen);
             break;
         case ActType::ContactPlayer:
         case ActType::AddChargePlayer:

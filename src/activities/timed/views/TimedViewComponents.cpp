@@ -1,6 +1,7 @@
 #include "activities/timed/views/TimedViewComponents.h"
 
 #include "activities/timed/views/ActFactory.h"
+#include "activities/timed/views/ActiveRewardView.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
@@ -25,6 +26,8 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
     UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
+    UI::RegisterTemplateComponent<ActiveRewardView>("Vek.Module.Activity.ActiveRewardView");
+    UI::RegisterTemplateComponent<ActHeroCardCell>("Vek.Module.Activity.ActHeroCardCell");
     UI::RegisterTemplateComponent<SevenDayLoginView>("Vek.Module.Activity.SevenDayLoginView");
     UI::RegisterTemplateComponent<SenvenDayLoginBtnCell>("Vek.Module.Activity.SenvenDayLoginBtnCell");
     UI::RegisterTemplateComponent<RegressView>("Vek.Module.Activity.RegressView");
