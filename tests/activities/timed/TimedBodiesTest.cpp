@@ -17,6 +17,7 @@
 #include "activities/timed/views/SmallActViews.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -416,7 +417,10 @@ TEST_F(TimedBodiesTest, AVoteMarksItsCardAndShowsTheRewardAfterAMoment) {
     GameObject* root = GameObject::Create("heroUpgradeView");
     Child(root, "cardParent");
     GameObject* card = Child(root, "cardTemplate");
-    for (const char* part : {"supportBtn", "voted", "popularity"}) Child(card, part);
+    for (const char* part : {"supportBtn", "voted", "popularity", "effect"}) Child(card, part);
+    auto* clip = card->AddComponent<Engine::Animation>();
+    clip->clipName = HeroUpgradeCardCell::kVotedClip;
+    clip->clipLength = 0.6f;
     card->AddComponent<HeroUpgradeCardCell>();
     card->SetActive(false);
     auto* view = root->AddComponent<HeroUpgradeView>();
@@ -442,8 +446,13 @@ TEST_F(TimedBodiesTest, AVoteMarksItsCardAndShowsTheRewardAfterAMoment) {
     ASSERT_EQ(delayed.size(), 1u);
     EXPECT_FLOAT_EQ(delayed[0].first, 0.6f);
     EXPECT_TRUE(shown.empty());
+    GameObject* voted = view->Cards()[1]->GetGameObject();
+    EXPECT_TRUE(voted->GetComponent<Engine::Animation>()->isPlaying()) << "the voted card plays its clip";
+    EXPECT_FALSE(view->Cards()[0]->GetGameObject()->GetComponent<Engine::Animation>()->isPlaying());
+    EXPECT_TRUE(voted->FindChild("effect")->ActiveSelf());
     delayed[0].second();
     EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{4 | (5u << 16)}}));
+    EXPECT_FALSE(voted->FindChild("effect")->ActiveSelf()) << "the effect ends with the reward";
 }
 
 } // namespace

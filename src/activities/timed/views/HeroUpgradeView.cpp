@@ -6,6 +6,7 @@
 #include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/ActDates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
@@ -82,15 +83,30 @@ void HeroUpgradeCardCell::setBtnState(int isAni) {
     RowView::SetShown(self, "voted", _cardState == 1);
     OpenActModel* model = OpenActModel::instance;
     if (_cardState == 1 && isAni == 1 && model) {
+        PlayVoted();
         const std::vector<std::uint64_t> reward = model->pollReward;
+        // The effect may be gone with its card by then; the reward is shown all the same.
+        const Engine::Ref<Engine::GameObject> effect = RowView::Find(self, kEffectPath);
         model->ports.delay(
-            [reward] {
+            [reward, effect] {
+                if (Engine::GameObject* shown = effect.Get()) RowView::SetShown(shown, false);
                 if (OpenActModel* later = OpenActModel::instance) later->ports.showItems(reward, {}, {}, {});
             },
             HeroUpgradeView::kRewardDelay);
     }
     if (model && model->pollStep == kEnded && index != model->updateGradeHero)
         RowView::SetShown(self, "supportBtn", false);
+}
+
+void HeroUpgradeCardCell::PlayVoted() {
+    // Only the voted card moves: the others' clips stop.
+    if (Engine::GameObject* parent = GetGameObject()->Parent())
+        for (Engine::GameObject* sibling : parent->Children())
+            if (auto* clip = sibling->GetComponent<Engine::Animation>()) clip->Stop();
+    if (auto* clip = GetGameObject()->GetComponent<Engine::Animation>()) clip->Play(kVotedClip);
+    // The card effect starts over.
+    RowView::SetShown(GetGameObject(), kEffectPath, false);
+    RowView::SetShown(GetGameObject(), kEffectPath, true);
 }
 
 void HeroUpgradeCardCell::onClickSupport() {

@@ -16,9 +16,13 @@ namespace Vek::Module::Activity {
 // ended the winner takes the middle and the hero it displaced takes its place.
 std::vector<int> PollCardOrder(int heroes, bool ended, int winner);
 
-// One card: "nameLabel", "card", "popularity", "supportBtn", "voted".
+// One card: "nameLabel", "card", "popularity", "supportBtn", "voted", "effect"; its
+// Animation plays "polledani" when the player's vote lands on it.
 class HeroUpgradeCardCell : public Engine::CloneableComponent<HeroUpgradeCardCell> {
 public:
+    static constexpr const char* kVotedClip = "polledani";
+    static constexpr const char* kEffectPath = "effect";
+
     int index = -1;
     int _cardState = 0; // 0 not voted, 1 voted for this hero, 2 voted for another
 
@@ -29,6 +33,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void PlayVoted();
 };
 
 class HeroUpgradeView : public Engine::CloneableComponent<HeroUpgradeView> {
