@@ -513,3 +513,35 @@ TEST_F(TimedBodiesTest, RecruitCardsUnlockOnceEveryTaskIsClaimedAndCloseAfterARe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TimedBodiesTest, AOneAwardCellShowsItsGoodsInOneRowAndTheFirstTopUpOpensTheVipWindow) {
+    table.Load(configs, {{.id = 730, .logic = 1, .condition = 30, .goods = {"2,100", "4,5"}}});
+    OpenActPtr act = Act(730, 1, {kClaimable}, {configs.allDic.at(73001)});
+    std::vector<int> opened;
+    model.ports.openMenu = [&opened](int menu) { opened.push_back(menu); };
+    GameObject* root = GameObject::Create("firstRecharge");
+    for (const char* part :
+         {"btn", "buyed", "condition_label", "progress_label", "itemParent", "rechargeBtn"})
+        Child(root, part);
+    root->FindChild("buyed")->SetActive(false); // as the template holds it
+    GameObject* icon = Child(root, "IconTemplate");
+    icon->SetActive(false);
+    auto* cell = root->AddComponent<OpenActOneAwardItem>();
+    cell->gapY = -40.f;
+    cell->setData(act->cellList[0]->configVO, kClaimable);
+    EXPECT_TRUE(root->FindChild("btn")->ActiveSelf());
+    cell->setData(act->cellList[0]->configVO, kClaimed);
+    EXPECT_FALSE(root->FindChild("btn")->ActiveSelf()) << "the button shows only while claimable";
+    EXPECT_FALSE(root->FindChild("buyed")->ActiveSelf()) << "only the named kind shows the mark";
+    ASSERT_EQ(root->FindChild("itemParent")->Children().size(), 2u);
+    for (GameObject* goods : root->FindChild("itemParent")->Children()) {
+        EXPECT_FLOAT_EQ(goods->LocalPosition().y, -40.f);
+        EXPECT_FLOAT_EQ(goods->LocalScale().x, 1.1f);
+    }
+    cell->firsrRecharge();
+    EXPECT_EQ(opened, std::vector<int>{OpenActOneAwardItem::kVipMenu});
+}
+
+} // namespace

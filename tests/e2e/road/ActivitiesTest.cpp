@@ -186,10 +186,25 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "expect-text ItemGetView/Confirm/Label OK\n"
                                                "wait 0.5\n"
                                                "screenshot " +
-                                               recruitShot + "\n");
+                                               recruitShot +
+                                               "\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "click " +
+                                               window +
+                                               "Tabs/Grid/8\n"
+                                               "expect-text " +
+                                               window +
+                                               "Factory/bigGift/progress_label Big gift\n"
+                                               "click " +
+                                               window +
+                                               "Factory/bigGift/btn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "expect-shown " +
+                                               window + "Factory/bigGift/buyed\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "timed");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(peers.game.Count(0x942), 3u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x942), 4u) << run.output;
     EXPECT_EQ(peers.game.Count(0x945), 1u) << "the recruit" << run.output;
     EXPECT_TRUE(std::filesystem::exists(recruitShot)) << run.output;
     EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;

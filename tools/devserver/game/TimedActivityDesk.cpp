@@ -49,7 +49,8 @@ const std::map<std::uint32_t, std::vector<std::uint64_t>> kCellRewards{
     {69001, {ItemWord(601, 1)}},
     {69002, {ItemWord(4, 10)}},
     {67001, {ItemWord(2, 3000)}},
-    {71002, {ItemWord(4, 10)}}};
+    {71002, {ItemWord(4, 10)}},
+    {72001, {ItemWord(2, 6000), ItemWord(4, 30)}}};
 const std::vector<std::uint64_t> kGiftCodeRewards{ItemWord(2, 8888), ItemWord(502, 2)};
 const std::vector<std::uint64_t> kPollRewards{ItemWord(4, 5)};
 constexpr std::uint32_t kPollHeroes = 3, kVoteWeight = 1;
@@ -87,6 +88,7 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
         state.activities.push_back({.id = kPollAct, .state = 1, .cells = {}});
         // The hero recruit: one task taken, the other reached; the cards open once both are.
         state.activities.push_back({.id = kRecruitAct, .state = 1, .cells = {kClaimed, kClaimable}});
+        state.activities.push_back({.id = kBigGift, .state = 1, .cells = {kClaimable}});
     }
     return state;
 }

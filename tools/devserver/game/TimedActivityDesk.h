@@ -20,7 +20,8 @@ class TimedActivityDesk {
 public:
     // The demo activities as the content's "new_server_activity" rows know them.
     static constexpr std::uint32_t kLevelRush = 645, kGiftCodeAct = 660, kInviteAct = 670, kLimitGift = 680,
-                                   kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710;
+                                   kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710,
+                                   kBigGift = 720;
     // The gift code that redeems, and the one that is already used.
     static constexpr const char* kGoodGiftCode = "VEK2026";
     static constexpr const char* kUsedGiftCode = "USED";

@@ -5,6 +5,7 @@
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
+#include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RegressView.h"
@@ -35,9 +36,14 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::BindPhoneNumber, "bindPhoneView"},
                             {ActType::HeroUpgrade, "heroUpgradeView"},
                             {ActType::ActiveReward, "activeRewardView"},
+                            {ActType::FirstCharge, "firstRecharge"},
+                            {ActType::BigGift, "bigGift"},
                             {ActType::AuthenticatePubAccount, "authenticateView"},
                             {ActType::ContactPlayer, "contactView"},
                             {ActType::AddChargePlayer, "addChargeView"}};
+
+// The one-award bodies' goods row, below their texts.
+constexpr float kOneAwardGapY = -40.f;
 
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
@@ -106,6 +112,16 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::HeroUpgrade:
             if (auto* poll = BodyView<HeroUpgradeView>(self, kind)) poll->setData(actVO, isFirstOpen);
+            break;
+        case ActType::FirstCharge:
+        case ActType::BigGift:
+            if (auto* award = BodyView<OpenActOneAwardItem>(self, kind)) {
+                // The big gift names its condition and goods; the first top-up shows only goods.
+                award->type = kind == ActType::BigGift ? OpenActOneAwardItem::kNamedType : 0;
+                award->gapY = kOneAwardGapY;
+                award->setData(titleConfig,
+                               actVO->cellList.empty() ? kNotReached : actVO->cellList.front()->state);
+            }
             break;
         case ActType::ActiveReward:
             if (auto* recruit = BodyView<ActiveRewardView>(self, kind)) recruit->setData(actVO, isFirstOpen);

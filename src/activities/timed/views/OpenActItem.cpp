@@ -92,8 +92,8 @@ void OpenActItem::BuildIcons() {
         Engine::GameObject* copy = Engine::Object::Instantiate(*icon, parent);
         copy->SetName(std::to_string(n - 1));
         copy->SetActive(true);
-        copy->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, kIconY, 0.f});
-        copy->SetLocalScale({kIconScale, kIconScale, 1.f});
+        setPosition(copy, n);
+        setScale(copy);
         const std::size_t comma = entry.find(',');
         auto* cell = copy->GetComponent<ItemIconNum>();
         if (!cell || comma == std::string::npos) continue;
@@ -129,6 +129,12 @@ void OpenActItem::updateData() {
     RowView::SetText(self, "progress_label", look.progress);
 }
 
+void OpenActItem::setPosition(Engine::GameObject* icon, int n) {
+    icon->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, kIconY, 0.f});
+}
+
+void OpenActItem::setScale(Engine::GameObject* icon) { icon->SetLocalScale({kIconScale, kIconScale, 1.f}); }
+
 void OpenActItem::ReceiveGoodsClick() {
     OpenActModel* model = OpenActModel::instance;
     if (!model || !configVO) return;
@@ -146,6 +152,37 @@ void OpenActItem::ReceiveGoodsClick() {
     }
     model->lastCellVO = cellVO;
     model->WonderActivityGetAward(configVO->id * 100 + serialId);
+}
+
+// ---- one-award cell ----
+
+void OpenActOneAwardItem::Awake() {
+    OpenActItem::Awake();
+    RowView::OnClick(
+        GetGameObject(), "rechargeBtn", [this] { firsrRecharge(); }, this, "firsrRecharge");
+}
+
+void OpenActOneAwardItem::updateData() {
+    if (!configVO) return;
+    Engine::GameObject* self = GetGameObject();
+    if (type == kNamedType) {
+        RowView::SetText(self, "condition_label", std::to_string(configVO->get_condition));
+        RowView::SetText(self, "progress_label", configVO->act_name);
+        RowView::SetShown(self, "buyed", state != kClaimable);
+    }
+    RowView::SetShown(self, "btn", state == kClaimable);
+}
+
+void OpenActOneAwardItem::setPosition(Engine::GameObject* icon, int n) {
+    icon->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, gapY, 0.f});
+}
+
+void OpenActOneAwardItem::setScale(Engine::GameObject* icon) {
+    icon->SetLocalScale({kIconScale, kIconScale, 1.f});
+}
+
+void OpenActOneAwardItem::firsrRecharge() {
+    if (OpenActModel* model = OpenActModel::instance) model->ports.openMenu(kVipMenu);
 }
 
 } // namespace Vek::Module::Activity

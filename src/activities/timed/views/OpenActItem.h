@@ -33,15 +33,40 @@ public:
     int serialId = 0;
 
     void setData(OpenActConfigPtr vo, int cellState);
-    void updateData();
+    virtual void updateData();
     void ReceiveGoodsClick();
     std::string_view TypeName() const override { return "OpenActItem"; }
 
 protected:
     void Awake() override;
+    // Where the n-th goods icon (from 1) stands and how large it is.
+    virtual void setPosition(Engine::GameObject* icon, int n);
+    virtual void setScale(Engine::GameObject* icon);
 
 private:
     void BuildIcons();
+};
+
+// The one-cell body of the first top-up (body kind 3) and the big gift (4): the cell's
+// goods in one row at `gapY`; `type` 4 also shows the row's condition and name, and
+// the "buyed" mark once bought; the claim button shows only while claimable, and
+// "rechargeBtn" opens the VIP window.
+class OpenActOneAwardItem : public Engine::CloneableComponent<OpenActOneAwardItem, OpenActItem> {
+public:
+    static constexpr int kNamedType = 4, kVipMenu = 28;
+    static constexpr float kIconStep = 90.f, kIconX = -240.f, kIconScale = 1.1f;
+
+    int type = 0;
+    float gapY = 0.f;
+
+    void updateData() override;
+    void firsrRecharge();
+    std::string_view TypeName() const override { return "OpenActOneAwardItem"; }
+
+protected:
+    void Awake() override;
+    void setPosition(Engine::GameObject* icon, int n) override;
+    void setScale(Engine::GameObject* icon) override;
 };
 
 } // namespace Vek::Module::Activity

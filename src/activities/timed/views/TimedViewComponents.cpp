@@ -24,6 +24,7 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActTextView>("Vek.Module.Activity.OpenActTextView");
     UI::RegisterTemplateComponent<OpenActListView>("Vek.Module.Activity.OpenActListView");
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
+    UI::RegisterTemplateComponent<OpenActOneAwardItem>("Vek.Module.Activity.OpenActOneAwardItem");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
     UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
     UI::RegisterTemplateComponent<ActiveRewardView>("Vek.Module.Activity.ActiveRewardView");
