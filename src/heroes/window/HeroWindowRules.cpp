@@ -72,9 +72,6 @@ CellPlace SkillCellPlace(int index) {
     return {.x = index % 2 == 0 ? -199.f : 16.f, .y = 75.f - static_cast<float>(index / 2) * 95.f};
 }
 
-float StepUpTextDelay(int index) { return static_cast<float>(index + 1) * kFloatGap; }
-float GrowthTextDelay(int index) { return static_cast<float>(index) * kFloatGap; }
-
 std::string LegendProgressLine(const std::string& before, int step, int stepMax, const std::string& after) {
     return before + std::to_string(step) + "/" + std::to_string(stepMax) + after;
 }

@@ -56,12 +56,6 @@ struct CellPlace {
     float x = 0, y = 0;
 };
 CellPlace SkillCellPlace(int index);
-// Floating texts: the step-up show starts attribute i after (i + 1) * 0.5 s, a growth
-// icon its text i after i * 0.5 s.
-constexpr float kFloatGap = 0.5f;
-float StepUpTextDelay(int index);
-float GrowthTextDelay(int index);
-
 // The legend panel's progress line: text 236, step, "/", step count, text 131.
 std::string LegendProgressLine(const std::string& before, int step, int stepMax, const std::string& after);
 
