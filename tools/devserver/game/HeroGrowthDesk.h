@@ -1,11 +1,11 @@
 #pragma once
 // The development game server's hero book: each user's heroes start as the demo
 // list has them and are sent with the squad counters at every login. A step-up moves
-// the hero one step on with its slots closed, a growth request opens the slot, and a
-// bond request binds or frees a member, an avatar request shows or takes off an
-// avatar and a legend activation consumes the heroes handed in; each confirmed change
-// is followed by the hero-change message that carries it. Unknown heroes and refused opcodes answer
-// result 0 and change nothing. Thread-safe.
+// the hero one step on with its slots closed, a growth request opens the slot, a bond
+// request binds or frees a member, an avatar request shows or takes off an avatar and
+// a legend activation consumes the heroes handed in; each confirmed change is followed
+// by the hero-change message that carries it. Unknown heroes and refused opcodes
+// answer result 0 and change nothing. Thread-safe.
 
 #include "tools/devserver/game/FrameServer.h"
 
