@@ -52,10 +52,11 @@ void UIHeroStarGrowupIcon::Unfollow() {
 }
 
 void UIHeroStarGrowupIcon::SetVO(HeroVO* hero) {
+    // The slot of another hero may go with that hero.
+    Unfollow();
     heroVO_ = hero;
     if (!heroVO_ || !_isOnEnable) return;
     upstepModel_ = HeroUpstepModel::Of(*heroVO_);
-    Unfollow();
     if (!upstepModel_) return;
     growupVO_ = &upstepModel_->GetGrowupVO(pos);
     updateState(false);
@@ -112,11 +113,14 @@ void UIHeroStartUpstepIcon::Unfollow() {
 }
 
 void UIHeroStartUpstepIcon::SetVO(HeroVO* hero) {
+    // The step and the watcher of another hero may go with that hero.
+    Unfollow();
+    upstepVO_ = nullptr;
+    if (_upsetWatcher) _upsetWatcher->clear();
+    _upsetWatcher.reset();
     heroVO_ = hero;
     if (!heroVO_ || !isOnEnable()) return;
     upstepModel_ = HeroUpstepModel::Of(*heroVO_);
-    if (_upsetWatcher) _upsetWatcher->clear();
-    _upsetWatcher.reset();
     _value = false;
     if (upstepModel_ && !heroVO_->otherPlayer)
         _upsetWatcher = std::make_unique<HeroUpstepWatcher>([this](bool answer, int) { onAction(answer); },

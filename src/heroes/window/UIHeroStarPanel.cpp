@@ -12,6 +12,8 @@
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/StarContainer.h"
 
+#include <utility>
+
 namespace Vek::Module::Hero {
 
 void UIStarContainer::SetHero(HeroVO* value, bool updataData) {
@@ -65,8 +67,12 @@ void UIHeroStarPanel::Unfollow() {
 
 void UIHeroStarPanel::resetHero(HeroInfoPtr value) {
     Unfollow();
-    shown_ = std::move(value);
-    if (!shown_ || !shown_->heroVO) return;
+    // The icons still follow the previous hero's slots until they are redrawn.
+    const HeroInfoPtr previous = std::exchange(shown_, std::move(value));
+    if (!shown_ || !shown_->heroVO) {
+        if (UIStarContainer* shown = container()) shown->SetHero(nullptr, true);
+        return;
+    }
     Redraw();
     model_ = HeroUpstepModel::Of(*shown_->heroVO);
     if (!model_) return;
