@@ -1,6 +1,7 @@
 #include "HeroWindowWiring.h"
 
 #include "core/ModuleContext.h"
+#include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
@@ -27,7 +28,7 @@ const Core::PB::ConstVarsConfig* ConstRow(int constId) {
 }
 } // namespace
 
-void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
+void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time) {
     namespace Hero = Module::Hero;
     Engine::InjectionBinder& binder = context.injectionBinder();
     Hero::HeroWindowServices& services = Hero::HeroWindowServices::Shared();
@@ -80,6 +81,7 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
         return std::vector<std::string>(values.begin(), values.end());
     };
     services.realTime = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
+    services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
     Hero::HeroWindowServices::current = &services;
 }
 

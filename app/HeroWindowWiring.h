@@ -5,7 +5,8 @@
 
 namespace Vek::Core {
 class ModuleContext;
-}
+class TimeManager;
+} // namespace Vek::Core
 namespace Vek::Module::UI {
 class UiWiring;
 }
@@ -14,6 +15,6 @@ namespace Vek::App {
 
 // Before the window templates are read.
 void RegisterHeroWindowParts();
-void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui);
+void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time);
 
 } // namespace Vek::App

@@ -409,7 +409,7 @@ void ServiceWiring::PlugContextServices() {
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);
-    PlugHeroWindows(context, *ui_->wiring);
+    PlugHeroWindows(context, *ui_->wiring, inputs_.time);
     PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
                                          .prefs = inputs_.prefs,
                                          .sound = inputs_.sound,

@@ -9,7 +9,10 @@
 #include "heroes/upstep/UpstepVO.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowRules.h"
+#include "heroes/window/PropItem.h"
 #include "heroes/window/StarContainer.h"
+#include "player/props/Prop.h"
+#include "player/props/PropId.h"
 
 #include <algorithm>
 
@@ -67,6 +70,18 @@ void UIHeroInfoPanel::refreshProps() {
     if (!shown_ || !shown_->heroProp) return;
     SetLabel(GetGameObject(), "battlePowerLabel", std::to_string(shown_->heroProp->BattlePoints()));
     SetLabel(GetGameObject(), "heroPotential", std::to_string(shown_->potential()));
+    // A new hero's values show at once; a change of the same hero's rolls first.
+    const bool sameHero = drawnFor_ == shown_.get();
+    drawnFor_ = shown_.get();
+    const auto props = shown_->heroProp->GetPropsForCard({Props::PropId::Hp, Props::PropId::Atk});
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        auto* row = GetGameObject()->GetComponentAt<PropItem>("propertyObj/prop" + std::to_string(i));
+        if (!row || !props[i]) continue;
+        if (sameHero)
+            row->SetPropWithAnimation(props[i]);
+        else
+            row->SetProp(*props[i]);
+    }
 }
 
 void UIHeroInfoPanel::ResetView(int tab) {

@@ -1,6 +1,6 @@
 #pragma once
 // The hero window's pictures of the selected hero: the card (name, potential, stars),
-// the info panel (name, battle points, potential, level, stars) and the skill list of
+// the info panel (name, battle points, potential, stars and attribute rows) and the skill list of
 // tab 1 (each step gift the hero can see, in sort order, in two columns). All follow
 // the shown hero's attribute changes while they show it.
 
@@ -58,6 +58,7 @@ private:
     void refreshProps();
     PropeFollower follow_;
     HeroInfoPtr shown_;
+    const HeroInfo* drawnFor_ = nullptr;
 };
 
 class UIHeroInfoScroll : public Engine::CloneableComponent<UIHeroInfoScroll, HeroSetView> {

@@ -6,6 +6,7 @@
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
+#include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/StarContainer.h"
 #include "heroes/window/UIHeroItemNeed.h"
@@ -51,6 +52,7 @@ void RegisterHeroWindowTemplateComponents() {
     Register<RedHeroView>("RedHeroView");
     Register<RedHeroEntryPanel>("RedHeroEntryPanel");
     Register<RedHeroAnimationPanel>("RedHeroAnimationPanel");
+    Register<PropItem>("PropItem");
     // A growth icon's node index is its node's name ("growup0" to "growup5").
     UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {
         auto* icon = node.AddComponent<UIHeroStarGrowupIcon>();

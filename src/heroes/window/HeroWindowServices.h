@@ -4,6 +4,8 @@
 // messages, system messages with a confirmation, and constant rows. The client fills
 // one set before the first window opens; unset entries answer neutrally.
 
+#include "engine/inject/Signal.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,8 +39,9 @@ struct HeroWindowServices {
     // The first int and the text list of a constant row (empty when missing).
     std::function<int(int constId)> constInt;
     std::function<std::vector<std::string>(int constId)> constTexts;
-    // Real time in seconds (counting animations).
+    // Real time in seconds (counting animations) and the fixed-step hook (rolling values).
     std::function<float()> realTime;
+    Engine::Signal<>* fixedUpdate = nullptr;
     // Opens a window and runs `onShown` once it is shown.
     std::function<void(int menuId, std::function<void(UI::Window&)> onShown)> openWindow;
 

@@ -1,7 +1,8 @@
 // The hero window's sub-panels over a small ladder: a panel draws its hero only once
 // enabled, a growth icon turns open with its slot, a lit star keeps its sprite, the
 // cost cells of the needed-items window count held items (never the hero's own card)
-// and leave a missing second cost empty, and the red-hero card counts its potential up.
+// and leave a missing second cost empty, the red-hero card counts its potential up and
+// an attribute row rolls a changed value.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -11,9 +12,14 @@
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroSetView.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/StarContainer.h"
 #include "heroes/window/UIHeroItemNeed.h"
+#include "player/props/Prop.h"
+#include "player/props/PropConfig.h"
+#include "player/props/PropId.h"
+#include "proto/PropConfig.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +57,8 @@ protected:
         return cell->AddComponent<UIHeroItemNeed>();
     }
 
+    // The rows follow it until the scene destroys them.
+    Engine::Signal<> fixedStep;
     Engine::Scene scene;
     HeroWindowServices services;
 };
@@ -164,6 +172,42 @@ TEST_F(HeroPanelsTest, TheRedHeroCardCountsItsPotentialUpInStepsOfAtLeastFiftyMi
     EXPECT_EQ(shown.back(), 160);
     EXPECT_EQ(shown.size(), 11u) << "one step per value, none skipped";
     EXPECT_EQ(LabelOf(node, "heroPotential"), "160");
+}
+
+TEST_F(HeroPanelsTest, AChangedAttributeRollsForThirtyStepsAndSettlesOnTheThirtyFirst) {
+    services.fixedUpdate = &fixedStep;
+    Props::PropConfig::Slots slots{};
+    auto hp = std::make_shared<Core::PB::PropConfig>();
+    hp->id(Props::PropId::Hp);
+    hp->name("Hp");
+    hp->format("{0}");
+    slots[Props::PropId::Hp] = hp;
+    Props::PropConfig::Initialize(slots);
+    GameObject* node = GameObject::Create("prop0");
+    Labelled(PropItem::kNamePath, node);
+    Labelled(PropItem::kValuePath, node);
+    auto* row = node->AddComponent<PropItem>();
+    row->SetProp(*Props::Prop::CreateByValue(Props::PropId::Hp, 120));
+    const std::string settled = LabelOf(node, PropItem::kValuePath);
+    row->SetPropWithAnimation(Props::Prop::CreateByValue(Props::PropId::Hp, 120));
+    EXPECT_EQ(row->frame(), -1) << "the same value leaves the row untouched";
+    const auto raised = Props::Prop::CreateByValue(Props::PropId::Hp, 345);
+    row->SetPropWithAnimation(raised);
+    for (int step = 0; step < PropItem::kRollSteps; ++step) {
+        fixedStep.Dispatch();
+        EXPECT_EQ(LabelOf(node, PropItem::kValuePath).size(), raised->ValueStr().size()) << step;
+    }
+    EXPECT_EQ(row->frame(), 0);
+    fixedStep.Dispatch();
+    EXPECT_EQ(LabelOf(node, PropItem::kValuePath), raised->ValueStr());
+    EXPECT_EQ(row->frame(), -1);
+
+    row->SetPropWithAnimation(Props::Prop::CreateByValue(Props::PropId::Hp, 999));
+    fixedStep.Dispatch();
+    row->SetProp(*Props::Prop::CreateByValue(Props::PropId::Hp, 120));
+    EXPECT_EQ(row->frame(), -1) << "setting the value stops the roll";
+    fixedStep.Dispatch();
+    EXPECT_EQ(LabelOf(node, PropItem::kValuePath), settled);
 }
 
 } // namespace
