@@ -80,6 +80,8 @@ void HeroView::Awake() {
 void HeroView::Init() {
     Window::Init();
     OnShow.Add([this] { OnEventShow(); });
+    // Only a hide that goes through (not one swallowed by the close debounce) resets.
+    OnHide.Add([this] { OnEventHide(); });
 }
 
 void HeroView::Start() {
@@ -241,8 +243,7 @@ void HeroView::restTab(int tab) {
         if (UIHeroInfoPanel* info = infoPanel()) info->SetHero(currentHero_);
 }
 
-void HeroView::Hide() {
-    Window::Hide();
+void HeroView::OnEventHide() {
     _selectPage = 0;
     SelectTab(0);
     HeroWindowServices* services = Services();

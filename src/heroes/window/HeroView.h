@@ -40,7 +40,6 @@ public:
     std::string_view TypeName() const override { return "HeroView"; }
 
     void Init() override;
-    void Hide() override;
 
     void ToPageAndSelectHero(int index, const HeroPtr& hero);
     void SetSource(const std::vector<HeroPtr>* heroes);
@@ -64,6 +63,7 @@ protected:
 
 private:
     void OnEventShow();
+    void OnEventHide();
     void resetAvatarObj();
     void InitializeCurrentAvatarIndex(int heroId);
     int TablePotential(const HeroInfo& hero) const;

@@ -110,6 +110,7 @@ TEST_F(HeroViewTest, HidingTheWindowResetsTheTab) {
     Show(*view);
     view->SelectTab(2);
     EXPECT_EQ(view->curtab(), 2);
+    view->lastClickTimeForWindow = -1.f; // past the close debounce
     view->Hide();
     EXPECT_EQ(view->curtab(), 0);
     Show(*view);
