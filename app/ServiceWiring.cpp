@@ -9,6 +9,7 @@
 #include "GuildWiring.h"
 #include "HeroArmyWiring.h"
 #include "HeroItemsWiring.h"
+#include "HeroWindowWiring.h"
 #include "HeroWiring.h"
 #include "HorseWiring.h"
 #include "ItemWiring.h"
@@ -245,6 +246,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterSocialParts();
     RegisterDevToolParts();
     RegisterGuideParts();
+    RegisterHeroWindowParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -407,6 +409,7 @@ void ServiceWiring::PlugContextServices() {
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);
+    PlugHeroWindows(context, *ui_->wiring, inputs_.time);
     PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
                                          .prefs = inputs_.prefs,
                                          .sound = inputs_.sound,

@@ -1,19 +1,23 @@
 #include "tools/devserver/game/HeroGrowthDesk.h"
 
+#include "proto/C_Hero_AvatarActivate_0x122.h"
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/C_Hero_LightYoke_0x12B.h"
 #include "proto/C_Hero_Upstep_0x125.h"
+#include "proto/C_Legend_Active_0x511.h"
 #include "proto/C_Precious_Forge_0x991.h"
 #include "proto/C_Precious_Put_0x990.h"
 #include "proto/C_Precious_Recast_0x993.h"
 #include "proto/C_Precious_Upgrade_0x992.h"
 #include "proto/C_RedHero_Evolve_0x240.h"
 #include "proto/Codec.h"
+#include "proto/S_Hero_AvatarActivate_0x122.h"
 #include "proto/S_Hero_Change_0x121.h"
 #include "proto/S_Hero_Growup_0x124.h"
 #include "proto/S_Hero_Info_0x120.h"
 #include "proto/S_Hero_LightYoke_0x12B.h"
 #include "proto/S_Hero_Upstep_0x125.h"
+#include "proto/S_Legend_Active_0x511.h"
 #include "proto/S_Precious_ForgeRes_0x991.h"
 #include "proto/S_Precious_PutRes_0x990.h"
 #include "proto/S_Precious_RecastRes_0x993.h"
@@ -29,7 +33,7 @@ namespace Vek::DevServer {
 
 namespace {
 namespace PB = Core::PB;
-constexpr std::uint32_t kSuccess = 1, kRefused = 0, kSlots = 6, kUpdate = 0;
+constexpr std::uint32_t kSuccess = 1, kRefused = 0, kSlots = 6, kUpdate = 0, kRemove = 2, kAvatars = 64;
 // Bond words: operation bits 0-3 (1 on, 2 off), member kind bits 4-15 (0 hero), bond id high half.
 constexpr std::uint32_t kPutOn = 1, kTakeOff = 2, kHeroMember = 0;
 
@@ -81,7 +85,7 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
         data.accessories = AccessoryDesk::ToData(accessories ? accessories->HeroRecords(user, uid)
                                                              : AccessoryDesk::DemoRecords(uid));
     }
-    info.avatar = 0;
+    info.avatar = shownAvatars_[user];
     PB::S_Squad_Info_0x12E squad;
     squad.inheritCnt = kHeritageTimes;
     squad.crystal(kHeritageCrystals);
@@ -331,6 +335,45 @@ std::vector<Reply> HeroGrowthDesk::PreciousRecast(const std::string& user, const
             const Hero& changed = book[uid];
             PutTreasure(change, uid, changed.preciousIds, changed.preciousLevel, changed.preciousState);
         }
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HeroGrowthDesk::AvatarActivate(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Hero_AvatarActivate_0x122>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    std::uint64_t& shown = shownAvatars_[user];
+    PB::S_Hero_AvatarActivate_0x122 reply;
+    reply.avatarId = request->avatarId;
+    reply.activate = request->activate;
+    const bool known = request->avatarId >= 1 && request->avatarId <= kAvatars;
+    if (known && !Refused(0x122)) {
+        const std::uint64_t bit = std::uint64_t{1} << (request->avatarId - 1);
+        shown = request->activate != 0 ? shown | bit : shown & ~bit;
+    }
+    reply.avatar = shown;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroGrowthDesk::LegendActive(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Legend_Active_0x511>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Book& book = Of(user);
+    PB::S_Legend_Active_0x511 reply;
+    reply.uid = request->uid;
+    reply.result = kRefused;
+    const bool cardsKnown =
+        std::all_of(request->heroUids.begin(), request->heroUids.end(),
+                    [&](std::uint32_t uid) { return uid != request->uid && book.contains(uid); });
+    if (!book.contains(request->uid) || !cardsKnown || Refused(0x511)) return {Reply::Of(reply)};
+    reply.result = kSuccess;
+    PB::S_Hero_Change_0x121 change;
+    for (const std::uint32_t uid : request->heroUids) {
+        book.erase(uid);
+        Update(change, uid).type = kRemove;
+    }
+    if (change.heros.empty()) return {Reply::Of(reply)};
     return {Reply::Of(reply), Reply::Of(change)};
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The development game server's hero book: each user's heroes start as the demo
 // list has them and are sent with the squad counters at every login. A step-up moves
-// the hero one step on with its slots closed, a growth request opens the slot, and a
-// bond request binds or frees a member; each confirmed change is followed by the
-// hero-change message that carries it. Unknown heroes and refused opcodes answer
-// result 0 and change nothing. Thread-safe.
+// the hero one step on with its slots closed, a growth request opens the slot, a bond
+// request binds or frees a member, an avatar request shows or takes off an avatar and
+// a legend activation consumes the heroes handed in; each confirmed change is followed
+// by the hero-change message that carries it. Unknown heroes and refused opcodes
+// answer result 0 and change nothing. Thread-safe.
 
 #include "tools/devserver/game/FrameServer.h"
 
@@ -43,6 +44,10 @@ public:
     std::vector<Reply> PreciousForge(const std::string& user, const Bytes& body);
     std::vector<Reply> PreciousUpgrade(const std::string& user, const Bytes& body);
     std::vector<Reply> PreciousRecast(const std::string& user, const Bytes& body);
+    // Shows (1) or takes off (0) avatar 1 to 64; the shown word goes with the next hero list.
+    std::vector<Reply> AvatarActivate(const std::string& user, const Bytes& body);
+    // Activates an owned hero's legend, consuming the owned heroes handed in as cards.
+    std::vector<Reply> LegendActive(const std::string& user, const Bytes& body);
 
 private:
     struct Hero {
@@ -61,6 +66,7 @@ private:
 
     std::mutex mutex_;
     std::map<std::string, Book> books_;
+    std::map<std::string, std::uint64_t> shownAvatars_;
     std::set<int> refused_;
 };
 

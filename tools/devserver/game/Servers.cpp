@@ -655,6 +655,12 @@ GameServer::GameServer()
         SetHandler(opcode, [logins, answer = answer](const ClientFrame& frame) {
             return (logins->growth.*answer)(logins->UserOn(frame.connection), frame.body);
         });
+    SetHandler(0x122, [logins](const ClientFrame& frame) {
+        return logins->growth.AvatarActivate(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x511, [logins](const ClientFrame& frame) {
+        return logins->growth.LegendActive(logins->UserOn(frame.connection), frame.body);
+    });
     using AccessoryAnswer = std::vector<Reply> (AccessoryDesk::*)(const std::string&, const Bytes&);
     const std::pair<int, AccessoryAnswer> accessoryAnswers[] = {{0x138, &AccessoryDesk::Activate},
                                                                 {0x139, &AccessoryDesk::Enhance},

@@ -1,0 +1,88 @@
+#include "HeroWindowWiring.h"
+
+#include "core/ModuleContext.h"
+#include "core/TimeManager.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/time/Time.h"
+#include "heroes/core/UserHeroData.h"
+#include "heroes/service/HeroService.h"
+#include "heroes/window/HeroWindowRegistration.h"
+#include "heroes/window/HeroWindowServices.h"
+#include "items/core/ItemFactory.h"
+#include "player/account/UserData.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+
+void RegisterHeroWindowParts() { Module::Hero::RegisterHeroWindowTemplateComponents(); }
+
+namespace {
+const Core::PB::ConstVarsConfig* ConstRow(int constId) {
+    Core::ConfigManager* configs = Core::ConfigManager::instance;
+    const auto table = configs ? configs->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    return table ? (*table)[constId] : nullptr;
+}
+} // namespace
+
+void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time) {
+    namespace Hero = Module::Hero;
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    Hero::HeroWindowServices& services = Hero::HeroWindowServices::Shared();
+    services.heroService = binder.GetOrBindSingle<Hero::HeroService>().get();
+    services.roster = Hero::UserHeroData::instance;
+    services.menuManager = ui.Menus();
+    Module::UI::UiWiring* windows = &ui;
+    services.openWindow = [windows](int menuId, std::function<void(Module::UI::Window&)> onShown) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        auto request = std::make_shared<Module::UI::MenuChangeVO>();
+        request->menuId = menuId;
+        request->OnComplete = std::move(onShown);
+        menus->OpenMenuByVO(std::move(request));
+    };
+    if (auto user = binder.GetInstance<Core::UserData>()) {
+        services.accountLevel = [user] { return user->Account.level; };
+        services.avatarPool = [user] { return user->Account.avatarPool; };
+        services.avatarActivated = [user] { return user->Account.avatar_activated; };
+    }
+    std::weak_ptr<Module::Inventory::ItemFactory> factory =
+        binder.GetInstance<Module::Inventory::ItemFactory>();
+    services.isCurrency = [factory](int itemId) {
+        const auto items = factory.lock();
+        const auto* type = items ? items->GetItemType(static_cast<std::uint32_t>(itemId)) : nullptr;
+        return type && type->rough() == 0;
+    };
+    services.itemLack = [factory](int itemId) {
+        const auto items = factory.lock();
+        const auto* type = items ? items->GetItemType(static_cast<std::uint32_t>(itemId)) : nullptr;
+        if (!type) return;
+        Module::Sysmsg::SysmsgManager::ItemLack(
+            Module::Sysmsg::SysmsgManager::ItemTypeRow{.rough = type->rough(), .info = type->info()});
+    };
+    services.showMessage = [](int messageId, std::function<void()> confirm) {
+        if (!confirm) {
+            Module::Sysmsg::SysmsgManager::Execute(messageId);
+            return;
+        }
+        Module::Sysmsg::SysmsgManager::Execute(messageId, [run = std::move(confirm)](int) { run(); });
+    };
+    services.constInt = [](int constId) {
+        const auto* row = ConstRow(constId);
+        return row ? Core::GetIntValue(*row) : 0;
+    };
+    services.constTexts = [](int constId) {
+        const auto* row = ConstRow(constId);
+        if (!row) return std::vector<std::string>{};
+        const auto values = Core::GetStringValues(*row);
+        return std::vector<std::string>(values.begin(), values.end());
+    };
+    services.realTime = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
+    services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
+    Hero::HeroWindowServices::current = &services;
+}
+
+} // namespace Vek::App

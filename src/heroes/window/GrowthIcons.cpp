@@ -1,0 +1,163 @@
+#include "heroes/window/GrowthIcons.h"
+
+#include "engine/scene/GameObject.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/upstep/HeroUpstepModel.h"
+#include "heroes/upstep/UpstepVO.h"
+#include "heroes/watchers/HeroWatchers.h"
+#include "heroes/window/HeroViewKit.h"
+#include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/UIHeroItemNeedView.h"
+#include "ui/framework/MenuManager.h"
+
+#include <any>
+
+namespace Vek::Module::Hero {
+
+namespace {
+HeroWindowServices& Services() {
+    return HeroWindowServices::current ? *HeroWindowServices::current : HeroWindowServices::Shared();
+}
+} // namespace
+
+void UIHeroStarGrowupIcon::Awake() {
+    MView::Awake();
+    OnClick(
+        this, GetGameObject(), "", [this] { Click(); }, "Click");
+}
+
+void UIHeroStarGrowupIcon::OnEnable() {
+    MView::OnEnable();
+    _isOnEnable = true;
+    SetVO(heroVO_);
+}
+
+void UIHeroStarGrowupIcon::OnDisable() {
+    _isOnEnable = false;
+    MView::OnDisable();
+}
+
+void UIHeroStarGrowupIcon::OnDestroy() {
+    Unfollow();
+    heroVO_ = nullptr;
+    upstepModel_ = nullptr;
+    MView::OnDestroy();
+}
+
+void UIHeroStarGrowupIcon::Unfollow() {
+    if (growupVO_ && openListener_) growupVO_->openChange.RemoveListener(openListener_);
+    openListener_ = 0;
+    growupVO_ = nullptr;
+}
+
+void UIHeroStarGrowupIcon::SetVO(HeroVO* hero) {
+    // The slot of another hero may go with that hero.
+    Unfollow();
+    heroVO_ = hero;
+    if (!heroVO_ || !_isOnEnable) return;
+    upstepModel_ = HeroUpstepModel::Of(*heroVO_);
+    if (!upstepModel_) return;
+    growupVO_ = &upstepModel_->GetGrowupVO(pos);
+    updateState(false);
+    openListener_ =
+        growupVO_->openChange.AddListener([this] { updateState(growupVO_ && !growupVO_->isEnd); });
+}
+
+void UIHeroStarGrowupIcon::updateState(bool action) {
+    static_cast<void>(action); // the open texts float only where the window has a tween view
+    if (!growupVO_ || !_isOnEnable) return;
+    mState = growupVO_->GetGrowupState();
+    if (mState == HeroGrowState::END) return;
+    ShowChild(GetGameObject(), kOpenPath, mState == HeroGrowState::ACTIVED_OR_WAIT);
+    ShowChild(GetGameObject(), kActivePath, mState == HeroGrowState::ENABLE_ACTIVE);
+}
+
+void UIHeroStarGrowupIcon::Click() {
+    if (!heroVO_ || heroVO_->otherPlayer || !growupVO_ || mState == HeroGrowState::ACTIVED_OR_WAIT) return;
+    UI::MenuManager* menus = Services().menuManager;
+    if (!menus) return;
+    UpstepVO* current = upstepModel_ ? upstepModel_->CurrentUpstepVO() : nullptr;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->emplace_back(growupVO_);
+    parameters->emplace_back(current ? current->color() : 0);
+    menus->OpenMenu(kNeedItemsMenu, UIHeroItemNeedView::kSetGrowup, std::move(parameters));
+}
+
+UIHeroStartUpstepIcon::UIHeroStartUpstepIcon() = default;
+UIHeroStartUpstepIcon::UIHeroStartUpstepIcon(const UIHeroStartUpstepIcon& other)
+    : CloneableComponent(other) {}
+UIHeroStartUpstepIcon::~UIHeroStartUpstepIcon() = default;
+
+void UIHeroStartUpstepIcon::Awake() {
+    HeroSetView::Awake();
+    OnClick(
+        this, GetGameObject(), "", [this] { Click(); }, "Click");
+}
+
+void UIHeroStartUpstepIcon::OnEnable() {
+    HeroSetView::OnEnable();
+    SetVO(heroVO_);
+}
+
+void UIHeroStartUpstepIcon::OnDestroy() {
+    Unfollow();
+    if (_upsetWatcher) _upsetWatcher->clear();
+    _upsetWatcher.reset();
+    HeroSetView::OnDestroy();
+}
+
+void UIHeroStartUpstepIcon::Unfollow() {
+    if (upstepVO_ && stateListener_) upstepVO_->stateChange.RemoveListener(stateListener_);
+    stateListener_ = 0;
+}
+
+void UIHeroStartUpstepIcon::SetVO(HeroVO* hero) {
+    // The step and the watcher of another hero may go with that hero.
+    Unfollow();
+    upstepVO_ = nullptr;
+    if (_upsetWatcher) _upsetWatcher->clear();
+    _upsetWatcher.reset();
+    heroVO_ = hero;
+    if (!heroVO_ || !isOnEnable()) return;
+    upstepModel_ = HeroUpstepModel::Of(*heroVO_);
+    _value = false;
+    if (upstepModel_ && !heroVO_->otherPlayer)
+        _upsetWatcher = std::make_unique<HeroUpstepWatcher>([this](bool answer, int) { onAction(answer); },
+                                                            *upstepModel_);
+    refresh();
+}
+
+void UIHeroStartUpstepIcon::refresh() {
+    Unfollow();
+    upstepVO_ = upstepModel_ ? upstepModel_->CurrentUpstepVO() : nullptr;
+    if (upstepVO_) stateListener_ = upstepVO_->stateChange.AddListener([this] { upstepStateChange(); });
+    upstepStateChange();
+}
+
+void UIHeroStartUpstepIcon::onAction(bool value) {
+    _value = value;
+    upstepStateChange();
+}
+
+void UIHeroStartUpstepIcon::upstepStateChange() {
+    if (!upstepVO_) return;
+    const bool opened = upstepVO_->State() == StarState::ACTIVED;
+    ShowChild(GetGameObject(), kOpenPath, opened);
+    ShowChild(GetGameObject(), kActivePath, !opened && _value);
+    SetLabel(GetGameObject(), kNamePath, upstepVO_->Name2());
+}
+
+void UIHeroStartUpstepIcon::Click() {
+    if (!upstepVO_ || !heroVO_ || heroVO_->otherPlayer || upstepVO_->State() == StarState::ACTIVED) return;
+    HeroWindowServices& services = Services();
+    if (!services.openWindow) return;
+    UpstepVO* step = upstepVO_;
+    HeroVO* hero = heroVO_;
+    services.openWindow(UIHeroItemNeedView::kMenuId, [step, hero](UI::Window& window) {
+        if (auto* view = dynamic_cast<UIHeroItemNeedView*>(&window))
+            view->SetUpstep(step, hero->heroInfo ? hero->heroInfo->config.id() : 0, hero->uid(), hero);
+    });
+}
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,92 @@
+#pragma once
+// The icons of a star container: the step-up icon for the hero's next step (it
+// flashes while every condition of that step holds) and the six growth icons of the
+// current star (open, can be opened, or items lacking). Both open the needed-items
+// window (menu 51) for their step or node; other players' heroes open nothing.
+
+#include "engine/inject/Signal.h"
+#include "heroes/upstep/GrowupVO.h"
+#include "heroes/window/HeroSetView.h"
+
+#include <memory>
+
+namespace Vek::Module::Hero {
+
+class HeroUpstepModel;
+class HeroUpstepWatcher;
+class HeroVO;
+class UpstepVO;
+
+class UIHeroStarGrowupIcon : public Engine::CloneableComponent<UIHeroStarGrowupIcon, UI::MView> {
+public:
+    static constexpr int kNeedItemsMenu = 51;
+    // Children: "open" (the open look), "active" (the highlight of a node that can open).
+    static constexpr const char* kOpenPath = "open";
+    static constexpr const char* kActivePath = "active";
+
+    UIHeroStarGrowupIcon() = default;
+    UIHeroStarGrowupIcon(const UIHeroStarGrowupIcon& other) : CloneableComponent(other), pos(other.pos) {}
+    std::string_view TypeName() const override { return "UIHeroStarGrowupIcon"; }
+
+    int pos = 0;
+    HeroGrowState mState = HeroGrowState::ENABLE_ACTIVE;
+
+    void SetVO(HeroVO* hero);
+    void Click();
+    GrowupVO* growupVO() const { return growupVO_; }
+    // The state redrawn; `action` plays the open texts when the node just opened.
+    void updateState(bool action);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Unfollow();
+
+    HeroVO* heroVO_ = nullptr;
+    HeroUpstepModel* upstepModel_ = nullptr;
+    GrowupVO* growupVO_ = nullptr;
+    Engine::ListenerId openListener_ = 0;
+    bool _isOnEnable = false;
+};
+
+class UIHeroStartUpstepIcon : public Engine::CloneableComponent<UIHeroStartUpstepIcon, HeroSetView> {
+public:
+    static constexpr const char* kActivePath = "active";
+    static constexpr const char* kOpenPath = "open";
+    static constexpr const char* kNamePath = "skillNameLable";
+
+    UIHeroStartUpstepIcon();
+    UIHeroStartUpstepIcon(const UIHeroStartUpstepIcon& other);
+    ~UIHeroStartUpstepIcon() override;
+    std::string_view TypeName() const override { return "UIHeroStartUpstepIcon"; }
+
+    void SetVO(HeroVO* hero);
+    void Click();
+    UpstepVO* upstepVO() const { return upstepVO_; }
+    // Every condition of the next step holds.
+    bool value() const { return _value; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void refresh();
+    void onAction(bool value);
+    void upstepStateChange();
+    void Unfollow();
+
+    HeroVO* heroVO_ = nullptr;
+    HeroUpstepModel* upstepModel_ = nullptr;
+    UpstepVO* upstepVO_ = nullptr;
+    std::unique_ptr<HeroUpstepWatcher> _upsetWatcher;
+    Engine::ListenerId stateListener_ = 0;
+    bool _value = false;
+};
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,132 @@
+#include "heroes/window/HeroCardPanels.h"
+
+#include "engine/scene/GameObject.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroProperty.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/upstep/HeroUpstepModel.h"
+#include "heroes/upstep/SkillVO.h"
+#include "heroes/upstep/UpstepVO.h"
+#include "heroes/window/HeroViewKit.h"
+#include "heroes/window/HeroWindowRules.h"
+#include "heroes/window/PropItem.h"
+#include "heroes/window/StarContainer.h"
+#include "player/props/Prop.h"
+#include "player/props/PropId.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Hero {
+
+void PropeFollower::Follow(const HeroInfoPtr& hero, std::function<void()> onChange) {
+    Stop();
+    hero_ = hero;
+    if (hero_) listener_ = hero_->propeChange.AddListener(std::move(onChange));
+}
+
+void PropeFollower::Stop() {
+    if (hero_ && listener_) hero_->propeChange.RemoveListener(listener_);
+    hero_.reset();
+    listener_ = 0;
+}
+
+namespace {
+void DrawStars(Engine::GameObject* root, const HeroInfo& hero) {
+    if (auto* stars = root->GetComponentAt<StarContainer>("starContainer")) stars->refreshStar(hero);
+}
+} // namespace
+
+void UIHeroCard::resetHero(HeroInfoPtr value) {
+    shown_ = std::move(value);
+    follow_.Follow(shown_, [this] { refreshProps(); });
+    if (!shown_) return;
+    DrawStars(GetGameObject(), *shown_);
+    refreshProps();
+}
+
+void UIHeroCard::refreshProps() {
+    if (!shown_) return;
+    SetLabel(GetGameObject(), "heroName", shown_->config.name());
+    SetLabel(GetGameObject(), "heroPotential", std::to_string(shown_->potential()));
+    RefreshImage();
+}
+
+void UIHeroCard::RefreshImage() {
+    if (!shown_ || !shown_->heroVO) return;
+    const std::uint64_t avatars = otherAvatar ? *otherAvatar : (ownAvatar ? ownAvatar() : 0);
+    SetLabel(GetGameObject(), "heroPicture", HeroInfo::AvatarAssets(*shown_->heroVO, avatars));
+}
+
+void UIHeroInfoPanel::resetHero(HeroInfoPtr value) {
+    shown_ = std::move(value);
+    follow_.Follow(shown_, [this] { refreshProps(); });
+    if (!shown_) return;
+    SetLabel(GetGameObject(), "nameLabel", shown_->htmlName());
+    DrawStars(GetGameObject(), *shown_);
+    refreshProps();
+}
+
+void UIHeroInfoPanel::refreshProps() {
+    if (!shown_ || !shown_->heroProp) return;
+    SetLabel(GetGameObject(), "battlePowerLabel", std::to_string(shown_->heroProp->BattlePoints()));
+    SetLabel(GetGameObject(), "heroPotential", std::to_string(shown_->potential()));
+    // A new hero's values show at once; a change of the same hero's rolls first.
+    const bool sameHero = drawnFor_ == shown_.get();
+    drawnFor_ = shown_.get();
+    const auto props = shown_->heroProp->GetPropsForCard({Props::PropId::Hp, Props::PropId::Atk});
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        auto* row = GetGameObject()->GetComponentAt<PropItem>("propertyObj/prop" + std::to_string(i));
+        if (!row || !props[i]) continue;
+        if (sameHero)
+            row->SetPropWithAnimation(props[i]);
+        else
+            row->SetProp(*props[i]);
+    }
+}
+
+void UIHeroInfoPanel::ResetView(int tab) {
+    ShowChild(GetGameObject(), "battlePointObj", tab != kLegendTab);
+    if (Engine::GameObject* props = GetGameObject()->FindChild("propertyObj"))
+        props->SetLocalPosition({348.f, tab == kLegendTab ? -107.f : -165.f, 0.f});
+}
+
+void UIHeroInfoScroll::SetHero(HeroInfoPtr value) {
+    hero_ = value;
+    HeroSetView::SetHero(std::move(value));
+    if (GetGameObject()->ActiveInHierarchy()) refreshItems();
+}
+
+void UIHeroInfoScroll::Clean() {
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kScrollPath))
+        for (Engine::GameObject* cell : scroll->Children()) cell->SetActive(false);
+    shown_ = 0;
+}
+
+void UIHeroInfoScroll::refreshItems() {
+    Clean();
+    HeroUpstepModel* model = hero_ && hero_->heroVO ? HeroUpstepModel::Of(*hero_->heroVO) : nullptr;
+    Engine::GameObject* scroll = GetGameObject()->FindChild(kScrollPath);
+    Engine::GameObject* templ = GetGameObject()->FindChild(kCellPath);
+    if (!model || !scroll || !templ) return;
+    std::vector<SkillVO*> skills;
+    for (const auto& step : model->upsteps())
+        if (step->canShow()) skills.push_back(&step->skillVO());
+    std::stable_sort(skills.begin(), skills.end(),
+                     [](const SkillVO* a, const SkillVO* b) { return a->sortId < b->sortId; });
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        const std::string name = "Skill" + std::to_string(i);
+        Engine::GameObject* cell = scroll->FindChild(name);
+        if (!cell) {
+            cell = Engine::Object::Instantiate(*templ, scroll);
+            cell->SetName(name);
+        }
+        cell->SetActive(true);
+        const CellPlace place = SkillCellPlace(static_cast<int>(i));
+        cell->SetLocalPosition({place.x, place.y, 0.f});
+        SetLabel(cell, "skillName", skills[i]->name);
+        ShowChild(cell, "gray", !skills[i]->activated());
+    }
+    shown_ = static_cast<int>(skills.size());
+}
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,83 @@
+#pragma once
+// The hero window's pictures of the selected hero: the card (name, potential, stars),
+// the info panel (name, battle points, potential, stars and attribute rows) and the skill list of
+// tab 1 (each step gift the hero can see, in sort order, in two columns). All follow
+// the shown hero's attribute changes while they show it.
+
+#include "engine/inject/Signal.h"
+#include "heroes/window/HeroSetView.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace Vek::Module::Hero {
+
+// Follows one hero's propeChange at a time.
+class PropeFollower {
+public:
+    ~PropeFollower() { Stop(); }
+    void Follow(const HeroInfoPtr& hero, std::function<void()> onChange);
+    void Stop();
+
+private:
+    HeroInfoPtr hero_;
+    Engine::ListenerId listener_ = 0;
+};
+
+class UIHeroCard : public Engine::CloneableComponent<UIHeroCard, HeroSetView> {
+public:
+    UIHeroCard() = default;
+    UIHeroCard(const UIHeroCard& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "UIHeroCard"; }
+
+    void resetHero(HeroInfoPtr value) override;
+    void RefreshImage();
+    // Set while another player's heroes are shown: their avatar word.
+    std::optional<std::uint64_t> otherAvatar;
+    std::function<std::uint64_t()> ownAvatar;
+
+private:
+    void refreshProps();
+    PropeFollower follow_;
+    HeroInfoPtr shown_;
+};
+
+class UIHeroInfoPanel : public Engine::CloneableComponent<UIHeroInfoPanel, HeroSetView> {
+public:
+    UIHeroInfoPanel() = default;
+    UIHeroInfoPanel(const UIHeroInfoPanel& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "UIHeroInfoPanel"; }
+
+    void OnSelected(HeroInfoPtr value) override { resetHero(std::move(value)); }
+    void resetHero(HeroInfoPtr value) override;
+    // The legend tab hides the battle points and moves the attributes up.
+    void ResetView(int tab);
+
+private:
+    void refreshProps();
+    PropeFollower follow_;
+    HeroInfoPtr shown_;
+    const HeroInfo* drawnFor_ = nullptr;
+};
+
+class UIHeroInfoScroll : public Engine::CloneableComponent<UIHeroInfoScroll, HeroSetView> {
+public:
+    static constexpr const char* kScrollPath = "scrollView";
+    static constexpr const char* kCellPath = "skillItem";
+
+    UIHeroInfoScroll() = default;
+    UIHeroInfoScroll(const UIHeroInfoScroll& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "UIHeroInfoScroll"; }
+
+    void SetHero(HeroInfoPtr value) override;
+    void refreshItems();
+    void Clean();
+    int shownCells() const { return shown_; }
+
+private:
+    HeroInfoPtr hero_;
+    int shown_ = 0;
+};
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,297 @@
+#include "heroes/window/HeroView.h"
+
+#include "engine/scene/GameObject.h"
+#include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/core/UserHeroData.h"
+#include "heroes/service/HeroLineMessages.h"
+#include "heroes/service/HeroService.h"
+#include "heroes/window/HeroCardPanels.h"
+#include "heroes/window/HeroViewKit.h"
+#include "heroes/window/HeroWindowRules.h"
+#include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/LegendPanel.h"
+#include "heroes/window/UIHeroItemNeedView.h"
+#include "heroes/window/UIHeroStarPanel.h"
+#include "heroes/window/YokePanel.h"
+#include "ui/framework/MenuManager.h"
+
+#include <algorithm>
+#include <any>
+
+namespace Vek::Module::Hero {
+
+namespace {
+HeroWindowServices* Services() { return HeroWindowServices::current; }
+UserHeroData* Roster() {
+    HeroWindowServices* services = Services();
+    return services && services->roster ? services->roster : UserHeroData::instance;
+}
+std::string HeadName(std::uint32_t uid) { return "Hero" + std::to_string(uid); }
+} // namespace
+
+HeroView::~HeroView() = default;
+
+UIHeroStarPanel* HeroView::starPanel() const {
+    return GetGameObject()->GetComponentAt<UIHeroStarPanel>("starPanel");
+}
+UIHeroInfoScroll* HeroView::infoScroll() const {
+    return GetGameObject()->GetComponentAt<UIHeroInfoScroll>("heroInfo/skillScroll");
+}
+YokePanel* HeroView::yokePanel() const {
+    return GetGameObject()->GetComponentAt<YokePanel>("heroInfo/yokePanel");
+}
+LegendPanel* HeroView::legendPanel() const {
+    return GetGameObject()->GetComponentAt<LegendPanel>("legendPanel");
+}
+UIHeroInfoPanel* HeroView::infoPanel() const {
+    return GetGameObject()->GetComponentAt<UIHeroInfoPanel>("heroInfo/infoPanel");
+}
+UIHeroCard* HeroView::card() const { return GetGameObject()->GetComponentAt<UIHeroCard>("card"); }
+
+void HeroView::Awake() {
+    OnClick(
+        this, GetGameObject(), "closeButton", [this] { Hide(); }, "TOClose");
+    OnClick(
+        this, GetGameObject(), "heroAvatarObj", [this] { ClickChangeAvatar(); }, "ClickChangeAvatar");
+    OnClick(
+        this, GetGameObject(), "heroBag",
+        [] {
+            if (HeroWindowServices* services = Services(); services && services->menuManager)
+                services->menuManager->OpenMenu(kHeroBagMenu);
+        },
+        "OpenHeroGrogshops");
+    OnClick(
+        this, GetGameObject(), "property",
+        [] {
+            if (HeroWindowServices* services = Services(); services && services->menuManager)
+                services->menuManager->OpenMenu(kPropertyMenu);
+        },
+        "OpenPropertyPanel");
+    for (int tab = 0; tab < kTabs; ++tab)
+        OnClick(
+            this, GetGameObject(), "tabs/tab" + std::to_string(tab), [this, tab] { SelectTab(tab); },
+            "restTab");
+    Window::Awake();
+}
+
+void HeroView::Init() {
+    Window::Init();
+    OnShow.Add([this] { OnEventShow(); });
+    // Only a hide that goes through (not one swallowed by the close debounce) resets.
+    OnHide.Add([this] { OnEventHide(); });
+}
+
+void HeroView::Start() {
+    Window::Start();
+    ShowChild(GetGameObject(), "starPanel", false);
+    HeroWindowServices* services = Services();
+    if (HeroService* service = services ? services->heroService : nullptr) {
+        newHeroListener_ = service->newHeroListChange.AddListener([this] { refreshNewHero(); });
+        avatarListener_ = service->lines().heroAvatarChange.AddListener([this] {
+            if (UIHeroCard* shown = card()) shown->RefreshImage();
+        });
+    }
+    if (UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
+        listListener_ = roster->mHeroListSignal->AddListener([this] { onHeroListChange(); });
+    if (UIHeroCard* shown = card())
+        shown->ownAvatar = [] {
+            HeroWindowServices* shared = Services();
+            return shared && shared->avatarActivated ? shared->avatarActivated() : std::uint64_t{0};
+        };
+    refreshNewHero();
+    if (!currentHero_ && !listed_.empty()) SetCurrentHero(listed_.front());
+    restTab(_selectPage);
+}
+
+void HeroView::OnDestroy() {
+    HeroWindowServices* services = Services();
+    if (HeroService* service = services ? services->heroService : nullptr) {
+        service->newHeroListChange.RemoveListener(newHeroListener_);
+        service->lines().heroAvatarChange.RemoveListener(avatarListener_);
+    }
+    if (UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
+        roster->mHeroListSignal->RemoveListener(listListener_);
+    currentHero_.reset();
+    listed_.clear();
+    Window::OnDestroy();
+}
+
+void HeroView::OnEventShow() {
+    const OtherPlayerHeroes* other =
+        parameters && !parameters->empty() ? std::any_cast<OtherPlayerHeroes>(&parameters->front()) : nullptr;
+    if (other) {
+        otherPlayer_ = other->avatar;
+        if (UIHeroCard* shown = card()) shown->otherAvatar = other->avatar;
+        currentHero_.reset();
+        SetSource(&other->heros);
+    } else {
+        if (UIHeroCard* shown = card()) shown->otherAvatar.reset();
+        const bool wasOther = otherPlayer_.has_value();
+        otherPlayer_.reset();
+        const HeroPtr kept = wasOther ? nullptr : currentHero_;
+        currentHero_.reset();
+        SetSource(nullptr);
+        const bool listed = kept && std::find(listed_.begin(), listed_.end(), kept) != listed_.end();
+        SetCurrentHero(listed ? kept : (listed_.empty() ? nullptr : listed_.front()));
+        refreshNewHero();
+    }
+    if (other && !listed_.empty()) SetCurrentHero(listed_.front());
+    SelectTab(_selectPage);
+}
+
+void HeroView::SetSource(const std::vector<HeroPtr>* heroes) {
+    if (heroes) {
+        listed_ = *heroes;
+    } else if (UserHeroData* roster = Roster()) {
+        listed_ = roster->GetAll([](const HeroInfo& hero) { return hero.state() != HeroState::Exit_Team; },
+                                 true, &HeroManager::defaultSort);
+    } else {
+        listed_.clear();
+    }
+    Engine::GameObject* grid = GetGameObject()->FindChild(kHeadsPath);
+    Engine::GameObject* templ = GetGameObject()->FindChild(kHeadCellPath);
+    if (!grid || !templ) return;
+    for (Engine::GameObject* cell : grid->Children()) Engine::Object::DestroyImmediate(cell);
+    for (std::size_t i = 0; i < listed_.size(); ++i) {
+        const HeroPtr hero = listed_[i];
+        Engine::GameObject* cell = Engine::Object::Instantiate(*templ, grid);
+        cell->SetName(HeadName(hero->uid()));
+        cell->SetActive(true);
+        cell->SetLocalPosition({0.f, -static_cast<float>(i) * 44.f, 0.f});
+        SetLabel(cell, "name", hero->config.name());
+        OnClick(
+            this, cell, "", [this, hero] { OnHeadIconSelect(hero); }, "OnHeadIconSelect");
+    }
+}
+
+void HeroView::onHeroListChange() {
+    if (otherPlayer_ || !GetGameObject()->ActiveInHierarchy()) return;
+    const HeroPtr kept = currentHero_;
+    SetSource(nullptr);
+    currentHero_.reset();
+    const bool listed = kept && std::find(listed_.begin(), listed_.end(), kept) != listed_.end();
+    SetCurrentHero(listed ? kept : (listed_.empty() ? nullptr : listed_.front()));
+}
+
+void HeroView::refreshNewHero() {
+    HeroWindowServices* services = Services();
+    const bool any = services && services->heroService && !services->heroService->newHeroList().empty();
+    ShowChild(GetGameObject(), "newSprite", any);
+}
+
+void HeroView::OnHeadIconSelect(const HeroPtr& hero) {
+    if (hero != currentHero_) SetCurrentHero(hero);
+}
+
+int HeroView::TablePotential(const HeroInfo& hero) const { return static_cast<int>(hero.config.potential()); }
+
+void HeroView::SetCurrentHero(const HeroPtr& hero) {
+    if (!hero) return;
+    currentHero_ = hero;
+    if (UIHeroCard* shown = card()) shown->SetHero(hero);
+    if (UIHeroStarPanel* stars = starPanel(); stars && stars->GetGameObject()->ActiveSelf())
+        stars->SetHero(hero);
+    if (UIHeroInfoScroll* skills = infoScroll(); skills && infoScrollIsInit) skills->SetHero(hero);
+    if (YokePanel* bonds = yokePanel(); bonds && yokeIsInit) bonds->SetHero(hero);
+    if (UIHeroInfoPanel* info = infoPanel(); info && ChildShown(GetGameObject(), "heroInfo"))
+        info->SetHero(hero);
+    if (LegendPanel* legend = legendPanel()) legend->SetHero(hero);
+    const bool own = !otherPlayer_;
+    const bool legendTab = HasLegendTab(own, TablePotential(*hero));
+    if (!legendTab && curtab_ == kLegendTab) SelectTab(TabAfterSelect(curtab_, own, TablePotential(*hero)));
+    ShowChild(GetGameObject(), kTab4Path, legendTab);
+    resetAvatarObj();
+}
+
+void HeroView::SelectTab(int tab) {
+    if (tab == curtab_) return;
+    restTab(tab);
+}
+
+void HeroView::restTab(int tab) {
+    if (tab < 0 || tab >= kTabs) return;
+    curtab_ = tab;
+    for (int i = 0; i < kTabs; ++i)
+        ShowChild(GetGameObject(), "tabs/tab" + std::to_string(i) + "/selected", i == tab);
+    if (tab == 1) infoScrollIsInit = true;
+    if (tab == 2) yokeIsInit = true;
+    ShowChild(GetGameObject(), "starPanel", tab == 0);
+    ShowChild(GetGameObject(), "heroInfo/skillScroll", tab == 1);
+    ShowChild(GetGameObject(), "heroInfo/yokePanel", tab == 2);
+    ShowChild(GetGameObject(), "heroInfo/infoPanel", tab != 2);
+    ShowChild(GetGameObject(), "legendPanel", tab == kLegendTab);
+    if (UIHeroInfoPanel* info = infoPanel()) info->ResetView(tab);
+    if (!currentHero_) return;
+    switch (tab) {
+        case 0:
+            if (UIHeroStarPanel* stars = starPanel())
+                stars->SetHero(currentHero_), stars->OnSelected(currentHero_);
+            break;
+        case 1:
+            if (UIHeroInfoScroll* skills = infoScroll()) skills->SetHero(currentHero_);
+            break;
+        case 2:
+            if (YokePanel* bonds = yokePanel()) bonds->SetHero(currentHero_), bonds->OnSelected(currentHero_);
+            break;
+        default:
+            break;
+    }
+    if (tab != 2)
+        if (UIHeroInfoPanel* info = infoPanel()) info->SetHero(currentHero_);
+}
+
+void HeroView::OnEventHide() {
+    _selectPage = 0;
+    SelectTab(0);
+    HeroWindowServices* services = Services();
+    if (services && services->menuManager) services->menuManager->CloseMenu(UIHeroItemNeedView::kMenuId);
+}
+
+void HeroView::ToPageAndSelectHero(int index, const HeroPtr& hero) {
+    _selectPage = index;
+    SelectTab(index);
+    if (hero) OnHeadIconSelect(hero);
+}
+
+std::vector<int> HeroView::AvatarsOf(int heroId) const {
+    HeroConfigManager* configs = HeroConfigManager::instance;
+    if (!configs) return {};
+    const auto& avatars = configs->heroAvatars();
+    const auto it = avatars.find(heroId);
+    return it == avatars.end() ? std::vector<int>{} : it->second;
+}
+
+void HeroView::resetAvatarObj() {
+    HeroWindowServices* services = Services();
+    const std::uint64_t owned = services && services->avatarPool ? services->avatarPool() : 0;
+    const int heroId = currentHero_ ? static_cast<int>(currentHero_->config.id()) : 0;
+    const bool shown = currentHero_ && !otherPlayer_ && OwnsAnyAvatar(AvatarsOf(heroId), owned);
+    ShowChild(GetGameObject(), "heroAvatarObj", shown);
+    if (shown) InitializeCurrentAvatarIndex(heroId);
+}
+
+void HeroView::InitializeCurrentAvatarIndex(int heroId) {
+    if (_currentHeroAvatarIndex.contains(heroId)) return;
+    HeroWindowServices* services = Services();
+    const std::uint64_t activated = services && services->avatarActivated ? services->avatarActivated() : 0;
+    _currentHeroAvatarIndex[heroId] = ActivatedAvatarPosition(AvatarsOf(heroId), activated);
+}
+
+void HeroView::ClickChangeAvatar() {
+    HeroWindowServices* services = Services();
+    if (!currentHero_ || otherPlayer_ || !services || !services->heroService) return;
+    const int heroId = static_cast<int>(currentHero_->config.id());
+    const auto avatars = AvatarsOf(heroId);
+    if (avatars.empty()) return;
+    const std::uint64_t owned = services->avatarPool ? services->avatarPool() : 0;
+    const AvatarPress press = NextAvatar(avatars, _currentHeroAvatarIndex[heroId], owned);
+    HeroLineMessages& lines = services->heroService->lines();
+    if (press.takeOff) lines.C_Hero_AvatarActivate_0x122(static_cast<std::uint32_t>(*press.takeOff), 0);
+    if (press.putOn) lines.C_Hero_AvatarActivate_0x122(static_cast<std::uint32_t>(*press.putOn), 1);
+    _currentHeroAvatarIndex[heroId] = press.position;
+}
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,88 @@
+#pragma once
+// The hero window (menu 35): the player's heroes as a head list on the left, the
+// selected hero's card in the middle and four tabs on the right: stars (0), skills
+// (1), bonds (2) and, for own heroes of table potential 120 and up, the legend line
+// (3). Opened with another player's heroes as its first parameter it shows those,
+// read-only; the next plain open shows the own roster again. Hiding resets the tab.
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Vek::Module::Hero {
+
+class HeroInfo;
+class UIHeroCard;
+class UIHeroInfoPanel;
+class UIHeroInfoScroll;
+class UIHeroStarPanel;
+class YokePanel;
+class LegendPanel;
+
+class HeroView : public Engine::CloneableComponent<HeroView, UI::Window> {
+public:
+    using HeroPtr = std::shared_ptr<HeroInfo>;
+    static constexpr int kMenuId = 35;
+    static constexpr int kTabs = 4;
+    static constexpr int kHeroBagMenu = 84, kPropertyMenu = 126;
+    static constexpr const char* kHeadsPath = "heads/grid";
+    static constexpr const char* kHeadCellPath = "heads/cell";
+    static constexpr const char* kTab4Path = "tabs/tab3";
+
+    HeroView() = default;
+    HeroView(const HeroView& other) : CloneableComponent(other) {}
+    ~HeroView() override;
+    std::string_view TypeName() const override { return "HeroView"; }
+
+    void Init() override;
+
+    void ToPageAndSelectHero(int index, const HeroPtr& hero);
+    void SetSource(const std::vector<HeroPtr>* heroes);
+    void SetCurrentHero(const HeroPtr& hero);
+    void OnHeadIconSelect(const HeroPtr& hero);
+    void SelectTab(int tab);
+    void restTab(int tab);
+    void ClickChangeAvatar();
+    void refreshNewHero();
+    void onHeroListChange();
+
+    const HeroPtr& currentHero() const { return currentHero_; }
+    int curtab() const { return curtab_; }
+    const std::vector<HeroPtr>& listed() const { return listed_; }
+    bool showsOtherPlayer() const { return otherPlayer_.has_value(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnEventShow();
+    void OnEventHide();
+    void resetAvatarObj();
+    void InitializeCurrentAvatarIndex(int heroId);
+    int TablePotential(const HeroInfo& hero) const;
+    std::vector<int> AvatarsOf(int heroId) const;
+    UIHeroStarPanel* starPanel() const;
+    UIHeroInfoScroll* infoScroll() const;
+    YokePanel* yokePanel() const;
+    LegendPanel* legendPanel() const;
+    UIHeroInfoPanel* infoPanel() const;
+    UIHeroCard* card() const;
+
+    HeroPtr currentHero_;
+    std::vector<HeroPtr> listed_;
+    std::optional<std::uint64_t> otherPlayer_; // the other player's avatar word
+    std::map<int, int> _currentHeroAvatarIndex;
+    int curtab_ = -1;
+    int _selectPage = 0;
+    bool yokeIsInit = false, infoScrollIsInit = false;
+    Engine::ListenerId newHeroListener_ = 0, avatarListener_ = 0, listListener_ = 0;
+};
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers the hero views share: set a label's text, show or hide a child, make a
+// child clickable, and look up a text of the text table by number or key.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Vek::Engine {
+class Component;
+class GameObject;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Hero {
+
+void SetLabel(Engine::GameObject* root, std::string_view path, const std::string& text);
+std::string LabelText(Engine::GameObject* root, std::string_view path);
+void ShowChild(Engine::GameObject* root, std::string_view path, bool shown);
+bool ChildShown(Engine::GameObject* root, std::string_view path);
+// The click calls `action`; `owner` names the handler's component for the click log.
+void OnClick(Engine::Component* owner, Engine::GameObject* root, std::string_view path,
+             std::function<void()> action, const char* name);
+std::string Text(int id);
+std::string Text(std::string_view key);
+
+} // namespace Vek::Module::Hero

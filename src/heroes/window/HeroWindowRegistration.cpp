@@ -1,0 +1,67 @@
+#include "heroes/window/HeroWindowRegistration.h"
+
+#include "engine/scene/GameObject.h"
+#include "heroes/window/GrowthIcons.h"
+#include "heroes/window/HeroCardPanels.h"
+#include "heroes/window/HeroView.h"
+#include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/LegendPanel.h"
+#include "heroes/window/PropItem.h"
+#include "heroes/window/RedHeroEntry.h"
+#include "heroes/window/StarContainer.h"
+#include "heroes/window/UIHeroItemNeed.h"
+#include "heroes/window/UIHeroItemNeedView.h"
+#include "heroes/window/UIHeroStarPanel.h"
+#include "heroes/window/YokePanel.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <charconv>
+#include <string>
+
+namespace Vek::Module::Hero {
+
+HeroWindowServices* HeroWindowServices::current = nullptr;
+
+HeroWindowServices& HeroWindowServices::Shared() {
+    static HeroWindowServices shared;
+    return shared;
+}
+
+namespace {
+template <class T>
+void Register(const std::string& name) {
+    UI::RegisterTemplateComponent("Vek.Module.Hero." + name,
+                                  [](Engine::GameObject& node) { return node.AddComponent<T>(); });
+}
+} // namespace
+
+void RegisterHeroWindowTemplateComponents() {
+    Register<HeroView>("HeroView");
+    Register<UIHeroItemNeedView>("UIHeroItemNeedView");
+    Register<UIHeroItemNeedList>("UIHeroItemNeedList");
+    Register<UIHeroItemNeed>("UIHeroItemNeed");
+    Register<UIHeroStarPanel>("UIHeroStarPanel");
+    Register<UIStarContainer>("UIStarContainer");
+    Register<UIHeroStartUpstepIcon>("UIHeroStartUpstepIcon");
+    Register<StarContainer>("StarContainer");
+    Register<UIHeroCard>("UIHeroCard");
+    Register<UIHeroInfoPanel>("UIHeroInfoPanel");
+    Register<UIHeroInfoScroll>("UIHeroInfoScroll");
+    Register<YokePanel>("YokePanel");
+    Register<LegendPanel>("LegendPanel");
+    Register<RedHeroView>("RedHeroView");
+    Register<RedHeroEntryPanel>("RedHeroEntryPanel");
+    Register<RedHeroAnimationPanel>("RedHeroAnimationPanel");
+    Register<PropItem>("PropItem");
+    // A growth icon's node index is its node's name ("growup0" to "growup5").
+    UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {
+        auto* icon = node.AddComponent<UIHeroStarGrowupIcon>();
+        const std::string& name = node.Name();
+        constexpr std::string_view kPrefix = "growup";
+        if (name.starts_with(kPrefix))
+            std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), icon->pos);
+        return icon;
+    });
+}
+
+} // namespace Vek::Module::Hero

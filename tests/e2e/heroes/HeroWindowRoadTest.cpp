@@ -1,0 +1,69 @@
+// The hero window in play, run as a player would: the built client against the
+// loopback peers. The HUD's hero button opens the window on the demo roster; picking
+// Guan Ping and walking the four tabs shows his skills, bonds and legend line; back on
+// the stars tab his first growth icon opens the needed-items window, whose confirm
+// sends the growth request; the reply and the hero change turn the icon open.
+
+#include "proto/C_Hero_Growup_0x124.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kStars = "HeroView/starPanel/container/growup0";
+
+TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheNeededItemsWindow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/heroes/hero-window.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("hero_window",
+                                           "wait-state 17\n"
+                                           "click Menu35\n"
+                                           "click HeroView/heads/grid/Hero7003\n"
+                                           "click HeroView/tabs/tab1\n"
+                                           "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
+                                           "click HeroView/tabs/tab2\n"
+                                           "expect-shown HeroView/heroInfo/yokePanel\n"
+                                           "expect-gone HeroView/starPanel\n"
+                                           "click HeroView/tabs/tab3\n"
+                                           "expect-shown HeroView/legendPanel/legendGameObj\n"
+                                           "click HeroView/tabs/tab0\n"
+                                           "expect-gone " +
+                                               kStars + "/open\n" + "click " + kStars +
+                                               "\n"
+                                               "wait 0.4\n"
+                                               "click HeroItemNeed/button\n"
+                                               "expect-gone HeroItemNeed\n"
+                                               "expect-shown " +
+                                               kStars +
+                                               "/open\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_window");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    ASSERT_EQ(peers.game.Count(0x124), 1u) << run.output;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x124) {
+            const auto sent = Core::PB::DecodeAs<Core::PB::C_Hero_Growup_0x124>(frame.body);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->uid, 7003u);
+            EXPECT_EQ(sent->pos, 0u);
+        }
+    EXPECT_NE(run.output.find("uid = 7003 at step 4, slots 1,"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

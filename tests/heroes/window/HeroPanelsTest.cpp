@@ -1,0 +1,214 @@
+// The hero window's sub-panels over a small ladder: a panel draws its hero only once
+// enabled, a growth icon turns open with its slot, a lit star keeps its sprite, the
+// cost cells of the needed-items window count held items (never the hero's own card)
+// and leave a missing second cost empty, the red-hero card counts its potential up and
+// an attribute row rolls a changed value.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "heroes/upstep/UpstepVO.h"
+#include "heroes/window/GrowthIcons.h"
+#include "heroes/window/HeroSetView.h"
+#include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/PropItem.h"
+#include "heroes/window/RedHeroEntry.h"
+#include "heroes/window/StarContainer.h"
+#include "heroes/window/UIHeroItemNeed.h"
+#include "player/props/Prop.h"
+#include "player/props/PropConfig.h"
+#include "player/props/PropId.h"
+#include "proto/PropConfig.h"
+#include "tests/heroes/upstep/UpstepTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Hero::Testing {
+namespace {
+
+using Engine::GameObject;
+
+class CountingPanel : public Engine::CloneableComponent<CountingPanel, HeroSetView> {
+public:
+    void resetHero(HeroInfoPtr value) override { drawn.push_back(value); }
+    std::vector<HeroInfoPtr> drawn;
+};
+
+class HeroPanelsTest : public UpstepFixture {
+protected:
+    HeroPanelsTest() {
+        scene.MakeActive();
+        HeroWindowServices::current = &services;
+    }
+    ~HeroPanelsTest() override { HeroWindowServices::current = nullptr; }
+
+    static GameObject* Labelled(const std::string& name, GameObject* parent) {
+        GameObject* node = GameObject::Create(name, parent);
+        node->AddComponent<Engine::UILabel>();
+        return node;
+    }
+    static std::string LabelOf(GameObject* root, const std::string& path) {
+        return root->FindChild(path)->GetComponent<Engine::UILabel>()->text();
+    }
+    UIHeroItemNeed* CostCell(GameObject* parent, const std::string& name) {
+        GameObject* cell = GameObject::Create(name, parent);
+        for (const char* part : {"icon", "countLabel", "hasLabel", "look"}) Labelled(part, cell);
+        return cell->AddComponent<UIHeroItemNeed>();
+    }
+
+    // The rows follow it until the scene destroys them.
+    Engine::Signal<> fixedStep;
+    Engine::Scene scene;
+    HeroWindowServices services;
+};
+
+TEST_F(HeroPanelsTest, APanelDrawsItsHeroFromItsFirstEnablingOnAndAgainOnEachEnabling) {
+    GameObject* node = GameObject::Create("panel");
+    node->SetActive(false);
+    auto* panel = node->AddComponent<CountingPanel>();
+    auto first = Owned(2, 7, 0, 0), second = Owned(3, 8, 0, 0);
+    panel->SetHero(first);
+    EXPECT_TRUE(panel->drawn.empty()) << "never enabled: only stored";
+    node->SetActive(true);
+    ASSERT_EQ(panel->drawn.size(), 1u);
+    EXPECT_EQ(panel->drawn[0], first);
+    node->SetActive(false);
+    panel->SetHero(second);
+    EXPECT_EQ(panel->drawn.size(), 2u) << "once enabled, a new hero redraws even while hidden";
+    node->SetActive(true);
+    EXPECT_EQ(panel->drawn.size(), 3u);
+    EXPECT_EQ(panel->drawn.back(), second);
+}
+
+TEST_F(HeroPanelsTest, AGrowthIconLightsWhenItsItemsAreHeldAndTurnsOpenWithItsSlot) {
+    auto hero = Owned(2, 7, 0, 0);
+    GameObject* node = GameObject::Create("growup0");
+    GameObject::Create(UIHeroStarGrowupIcon::kOpenPath, node);
+    GameObject::Create(UIHeroStarGrowupIcon::kActivePath, node);
+    auto* icon = node->AddComponent<UIHeroStarGrowupIcon>();
+    icon->SetVO(hero->heroVO.get());
+    EXPECT_EQ(icon->mState, HeroGrowState::ITEM_LACK);
+    EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+    items->Set(501, 1);
+    icon->updateState(false);
+    EXPECT_EQ(icon->mState, HeroGrowState::ENABLE_ACTIVE);
+    EXPECT_TRUE(node->FindChild("active")->ActiveSelf());
+    EXPECT_FALSE(node->FindChild("open")->ActiveSelf());
+    hero->heroVO->SetGrowupLevel(1);
+    EXPECT_EQ(icon->mState, HeroGrowState::ACTIVED_OR_WAIT);
+    EXPECT_TRUE(node->FindChild("open")->ActiveSelf());
+    EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+}
+
+TEST_F(HeroPanelsTest, ALitStarKeepsItsSpriteAndDoesNotTwinkleAgain) {
+    auto hero = Owned(2, 7, 2, 0);
+    GameObject* row = GameObject::Create("starContainer");
+    for (int i = 0; i < 3; ++i)
+        GameObject::Create("star" + std::to_string(i), row)->AddComponent<Engine::UISprite>();
+    auto* stars = row->AddComponent<StarContainer>();
+    UpstepVO* step = Model(*hero).GetUpstepVO(2);
+    ASSERT_NE(step, nullptr);
+    const int lit = step->starLevel();
+    ASSERT_GT(lit, 0);
+    EXPECT_EQ(stars->refreshStar(step, true), lit);
+    EXPECT_EQ(stars->refreshStar(step, true), 0) << "the right sprite already shows";
+    EXPECT_EQ(row->FindChild("star0")->GetComponent<Engine::UISprite>()->spriteName,
+              StarContainer::LitName(step->color()));
+    stars->clean();
+    EXPECT_EQ(row->FindChild("star0")->GetComponent<Engine::UISprite>()->spriteName, StarContainer::kUnlit);
+}
+
+TEST_F(HeroPanelsTest, ACostCellNeverCountsTheHerosOwnCardAndACurrencyShowsNoHeldNumber) {
+    auto self = Owned(2, 7, 0, 0);
+    roster.AddHero(self);
+    roster.AddHero(Owned(2, 8, 0, 0));
+    GameObject* list = GameObject::Create("itemList");
+    UIHeroItemNeed* card = CostCell(list, "cell0");
+    card->SetItem(IHeroItems::HERO_FIX + 2, 1, 7);
+    EXPECT_EQ(card->num, 1) << "the spare copy only";
+    EXPECT_FALSE(card->Low());
+    EXPECT_EQ(LabelOf(card->GetGameObject(), "countLabel"), "\u00d71");
+    EXPECT_FALSE(LabelOf(card->GetGameObject(), "hasLabel").empty());
+
+    services.isCurrency = [](int itemId) { return itemId == 1; };
+    items->Set(1, 50);
+    UIHeroItemNeed* money = CostCell(list, "cell1");
+    money->SetItem(1, 100, -1);
+    EXPECT_TRUE(money->Low());
+    EXPECT_EQ(LabelOf(money->GetGameObject(), "hasLabel"), "");
+    items->Set(1, 150);
+    EXPECT_FALSE(money->Low()) << "the cell follows the held count while shown";
+}
+
+TEST_F(HeroPanelsTest, ASingleCostLeavesTheSecondCellEmpty) {
+    GameObject* node = GameObject::Create("itemList");
+    CostCell(node, "cell0");
+    CostCell(node, "cell1");
+    auto* list = node->AddComponent<UIHeroItemNeedList>();
+    list->SetItems({{.id = 501, .count = 1}}, -1);
+    EXPECT_EQ(list->cell(0)->GetItem(), 501);
+    EXPECT_EQ(list->cell(1)->GetItem(), std::nullopt);
+    EXPECT_FALSE(node->FindChild("cell1/icon")->ActiveSelf());
+    EXPECT_FALSE(node->FindChild("cell1/look")->ActiveSelf());
+    EXPECT_TRUE(list->Low());
+}
+
+TEST_F(HeroPanelsTest, TheRedHeroCardCountsItsPotentialUpInStepsOfAtLeastFiftyMilliseconds) {
+    auto hero = Owned(2, 7, 0, 0);
+    hero->potential(160);
+    GameObject* node = GameObject::Create("card0");
+    Labelled("heroName", node);
+    Labelled("heroPotential", node);
+    auto* card = node->AddComponent<RedHeroAnimationPanel>();
+    card->SetHero(hero, 150);
+    std::vector<int> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        card->onFixedUpdate(static_cast<float>(frame) * 0.02f);
+        if (shown.empty() || shown.back() != card->shownPotential()) shown.push_back(card->shownPotential());
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 150);
+    EXPECT_EQ(shown.back(), 160);
+    EXPECT_EQ(shown.size(), 11u) << "one step per value, none skipped";
+    EXPECT_EQ(LabelOf(node, "heroPotential"), "160");
+}
+
+TEST_F(HeroPanelsTest, AChangedAttributeRollsForThirtyStepsAndSettlesOnTheThirtyFirst) {
+    services.fixedUpdate = &fixedStep;
+    Props::PropConfig::Slots slots{};
+    auto hp = std::make_shared<Core::PB::PropConfig>();
+    hp->id(Props::PropId::Hp);
+    hp->name("Hp");
+    hp->format("{0}");
+    slots[Props::PropId::Hp] = hp;
+    Props::PropConfig::Initialize(slots);
+    GameObject* node = GameObject::Create("prop0");
+    Labelled(PropItem::kNamePath, node);
+    Labelled(PropItem::kValuePath, node);
+    auto* row = node->AddComponent<PropItem>();
+    row->SetProp(*Props::Prop::CreateByValue(Props::PropId::Hp, 120));
+    const std::string settled = LabelOf(node, PropItem::kValuePath);
+    row->SetPropWithAnimation(Props::Prop::CreateByValue(Props::PropId::Hp, 120));
+    EXPECT_EQ(row->frame(), -1) << "the same value leaves the row untouched";
+    const auto raised = Props::Prop::CreateByValue(Props::PropId::Hp, 345);
+    row->SetPropWithAnimation(raised);
+    for (int step = 0; step < PropItem::kRollSteps; ++step) {
+        fixedStep.Dispatch();
+        EXPECT_EQ(LabelOf(node, PropItem::kValuePath).size(), raised->ValueStr().size()) << step;
+    }
+    EXPECT_EQ(row->frame(), 0);
+    fixedStep.Dispatch();
+    EXPECT_EQ(LabelOf(node, PropItem::kValuePath), raised->ValueStr());
+    EXPECT_EQ(row->frame(), -1);
+
+    row->SetPropWithAnimation(Props::Prop::CreateByValue(Props::PropId::Hp, 999));
+    fixedStep.Dispatch();
+    row->SetProp(*Props::Prop::CreateByValue(Props::PropId::Hp, 120));
+    EXPECT_EQ(row->frame(), -1) << "setting the value stops the roll";
+    fixedStep.Dispatch();
+    EXPECT_EQ(LabelOf(node, PropItem::kValuePath), settled);
+}
+
+} // namespace
+} // namespace Vek::Module::Hero::Testing

@@ -1,0 +1,161 @@
+// The hero window over a roster of the small ladder: who is listed, when the legend
+// tab shows, another player's heroes and the own roster again, hiding back to the
+// stars tab; and the red-hero entry ring over the fighting heroes.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "heroes/window/HeroView.h"
+#include "heroes/window/HeroWindowRules.h"
+#include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/RedHeroEntry.h"
+#include "tests/heroes/upstep/UpstepTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+
+namespace Vek::Module::Hero::Testing {
+namespace {
+
+using Engine::GameObject;
+
+class HeroViewTest : public UpstepFixture {
+protected:
+    HeroViewTest() {
+        scene.MakeActive();
+        services.roster = &roster;
+        services.showMessage = [this](int id, const std::function<void()>&) { messages.push_back(id); };
+        HeroWindowServices::current = &services;
+    }
+    ~HeroViewTest() override { HeroWindowServices::current = nullptr; }
+
+    HeroView* MakeView() {
+        GameObject* window = GameObject::Create("HeroView");
+        GameObject* heads = GameObject::Create("heads", window);
+        GameObject::Create("grid", heads);
+        GameObject* cell = GameObject::Create("cell", heads);
+        GameObject::Create("name", cell)->AddComponent<Engine::UILabel>();
+        cell->SetActive(false);
+        GameObject* tabs = GameObject::Create("tabs", window);
+        for (int i = 0; i < HeroView::kTabs; ++i)
+            GameObject::Create("selected", GameObject::Create("tab" + std::to_string(i), tabs));
+        for (const char* part : {"starPanel", "legendPanel", "heroAvatarObj", "newSprite"})
+            GameObject::Create(part, window);
+        auto* view = window->AddComponent<HeroView>();
+        view->Init();
+        return view;
+    }
+    void Show(HeroView& view, std::shared_ptr<std::vector<std::any>> parameters = nullptr) {
+        view.parameters = std::move(parameters);
+        view.OnShow();
+    }
+    std::shared_ptr<HeroInfo> Listed(int id, std::uint32_t uid, HeroState state, int potential) {
+        auto hero = Owned(id, uid, 0, 0);
+        hero->config.potential(static_cast<std::uint32_t>(potential));
+        hero->state(state);
+        roster.AddHero(hero);
+        return hero;
+    }
+    static bool Shown(HeroView& view, const std::string& path) {
+        GameObject* node = view.GetGameObject()->FindChild(path);
+        return node && node->ActiveSelf();
+    }
+
+    Engine::Scene scene;
+    HeroWindowServices services;
+    std::vector<int> messages;
+};
+
+TEST_F(HeroViewTest, HeroesThatLeftTheTeamAreNotListedAndPotential119HasNoLegendTab) {
+    auto strong = Listed(2, 7, HeroState::Fight, 160);
+    auto weak = Listed(3, 8, HeroState::None, 119);
+    auto gone = Listed(2, 9, HeroState::Exit_Team, 160);
+    HeroView* view = MakeView();
+    Show(*view);
+    EXPECT_EQ(view->listed().size(), 2u);
+    EXPECT_EQ(std::count(view->listed().begin(), view->listed().end(), gone), 0);
+    EXPECT_EQ(view->GetGameObject()->FindChild("heads/grid/Hero9"), nullptr);
+    view->OnHeadIconSelect(strong);
+    EXPECT_TRUE(Shown(*view, HeroView::kTab4Path));
+    view->SelectTab(kLegendTab);
+    EXPECT_EQ(view->curtab(), kLegendTab);
+    EXPECT_TRUE(Shown(*view, "legendPanel"));
+    view->OnHeadIconSelect(weak);
+    EXPECT_EQ(view->curtab(), 0) << "no legend tab below potential 120";
+    EXPECT_FALSE(Shown(*view, HeroView::kTab4Path));
+    EXPECT_TRUE(Shown(*view, "starPanel"));
+}
+
+TEST_F(HeroViewTest, AnotherPlayersHeroesThenAPlainOpenShowTheOwnRosterAgain) {
+    auto own = Listed(2, 7, HeroState::Fight, 160);
+    HeroView* view = MakeView();
+    OtherPlayerHeroes other;
+    other.heros = {Owned(3, 100, 0, 0), Owned(2, 101, 0, 0)};
+    Show(*view, std::make_shared<std::vector<std::any>>(std::vector<std::any>{other}));
+    EXPECT_TRUE(view->showsOtherPlayer());
+    ASSERT_EQ(view->listed().size(), 2u);
+    EXPECT_EQ(view->currentHero(), other.heros[0]);
+    EXPECT_FALSE(Shown(*view, HeroView::kTab4Path)) << "no legend tab for another player's hero";
+    Show(*view);
+    EXPECT_FALSE(view->showsOtherPlayer());
+    ASSERT_EQ(view->listed().size(), 1u);
+    EXPECT_EQ(view->currentHero(), own);
+}
+
+TEST_F(HeroViewTest, HidingTheWindowResetsTheTab) {
+    Listed(2, 7, HeroState::Fight, 160);
+    HeroView* view = MakeView();
+    Show(*view);
+    view->SelectTab(2);
+    EXPECT_EQ(view->curtab(), 2);
+    view->lastClickTimeForWindow = -1.f; // past the close debounce
+    view->Hide();
+    EXPECT_EQ(view->curtab(), 0);
+    Show(*view);
+    EXPECT_EQ(view->curtab(), 0);
+}
+
+class RedHeroEntryTest : public HeroViewTest {
+protected:
+    RedHeroEntryPanel* MakeEntry() {
+        GameObject* window = GameObject::Create("RedHeroEntryPanel");
+        GameObject* cards = GameObject::Create("cards", window);
+        for (int i = 0; i < RedHeroEntryPanel::kCards; ++i) {
+            GameObject* card = GameObject::Create("card" + std::to_string(i), cards);
+            for (const char* part : {"heroName", "heroPotential"})
+                GameObject::Create(part, card)->AddComponent<Engine::UILabel>();
+            card->AddComponent<RedHeroAnimationPanel>();
+        }
+        GameObject::Create("enterButton", window);
+        return window->AddComponent<RedHeroEntryPanel>();
+    }
+};
+
+TEST_F(RedHeroEntryTest, FourFightersLeaveTheRingEmpty) {
+    for (std::uint32_t uid = 1; uid <= 4; ++uid) Listed(2, uid, HeroState::Fight, 160);
+    RedHeroEntryPanel* entry = MakeEntry();
+    entry->FillCards();
+    for (int i = 0; i < RedHeroEntryPanel::kCards; ++i) EXPECT_EQ(entry->card(i)->hero(), nullptr) << i;
+}
+
+TEST_F(RedHeroEntryTest, AFrontHeroBelowStep12HidesTheEnterButtonAndAnswers1111) {
+    for (std::uint32_t uid = 1; uid <= 5; ++uid) Listed(2, uid, HeroState::Fight, 160);
+    RedHeroEntryPanel* entry = MakeEntry();
+    entry->FillCards();
+    ASSERT_NE(entry->card(0)->hero(), nullptr);
+    entry->card(0)->hero()->rawStarLevel = 11;
+    entry->OnOffChange(0);
+    EXPECT_EQ(entry->front(), 0);
+    EXPECT_FALSE(entry->GetGameObject()->FindChild("enterButton")->ActiveSelf());
+    entry->OpenToHero();
+    EXPECT_EQ(messages, std::vector<int>{kStepTooLowMessage});
+    entry->card(4)->hero()->rawStarLevel = 12;
+    entry->OnOffChange(1);
+    EXPECT_EQ(entry->front(), 4) << "(n - off) mod n";
+    EXPECT_TRUE(entry->GetGameObject()->FindChild("enterButton")->ActiveSelf());
+}
+
+} // namespace
+} // namespace Vek::Module::Hero::Testing

@@ -1,0 +1,118 @@
+// The legend tab over a legend row of four quests: the quest state for steps 0 to 2,
+// the activation state at step 3, the activated legend, and the red-hero view from
+// the configured level on.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "heroes/core/HeroPropSet.h"
+#include "heroes/core/HeroProperty.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/legend/HeroLegendModel.h"
+#include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/LegendPanel.h"
+#include "heroes/window/RedHeroEntry.h"
+#include "tests/heroes/core/HeroTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Hero::Testing {
+namespace {
+
+using Engine::GameObject;
+
+class LegendPanelTest : public HeroTablesFixture {
+protected:
+    LegendPanelTest() : HeroTablesFixture([](Core::Testing::BundleBuilder& bundle) { AddQuests(bundle); }) {
+        HeroLegendModel::Plug();
+        scene.MakeActive();
+        services.constInt = [](int id) { return id == LegendPanel::kRedViewLevelConst ? kRedLevel : 0; };
+        HeroWindowServices::current = &services;
+        auto rows = HeroConfigManager::instance->legendHeroConfig();
+        const_cast<PB::LegendHeroConfig&>(*(*rows)[3]).questIds = {71, 72, 73, 74};
+    }
+    ~LegendPanelTest() override {
+        HeroWindowServices::current = nullptr;
+        HeroGrowthLines::makeLegend = nullptr;
+    }
+    static void AddQuests(Core::Testing::BundleBuilder& bundle) {
+        std::vector<PB::LegendQusetConfig> quests;
+        for (int id : {71, 72, 73, 74}) {
+            PB::LegendQusetConfig quest;
+            quest.id(id);
+            quest.name("quest" + std::to_string(id));
+            quest.num(3);
+            quests.push_back(std::move(quest));
+        }
+        bundle.Table("legend_quset", quests);
+    }
+    LegendPanel* MakePanel() {
+        GameObject* node = GameObject::Create("legendPanel");
+        GameObject::Create("tabName", node)->AddComponent<Engine::UILabel>();
+        GameObject* legend = GameObject::Create("legendGameObj", node);
+        for (const char* part : {"state1/questName", "state1/questContent", "state2/items", "state3/content",
+                                 "progressDescribe", "button/buttonText"}) {
+            const std::string path(part);
+            const auto slash = path.find('/');
+            GameObject* parent = legend;
+            if (slash != std::string::npos) {
+                const std::string head = path.substr(0, slash);
+                parent = legend->FindChild(head) ? legend->FindChild(head) : GameObject::Create(head, legend);
+            }
+            GameObject::Create(path.substr(slash == std::string::npos ? 0 : slash + 1), parent)
+                ->AddComponent<Engine::UILabel>();
+        }
+        GameObject* red = GameObject::Create("redhero", node);
+        red->AddComponent<RedHeroView>();
+        return node->AddComponent<LegendPanel>();
+    }
+    static bool Shown(LegendPanel& panel, const std::string& path) {
+        GameObject* node = panel.GetGameObject()->FindChild(path);
+        return node && node->ActiveSelf();
+    }
+    static std::string Progress(LegendPanel& panel) {
+        return panel.GetGameObject()
+            ->FindChild("legendGameObj/progressDescribe")
+            ->GetComponent<Engine::UILabel>()
+            ->text();
+    }
+
+    static constexpr int kRedLevel = 30;
+    Engine::Scene scene;
+    HeroWindowServices services;
+};
+
+TEST_F(LegendPanelTest, StepsZeroToTwoShowTheQuestAndStepThreeTheActivation) {
+    auto hero = HeroInfo::CreateOwned(3, 5, false);
+    LegendPanel* panel = MakePanel();
+    for (int step = 0; step < 4; ++step) {
+        hero->heroVO->SetLegendStep(step);
+        panel->resetHero(hero);
+        const bool activation = step == 3;
+        EXPECT_EQ(panel->shown(), activation ? LegendPanel::Shown::Activation : LegendPanel::Shown::Quest)
+            << step;
+        EXPECT_EQ(Shown(*panel, "legendGameObj/state1"), !activation) << step;
+        EXPECT_EQ(Shown(*panel, "legendGameObj/state2"), activation) << step;
+        EXPECT_EQ(Progress(*panel), std::to_string(step) + "/4") << step;
+    }
+}
+
+TEST_F(LegendPanelTest, ALegendHeroShowsTheActivatedStateBelowTheRedLevelAndTheRedViewFromIt) {
+    auto hero = HeroInfo::CreateOwned(3, 5, true);
+    ASSERT_TRUE(hero->heroProp && hero->heroProp->PropSet());
+    hero->isLegend(true);
+    hero->heroProp->PropSet()->level(kRedLevel - 1);
+    LegendPanel* panel = MakePanel();
+    panel->resetHero(hero);
+    EXPECT_EQ(panel->shown(), LegendPanel::Shown::Activated);
+    EXPECT_TRUE(Shown(*panel, "legendGameObj/state3"));
+    EXPECT_FALSE(Shown(*panel, "legendGameObj/button"));
+    hero->heroProp->PropSet()->level(kRedLevel);
+    panel->resetHero(hero);
+    EXPECT_EQ(panel->shown(), LegendPanel::Shown::RedHero);
+    EXPECT_TRUE(Shown(*panel, "redhero"));
+    EXPECT_FALSE(Shown(*panel, "legendGameObj"));
+}
+
+} // namespace
+} // namespace Vek::Module::Hero::Testing
