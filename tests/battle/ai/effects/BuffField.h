@@ -13,6 +13,7 @@ namespace Vek::Module::Battle::Testing {
 
 class BuffField : public AiField {
 public:
+    using AiField::AiField;
     HeroAI* Carrier(const UnitSpec& spec) {
         HeroAI* hero = Add(spec)->AsHero();
         hero->buffContainer = hero->GetGameObject()->AddComponent<BuffContainer>();
