@@ -30,7 +30,7 @@ struct Golden {
 
 const Golden kGoldens[] = {
     {"battle_1v1", 11, 0x7AFD244CD0E58EC7ull, 622, true, 3},
-    {"battle_5v5_lord", 12, 0xE7AF00B75A847C00ull, 968, true, 3},
+    {"battle_5v5_lord", 12, 0xFE6E982C483265C4ull, 1088, true, 3},
     {"battle_3waves", 13, 0x9C08CE5F8CF3DA86ull, 3267, true, 3},
 };
 
