@@ -162,8 +162,10 @@ void PropertyEffect::HandleOnRemove() {
         target->hpMin = 0.0;
         return;
     }
-    const double taken = carryStackBuff != nullptr ? value * carryStackBuff->stack : value;
-    if (target->heroProp) target->heroProp->Minus(id, taken);
+    // Each application of a stack replays its records, so each of its property effects
+    // takes back its own amount: scaling by the count would take the stack's whole sum
+    // back once per application and leave the attribute below where it started.
+    if (target->heroProp) target->heroProp->Minus(id, value);
     if (id == kAtkSpeedPer) target->ResetAttackCdMax();
 }
 

@@ -212,7 +212,7 @@ TEST_F(BuffEffectsTest, PropertyChangesFollowTheirIdsImmunitiesAndCarriers) {
     for (int i = 0; i < 3; ++i) BuffStack::Lay(stack, param);
     EXPECT_EQ(unit->heroProp->Full(22), 30.0);
     unit->buffContainer->RemoveAllStackBuff();
-    EXPECT_EQ(unit->heroProp->Full(22), -60.0) << "each of the three takes 10 x the stack of 3";
+    EXPECT_EQ(unit->heroProp->Full(22), 0.0) << "the stack of 3 takes its 30 back, no more";
 }
 
 TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
