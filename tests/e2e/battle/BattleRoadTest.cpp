@@ -69,6 +69,9 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
     EXPECT_NE(run.output.find("BattleManager BattleState = 5"), std::string::npos)
         << "completed by the answer";
     EXPECT_NE(run.output.find("BattleManager BattleState = 0"), std::string::npos) << run.output;
+    // The demo battle's buffs, heals, shields, stacks and purges all have their start routines.
+    EXPECT_EQ(run.output.find("EffectStart doesn't ContainsKey"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("without a carrying buff"), std::string::npos) << run.output;
     // The type keeps replays: the server got this battle's replay, of the demo bundle's version.
     const std::vector<SavedReplay> replays = peers.game.Battles().Replays();
     ASSERT_EQ(replays.size(), 1u) << run.output;

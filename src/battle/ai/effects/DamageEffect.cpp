@@ -2,6 +2,7 @@
 
 #include "battle/ai/effects/DamageCalculator.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "core/Debugger.h"
 
@@ -36,7 +37,8 @@ void DamageEffect::NormalDamage(const DamageParam& param) {
             source = param.target;
             break;
         case DamageSource::BuffCaster:
-            source = param.caster; // a carrying buff's caster, once buffs carry their caster here
+            source = hit.carryBuff != nullptr && hit.carryBuff->Caster() != nullptr ? hit.carryBuff->Caster()
+                                                                                    : param.caster;
             break;
         default:
             Core::Debugger::LogError("DamageEffect " + std::string(data.Name()) + ": damage source " +

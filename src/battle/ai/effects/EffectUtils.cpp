@@ -1,8 +1,13 @@
 #include "battle/ai/effects/EffectUtils.h"
 
 #include "battle/ai/effects/DamageEffect.h"
+#include "battle/ai/effects/HealEffects.h"
+#include "battle/ai/effects/ModifierEffects.h"
+#include "battle/ai/effects/StandingEffects.h"
+#include "battle/ai/effects/StateEffects.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/BuffStack.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -29,6 +34,103 @@ void DamageStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& uni
     param.caster = AsHero(hit.caster);
     param.target = unit.AsHero();
     DamageEffect(static_cast<const DamageData&>(repl)).Start(param);
+}
+
+DamageParam DamageParamOf(HitVO& hit, UnitAI& unit) {
+    DamageParam param;
+    param.hitVO = &hit;
+    param.caster = AsHero(hit.caster);
+    param.target = unit.AsHero();
+    return param;
+}
+
+ShieldParam ShieldParamOf(HitVO& hit, UnitAI& unit) {
+    ShieldParam param;
+    param.buff = hit.carryBuff;
+    param.caster = AsHero(hit.caster);
+    param.target = unit.AsHero();
+    return param;
+}
+
+BuffParam BuffParamOf(HitVO& hit, UnitAI& unit, bool targetMustBeCaster) {
+    BuffParam param;
+    param.caster = targetMustBeCaster ? &unit : hit.caster;
+    param.target = &unit;
+    param.hitVO = &hit;
+    if (hit.minfo != nullptr && !hit.minfo->empty()) param.minfo = hit.minfo->front();
+    return param;
+}
+
+void BuffStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    const auto& record = static_cast<const BuffData&>(repl);
+    Buff::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster));
+}
+
+void BuffStackStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    const auto& record = static_cast<const BuffStackData&>(repl);
+    BuffStack::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster));
+}
+
+void HealStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    HealEffect(static_cast<const HealData&>(repl)).Start(DamageParamOf(hit, unit));
+}
+
+void ShieldStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    if (unit.AsHero() == nullptr) return;
+    ShieldEffect::Launch(static_cast<const ShieldData&>(repl), ShieldParamOf(hit, unit));
+}
+
+void HealShieldStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    if (unit.AsHero() == nullptr) return;
+    HealShieldEffect::Launch(static_cast<const HealShieldData&>(repl), ShieldParamOf(hit, unit), hit);
+}
+
+void PropertyStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    PropertyEffect::Launch(static_cast<const PropertyEffectData&>(repl), hit, AsHero(hit.caster),
+                           unit.AsHero());
+}
+
+void PurgeStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    PurgeEffect::Start(static_cast<const PurgeDate&>(repl), DamageParamOf(hit, unit));
+}
+
+void ReviveStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    ReviveEffect::Start(static_cast<const ReviveData&>(repl), DamageParamOf(hit, unit));
+}
+
+void StateStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    StateEffect::Start(static_cast<const StateEffectData&>(repl), hit, hit.caster, &unit,
+                       occasion == EffectOccasion::BuffFirstAdd);
+}
+
+void SoulChainStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    if (unit.AsHero() == nullptr) return;
+    SoulChainEffect::Launch(static_cast<const SoulChainData&>(repl), ShieldParamOf(hit, unit));
+}
+
+void UnyieldingStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    if (unit.AsHero() == nullptr) return;
+    UnyieldingEffect::Launch(static_cast<const UnyieldingData&>(repl), ShieldParamOf(hit, unit));
+}
+
+void HurtExStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    if (unit.AsHero() == nullptr) return;
+    HurtExEffect::Launch(static_cast<const HurtExData&>(repl), ShieldParamOf(hit, unit));
+}
+
+void FactorStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    if (unit.AsHero() == nullptr) return;
+    FactorEffect::Launch(static_cast<const FactorEffectData&>(repl), ShieldParamOf(hit, unit));
+}
+
+void DamageModStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    // Only the unit the figure is being delivered to.
+    if (!hit.hasDamageVO || hit.damageVO.victim != &unit) return;
+    DamageModEffect::Start(static_cast<const DamageModData&>(repl), DamageParamOf(hit, unit));
+}
+
+void DamagePreModStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+    DamagePreModEffect::Start(static_cast<const DamagePreModData&>(repl), DamageParamOf(hit, unit));
 }
 
 void FxStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit) {
@@ -60,6 +162,21 @@ const std::array<StartRoutine, kStartedKinds>& StartTable() {
         t[static_cast<int>(EffectKind::Fx)] = FxStart;
         t[static_cast<int>(EffectKind::MasterFx)] = MasterFxStart;
         t[static_cast<int>(EffectKind::TextEffect)] = TextEffectStart;
+        t[static_cast<int>(EffectKind::Buff)] = BuffStart;
+        t[static_cast<int>(EffectKind::BuffStack)] = BuffStackStart;
+        t[static_cast<int>(EffectKind::Heal)] = HealStart;
+        t[static_cast<int>(EffectKind::Shield)] = ShieldStart;
+        t[static_cast<int>(EffectKind::HealShield)] = HealShieldStart;
+        t[static_cast<int>(EffectKind::PropertyEffect)] = PropertyStart;
+        t[static_cast<int>(EffectKind::Purge)] = PurgeStart;
+        t[static_cast<int>(EffectKind::Revive)] = ReviveStart;
+        t[static_cast<int>(EffectKind::StateEffect)] = StateStart;
+        t[static_cast<int>(EffectKind::SoulChain)] = SoulChainStart;
+        t[static_cast<int>(EffectKind::Unyielding)] = UnyieldingStart;
+        t[static_cast<int>(EffectKind::HurtEx)] = HurtExStart;
+        t[static_cast<int>(EffectKind::FactorEffect)] = FactorStart;
+        t[static_cast<int>(EffectKind::DamageMod)] = DamageModStart;
+        t[static_cast<int>(EffectKind::DamagePreMod)] = DamagePreModStart;
         return t;
     }();
     return table;
@@ -77,6 +194,17 @@ bool IsTroopCentred(const EffectData& effect) {
     const EffectPosition position = static_cast<const FxData&>(effect).position;
     return position == EffectPosition::TroopCenter || position == EffectPosition::TroopCenterAlive;
 }
+
+// Buffs sit below the dispatch: it hands them its play routine, and their group visuals
+// go through the presenter (a placeholder object stands for a visual in the fx map).
+[[maybe_unused]] const bool kBuffsWired = [] {
+    BuffListener::playEffects = &EffectUtils::PlayEffects;
+    BuffContainer::startFx = [](const FxData& fx, UnitAI& unit) {
+        BattlePresenter::Current().Visual(&fx, unit);
+        return Engine::GameObject::Create("buff_" + std::string(fx.Name()), unit.GetGameObject());
+    };
+    return true;
+}();
 
 } // namespace
 

@@ -26,6 +26,7 @@ public:
     }
     bool ReviveRecontrol() override { return control.ReviveRecontrol(); }
     bool IsSilenced() const override { return effectState.GetState(StateEffectType::Silence); }
+    EffectStateVO* effectStateVO() override { return &effectState; }
     bool InEffectState(int type) const override {
         return effectState.GetState(static_cast<StateEffectType>(type));
     }

@@ -191,7 +191,31 @@ enum class EffectSpace : int { World = 0, Self = 1 };
 enum class ProjectType : int { Line = 0, Parabolic = 1 };
 enum class PropertyHeroRangeType : int { None = 0, Melee = 1, ShortRange = 2, LongRange = 3 };
 // Attribute ids of the attribute model (0 to 127).
-enum class EffectPropertyId : int { HpAdd = 3 };
+// The attribute ids effects change (0 to 127) and two values of the effects' own.
+enum class EffectPropertyId : int {
+    HpAdd = 3,
+    HpPer = 4,
+    GaugeAddPer = 59,
+    Gauge = 61,
+    AtkSpeedPer = 63,
+    UncontrolRate = 81,
+    Eng = 83,
+    MpAtkAdd = 128,
+    HPLowerBound = 129
+};
+enum class BuffExclusion : int { AlwaysAdd = 0, DontAdd = 1, DiscardFromHead = 2 };
+enum class TriggerTypeBattle : int { None = 0, Attack = 1, Critical = 2, Parry = 3, Dodge = 4 };
+enum class HealCalc : int { CasterAtk = 0, TargetHpMax = 1, CasterHpMax = 2, TargetAtk = 3 };
+enum class ShieldBuffType : int { ShieldContinue = 1, BrokenWhenRemove = 2, UnbrokenWhenRemove = 4 };
+enum class DamageModType : int {
+    BelowCasterHpPer = 0,
+    BelowVictimHpPer = 1,
+    AboveCasterHpPer = 2,
+    AboveVictimHpPer = 3
+};
+enum class ModType : int { IgnoreDef = 0, IgnoreDodge = 1 };
+enum class HurtExType : int { ImmunizeAllHurt = 0, CertainlyParry = 1, CertainlyDodge = 2 };
+enum class FactorTarget : int { Heal = 0, Shield = 1 };
 enum class CalcType : int {
     None = 0,
     HpLose = 1,

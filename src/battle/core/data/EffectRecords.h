@@ -58,6 +58,7 @@ public:
 class FactorData {
 public:
     BuffData* buffStackNum = nullptr;
+    class CalculateData* CalculateData = nullptr;
 };
 
 class DamageData : public EffectData {
@@ -171,6 +172,7 @@ public:
     EffectPropertyId propertyId = EffectPropertyId::HpAdd;
     CalcType calcType = CalcType::None;
     FxData* fxData = nullptr;
+    FactorData* factorData = nullptr; // not in the bundle's form
     float value = 0.0f;
     bool showText = true;
     bool isBonus = true;
@@ -310,10 +312,92 @@ class BuffData : public EffectData {
 public:
     VEK_BATTLE_RECORD(BuffData)
     VEK_EFFECT_KIND(Buff)
-    float duration = 0.0f;
-    bool dontRemove = false;
+    struct EffectPercent {
+        float percent = 0.0f;
+        EffectData* effect = nullptr;
+    };
+    int uid = 0; // also the group of its buffs on a unit
+    PurgeType purgeType = PurgeType::All;
+    BuffExclusion addWhenStackFull = BuffExclusion::AlwaysAdd;
+    int maxStack = 0;
+    float duration = 0.0f; // battle seconds of one period; 0 is permanent
+    int repeat = 0;        // periods, 1 at least
     std::vector<EffectData*> effects;
+    bool dontRemove = false;
+    bool targetMustBeCaster = false;
+    int maxTriggerCount = 0; // buffs of the record one container admits in a battle; 0 unlimited
     FxData* fxbuff = nullptr;
+    TriggerTypeBattle trigger_type = TriggerTypeBattle::None;
+    std::vector<float> trigger_value; // its length: counted events before the buff ends
+    std::vector<EffectPercent> effectPercent;
+
+    void Verify() const override;
+};
+
+// The records a buff stack adds when its count reaches stack.
+class EffectStack : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(EffectStack)
+    int stack = 0;
+    std::vector<EffectData*> effects;
+};
+
+// A counter laid on a unit that plays more records at set counts.
+class BuffStackData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(BuffStackData)
+    VEK_EFFECT_KIND(BuffStack)
+    int uid = 0;
+    int maxStack = 0; // 0: no limit
+    bool targetMustBeCaster = false;
+    FxData* fxbuff = nullptr;
+    std::vector<EffectData*> effects;
+    std::vector<EffectStack> effectStack;
+};
+
+class HealData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(HealData)
+    VEK_EFFECT_KIND(Heal)
+    AttackType attackType = AttackType::Skill;
+    HealCalc healCalc = HealCalc::CasterAtk;
+    float factor = 0.0f;
+    float shieldFactor = 0.0f;                  // not in the bundle's form
+    class ShieldData* overflowShield = nullptr; // not in the bundle's form
+};
+
+class DamageModData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(DamageModData)
+    VEK_EFFECT_KIND(DamageMod)
+    DamageModType modType = DamageModType::BelowCasterHpPer;
+    float triggerFactor = 0.0f;
+    float modiferFacter = 0.0f;
+};
+
+class DamagePreModData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(DamagePreModData)
+    VEK_EFFECT_KIND(DamagePreMod)
+    ModType modType = ModType::IgnoreDef;
+};
+
+class HurtExData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(HurtExData)
+    VEK_EFFECT_KIND(HurtEx)
+    HurtExType hurtExType = HurtExType::ImmunizeAllHurt;
+    int count = 0;
+};
+
+class FactorEffectData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(FactorEffectData)
+    VEK_EFFECT_KIND(FactorEffect)
+    FactorTarget type = FactorTarget::Heal;
+    float factor = 0.0f;
+    bool showText = true;
+    bool isBonus = true;
 };
 
 class CasterEffectData : public EffectData {
@@ -346,8 +430,12 @@ class HealShieldData : public EffectData {
 public:
     VEK_BATTLE_RECORD(HealShieldData)
     VEK_EFFECT_KIND(HealShield)
+    int times = 1;
+    class HealData* healData = nullptr;
     FxData* fxData = nullptr;
     FxData* healFxData = nullptr;
+
+    void Verify() const override;
 };
 
 // A designer formula: two operands and an operator.

@@ -18,19 +18,26 @@
 #include "proto/BoardCoord_.h"
 #include "proto/BoardRay_.h"
 #include "proto/BuffData_.h"
+#include "proto/BuffStackData_.h"
 #include "proto/BundleData_.h"
 #include "proto/CalculateData_.h"
 #include "proto/CasterEffectData_.h"
 #include "proto/ChainData_.h"
 #include "proto/DamageData_.h"
+#include "proto/DamageModData_.h"
+#include "proto/DamagePreModData_.h"
 #include "proto/EffectEntry_.h"
+#include "proto/EffectStack_.h"
 #include "proto/EffectTable_.h"
+#include "proto/FactorEffectData_.h"
 #include "proto/FloatModifier_.h"
 #include "proto/FormationData_.h"
 #include "proto/FxData_.h"
 #include "proto/GameObjectLoader_.h"
+#include "proto/HealData_.h"
 #include "proto/HealShieldData_.h"
 #include "proto/HeroData_.h"
+#include "proto/HurtExData_.h"
 #include "proto/LegendData_.h"
 #include "proto/LegionData_.h"
 #include "proto/LockGauseEffectData_.h"
@@ -374,7 +381,7 @@ std::vector<RecordSchema> BuildSchemas() {
     }
     {
         auto b = S<PurgeDate, PB::PurgeDate_>().F(1, &PurgeDate::purgeType).F(2, &PurgeDate::buffUids);
-        add(EffectBase(b, 3));
+        add(EffectBase(b, 3).F(8, &PurgeDate::purgeEffectType));
     }
     {
         auto b = S<DamageData, PB::DamageData_>()
@@ -448,6 +455,53 @@ std::vector<RecordSchema> BuildSchemas() {
                      .F(2, &BuffData::dontRemove)
                      .F(3, &BuffData::effects)
                      .F(4, &BuffData::fxbuff);
+        add(EffectBase(b, 5)
+                .F(10, &BuffData::uid)
+                .F(11, &BuffData::addWhenStackFull)
+                .F(12, &BuffData::purgeType)
+                .F(13, &BuffData::maxStack)
+                .F(14, &BuffData::repeat)
+                .F(15, &BuffData::maxTriggerCount)
+                .F(16, &BuffData::trigger_type));
+    }
+    add(S<EffectStack, PB::EffectStack_>().F(1, &EffectStack::stack).F(2, &EffectStack::effects));
+    {
+        auto b = S<BuffStackData, PB::BuffStackData_>()
+                     .F(1, &BuffStackData::uid)
+                     .F(2, &BuffStackData::maxStack)
+                     .F(3, &BuffStackData::effects)
+                     .F(4, &BuffStackData::fxbuff)
+                     .F(5, &BuffStackData::effectStack);
+        add(EffectBase(b, 6));
+    }
+    {
+        auto b = S<HealData, PB::HealData_>()
+                     .F(1, &HealData::attackType)
+                     .F(2, &HealData::healCalc)
+                     .F(3, &HealData::factor);
+        add(EffectBase(b, 4));
+    }
+    {
+        auto b = S<DamageModData, PB::DamageModData_>()
+                     .F(1, &DamageModData::modType)
+                     .F(2, &DamageModData::triggerFactor)
+                     .F(3, &DamageModData::modiferFacter);
+        add(EffectBase(b, 4));
+    }
+    {
+        auto b = S<DamagePreModData, PB::DamagePreModData_>().F(1, &DamagePreModData::modType);
+        add(EffectBase(b, 2));
+    }
+    {
+        auto b = S<HurtExData, PB::HurtExData_>().F(1, &HurtExData::hurtExType).F(2, &HurtExData::count);
+        add(EffectBase(b, 3));
+    }
+    {
+        auto b = S<FactorEffectData, PB::FactorEffectData_>()
+                     .F(1, &FactorEffectData::type)
+                     .F(2, &FactorEffectData::factor)
+                     .F(3, &FactorEffectData::showText)
+                     .F(4, &FactorEffectData::isBonus);
         add(EffectBase(b, 5));
     }
     {
@@ -472,7 +526,7 @@ std::vector<RecordSchema> BuildSchemas() {
         auto b = S<HealShieldData, PB::HealShieldData_>()
                      .F(1, &HealShieldData::fxData)
                      .F(2, &HealShieldData::healFxData);
-        add(EffectBase(b, 3));
+        add(EffectBase(b, 3).F(8, &HealShieldData::times).F(9, &HealShieldData::healData));
     }
     add(S<ModifyDamageData, PB::ModifyDamageData_>()
             .F(1, &ModifyDamageData::factorRepl)

@@ -75,6 +75,26 @@ void ShieldData::Verify() const {
     fxData->Verify();
 }
 
+void BuffData::Verify() const {
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        if (effects[i] == nullptr)
+            Core::Debugger::LogError(std::string(Name()) + " missing effectData " + std::to_string(i));
+        else
+            effects[i]->Verify();
+    }
+}
+
+void HealShieldData::Verify() const {
+    const std::pair<const EffectData*, const char*> parts[] = {
+        {healData, " missing healData"}, {fxData, " missing fxData"}, {healFxData, " missing healFxData"}};
+    for (const auto& [part, missing] : parts) {
+        if (part == nullptr)
+            Core::Debugger::LogError(std::string(Name()) + missing);
+        else
+            part->Verify();
+    }
+}
+
 std::shared_ptr<Engine::AudioClip> BundleAudioData::GetAudioClip(const std::string& guid) const {
     for (const AudioData& entry : audioDatas)
         if (entry.key == guid) return entry.audioClip;

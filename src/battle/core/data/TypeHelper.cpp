@@ -54,6 +54,12 @@ constexpr TypeHelper::Code kCodes[] = {
     {40, "Vek.Module.Battle.ActivateTriggerData"},
     {41, "Vek.Module.Battle.StateTriggerData"},
     {42, "Vek.Module.Battle.DamageData"},
+    {43, "Vek.Module.Battle.BuffStackData"},
+    {44, "Vek.Module.Battle.HealData"},
+    {45, "Vek.Module.Battle.DamageModData"},
+    {46, "Vek.Module.Battle.DamagePreModData"},
+    {47, "Vek.Module.Battle.HurtExData"},
+    {48, "Vek.Module.Battle.FactorEffectData"},
 };
 
 } // namespace

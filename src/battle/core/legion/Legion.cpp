@@ -329,10 +329,8 @@ void Legion::ResetHeroAttackCd() {
 void Legion::CleanBuffs() {
     for (Troop* troop : totalTroops) {
         if (troop->hero == nullptr || troop->hero->buffContainer == nullptr) continue;
-        // The initial buff is kept: its record is never removed.
-        std::vector<Buff*> held = troop->hero->buffContainer->buffs();
-        for (Buff* buff : held)
-            if (buff != troop->hero->initBuff) troop->hero->buffContainer->Remove(buff);
+        // The initial buff stays: its record is never removed.
+        troop->hero->buffContainer->RemoveAll();
     }
 }
 

@@ -104,7 +104,7 @@ public:
     void GlobalResume(int type);
     void BattleIdle(bool idle) { pause = idle; }
 
-    Engine::Vector3 GetRevivePoint(int side);
+    Engine::Vector3 GetRevivePoint(int side) override;
     static void ClearNowReviveKey(std::vector<RevivepointData>& points);
     void CleanRevivePoints();
     void NotifyBattleReady(int currentBattle);

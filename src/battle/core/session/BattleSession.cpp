@@ -10,6 +10,7 @@
 #include "battle/core/session/BattleAssetLoader.h"
 #include "battle/core/session/BattleEndReport.h"
 #include "battle/core/session/BattleFrameTimer.h"
+#include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -39,6 +40,7 @@ constexpr int kBattleWindows[] = {60, BattleUIPanelView::kMenuId, 52};
 
 void BattleSession::StartBattle() {
     if (battleVO == nullptr) return;
+    Buff::idpool = 0;
     battleVO->OnBattleEnd = [this] { OnBattleEnd(); };
     battleVO->OnComplete = [this] { OnBattleComplete(); };
     if (battleVO->isQuickResult) {

@@ -1,41 +1,207 @@
 #include "battle/core/units/Buff.h"
 
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/HeroAI.h"
 #include "battle/core/units/UnitAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
 namespace Vek::Module::Battle {
 
-Buff::Buff(const BuffData* record) : buffData(record) {
+namespace {
+
+constexpr int kUncontrolRate = 81;
+
+// The control states whose buffs a hero's resistance shortens: the controls and silence.
+bool IsLogicControl(StateEffectType type) {
+    switch (type) {
+        case StateEffectType::Stunned:
+        case StateEffectType::Confused:
+        case StateEffectType::Freezed:
+        case StateEffectType::HitBack:
+        case StateEffectType::HitUp:
+        case StateEffectType::Shackle:
+        case StateEffectType::Silence:
+            return true;
+        default:
+            return false;
+    }
+}
+
+} // namespace
+
+bool CheckEffectAvoidance(const EffectData& data, UnitAI* unit) {
+    HeroAI* hero = unit != nullptr ? unit->AsHero() : nullptr;
+    if (hero == nullptr || data.avoidId == AvoidanceID::None) return true;
+    const int id = static_cast<int>(data.avoidId);
+    if (!hero->CheckAvoid(id)) return false;
+    hero->Avoid(id, data.avoidTime);
+    return true;
+}
+
+Buff::Buff(const BuffData* record) : buffData(record), buffuid(++idpool) {
     if (record != nullptr) effects = record->effects;
 }
 
+Buff* Buff::Lay(const BuffData& record, const BuffParam& param) {
+    auto buff = std::make_unique<Buff>(&record);
+    buff->Start(param);
+    if (!buff->admitted_ || buff->container == nullptr) return nullptr;
+    Buff* laid = buff.get();
+    laid->container->Adopt(std::move(buff));
+    return laid;
+}
+
 void Buff::Start(UnitAI* by, UnitAI* on) {
-    caster = by;
-    target = on;
-    if (on != nullptr && on->buffContainer != nullptr) on->buffContainer->Add(this);
+    BuffParam start;
+    start.caster = by;
+    start.target = on;
+    Start(start);
+}
+
+void Buff::Start(const BuffParam& start) {
+    UnitAI* on = start.target;
+    if (on == nullptr || on->isInvulnerable || !on->IsAlive()) return;
+    if (buffData != nullptr && !CheckEffectAvoidance(*buffData, on)) return;
+    if (buffData != nullptr && !buffData->effectPercent.empty()) {
+        float sum = 0.0f;
+        for (const auto& choice : buffData->effectPercent) sum += choice.percent;
+        const float r = BattleUtility::RandomDouble();
+        float running = 0.0f;
+        for (const auto& choice : buffData->effectPercent) {
+            running += choice.percent;
+            if (running > sum * r) {
+                effects.push_back(choice.effect);
+                break;
+            }
+        }
+    }
+    param = start;
+    caster = start.caster;
+    gourpId = buffData != nullptr ? buffData->uid : 0;
+    if (on->buffContainer != nullptr)
+        admitted_ = on->buffContainer->AddBuff(this);
+    else
+        Core::Debugger::LogWarning("A buff laid on " + std::string(on->GetGameObject()->Name()) +
+                                   ", which carries no buffs, is dropped");
+    if (start.hitVO != nullptr && start.hitVO->carryBuff != nullptr) {
+        Buff* carrier = start.hitVO->carryBuff;
+        source = carrier->source != nullptr ? carrier->source : carrier->Caster();
+    } else if (start.hitVO != nullptr) {
+        source = start.hitVO->caster;
+    }
+    if (source == nullptr) source = start.caster;
+}
+
+void Buff::BuffAdd(BuffContainer& by) {
+    container = &by;
+    repeat = buffData != nullptr ? buffData->repeat : 0;
+    target = by.unitAI;
+    cd = GetBuffDuration(Duration());
+    MakeHitVO(*target, param.minfo);
+    Subscribe(*target);
+    hitVO.caster = param.caster != nullptr ? param.caster->Root() : nullptr;
+    hitVO.mainTarget = target;
+    hitVO.hitBuff = this;
+    hitVO.carryBuff = this;
+    PlayOwn(EffectOccasion::BuffAdd);
+    hitVO.buffApplyCount = applied++;
+    PlayOwn(EffectOccasion::BuffApply);
+    OnAdd.Dispatch();
+    OnApply.Dispatch();
+    if (target != nullptr) target->BuffAdded(hitVO);
+}
+
+double Buff::GetBuffDuration(double duration) const {
+    const HeroAI* hero = target != nullptr ? target->AsHero() : nullptr;
+    if (hero == nullptr || !hero->heroProp) return duration;
+    for (const EffectData* effect : effects) {
+        if (effect == nullptr || effect->kind() != EffectKind::StateEffect) continue;
+        if (!IsLogicControl(static_cast<const StateEffectData*>(effect)->stateType)) return duration;
+        const double rate = hero->heroProp->Full(kUncontrolRate);
+        return duration * (1.0 - std::min(1.0, rate));
+    }
+    return duration;
+}
+
+float Buff::Duration() const {
+    const float own = buffData != nullptr ? buffData->duration : 0.0f;
+    if (own == 0.0f) return 0.0f;
+    return param.duration != 0.0f ? param.duration : own;
+}
+
+HeroAI* Buff::Caster() const { return param.caster != nullptr ? param.caster->AsHero() : nullptr; }
+
+void Buff::FirstAdd() {
+    PlayOwn(EffectOccasion::BuffFirstAdd);
+    if (container != nullptr && buffData != nullptr && buffData->fxbuff != nullptr)
+        container->RegFx(gourpId, buffData->fxbuff);
+    OnFirstAdd.Dispatch();
+}
+
+void Buff::LastRemove() {
+    PlayOwn(EffectOccasion::BuffLastRemove);
+    if (container != nullptr && buffData != nullptr && buffData->fxbuff != nullptr)
+        container->UnRegFx(gourpId);
+    OnLastRemove.Dispatch();
+}
+
+void Buff::Update() {
+    if (Duration() == 0.0f) return;
+    OnUpdate.Dispatch();
+    cd -= BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0;
+    if (cd > 0.0) return;
+    --repeat;
+    if (repeat > 0 && trigger_status()) {
+        cd = Duration();
+        OnApply.Dispatch();
+        hitVO.buffApplyCount = applied++;
+        PlayOwn(EffectOccasion::BuffApply);
+        return;
+    }
+    toRemove = true;
+}
+
+void Buff::BuffRemove() {
+    if (target != nullptr) target->BuffRemoved(hitVO);
+    Unsubscribe();
+    PlayOwn(EffectOccasion::BuffRemove);
+    OnRemove.Dispatch();
 }
 
 void Buff::Remove() {
-    if (container != nullptr) container->Remove(this);
+    if (removed) {
+        Core::Debugger::LogWarning("Remove of a buff already removed (buff " + std::to_string(buffuid) + ")");
+        return;
+    }
+    toRemove = true;
 }
 
-bool BuffContainer::Contains(const Buff* buff) const {
-    return std::find(buffs_.begin(), buffs_.end(), buff) != buffs_.end();
+void Buff::trigger_add(TriggerTypeBattle type) {
+    if (buffData == nullptr || type != buffData->trigger_type) return;
+    ++triggerattack;
+    if (!trigger_status()) toRemove = true;
 }
 
-void BuffContainer::Add(Buff* buff) {
-    if (buff == nullptr || Contains(buff)) return;
-    buffs_.push_back(buff);
-    buff->container = this;
+bool Buff::trigger_status() const {
+    if (buffData == nullptr || buffData->trigger_type == TriggerTypeBattle::None) return true;
+    if (buffData->trigger_value.empty()) return true;
+    return triggerattack < static_cast<int>(buffData->trigger_value.size());
 }
 
-void BuffContainer::Remove(Buff* buff) {
-    auto found = std::find(buffs_.begin(), buffs_.end(), buff);
-    if (found == buffs_.end()) return;
-    buffs_.erase(found);
-    buff->container = nullptr;
+bool Buff::PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit) {
+    Buff* carried = hit.carryBuff;
+    UnitAI* carrier = hit.buffCarrier;
+    hit.carryBuff = this;
+    hit.buffCarrier = target;
+    const bool played = Play(occasion, records, hit);
+    hit.carryBuff = carried;
+    hit.buffCarrier = carrier;
+    return played;
 }
 
 } // namespace Vek::Module::Battle

@@ -1,44 +1,89 @@
 #pragma once
-// The least form of a buff the battle core needs: a record, the effects it carries (its
-// record's, to which a hero's effect entries add), who cast it on whom, and the
-// container of a unit's buffs. The buff code completes it with durations and stacking.
+// A buff: an effect carrier laid on one unit for a time or for good. It plays its
+// records at the moments of its life (added, applied, removed, first of its group,
+// last of its group) and on its unit's battle events, counts its periods in battle
+// time, may be applied again at each period's end, and may end after counted combat
+// events. Its unit's container admits it into its group or refuses it.
 
-#include "engine/scene/Component.h"
+#include "battle/core/units/BuffContainer.h"
+#include "battle/core/units/BuffListener.h"
+#include "engine/inject/Signal.h"
 
+#include <memory>
 #include <vector>
 
 namespace Vek::Module::Battle {
 
-class BuffContainer;
 class BuffData;
 class EffectData;
+class HeroAI;
+class HitVO;
+class MarkInfo;
 class UnitAI;
 
-class Buff {
+// False while the unit is inside the avoidance window of the record's group; otherwise
+// opens that window for the record's time and answers true (always true off heroes).
+bool CheckEffectAvoidance(const EffectData& data, UnitAI* unit);
+
+class BuffParam {
 public:
-    explicit Buff(const BuffData* record);
-
-    const BuffData* buffData = nullptr;
-    std::vector<EffectData*> effects;
-    UnitAI* caster = nullptr;
-    UnitAI* target = nullptr;
-    BuffContainer* container = nullptr;
-
-    // Puts the buff on the target's container (a target without one keeps nothing).
-    void Start(UnitAI* by, UnitAI* on);
-    // Takes the buff off its container.
-    void Remove();
+    UnitAI* caster = nullptr; // the unit the buff is credited to
+    UnitAI* target = nullptr; // the unit that receives it
+    MarkInfo* minfo = nullptr;
+    HitVO* hitVO = nullptr; // the hit during which the buff was laid
+    float duration = 0.0f;  // a period length replacing the record's; 0 for none
 };
 
-class BuffContainer : public Engine::Component {
+class Buff : public BuffListener {
 public:
-    bool Contains(const Buff* buff) const;
-    void Add(Buff* buff);
-    void Remove(Buff* buff);
-    const std::vector<Buff*>& buffs() const { return buffs_; }
+    // Serial numbers of the battle's buffs; the battle start sets it back to 0.
+    static inline int idpool = 0;
+
+    explicit Buff(const BuffData* record);
+
+    // Makes a buff of the record and lays it; the container keeps an admitted one, a
+    // refused one is dropped. Answers the buff when admitted.
+    static Buff* Lay(const BuffData& record, const BuffParam& param);
+
+    Engine::Signal<> OnAdd;
+    Engine::Signal<> OnRemove;
+    Engine::Signal<> OnFirstAdd;
+    Engine::Signal<> OnLastRemove;
+    Engine::Signal<> OnApply;
+    Engine::Signal<> OnUpdate;
+
+    const BuffData* buffData = nullptr;
+    int buffuid = 0;
+    int gourpId = 0;
+    UnitAI* source = nullptr;
+    UnitAI* caster = nullptr; // the parameter's caster
+    double cd = 0.0;
+    int repeat = 0;
+    BuffParam param;
+    int triggerattack = 0;
+    int applied = 0;
+    bool toRemove = false;
+    bool removed = false; // taken off its container; never used again
+
+    void Start(const BuffParam& start);
+    // Lays the buff from one unit on another, without a hit record.
+    void Start(UnitAI* by, UnitAI* on);
+    void BuffAdd(BuffContainer& by);
+    void FirstAdd();
+    void LastRemove();
+    void Update();
+    void BuffRemove();
+    // Flags the buff: the container removes it in its next pass over the group.
+    void Remove();
+    void trigger_add(TriggerTypeBattle type);
+    bool trigger_status() const;
+    double GetBuffDuration(double duration) const;
+    float Duration() const;
+    HeroAI* Caster() const;
+    bool PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit) override;
 
 private:
-    std::vector<Buff*> buffs_;
+    bool admitted_ = false;
 };
 
 } // namespace Vek::Module::Battle

@@ -20,6 +20,9 @@ public:
     virtual ~IHeroProps() = default;
     virtual double Stored(int id) const = 0;
     virtual double Full(int id) const = 0;
+    // Battle effects change the unit's copy; ids outside the set change nothing.
+    virtual void Plus(int id, double value) = 0;
+    void Minus(int id, double value) { Plus(id, -value); }
 };
 
 // A set of plain values, its full values equal to the stored ones.
@@ -30,6 +33,9 @@ public:
         return id >= 0 && id < 128 ? values[static_cast<std::size_t>(id)] : 0.0;
     }
     double Full(int id) const override { return Stored(id); }
+    void Plus(int id, double value) override {
+        if (id >= 0 && id < 128) values[static_cast<std::size_t>(id)] += value;
+    }
 };
 
 } // namespace Vek::Module::Battle

@@ -1,6 +1,7 @@
 #include "battle/core/units/UnitAI.h"
 
 #include "battle/core/units/Behaviors.h"
+#include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleTime.h"
@@ -37,6 +38,7 @@ void UnitAI::AddDigest(DigestSink& sink) const {
         else
             cast->AddDigest(sink);
     }
+    if (buffContainer != nullptr && !BaseAI::IsNothing(buffContainer)) buffContainer->AddDigest(sink);
 }
 
 void UnitAI::CastSkillPost(bool) {
@@ -75,6 +77,7 @@ void UnitAI::Die() {
     isDiedThisBattle = true;
     behaviorMaster->Enter<Battle::Die>();
     OnDie.Dispatch(this);
+    if (buffContainer != nullptr) buffContainer->RemoveAll();
 }
 
 UnitAI* UnitAI::Root() {
@@ -163,11 +166,13 @@ void UnitAI::KillEnemey(UnitAI* killed) {
 void UnitAI::Pause() {
     isPaused = true;
     behaviorMaster->Pause();
+    if (buffContainer != nullptr) buffContainer->Pause();
 }
 
 void UnitAI::Resume() {
     isPaused = false;
     behaviorMaster->Resume();
+    if (buffContainer != nullptr) buffContainer->Resume();
 }
 
 void UnitAI::GetPaused(std::vector<BaseAI*>&, bool) {}

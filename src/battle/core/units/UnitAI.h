@@ -30,6 +30,7 @@ class HitVO;
 class HeroAI;
 class DigestSink;
 class DamageVO;
+class EffectStateVO;
 
 class UnitAI : public FSM2<UnitState> {
 public:
@@ -122,6 +123,15 @@ public:
     Engine::Signal<> OnWaypointStep;
     Engine::Signal<UnitAI*> OnWaypointComplete;
     Engine::Signal<UnitAI*> OnAttack;
+    // What is laid on the unit: a buff or stack applied or removed (its own hit record),
+    // an ally's death, a purge of its shields and its purge of another's, and a shield
+    // starting on it (its points, which factor effects may scale).
+    Engine::Signal<HitVO*> OnBuffApply;
+    Engine::Signal<HitVO*> OnBuffRemove;
+    Engine::Signal<UnitAI*> OnAllianceDie;
+    Engine::Signal<> OnShieldPurge;
+    Engine::Signal<> OnPurgeOtherShield;
+    Engine::Signal<double*> OnShieldFactor;
     // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
     // lord, the index of its master skill.
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
@@ -149,6 +159,8 @@ public:
     virtual bool IsSilenced() const { return false; }
     // Whether the unit is in the effect state (a StateEffectType value).
     virtual bool InEffectState(int) const { return false; }
+    // The unit's effect states, held by the skill code's units; none on a bare unit.
+    virtual EffectStateVO* effectStateVO() { return nullptr; }
     // What the unit adds to the per-step digest: its behaviours per layer and its casts.
     virtual void AddDigest(DigestSink& sink) const;
     void Idle();
@@ -170,8 +182,12 @@ public:
     }
     // The running main cast ended, at its POST or by force (a break when isBreak).
     virtual void CastSkillPost(bool isBreak);
-    // Marks the unit dead and enters its dying.
+    // Marks the unit dead and enters its dying; its buffs play their death records, then
+    // everything removable is cleared off it.
     void Die();
+    void BuffAdded(HitVO& hit) { OnBuffApply.Dispatch(&hit); }
+    void BuffRemoved(HitVO& hit) { OnBuffRemove.Dispatch(&hit); }
+    void HandleOnAllianceDead(UnitAI* dead) { OnAllianceDie.Dispatch(dead); }
 
     // Every HP change of a fight: the hooks may change the figure, then HP, statistics,
     // gauge and events, and death at 0. Answers a heal's overflow above hpMax, or the

@@ -14,6 +14,7 @@ namespace Vek::Module::Battle {
 
 class UnitAI;
 class Buff;
+class BuffStack;
 class MarkInfo;
 
 // One damage or heal figure of a strike: what the formula made of it and how it fell.
@@ -74,6 +75,8 @@ public:
     std::map<int, int> hitTimes;
     Buff* hitBuff = nullptr;
     Buff* carryBuff = nullptr;
+    BuffStack* hitStackBuff = nullptr;
+    BuffStack* carryStackBuff = nullptr;
     UnitAI* buffCarrier = nullptr;
     int actvMask = 0;
     std::vector<MarkInfo*>* minfo = nullptr;

@@ -2,6 +2,8 @@
 // What the battle context forwards to the running battle world: pausing and resuming
 // the battle, and whether the fight runs. The world implements it and registers itself with the context.
 
+#include "engine/scene/Vector.h"
+
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -20,6 +22,8 @@ public:
     // answers the id its resume names. A world without units pauses nothing.
     virtual int PauseAllUnits(bool /*includeMaster*/, const std::vector<BaseAI*>& /*excepts*/) { return 0; }
     virtual void ResumeUnits(int /*id*/) {}
+    // Where a revived unit of the side stands; a world without revive points answers the origin.
+    virtual Engine::Vector3 GetRevivePoint(int /*side*/) { return {}; }
 };
 
 } // namespace Vek::Module::Battle

@@ -29,9 +29,9 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0x179B8B24D63DC4F4ull, 622, true, 3},
-    {"battle_5v5_lord", 12, 0x1D21C3921E89020Full, 1241, true, 3},
-    {"battle_3waves", 13, 0x001CA097C980A593ull, 3880, true, 3},
+    {"battle_1v1", 11, 0x7AFD244CD0E58EC7ull, 622, true, 3},
+    {"battle_5v5_lord", 12, 0xFE6E982C483265C4ull, 1088, true, 3},
+    {"battle_3waves", 13, 0x9C08CE5F8CF3DA86ull, 3267, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

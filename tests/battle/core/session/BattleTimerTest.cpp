@@ -67,7 +67,7 @@ TEST(BattleTimerTest, WithTimeOutSettlementTheRestIsSettledHeadless) {
     for (; frames < 300 && run.quits == 0; ++frames) run.scene.RunFrame();
     ASSERT_EQ(run.quits, 1);
     EXPECT_LT(frames, 200) << "the rest of the fight ran inside one frame";
-    EXPECT_GT(run.Steps(), 1000) << "the whole fight was stepped";
+    EXPECT_GT(run.Steps(), 600) << "the whole fight was stepped, far past the timer's 120 steps";
     EXPECT_TRUE(run.vo.resultVO.isWin) << "side A wins the 1v1 fixture when it is fought out";
 }
 

@@ -111,6 +111,7 @@ TEST_F(GuideSkillTest, HeadlessLinksAreStunsOnly) {
     EXPECT_TRUE(guide->lineEffectDic.empty());
     EXPECT_EQ(guide->stunnedDic.size(), 2u);
     guide->ClearList();
+    stepper.Step(); // the containers take the flagged stuns off in their step
     EXPECT_TRUE(first->buffContainer->buffs().empty());
 }
 

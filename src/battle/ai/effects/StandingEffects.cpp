@@ -1,0 +1,214 @@
+#include "battle/ai/effects/StandingEffects.h"
+
+#include "battle/ai/effects/ModifierEffects.h"
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/BuffStack.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/DigestSink.h"
+#include "battle/core/world/IBattleWorld.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Vek::Module::Battle {
+
+namespace {
+
+constexpr int kHp = 5, kAtk = 8, kPhyDef = 11, kMagDef = 14, kDmgDec = 35, kDmgDecPer = 36;
+constexpr int kGaugeAddPer = static_cast<int>(EffectPropertyId::GaugeAddPer);
+constexpr int kGauge = static_cast<int>(EffectPropertyId::Gauge);
+constexpr int kAtkSpeedPer = static_cast<int>(EffectPropertyId::AtkSpeedPer);
+constexpr int kEng = 83;
+constexpr int kMpAtkAdd = static_cast<int>(EffectPropertyId::MpAtkAdd);
+constexpr int kHpLowerBound = static_cast<int>(EffectPropertyId::HPLowerBound);
+constexpr int kHpAdd = 3, kHpPer = 4;
+
+bool InState(UnitAI& unit, StateEffectType type) { return unit.InEffectState(static_cast<int>(type)); }
+
+} // namespace
+
+void PropertyEffect::Launch(const PropertyEffectData& data, HitVO& hit, HeroAI* caster, HeroAI* target) {
+    if (target == nullptr || target->buffContainer == nullptr) return;
+    auto effect = std::make_unique<PropertyEffect>(data);
+    PropertyEffect& started = *effect;
+    target->buffContainer->Keep(std::move(effect));
+    started.Start(hit, caster, target);
+}
+
+double PropertyEffect::Amount(const HitVO& hit, const HeroAI& on) const {
+    const double v = data.value;
+    const auto full = [&on](int id) { return on.heroProp ? on.heroProp->Full(id) : 0.0; };
+    switch (data.calcType) {
+        case CalcType::None:
+            return v;
+        case CalcType::HpLose:
+            return (on.hpMax - on.hp) * v;
+        case CalcType::HpLosePer:
+            return on.hpMax != 0.0 ? (on.hpMax - on.hp) * v / on.hpMax : 0.0;
+        case CalcType::attack:
+            return full(kAtk) * v;
+        case CalcType::HpMax:
+            return full(kHp) * v;
+        case CalcType::PhyDef:
+            return full(kPhyDef) * v;
+        case CalcType::MagDef:
+            return full(kMagDef) * v;
+        case CalcType::AllDef:
+            return (full(kPhyDef) + full(kMagDef)) * v;
+        case CalcType::DmgDec:
+            return full(kDmgDec) * v;
+        case CalcType::DmgDecPer:
+            return full(kDmgDecPer) * v;
+        case CalcType::DmgValue:
+            if (hit.damageVO.isDamaged) return hit.damageVO.value * v;
+            if (hit.damageVO.isHealed) return hit.damageVO.value * -v;
+            return 0.0;
+        case CalcType::HpDelta:
+            return hit.deltaHp * v;
+    }
+    return 0.0;
+}
+
+void PropertyEffect::Start(HitVO& hit, HeroAI* caster, HeroAI* on) {
+    target = on;
+    if (hit.carryBuff != nullptr) {
+        carryBuff = hit.carryBuff;
+        buffRemoval_.On(carryBuff->OnRemove, [this] { HandleOnRemove(); });
+    }
+    if (hit.carryStackBuff != nullptr) {
+        carryStackBuff = hit.carryStackBuff;
+        stackRemoval_.On(carryStackBuff->OnRemove, [this] { HandleOnRemove(); });
+    }
+    if (data.occasion == EffectOccasion::BuffFirstAdd)
+        Core::Debugger::LogError(std::string(data.Name()) + " in FirstAdd");
+    if (on->isInvulnerable || !on->IsAlive()) return;
+    if (data.properHeroRangeType != PropertyHeroRangeType::None) {
+        const int range = on->heroData() != nullptr ? static_cast<int>(on->heroData()->rangeType) : -1;
+        if (static_cast<int>(data.properHeroRangeType) != range + 1) return;
+    }
+    const int id = static_cast<int>(data.propertyId);
+    struct Immunity {
+        int id;
+        StateEffectType state;
+        const char* log;
+    };
+    static constexpr Immunity kImmunities[] = {
+        {kGauge, StateEffectType::ImmuneManaBurn, "ImmuneManaBurn"},
+        {kAtkSpeedPer, StateEffectType::ImmuneSlow, "ImmuneSlow"},
+        {kGaugeAddPer, StateEffectType::ImmuneReduceSPSpeed, "ImmuneReduceSPSpeed"}};
+    for (const Immunity& immunity : kImmunities) {
+        if (data.value < 0.0f && id == immunity.id && InState(*on, immunity.state)) {
+            if (carryBuff != nullptr) carryBuff->toRemove = true;
+            Core::Debugger::Log(immunity.log);
+            return;
+        }
+    }
+    if ((id < 0 || id > 127) && id != kMpAtkAdd && id != kHpLowerBound) {
+        Core::Debugger::LogError(std::string(data.Name()) + ": attribute id " + std::to_string(id) +
+                                 " is outside the attribute set; ignored");
+        return;
+    }
+    if (!CheckEffectAvoidance(data, on)) return;
+    value = Amount(hit, *on);
+    if (data.factorData != nullptr) value *= GetFactor(*data.factorData, caster, on);
+    switch (id) {
+        case kHpAdd:
+            on->SetHp(on->hp + value, on->hpMax + value);
+            break;
+        case kHpPer: {
+            const double scale = std::max(0.0, value + 1.0);
+            on->SetHp(on->hp * scale, on->hpMax * scale);
+            break;
+        }
+        case kGauge:
+            on->ChangeGauge(value);
+            break;
+        case kEng:
+            on->AddEnerge(value);
+            break;
+        case kMpAtkAdd:
+            on->mpAddAtk = value;
+            break;
+        case kHpLowerBound:
+            value = on->hpMax * data.value;
+            on->hpMin = value;
+            break;
+        default:
+            if (on->heroProp) on->heroProp->Plus(id, value);
+            break;
+    }
+    applied_ = true;
+    if (id == kAtkSpeedPer) on->ResetAttackCdMax();
+    if (data.fxData != nullptr) BattlePresenter::Current().Visual(data.fxData, *on);
+}
+
+void PropertyEffect::HandleOnRemove() {
+    buffRemoval_.Off();
+    stackRemoval_.Off();
+    if (!applied_ || target == nullptr) return;
+    applied_ = false;
+    const int id = static_cast<int>(data.propertyId);
+    if (id == kMpAtkAdd) {
+        Core::Debugger::LogError("this property could never be removed!!!!!!!!!!!!!!!!!!");
+        return;
+    }
+    if (id == kHpLowerBound) {
+        // The floor is the unit's, not an attribute: its removal takes the floor away.
+        target->hpMin = 0.0;
+        return;
+    }
+    // Each application of a stack replays its records, so each of its property effects
+    // takes back its own amount: scaling by the count would take the stack's whole sum
+    // back once per application and leave the attribute below where it started.
+    if (target->heroProp) target->heroProp->Minus(id, value);
+    if (id == kAtkSpeedPer) target->ResetAttackCdMax();
+}
+
+void PropertyEffect::AddDigest(DigestSink& sink) const {
+    sink.Add(value);
+    sink.Add(applied_);
+}
+
+void PurgeEffect::Start(const PurgeDate& data, const DamageParam& param) {
+    HeroAI* target = param.target;
+    if (target == nullptr || !CheckEffectAvoidance(data, target)) return;
+    if (target->buffContainer != nullptr)
+        for (int uid : data.buffUids) target->buffContainer->PurgeBuffs(uid, data.purgeType);
+    if (data.purgeEffectType != PurgeEffectType::Shield || target->OnShieldPurge.ListenerCount() == 0) return;
+    target->OnShieldPurge.Dispatch();
+    if (param.caster != nullptr && param.caster->OnPurgeOtherShield.ListenerCount() != 0)
+        param.caster->OnPurgeOtherShield.Dispatch();
+}
+
+void ReviveEffect::Start(const ReviveData& data, const DamageParam& param) {
+    HeroAI* target = param.target;
+    if (target == nullptr) return;
+    if (!(data.hpPercent > 0.0f && data.hpPercent <= 1.0f)) {
+        Core::Debugger::LogError("Wrong revive hp " + std::to_string(data.hpPercent));
+        return;
+    }
+    if (!(data.mp >= 0.0f && data.mp <= target->mpMax)) {
+        Core::Debugger::LogError("Wrong revive mp " + std::to_string(data.mp));
+        return;
+    }
+    if (!CheckEffectAvoidance(data, target)) return;
+    Engine::GameObject* object = target->GetGameObject();
+    if (BattleUtility::battleSchedular != nullptr)
+        object->SetLocalPosition(BattleUtility::battleSchedular->GetRevivePoint(target->side));
+    if (target->formationTransform != nullptr) target->formationTransform->SetPosition(object->Position());
+    target->state(UnitState::IDLE);
+    if (target->buffContainer != nullptr) target->buffContainer->RemoveAll();
+    target->SetInitializeInitBuff();
+    target->SetHp(target->hpMax * data.hpPercent, target->hpMax);
+    target->mp = data.mp;
+    if (data.reviveEffect != nullptr) BattlePresenter::Current().Visual(data.reviveEffect, *target);
+    target->Control();
+    target->ReviveCD();
+}
+
+} // namespace Vek::Module::Battle

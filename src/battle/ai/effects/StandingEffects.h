@@ -1,0 +1,46 @@
+#pragma once
+// Effects that change a unit's standing rather than dealing damage: the property effect
+// (one attribute or battle value, for the life of its carrying buff or stack, or for
+// good), the purge (flags buffs by uid and purge type, may end every shield) and the
+// revive (brings a dead unit back at its side's revive point).
+
+#include "battle/ai/effects/HealEffects.h"
+
+namespace Vek::Module::Battle {
+
+class BuffStack;
+class PropertyEffectData;
+class PurgeDate;
+class ReviveData;
+
+class PropertyEffect : public LastingEffect {
+public:
+    explicit PropertyEffect(const PropertyEffectData& data) : data(data) {}
+    static void Launch(const PropertyEffectData& data, HitVO& hit, HeroAI* caster, HeroAI* target);
+
+    HeroAI* target = nullptr;
+    Buff* carryBuff = nullptr;
+    BuffStack* carryStackBuff = nullptr;
+    double value = 0.0;
+    void AddDigest(DigestSink& sink) const override;
+
+private:
+    void Start(HitVO& hit, HeroAI* caster, HeroAI* on);
+    double Amount(const HitVO& hit, const HeroAI& on) const;
+    void HandleOnRemove();
+    const PropertyEffectData& data;
+    bool applied_ = false;
+    Hook buffRemoval_, stackRemoval_;
+};
+
+class PurgeEffect {
+public:
+    static void Start(const PurgeDate& data, const DamageParam& param);
+};
+
+class ReviveEffect {
+public:
+    static void Start(const ReviveData& data, const DamageParam& param);
+};
+
+} // namespace Vek::Module::Battle

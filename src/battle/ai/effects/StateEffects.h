@@ -1,0 +1,55 @@
+#pragma once
+// Effects on a unit's state: the state effect (sets or clears a control or immune state,
+// honouring the states that make the unit immune), the soul chain (the caster takes a
+// share of every strike on the target while the carrying buff lasts) and the unyielding
+// effect (an HP floor, and by default no damage at all, while the buff lasts). They act
+// on heroes only.
+
+#include "battle/ai/effects/HealEffects.h"
+
+namespace Vek::Module::Battle {
+
+class SoulChainData;
+class StateEffectData;
+class UnyieldingData;
+
+class StateEffect {
+public:
+    // Adds the state (bAddOrRemove) or takes one application of it off again.
+    static void Start(const StateEffectData& data, HitVO& hit, UnitAI* caster, UnitAI* target,
+                      bool bAddOrRemove);
+};
+
+class SoulChainEffect : public LastingEffect {
+public:
+    explicit SoulChainEffect(const SoulChainData& data) : data(data) {}
+    static void Launch(const SoulChainData& data, const ShieldParam& param);
+
+    UnitAI* caster = nullptr;
+    UnitAI* target = nullptr;
+    Buff* buff = nullptr;
+    void HandleBeforeDamage(HitVO& hit);
+    void HandleRemoveBuff();
+    void AddDigest(DigestSink& sink) const override;
+
+private:
+    const SoulChainData& data;
+    Hook beforeDamage_, removal_, targetDeath_, casterDeath_;
+};
+
+class UnyieldingEffect : public LastingEffect {
+public:
+    explicit UnyieldingEffect(const UnyieldingData& data) : data(data) {}
+    static void Launch(const UnyieldingData& data, const ShieldParam& param);
+
+    UnitAI* target = nullptr;
+    Buff* buff = nullptr;
+    void HandleAfterDamage(HitVO& hit);
+
+private:
+    void HandleOnRemove();
+    const UnyieldingData& data;
+    Hook afterDamage_, removal_;
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,283 @@
+#include "battle/core/units/BuffContainer.h"
+
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/Buff.h"
+#include "battle/core/units/BuffStack.h"
+#include "battle/core/units/UnitAI.h"
+#include "battle/core/world/DigestSink.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+
+namespace {
+
+const BuffData kNoRecord;
+
+const BuffData& RecordOf(const Buff& buff) { return buff.buffData != nullptr ? *buff.buffData : kNoRecord; }
+
+} // namespace
+
+BuffContainer::BuffContainer() = default;
+BuffContainer::~BuffContainer() = default;
+
+void BuffContainer::StartRoutine() {
+    BaseAI::StartRoutine();
+    if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
+}
+
+std::vector<Buff*>& BuffContainer::GroupFor(int id) {
+    auto found = buffDict_.find(id);
+    if (found != buffDict_.end()) return found->second;
+    groupOrder_.push_back(id);
+    buffIds.insert(std::upper_bound(buffIds.begin(), buffIds.end(), id), id);
+    return buffDict_[id];
+}
+
+bool BuffContainer::AddBuff(Buff* buff) {
+    if (buff == nullptr) return false;
+    // Laid before the container's start (the battle's set-up): it finds its unit now.
+    if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
+    if (unitAI == nullptr) {
+        Core::Debugger::LogError("A buff container without a unit refuses every buff");
+        return false;
+    }
+    const BuffData& record = RecordOf(*buff);
+    const int group = buff->gourpId;
+    if (record.maxTriggerCount > 0) {
+        auto counted = triggerCountDict_.find(group);
+        if (counted != triggerCountDict_.end() && counted->second >= record.maxTriggerCount) return false;
+        if (counted == triggerCountDict_.end()) triggerCountDict_.emplace(group, 0);
+    }
+    std::vector<Buff*>& list = GroupFor(group);
+    switch (record.addWhenStackFull) {
+        case BuffExclusion::DiscardFromHead: {
+            list.push_back(buff);
+            const std::size_t keep = static_cast<std::size_t>(std::max(record.maxStack, 1));
+            for (std::size_t i = 0; i + keep < list.size(); ++i) list[i]->toRemove = true;
+            break;
+        }
+        case BuffExclusion::DontAdd:
+            if (static_cast<int>(list.size()) >= record.maxStack) return false;
+            list.push_back(buff);
+            break;
+        default:
+            list.push_back(buff);
+            break;
+    }
+    buff->BuffAdd(*this);
+    if (record.maxTriggerCount > 0) ++triggerCountDict_[group];
+    // The list may have changed while the buff's records played; read it again.
+    const auto* now = Group(group);
+    if (now != nullptr && now->size() == 1 && now->front() == buff) buff->FirstAdd();
+    return true;
+}
+
+void BuffContainer::RemoveBuff(Buff* buff) {
+    if (buff == nullptr) return;
+    buff->toRemove = false;
+    auto found = buffDict_.find(buff->gourpId);
+    if (found == buffDict_.end()) {
+        Core::Debugger::LogError("NonRegisteredBuff: group " + std::to_string(buff->gourpId));
+        return;
+    }
+    if (buff->removed) {
+        Core::Debugger::LogWarning("Remove of a buff already removed (buff " + std::to_string(buff->buffuid) +
+                                   ")");
+        return;
+    }
+    std::vector<Buff*>& list = found->second;
+    auto at = std::find(list.begin(), list.end(), buff);
+    if (at != list.end()) list.erase(at);
+    buff->removed = true;
+    buff->BuffRemove();
+    if (list.empty()) buff->LastRemove();
+}
+
+void BuffContainer::DoUpdate() {
+    const std::size_t groups = buffIds.size();
+    for (std::size_t i = 0; i < groups && i < buffIds.size(); ++i) {
+        const int id = buffIds[i];
+        std::vector<Buff*>& list = buffDict_[id];
+        for (std::size_t k = 0; k < list.size(); ++k) list[k]->Update();
+        for (std::size_t k = 0; k < list.size();) {
+            if (list[k]->toRemove)
+                RemoveBuff(list[k]);
+            else
+                ++k;
+        }
+    }
+}
+
+void BuffContainer::RemoveAll() {
+    for (Buff* buff : buffs())
+        if (!RecordOf(*buff).dontRemove && !buff->removed) RemoveBuff(buff);
+    RemoveAllStackBuff();
+}
+
+void BuffContainer::RemoveAllStackBuff() {
+    for (int id : std::vector<int>(stackOrder_)) stackBuffDict_[id]->BuffRemove();
+}
+
+void BuffContainer::PurgeBuffs(int buffUid, PurgeType purgeType) {
+    if (buffUid != 0) {
+        PurgeBuff(buffUid, purgeType);
+        return;
+    }
+    const std::size_t groups = buffIds.size();
+    for (std::size_t i = 0; i < groups && i < buffIds.size(); ++i) PurgeBuff(buffIds[i], purgeType);
+}
+
+void BuffContainer::PurgeBuff(int id, PurgeType purgeType) {
+    auto found = buffDict_.find(id);
+    if (found == buffDict_.end()) return;
+    for (Buff* buff : found->second) {
+        const BuffData& record = RecordOf(*buff);
+        if (record.dontRemove) continue;
+        if (purgeType == PurgeType::All || record.purgeType == PurgeType::All ||
+            (record.purgeType == purgeType && purgeType != PurgeType::None))
+            buff->toRemove = true;
+    }
+}
+
+void BuffContainer::PurgeBuffPred(const std::function<bool(const Buff&)>& pred) {
+    for (Buff* buff : buffs())
+        if (!RecordOf(*buff).dontRemove && pred(*buff)) buff->toRemove = true;
+}
+
+void BuffContainer::trigger_buffs_add(TriggerTypeBattle type) {
+    for (std::size_t i = 0; i < buffIds.size(); ++i) {
+        std::vector<Buff*>& list = buffDict_[buffIds[i]];
+        for (std::size_t k = 0; k < list.size(); ++k) list[k]->trigger_add(type);
+    }
+}
+
+int BuffContainer::BuffStackNum(int buffId) const {
+    const auto* list = Group(buffId);
+    return list != nullptr ? static_cast<int>(list->size()) : 0;
+}
+
+bool BuffContainer::Contains(const Buff* buff) const {
+    if (buff == nullptr) return false;
+    const auto* list = Group(buff->gourpId);
+    return list != nullptr && std::find(list->begin(), list->end(), buff) != list->end();
+}
+
+bool BuffContainer::Contains(int buffId) const { return BuffStackNum(buffId) > 0; }
+
+bool BuffContainer::Contains(int buffId, int stackNum) const {
+    const auto* list = Group(buffId);
+    return list != nullptr && static_cast<int>(list->size()) >= stackNum;
+}
+
+bool BuffContainer::AddStackBuff(BuffStack* stack) {
+    if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
+    if (unitAI == nullptr) {
+        Core::Debugger::LogError("A buff container without a unit refuses every stack");
+        return false;
+    }
+    auto found = stackBuffDict_.find(stack->buffId);
+    if (found != stackBuffDict_.end()) {
+        BuffStack& entry = *found->second;
+        ++entry.stack;
+        if (entry.maxStack != 0 && entry.maxStack < entry.stack)
+            entry.stack = entry.maxStack;
+        else
+            entry.BuffApply(*this);
+        return false;
+    }
+    stackBuffDict_.emplace(stack->buffId, stack);
+    stackOrder_.push_back(stack->buffId);
+    stack->BuffApply(*this);
+    stack->FirstAdd();
+    return true;
+}
+
+bool BuffContainer::ContainsStackBuff(const BuffStack* stack) const {
+    return stack != nullptr && ContainsStackBuff(stack->buffId);
+}
+
+bool BuffContainer::ContainsStackBuff(int buffId) const {
+    const BuffStack* stack = StackOf(buffId);
+    return stack != nullptr && stack->stack > 0;
+}
+
+const BuffStack* BuffContainer::StackOf(int buffId) const {
+    auto found = stackBuffDict_.find(buffId);
+    return found != stackBuffDict_.end() ? found->second : nullptr;
+}
+
+void BuffContainer::RegFx(int id, const FxData* fxbuff) {
+    if (fxbuff == nullptr || fxmap_.count(id) != 0 || unitAI == nullptr) return;
+    Engine::GameObject* shown = startFx ? startFx(*fxbuff, *unitAI) : nullptr;
+    if (shown != nullptr) fxmap_.emplace(id, shown);
+}
+
+void BuffContainer::UnRegFx(int id) {
+    auto found = fxmap_.find(id);
+    if (found == fxmap_.end()) return;
+    Engine::GameObject::Destroy(found->second);
+    fxmap_.erase(found);
+}
+
+std::string BuffContainer::ShowBuff() const {
+    std::string text = "     --buff-- count: " + std::to_string(buffIds.size());
+    for (int id : buffIds) {
+        const auto* list = Group(id);
+        if (list == nullptr || list->empty()) continue;
+        const Buff& oldest = *list->front();
+        const BuffData& record = RecordOf(oldest);
+        text += " {Buff:" + std::string(record.Name()) + "  id:" + std::to_string(oldest.gourpId) +
+                " stackCount:" + std::to_string(list->size()) + " -Effects:[";
+        for (std::size_t i = 0; i < record.effects.size(); ++i) {
+            if (record.effects[i] == nullptr)
+                Core::Debugger::LogError("Buff " + std::string(record.Name()) + " effect " +
+                                         std::to_string(i) + " is null");
+            else
+                text += std::string(record.effects[i]->Name()) + " ";
+        }
+        text += "]} ";
+    }
+    return text;
+}
+
+std::vector<Buff*> BuffContainer::buffs() const {
+    std::vector<Buff*> all;
+    for (int id : groupOrder_) {
+        const auto& list = buffDict_.at(id);
+        all.insert(all.end(), list.begin(), list.end());
+    }
+    return all;
+}
+
+const std::vector<Buff*>* BuffContainer::Group(int id) const {
+    auto found = buffDict_.find(id);
+    return found != buffDict_.end() ? &found->second : nullptr;
+}
+
+void BuffContainer::Adopt(std::unique_ptr<Buff> buff) { owned_.push_back(std::move(buff)); }
+void BuffContainer::Adopt(std::unique_ptr<BuffStack> stack) { ownedStacks_.push_back(std::move(stack)); }
+void BuffContainer::Keep(std::unique_ptr<LastingEffect> effect) { lasting_.push_back(std::move(effect)); }
+
+void BuffContainer::AddDigest(DigestSink& sink) const {
+    for (int id : buffIds) {
+        const auto& list = buffDict_.at(id);
+        sink.Add(id);
+        sink.Add(static_cast<int>(list.size()));
+        for (const Buff* buff : list) {
+            sink.Add(buff->cd);
+            sink.Add(buff->repeat);
+            sink.Add(buff->applied);
+            sink.Add(buff->toRemove);
+        }
+    }
+    for (int id : stackOrder_) {
+        sink.Add(id);
+        sink.Add(stackBuffDict_.at(id)->stack);
+    }
+    for (const auto& effect : lasting_) effect->AddDigest(sink);
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,98 @@
+#pragma once
+// Everything laid on one hero or lord: its buffs grouped by record (group id = the
+// record's uid), its buff stacks, the lifetime admission counts of capped records, the
+// visual shown per group, and the effects that last as long as something laid on the
+// unit (shields and the like), which it keeps alive. It admits or refuses buffs by
+// their group's rules, steps them group by group in ascending id once per battle
+// step, removes the flagged ones, purges and clears. Maps keep first-insertion order
+// where order matters; nothing is iterated in an unordered way.
+
+#include "battle/core/data/BattleEnums.h"
+#include "battle/core/world/BaseAI.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Battle {
+
+class Buff;
+class BuffStack;
+class DigestSink;
+class FxData;
+class UnitAI;
+
+// An effect that outlives its start (bound to a buff's removal or to the battle); the
+// container of the unit it acts on owns it.
+class LastingEffect {
+public:
+    virtual ~LastingEffect() = default;
+    virtual void AddDigest(DigestSink&) const {}
+};
+
+class BuffContainer : public BaseAI {
+public:
+    // Starts a group's visual on the unit; the presentation installs it (none: no visual).
+    static inline std::function<Engine::GameObject*(const FxData&, UnitAI&)> startFx;
+
+    UnitAI* unitAI = nullptr;
+    std::vector<int> buffIds; // every group id, ascending
+
+    bool AddBuff(Buff* buff);
+    void RemoveBuff(Buff* buff);
+    void DoUpdate() override;
+    void StartRoutine() override;
+    void RemoveAll();
+    void RemoveAllStackBuff();
+    void PurgeBuffs(int buffUid, PurgeType purgeType);
+    void PurgeBuff(int id, PurgeType purgeType);
+    void PurgeBuffPred(const std::function<bool(const Buff&)>& pred);
+    void trigger_buffs_add(TriggerTypeBattle type);
+    int BuffStackNum(int buffId) const;
+    bool Contains(const Buff* buff) const;
+    bool Contains(int buffId) const;
+    bool Contains(int buffId, int stackNum) const;
+    // Enters a new stack (answers true: the container keeps it) or counts up the one of its id.
+    bool AddStackBuff(BuffStack* stack);
+    bool ContainsStackBuff(const BuffStack* stack) const;
+    bool ContainsStackBuff(int buffId) const;
+    const BuffStack* StackOf(int buffId) const;
+    void RegFx(int id, const FxData* fxbuff);
+    void UnRegFx(int id);
+    void Pause() { enabled(false); }
+    void Resume() { enabled(true); }
+    std::string ShowBuff() const;
+
+    // Every buff, groups in the order they were made, each oldest first.
+    std::vector<Buff*> buffs() const;
+    const std::vector<Buff*>* Group(int id) const;
+    void Adopt(std::unique_ptr<Buff> buff);
+    void Adopt(std::unique_ptr<BuffStack> stack);
+    void Keep(std::unique_ptr<LastingEffect> effect);
+    // Groups with their buffs' timing and flags, stack counts, lasting effects.
+    void AddDigest(DigestSink& sink) const;
+
+    BuffContainer();
+    ~BuffContainer() override;
+
+private:
+    std::vector<Buff*>& GroupFor(int id);
+
+    std::map<int, std::vector<Buff*>> buffDict_;
+    std::vector<int> groupOrder_; // group ids in the order they were made
+    std::map<int, int> triggerCountDict_;
+    std::map<int, BuffStack*> stackBuffDict_;
+    std::vector<int> stackOrder_;
+    std::map<int, Engine::GameObject*> fxmap_;
+    std::vector<std::unique_ptr<Buff>> owned_;
+    std::vector<std::unique_ptr<BuffStack>> ownedStacks_;
+    std::vector<std::unique_ptr<LastingEffect>> lasting_;
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,143 @@
+#include "battle/core/units/BuffListener.h"
+
+#include "battle/core/units/Buff.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/units/UnitAI.h"
+
+namespace Vek::Module::Battle {
+
+BuffListener::~BuffListener() = default;
+
+bool BuffListener::Play(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit) {
+    // Without the effect code linked (the kernel's own tests) a buff plays nothing.
+    return playEffects != nullptr && playEffects(occasion, records, hit);
+}
+
+bool BuffListener::PlayOwn(EffectOccasion occasion) { return Play(occasion, effects, hitVO); }
+
+void BuffListener::MakeHitVO(UnitAI& unit, MarkInfo* mark) {
+    hitVO = HitVO{};
+    hitVO.owner = &unit;
+    hitVO.buffCarrier = &unit;
+    marks_.clear();
+    if (mark != nullptr) {
+        marks_.push_back(mark);
+        hitVO.minfo = &marks_;
+    }
+}
+
+template <class Sig, class Fn>
+void BuffListener::Listen(Sig& signal, Fn&& fn) {
+    subscriptions_.push_back({&signal, signal.AddListener(std::forward<Fn>(fn))});
+}
+
+// The handler answers whether its occasion had a record; without one it leaves the event.
+template <class Sig, class Fn>
+void BuffListener::ListenDropping(Sig& signal, Fn&& fn) {
+    const std::size_t slot = subscriptions_.size();
+    subscriptions_.push_back({&signal, 0});
+    subscriptions_[slot].id =
+        signal.AddListener([this, slot, &signal, call = std::forward<Fn>(fn)](auto... args) {
+            if (call(args...)) return;
+            // The carrier may have left all its events while the records played.
+            if (slot >= subscriptions_.size() || subscriptions_[slot].signal == nullptr) return;
+            signal.RemoveListener(subscriptions_[slot].id);
+            subscriptions_[slot].signal = nullptr;
+        });
+}
+
+void BuffListener::CountOn(UnitAI* unit, TriggerTypeBattle type) {
+    if (unit != nullptr && unit->buffContainer != nullptr) unit->buffContainer->trigger_buffs_add(type);
+}
+
+void BuffListener::Subscribe(UnitAI& unit) {
+    const auto own = [this](EffectOccasion occasion) { return PlayOwn(occasion); };
+    const auto borrowed = [this](EffectOccasion occasion, const HitVO* hit) {
+        return PlayEffects(occasion, effects, *const_cast<HitVO*>(hit));
+    };
+    Listen(unit.OnAttack, [this, own](UnitAI* attacker) {
+        CountOn(attacker, TriggerTypeBattle::Attack);
+        own(EffectOccasion::AfterAttack);
+    });
+    ListenDropping(unit.BeforeDamage,
+                   [borrowed](HitVO* hit) { return borrowed(EffectOccasion::BeforeDamage, hit); });
+    Listen(unit.BeforeStrike, [borrowed](HitVO* hit) { borrowed(EffectOccasion::BeforeStrike, hit); });
+    Listen(unit.BeforeCalcDamage,
+           [borrowed](HitVO* hit) { borrowed(EffectOccasion::BeforeCalcDamage, hit); });
+    Listen(unit.IgnoreProperty, [borrowed](HitVO* hit) { borrowed(EffectOccasion::IgnoreProperty, hit); });
+    ListenDropping(unit.OnDamage,
+                   [borrowed](const HitVO* hit) { return borrowed(EffectOccasion::Damage, hit); });
+    Listen(unit.AfterDamage, [borrowed](const HitVO* hit) { borrowed(EffectOccasion::AfterDamage, hit); });
+    Listen(unit.OnDie, [own](UnitAI* dying) {
+        for (UnitAI* ally : std::vector<UnitAI*>(dying->alliances))
+            if (ally != nullptr && ally != dying && ally->IsAlive()) ally->HandleOnAllianceDead(dying);
+        own(EffectOccasion::Die);
+    });
+    Listen(unit.OnAllianceDie, [own](UnitAI*) { own(EffectOccasion::AllianceDead); });
+    Listen(unit.AfterDie, [own](UnitAI*) { own(EffectOccasion::AfterHeroDie); });
+    ListenDropping(unit.OnBattleReady, [own](int) { return own(EffectOccasion::BeforeBattle); });
+    Listen(unit.OnBattleStart, [own](int wave) {
+        if (wave == 0) own(EffectOccasion::FirstBattleStart);
+        own(EffectOccasion::EachBattleStart);
+    });
+    Listen(unit.OnBattleEnd, [own](bool won) {
+        own(won ? EffectOccasion::BattleWin : EffectOccasion::BattleFail);
+        own(EffectOccasion::BattleEnd);
+    });
+    Listen(unit.OnHeroEnter, [own] { own(EffectOccasion::HeroEnter); });
+    if (HeroAI* hero = unit.AsHero()) {
+        const std::size_t slot = subscriptions_.size();
+        subscriptions_.push_back({&hero->OnMpFilled, 0});
+        subscriptions_[slot].id = hero->OnMpFilled.AddListener([this, slot, own](HeroAI*) {
+            // At most once per carrier: the handler leaves before it plays.
+            if (slot >= subscriptions_.size() || subscriptions_[slot].signal == nullptr) return;
+            subscriptions_[slot].signal->RemoveListener(subscriptions_[slot].id);
+            subscriptions_[slot].signal = nullptr;
+            own(EffectOccasion::MpFilled);
+        });
+    }
+    Listen(unit.AfterMasterSkill, [this, own](int index) {
+        hitVO.masterindex = index;
+        if (index >= 0 && index <= 3)
+            own(static_cast<EffectOccasion>(static_cast<int>(EffectOccasion::AfterMasterSkill_1) + index));
+    });
+    ListenDropping(unit.AfterCriticalCaster,
+                   [borrowed](HitVO* hit) { return borrowed(EffectOccasion::AfterCriticalCaster, hit); });
+    ListenDropping(unit.AfterCriticalVictim,
+                   [borrowed](HitVO* hit) { return borrowed(EffectOccasion::AfterCriticalVictim, hit); });
+    ListenDropping(unit.AfterParryCaster,
+                   [borrowed](HitVO* hit) { return borrowed(EffectOccasion::AfterParryCaster, hit); });
+    Listen(unit.AfterParryVictim, [this, borrowed](HitVO* hit) {
+        borrowed(EffectOccasion::AfterParryVictim, hit);
+        CountOn(hit->mainTarget, TriggerTypeBattle::Parry);
+    });
+    ListenDropping(unit.AfterDodgeCaster,
+                   [borrowed](HitVO* hit) { return borrowed(EffectOccasion::AfterDodgeCaster, hit); });
+    Listen(unit.AfterDodgeVictim, [this, borrowed](HitVO* hit) {
+        borrowed(EffectOccasion::AfterDodgeVicitm, hit);
+        CountOn(hit->mainTarget, TriggerTypeBattle::Dodge);
+    });
+    ListenDropping(unit.OnKillEnemey, [own](UnitAI*) { return own(EffectOccasion::Kill); });
+    ListenDropping(unit.Attacked, [own](UnitAI*) { return own(EffectOccasion::Attacked); });
+    Listen(unit.OnBuffApply, [borrowed](HitVO* hit) { borrowed(EffectOccasion::UnitAddBuff, hit); });
+    Listen(unit.OnBuffRemove, [borrowed](HitVO* hit) { borrowed(EffectOccasion::UnitRemoveBuff, hit); });
+    ListenDropping(unit.SkillPre, [own](UnitAI*) { return own(EffectOccasion::targetSkillPre); });
+    ListenDropping(unit.SkillHold, [own](UnitAI*) { return own(EffectOccasion::targetSkillHold); });
+    ListenDropping(unit.SkillPost, [own](UnitAI*) { return own(EffectOccasion::targetSkillPost); });
+    ListenDropping(unit.OriginSkillPost,
+                   [own](UnitAI*) { return own(EffectOccasion::targetOriginSkillPost); });
+    ListenDropping(unit.SkillComplete, [own](UnitAI*) { return own(EffectOccasion::targetSkillComplete); });
+    ListenDropping(unit.OnHpChange, [this, own](double change) {
+        hitVO.deltaHp = change;
+        return own(EffectOccasion::HpChange);
+    });
+    Listen(unit.OnPurgeOtherShield, [own] { own(EffectOccasion::PurgeOtherShield); });
+}
+
+void BuffListener::Unsubscribe() {
+    for (Subscription& subscription : subscriptions_)
+        if (subscription.signal != nullptr) subscription.signal->RemoveListener(subscription.id);
+    subscriptions_.clear();
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,62 @@
+#pragma once
+// What buffs and buff stacks share: the records they play, their own hit record, and
+// one handler on each of their unit's battle events. Each handler plays the records of
+// its occasion; the handlers marked "drop" in the table remove themselves for good when
+// the dispatcher answers that no record of their occasion exists. A carrier removes
+// exactly its own handlers, by their ids.
+
+#include "battle/core/data/BattleEnums.h"
+#include "battle/core/world/HitVO.h"
+#include "engine/inject/Signal.h"
+
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class BuffContainer;
+class EffectData;
+class MarkInfo;
+class UnitAI;
+
+class BuffListener {
+public:
+    using PlayRoutine = bool (*)(EffectOccasion, const std::vector<EffectData*>&, HitVO&);
+    // The effect dispatch, installed by the effect code: buffs sit below it.
+    static inline PlayRoutine playEffects = nullptr;
+
+    virtual ~BuffListener();
+
+    std::vector<EffectData*> effects;
+    HitVO hitVO;
+    UnitAI* target = nullptr;
+    BuffContainer* container = nullptr;
+
+    // Plays records of an occasion on a hit record that is not the carrier's own.
+    virtual bool PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& records,
+                             HitVO& hit) = 0;
+    // Plays records of an occasion on the carrier's own hit record.
+    bool PlayOwn(EffectOccasion occasion);
+
+protected:
+    // A new own hit record for the unit, with the laying mark when there is one.
+    void MakeHitVO(UnitAI& unit, MarkInfo* mark);
+    void Subscribe(UnitAI& unit);
+    void Unsubscribe();
+    bool Play(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit);
+
+private:
+    template <class Sig, class Fn>
+    void Listen(Sig& signal, Fn&& fn);
+    template <class Sig, class Fn>
+    void ListenDropping(Sig& signal, Fn&& fn);
+    void CountOn(UnitAI* unit, TriggerTypeBattle type);
+
+    struct Subscription {
+        Engine::SignalBase* signal;
+        Engine::ListenerId id;
+    };
+    std::vector<Subscription> subscriptions_;
+    std::vector<MarkInfo*> marks_;
+};
+
+} // namespace Vek::Module::Battle

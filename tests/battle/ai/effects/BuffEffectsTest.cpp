@@ -1,0 +1,326 @@
+// The effects buffs carry: shields and heals, factors and hurt exceptions, property
+// changes with their immunities and removal, revival checks, refused states, soul chains
+// and unyielding floors.
+
+#include "BuffField.h"
+
+#include "battle/ai/effects/EffectUtils.h"
+#include "battle/ai/effects/HealEffects.h"
+#include "battle/ai/effects/StandingEffects.h"
+#include "battle/ai/effects/StateEffects.h"
+#include "battle/core/data/EffectRecords.h"
+#include "tests/data/config/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::BuffField;
+
+class BuffEffectsTest : public ::testing::Test {
+protected:
+    BuffEffectsTest() {
+        caster = field.Carrier({"A1", 0, 1, 3, 1000, 1000});
+        unit = field.Carrier({"E1", 1, 2, 3, 1000, 1000});
+    }
+    // A permanent buff of one record, laid by the caster on the unit.
+    Buff* Carry(EffectData& effect, int uid = 50, UnitAI* on = nullptr) {
+        BuffData& record = field.Record(uid);
+        effect.occasion = effect.occasion == EffectOccasion::Hit ? EffectOccasion::BuffAdd : effect.occasion;
+        record.effects = {&effect};
+        return BuffField::Lay(record, caster, on != nullptr ? on : unit);
+    }
+    HitVO Strike(double value, AttackType attack = AttackType::Attack, DamageKind kind = DamageKind::ATTACK) {
+        HitVO hit;
+        hit.caster = caster;
+        hit.damageVO.damageType = kind;
+        hit.damageVO.attackType = attack;
+        hit.damageVO.value = value;
+        return hit;
+    }
+    BuffField field;
+    HeroAI* caster = nullptr;
+    HeroAI* unit = nullptr;
+};
+
+TEST_F(BuffEffectsTest, AShieldAbsorbsUntilItBreaksAndThenStartsItsBrokenBuffs) {
+    ShieldData shield;
+    shield.shieldCalc = ShieldCalc::None;
+    BuffData& onBreak = field.Record(70);
+    shield.shieldBuff = {{static_cast<int>(ShieldBuffType::BrokenWhenRemove), &onBreak}};
+    ShieldParam param;
+    param.caster = caster;
+    param.target = unit;
+    ShieldEffect* standing = ShieldEffect::Launch(shield, param, 100.0);
+    HitVO first = Strike(30.0);
+    unit->Damage(first);
+    EXPECT_EQ(standing->ShieldPoint(), 70.0);
+    EXPECT_TRUE(first.damageVO.isShield);
+    EXPECT_EQ(first.damageVO.value, 0.0);
+    EXPECT_EQ(first.damageVO.valueBeforeShield, 30.0);
+    HitVO second = Strike(100.0);
+    unit->Damage(second);
+    EXPECT_TRUE(standing->isBroken);
+    EXPECT_EQ(second.damageVO.value, 30.0);
+    EXPECT_EQ(unit->hp, 970.0);
+    EXPECT_TRUE(unit->buffContainer->Contains(70));
+}
+
+TEST_F(BuffEffectsTest, APhysicShieldLetsSkillsThroughAndHealsPassEveryShield) {
+    ShieldData shield;
+    shield.shieldCalc = ShieldCalc::None;
+    shield.shieldType = ShieldType::Physic;
+    ShieldParam param;
+    param.caster = caster;
+    param.target = unit;
+    ShieldEffect* standing = ShieldEffect::Launch(shield, param, 100.0);
+    HitVO skill = Strike(40.0, AttackType::Skill);
+    unit->Damage(skill);
+    HitVO heal = Strike(20.0, AttackType::Attack, DamageKind::HEAL);
+    unit->Damage(heal);
+    EXPECT_EQ(standing->ShieldPoint(), 100.0);
+    EXPECT_EQ(unit->hp, 980.0);
+}
+
+TEST_F(BuffEffectsTest, AnOverhealBecomesAShieldOfItsShare) {
+    ShieldData overflow;
+    overflow.shieldCalc = ShieldCalc::None;
+    HealData heal;
+    heal.healCalc = HealCalc::CasterAtk;
+    heal.factor = 500.0f; // the caster's attack is 1
+    heal.shieldFactor = 0.5f;
+    heal.overflowShield = &overflow;
+    DamageParam param;
+    HitVO hit = Strike(0.0);
+    param.hitVO = &hit;
+    param.caster = caster;
+    param.target = unit;
+    HealEffect(heal).Start(param);
+    HitVO blow = Strike(300.0);
+    unit->Damage(blow);
+    EXPECT_EQ(blow.damageVO.value, 50.0) << "a 250-point shield took the rest";
+}
+
+TEST_F(BuffEffectsTest, AShieldStrikingBackCountersTheAttackerAfterFullAbsorption) {
+    DamageData counter;
+    counter.damageType = DamageKind::COUNTER;
+    counter.factor = 0.5f;
+    ShieldData shield;
+    shield.shieldCalc = ShieldCalc::None;
+    shield.triggerDamage = &counter;
+    ShieldParam param;
+    param.caster = unit;
+    param.target = unit;
+    ShieldEffect::Launch(shield, param, 100.0);
+    HitVO blow = Strike(60.0);
+    unit->Damage(blow);
+    EXPECT_EQ(unit->hp, 1000.0);
+    EXPECT_EQ(caster->hp, 970.0) << "half of the value before the shield";
+}
+
+TEST_F(BuffEffectsTest, FactorsScaleHealsOnceEachAndHurtExceptionsForceTheirOutcome) {
+    FactorEffectData half;
+    half.type = FactorTarget::Heal;
+    half.factor = 0.5f;
+    Carry(half, 51);
+    FactorEffectData again = half;
+    Carry(again, 52);
+    unit->SetHp(500.0);
+    HitVO heal = Strike(100.0, AttackType::Attack, DamageKind::HEAL);
+    heal.damageVO.isHealed = true;
+    unit->Damage(heal);
+    EXPECT_EQ(unit->hp, 525.0) << "two halves give a quarter";
+
+    HurtExData parry;
+    parry.hurtExType = HurtExType::CertainlyParry;
+    parry.count = 2;
+    Buff* carrier = Carry(parry, 53);
+    HitVO poison = Strike(100.0, AttackType::Attack, DamageKind::POISON);
+    unit->Damage(poison);
+    EXPECT_TRUE(poison.damageVO.isParry);
+    EXPECT_EQ(poison.damageVO.value, 50.0) << "poison is halved although never parried by the formula";
+    HitVO blow = Strike(10.0);
+    unit->Damage(blow);
+    EXPECT_TRUE(carrier->toRemove) << "two blows end the exception";
+}
+
+TEST_F(BuffEffectsTest, AHealShieldHealsWithAFreshCopyOfItsFigureEachTime) {
+    FactorEffectData half;
+    half.type = FactorTarget::Heal;
+    half.factor = 0.5f;
+    Carry(half, 54);
+    HealData heal;
+    heal.healCalc = HealCalc::CasterAtk;
+    heal.factor = 100.0f;
+    HealShieldData healShield;
+    healShield.times = 3;
+    healShield.healData = &heal;
+    Buff* carrier = Carry(healShield, 55);
+    unit->SetHp(500.0);
+    for (int i = 0; i < 3; ++i) {
+        HitVO blow = Strike(10.0);
+        unit->Damage(blow);
+    }
+    EXPECT_EQ(unit->hp, 500.0 - 30.0 + 3 * 50.0) << "each heal halved once";
+    EXPECT_TRUE(carrier->toRemove);
+}
+
+TEST_F(BuffEffectsTest, PropertyChangesFollowTheirIdsImmunitiesAndCarriers) {
+    Core::Testing::LogCapture log;
+    PropertyEffectData burn;
+    burn.propertyId = EffectPropertyId::Gauge;
+    burn.value = -50.0f;
+    unit->mp = 80.0;
+    unit->effectStateVO()->SetState(StateEffectType::ImmuneManaBurn, nullptr);
+    Buff* refused = Carry(burn, 60);
+    EXPECT_EQ(unit->mp, 80.0);
+    EXPECT_TRUE(refused->toRemove);
+    EXPECT_EQ(log.Count("ImmuneManaBurn"), 1);
+
+    PropertyEffectData shrink;
+    shrink.propertyId = EffectPropertyId::HpPer;
+    shrink.value = -1.5f;
+    Carry(shrink, 61, caster);
+    EXPECT_EQ(caster->hp, 0.0);
+    EXPECT_EQ(caster->hpMax, 0.0);
+
+    PropertyEffectData floor;
+    floor.propertyId = EffectPropertyId::HPLowerBound;
+    floor.value = 0.3f;
+    Buff* floorBuff = Carry(floor, 62);
+    EXPECT_NEAR(unit->hpMin, 300.0, 1e-3);
+    unit->buffContainer->RemoveBuff(floorBuff);
+    EXPECT_EQ(unit->hpMin, 0.0) << "its removal clears the floor";
+
+    PropertyEffectData stray;
+    stray.propertyId = static_cast<EffectPropertyId>(200);
+    stray.value = 1.0f;
+    Carry(stray, 63);
+    EXPECT_EQ(log.Count("outside the attribute set"), 1);
+
+    PropertyEffectData atk;
+    atk.propertyId = static_cast<EffectPropertyId>(22);
+    atk.value = 10.0f;
+    atk.occasion = EffectOccasion::BuffApply;
+    BuffStackData stack;
+    stack.uid = 64;
+    stack.effects = {&atk};
+    BuffParam param;
+    param.caster = caster;
+    param.target = unit;
+    for (int i = 0; i < 3; ++i) BuffStack::Lay(stack, param);
+    EXPECT_EQ(unit->heroProp->Full(22), 30.0);
+    unit->buffContainer->RemoveAllStackBuff();
+    EXPECT_EQ(unit->heroProp->Full(22), 0.0) << "the stack of 3 takes its 30 back, no more";
+}
+
+TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
+    Core::Testing::LogCapture log;
+    unit->Die();
+    struct Case {
+        float hpPercent, mp;
+        const char* error;
+    };
+    for (const Case& c : {Case{0.0f, 0.0f, "Wrong revive hp "}, Case{0.5f, 500.0f, "Wrong revive mp "}}) {
+        ReviveData revive;
+        revive.hpPercent = c.hpPercent;
+        revive.mp = c.mp;
+        DamageParam param;
+        param.target = unit;
+        ReviveEffect::Start(revive, param);
+        EXPECT_EQ(log.Count(c.error), 1);
+        EXPECT_FALSE(unit->IsAlive());
+    }
+    ReviveData good;
+    good.hpPercent = 0.5f;
+    DamageParam param;
+    param.target = unit;
+    ReviveEffect::Start(good, param);
+    EXPECT_TRUE(unit->IsAlive());
+    EXPECT_EQ(unit->hp, 500.0);
+}
+
+TEST_F(BuffEffectsTest, ImmunitiesRefuseTheStatesTheyCover) {
+    struct Case {
+        StateEffectType immunity, state;
+        bool refused;
+    };
+    const Case cases[] = {
+        {StateEffectType::ImmuneAllState, StateEffectType::Stunned, true},
+        {StateEffectType::ImmuneAllState, StateEffectType::Burn, true},
+        {StateEffectType::ImmuneStun, StateEffectType::Burn, false},
+        {StateEffectType::ImmuneStun, StateEffectType::Freezed, true},
+    };
+    int uid = 80;
+    for (const Case& c : cases) {
+        HeroAI* target = field.Carrier({"T" + std::to_string(uid), 1, 5, uid % 8, 100, 100});
+        target->effectStateVO()->SetState(c.immunity, nullptr);
+        StateEffectData state;
+        state.stateType = c.state;
+        state.occasion = EffectOccasion::BuffFirstAdd;
+        Buff* carrier = Carry(state, ++uid, target);
+        EXPECT_EQ(target->InEffectState(static_cast<int>(c.state)), !c.refused) << uid;
+        EXPECT_EQ(carrier->toRemove, c.refused) << uid;
+    }
+}
+
+TEST_F(BuffEffectsTest, ASoulChainSharesUntilItsCasterDiesAndUnyieldingHoldsAFloor) {
+    SoulChainData chain;
+    chain.shareFactor = 0.5f;
+    ShieldParam link;
+    link.caster = caster;
+    link.target = unit;
+    Core::Testing::LogCapture log; // a chain without its visual logs and works
+    SoulChainEffect::Launch(chain, link);
+    HitVO blow = Strike(100.0);
+    unit->Damage(blow);
+    EXPECT_EQ(unit->hp, 950.0);
+    EXPECT_EQ(caster->hp, 950.0);
+    caster->Die();
+    HitVO after = Strike(100.0);
+    unit->Damage(after);
+    EXPECT_EQ(unit->hp, 850.0) << "not shared once the caster is dead";
+
+    UnyieldingData unyielding;
+    unyielding.calType = CalType::MinHpPer;
+    unyielding.value = 0.3f;
+    unyielding.preventUndeathDamage = false;
+    unit->SetHp(200.0);
+    ShieldParam floor;
+    floor.target = unit;
+    UnyieldingEffect::Launch(unyielding, floor);
+    HitVO low = Strike(50.0);
+    unit->Damage(low);
+    EXPECT_NEAR(unit->hp, 300.0, 1e-3);
+}
+
+TEST_F(BuffEffectsTest, APurgeFlagsByUidAndEndsShieldsOnlyWhereThereAreAny) {
+    BuffData& positive = field.Record(90);
+    positive.purgeType = PurgeType::Positive;
+    Buff* buff = BuffField::Lay(positive, caster, unit);
+    int purgedOther = 0;
+    caster->OnPurgeOtherShield.AddListener([&purgedOther] { ++purgedOther; });
+    PurgeDate purge;
+    purge.purgeType = PurgeType::Positive;
+    purge.buffUids = {90};
+    purge.purgeEffectType = PurgeEffectType::Shield;
+    DamageParam param;
+    param.caster = caster;
+    param.target = unit;
+    PurgeEffect::Start(purge, param);
+    EXPECT_TRUE(buff->toRemove);
+    EXPECT_EQ(purgedOther, 0) << "no shield stood";
+    ShieldData shield;
+    shield.shieldCalc = ShieldCalc::None;
+    ShieldParam on;
+    on.caster = caster;
+    on.target = unit;
+    ShieldEffect* standing = ShieldEffect::Launch(shield, on, 50.0);
+    PurgeEffect::Start(purge, param);
+    EXPECT_EQ(standing->ShieldPoint(), 0.0);
+    EXPECT_EQ(purgedOther, 1);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
