@@ -119,21 +119,18 @@ void AvatarSprite::StepFlash(float deltaTime) {
 }
 
 void AvatarSprite::StepFade(float deltaTime) {
-    if (fadeState == FadeState::FadeIn) {
-        float v = renderColorValue + deltaValue;
-        if (v > 1.05f) v = 1.0f;
-        renderColorValue = v;
-        if (v == 1.0f) {
-            fadeCd = 0.0f;
-            fadeState = FadeState::None;
-        }
-    } else {
-        float v = renderColorValue - deltaValue;
-        if (v < 0.05f) v = 0.0f;
-        renderColorValue = v;
-        if (v == 0.0f) {
-            fadeCd = 0.0f;
-            fadeState = FadeState::None;
+    const bool in = fadeState == FadeState::FadeIn;
+    float v = in ? renderColorValue + deltaValue : renderColorValue - deltaValue;
+    if (in && v > 1.05f) v = 1.0f;
+    if (!in && v < 0.05f) v = 0.0f;
+    // The per-step rate can fall short of the target by rounding: when the time has run
+    // out the fade ends at its target instead of staying unfinished.
+    if (fadeCd - deltaTime <= 0.0f) v = in ? 1.0f : 0.0f;
+    renderColorValue = v;
+    if (v == (in ? 1.0f : 0.0f)) {
+        fadeCd = 0.0f;
+        fadeState = FadeState::None;
+        if (!in) {
             if (disableRender && renderer != nullptr) renderer->enabledRendering = false;
             disableRender = false;
         }

@@ -106,8 +106,8 @@ void BattleView::MakeCamera() {
     cameraControl->ucamera = camera;
     cameraControl->cube = focus_;
     cameraControl->shakeScreen = shakeScreen;
-    // The camera backs away along its view axis; this field has no edge to stop at.
-    cameraControl->direction = camera->forward() * -1.0f;
+    // The camera closes in along its view axis; this field has no edge to stop at.
+    cameraControl->direction = camera->forward();
     cameraControl->leftEdge = -1.0e6f;
     cameraControl->bottomEdge = -1.0e6f;
     mapControl = world->GetGameObject()->AddComponent<BattleMapControl>();

@@ -77,6 +77,7 @@ void SpriteAnimation::Step(float dt) {
     if (currentTime < frameTime) return;
     ++currentFrame;
     currentTime = 0.0f;
+    clipChanged = false; // the playing clip is on screen: a stop later shows nothing new
     ShowFrameOrEnd();
 }
 
