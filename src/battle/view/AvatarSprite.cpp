@@ -46,7 +46,8 @@ void AvatarSprite::Follow(Avatar* model) {
     model_ = model;
     if (model_ == nullptr) return;
     seenAction_ = model_->action;
-    action_ = model_->action;
+    // A unit that was told nothing yet stands.
+    action_ = model_->action.empty() ? AvatarActionName::IDEL : model_->action;
     seenAlpha_ = model_->alpha;
 }
 

@@ -61,11 +61,11 @@ Engine::GameObject* BattleMapData::FromAsset(const Engine::Asset& asset) {
     // The ground lies under the field the anchors span; a border stands at each end.
     Engine::GameObject* ground = Engine::GameObject::Create("ground", root);
     ground->SetLocalPosition({width * 0.35f, 0.0f, depth * 0.4f});
-    Flat(ground, {width * 2.0f, depth * 1.2f}, kGround, -10);
+    Flat(ground, {width * 2.0f, depth * 3.0f}, kGround, -10);
     for (const float x : {-width * 0.5f, width * 1.2f}) {
         Engine::GameObject* border = Engine::GameObject::Create("border", root);
         border->SetLocalPosition({x, 0.0f, depth * 0.4f});
-        Flat(border, {kBorderWidth, depth * 1.2f}, kBorder, -9);
+        Flat(border, {kBorderWidth, depth * 3.0f}, kBorder, -9);
         border->AddComponent<mapBorder>();
     }
     root->SetActive(false); // a template: LoadMap places copies

@@ -13,8 +13,10 @@
 #include "battle/view/CameraControl.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
+#include "battle/view/FaceCamera.h"
 #include "battle/view/ShakeScreen.h"
 #include "battle/view/SpriteAnimation.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Material.h"
@@ -84,6 +86,7 @@ BattleView* BattleView::Install(BattleWorld& world, Engine::AssetPtr map) {
             return Engine::Color{std::min(1.0f, texel.r * gain), std::min(1.0f, texel.g * gain),
                                  std::min(1.0f, texel.b * gain), texel.a};
         });
+    Core::Debugger::Log("BattleView: the battle is drawn");
     auto* view = world.GetGameObject()->AddComponent<BattleView>();
     view->world = &world;
     view->mapAsset = std::move(map);
@@ -171,9 +174,13 @@ void BattleView::BindHero(UnitAI& unit, AvatarSprite& figure) {
     const HeroData& record = *hero->unitData;
     figure.ChangeScale(record.scaleFactor);
     figure.ChangeAvatar(record.avatarData());
+    if (!figure.avatarData)
+        Core::Debugger::LogWarning("BattleView: " + std::string(record.Name()) + " has no avatar data (" +
+                                   record.assetLoader.assetGUID + "); its figure stays empty");
     if (hero->hpBar != nullptr) {
         Engine::GameObject& barObject = *hero->hpBar->GetGameObject();
         auto* bar = barObject.AddComponent<VekHpBar>();
+        barObject.AddComponent<FaceCamera>()->Turn();
         Engine::GameObject* back = Engine::GameObject::Create("barbg", &barObject);
         bar->barbg =
             Flat(*back, {kBarWidth, kBarHeight}, kBarBack, static_cast<int>(EffectLayer::PlayerLarge));

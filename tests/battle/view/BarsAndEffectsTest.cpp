@@ -99,12 +99,14 @@ TEST(EffectPlayerTest, PartsTakeTheirLayerByNameAndPauseOwnersHoldTheEffect) {
     } parts[] = {{"u_flare", 2}, {"l_ring", 0}, {"t_text", 5}, {"spark", 1}};
     std::vector<Engine::SpriteRenderer*> renderers;
     for (const auto& part : parts)
-        renderers.push_back(Engine::GameObject::Create(part.name, effect)->AddComponent<Engine::SpriteRenderer>());
+        renderers.push_back(
+            Engine::GameObject::Create(part.name, effect)->AddComponent<Engine::SpriteRenderer>());
     auto* flow = Engine::GameObject::Create("smoke_t", effect)->AddComponent<Engine::ParticleSystem>();
     flow->Play();
     auto* player = effect->AddComponent<EffectPlayer>();
     scene.RunFrame();
-    for (std::size_t i = 0; i < renderers.size(); ++i) EXPECT_EQ(renderers[i]->sortingOrder, parts[i].layer) << parts[i].name;
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        EXPECT_EQ(renderers[i]->sortingOrder, parts[i].layer) << parts[i].name;
     EXPECT_EQ(player->master, flow) << "the \"_t\" system ends the effect";
 
     player->Pause(3, false);

@@ -30,7 +30,8 @@ AvatarAction Action(const std::string& name, int facings, int frames, bool loop)
         clip.angle = static_cast<float>(i) * action.deltaAngle;
         clip.loop = loop;
         clip.flip = i * 2 > facings;
-        for (int f = 0; f < frames; ++f) clip.frames.push_back(name + std::to_string(i) + "_" + std::to_string(f));
+        for (int f = 0; f < frames; ++f)
+            clip.frames.push_back(name + std::to_string(i) + "_" + std::to_string(f));
         action.clips.push_back(clip);
     }
     return action;
@@ -42,8 +43,8 @@ protected:
         clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
         BattleUtility::battleTime = clock;
         data = std::make_shared<AvatarData>("fig");
-        data->avatarActions = {Action("idle", 4, 3, true), Action("run", 4, 4, true), Action("attack", 4, 3, false),
-                               Action("hurt", 4, 2, false)};
+        data->avatarActions = {Action("idle", 4, 3, true), Action("run", 4, 4, true),
+                               Action("attack", 4, 3, false), Action("hurt", 4, 2, false)};
         unit = Engine::GameObject::Create("unit");
         Engine::GameObject* holder = Engine::GameObject::Create("avatar", unit);
         model = holder->AddComponent<Avatar>();
@@ -80,8 +81,8 @@ TEST(AvatarClipTable, FacingsPickTheirClipHalvesToEvenAndAFullTurnWraps) {
         const AvatarAction& action;
         float angle;
         float clipAngle;
-    } cases[] = {{four, 45, 0},    {four, 135, 180}, {four, 225, 180}, {four, 315, 0},   {four, 360, 0},
-                 {four, 100, 90},  {eight, 22.5f, 0}, {eight, 67.5f, 90}, {eight, 200, 180}, {eight, 350, 0}};
+    } cases[] = {{four, 45, 0},   {four, 135, 180},  {four, 225, 180},   {four, 315, 0},    {four, 360, 0},
+                 {four, 100, 90}, {eight, 22.5f, 0}, {eight, 67.5f, 90}, {eight, 200, 180}, {eight, 350, 0}};
     for (const auto& c : cases) {
         const SpriteAnimationClip* clip = c.action.GetSpriteAnimationClip(c.angle);
         ASSERT_NE(clip, nullptr) << c.angle;
