@@ -10,7 +10,10 @@
 #include "battle/view/SpriteAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/SpriteRenderer.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +181,27 @@ TEST_F(FigureTest, AFadeNotLongerThanOneStepEndsAtOnce) {
     Frame();
     EXPECT_EQ(renderer->color.a, 0.0f);
     EXPECT_EQ(figure->fadeState, FadeState::None);
+}
+
+TEST_F(FigureTest, AHitFlashPeaksAndEndsAtNormalBrightnessEvenWhenShorterThanItsHold) {
+    Frame();
+    renderer->material(std::make_shared<Engine::Material>("Battle/Avatar"));
+    figure->PlayDamage(0.2f, 2.5f, 1.0f, 3.0f);
+    float peak = 1.0f;
+    for (int i = 0; i < 20 && figure->isPlayDamage; ++i) {
+        Frame();
+        peak = std::max(peak, renderer->material()->GetFloat("_Double", 1.0f));
+    }
+    EXPECT_FALSE(figure->isPlayDamage);
+    EXPECT_NEAR(peak, 2.5f, 0.05f);
+    EXPECT_EQ(renderer->material()->GetFloat("_Double"), 1.0f);
+    figure->PlayDamage(kStep, 2.5f, 1.0f, 3.0f);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_FALSE(std::isnan(renderer->material()->GetFloat("_Double", 1.0f)));
+    }
+    EXPECT_FALSE(figure->isPlayDamage);
+    EXPECT_EQ(renderer->material()->GetFloat("_Double"), 1.0f);
 }
 
 TEST_F(FigureTest, HitsReturnToIdleThroughOneHandlerHoweverMany) {

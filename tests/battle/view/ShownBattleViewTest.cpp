@@ -72,10 +72,14 @@ int CountColour(const Engine::Texture2D& picture, std::uint32_t rgb) {
 class ShownBattleViewTest : public ::testing::Test {
 protected:
     ShownBattleViewTest() {
+        // The client's screen: wider than the design aspect.
         Engine::UIRoot::SetScreenSize({1280.0f, 720.0f});
         clock_ = Engine::Time::UseVirtualClock();
     }
-    ~ShownBattleViewTest() override { Engine::Time::SetClockSource(nullptr); }
+    ~ShownBattleViewTest() override {
+        Engine::Time::SetClockSource(nullptr);
+        Engine::UIRoot::SetScreenSize(screen_);
+    }
 
     // One engine frame of 1/60 s.
     void Frame(BattleRun& run) {
@@ -83,6 +87,7 @@ protected:
         run.scene.RunFrame();
     }
 
+    Engine::Vector2 screen_ = Engine::UIRoot::ScreenSize();
     std::shared_ptr<Engine::VirtualClockSource> clock_;
 };
 
