@@ -6,6 +6,8 @@
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/HitVO.h"
 #include "battle/view/AvatarSprite.h"
 #include "battle/view/BattleMapControl.h"
@@ -140,6 +142,36 @@ void BattleView::LateUpdate() {
     BindUnits();
     FollowTracked();
     FollowLeaders();
+    FollowPauses();
+}
+
+namespace {
+// The pause owner of the whole battle's effects, beside the heroes' own (−1).
+constexpr int kBattlePauseId = 0;
+void PauseEffects(const Engine::GameObject& under, int id, bool pause) {
+    for (EffectPlayer* effect : under.GetComponentsInChildren<EffectPlayer>(true))
+        pause ? effect->Pause(id, false) : effect->Resume(id);
+}
+} // namespace
+
+void BattleView::FollowPauses() {
+    // A paused hero holds its figure and the effects on it.
+    for (BaseAI* object : world->allUnits) {
+        auto* unit = dynamic_cast<UnitAI*>(object);
+        AvatarSprite* figure = unit != nullptr ? FigureOf(*unit) : nullptr;
+        if (figure == nullptr || figure->isPaused == unit->isPaused) continue;
+        unit->isPaused ? figure->Pause() : figure->Resume();
+        PauseEffects(*unit->GetGameObject(), -1, unit->isPaused);
+    }
+    // A paused battle clock holds every effect of the battle.
+    const bool paused =
+        BattleUtility::battleTime != nullptr && BattleUtility::battleTime->deltaTime() == 0.0f;
+    if (paused == clockPaused_) return;
+    clockPaused_ = paused;
+    PauseEffects(*world->GetGameObject(), kBattlePauseId, paused);
+    for (BaseAI* object : world->allUnits)
+        if (dynamic_cast<UnitAI*>(object) != nullptr)
+            PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
 }
 
 void BattleView::FollowLeaders() {

@@ -71,6 +71,8 @@ private:
     void BindHero(UnitAI& unit, AvatarSprite& figure);
     void FollowTracked();
     void FollowLeaders();
+    void FollowPauses();
+    bool clockPaused_ = false;
     std::shared_ptr<IBattlePresenter> presenter_;
     std::map<int, Engine::GameObject*> tracked_;
     std::map<int, Engine::GameObject*> aims_;
