@@ -8,6 +8,7 @@
 #include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/view/AvatarDataFile.h"
+#include "battle/view/UIAvatar.h"
 #include "core/ModuleContext.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
@@ -68,6 +69,9 @@ void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::BattleStopView>("Vek.Module.Battle.BattleStopView");
     Module::UI::RegisterTemplateComponent<Battle::BattlePreview>("Vek.Module.Battle.BattlePreview");
     Battle::AvatarDataFile::RegisterDecoder();
+    Module::UI::RegisterTemplateComponent<Module::CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
+    Module::CommonUI::UIAvatar::getAssetId = &Hero::HeroManager::getAssetId;
+    Module::CommonUI::UIAvatar::getUnitType = &Hero::HeroManager::getUnitType;
 }
 
 void PlugBattle(Core::ModuleContext& context) {
