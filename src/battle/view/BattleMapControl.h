@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
