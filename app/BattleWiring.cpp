@@ -7,6 +7,8 @@
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
+#include "battle/view/AvatarDataFile.h"
+#include "battle/view/UIAvatar.h"
 #include "core/ModuleContext.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
@@ -66,6 +68,10 @@ void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::BattleUIPanelView>("Vek.Module.Battle.BattleUIPanelView");
     Module::UI::RegisterTemplateComponent<Battle::BattleStopView>("Vek.Module.Battle.BattleStopView");
     Module::UI::RegisterTemplateComponent<Battle::BattlePreview>("Vek.Module.Battle.BattlePreview");
+    Battle::AvatarDataFile::RegisterDecoder();
+    Module::UI::RegisterTemplateComponent<Module::CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
+    Module::CommonUI::UIAvatar::getAssetId = &Hero::HeroManager::getAssetId;
+    Module::CommonUI::UIAvatar::getUnitType = &Hero::HeroManager::getUnitType;
 }
 
 void PlugBattle(Core::ModuleContext& context) {

@@ -1,5 +1,9 @@
 #include "engine/render/UIRenderer.h"
 
+#include "engine/render/TintedSurface.h"
+#include "engine/render/WorldPainter.h"
+#include "engine/ui/Camera.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UILabel.h"
@@ -19,46 +23,6 @@ namespace {
 
 // Latin and CJK from one family; DejaVu when the Noto package is missing.
 constexpr const char* kDefaultFamily = "Noto Sans CJK SC, DejaVu Sans";
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-
-// A region of a texture as a premultiplied cairo surface, shaded by the material (if
-// any) and tinted.
-Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Color tint,
-                      const Material* material = nullptr) {
-    w = std::max(0, std::min(w, texture.width() - x));
-    h = std::max(0, std::min(h, texture.height() - y));
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
-    cairo_surface_flush(surface.get());
-    unsigned char* data = cairo_image_surface_get_data(surface.get());
-    int stride = cairo_image_surface_get_stride(surface.get());
-    for (int j = 0; j < h; ++j) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + j * stride);
-        for (int i = 0; i < w; ++i) {
-            Color c = texture.GetPixel(x + i, y + j);
-            if (material) {
-                Vector2 uv{(static_cast<float>(i) + 0.5f) / static_cast<float>(w),
-                           1.f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h)};
-                c = material->Shade(c, uv);
-            }
-            c = c * tint;
-            std::uint32_t a = Byte(c.a);
-            row[i] = a << 24 | std::uint32_t(Byte(c.r * c.a)) << 16 | std::uint32_t(Byte(c.g * c.a)) << 8 |
-                     Byte(c.b * c.a);
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
-    return surface;
-}
 
 class TreePainter {
 public:
@@ -270,6 +234,7 @@ std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const Rende
     cairo_set_source_rgba(cr.get(), bg.r, bg.g, bg.b, bg.a);
     cairo_paint(cr.get());
     const GameObject& rootObject = root ? *root->GetGameObject() : uiRoot;
+    if (options.worldCamera != nullptr) PaintWorld(cr.get(), *options.worldCamera, width, height);
     if (rootObject.ActiveInHierarchy()) TreePainter(cr.get(), rootObject, root, width, height).Paint();
     return FromSurface(surface.get());
 }
@@ -295,14 +260,34 @@ std::shared_ptr<Texture2D> ReadPng(const std::string& path, std::string* error) 
     return FromSurface(surface.get());
 }
 
+std::shared_ptr<Texture2D> DecodePng(const std::string& bytes) {
+    struct Reader {
+        const std::string& bytes;
+        std::size_t at = 0;
+    } reader{bytes};
+    auto read = [](void* closure, unsigned char* out, unsigned int length) {
+        auto& r = *static_cast<Reader*>(closure);
+        if (r.bytes.size() - r.at < length) return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(r.bytes.data() + r.at, length, out);
+        r.at += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    Surface surface(cairo_image_surface_create_from_png_stream(read, &reader));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return FromSurface(surface.get());
+}
+
 bool RenderToPng(const GameObject& uiRoot, const std::string& path, const RenderOptions& options,
                  std::string* error) {
     return WritePng(*RenderToTexture(uiRoot, options), path, error);
 }
 
 bool CaptureScreenshot(const std::string& path, std::string* error) {
+    RenderOptions options;
+    if (const Camera* camera = Camera::main(); camera != nullptr && camera->orthographic)
+        options.worldCamera = camera;
     for (UIRoot* root : UIRoot::list())
-        if (root->IsActiveAndEnabled()) return RenderToPng(*root->GetGameObject(), path, {}, error);
+        if (root->IsActiveAndEnabled()) return RenderToPng(*root->GetGameObject(), path, options, error);
     if (error) *error = "no active UI root to capture";
     return false;
 }

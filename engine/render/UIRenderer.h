@@ -12,12 +12,16 @@
 
 namespace Vek::Engine {
 
+class Camera;
 class GameObject;
 
 struct RenderOptions {
     int width = 0; // pixels; 0: the screen size of the UI root
     int height = 0;
     Color background = Color::Black();
+    // The world as this camera sees it (sprites and lines by sorting order) is drawn
+    // beneath the widget tree; none draws the tree alone.
+    const Camera* worldCamera = nullptr;
 };
 
 // Renders the tree under `uiRoot` (an object carrying a UIRoot, or any object whose
@@ -26,11 +30,14 @@ std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const Rende
 bool RenderToPng(const GameObject& uiRoot, const std::string& path, const RenderOptions& options = {},
                  std::string* error = nullptr);
 
-// The screen: the first active UI root, written as a PNG. False (with the reason in
+// The screen: the view of the active orthographic camera (a shown battle's) beneath the
+// first active UI root, written as a PNG. False (with the reason in
 // `error`) when there is no active root or the file cannot be written.
 bool CaptureScreenshot(const std::string& path, std::string* error = nullptr);
 
 bool WritePng(const Texture2D& texture, const std::string& path, std::string* error = nullptr);
 std::shared_ptr<Texture2D> ReadPng(const std::string& path, std::string* error = nullptr);
+// A PNG held in memory (an asset's bytes); null when the bytes are no PNG.
+std::shared_ptr<Texture2D> DecodePng(const std::string& bytes);
 
 } // namespace Vek::Engine

@@ -24,7 +24,22 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, &ParticleSystem::ClearSelf);
 }
 
+void ParticleSystem::Pause(bool withChildren) {
+    ForSelfAndChildren(withChildren, &ParticleSystem::PauseSelf);
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (!withChildren) return isPlaying();
+    for (const ParticleSystem* system : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        if (system->isPlaying()) return true;
+    return false;
+}
+
 void ParticleSystem::PlaySelf() {
+    if (paused_) {
+        paused_ = false; // a paused system plays on where it stood
+        return;
+    }
     if (emitting_) return;
     emitting_ = true;
     time_ = 0.f;
@@ -92,6 +107,8 @@ void ParticleSystem::OnEnable() {
     PlaySelf();
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    if (!paused_) Simulate(Time::DeltaTime());
+}
 
 } // namespace Vek::Engine

@@ -50,6 +50,12 @@ public:
     // Advances this system by `seconds` (what a frame does with its delta time).
     void Simulate(float seconds);
 
+    // Holds the system as it is (no emission, no ageing) until it plays on.
+    void Pause(bool withChildren = true);
+    bool isPaused() const { return paused_; }
+    // Emitting or with live particles, itself or (withChildren) any system below it.
+    bool IsAlive(bool withChildren = true) const;
+
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
     bool isEmitting() const { return emitting_; }
     bool isStopped() const { return !isPlaying(); }
@@ -70,11 +76,13 @@ private:
     void ForSelfAndChildren(bool withChildren, void (ParticleSystem::*step)());
     void PlaySelf();
     void StopSelf() { emitting_ = false; }
+    void PauseSelf() { paused_ = true; }
     void ClearSelf() { particles_.clear(); }
 
     std::vector<Particle> particles_;
     std::mt19937 random_{0x5eed};
     bool emitting_ = false;
+    bool paused_ = false;
     float time_ = 0.f;
     float emitDebt_ = 0.f;
 };

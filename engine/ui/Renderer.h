@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
+#include "engine/ui/Color.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
 class LineRenderer : public CloneableComponent<LineRenderer, Renderer> {
 public:
     std::vector<Vector3> positions;
+    Color color = Color::White();
+    float width = 0.1f; // world units
     int positionCount() const { return static_cast<int>(positions.size()); }
     void positionCount(int count) { positions.resize(static_cast<std::size_t>(count < 0 ? 0 : count)); }
     // Grows the point list when `index` lies past its end.

@@ -5,6 +5,7 @@
 // the server answers, and the client is back in the home city.
 
 #include "../road/ClientRunKit.h"
+#include "engine/render/UIRenderer.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -23,6 +25,24 @@ const std::string kHere = kBuild + "/tests/e2e/battle";
 // The demo battle type the generic handler shows as a normal battle.
 constexpr std::uint32_t kShownType = 60;
 constexpr std::uint32_t kEnemyLegion = 1001;
+// Colours of the demo battle's drawing: the map's ground, a hero tunic of each side (the
+// figures' sheets), the HP bars' fills.
+constexpr std::uint32_t kGround = 0x5C7340;
+constexpr std::uint32_t kSideABlue = 0x285AC8;
+constexpr std::uint32_t kSideBRed = 0xC83228;
+constexpr std::uint32_t kBarGreen = 0x21CC21;
+constexpr std::uint32_t kBarRed = 0xD91F1F;
+
+int CountColour(const Engine::Texture2D& picture, std::uint32_t rgb) {
+    int count = 0;
+    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255.0f)); };
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const Engine::Color c = picture.GetPixel(x, y);
+            if ((byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b)) == rgb) ++count;
+        }
+    return count;
+}
 
 TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -30,7 +50,9 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string screen = kHere + "/battle-screen.png";
     const std::string home = kHere + "/battle-home.png";
+    const std::string drawn = kHere + "/battle-drawn.png";
     std::filesystem::remove(screen);
+    std::filesystem::remove(drawn);
     std::filesystem::remove(home);
     const std::string script = WriteScript("battle_road",
                                            "wait-state 17\n"
@@ -39,6 +61,10 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
                                            "wait 1\n"
                                            "screenshot " +
                                                screen +
+                                               "\n"
+                                               "wait 6\n"
+                                               "screenshot " +
+                                               drawn +
                                                "\n"
                                                "expect-gone BattleUI/Wave\n"
                                                "expect-shown ImperialCity\n"
@@ -79,6 +105,14 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
     EXPECT_EQ(replays.front().user, "demo");
     EXPECT_GT(std::filesystem::file_size(screen), 0u);
     EXPECT_GT(std::filesystem::file_size(home), 0u);
+    // Mid-battle the battle camera's view lies beneath the screen: the map's ground, the
+    // figures of both sides and the HP bars of heroes that were hit.
+    const auto picture = Engine::ReadPng(drawn);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(CountColour(*picture, kGround), picture->width() * picture->height() / 4) << "the map";
+    EXPECT_GT(CountColour(*picture, kSideABlue), 50) << "side A's figures";
+    EXPECT_GT(CountColour(*picture, kSideBRed), 50) << "side B's figures";
+    EXPECT_GT(CountColour(*picture, kBarGreen) + CountColour(*picture, kBarRed), 10) << "HP bars";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/Debugger.h"
 #include "engine/audio/AudioClip.h"
 
+#include <cmath>
+
 namespace Vek::Module::Battle {
 
 std::shared_ptr<AvatarData> AvatarDataLoader::avatarData() const {
@@ -98,6 +100,29 @@ void HealShieldData::Verify() const {
 std::shared_ptr<Engine::AudioClip> BundleAudioData::GetAudioClip(const std::string& guid) const {
     for (const AudioData& entry : audioDatas)
         if (entry.key == guid) return entry.audioClip;
+    return nullptr;
+}
+
+} // namespace Vek::Module::Battle
+
+namespace Vek::Module::Battle {
+
+const SpriteAnimationClip* AvatarAction::GetSpriteAnimationClip(float angle) const {
+    const int count = static_cast<int>(clips.size());
+    const float step = deltaAngle != 0.0f ? angle / deltaAngle : 0.0f;
+    int index = static_cast<int>(std::nearbyint(step)); // the default rounding: halves to even
+    if (index == count) index = 0;
+    if (index < 0 || index >= count) {
+        // Reading past the list would show garbage; no clip shows nothing.
+        Core::Debugger::LogError("ahahaha");
+        return nullptr;
+    }
+    return &clips[static_cast<std::size_t>(index)];
+}
+
+const AvatarAction* AvatarData::GetAvatarAction(const std::string& action) const {
+    for (const AvatarAction& entry : avatarActions)
+        if (entry.action == action) return &entry;
     return nullptr;
 }
 

@@ -247,7 +247,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
         Engine::GameObject* bar = Engine::GameObject::Create(side == 0 ? "HpBarGreen" : "HpBarRed", object);
         bar->SetLocalPosition({0.0f, (heroData.height + 0.6f) / heroData.scaleFactor, 0.0f});
         hero->hpBar = bar->AddComponent<AvatarHpBar>();
-        hero->hpBar->Show(hero->hp, hero->hpMax);
+        hero->hpBar->InitHp(hero->hp, hero->hpMax);
         Engine::GameObject* aura = Engine::GameObject::Create("footAura", object);
         aura->SetLocalPosition(heroData.footOffset);
         hero->mpAura = aura->AddComponent<AvatarMpAura>();

@@ -15,6 +15,7 @@
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/screen/BattleUIPanelView.h"
+#include "battle/view/BattleView.h"
 #include "core/Debugger.h"
 #include "data/AssetManager.h"
 #include "data/persist/PersistService.h"
@@ -149,6 +150,8 @@ void BattleSession::CreateBattleWorld() {
         return;
     }
     battleWorld = worldTemplate->Instantiate();
+    // A shown battle is drawn: its view takes the battle's presenter until the world goes.
+    if (!BattleUtility::LogicOnly) BattleView::Install(*battleWorld, map);
     battleFrameTimer = battleWorld->GetGameObject()->AddComponent<BattleFrameTimer>();
     battleWorld->battleVO = battleVO;
     battleWorld->battleData = battleData;

@@ -359,7 +359,7 @@ void HeroAI::ShowDamage(const HitVO& hit) {
     Engine::Vector3 at = GetGameObject()->Position();
     at.y += unitData ? unitData->height : 0.0f;
     BattleUtility::PlayBloodNumber(hit, at, side, unitData ? std::string(unitData->Name()) : "");
-    if (hpBar != nullptr) hpBar->Show(hp, hpMax);
+    if (hpBar != nullptr) hpBar->SetHp(hp, hpMax);
 }
 
 void HeroAI::ShowShield(const HitVO& hit) {

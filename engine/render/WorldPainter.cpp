@@ -1,0 +1,131 @@
+#include "engine/render/WorldPainter.h"
+
+#include "engine/render/TintedSurface.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UIRoot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Vek::Engine {
+namespace {
+
+struct Item {
+    const Renderer* renderer = nullptr;
+    int order = 0;
+    float depth = 0.f;
+};
+
+class WorldView {
+public:
+    WorldView(cairo_t* cr, const Camera& camera, int width, int height)
+        : cr_(cr), camera_(camera), width_(width), height_(height) {
+        const float half = camera.orthographicSize > 0.f ? camera.orthographicSize : 1.f;
+        pixelsPerUnit_ = static_cast<double>(height) / (2.0 * half);
+    }
+
+    void Paint() {
+        std::vector<Item> items;
+        Scene* scene = Scene::Active();
+        if (scene == nullptr) return;
+        for (GameObject* root : scene->Roots()) {
+            if (!root->ActiveInHierarchy()) continue;
+            for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>()) {
+                if (!renderer->Enabled() || !renderer->enabledRendering) continue;
+                items.push_back({renderer, renderer->sortingOrder,
+                                 camera_.DepthOf(renderer->GetGameObject()->Position())});
+            }
+        }
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+        });
+        for (const Item& item : items) {
+            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer))
+                PaintSprite(*sprite);
+            else if (const auto* line = dynamic_cast<const LineRenderer*>(item.renderer))
+                PaintLine(*line);
+        }
+    }
+
+private:
+    // The camera converts against the screen size; the picture may have its own.
+    void ToScreen(Vector3 world, double& x, double& y) const {
+        const Vector3 p = camera_.WorldToScreenPoint(world);
+        const Vector2 screen = UIRoot::ScreenSize();
+        x = p.x * (screen.x > 0.f ? width_ / screen.x : 1.0);
+        y = p.y * (screen.y > 0.f ? height_ / screen.y : 1.0);
+    }
+
+    void PaintSprite(const SpriteRenderer& sprite) const {
+        Vector2 size = sprite.WorldSize();
+        if (size.x <= 0.f || size.y <= 0.f || sprite.color.a <= 0.f) return;
+        const GameObject& object = *sprite.GetGameObject();
+        Vector3 scale = object.LossyScale();
+        const double w = size.x * std::fabs(scale.x) * pixelsPerUnit_;
+        const double h = size.y * std::fabs(scale.y) * pixelsPerUnit_;
+        if (w <= 0.0 || h <= 0.0) return;
+        const bool mirrored = sprite.flipX != (scale.x < 0.f);
+        double x, y;
+        ToScreen(object.Position(), x, y);
+        // The pivot sits on the object; y runs down on the screen.
+        const double left = x - (mirrored ? 1.0 - sprite.pivot.x : sprite.pivot.x) * w;
+        const double top = y - (1.0 - sprite.pivot.y) * h;
+        const Material* material = sprite.material().get();
+        const UISpriteData* data = sprite.SpriteData();
+        cairo_save(cr_);
+        if (data != nullptr && sprite.atlas->texture) {
+            Surface image = TintedSurface(*sprite.atlas->texture, data->x, data->y, data->width, data->height,
+                                          sprite.color, material);
+            cairo_translate(cr_, mirrored ? left + w : left, top);
+            cairo_scale(cr_, (mirrored ? -w : w) / data->width, h / data->height);
+            cairo_set_source_surface(cr_, image.get(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+            cairo_rectangle(cr_, 0, 0, data->width, data->height);
+            cairo_fill(cr_);
+        } else {
+            const Color c = sprite.color;
+            cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+            cairo_rectangle(cr_, left, top, w, h);
+            cairo_fill(cr_);
+        }
+        cairo_restore(cr_);
+    }
+
+    void PaintLine(const LineRenderer& line) const {
+        if (line.positions.size() < 2 || line.color.a <= 0.f) return;
+        cairo_save(cr_);
+        const Color c = line.color;
+        cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+        cairo_set_line_width(cr_, std::max(1.0, line.width * pixelsPerUnit_));
+        for (std::size_t i = 0; i < line.positions.size(); ++i) {
+            double x, y;
+            ToScreen(line.positions[i], x, y);
+            if (i == 0)
+                cairo_move_to(cr_, x, y);
+            else
+                cairo_line_to(cr_, x, y);
+        }
+        cairo_stroke(cr_);
+        cairo_restore(cr_);
+    }
+
+    cairo_t* cr_;
+    const Camera& camera_;
+    int width_;
+    int height_;
+    double pixelsPerUnit_ = 1.0;
+};
+
+} // namespace
+
+void PaintWorld(cairo_t* cr, const Camera& camera, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    WorldView(cr, camera, width, height).Paint();
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,320 @@
+#include "battle/view/BattleView.h"
+
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/scene/BattleWorld.h"
+#include "battle/core/units/Avatar.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/HitVO.h"
+#include "battle/view/AvatarSprite.h"
+#include "battle/view/BattleMapControl.h"
+#include "battle/view/BattleViewPresenter.h"
+#include "battle/view/CameraControl.h"
+#include "battle/view/DarkScreen.h"
+#include "battle/view/EffectPlayer.h"
+#include "battle/view/FaceCamera.h"
+#include "battle/view/ShakeScreen.h"
+#include "battle/view/SpriteAnimation.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/SpriteRenderer.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+
+namespace {
+
+// The looks of what the templates would carry: bars, auras, markers, hits and links.
+const Engine::Color kBarBack{0.08f, 0.08f, 0.08f, 1.0f};
+const Engine::Color kBarGreen{0.13f, 0.80f, 0.13f, 1.0f};
+const Engine::Color kBarRed{0.85f, 0.12f, 0.12f, 1.0f};
+const Engine::Color kAura{1.0f, 0.84f, 0.2f, 0.7f};
+const Engine::Color kBossAura{0.7f, 0.1f, 0.9f, 0.6f};
+const Engine::Color kAim{1.0f, 0.25f, 0.2f, 0.8f};
+const Engine::Color kHit{1.0f, 0.95f, 0.6f, 0.9f};
+const Engine::Color kFlying{1.0f, 0.55f, 0.1f, 1.0f};
+const Engine::Color kLightning{0.6f, 0.85f, 1.0f, 1.0f};
+constexpr float kBarWidth = 1.2f;
+constexpr float kBarHeight = 0.14f;
+// A hit visual: four frames of the effect's flat picture.
+const SpriteAnimationClip kHitClip{"hit", 0.0f, 1.0f, false, false, {"hit", "hit", "hit", "hit"}};
+// Soldiers stand in two files behind their hero.
+constexpr int kSoldierFiles = 2;
+constexpr float kSoldierSpacing = 0.8f;
+
+Engine::SpriteRenderer* Flat(Engine::GameObject& object, Engine::Vector2 size, Engine::Color color, int order,
+                             Engine::Vector2 pivot = {0.5f, 0.5f}) {
+    auto* sprite = object.AddComponent<Engine::SpriteRenderer>();
+    sprite->sprite = object.Name();
+    sprite->size = size;
+    sprite->pivot = pivot;
+    sprite->color = color;
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+// A figure on `object`: its sprite child with the frame player, the picture on top.
+AvatarSprite* MakeFigure(Engine::GameObject& object) {
+    Engine::GameObject* sprite = Engine::GameObject::Create("sprite", &object);
+    auto* renderer = sprite->AddComponent<Engine::SpriteRenderer>();
+    renderer->sortingOrder = static_cast<int>(EffectLayer::PLAYER);
+    renderer->material(std::make_shared<Engine::Material>("Battle/Avatar"));
+    sprite->AddComponent<SpriteAnimation>();
+    auto* figure = object.AddComponent<AvatarSprite>();
+    figure->body = sprite;
+    return figure;
+}
+
+std::shared_ptr<AvatarData> SoldierAvatar(const SoldierData& soldier, int side) {
+    if (side == 1)
+        if (auto enemy = soldier.enemeyAvatarData()) return enemy;
+    return soldier.avatarData();
+}
+
+} // namespace
+
+BattleView* BattleView::Install(BattleWorld& world, Engine::AssetPtr map) {
+    // The brightening of a hit: the sprite's colour times "_Double".
+    Engine::Shader::Register(
+        "Battle/Avatar", [](Engine::Color texel, Engine::Vector2, const Engine::Material& material) {
+            const float gain = material.GetFloat("_Double", 1.0f);
+            return Engine::Color{std::min(1.0f, texel.r * gain), std::min(1.0f, texel.g * gain),
+                                 std::min(1.0f, texel.b * gain), texel.a};
+        });
+    Core::Debugger::Log("BattleView: the battle is drawn");
+    auto* view = world.GetGameObject()->AddComponent<BattleView>();
+    view->world = &world;
+    view->mapAsset = std::move(map);
+    view->presenter_ = std::make_shared<BattleViewPresenter>(*view);
+    BattlePresenter::Use(view->presenter_);
+    view->MakeCamera();
+    return view;
+}
+
+void BattleView::MakeCamera() {
+    Engine::GameObject* rig = world->battleCamera;
+    if (rig == nullptr) return;
+    camera = rig->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    focus_ = Engine::GameObject::Create("CameraFocus", world->GetGameObject());
+    if (world->battleCenter != nullptr) focus_->SetPosition(world->battleCenter->Position());
+    shakeScreen = rig->AddComponent<ShakeScreen>();
+    shakeScreen->camera = rig;
+    cameraControl = rig->AddComponent<CameraControl>();
+    cameraControl->ucamera = camera;
+    cameraControl->cube = focus_;
+    cameraControl->shakeScreen = shakeScreen;
+    // The camera closes in along its view axis; this field has no edge to stop at.
+    cameraControl->direction = camera->forward();
+    cameraControl->leftEdge = -1.0e6f;
+    cameraControl->bottomEdge = -1.0e6f;
+    mapControl = world->GetGameObject()->AddComponent<BattleMapControl>();
+    mapControl->cameraControl = cameraControl;
+    mapControl->MainCamera = camera;
+    // The darkening covers the view just in front of the camera.
+    Engine::GameObject* dark = Engine::GameObject::Create("DarkScreen", rig);
+    dark->SetLocalPosition({0.0f, 0.0f, 1.0f});
+    Flat(*dark, {1.0f / 40.0f, 1.0f / 40.0f}, {0.0f, 0.0f, 0.0f, 0.0f},
+         static_cast<int>(EffectLayer::DarkScreen));
+    darkScreen = dark->AddComponent<DarkScreen>();
+}
+
+void BattleView::Start() {
+    if (mapAsset == nullptr || mapControl == nullptr) return;
+    if (Engine::GameObject* prefab = BattleMapData::FromAsset(*mapAsset)) {
+        mapControl->LoadMap(prefab->GetComponent<BattleMapData>()->map, world->GetGameObject());
+        Engine::Object::Destroy(prefab);
+    }
+}
+
+void BattleView::OnDestroy() {
+    if (&BattlePresenter::Current() == presenter_.get()) BattlePresenter::Use(nullptr);
+}
+
+void BattleView::LateUpdate() {
+    BindUnits();
+    FollowTracked();
+    FollowLeaders();
+    FollowPauses();
+}
+
+namespace {
+// The pause owner of the whole battle's effects, beside the heroes' own (−1).
+constexpr int kBattlePauseId = 0;
+void PauseEffects(const Engine::GameObject& under, int id, bool pause) {
+    for (EffectPlayer* effect : under.GetComponentsInChildren<EffectPlayer>(true))
+        pause ? effect->Pause(id, false) : effect->Resume(id);
+}
+} // namespace
+
+void BattleView::FollowPauses() {
+    // A paused hero holds its figure and the effects on it.
+    for (BaseAI* object : world->allUnits) {
+        auto* unit = dynamic_cast<UnitAI*>(object);
+        AvatarSprite* figure = unit != nullptr ? FigureOf(*unit) : nullptr;
+        if (figure == nullptr || figure->isPaused == unit->isPaused) continue;
+        unit->isPaused ? figure->Pause() : figure->Resume();
+        PauseEffects(*unit->GetGameObject(), -1, unit->isPaused);
+    }
+    // A paused battle clock holds every effect of the battle.
+    const bool paused =
+        BattleUtility::battleTime != nullptr && BattleUtility::battleTime->deltaTime() == 0.0f;
+    if (paused == clockPaused_) return;
+    clockPaused_ = paused;
+    PauseEffects(*world->GetGameObject(), kBattlePauseId, paused);
+    for (BaseAI* object : world->allUnits)
+        if (dynamic_cast<UnitAI*>(object) != nullptr)
+            PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
+}
+
+void BattleView::FollowLeaders() {
+    for (const auto& [soldier, leader] : soldiers_) {
+        AvatarSprite* man = soldier.Get();
+        const AvatarSprite* hero = leader.Get();
+        if (man == nullptr || hero == nullptr || hero->action() == "hurt") continue;
+        if (man->action() != hero->action()) man->action(hero->action());
+    }
+}
+
+void BattleView::BindUnits() {
+    if (world == nullptr) return;
+    for (BaseAI* object : world->allUnits)
+        if (auto* unit = dynamic_cast<UnitAI*>(object)) FigureOf(*unit);
+}
+
+AvatarSprite* BattleView::FigureOf(const UnitAI& unit) {
+    Avatar* model = unit.GetGameObject()->GetComponentInChildren<Avatar>(true);
+    if (model == nullptr) return nullptr;
+    Engine::GameObject& object = *model->GetGameObject();
+    if (auto* figure = object.GetComponent<AvatarSprite>()) return figure;
+    AvatarSprite* figure = MakeFigure(object);
+    figure->Follow(model);
+    BindHero(const_cast<UnitAI&>(unit), *figure);
+    return figure;
+}
+
+void BattleView::BindHero(UnitAI& unit, AvatarSprite& figure) {
+    HeroAI* hero = unit.AsHero();
+    if (hero == nullptr || hero->unitData == nullptr) return;
+    const HeroData& record = *hero->unitData;
+    figure.ChangeScale(record.scaleFactor);
+    figure.ChangeAvatar(record.avatarData());
+    if (!figure.avatarData)
+        Core::Debugger::LogWarning("BattleView: " + std::string(record.Name()) + " has no avatar data (" +
+                                   record.assetLoader.assetGUID + "); its figure stays empty");
+    if (hero->hpBar != nullptr) {
+        Engine::GameObject& barObject = *hero->hpBar->GetGameObject();
+        auto* bar = barObject.AddComponent<VekHpBar>();
+        barObject.AddComponent<FaceCamera>()->Turn();
+        Engine::GameObject* back = Engine::GameObject::Create("barbg", &barObject);
+        bar->barbg =
+            Flat(*back, {kBarWidth, kBarHeight}, kBarBack, static_cast<int>(EffectLayer::PlayerLarge));
+        Engine::GameObject* fill = Engine::GameObject::Create("bar", &barObject);
+        fill->SetLocalPosition({-kBarWidth * 0.5f, 0.0f, -0.01f});
+        bar->bar = Flat(*fill, {kBarWidth, kBarHeight * 0.7f}, unit.side == 0 ? kBarGreen : kBarRed,
+                        static_cast<int>(EffectLayer::PlayerLarge), {0.0f, 0.5f});
+        bar->percent = hero->hpBar->percent;
+        hero->hpBar->shown ? bar->Show() : bar->Hide();
+    }
+    if (hero->mpAura != nullptr) Flat(*hero->mpAura->GetGameObject(), {1.6f, 0.45f}, kAura, 0);
+    if (hero->bossEffect != nullptr) Flat(*hero->bossEffect->GetGameObject(), {2.2f, 0.6f}, kBossAura, 0);
+    // A hit flashes the figure (and shows it hurt while it stood).
+    hero->OnDamage.AddListener([self = Engine::Ref<AvatarSprite>(&figure), hero](const HitVO* hit) {
+        if (hit != nullptr && hit->damage != 0.0 && hero->IsAlive())
+            if (AvatarSprite* shown = self.Get()) shown->Hit();
+    });
+}
+
+void BattleView::ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count) {
+    if (soldier == nullptr) return;
+    std::shared_ptr<AvatarData> data = SoldierAvatar(*soldier, hero.side);
+    AvatarSprite* leader = FigureOf(hero);
+    Engine::GameObject* hold = Engine::GameObject::Create("Soldiers", hero.GetGameObject());
+    for (int i = 0; i < count; ++i) {
+        Engine::GameObject* man = Engine::GameObject::Create("soldier_" + std::to_string(i), hold);
+        const float file = static_cast<float>(i % kSoldierFiles) - 0.5f;
+        const float rank = static_cast<float>(i / kSoldierFiles + 1);
+        man->SetLocalPosition({file * kSoldierSpacing * 2.0f, 0.0f, -rank * kSoldierSpacing});
+        AvatarSprite* figure = MakeFigure(*man);
+        figure->ChangeAvatar(data);
+        if (leader != nullptr) {
+            figure->action(leader->action());
+            soldiers_.emplace_back(figure, leader);
+        }
+    }
+}
+
+void BattleView::ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition) {
+    const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
+    Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, &on);
+    effect->SetLocalPosition(localPosition);
+    Engine::GameObject* part = Engine::GameObject::Create("u_hit_t", effect);
+    Flat(*part, {0.9f, 0.9f}, kHit, 0);
+    auto* player = part->AddComponent<SpriteAnimation>();
+    player->frameTime = 0.08f;
+    player->Clip(&kHitClip);
+    effect->AddComponent<EffectPlayer>();
+}
+
+void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
+    EndTrackedVisual(objectId);
+    const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
+    Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, world->GetGameObject());
+    effect->SetPosition(at);
+    Flat(*Engine::GameObject::Create("u_flying", effect), {0.5f, 0.5f}, kFlying, 0);
+    effect->AddComponent<EffectPlayer>();
+    tracked_[objectId] = effect;
+}
+
+void BattleView::EndTrackedVisual(int objectId) {
+    auto it = tracked_.find(objectId);
+    if (it == tracked_.end()) return;
+    Engine::Object::Destroy(it->second);
+    tracked_.erase(it);
+}
+
+void BattleView::FollowTracked() {
+    if (tracked_.empty() || world == nullptr) return;
+    for (BaseAI* object : world->allUnits) {
+        auto it = tracked_.find(object->uniqueId);
+        if (it != tracked_.end()) it->second->SetPosition(object->GetGameObject()->Position());
+    }
+}
+
+void BattleView::ShowAim(int castId, const UnitAI& target) {
+    HideAim(castId);
+    Engine::GameObject* marker = Engine::GameObject::Create("l_aim", target.GetGameObject());
+    Flat(*marker, {1.2f, 0.3f}, kAim, static_cast<int>(EffectLayer::BOTTOM));
+    aims_[castId] = marker;
+}
+
+void BattleView::HideAim(int castId) {
+    auto it = aims_.find(castId);
+    if (it == aims_.end()) return;
+    Engine::Object::Destroy(it->second);
+    aims_.erase(it);
+}
+
+void BattleView::ShowChain(const std::vector<const UnitAI*>& chain, float seconds) {
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        if (chain[i] == nullptr || chain[i + 1] == nullptr) continue;
+        Engine::GameObject* link = Engine::GameObject::Create("t_lightning", world->GetGameObject());
+        auto* line = link->AddComponent<Engine::LineRenderer>();
+        line->color = kLightning;
+        line->width = 0.08f;
+        line->sortingOrder = static_cast<int>(EffectLayer::FxLarge);
+        const Engine::Vector3 lift{0.0f, 1.0f, 0.0f};
+        line->SetPosition(0, chain[i]->GetGameObject()->Position() + lift);
+        line->SetPosition(1, chain[i + 1]->GetGameObject()->Position() + lift);
+        Engine::Object::Destroy(link, seconds);
+    }
+}
+
+} // namespace Vek::Module::Battle

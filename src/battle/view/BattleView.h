@@ -1,0 +1,84 @@
+#pragma once
+// The view of one shown battle, on the battle world's object: it gives the battle camera
+// its camera, follow and shake, loads the map, darkens the screen, and draws every unit
+// the battle makes: its sprite-sheet figure from the unit record's avatar, its HP bar
+// and auras, the soldiers that follow a hero, visuals, aim markers and lightning. The
+// battle tells it what happens through the presenter it installs; it reads the battle's
+// objects and never changes them.
+
+#include "engine/bundle/Asset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Vector.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class Camera;
+class GameObject;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Battle {
+
+class AvatarSprite;
+class BattleMapControl;
+class BattleWorld;
+class CameraControl;
+class DarkScreen;
+class FxData;
+class IBattlePresenter;
+class ShakeScreen;
+class SoldierData;
+class UnitAI;
+
+class BattleView : public Engine::CloneableComponent<BattleView> {
+public:
+    std::string_view TypeName() const override { return "BattleView"; }
+
+    // Puts the view on a shown battle's world and makes its presenter the battle's.
+    static BattleView* Install(BattleWorld& world, Engine::AssetPtr map);
+
+    BattleWorld* world = nullptr;
+    Engine::Camera* camera = nullptr;
+    CameraControl* cameraControl = nullptr;
+    ShakeScreen* shakeScreen = nullptr;
+    DarkScreen* darkScreen = nullptr;
+    BattleMapControl* mapControl = nullptr;
+    Engine::AssetPtr mapAsset;
+
+    // The unit's figure, made on first use; none for a unit without an avatar.
+    AvatarSprite* FigureOf(const UnitAI& unit);
+    void ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count);
+    void ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition);
+    void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
+    void EndTrackedVisual(int objectId);
+    void ShowAim(int castId, const UnitAI& target);
+    void HideAim(int castId);
+    void ShowChain(const std::vector<const UnitAI*>& chain, float seconds);
+    // Every figure made so far is bound to its unit's record and draws.
+    void BindUnits();
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void MakeCamera();
+    void BindHero(UnitAI& unit, AvatarSprite& figure);
+    void FollowTracked();
+    void FollowLeaders();
+    void FollowPauses();
+    bool clockPaused_ = false;
+    std::shared_ptr<IBattlePresenter> presenter_;
+    std::map<int, Engine::GameObject*> tracked_;
+    std::map<int, Engine::GameObject*> aims_;
+    // Each soldier figure and the hero figure it takes its action from.
+    std::vector<std::pair<Engine::Ref<AvatarSprite>, Engine::Ref<AvatarSprite>>> soldiers_;
+    Engine::GameObject* focus_ = nullptr;
+};
+
+} // namespace Vek::Module::Battle

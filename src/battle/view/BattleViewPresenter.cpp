@@ -1,0 +1,120 @@
+#include "battle/view/BattleViewPresenter.h"
+
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/units/SkillAI.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/view/AvatarSprite.h"
+#include "battle/view/BattleView.h"
+#include "battle/view/DarkScreen.h"
+#include "battle/view/ShakeScreen.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+
+namespace Vek::Module::Battle {
+
+namespace {
+constexpr float kFadeTime = 0.3f;
+constexpr float kDegreesPerRadian = 57.29578f;
+
+float Height(const UnitAI& unit) {
+    const HeroAI* hero = unit.AsHero();
+    return hero != nullptr && hero->unitData != nullptr ? hero->unitData->height : 1.0f;
+}
+} // namespace
+
+void BattleViewPresenter::AvatarAction(const UnitAI& unit, const std::string& action) {
+    // Only the picture takes it: the unit's Avatar is the battle's own record.
+    if (BattleView* view = view_.Get())
+        if (AvatarSprite* figure = view->FigureOf(unit)) figure->action(action);
+}
+
+void BattleViewPresenter::Facing(const UnitAI& unit, Engine::Vector3 direction) {
+    BattleView* view = view_.Get();
+    AvatarSprite* figure = view != nullptr ? view->FigureOf(unit) : nullptr;
+    if (figure == nullptr || (direction.x == 0.0f && direction.z == 0.0f)) return;
+    // The figure turns on its own object, relative to the unit's facing.
+    const float bearing = std::atan2(direction.x, direction.z) * kDegreesPerRadian;
+    figure->GetGameObject()->SetLocalEulerAngles(
+        {0.0f, bearing - unit.GetGameObject()->LocalEulerAngles().y, 0.0f});
+}
+
+void BattleViewPresenter::Freeze(const UnitAI& unit, bool frozen) {
+    if (BattleView* view = view_.Get())
+        if (AvatarSprite* figure = view->FigureOf(unit)) frozen ? figure->Freeze() : figure->UnFreeze();
+}
+
+void BattleViewPresenter::Flash(const UnitAI& unit) {
+    if (BattleView* view = view_.Get())
+        if (AvatarSprite* figure = view->FigureOf(unit)) figure->Hit();
+}
+
+void BattleViewPresenter::Fade(const UnitAI& unit, bool in) {
+    if (BattleView* view = view_.Get())
+        if (AvatarSprite* figure = view->FigureOf(unit))
+            in ? figure->FadeIn(kFadeTime) : figure->FadeOut(kFadeTime, false);
+}
+
+void BattleViewPresenter::Layer(const UnitAI& unit, int layer) {
+    if (BattleView* view = view_.Get())
+        if (AvatarSprite* figure = view->FigureOf(unit)) figure->SetSortingOrder(layer);
+}
+
+void BattleViewPresenter::Enlarge(const UnitAI& unit, bool enlarged) {
+    if (BattleView* view = view_.Get())
+        if (AvatarSprite* figure = view->FigureOf(unit))
+            enlarged ? figure->Enlarge() : figure->EnlargeComplete();
+}
+
+void BattleViewPresenter::Visual(const FxData* fx, const UnitAI& on) {
+    if (BattleView* view = view_.Get())
+        view->ShowVisual(fx, *on.GetGameObject(), {0.0f, Height(on) * 0.5f, 0.0f});
+}
+
+void BattleViewPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
+    if (BattleView* view = view_.Get()) view->TrackVisual(fx, objectId, at);
+}
+
+void BattleViewPresenter::EndTrackedVisual(int objectId) {
+    if (BattleView* view = view_.Get()) view->EndTrackedVisual(objectId);
+}
+
+void BattleViewPresenter::PopUp(const UnitAI& unit, const std::string& text) {
+    Engine::Vector3 at = unit.GetGameObject()->Position();
+    at.y += Height(unit);
+    const HeroAI* hero = unit.AsHero();
+    const std::string name =
+        hero != nullptr && hero->unitData != nullptr ? std::string(hero->unitData->Name()) : "";
+    BattleUtility::PlayTextEffect(text, false, at, name, unit.side);
+}
+
+void BattleViewPresenter::Shake(float seconds, float delay) {
+    if (BattleView* view = view_.Get())
+        if (view->shakeScreen != nullptr) view->shakeScreen->Shake(seconds, delay);
+}
+
+void BattleViewPresenter::Darken(float seconds) {
+    if (BattleView* view = view_.Get())
+        if (view->darkScreen != nullptr) view->darkScreen->Enter(seconds);
+}
+
+void BattleViewPresenter::ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
+                                         const ChainData*) {
+    if (BattleView* view = view_.Get()) view->ShowChain(chain, seconds);
+}
+
+void BattleViewPresenter::SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) {
+    if (BattleView* view = view_.Get()) view->ShowSoldiers(hero, soldier, count);
+}
+
+void BattleViewPresenter::Aim(const SkillAI& cast, const UnitAI& target, const FxData*) {
+    if (BattleView* view = view_.Get()) view->ShowAim(cast.uniqueId, target);
+}
+
+void BattleViewPresenter::AimGone(const SkillAI& cast) {
+    if (BattleView* view = view_.Get()) view->HideAim(cast.uniqueId);
+}
+
+} // namespace Vek::Module::Battle

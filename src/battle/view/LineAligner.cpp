@@ -1,0 +1,35 @@
+#include "battle/view/LineAligner.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+
+namespace Vek::Module::Battle {
+
+namespace {
+constexpr float kDegreesPerRadian = 57.29578f;
+} // namespace
+
+void LineAligner::Start() {
+    if (start != nullptr && end != nullptr && line != nullptr) AlignLine();
+}
+
+void LineAligner::Update() {
+    if (isUpdate && start != nullptr && end != nullptr && line != nullptr) AlignLine();
+}
+
+void LineAligner::AlignLine() {
+    const Engine::Vector3 a = start->Position() + startOffset;
+    const Engine::Vector3 b = end->Position() + endOffset;
+    line->SetPosition((a + b) * 0.5f);
+    const Engine::Vector3 d = b - a;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    line->SetLocalScale({1.0f, 1.0f, length});
+    if (length <= 0.0f) return;
+    // Forward along d: yaw about y, then pitch about x (Z, X, Y order of the transform).
+    const float yaw = std::atan2(d.x, d.z) * kDegreesPerRadian;
+    const float pitch = -std::asin(d.y / length) * kDegreesPerRadian;
+    line->SetLocalEulerAngles({pitch, yaw, 0.0f});
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,84 @@
+#include "battle/view/SpriteAnimation.h"
+
+#include "battle/view/ViewClock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace Vek::Module::Battle {
+
+void SpriteAnimation::Awake() {
+    if (renderer == nullptr) renderer = GetGameObject()->GetComponent<Engine::SpriteRenderer>();
+}
+
+void SpriteAnimation::Start() {
+    if (!playOnAwake) return;
+    Play();
+    Step(0.0f);
+}
+
+void SpriteAnimation::Update() { Step(ViewClock::FrameTime()); }
+
+void SpriteAnimation::OnDestroy() {
+    OnActionComplete.RemoveAllListeners();
+    clip_ = nullptr;
+}
+
+void SpriteAnimation::Clip(const SpriteAnimationClip* clip) {
+    clip_ = clip;
+    clipChanged = true;
+    const float s = clip != nullptr ? clip->scale : 1.0f;
+    GetGameObject()->SetLocalScale({s, s, s});
+}
+
+void SpriteAnimation::Play() {
+    isPlaying_ = true;
+    isComplete = false;
+    currentFrame = -1;
+    currentTime = frameTime;
+}
+
+void SpriteAnimation::ChangeAngle() {
+    if (renderer != nullptr) currentTime = frameTime;
+}
+
+void SpriteAnimation::SetFrame(const std::string* sprite) {
+    if (renderer == nullptr) return;
+    renderer->sprite = sprite != nullptr ? *sprite : std::string();
+    if (sheet) renderer->atlas = sheet;
+}
+
+void SpriteAnimation::ShowFrameOrEnd() {
+    const auto count = static_cast<int>(clip_->frames.size());
+    if (currentFrame < count) {
+        SetFrame(&clip_->frames[static_cast<std::size_t>(currentFrame)]);
+    } else if (clip_->loop) {
+        currentFrame = 0;
+        SetFrame(&clip_->frames.front());
+    } else {
+        isPlaying_ = false;
+        isComplete = true; // the last frame stays
+        OnActionComplete.Dispatch(clip_->actionName);
+    }
+}
+
+void SpriteAnimation::Step(float dt) {
+    if (clip_ == nullptr || clip_->frames.empty()) {
+        SetFrame(nullptr);
+        return;
+    }
+    if (!isPlaying_ || paused) {
+        if (!clipChanged) return;
+        if (currentFrame < 0) currentFrame = 0;
+        ShowFrameOrEnd();
+        clipChanged = false;
+        return;
+    }
+    currentTime += dt;
+    if (currentTime < frameTime) return;
+    ++currentFrame;
+    currentTime = 0.0f;
+    clipChanged = false; // the playing clip is on screen: a stop later shows nothing new
+    ShowFrameOrEnd();
+}
+
+} // namespace Vek::Module::Battle

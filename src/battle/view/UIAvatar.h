@@ -1,0 +1,42 @@
+#pragma once
+// A hero (or a soldier) as a window shows it: the looping figure of its window asset
+// "UIAvatar_" + the hero's asset id (+ "_shen" for the legend look), or + the soldier's
+// unit type. The figure shown is cached by id and kind: asking for it again only
+// reports completion; Clean forgets it.
+
+#include "engine/ui/UISprite.h"
+#include "widgets/icons/UIAvatar.h"
+
+#include <functional>
+#include <string>
+
+namespace Vek::Module::CommonUI {
+
+class UIAvatar : public UIAvatarBase {
+public:
+    std::string_view TypeName() const override { return "UIAvatar"; }
+
+    // The hero manager's lookups: a hero's asset id and a soldier's unit type by id (the
+    // empty text for an unknown id), and whether the optional asset package is present.
+    static std::function<std::string(int)> getAssetId;
+    static std::function<std::string(int)> getUnitType;
+    static std::function<bool()> hasOptional;
+
+    UIColorLabel* nameLabel = nullptr;
+    bool autoInitHeroAvatar = false;
+    int EditorHeroId = -1;
+    int cachedHeroId = -1;
+    bool cachedIsHero = false;
+
+    void Init() override;
+    void UpdateView(int heroId, bool isHero, bool isShen);
+    void UpdateViewOpt(int heroId, bool isHero);
+    // For scripts: a window asset by name at a frame rate, with the name label.
+    void UpdateViewlua(const std::string& assetsname, const std::string& heroname, int framerate);
+    void Clean();
+
+protected:
+    void OnDestroy() override;
+};
+
+} // namespace Vek::Module::CommonUI

@@ -1,0 +1,177 @@
+// HP bars show on a change, hold and fade, and hold their phase while paused; effect
+// objects sort their parts by name and keep one pause owner; shakes and the darkening
+// run their times and end where they began.
+
+#include "battle/core/units/Avatar.h"
+#include "battle/view/DarkScreen.h"
+#include "battle/view/EffectPlayer.h"
+#include "battle/view/ShakeScreen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+constexpr float kStep = 0.01667f;
+
+class HpBarTest : public ::testing::Test {
+protected:
+    HpBarTest() {
+        Engine::GameObject* object = Engine::GameObject::Create("HpBarGreen");
+        drawn = object->AddComponent<VekHpBar>();
+        drawn->bar = Engine::GameObject::Create("bar", object)->AddComponent<Engine::SpriteRenderer>();
+        drawn->barbg = Engine::GameObject::Create("barbg", object)->AddComponent<Engine::SpriteRenderer>();
+        bar = object->AddComponent<AvatarHpBar>();
+        bar->InitHp(100.0, 100.0);
+        drawn->Hide();
+    }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            bar->Step(kStep);
+            drawn->Step();
+        }
+    }
+    bool Visible() const { return drawn->bar->enabledRendering; }
+
+    Engine::Scene scene;
+    VekHpBar* drawn = nullptr;
+    AvatarHpBar* bar = nullptr;
+};
+
+TEST_F(HpBarTest, AChangeFadesInHoldsThreeSecondsAfterTheLastAndFadesOut) {
+    bar->SetHp(50.0, 100.0);
+    EXPECT_TRUE(Visible());
+    EXPECT_EQ(bar->state, AvatarHpBar::State::FADEIN);
+    Steps(13);
+    EXPECT_EQ(bar->state, AvatarHpBar::State::HOLD);
+    EXPECT_FLOAT_EQ(drawn->bar->GetGameObject()->LocalScale().x, 0.5f);
+    Steps(60);
+    bar->SetHp(40.0, 100.0); // a hit during the hold starts it again
+    Steps(175);
+    EXPECT_EQ(bar->state, AvatarHpBar::State::HOLD);
+    Steps(20);
+    EXPECT_EQ(bar->state, AvatarHpBar::State::IDLE);
+    EXPECT_FALSE(Visible());
+}
+
+TEST_F(HpBarTest, TheFractionAlreadyShownShowsNothingAndOutOfRangeFractionsClamp) {
+    bar->SetHp(100.0, 100.0);
+    EXPECT_FALSE(Visible());
+    bar->SetHp(150.0, 100.0);
+    Steps(1);
+    EXPECT_EQ(drawn->percent, 1.0f);
+    bar->SetHp(-10.0, 100.0);
+    Steps(1);
+    EXPECT_EQ(drawn->percent, 0.0f);
+}
+
+TEST_F(HpBarTest, AMaximumOfZeroIsAFullBarAndAPausedBarHoldsItsPhase) {
+    bar->InitHp(0.0, 0.0);
+    EXPECT_EQ(drawn->percent, 1.0f);
+    EXPECT_FALSE(Visible());
+    bar->SetHp(30.0, 60.0);
+    Steps(5);
+    const float alpha = drawn->bar->color.a;
+    bar->paused = true;
+    Steps(100);
+    EXPECT_EQ(drawn->bar->color.a, alpha);
+    EXPECT_EQ(bar->state, AvatarHpBar::State::FADEIN);
+}
+
+TEST_F(HpBarTest, AFadeOfNoLengthEndsAtOnce) {
+    bar->fadeInCdMax = 0.0f;
+    bar->SetHp(20.0, 100.0);
+    Steps(1);
+    EXPECT_EQ(drawn->bar->color.a, 1.0f);
+    EXPECT_EQ(bar->state, AvatarHpBar::State::HOLD);
+}
+
+TEST(EffectPlayerTest, PartsTakeTheirLayerByNameAndPauseOwnersHoldTheEffect) {
+    Engine::Scene scene;
+    Engine::GameObject* effect = Engine::GameObject::Create("fx");
+    const struct {
+        const char* name;
+        int layer;
+    } parts[] = {{"u_flare", 2}, {"l_ring", 0}, {"t_text", 5}, {"spark", 1}};
+    std::vector<Engine::SpriteRenderer*> renderers;
+    for (const auto& part : parts)
+        renderers.push_back(
+            Engine::GameObject::Create(part.name, effect)->AddComponent<Engine::SpriteRenderer>());
+    auto* flow = Engine::GameObject::Create("smoke_t", effect)->AddComponent<Engine::ParticleSystem>();
+    flow->Play();
+    auto* player = effect->AddComponent<EffectPlayer>();
+    scene.RunFrame();
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        EXPECT_EQ(renderers[i]->sortingOrder, parts[i].layer) << parts[i].name;
+    EXPECT_EQ(player->master, flow) << "the \"_t\" system ends the effect";
+
+    player->Pause(3, false);
+    player->Pause(5, false);
+    EXPECT_EQ(player->pauseIndex, 3);
+    EXPECT_TRUE(flow->isPaused());
+    player->Resume(5);
+    EXPECT_TRUE(player->isPaused) << "not the owner";
+    player->Resume(3);
+    EXPECT_FALSE(player->isPaused);
+    EXPECT_FALSE(flow->isPaused());
+    player->Pause(-1, false);
+    EXPECT_EQ(player->pauseIndex, -1);
+    player->Resume(-1);
+    EXPECT_FALSE(player->isPaused);
+}
+
+TEST(ShakeScreenTest, TwoShakesRunAsTheLongerAndEndAtTheStartEvenAfterAPause) {
+    Engine::Scene scene;
+    Engine::GameObject* camera = Engine::GameObject::Create("camera");
+    camera->SetPosition({3.0f, 4.0f, 5.0f});
+    auto* shake = camera->AddComponent<ShakeScreen>();
+    shake->camera = camera;
+    shake->Shake(0.5f, 0.1f);
+    shake->Shake(1.0f, 0.0f);
+    int steps = 0;
+    bool moved = false;
+    while (shake->state != ShakeScreen::State::IDLE && steps < 200) {
+        shake->Step(kStep);
+        moved = moved || camera->Position().x != 3.0f;
+        if (steps == 20) {
+            const Engine::Vector3 held = camera->Position();
+            shake->Step(0.0f);
+            EXPECT_EQ(camera->Position().x, held.x) << "a paused battle holds the shaken place";
+        }
+        ++steps;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_NEAR(steps * kStep, 1.1f, 2 * kStep) << "the longer time after the longer delay";
+    EXPECT_EQ(camera->Position().x, 3.0f);
+    EXPECT_EQ(camera->Position().y, 4.0f);
+    EXPECT_EQ(camera->Position().z, 5.0f);
+}
+
+TEST(DarkScreenTest, EnterFadesInToSixtyPercentHoldsAndFadesOut) {
+    Engine::Scene scene;
+    Engine::GameObject* object = Engine::GameObject::Create("dark");
+    auto* sprite = object->AddComponent<Engine::SpriteRenderer>();
+    auto* dark = object->AddComponent<DarkScreen>();
+    EXPECT_FALSE(sprite->enabledRendering);
+    dark->Enter(0.0f);
+    EXPECT_EQ(dark->state, DarkScreen::State::IDLE);
+    dark->Enter(1.0f);
+    EXPECT_TRUE(sprite->enabledRendering);
+    const float dt = 0.05f;
+    int steps = 0;
+    for (; dark->state == DarkScreen::State::FADEIN; ++steps) dark->Step(dt);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.6f);
+    EXPECT_NEAR(steps * dt, 0.25f, dt + 0.001f) << "0.2 s of fade-in, then the switch";
+    for (steps = 0; dark->state == DarkScreen::State::HOLD; ++steps) dark->Step(dt);
+    EXPECT_NEAR(steps * dt, 1.0f, 2 * dt);
+    for (steps = 0; dark->state == DarkScreen::State::FADEOUT; ++steps) dark->Step(dt);
+    EXPECT_NEAR(steps * dt, 0.15f, dt + 0.001f) << "0.1 s of fade-out, then the switch";
+    EXPECT_FALSE(sprite->enabledRendering);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

@@ -1,0 +1,146 @@
+// The battle camera's size per aspect, its dead zone, the doubled step while the world
+// moves on, the edge clamp with and without a shake; Bézier ends; a line spanning two
+// objects, also when they meet.
+
+#include "battle/core/scene/BattleWorld.h"
+#include "battle/view/BasicBezier.h"
+#include "battle/view/BattleMapControl.h"
+#include "battle/view/CameraControl.h"
+#include "battle/view/LineAligner.h"
+#include "battle/view/ShakeScreen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UIRoot.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+class CameraTest : public ::testing::Test {
+protected:
+    CameraTest() {
+        world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+        world->battleCenter = Engine::GameObject::Create("battleCenter", world->GetGameObject());
+        Engine::GameObject* rig = Engine::GameObject::Create("camera", world->GetGameObject());
+        camera = rig->AddComponent<Engine::Camera>();
+        camera->orthographic = true;
+        cube = Engine::GameObject::Create("cube", world->GetGameObject());
+        control = rig->AddComponent<CameraControl>();
+        control->ucamera = camera;
+        control->cube = cube;
+        control->direction = {0.0f, 0.0f, 2.0f};
+        control->leftEdge = -100.0f;
+        control->bottomEdge = -100.0f;
+        rig->SetPosition({0.0f, 0.0f, -10.0f});
+        control->Begin();
+        world->state(BattleState::BATTLE);
+    }
+    ~CameraTest() override { Engine::UIRoot::SetScreenSize({960.0f, 640.0f}); }
+    float CameraZ() const { return camera->GetGameObject()->Position().z; }
+
+    Engine::Scene scene;
+    BattleWorld* world = nullptr;
+    Engine::Camera* camera = nullptr;
+    Engine::GameObject* cube = nullptr;
+    CameraControl* control = nullptr;
+};
+
+TEST_F(CameraTest, TheMapSizesTheCameraByTheScreensAspect) {
+    auto* map = world->GetGameObject()->AddComponent<BattleMapControl>();
+    map->MainCamera = camera;
+    map->cameraControl = control;
+    Engine::UIRoot::SetScreenSize({1024.0f, 768.0f});
+    map->SetCameraSize();
+    EXPECT_EQ(camera->orthographicSize, 8.0f);
+    EXPECT_EQ(control->direction.z, 1.0f) << "the template direction stays";
+    Engine::UIRoot::SetScreenSize({1600.0f, 900.0f});
+    map->SetCameraSize();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.875f);
+    EXPECT_NEAR(control->direction.x, 0.894f, 0.001f);
+    EXPECT_NEAR(control->direction.y, 0.447f, 0.001f);
+}
+
+TEST_F(CameraTest, TheDeadZoneHoldsAndALargerErrorMovesByTheErrorTwiceWhileMovingOn) {
+    EXPECT_EQ(control->OriginDistance, 10.0f);
+    EXPECT_EQ(control->direction.z, 1.0f) << "normalised at the start";
+    world->battleCenter->SetPosition({0.0f, 0.0f, 0.9f});
+    control->MoveWithType2();
+    EXPECT_EQ(CameraZ(), -10.0f) << "an error of 0.9 moves nothing";
+    world->battleCenter->SetPosition({0.0f, 0.0f, 1.5f});
+    control->MoveWithType2();
+    EXPECT_FLOAT_EQ(CameraZ(), -8.5f) << "closer by 1.5";
+    world->state(BattleState::NEXT_LEAVE);
+    world->battleCenter->SetPosition({0.0f, 0.0f, 4.0f});
+    control->MoveWithType2();
+    EXPECT_FLOAT_EQ(CameraZ(), -8.5f + 2.0f * 2.5f) << "the step doubles while the world moves on";
+}
+
+TEST_F(CameraTest, ABorderOnScreenStopsTheCorrection) {
+    control->CanMoveCamera(true);
+    world->battleCenter->SetPosition({0.0f, 0.0f, 5.0f});
+    control->MoveWithType2();
+    EXPECT_EQ(CameraZ(), -10.0f);
+    EXPECT_EQ(cube->Position().z, 5.0f) << "the focus still follows";
+    control->CanMoveCamera(false);
+    control->MoveWithType2();
+    EXPECT_FLOAT_EQ(CameraZ(), -5.0f);
+}
+
+TEST_F(CameraTest, BelowTheEdgeTheCameraStopsThereUnlessAShakeRuns) {
+    auto* shake = camera->GetGameObject()->AddComponent<ShakeScreen>();
+    shake->camera = camera->GetGameObject();
+    control->shakeScreen = shake;
+    control->bottomEdge = 1.0f;
+    control->leftEdge = -3.0f;
+    world->battleCenter->SetPosition({0.0f, 0.0f, 5.0f});
+    shake->Shake(1.0f, 0.5f);
+    control->MoveWithType2();
+    EXPECT_FLOAT_EQ(CameraZ(), -5.0f) << "during a shake the candidate counts";
+    EXPECT_EQ(camera->GetGameObject()->Position().y, 0.0f);
+    shake->state = ShakeScreen::State::IDLE;
+    world->battleCenter->SetPosition({0.0f, 0.0f, 10.0f});
+    control->MoveWithType2();
+    const Engine::Vector3 at = camera->GetGameObject()->Position();
+    EXPECT_EQ(at.x, -3.0f);
+    EXPECT_EQ(at.y, 1.0f);
+    EXPECT_FLOAT_EQ(at.z, 0.0f);
+}
+
+TEST(BezierTest, TheCurveRunsFromItsStartToItsEndAndFollowsAMovedPoint) {
+    BasicBezier curve({1, 2, 3}, {4, 0, 0}, {0, 5, 0}, {7, 8, 9});
+    const Engine::Vector3 start = curve.GetPointAtTime(0.0f);
+    const Engine::Vector3 end = curve.GetPointAtTime(1.0f);
+    EXPECT_FLOAT_EQ(start.x, 1.0f);
+    EXPECT_FLOAT_EQ(start.z, 3.0f);
+    EXPECT_FLOAT_EQ(end.x, 7.0f);
+    EXPECT_FLOAT_EQ(end.y, 8.0f);
+    EXPECT_FLOAT_EQ(end.z, 9.0f);
+    const float middle = curve.GetPointAtTime(0.5f).y;
+    curve.p2 = {0, -5, 0};
+    EXPECT_NE(curve.GetPointAtTime(0.5f).y, middle);
+}
+
+TEST(LineAlignerTest, TheLineSpansBothEndsAndCollapsesWhenTheyMeet) {
+    Engine::Scene scene;
+    auto* aligner = Engine::GameObject::Create("link")->AddComponent<LineAligner>();
+    aligner->start = Engine::GameObject::Create("a");
+    aligner->end = Engine::GameObject::Create("b");
+    aligner->line = Engine::GameObject::Create("line");
+    aligner->end->SetPosition({3.0f, 0.0f, 4.0f});
+    aligner->AlignLine();
+    EXPECT_FLOAT_EQ(aligner->line->LocalScale().z, 5.0f);
+    EXPECT_FLOAT_EQ(aligner->line->Position().x, 1.5f);
+    const Engine::Vector3 tip = aligner->line->TransformPoint({0.0f, 0.0f, 0.5f});
+    EXPECT_NEAR(tip.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(tip.z, 4.0f, 1e-4f);
+    const Engine::Vector3 turned = aligner->line->LocalEulerAngles();
+    aligner->end->SetPosition({0.0f, 0.0f, 0.0f});
+    aligner->AlignLine();
+    EXPECT_EQ(aligner->line->LocalScale().z, 0.0f);
+    EXPECT_EQ(aligner->line->LocalEulerAngles().y, turned.y) << "the direction stays";
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

@@ -1,0 +1,220 @@
+// A figure's clip follows its action and facing: the clip table, turns that keep the
+// frame, new actions that restart, one-shot actions that complete once, frozen figures,
+// fades that end exactly and hold while the battle's step is 0, the return from "hurt".
+
+#include "battle/core/data/AvatarData.h"
+#include "battle/core/units/Avatar.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/view/AvatarSprite.h"
+#include "battle/view/SpriteAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/SpriteRenderer.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+constexpr float kStep = 0.01667f;
+
+AvatarAction Action(const std::string& name, int facings, int frames, bool loop) {
+    AvatarAction action;
+    action.action = name;
+    action.frameTime = 0.1f;
+    action.deltaAngle = 360.0f / static_cast<float>(facings);
+    for (int i = 0; i < facings; ++i) {
+        SpriteAnimationClip clip;
+        clip.actionName = name;
+        clip.angle = static_cast<float>(i) * action.deltaAngle;
+        clip.loop = loop;
+        clip.flip = i * 2 > facings;
+        for (int f = 0; f < frames; ++f)
+            clip.frames.push_back(name + std::to_string(i) + "_" + std::to_string(f));
+        action.clips.push_back(clip);
+    }
+    return action;
+}
+
+class FigureTest : public ::testing::Test {
+protected:
+    FigureTest() {
+        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        BattleUtility::battleTime = clock;
+        data = std::make_shared<AvatarData>("fig");
+        data->avatarActions = {Action("idle", 4, 3, true), Action("run", 4, 4, true),
+                               Action("attack", 4, 3, false), Action("hurt", 4, 2, false)};
+        unit = Engine::GameObject::Create("unit");
+        Engine::GameObject* holder = Engine::GameObject::Create("avatar", unit);
+        model = holder->AddComponent<Avatar>();
+        Engine::GameObject* sprite = Engine::GameObject::Create("sprite", holder);
+        renderer = sprite->AddComponent<Engine::SpriteRenderer>();
+        player = sprite->AddComponent<SpriteAnimation>();
+        figure = holder->AddComponent<AvatarSprite>();
+        figure->Follow(model);
+        model->SetAction("idle");
+        figure->ChangeAvatar(data);
+    }
+    ~FigureTest() override { BattleUtility::battleTime = nullptr; }
+    void Face(float degrees) { unit->SetLocalEulerAngles({0.0f, degrees, 0.0f}); }
+    // One displayed frame of 0.1 s: the picture first, then its frame player.
+    void Frame(float step = kStep, float frameTime = 0.1f) {
+        figure->Step(step);
+        player->Step(frameTime);
+    }
+
+    Engine::Scene scene;
+    BattleTime* clock = nullptr;
+    std::shared_ptr<AvatarData> data;
+    Engine::GameObject* unit = nullptr;
+    Avatar* model = nullptr;
+    Engine::SpriteRenderer* renderer = nullptr;
+    SpriteAnimation* player = nullptr;
+    AvatarSprite* figure = nullptr;
+};
+
+TEST(AvatarClipTable, FacingsPickTheirClipHalvesToEvenAndAFullTurnWraps) {
+    const AvatarAction four = Action("idle", 4, 1, true);
+    const AvatarAction eight = Action("idle", 8, 1, true);
+    const struct {
+        const AvatarAction& action;
+        float angle;
+        float clipAngle;
+    } cases[] = {{four, 45, 0},   {four, 135, 180},  {four, 225, 180},   {four, 315, 0},    {four, 360, 0},
+                 {four, 100, 90}, {eight, 22.5f, 0}, {eight, 67.5f, 90}, {eight, 200, 180}, {eight, 350, 0}};
+    for (const auto& c : cases) {
+        const SpriteAnimationClip* clip = c.action.GetSpriteAnimationClip(c.angle);
+        ASSERT_NE(clip, nullptr) << c.angle;
+        EXPECT_EQ(clip->angle, c.clipAngle) << c.angle << " of " << c.action.clips.size();
+    }
+    EXPECT_EQ(four.GetSpriteAnimationClip(-90.0f), nullptr) << "outside the list: no clip, no read past it";
+    EXPECT_EQ(four.GetSpriteAnimationClip(500.0f), nullptr);
+}
+
+TEST_F(FigureTest, FacingChoosesTheClipAndMirrorsTheLeftSide) {
+    Face(90.0f);
+    Frame();
+    EXPECT_EQ(player->Clip()->angle, 90.0f);
+    EXPECT_FALSE(renderer->flipX);
+    Face(270.0f);
+    Frame();
+    EXPECT_EQ(player->Clip()->angle, 270.0f);
+    EXPECT_TRUE(renderer->flipX);
+}
+
+TEST_F(FigureTest, ATurnKeepsTheFrameIndexAndANewActionRestarts) {
+    Face(90.0f);
+    Frame();
+    Frame();
+    EXPECT_EQ(player->currentFrame, 1);
+    Face(180.0f);
+    Frame();
+    EXPECT_EQ(player->currentFrame, 2) << "the turn advanced at once in the new clip";
+    EXPECT_EQ(renderer->sprite, "idle2_2");
+    model->SetAction("run");
+    Frame();
+    EXPECT_EQ(player->currentFrame, 0);
+    EXPECT_EQ(renderer->sprite, "run2_0");
+}
+
+TEST_F(FigureTest, AOneShotCompletesOnceAndHoldsItsLastFrame) {
+    std::vector<std::string> completed;
+    model->OnActionComplete.AddListener([&](const std::string& name) { completed.push_back(name); });
+    model->SetAction("attack");
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(completed, std::vector<std::string>{"attack"});
+    EXPECT_TRUE(figure->isActionComplete);
+    EXPECT_EQ(renderer->sprite, "attack0_2");
+}
+
+TEST_F(FigureTest, AFrozenFigureShowsANewClipOnceAndDoesNotAdvance) {
+    Frame();
+    figure->Freeze();
+    model->SetAction("run");
+    Frame();
+    EXPECT_EQ(renderer->sprite, "run0_0");
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer->sprite, "run0_0");
+    figure->UnFreeze();
+    Frame();
+    EXPECT_EQ(renderer->sprite, "run0_1");
+}
+
+TEST_F(FigureTest, AnUnknownActionShowsNoClipAndResetsTheScale) {
+    Frame();
+    model->SetAction("cheer");
+    Frame();
+    EXPECT_EQ(player->Clip(), nullptr);
+    EXPECT_EQ(renderer->sprite, "");
+    EXPECT_EQ(player->GetGameObject()->LocalScale().x, 1.0f);
+}
+
+TEST_F(FigureTest, FadesEndExactlyAtTheirTargetAndHoldWhileTheStepIsZero) {
+    Frame();
+    figure->FadeOut(0.5f, true);
+    for (int i = 0; i < 10; ++i) Frame(0.0f);
+    EXPECT_EQ(renderer->color.a, 1.0f) << "a paused battle holds the fade";
+    int steps = 0;
+    while (figure->fadeState != FadeState::None && steps < 100) {
+        Frame();
+        ++steps;
+    }
+    EXPECT_EQ(renderer->color.a, 0.0f);
+    EXPECT_FALSE(renderer->enabledRendering) << "hidden at the end";
+    EXPECT_LT(steps, 31);
+    figure->FadeIn(0.5f);
+    while (figure->fadeState != FadeState::None && steps < 200) {
+        Frame();
+        ++steps;
+    }
+    EXPECT_EQ(renderer->color.a, 1.0f);
+}
+
+TEST_F(FigureTest, AFadeNotLongerThanOneStepEndsAtOnce) {
+    Frame();
+    figure->FadeOut(kStep, false);
+    Frame();
+    EXPECT_EQ(renderer->color.a, 0.0f);
+    EXPECT_EQ(figure->fadeState, FadeState::None);
+}
+
+TEST_F(FigureTest, AHitFlashPeaksAndEndsAtNormalBrightnessEvenWhenShorterThanItsHold) {
+    Frame();
+    renderer->material(std::make_shared<Engine::Material>("Battle/Avatar"));
+    figure->PlayDamage(0.2f, 2.5f, 1.0f, 3.0f);
+    float peak = 1.0f;
+    for (int i = 0; i < 20 && figure->isPlayDamage; ++i) {
+        Frame();
+        peak = std::max(peak, renderer->material()->GetFloat("_Double", 1.0f));
+    }
+    EXPECT_FALSE(figure->isPlayDamage);
+    EXPECT_NEAR(peak, 2.5f, 0.05f);
+    EXPECT_EQ(renderer->material()->GetFloat("_Double"), 1.0f);
+    figure->PlayDamage(kStep, 2.5f, 1.0f, 3.0f);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_FALSE(std::isnan(renderer->material()->GetFloat("_Double", 1.0f)));
+    }
+    EXPECT_FALSE(figure->isPlayDamage);
+    EXPECT_EQ(renderer->material()->GetFloat("_Double"), 1.0f);
+}
+
+TEST_F(FigureTest, HitsReturnToIdleThroughOneHandlerHoweverMany) {
+    Frame();
+    const std::size_t before = figure->OnActionComplete.ListenerCount();
+    for (int hit = 0; hit < 5; ++hit) {
+        figure->Hit();
+        EXPECT_EQ(figure->action(), "hurt");
+        for (int i = 0; i < 4; ++i) Frame();
+        EXPECT_EQ(figure->action(), "idle") << "hit " << hit;
+    }
+    EXPECT_EQ(figure->OnActionComplete.ListenerCount(), before);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

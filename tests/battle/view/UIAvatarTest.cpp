@@ -1,0 +1,76 @@
+// The window figure of a hero: one load per figure and kind, the legend look outside
+// the cache key, a soldier of the same id loads anew, Clean forgets the figure.
+
+#include "battle/view/UIAvatar.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISprite.h"
+#include "widgets/icons/AssetLoad.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::CommonUI {
+namespace {
+
+class UIAvatarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+            requests.push_back({name, std::move(cb)});
+        };
+        UIAvatar::getAssetId = [](int id) { return id == 101 ? std::string("guanyu") : std::string(); };
+        UIAvatar::getUnitType = [](int id) { return id == 101 ? std::string("spear") : std::string(); };
+        auto* root = Engine::GameObject::Create("avatar");
+        avatar = root->AddComponent<UIAvatar>();
+        avatar->avatarSprite = Engine::GameObject::Create("figure", root)->AddComponent<Engine::UISprite>();
+        avatar->avatarSprite->GetGameObject()->AddComponent<SpriteFrameAnimation>();
+        avatar->OnComplete.Add([this] { ++completed; });
+    }
+    void TearDown() override {
+        WidgetAssetLoaderHook() = nullptr;
+        UIAvatar::getAssetId = nullptr;
+        UIAvatar::getUnitType = nullptr;
+    }
+    void Answer(std::size_t i) {
+        auto& r = requests.at(i);
+        r.second(r.first,
+                 std::make_shared<UIAvatarClipData>(r.first, "hero", std::vector<std::string>{"f0", "f1"}));
+    }
+
+    Engine::Scene scene;
+    UIAvatar* avatar = nullptr;
+    int completed = 0;
+    std::vector<std::pair<std::string, Core::LoadCallback>> requests;
+};
+
+TEST_F(UIAvatarTest, TheSameFigureLoadsOnceAndOnlyReportsCompletionAgain) {
+    avatar->UpdateView(101, true, false);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].first, "UIAvatar_guanyu");
+    Answer(0);
+    EXPECT_EQ(avatar->avatarSprite->spriteName, "f0");
+    EXPECT_EQ(completed, 1);
+    avatar->OnComplete.Add([this] { ++completed; });
+    avatar->UpdateView(101, true, true);
+    EXPECT_EQ(requests.size(), 1u) << "the legend look is not part of the key";
+    EXPECT_EQ(completed, 2);
+}
+
+TEST_F(UIAvatarTest, ASoldierOfTheSameIdAndACleanedViewLoadAgain) {
+    avatar->UpdateView(101, true, true);
+    EXPECT_EQ(requests.back().first, "UIAvatar_guanyu_shen");
+    avatar->UpdateView(101, false, false);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests.back().first, "UIAvatar_spear");
+    Answer(0); // no longer wanted: nothing shows
+    EXPECT_EQ(avatar->avatarSprite->spriteName, "");
+    avatar->Clean();
+    EXPECT_EQ(avatar->cachedHeroId, -1);
+    EXPECT_TRUE(avatar->cachedIsHero);
+    avatar->UpdateView(101, false, false);
+    EXPECT_EQ(requests.size(), 3u);
+}
+
+} // namespace
+} // namespace Vek::Module::CommonUI
