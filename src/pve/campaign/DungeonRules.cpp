@@ -64,6 +64,22 @@ int BuyRefusal(int maxCanBuyCount, const DungeonLevelVO& level) {
     return level.boughtCount < maxCanBuyCount ? 208 : 107;
 }
 
+ChapterCardState ChapterCard(int chapter, int needed, int maxOpen, int lordLevel) {
+    if (chapter < maxOpen) return {.open = true, .shown = true};
+    if (chapter == maxOpen)
+        return lordLevel < needed ? ChapterCardState{.next = true, .shown = true}
+                                  : ChapterCardState{.open = true, .current = true, .shown = true};
+    if (chapter == maxOpen + 1 && lordLevel >= needed) return {.next = true, .shown = true};
+    return {};
+}
+
+MapOffset ScrollTarget(int x, int y, int hw, int hh, int w, int h) {
+    MapOffset target;
+    target.x = static_cast<float>(x <= hw ? -hw : (hw < w - x ? -x : -(w - hw)));
+    target.y = static_cast<float>(y <= hh ? hh : (hh < h - y ? y : h - hh));
+    return target;
+}
+
 bool PressGate::Accept(float now) {
     if (now - last_ < interval_) return false;
     last_ = now;

@@ -45,6 +45,22 @@ std::int64_t BuyPrice(std::span<const std::int32_t> prices, int bought, int coun
 // Refusal of plus and buy when nothing can be bought: 208 while purchases remain, else 107.
 int BuyRefusal(int maxCanBuyCount, const DungeonLevelVO& level);
 
+// A chapter card of the chapter window: chapter row `chapter` needing lord level
+// `needed`, with the grade's highest open chapter `maxOpen` and the lord at `lordLevel`.
+struct ChapterCardState {
+    bool open = false, current = false, next = false, shown = false;
+    bool operator==(const ChapterCardState&) const = default;
+};
+ChapterCardState ChapterCard(int chapter, int needed, int maxOpen, int lordLevel);
+
+// Where the level map scrolls to bring a cell at (x, y) (absolute local values) into a
+// visible area of half size (hw, hh) over a map of size (w, h): never past its edges.
+struct MapOffset {
+    float x = 0, y = 0;
+    bool operator==(const MapOffset&) const = default;
+};
+MapOffset ScrollTarget(int x, int y, int hw, int hh, int w, int h);
+
 // Ignores presses within `interval` seconds of the last accepted one; a refused press
 // does not restart it.
 class PressGate {

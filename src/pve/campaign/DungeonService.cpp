@@ -286,17 +286,19 @@ int DungeonService::MaxNormalLevelIdInConfig() {
     return highest;
 }
 
-int DungeonService::GradeCap(std::size_t grade) {
+Core::ConstVars DungeonService::Consts() {
     if (!constVars && configManager)
         constVars = configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
-    const auto caps = Core::ConstVars(constVars.get()).GetIntValues(kGradeCapsConst);
+    return Core::ConstVars(constVars.get());
+}
+
+int DungeonService::GradeCap(std::size_t grade) {
+    const auto caps = Consts().GetIntValues(kGradeCapsConst);
     return grade < caps.size() ? caps[grade] : 0;
 }
 
 std::string DungeonService::GradeName(std::size_t grade) {
-    if (!constVars && configManager)
-        constVars = configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
-    const auto names = Core::ConstVars(constVars.get()).GetStringValues(kGradeNamesConst);
+    const auto names = Consts().GetStringValues(kGradeNamesConst);
     return grade < names.size() ? names[grade] : std::string();
 }
 

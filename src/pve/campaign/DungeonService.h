@@ -151,6 +151,8 @@ public:
     int MaxNormalLevelIdInConfig();
     // Constant 391: the grade's daily challenge cap (below 1: none); 390: the grade's name.
     int GradeCap(std::size_t grade);
+    // The constant table, fetched on first use.
+    Core::ConstVars Consts();
     std::string GradeName(std::size_t grade);
 
     // Message handlers, registered at set-up.

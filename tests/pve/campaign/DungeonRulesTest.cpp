@@ -118,3 +118,43 @@ TEST(DungeonRules, APressGateIgnoresPressesWithinItsInterval) {
 
 } // namespace
 } // namespace Vek::Module::Dungeon
+
+namespace Vek::Module::Dungeon {
+namespace {
+
+TEST(DungeonRules, ChapterCardStates) {
+    using S = ChapterCardState;
+    // Highest open chapter 3; chapters 3 and 4 need level 30 and 40.
+    struct Case {
+        int chapter, needed, lord;
+        S state;
+    };
+    const Case cases[] = {
+        {1, 10, 35, {.open = true, .shown = true}},
+        {2, 20, 35, {.open = true, .shown = true}},
+        {3, 30, 35, {.open = true, .current = true, .shown = true}},
+        {3, 30, 25, {.next = true, .shown = true}}, // current but the lord too low: grey, no arrow
+        {4, 40, 45, {.next = true, .shown = true}},
+        {4, 40, 35, {}},
+        {5, 50, 99, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChapterCard(c.chapter, c.needed, 3, c.lord), c.state) << "chapter " << c.chapter << " at " << c.lord;
+}
+
+TEST(DungeonRules, TheMapScrollStaysInsideTheMap) {
+    // A visible area of 640 x 360 halves over a 2000 x 1200 map.
+    struct Case {
+        int x, y;
+        MapOffset target;
+    };
+    const Case cases[] = {
+        {100, 100, {-640, 360}},    // near the top left: the map's corner
+        {1000, 600, {-1000, 600}},  // in the middle: the cell itself
+        {1900, 1100, {-1360, 840}}, // near the far edges: clamped to them
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScrollTarget(c.x, c.y, 640, 360, 2000, 1200), c.target) << c.x;
+}
+
+} // namespace
+} // namespace Vek::Module::Dungeon
