@@ -33,6 +33,13 @@ namespace Dungeon = Module::Dungeon;
 
 constexpr int kChapterClosedMessage = 213;
 
+// The module of the menu's row, while it exists and the menu table is there.
+std::shared_ptr<Module::UI::ModuleVO> ModuleOfMenu(Module::UI::MenuManager* menus, int menuId) {
+    const Module::UI::MenuConfig* row = menus ? menus->GetMenuConfig(menuId) : nullptr;
+    if (!row || !menus->moduleManager || !menus->MenuConfigSet()) return nullptr;
+    return menus->moduleManager->GetModuleVo(row->moduleId);
+}
+
 void PlugServicePorts(Dungeon::DungeonService& service, Module::UI::UiWiring& ui) {
     Module::UI::UiWiring* windows = &ui;
     Dungeon::DungeonPorts& ports = service.ports;
@@ -49,11 +56,8 @@ void PlugServicePorts(Dungeon::DungeonService& service, Module::UI::UiWiring& ui
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
     };
     ports.lockMenuBehind = [windows](int holderMenu, int heldMenu) {
-        Module::UI::MenuManager* menus = windows->Menus();
-        const Module::UI::MenuConfig* row = menus ? menus->GetMenuConfig(holderMenu) : nullptr;
-        if (!row || !menus->moduleManager || !menus->MenuConfigSet()) return;
-        if (const auto module = menus->moduleManager->GetModuleVo(row->moduleId))
-            module->AddLocalLockTargetModuleByMenu(*menus->MenuConfigSet(), heldMenu);
+        if (const auto module = ModuleOfMenu(windows->Menus(), holderMenu))
+            module->AddLocalLockTargetModuleByMenu(*windows->Menus()->MenuConfigSet(), heldMenu);
     };
     ports.makeItem = [](std::uint64_t word) -> Module::Inventory::ItemPtr {
         auto* factory = Module::Inventory::ItemFactory::instance;
@@ -64,9 +68,14 @@ void PlugServicePorts(Dungeon::DungeonService& service, Module::UI::UiWiring& ui
     };
 }
 
-void PlugViewPorts(Dungeon::DungeonService& service, Core::AssetManager* assets,
+void PlugViewPorts(Dungeon::DungeonService& service, Module::UI::UiWiring& ui, Core::AssetManager* assets,
                    std::weak_ptr<Module::Vip::VipService> vip) {
     Dungeon::DungeonViewPorts& views = Dungeon::DungeonViewPorts::Current();
+    Module::UI::UiWiring* windows = &ui;
+    views.unlockMenuBehind = [windows](int holderMenu, int heldMenu) {
+        if (const auto module = ModuleOfMenu(windows->Menus(), holderMenu))
+            module->RemoveLocalLockTargetModuleByMenu(*windows->Menus()->MenuConfigSet(), heldMenu);
+    };
     views.loadText = [assets](const std::string& name, std::function<void(const std::string&)> done) {
         if (!assets) return done(std::string());
         assets->Load(name, false, [done](const std::string&, const Engine::AssetPtr& asset) {
@@ -134,7 +143,7 @@ void PlugPve(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Asset
     auto service = binder.GetOrBindSingle<Dungeon::DungeonService>();
     service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
     PlugServicePorts(*service, ui);
-    PlugViewPorts(*service, assets, binder.GetOrBindSingle<Module::Vip::VipService>());
+    PlugViewPorts(*service, ui, assets, binder.GetOrBindSingle<Module::Vip::VipService>());
     PlugAnswers(city);
 }
 

@@ -12,7 +12,6 @@
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuSignal.h"
-#include "ui/framework/ModuleVO.h"
 
 #include <any>
 #include <cmath>
@@ -358,9 +357,8 @@ void DungeonChapterPassPanel::ShowPass() {
 
 void DungeonChapterPassPanel::onDungeonChapterPass() {
     ++showSerial_;
-    UI::MenuManager* menus = UI::MenuManager::instance;
-    if (const auto module = MModuleVO(); module && menus && menus->MenuConfigSet())
-        module->RemoveLocalLockTargetModuleByMenu(*menus->MenuConfigSet(), kLevelUpMenu);
+    // This window's module is the level map's, which the campaign locked at the pass.
+    if (const auto& unlock = DungeonViewPorts::Current().unlockMenuBehind) unlock(kMenuId, kLevelUpMenu);
     Hide();
 }
 

@@ -24,6 +24,8 @@ struct DungeonViewPorts {
     std::function<float()> now;
     std::function<void(int id, std::vector<std::string> args)> showSysmsg;
     std::function<void(std::function<void()> call, float seconds)> delay;
+    // Removes the module of `heldMenu` from the local lock targets of `holderMenu`'s module.
+    std::function<void(int holderMenu, int heldMenu)> unlockMenuBehind;
     // Try purchases a day at the account's VIP level (the VIP row's dungeonEliteBuyCount).
     std::function<int()> maxCanBuyCount;
     static DungeonViewPorts& Current();

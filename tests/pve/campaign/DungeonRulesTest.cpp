@@ -139,7 +139,8 @@ TEST(DungeonRules, ChapterCardStates) {
         {5, 50, 99, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ChapterCard(c.chapter, c.needed, 3, c.lord), c.state) << "chapter " << c.chapter << " at " << c.lord;
+        EXPECT_EQ(ChapterCard(c.chapter, c.needed, 3, c.lord), c.state)
+            << "chapter " << c.chapter << " at " << c.lord;
 }
 
 TEST(DungeonRules, TheMapScrollStaysInsideTheMap) {
