@@ -38,7 +38,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.gwState", "guild war: the war state of the guild status word"},
     {"Activity.showRewardList",
      "PvE modes: the trial's reward list (menu 64) for the timed rewards of kind 41"},
-    {"Hero.dungeonLevelPassed", "the campaign: the tavern bubble's free gold recruit opens with level 2004"},
     {"Guild.gwSetExp", "guild war: the build camps' experience"},
     {"Guild.gwOtherBuild", "guild war: the highest build camp level"},
     {"Guild.gwIsMole", "guild war: the mole flag of the guild's red point"},
