@@ -1,7 +1,6 @@
 #include "HeroWiring.h"
 
 #include "core/ModuleContext.h"
-#include "core/PortDefault.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/bonds/HeroYokeManager.h"
@@ -29,6 +28,7 @@
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/city/ImperialCityService.h"
+#include "pve/campaign/DungeonService.h"
 #include "startup/AppPorts.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
@@ -219,8 +219,10 @@ void PlugHeroCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     service->ports.menuUnlocked = unlocked;
     Hero::TavernBubblePorts& bubble = service->tavernBubble.ports;
     bubble.menuUnlocked = unlocked;
-    // The campaign is not part of the client yet, so its free-recruit level reads as not passed.
-    bubble.dungeonLevelPassed = Core::DefaultPort<bool(int)>("Hero.dungeonLevelPassed");
+    bubble.dungeonLevelPassed = [](int levelId) {
+        const Module::Dungeon::DungeonService* campaign = Module::Dungeon::DungeonService::instance;
+        return campaign && campaign->CheckDungeonLevelPass(levelId);
+    };
     if (!city) return;
     service->ports.hideStructureMenu = [city](int menuId, bool hidden) {
         if (hidden)

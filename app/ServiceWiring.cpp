@@ -14,6 +14,7 @@
 #include "HorseWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
+#include "PveWiring.h"
 #include "ScriptActions.h"
 #include "ShopWiring.h"
 #include "SocialWiring.h"
@@ -91,6 +92,7 @@
 #include "player/lord/LordInjectables.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
+#include "pve/campaign/DungeonInjectables.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
@@ -211,6 +213,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Guild::RegisterGuildInjectables,
         &Module::Ranklist::RegisterRanklistInjectables,
         &Module::NewbieGuide::RegisterGuideInjectables,
+        &Module::Dungeon::RegisterDungeonInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -247,6 +250,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterDevToolParts();
     RegisterGuideParts();
     RegisterHeroWindowParts();
+    RegisterPveParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -425,6 +429,7 @@ void ServiceWiring::PlugContextServices() {
                                       .uiRoot = inputs_.uiRoot});
     PlugHorses(context);
     PlugHeroItems(context);
+    PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(
         flow, context,
         Core::StartupWiring{.platform = inputs_.platform,

@@ -52,6 +52,7 @@
 #include "proto/ConfigInfoList.h"
 #include "proto/PropConfigLoader.h"
 #include "proto/RandomNameConfig.h"
+#include "pve/campaign/DungeonTables.h"
 #include "social/HarmonyTreeBuilder.h"
 #include "social/SocialInjectables.h"
 #include "tools/contentc/ContentCompiler.h"
@@ -132,7 +133,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Activity::AdviceTableRowClasses(),
                           Module::Activity::TimedActivityTableRowClasses(),
                           Module::Shop::ShopTableRowClasses(),
-                          Module::Guild::GuildTableRowClasses()})
+                          Module::Guild::GuildTableRowClasses(),
+                          Module::Dungeon::DungeonTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

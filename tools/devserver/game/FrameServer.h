@@ -117,6 +117,7 @@ class HeroArmyDesk;
 class GuildBook;
 class HeroGrowthDesk;
 class BattleDesk;
+class DungeonDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -146,6 +147,7 @@ public:
     HeroGrowthDesk& HeroGrowth();
     // The battles handed out and the ends reported.
     BattleDesk& Battles();
+    DungeonDesk& Dungeon();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -3,6 +3,7 @@
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/ActivityDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/DungeonDesk.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -99,6 +100,7 @@ struct GameServer::Logins {
     RankDesk ranks;
     AccessoryDesk accessories;
     GmDesk gm;
+    DungeonDesk dungeon{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -330,6 +332,8 @@ GameServer::GameServer()
             for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
             // A member's guild record and its members' online times.
             for (Reply& next : logins->guilds.LoginReplies(*role)) replies.push_back(std::move(next));
+            // The campaign's progress arrives unasked.
+            replies.push_back(logins->dungeon.ChapterInfo(user));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -372,6 +376,7 @@ GameServer::GameServer()
         for (Reply& next : logins->activities.LoginReplies(user, Now())) replies.push_back(std::move(next));
         replies.push_back(logins->timed.List(user, Now()));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
+        replies.push_back(logins->dungeon.ChapterInfo(user));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -463,7 +468,10 @@ GameServer::GameServer()
         return logins->lord.LockInfo(logins->UserOn(frame.connection));
     });
     SetHandler(0x211, [logins](const ClientFrame& frame) {
-        return logins->battles.End(logins->UserOn(frame.connection), frame.body);
+        const std::string user = logins->UserOn(frame.connection);
+        std::vector<Reply> replies = logins->battles.End(user, frame.body);
+        for (Reply& pass : logins->dungeon.BattleEnded(user, frame.body)) replies.push_back(std::move(pass));
+        return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
         return logins->battles.SaveReplay(logins->UserOn(frame.connection), frame.body);
@@ -494,6 +502,7 @@ GameServer::GameServer()
         logins->activities.FillDailyData(logins->UserOn(frame.connection), update.data);
         update.data[StoreDesk::kDayEntry] = logins->store.PaidRefreshes(logins->UserOn(frame.connection));
         logins->timed.FillDailyData(update.data);
+        logins->dungeon.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x40, [logins](const ClientFrame& frame) {
@@ -565,6 +574,19 @@ GameServer::GameServer()
             return (logins->store.*handler)(logins->UserOn(frame.connection), frame.body);
         });
     SetHandler(0x173, [](const ClientFrame&) { return std::vector<Reply>{}; });
+    // The campaign: level information, attacks and sweeps, try purchases, chapter gifts.
+    const std::pair<int, std::vector<Reply> (DungeonDesk::*)(const std::string&, const Bytes&)>
+        campaignRequests[] = {{0x101, &DungeonDesk::LevelInfo},
+                              {0x102, &DungeonDesk::LevelPass},
+                              {0x104, &DungeonDesk::BuyCount},
+                              {0x105, &DungeonDesk::ChapterGift}};
+    for (const auto& [opcode, campaignHandler] : campaignRequests)
+        SetHandler(opcode, [logins, handler = campaignHandler](const ClientFrame& frame) {
+            return (logins->dungeon.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    SetHandler(0x106, [logins](const ClientFrame& frame) {
+        return logins->dungeon.WipeAll(logins->UserOn(frame.connection));
+    });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
     });
@@ -747,6 +769,7 @@ ItemBook& GameServer::Items() { return logins_->items; }
 HeroArmyDesk& GameServer::HeroArmy() { return logins_->army; }
 HeroGrowthDesk& GameServer::HeroGrowth() { return logins_->growth; }
 BattleDesk& GameServer::Battles() { return logins_->battles; }
+DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 

@@ -1,0 +1,37 @@
+#include "pve/campaign/DungeonModel.h"
+
+namespace Vek::Module::Dungeon {
+
+DungeonGrade* DungeonModel::Grade(std::size_t grade) {
+    return grade < grades.size() ? &grades[grade] : nullptr;
+}
+
+const DungeonGrade* DungeonModel::Grade(std::size_t grade) const {
+    return grade < grades.size() ? &grades[grade] : nullptr;
+}
+
+DungeonLevelVO* DungeonModel::Level(int levelId) {
+    const auto found = level_levelVODict.find(levelId);
+    return found == level_levelVODict.end() ? nullptr : &found->second;
+}
+
+const DungeonLevelVO* DungeonModel::Level(int levelId) const {
+    const auto found = level_levelVODict.find(levelId);
+    return found == level_levelVODict.end() ? nullptr : &found->second;
+}
+
+const DungeonLevelVO* DungeonModel::SelectedLevel() const {
+    const DungeonLevelVO* level = Level(level_selectLevelId);
+    return level && level->config ? level : nullptr;
+}
+
+void DungeonModel::Logout() {
+    for (DungeonGrade& grade : grades) {
+        grade.currentLevelId = 0;
+        grade.maxOpenChapterId = 0;
+        grade.dailychallenge = 0;
+    }
+    chapter_chapterType = CHAPTER_NORMAL;
+}
+
+} // namespace Vek::Module::Dungeon

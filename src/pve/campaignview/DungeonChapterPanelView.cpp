@@ -1,0 +1,245 @@
+#include "pve/campaignview/DungeonChapterPanelView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
+#include "pve/campaign/DungeonRules.h"
+#include "pve/campaign/DungeonService.h"
+#include "pve/campaignview/DungeonViewKit.h"
+#include "ui/framework/MenuConfig.h"
+#include "ui/framework/MenuManager.h"
+
+namespace Vek::Module::Dungeon {
+namespace {
+
+constexpr const char* kCards = "chapterCellContainer";
+constexpr const char* kCardTemplate = "ChapterCell";
+
+int LordLevel(const DungeonService& service) {
+    return service.userData ? service.userData->Account.level : 0;
+}
+
+std::string CardTitle(int chapter, std::uint32_t grade) {
+    DungeonService* service = Service();
+    return Text(DungeonChapterCell::kNthText) + ChapterNumber(chapter) +
+           Text(DungeonChapterCell::kGradeText) + (service ? service->GradeName(grade) : std::string());
+}
+
+} // namespace
+
+void DungeonChapterCell::Awake() {
+    OnClick(
+        GetGameObject(), "", [this] { OnCardClick(); }, this, "OnClick");
+    MView::Awake();
+}
+
+void DungeonChapterCell::Vo(DungeonChapterVO vo) {
+    vo_ = vo;
+    UpdateView();
+}
+
+void DungeonChapterCell::UpdateView() {
+    // A locked card is shown grey.
+    if (auto* sprite = GetGameObject()->GetComponent<Engine::UISprite>())
+        sprite->color =
+            vo_.isOpen ? Engine::Color{0.55f, 0.42f, 0.25f, 1.f} : Engine::Color{0.3f, 0.3f, 0.3f, 1.f};
+    if (vo_.isOpen && vo_.config)
+        SetLabel(GetGameObject(), "mLabel1", CardTitle(vo_.config->id(), vo_.chapterType));
+}
+
+void DungeonChapterCell::OnCardClick() {
+    DungeonService* service = Service();
+    const DungeonChapterConfig* row = vo_.config;
+    if (!service || !row) return;
+    if (vo_.isOpen && LordLevel(*service) >= row->level()) {
+        service->SendDungeonLevelInfo(static_cast<std::uint32_t>(row->id()), vo_.chapterType);
+        return;
+    }
+    const std::uint32_t previous = vo_.chapterType == 0 ? 0 : vo_.chapterType - 1;
+    ShowSysmsg(row->description(),
+               {std::to_string(row->level()), service->GradeName(previous), std::to_string(row->id()),
+                service->GradeName(vo_.chapterType), std::to_string(row->id() - 1)});
+}
+
+DungeonChapterPanelMediator::DungeonChapterPanelMediator(DungeonChapterPanelView& view) : view_(view) {
+    DungeonService* service = Service();
+    if (!service) return;
+    const auto redraw = [this] {
+        if (view_.IsHadStarted()) view_.UpdateView();
+    };
+    listeners_.emplace_back(service->chapterUpdateSignal.get(),
+                            service->chapterUpdateSignal->AddListener(redraw));
+    listeners_.emplace_back(service->wipeResultSignal.get(), service->wipeResultSignal->AddListener(redraw));
+    listeners_.emplace_back(service->userLevelChangeSignal.get(),
+                            service->userLevelChangeSignal->AddListener([redraw](int, int) { redraw(); }));
+    listeners_.emplace_back(service->rewardResultSignal.get(),
+                            service->rewardResultSignal->AddListener([this](std::vector<Inventory::ItemPtr>) {
+                                if (view_.IsHadStarted()) view_.UpdateRewardBox();
+                            }));
+}
+
+DungeonChapterPanelMediator::~DungeonChapterPanelMediator() {
+    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+}
+
+DungeonChapterPanelView::~DungeonChapterPanelView() = default;
+
+void DungeonChapterPanelView::Awake() {
+    SetShown(GetGameObject(), "arrowEffect", false);
+    SetShown(GetGameObject(), kCardTemplate, false);
+    for (int grade = 0; grade < kGrades; ++grade)
+        OnClick(
+            GetGameObject(), "Grade" + std::to_string(grade), [this, grade] { ChapterButtonClick(grade); },
+            this, "ChapterButtonClick");
+    OnClick(
+        GetGameObject(), "rewardBox", [this] { RewardBoxButtonClick(); }, this, "RewardBoxButtonClick");
+    OnClick(
+        GetGameObject(), "comWipeBtn", [this] { ComWipeBtnClick(); }, this, "ComWipeBtnClick");
+    OnClick(
+        GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    OnDeferShow.Add([this] {
+        initView();
+        UpdateView();
+    });
+    mediator_ = std::make_unique<DungeonChapterPanelMediator>(*this);
+    scenarioListener_ = DungeonSignal::dungeonScenariosStateChange.AddListener([this] { updateArrow(); });
+    Window::Awake();
+}
+
+void DungeonChapterPanelView::OnDestroy() {
+    mediator_.reset();
+    DungeonSignal::dungeonScenariosStateChange.RemoveListener(scenarioListener_);
+    Window::OnDestroy();
+}
+
+void DungeonChapterPanelView::initView() {
+    DungeonService* service = Service();
+    Engine::GameObject* row = GetGameObject()->FindChild(kCards);
+    Engine::GameObject* cardTemplate = GetGameObject()->FindChild(kCardTemplate);
+    if (!service || !row || !cardTemplate) return;
+    DestroyChildren(row);
+    chapterCells_.clear();
+    const auto* cardWidget = cardTemplate->GetComponent<Engine::UIWidget>();
+    const int width = cardWidget ? cardWidget->width() : 0;
+    float offset = 0;
+    for (const DungeonChapterConfig* chapter : service->ChapterOfPower(DungeonModel::CHAPTER_NORMAL)) {
+        if (chapter->level() == kNeverListed) continue;
+        Engine::GameObject* copy = Engine::Object::Instantiate(*cardTemplate, row);
+        copy->SetActive(true);
+        copy->SetName(std::to_string(chapter->id()));
+        copy->SetLayer(row->Layer());
+        const bool even = chapterCells_.size() % 2 == 0;
+        copy->SetLocalPosition(
+            {offset + static_cast<float>(width / 2), even ? kCardStagger : -kCardStagger, 0});
+        SetLabel(copy, "mLabel1",
+                 Text(DungeonChapterCell::kNthText) + ChapterNumber(chapter->id()) +
+                     Text(DungeonChapterCell::kChapterText));
+        SetLabel(copy, "mLabel2", chapter->name());
+        if (auto* cell = copy->GetComponent<DungeonChapterCell>()) chapterCells_.push_back(cell);
+        offset += static_cast<float>(width);
+    }
+}
+
+void DungeonChapterPanelView::UpdateView() {
+    DungeonService* service = Service();
+    if (!service) return;
+    const std::uint32_t grade = service->Model().chapter_chapterType;
+    const DungeonGrade* record = service->Model().Grade(grade);
+    const int maxOpen = record ? static_cast<int>(record->maxOpenChapterId) : 0;
+    const int lord = LordLevel(*service);
+    for (std::size_t i = 0; i < chapterCells_.size(); ++i) {
+        DungeonChapterCell* cell = chapterCells_[i];
+        const int chapter = static_cast<int>(i) + 1;
+        DungeonChapterVO vo;
+        vo.chapterType = grade;
+        vo.config = service->ChapterConfigSet(static_cast<int>(grade), chapter);
+        SetLabel(cell->GetGameObject(), "mLabel1", CardTitle(chapter, grade));
+        const ChapterCardState state =
+            vo.config ? ChapterCard(vo.config->id(), vo.config->level(), maxOpen, lord) : ChapterCardState{};
+        vo.isOpen = state.open;
+        vo.isCurrent = state.current;
+        vo.isNext = state.next;
+        cell->GetGameObject()->SetActive(state.shown);
+        cell->Vo(vo);
+    }
+    for (int tab = 0; tab < kGrades; ++tab)
+        if (auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("Grade" + std::to_string(tab)))
+            sprite->spriteName = "T_Dungeon_Chapter_Button_" +
+                                 std::string(tab == static_cast<int>(grade) ? "Light" : "Dark") + "_" +
+                                 std::to_string(tab);
+    updateArrow();
+    UpdateRewardBox();
+    UpdateComWipeBtn();
+}
+
+void DungeonChapterPanelView::updateArrow() {
+    Engine::GameObject* arrow = GetGameObject()->FindChild("arrowEffect");
+    DungeonService* service = Service();
+    if (!arrow || !service) return;
+    for (DungeonChapterCell* cell : chapterCells_)
+        if (cell->Vo().isCurrent && cell->Vo().isOpen) {
+            const bool idle = service->Model().scenarioState == ScenarioState::Idle;
+            arrow->SetActive(idle);
+            const Engine::Vector3 at = cell->GetGameObject()->LocalPosition();
+            arrow->SetParent(cell->GetGameObject()->Parent());
+            arrow->SetLocalPosition({at.x, at.y + 200, 0});
+            return;
+        }
+    arrow->SetActive(false);
+}
+
+void DungeonChapterPanelView::UpdateRewardBox() {
+    DungeonService* service = Service();
+    if (!service) return;
+    const std::uint32_t grade = service->Model().chapter_chapterType;
+    const DungeonGrade* record = service->Model().Grade(grade);
+    SetShown(GetGameObject(), "rewardBox", record && record->maxOpenChapterId != 0);
+    if (!record || record->getStarCounts.empty()) return;
+    bool glow = false;
+    for (std::size_t c = 1; c <= record->getStarCounts.size() && !glow; ++c) {
+        const DungeonChapterConfig* row =
+            service->ChapterConfigSet(static_cast<int>(grade), static_cast<int>(c));
+        glow = row && record->getStarCounts[c - 1] >= row->stars() &&
+               !(c - 1 < record->getRewardStats.size() && record->getRewardStats[c - 1]);
+    }
+    SetShown(GetGameObject(), "rewardBox/boxEffect", glow);
+}
+
+void DungeonChapterPanelView::UpdateComWipeBtn() {
+    DungeonService* service = Service();
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    const UI::MenuConfig* row = menus ? menus->GetMenuConfig(kComWipeMenu) : nullptr;
+    SetShown(GetGameObject(), "comWipeBtn", service && row && LordLevel(*service) >= row->openLevel);
+}
+
+void DungeonChapterPanelView::ChapterButtonClick(int grade) {
+    DungeonService* service = Service();
+    if (!service || grade == static_cast<int>(service->Model().chapter_chapterType)) return;
+    const auto& rows = service->ChapterOfPower(static_cast<std::size_t>(grade));
+    const int entry = rows.empty() ? 0 : rows.front()->level();
+    if (LordLevel(*service) < entry) {
+        ShowSysmsg(kGradeLockedMessage);
+        return;
+    }
+    service->Model().chapter_chapterType = static_cast<std::uint32_t>(grade);
+    UpdateView();
+}
+
+void DungeonChapterPanelView::RewardBoxButtonClick() {
+    if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(kRewardMenu);
+}
+
+void DungeonChapterPanelView::ComWipeBtnClick() {
+    if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(kComWipeMenu);
+}
+
+void DungeonChapterPanelView::Hide() {
+    if (DungeonService* service = Service())
+        service->Model().chapter_chapterType = DungeonModel::CHAPTER_NORMAL;
+    Window::Hide();
+}
+
+} // namespace Vek::Module::Dungeon

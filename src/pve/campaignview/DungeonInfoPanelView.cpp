@@ -1,0 +1,137 @@
+#include "pve/campaignview/DungeonInfoPanelView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "heroes/core/HeroManager.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "player/account/UserData.h"
+#include "pve/campaign/DungeonService.h"
+#include "pve/campaignview/DungeonViewKit.h"
+#include "ui/framework/MenuManager.h"
+
+namespace Vek::Module::Dungeon {
+namespace {
+
+constexpr const char* kDrops = "itemContainer";
+constexpr const char* kDropTemplate = "ItemIcon";
+
+void OpenMenu(int menu) {
+    if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(menu);
+}
+
+} // namespace
+
+DungeonInfoPanelMediator::DungeonInfoPanelMediator(DungeonInfoPanelView& view) {
+    DungeonService* service = Service();
+    if (!service) return;
+    const auto redraw = [&view] {
+        if (view.IsHadStarted()) view.UpdateView();
+    };
+    listeners_.emplace_back(service->buySignal.get(), service->buySignal->AddListener(redraw));
+    listeners_.emplace_back(service->wipeResultSignal.get(), service->wipeResultSignal->AddListener(redraw));
+}
+
+DungeonInfoPanelMediator::~DungeonInfoPanelMediator() {
+    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+}
+
+DungeonInfoPanelView::~DungeonInfoPanelView() = default;
+
+void DungeonInfoPanelView::Awake() {
+    SetShown(GetGameObject(), kDropTemplate, false);
+    OnClick(
+        GetGameObject(), "attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
+    OnClick(
+        GetGameObject(), "wipeButton", [this] { OnWipeButtonClick(); }, this, "OnWipeButtonClick");
+    OnClick(
+        GetGameObject(), "buyButton", [this] { OnBuyButtonClick(); }, this, "OnBuyButtonClick");
+    OnClick(
+        GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    OnDeferShow.Add([this] { UpdateView(); });
+    mediator_ = std::make_unique<DungeonInfoPanelMediator>(*this);
+    Window::Awake();
+}
+
+void DungeonInfoPanelView::OnDestroy() {
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+void DungeonInfoPanelView::UpdateView() {
+    Engine::GameObject* self = GetGameObject();
+    DungeonService* service = Service();
+    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    auto* boss = self->GetComponentAt<Engine::UISprite>("bossImage");
+    if (boss) boss->spriteName.clear();
+    Engine::GameObject* drops = self->FindChild(kDrops);
+    DestroyChildren(drops);
+    if (!vo) {
+        for (const char* label : {"leftTimes", "costLabel", "bossNameLabel", "descriptionLabel"})
+            SetLabel(self, label, std::string());
+        return;
+    }
+    const DungeonLevelConfig& row = *vo->config;
+    if (row.dailyFreeCount() != 0) {
+        SetLabel(self, "leftTimes", Text(kTriesText) + "[C2B599]" + std::to_string(vo->leftCount) + "[-]");
+        SetShown(self, "buyButton", row.buyable());
+    } else {
+        SetLabel(self, "leftTimes", std::string());
+        SetShown(self, "buyButton", false);
+    }
+    SetLabel(self, "costLabel", std::to_string(row.consumeItemNum()));
+    Engine::GameObject* dropTemplate = self->FindChild(kDropTemplate);
+    const auto* dropWidget = dropTemplate ? dropTemplate->GetComponent<Engine::UIWidget>() : nullptr;
+    const int width = dropWidget ? dropWidget->width() : 0;
+    int offset = 0;
+    auto* factory = Inventory::ItemFactory::instance;
+    for (const int itemId : row.lootItemIds) {
+        if (!drops || !dropTemplate) break;
+        Engine::GameObject* icon = Engine::Object::Instantiate(*dropTemplate, drops);
+        icon->SetActive(true);
+        icon->SetName(std::to_string(itemId));
+        icon->SetLayer(drops->Layer());
+        icon->SetLocalPosition({static_cast<float>(offset + width / 2), 0, 0});
+        const auto item = factory ? factory->MakeItem(itemId, 1) : nullptr;
+        SetLabel(icon, "Name", item ? item->Name() : std::to_string(itemId));
+        offset += width + kDropGap;
+    }
+    SetLabel(self, "starLabel", std::to_string(vo->openStar) + "/" + std::to_string(row.maxStar()));
+    SetLabel(self, "bossNameLabel", row.name());
+    SetLabel(self, "descriptionLabel", row.description());
+    SetShown(self, "wipeButton", vo->openStar >= row.wipeOpenStar());
+    if (boss)
+        boss->spriteName = row.isProgress() ? "Hero_FullBody_" + Hero::HeroManager::getAssetId(row.bossId())
+                                            : std::string("Hero_FullBody_xiaobing");
+}
+
+bool DungeonInfoPanelView::PassTryGate() {
+    if (!pressGate_.Accept(Now())) return false;
+    DungeonService* service = Service();
+    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    if (!vo) return false;
+    const auto grade = static_cast<std::size_t>(vo->difficulty());
+    const DungeonGrade* record = service->Model().Grade(grade);
+    const std::int64_t stamina = service->userData ? service->userData->Account.stamina : 0;
+    const TryVerdict verdict = CheckTry(*vo, service->GradeCap(grade), record ? record->dailychallenge : 0,
+                                        service->Model().chapter_chapterType, stamina);
+    if (verdict.kind == TryVerdict::Sysmsg) ShowSysmsg(verdict.id);
+    if (verdict.kind == TryVerdict::OpenMenu) OpenMenu(verdict.id);
+    return verdict.kind == TryVerdict::Go;
+}
+
+void DungeonInfoPanelView::OnAttackButtonClick() {
+    if (!PassTryGate()) return;
+    DungeonService* service = Service();
+    service->SendDungeonLevelPass(static_cast<std::uint32_t>(service->Model().level_selectLevelId),
+                                  DungeonModel::LEVEL_ATTACK);
+}
+
+void DungeonInfoPanelView::OnWipeButtonClick() {
+    if (PassTryGate()) OpenMenu(kWipeMenu);
+}
+
+void DungeonInfoPanelView::OnBuyButtonClick() { OpenMenu(kBuyMenu); }
+
+} // namespace Vek::Module::Dungeon

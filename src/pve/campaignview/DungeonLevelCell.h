@@ -1,0 +1,57 @@
+#pragma once
+// One level on the map: a title plate with the level's name and stars, and a boss with
+// a troop of soldiers (main-line levels) or one soldier picture (ordinary levels),
+// each placed by the chapter's layout. A touch on an open level selects it and opens
+// the level's info window (menu 14).
+
+#include "engine/inject/Signal.h"
+#include "pve/campaign/DungeonModel.h"
+#include "ui/framework/MView.h"
+
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Dungeon {
+
+struct DungeonLevelCellData;
+class DungeonLevelCell;
+
+class DungeonLevelSelectSignal : public Engine::Signal<DungeonLevelCell*> {};
+
+class DungeonLevelCell : public Engine::CloneableComponent<DungeonLevelCell, UI::MView> {
+public:
+    static constexpr int kInfoMenu = 14;
+    static constexpr int kBossTouch[2] = {150, 170}, kSoldierTouch[2] = {90, 120};
+
+    DungeonLevelCell() = default;
+    DungeonLevelCell(const DungeonLevelCell& other) : CloneableComponent(other) {}
+
+    const DungeonLevelVO* vo = nullptr;
+    // Raised when the cell is the toggled one; the map window moves its circle there.
+    DungeonLevelSelectSignal* selectSignal = nullptr;
+
+    // Places the figures of the row's kind as the layout record gives them.
+    void Build(const DungeonLevelCellData& data, const DungeonLevelConfig* row);
+    void UpdateView();
+    void LayoutLevelCell();
+    void OnClickHandler();
+    void FlipAvatarAnimation();
+    void Clean();
+
+    Engine::GameObject* heroAvatar() const { return heroAvatar_; }
+    const std::vector<Engine::GameObject*>& soldierAvatars() const { return soldierAvatars_; }
+    Engine::GameObject* CircleAnchor() const;
+    std::string_view TypeName() const override { return "DungeonLevelCell"; }
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::GameObject* heroAvatar_ = nullptr;
+    std::vector<Engine::GameObject*> soldierAvatars_;
+};
+
+} // namespace Vek::Module::Dungeon

@@ -1,0 +1,106 @@
+#pragma once
+// The level map window (menu 6): one chapter of one grade as a map with a cell per
+// level placed by the chapter's layout asset, the chapter title, the grade's daily
+// challenge count and the star-gift box. It brings the chapter's current level into
+// view and marks it; a chapter just finished first opens the chapter-pass window.
+// Opened by the level information reply, optionally with a level id to focus.
+
+#include "engine/inject/Signal.h"
+#include "pve/campaignview/DungeonLevelCell.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Dungeon {
+
+struct DungeonLevelData;
+class DungeonLevelPanelView;
+
+// Follows the campaign's signals for the map window while it lives.
+class DungeonLevelPanelMediator {
+public:
+    explicit DungeonLevelPanelMediator(DungeonLevelPanelView& view);
+    ~DungeonLevelPanelMediator();
+    DungeonLevelPanelMediator(const DungeonLevelPanelMediator&) = delete;
+    DungeonLevelPanelMediator& operator=(const DungeonLevelPanelMediator&) = delete;
+
+private:
+    DungeonLevelPanelView& view_;
+    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    int menuCloseListener_ = 0;
+};
+
+class DungeonLevelPanelView : public Engine::CloneableComponent<DungeonLevelPanelView, UI::Window> {
+public:
+    static constexpr int kMenuId = 6;
+    static constexpr int kChapterPassMenu = 25, kRewardMenu = 23, kLevelUpMenu = 93, kInfoMenu = 14;
+    static constexpr int kNthText = 116, kChapterText = 127, kDotText = 128, kLimitText = 593;
+
+    DungeonLevelPanelView() = default;
+    DungeonLevelPanelView(const DungeonLevelPanelView& other) : CloneableComponent(other) {}
+    ~DungeonLevelPanelView() override;
+
+    void InitMap();
+    void BuildCells(const DungeonLevelData& layout);
+    void UpdateView();
+    void UpdateTimes();
+    void UpdateRewardBox();
+    void ShowCircleEffect(DungeonLevelCell* cell);
+    void ShowArrowEffect(DungeonLevelCell* cell);
+    void TweenToNextCell();
+    void CheckDungeonChapterPassEffect();
+    void Clean();
+    void ToHide();
+    void RewardBoxButtonClick();
+
+    const std::vector<DungeonLevelCell*>& levelCells() const { return levelCells_; }
+    DungeonLevelCell* currentCell() const { return currentCell_; }
+    DungeonLevelSelectSignal& SelectSignal() { return selectSignal_; }
+    std::string_view TypeName() const override { return "DungeonLevelPanelView"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::GameObject* Part(const char* path) const;
+
+    std::vector<DungeonLevelCell*> levelCells_;
+    DungeonLevelCell* currentCell_ = nullptr;
+    int currentChapterId_ = -1;
+    int currentPower_ = -1;
+    DungeonLevelSelectSignal selectSignal_;
+    std::unique_ptr<DungeonLevelPanelMediator> mediator_;
+};
+
+// The chapter-pass window (menu 25): plays its effect, clears the campaign's
+// chapter-pass flag and a second later releases the lord level-up window that the
+// campaign held back, then hides itself.
+class DungeonChapterPassPanel : public Engine::CloneableComponent<DungeonChapterPassPanel, UI::Window> {
+public:
+    static constexpr int kMenuId = 25;
+    static constexpr int kLevelUpMenu = 93;
+    static constexpr float kCloseDelaySeconds = 1.0f;
+
+    DungeonChapterPassPanel() = default;
+    DungeonChapterPassPanel(const DungeonChapterPassPanel& other) : CloneableComponent(other) {}
+
+    void ShowPass();
+    void onDungeonChapterPass();
+    std::string_view TypeName() const override { return "DungeonChapterPassPanel"; }
+
+protected:
+    void Awake() override;
+
+private:
+    // Bumped on every show and hide, so a delayed close of an earlier show does nothing.
+    int showSerial_ = 0;
+};
+
+} // namespace Vek::Module::Dungeon

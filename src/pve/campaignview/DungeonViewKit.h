@@ -1,0 +1,48 @@
+#pragma once
+// What the campaign windows share: the campaign service, engine time, the text table,
+// the asset reader of the map layouts, and the few widget steps every window repeats.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+class Component;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Dungeon {
+
+class DungeonService;
+
+// Set by the application's wiring; tests set their own.
+struct DungeonViewPorts {
+    // Reads a text asset by name and hands its text over (empty when missing).
+    std::function<void(const std::string& name, std::function<void(const std::string&)> done)> loadText;
+    // Engine time in seconds, for the press intervals.
+    std::function<float()> now;
+    std::function<void(int id, std::vector<std::string> args)> showSysmsg;
+    std::function<void(std::function<void()> call, float seconds)> delay;
+    // Removes the module of `heldMenu` from the local lock targets of `holderMenu`'s module.
+    std::function<void(int holderMenu, int heldMenu)> unlockMenuBehind;
+    // Try purchases a day at the account's VIP level (the VIP row's dungeonEliteBuyCount).
+    std::function<int()> maxCanBuyCount;
+    static DungeonViewPorts& Current();
+};
+
+DungeonService* Service();
+float Now();
+void ShowSysmsg(int id, std::vector<std::string> args = {});
+std::string Text(int id);
+// The chapter's number as the title helpers write it.
+std::string ChapterNumber(int chapter);
+
+// Widget steps on the descendant at `path` of `root`; a missing one is skipped.
+void SetLabel(Engine::GameObject* root, std::string_view path, std::string text);
+void SetShown(Engine::GameObject* root, std::string_view path, bool shown);
+void OnClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
+             Engine::Component* owner, const char* name);
+void DestroyChildren(Engine::GameObject* parent);
+
+} // namespace Vek::Module::Dungeon

@@ -1,0 +1,82 @@
+// The campaign as a player meets it: the HUD's campaign button opens the chapter
+// cards, the first chapter's map comes with the server's level information, the
+// first level's attack turns into the server's battle request, the battle runs to
+// its end, the server stores the stars and the map shows them; then one sweep of
+// the level brings its award round.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/DungeonDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pve";
+
+class CampaignRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
+    std::filesystem::create_directories(kHere);
+    const std::string chapters = kHere + "/campaign.png", map = kHere + "/campaign-level.png";
+    std::filesystem::remove(chapters);
+    std::filesystem::remove(map);
+    const std::string cell = "DungeonLevel/panelContainer/mapContainer/cellContainer/1001";
+    const std::string script =
+        WriteScript("campaign",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu5\n"
+                    "expect-text DungeonChapter/chapterCellContainer/1/mLabel2 The Border Road\n"
+                    "wait 0.5\n"
+                    "screenshot " +
+                        chapters +
+                        "\n"
+                        "click DungeonChapter/chapterCellContainer/1\n"
+                        "expect-text " +
+                        cell +
+                        "/Title/Label Outpost\n"
+                        "click " +
+                        cell +
+                        "/TouchArea\n"
+                        "expect-text DungeonInfo/bossNameLabel Outpost\n"
+                        "wait 3\n"
+                        "click DungeonInfo/attackButton\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "wait 15\n"
+                        "expect-gone BattleUI/Wave\n"
+                        // The map is back with the next level revealed.
+                        "expect-shown DungeonLevel/panelContainer/mapContainer/cellContainer/1002\n"
+                        "wait 1\n"
+                        "screenshot " +
+                        map +
+                        "\n"
+                        "click " +
+                        cell +
+                        "/TouchArea\n"
+                        "expect-shown DungeonInfo/wipeButton\n"
+                        "wait 3\n"
+                        "click DungeonInfo/wipeButton\n"
+                        "click DungeonWipe/wipeOneButton\n"
+                        "expect-shown DungeonWipe/cellContainer/0\n"
+                        "expect-shown DungeonWipe/closeButton\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "campaign");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x101), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
+    EXPECT_GE(peers.game.Dungeon().Stars("demo", 1001), 1u) << run.output;
+    EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(chapters), 0u);
+    EXPECT_GT(std::filesystem::file_size(map), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

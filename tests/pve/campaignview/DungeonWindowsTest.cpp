@@ -1,0 +1,180 @@
+// Campaign windows over hand-made templates: the chapter-pass window releasing the
+// held level-up window a second later, the common sweep's four recycled cells over
+// one placeholder per round, and a level cell's figures and touch area.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "pve/campaign/DungeonService.h"
+#include "pve/campaignview/DungeonComWipeView.h"
+#include "pve/campaignview/DungeonLevelCell.h"
+#include "pve/campaignview/DungeonLevelData.h"
+#include "pve/campaignview/DungeonLevelPanelView.h"
+#include "pve/campaignview/DungeonViewKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Dungeon {
+namespace {
+
+using Engine::GameObject;
+
+GameObject* Labelled(const char* name, GameObject* parent) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->AddComponent<Engine::UILabel>();
+    return object;
+}
+
+GameObject* Sized(const char* name, GameObject* parent, int width, int height) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* sprite = object->AddComponent<Engine::UISprite>();
+    sprite->width(width);
+    sprite->height(height);
+    return object;
+}
+
+class DungeonWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = DungeonViewPorts::Current();
+        scene.MakeActive();
+        DungeonViewPorts::Current().delay = [this](std::function<void()> call, float seconds) {
+            delayed.push_back({std::move(call), seconds});
+        };
+        DungeonViewPorts::Current().unlockMenuBehind = [this](int holder, int held) {
+            unlocks.push_back({holder, held});
+        };
+    }
+    void TearDown() override { DungeonViewPorts::Current() = saved; }
+
+    DungeonViewPorts saved;
+    Engine::Scene scene;
+    DungeonService service;
+    std::vector<std::pair<std::function<void()>, float>> delayed;
+    std::vector<std::pair<int, int>> unlocks;
+};
+
+TEST_F(DungeonWindowsTest, TheChapterPassWindowReleasesTheLevelUpWindowASecondLater) {
+    GameObject* root = GameObject::Create("DungeonChapterPass");
+    GameObject* effect = GameObject::Create("chapterPassEffect", root);
+    auto* panel = root->AddComponent<DungeonChapterPassPanel>();
+    EXPECT_FALSE(effect->ActiveSelf());
+    service.Model().level_isShowChapterPassEffect = true;
+
+    panel->ShowPass();
+    EXPECT_TRUE(effect->ActiveSelf());
+    EXPECT_FALSE(service.Model().level_isShowChapterPassEffect);
+    ASSERT_EQ(delayed.size(), 1u);
+    EXPECT_FLOAT_EQ(delayed[0].second, 1.0f);
+    EXPECT_TRUE(unlocks.empty()) << "held until the second is over";
+    // A second show before the first close: only the latest close releases.
+    panel->ShowPass();
+    delayed[0].first();
+    EXPECT_TRUE(unlocks.empty());
+    delayed[1].first();
+    EXPECT_EQ(unlocks, (std::vector<std::pair<int, int>>{{25, 93}}));
+}
+
+TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
+    GameObject* root = GameObject::Create("DungeonComWipe");
+    GameObject::Create("cellContainer", root);
+    GameObject* cell = Sized("ResultCell", root, 560, 80);
+    for (const char* part : {"titleLabel", "itemsLabel", "finishLabel"}) Labelled(part, cell);
+    auto* view = root->AddComponent<DungeonComWipeView>();
+    EXPECT_FALSE(cell->ActiveSelf());
+
+    Rounds ids(10, {501}), nums(10, {2});
+    ids[9].clear();
+    nums[9].clear();
+    view->OnWipeResult(ids, nums);
+    ASSERT_EQ(view->cellList().size(), 4u);
+    ASSERT_EQ(view->widgetList().size(), 10u);
+    std::vector<std::string> names;
+    for (const GameObject* live : view->cellList()) names.push_back(live->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Round6", "Round7", "Round8", "Round9"}));
+    EXPECT_TRUE(view->cellList().back()->FindChild("finishLabel")->ActiveSelf())
+        << "an empty round is the finish";
+    EXPECT_EQ(view->widgetList()[3]->Name(), "Widget-3");
+    EXPECT_FLOAT_EQ(view->widgetList()[1]->LocalPosition().y, -95.f);
+
+    // Scrolled back to the top: three placeholders visible, the fourth cell hides.
+    view->OnScrollPanelMove({0, 1, 2});
+    names.clear();
+    for (const GameObject* live : view->cellList())
+        if (live->ActiveSelf()) names.push_back(live->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Round0", "Round1", "Round2"}));
+    EXPECT_FLOAT_EQ(view->cellList()[1]->LocalPosition().y, view->widgetList()[1]->LocalPosition().y);
+
+    // Lists that do not match change nothing.
+    view->OnWipeResult(Rounds(2), Rounds(3));
+    EXPECT_EQ(view->widgetList().size(), 10u);
+}
+
+TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
+    DungeonLevelConfig main, ordinary;
+    main.id(1001);
+    main.isProgress(true);
+    main.maxStar(3);
+    ordinary.id(1002);
+    ordinary.maxStar(0);
+    const auto makeCell = [](const char* name) {
+        GameObject* object = GameObject::Create(name);
+        object->AddComponent<Engine::UIWidget>();
+        GameObject::Create("TouchArea", object)->AddComponent<Engine::UIWidget>();
+        Sized("Boss", object, 80, 110)->SetActive(false);
+        Sized("Soldier", object, 60, 80)->SetActive(false);
+        GameObject* title = GameObject::Create("Title", object);
+        Labelled("Label", title);
+        Labelled("Stars", title);
+        GameObject::Create("Circle", object);
+        return object->AddComponent<DungeonLevelCell>();
+    };
+    DungeonLevelCellData data;
+    data.heroTran.p = {10, 20, 0};
+    data.soldierTrans.resize(3);
+    data.soldierTrans[0].p = {-100, -40, 0};
+    data.soldierTrans[2].isShow = false;
+    data.bigSoldierTran.p = {5, -5, 0};
+
+    DungeonLevelCell* boss = makeCell("1001");
+    boss->Build(data, &main);
+    ASSERT_NE(boss->heroAvatar(), nullptr);
+    ASSERT_EQ(boss->soldierAvatars().size(), 3u);
+    EXPECT_FALSE(boss->soldierAvatars()[2]->ActiveSelf());
+    const auto* touch = boss->GetGameObject()->GetComponentAt<Engine::UIWidget>("TouchArea");
+    EXPECT_EQ(touch->width(), 150);
+    EXPECT_EQ(touch->height(), 170);
+    EXPECT_FLOAT_EQ(boss->GetGameObject()->FindChild("TouchArea")->LocalPosition().x, 10.f);
+    // The widest reach is the first soldier's: 100 + 40 / 2.
+    EXPECT_EQ(boss->GetGameObject()->GetComponent<Engine::UIWidget>()->width(), 240);
+
+    DungeonLevelCell* soldier = makeCell("1002");
+    soldier->Build(data, &ordinary);
+    EXPECT_EQ(soldier->heroAvatar(), nullptr);
+    EXPECT_EQ(soldier->GetGameObject()->GetComponentAt<Engine::UIWidget>("TouchArea")->width(), 90);
+    EXPECT_FLOAT_EQ(soldier->GetGameObject()->FindChild("TouchArea")->LocalPosition().x, 5.f);
+
+    // Closed levels take no touch; the plate needs stars to give and an open level.
+    DungeonLevelVO closed{.id = 1001, .isOpen = false, .config = &main};
+    boss->vo = &closed;
+    boss->UpdateView();
+    EXPECT_FALSE(boss->GetGameObject()->FindChild("Title")->ActiveSelf());
+    boss->OnClickHandler();
+    EXPECT_EQ(service.Model().level_selectLevelId, 0);
+    DungeonLevelVO open{.id = 1001, .openStar = 2, .isOpen = true, .config = &main};
+    boss->vo = &open;
+    boss->UpdateView();
+    EXPECT_TRUE(boss->GetGameObject()->FindChild("Title")->ActiveSelf());
+    EXPECT_EQ(boss->GetGameObject()->GetComponentAt<Engine::UILabel>("Title/Stars")->text(), "**");
+    boss->OnClickHandler();
+    EXPECT_EQ(service.Model().level_selectLevelId, 1001);
+    DungeonLevelVO noStars{.id = 1002, .isOpen = true, .config = &ordinary};
+    soldier->vo = &noStars;
+    soldier->UpdateView();
+    EXPECT_FALSE(soldier->GetGameObject()->FindChild("Title")->ActiveSelf());
+}
+
+} // namespace
+} // namespace Vek::Module::Dungeon
