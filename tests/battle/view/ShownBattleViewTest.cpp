@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -105,6 +106,7 @@ TEST_F(ShownBattleViewTest, TheDrawnBattleIsTheHeadlessBattleAndShowsMapFiguresA
         Engine::GameObject* screen = Engine::GameObject::Create("screen");
         int frames = 0;
         int pictures = 0;
+        int barPixels = 0;
         while (run.ends == 0 && frames < kBudget) {
             Frame(run);
             ++frames;
@@ -120,10 +122,11 @@ TEST_F(ShownBattleViewTest, TheDrawnBattleIsTheHeadlessBattleAndShowsMapFiguresA
             Engine::WritePng(*picture, folder + "/shown-battle-" + std::to_string(frames) + ".png");
             EXPECT_GT(CountColour(*picture, kGround), 10000) << "the map's ground, frame " << frames;
             EXPECT_GT(CountColour(*picture, kHeroBlue), 100) << "side A's figures, frame " << frames;
-            if (pictures < 3) continue;
-            EXPECT_GT(CountColour(*picture, kBarGreen) + CountColour(*picture, kBarRed), 20)
-                << "HP bars over the fighting heroes";
+            // Bars show a while after each hit and fade again, so one of the pictures holds them.
+            barPixels =
+                std::max(barPixels, CountColour(*picture, kBarGreen) + CountColour(*picture, kBarRed));
         }
+        EXPECT_GT(barPixels, 20) << "HP bars over the fighting heroes";
         ASSERT_EQ(run.ends, 1);
         // Side A faces right (+x) towards its enemies, side B left, mirrored.
         for (HeroAI* hero : run.world->legionA->heroes) {

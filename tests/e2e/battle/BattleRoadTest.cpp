@@ -26,12 +26,13 @@ const std::string kHere = kBuild + "/tests/e2e/battle";
 constexpr std::uint32_t kShownType = 60;
 constexpr std::uint32_t kEnemyLegion = 1001;
 // Colours of the demo battle's drawing: the map's ground, a hero tunic of each side (the
-// figures' sheets), the HP bars' fills.
+// figures' sheets), the HP bars' fills and a hit's flash.
 constexpr std::uint32_t kGround = 0x5C7340;
 constexpr std::uint32_t kSideABlue = 0x285AC8;
 constexpr std::uint32_t kSideBRed = 0xC83228;
 constexpr std::uint32_t kBarGreen = 0x21CC21;
 constexpr std::uint32_t kBarRed = 0xD91F1F;
+constexpr std::uint32_t kHitFlash = 0xFFFFFF;
 
 int CountColour(const Engine::Texture2D& picture, std::uint32_t rgb) {
     int count = 0;
@@ -106,13 +107,18 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
     EXPECT_GT(std::filesystem::file_size(screen), 0u);
     EXPECT_GT(std::filesystem::file_size(home), 0u);
     // Mid-battle the battle camera's view lies beneath the screen: the map's ground, the
-    // figures of both sides and the HP bars of heroes that were hit.
+    // figures of both sides and the heroes that were hit.
     const auto picture = Engine::ReadPng(drawn);
     ASSERT_NE(picture, nullptr);
     EXPECT_GT(CountColour(*picture, kGround), picture->width() * picture->height() / 4) << "the map";
     EXPECT_GT(CountColour(*picture, kSideABlue), 50) << "side A's figures";
     EXPECT_GT(CountColour(*picture, kSideBRed), 50) << "side B's figures";
-    EXPECT_GT(CountColour(*picture, kBarGreen) + CountColour(*picture, kBarRed), 10) << "HP bars";
+    // A hit shows as the figure's white flash, and as its HP bar once the hit passed the
+    // shields the demo heroes wear.
+    EXPECT_GT(
+        CountColour(*picture, kBarGreen) + CountColour(*picture, kBarRed) + CountColour(*picture, kHitFlash),
+        10)
+        << "hit heroes";
 }
 
 } // namespace
