@@ -29,6 +29,10 @@ void OpenActConfigManager::Initialize() {
     status_ = Core::InitState::Inited;
 }
 
+std::shared_ptr<ShareParamConfigSet> OpenActConfigManager::ShareParamConfigSet_() {
+    return configManager ? configManager->GetConfig<std::int32_t, ShareParamConfig>() : nullptr;
+}
+
 void OpenActConfigManager::Cleanup() {
     table.reset();
     constTable.reset();

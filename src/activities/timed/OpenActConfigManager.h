@@ -64,6 +64,8 @@ public:
     int giveGoldId() const { return First(422); }
     std::vector<int> VipGiftLvs() const { return List(1010); }
     const WonderVipConfig* GetWonderVipConfig(int key) const;
+    // The share table, loaded on its first request (no view of the window reads it).
+    std::shared_ptr<ShareParamConfigSet> ShareParamConfigSet_();
     std::string InviteWebsite() const;
     std::vector<int> heroUpgradeHeroList() const { return List(1580); }
 

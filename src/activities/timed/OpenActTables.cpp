@@ -7,11 +7,13 @@ namespace Vek::Module::Activity {
 void RegisterTimedActivityTables(Core::ConfigManager& manager) {
     manager.Register<OpenActConfig>();
     manager.Register<WonderVipConfig>();
+    manager.Register<ShareParamConfig>();
 }
 
 std::span<const Core::RowClassInfo> TimedActivityTableRowClasses() {
     static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<OpenActConfig>(),
-                                                  Core::RowClassInfoOf<WonderVipConfig>()};
+                                                  Core::RowClassInfoOf<WonderVipConfig>(),
+                                                  Core::RowClassInfoOf<ShareParamConfig>()};
     return kClasses;
 }
 

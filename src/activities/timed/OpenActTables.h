@@ -6,6 +6,7 @@
 #include "data/config/ConfigRow.h"
 #include "data/config/ConfigSet.h"
 #include "proto/OpenActConfig.h"
+#include "proto/ShareParamConfig.h"
 #include "proto/WonderVipConfig.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ constexpr std::int32_t OpenActKey(std::int32_t id, std::int32_t serialId, std::i
 VEK_CONFIG_ROW(OpenActConfig, "Vek.Module.Activity", "new_server_activity", std::int32_t,
                Vek::Module::Activity::OpenActKey(row.id(), row.serialId(), row.secondId()));
 VEK_CONFIG_ROW(WonderVipConfig, "Vek.Module.Activity", "wonder_vip", std::int32_t, row.id());
+VEK_CONFIG_ROW(ShareParamConfig, "Vek.Module.Activity", "share", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;
@@ -33,6 +35,8 @@ using OpenActConfig = Core::PB::OpenActConfig;
 using OpenActConfigSet = Core::ConfigSet<std::int32_t, OpenActConfig>;
 using WonderVipConfig = Core::PB::WonderVipConfig;
 using WonderVipConfigSet = Core::ConfigSet<std::int32_t, WonderVipConfig>;
+using ShareParamConfig = Core::PB::ShareParamConfig;
+using ShareParamConfigSet = Core::ConfigSet<std::int32_t, ShareParamConfig>;
 
 void RegisterTimedActivityTables(Core::ConfigManager& manager);
 std::span<const Core::RowClassInfo> TimedActivityTableRowClasses();
