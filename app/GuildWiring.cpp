@@ -1,5 +1,7 @@
 #include "GuildWiring.h"
 
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "core/PortDefault.h"
 #include "data/config/ConfigManager.h"
@@ -15,10 +17,14 @@
 #include "guild/view/GuildWindows.h"
 #include "hud/HudRegistration.h"
 #include "hud/HudServices.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
 #include "player/account/UserData.h"
+#include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "social/ChatService.h"
 #include "social/HarmonyService.h"
 #include "social/mail/SendMailView.h"
@@ -59,6 +65,38 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     };
     ports.closeMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+    ports.showItems = [windows](std::vector<std::uint64_t> words) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        menus->OpenMenu(
+            Module::Inventory::ItemGetView::kMenuId, [words = std::move(words)](Module::UI::Window& window) {
+                auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
+                Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+                if (!view || !factory) return;
+                std::vector<Module::Inventory::ItemPtr> items;
+                for (const std::uint64_t word : words) items.push_back(factory->MakeItem(word));
+                view->UpdateViewList(std::move(items));
+            });
+    };
+    const std::weak_ptr<Module::Battle::BattleManager> battles =
+        binder.GetOrBindSingle<Module::Battle::BattleManager>();
+    ports.startPveBattle = [battles](std::vector<int> legions,
+                                     const Core::PB::S_Battle_Request_0x210& request,
+                                     std::function<void(bool)> onExit) {
+        const auto manager = battles.lock();
+        if (!manager) return false;
+        std::shared_ptr<const Core::PB::S_Battle_Request_0x210> kept(
+            static_cast<Core::PB::S_Battle_Request_0x210*>(Core::PB::Clone(request).release()));
+        const std::shared_ptr<Module::Battle::BattleVO> battle =
+            manager->CreatePVEBattle(legions, 0, kept, 0);
+        if (!battle) return false;
+        if (onExit)
+            battle->OnBattleQuit = [onExit = std::move(onExit)](Module::Battle::BattleVO& done) {
+                onExit(done.resultVO.isWin);
+            };
+        battle->Start();
+        return true;
     };
     const std::weak_ptr<Core::PersistService> persist = binder.GetInstance<Core::PersistService>();
     ports.storedAnnounce = [persist]() -> std::optional<std::string> {

@@ -24,6 +24,9 @@ class GuildApplyListSignal : public Engine::Signal<> {};
 class GuildListSignal : public Engine::Signal<int> {};
 class GuildRecentSignal : public Engine::Signal<std::shared_ptr<const Core::PB::S_Guild_Happenings_0x489>> {};
 class GuildRaidInfoSignal : public Engine::Signal<> {};
+class GuildTreasureListChange : public Engine::Signal<> {};
+// A donation was booked: its type (1 common, 2 senior).
+class GuildDonateSignal : public Engine::Signal<int> {};
 class GuildRedPointSignal : public Engine::Signal<> {};
 // The trial's teams changed: the team id, -1 for the whole list.
 class RetrialUpdateSignal : public Engine::Signal<int> {};
