@@ -23,6 +23,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
 #include "player/account/UserData.h"
+#include "player/lord/RenameView.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "social/ChatService.h"
@@ -38,6 +39,8 @@ namespace {
 
 constexpr const char* kAnnounceFile = "GuildAnnounce";
 constexpr std::uint32_t kPrivateChannel = 3;
+// The rename window's guild-name mode.
+constexpr int kGuildRename = 1;
 
 } // namespace
 
@@ -146,6 +149,16 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     views.broadcastMail = [windows] {
         if (Module::UI::MenuManager* menus = windows->Menus())
             Module::Mail::SendMailView::Open(*menus, Module::Mail::SendMailView::SendState::guild);
+    };
+    views.saveAnnounce = [persist](const std::string& announce) {
+        if (const auto service = persist.lock()) service->Save(kAnnounceFile, announce);
+    };
+    views.renameGuild = [windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::LordInfo::RenameView::kMenuId, [](Module::UI::Window& window) {
+                if (auto* rename = dynamic_cast<Module::LordInfo::RenameView*>(&window))
+                    rename->SetData(kGuildRename);
+            });
     };
     Module::Guild::GuildViewServices::current = &views;
 

@@ -52,6 +52,11 @@ struct GuildViewServices {
     // The guild mail window.
     std::function<void()> broadcastMail = Core::DefaultPort<void()>("GuildViews.broadcastMail");
 
+    // Keeps the announcement seen in the player's "GuildAnnounce" file.
+    std::function<void(const std::string&)> saveAnnounce;
+    // The rename window in guild-name mode.
+    std::function<void()> renameGuild;
+
     static GuildViewServices* current;
     static GuildViewServices& Shared();
 };
