@@ -45,8 +45,8 @@ std::string Text(std::string_view key) { return Utils::Localized::Instance().Rep
 
 void TreasureCell::Awake() {
     if (!services) services = GuildViewServices::current;
-    BindClick(
-        GetGameObject(), "", [this] { OnClick(); }, this, "OnClick");
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
+                                                              this, "OnClick"};
     MView::Awake();
 }
 

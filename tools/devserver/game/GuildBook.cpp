@@ -10,6 +10,7 @@
 
 #include "proto/C_Guild_Accept_0x491.h"
 #include "proto/C_Guild_Apply_0x482.h"
+#include "proto/C_Guild_Build_0x4A0.h"
 #include "proto/C_Guild_ChangeAnnounce_0x497.h"
 #include "proto/C_Guild_ChangeClaim_0x496.h"
 #include "proto/C_Guild_ChangeJob_0x494.h"
@@ -18,10 +19,14 @@
 #include "proto/C_Guild_Kick_0x492.h"
 #include "proto/C_Guild_List_0x480.h"
 #include "proto/C_Guild_Transfer_0x493.h"
+#include "proto/C_Guild_TreasureList_0x49C.h"
+#include "proto/C_Guild_TreasureTake_0x49D.h"
+#include "proto/C_Player_ConfigChange_0x21.h"
 #include "proto/Codec.h"
 #include "proto/S_Guild_Accept_0x491.h"
 #include "proto/S_Guild_ApplyList_0x495.h"
 #include "proto/S_Guild_Apply_0x482.h"
+#include "proto/S_Guild_Build_0x4A0.h"
 #include "proto/S_Guild_ChangeAnnounce_0x497.h"
 #include "proto/S_Guild_ChangeClaim_0x496.h"
 #include "proto/S_Guild_ChangeJob_0x494.h"
@@ -37,6 +42,9 @@
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_PlayerOnline_0x48B.h"
 #include "proto/S_Guild_Transfer_0x493.h"
+#include "proto/S_Guild_TreasureList_0x49C.h"
+#include "proto/S_Guild_TreasureTake_0x49D.h"
+#include "proto/S_Player_InfoChange_0x21.h"
 
 #include <algorithm>
 
@@ -49,6 +57,12 @@ constexpr std::uint32_t kLeader = 3, kVice = 2, kElder = 1;
 constexpr std::size_t kNameLimitBytes = 36;
 // The demo guild's status word: guild-war state 1, the guild mail sent today (bit 4).
 constexpr std::uint32_t kDemoStatus = 0x11;
+// The lord's guild status bits: donated today (1) and the main window's box cleared (11).
+constexpr std::uint32_t kDonatedBit = 1u << 1, kBoxClearedBit = 1u << 11;
+// The guild experience of a common and a senior donation (as the client's constant 207).
+constexpr std::uint32_t kDonationExp[] = {100, 1000};
+// What a chest holds: 500 silver (item 2), as an item word.
+constexpr std::uint64_t kChestItems = 2 | (std::uint64_t{500} << 16);
 
 PB::CommonPlayerInfo PlayerInfo(std::uint32_t userId, const std::string& name, std::uint32_t level,
                                 std::uint32_t job, std::uint64_t battlePoint) {
@@ -90,6 +104,8 @@ GuildBook::GuildBook(const Role& leader) {
     // Joins, a promotion, two donations, a building and the level reached.
     demo.happenings = {1, 30004, 1,     30005, 3, demoPlayerId, 30001, 2, 4, 30002,
                        1, 4,     30003, 2,     5, 30001,        2,     6, 4};
+    // Two closed chests and an opened one, earned by three members.
+    demo.chests = {{0x50, 0, false, "Ardent"}, {0x90, 1, true, "Bramble"}, {0x70, 1, false, "Cinder"}};
     guilds_[demo.id] = std::move(demo);
     static constexpr const char* kNames[] = {"Azure Tide",   "Crimson Oath", "Dawnwatch",   "Ember Court",
                                              "Frost Hollow", "Golden Reach", "Hollow Pine", "Ivory Spire"};
@@ -482,6 +498,77 @@ std::vector<Reply> GuildBook::Members(const Bytes& body) const {
             members.players.push_back(
                 PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint));
     return {Reply::Of(members)};
+}
+
+std::vector<Reply> GuildBook::TreasureList(const Role& role, const Bytes&) {
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    if (!guild) return {};
+    PB::S_Guild_TreasureList_0x49C list;
+    list.ver = guild->chestVer;
+    for (const Chest& chest : guild->chests) {
+        list.data.push_back((chest.uid << 5) | (chest.opened ? 0x10 : 0) | (chest.type & 0xF));
+        list.name.push_back(chest.owner);
+    }
+    return {Reply::Of(list)};
+}
+
+std::vector<Reply> GuildBook::TreasureTake(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_TreasureTake_0x49D>(body);
+    PB::S_Guild_TreasureTake_0x49D reply;
+    reply.uid = request ? request->uid : 0;
+    reply.result = 1;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    const auto chest = guild ? std::find_if(guild->chests.begin(), guild->chests.end(),
+                                            [&reply](const Chest& held) { return held.uid == reply.uid; })
+                             : std::vector<Chest>::iterator{};
+    if (guild && chest != guild->chests.end() && !chest->opened) {
+        chest->opened = true;
+        ++guild->chestVer;
+        reply.result = 0;
+        reply.items = {kChestItems};
+    }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildBook::Build(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Build_0x4A0>(body);
+    PB::S_Guild_Build_0x4A0 reply;
+    reply.type = request ? request->type : 0;
+    reply.id = request ? request->id : 0;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    std::uint32_t& status = status_[role.playerId];
+    // Only the guild's own donation (id 0) of the two kinds is kept here.
+    if (!guild || reply.id != 0 || reply.type < 1 || reply.type > 2) {
+        reply.result = 4;
+        return {Reply::Of(reply)};
+    }
+    if (status & kDonatedBit) {
+        reply.result = 3;
+        return {Reply::Of(reply)};
+    }
+    status |= kDonatedBit;
+    guild->exp += kDonationExp[reply.type - 1];
+    reply.result = 0;
+    PB::S_Guild_InfoChange_0x484 change;
+    change.exp(guild->exp);
+    change.ver = ++guild->ver;
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    return {Reply::Of(account), Reply::Of(change), Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildBook::ConfigChange(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Player_ConfigChange_0x21>(body);
+    if (!request || request->index != 0) return {};
+    std::lock_guard lock(mutex_);
+    std::uint32_t& status = status_[role.playerId];
+    status = request->on ? (status | kBoxClearedBit) : (status & ~kBoxClearedBit);
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    return {Reply::Of(account)};
 }
 
 } // namespace Vek::DevServer

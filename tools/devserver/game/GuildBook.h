@@ -42,6 +42,13 @@ public:
     std::vector<Reply> ApplyList(const Role& role);
     std::vector<Reply> ChangeClaim(const Role& role, const Bytes& body);
     std::vector<Reply> ChangeAnnounce(const Role& role, const Bytes& body);
+    // The guild's chests by version, a chest taken for its items, a donation (a build of
+    // the guild itself, id 0) raising the guild's experience once a day, and the main
+    // window's check box kept in the member's guild status word.
+    std::vector<Reply> TreasureList(const Role& role, const Bytes& body);
+    std::vector<Reply> TreasureTake(const Role& role, const Bytes& body);
+    std::vector<Reply> Build(const Role& role, const Bytes& body);
+    std::vector<Reply> ConfigChange(const Role& role, const Bytes& body);
     // The guild leaderboard (0x602), its version from its rows, and another guild's members (0x48F).
     std::vector<Reply> Ranking(const Bytes& body) const;
     std::vector<Reply> Members(const Bytes& body) const;
@@ -58,6 +65,12 @@ private:
         std::uint64_t battlePoint = 0;
         std::uint32_t minutesOffline = 0;
     };
+    struct Chest {
+        std::uint64_t uid = 0;
+        std::uint32_t type = 0;
+        bool opened = false;
+        std::string owner;
+    };
     struct Guild {
         std::uint32_t id = 0;
         std::string name, claim, announce;
@@ -65,6 +78,8 @@ private:
         std::vector<Member> members;
         std::vector<Member> applicants;
         std::vector<std::uint64_t> happenings;
+        std::vector<Chest> chests;
+        std::uint32_t chestVer = 1;
     };
 
     Guild* OwnGuild(std::uint32_t playerId);
@@ -75,6 +90,8 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::uint32_t, Guild> guilds_;
+    // Each lord's guild status word (daily bits and the check box), by player id.
+    std::map<std::uint32_t, std::uint32_t> status_;
     std::uint32_t nextGuild_ = 100;
 };
 
