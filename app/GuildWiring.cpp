@@ -82,6 +82,8 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
                 view->UpdateViewList(std::move(items));
             });
     };
+    // Until the trial's reward list (menu 64) exists, the item-get window shows the won rewards.
+    ports.showTrialRewards = ports.showItems;
     const std::weak_ptr<Module::Battle::BattleManager> battles =
         binder.GetOrBindSingle<Module::Battle::BattleManager>();
     ports.startPveBattle = [battles](std::vector<int> legions,

@@ -9,6 +9,7 @@
 #include "guild/view/GuildListView.h"
 #include "guild/view/GuildManageView.h"
 #include "guild/view/GuildMemberView.h"
+#include "guild/view/GuildRaidView.h"
 #include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildViewNew.h"
 #include "ui/template/TemplateComponents.h"
@@ -67,6 +68,8 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.Guild.GuildActionItem", &MakeActionItem);
     UI::RegisterTemplateComponent<GuildDonateView>("Vek.Module.Guild.GuildDonateView");
     UI::RegisterTemplateComponent<GuildDonateItem>("Vek.Module.Guild.GuildDonateItem");
+    UI::RegisterTemplateComponent<GuildRaidView>("Vek.Module.Guild.GuildRaidView");
+    UI::RegisterTemplateComponent<GuildRaidGroup>("Vek.Module.Guild.GuildRaidGroup");
     UI::RegisterTemplateComponent<GuildViewNew>("Vek.Module.Guild.GuildViewNew");
     UI::RegisterTemplateComponent<TreasureCell>("Vek.Module.Guild.TreasureCell");
 }

@@ -8,6 +8,7 @@
 #include "proto/C_Guild_List_0x480.h"
 #include "proto/C_Guild_TreasureTake_0x49D.h"
 #include "proto/Codec.h"
+#include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,52 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
                 taken.push_back(request->uid);
     EXPECT_EQ(taken, (std::vector<std::uint64_t>{0x70})) << run.output;
     EXPECT_EQ(peers.game.Count(0x4A0), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheReward) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-raid.png";
+    std::filesystem::remove(shot);
+    const std::string rows = "GuildRaid/itemContain/";
+    const std::string script = WriteScript("guild-raid",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 100\n"
+                                           "click GuildMain/tabList/Tab1\n"
+                                           "click GuildMain/pages/Page1/actions/Raid/Button\n"
+                                           // The silver team of two takes the lord.
+                                           "expect-shown " +
+                                               rows +
+                                               "Group0/btnJoin\n"
+                                               "click GuildRaid/btnWine\n"
+                                               // The own gold team comes first, with the attack.
+                                               "expect-shown " +
+                                               rows +
+                                               "Group0/btnAttack\n"
+                                               "expect-gone " +
+                                               rows +
+                                               "Group1/btnJoin\n"
+                                               "expect-gone GuildRaid/btnWine\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click " +
+                                               rows +
+                                               "Group0/btnAttack\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "wait 1\n"
+                                               "open-menu 107\n"
+                                               "expect-shown GuildRaid/joined\n"
+                                               "expect-shown ItemGetView/Confirm\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-raid");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
+    EXPECT_EQ(peers.game.Count(0x4C3), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

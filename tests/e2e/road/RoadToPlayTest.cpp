@@ -42,7 +42,7 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.gwOtherBuild", "guild war: the highest build camp level"},
     {"Guild.gwIsMole", "guild war: the mole flag of the guild's red point"},
     {"Guild.clashRedPoint", "guild clash: its part of the guild's red point"},
-    {"Guild.showTrialRewards", "the trial's reward list (menu 64)"},
+    {"Guild.gwBuild", "guild war: the construction's booked builds"},
     {"GuildViews.checkOpenMenu", "guild war: the camp map, the guild's home screen"},
     {"Chat.nobilityModel", "nobility"},
     {"Lua.propLists", "heroes: the hero attribute tree does not read the scripts' lists yet"},

@@ -18,6 +18,7 @@
 #include "proto/C_Guild_Info_0x481.h"
 #include "proto/C_Guild_Kick_0x492.h"
 #include "proto/C_Guild_List_0x480.h"
+#include "proto/C_Guild_RaidEnter_0x4C1.h"
 #include "proto/C_Guild_Transfer_0x493.h"
 #include "proto/C_Guild_TreasureList_0x49C.h"
 #include "proto/C_Guild_TreasureTake_0x49D.h"
@@ -41,6 +42,9 @@
 #include "proto/S_Guild_PlayerJoin_0x486.h"
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_PlayerOnline_0x48B.h"
+#include "proto/S_Guild_RaidEnter_0x4C1.h"
+#include "proto/S_Guild_RaidNotify_0x4C2.h"
+#include "proto/S_Guild_Raid_0x4C0.h"
 #include "proto/S_Guild_Transfer_0x493.h"
 #include "proto/S_Guild_TreasureList_0x49C.h"
 #include "proto/S_Guild_TreasureTake_0x49D.h"
@@ -58,7 +62,9 @@ constexpr std::size_t kNameLimitBytes = 36;
 // The demo guild's status word: guild-war state 1, the guild mail sent today (bit 4).
 constexpr std::uint32_t kDemoStatus = 0x11;
 // The lord's guild status bits: donated today (1) and the main window's box cleared (11).
-constexpr std::uint32_t kDonatedBit = 1u << 1, kBoxClearedBit = 1u << 11;
+constexpr std::uint32_t kRaidUsedBit = 1u, kDonatedBit = 1u << 1, kBoxClearedBit = 1u << 11;
+// Raid refusals: the lord is in a team already (3), the team is full or gone (4).
+constexpr std::uint32_t kInTeam = 3, kTeamFull = 4;
 // The guild experience of a common and a senior donation (as the client's constant 207).
 constexpr std::uint32_t kDonationExp[] = {100, 1000};
 // What a chest holds: 500 silver (item 2), as an item word.
@@ -106,6 +112,8 @@ GuildBook::GuildBook(const Role& leader) {
                        1, 4,     30003, 2,     5, 30001,        2,     6, 4};
     // Two closed chests and an opened one, earned by three members.
     demo.chests = {{0x50, 0, false, "Ardent"}, {0x90, 1, true, "Bramble"}, {0x70, 1, false, "Cinder"}};
+    // A silver raid team of two with a free slot.
+    demo.raids = {{demo.nextRaid++, false, {30001, 30002, 0}}};
     guilds_[demo.id] = std::move(demo);
     static constexpr const char* kNames[] = {"Azure Tide",   "Crimson Oath", "Dawnwatch",   "Ember Court",
                                              "Frost Hollow", "Golden Reach", "Hollow Pine", "Ivory Spire"};
@@ -569,6 +577,78 @@ std::vector<Reply> GuildBook::ConfigChange(const Role& role, const Bytes& body) 
     PB::S_Player_InfoChange_0x21 account;
     account.guildStatus(status);
     return {Reply::Of(account)};
+}
+
+std::vector<Reply> GuildBook::Raid(const Role& role) {
+    std::lock_guard lock(mutex_);
+    PB::S_Guild_Raid_0x4C0 raid;
+    const Guild* guild = OwnGuild(role.playerId);
+    if (!guild) return {Reply::Of(raid)};
+    for (const RaidTeam& team : guild->raids)
+        for (std::uint64_t slot = 0; slot < 3; ++slot)
+            if (team.members[slot] != 0)
+                raid.players.push_back(std::uint64_t{team.members[slot]} | (team.gold ? 1ull << 32 : 0) |
+                                       (slot << 33) | (std::uint64_t{team.id} << 35));
+    return {Reply::Of(raid)};
+}
+
+std::vector<Reply> GuildBook::RaidEnter(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_RaidEnter_0x4C1>(body);
+    PB::S_Guild_RaidEnter_0x4C1 reply;
+    reply.teamId = request ? request->teamId : 0;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    if (!guild || !request) {
+        reply.result = kTeamFull;
+        return {Reply::Of(reply)};
+    }
+    const bool inTeam = std::any_of(guild->raids.begin(), guild->raids.end(), [&role](const RaidTeam& team) {
+        return std::find(std::begin(team.members), std::end(team.members), role.playerId) !=
+               std::end(team.members);
+    });
+    if (inTeam || (status_[role.playerId] & kRaidUsedBit)) {
+        reply.result = kInTeam;
+        return {Reply::Of(reply)};
+    }
+    RaidTeam* team = nullptr;
+    std::uint32_t slot = 0;
+    if (request->teamId < 2) {
+        team = &guild->raids.emplace_back(RaidTeam{guild->nextRaid++, request->teamId == 1, {}});
+    } else {
+        const auto it =
+            std::find_if(guild->raids.begin(), guild->raids.end(),
+                         [&request](const RaidTeam& held) { return held.id == request->teamId - 2; });
+        if (it != guild->raids.end())
+            for (slot = 0; slot < 3 && it->members[slot] != 0; ++slot) {}
+        if (it == guild->raids.end() || slot == 3) {
+            reply.result = kTeamFull;
+            return {Reply::Of(reply)};
+        }
+        team = &*it;
+    }
+    team->members[slot] = role.playerId;
+    reply.result = 0;
+    PB::S_Guild_RaidNotify_0x4C2 notice;
+    notice.playerId = role.playerId;
+    notice.teamId = (team->gold ? 1u : 0u) | (slot << 1) | (team->id << 3);
+    return {Reply::Of(notice), Reply::Of(reply)};
+}
+
+bool GuildBook::RaidFight(const Role& role, std::vector<Reply>& replies) {
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    std::uint32_t& status = status_[role.playerId];
+    const bool inTeam =
+        guild && std::any_of(guild->raids.begin(), guild->raids.end(), [&role](const RaidTeam& team) {
+            return std::find(std::begin(team.members), std::end(team.members), role.playerId) !=
+                   std::end(team.members);
+        });
+    if (!inTeam || (status & kRaidUsedBit)) return false;
+    status |= kRaidUsedBit;
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    replies.push_back(Reply::Of(account));
+    return true;
 }
 
 } // namespace Vek::DevServer

@@ -49,6 +49,13 @@ public:
     std::vector<Reply> TreasureTake(const Role& role, const Bytes& body);
     std::vector<Reply> Build(const Role& role, const Bytes& body);
     std::vector<Reply> ConfigChange(const Role& role, const Bytes& body);
+    // Today's raid teams, opening (0 silver, 1 gold) or joining (team + 2) one, and the
+    // attack of the lord's team: true when granted, which uses the raid for today (the
+    // caller pushes the raid's battle request).
+    std::vector<Reply> Raid(const Role& role);
+    std::vector<Reply> RaidEnter(const Role& role, const Bytes& body);
+    bool RaidFight(const Role& role, std::vector<Reply>& replies);
+    static constexpr std::uint32_t kRaidLegion = 1002;
     // The guild leaderboard (0x602), its version from its rows, and another guild's members (0x48F).
     std::vector<Reply> Ranking(const Bytes& body) const;
     std::vector<Reply> Members(const Bytes& body) const;
@@ -71,6 +78,11 @@ private:
         bool opened = false;
         std::string owner;
     };
+    struct RaidTeam {
+        std::uint32_t id = 0;
+        bool gold = false;
+        std::uint32_t members[3] = {};
+    };
     struct Guild {
         std::uint32_t id = 0;
         std::string name, claim, announce;
@@ -80,6 +92,8 @@ private:
         std::vector<std::uint64_t> happenings;
         std::vector<Chest> chests;
         std::uint32_t chestVer = 1;
+        std::vector<RaidTeam> raids;
+        std::uint32_t nextRaid = 1;
     };
 
     Guild* OwnGuild(std::uint32_t playerId);

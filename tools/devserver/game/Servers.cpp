@@ -719,6 +719,29 @@ GameServer::GameServer()
             return role ? (logins->guilds.*query)(*role) : std::vector<Reply>{};
         });
     SetHandler(0x480, [logins](const ClientFrame& frame) { return logins->guilds.List(frame.body); });
+    SetHandler(0x4C0, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guilds.Raid(*role) : std::vector<Reply>{};
+    });
+    SetHandler(0x4C1, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guilds.RaidEnter(*role, frame.body) : std::vector<Reply>{};
+    });
+    // A granted raid attack is answered with the raid's battle (type 20).
+    SetHandler(0x4C3, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        std::vector<Reply> replies;
+        if (role && logins->guilds.RaidFight(*role, replies)) {
+            replies.push_back(Reply::Of(logins->battles.Request(user, 20, {GuildBook::kRaidLegion}, 7)));
+        } else {
+            // Refused: a battle request the client does not start, so its wait ends.
+            Core::PB::S_Battle_Request_0x210 refused;
+            refused.battleSys = 20;
+            replies.push_back(Reply::Of(refused));
+        }
+        return replies;
+    });
     // The leaderboards, another guild's members and another player's record.
     SetHandler(0x600, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
