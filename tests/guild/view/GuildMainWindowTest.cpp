@@ -7,7 +7,9 @@
 #include "engine/ui/UILabel.h"
 #include "guild/model/GuildLevelTable.h"
 #include "guild/model/GuildModel.h"
+#include "guild/model/RaidGroupData.h"
 #include "guild/view/GuildDonateView.h"
+#include "guild/view/GuildRaidView.h"
 #include "guild/view/GuildViewNew.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
@@ -18,6 +20,8 @@
 #include "proto/Codec.h"
 #include "proto/RequestTable.h"
 #include "proto/S_Guild_InfoChange_0x484.h"
+#include "proto/S_Guild_RaidNotify_0x4C2.h"
+#include "proto/S_Guild_Raid_0x4C0.h"
 #include "proto/S_Guild_TreasureList_0x49C.h"
 #include "proto/S_Guild_TreasureTake_0x49D.h"
 #include "tests/net/NetTestKit.h"
@@ -256,6 +260,55 @@ TEST_F(GuildMainWindowTest, ADonationIsCheckedFirstAndTheDoneMarksFollowTheDaily
     EXPECT_FALSE(Shown(view->GetGameObject(), "donate_items/Item1/donateButton"));
     // No constants in this test: the prices are 0, so silver 0 is enough.
     EXPECT_EQ(messages, (std::vector<int>{GuildDonateView::kDonatedMessage}));
+}
+
+TEST_F(GuildMainWindowTest, RaidRowsOfferJoinAttackOrNothingAndTheDailyBitClosesThemAll) {
+    std::vector<int> messages;
+    services.showSysmsg = [&](int id) { messages.push_back(id); };
+    auto* view = Build<GuildRaidView>("GuildRaid");
+    ASSERT_NE(view, nullptr);
+    GameObject* root = view->GetGameObject();
+    auto word = [](std::uint32_t user, std::uint64_t team, std::uint64_t slot, bool gold) {
+        return std::uint64_t{user} | (gold ? 1ull << 32 : 0) | (slot << 33) | (team << 35);
+    };
+    // Two teams with a free slot; the lord in none: both joinable, the openings shown.
+    PB::S_Guild_Raid_0x4C0 raid;
+    raid.players = {word(11, 3, 0, false), word(12, 5, 0, true), word(13, 5, 1, true)};
+    model.OnGuildRaid(raid);
+    ASSERT_EQ(view->groups().size(), 2u);
+    EXPECT_TRUE(Shown(root, "itemContain/Group0/btnJoin"));
+    EXPECT_TRUE(Shown(root, "itemContain/Group1/btnJoin"));
+    EXPECT_TRUE(Shown(root, "btnWine"));
+    EXPECT_FALSE(Shown(root, "itemContain/Group0/Slot2/nameLabel")) << "an empty slot shows its idle icon";
+    EXPECT_TRUE(Shown(root, "itemContain/Group0/Slot2/idleIcon"));
+
+    // The lord joins team 3: its row attacks, the other offers nothing, no openings.
+    PB::S_Guild_RaidNotify_0x4C2 notice;
+    notice.playerId = kOwn;
+    notice.teamId = (1u << 1) | (3u << 3);
+    model.OnGuildRaidNotify(notice);
+    EXPECT_EQ(view->selfTeam(), 3);
+    EXPECT_EQ(view->groups()[0]->rdata()->id, 3) << "the own team first";
+    EXPECT_TRUE(Shown(root, "itemContain/Group0/btnAttack"));
+    EXPECT_FALSE(Shown(root, "itemContain/Group1/btnJoin"));
+    EXPECT_FALSE(Shown(root, "itemContain/Group1/btnAttack"));
+    EXPECT_FALSE(Shown(root, "btnWine"));
+
+    // The raid used today: every row idle, the joined mark, and the buttons refuse.
+    user->Account.guildStatus = 1;
+    view->UpdateTimes();
+    EXPECT_FALSE(Shown(root, "itemContain/Group0/btnAttack"));
+    EXPECT_TRUE(Shown(root, "joined"));
+    const std::size_t before = sender.frames.size();
+    view->groups()[0]->OnClickAttack();
+    view->OnClickWine();
+    EXPECT_EQ(sender.frames.size(), before);
+    EXPECT_EQ(messages, (std::vector<int>{GuildRaidView::kUsedMessage, GuildRaidView::kUsedMessage}));
+
+    // No teams: the rows are hidden and kept.
+    model.OnGuildRaid(PB::S_Guild_Raid_0x4C0{});
+    EXPECT_EQ(view->groups().size(), 2u);
+    EXPECT_FALSE(view->groups()[0]->GetGameObject()->ActiveSelf());
 }
 
 } // namespace
