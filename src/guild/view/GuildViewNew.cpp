@@ -8,6 +8,7 @@
 #include "guild/model/GuildModel.h"
 #include "guild/model/TreasureData.h"
 #include "guild/view/GuildActionItem.h"
+#include "guild/view/GuildEntryItems.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "items/core/Item.h"
@@ -284,9 +285,13 @@ void GuildViewNew::UpdateActions() {
     const GuildModel* model = services ? services->model : nullptr;
     Engine::GameObject* actions = ChildAt(GetGameObject(), kActionsPath);
     if (!model || !services->userData || !actions) return;
-    for (Engine::GameObject* child : actions->Children())
-        if (auto* entry = child ? child->GetComponent<GuildActionItem>() : nullptr)
+    for (Engine::GameObject* child : actions->Children()) {
+        if (!child) continue;
+        if (auto* entry = child->GetComponent<GuildActionItem>())
             entry->UpdateView(*services->userData, *model);
+        if (auto* war = child->GetComponent<GuildWarActionItem>()) war->setData(*model);
+        if (auto* clash = child->GetComponent<GuildPlunderItem>()) clash->setData(*model);
+    }
 }
 
 void GuildViewNew::OnClickMail() {

@@ -5,6 +5,7 @@
 #include "guild/view/GuildActionItem.h"
 #include "guild/view/GuildApplyView.h"
 #include "guild/view/GuildDonateView.h"
+#include "guild/view/GuildEntryItems.h"
 #include "guild/view/GuildFoundView.h"
 #include "guild/view/GuildListView.h"
 #include "guild/view/GuildManageView.h"
@@ -70,6 +71,8 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponent<GuildDonateItem>("Vek.Module.Guild.GuildDonateItem");
     UI::RegisterTemplateComponent<GuildRaidView>("Vek.Module.Guild.GuildRaidView");
     UI::RegisterTemplateComponent<GuildRaidGroup>("Vek.Module.Guild.GuildRaidGroup");
+    UI::RegisterTemplateComponent<GuildWarActionItem>("Vek.Module.Guild.GuildWarActionItem");
+    UI::RegisterTemplateComponent<GuildPlunderItem>("Vek.Module.Guild.GuildPlunderItem");
     UI::RegisterTemplateComponent<GuildViewNew>("Vek.Module.Guild.GuildViewNew");
     UI::RegisterTemplateComponent<TreasureCell>("Vek.Module.Guild.TreasureCell");
 }
