@@ -3,6 +3,8 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
+
+#include <any>
 #include "core/PortDefault.h"
 #include "data/config/ConfigManager.h"
 #include "data/persist/PersistService.h"
@@ -13,6 +15,7 @@
 #include "flow/RecoverService.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/GuildTables.h"
+#include "guild/view/GuildDefenceView.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
 #include "hud/HudRegistration.h"
@@ -103,6 +106,12 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
         battle->Start();
         return true;
     };
+    ports.openOutpost = [windows](int id, std::uint32_t playerId, int wins, int losses, int flowers) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::Guild::GuildDefenceView::kMenuId, "setData",
+                            std::make_shared<std::vector<std::any>>(
+                                std::vector<std::any>{id, playerId, wins, losses, flowers}));
+    };
     const std::weak_ptr<Core::PersistService> persist = binder.GetInstance<Core::PersistService>();
     ports.storedAnnounce = [persist]() -> std::optional<std::string> {
         const auto service = persist.lock();
@@ -161,6 +170,20 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
                 if (auto* rename = dynamic_cast<Module::LordInfo::RenameView*>(&window))
                     rename->SetData(kGuildRename);
             });
+    };
+    views.startPvpBattle = [battles](const Core::PB::S_Battle_Request_0x210& request,
+                                     std::function<void(bool)> onExit) {
+        const auto manager = battles.lock();
+        if (!manager) return false;
+        std::shared_ptr<const Core::PB::S_Battle_Request_0x210> kept(
+            static_cast<Core::PB::S_Battle_Request_0x210*>(Core::PB::Clone(request).release()));
+        const std::shared_ptr<Module::Battle::BattleVO> battle = manager->CreatePvPBattle(kept);
+        if (!battle) return false;
+        battle->OnBattleQuit = [onExit = std::move(onExit)](Module::Battle::BattleVO& done) {
+            if (onExit) onExit(done.resultVO.isWin);
+        };
+        battle->Start();
+        return true;
     };
     Module::Guild::GuildViewServices::current = &views;
 

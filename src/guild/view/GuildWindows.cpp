@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "guild/view/GuildActionItem.h"
 #include "guild/view/GuildApplyView.h"
+#include "guild/view/GuildDefenceView.h"
 #include "guild/view/GuildDonateView.h"
 #include "guild/view/GuildEntryItems.h"
 #include "guild/view/GuildFoundView.h"
@@ -73,6 +74,7 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponent<GuildRaidGroup>("Vek.Module.Guild.GuildRaidGroup");
     UI::RegisterTemplateComponent<GuildWarActionItem>("Vek.Module.Guild.GuildWarActionItem");
     UI::RegisterTemplateComponent<GuildPlunderItem>("Vek.Module.Guild.GuildPlunderItem");
+    UI::RegisterTemplateComponent<GuildDefenceView>("Vek.Module.Guild.GuildDefenceView");
     UI::RegisterTemplateComponent<GuildViewNew>("Vek.Module.Guild.GuildViewNew");
     UI::RegisterTemplateComponent<TreasureCell>("Vek.Module.Guild.TreasureCell");
 }

@@ -8,6 +8,7 @@
 #include "guild/model/GuildLevelTable.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/RaidGroupData.h"
+#include "guild/view/GuildDefenceView.h"
 #include "guild/view/GuildDonateView.h"
 #include "guild/view/GuildRaidView.h"
 #include "guild/view/GuildViewNew.h"
@@ -19,6 +20,7 @@
 #include "proto/C_Player_ConfigChange_0x21.h"
 #include "proto/Codec.h"
 #include "proto/RequestTable.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Guild_InfoChange_0x484.h"
 #include "proto/S_Guild_RaidNotify_0x4C2.h"
 #include "proto/S_Guild_Raid_0x4C0.h"
@@ -309,6 +311,63 @@ TEST_F(GuildMainWindowTest, RaidRowsOfferJoinAttackOrNothingAndTheDailyBitCloses
     model.OnGuildRaid(PB::S_Guild_Raid_0x4C0{});
     EXPECT_EQ(view->groups().size(), 2u);
     EXPECT_FALSE(view->groups()[0]->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCountChallenges) {
+    PB::CommonPlayerInfo other;
+    other.userId = 77;
+    other.name("Ardent");
+    other.info = std::uint64_t{2} << 20;
+    model.selfGuild->players.push_back(std::move(other));
+
+    auto* empty = Build<GuildDefenceView>("GuildDefence");
+    ASSERT_NE(empty, nullptr);
+    empty->setData(2, 0, 0, 0, 0);
+    EXPECT_TRUE(Shown(empty->GetGameObject(), "defaultObj"));
+    EXPECT_FALSE(Shown(empty->GetGameObject(), "flowerBtn"));
+    EXPECT_FALSE(Shown(empty->GetGameObject(), "challengeBtn"));
+
+    auto* own = Build<GuildDefenceView>("GuildDefence");
+    ASSERT_NE(own, nullptr);
+    own->setData(1, kOwn, 2, 0, 1);
+    EXPECT_FALSE(own->challengeable());
+    EXPECT_TRUE(Shown(own->GetGameObject(), "challengeBtn/grey"));
+    EXPECT_TRUE(own->flowerable());
+
+    auto* view = Build<GuildDefenceView>("GuildDefence");
+    ASSERT_NE(view, nullptr);
+    std::function<void(bool)> quit;
+    int battles = 0;
+    services.startPvpBattle = [&](const PB::S_Battle_Request_0x210&, std::function<void(bool)> onExit) {
+        ++battles;
+        quit = std::move(onExit);
+        return true;
+    };
+    view->Show();
+    view->setData(0, 77, 3, 1, 5);
+    view->setData(0, 0, 0, 0, 0);
+    EXPECT_EQ(Text(view->GetGameObject(), "playerObj/nameLabel"), "Ardent") << "only the first data is taken";
+    EXPECT_TRUE(view->challengeable());
+    model.praiseSignal->Dispatch(0);
+    EXPECT_EQ(Text(view->GetGameObject(), "flowerLabel"), "6");
+    EXPECT_FALSE(view->flowerable());
+    EXPECT_TRUE(Shown(view->GetGameObject(), "flowerBtn/grey"));
+
+    PB::S_Battle_Request_0x210 request;
+    request.result = 1;
+    request.battleSys = 20;
+    view->OnBattleRequest(request);
+    request.battleSys = GuildDefenceView::kOutpostType;
+    request.result = 0;
+    view->OnBattleRequest(request);
+    EXPECT_EQ(battles, 0) << "other types and refused requests are not the outpost's";
+    request.result = 1;
+    view->OnBattleRequest(request);
+    ASSERT_EQ(battles, 1);
+    EXPECT_FALSE(Shown(view->GetGameObject(), "playerObj"));
+    quit(true);
+    EXPECT_EQ(Text(view->GetGameObject(), "loseCountLabel"), "2") << "a won challenge is the defender's loss";
+    EXPECT_TRUE(Shown(view->GetGameObject(), "playerObj"));
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 #include "proto/C_Guild_Info_0x481.h"
 #include "proto/C_Guild_Kick_0x492.h"
 #include "proto/C_Guild_List_0x480.h"
+#include "proto/C_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/C_Guild_OutpostPraise_0x4A3.h"
+#include "proto/C_Guild_Outpost_0x4A1.h"
 #include "proto/C_Guild_RaidEnter_0x4C1.h"
 #include "proto/C_Guild_Transfer_0x493.h"
 #include "proto/C_Guild_TreasureList_0x49C.h"
@@ -39,6 +42,9 @@
 #include "proto/S_Guild_Kick_0x492.h"
 #include "proto/S_Guild_Leave_0x483.h"
 #include "proto/S_Guild_List_0x480.h"
+#include "proto/S_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/S_Guild_OutpostPraise_0x4A3.h"
+#include "proto/S_Guild_Outpost_0x4A1.h"
 #include "proto/S_Guild_PlayerJoin_0x486.h"
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_PlayerOnline_0x48B.h"
@@ -112,6 +118,9 @@ GuildBook::GuildBook(const Role& leader) {
                        1, 4,     30003, 2,     5, 30001,        2,     6, 4};
     // Two closed chests and an opened one, earned by three members.
     demo.chests = {{0x50, 0, false, "Ardent"}, {0x90, 1, true, "Bramble"}, {0x70, 1, false, "Cinder"}};
+    // Outpost 0 held by the vice leader, outpost 1 by the demo lord, the others empty.
+    demo.outposts[0] = {30001, 3, 1, 5};
+    demo.outposts[1] = {demoPlayerId, 2, 0, 1};
     // A silver raid team of two with a free slot.
     demo.raids = {{demo.nextRaid++, false, {30001, 30002, 0}}};
     guilds_[demo.id] = std::move(demo);
@@ -649,6 +658,55 @@ bool GuildBook::RaidFight(const Role& role, std::vector<Reply>& replies) {
     account.guildStatus(status);
     replies.push_back(Reply::Of(account));
     return true;
+}
+
+std::vector<Reply> GuildBook::Outpost(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Outpost_0x4A1>(body);
+    PB::S_Guild_Outpost_0x4A1 reply;
+    reply.id = request ? request->id : 0;
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    if (guild && reply.id < std::size(guild->outposts)) {
+        const auto& outpost = guild->outposts[reply.id];
+        reply.playerId = outpost.defender;
+        reply.wins = outpost.wins;
+        reply.losses = outpost.losses;
+        reply.flowers = outpost.flowers;
+    }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildBook::OutpostPraise(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_OutpostPraise_0x4A3>(body);
+    PB::S_Guild_OutpostPraise_0x4A3 reply;
+    reply.id = request ? request->id : 0;
+    reply.result = 1;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    std::uint32_t& status = status_[role.playerId];
+    const std::uint32_t bit = 1u << (6 + reply.id);
+    if (!guild || reply.id >= std::size(guild->outposts) || guild->outposts[reply.id].defender == 0 ||
+        (status & bit))
+        return {Reply::Of(reply)};
+    ++guild->outposts[reply.id].flowers;
+    status |= bit;
+    reply.result = 0;
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    return {Reply::Of(reply), Reply::Of(account)};
+}
+
+std::vector<Reply> GuildBook::OutpostChallenge(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_OutpostChallenge_0x4A2>(body);
+    PB::S_Guild_OutpostChallenge_0x4A2 reply;
+    reply.id = request ? request->id : 0;
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    const bool open = guild && reply.id < std::size(guild->outposts) &&
+                      guild->outposts[reply.id].defender != 0 &&
+                      guild->outposts[reply.id].defender != role.playerId;
+    reply.result = open ? 0 : 1;
+    return {Reply::Of(reply)};
 }
 
 } // namespace Vek::DevServer

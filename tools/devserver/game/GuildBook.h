@@ -56,6 +56,11 @@ public:
     std::vector<Reply> RaidEnter(const Role& role, const Bytes& body);
     bool RaidFight(const Role& role, std::vector<Reply>& replies);
     static constexpr std::uint32_t kRaidLegion = 1002;
+    // The five outposts: their defender record, a daily praise each, a challenge of
+    // another member's outpost (granted without a battle here).
+    std::vector<Reply> Outpost(const Role& role, const Bytes& body);
+    std::vector<Reply> OutpostPraise(const Role& role, const Bytes& body);
+    std::vector<Reply> OutpostChallenge(const Role& role, const Bytes& body);
     // The guild leaderboard (0x602), its version from its rows, and another guild's members (0x48F).
     std::vector<Reply> Ranking(const Bytes& body) const;
     std::vector<Reply> Members(const Bytes& body) const;
@@ -93,6 +98,9 @@ private:
         std::vector<Chest> chests;
         std::uint32_t chestVer = 1;
         std::vector<RaidTeam> raids;
+        struct Outpost {
+            std::uint32_t defender = 0, wins = 0, losses = 0, flowers = 0;
+        } outposts[5];
         std::uint32_t nextRaid = 1;
     };
 

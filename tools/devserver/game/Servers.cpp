@@ -698,14 +698,22 @@ GameServer::GameServer()
     // The guild requests, answered for the lord on the asking connection.
     using GuildAnswer = std::vector<Reply> (GuildBook::*)(const Role&, const Bytes&);
     using GuildQuery = std::vector<Reply> (GuildBook::*)(const Role&);
-    const std::pair<int, GuildAnswer> guildAnswers[] = {
-        {0x481, &GuildBook::Info},           {0x482, &GuildBook::Apply},
-        {0x490, &GuildBook::Found},          {0x491, &GuildBook::Accept},
-        {0x492, &GuildBook::Kick},           {0x493, &GuildBook::Transfer},
-        {0x494, &GuildBook::ChangeJob},      {0x496, &GuildBook::ChangeClaim},
-        {0x497, &GuildBook::ChangeAnnounce}, {0x49C, &GuildBook::TreasureList},
-        {0x49D, &GuildBook::TreasureTake},   {0x4A0, &GuildBook::Build},
-        {0x21, &GuildBook::ConfigChange}};
+    const std::pair<int, GuildAnswer> guildAnswers[] = {{0x481, &GuildBook::Info},
+                                                        {0x482, &GuildBook::Apply},
+                                                        {0x490, &GuildBook::Found},
+                                                        {0x491, &GuildBook::Accept},
+                                                        {0x492, &GuildBook::Kick},
+                                                        {0x493, &GuildBook::Transfer},
+                                                        {0x494, &GuildBook::ChangeJob},
+                                                        {0x496, &GuildBook::ChangeClaim},
+                                                        {0x497, &GuildBook::ChangeAnnounce},
+                                                        {0x49C, &GuildBook::TreasureList},
+                                                        {0x49D, &GuildBook::TreasureTake},
+                                                        {0x4A0, &GuildBook::Build},
+                                                        {0x21, &GuildBook::ConfigChange},
+                                                        {0x4A1, &GuildBook::Outpost},
+                                                        {0x4A2, &GuildBook::OutpostChallenge},
+                                                        {0x4A3, &GuildBook::OutpostPraise}};
     for (const auto& [opcode, guildAnswer] : guildAnswers)
         SetHandler(opcode, [logins, answer = guildAnswer](const ClientFrame& frame) {
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));
