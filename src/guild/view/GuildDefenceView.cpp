@@ -47,7 +47,10 @@ void GuildDefenceView::Awake() {
 }
 
 void GuildDefenceView::OnDestroy() {
-    Listen(false);
+    // Closing hid the window first (and left the packet manager); at shut-down the packet
+    // manager may already be gone, the held signals are not.
+    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
+    listeners_.clear();
     Window::OnDestroy();
 }
 

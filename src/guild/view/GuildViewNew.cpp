@@ -145,9 +145,8 @@ void GuildViewNew::Awake() {
 }
 
 void GuildViewNew::OnDestroy() {
+    // The cells let go of their chests themselves: they may be gone before the window.
     Unsubscribe();
-    for (TreasureCell* cell : cells)
-        if (cell) cell->InitVO(nullptr);
     Window::OnDestroy();
 }
 
