@@ -1,6 +1,10 @@
 #include "GuildWiring.h"
 
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
+
+#include <any>
 #include "core/PortDefault.h"
 #include "data/config/ConfigManager.h"
 #include "data/persist/PersistService.h"
@@ -11,14 +15,20 @@
 #include "flow/RecoverService.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/GuildTables.h"
+#include "guild/view/GuildDefenceView.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
 #include "hud/HudRegistration.h"
 #include "hud/HudServices.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
 #include "player/account/UserData.h"
+#include "player/lord/RenameView.h"
+#include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "social/ChatService.h"
 #include "social/HarmonyService.h"
 #include "social/mail/SendMailView.h"
@@ -32,6 +42,8 @@ namespace {
 
 constexpr const char* kAnnounceFile = "GuildAnnounce";
 constexpr std::uint32_t kPrivateChannel = 3;
+// The rename window's guild-name mode.
+constexpr int kGuildRename = 1;
 
 } // namespace
 
@@ -59,6 +71,46 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     };
     ports.closeMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+    ports.showItems = [windows](std::vector<std::uint64_t> words) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        menus->OpenMenu(
+            Module::Inventory::ItemGetView::kMenuId, [words = std::move(words)](Module::UI::Window& window) {
+                auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
+                Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+                if (!view || !factory) return;
+                std::vector<Module::Inventory::ItemPtr> items;
+                for (const std::uint64_t word : words) items.push_back(factory->MakeItem(word));
+                view->UpdateViewList(std::move(items));
+            });
+    };
+    // Until the trial's reward list (menu 64) exists, the item-get window shows the won rewards.
+    ports.showTrialRewards = ports.showItems;
+    const std::weak_ptr<Module::Battle::BattleManager> battles =
+        binder.GetOrBindSingle<Module::Battle::BattleManager>();
+    ports.startPveBattle = [battles](std::vector<int> legions,
+                                     const Core::PB::S_Battle_Request_0x210& request,
+                                     std::function<void(bool)> onExit) {
+        const auto manager = battles.lock();
+        if (!manager) return false;
+        std::shared_ptr<const Core::PB::S_Battle_Request_0x210> kept(
+            static_cast<Core::PB::S_Battle_Request_0x210*>(Core::PB::Clone(request).release()));
+        const std::shared_ptr<Module::Battle::BattleVO> battle =
+            manager->CreatePVEBattle(legions, 0, kept, 0);
+        if (!battle) return false;
+        if (onExit)
+            battle->OnBattleQuit = [onExit = std::move(onExit)](Module::Battle::BattleVO& done) {
+                onExit(done.resultVO.isWin);
+            };
+        battle->Start();
+        return true;
+    };
+    ports.openOutpost = [windows](int id, std::uint32_t playerId, int wins, int losses, int flowers) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::Guild::GuildDefenceView::kMenuId, "setData",
+                            std::make_shared<std::vector<std::any>>(
+                                std::vector<std::any>{id, playerId, wins, losses, flowers}));
     };
     const std::weak_ptr<Core::PersistService> persist = binder.GetInstance<Core::PersistService>();
     ports.storedAnnounce = [persist]() -> std::optional<std::string> {
@@ -108,6 +160,30 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     views.broadcastMail = [windows] {
         if (Module::UI::MenuManager* menus = windows->Menus())
             Module::Mail::SendMailView::Open(*menus, Module::Mail::SendMailView::SendState::guild);
+    };
+    views.saveAnnounce = [persist](const std::string& announce) {
+        if (const auto service = persist.lock()) service->Save(kAnnounceFile, announce);
+    };
+    views.renameGuild = [windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::LordInfo::RenameView::kMenuId, [](Module::UI::Window& window) {
+                if (auto* rename = dynamic_cast<Module::LordInfo::RenameView*>(&window))
+                    rename->SetData(kGuildRename);
+            });
+    };
+    views.startPvpBattle = [battles](const Core::PB::S_Battle_Request_0x210& request,
+                                     std::function<void(bool)> onExit) {
+        const auto manager = battles.lock();
+        if (!manager) return false;
+        std::shared_ptr<const Core::PB::S_Battle_Request_0x210> kept(
+            static_cast<Core::PB::S_Battle_Request_0x210*>(Core::PB::Clone(request).release()));
+        const std::shared_ptr<Module::Battle::BattleVO> battle = manager->CreatePvPBattle(kept);
+        if (!battle) return false;
+        battle->OnBattleQuit = [onExit = std::move(onExit)](Module::Battle::BattleVO& done) {
+            if (onExit) onExit(done.resultVO.isWin);
+        };
+        battle->Start();
+        return true;
     };
     Module::Guild::GuildViewServices::current = &views;
 

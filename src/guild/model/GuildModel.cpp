@@ -16,11 +16,21 @@
 #include "proto/C_Guild_Info_0x481.h"
 #include "proto/C_Guild_Leave_0x483.h"
 #include "proto/C_Guild_List_0x480.h"
+#include "proto/C_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/C_Guild_OutpostPraise_0x4A3.h"
+#include "proto/C_Guild_Outpost_0x4A1.h"
+#include "proto/C_Guild_RaidEnter_0x4C1.h"
+#include "proto/C_Guild_RaidFight_0x4C3.h"
 #include "proto/C_Guild_Raid_0x4C0.h"
+#include "proto/C_Guild_TreasureList_0x49C.h"
+#include "proto/C_Guild_TreasureTake_0x49D.h"
+#include "proto/C_Guild_TrialBattle_0x4CB.h"
 #include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Guild_Accept_0x491.h"
 #include "proto/S_Guild_ApplyList_0x495.h"
 #include "proto/S_Guild_Apply_0x482.h"
+#include "proto/S_Guild_Build_0x4A0.h"
 #include "proto/S_Guild_ChangeAnnounce_0x497.h"
 #include "proto/S_Guild_ChangeClaim_0x496.h"
 #include "proto/S_Guild_ChangeJob_0x494.h"
@@ -31,6 +41,9 @@
 #include "proto/S_Guild_Kick_0x492.h"
 #include "proto/S_Guild_Leave_0x483.h"
 #include "proto/S_Guild_List_0x480.h"
+#include "proto/S_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/S_Guild_OutpostPraise_0x4A3.h"
+#include "proto/S_Guild_Outpost_0x4A1.h"
 #include "proto/S_Guild_PlayerJoin_0x486.h"
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_PlayerOnline_0x48B.h"
@@ -38,6 +51,8 @@
 #include "proto/S_Guild_RaidNotify_0x4C2.h"
 #include "proto/S_Guild_Raid_0x4C0.h"
 #include "proto/S_Guild_Transfer_0x493.h"
+#include "proto/S_Guild_TreasureList_0x49C.h"
+#include "proto/S_Guild_TreasureTake_0x49D.h"
 #include "proto/S_Guild_TrialBattleResult_0x4CC.h"
 #include "proto/S_Guild_TrialBattle_0x4CB.h"
 #include "proto/S_Guild_TrialInfo_0x4C8.h"
@@ -53,6 +68,9 @@ namespace {
 namespace PB = Core::PB;
 
 constexpr int kRaidRewardsConst = 203;
+constexpr int kTreasureItemsConst = 1670;
+// A build of a type the donation window does not offer.
+constexpr int kBuildTypeMessage = 433;
 // Menus the own departure closes, in this order.
 constexpr int kMenusClosedOnLeave[] = {100, 104, 106, 107, 204, 109};
 constexpr int kFoundMenu = 101;
@@ -97,6 +115,10 @@ GuildModel::GuildModel()
       raidSignal(std::make_shared<GuildRaidInfoSignal>()),
       retrialSignal(std::make_shared<RetrialUpdateSignal>()),
       guildRedPointSignal(std::make_shared<GuildRedPointSignal>()),
+      treasureChange(std::make_shared<GuildTreasureListChange>()),
+      donateSignal(std::make_shared<GuildDonateSignal>()),
+      praiseSignal(std::make_shared<OutpostPraiseSignal>()),
+      challengeSignal(std::make_shared<OutpostChallengeSignal>()),
       userChange(std::make_shared<Core::UserInfoChangeSignal>()),
       passday(std::make_shared<Core::PassDaySignal>()),
       luaSignal(std::make_shared<Core::LuaSignal>()) {}
@@ -119,6 +141,10 @@ void GuildModel::Inject(Engine::Injector& injector) {
     raidSignal = Core::ContextSignal<GuildRaidInfoSignal>(injector);
     retrialSignal = Core::ContextSignal<RetrialUpdateSignal>(injector);
     guildRedPointSignal = Core::ContextSignal<GuildRedPointSignal>(injector);
+    treasureChange = Core::ContextSignal<GuildTreasureListChange>(injector);
+    donateSignal = Core::ContextSignal<GuildDonateSignal>(injector);
+    praiseSignal = Core::ContextSignal<OutpostPraiseSignal>(injector);
+    challengeSignal = Core::ContextSignal<OutpostChallengeSignal>(injector);
     userChange = Core::ContextSignal<Core::UserInfoChangeSignal>(injector);
     passday = Core::ContextSignal<Core::PassDaySignal>(injector);
     luaSignal = Core::ContextSignal<Core::LuaSignal>(injector);
@@ -151,6 +177,13 @@ void GuildModel::Handlers(bool add) {
     Bind(*pm, this, &GuildModel::OnRetrialChange, add);
     Bind(*pm, this, &GuildModel::OnRetrialBattle, add);
     Bind(*pm, this, &GuildModel::OnBattleResult, add);
+    Bind(*pm, this, &GuildModel::onGuildTreasureList, add);
+    Bind(*pm, this, &GuildModel::onGuildTreasureTake, add);
+    Bind(*pm, this, &GuildModel::OnGuildBuild, add);
+    Bind(*pm, this, &GuildModel::OnBattleRequest, add);
+    Bind(*pm, this, &GuildModel::OnOutpost, add);
+    Bind(*pm, this, &GuildModel::OnOutpostChallenge, add);
+    Bind(*pm, this, &GuildModel::OnOutpostPraise, add);
     // The happenings go to the member window as they came.
     if (add)
         pm->AddCallback<PB::S_Guild_Happenings_0x489>(
@@ -172,6 +205,9 @@ void GuildModel::Initialize() {
         const auto constants = cm->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
         const auto rewards = Core::ConstVars(constants.get()).GetIntValues(kRaidRewardsConst);
         raidRewards_.assign(rewards.begin(), rewards.end());
+        const auto chests = Core::ConstVars(constants.get()).GetIntValues(kTreasureItemsConst);
+        treasureItems.assign(chests.begin(), chests.end());
+        retrialConfig_ = cm->GetConfig<std::int32_t, GuildRetrialConfig>();
         levels_ = cm->GetCustomConfig<GuildConfig>();
     }
     status = Core::InitState::Inited;
@@ -186,6 +222,7 @@ void GuildModel::Cleanup() {
     if (luaSignalListener_) luaSignal->RemoveListener(luaSignalListener_);
     luaSignalListener_ = 0;
     levels_.reset();
+    retrialConfig_.reset();
     status = Core::InitState::None;
 }
 
@@ -200,10 +237,14 @@ void GuildModel::Logout() {
     raidGroups.clear();
     retrialTeam.clear();
     retrial_pass.clear();
+    treasures.clear();
+    reward_temp.reset();
     hasCraftRedPoint = false;
     reqTime = 0;
     listEof = false;
     ver = kNoVersion;
+    // The next treasure list is taken whatever its version.
+    _treasureVer = 0;
 }
 
 std::uint32_t GuildModel::OwnGuildId() { return selfGuild ? selfGuild->id() : 0; }
@@ -300,6 +341,65 @@ void GuildModel::RequestRecent(bool) {
 
 void GuildModel::RequestRaid() {
     if (pm) pm->Session().Empty<PB::C_Guild_Raid_0x4C0>().Wait({0x4C0}).Exec();
+}
+
+void GuildModel::RequestTreasureList() {
+    PB::C_Guild_TreasureList_0x49C request;
+    request.ver = _treasureVer;
+    if (pm) pm->Session().Proto(request).Wait({0x49C}).Exec();
+}
+
+void GuildModel::RequestTreasureTake(std::uint64_t uid) {
+    PB::C_Guild_TreasureTake_0x49D request;
+    request.uid = uid;
+    if (pm) pm->Session().Proto(request).Wait({0x49D}).Exec();
+}
+
+void GuildModel::RaidCreate(bool gold) {
+    raidIsGold = gold;
+    PB::C_Guild_RaidEnter_0x4C1 request;
+    request.teamId = gold ? 1 : 0;
+    if (pm) pm->Session().Proto(request).Wait({0x4C1}).Exec();
+}
+
+void GuildModel::RaidEnter(int team, bool gold) {
+    PB::C_Guild_RaidEnter_0x4C1 request;
+    request.teamId = static_cast<std::uint32_t>(team + 2);
+    if (pm) pm->Session().Proto(request).Wait({0x4C1}).Exec();
+    raidIsGold = gold;
+}
+
+void GuildModel::RaidAttack() {
+    if (pm) pm->Session().Empty<PB::C_Guild_RaidFight_0x4C3>().Wait({0x210}).Exec();
+}
+
+void GuildModel::Raid(std::function<void()> done) {
+    if (pm) pm->Session().Empty<PB::C_Guild_TrialBattle_0x4CB>().Wait({0x4CB}).Exec();
+    cb = std::move(done);
+}
+
+void GuildModel::RaidViewShow() {
+    if (!reward_temp) return;
+    if (ports.showTrialRewards) ports.showTrialRewards({*reward_temp});
+    reward_temp.reset();
+}
+
+void GuildModel::RequestOutpost(int id) {
+    PB::C_Guild_Outpost_0x4A1 request;
+    request.id = static_cast<std::uint32_t>(id);
+    if (pm) pm->Session().Proto(request).Wait({0x4A1}).Exec();
+}
+
+void GuildModel::SendOutpostPraise(int id) {
+    PB::C_Guild_OutpostPraise_0x4A3 request;
+    request.id = static_cast<std::uint32_t>(id);
+    if (pm) pm->Session().Proto(request).Wait({0x4A3}).Exec();
+}
+
+void GuildModel::SendOutpostChallenge(int id) {
+    PB::C_Guild_OutpostChallenge_0x4A2 request;
+    request.id = static_cast<std::uint32_t>(id);
+    if (pm) pm->Session().Proto(request).Wait({0x4A2}).Exec();
 }
 
 std::uint64_t GuildModel::Priority(const PB::CommonPlayerInfo& member) const {
@@ -755,6 +855,77 @@ void GuildModel::OnBattleResult(const PB::S_Guild_TrialBattleResult_0x4CC& messa
 void GuildModel::RetrialAward() {
     if (!retrial_pass.empty() && ports.showTrialRewards) ports.showTrialRewards(retrial_pass);
     retrial_pass.clear();
+}
+
+void GuildModel::onGuildTreasureList(const PB::S_Guild_TreasureList_0x49C& message) {
+    if (message.ver == _treasureVer) return;
+    _treasureVer = message.ver;
+    treasures.clear();
+    for (std::size_t i = 0; i < message.data.size(); ++i) {
+        auto chest = std::make_shared<TreasureData>();
+        chest->Parse(message.data[i], i < message.name.size() ? message.name[i] : std::string());
+        treasures.push_back(std::move(chest));
+    }
+    treasureChange->Dispatch();
+}
+
+void GuildModel::onGuildTreasureTake(const PB::S_Guild_TreasureTake_0x49D& message) {
+    if (message.result != 0) return;
+    const auto it = std::find_if(treasures.begin(), treasures.end(),
+                                 [&message](const auto& chest) { return chest->uid == message.uid; });
+    if (it == treasures.end()) return;
+    (*it)->status(1);
+    if (ports.showItems) ports.showItems(message.items);
+}
+
+void GuildModel::OnGuildBuild(const PB::S_Guild_Build_0x4A0& message) {
+    if (const int refused = MessageOf(message.result, {{3, 350}, {2, 10}, {1, 11}})) {
+        Show(refused);
+        return;
+    }
+    if (message.type > 2) Show(kBuildTypeMessage);
+    if (ports.gwBuild) ports.gwBuild(static_cast<int>(message.id), static_cast<int>(message.type));
+    // Id 0 is the guild itself: a donation, which the donation window animates.
+    if (message.id == 0) donateSignal->Dispatch(static_cast<int>(message.type));
+}
+
+void GuildModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
+    if (message.result != 1 || !ports.startPveBattle) return;
+    if (message.battleSys == kRaidType) {
+        const std::vector<int> legions(message.para.begin(), message.para.end());
+        ports.startPveBattle(legions, message, [this](bool won) {
+            if (!won) return;
+            const std::size_t index = raidIsGold ? 0 : 3;
+            const int count = index < raidRewards_.size() ? raidRewards_[index] : 0;
+            reward_temp = std::uint64_t{kRaidRewardItem} |
+                          (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16);
+        });
+        return;
+    }
+    if (message.battleSys == kTrialType) {
+        const GuildRetrialConfig* row = retrialConfig_ ? (*retrialConfig_)[retrialLevel + 1] : nullptr;
+        if (!row) {
+            Core::Debugger::LogWarning("GuildModel: no trial level " + std::to_string(retrialLevel + 1) +
+                                       ", the trial battle is not started");
+            return;
+        }
+        const std::vector<int> legions(row->legion.begin(), row->legion.end());
+        ports.startPveBattle(legions, message, nullptr);
+    }
+}
+
+void GuildModel::OnOutpost(const PB::S_Guild_Outpost_0x4A1& message) {
+    if (ports.openOutpost)
+        ports.openOutpost(static_cast<int>(message.id), message.playerId, static_cast<int>(message.wins),
+                          static_cast<int>(message.losses), static_cast<int>(message.flowers));
+}
+
+void GuildModel::OnOutpostChallenge(const PB::S_Guild_OutpostChallenge_0x4A2& message) {
+    challengeSignal->Dispatch(static_cast<int>(message.result));
+}
+
+void GuildModel::OnOutpostPraise(const PB::S_Guild_OutpostPraise_0x4A3& message) {
+    praiseSignal->Dispatch(static_cast<int>(message.result));
 }
 
 } // namespace Vek::Module::Guild

@@ -9,8 +9,10 @@
 #include "guild/model/GuildLevelTable.h"
 #include "guild/model/GuildPorts.h"
 #include "guild/model/GuildSignals.h"
+#include "guild/model/GuildTables.h"
 #include "guild/model/RaidGroupData.h"
 #include "guild/model/RetrialGroupData.h"
+#include "guild/model/TreasureData.h"
 #include "proto/CommonPlayerInfo.h"
 #include "proto/GuildBrief.h"
 #include "proto/S_Guild_Info_0x481.h"
@@ -57,6 +59,13 @@ class S_Guild_ChangeAnnounce_0x497;
 class S_Guild_Raid_0x4C0;
 class S_Guild_RaidEnter_0x4C1;
 class S_Guild_RaidNotify_0x4C2;
+class S_Guild_TreasureList_0x49C;
+class S_Guild_TreasureTake_0x49D;
+class S_Guild_Build_0x4A0;
+class S_Battle_Request_0x210;
+class S_Guild_Outpost_0x4A1;
+class S_Guild_OutpostChallenge_0x4A2;
+class S_Guild_OutpostPraise_0x4A3;
 class S_Guild_TrialInfo_0x4C8;
 class S_Guild_TrialJoinTeam_0x4C9;
 class S_Guild_TrialTeamInfoChange_0x4CA;
@@ -96,6 +105,12 @@ public:
     std::shared_ptr<GuildRaidInfoSignal> raidSignal;
     std::shared_ptr<RetrialUpdateSignal> retrialSignal;
     std::shared_ptr<GuildRedPointSignal> guildRedPointSignal;
+    std::shared_ptr<GuildTreasureListChange> treasureChange;
+    std::shared_ptr<GuildDonateSignal> donateSignal;
+    // The outposts' praise and challenge replies (their result), which the guild war's
+    // service raises once it owns the outposts.
+    std::shared_ptr<OutpostPraiseSignal> praiseSignal;
+    std::shared_ptr<OutpostChallengeSignal> challengeSignal;
     std::shared_ptr<Core::UserInfoChangeSignal> userChange;
     std::shared_ptr<Core::PassDaySignal> passday;
     // Raised by the scripts; the guild craft reports its red point on it.
@@ -137,6 +152,22 @@ public:
     void QuitGuild();
     void RequestRecent(bool append = false);
     void RequestRaid();
+    void RequestTreasureList();
+    void RequestTreasureTake(std::uint64_t uid);
+    // Opens a new raid team (gold or silver) or enters a held one.
+    void RaidCreate(bool gold);
+    void RaidEnter(int team, bool gold);
+    // The own team attacks; the server answers with the raid's battle request.
+    void RaidAttack();
+    // Sweeps the passed trial level; `done` runs once the server answered.
+    void Raid(std::function<void()> done);
+    // The won raid's reward, shown once in the trial's reward list.
+    void RaidViewShow();
+    // An outpost's defender (answered by the defender window opening), its praise and
+    // the challenge of its defender.
+    void RequestOutpost(int id);
+    void SendOutpostPraise(int id);
+    void SendOutpostChallenge(int id);
 
     // The mirrored state.
     std::shared_ptr<Core::PB::S_Guild_Info_0x481> selfGuild;
@@ -164,6 +195,15 @@ public:
     bool isShowAward = false;
     // Runs once the trial battle request was answered (the trial window's follow-up).
     std::function<void()> cb;
+    // The guild's chests and the version of the list held.
+    std::vector<std::shared_ptr<TreasureData>> treasures;
+    std::uint32_t _treasureVer = 0;
+    // The item that names a chest, by chest type.
+    std::vector<std::int32_t> treasureItems;
+    // The won raid's reward item word, until the raid window shows it.
+    std::optional<std::uint64_t> reward_temp;
+    static constexpr int kRaidType = 20, kTrialType = 21;
+    static constexpr std::uint32_t kRaidRewardItem = 20003;
 
     // The member sort key: the own player first, then higher jobs, higher levels,
     // lower ids.
@@ -201,6 +241,14 @@ public:
     void OnRetrialBattle(const Core::PB::S_Guild_TrialBattle_0x4CB& message);
     void OnBattleResult(const Core::PB::S_Guild_TrialBattleResult_0x4CC& message);
     void RetrialAward();
+    void onGuildTreasureList(const Core::PB::S_Guild_TreasureList_0x49C& message);
+    void onGuildTreasureTake(const Core::PB::S_Guild_TreasureTake_0x49D& message);
+    void OnGuildBuild(const Core::PB::S_Guild_Build_0x4A0& message);
+    // Starts the raid's and the trial's battles; other battle types are not the guild's.
+    void OnBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
+    void OnOutpost(const Core::PB::S_Guild_Outpost_0x4A1& message);
+    void OnOutpostChallenge(const Core::PB::S_Guild_OutpostChallenge_0x4A2& message);
+    void OnOutpostPraise(const Core::PB::S_Guild_OutpostPraise_0x4A3& message);
 
 private:
     // Adds (or removes) every handler of the guild's messages.
@@ -223,6 +271,7 @@ private:
     Core::InitState status = Core::InitState::None;
     std::shared_ptr<GuildConfig> levels_;
     std::vector<std::int32_t> raidRewards_;
+    std::shared_ptr<GuildRetrialSet> retrialConfig_;
     Engine::ListenerId userChangeListener_ = 0;
     Engine::ListenerId passdayListener_ = 0;
     Engine::ListenerId luaSignalListener_ = 0;

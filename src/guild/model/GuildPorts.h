@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Core::PB {
+class S_Battle_Request_0x210;
+}
+
 namespace Vek::Module::Guild {
 
 struct GuildPorts {
@@ -46,6 +50,18 @@ struct GuildPorts {
         Core::DefaultPort<int(int, int)>("Guild.gwSetExp");
     std::function<void(int level)> gwOtherBuild = Core::DefaultPort<void(int)>("Guild.gwOtherBuild");
     std::function<bool()> gwIsMole = Core::DefaultPort<bool()>("Guild.gwIsMole");
+    // The item-get window (menu 80) with the gained item words.
+    std::function<void(std::vector<std::uint64_t> items)> showItems;
+    // Builds and starts a battle against the legions from the server's battle request;
+    // `onExit` runs with whether the player won. False when no battle could be built.
+    std::function<bool(std::vector<int> legions, const Core::PB::S_Battle_Request_0x210& request,
+                       std::function<void(bool won)> onExit)>
+        startPveBattle;
+    // The outpost defender window (menu 215) with an outpost's id, defender, wins,
+    // losses and praises.
+    std::function<void(int id, std::uint32_t playerId, int wins, int losses, int flowers)> openOutpost;
+    // The guild war's construction booked a build (id, type).
+    std::function<void(int id, int type)> gwBuild = Core::DefaultPort<void(int, int)>("Guild.gwBuild");
     // The trial's reward list (menu 64) with the won item words.
     std::function<void(std::vector<std::uint64_t> items)> showTrialRewards =
         Core::DefaultPort<void(std::vector<std::uint64_t>)>("Guild.showTrialRewards");

@@ -24,9 +24,15 @@ class GuildApplyListSignal : public Engine::Signal<> {};
 class GuildListSignal : public Engine::Signal<int> {};
 class GuildRecentSignal : public Engine::Signal<std::shared_ptr<const Core::PB::S_Guild_Happenings_0x489>> {};
 class GuildRaidInfoSignal : public Engine::Signal<> {};
+class GuildTreasureListChange : public Engine::Signal<> {};
+// A donation was booked: its type (1 common, 2 senior).
+class GuildDonateSignal : public Engine::Signal<int> {};
 class GuildRedPointSignal : public Engine::Signal<> {};
 // The trial's teams changed: the team id, -1 for the whole list.
 class RetrialUpdateSignal : public Engine::Signal<int> {};
+// An outpost praise's and challenge's result (0 done).
+class OutpostPraiseSignal : public Engine::Signal<int> {};
+class OutpostChallengeSignal : public Engine::Signal<int> {};
 // Raised by the foundation window's confirmation path; bound to GuildFoundCommand.
 class GuildFoundSignal : public Engine::Signal<> {};
 

@@ -16,6 +16,9 @@ class PacketManager;
 class UserData;
 class ConfigManager;
 } // namespace Vek::Core
+namespace Vek::Core::PB {
+class S_Battle_Request_0x210;
+}
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
 }
@@ -51,6 +54,16 @@ struct GuildViewServices {
     std::function<void(std::shared_ptr<CommonUI::CommonPlayer>)> chatWith;
     // The guild mail window.
     std::function<void()> broadcastMail = Core::DefaultPort<void()>("GuildViews.broadcastMail");
+
+    // Keeps the announcement seen in the player's "GuildAnnounce" file.
+    std::function<void(const std::string&)> saveAnnounce;
+    // The rename window in guild-name mode.
+    std::function<void()> renameGuild;
+
+    // A player-versus-player battle from the server's request; `onExit` runs with whether
+    // the player won. False when none could be built.
+    std::function<bool(const Core::PB::S_Battle_Request_0x210& request, std::function<void(bool won)> onExit)>
+        startPvpBattle;
 
     static GuildViewServices* current;
     static GuildViewServices& Shared();

@@ -1,15 +1,58 @@
 #include "guild/view/GuildWindows.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "guild/view/GuildActionItem.h"
 #include "guild/view/GuildApplyView.h"
+#include "guild/view/GuildDefenceView.h"
+#include "guild/view/GuildDonateView.h"
+#include "guild/view/GuildEntryItems.h"
 #include "guild/view/GuildFoundView.h"
 #include "guild/view/GuildListView.h"
 #include "guild/view/GuildManageView.h"
 #include "guild/view/GuildMemberView.h"
+#include "guild/view/GuildRaidView.h"
 #include "guild/view/GuildRecentPanel.h"
+#include "guild/view/GuildViewNew.h"
 #include "ui/template/TemplateComponents.h"
 
+#include <charconv>
+#include <string>
+
 namespace Vek::Module::Guild {
+namespace {
+
+// A whole number of the template's texts; a missing or malformed one keeps `into`.
+template <class T>
+void ReadNumber(const UI::TemplateTexts& texts, std::string_view key, T& into) {
+    const auto it = texts.find(key);
+    if (it == texts.end()) return;
+    T value{};
+    const auto [end, error] =
+        std::from_chars(it->second.data(), it->second.data() + it->second.size(), value);
+    if (error != std::errc() || end != it->second.data() + it->second.size()) {
+        Core::Debugger::LogWarning("GuildActionItem: " + std::string(key) +
+                                   " is not a number: " + it->second);
+        return;
+    }
+    into = value;
+}
+
+Engine::Component* MakeActionItem(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* item = node.AddComponent<GuildActionItem>();
+    for (auto [key, path] :
+         {std::pair{"button", &item->button}, {"mole", &item->mole}, {"closed", &item->closed}})
+        if (const auto it = texts.find(std::string_view(key)); it != texts.end()) *path = it->second;
+    ReadNumber(texts, "guildLev", item->guildLev);
+    ReadNumber(texts, "molebit", item->molebit);
+    ReadNumber(texts, "molelen", item->molelen);
+    ReadNumber(texts, "benchmark", item->benchmark);
+    ReadNumber(texts, "priority", item->priority);
+    ReadNumber(texts, "actionId", item->actionId);
+    return item;
+}
+
+} // namespace
 
 void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponent<GuildListView>("Vek.Module.Guild.GuildListView");
@@ -24,6 +67,16 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponent<GuildApplyView>("Vek.Module.Guild.GuildApplyView");
     UI::RegisterTemplateComponent<GuildManageView>("Vek.Module.Guild.GuildManageView");
     UI::RegisterTemplateComponent<GuildAnnounceView>("Vek.Module.Guild.GuildAnnounceView");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.Guild.GuildActionItem", &MakeActionItem);
+    UI::RegisterTemplateComponent<GuildDonateView>("Vek.Module.Guild.GuildDonateView");
+    UI::RegisterTemplateComponent<GuildDonateItem>("Vek.Module.Guild.GuildDonateItem");
+    UI::RegisterTemplateComponent<GuildRaidView>("Vek.Module.Guild.GuildRaidView");
+    UI::RegisterTemplateComponent<GuildRaidGroup>("Vek.Module.Guild.GuildRaidGroup");
+    UI::RegisterTemplateComponent<GuildWarActionItem>("Vek.Module.Guild.GuildWarActionItem");
+    UI::RegisterTemplateComponent<GuildPlunderItem>("Vek.Module.Guild.GuildPlunderItem");
+    UI::RegisterTemplateComponent<GuildDefenceView>("Vek.Module.Guild.GuildDefenceView");
+    UI::RegisterTemplateComponent<GuildViewNew>("Vek.Module.Guild.GuildViewNew");
+    UI::RegisterTemplateComponent<TreasureCell>("Vek.Module.Guild.TreasureCell");
 }
 
 } // namespace Vek::Module::Guild

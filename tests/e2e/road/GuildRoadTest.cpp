@@ -6,7 +6,9 @@
 #include "ClientRunKit.h"
 #include "proto/C_Guild_Found_0x490.h"
 #include "proto/C_Guild_List_0x480.h"
+#include "proto/C_Guild_TreasureTake_0x49D.h"
 #include "proto/Codec.h"
+#include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,115 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x491), 1u) << run.output;
     EXPECT_EQ(peers.game.Guilds().GuildOf(30101), GuildBook::kDemoGuild) << "the first applicant joined";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-main.png";
+    std::filesystem::remove(shot);
+    // The guild's hall (the camp map's first camp) opens the main window; the newest
+    // closed chest comes first.
+    const std::string cell = "GuildMain/pages/Page0/table/TreasureCell1";
+    const std::string donate = "GuildDonate/donate_items/Item0/";
+    const std::string script =
+        WriteScript("guild-main",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 100\n"
+                    "expect-text GuildMain/labelName Iron Banner  Lv 4\n"
+                    "expect-text GuildMain/labelCount 6/28\n"
+                    "expect-shown GuildMain/pages/Page0/table/TreasureCell3\n"
+                    // Before another window closed over it: a closing one brings the HUD on top.
+                    "wait 0.3\n"
+                    "screenshot " +
+                        shot +
+                        "\n"
+                        "click GuildMain/tabList/Tab1\n"
+                        "expect-shown GuildMain/pages/Page1/actions/Donate/Mole\n"
+                        "click GuildMain/pages/Page1/actions/Donate/Button\n"
+                        "expect-text GuildDonate/exp_label 4200/5000\n"
+                        "click " +
+                        donate +
+                        "donateButton\n"
+                        // The server's answer raises the guild's experience and marks today's donation.
+                        "expect-text GuildDonate/exp_label 4300/5000\n"
+                        "expect-shown " +
+                        donate +
+                        "complete\n"
+                        // Windows take one close a moment apart.
+                        "wait 0.6\n"
+                        "click GuildDonate/CloseButton\n"
+                        "expect-gone GuildDonate\n"
+                        "expect-gone GuildMain/pages/Page1/actions/Donate/Mole\n"
+                        "click GuildMain/tabList/Tab0\n"
+                        "expect-text " +
+                        cell +
+                        "/statusLabel 点击领取\n"
+                        "click " +
+                        cell +
+                        "\n"
+                        "expect-shown ItemGetView/Confirm\n"
+                        "expect-text " +
+                        cell +
+                        "/statusLabel 已领取\n"
+                        "click ItemGetView/Confirm\n"
+                        "expect-gone ItemGetView\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-main");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint64_t> taken;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x49D)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Guild_TreasureTake_0x49D>(frame.body))
+                taken.push_back(request->uid);
+    EXPECT_EQ(taken, (std::vector<std::uint64_t>{0x70})) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4A0), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheReward) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-raid.png";
+    std::filesystem::remove(shot);
+    const std::string rows = "GuildRaid/itemContain/";
+    const std::string script = WriteScript("guild-raid",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 100\n"
+                                           "click GuildMain/tabList/Tab1\n"
+                                           "click GuildMain/pages/Page1/actions/Raid/Button\n"
+                                           // The silver team of two takes the lord.
+                                           "expect-shown " +
+                                               rows +
+                                               "Group0/btnJoin\n"
+                                               "click GuildRaid/btnWine\n"
+                                               // The own gold team comes first, with the attack.
+                                               "expect-shown " +
+                                               rows +
+                                               "Group0/btnAttack\n"
+                                               "expect-gone " +
+                                               rows +
+                                               "Group1/btnJoin\n"
+                                               "expect-gone GuildRaid/btnWine\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click " +
+                                               rows +
+                                               "Group0/btnAttack\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "wait 1\n"
+                                               "open-menu 107\n"
+                                               "expect-shown GuildRaid/joined\n"
+                                               "expect-shown ItemGetView/Confirm\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-raid");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
+    EXPECT_EQ(peers.game.Count(0x4C3), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

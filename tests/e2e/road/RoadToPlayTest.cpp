@@ -42,7 +42,7 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.gwOtherBuild", "guild war: the highest build camp level"},
     {"Guild.gwIsMole", "guild war: the mole flag of the guild's red point"},
     {"Guild.clashRedPoint", "guild clash: its part of the guild's red point"},
-    {"Guild.showTrialRewards", "the trial's reward list (menu 64)"},
+    {"Guild.gwBuild", "guild war: the construction's booked builds"},
     {"GuildViews.checkOpenMenu", "guild war: the camp map, the guild's home screen"},
     {"Chat.nobilityModel", "nobility"},
     {"Lua.propLists", "heroes: the hero attribute tree does not read the scripts' lists yet"},
@@ -248,7 +248,7 @@ TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
         RunClient(peers, "--user demo --until-state 17 --log-level info --screenshot " + shot, "battle");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The battle-type table is read in the data initialisation, the bundle once it is downloaded.
-    const std::size_t types = run.output.find("BattleModel: 6 battle types");
+    const std::size_t types = run.output.find("BattleModel: 8 battle types");
     const std::size_t bundle = run.output.find("BattleBundle loaded: battle version 3, 3 legions, 6 troops");
     const std::size_t play = run.output.find("flow state 17 GamePlayState");
     ASSERT_NE(types, std::string::npos) << run.output;

@@ -10,12 +10,16 @@
 #include "proto/C_Guild_List_0x480.h"
 #include "proto/Codec.h"
 #include "proto/RequestTable.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Guild_Accept_0x491.h"
 #include "proto/S_Guild_ApplyList_0x495.h"
+#include "proto/S_Guild_Build_0x4A0.h"
 #include "proto/S_Guild_List_0x480.h"
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_RaidNotify_0x4C2.h"
 #include "proto/S_Guild_Raid_0x4C0.h"
+#include "proto/S_Guild_TreasureList_0x49C.h"
+#include "proto/S_Guild_TreasureTake_0x49D.h"
 #include "proto/S_Guild_TrialBattleResult_0x4CC.h"
 #include "proto/S_Guild_TrialBattle_0x4CB.h"
 #include "proto/S_Guild_TrialInfo_0x4C8.h"
@@ -426,6 +430,116 @@ TEST_F(GuildModelTest, ALostTrialClearsThePendingRewardsButKeepsTheAwardMark) {
     model.OnBattleResult(result);
     EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{5}}));
     EXPECT_FALSE(model.isShowAward);
+}
+
+TEST_F(GuildModelTest, TreasureListsAreTakenByVersionAndATakeOpensOnlyAHeldChest) {
+    int changes = 0;
+    model.treasureChange->AddListener([&] { ++changes; });
+    std::vector<std::vector<std::uint64_t>> gained;
+    model.ports.showItems = [&](std::vector<std::uint64_t> items) { gained.push_back(items); };
+    PB::S_Guild_TreasureList_0x49C list;
+    list.ver = 4;
+    // Type 1 closed uid 0x50, type 2 opened uid 0x90, a word without a name.
+    list.data = {(0x50ull << 5) | 1, (0x90ull << 5) | 0x10 | 2, 0x70ull << 5};
+    list.name = {"Ann", "Bo"};
+    model.onGuildTreasureList(list);
+    ASSERT_EQ(model.treasures.size(), 3u);
+    EXPECT_EQ(model.treasures[0]->uid, 0x50u);
+    EXPECT_EQ(model.treasures[0]->type, 1);
+    EXPECT_EQ(model.treasures[1]->status(), 1);
+    EXPECT_EQ(model.treasures[1]->userName, "Bo");
+    EXPECT_EQ(model.treasures[2]->userName, "");
+    list.data.clear();
+    model.onGuildTreasureList(list);
+    EXPECT_EQ(model.treasures.size(), 3u) << "the held version is ignored";
+    EXPECT_EQ(changes, 1);
+
+    int refreshed = 0;
+    model.treasures[0]->statusChange = [&] { ++refreshed; };
+    PB::S_Guild_TreasureTake_0x49D take;
+    take.uid = 0x50;
+    take.items = {0x10001F5};
+    take.result = 1;
+    model.onGuildTreasureTake(take);
+    take.result = 0;
+    take.uid = 0x51;
+    model.onGuildTreasureTake(take);
+    EXPECT_TRUE(gained.empty()) << "a refusal and a chest not held do nothing";
+    take.uid = 0x50;
+    model.onGuildTreasureTake(take);
+    EXPECT_EQ(model.treasures[0]->status(), 1);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(gained, (std::vector<std::vector<std::uint64_t>>{{0x10001F5}}));
+
+    // After a logout any version is taken again.
+    model.Logout();
+    EXPECT_TRUE(model.treasures.empty());
+    list.ver = 0;
+    model.onGuildTreasureList(list);
+    EXPECT_EQ(changes, 1) << "version 0 is the one held after a logout";
+    EXPECT_EQ(model._treasureVer, 0u);
+}
+
+TEST_F(GuildModelTest, BuildRepliesRefuseOrRaiseTheDonationOfTheGuildItself) {
+    std::vector<int> donated;
+    model.donateSignal->AddListener([&](int type) { donated.push_back(type); });
+    std::vector<std::pair<int, int>> builds;
+    model.ports.gwBuild = [&](int id, int type) { builds.emplace_back(id, type); };
+    struct Case {
+        std::uint32_t result, type, id;
+        int message;
+    };
+    const Case cases[] = {{3, 1, 0, 350}, {2, 2, 0, 10}, {1, 1, 0, 11}, {0, 3, 2, 433}, {0, 2, 0, 0}};
+    for (const Case& c : cases) {
+        PB::S_Guild_Build_0x4A0 reply;
+        reply.result = c.result;
+        reply.type = c.type;
+        reply.id = c.id;
+        messages.clear();
+        model.OnGuildBuild(reply);
+        EXPECT_EQ(messages, c.message ? std::vector<int>{c.message} : std::vector<int>{}) << c.result;
+    }
+    EXPECT_EQ(builds, (std::vector<std::pair<int, int>>{{2, 3}, {0, 2}}));
+    EXPECT_EQ(donated, (std::vector<int>{2})) << "only a build of id 0 is a donation";
+}
+
+TEST_F(GuildModelTest, OnlyTheRaidsGrantedBattleStartsAndAWinLeavesTheTeamsReward) {
+    std::vector<std::vector<int>> started;
+    std::function<void(bool)> exit;
+    model.ports.startPveBattle = [&](std::vector<int> legions, const PB::S_Battle_Request_0x210&,
+                                     std::function<void(bool)> onExit) {
+        started.push_back(legions);
+        exit = std::move(onExit);
+        return true;
+    };
+    std::vector<std::vector<std::uint64_t>> shown;
+    model.ports.showTrialRewards = [&](std::vector<std::uint64_t> items) { shown.push_back(items); };
+    PB::S_Battle_Request_0x210 request;
+    request.para = {2001, 2002};
+    for (const auto& [type, result] : {std::pair{20u, 0u}, {54u, 1u}, {60u, 1u}}) {
+        request.battleSys = type;
+        request.result = result;
+        model.OnBattleRequest(request);
+    }
+    // A trial battle without a row for the next level starts nothing.
+    request.battleSys = GuildModel::kTrialType;
+    request.result = 1;
+    model.OnBattleRequest(request);
+    EXPECT_TRUE(started.empty());
+
+    request.battleSys = GuildModel::kRaidType;
+    model.raidIsGold = false;
+    model.OnBattleRequest(request);
+    ASSERT_EQ(started, (std::vector<std::vector<int>>{{2001, 2002}}));
+    ASSERT_TRUE(exit);
+    exit(false);
+    model.RaidViewShow();
+    EXPECT_TRUE(shown.empty()) << "a lost raid has no reward";
+    exit(true);
+    model.RaidViewShow();
+    model.RaidViewShow();
+    // The demo's constant 203 is absent here: the silver team's count is 0.
+    EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{GuildModel::kRaidRewardItem}}));
 }
 
 } // namespace

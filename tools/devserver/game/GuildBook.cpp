@@ -10,6 +10,7 @@
 
 #include "proto/C_Guild_Accept_0x491.h"
 #include "proto/C_Guild_Apply_0x482.h"
+#include "proto/C_Guild_Build_0x4A0.h"
 #include "proto/C_Guild_ChangeAnnounce_0x497.h"
 #include "proto/C_Guild_ChangeClaim_0x496.h"
 #include "proto/C_Guild_ChangeJob_0x494.h"
@@ -17,11 +18,19 @@
 #include "proto/C_Guild_Info_0x481.h"
 #include "proto/C_Guild_Kick_0x492.h"
 #include "proto/C_Guild_List_0x480.h"
+#include "proto/C_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/C_Guild_OutpostPraise_0x4A3.h"
+#include "proto/C_Guild_Outpost_0x4A1.h"
+#include "proto/C_Guild_RaidEnter_0x4C1.h"
 #include "proto/C_Guild_Transfer_0x493.h"
+#include "proto/C_Guild_TreasureList_0x49C.h"
+#include "proto/C_Guild_TreasureTake_0x49D.h"
+#include "proto/C_Player_ConfigChange_0x21.h"
 #include "proto/Codec.h"
 #include "proto/S_Guild_Accept_0x491.h"
 #include "proto/S_Guild_ApplyList_0x495.h"
 #include "proto/S_Guild_Apply_0x482.h"
+#include "proto/S_Guild_Build_0x4A0.h"
 #include "proto/S_Guild_ChangeAnnounce_0x497.h"
 #include "proto/S_Guild_ChangeClaim_0x496.h"
 #include "proto/S_Guild_ChangeJob_0x494.h"
@@ -33,10 +42,19 @@
 #include "proto/S_Guild_Kick_0x492.h"
 #include "proto/S_Guild_Leave_0x483.h"
 #include "proto/S_Guild_List_0x480.h"
+#include "proto/S_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/S_Guild_OutpostPraise_0x4A3.h"
+#include "proto/S_Guild_Outpost_0x4A1.h"
 #include "proto/S_Guild_PlayerJoin_0x486.h"
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_PlayerOnline_0x48B.h"
+#include "proto/S_Guild_RaidEnter_0x4C1.h"
+#include "proto/S_Guild_RaidNotify_0x4C2.h"
+#include "proto/S_Guild_Raid_0x4C0.h"
 #include "proto/S_Guild_Transfer_0x493.h"
+#include "proto/S_Guild_TreasureList_0x49C.h"
+#include "proto/S_Guild_TreasureTake_0x49D.h"
+#include "proto/S_Player_InfoChange_0x21.h"
 
 #include <algorithm>
 
@@ -49,6 +67,14 @@ constexpr std::uint32_t kLeader = 3, kVice = 2, kElder = 1;
 constexpr std::size_t kNameLimitBytes = 36;
 // The demo guild's status word: guild-war state 1, the guild mail sent today (bit 4).
 constexpr std::uint32_t kDemoStatus = 0x11;
+// The lord's guild status bits: donated today (1) and the main window's box cleared (11).
+constexpr std::uint32_t kRaidUsedBit = 1u, kDonatedBit = 1u << 1, kBoxClearedBit = 1u << 11;
+// Raid refusals: the lord is in a team already (3), the team is full or gone (4).
+constexpr std::uint32_t kInTeam = 3, kTeamFull = 4;
+// The guild experience of a common and a senior donation (as the client's constant 207).
+constexpr std::uint32_t kDonationExp[] = {100, 1000};
+// What a chest holds: 500 silver (item 2), as an item word.
+constexpr std::uint64_t kChestItems = 2 | (std::uint64_t{500} << 16);
 
 PB::CommonPlayerInfo PlayerInfo(std::uint32_t userId, const std::string& name, std::uint32_t level,
                                 std::uint32_t job, std::uint64_t battlePoint) {
@@ -90,6 +116,13 @@ GuildBook::GuildBook(const Role& leader) {
     // Joins, a promotion, two donations, a building and the level reached.
     demo.happenings = {1, 30004, 1,     30005, 3, demoPlayerId, 30001, 2, 4, 30002,
                        1, 4,     30003, 2,     5, 30001,        2,     6, 4};
+    // Two closed chests and an opened one, earned by three members.
+    demo.chests = {{0x50, 0, false, "Ardent"}, {0x90, 1, true, "Bramble"}, {0x70, 1, false, "Cinder"}};
+    // Outpost 0 held by the vice leader, outpost 1 by the demo lord, the others empty.
+    demo.outposts[0] = {30001, 3, 1, 5};
+    demo.outposts[1] = {demoPlayerId, 2, 0, 1};
+    // A silver raid team of two with a free slot.
+    demo.raids = {{demo.nextRaid++, false, {30001, 30002, 0}}};
     guilds_[demo.id] = std::move(demo);
     static constexpr const char* kNames[] = {"Azure Tide",   "Crimson Oath", "Dawnwatch",   "Ember Court",
                                              "Frost Hollow", "Golden Reach", "Hollow Pine", "Ivory Spire"};
@@ -482,6 +515,198 @@ std::vector<Reply> GuildBook::Members(const Bytes& body) const {
             members.players.push_back(
                 PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint));
     return {Reply::Of(members)};
+}
+
+std::vector<Reply> GuildBook::TreasureList(const Role& role, const Bytes&) {
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    if (!guild) return {};
+    PB::S_Guild_TreasureList_0x49C list;
+    list.ver = guild->chestVer;
+    for (const Chest& chest : guild->chests) {
+        list.data.push_back((chest.uid << 5) | (chest.opened ? 0x10 : 0) | (chest.type & 0xF));
+        list.name.push_back(chest.owner);
+    }
+    return {Reply::Of(list)};
+}
+
+std::vector<Reply> GuildBook::TreasureTake(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_TreasureTake_0x49D>(body);
+    PB::S_Guild_TreasureTake_0x49D reply;
+    reply.uid = request ? request->uid : 0;
+    reply.result = 1;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    const auto chest = guild ? std::find_if(guild->chests.begin(), guild->chests.end(),
+                                            [&reply](const Chest& held) { return held.uid == reply.uid; })
+                             : std::vector<Chest>::iterator{};
+    if (guild && chest != guild->chests.end() && !chest->opened) {
+        chest->opened = true;
+        ++guild->chestVer;
+        reply.result = 0;
+        reply.items = {kChestItems};
+    }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildBook::Build(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Build_0x4A0>(body);
+    PB::S_Guild_Build_0x4A0 reply;
+    reply.type = request ? request->type : 0;
+    reply.id = request ? request->id : 0;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    std::uint32_t& status = status_[role.playerId];
+    // Only the guild's own donation (id 0) of the two kinds is kept here.
+    if (!guild || reply.id != 0 || reply.type < 1 || reply.type > 2) {
+        reply.result = 4;
+        return {Reply::Of(reply)};
+    }
+    if (status & kDonatedBit) {
+        reply.result = 3;
+        return {Reply::Of(reply)};
+    }
+    status |= kDonatedBit;
+    guild->exp += kDonationExp[reply.type - 1];
+    reply.result = 0;
+    PB::S_Guild_InfoChange_0x484 change;
+    change.exp(guild->exp);
+    change.ver = ++guild->ver;
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    return {Reply::Of(account), Reply::Of(change), Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildBook::ConfigChange(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Player_ConfigChange_0x21>(body);
+    if (!request || request->index != 0) return {};
+    std::lock_guard lock(mutex_);
+    std::uint32_t& status = status_[role.playerId];
+    status = request->on ? (status | kBoxClearedBit) : (status & ~kBoxClearedBit);
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    return {Reply::Of(account)};
+}
+
+std::vector<Reply> GuildBook::Raid(const Role& role) {
+    std::lock_guard lock(mutex_);
+    PB::S_Guild_Raid_0x4C0 raid;
+    const Guild* guild = OwnGuild(role.playerId);
+    if (!guild) return {Reply::Of(raid)};
+    for (const RaidTeam& team : guild->raids)
+        for (std::uint64_t slot = 0; slot < 3; ++slot)
+            if (team.members[slot] != 0)
+                raid.players.push_back(std::uint64_t{team.members[slot]} | (team.gold ? 1ull << 32 : 0) |
+                                       (slot << 33) | (std::uint64_t{team.id} << 35));
+    return {Reply::Of(raid)};
+}
+
+std::vector<Reply> GuildBook::RaidEnter(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_RaidEnter_0x4C1>(body);
+    PB::S_Guild_RaidEnter_0x4C1 reply;
+    reply.teamId = request ? request->teamId : 0;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    if (!guild || !request) {
+        reply.result = kTeamFull;
+        return {Reply::Of(reply)};
+    }
+    const bool inTeam = std::any_of(guild->raids.begin(), guild->raids.end(), [&role](const RaidTeam& team) {
+        return std::find(std::begin(team.members), std::end(team.members), role.playerId) !=
+               std::end(team.members);
+    });
+    if (inTeam || (status_[role.playerId] & kRaidUsedBit)) {
+        reply.result = kInTeam;
+        return {Reply::Of(reply)};
+    }
+    RaidTeam* team = nullptr;
+    std::uint32_t slot = 0;
+    if (request->teamId < 2) {
+        team = &guild->raids.emplace_back(RaidTeam{guild->nextRaid++, request->teamId == 1, {}});
+    } else {
+        const auto it =
+            std::find_if(guild->raids.begin(), guild->raids.end(),
+                         [&request](const RaidTeam& held) { return held.id == request->teamId - 2; });
+        if (it != guild->raids.end())
+            for (slot = 0; slot < 3 && it->members[slot] != 0; ++slot) {}
+        if (it == guild->raids.end() || slot == 3) {
+            reply.result = kTeamFull;
+            return {Reply::Of(reply)};
+        }
+        team = &*it;
+    }
+    team->members[slot] = role.playerId;
+    reply.result = 0;
+    PB::S_Guild_RaidNotify_0x4C2 notice;
+    notice.playerId = role.playerId;
+    notice.teamId = (team->gold ? 1u : 0u) | (slot << 1) | (team->id << 3);
+    return {Reply::Of(notice), Reply::Of(reply)};
+}
+
+bool GuildBook::RaidFight(const Role& role, std::vector<Reply>& replies) {
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    std::uint32_t& status = status_[role.playerId];
+    const bool inTeam =
+        guild && std::any_of(guild->raids.begin(), guild->raids.end(), [&role](const RaidTeam& team) {
+            return std::find(std::begin(team.members), std::end(team.members), role.playerId) !=
+                   std::end(team.members);
+        });
+    if (!inTeam || (status & kRaidUsedBit)) return false;
+    status |= kRaidUsedBit;
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    replies.push_back(Reply::Of(account));
+    return true;
+}
+
+std::vector<Reply> GuildBook::Outpost(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_Outpost_0x4A1>(body);
+    PB::S_Guild_Outpost_0x4A1 reply;
+    reply.id = request ? request->id : 0;
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    if (guild && reply.id < std::size(guild->outposts)) {
+        const auto& outpost = guild->outposts[reply.id];
+        reply.playerId = outpost.defender;
+        reply.wins = outpost.wins;
+        reply.losses = outpost.losses;
+        reply.flowers = outpost.flowers;
+    }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildBook::OutpostPraise(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_OutpostPraise_0x4A3>(body);
+    PB::S_Guild_OutpostPraise_0x4A3 reply;
+    reply.id = request ? request->id : 0;
+    reply.result = 1;
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    std::uint32_t& status = status_[role.playerId];
+    const std::uint32_t bit = 1u << (6 + reply.id);
+    if (!guild || reply.id >= std::size(guild->outposts) || guild->outposts[reply.id].defender == 0 ||
+        (status & bit))
+        return {Reply::Of(reply)};
+    ++guild->outposts[reply.id].flowers;
+    status |= bit;
+    reply.result = 0;
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    return {Reply::Of(reply), Reply::Of(account)};
+}
+
+std::vector<Reply> GuildBook::OutpostChallenge(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Guild_OutpostChallenge_0x4A2>(body);
+    PB::S_Guild_OutpostChallenge_0x4A2 reply;
+    reply.id = request ? request->id : 0;
+    std::lock_guard lock(mutex_);
+    const Guild* guild = OwnGuild(role.playerId);
+    const bool open = guild && reply.id < std::size(guild->outposts) &&
+                      guild->outposts[reply.id].defender != 0 &&
+                      guild->outposts[reply.id].defender != role.playerId;
+    reply.result = open ? 0 : 1;
+    return {Reply::Of(reply)};
 }
 
 } // namespace Vek::DevServer

@@ -42,6 +42,25 @@ public:
     std::vector<Reply> ApplyList(const Role& role);
     std::vector<Reply> ChangeClaim(const Role& role, const Bytes& body);
     std::vector<Reply> ChangeAnnounce(const Role& role, const Bytes& body);
+    // The guild's chests by version, a chest taken for its items, a donation (a build of
+    // the guild itself, id 0) raising the guild's experience once a day, and the main
+    // window's check box kept in the member's guild status word.
+    std::vector<Reply> TreasureList(const Role& role, const Bytes& body);
+    std::vector<Reply> TreasureTake(const Role& role, const Bytes& body);
+    std::vector<Reply> Build(const Role& role, const Bytes& body);
+    std::vector<Reply> ConfigChange(const Role& role, const Bytes& body);
+    // Today's raid teams, opening (0 silver, 1 gold) or joining (team + 2) one, and the
+    // attack of the lord's team: true when granted, which uses the raid for today (the
+    // caller pushes the raid's battle request).
+    std::vector<Reply> Raid(const Role& role);
+    std::vector<Reply> RaidEnter(const Role& role, const Bytes& body);
+    bool RaidFight(const Role& role, std::vector<Reply>& replies);
+    static constexpr std::uint32_t kRaidLegion = 1002;
+    // The five outposts: their defender record, a daily praise each, a challenge of
+    // another member's outpost (granted without a battle here).
+    std::vector<Reply> Outpost(const Role& role, const Bytes& body);
+    std::vector<Reply> OutpostPraise(const Role& role, const Bytes& body);
+    std::vector<Reply> OutpostChallenge(const Role& role, const Bytes& body);
     // The guild leaderboard (0x602), its version from its rows, and another guild's members (0x48F).
     std::vector<Reply> Ranking(const Bytes& body) const;
     std::vector<Reply> Members(const Bytes& body) const;
@@ -58,6 +77,17 @@ private:
         std::uint64_t battlePoint = 0;
         std::uint32_t minutesOffline = 0;
     };
+    struct Chest {
+        std::uint64_t uid = 0;
+        std::uint32_t type = 0;
+        bool opened = false;
+        std::string owner;
+    };
+    struct RaidTeam {
+        std::uint32_t id = 0;
+        bool gold = false;
+        std::uint32_t members[3] = {};
+    };
     struct Guild {
         std::uint32_t id = 0;
         std::string name, claim, announce;
@@ -65,6 +95,13 @@ private:
         std::vector<Member> members;
         std::vector<Member> applicants;
         std::vector<std::uint64_t> happenings;
+        std::vector<Chest> chests;
+        std::uint32_t chestVer = 1;
+        std::vector<RaidTeam> raids;
+        struct Outpost {
+            std::uint32_t defender = 0, wins = 0, losses = 0, flowers = 0;
+        } outposts[5];
+        std::uint32_t nextRaid = 1;
     };
 
     Guild* OwnGuild(std::uint32_t playerId);
@@ -75,6 +112,8 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::uint32_t, Guild> guilds_;
+    // Each lord's guild status word (daily bits and the check box), by player id.
+    std::map<std::uint32_t, std::uint32_t> status_;
     std::uint32_t nextGuild_ = 100;
 };
 

@@ -698,12 +698,22 @@ GameServer::GameServer()
     // The guild requests, answered for the lord on the asking connection.
     using GuildAnswer = std::vector<Reply> (GuildBook::*)(const Role&, const Bytes&);
     using GuildQuery = std::vector<Reply> (GuildBook::*)(const Role&);
-    const std::pair<int, GuildAnswer> guildAnswers[] = {
-        {0x481, &GuildBook::Info},          {0x482, &GuildBook::Apply},
-        {0x490, &GuildBook::Found},         {0x491, &GuildBook::Accept},
-        {0x492, &GuildBook::Kick},          {0x493, &GuildBook::Transfer},
-        {0x494, &GuildBook::ChangeJob},     {0x496, &GuildBook::ChangeClaim},
-        {0x497, &GuildBook::ChangeAnnounce}};
+    const std::pair<int, GuildAnswer> guildAnswers[] = {{0x481, &GuildBook::Info},
+                                                        {0x482, &GuildBook::Apply},
+                                                        {0x490, &GuildBook::Found},
+                                                        {0x491, &GuildBook::Accept},
+                                                        {0x492, &GuildBook::Kick},
+                                                        {0x493, &GuildBook::Transfer},
+                                                        {0x494, &GuildBook::ChangeJob},
+                                                        {0x496, &GuildBook::ChangeClaim},
+                                                        {0x497, &GuildBook::ChangeAnnounce},
+                                                        {0x49C, &GuildBook::TreasureList},
+                                                        {0x49D, &GuildBook::TreasureTake},
+                                                        {0x4A0, &GuildBook::Build},
+                                                        {0x21, &GuildBook::ConfigChange},
+                                                        {0x4A1, &GuildBook::Outpost},
+                                                        {0x4A2, &GuildBook::OutpostChallenge},
+                                                        {0x4A3, &GuildBook::OutpostPraise}};
     for (const auto& [opcode, guildAnswer] : guildAnswers)
         SetHandler(opcode, [logins, answer = guildAnswer](const ClientFrame& frame) {
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));
@@ -717,6 +727,29 @@ GameServer::GameServer()
             return role ? (logins->guilds.*query)(*role) : std::vector<Reply>{};
         });
     SetHandler(0x480, [logins](const ClientFrame& frame) { return logins->guilds.List(frame.body); });
+    SetHandler(0x4C0, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guilds.Raid(*role) : std::vector<Reply>{};
+    });
+    SetHandler(0x4C1, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guilds.RaidEnter(*role, frame.body) : std::vector<Reply>{};
+    });
+    // A granted raid attack is answered with the raid's battle (type 20).
+    SetHandler(0x4C3, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        std::vector<Reply> replies;
+        if (role && logins->guilds.RaidFight(*role, replies)) {
+            replies.push_back(Reply::Of(logins->battles.Request(user, 20, {GuildBook::kRaidLegion}, 7)));
+        } else {
+            // Refused: a battle request the client does not start, so its wait ends.
+            Core::PB::S_Battle_Request_0x210 refused;
+            refused.battleSys = 20;
+            replies.push_back(Reply::Of(refused));
+        }
+        return replies;
+    });
     // The leaderboards, another guild's members and another player's record.
     SetHandler(0x600, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
