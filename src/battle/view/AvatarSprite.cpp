@@ -29,6 +29,7 @@ void AvatarSprite::Awake() {
                        : spriteAnimation->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
         completeListener_ = spriteAnimation->OnActionComplete.AddListener(
             [this](const std::string& name) { ActionComplete(name); });
+        listenedAnimation_ = spriteAnimation;
     }
     // The return from a hit is the figure's own, subscribed once.
     OnActionComplete.AddListener([this](const std::string& name) {
@@ -37,8 +38,9 @@ void AvatarSprite::Awake() {
 }
 
 void AvatarSprite::OnDestroy() {
-    if (spriteAnimation != nullptr && completeListener_ != 0)
-        spriteAnimation->OnActionComplete.RemoveListener(completeListener_);
+    // The clip player sits on a child, which may go first when the figure is torn down.
+    if (SpriteAnimation* animation = listenedAnimation_.Get(); animation != nullptr && completeListener_ != 0)
+        animation->OnActionComplete.RemoveListener(completeListener_);
     avatarData.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "battle/core/data/AvatarData.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
 #include <limits>
@@ -111,6 +112,7 @@ private:
     std::string seenAction_;
     float seenAlpha_ = 1.0f;
     int completeListener_ = 0;
+    Engine::Ref<SpriteAnimation> listenedAnimation_;
 };
 
 } // namespace Vek::Module::Battle

@@ -3,6 +3,7 @@
 // pays for, and whether it is open. The step-up model decides both; the slot tells
 // its watchers when it opens or takes another row.
 
+#include "engine/inject/Lifetime.h"
 #include "engine/inject/Signal.h"
 #include "proto/HeroGrowupConfig.h"
 
@@ -29,6 +30,8 @@ public:
 
     Engine::Signal<> openChange;
     Engine::Signal<> configChange;
+    // Views that follow the slot tell by it whether the slot went with its hero.
+    Engine::Lifetime life;
     HeroVO* hero = nullptr;
     bool isEnd = false;
 

@@ -46,7 +46,9 @@ void UIHeroStarGrowupIcon::OnDestroy() {
 }
 
 void UIHeroStarGrowupIcon::Unfollow() {
-    if (growupVO_ && openListener_) growupVO_->openChange.RemoveListener(openListener_);
+    // The slot may have gone with its hero (a removed hero, the roster torn down first).
+    if (growupVO_ && openListener_ && !growupLife_.expired())
+        growupVO_->openChange.RemoveListener(openListener_);
     openListener_ = 0;
     growupVO_ = nullptr;
 }
@@ -59,6 +61,7 @@ void UIHeroStarGrowupIcon::SetVO(HeroVO* hero) {
     upstepModel_ = HeroUpstepModel::Of(*heroVO_);
     if (!upstepModel_) return;
     growupVO_ = &upstepModel_->GetGrowupVO(pos);
+    growupLife_ = growupVO_->life.Watch();
     updateState(false);
     openListener_ =
         growupVO_->openChange.AddListener([this] { updateState(growupVO_ && !growupVO_->isEnd); });

@@ -49,6 +49,7 @@ private:
     HeroVO* heroVO_ = nullptr;
     HeroUpstepModel* upstepModel_ = nullptr;
     GrowupVO* growupVO_ = nullptr;
+    std::weak_ptr<const void> growupLife_;
     Engine::ListenerId openListener_ = 0;
     bool _isOnEnable = false;
 };
