@@ -9,12 +9,17 @@
 #include "flow/RecoverService.h"
 #include "hud/MainUIService.h"
 #include "hud/MainUISignals.h"
+#include "items/bag/BagServices.h"
+#include "items/bag/BagWindows.h"
 #include "items/core/AssembleWatcher.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemInjectables.h"
 #include "items/core/ItemModel.h"
 #include "items/core/ItemTables.h"
 #include "items/core/SubSysCurrency.h"
+#include "items/core/SubSysPack.h"
+#include "items/sources/SourceWindows.h"
+#include "net/PacketManager.h"
 #include "player/CurrencyStore.h"
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
@@ -53,11 +58,30 @@ private:
     Engine::ListenerId expiryHook_ = 0;
 };
 
+// The bag's windows share the inventory, the request sender and the system messages.
+void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Module::UI::UiWiring* windows) {
+    static Inventory::BagServices bag;
+    bag.items = &model;
+    bag.pack = binder.GetOrBindSingle<Inventory::SubSysPack>().get();
+    bag.packets = Core::PacketManager::Instance();
+    bag.menus = windows->Menus();
+    bag.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    bag.confirm = [](int id, std::function<void()> onConfirm) {
+        Module::Sysmsg::SysmsgManager::Execute(id, [onConfirm = std::move(onConfirm)](int) { onConfirm(); });
+    };
+    bag.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();
+    bag.showGetItem = binder.GetOrBindSingle<Inventory::ShowGetItemSignal>();
+    bag.itemSource = binder.GetOrBindSingle<Inventory::ItemSourceSignal>();
+    Inventory::BagServices::current = &bag;
+}
+
 } // namespace
 
 void RegisterItemParts() {
     Core::ConfigManager::AddRegistrar(&Inventory::RegisterItemTables);
     Inventory::RegisterItemTemplateComponents();
+    Inventory::RegisterBagTemplateComponents();
+    Inventory::RegisterSourceTemplateComponents();
 }
 
 void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
@@ -104,6 +128,7 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     binder.BindValue<Module::Account::ICurrencyStore>(
         std::shared_ptr<Module::Account::ICurrencyStore>(currency));
     Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(model, currency, time);
+    PlugBag(binder, *model, windows);
 }
 
 } // namespace Vek::App

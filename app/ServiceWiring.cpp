@@ -67,6 +67,7 @@
 #include "items/equipment/EquipmentInjectables.h"
 #include "items/horses/HorseInjectables.h"
 #include "items/seals/SealInjectables.h"
+#include "items/sources/SourceWindows.h"
 #include "login/CreateRoleService.h"
 #include "login/CreateRoleSignal.h"
 #include "login/LoginFlowPort.h"
@@ -191,6 +192,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Farmland::RegisterFarmInjectables,
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
+        &Module::Inventory::RegisterItemSourceInjectables,
         &Module::Inventory::RegisterEquipmentInjectables,
         &Module::Inventory::RegisterAccessoryInjectables,
         &Module::Horse::RegisterHorseInjectables,

@@ -15,6 +15,7 @@ class Item;
 
 namespace Vek::Module::Inventory {
 
+class Item;
 using ItemList = std::vector<std::shared_ptr<CommonUI::Item>>;
 
 class PackChangeSignal : public Engine::Signal<> {};
@@ -39,5 +40,7 @@ class AssembleChangeSignal : public Engine::Signal<int, int> {};
 // A kind of gain and the items gained; kinds 2 and 3 reach the bag's strip.
 class GetItemSignal : public Engine::Signal<int, ItemList> {};
 class ShowGetItemSignal : public Engine::Signal<ItemList> {};
+// Where an item can be had: every source button sends the item with `manual` false.
+class ItemSourceSignal : public Engine::Signal<std::shared_ptr<Item>, bool> {};
 
 } // namespace Vek::Module::Inventory

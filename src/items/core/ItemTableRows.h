@@ -11,6 +11,7 @@
 #include "proto/ItemEvolveConfig.h"
 #include "proto/ItemProp.h"
 #include "proto/ItemSetConfig.h"
+#include "proto/ItemSrcCfg.h"
 
 #include <cstdint>
 
@@ -24,6 +25,7 @@ VEK_CONFIG_ROW(ItemProp, "Vek.Module.Inventory", "item_prop", std::int32_t,
                Vek::Core::KeyFormula(std::uint32_t(row.id()) | (std::uint32_t(row.forge()) << 16u)));
 VEK_CONFIG_ROW(ItemSetConfig, "Vek.Module.Inventory", "item_set", std::int32_t, row.id());
 VEK_CONFIG_ROW(DiamondsConfig, "Vek.Module.Inventory", "diamonds", std::int32_t, row.itemType());
+VEK_CONFIG_ROW(ItemSrcCfg, "Vek.Module.Inventory", "item_source", std::int32_t, row.id());
 
 namespace Vek::Module::Inventory {
 
@@ -35,6 +37,7 @@ using ItemEvolveSet = Core::ConfigSet<std::int32_t, Core::PB::ItemEvolveConfig>;
 using ItemPropSet = Core::ConfigSet<std::int32_t, Core::PB::ItemProp>;
 using ItemSetConfigSet = Core::ConfigSet<std::int32_t, Core::PB::ItemSetConfig>;
 using DiamondsSet = Core::ConfigSet<std::int32_t, Core::PB::DiamondsConfig>;
+using ItemSrcSet = Core::ConfigSet<std::int32_t, Core::PB::ItemSrcCfg>;
 
 // The key of an evolve or property row: the item id with the forge level above it.
 constexpr std::int32_t ToKey(std::int32_t itemId, std::int32_t forge) {

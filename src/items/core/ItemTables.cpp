@@ -27,6 +27,7 @@ void RegisterItemTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::ItemProp>();
     manager.Register<Core::PB::ItemSetConfig>();
     manager.Register<Core::PB::DiamondsConfig>();
+    manager.Register<Core::PB::ItemSrcCfg>();
     manager.RegisterCustom<ItemTypeConfig>();
     manager.RegisterCustom<ItemAssembleSet>();
 }
@@ -40,6 +41,7 @@ std::span<const Core::RowClassInfo> ItemTableRowClasses() {
         Core::RowClassInfoOf<Core::PB::ItemProp>(),
         Core::RowClassInfoOf<Core::PB::ItemSetConfig>(),
         Core::RowClassInfoOf<Core::PB::DiamondsConfig>(),
+        Core::RowClassInfoOf<Core::PB::ItemSrcCfg>(),
         {"Vek.Module.Inventory.SingleItemType", ItemTypeConfig::kAssetName, &SingleItemType::kDescriptor,
          &TypeKey},
     };

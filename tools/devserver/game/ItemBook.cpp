@@ -4,6 +4,7 @@
 #include "proto/C_Item_Collapse_0x55.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Item_Exchange_0x3B.h"
+#include "proto/C_Item_Sell_0x36.h"
 #include "proto/C_Player_ChargeByVoucher_0x1056.h"
 #include "proto/Codec.h"
 #include "proto/S_Item_Break_0x3A.h"
@@ -15,6 +16,8 @@
 #include "proto/S_Item_Sync_0x3C.h"
 #include "proto/S_Player_ChargeByVoucher_0x1056.h"
 #include "tools/devserver/game/RoleBook.h"
+
+#include <algorithm>
 
 namespace Vek::DevServer {
 namespace {
@@ -42,6 +45,8 @@ struct Product {
 const std::map<std::uint32_t, Product> kVoucherProducts = {
     {1, {30, 300}}, {2, {198, 1980}}, {3, {6, 120}}, {4, {6, 60}}, {5, {30, 300}},
 };
+// What one piece sells for in silver, by item id (the demo item table's prices).
+const std::map<std::uint32_t, std::int64_t> kSellPrices = {{501, 10}, {502, 20}, {801, 50}, {1001, 25}};
 // What breaking a separate item gives back, by item id.
 const std::map<std::uint32_t, Gain> kBroken = {
     {801, {.item = 504, .count = 3, .currency = ItemBook::kSilver, .amount = 50}},
@@ -180,7 +185,8 @@ std::vector<Reply> ItemBook::Exchange(const std::string& user, const Bytes& body
     Change change;
     for (const std::uint64_t word : request->item) {
         const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
-        const auto count = static_cast<int>(word >> 32);
+        // No count above the key opens one.
+        const auto count = std::max(1, static_cast<int>(word >> 32));
         const auto gain = kOpened.find(id);
         const auto stack = book.stacks.find(id);
         if (gain == kOpened.end() || stack == book.stacks.end() || count <= 0 || stack->second < count) {
@@ -192,6 +198,36 @@ std::vector<Reply> ItemBook::Exchange(const std::string& user, const Bytes& body
         Credit(book, gain->second, count, reply, change);
     }
     return Answer(book, reply, change);
+}
+
+std::vector<Reply> ItemBook::Sell(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    const auto request = PB::DecodeAs<PB::C_Item_Sell_0x36>(body);
+    const auto found = books_.find(user);
+    // The change message is the only answer; a refused sale changes nothing.
+    if (!request || found == books_.end()) return {};
+    Book& book = found->second;
+    Change change;
+    const auto separate = book.separate.find(request->item);
+    const std::uint32_t id = separate != book.separate.end() ? separate->second.id : request->item;
+    const auto price = kSellPrices.find(id);
+    if (price == kSellPrices.end()) return {};
+    std::int64_t sold = 1;
+    if (separate != book.separate.end()) {
+        if (separate->second.position != 0) return {};
+        book.separate.erase(separate);
+        change.message.remove.push_back(request->item);
+    } else {
+        const auto stack = book.stacks.find(id);
+        sold = request->count();
+        if (stack == book.stacks.end() || sold <= 0 || stack->second < sold) return {};
+        stack->second -= sold;
+        change.Stack(book, id);
+    }
+    book.currencies[kSilver] += price->second * sold;
+    change.Currency(book, kSilver);
+    change.message.ver = ++book.ver;
+    return {Reply::Of(change.message)};
 }
 
 std::vector<Reply> ItemBook::Collapse(const std::string& user, const Bytes& body) {

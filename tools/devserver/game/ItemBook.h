@@ -49,6 +49,8 @@ public:
     std::vector<Reply> Sync(const std::string& user);
     std::vector<Reply> Exchange(const std::string& user, const Bytes& body);
     std::vector<Reply> Collapse(const std::string& user, const Bytes& body);
+    // C_Item_Sell_0x36: the pieces go for silver; answered by the item change message.
+    std::vector<Reply> Sell(const std::string& user, const Bytes& body);
     std::vector<Reply> Break(const std::string& user, const Bytes& body);
     // C_Item_Equip_0x32 of a horse (type 1), a soul (2) or a seal (3): the item moves,
     // and the horse or seal the hero had goes to the pack; answered with the relocation.

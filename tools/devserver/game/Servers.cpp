@@ -423,6 +423,9 @@ GameServer::GameServer()
     SetHandler(0x3B, [logins](const ClientFrame& frame) {
         return logins->items.Exchange(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x36, [logins](const ClientFrame& frame) {
+        return logins->items.Sell(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x55, [logins](const ClientFrame& frame) {
         return logins->items.Collapse(logins->UserOn(frame.connection), frame.body);
     });

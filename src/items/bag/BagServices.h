@@ -1,0 +1,69 @@
+#pragma once
+// What the bag's window and panels share: the inventory, the request sender, the
+// window manager, the system messages and the signals the bag follows and raises.
+// The wiring fills one instance; tests fill their own.
+
+#include "items/core/IItemSubSys.h"
+#include "items/core/ItemSignals.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Vek::Core {
+class PacketManager;
+}
+namespace Vek::Module::UI {
+class MenuManager;
+}
+
+namespace Vek::Module::Inventory {
+
+class ItemModel;
+class SubSysPack;
+
+// The heroes a magic box of heroes offers and what choosing one does; the hero
+// selection window (menu 791) receives it with the number of boxes.
+struct HeroSelection {
+    std::vector<int> heroIds;
+    std::function<void(int heroId)> onChosen;
+};
+
+struct BagServices {
+    static constexpr int kSelectHeroMenu = 791, kMagicBoxMenu = 790;
+
+    ItemModel* items = nullptr;
+    SubSysPack* pack = nullptr;
+    Core::PacketManager* packets = nullptr;
+    UI::MenuManager* menus = nullptr;
+    std::function<void(int id)> showMessage;
+    // A system message with a confirm button; `onConfirm` runs when the player confirms.
+    std::function<void(int id, std::function<void()> onConfirm)> confirm;
+    std::shared_ptr<UpdatePackViewSignal> updatePackView;
+    std::shared_ptr<ShowGetItemSignal> showGetItem;
+    std::shared_ptr<ItemSourceSignal> itemSource;
+
+    static inline BagServices* current = nullptr;
+
+    void Message(int id) const;
+    void Confirm(int id, std::function<void()> onConfirm) const;
+    // C_Item_Sell_0x36, answered by the item change message.
+    void Sell(std::uint32_t key, std::optional<std::uint32_t> count) const;
+    // C_Item_Exchange_0x3B with one word.
+    void Exchange(std::uint64_t word) const;
+    // C_Item_Assemble_0x39 with one word.
+    void Assemble(std::uint32_t key) const;
+    void OpenMenu(int menu) const;
+    // The sell of an item as the panels do it: asks first above quality colour 3.
+    // A magic box of heroes: the heroes of every second entry of its row's infos (from the
+    // first, less the collapse base); the chosen one is collapsed for with `count` boxes.
+    static HeroSelection HeroesOf(const Item& box, int count, ItemModel* items);
+    void PickHero(const Item& box, int count) const;
+    // A magic box of items: its candidate window (menu 790) with the box and the count.
+    void PickCandidate(const ItemPtr& box, int count) const;
+    void SellChecked(const Item& item, std::optional<std::uint32_t> count, std::function<void()> after) const;
+};
+
+} // namespace Vek::Module::Inventory

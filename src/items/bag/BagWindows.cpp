@@ -1,0 +1,28 @@
+#include "items/bag/BagWindows.h"
+
+#include "engine/scene/GameObject.h"
+#include "items/bag/ChestInfo.h"
+#include "items/bag/CommonInfo.h"
+#include "items/bag/ItemSellPanel.h"
+#include "items/bag/ItemUsePanel.h"
+#include "items/bag/ItemView.h"
+#include "items/bag/MagicBoxInfo.h"
+#include "ui/template/TemplateComponents.h"
+#include "widgets/icons/ItemIcon.h"
+
+namespace Vek::Module::Inventory {
+
+void RegisterBagTemplateComponents() {
+    // The grid's icon template; other windows may have named it first.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterTemplateComponent<ItemView>("Vek.Module.Inventory.ItemView");
+    UI::RegisterTemplateComponent<CommonInfo>("Vek.Module.Inventory.CommonInfo");
+    UI::RegisterTemplateComponent<RecruitInfo>("Vek.Module.Inventory.RecruitInfo");
+    UI::RegisterTemplateComponent<ChestInfo>("Vek.Module.Inventory.ChestInfo");
+    UI::RegisterTemplateComponent<MagicBoxInfo>("Vek.Module.Inventory.MagicBoxInfo");
+    UI::RegisterTemplateComponent<ItemUsePanel>("Vek.Module.Inventory.ItemUsePanel");
+    UI::RegisterTemplateComponent<ItemSellPanel>("Vek.Module.Inventory.ItemSellPanel");
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,80 @@
+#include "items/bag/CountChoicePanel.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "items/bag/BagServices.h"
+#include "items/bag/ItemInfoBase.h"
+#include "items/core/Item.h"
+#include "widgets/controls/CountField.h"
+#include "widgets/icons/ItemIcon.h"
+
+namespace Vek::Module::Inventory {
+
+void CountChoicePanel::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (!icon) icon = self->GetComponentAt<CommonUI::ItemIcon>("Icon");
+    if (!labelName) labelName = self->GetComponentAt<Engine::UILabel>("Name");
+    if (!labelCount) labelCount = self->GetComponentAt<Engine::UILabel>("Count");
+    if (Engine::GameObject* field = self->FindChild("CountField")) {
+        countField = field->GetComponent<Widgets::CountField>();
+        if (!countField) countField = field->AddComponent<Widgets::CountField>();
+        if (!countField->countLabel)
+            countField->countLabel = field->GetComponentAt<Engine::UILabel>("countLabel");
+        countField->OnChange = [this](int n) { OnCountChange(n); };
+        const std::pair<const char*, void (Widgets::CountField::*)()> steps[] = {
+            {"minus", &Widgets::CountField::OnButtonMinusClick},
+            {"plus", &Widgets::CountField::OnButtonPlusClick}};
+        for (const auto& [name, countStep] : steps)
+            if (Engine::GameObject* button = field->FindChild(name))
+                Engine::UIEventListener::Get(button)->onClick = {
+                    [this, step = countStep](Engine::GameObject*) { (countField->*step)(); }, this, name};
+    }
+    const std::pair<const char*, void (CountChoicePanel::*)()> buttons[] = {
+        {"BtnUse", &CountChoicePanel::Use}, {"BtnClose", &CountChoicePanel::Close}};
+    for (const auto& [name, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(name))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [this, act = action](Engine::GameObject*) { (this->*act)(); }, this, name};
+    MView::Awake();
+}
+
+void CountChoicePanel::OnEnable() {
+    if (countField) countField->CountNow(countField->CountMin());
+    MView::OnEnable();
+}
+
+void CountChoicePanel::OnDestroy() {
+    Leave();
+    MView::OnDestroy();
+}
+
+void CountChoicePanel::Leave() {
+    if (source && changeId_) source->OnItemChange.Remove(changeId_);
+    changeId_ = 0;
+}
+
+void CountChoicePanel::Source(ItemPtr item) {
+    Leave();
+    source = std::move(item);
+    if (source) changeId_ = source->OnItemChange.Add([this] { Refresh(); });
+    if (icon) icon->MItem(source);
+    if (countField) countField->InitData(1, 1, 1);
+    Refresh();
+}
+
+void CountChoicePanel::Refresh() {
+    if (labelName) labelName->text(source ? source->HtmlName() : std::string());
+    if (labelCount)
+        labelCount->text(
+            ItemInfoBase::CountLine(ItemInfoBase::STR_CURRENT_OWN, source ? source->Count() : 0));
+}
+
+void CountChoicePanel::Close() {
+    Leave();
+    GetGameObject()->SetActive(false);
+}
+
+const BagServices* CountChoicePanel::Services() const { return BagServices::current; }
+
+} // namespace Vek::Module::Inventory

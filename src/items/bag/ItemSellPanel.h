@@ -1,0 +1,20 @@
+#pragma once
+// How many pieces of one item to sell, with the total price of the choice.
+
+#include "items/bag/CountChoicePanel.h"
+
+namespace Vek::Module::Inventory {
+
+class ItemSellPanel final : public Engine::CloneableComponent<ItemSellPanel, CountChoicePanel> {
+public:
+    std::string_view TypeName() const override { return "ItemSellPanel"; }
+    void Use() override;
+    // The price label's text for `n` pieces.
+    std::string PriceText(int n) const;
+
+protected:
+    void Refresh() override;
+    void OnCountChange(int n) override;
+};
+
+} // namespace Vek::Module::Inventory

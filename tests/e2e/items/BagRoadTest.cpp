@@ -1,0 +1,88 @@
+// The bag in play, run as a player would: the built client against the loopback peers.
+// From the home city the HUD's bag button opens the bag on its first tab; on the goods
+// tab the player picks the wooden chest and opens one, then picks the bread and sells
+// three loaves through the sell panel. The server answers the exchange and the sale
+// with its item change messages, and the bag shows the new counts.
+
+#include "proto/C_Item_Exchange_0x3B.h"
+#include "proto/C_Item_Sell_0x36.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+
+namespace Vek::DevServer {
+namespace {
+
+constexpr std::uint32_t kWoodenChest = 751, kBread = 501;
+
+TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/bag.png";
+    std::filesystem::remove(shot);
+    // The goods tab lists the experience book, the wine, the bread and the wooden chest.
+    const std::string cell = "ItemPack/Grid/Items/IconContain/Icon";
+    const std::string script = WriteScript("bag",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "click ItemPack/Tabs/Tab4\n"
+                                           "click " +
+                                               cell +
+                                               "3\n"
+                                               "expect-shown ItemPack/Info/Chest\n"
+                                               "click ItemPack/Info/Chest/BtnUse\n"
+                                               "wait 1\n"
+                                               "expect-shown ItemGetView\n"
+                                               "click " +
+                                               cell +
+                                               "2\n"
+                                               "click ItemPack/Info/Common/BtnSell\n"
+                                               "expect-shown ItemPack/SellPanel\n"
+                                               "click ItemPack/SellPanel/CountField/plus\n"
+                                               "click ItemPack/SellPanel/CountField/plus\n"
+                                               "expect-text ItemPack/SellPanel/Price 30\n"
+                                               "click ItemPack/SellPanel/BtnUse\n"
+                                               "wait 1\n"
+                                               "expect-gone ItemPack/SellPanel\n"
+                                               "wait 1.5\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "bag");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::uint64_t> exchanged;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> sold;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x3B) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Exchange_0x3B>(frame.body);
+            ASSERT_TRUE(request);
+            exchanged.insert(exchanged.end(), request->item.begin(), request->item.end());
+        }
+        if (frame.opcode == 0x36) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Sell_0x36>(frame.body);
+            ASSERT_TRUE(request);
+            sold.emplace_back(request->item, request->count());
+        }
+    }
+    // Two wooden chests and no use recipe: one opening of one chest, the count half empty.
+    EXPECT_EQ(exchanged, std::vector<std::uint64_t>{kWoodenChest});
+    EXPECT_EQ(sold, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kBread, 3}}));
+    // The chest gave two loaves to the five held; three of the seven went for ten silver each.
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(kWoodenChest), 1);
+    EXPECT_EQ(book.stacks.at(kBread), 4);
+    // The info panels followed the server's change messages.
+    EXPECT_NE(run.output.find("ChestInfo: item 751 shows 1 held"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("CommonInfo: item 501 shows 7 held"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("CommonInfo: item 501 shows 4 held"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
