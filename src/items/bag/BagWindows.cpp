@@ -7,8 +7,10 @@
 #include "items/bag/ItemUsePanel.h"
 #include "items/bag/ItemView.h"
 #include "items/bag/MagicBoxInfo.h"
+#include "items/bag/MagicBoxView.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/MagicBoxIcon.h"
 
 namespace Vek::Module::Inventory {
 
@@ -16,6 +18,9 @@ void RegisterBagTemplateComponents() {
     // The grid's icon template; other windows may have named it first.
     if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
         UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.MagicBoxIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::MagicBoxIcon>("Vek.Module.CommonUI.MagicBoxIcon");
+    UI::RegisterTemplateComponent<MagicBoxView>("Vek.Module.Inventory.MagicBoxView");
     UI::RegisterTemplateComponent<ItemView>("Vek.Module.Inventory.ItemView");
     UI::RegisterTemplateComponent<CommonInfo>("Vek.Module.Inventory.CommonInfo");
     UI::RegisterTemplateComponent<RecruitInfo>("Vek.Module.Inventory.RecruitInfo");
