@@ -65,6 +65,7 @@
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemInjectables.h"
 #include "items/equipment/EquipmentInjectables.h"
+#include "items/forge/ForgeInjectables.h"
 #include "items/horses/HorseInjectables.h"
 #include "items/seals/SealInjectables.h"
 #include "items/sources/SourceWindows.h"
@@ -193,6 +194,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterLuaInjectables,
         &Module::Inventory::RegisterItemInjectables,
         &Module::Inventory::RegisterItemSourceInjectables,
+        &Module::Forge::RegisterForgeInjectables,
         &Module::Inventory::RegisterEquipmentInjectables,
         &Module::Inventory::RegisterAccessoryInjectables,
         &Module::Horse::RegisterHorseInjectables,

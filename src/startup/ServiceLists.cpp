@@ -100,7 +100,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Activity.AnswerManager",
     "Vek.Module.LordInfo.LockSet.LockSetService",
     "Vek.Module.AccessoryModel",
-    "Vek.Module.Item.AssembleModel",
+    "Vek.Module.Forge.AssembleModel",
 };
 
 constexpr std::string_view kAutogenInitializeOrder[] = {
@@ -118,7 +118,7 @@ constexpr std::string_view kAutogenInitializeOrder[] = {
     "Vek.Module.Dungeon.DungeonService",
     "Vek.Module.PvE.EquipBossService",
     "Vek.Module.Farmland.FarmlandModel",
-    "Vek.Module.Item.AssembleModel",
+    "Vek.Module.Forge.AssembleModel",
     "Vek.Module.UIFormation.FormationModel",
     "Vek.Module.PvE.GemBossService",
     "Vek.Module.Seal.GemRefineService",

@@ -4,6 +4,7 @@
 
 #include "data/config/ConfigRow.h"
 #include "data/config/ConfigSet.h"
+#include "proto/DarkheroPelletConfig.h"
 #include "proto/DiamondsConfig.h"
 #include "proto/ItemConfig.h"
 #include "proto/ItemConfineConfig.h"
@@ -25,6 +26,7 @@ VEK_CONFIG_ROW(ItemProp, "Vek.Module.Inventory", "item_prop", std::int32_t,
                Vek::Core::KeyFormula(std::uint32_t(row.id()) | (std::uint32_t(row.forge()) << 16u)));
 VEK_CONFIG_ROW(ItemSetConfig, "Vek.Module.Inventory", "item_set", std::int32_t, row.id());
 VEK_CONFIG_ROW(DiamondsConfig, "Vek.Module.Inventory", "diamonds", std::int32_t, row.itemType());
+VEK_CONFIG_ROW(DarkheroPelletConfig, "Vek.Module.Forge", "darkhero_pellet", std::int32_t, row.itemid());
 VEK_CONFIG_ROW(ItemSrcCfg, "Vek.Module.Inventory", "item_source", std::int32_t, row.id());
 
 namespace Vek::Module::Inventory {

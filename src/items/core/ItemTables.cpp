@@ -28,6 +28,7 @@ void RegisterItemTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::ItemSetConfig>();
     manager.Register<Core::PB::DiamondsConfig>();
     manager.Register<Core::PB::ItemSrcCfg>();
+    manager.Register<Core::PB::DarkheroPelletConfig>();
     manager.RegisterCustom<ItemTypeConfig>();
     manager.RegisterCustom<ItemAssembleSet>();
 }
@@ -42,6 +43,7 @@ std::span<const Core::RowClassInfo> ItemTableRowClasses() {
         Core::RowClassInfoOf<Core::PB::ItemSetConfig>(),
         Core::RowClassInfoOf<Core::PB::DiamondsConfig>(),
         Core::RowClassInfoOf<Core::PB::ItemSrcCfg>(),
+        Core::RowClassInfoOf<Core::PB::DarkheroPelletConfig>(),
         {"Vek.Module.Inventory.SingleItemType", ItemTypeConfig::kAssetName, &SingleItemType::kDescriptor,
          &TypeKey},
     };

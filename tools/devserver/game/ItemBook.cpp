@@ -1,15 +1,19 @@
 #include "tools/devserver/game/ItemBook.h"
 
+#include "proto/C_Item_Assemble_0x39.h"
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Item_Collapse_0x55.h"
+#include "proto/C_Item_DarkHeroPellet_0x5A.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Item_Exchange_0x3B.h"
 #include "proto/C_Item_Sell_0x36.h"
 #include "proto/C_Player_ChargeByVoucher_0x1056.h"
 #include "proto/Codec.h"
+#include "proto/S_Item_Assemble_0x39.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_Collapse_0x55.h"
+#include "proto/S_Item_DarkHeroPellet_0x5A.h"
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Item_Relocate_0x32.h"
@@ -47,6 +51,17 @@ const std::map<std::uint32_t, Product> kVoucherProducts = {
 };
 // What one piece sells for in silver, by item id (the demo item table's prices).
 const std::map<std::uint32_t, std::int64_t> kSellPrices = {{501, 10}, {502, 20}, {801, 50}, {1001, 25}};
+// The demo's assembly recipes: shards per piece and the separate piece they make.
+struct Recipe {
+    std::int64_t shards = 0;
+    std::uint32_t piece = 0;
+};
+const std::map<std::uint32_t, Recipe> kRecipes = {{1001, {10, ItemBook::kIronSword}}, {1002, {10, 2002}}};
+// The dark-hero pellet: the energy of one unit of each material, the stored energy's
+// item, the product and the energy one product takes.
+const std::map<std::uint32_t, std::int64_t> kPelletEnergy = {{601, 2}, {502, 1}};
+constexpr std::uint32_t kStoredEnergy = 21008, kPellet = 21009;
+constexpr std::int64_t kEnergyPerPellet = 10;
 // What breaking a separate item gives back, by item id.
 const std::map<std::uint32_t, Gain> kBroken = {
     {801, {.item = 504, .count = 3, .currency = ItemBook::kSilver, .amount = 50}},
@@ -104,7 +119,7 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kSilver, static_cast<std::int64_t>(role.silver)},
                            {kStamina, kDemoStamina},
                            {kVoucher, kDemoVouchers}};
-        book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
+        book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}, {21008, 5}};
         book.separate[book.nextUid++] = {.id = 801};
         // A horse ridden by the first demo hero with two souls (slots 2 and 5), a pack
         // horse, a seal the hero wears and one in the pack.
@@ -228,6 +243,82 @@ std::vector<Reply> ItemBook::Sell(const std::string& user, const Bytes& body) {
     change.Currency(book, kSilver);
     change.message.ver = ++book.ver;
     return {Reply::Of(change.message)};
+}
+
+std::vector<Reply> ItemBook::Assemble(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Assemble_0x39 reply;
+    const auto request = PB::DecodeAs<PB::C_Item_Assemble_0x39>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    Book& book = found->second;
+    Change change;
+    for (const std::uint64_t word : request->item) {
+        const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+        // No count above the id makes one piece.
+        const std::int64_t times = std::max<std::int64_t>(1, static_cast<std::uint32_t>(word >> 16));
+        const auto recipe = kRecipes.find(id);
+        const auto stack = book.stacks.find(id);
+        if (recipe == kRecipes.end() || stack == book.stacks.end() ||
+            stack->second < times * recipe->second.shards) {
+            reply.result = 1;
+            return {Reply::Of(reply)};
+        }
+        stack->second -= times * recipe->second.shards;
+        change.Stack(book, id);
+        for (std::int64_t i = 0; i < times; ++i) {
+            const std::uint32_t uid = book.nextUid++;
+            book.separate[uid] = {.id = recipe->second.piece, .attr = {0}};
+            PB::Item& record = change.message.separate.emplace_back();
+            record.id = recipe->second.piece;
+            record.uid = uid;
+            record.attr = {0};
+            reply.iteminst.push_back(uid);
+        }
+    }
+    return Answer(book, reply, change);
+}
+
+std::vector<Reply> ItemBook::DarkHeroPellet(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_DarkHeroPellet_0x5A reply;
+    const auto request = PB::DecodeAs<PB::C_Item_DarkHeroPellet_0x5A>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    Book& book = found->second;
+    std::int64_t energy = book.stacks[kStoredEnergy];
+    for (const std::uint64_t word : request->item) {
+        const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+        const auto count = static_cast<std::int64_t>(static_cast<std::uint32_t>(word >> 16));
+        const auto per = kPelletEnergy.find(id);
+        if (per == kPelletEnergy.end() || count <= 0 || book.stacks[id] < count) {
+            reply.result = 2;
+            return {Reply::Of(reply)};
+        }
+        energy += per->second * count;
+    }
+    Change change;
+    for (const std::uint64_t word : request->item) {
+        const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+        book.stacks[id] -= static_cast<std::uint32_t>(word >> 16);
+        change.Stack(book, id);
+    }
+    const std::int64_t pellets = energy / kEnergyPerPellet;
+    book.stacks[kStoredEnergy] = energy % kEnergyPerPellet;
+    change.Stack(book, kStoredEnergy);
+    reply.energyLeft = static_cast<std::uint32_t>(book.stacks[kStoredEnergy]);
+    if (pellets > 0) {
+        book.stacks[kPellet] += pellets;
+        change.Stack(book, kPellet);
+        reply.itemstack.push_back(StackWord(kPellet, pellets));
+    }
+    return Answer(book, reply, change);
 }
 
 std::vector<Reply> ItemBook::Collapse(const std::string& user, const Bytes& body) {

@@ -49,6 +49,11 @@ public:
     std::vector<Reply> Sync(const std::string& user);
     std::vector<Reply> Exchange(const std::string& user, const Bytes& body);
     std::vector<Reply> Collapse(const std::string& user, const Bytes& body);
+    // C_Item_Assemble_0x39: shards into pieces (a word's count above bit 16, none for one).
+    std::vector<Reply> Assemble(const std::string& user, const Bytes& body);
+    // C_Item_DarkHeroPellet_0x5A: whole stacks of materials into pellets by energy; the
+    // rest of the energy is kept as the stored-energy item.
+    std::vector<Reply> DarkHeroPellet(const std::string& user, const Bytes& body);
     // C_Item_Sell_0x36: the pieces go for silver; answered by the item change message.
     std::vector<Reply> Sell(const std::string& user, const Bytes& body);
     std::vector<Reply> Break(const std::string& user, const Bytes& body);

@@ -423,6 +423,12 @@ GameServer::GameServer()
     SetHandler(0x3B, [logins](const ClientFrame& frame) {
         return logins->items.Exchange(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x39, [logins](const ClientFrame& frame) {
+        return logins->items.Assemble(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x5A, [logins](const ClientFrame& frame) {
+        return logins->items.DarkHeroPellet(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x36, [logins](const ClientFrame& frame) {
         return logins->items.Sell(logins->UserOn(frame.connection), frame.body);
     });
