@@ -119,7 +119,7 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kSilver, static_cast<std::int64_t>(role.silver)},
                            {kStamina, kDemoStamina},
                            {kVoucher, kDemoVouchers}};
-        book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}, {21008, 5}};
+        book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
         book.separate[book.nextUid++] = {.id = 801};
         // A horse ridden by the first demo hero with two souls (slots 2 and 5), a pack
         // horse, a seal the hero wears and one in the pack.
