@@ -18,6 +18,9 @@
 #include "items/core/ItemTables.h"
 #include "items/core/SubSysCurrency.h"
 #include "items/core/SubSysPack.h"
+#include "items/forge/AssembleModel.h"
+#include "items/forge/AssembleView.h"
+#include "items/forge/ForgeInjectables.h"
 #include "items/sources/SourceWindows.h"
 #include "net/PacketManager.h"
 #include "player/CurrencyStore.h"
@@ -58,7 +61,7 @@ private:
     Engine::ListenerId expiryHook_ = 0;
 };
 
-// The bag's windows share the inventory, the request sender and the system messages.
+// The bag's and the forge's windows share the inventory, the request sender and the system messages.
 void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Module::UI::UiWiring* windows) {
     static Inventory::BagServices bag;
     bag.items = &model;
@@ -73,6 +76,13 @@ void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Modul
     bag.showGetItem = binder.GetOrBindSingle<Inventory::ShowGetItemSignal>();
     bag.itemSource = binder.GetOrBindSingle<Inventory::ItemSourceSignal>();
     Inventory::BagServices::current = &bag;
+
+    static Module::Forge::ForgeServices forge;
+    forge.model = binder.GetOrBindSingle<Module::Forge::AssembleModel>().get();
+    forge.items = &model;
+    forge.itemChange = binder.GetOrBindSingle<Inventory::OmniItemChangeSiganl>();
+    forge.assembleChange = binder.GetOrBindSingle<Inventory::AssembleChangeSignal>();
+    Module::Forge::ForgeServices::current = &forge;
 }
 
 } // namespace
@@ -82,6 +92,7 @@ void RegisterItemParts() {
     Inventory::RegisterItemTemplateComponents();
     Inventory::RegisterBagTemplateComponents();
     Inventory::RegisterSourceTemplateComponents();
+    Module::Forge::RegisterForgeTemplateComponents();
 }
 
 void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,

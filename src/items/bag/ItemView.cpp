@@ -4,8 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
 #include "items/bag/BagServices.h"
 #include "items/bag/ItemInfoBase.h"
 #include "items/bag/ItemMediator.h"
@@ -59,25 +57,14 @@ void ItemView::OnDestroy() {
 }
 
 void ItemView::BuildGrid() {
-    Engine::GameObject* clip = GetGameObject()->FindChild("Grid");
-    auto* iconTemplate = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("IconTemplate");
-    if (!clip || !iconTemplate) return;
-    iconTemplate->GetGameObject()->SetActive(false);
-    Engine::GameObject* node = Engine::GameObject::Create("Items", clip);
-    node->SetActive(false);
-    grid_ = node->AddComponent<ItemGrid>();
-    grid_->icontemp = iconTemplate;
-    grid_->panel = clip->GetComponent<Engine::UIPanel>();
-    grid_->scrollview = clip->GetComponent<Engine::UIScrollView>();
-    grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
-    node->SetActive(true);
+    grid_ = ItemGrid::Build(GetGameObject()->FindChild("Grid"),
+                            GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
 }
 
 void ItemView::Opening() {
-    // Cells by their place in the pool (made once the window first shows), so that a touch can name one.
-    if (grid_)
-        for (std::size_t i = 0; i < grid_->Icons().size(); ++i)
-            grid_->Icons()[i]->GetGameObject()->SetName("Icon" + std::to_string(i));
+    // The pool is made once the window first shows.
+    if (grid_) grid_->NameIcons();
     ClearSelection();
     PlayFold(kFold);
     OnToggle(0);

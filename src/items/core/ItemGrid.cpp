@@ -13,6 +13,24 @@
 
 namespace Vek::Module::Inventory {
 
+ItemGrid* ItemGrid::Build(Engine::GameObject* clip, CommonUI::ItemIcon* iconTemplate) {
+    if (!clip || !iconTemplate) return nullptr;
+    iconTemplate->GetGameObject()->SetActive(false);
+    Engine::GameObject* node = Engine::GameObject::Create("Items", clip);
+    node->SetActive(false);
+    auto* grid = node->AddComponent<ItemGrid>();
+    grid->icontemp = iconTemplate;
+    grid->panel = clip->GetComponent<Engine::UIPanel>();
+    grid->scrollview = clip->GetComponent<Engine::UIScrollView>();
+    node->SetActive(true);
+    return grid;
+}
+
+void ItemGrid::NameIcons() {
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        icons[i]->GetGameObject()->SetName("Icon" + std::to_string(i));
+}
+
 void ItemGrid::Awake() {
     if (scrollview) scrollview->disableDragIfFits = true;
     if (panel) panel->onClipMove = {[this](Engine::UIPanel*) { OnClipMove(); }, this, "OnClipMove"};

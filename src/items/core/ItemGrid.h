@@ -28,6 +28,12 @@ public:
 
     std::string_view TypeName() const override { return "ItemGrid"; }
 
+    // A grid under the scrolling clip object `clip` (its panel and scroll view), pooling
+    // copies of `iconTemplate`; null without either.
+    static ItemGrid* Build(Engine::GameObject* clip, CommonUI::ItemIcon* iconTemplate);
+    // Names the pooled icons "Icon<n>" by their place in the pool, so that a touch can name one.
+    void NameIcons();
+
     int marginX = 9, marginY = 11, paddingX = 9, paddingY = 11, columns = 4, minRows = 4, size = 82;
     CommonUI::ItemIcon* icontemp = nullptr;
     int selectStyle = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The forge's start-up service under its name in the data-initialisation list.
+// The forge's start-up service under its name in the data-initialisation list, and its windows.
 
 namespace Vek::Engine {
 class TypeRegistry;
@@ -8,5 +8,7 @@ class TypeRegistry;
 namespace Vek::Module::Forge {
 
 void RegisterForgeInjectables(Engine::TypeRegistry& registry);
+// The forge windows by template name.
+void RegisterForgeTemplateComponents();
 
 } // namespace Vek::Module::Forge

@@ -4,6 +4,7 @@
 // three loaves through the sell panel. The server answers the exchange and the sale
 // with its item change messages, and the bag shows the new counts.
 
+#include "proto/C_Item_Assemble_0x39.h"
 #include "proto/C_Item_Exchange_0x3B.h"
 #include "proto/C_Item_Sell_0x36.h"
 #include "proto/Codec.h"
@@ -13,7 +14,7 @@
 namespace Vek::DevServer {
 namespace {
 
-constexpr std::uint32_t kWoodenChest = 751, kBread = 501;
+constexpr std::uint32_t kWoodenChest = 751, kBread = 501, kSwordShard = 1001;
 
 TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -81,6 +82,46 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
     EXPECT_NE(run.output.find("ChestInfo: item 751 shows 1 held"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("CommonInfo: item 501 shows 7 held"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("CommonInfo: item 501 shows 4 held"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The forge's round trip: the assembly window lists the sword shards; one assembly of
+// ten makes an iron sword.
+TEST(BagRoadTest, TheForgeAssemblesSwordShardsIntoASword) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/forge.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("forge",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "open-menu 75\n"
+                                           "wait 0.5\n"
+                                           "click AssembleView/Grid/Items/IconContain/Icon0\n"
+                                           "expect-shown AssembleView/Group\n"
+                                           "click AssembleView/BtnAssemble\n"
+                                           "wait 2\n"
+                                           "expect-shown ItemGetView\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "forge");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint64_t> assembled;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x39) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Assemble_0x39>(frame.body);
+            ASSERT_TRUE(request);
+            assembled.insert(assembled.end(), request->item.begin(), request->item.end());
+        }
+    EXPECT_EQ(assembled, std::vector<std::uint64_t>{kSwordShard}) << "a single assembly sends the id alone";
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(kSwordShard), 15);
+    const auto swords = std::count_if(book.separate.begin(), book.separate.end(), [](const auto& entry) {
+        return entry.second.id == ItemBook::kIronSword;
+    });
+    EXPECT_EQ(swords, 2) << "the worn sword and the new one";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -1,0 +1,93 @@
+#pragma once
+// The assembly window (menu 75): shards of equipment, heroes and seals on the first
+// three tabs assemble into their targets, one kind or all at once; the fourth tab,
+// open from an account level on, turns chosen pellet materials into pellets by their
+// energy. The send waits a second for the assembly effect; until then further clicks
+// are ignored.
+
+#include "items/core/IItemSubSys.h"
+#include "items/core/ItemSignals.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+class ItemIcon;
+}
+namespace Vek::Module::Inventory {
+class ItemGrid;
+class ItemModel;
+} // namespace Vek::Module::Inventory
+
+namespace Vek::Module::Forge {
+
+class AssembleMediator;
+class AssembleModel;
+using Inventory::ItemPtr;
+
+// What the forge windows share; the wiring fills one instance.
+struct ForgeServices {
+    AssembleModel* model = nullptr;
+    // Its assembly watcher counts what can be assembled now.
+    Inventory::ItemModel* items = nullptr;
+    std::shared_ptr<Inventory::OmniItemChangeSiganl> itemChange;
+    std::shared_ptr<Inventory::AssembleChangeSignal> assembleChange;
+    static inline ForgeServices* current = nullptr;
+};
+
+class AssembleView : public Engine::CloneableComponent<AssembleView, UI::Window> {
+public:
+    static constexpr int kMenuId = 75, kBreakMenu = 79, kPelletTab = 3, kTabCount = 4;
+    static constexpr int kNoShardMessage = 307, kNothingToBatchMessage = 317, kBatchConfirmMessage = 316,
+                         kNoMaterialMessage = 2505;
+    static constexpr int kTooFewMessages[3] = {302, 301, 315};
+    static constexpr float kSendDelay = 1.f;
+    static constexpr int kHighestBatchSealColour = 3;
+
+    AssembleView();
+    AssembleView(const AssembleView& other);
+    ~AssembleView() override;
+    std::string_view TypeName() const override { return "AssembleView"; }
+
+    void TogglePage(int page);
+    void OnTabToggle(int tab);
+    void OnClickItem(CommonUI::ItemIcon* icon);
+    void OnClickAssemble();
+    void BatchAssemble();
+    void UpdatePack();
+    void UpdateRedPoints();
+    void Close();
+
+    int CurrentTab() const { return currentToggle_; }
+    const ItemPtr& Selected() const { return itemSelect_; }
+    const std::vector<ItemPtr>& Chosen() const { return itemPlusSelect_; }
+    const std::vector<ItemPtr>& Listed() const { return itemList_; }
+    bool Locked() const { return locked_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ReadList();
+    void SetSelected(ItemPtr item);
+    void ShowPellet();
+    void ExecAssemble(bool single, std::vector<ItemPtr> shards);
+    void SetLabel(const char* path, const std::string& text) const;
+    void ShowChild(const char* path, bool shown) const;
+
+    Inventory::ItemGrid* grid_ = nullptr;
+    std::vector<ItemPtr> itemList_;
+    ItemPtr itemSelect_;
+    std::vector<ItemPtr> itemPlusSelect_;
+    int currentToggle_ = 0;
+    int initToggle_ = -1;
+    bool inited_ = false;
+    bool locked_ = false;
+    int selectChange_ = 0;
+    int pendingSend_ = 0;
+    std::unique_ptr<AssembleMediator> mediator_;
+};
+
+} // namespace Vek::Module::Forge
