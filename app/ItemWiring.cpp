@@ -21,6 +21,7 @@
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleView.h"
 #include "items/forge/ForgeInjectables.h"
+#include "items/horses/HorseFarmItem.h"
 #include "items/sources/SourceWindows.h"
 #include "net/PacketManager.h"
 #include "player/CurrencyStore.h"
@@ -68,6 +69,7 @@ void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Modul
     bag.pack = binder.GetOrBindSingle<Inventory::SubSysPack>().get();
     bag.packets = Core::PacketManager::Instance();
     bag.menus = windows->Menus();
+    bag.horseFarm = binder.GetOrBindSingle<Module::Horse::HorseFarmItem>().get();
     bag.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     bag.confirm = [](int id, std::function<void()> onConfirm) {
         Module::Sysmsg::SysmsgManager::Execute(id, [onConfirm = std::move(onConfirm)](int) { onConfirm(); });

@@ -18,6 +18,9 @@ class PacketManager;
 namespace Vek::Module::UI {
 class MenuManager;
 }
+namespace Vek::Module::Horse {
+class HorseFarmItem;
+}
 
 namespace Vek::Module::Inventory {
 
@@ -38,6 +41,8 @@ struct BagServices {
     SubSysPack* pack = nullptr;
     Core::PacketManager* packets = nullptr;
     UI::MenuManager* menus = nullptr;
+    // The horse farm's silver summons.
+    Horse::HorseFarmItem* horseFarm = nullptr;
     std::function<void(int id)> showMessage;
     // A system message with a confirm button; `onConfirm` runs when the player confirms.
     std::function<void(int id, std::function<void()> onConfirm)> confirm;

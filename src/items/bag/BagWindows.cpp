@@ -8,6 +8,7 @@
 #include "items/bag/ItemView.h"
 #include "items/bag/MagicBoxInfo.h"
 #include "items/bag/MagicBoxView.h"
+#include "items/bag/SummonBuyView.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/MagicBoxIcon.h"
@@ -21,6 +22,7 @@ void RegisterBagTemplateComponents() {
     if (UI::FindTemplateComponent("Vek.Module.CommonUI.MagicBoxIcon") == nullptr)
         UI::RegisterTemplateComponent<CommonUI::MagicBoxIcon>("Vek.Module.CommonUI.MagicBoxIcon");
     UI::RegisterTemplateComponent<MagicBoxView>("Vek.Module.Inventory.MagicBoxView");
+    UI::RegisterTemplateComponent<SummonBuyView>("Vek.Module.Inventory.SummonBuyView");
     UI::RegisterTemplateComponent<ItemView>("Vek.Module.Inventory.ItemView");
     UI::RegisterTemplateComponent<CommonInfo>("Vek.Module.Inventory.CommonInfo");
     UI::RegisterTemplateComponent<RecruitInfo>("Vek.Module.Inventory.RecruitInfo");

@@ -6,6 +6,7 @@
 
 #include "items/bag/BagRules.h"
 #include "items/bag/BagServices.h"
+#include "items/bag/SummonBuyView.h"
 #include "proto/C_Item_Collapse_0x55.h"
 #include "proto/C_Item_Exchange_0x3B.h"
 #include "proto/C_Item_Sell_0x36.h"
@@ -90,6 +91,15 @@ TEST(BagRulesTest, MagicBoxesOpenPickOrAskHowManyByCountAndTypeInfo) {
             << c.count << " boxes of info " << c.info;
     EXPECT_EQ(OneBoxWord(701, 4), 701u | std::uint64_t{1} << 32);
     EXPECT_EQ(OneBoxWord(701, 1), 701u);
+}
+
+TEST(SummonBuyTest, ASilverSummonNeedsSummonsLeftANumberAndTheSilver) {
+    using Buy = SummonBuyView::Buy;
+    EXPECT_EQ(SummonBuyView::Check(0, 2, 10, 100), Buy::NoneLeft);
+    EXPECT_EQ(SummonBuyView::Check(5, 0, 0, 100), Buy::Nothing);
+    EXPECT_EQ(SummonBuyView::Check(5, 4, 190, 189), Buy::TooLittleSilver);
+    EXPECT_EQ(SummonBuyView::Check(5, 4, 190, 190), Buy::Send);
+    EXPECT_EQ(SummonBuyView::SummonType(4), 4u * 16 + 3) << "the number above the silver mark";
 }
 
 class BagServicesTest : public ItemFixture {
