@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "guide/newbie/GuidePorts.h"
 #include "items/core/ItemFactory.h"
+#include "items/sources/ItemSourcePorts.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "pve/campaign/DungeonService.h"
@@ -101,7 +102,8 @@ void PlugViewPorts(Dungeon::DungeonService& service, Module::UI::UiWiring& ui, C
     };
 }
 
-// The guide's, the quests' and the home city's questions about campaign levels.
+// The guide's, the quests', the item sources' and the home city's questions about
+// campaign levels.
 void PlugAnswers(Module::ImperialCity::ImperialCityService* city) {
     auto& guide = Module::NewbieGuide::GuidePorts::Current();
     guide.dungeonLevelPassed = [](int levelId) {
@@ -120,6 +122,15 @@ void PlugAnswers(Module::ImperialCity::ImperialCityService* city) {
         return open;
     };
     quests.openSpecifyDungeonLevel = [](int levelId) {
+        if (Dungeon::DungeonService::instance)
+            Dungeon::DungeonService::instance->OpenSpecifyDungeonLevel(levelId);
+    };
+    auto& sources = Module::Inventory::ItemSourcePorts::Current();
+    sources.dungeonLevelOpen = [](int levelId) {
+        return Dungeon::DungeonService::instance &&
+               Dungeon::DungeonService::instance->CheckDungeonLevelOpen(levelId);
+    };
+    sources.openDungeonLevel = [](int levelId) {
         if (Dungeon::DungeonService::instance)
             Dungeon::DungeonService::instance->OpenSpecifyDungeonLevel(levelId);
     };

@@ -63,8 +63,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"ImperialCity.sendTowerLevelInfo", "tower climb: the home city's tower option"},
     {"ImperialCity.fillLordSkillTip", "lord-skill window: its skill tip, shown by the upgrade panel"},
     {"ImperialCity.fillBarrackTechTip", "barracks window: its technology tip, shown by the upgrade panel"},
-    {"ItemSources.dungeonLevelOpen", "PvE campaign: item sources that lead to campaign levels"},
-    {"ItemSources.openDungeonLevel", "PvE campaign: item sources that lead to campaign levels"},
     {"ItemSources.openTrialChapter", "PvE trials: item sources that lead to trial chapters"},
 };
 
