@@ -132,37 +132,33 @@ void PreciousService::ClearConfig() {
 
 // --- requests -------------------------------------------------------------------------
 
-void PreciousService::SendPut(std::uint32_t heroUid, std::uint32_t preciousId, std::uint32_t pos) {
+// Each request names the hero's treasure by one reference word, carries one more
+// number in its second field and waits for the reply of its own opcode.
+template <class Request>
+void PreciousService::Send(std::uint16_t opcode, std::uint32_t heroUid, std::uint32_t preciousId,
+                           std::uint32_t Request::*second, std::uint32_t value) {
     if (!packetManager) return;
-    PB::C_Precious_Put_0x990 request;
+    Request request;
     request.id = Reference(heroUid, preciousId);
-    request.pos = pos;
-    packetManager->Session().Proto(request).Wait({0x990}).Exec();
+    request.*second = value;
+    packetManager->Session().Proto(request).Wait({opcode}).Exec();
+}
+
+void PreciousService::SendPut(std::uint32_t heroUid, std::uint32_t preciousId, std::uint32_t pos) {
+    Send(0x990, heroUid, preciousId, &PB::C_Precious_Put_0x990::pos, pos);
 }
 
 void PreciousService::SendForge(std::uint32_t heroUid, std::uint32_t preciousId, std::uint32_t type) {
-    if (!packetManager) return;
-    PB::C_Precious_Forge_0x991 request;
-    request.id = Reference(heroUid, preciousId);
-    request.type = type;
-    packetManager->Session().Proto(request).Wait({0x991}).Exec();
+    Send(0x991, heroUid, preciousId, &PB::C_Precious_Forge_0x991::type, type);
 }
 
 void PreciousService::SendUpgrade(std::uint32_t heroUid, std::uint32_t preciousId, std::uint32_t type) {
-    if (!packetManager) return;
-    PB::C_Precious_Upgrade_0x992 request;
-    request.id = Reference(heroUid, preciousId);
-    request.type = type;
-    packetManager->Session().Proto(request).Wait({0x992}).Exec();
+    Send(0x992, heroUid, preciousId, &PB::C_Precious_Upgrade_0x992::type, type);
 }
 
 void PreciousService::SendRecast(std::uint32_t heroUid, std::uint32_t preciousId,
                                  std::uint32_t targetPreciousId) {
-    if (!packetManager) return;
-    PB::C_Precious_Recast_0x993 request;
-    request.id = Reference(heroUid, preciousId);
-    request.otherid = targetPreciousId;
-    packetManager->Session().Proto(request).Wait({0x993}).Exec();
+    Send(0x993, heroUid, preciousId, &PB::C_Precious_Recast_0x993::otherid, targetPreciousId);
 }
 
 // --- replies --------------------------------------------------------------------------

@@ -145,6 +145,9 @@ private:
     bool HoldsAll(const std::vector<Core::PB::ItemNum>& items) const;
     // The index in R of the hero's current rune, -1 when it is not there.
     static int CurrentRuneIndex(const HeroInfo& hero, const RuneList& runes);
+    template <class Request>
+    void Send(std::uint16_t opcode, std::uint32_t heroUid, std::uint32_t preciousId,
+              std::uint32_t Request::*second, std::uint32_t value);
 
     Core::InitState status_ = Core::InitState::None;
     PreciousModel model_;
