@@ -16,20 +16,8 @@ void CountChoicePanel::Awake() {
     if (!icon) icon = self->GetComponentAt<CommonUI::ItemIcon>("Icon");
     if (!labelName) labelName = self->GetComponentAt<Engine::UILabel>("Name");
     if (!labelCount) labelCount = self->GetComponentAt<Engine::UILabel>("Count");
-    if (Engine::GameObject* field = self->FindChild("CountField")) {
-        countField = field->GetComponent<Widgets::CountField>();
-        if (!countField) countField = field->AddComponent<Widgets::CountField>();
-        if (!countField->countLabel)
-            countField->countLabel = field->GetComponentAt<Engine::UILabel>("countLabel");
-        countField->OnChange = [this](int n) { OnCountChange(n); };
-        const std::pair<const char*, void (Widgets::CountField::*)()> steps[] = {
-            {"minus", &Widgets::CountField::OnButtonMinusClick},
-            {"plus", &Widgets::CountField::OnButtonPlusClick}};
-        for (const auto& [name, countStep] : steps)
-            if (Engine::GameObject* button = field->FindChild(name))
-                Engine::UIEventListener::Get(button)->onClick = {
-                    [this, step = countStep](Engine::GameObject*) { (countField->*step)(); }, this, name};
-    }
+    countField =
+        Widgets::CountField::BindOn(self->FindChild("CountField"), [this](int n) { OnCountChange(n); });
     const std::pair<const char*, void (CountChoicePanel::*)()> buttons[] = {
         {"BtnUse", &CountChoicePanel::Use}, {"BtnClose", &CountChoicePanel::Close}};
     for (const auto& [name, action] : buttons)

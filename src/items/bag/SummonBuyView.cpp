@@ -24,20 +24,7 @@ SummonBuyView::Buy SummonBuyView::Check(int left, int n, std::int64_t cost, std:
 void SummonBuyView::Awake() {
     if (!horseFarmItem && BagServices::current) horseFarmItem = BagServices::current->horseFarm;
     Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* field = self->FindChild("CountField")) {
-        countField_ = field->GetComponent<Widgets::CountField>();
-        if (!countField_) countField_ = field->AddComponent<Widgets::CountField>();
-        if (!countField_->countLabel)
-            countField_->countLabel = field->GetComponentAt<Engine::UILabel>("countLabel");
-        countField_->OnChange = [this](int n) { onChange(n); };
-        const std::pair<const char*, void (Widgets::CountField::*)()> steps[] = {
-            {"minus", &Widgets::CountField::OnButtonMinusClick},
-            {"plus", &Widgets::CountField::OnButtonPlusClick}};
-        for (const auto& [name, countStep] : steps)
-            if (Engine::GameObject* button = field->FindChild(name))
-                Engine::UIEventListener::Get(button)->onClick = {
-                    [this, step = countStep](Engine::GameObject*) { (countField_->*step)(); }, this, name};
-    }
+    countField_ = Widgets::CountField::BindOn(self->FindChild("CountField"), [this](int n) { onChange(n); });
     if (Engine::GameObject* button = self->FindChild("Sure"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { ClickSure(); }, this,
                                                          "ClickSure"};

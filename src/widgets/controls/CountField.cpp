@@ -1,5 +1,7 @@
 #include "widgets/controls/CountField.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "widgets/controls/OnPressDownHandler.h"
@@ -91,6 +93,21 @@ void CountField::OnButtonMinusPress() {
 
 void CountField::OnButtonPlusPress() {
     if (isSupportLongPress) StepUp(false);
+}
+
+CountField* CountField::BindOn(Engine::GameObject* field, std::function<void(int)> onChange) {
+    if (!field) return nullptr;
+    auto* counter = field->GetComponent<CountField>();
+    if (!counter) counter = field->AddComponent<CountField>();
+    if (!counter->countLabel) counter->countLabel = field->GetComponentAt<Engine::UILabel>("countLabel");
+    counter->OnChange = std::move(onChange);
+    const std::pair<const char*, void (CountField::*)()> steps[] = {
+        {"minus", &CountField::OnButtonMinusClick}, {"plus", &CountField::OnButtonPlusClick}};
+    for (const auto& [name, countStep] : steps)
+        if (Engine::GameObject* button = field->FindChild(name))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [counter, step = countStep](Engine::GameObject*) { (counter->*step)(); }, counter, name};
+    return counter;
 }
 
 } // namespace Vek::Module::Widgets

@@ -28,6 +28,10 @@ public:
     OnPressDownHandler* onMinusPress = nullptr;
     OnPressDownHandler* onPlusPress = nullptr;
 
+    // The count field of the object `field` (added when the template holds none), with its
+    // "countLabel" and its "minus" and "plus" buttons bound; null without the object.
+    static CountField* BindOn(Engine::GameObject* field, std::function<void(int)> onChange);
+
     void InitData(int maximum, int minimum, int current);
     int CountNow() const { return countNow_; }
     void CountNow(int value);

@@ -86,20 +86,8 @@ void ItemBuyView::ShowChild(const char* path, bool shown) const {
 void ItemBuyView::Awake() {
     ShowChild("MainCityCtn", false);
     ShowChild("MyseriousCtn", false);
-    if (Engine::GameObject* field = GetGameObject()->FindChild("countField")) {
-        countField_ = field->GetComponent<Widgets::CountField>();
-        if (!countField_) countField_ = field->AddComponent<Widgets::CountField>();
-        if (Engine::GameObject* label = field->FindChild("countLabel"))
-            countField_->countLabel = label->GetComponent<Engine::UILabel>();
-        countField_->OnChange = [this](int count) { updateCountField(count); };
-        const std::pair<const char*, void (Widgets::CountField::*)()> steps[] = {
-            {"minus", &Widgets::CountField::OnButtonMinusClick},
-            {"plus", &Widgets::CountField::OnButtonPlusClick}};
-        for (const auto& [name, countStep] : steps)
-            if (Engine::GameObject* button = field->FindChild(name))
-                Engine::UIEventListener::Get(button)->onClick = {
-                    [this, step = countStep](Engine::GameObject*) { (countField_->*step)(); }, this, name};
-    }
+    countField_ = Widgets::CountField::BindOn(GetGameObject()->FindChild("countField"),
+                                              [this](int count) { updateCountField(count); });
     if (Engine::GameObject* button = GetGameObject()->FindChild("btn"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { buyButton(); }, this,
                                                          "buyButton"};
