@@ -334,10 +334,18 @@ PreciousService::HeroPtr PreciousService::GetHeroInfoByPrecious(int preciousId) 
 
 // --- constants and tables -------------------------------------------------------------
 
-const PB::ConstVarsConfig* PreciousService::Const(int id) {
+// A table fetched from the configuration manager on its first use and kept until ClearConfig.
+template <class Key, class Row>
+std::shared_ptr<Core::ConfigSet<Key, Row>>& PreciousService::Cached(
+    std::shared_ptr<Core::ConfigSet<Key, Row>>& table) {
     Core::ConfigManager* manager = configManager ? configManager : Core::ConfigManager::instance;
-    if (!consts_ && manager) consts_ = manager->GetConfig<std::int32_t, PB::ConstVarsConfig>();
-    return consts_ ? Core::ConstVars(consts_.get()).Row(id) : nullptr;
+    if (!table && manager) table = manager->GetConfig<Key, Row>();
+    return table;
+}
+
+const PB::ConstVarsConfig* PreciousService::Const(int id) {
+    const auto& table = Cached(consts_);
+    return table ? Core::ConstVars(table.get()).Row(id) : nullptr;
 }
 
 std::vector<int> PreciousService::PreciousOpenLevels() {
@@ -368,23 +376,11 @@ int PreciousService::RecastGoldCount() {
     return row ? Core::GetIntValue(*row) : 0;
 }
 
-std::shared_ptr<PreciousForgeConfigSet> PreciousService::PreciousForgeConfigSet_() {
-    Core::ConfigManager* manager = configManager ? configManager : Core::ConfigManager::instance;
-    if (!forges_ && manager) forges_ = manager->GetConfig<std::int32_t, PreciousForgeConfig>();
-    return forges_;
-}
+std::shared_ptr<PreciousForgeConfigSet> PreciousService::PreciousForgeConfigSet_() { return Cached(forges_); }
 
-std::shared_ptr<PreciousLevelConfigSet> PreciousService::PreciousLevelConfigSet_() {
-    Core::ConfigManager* manager = configManager ? configManager : Core::ConfigManager::instance;
-    if (!levels_ && manager) levels_ = manager->GetConfig<std::string, PreciousLevelConfig>();
-    return levels_;
-}
+std::shared_ptr<PreciousLevelConfigSet> PreciousService::PreciousLevelConfigSet_() { return Cached(levels_); }
 
-std::shared_ptr<PreciousRuneConfigSet> PreciousService::PreciousRuneConfigSet_() {
-    Core::ConfigManager* manager = configManager ? configManager : Core::ConfigManager::instance;
-    if (!runes_ && manager) runes_ = manager->GetConfig<std::string, PreciousRuneConfig>();
-    return runes_;
-}
+std::shared_ptr<PreciousRuneConfigSet> PreciousService::PreciousRuneConfigSet_() { return Cached(runes_); }
 
 // --- levels and qualities -------------------------------------------------------------
 

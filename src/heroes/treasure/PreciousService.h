@@ -139,6 +139,8 @@ public:
 private:
     enum class Held { No, Earlier, Last };
     static Held HeldAt(const HeroInfo* hero, int preciousId);
+    template <class Key, class Row>
+    std::shared_ptr<Core::ConfigSet<Key, Row>>& Cached(std::shared_ptr<Core::ConfigSet<Key, Row>>& table);
     const Core::PB::ConstVarsConfig* Const(int id);
     int AccountLevel() const;
     int HeldCount(int itemId) const;
