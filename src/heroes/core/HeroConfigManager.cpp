@@ -243,13 +243,16 @@ std::string HeroConfigManager::CommonDarkSkillAsset(int index) {
 
 std::string HeroConfigManager::CommonDarkSkillDescription(int index, const std::string& name1,
                                                           const std::string& name2) {
-    const std::string format =
-        Utils::Localized::Instance().Replace("darkHeroTalentDescription" + std::to_string(index));
+    return FormatDarkNames("darkHeroTalentDescription" + std::to_string(index), name1, name2);
+}
+
+std::string HeroConfigManager::FormatDarkNames(const std::string& key, const std::string& name1,
+                                               const std::string& name2) {
+    const std::string format = Utils::Localized::Instance().Replace(key);
     const Utils::FormatArg args[] = {Coloured(name1, kDarkColour), Coloured(name2, kDarkColour)};
     std::string error;
     if (auto text = Utils::FormatStandard(format, args, &error)) return *text;
-    Core::Debugger::LogError("darkHeroTalentDescription" + std::to_string(index) +
-                             " does not format: " + error);
+    Core::Debugger::LogError(key + " does not format: " + error);
     return format;
 }
 

@@ -90,6 +90,9 @@ public:
     std::string CommonDarkSkillName(int index);
     std::string CommonDarkSkillAsset(int index);
     std::string CommonDarkSkillDescription(int index, const std::string& name1, const std::string& name2);
+    // The text under `key` with the two talent names in the dark line's colour; the bare
+    // text (logged) when it does not take two names.
+    std::string FormatDarkNames(const std::string& key, const std::string& name1, const std::string& name2);
 
     // The integer list of a constant row, empty when the row is missing.
     std::vector<int> ConstValues(int id);

@@ -290,6 +290,11 @@ void HeroInfo::RestId(int newId) {
     propeChange.Dispatch();
 }
 
+SkillVO* HeroInfo::skill(HeroSkillKind kind) const {
+    if (!skills_) skills_ = std::make_unique<HeroSkillRecords>(*this);
+    return skills_->Get(kind);
+}
+
 std::string HeroInfo::AssetCard() const { return Core::AssetUrlUtil::HeroCard(config.asset()); }
 
 std::string HeroInfo::AvatarAssets(const HeroVO& vo, std::uint64_t activated) {

@@ -9,6 +9,7 @@
 #include "engine/inject/Signal.h"
 #include "heroes/core/HeroEffectEntries.h"
 #include "heroes/core/HeroProperty.h"
+#include "heroes/core/HeroSkillRecords.h"
 #include "proto/HeroConfig.h"
 #include "widgets/icons/HeadHero.h"
 
@@ -118,6 +119,16 @@ public:
     const std::vector<std::string>& redHeroGiftEffect() const { return _redHeroGiftEffect; }
     void redHeroGiftEffect(const std::vector<std::string>* effects);
 
+    // The skill entries the hero screens list; nothing when the line's row is missing.
+    SkillVO* skill(HeroSkillKind kind) const;
+    SkillVO* mainSkill() const { return skill(HeroSkillKind::Main); }
+    SkillVO* legendSkill() const { return skill(HeroSkillKind::Legend); }
+    SkillVO* redHeroSkill() const { return skill(HeroSkillKind::RedHero); }
+    SkillVO* goldHeroSkill() const { return skill(HeroSkillKind::GoldHero); }
+    SkillVO* violetGoldSkill() const { return skill(HeroSkillKind::VioletGold); }
+    SkillVO* carmotHeroSkill() const { return skill(HeroSkillKind::CarmotHero); }
+    SkillVO* darkHeroSkill() const { return skill(HeroSkillKind::DarkHero); }
+
     Engine::Signal<HeroState, HeroInfo*> stateSignal;
     Engine::Signal<> propeChange;
     std::unique_ptr<HeroProperty> heroProp;
@@ -150,6 +161,7 @@ private:
     std::string _horseSkillEffect;
     std::vector<std::string> _redHeroGiftEffect;
     mutable std::optional<HeroEffectEntries> effectCache_;
+    mutable std::unique_ptr<HeroSkillRecords> skills_;
 };
 
 } // namespace Vek::Module::Hero

@@ -5,7 +5,7 @@
 // texts from the hero's dark destiny on every read, since the destiny may change.
 
 #include "engine/inject/Signal.h"
-#include "heroes/upstep/SkillVO.h"
+#include "heroes/core/SkillVO.h"
 #include "proto/HeroUpstepConfig.h"
 #include "proto/HeroUpstepItemConfig.h"
 

@@ -4,17 +4,16 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/SkillVO.h"
 #include "heroes/upstep/HeroUpstepModel.h"
-#include "heroes/upstep/SkillVO.h"
 #include "heroes/upstep/UpstepVO.h"
+#include "heroes/window/HeroSkillList.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowRules.h"
 #include "heroes/window/PropItem.h"
 #include "heroes/window/StarContainer.h"
 #include "player/props/Prop.h"
 #include "player/props/PropId.h"
-
-#include <algorithm>
 
 namespace Vek::Module::Hero {
 
@@ -108,11 +107,7 @@ void UIHeroInfoScroll::refreshItems() {
     Engine::GameObject* scroll = GetGameObject()->FindChild(kScrollPath);
     Engine::GameObject* templ = GetGameObject()->FindChild(kCellPath);
     if (!model || !scroll || !templ) return;
-    std::vector<SkillVO*> skills;
-    for (const auto& step : model->upsteps())
-        if (step->canShow()) skills.push_back(&step->skillVO());
-    std::stable_sort(skills.begin(), skills.end(),
-                     [](const SkillVO* a, const SkillVO* b) { return a->sortId < b->sortId; });
+    const std::vector<SkillVO*> skills = ListedSkills(*hero_, *model);
     for (std::size_t i = 0; i < skills.size(); ++i) {
         const std::string name = "Skill" + std::to_string(i);
         Engine::GameObject* cell = scroll->FindChild(name);

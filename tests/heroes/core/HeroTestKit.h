@@ -1,6 +1,7 @@
 #pragma once
 // A hero table of a few heroes (ids 1 to 4, range types 1 to 3, formations 3, 1, 2,
-// 4), step rows 1 to 3 with colours 4, 5, 6, the growth-line rows of hero 3 (legend,
+// 4; hero 3 with its main skill's texts), step rows 1 to 3 with colours 4, 5, 6 (a test
+// may add rows), the growth-line rows of hero 3 (legend,
 // legend-equipment step 2 and unsealing, gold) with their effect texts, and the hero
 // table manager over them.
 
@@ -46,19 +47,25 @@ std::vector<T> OneRow(T row) {
 
 class HeroTablesFixture : public ::testing::Test {
 protected:
-    // `more` adds the tables of a test's own feature to the same bundle.
-    explicit HeroTablesFixture(const std::function<void(Core::Testing::BundleBuilder&)>& more = {}) {
+    // `more` adds the tables of a test's own feature to the same bundle, `moreSteps` rows
+    // to the step table.
+    explicit HeroTablesFixture(const std::function<void(Core::Testing::BundleBuilder&)>& more = {},
+                               std::vector<PB::HeroUpstepItemConfig> moreSteps = {}) {
         std::vector<PB::HeroConfig> heroes;
         heroes.push_back(HeroRow(1, 80, 1, 3));
         heroes.push_back(HeroRow(2, 100, 2, 1));
         heroes.push_back(HeroRow(3, 150, 3, 2));
         heroes.back().skillEffects("3,1");
+        heroes.back().skillName("Blade");
+        heroes.back().skillAsset("T_SkillIcon_blade");
+        heroes.back().skillDescription("Cuts twice");
         heroes.push_back(HeroRow(4, 120, 1, 4));
         heroes.push_back(HeroRow(9, 80, 0, 5)); // a broken row: range type 0
         std::vector<PB::HeroUpstepItemConfig> steps;
         steps.push_back(StepRow(1, 4, 1));
         steps.push_back(StepRow(2, 5, 2));
         steps.push_back(StepRow(3, 6, 3));
+        for (auto& row : moreSteps) steps.push_back(std::move(row));
         Core::Testing::BundleBuilder bundle;
         PB::LegendHeroConfig legend;
         legend.heroId(3);

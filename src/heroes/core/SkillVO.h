@@ -1,7 +1,8 @@
 #pragma once
 // A hero's skill entry as the skill lists show it: its kind, colour, texts and icon,
 // and whether the hero has it (a step's gift is activated once the step is reached).
-// The coloured names are made once and kept.
+// The coloured names are kept until the texts or the colour they were made from change
+// (a dark hero's entries take new texts when the hero's destiny changes).
 
 #include "engine/inject/Signal.h"
 
@@ -51,8 +52,16 @@ private:
     static std::string DefaultName();
     static std::string DefaultSkillName();
 
+    // A coloured text and what it was made from.
+    struct Coloured {
+        std::string source;
+        int color = -1;
+        std::string text;
+        const std::string& For(std::string from, int withColor);
+    };
+
     bool _activated = false;
-    std::string _colorName, _fullName;
+    Coloured _colorName, _fullName;
 };
 
 } // namespace Vek::Module::Hero
