@@ -1,5 +1,6 @@
 #include "lua/VekHostViewBindings.h"
 
+#include "data/AssetUrlUtil.h"
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaRef.h"
 #include "engine/lua/LuaState.h"
@@ -14,7 +15,6 @@
 #include "lua/HostNumbers.h"
 
 #include <charconv>
-#include <random>
 #include <stdexcept>
 
 namespace Vek::Module {
@@ -152,29 +152,28 @@ void BindLayout(Engine::LuaClass& api) {
 }
 
 void BindHeroTexts(Engine::LuaClass& api) {
-    struct Prefixed {
+    // The scripts name a hero by id; the names of its pictures and voice come from its asset key.
+    struct AssetName {
         const char* member;
-        const char* prefix;
+        std::string (*name)(const std::string& asset);
     };
-    static constexpr Prefixed kAssets[] = {
-        {"GetHeroAssetId", ""}, {"HeroHeadPortrait", "T_Hero_Head_"}, {"HeroCard", "Hero_FullBody_"}};
-    for (const Prefixed& form : kAssets)
-        api.Static(form.member, {K::Number}, [prefix = form.prefix](LuaCall& c) {
-            c.Push(std::string_view(std::string(prefix) + HeroAsset(Int(c, 1))));
-        });
-    api.Static("HeroAudioClipKey", {K::Number},
-               [](LuaCall& c) {
-                   static std::mt19937 random{std::random_device{}()};
-                   const int variant = std::uniform_int_distribution<int>(1, 2)(random);
-                   c.Push(std::string_view("audio_Hero_" + HeroAsset(Int(c, 1)) + std::to_string(variant)));
-               })
-        .Static("GetHeroName", {K::Number}, [](LuaCall& c) {
-            auto* heroes = Hero::HeroConfigManager::instance;
-            const auto table = heroes ? heroes->heroConfig() : nullptr;
-            const auto* row = table ? (*table)[Int(c, 1)] : nullptr;
-            if (!row) throw std::invalid_argument("no hero row " + std::to_string(Int(c, 1)));
-            c.Push(std::string_view(row->name()));
-        });
+    static constexpr AssetName kAssets[] = {
+        {"GetHeroAssetId", [](const std::string& asset) { return asset; }},
+        {"HeroHeadPortrait", Core::AssetUrlUtil::HeroHeadPortrait},
+        {"HeroCard", Core::AssetUrlUtil::HeroCard},
+        {"HeroAudioClipKey",
+         [](const std::string& asset) { return Core::AssetUrlUtil::HeroAudioClipKey(asset, false); }},
+    };
+    for (const AssetName& form : kAssets)
+        api.Static(form.member, {K::Number},
+                   [name = form.name](LuaCall& c) { c.Push(std::string_view(name(HeroAsset(Int(c, 1))))); });
+    api.Static("GetHeroName", {K::Number}, [](LuaCall& c) {
+        auto* heroes = Hero::HeroConfigManager::instance;
+        const auto table = heroes ? heroes->heroConfig() : nullptr;
+        const auto* row = table ? (*table)[Int(c, 1)] : nullptr;
+        if (!row) throw std::invalid_argument("no hero row " + std::to_string(Int(c, 1)));
+        c.Push(std::string_view(row->name()));
+    });
 }
 
 void BindLuaToolComponents(Engine::LuaState& state) {
