@@ -5,6 +5,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/bonds/HeroYokeManager.h"
 #include "heroes/bonds/HeroYokeModel.h"
+#include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroTableRows.h"
 #include "heroes/core/UserHeroData.h"
@@ -25,6 +26,7 @@
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "net/PacketManager.h"
+#include "platform/PlatformService.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/city/ImperialCityService.h"
@@ -120,6 +122,7 @@ namespace {
 // Growth states make their step-up and legend lines and their red-point trees; the
 // trees follow the context's account, roster, step-up and line signals.
 void PlugGrowthLines(Engine::InjectionBinder& binder, Hero::UserHeroData& roster) {
+    Hero::HeroInfo::channelBuild = [] { return Core::PlatformService::instance().ChannelType() != 0; };
     Hero::HeroUpstepModel::Plug();
     Hero::HeroLegendModel::Plug();
     Hero::HeroWatcherTree::Plug();

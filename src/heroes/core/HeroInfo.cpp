@@ -18,6 +18,7 @@ namespace Vek::Module::Hero {
 int HeroInfo::accountLevel = 0;
 const Props::CommonProps* HeroInfo::accountLists = nullptr;
 std::function<void(const HeroInfo&, std::vector<std::string>&)> HeroInfo::forgedTreasureEffects;
+std::function<bool()> HeroInfo::channelBuild;
 
 namespace {
 
@@ -293,6 +294,10 @@ void HeroInfo::RestId(int newId) {
 SkillVO* HeroInfo::skill(HeroSkillKind kind) const {
     if (!skills_) skills_ = std::make_unique<HeroSkillRecords>(*this);
     return skills_->Get(kind);
+}
+
+std::string HeroInfo::HeroAudioClip() const {
+    return Core::AssetUrlUtil::HeroAudioClipKey(config.asset(), channelBuild && channelBuild());
 }
 
 std::string HeroInfo::AssetCard() const { return Core::AssetUrlUtil::HeroCard(config.asset()); }

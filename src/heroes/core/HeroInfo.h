@@ -66,6 +66,9 @@ public:
     // The effects of a red hero's forged treasures, appended in floor order; set by the
     // treasure service, which owns the treasure rules.
     static std::function<void(const HeroInfo&, std::vector<std::string>&)> forgedTreasureEffects;
+    // Whether the platform reports a distribution-channel build, where a hero speaks its
+    // first line only; set by the wiring, which knows the platform.
+    static std::function<bool()> channelBuild;
 
     std::uint32_t uid() const override;
     std::string htmlName() const override;
@@ -75,6 +78,7 @@ public:
     // The card of the first listed avatar of the hero whose bit (avatar id k: bit k - 1)
     // is set in `activated`, else the card of the hero's row.
     static std::string AvatarAssets(const HeroVO& vo, std::uint64_t activated);
+    std::string HeroAudioClip() const override;
     int color() const override;
     int darkHeroDestiny() const override;
     int type() const override { return static_cast<int>(config.type()); }

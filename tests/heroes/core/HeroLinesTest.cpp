@@ -216,5 +216,15 @@ TEST_F(AvatarTest, TheFirstActivatedListedAvatarGivesTheCard) {
     EXPECT_EQ(hero->AssetCard(), "Hero_FullBody_" + hero->config.asset());
 }
 
+TEST_F(AvatarTest, AChannelBuildHeroSpeaksItsFirstLineOnly) {
+    auto hero = HeroInfo::CreateInstance(3, true);
+    hero->config.asset("H012");
+    const std::string line = hero->HeroAudioClip();
+    EXPECT_TRUE(line == "audio_Hero_H0121" || line == "audio_Hero_H0122") << line;
+    HeroInfo::channelBuild = [] { return true; };
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(hero->HeroAudioClip(), "audio_Hero_H0121");
+    HeroInfo::channelBuild = nullptr;
+}
+
 } // namespace
 } // namespace Vek::Module::Hero::Testing
