@@ -29,6 +29,7 @@
 #include "ui/util/Tooltip.h"
 #include "ui/util/WarnTip.h"
 #include "widgets/controls/OnPressDownHandler.h"
+#include "widgets/controls/PropGrid.h"
 #include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::MainUI {
@@ -70,6 +71,7 @@ void RegisterHudTemplateComponents() {
     UI::RegisterTemplateComponent<Utils::progressTargetCtrl>("Vek.Utils.progressTargetCtrl");
     SharedComponent<Widgets::OnPressDownHandler>("Vek.Module.Widgets.OnPressDownHandler");
     SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    SharedComponent<Widgets::PropGrid>("Vek.Module.Widgets.PropGrid");
 }
 
 void RegisterHudInjectables(Engine::TypeRegistry& registry) {

@@ -6,10 +6,13 @@
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
 #include "heroes/watchers/HeroWatchers.h"
+#include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/UIHeroItemNeedView.h"
+#include "heroes/window/UIHeroStarPanel.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/PressControls.h"
 
 #include <any>
 
@@ -25,6 +28,34 @@ void UIHeroStarGrowupIcon::Awake() {
     MView::Awake();
     OnClick(
         this, GetGameObject(), "", [this] { Click(); }, "Click");
+    auto* pressed = GetGameObject()->GetComponent<Widgets::LongPressedHandler>();
+    if (!pressed) pressed = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
+    pressed->OnLongPressHandler = [this] { press(); };
+    pressed->OnPressUpHandler = [this] { pressUp(); };
+}
+
+namespace {
+HeroStarToolTips* StarTips(const Engine::GameObject& icon) {
+    auto* panel = icon.GetComponentInParent<UIHeroStarPanel>();
+    HeroPanelTips* tips = panel ? panel->tips() : nullptr;
+    return tips ? tips->starTips() : nullptr;
+}
+} // namespace
+
+void UIHeroStarGrowupIcon::press() {
+    if (!growupVO_ || !growupVO_->config() || mState != HeroGrowState::ACTIVED_OR_WAIT) return;
+    HeroStarToolTips* tips = StarTips(*GetGameObject());
+    UpstepVO* step = upstepModel_ ? upstepModel_->CurrentUpstepVO() : nullptr;
+    if (!tips) return;
+    _hasTips = true;
+    tips->SetSkillVO(*growupVO_, step ? step->color() : 0);
+    ShowBeside(*tips->GetGameObject(), *GetGameObject(),
+               kTipsRight - static_cast<float>(tips->BackgroundWidth()), kTipsDown);
+}
+
+void UIHeroStarGrowupIcon::pressUp() {
+    if (!_hasTips) return;
+    if (HeroStarToolTips* tips = StarTips(*GetGameObject())) tips->GetGameObject()->SetActive(false);
 }
 
 void UIHeroStarGrowupIcon::OnEnable() {

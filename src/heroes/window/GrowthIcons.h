@@ -23,6 +23,8 @@ public:
     // Children: "open" (the open look), "active" (the highlight of a node that can open).
     static constexpr const char* kOpenPath = "open";
     static constexpr const char* kActivePath = "active";
+    // The star tooltip's offset from the icon, before its width is taken off x.
+    static constexpr float kTipsRight = 80.f, kTipsDown = -183.f;
 
     UIHeroStarGrowupIcon() = default;
     UIHeroStarGrowupIcon(const UIHeroStarGrowupIcon& other) : CloneableComponent(other), pos(other.pos) {}
@@ -33,6 +35,9 @@ public:
 
     void SetVO(HeroVO* hero);
     void Click();
+    // A long press on an open node shows its attributes in the star tooltip until released.
+    void press();
+    void pressUp();
     GrowupVO* growupVO() const { return growupVO_; }
     // The state redrawn; `action` plays the open texts when the node just opened.
     void updateState(bool action);
@@ -52,6 +57,7 @@ private:
     std::weak_ptr<const void> growupLife_;
     Engine::ListenerId openListener_ = 0;
     bool _isOnEnable = false;
+    bool _hasTips = false;
 };
 
 class UIHeroStartUpstepIcon : public Engine::CloneableComponent<UIHeroStartUpstepIcon, HeroSetView> {

@@ -7,6 +7,7 @@
 #include "heroes/core/SkillVO.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
+#include "heroes/window/HeroSkillItem.h"
 #include "heroes/window/HeroSkillList.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowRules.h"
@@ -118,8 +119,10 @@ void UIHeroInfoScroll::refreshItems() {
         cell->SetActive(true);
         const CellPlace place = SkillCellPlace(static_cast<int>(i));
         cell->SetLocalPosition({place.x, place.y, 0.f});
-        SetLabel(cell, "skillName", skills[i]->name);
-        ShowChild(cell, "gray", !skills[i]->activated());
+        auto* item = cell->GetComponent<HeroSkillItem>();
+        if (!item) item = cell->AddComponent<HeroSkillItem>();
+        item->tootips(tootips_.Get());
+        item->Data(skills[i]);
     }
     shown_ = static_cast<int>(skills.size());
 }

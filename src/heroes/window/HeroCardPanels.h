@@ -1,10 +1,13 @@
 #pragma once
 // The hero window's pictures of the selected hero: the card (name, potential, stars),
 // the info panel (name, battle points, potential, stars and attribute rows) and the skill list of
-// tab 1 (each step gift the hero can see, in sort order, in two columns). All follow
+// tab 1 (the hero's main and special-line skills and each step gift it can see, in sort
+// order, in two columns). All follow
 // the shown hero's attribute changes while they show it.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
+#include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroSetView.h"
 
 #include <cstdint>
@@ -71,12 +74,15 @@ public:
     std::string_view TypeName() const override { return "UIHeroInfoScroll"; }
 
     void SetHero(HeroInfoPtr value) override;
+    // The tooltips a cell's long press shows; set by the hero window.
+    void tootips(HeroPanelTips* tips) { tootips_ = tips; }
     void refreshItems();
     void Clean();
     int shownCells() const { return shown_; }
 
 private:
     HeroInfoPtr hero_;
+    Engine::Ref<HeroPanelTips> tootips_;
     int shown_ = 0;
 };
 

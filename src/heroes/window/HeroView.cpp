@@ -9,6 +9,7 @@
 #include "heroes/service/HeroLineMessages.h"
 #include "heroes/service/HeroService.h"
 #include "heroes/window/HeroCardPanels.h"
+#include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowRules.h"
 #include "heroes/window/HeroWindowServices.h"
@@ -74,6 +75,10 @@ void HeroView::Awake() {
         OnClick(
             this, GetGameObject(), "tabs/tab" + std::to_string(tab), [this, tab] { SelectTab(tab); },
             "restTab");
+    // The tabs share one pair of tooltips.
+    auto* tips = GetGameObject()->GetComponentAt<HeroPanelTips>("tips");
+    if (UIHeroStarPanel* stars = starPanel()) stars->tips(tips);
+    if (UIHeroInfoScroll* skills = infoScroll()) skills->tootips(tips);
     Window::Awake();
 }
 

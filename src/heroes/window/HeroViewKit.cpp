@@ -44,4 +44,10 @@ void OnClick(Engine::Component* owner, Engine::GameObject* root, std::string_vie
 std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 std::string Text(std::string_view key) { return Utils::Localized::Instance().Replace(key); }
 
+void ShowBeside(Engine::GameObject& tips, const Engine::GameObject& anchor, float offsetX, float offsetY) {
+    const Engine::Vector3 parent = anchor.Parent() ? anchor.Parent()->LocalPosition() : Engine::Vector3{};
+    tips.SetLocalPosition(anchor.LocalPosition() + Engine::Vector3{offsetX, offsetY, 0.f} + parent);
+    tips.SetActive(true);
+}
+
 } // namespace Vek::Module::Hero

@@ -22,5 +22,8 @@ void OnClick(Engine::Component* owner, Engine::GameObject* root, std::string_vie
              std::function<void()> action, const char* name);
 std::string Text(int id);
 std::string Text(std::string_view key);
+// Shows `tips` at `anchor`'s place in its parent's parent (its local position plus its
+// parent's) moved by `offset`: the tooltips sit beside the cell they explain.
+void ShowBeside(Engine::GameObject& tips, const Engine::GameObject& anchor, float offsetX, float offsetY);
 
 } // namespace Vek::Module::Hero

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroCardPanels.h"
+#include "heroes/window/HeroPanelTips.h"
+#include "heroes/window/HeroSkillItem.h"
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
@@ -53,6 +55,10 @@ void RegisterHeroWindowTemplateComponents() {
     Register<RedHeroEntryPanel>("RedHeroEntryPanel");
     Register<RedHeroAnimationPanel>("RedHeroAnimationPanel");
     Register<PropItem>("PropItem");
+    Register<HeroSkillItem>("HeroSkillItem");
+    Register<HeroPanelTips>("HeroPanelTips");
+    Register<HeroSkillToolTips>("HeroSkillToolTips");
+    Register<HeroStarToolTips>("HeroStarToolTips");
     // A growth icon's node index is its node's name ("growup0" to "growup5").
     UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {
         auto* icon = node.AddComponent<UIHeroStarGrowupIcon>();

@@ -5,6 +5,8 @@
 // hand. A confirmed step-up redraws the container and the stars.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
+#include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroSetView.h"
 
 #include <array>
@@ -48,6 +50,9 @@ public:
     void PlayAnimation();
     void autoToupStar(int num, int startLevel);
     UIStarContainer* container() const;
+    // The tooltips of the growth icons' long press; set by the hero window.
+    HeroPanelTips* tips() const { return tips_.Get(); }
+    void tips(HeroPanelTips* value) { tips_ = value; }
 
 protected:
     void Awake() override;
@@ -58,6 +63,7 @@ private:
     void Redraw();
     void RefreshToStar();
 
+    Engine::Ref<HeroPanelTips> tips_;
     HeroInfoPtr shown_;
     HeroUpstepModel* model_ = nullptr;
     Engine::ListenerId playListener_ = 0, autoListener_ = 0;

@@ -5,6 +5,8 @@
 #include "engine/ui/UILabel.h"
 #include "ui/text/Localized.h"
 
+#include <string>
+
 namespace Vek::Module::Widgets {
 
 void PropItem::SetProp(const Prop& prop, const std::string& suffix) {
@@ -21,6 +23,26 @@ void PropGrid::RemapReferences(const Engine::CloneMap& map) {
     mainGrid = map.Map(mainGrid);
     for (auto*& grid : hGrids) grid = map.Map(grid);
     for (auto*& item : items) item = map.Map(item);
+}
+
+void PropGrid::Awake() {
+    if (mainGrid) return; // wired by whoever made it
+    Engine::GameObject* root = GetGameObject();
+    mainGrid = root->GetComponentAt<Engine::UIGrid>("mainGrid");
+    if (!mainGrid) return;
+    for (int row = 0; row < Max / 2; ++row)
+        if (auto* grid =
+                mainGrid->GetGameObject()->GetComponentAt<Engine::UIGrid>("row" + std::to_string(row)))
+            hGrids.push_back(grid);
+    for (int i = 0; i < Max; ++i) {
+        Engine::GameObject* node = root->FindChild("prop" + std::to_string(i));
+        if (!node) continue;
+        auto* item = node->GetComponent<PropItem>();
+        if (!item) item = node->AddComponent<PropItem>();
+        item->nameLabel = node->GetComponentAt<Engine::UILabel>("name");
+        item->valueLabel = node->GetComponentAt<Engine::UILabel>("value");
+        items.push_back(item);
+    }
 }
 
 void PropGrid::SetProps(const std::vector<Prop>& props) {

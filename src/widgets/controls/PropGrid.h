@@ -39,6 +39,12 @@ public:
     void clean();
     float GetHight() const;
     void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    // A grid built from a window template finds its parts by name: the main grid
+    // "mainGrid" holding the row grids "row0" to "row2", and the attribute rows "prop0"
+    // to "prop5", each with its "name" and "value" labels.
+    void Awake() override;
 };
 
 } // namespace Vek::Module::Widgets
