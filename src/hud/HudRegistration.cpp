@@ -30,6 +30,7 @@
 #include "ui/util/WarnTip.h"
 #include "widgets/controls/OnPressDownHandler.h"
 #include "widgets/controls/PropGrid.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::MainUI {
@@ -72,6 +73,7 @@ void RegisterHudTemplateComponents() {
     SharedComponent<Widgets::OnPressDownHandler>("Vek.Module.Widgets.OnPressDownHandler");
     SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     SharedComponent<Widgets::PropGrid>("Vek.Module.Widgets.PropGrid");
+    SharedComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
 }
 
 void RegisterHudInjectables(Engine::TypeRegistry& registry) {

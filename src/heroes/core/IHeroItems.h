@@ -10,8 +10,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Core::PB {
@@ -39,8 +41,22 @@ public:
         bool yoked = false;
     };
 
+    // A held item offered for an equipment bond member: enough to draw it in a picker.
+    struct BondItem {
+        std::uint32_t uniqueId = 0;
+        int id = 0;
+        int color = 0;
+        std::string asset;
+        std::string htmlName;
+    };
+
     virtual ~IHeroItems() = default;
     virtual ItemLists GetPropItems(std::uint32_t uid) = 0;
+    // The held items whose item id `matches`, by unique id; nothing until the items answer.
+    virtual std::vector<BondItem> BondCandidates(const std::function<bool(int itemId)>& matches) const {
+        static_cast<void>(matches);
+        return {};
+    }
     virtual int HeldCount(int itemId) const = 0;
     // Empty until the equipment implementation answers it.
     virtual std::vector<WornEquip> HeroEquipment(std::uint32_t uid) const {

@@ -4,6 +4,7 @@
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroCardPanels.h"
 #include "heroes/window/HeroPanelTips.h"
+#include "heroes/window/HeroSelectPanel.h"
 #include "heroes/window/HeroSkillItem.h"
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowServices.h"
@@ -56,6 +57,8 @@ void RegisterHeroWindowTemplateComponents() {
     Register<RedHeroAnimationPanel>("RedHeroAnimationPanel");
     Register<PropItem>("PropItem");
     Register<HeroSkillItem>("HeroSkillItem");
+    Register<HeroSelectPanel>("HeroSelectPanel");
+    Register<HeroSelectItem>("HeroSelectItem");
     Register<HeroPanelTips>("HeroPanelTips");
     Register<HeroSkillToolTips>("HeroSkillToolTips");
     Register<HeroStarToolTips>("HeroStarToolTips");

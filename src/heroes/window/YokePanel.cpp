@@ -8,9 +8,11 @@
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/IHeroItems.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/service/HeroLineMessages.h"
 #include "heroes/service/HeroService.h"
+#include "heroes/window/HeroSelectPanel.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowRules.h"
 #include "heroes/window/HeroWindowServices.h"
@@ -36,9 +38,6 @@ void YokePanel::Awake() {
         OnClick(
             this, GetGameObject(), SlotPath(slot) + "/button1", [this, slot] { onGetoff(slot); }, "onGetoff");
     }
-    OnClick(
-        this, GetGameObject(), std::string(kPickerPath) + "/confirm", [this] { onSendMessage(); },
-        "onSendMessage");
 }
 
 void YokePanel::OnDestroy() {
@@ -51,7 +50,6 @@ void YokePanel::Unfollow() {
     if (selected_ && changeListener_) selected_->Change.RemoveListener(changeListener_);
     changeListener_ = 0;
     selected_ = nullptr;
-    picking_ = nullptr;
 }
 
 void YokePanel::resetHero(HeroInfoPtr value) {
@@ -102,7 +100,7 @@ void YokePanel::setSelected(YokeVO* bond) {
     if (!bond) return;
     SetLabel(GetGameObject(), "description", Text(kDescriptionText) + bond->config().description());
     changeListener_ = bond->Change.AddListener([this] { refreshIconItemState(); });
-    ShowChild(GetGameObject(), kPickerPath, false);
+    if (auto* picker = GetGameObject()->GetComponentAt<HeroSelectPanel>(kPickerPath)) picker->Close();
     refreshIconItemState();
 }
 
@@ -164,17 +162,25 @@ void YokePanel::onPuton(int slot) {
     if (!selected_) return;
     auto& members = selected_->MemberList();
     const auto at = static_cast<std::size_t>(slot);
-    if (at >= members.size() || members[at]->type != MemberVO::kHeroBond) return;
-    const auto candidates = Candidates(*members[at]);
+    if (at >= members.size()) return;
+    MemberVO& member = *members[at];
+    std::vector<BondCandidate> candidates;
+    if (member.type == MemberVO::kHeroBond) {
+        for (HeroInfoPtr& hero : Candidates(member)) candidates.emplace_back(std::move(hero));
+    } else {
+        for (auto& item :
+             IHeroItems::Current().BondCandidates([&member](int id) { return member.isMatching(id); }))
+            candidates.emplace_back(std::move(item));
+    }
     HeroWindowServices* services = HeroWindowServices::current;
     if (candidates.empty()) {
         if (services && services->showMessage) services->showMessage(kNoCandidateMessage, nullptr);
         return;
     }
-    picking_ = members[at].get();
-    pickedUid_ = candidates.front()->uid();
-    ShowChild(GetGameObject(), kPickerPath, true);
-    SetLabel(GetGameObject(), std::string(kPickerPath) + "/battleLable", candidates.front()->config.name());
+    auto* picker = GetGameObject()->GetComponentAt<HeroSelectPanel>(kPickerPath);
+    if (!picker) return;
+    picker->GetGameObject()->SetActive(true);
+    picker->resetList(member, candidates);
 }
 
 void YokePanel::onGetoff(int slot) {
@@ -185,15 +191,6 @@ void YokePanel::onGetoff(int slot) {
     if (at >= members.size() || !lines) return;
     const MemberVO& member = *members[at];
     lines->C_Hero_LightYoke_0x12B(2, member.mainHeroUid, member.uid, member.yokeId, Kind(member));
-}
-
-void YokePanel::onSendMessage() {
-    HeroLineMessages* lines = Lines();
-    if (picking_ && lines)
-        lines->C_Hero_LightYoke_0x12B(1, picking_->mainHeroUid, static_cast<int>(pickedUid_),
-                                      picking_->yokeId, Kind(*picking_));
-    picking_ = nullptr;
-    ShowChild(GetGameObject(), kPickerPath, false);
 }
 
 } // namespace Vek::Module::Hero

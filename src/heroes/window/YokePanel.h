@@ -35,10 +35,9 @@ public:
     YokeVO* selectedVO() const { return selected_; }
     // The candidates of a free member: idle heroes of its id by battle points upwards.
     std::vector<HeroInfoPtr> Candidates(const MemberVO& member) const;
+    // Opens the picker with the free member's candidates (message 330 when there is none).
     void onPuton(int slot);
     void onGetoff(int slot);
-    void onSendMessage();
-    std::uint32_t pickedUid() const { return pickedUid_; }
 
 protected:
     void Awake() override;
@@ -52,8 +51,6 @@ private:
 
     HeroInfoPtr shown_;
     YokeVO* selected_ = nullptr;
-    MemberVO* picking_ = nullptr;
-    std::uint32_t pickedUid_ = 0;
     Engine::ListenerId changeListener_ = 0;
 };
 

@@ -1,8 +1,11 @@
 #include "items/equipment/HeroItemProp.h"
 
+#include "items/core/Item.h"
 #include "items/core/SubSysPack.h"
 #include "items/equipment/HeroEquipState.h"
 #include "items/equipment/IHeroAccessories.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Inventory {
 
@@ -37,6 +40,21 @@ HeroItemProp::ItemLists HeroItemProp::GetPropItems(std::uint32_t uid) {
 
 int HeroItemProp::HeldCount(int itemId) const {
     return pack && itemId > 0 ? pack->GetItemCountByID(static_cast<std::uint32_t>(itemId), 0) : 0;
+}
+
+std::vector<Hero::IHeroItems::BondItem> HeroItemProp::BondCandidates(
+    const std::function<bool(int itemId)>& matches) const {
+    std::vector<BondItem> found;
+    if (!pack) return found;
+    for (const auto& entry : pack->PackItems()) {
+        const ItemPtr& item = entry.second;
+        if (item && matches(static_cast<int>(item->ItemId())))
+            found.push_back({item->UniqueId(), static_cast<int>(item->ItemId()), item->Color(),
+                             item->AssetName(), item->HtmlName()});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const BondItem& a, const BondItem& b) { return a.uniqueId < b.uniqueId; });
+    return found;
 }
 
 bool HeroItemProp::hasAccessoryHasRefineProps(std::uint32_t uid) const {

@@ -6,6 +6,8 @@
 #include "widgets/icons/HeadWatchers.h"
 #include "widgets/icons/UIImage.h"
 
+#include <string>
+
 namespace Vek::Module::CommonUI {
 
 namespace {
@@ -52,6 +54,17 @@ void HeadIcon::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void HeadIcon::Awake() {
+    if (!borderSp && !heroImage && !heroName) {
+        Engine::GameObject* root = GetGameObject();
+        borderSp = root->GetComponentAt<Engine::UISprite>("border");
+        heroImage = root->GetComponentAt<UIImage>("heroImage");
+        heroName = root->GetComponentAt<Engine::UILabel>("heroName");
+        selectSp = root->GetComponentAt<Engine::UISprite>("select");
+        for (int i = 0; i < kTemplateStars; ++i)
+            if (auto* star = root->GetComponentAt<Engine::UISprite>("star" + std::to_string(i)))
+                stars.push_back(star);
+        hasStar = !stars.empty();
+    }
     for (HeadWatcher* watcher : {starWatcher, redPointWatcher, arrowWatcher})
         if (watcher) watcher->binder(this);
 }

@@ -23,6 +23,8 @@ class HeadIcon : public Engine::CloneableComponent<HeadIcon> {
 public:
     HeadIcon() = default;
     HeadIcon(const HeadIcon& other);
+    static constexpr int kTemplateStars = 5;
+
     std::string_view TypeName() const override { return "HeadIcon"; }
 
     std::function<void(HeadIcon*)> OnClickHandler;
@@ -64,6 +66,8 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
+    // An icon from a window template finds its parts by name: "border", "heroImage",
+    // "heroName", "select" and the stars "star0" to "star4".
     void Awake() override;
     void OnDestroy() override;
 

@@ -1,17 +1,21 @@
 // The hero window's requests through the hero service: the needed-items window sends
-// one growth request for two quick presses, and a bond member whose hero has no row
-// draws an empty slot with a log line instead of failing.
+// one growth request for two quick presses, a bond member whose hero has no row draws an
+// empty slot with a log line instead of failing, and the bond picker preselects its
+// first candidate and puts in the one the player picks.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "heroes/bonds/YokeVO.h"
+#include "heroes/service/HeroWords.h"
 #include "heroes/upstep/HeroUpstepModel.h"
+#include "heroes/window/HeroSelectPanel.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/UIHeroItemNeed.h"
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/YokePanel.h"
 #include "proto/C_Hero_Growup_0x124.h"
+#include "proto/C_Hero_LightYoke_0x12B.h"
 #include "tests/heroes/service/HeroServiceKit.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +38,23 @@ protected:
 
     static void Labels(GameObject* parent, std::initializer_list<const char*> names) {
         for (const char* name : names) GameObject::Create(name, parent)->AddComponent<Engine::UILabel>();
+    }
+    // A picker with its cell template and confirm control.
+    static HeroSelectPanel* Picker() {
+        GameObject* node = GameObject::Create("heroSelectPanel");
+        GameObject::Create(HeroSelectPanel::kScrollPath, node);
+        GameObject* cell = GameObject::Create(HeroSelectPanel::kCellPath, node);
+        Labels(cell, {"battleLable", "selectSp"});
+        cell->AddComponent<HeroSelectItem>();
+        cell->SetActive(false);
+        GameObject::Create(HeroSelectPanel::kConfirmPath, node);
+        return node->AddComponent<HeroSelectPanel>();
+    }
+    static std::vector<HeroSelectItem*> Cells(HeroSelectPanel& picker) {
+        std::vector<HeroSelectItem*> cells;
+        for (GameObject* child : picker.GetGameObject()->FindChild(HeroSelectPanel::kScrollPath)->Children())
+            cells.push_back(child->GetComponent<HeroSelectItem>());
+        return cells;
     }
 
     Engine::Scene scene;
@@ -86,6 +107,49 @@ TEST_F(HeroRequestsTest, ABondMemberWithoutAHeroRowDrawsAnEmptySlot) {
     EXPECT_TRUE(slotNode->ActiveSelf());
     EXPECT_EQ(slotNode->FindChild("iconName")->GetComponent<Engine::UILabel>()->text(), "");
     panel->setSelected(nullptr); // the bond goes before the panel
+}
+
+TEST_F(HeroRequestsTest, ThePickerPreselectsTheFirstHeroAndPutsInThePickedOne) {
+    MemberVO member(MemberVO::kHeroBond, 4, 3, 10, {}, nullptr);
+    HeroSelectPanel* picker = Picker();
+    picker->resetList(member, {roster.Find(11), roster.Find(10)});
+    auto cells = Cells(*picker);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(picker->selectedUid(), 11u);
+    EXPECT_TRUE(cells[0]->isSelect());
+    EXPECT_FLOAT_EQ(cells[1]->GetGameObject()->LocalPosition().x, 150.f - 166.f);
+
+    cells[1]->isSelect(true); // the player picks the second
+    EXPECT_EQ(picker->selectedUid(), 10u);
+    EXPECT_FALSE(cells[0]->isSelect());
+    picker->onSendMessage();
+    const auto sent = Sent<PB::C_Hero_LightYoke_0x12B>(0x12B);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].heroUidA, 10u);
+    EXPECT_EQ(sent[0].uidB, 10u);
+    EXPECT_EQ(sent[0].yokeId, Words::YokeWord(1, 3, 0)); // put in, bond 3, a hero member
+    EXPECT_FALSE(picker->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(HeroRequestsTest, AnEquipmentMemberPicksAnItemByItsUniqueId) {
+    MemberVO member(MemberVO::kEquipBond, 3001, 5, 10, {3001}, nullptr);
+    HeroSelectPanel* picker = Picker();
+    IHeroItems::BondItem sword{.uniqueId = 77, .id = 3001, .color = 4, .asset = "sword", .htmlName = "Sword"};
+    IHeroItems::BondItem axe{.uniqueId = 78, .id = 3001, .color = 2, .asset = "axe", .htmlName = "Axe"};
+    picker->resetList(member, {sword, axe});
+    EXPECT_EQ(picker->selectedUid(), 77u);
+    picker->SetSelect(axe);
+    EXPECT_EQ(picker->selectedUid(), 78u);
+    const auto cells = Cells(*picker);
+    EXPECT_FALSE(cells[0]->isSelect());
+    EXPECT_FALSE(cells[1]->heroInfo());
+    EXPECT_NE(cells[1]->GetGameObject()->GetComponentAt<Engine::UILabel>("battleLable")->text().find("Axe"),
+              std::string::npos);
+    // A new list reuses the cells and hides those it does not need.
+    picker->resetList(member, {axe});
+    ASSERT_EQ(Cells(*picker).size(), 2u);
+    EXPECT_FALSE(Cells(*picker)[1]->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(picker->selectedUid(), 78u);
 }
 
 } // namespace
