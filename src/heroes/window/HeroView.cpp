@@ -1,6 +1,10 @@
 #include "heroes/window/HeroView.h"
 
+#include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "heroes/bonds/HeroYokeModel.h"
+#include "heroes/bonds/YokeVO.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
@@ -185,6 +189,11 @@ void HeroView::refreshNewHero() {
     HeroWindowServices* services = Services();
     const bool any = services && services->heroService && !services->heroService->newHeroList().empty();
     ShowChild(GetGameObject(), "newSprite", any);
+    // The bag button moves while there are new heroes to look at.
+    if (auto* moving = GetGameObject()->GetComponentAt<Engine::Animation>(kNewHeroAnimationPath)) {
+        moving->Stop();
+        if (any) moving->Play(kNewHeroClip);
+    }
 }
 
 void HeroView::OnHeadIconSelect(const HeroPtr& hero) {
@@ -259,6 +268,24 @@ void HeroView::ToPageAndSelectHero(int index, const HeroPtr& hero) {
     _selectPage = index;
     SelectTab(index);
     if (hero) OnHeadIconSelect(hero);
+}
+
+void HeroView::ToYokePage(int index, int yokeUid, const HeroPtr& hero) {
+    SelectTab(index);
+    if (!hero || !hero->heroVO) return;
+    OnHeadIconSelect(hero);
+    HeroYokeModel* bonds = HeroYokeModel::Of(*hero->heroVO);
+    YokeVO* bond = bonds ? bonds->findYoke(yokeUid) : nullptr;
+    if (!bond) return;
+    // The bond list is rebuilt for the new hero first.
+    const int bondId = bond->id();
+    Engine::Ref<HeroView> self(this);
+    Core::CallUtil::Instance().SetTimeOut(
+        [self, bondId] {
+            if (HeroView* view = self.Get())
+                if (YokePanel* panel = view->yokePanel()) panel->SetSelect(bondId);
+        },
+        kYokeSelectDelay);
 }
 
 std::vector<int> HeroView::AvatarsOf(int heroId) const {

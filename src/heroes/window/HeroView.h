@@ -33,6 +33,9 @@ public:
     static constexpr const char* kHeadsPath = "heads/grid";
     static constexpr const char* kHeadCellPath = "heads/cell";
     static constexpr const char* kTab4Path = "tabs/tab3";
+    static constexpr const char* kNewHeroAnimationPath = "heroBag";
+    static constexpr const char* kNewHeroClip = "buttonMove";
+    static constexpr float kYokeSelectDelay = 0.1f;
 
     HeroView() = default;
     HeroView(const HeroView& other) : CloneableComponent(other) {}
@@ -42,6 +45,9 @@ public:
     void Init() override;
 
     void ToPageAndSelectHero(int index, const HeroPtr& hero);
+    // The bonds tab of `hero` with the bond that holds the member `yokeUid` selected; a
+    // hero without growth state or a uid in none of its bonds only switches the tab.
+    void ToYokePage(int index, int yokeUid, const HeroPtr& hero);
     void SetSource(const std::vector<HeroPtr>* heroes);
     void SetCurrentHero(const HeroPtr& hero);
     void OnHeadIconSelect(const HeroPtr& hero);

@@ -12,6 +12,7 @@
 #include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/StarContainer.h"
+#include "heroes/window/UIHeroCardFrontCommon.h"
 #include "heroes/window/UIHeroItemNeed.h"
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/UIHeroStarPanel.h"
@@ -58,6 +59,7 @@ void RegisterHeroWindowTemplateComponents() {
     Register<PropItem>("PropItem");
     Register<HeroSkillItem>("HeroSkillItem");
     Register<HeroSelectPanel>("HeroSelectPanel");
+    Register<UIHeroCardFrontCommon>("UIHeroCardFrontCommon");
     Register<HeroSelectItem>("HeroSelectItem");
     Register<HeroPanelTips>("HeroPanelTips");
     Register<HeroSkillToolTips>("HeroSkillToolTips");

@@ -15,12 +15,15 @@
 #include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/StarContainer.h"
+#include "heroes/window/UIHeroCardFrontCommon.h"
 #include "heroes/window/UIHeroItemNeed.h"
 #include "player/props/Prop.h"
 #include "player/props/PropConfig.h"
 #include "player/props/PropId.h"
 #include "proto/PropConfig.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +211,27 @@ TEST_F(HeroPanelsTest, AChangedAttributeRollsForThirtyStepsAndSettlesOnTheThirty
     EXPECT_EQ(row->frame(), -1) << "setting the value stops the roll";
     fixedStep.Dispatch();
     EXPECT_EQ(LabelOf(node, PropItem::kValuePath), settled);
+}
+
+TEST_F(HeroPanelsTest, APlainCardFrontShowsTheTablePotentialAndTintsLowColoursAsColourTwo) {
+    GameObject* card = GameObject::Create("card");
+    for (const char* part : {"heroName", "heroPotential"}) Labelled(part, card);
+    for (const char* part : {"heroColor_0", "heroColor_2", "heroUnitType"})
+        GameObject::Create(part, card)->AddComponent<Engine::UISprite>();
+    GameObject::Create("heroPicture", card)->AddComponent<CommonUI::UIImage>();
+    auto* front = card->AddComponent<UIHeroCardFrontCommon>();
+    front->SetHero(nullptr); // nothing happens
+    auto hero = Owned(2, 7, 0, 0);
+    hero->potential(150); // the shown potential is the table's
+    Utils::ColorUtil::PotentialFix() = {1000, 1000, 1000, 1000, 1000, 1000}; // every potential: colour 0
+    front->SetHero(hero);
+    EXPECT_EQ(LabelOf(card, "heroName"), "hero2");
+    EXPECT_EQ(LabelOf(card, "heroPotential"), "100");
+    const Engine::Color two = Utils::ColorUtil::GetColorByHeroQuality(2);
+    EXPECT_EQ(card->GetComponentAt<Engine::UISprite>("heroColor_0")->color, two);
+    EXPECT_EQ(card->GetComponentAt<Engine::UISprite>("heroColor_2")->color, two);
+    EXPECT_EQ(card->GetComponentAt<Engine::UISprite>("heroUnitType")->spriteName, "UnitType_1");
+    EXPECT_EQ(card->GetComponentAt<CommonUI::UIImage>("heroPicture")->LoadAssetName(), hero->AssetCard());
 }
 
 } // namespace

@@ -117,6 +117,19 @@ TEST_F(HeroViewTest, HidingTheWindowResetsTheTab) {
     EXPECT_EQ(view->curtab(), 0);
 }
 
+TEST_F(HeroViewTest, TheBondsPageOfAHeroWithoutThatMemberOnlySwitchesTabAndHero) {
+    Listed(2, 7, HeroState::Fight, 160);
+    auto second = Listed(3, 8, HeroState::None, 160);
+    HeroView* view = MakeView();
+    Show(*view);
+    view->ToYokePage(2, 999, HeroInfo::CreateInstance(3, true)); // no growth state
+    EXPECT_EQ(view->curtab(), 2);
+    EXPECT_NE(view->currentHero(), second);
+    view->ToYokePage(2, 999, second); // a uid in none of its bonds
+    EXPECT_EQ(view->curtab(), 2);
+    EXPECT_EQ(view->currentHero(), second);
+}
+
 class RedHeroEntryTest : public HeroViewTest {
 protected:
     RedHeroEntryPanel* MakeEntry() {
