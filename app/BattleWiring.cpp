@@ -1,5 +1,7 @@
 #include "BattleWiring.h"
 
+#include "BattleScreenWiring.h"
+
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
@@ -68,6 +70,7 @@ void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::BattleUIPanelView>("Vek.Module.Battle.BattleUIPanelView");
     Module::UI::RegisterTemplateComponent<Battle::BattleStopView>("Vek.Module.Battle.BattleStopView");
     Module::UI::RegisterTemplateComponent<Battle::BattlePreview>("Vek.Module.Battle.BattlePreview");
+    RegisterBattleScreenParts();
     Battle::AvatarDataFile::RegisterDecoder();
     Module::UI::RegisterTemplateComponent<Module::CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
     Module::CommonUI::UIAvatar::getAssetId = &Hero::HeroManager::getAssetId;
@@ -142,6 +145,7 @@ void PlugBattle(Core::ModuleContext& context) {
                                                view->SetPlayers(*record);
                                        });
     };
+    PlugBattleScreen(context);
 }
 
 } // namespace Vek::App

@@ -1,81 +1,358 @@
 #include "battle/screen/BattleUIPanelView.h"
 
 #include "battle/core/legion/Legion.h"
+#include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/scene/BattleWorld.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/units/Troop.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/results/BattleResultView1.h"
+#include "battle/screen/BattleAutoPalyerControl.h"
+#include "battle/screen/BattleHeadControl.h"
+#include "battle/screen/BattleHelperController.h"
+#include "battle/screen/BattleMasterSkillCell.h"
+#include "battle/screen/BattleMasterSkillControl.h"
 #include "battle/screen/BattleStopView.h"
+#include "battle/screen/BattleUIHeroCell.h"
+#include "battle/screen/PopUpTextContainer.h"
+#include "battle/screen/SetITemAnimation.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/text/StringUtils.h"
+#include "ui/text/TimeToString.h"
 
 #include <string>
 
 namespace Vek::Module::Battle {
 
-namespace {
-Engine::UILabel* Label(Engine::GameObject* self, const char* path) {
-    Engine::GameObject* child = self->FindChild(path);
-    return child ? child->GetComponent<Engine::UILabel>() : nullptr;
-}
-} // namespace
+std::function<bool(int)> BattleUIPanelView::guideStepDone;
+std::function<void(int)> BattleUIPanelView::markGuideStep;
 
 void BattleUIPanelView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    ratText = Label(self, kWavePath);
-    timerText = Label(self, kTimerPath);
+    ratText = self->GetComponentAt<Engine::UILabel>(kWavePath);
+    battleTimerContainer = self->FindChild(kTimerPath);
+    battleTimerLabel = self->GetComponentAt<Engine::UILabel>(kTimerLabelPath);
     exitBtn = self->FindChild(kExitPath);
+    copperCount = self->GetComponentAt<Engine::UILabel>(kCopperPath);
+    chestCount = self->GetComponentAt<Engine::UILabel>(kChestPath);
+    heroHeadControl = self->GetComponentInChildren<BattleHeadControl>(true);
+    autoBtn = self->GetComponentInChildren<BattleAutoPalyerControl>(true);
+    helper = self->GetComponentInChildren<BattleHelperController>(true);
+    popText = self->GetComponentInChildren<PopUpTextContainer>(true);
+    flyItemAnimation = self->GetComponentInChildren<SetITemAnimation>(true);
     if (exitBtn != nullptr)
-        Engine::UIEventListener::Get(exitBtn)->onClick = {[this](Engine::GameObject*) { OnExitClick(); },
-                                                          this, "OnExitClick"};
+        Engine::UIEventListener::Get(exitBtn)->onClick = {[this](Engine::GameObject*) { ShowPausePanel(); },
+                                                          this, "ShowPausePanel"};
     Window::Awake();
 }
 
-void BattleUIPanelView::Update() {
-    if (timerText == nullptr) return;
-    const bool shown = battleVO != nullptr && battleVO->isShowBattleTimer;
-    const int time = shown ? battleVO->timeLeft : -1;
-    if (time == shownTime_) return;
-    shownTime_ = time;
-    timerText->text(shown ? std::to_string(time / 60) + ":" + (time % 60 < 10 ? "0" : "") +
-                                std::to_string(time % 60)
-                          : std::string());
+void BattleUIPanelView::Start() {
+    Window::Start();
+    Engine::Ref<BattleUIPanelView> self(this);
+    if (popText != nullptr)
+        popText->PopUpSilverAction = [self](int amount) {
+            if (BattleUIPanelView* screen = self.Get()) screen->GetCopperAction(amount);
+        };
+    if (flyItemAnimation != nullptr)
+        flyItemAnimation->PopUpBoxAction = [self] {
+            if (BattleUIPanelView* screen = self.Get()) screen->GetChestAction();
+        };
+    if (copperCount != nullptr) copperCount->text("0");
+    if (chestCount != nullptr) chestCount->text("0");
+    if (autoBtn != nullptr)
+        autoBtn->OnClick.AddListener([self] {
+            if (BattleUIPanelView* screen = self.Get()) screen->OnClickAutoBtn();
+        });
+    if (_vo == nullptr && battleTimerContainer != nullptr) battleTimerContainer->SetActive(false);
+}
+
+void BattleUIPanelView::OnDestroy() {
+    if (popText != nullptr) popText->OnDestory();
+    if (flyItemAnimation != nullptr) flyItemAnimation->PopUpBoxAction = nullptr;
+    if (autoBtn != nullptr) autoBtn->OnClick.RemoveAllListeners();
+    Window::OnDestroy();
+}
+
+bool BattleUIPanelView::Is(int type) const { return _vo != nullptr && _vo->battleType == type; }
+
+void BattleUIPanelView::battleVO(BattleVO* record) {
+    _vo = record;
+    if (record == nullptr) return;
+    if (autoBtn != nullptr) {
+        autoBtn->GetGameObject()->SetActive(record->isAutoPlayVisible);
+        if (record->isAutoPlayVisible) autoBtn->Initialization(record);
+    }
+    if (exitBtn != nullptr && !Is(kChapterType)) exitBtn->SetActive(true);
+    UpDateBattleTimer();
+}
+
+void BattleUIPanelView::UpDateBattleTimer() {
+    if (_vo == nullptr) return;
+    if (battleTimerContainer != nullptr) battleTimerContainer->SetActive(_vo->isShowBattleTimer);
+    if (exitBtn == nullptr) return;
+    const int stopType = _vo->config != nullptr ? _vo->config->stopBtnType() : 0;
+    if (auto* sprite = exitBtn->GetComponent<Engine::UISprite>())
+        sprite->spriteName = stopType != 0 ? kFastForwardSprite : kCloseSprite;
 }
 
 void BattleUIPanelView::InitHeroList(const Legion* sideA) {
-    Core::Debugger::Log("BattleUIPanelView: side A shows " +
-                        std::to_string(sideA != nullptr ? sideA->heroes.size() : 0) + " heroes");
+    if (heroHeadControl == nullptr || sideA == nullptr) return;
+    heroHeadControl->InitHeroList(sideA->heroes);
+    if (!Is(kChapterType) && !Is(kReplayType) && helper != nullptr)
+        helper->SetData(guideStepDone, markGuideStep, heroHeadControl);
+}
+
+void BattleUIPanelView::Reinforcements(HeroAI* hero, bool atEnd) {
+    if (heroHeadControl != nullptr) heroHeadControl->Reinforcements(hero, atEnd);
+}
+
+void BattleUIPanelView::SetHudText(const std::string& name, BattleTextChannel channel,
+                                   Engine::Vector3 position, const std::string& text) {
+    if (popText != nullptr) popText->SetHudText(name, channel, position, text);
+}
+
+void BattleUIPanelView::FlySchedularItem(const std::vector<std::int64_t>& items, Engine::Vector3 position) {
+    if (flyItemAnimation != nullptr) flyItemAnimation->PlayFlyItem(items, position);
+}
+
+void BattleUIPanelView::FinishFlyAnimation() {
+    if (flyItemAnimation != nullptr) flyItemAnimation->FinishAnimation();
+}
+
+void BattleUIPanelView::ClearnFlyAnimation() {
+    if (flyItemAnimation != nullptr) flyItemAnimation->ClearnAnimation();
+}
+
+void BattleUIPanelView::GetCopperAction(int amount) {
+    if (copperCount == nullptr) return;
+    copperCount->text(std::to_string(Utils::StringUtils::ToInt32(copperCount->text()) + amount));
+}
+
+void BattleUIPanelView::GetChestAction() {
+    if (chestCount == nullptr) return;
+    chestCount->text(std::to_string(Utils::StringUtils::ToInt32(chestCount->text()) + 1));
+}
+
+void BattleUIPanelView::Update() {
+    if (_vo == nullptr) return;
+    if (world != nullptr && world->state() == BattleState::BATTLE) UpdateHeroCells();
+    if (battleTimerLabel != nullptr) {
+        battleTimerLabel->text(
+            Utils::TimeToString::ToMMSS(static_cast<std::uint32_t>(std::max(_vo->timeLeft, 0))));
+        if (battleTimerContainer != nullptr) battleTimerContainer->SetActive(_vo->timeLeft > 0);
+    }
+}
+
+void BattleUIPanelView::UpdateHeroCells() {
+    if (world == nullptr || world->legionA == nullptr || heroHeadControl == nullptr) return;
+    const Legion& sideA = *world->legionA;
+    for (BattleUIHeroCell* head : heroHeadControl->heroCellList) {
+        const HeroAI* found = nullptr;
+        for (const Troop* troop : sideA.troops)
+            if (troop != nullptr && troop->hero != nullptr && head->Heroai() != nullptr &&
+                troop->hero->heroId == head->Heroai()->heroId)
+                found = troop->hero;
+        if (found == nullptr) continue;
+        head->hpMax = found->hpMax;
+        head->hp = found->hp;
+        head->mpMax = found->mpMax;
+        head->mp = found->mp;
+        head->vgMp = found->energy;
+        head->vgMpMax = found->energyMax;
+    }
+    if (BattleMasterSkillControl* lord = heroHeadControl->battleUIMasterSkill) {
+        const MasterAI* master = sideA.master;
+        lord->maxMasterMp = master != nullptr ? master->mpMax : 100.0;
+        lord->masterMp = master != nullptr ? master->mp : 100.0;
+    }
+}
+
+void BattleUIPanelView::LateUpdate() {
+    if (_vo == nullptr) return;
+    const bool shown = !BattleUtility::LogicOnly && world != nullptr;
+    const BattleState state = world != nullptr ? world->state() : BattleState::INVALID;
+    if (shown && state == BattleState::BATTLE) {
+        CheckUserInput();
+        UpdateHelperShown(true);
+    } else {
+        UpdateHelperShown(false);
+    }
+    if (shown && (state == BattleState::BATTLE || state == BattleState::NEXT_LEAVE)) CheckUserMasterInput();
+}
+
+void BattleUIPanelView::UpdateHelperShown(bool shown) {
+    if (helper == nullptr || Is(kChapterType) || Is(kReplayType)) return;
+    if (helper->GetGameObject()->ActiveSelf() != shown) helper->GetGameObject()->SetActive(shown);
+}
+
+void BattleUIPanelView::CheckUserInput() {
+    if (world == nullptr || world->legionA == nullptr || heroHeadControl == nullptr) return;
+    const Legion& sideA = *world->legionA;
+    for (BattleUIHeroCell* head : heroHeadControl->heroCellList) {
+        if (head->Heroai() == nullptr) continue;
+        const auto troop = sideA.troopDic.find(head->Heroai()->heroId);
+        if (troop == sideA.troopDic.end()) continue;
+        HeroAI* hero = troop->second != nullptr ? troop->second->hero : nullptr;
+        head->isLock = hero != nullptr && hero->state() == UnitState::CONTROLLED;
+        if (_vo->bAutoPlay) {
+            head->isClick = false;
+            continue;
+        }
+        // A press on a head whose troop is gone waits for it.
+        if (!head->isClick || hero == nullptr) continue;
+        if (hero->state() != UnitState::DIE && hero->state() != UnitState::CONTROLLED && !hero->IsCasting())
+            hero->CastDefaultSkill();
+        if (head->hp > 0.0 && head->mp >= head->mpMax) head->CastingSkillSuccess(true);
+        head->isClick = false;
+    }
+}
+
+void BattleUIPanelView::CheckUserMasterInput() {
+    if (world == nullptr || world->legionA == nullptr || heroHeadControl == nullptr) return;
+    BattleMasterSkillControl* lord = heroHeadControl->battleUIMasterSkill;
+    if (lord == nullptr) return;
+    const std::vector<BattleMasterSkillCell*> cells = lord->skillListCells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        BattleMasterSkillCell* cell = cells[i];
+        cell->isOpenState = true;
+        if (world->state() != BattleState::BATTLE || _vo->bAutoPlay) {
+            cell->isOpenState = false;
+            cell->isClick = false;
+            continue;
+        }
+        if (!cell->isClick) continue;
+        MasterAI* master = world->legionA->master;
+        if (master == nullptr) continue;
+        // A cast the lord refuses (its gauge already spent this frame) drops the press all the same.
+        master->CastMasterSkill(static_cast<int>(i));
+        cell->isClick = false;
+    }
+}
+
+void BattleUIPanelView::OnClickAutoBtn() {
+    if (world != nullptr && world->legionA != nullptr && _vo != nullptr)
+        world->legionA->SetAutoPlay(_vo->bAutoPlay);
 }
 
 void BattleUIPanelView::ShowPausePanel() {
+    if (stopBattle.Get() != nullptr) {
+        Core::Debugger::LogWarning("Open BattleStopPanel is error ====== stopBattle not is null");
+        return;
+    }
+    Core::Debugger::LogWarning("Open BattleStopPanel ");
     if (world != nullptr) world->GlobalPause(kUIPause);
     if (menuManager == nullptr) return;
     Engine::Ref<BattleUIPanelView> self(this);
     menuManager->OpenMenu(kBattleStopMenuId, [self](UI::Window& window) {
-        auto* stop = dynamic_cast<BattleStopView*>(&window);
-        if (stop == nullptr) return;
-        stop->onResume = [self] {
-            if (BattleUIPanelView* screen = self.Get(); screen != nullptr && screen->world != nullptr)
-                screen->world->GlobalResume(kUIPause);
-        };
+        if (BattleUIPanelView* screen = self.Get()) screen->OnOpenPausePanel(window);
     });
 }
 
-void BattleUIPanelView::_CoShowResultPanel() {
-    // No result window yet: the battle exits as when that window closes.
-    if (battleVO != nullptr) battleVO->Exit();
+void BattleUIPanelView::OnOpenPausePanel(UI::Window& window) {
+    auto* dialog = dynamic_cast<BattleStopView*>(&window);
+    if (dialog == nullptr) return;
+    stopBattle = dialog;
+    dialog->type = _vo != nullptr && _vo->config != nullptr ? _vo->config->stopBtnType() : 0;
+    OnPauseRoll();
+    Core::Debugger::LogWarning("Open BattleStopPanel Compelet ====== battleVO.OnPause()");
+    Engine::Ref<BattleUIPanelView> self(this);
+    dialog->ContinueBattleAction = [self] {
+        if (BattleUIPanelView* screen = self.Get()) screen->ContinueBattle();
+    };
+    dialog->ExitBattleAction = [self] {
+        if (BattleUIPanelView* screen = self.Get()) screen->ExitBattle();
+    };
+    dialog->QuickBattleAction = [self] {
+        if (BattleUIPanelView* screen = self.Get()) screen->QuickBattle();
+    };
+    dialog->OnEventShow();
+}
+
+void BattleUIPanelView::HidePausePanel() {
+    if (stopBattle.Get() == nullptr || _vo == nullptr) return;
+    Core::Debugger::LogWarning("Close BattleStopPanel Out ====== battleVO.OnResume()");
+    if (menuManager != nullptr) menuManager->CloseMenu(kBattleStopMenuId);
+    stopBattle = nullptr;
+}
+
+void BattleUIPanelView::ContinueBattle() {
+    HidePausePanel();
+    OnResumeRoll();
+    if (world != nullptr) world->GlobalResume(kUIPause);
+}
+
+void BattleUIPanelView::QuickBattle() {
+    if (world != nullptr) {
+        world->GlobalResume(kUIPause);
+        world->QuickResult(_vo != nullptr && _vo->quicklyFrame > 0 ? _vo->quicklyFrame : kQuickFrames);
+    }
+    if (BattleStopView* dialog = stopBattle.Get()) dialog->ClearContents();
+    if (menuManager != nullptr) menuManager->CloseMenu(kBattleStopMenuId);
+}
+
+void BattleUIPanelView::ExitBattle() {
+    if (_vo != nullptr) {
+        _vo->resultVO.isCancel = true;
+        _vo->Exit();
+    }
+    if (menuManager != nullptr) menuManager->CloseMenu(kBattleStopMenuId);
+}
+
+void BattleUIPanelView::OnPauseRoll() {
+    if (heroHeadControl != nullptr) heroHeadControl->OnPauseRoll();
+}
+
+void BattleUIPanelView::OnResumeRoll() {
+    if (heroHeadControl != nullptr) heroHeadControl->OnResumeRoll();
+}
+
+void BattleUIPanelView::_CoShowResultPanel() { StartRoutine(ResultRoutine()); }
+
+Engine::Routine BattleUIPanelView::ResultRoutine() {
+    if (_vo != nullptr && !_vo->isQuickResult) co_await Engine::WaitSeconds{kResultDelay};
+    if (menuManager == nullptr) {
+        // No window manager: the battle leaves as the result window would on closing.
+        if (_vo != nullptr) _vo->Exit();
+        co_return;
+    }
+    Engine::Ref<BattleUIPanelView> self(this);
+    menuManager->OpenMenu(kBattleResultMenuId, [self](UI::Window& window) {
+        if (BattleUIPanelView* screen = self.Get()) screen->OnOpenResultPanel(window);
+    });
+}
+
+void BattleUIPanelView::OnOpenResultPanel(UI::Window& window) {
+    auto* result = dynamic_cast<BattleResultView1*>(&window);
+    if (result == nullptr || _vo == nullptr) return;
+    result->battleSchedular = world;
+    result->NewCreatUIText(*_vo);
 }
 
 void BattleUIPanelView::ClearUI() {
+    if (BattleStopView* dialog = stopBattle.Get()) {
+        dialog->QuickBattleAction = nullptr;
+        dialog->ContinueBattleAction = nullptr;
+        dialog->ExitBattleAction = nullptr;
+    }
+    stopBattle = nullptr;
+    if (copperCount != nullptr) copperCount->text("0");
+    if (chestCount != nullptr) chestCount->text("0");
+    if (heroHeadControl != nullptr) {
+        heroHeadControl->ClearFinish();
+        if (heroHeadControl->battleUIMasterSkill != nullptr) heroHeadControl->battleUIMasterSkill->Clear();
+    }
+    if (menuManager != nullptr) menuManager->CloseMenu(kBattleStopMenuId);
+    ClearnFlyAnimation();
     world = nullptr;
-    battleVO = nullptr;
-    shownTime_ = -1;
+    _vo = nullptr;
     if (exitBtn != nullptr) exitBtn->SetActive(true);
-}
-
-void BattleUIPanelView::OnExitClick() {
-    if (world != nullptr) world->QuickFail();
+    Core::Debugger::Log("BattleUIPanelView released!");
 }
 
 } // namespace Vek::Module::Battle

@@ -1,17 +1,25 @@
 #pragma once
-// The battle screen (menu 48), as small as the battle session needs it until the battle
-// presentation comes: the wave label, the shown timer and the exit button, and the
-// operations the session calls (show side A's heroes, finish the loot flight, the pause
-// panel, the result routine, the clear). The result routine has no result window yet:
-// it exits the battle at once, as the result window does when it closes.
+// The battle screen (menu 48), laid over a shown battle: the hero heads and the lord's
+// gauge and skill buttons, the auto-play switch, the exit control, the timer, the wave,
+// copper and chest counters, the pop-up texts and the loot tray. Every frame it mirrors
+// the simulation into the heads and the lord's gauge; after the frame it turns the
+// player's presses into casts, so a cast never starts inside a battle step; it opens
+// the pause dialog, and when the battle is complete the result window.
 
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 #include "ui/framework/Window.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vek::Engine {
 class GameObject;
 class UILabel;
+class UISprite;
+struct Vector3;
 } // namespace Vek::Engine
 
 namespace Vek::Module::UI {
@@ -20,44 +28,99 @@ class MenuManager;
 
 namespace Vek::Module::Battle {
 
+class BattleAutoPalyerControl;
+class BattleHeadControl;
+class BattleHelperController;
+class BattleStopView;
 class BattleVO;
 class BattleWorld;
+class HeroAI;
 class Legion;
+class PopUpTextContainer;
+class SetITemAnimation;
+enum class BattleTextChannel : int;
 
 class BattleUIPanelView : public Engine::CloneableComponent<BattleUIPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = 48;
     static constexpr int kBattleStopMenuId = 121;
+    static constexpr int kBattleResultMenuId = 52;
     // The battle screen's own pause (BattlePauseType.BattleUIPause).
     static constexpr int kUIPause = 1;
+    static constexpr int kQuickFrames = 18000;
+    static constexpr int kChapterType = 50;
+    static constexpr int kReplayType = 100;
+    static constexpr float kResultDelay = 0.5f;
     static constexpr const char* kWavePath = "Wave";
-    static constexpr const char* kTimerPath = "Timer";
+    static constexpr const char* kTimerPath = "TimerBox";
+    static constexpr const char* kTimerLabelPath = "TimerBox/Label";
     static constexpr const char* kExitPath = "Exit";
+    static constexpr const char* kCopperPath = "Copper";
+    static constexpr const char* kChestPath = "Chest";
+    static constexpr const char* kFastForwardSprite = "T_CommonUI_FastForwardBtn1";
+    static constexpr const char* kCloseSprite = "T_CommonUI_CloseBtn3";
 
     BattleWorld* world = nullptr;
-    BattleVO* battleVO = nullptr;
     Engine::UILabel* ratText = nullptr;
-    Engine::UILabel* timerText = nullptr;
+    Engine::UILabel* battleTimerLabel = nullptr;
+    Engine::GameObject* battleTimerContainer = nullptr;
     Engine::GameObject* exitBtn = nullptr;
-    // Opens the battle stop window.
+    Engine::UILabel* copperCount = nullptr;
+    Engine::UILabel* chestCount = nullptr;
+    BattleHeadControl* heroHeadControl = nullptr;
+    BattleAutoPalyerControl* autoBtn = nullptr;
+    BattleHelperController* helper = nullptr;
+    PopUpTextContainer* popText = nullptr;
+    SetITemAnimation* flyItemAnimation = nullptr;
+    Engine::Ref<BattleStopView> stopBattle;
     UI::MenuManager* menuManager = nullptr;
+    // The account's battle-guide steps for the skill hint: done, and marking done.
+    static std::function<bool(int)> guideStepDone;
+    static std::function<void(int)> markGuideStep;
 
+    BattleVO* battleVO() const { return _vo; }
+    void battleVO(BattleVO* record);
+    void UpDateBattleTimer();
     void InitHeroList(const Legion* sideA);
-    void FinishFlyAnimation() {}
-    // Pauses the battle under the screen's pause and opens the battle stop window.
+    void Reinforcements(HeroAI* hero, bool atEnd);
+    void SetHudText(const std::string& name, BattleTextChannel channel, Engine::Vector3 position,
+                    const std::string& text);
+    void FlySchedularItem(const std::vector<std::int64_t>& items, Engine::Vector3 position);
+    void FinishFlyAnimation();
+    void ClearnFlyAnimation();
+    void GetCopperAction(int amount);
+    void GetChestAction();
     void ShowPausePanel();
+    void OnOpenPausePanel(UI::Window& window);
+    void HidePausePanel();
+    void ContinueBattle();
+    void QuickBattle();
+    void ExitBattle();
+    void OnPauseRoll();
+    void OnResumeRoll();
+    void ShowResultPanel() { _CoShowResultPanel(); }
     void _CoShowResultPanel();
+    void OnOpenResultPanel(UI::Window& window);
+    void UpdateHeroCells();
+    // The after-frame input tests of the heads and of the lord buttons.
+    void CheckUserInput();
+    void CheckUserMasterInput();
+    void OnClickAutoBtn();
     void ClearUI();
-    // The exit button: the player gives up, the battle is lost at once and reported.
-    void OnExitClick();
     std::string_view TypeName() const override { return "BattleUIPanelView"; }
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
-    int shownTime_ = -1;
+    BattleVO* _vo = nullptr;
+    Engine::Routine ResultRoutine();
+    bool Is(int type) const;
+    void UpdateHelperShown(bool shown);
 };
 
 } // namespace Vek::Module::Battle

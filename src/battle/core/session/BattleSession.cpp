@@ -14,6 +14,8 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/screen/BattleHeadControl.h"
+#include "battle/screen/BattleMasterSkillControl.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/view/BattleView.h"
 #include "core/Debugger.h"
@@ -114,8 +116,8 @@ void BattleSession::OnOpenBattleUI(UI::Window& window) {
 void BattleSession::InitBattleUI(BattleUIPanelView& screen) {
     battleUI = &screen;
     screen.world = battleWorld;
-    screen.battleVO = battleVO;
     screen.menuManager = menuManager;
+    screen.battleVO(battleVO);
     UpdateBattleWave();
     if (battleWorld == nullptr) return;
     if (battleWorld->legionA != nullptr) {
@@ -129,7 +131,17 @@ void BattleSession::InitBattleUI(BattleUIPanelView& screen) {
 }
 
 void BattleSession::InitHeroList() {
-    if (battleUI != nullptr && battleWorld != nullptr) battleUI->InitHeroList(battleWorld->legionA);
+    if (battleUI == nullptr || battleWorld == nullptr) return;
+    battleUI->InitHeroList(battleWorld->legionA);
+    const LegionData* sideA = battleData != nullptr ? battleData->legionA : nullptr;
+    BattleMasterSkillControl* lord =
+        battleUI->heroHeadControl != nullptr ? battleUI->heroHeadControl->battleUIMasterSkill : nullptr;
+    if (lord == nullptr || sideA == nullptr || sideA->masterData == nullptr) return;
+    const std::vector<const SkillData*> skills(sideA->masterData->skills.begin(),
+                                               sideA->masterData->skills.end());
+    lord->InitSkillDataList(skills, battleVO,
+                            battleWorld->legionA != nullptr ? battleWorld->legionA->master : nullptr,
+                            sideA->masterData->sex);
 }
 
 void BattleSession::UpdateBattleWave() {
@@ -156,6 +168,12 @@ void BattleSession::CreateBattleWorld() {
     battleWorld->battleVO = battleVO;
     battleWorld->battleData = battleData;
     battleWorld->OnBattleEnter = [this] { UpdateBattleWave(); };
+    // The lord's buttons glow only while the battle runs.
+    battleWorld->OnBattleStateChange = [this] {
+        if (battleUI == nullptr || battleUI->heroHeadControl == nullptr || battleWorld == nullptr) return;
+        if (BattleMasterSkillControl* lord = battleUI->heroHeadControl->battleUIMasterSkill)
+            lord->ControlerMasterMP(battleWorld->state() == BattleState::BATTLE);
+    };
     battleWorld->OnBattleNext = [this] {
         if (battleUI != nullptr) battleUI->FinishFlyAnimation();
     };

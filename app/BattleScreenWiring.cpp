@@ -1,0 +1,212 @@
+#include "BattleScreenWiring.h"
+
+#include "battle/core/service/BattleManager.h"
+#include "battle/results/BattlePointView.h"
+#include "battle/results/BattlePointViewManager.h"
+#include "battle/results/BattleResultDataView.h"
+#include "battle/results/BattleResultPanel.h"
+#include "battle/results/BattleResultPrizes.h"
+#include "battle/results/BattleResultView1.h"
+#include "battle/results/ExpBarControl.h"
+#include "battle/results/ShareReplayView.h"
+#include "battle/screen/BattleAutoPalyerControl.h"
+#include "battle/screen/BattleHeadControl.h"
+#include "battle/screen/BattleHelperController.h"
+#include "battle/screen/BattleMasterSkillCell.h"
+#include "battle/screen/BattleMasterSkillControl.h"
+#include "battle/screen/BattleUIHeroCell.h"
+#include "battle/screen/BattleUIPanelView.h"
+#include "battle/screen/BattleUIScreen.h"
+#include "battle/screen/PopUpTextContainer.h"
+#include "battle/screen/SetITemAnimation.h"
+#include "core/ModuleContext.h"
+#include "engine/inject/InjectionBinder.h"
+#include "flow/FlowCommands.h"
+#include "guild/model/GuildModel.h"
+#include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "net/PacketManager.h"
+#include "player/account/UserData.h"
+#include "proto/C_Battle_ReplayShare_0x215.h"
+#include "startup/AppPorts.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/ModuleManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <string>
+
+namespace Vek::App {
+namespace {
+
+namespace Battle = Module::Battle;
+namespace Hero = Module::Hero;
+
+Module::UI::MenuManager* Menus() {
+    Module::UI::ModuleManager* modules = Module::UI::ModuleManager::instance;
+    return modules != nullptr ? modules->menuManager : nullptr;
+}
+
+// The game start also starts the battle-point watch; the logout stops it.
+class BattlePointGameStart final : public Core::IGameStartSteps {
+public:
+    BattlePointGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
+                         std::shared_ptr<Battle::BattlePointViewManager> manager)
+        : inner_(std::move(inner)), manager_(std::move(manager)) {}
+
+    void RefreshHeroMenuRedPoint() override {
+        if (inner_) inner_->RefreshHeroMenuRedPoint();
+    }
+    void RebuildHeroItems() override {
+        if (inner_) inner_->RebuildHeroItems();
+    }
+    void RefreshYokesAndHorses() override {
+        if (inner_) inner_->RefreshYokesAndHorses();
+    }
+    void RetainHeroAvatars() override {
+        if (inner_) inner_->RetainHeroAvatars();
+    }
+    void StartFeatureHooks() override {
+        if (inner_) inner_->StartFeatureHooks();
+        if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
+            manager_->pointsChangeSignal = &roster->heroBattleSignal();
+        manager_->Initialize();
+    }
+    void RecheckAssembly() override {
+        if (inner_) inner_->RecheckAssembly();
+    }
+
+private:
+    std::shared_ptr<Core::IGameStartSteps> inner_;
+    std::shared_ptr<Battle::BattlePointViewManager> manager_;
+};
+
+std::uint64_t TotalBattlePoints() {
+    Hero::UserHeroData* roster = Hero::UserHeroData::instance;
+    return roster != nullptr ? roster->TotalBattlePoints() : 0;
+}
+
+} // namespace
+
+void RegisterBattleScreenParts() {
+    using Module::UI::RegisterTemplateComponent;
+    RegisterTemplateComponent<Battle::BattleUIScreen>("Vek.Module.Battle.BattleUIScreen");
+    RegisterTemplateComponent<Battle::BattleHeadControl>("Vek.Module.Battle.BattleHeadControl");
+    RegisterTemplateComponent<Battle::BattleUIHeroCell>("Vek.Module.Battle.BattleUIHeroCell");
+    RegisterTemplateComponent<Battle::BattleHelperController>("Vek.Module.Battle.BattleHelperController");
+    RegisterTemplateComponent<Battle::BattleMasterSkillControl>("Vek.Module.Battle.BattleMasterSkillControl");
+    RegisterTemplateComponent<Battle::BattleMasterSkillCell>("Vek.Module.Battle.BattleMasterSkillCell");
+    RegisterTemplateComponent<Battle::BattleAutoPalyerControl>("Vek.Module.Battle.BattleAutoPalyerControl");
+    RegisterTemplateComponent<Battle::PopUpTextContainer>("Vek.Module.Battle.PopUpTextContainer");
+    RegisterTemplateComponent<Battle::SetITemAnimation>("Vek.Module.Battle.SetITemAnimation");
+    RegisterTemplateComponent<Battle::BattleResultView1>("Vek.Module.Battle.BattleResultView1");
+    RegisterTemplateComponent<Battle::BattleResultPanel>("Vek.Module.Battle.BattleResultPanel");
+    RegisterTemplateComponent<Battle::BattleResultPrizes>("Vek.Module.Battle.BattleResultPrizes");
+    RegisterTemplateComponent<Battle::ExpBarControl>("Vek.Module.Battle.ExpBarControl");
+    RegisterTemplateComponent<Battle::BattleResultDataView>("Vek.Module.Battle.BattleResultDataView");
+    RegisterTemplateComponent<Battle::ShareReplayView>("Vek.Module.Battle.ShareReplayView");
+    RegisterTemplateComponent<Battle::BattlePointView>("Vek.Module.Battle.BattlePointView");
+}
+
+void PlugBattleScreen(Core::ModuleContext& context) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto user = binder.GetOrBindSingle<Core::UserData>();
+    auto guild = binder.GetOrBindSingle<Module::Guild::GuildModel>();
+    auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
+
+    // A head shows its hero's portrait, quality and stars from the roster.
+    Battle::BattleUIHeroCell::lookOf = [](int heroId) {
+        Battle::HeadLook look;
+        Hero::UserHeroData* roster = Hero::UserHeroData::instance;
+        if (roster == nullptr) return look;
+        for (const Hero::UserHeroData::HeroPtr& hero : roster->GetAllRef())
+            if (hero != nullptr && static_cast<int>(hero->config.id()) == heroId) {
+                look.portrait = hero->AssetHead();
+                look.color = hero->color();
+                look.hasStar = hero->hasStar();
+                look.starColor = hero->starColor();
+                look.starLevel = hero->starLevel();
+                break;
+            }
+        return look;
+    };
+    // The skill hint's steps live in the account's battle-guide word.
+    Battle::BattleUIPanelView::guideStepDone = [user](int step) {
+        return user->Account.BattleGuideStatus(step) != 0;
+    };
+    Battle::BattleUIPanelView::markGuideStep = [user](int step) { user->Account.BattleGuideUpData(step); };
+    // The lord's experience table.
+    Battle::BattleResultView1::levelExp = [](int level) -> std::optional<double> {
+        Hero::HeroConfigManager* heroes = Hero::HeroConfigManager::instance;
+        if (heroes == nullptr) return std::nullopt;
+        const std::map<int, int>& table = heroes->totalExpDic();
+        const auto row = table.find(level);
+        if (row == table.end()) return std::nullopt;
+        return static_cast<double>(row->second);
+    };
+    Battle::BattleResultView1::resetRecordData = [weak = std::weak_ptr(manager)] {
+        if (const auto alive = weak.lock()) alive->ResetRecordData();
+    };
+    Battle::BattleResultPanel::setBattleState = [weak = std::weak_ptr(manager)](int state) {
+        if (const auto alive = weak.lock()) alive->battleState(static_cast<Battle::BattleWorldState>(state));
+    };
+    Battle::BattleResultPrizes::openMenu = [](int menuId) {
+        if (Module::UI::MenuManager* menus = Menus()) menus->OpenMenuCache(menuId);
+    };
+    Battle::BattleResultDataView::units = [weak = std::weak_ptr(manager)] {
+        Battle::BattleStatistics::Units units;
+        if (const auto alive = weak.lock())
+            for (const auto& [side, members] : alive->_heroInfos)
+                for (const auto& [id, unit] : members) units[side][id] = {unit.name, unit.kind};
+        return units;
+    };
+    Battle::BattleResultDataView::valueOf = [weak = std::weak_ptr(manager)](int id,
+                                                                            int kind) -> std::int64_t {
+        const auto alive = weak.lock();
+        return alive ? alive->GetRecordValue(id, static_cast<Battle::DamageValueType>(kind)) : 0;
+    };
+
+    // Sharing: the own player, the guild, the request; no nation-war mode runs in this client yet.
+    Battle::ShareReplayView::ownPlayer = [user] {
+        const Module::CommonUI::CommonPlayer& account = user->Account;
+        auto own = std::make_shared<Module::CommonUI::CommonPlayer>();
+        own->name = account.name;
+        own->faction = account.faction;
+        own->sex = account.sex;
+        own->level = account.level;
+        own->lord(account.lord());
+        return own;
+    };
+    Battle::ShareReplayView::hasGuild = [weak = std::weak_ptr(guild)] {
+        const auto alive = weak.lock();
+        return alive && alive->HasGuild();
+    };
+    Battle::ShareReplayView::isEnterNationWar = [] { return false; };
+    Battle::ShareReplayView::send = [](const Core::PB::C_Battle_ReplayShare_0x215& request) {
+        if (Core::PacketManager* packets = Core::PacketManager::Instance())
+            packets->Session().Proto(request).Exec();
+    };
+    Battle::ShareReplayView::showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+
+    // The battle-point pop-up.
+    auto points = binder.GetOrBindSingle<Battle::BattlePointViewManager>();
+    points->currentTotal = &TotalBattlePoints;
+    points->gameStarted = [] { return Core::GameState::state == Core::GameState::Start; };
+    points->openPopup = [](std::uint64_t old) {
+        Module::UI::MenuManager* menus = Menus();
+        if (menus == nullptr) return;
+        menus->OpenMenuCache(Battle::BattlePointViewManager::kMenuId, [old](Module::UI::Window& window) {
+            if (auto* view = dynamic_cast<Battle::BattlePointView*>(&window))
+                view->SetText(std::to_string(old));
+        });
+    };
+    Battle::BattlePointView::currentTotal = &TotalBattlePoints;
+    Core::GameLogoutSteps::Current().logoutBattlePointViews = [weak = std::weak_ptr(points)] {
+        if (const auto alive = weak.lock()) alive->Logout();
+    };
+    Core::AppPorts& app = Core::AppPorts::Current();
+    app.gameStart = std::make_shared<BattlePointGameStart>(app.gameStart, points);
+}
+
+} // namespace Vek::App

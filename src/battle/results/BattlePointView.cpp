@@ -1,0 +1,47 @@
+#include "battle/results/BattlePointView.h"
+
+#include "core/CallUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/MenuManager.h"
+#include "widgets/effects/TextPopup.h"
+
+namespace Vek::Module::Battle {
+
+std::function<std::uint64_t()> BattlePointView::currentTotal;
+
+void BattlePointView::Awake() {
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kPointsPath)) {
+        battlePointText_ = label->GetGameObject()->AddComponent<Effects::TextRandomPopup>();
+        battlePointText_->lable = label;
+        Engine::Ref<BattlePointView> self(this);
+        battlePointText_->popupEnd.push_back([self] {
+            if (BattlePointView* view = self.Get()) view->toHide();
+        });
+    }
+    Window::Awake();
+}
+
+void BattlePointView::SetText(const std::string& text) {
+    if (battlePointText_ != nullptr) battlePointText_->SetFrameText(text, -1);
+    playPopup();
+}
+
+void BattlePointView::playPopup() {
+    if (battlePointText_ != nullptr && currentTotal) battlePointText_->text(std::to_string(currentTotal()));
+}
+
+void BattlePointView::toHide() {
+    Engine::Ref<BattlePointView> self(this);
+    Core::CallUtil::Instance().SetTimeOut(
+        [self] {
+            if (BattlePointView* view = self.Get()) view->playHide();
+        },
+        kHideDelay);
+}
+
+void BattlePointView::playHide() {
+    if (menuManager != nullptr) menuManager->CloseMenu(MenuId());
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,51 @@
+#pragma once
+// The battle statistics window (menu 1105): per unit its damage dealt, healing or damage
+// taken, with its share of its side's total, one tab per figure. A battle against the
+// computer lists the own side; a PvP battle lists both, side by side.
+
+#include "battle/results/BattleStatistics.h"
+#include "ui/framework/Window.h"
+
+#include <string_view>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::Battle {
+
+class BattleResultDataView : public Engine::CloneableComponent<BattleResultDataView, UI::Window> {
+public:
+    static constexpr int kMenuId = 1105;
+    static constexpr const char* kPvePath = "PVE";
+    static constexpr const char* kPvpPath = "PVP";
+    static constexpr const char* kScrollPvePath = "PVE/Rows";
+    static constexpr const char* kScrollMinePath = "PVP/Mine";
+    static constexpr const char* kScrollEnemyPath = "PVP/Enemy";
+    static constexpr const char* kRowTemplatePath = "RowTemplate";
+    static constexpr const char* kClosePath = "Close";
+
+    // The battle's statistics as the battle manager keeps them: its registered units, and
+    // a unit's recorded value of a kind (damage dealt 0, healing 1, damage taken 2).
+    static std::function<BattleStatistics::Units()> units;
+    static std::function<std::int64_t(int uniqueId, int kind)> valueOf;
+
+    int curtab = 0;
+
+    void restTab(int tab);
+    void UpdateBattleResultDataList(int type);
+    void destroyCell();
+    void Hide() override;
+    std::string_view TypeName() const override { return "BattleResultDataView"; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Engine::GameObject *pve_ = nullptr, *pvp_ = nullptr;
+    Engine::GameObject *scrollPve_ = nullptr, *scrollMine_ = nullptr, *scrollEnemy_ = nullptr;
+    Engine::GameObject* rowTemplate_ = nullptr;
+};
+
+} // namespace Vek::Module::Battle

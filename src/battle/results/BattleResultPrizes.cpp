@@ -1,0 +1,110 @@
+#include "battle/results/BattleResultPrizes.h"
+
+#include "battle/core/record/BattleResultVO.h"
+#include "battle/results/BattleResultPanel.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+
+#include <string>
+
+namespace Vek::Module::Battle {
+
+std::function<bool(std::uint64_t)> BattleResultPrizes::isItem;
+std::function<void(int)> BattleResultPrizes::openMenu;
+
+void BattleResultPrizes::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    container_ = self->FindChild(kContainerPath);
+    if (container_ == nullptr) container_ = self;
+    itemTemplate_ = self->FindChild(kItemTemplatePath);
+    menus_ = self->FindChild(kMenusPath);
+    if (itemTemplate_ != nullptr) itemTemplate_->SetActive(false);
+    if (menus_ != nullptr) menus_->SetActive(false);
+}
+
+void BattleResultPrizes::SetBattleResult(const BattleResultVO& result, int type) {
+    vo = &result;
+    ClearPrizes();
+    if (!result.isWin && (result.loots.empty() || type != kPvP))
+        ShowMenuBtn();
+    else
+        ShowGetItems();
+}
+
+void BattleResultPrizes::FadeIn(Engine::GameObject* entry, int index) {
+    auto* fade = entry->AddComponent<Engine::TweenAlpha>();
+    fade->from = 0.f;
+    fade->to = 1.f;
+    fade->delay = delyTimer * static_cast<float>(index);
+    fade->duration = duration;
+    fade->ResetToBeginning();
+    fade->PlayForward();
+}
+
+void BattleResultPrizes::ShowGetItems() {
+    if (vo == nullptr) return;
+    Engine::Vector3 p{38.f, 2.f, 0.f};
+    for (std::size_t i = 0; i < vo->loots.size(); ++i) {
+        const std::uint64_t word = vo->loots[i];
+        if (isItem && !isItem(word)) {
+            Core::Debugger::Log("BattleResultPanel item = null !!!!!  itemID = " + std::to_string(word));
+            continue;
+        }
+        if (itemTemplate_ == nullptr) continue;
+        Engine::GameObject* icon = Engine::Object::Instantiate(*itemTemplate_, container_);
+        icon->SetName("Item" + std::to_string(itemList.size()));
+        if (auto* sprite = icon->GetComponent<Engine::UISprite>()) {
+            sprite->width(kIconSize);
+            sprite->height(kIconSize);
+        }
+        if (auto* name = icon->GetComponentAt<Engine::UILabel>(kNamePath))
+            name->text(std::to_string(word & 0xFFFFu));
+        // A single piece shows no count.
+        if (auto* count = icon->GetComponentAt<Engine::UILabel>(kCountPath)) {
+            const std::uint64_t pieces = word >> 16;
+            count->text(pieces > 1 ? std::to_string(pieces) : std::string());
+        }
+        icon->SetLocalPosition(container_ != GetGameObject() ? p + Engine::Vector3{0.f, -45.f, 0.f} : p);
+        icon->SetActive(true);
+        FadeIn(icon, static_cast<int>(i));
+        itemList.push_back(icon);
+        p = p + Engine::Vector3{75.f, 0.f, 0.f};
+    }
+}
+
+void BattleResultPrizes::ShowMenuBtn() {
+    if (menus_ == nullptr) return;
+    int i = 0;
+    for (Engine::GameObject* source : menus_->Children()) {
+        const std::string& name = source->Name();
+        if (!name.starts_with("Menu") || i >= 3) continue;
+        const int menuId = std::atoi(name.c_str() + 4);
+        Engine::GameObject* button = Engine::Object::Instantiate(*source, container_);
+        button->SetLocalPosition({-76.f + 120.f * static_cast<float>(i), -27.f, 0.f});
+        button->SetActive(true);
+        Engine::Ref<BattleResultPrizes> self(this);
+        Engine::UIEventListener::Get(button)->onClick = {[self, menuId](Engine::GameObject*) {
+                                                             if (openMenu) openMenu(menuId);
+                                                             if (BattleResultPrizes* prizes = self.Get())
+                                                                 if (prizes->panel != nullptr)
+                                                                     prizes->panel->Hide();
+                                                         },
+                                                         this, "OpenMenuCache"};
+        FadeIn(button, i);
+        menuList.push_back(button);
+        ++i;
+    }
+}
+
+void BattleResultPrizes::ClearPrizes() {
+    for (Engine::GameObject* entry : itemList) Engine::Object::Destroy(entry);
+    for (Engine::GameObject* entry : menuList) Engine::Object::Destroy(entry);
+    itemList.clear();
+    menuList.clear();
+}
+
+} // namespace Vek::Module::Battle

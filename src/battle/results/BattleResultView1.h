@@ -1,0 +1,57 @@
+#pragma once
+// The result window of a shown battle (menu 52): it activates the panel that fits the
+// battle type's result type and the outcome, hands it the battle and ends the battle
+// when the panel closes. Panels are children "Win<type>" and "Fail<type>".
+
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Core::PB {
+class BattleTypeConfig;
+}
+
+namespace Vek::Module::Battle {
+
+class BattleResultPanel;
+class BattleVO;
+class BattleWorld;
+using BattleTypeConfig = Core::PB::BattleTypeConfig;
+
+class BattleResultView1 : public Engine::CloneableComponent<BattleResultView1, UI::Window> {
+public:
+    static constexpr int kMenuId = 52;
+    static constexpr int kBattleDataMenuId = 1105;
+    static constexpr const char* kWinPrefix = "Win";
+    static constexpr const char* kFailPrefix = "Fail";
+
+    // Clears the battle statistics once the battle has ended.
+    static std::function<void()> resetRecordData;
+    // The experience a lord level needs.
+    static std::function<std::optional<double>(int)> levelExp;
+    // Plays a sound by name.
+    static std::function<void(const char*)> playSound;
+
+    const BattleTypeConfig* config = nullptr;
+    BattleResultPanel* panel = nullptr;
+    std::vector<BattleResultPanel*> winPanels;
+    std::vector<BattleResultPanel*> failPanels;
+    BattleWorld* battleSchedular = nullptr;
+    BattleVO* vo = nullptr;
+
+    void NewCreatUIText(BattleVO& battle);
+    void PlayStarAnimation();
+    void OpenBattleResultData();
+    void CloseResultPanel();
+    BattleResultPanel* SelectResultPanel();
+    void OnCompeletHide();
+    std::string_view TypeName() const override { return "BattleResultView1"; }
+
+protected:
+    void Awake() override;
+};
+
+} // namespace Vek::Module::Battle

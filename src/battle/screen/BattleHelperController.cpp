@@ -1,0 +1,74 @@
+#include "battle/screen/BattleHelperController.h"
+
+#include "battle/screen/BattleHeadControl.h"
+#include "battle/screen/BattleUIHeroCell.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+#include <string>
+
+namespace Vek::Module::Battle {
+
+void BattleHelperController::Awake() {
+    guide_ = GetGameObject()->FindChild(kGuidePath);
+    if (guide_ != nullptr) guide_->SetActive(false);
+}
+
+void BattleHelperController::SetData(std::function<bool(int)> done, std::function<void(int)> mark,
+                                     BattleHeadControl* heads) {
+    Detach();
+    stepDone = std::move(done);
+    markStep = std::move(mark);
+    if (heads == nullptr) return;
+    const std::vector<BattleUIHeroCell*>& cells = heads->heroCellList;
+    // A short row hints every head, one step on from its index; a long one the middle three.
+    const bool small = cells.size() < 4;
+    const int shift = small ? 1 : 0;
+    const char* kind = small ? " Small" : "";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!small && (i < 1 || i > 3)) continue;
+        BattleUIHeroCell* head = cells[i];
+        const Engine::ListenerId full =
+            head->MpFullAction.AddListener([this, shift, kind](int index, BattleUIHeroCell* cell) {
+                Core::Debugger::Log(std::string("Show BattleHelpController MpFullAction") + kind +
+                                    " index = " + std::to_string(index + shift));
+                ShowBattleHelper(cell, index + shift);
+            });
+        const Engine::ListenerId cast = head->CastingSkillAction.AddListener(
+            [this, shift, kind](int index, BattleUIHeroCell* cell, bool success) {
+                Core::Debugger::Log(std::string("Hide BattleHelpController CastingSkillAction") + kind +
+                                    " index = " + std::to_string(index + shift) +
+                                    "  bool = " + (success ? "True" : "False"));
+                HideBattleHelper(cell, index + shift, success);
+            });
+        hooked_.push_back({head, full, cast});
+    }
+}
+
+void BattleHelperController::ShowBattleHelper(BattleUIHeroCell* head, int step) {
+    if (stepDone && stepDone(step)) return;
+    showIndex = step;
+    if (guide_ == nullptr || head == nullptr) return;
+    Engine::Vector3 at = guide_->LocalPosition();
+    at.x = head->GetGameObject()->LocalPosition().x + kHintOffsetX;
+    guide_->SetLocalPosition(at);
+    if (!guide_->ActiveSelf()) guide_->SetActive(true);
+}
+
+void BattleHelperController::HideBattleHelper(BattleUIHeroCell*, int step, bool success) {
+    if (step == showIndex && success && markStep) markStep(step);
+    showIndex = 0;
+    if (guide_ != nullptr && guide_->ActiveSelf()) guide_->SetActive(false);
+}
+
+void BattleHelperController::Detach() {
+    for (const Hooked& hooked : hooked_) {
+        BattleUIHeroCell* head = hooked.head.Get();
+        if (head == nullptr) continue;
+        head->MpFullAction.RemoveListener(hooked.full);
+        head->CastingSkillAction.RemoveListener(hooked.cast);
+    }
+    hooked_.clear();
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,74 @@
+#include "battle/screen/BattleMasterSkillCell.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/screen/BattleMasterSkillControl.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+
+#include <string>
+
+namespace Vek::Module::Battle {
+
+namespace {
+// A used skill's button is darkened as a whole.
+constexpr Engine::Color kGrey{0.45f, 0.45f, 0.45f, 1.f};
+} // namespace
+
+void BattleMasterSkillCell::Awake() {
+    Bind();
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
+                                                              this, "OnClick"};
+}
+
+void BattleMasterSkillCell::Bind() {
+    if (icon_ == nullptr) icon_ = GetGameObject()->GetComponentAt<Engine::UISprite>(kIconPath);
+    if (glow_ == nullptr) glow_ = GetGameObject()->FindChild(kGlowPath);
+}
+
+void BattleMasterSkillCell::VO(BattleVO* record) {
+    vo_ = record;
+    UpDateGray();
+}
+
+void BattleMasterSkillCell::SkillData(const Battle::SkillData* skill) {
+    Bind();
+    skillData_ = skill;
+    if (icon_ != nullptr && skill != nullptr)
+        icon_->spriteName = "T_MasterSkill_" + std::to_string(skill->id);
+    if (vo_ != nullptr) UpDateGray();
+}
+
+void BattleMasterSkillCell::OnClick() {
+    const bool used = control != nullptr && control->CheckMasterSkillState(skillIndex);
+    if (!used && isOpenState) isClick = true;
+}
+
+void BattleMasterSkillCell::UpDateGray() {
+    Bind();
+    if (control != nullptr && control->CheckMasterSkillState(skillIndex)) {
+        if (auto* sprite = GetGameObject()->GetComponent<Engine::UISprite>()) sprite->color = kGrey;
+        if (icon_ != nullptr) icon_->color = kGrey;
+        ShowGlow(false);
+        isGray = true;
+        return;
+    }
+    ShowGlow(true);
+    isGray = false;
+}
+
+void BattleMasterSkillCell::ShowGlow(bool shown) {
+    if (glow_ != nullptr && glow_->ActiveSelf() != shown) glow_->SetActive(shown);
+}
+
+bool BattleMasterSkillCell::GlowShown() const { return glow_ != nullptr && glow_->ActiveSelf(); }
+
+void BattleMasterSkillCell::Update() {
+    // The panel's alpha alternates so the button's panel redraws every frame.
+    if (auto* panel = GetGameObject()->GetComponent<Engine::UIPanel>())
+        panel->alpha = ischangeUIPanel ? 0.99f : 1.f;
+    ischangeUIPanel = !ischangeUIPanel;
+}
+
+} // namespace Vek::Module::Battle

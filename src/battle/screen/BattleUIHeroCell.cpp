@@ -1,0 +1,236 @@
+#include "battle/screen/BattleUIHeroCell.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/screen/BattleHudLayout.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+std::function<HeadLook(int heroId)> BattleUIHeroCell::lookOf;
+
+namespace {
+// The frames of heads by quality; a dead head's frame takes quality 1's.
+constexpr Engine::Color kQualityColours[] = {{0.8f, 0.8f, 0.8f, 1.f},  {0.3f, 0.8f, 0.3f, 1.f},
+                                             {0.3f, 0.5f, 0.95f, 1.f}, {0.7f, 0.35f, 0.9f, 1.f},
+                                             {0.95f, 0.6f, 0.2f, 1.f}, {0.9f, 0.25f, 0.2f, 1.f}};
+Engine::Color QualityColour(int quality) {
+    const int index = std::clamp(quality - 1, 0, static_cast<int>(std::size(kQualityColours)) - 1);
+    return kQualityColours[index];
+}
+// A dead head is darkened as a whole.
+constexpr Engine::Color kDeadTint{0.45f, 0.45f, 0.45f, 1.f};
+
+void Show(Engine::GameObject* object, bool shown) {
+    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+// The bars are left-pivoted: the fill is also drawn as the bar's width.
+void SetFill(Engine::UISprite* bar, int fullWidth, float fill) {
+    if (bar == nullptr) return;
+    bar->fillAmount = fill;
+    bar->width(std::max(1, static_cast<int>(static_cast<float>(fullWidth) * std::clamp(fill, 0.f, 1.f))));
+    bar->SetEnabled(fill > 0.f);
+}
+} // namespace
+
+void BattleUIHeroCell::Awake() {
+    Bind();
+    SetFill(mpBar_, mpWidth_, 0.f);
+    SetFill(vgBar_, vgWidth_, 0.f);
+    RollEffetcCotroller(false, false);
+    Show(fullVg_, false);
+    if (vgBar_ != nullptr) Show(vgBar_->GetGameObject(), false);
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
+                                                              this, "OnClick"};
+}
+
+void BattleUIHeroCell::Bind() {
+    Engine::GameObject* self = GetGameObject();
+    hpBar_ = self->GetComponentAt<Engine::UISprite>(kHpPath);
+    mpBar_ = self->GetComponentAt<Engine::UISprite>(kMpPath);
+    vgBar_ = self->GetComponentAt<Engine::UISprite>(kVgPath);
+    frame_ = self->GetComponentAt<Engine::UISprite>(kFramePath);
+    name_ = self->GetComponentAt<Engine::UILabel>(kNamePath);
+    drop_ = self->FindChild(kDropPath);
+    fullMp_ = self->FindChild(kFullMpPath);
+    fullVgRoll_ = self->FindChild(kFullVgRollPath);
+    fullVg_ = self->FindChild(kFullVgPath);
+    triangle_ = self->FindChild(kTrianglePath);
+    reinforcement_ = self->FindChild(kReinforcementPath);
+    stars_ = self->FindChild(kStarsPath);
+    star_ = self->FindChild(kStarPath);
+    if (hpBar_ != nullptr) hpWidth_ = hpBar_->width();
+    if (mpBar_ != nullptr) mpWidth_ = mpBar_->width();
+    if (vgBar_ != nullptr) vgWidth_ = vgBar_->width();
+}
+
+int BattleUIHeroCell::Width() const {
+    const auto* sprite = GetGameObject()->GetComponent<Engine::UISprite>();
+    return sprite != nullptr ? sprite->width() : 0;
+}
+
+void BattleUIHeroCell::Heroai(HeroAI* hero) {
+    heroai_ = hero;
+    look_ = hero != nullptr && lookOf ? lookOf(hero->heroId) : HeadLook{};
+    heroName = hero != nullptr && hero->heroData() != nullptr ? hero->heroData()->iconName : std::string();
+    if (name_ != nullptr) name_->text(heroName);
+    ChangeHeadBg();
+    CreatStart();
+}
+
+void BattleUIHeroCell::OnClick() { isClick = true; }
+
+void BattleUIHeroCell::SetReinforcements(bool shown) { Show(reinforcement_, shown); }
+
+void BattleUIHeroCell::ShowTriangle(bool shown) { Show(triangle_, shown); }
+
+void BattleUIHeroCell::CastingSkillSuccess(bool success) {
+    CastingSkillAction.Dispatch(cellIndex, this, success);
+}
+
+void BattleUIHeroCell::ChangeHeadBg() {
+    if (frame_ == nullptr) return;
+    const bool violet = heroai_ != nullptr && heroai_->isViolet;
+    frame_->spriteName = violet ? "UI_Battle_zijinWaikuang" : "waikuang";
+    frame_->color = violet ? Engine::Color::White() : QualityColour(look_.color);
+    Show(frame_->GetGameObject(), true);
+}
+
+void BattleUIHeroCell::CreatStart() {
+    if (stars_ == nullptr) return;
+    for (Engine::GameObject* child : std::vector<Engine::GameObject*>(stars_->Children()))
+        Engine::Object::Destroy(child);
+    if (heroai_ == nullptr || !look_.hasStar || star_ == nullptr) return;
+    const int first = BattleHudLayout::FirstStarX(look_.starLevel);
+    for (int i = 0; i < BattleHudLayout::StarCount(look_.starLevel); ++i) {
+        Engine::GameObject* star = Engine::Object::Instantiate(*star_, stars_);
+        if (auto* sprite = star->GetComponent<Engine::UISprite>())
+            sprite->spriteName = StarName(look_.starColor);
+        star->SetActive(true);
+        star->SetLocalPosition({static_cast<float>(first + BattleHudLayout::kStarStep * i), 0.f, 0.f});
+        star->SetLocalScale({0.38f, 0.38f, 1.f});
+    }
+}
+
+void BattleUIHeroCell::Redraw() {
+    if (hp != lastHp || hpMax != lastHpMax) {
+        lastHp = hp;
+        lastHpMax = hpMax;
+        ChangeHp();
+    }
+    if (heroai_ == nullptr) {
+        Core::Debugger::Log("heroai = null !!!!");
+        return;
+    }
+    ChangeVgMpObject();
+    if (mp != lastMp || mpMax != lastMpMax) {
+        lastMp = mp;
+        lastMpMax = mpMax;
+        ChangeMp();
+    }
+    const UnitAI* target = heroai_->attackTarget;
+    UpdateMp(target == nullptr || target->state() == UnitState::DIE);
+    Show(drop_, hp > 0.0 && hp <= hpMax * dropBloodRate);
+}
+
+void BattleUIHeroCell::ChangeHp() {
+    SetFill(hpBar_, hpWidth_, BattleHudLayout::Fill(hp, hpMax));
+    auto* sprite = GetGameObject()->GetComponent<Engine::UISprite>();
+    if (Dead()) {
+        SetFill(mpBar_, mpWidth_, 0.f);
+        buttonEnabled = false;
+        RollEffetcCotroller(false, false);
+        SetFill(vgBar_, vgWidth_, 0.f);
+        Show(fullVg_, false);
+        if (sprite != nullptr) sprite->color = kDeadTint;
+        CastingSkillSuccess(false);
+        if (frame_ != nullptr) {
+            frame_->spriteName = "waikuang";
+            frame_->color = QualityColour(1);
+        }
+        if (vgBar_ != nullptr && heroai_ != nullptr && heroai_->isViolet)
+            vgBar_->spriteName = "UI_Battle_vgBgGray";
+        return;
+    }
+    buttonEnabled = true;
+    if (sprite != nullptr) sprite->color = Engine::Color::White();
+    if (vgBar_ != nullptr && heroai_ != nullptr && heroai_->isViolet) vgBar_->spriteName = "UI_Battle_vgBg";
+    ChangeHeadBg();
+}
+
+void BattleUIHeroCell::ChangeVgMpObject() {
+    if (!heroai_->isViolet) {
+        if (vgBar_ != nullptr) Show(vgBar_->GetGameObject(), false);
+        return;
+    }
+    if (vgBar_ != nullptr) {
+        vgBar_->spriteName = Dead() ? "UI_Battle_vgBgGray" : "UI_Battle_vgBg";
+        Show(vgBar_->GetGameObject(), true);
+    }
+    if ((vgMp == lastVGMp && vgMpMax == lastVGMpMax) || vgMpMax == 0.0) return;
+    lastVGMp = vgMp;
+    lastVGMpMax = vgMpMax;
+    SetFill(vgBar_, vgWidth_, BattleHudLayout::Fill(vgMp, vgMpMax));
+    isShowVGEffect = vgMp >= vgMpMax;
+    Show(fullVg_, isShowVGEffect);
+}
+
+void BattleUIHeroCell::ChangeMp() {
+    SetFill(mpBar_, mpWidth_, BattleHudLayout::Fill(mp, mpMax));
+    if (mpMax > 0.0 && mp >= mpMax) {
+        MpFullAction.Dispatch(cellIndex, this);
+        RollEffetcCotroller(true, isShowVGEffect);
+    } else {
+        RollEffetcCotroller(false, false);
+    }
+}
+
+void BattleUIHeroCell::UpdateMp(bool noLiveTarget) {
+    if (!(hp > 0.0)) {
+        SetFill(mpBar_, mpWidth_, 0.f);
+        SetFill(hpBar_, hpWidth_, 0.f);
+        SetFill(vgBar_, vgWidth_, 0.f);
+        RollEffetcCotroller(false, false);
+        Show(fullVg_, false);
+        return;
+    }
+    if (isLock) {
+        RollEffetcCotroller(false, false);
+        Show(fullVg_, false);
+        return;
+    }
+    bool violetFull = false;
+    if (vgMpMax <= vgMp && vgMpMax != 0.0 && heroai_->isViolet) {
+        SetFill(vgBar_, vgWidth_, 1.f);
+        Show(fullVg_, true);
+        violetFull = true;
+    }
+    if (mpMax <= mp) {
+        SetFill(mpBar_, mpWidth_, 1.f);
+        if (noLiveTarget)
+            RollEffetcCotroller(false, false);
+        else
+            RollEffetcCotroller(true, violetFull);
+    }
+}
+
+void BattleUIHeroCell::RollEffetcCotroller(bool on, bool violet) {
+    if (on && violet) {
+        Show(fullMp_, false);
+        Show(fullVgRoll_, true);
+        return;
+    }
+    Show(fullMp_, on);
+    Show(fullVgRoll_, false);
+}
+
+} // namespace Vek::Module::Battle

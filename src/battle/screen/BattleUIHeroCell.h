@@ -1,0 +1,107 @@
+#pragma once
+// One hero head of the battle screen: HP bar, skill gauge and violet gauge mirrored
+// from the hero every frame, the frame by quality, the stars, the low-HP warning and the
+// ready effects. A press only marks the head; the screen applies it after the frame.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Vek::Engine {
+class GameObject;
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Battle {
+
+class HeroAI;
+
+// What a head shows of a hero beyond the battle unit: portrait, quality, stars.
+struct HeadLook {
+    std::string portrait;
+    int color = 1;
+    bool hasStar = false;
+    int starColor = 0;
+    int starLevel = 0;
+    bool isReinforcement = false;
+};
+
+class BattleUIHeroCell : public Engine::CloneableComponent<BattleUIHeroCell> {
+public:
+    static constexpr const char* kHpPath = "Hp";
+    static constexpr const char* kMpPath = "Mp";
+    static constexpr const char* kVgPath = "Vg";
+    static constexpr const char* kFramePath = "Frame";
+    static constexpr const char* kDropPath = "Drop";
+    static constexpr const char* kFullMpPath = "FullMp";
+    static constexpr const char* kFullVgRollPath = "FullVgRoll";
+    static constexpr const char* kFullVgPath = "FullVg";
+    static constexpr const char* kTrianglePath = "Triangle";
+    static constexpr const char* kReinforcementPath = "Reinforcement";
+    static constexpr const char* kStarsPath = "Stars";
+    static constexpr const char* kStarPath = "Star";
+    static constexpr const char* kNamePath = "Name";
+    // The head's look of a hero id; a plain head without it.
+    static std::function<HeadLook(int heroId)> lookOf;
+
+    BattleUIHeroCell() = default;
+    BattleUIHeroCell(const BattleUIHeroCell& other) : CloneableComponent(other) {}
+
+    double hpMax = 0.0, hp = 0.0, lastHp = 0.0, lastHpMax = 0.0;
+    double mpMax = 10.0, mp = 0.0, lastMp = 0.0, lastMpMax = 0.0;
+    double vgMpMax = 10.0, vgMp = 0.0, lastVGMp = 0.0, lastVGMpMax = 0.0;
+    std::string heroName;
+    bool isLock = false;
+    bool isClick = false;
+    float dropBloodRate = 0.2f;
+    int cellIndex = 0;
+    bool isShowVGEffect = false;
+    bool buttonEnabled = true;
+    Engine::Signal<int, BattleUIHeroCell*> MpFullAction;
+    Engine::Signal<int, BattleUIHeroCell*, bool> CastingSkillAction;
+
+    HeroAI* Heroai() const { return heroai_; }
+    void Heroai(HeroAI* hero);
+    void OnClick();
+    void SetReinforcements(bool shown);
+    void CastingSkillSuccess(bool success);
+    void ShowTriangle(bool shown);
+    void OnPauseRoll() { rollPaused_ = true; }
+    void OnResumeRoll() { rollPaused_ = false; }
+    bool RollPaused() const { return rollPaused_; }
+    int Width() const;
+    static std::string StarName(int colour) { return "T_CommonUI_Battle_Star" + std::to_string(colour); }
+    // The per-frame redraw, also run by the engine each frame.
+    void Redraw();
+    std::string_view TypeName() const override { return "BattleUIHeroCell"; }
+
+protected:
+    void Awake() override;
+    void Update() override { Redraw(); }
+    void OnDestroy() override { heroai_ = nullptr; }
+
+private:
+    HeroAI* heroai_ = nullptr;
+    HeadLook look_;
+    bool rollPaused_ = false;
+    Engine::UISprite *hpBar_ = nullptr, *mpBar_ = nullptr, *vgBar_ = nullptr, *frame_ = nullptr;
+    Engine::GameObject *drop_ = nullptr, *fullMp_ = nullptr, *fullVgRoll_ = nullptr, *fullVg_ = nullptr;
+    Engine::GameObject *triangle_ = nullptr, *reinforcement_ = nullptr, *stars_ = nullptr, *star_ = nullptr;
+    Engine::UILabel* name_ = nullptr;
+    int hpWidth_ = 0, mpWidth_ = 0, vgWidth_ = 0;
+    void Bind();
+    void ChangeHp();
+    void ChangeMp();
+    void ChangeVgMpObject();
+    void UpdateMp(bool noLiveTarget);
+    void RollEffetcCotroller(bool on, bool violet);
+    void ChangeHeadBg();
+    void CreatStart();
+    bool Dead() const { return hp <= 0.0 && hpMax > 0.0; }
+};
+
+} // namespace Vek::Module::Battle

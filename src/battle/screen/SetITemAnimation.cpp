@@ -1,0 +1,146 @@
+#include "battle/screen/SetITemAnimation.h"
+
+#include "core/CallUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "ui/util/FlyItem.h"
+
+#include <cmath>
+#include <string>
+
+namespace Vek::Module::Battle {
+
+namespace {
+constexpr int kFirstGroup = 6;
+constexpr int kSecondGroup = 12;
+} // namespace
+
+void SetITemAnimation::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    source_ = self->FindChild(kSourcePath);
+    tray_ = self->FindChild(kTrayPath);
+    chest_ = self->FindChild(kChestPath);
+    if (source_ != nullptr) source_->SetActive(false);
+    std::vector<int> list1, list2, list3;
+    if (tray_ != nullptr) slots_ = tray_->Children();
+    for (int i = 0; i < static_cast<int>(slots_.size()); ++i)
+        (i < kFirstGroup ? list1 : i < kSecondGroup ? list2 : list3).push_back(i);
+    random1_.emplace(std::move(list1));
+    random2_.emplace(std::move(list2));
+    random3_.emplace(std::move(list3));
+    itemContainer.assign(slots_.size(), nullptr);
+}
+
+void SetITemAnimation::OnDestroy() {
+    CancelCalls();
+    PopUpBoxAction = nullptr;
+}
+
+RandomQueue<int>* SetITemAnimation::QueueOf(int slot) {
+    return slot < kFirstGroup ? &*random1_ : slot < kSecondGroup ? &*random2_ : &*random3_;
+}
+
+Engine::Vector3 SetITemAnimation::WorldToUI(Engine::Vector3 point) const {
+    if (camera == nullptr) return point;
+    Engine::Vector3 ui = camera->ScreenToWorldPoint(point);
+    ui.z = 0.f;
+    return ui;
+}
+
+void SetITemAnimation::PlayFlyItem(const std::vector<std::int64_t>& items, Engine::Vector3 position) {
+    callIndexs.clear();
+    Engine::Ref<SetITemAnimation> self(this);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::int64_t item = items[i];
+        callIndexs.push_back(Core::CallUtil::Instance().SetTimeOut(
+            [self, item, position] {
+                if (SetITemAnimation* tray = self.Get()) tray->StartItem(item, position);
+            },
+            kItemDelay * static_cast<float>(i)));
+    }
+}
+
+std::optional<int> SetITemAnimation::StartItem(std::int64_t item, Engine::Vector3 position) {
+    if (source_ == nullptr || !random1_) return std::nullopt;
+    std::optional<int> slot = random1_->GetRandomT();
+    if (!slot) slot = random2_->GetRandomT();
+    if (!slot) slot = random3_->GetRandomT();
+    if (!slot) return std::nullopt;
+    const Engine::Vector3 q = WorldToUI(position);
+    Engine::GameObject* copy = Engine::Object::Instantiate(*source_, GetGameObject());
+    copy->SetName("Fly" + std::to_string(*slot));
+    if (auto* sprite = copy->GetComponent<Engine::UISprite>()) {
+        sprite->width(kItemSize);
+        sprite->height(kItemSize);
+    }
+    copy->SetLocalPosition({q.x, q.y, 0.f});
+    copy->SetActive(true);
+    // The packed word's count (above the low 16 bits of the id) shows when more than one.
+    if (auto* count = copy->GetComponentAt<Engine::UILabel>(kCountPath)) {
+        const std::int64_t pieces = item >> 16;
+        count->text(pieces > 1 ? std::to_string(pieces) : std::string());
+    }
+    auto* fly = copy->GetComponent<Utils::FlyItem>();
+    if (fly == nullptr) fly = copy->AddComponent<Utils::FlyItem>();
+    fly->flyTarget = chest_;
+    fly->flyTimer = upTimer;
+    fly->id = *slot;
+    fly->stayTimer = stayTimer;
+    fly->easingDistance = easingDistance;
+    fly->easingTimer = easingTimer;
+    Engine::Ref<SetITemAnimation> self(this);
+    fly->PopUpFlyAction = [self](int id) {
+        if (SetITemAnimation* tray = self.Get()) tray->ScaleCompelet(id);
+    };
+    itemContainer[static_cast<std::size_t>(*slot)] = copy;
+    // Drop to the slot's row; the flight code settles the sideways part.
+    const Engine::Vector3 s = copy->LocalPosition();
+    Engine::Vector3 t = slots_[static_cast<std::size_t>(*slot)]->LocalPosition();
+    if (tray_ != nullptr) t = t + tray_->LocalPosition();
+    auto* drop = copy->GetComponent<Engine::TweenPosition>();
+    if (drop == nullptr) drop = copy->AddComponent<Engine::TweenPosition>();
+    drop->duration = downTimer;
+    drop->from = s;
+    drop->to = {t.x, t.y, s.z};
+    drop->ResetToBeginning();
+    drop->PlayForward();
+    return slot;
+}
+
+void SetITemAnimation::ScaleCompelet(int i) {
+    if (i < 0 || i >= SlotCount()) return;
+    if (!QueueOf(i)->DestroyUsedT(i)) return;
+    Engine::GameObject*& item = itemContainer[static_cast<std::size_t>(i)];
+    if (item == nullptr) return;
+    if (auto* fly = item->GetComponent<Utils::FlyItem>()) fly->PopUpFlyAction = nullptr;
+    Engine::Object::Destroy(item);
+    item = nullptr;
+    if (PopUpBoxAction) PopUpBoxAction();
+}
+
+void SetITemAnimation::CancelCalls() {
+    for (int id : callIndexs) Core::CallUtil::Instance().ClearTimeOut(id);
+    callIndexs.clear();
+}
+
+void SetITemAnimation::FinishAnimation() {
+    CancelCalls();
+    for (Engine::GameObject* item : itemContainer)
+        if (item != nullptr)
+            if (auto* fly = item->GetComponent<Utils::FlyItem>()) fly->FinishedEvent();
+}
+
+void SetITemAnimation::ClearnAnimation() {
+    CancelCalls();
+    for (std::size_t i = 0; i < itemContainer.size(); ++i) {
+        if (itemContainer[i] == nullptr) continue;
+        Engine::Object::Destroy(itemContainer[i]);
+        itemContainer[i] = nullptr;
+        QueueOf(static_cast<int>(i))->DestroyUsedT(static_cast<int>(i));
+    }
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,71 @@
+#pragma once
+// The loot of a defeated unit on the battle screen: each item shows up where the unit
+// fell, drops into a free slot of the loot tray, rests, swings back and flies into the
+// chest, which then counts it. Slots are drawn from the first six, then the next six,
+// then the rest, with the tray's own unseeded generator.
+
+#include "battle/core/model/RandomQueue.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Engine {
+class Camera;
+class GameObject;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Battle {
+
+class SetITemAnimation : public Engine::CloneableComponent<SetITemAnimation> {
+public:
+    static constexpr const char* kSourcePath = "FlyTemplate";
+    static constexpr const char* kTrayPath = "Tray";
+    static constexpr const char* kChestPath = "Chest";
+    static constexpr const char* kCountPath = "Count";
+    static constexpr float kItemDelay = 0.15f;
+    static constexpr int kItemSize = 60;
+
+    SetITemAnimation() = default;
+    SetITemAnimation(const SetITemAnimation& other) : CloneableComponent(other) {}
+
+    float downTimer = 0.4f;
+    float stayTimer = 0.4f;
+    float easingTimer = 0.5f;
+    float upTimer = 0.3f;
+    float easingDistance = 15.0f;
+    Engine::Camera* camera = nullptr;
+    // An item has reached the chest.
+    std::function<void()> PopUpBoxAction;
+    std::vector<int> callIndexs;
+    std::vector<Engine::GameObject*> itemContainer;
+
+    void PlayFlyItem(const std::vector<std::int64_t>& items, Engine::Vector3 position);
+    // Starts one item at a screen point; answers its tray slot, none when no slot is free.
+    std::optional<int> StartItem(std::int64_t item, Engine::Vector3 position);
+    void FinishAnimation();
+    void ClearnAnimation();
+    void ScaleCompelet(int i);
+    Engine::Vector3 WorldToUI(Engine::Vector3 point) const;
+    int SlotCount() const { return static_cast<int>(slots_.size()); }
+    std::string_view TypeName() const override { return "SetITemAnimation"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::GameObject* source_ = nullptr;
+    Engine::GameObject* tray_ = nullptr;
+    Engine::GameObject* chest_ = nullptr;
+    std::vector<Engine::GameObject*> slots_;
+    std::optional<RandomQueue<int>> random1_, random2_, random3_;
+    RandomQueue<int>* QueueOf(int slot);
+    void CancelCalls();
+};
+
+} // namespace Vek::Module::Battle
