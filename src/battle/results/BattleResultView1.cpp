@@ -5,6 +5,7 @@
 #include "battle/results/BattleResultPanel.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "ui/framework/MenuManager.h"
 
 #include <cstdlib>
@@ -28,6 +29,13 @@ void BattleResultView1::Awake() {
         found->state = std::atoi(name.c_str() + digits);
         (win ? winPanels : failPanels).push_back(found);
     }
+    dataBtn_ = GetGameObject()->FindChild(kDataPath);
+    if (dataBtn_ != nullptr)
+        Engine::UIEventListener::Get(dataBtn_)->onClick = {
+            [this](Engine::GameObject*) { OpenBattleResultData(); }, this, "OpenBattleResultData"};
+    if (Engine::GameObject* close = GetGameObject()->FindChild(kClosePath))
+        Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { CloseClick(); }, this,
+                                                        "CloseClick"};
     Window::Awake();
 }
 
@@ -54,6 +62,7 @@ void BattleResultView1::NewCreatUIText(BattleVO& battle) {
     CloseResultPanel();
     vo = &battle;
     config = battle.config;
+    if (dataBtn_ != nullptr) dataBtn_->SetActive(config != nullptr && IsBattleData(*config));
     panel = SelectResultPanel();
     if (panel != nullptr) {
         panel->levelExp = levelExp;
@@ -76,6 +85,13 @@ void BattleResultView1::PlayStarAnimation() {
 
 void BattleResultView1::OpenBattleResultData() {
     if (menuManager != nullptr) menuManager->OpenMenu(kBattleDataMenuId);
+}
+
+void BattleResultView1::CloseClick() {
+    if (panel != nullptr)
+        panel->Hide();
+    else
+        OnCompeletHide();
 }
 
 void BattleResultView1::OnCompeletHide() {

@@ -27,6 +27,8 @@ public:
     static constexpr int kBattleDataMenuId = 1105;
     static constexpr const char* kWinPrefix = "Win";
     static constexpr const char* kFailPrefix = "Fail";
+    static constexpr const char* kDataPath = "Data";
+    static constexpr const char* kClosePath = "Close";
 
     // Clears the battle statistics once the battle has ended.
     static std::function<void()> resetRecordData;
@@ -48,10 +50,16 @@ public:
     void CloseResultPanel();
     BattleResultPanel* SelectResultPanel();
     void OnCompeletHide();
+    // The close control: the panel closes, which ends the battle; without a panel the
+    // battle ends here, so a result type without a panel cannot hold the player.
+    void CloseClick();
     std::string_view TypeName() const override { return "BattleResultView1"; }
 
 protected:
     void Awake() override;
+
+private:
+    Engine::GameObject* dataBtn_ = nullptr;
 };
 
 } // namespace Vek::Module::Battle

@@ -4,10 +4,12 @@
 #include "battle/screen/BattleHudLayout.h"
 #include "battle/screen/BattleMasterSkillControl.h"
 #include "battle/screen/BattleUIHeroCell.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 
 #include <iterator>
+#include <string>
 
 namespace Vek::Module::Battle {
 
@@ -54,6 +56,8 @@ void BattleHeadControl::InitHeroList(const std::vector<HeroAI*>& heroes) {
         for (Engine::GameObject* child : container_->Children()) Engine::Object::Destroy(child);
     heroCellList.clear();
     const int n = static_cast<int>(heroes.size());
+    Core::Debugger::Log("BattleHeadControl: " + std::to_string(n) + " heads" +
+                        (template_ == nullptr ? ", no head template" : ""));
     if (n < 1) return;
     Decorate(n);
     int x = BattleHudLayout::HeadRowStartX(n);

@@ -32,15 +32,20 @@ void BattleMasterSkillControl::InitSkillDataList(const std::vector<const SkillDa
     battleVO = record;
     masterAI = lord;
     cast_.clear();
+    Core::Debugger::Log("BattleMasterSkillControl: " + std::to_string(skills.size()) + " lord skills" +
+                        (lord == nullptr ? ", no lord yet" : ""));
     if (portrait_ != nullptr) portrait_->spriteName = "T_UserBoard_" + std::to_string(sex);
     // Whoever casts (a press, auto-play or a replay), the lord's cast event names the skill.
+    watched_ = lord;
     if (lord != nullptr)
         castListener_ = lord->OnSkillCastExt.AddListener([this](UnitAI*, int index) { cast_.insert(index); });
 }
 
 void BattleMasterSkillControl::Unwatch() {
-    if (castListener_ != 0 && masterAI != nullptr) masterAI->OnSkillCastExt.RemoveListener(castListener_);
+    if (MasterAI* lord = watched_.Get(); lord != nullptr && castListener_ != 0)
+        lord->OnSkillCastExt.RemoveListener(castListener_);
     castListener_ = 0;
+    watched_ = nullptr;
 }
 
 void BattleMasterSkillControl::Clear() {
@@ -83,7 +88,10 @@ void BattleMasterSkillControl::ChangeMasterMp() {
         Core::Debugger::Log("Error MasterSkillDatat is Empty!!!!!!!!!!!!!!!");
         return;
     }
-    if (masterAI == nullptr || !masterAI->CanCastSkill()) return;
+    if (masterAI == nullptr || !masterAI->CanCastSkill()) {
+        Core::Debugger::Log("BattleMasterSkillControl: full gauge, the lord casts nothing more");
+        return;
+    }
     // The lord's own test knows the next skill only; one that is left must also be unused here.
     bool left = false;
     for (int i = 0; i < static_cast<int>(masterAI->masterSkills.size()); ++i)
@@ -92,6 +100,8 @@ void BattleMasterSkillControl::ChangeMasterMp() {
     InitSkillListCells();
     if (panel_ != nullptr) panel_->SetActive(true);
     isOpenMasterSkill = true;
+    Core::Debugger::Log("BattleMasterSkillControl: the lord's panel opens with " +
+                        std::to_string(skillListCells.size()) + " buttons");
 }
 
 void BattleMasterSkillControl::InitSkillListCells() {

@@ -6,6 +6,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <set>
 #include <string_view>
@@ -69,6 +70,8 @@ private:
     int gaugeWidth_ = 0;
     std::set<int> cast_;
     Engine::ListenerId castListener_ = 0;
+    // The lord whose cast event the control listens to; it may go first at teardown.
+    Engine::Ref<MasterAI> watched_;
     void InitSkillListCells();
     void Unwatch();
 };

@@ -17,6 +17,7 @@
 #include "battle/screen/BattleUIHeroCell.h"
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
+#include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
@@ -70,13 +71,6 @@ void BattleUIPanelView::Start() {
             if (BattleUIPanelView* screen = self.Get()) screen->OnClickAutoBtn();
         });
     if (_vo == nullptr && battleTimerContainer != nullptr) battleTimerContainer->SetActive(false);
-}
-
-void BattleUIPanelView::OnDestroy() {
-    if (popText != nullptr) popText->OnDestory();
-    if (flyItemAnimation != nullptr) flyItemAnimation->PopUpBoxAction = nullptr;
-    if (autoBtn != nullptr) autoBtn->OnClick.RemoveAllListeners();
-    Window::OnDestroy();
 }
 
 bool BattleUIPanelView::Is(int type) const { return _vo != nullptr && _vo->battleType == type; }
@@ -312,14 +306,22 @@ void BattleUIPanelView::OnResumeRoll() {
     if (heroHeadControl != nullptr) heroHeadControl->OnResumeRoll();
 }
 
-void BattleUIPanelView::_CoShowResultPanel() { StartRoutine(ResultRoutine()); }
+void BattleUIPanelView::_CoShowResultPanel() {
+    // A delayed call rather than a routine: the window may be hidden while the battle ends.
+    Engine::Ref<BattleUIPanelView> self(this);
+    const float delay = _vo != nullptr && !_vo->isQuickResult ? kResultDelay : 0.f;
+    Core::CallUtil::Instance().SetTimeOut(
+        [self] {
+            if (BattleUIPanelView* screen = self.Get()) screen->OpenResultPanel();
+        },
+        delay);
+}
 
-Engine::Routine BattleUIPanelView::ResultRoutine() {
-    if (_vo != nullptr && !_vo->isQuickResult) co_await Engine::WaitSeconds{kResultDelay};
+void BattleUIPanelView::OpenResultPanel() {
     if (menuManager == nullptr) {
         // No window manager: the battle leaves as the result window would on closing.
         if (_vo != nullptr) _vo->Exit();
-        co_return;
+        return;
     }
     Engine::Ref<BattleUIPanelView> self(this);
     menuManager->OpenMenu(kBattleResultMenuId, [self](UI::Window& window) {

@@ -7,7 +7,6 @@
 // the pause dialog, and when the battle is complete the result window.
 
 #include "engine/scene/Object.h"
-#include "engine/scene/Routine.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -114,11 +113,10 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     BattleVO* _vo = nullptr;
-    Engine::Routine ResultRoutine();
+    void OpenResultPanel();
     bool Is(int type) const;
     void UpdateHelperShown(bool shown);
 };

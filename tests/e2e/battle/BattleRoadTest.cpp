@@ -2,7 +2,7 @@
 // loopback peers. At play the game server pushes a battle request of a type the
 // generic handler shows; the battle screen opens over the home city, the battle is
 // fought, its end goes to the server with the request's number and a valid result,
-// the server answers, and the client is back in the home city.
+// the server answers, the player closes the result and the client is back in the home city.
 
 #include "../road/ClientRunKit.h"
 #include "engine/render/UIRenderer.h"
@@ -67,6 +67,9 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
                                                "screenshot " +
                                                drawn +
                                                "\n"
+                                               // The player closes the result window.
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
                                                "expect-gone BattleUI/Wave\n"
                                                "expect-shown ImperialCity\n"
                                                "wait 1\n"

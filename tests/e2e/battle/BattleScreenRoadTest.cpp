@@ -1,0 +1,113 @@
+// The battle screen played by hand against the loopback peers: the pushed demo battle
+// shows its heads, the lord's gauge and pop-ups; the player turns auto-play off, presses a
+// head, pauses and goes on, turns auto-play back on, reads the result
+// and the statistics and closes; the server gets the end. A battle the server hands
+// over to be settled on the device then opens the preview.
+
+#include "../road/ClientRunKit.h"
+#include "proto/S_Battle_Request_0x210.h"
+#include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/battle";
+// The shown demo type, and the type the preview handler settles headless and previews.
+constexpr std::uint32_t kShownType = 60;
+constexpr std::uint32_t kSettledType = 31;
+constexpr std::uint32_t kEnemyLegion = 1001;
+
+TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettledBattle) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string hud = kHere + "/battle-screen-hud.png";
+    const std::string result = kHere + "/battle-screen-result.png";
+    const std::string statistics = kHere + "/battle-screen-statistics.png";
+    const std::string preview = kHere + "/battle-screen-preview.png";
+    for (const std::string& shot : {hud, result, statistics, preview}) std::filesystem::remove(shot);
+    const std::string script = WriteScript("battle_screen_road",
+                                           "wait-state 17\n"
+                                           "expect-shown BattleUI/HeadRow/Heads/Head0\n"
+                                           "click BattleUI/Auto\n"
+                                           "expect-shown BattleUI/Auto/Off\n"
+                                           "wait 2\n"
+                                           "screenshot " +
+                                               hud +
+                                               "\n"
+                                               "click BattleUI/HeadRow/Heads/Head1\n"
+                                               "click BattleUI/Exit\n"
+                                               "expect-shown BattleStop/Stop/GoOn\n"
+                                               "click BattleStop/Stop/GoOn\n"
+                                               "expect-gone BattleStop/Stop/GoOn\n"
+                                               "click BattleUI/Auto\n"
+                                               "expect-shown BattleUI/Auto/On\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "wait 3\n"
+                                               "screenshot " +
+                                               result +
+                                               "\n"
+                                               "click BattleResult/Data\n"
+                                               "expect-shown BattleResultData/Close\n"
+                                               "wait 1\n"
+                                               "screenshot " +
+                                               statistics +
+                                               "\n"
+                                               "click BattleResultData/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "expect-shown BattlePreview/Close\n"
+                                               "wait 2\n"
+                                               "screenshot " +
+                                               preview +
+                                               "\n"
+                                               "click BattlePreview/Close\n"
+                                               "expect-gone BattlePreview/Close\n"
+                                               "expect-shown ImperialCity\n");
+    const Core::PB::S_Battle_Request_0x210 shown =
+        peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
+    const Core::PB::S_Battle_Request_0x210 settled =
+        peers.game.Battles().Request("demo", kSettledType, {kEnemyLegion}, 7);
+    std::thread server;
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "battle_screen", [&](int state) {
+                      if (state != 17 || server.joinable()) return;
+                      server = std::thread([&] {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                          peers.game.Push(shown);
+                          // The settled battle follows once the shown one has ended.
+                          for (int i = 0; i < 600; ++i) {
+                              const auto end = peers.game.Battles().LastEnd("demo");
+                              if (end && end->battleNum == shown.battleNum) break;
+                              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                          }
+                          std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+                          peers.game.Push(settled);
+                      });
+                  });
+    if (server.joinable()) server.join();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    EXPECT_NE(run.output.find("Open BattleStopPanel Compelet"), std::string::npos);
+    EXPECT_NE(run.output.find("Close BattleStopPanel Out"), std::string::npos);
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_EQ(end->battleNum, settled.battleNum);
+    EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
+    EXPECT_NE(run.output.find("Open Menu : 1105"), std::string::npos) << "the statistics";
+    EXPECT_NE(run.output.find("Open Menu : 190"), std::string::npos) << "the preview";
+    for (const std::string& shot : {hud, result, statistics, preview})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+} // namespace
+} // namespace Vek::DevServer
