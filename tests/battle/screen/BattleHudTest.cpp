@@ -1,0 +1,249 @@
+// The battle screen's layout numbers, the skill hint's steps, the lord panel's buttons,
+// the per-key pop-up queues and the loot tray's slots.
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/screen/BattleHeadControl.h"
+#include "battle/screen/BattleHelperController.h"
+#include "battle/screen/BattleHudLayout.h"
+#include "battle/screen/BattleMasterSkillCell.h"
+#include "battle/screen/BattleMasterSkillControl.h"
+#include "battle/screen/BattleUIHeroCell.h"
+#include "battle/screen/PopUpTextContainer.h"
+#include "battle/screen/SetITemAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/text/TimeToString.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Engine::GameObject;
+
+TEST(BattleHudLayoutTest, HeadRowsStarsLordPanelAndEmptyBars) {
+    struct Row {
+        int heads, startX, background, leftCap;
+    };
+    for (const Row& row :
+         {Row{1, -65, 170, -71}, Row{2, -132, 280, -126}, Row{4, -267, 540, -258}, Row{5, -335, 670, -324}}) {
+        SCOPED_TRACE(row.heads);
+        EXPECT_EQ(BattleHudLayout::HeadRowStartX(row.heads), row.startX);
+        EXPECT_EQ(BattleHudLayout::Decoration(row.heads).backgroundWidth, row.background);
+        EXPECT_EQ(BattleHudLayout::Decoration(row.heads).leftCapX, row.leftCap);
+        EXPECT_EQ(BattleHudLayout::Decoration(row.heads).rightCapX, -row.leftCap);
+    }
+    EXPECT_EQ(BattleHudLayout::StarCount(5), 3);
+    EXPECT_EQ(BattleHudLayout::FirstStarX(5), -1);
+    EXPECT_EQ(BattleHudLayout::FirstStarX(1), 17);
+    EXPECT_EQ(BattleHudLayout::FirstStarX(2), 8);
+    EXPECT_EQ(BattleHudLayout::StarCount(0), 0);
+    EXPECT_EQ(BattleHudLayout::MasterPanelHeight(3), 366);
+    EXPECT_FLOAT_EQ(BattleHudLayout::MasterButtonY(2), -326.f);
+    // A bar without a maximum is empty, never NaN.
+    EXPECT_EQ(BattleHudLayout::Fill(0.0, 0.0), 0.f);
+    EXPECT_EQ(BattleHudLayout::Fill(5.0, 0.0), 0.f);
+    EXPECT_FLOAT_EQ(BattleHudLayout::Fill(25.0, 100.0), 0.25f);
+}
+
+TEST(BattleHudLayoutTest, TheTimerReadsMinutesAndSecondsWithinTheHour) {
+    EXPECT_EQ(Utils::TimeToString::ToMMSS(5), "00:05");
+    EXPECT_EQ(Utils::TimeToString::ToMMSS(75), "01:15");
+    EXPECT_EQ(Utils::TimeToString::ToMMSS(3600), "00:00");
+}
+
+// A head template as the screen's template carries it, and heroes to show.
+class HeadRowTest : public ::testing::Test {
+protected:
+    HeadRowTest() {
+        GameObject* row = GameObject::Create("HeadRow");
+        GameObject::Create(BattleHeadControl::kContainerPath, row);
+        GameObject* head = GameObject::Create(BattleHeadControl::kTemplatePath, row);
+        head->AddComponent<Engine::UISprite>()->width(130);
+        GameObject::Create(BattleUIHeroCell::kTrianglePath, head);
+        GameObject::Create(BattleUIHeroCell::kHpPath, head)->AddComponent<Engine::UISprite>()->width(110);
+        GameObject::Create(BattleUIHeroCell::kDropPath, head);
+        head->AddComponent<BattleUIHeroCell>();
+        control = row->AddComponent<BattleHeadControl>();
+        GameObject* hint = GameObject::Create("Helper");
+        GameObject::Create(BattleHelperController::kGuidePath, hint);
+        helper = hint->AddComponent<BattleHelperController>();
+    }
+    std::vector<HeroAI*> Heroes(int n) {
+        std::vector<HeroAI*> heroes;
+        for (int i = 0; i < n; ++i) {
+            HeroAI* hero = GameObject::Create("Hero" + std::to_string(i))->AddComponent<HeroAI>();
+            hero->heroId = 100 + i;
+            heroes.push_back(hero);
+        }
+        return heroes;
+    }
+    // The hint's step after head i's gauge fills, 0 when it shows none.
+    int HintOf(std::size_t i) {
+        helper->showIndex = 0;
+        BattleUIHeroCell* head = control->heroCellList[i];
+        head->MpFullAction.Dispatch(head->cellIndex, head);
+        return helper->showIndex;
+    }
+    Engine::Scene scene;
+    BattleHeadControl* control = nullptr;
+    BattleHelperController* helper = nullptr;
+    std::set<int> done;
+};
+
+TEST_F(HeadRowTest, TheLastHeroStandsLeftAndHeadsStepByTheirWidth) {
+    const std::vector<HeroAI*> heroes = Heroes(4);
+    control->InitHeroList(heroes);
+    ASSERT_EQ(control->heroCellList.size(), 4u);
+    EXPECT_EQ(control->heroCellList[0]->Heroai(), heroes[3]);
+    EXPECT_FLOAT_EQ(control->heroCellList[0]->GetGameObject()->LocalPosition().x, -267.f);
+    EXPECT_FLOAT_EQ(control->heroCellList[1]->GetGameObject()->LocalPosition().x, -132.f);
+    EXPECT_FLOAT_EQ(control->heroCellList[0]->GetGameObject()->LocalPosition().y, 61.f);
+    EXPECT_EQ(control->heroCellList[0]->cellIndex, 1);
+    EXPECT_EQ(control->heroCellList[3]->cellIndex, 4);
+}
+
+TEST_F(HeadRowTest, LowHpWarnsAboveZeroOnly) {
+    control->InitHeroList(Heroes(1));
+    BattleUIHeroCell* head = control->heroCellList[0];
+    GameObject* drop = head->GetGameObject()->FindChild(BattleUIHeroCell::kDropPath);
+    for (const auto& [hp, warned] : {std::pair{20.0, true}, std::pair{21.0, false}, std::pair{0.0, false}}) {
+        head->hp = hp;
+        head->Redraw();
+        EXPECT_EQ(drop->ActiveSelf(), warned) << hp;
+    }
+}
+
+TEST_F(HeadRowTest, FiveHeadsHintTheMiddleThreeAndThreeHeadsEachOneStepOn) {
+    control->InitHeroList(Heroes(5));
+    helper->SetData([this](int step) { return done.contains(step); }, [this](int step) { done.insert(step); },
+                    control);
+    EXPECT_EQ(HintOf(0), 0);
+    EXPECT_EQ(HintOf(1), 2);
+    EXPECT_EQ(HintOf(3), 4);
+    EXPECT_EQ(HintOf(4), 0);
+
+    control->InitHeroList(Heroes(3));
+    helper->SetData([this](int step) { return done.contains(step); }, [this](int step) { done.insert(step); },
+                    control);
+    EXPECT_EQ(HintOf(0), 2);
+    EXPECT_EQ(HintOf(2), 4);
+    // Only the pointed-at head's successful cast marks the step; then it never shows again.
+    control->heroCellList[0]->CastingSkillSuccess(true);
+    EXPECT_TRUE(done.empty()) << "the hint pointed at the third head";
+    EXPECT_EQ(HintOf(0), 2);
+    control->heroCellList[0]->CastingSkillSuccess(true);
+    EXPECT_EQ(done, std::set<int>{2});
+    EXPECT_EQ(HintOf(0), 0);
+}
+
+TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton) {
+    Engine::Scene scene;
+    GameObject* lordObject = GameObject::Create("Master");
+    GameObject* panel = GameObject::Create(BattleMasterSkillControl::kPanelPath, lordObject);
+    GameObject* background = GameObject::Create("Bg", panel);
+    background->AddComponent<Engine::UISprite>()->spriteName = BattleMasterSkillControl::kBackgroundSprite;
+    GameObject* button = GameObject::Create("SkillTemplate", panel);
+    GameObject::Create(BattleMasterSkillCell::kGlowPath, button);
+    button->AddComponent<BattleMasterSkillCell>();
+    auto* control = lordObject->AddComponent<BattleMasterSkillControl>();
+    SkillData first, second, third;
+    MasterAI* lord = GameObject::Create("Lord")->AddComponent<MasterAI>();
+    lord->masterSkills = {&first, &second, &third};
+    lord->mp = lord->mpMax = 100.0;
+    control->InitSkillDataList({&first, &second, &third}, nullptr, lord, 1);
+    control->masterMp = 100.0;
+    control->ChangeMasterMp();
+    ASSERT_EQ(control->skillListCells.size(), 3u);
+    EXPECT_TRUE(control->PanelShown());
+    EXPECT_EQ(background->GetComponent<Engine::UISprite>()->height(), 366);
+    EXPECT_FLOAT_EQ(control->skillListCells[1]->GetGameObject()->LocalPosition().y, -230.f);
+    EXPECT_FLOAT_EQ(control->skillListCells[2]->GetGameObject()->LocalPosition().y, -326.f);
+
+    lord->OnSkillCastExt.Dispatch(lord, 0);
+    control->skillListCells[0]->OnClick();
+    EXPECT_FALSE(control->skillListCells[0]->isClick) << "a cast skill takes no press";
+    control->skillListCells[1]->OnClick();
+    EXPECT_TRUE(control->skillListCells[1]->isClick);
+    control->masterMp = 0.0;
+    control->ChangeMasterMp();
+    EXPECT_FALSE(control->PanelShown());
+    control->masterMp = 100.0;
+    control->ChangeMasterMp();
+    EXPECT_TRUE(control->skillListCells[0]->isGray);
+    EXPECT_FALSE(control->skillListCells[1]->isGray);
+}
+
+TEST(PopUpTextTest, OneTextPerKeyAndFrameAndTheTwoDimensionalFlagCoversOneRequest) {
+    Engine::Scene scene;
+    GameObject* holder = GameObject::Create("PopText");
+    GameObject* damage = GameObject::Create("Channel0", holder);
+    damage->AddComponent<Engine::UILabel>();
+    GameObject* prize = GameObject::Create("Channel11", holder);
+    prize->AddComponent<Engine::UILabel>();
+    GameObject::Create(PopUpTextContainer::kIconPath, prize)->AddComponent<Engine::UISprite>();
+    auto* container = holder->AddComponent<PopUpTextContainer>();
+    auto shown = [holder] {
+        int count = 0;
+        for (GameObject* child : holder->Children()) count += child->Name().starts_with("Pop") ? 1 : 0;
+        return count;
+    };
+    for (int i = 0; i < 3; ++i)
+        container->SetHudText("hero0", BattleTextChannel::SelfAttackDamageNumber, {}, "-5");
+    container->SetHudText("other1", BattleTextChannel::SelfAttackDamageNumber, {}, "-7");
+    container->SetHudText("other1", BattleTextChannel::HealAdd, {}, "+9"); // no template: dropped
+    container->PlayQueued();
+    EXPECT_EQ(shown(), 2) << "both units' first texts together";
+    container->PlayQueued();
+    EXPECT_EQ(shown(), 3);
+    container->PlayQueued();
+    EXPECT_EQ(shown(), 4);
+    container->PlayQueued();
+    EXPECT_EQ(shown(), 4);
+
+    int copper = 0;
+    container->PopUpSilverAction = [&copper](int amount) { copper += amount; };
+    container->SetHudText2D("hero0", BattleTextChannel::PrizesText, {3.f, 4.f, 0.f}, "250");
+    EXPECT_TRUE(container->is2D);
+    container->PlayQueued();
+    EXPECT_FALSE(container->is2D) << "the flag covers one played request";
+    EXPECT_EQ(copper, 250);
+}
+
+TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsSlot) {
+    Engine::Scene scene;
+    GameObject* root = GameObject::Create("Loot");
+    GameObject::Create(SetITemAnimation::kSourcePath, root)->AddComponent<Engine::UISprite>();
+    GameObject* tray = GameObject::Create(SetITemAnimation::kTrayPath, root);
+    for (int i = 0; i < 12; ++i) GameObject::Create("Slot" + std::to_string(i), tray);
+    GameObject::Create(SetITemAnimation::kChestPath, root);
+    auto* loot = root->AddComponent<SetITemAnimation>();
+    int chests = 0;
+    loot->PopUpBoxAction = [&chests] { ++chests; };
+    std::set<int> slots;
+    for (int i = 0; i < 6; ++i) {
+        const std::optional<int> slot = loot->StartItem(0x10001, {});
+        ASSERT_TRUE(slot);
+        EXPECT_LT(*slot, 6);
+        slots.insert(*slot);
+    }
+    EXPECT_EQ(slots.size(), 6u);
+    const std::optional<int> seventh = loot->StartItem(0x10001, {});
+    ASSERT_TRUE(seventh);
+    EXPECT_GE(*seventh, 6);
+    loot->ScaleCompelet(*slots.begin());
+    EXPECT_EQ(chests, 1);
+    EXPECT_EQ(loot->StartItem(0x10001, {}), std::optional<int>(*slots.begin())) << "the freed slot";
+    loot->ScaleCompelet(99);
+    EXPECT_EQ(chests, 1);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
