@@ -1,0 +1,301 @@
+// The result window's panel choice, the stars, the experience bar over level-ups and at
+// the last level, the loot or shortcut row, the statistics rows, the share request and
+// the battle-point watch.
+
+#include "battle/core/model/BattleTypeConfig.h"
+#include "battle/core/record/BattleVO.h"
+#include "battle/results/BattlePointViewManager.h"
+#include "battle/results/BattleResultPanel.h"
+#include "battle/results/BattleResultPrizes.h"
+#include "battle/results/BattleResultView1.h"
+#include "battle/results/BattleStatistics.h"
+#include "battle/results/ExpBarControl.h"
+#include "battle/results/ShareReplayView.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "proto/C_Battle_ReplayShare_0x215.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Engine::GameObject;
+
+GameObject* Panel(const std::string& name, GameObject* parent) {
+    GameObject* panel = GameObject::Create(name, parent);
+    GameObject::Create(BattleResultPanel::kStarsPath, panel);
+    GameObject::Create(BattleResultPanel::kStarPath, panel);
+    GameObject::Create(BattleResultPanel::kEmptyStarPath, panel);
+    panel->AddComponent<BattleResultPanel>();
+    return panel;
+}
+
+class ResultWindowTest : public ::testing::Test {
+protected:
+    ResultWindowTest() {
+        GameObject* root = GameObject::Create("BattleResult");
+        for (const char* name : {"Win0", "Fail0", "Win1", "Fail1"}) Panel(name, root);
+        window = root->AddComponent<BattleResultView1>();
+        battle.config = &row;
+    }
+    BattleResultPanel* Shown() {
+        for (BattleResultPanel* panel : window->winPanels)
+            if (panel->GetGameObject()->ActiveSelf()) return panel;
+        for (BattleResultPanel* panel : window->failPanels)
+            if (panel->GetGameObject()->ActiveSelf()) return panel;
+        return nullptr;
+    }
+    Engine::Scene scene;
+    BattleResultView1* window = nullptr;
+    BattleTypeConfig row;
+    BattleVO battle;
+};
+
+TEST_F(ResultWindowTest, ThePanelFollowsTheResultTypeAndTheOutcome) {
+    struct Case {
+        int type;
+        bool win;
+        const char* panel;
+    };
+    for (const Case& c : {Case{0, true, "Win0"}, Case{0, false, "Fail0"}, Case{1, true, "Win1"},
+                          Case{1, false, "Fail1"}, Case{2, true, nullptr}}) {
+        row._t(c.type);
+        battle.resultVO.isWin = c.win;
+        window->NewCreatUIText(battle);
+        BattleResultPanel* shown = Shown();
+        if (c.panel == nullptr) {
+            EXPECT_EQ(shown, nullptr) << c.type;
+            continue;
+        }
+        ASSERT_NE(shown, nullptr) << c.panel;
+        EXPECT_EQ(shown->GetGameObject()->Name(), c.panel);
+    }
+}
+
+TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {
+    row._t(0);
+    row._s(1);
+    battle.resultVO.isWin = true;
+    battle.resultVO.star = 2;
+    window->NewCreatUIText(battle);
+    BattleResultPanel* panel = Shown();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->starList.size(), 1u);
+    panel->PopStar();
+    panel->PopStar();
+    panel->PopStar(); // a fourth is not made
+    ASSERT_EQ(panel->starList.size(), 3u);
+    const char* kinds[] = {"Full", "Full", "Empty"};
+    const float xs[] = {61.f, 135.f, 209.f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(panel->starList[i]->Name(), kinds[i]);
+        EXPECT_FLOAT_EQ(panel->starList[i]->LocalPosition().x, xs[i]);
+    }
+}
+
+TEST_F(ResultWindowTest, ClosingThePanelEndsTheBattleOnceAndClearsTheStatistics) {
+    int exits = 0, resets = 0;
+    battle.OnBattleExit = [&exits] { ++exits; };
+    BattleResultView1::resetRecordData = [&resets] { ++resets; };
+    battle.resultVO.isWin = true;
+    window->NewCreatUIText(battle);
+    window->CloseClick();
+    window->CloseClick();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(exits, 1);
+    BattleResultView1::resetRecordData = nullptr;
+}
+
+class ExpBarTest : public ::testing::Test {
+protected:
+    ExpBarTest() {
+        GameObject* root = GameObject::Create("Exp");
+        GameObject::Create(ExpBarControl::kBackgroundPath, root)
+            ->AddComponent<Engine::UISprite>()
+            ->width(300);
+        GameObject::Create(ExpBarControl::kBarPath, root)->AddComponent<Engine::UISprite>();
+        bar = root->AddComponent<ExpBarControl>();
+        bar->onExpCompelet = [this] { ++ends; };
+    }
+    void Run() {
+        for (int frame = 0; frame < 2000 && bar->isClick; ++frame) bar->Step(1.f / 60.f);
+    }
+    Engine::Scene scene;
+    ExpBarControl* bar = nullptr;
+    BattleVO battle;
+    int ends = 0;
+};
+
+TEST_F(ExpBarTest, AGainOverTwoLevelsLevelsUpTwiceAndKeepsWhatExceedsBothNeeds) {
+    const std::map<int, double> table{{2, 100.0}, {3, 100.0}, {4, 200.0}};
+    bar->levelExp = [&table](int level) -> std::optional<double> {
+        const auto row = table.find(level);
+        return row != table.end() ? std::optional(row->second) : std::nullopt;
+    };
+    battle.preLevel = 1;
+    battle.preExp = 50;
+    battle.getExp = 300;
+    bar->UpdateExp(battle);
+    Run();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(bar->levelUps, 2);
+    EXPECT_EQ(battle.preLevel, 3);
+    // 50 + 300 - 100 - 100 = 150 of level 4's 200.
+    EXPECT_NEAR(bar->upTotalBarWidth, 225.f, 0.5f);
+}
+
+TEST_F(ExpBarTest, TheLastLevelEndsTheBarFullAndTheResultGoesOn) {
+    bar->levelExp = [](int level) -> std::optional<double> {
+        if (level == 2) return 100.0;
+        if (level == 3) return 0.0; // no experience needed: the table's end
+        return std::nullopt;
+    };
+    battle.preLevel = 1;
+    battle.preExp = 0;
+    battle.getExp = 500;
+    bar->UpdateExp(battle);
+    Run();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(battle.preLevel, 2);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.f);
+
+    battle.preLevel = 5; // no entry at all for the next level
+    bar->UpdateExp(battle);
+    Run();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(battle.preLevel, 5);
+}
+
+TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootWithoutSingleCounts) {
+    Engine::Scene scene;
+    GameObject* root = GameObject::Create("Prizes");
+    GameObject* item = GameObject::Create(BattleResultPrizes::kItemTemplatePath, root);
+    GameObject::Create(BattleResultPrizes::kCountPath, item)->AddComponent<Engine::UILabel>();
+    GameObject* menus = GameObject::Create(BattleResultPrizes::kMenusPath, root);
+    for (const char* name : {"Menu35", "Menu92", "Menu6"}) GameObject::Create(name, menus);
+    auto* prizes = root->AddComponent<BattleResultPrizes>();
+    BattleResultVO outcome;
+    outcome.loots = {0x10000u | 7u, 0x30000u | 9u};
+    prizes->SetBattleResult(outcome, 0);
+    EXPECT_EQ(prizes->menuList.size(), 3u) << "a PvE defeat";
+    EXPECT_FLOAT_EQ(prizes->menuList[2]->LocalPosition().x, 164.f);
+    prizes->SetBattleResult(outcome, 1);
+    EXPECT_EQ(prizes->itemList.size(), 2u) << "a PvP defeat with loot";
+    outcome.isWin = true;
+    prizes->SetBattleResult(outcome, 0);
+    ASSERT_EQ(prizes->itemList.size(), 2u);
+    EXPECT_EQ(prizes->itemList[0]->GetComponentAt<Engine::UILabel>("Count")->text(), "");
+    EXPECT_EQ(prizes->itemList[1]->GetComponentAt<Engine::UILabel>("Count")->text(), "3");
+    EXPECT_FLOAT_EQ(prizes->itemList[1]->LocalPosition().x, 113.f);
+}
+
+TEST(BattleStatisticsTest, StepsSharesAndCaptions) {
+    EXPECT_FLOAT_EQ(BattleStatistics::Step(2, 5), 105.f);
+    EXPECT_FLOAT_EQ(BattleStatistics::Step(1, 8), 68.f);
+    EXPECT_EQ(BattleStatistics::Share(1, 3), "33.3%");
+    EXPECT_EQ(BattleStatistics::Share(1, 2), "50%");
+    EXPECT_EQ(BattleStatistics::Share(0, 0), "0%");
+    EXPECT_EQ(BattleStatistics::Fraction(0, 0), 0.f);
+
+    BattleStatistics::Units units;
+    for (int id = 1; id <= 8; ++id) units[0][id] = {"hero" + std::to_string(id), id == 8 ? 1 : 0};
+    const auto rows =
+        BattleStatistics::Rows(units, [](int id) { return static_cast<std::int64_t>(id == 8 ? 50 : 10); });
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0].name, "hero8") << "the largest value first";
+    EXPECT_EQ(BattleStatistics::Caption(rows[0]), "军械 hero8");
+    EXPECT_EQ(rows[1].name, "hero1") << "ties keep their registration order";
+    EXPECT_FLOAT_EQ(rows[0].y, -33.f);
+    EXPECT_FLOAT_EQ(rows[2].y, -169.f);
+    EXPECT_EQ(rows[0].total, 120);
+}
+
+class ShareTest : public ::testing::Test {
+protected:
+    ShareTest() {
+        GameObject* root = GameObject::Create("ShareReplay");
+        share = root->AddComponent<ShareReplayView>();
+        ShareReplayView::send = [this](const Core::PB::C_Battle_ReplayShare_0x215& request) {
+            sent.push_back(request.msgId);
+        };
+        ShareReplayView::ownPlayer = [] {
+            auto own = std::make_shared<CommonUI::CommonPlayer>();
+            own->name = "me";
+            own->faction = 1;
+            return own;
+        };
+    }
+    ~ShareTest() override {
+        ShareReplayView::send = nullptr;
+        ShareReplayView::ownPlayer = nullptr;
+    }
+    Engine::Scene scene;
+    ShareReplayView* share = nullptr;
+    std::vector<std::uint32_t> sent;
+};
+
+TEST_F(ShareTest, TheChannelRidesInTheHighByteAndTheLeftPlayerIsTheReplaysSideZero) {
+    EXPECT_EQ(ShareReplayView::PackMessageId(0, 913), 0x01000391u);
+    EXPECT_EQ(ShareReplayView::PackMessageId(2, 913), 0x03000391u);
+    auto other = std::make_shared<CommonUI::CommonPlayer>();
+    other->name = "s2%rival";
+    other->faction = 2;
+    share->Share(913, CommonReplayVO{.replayId = 77, .player = other, .side = 1, .isWin = true});
+    EXPECT_EQ(share->side0, other);
+    EXPECT_FALSE(share->result) << "the own side 1 won: side 0 lost";
+    const auto request = share->BuildRequest(2);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->battleId, 77u);
+    EXPECT_EQ(request->iparam, (std::vector<std::uint32_t>{2, 0, 1, 0, 0}));
+    EXPECT_EQ(request->sparam.size(), 2u);
+    share->OnClickShare(2);
+    EXPECT_EQ(sent, std::vector<std::uint32_t>{0x03000391u});
+}
+
+TEST_F(ShareTest, AShareWithAMissingPlayerSendsNothing) {
+    share->Share(913, nullptr, std::make_shared<CommonUI::CommonPlayer>(), 5, true);
+    EXPECT_FALSE(share->BuildRequest(0));
+    share->OnClickShare(0);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST(BattlePointWatchTest, ARiseOpensThePopUpOnceAFallIsRememberedSilently) {
+    Engine::Signal<> changed;
+    std::uint64_t total = 1200;
+    bool started = true;
+    std::vector<std::uint64_t> opened;
+    BattlePointViewManager watch;
+    watch.currentTotal = [&total] { return total; };
+    watch.gameStarted = [&started] { return started; };
+    watch.openPopup = [&opened](std::uint64_t old) { opened.push_back(old); };
+    watch.pointsChangeSignal = &changed;
+    watch.Initialize();
+    total = 1350;
+    changed.Dispatch();
+    changed.Dispatch();
+    EXPECT_EQ(opened, std::vector<std::uint64_t>{1200});
+    total = 1300;
+    changed.Dispatch();
+    EXPECT_EQ(opened.size(), 1u);
+    started = false;
+    total = 1500;
+    changed.Dispatch();
+    EXPECT_EQ(watch.totalBattlePoints, 1300u) << "outside the game the signal is ignored";
+    started = true;
+    total = 1400;
+    changed.Dispatch();
+    EXPECT_EQ(opened, (std::vector<std::uint64_t>{1200, 1300}));
+    watch.Logout();
+    total = 2000;
+    changed.Dispatch();
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
