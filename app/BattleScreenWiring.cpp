@@ -1,5 +1,7 @@
 #include "BattleScreenWiring.h"
 
+#include "ScriptActions.h"
+
 #include "battle/core/service/BattleManager.h"
 #include "battle/results/BattlePointView.h"
 #include "battle/results/BattlePointViewManager.h"
@@ -35,6 +37,7 @@
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/TemplateComponents.h"
 
+#include <any>
 #include <string>
 
 namespace Vek::App {
@@ -207,6 +210,22 @@ void PlugBattleScreen(Core::ModuleContext& context) {
     };
     Core::AppPorts& app = Core::AppPorts::Current();
     app.gameStart = std::make_shared<BattlePointGameStart>(app.gameStart, points);
+
+    // What a replay list hands the share window: the message, both players, the replay and
+    // whether the left one won; the scripted player stands in for a list of the own replays.
+    ScriptActions::Shared().Add(
+        "share-replay", 2, [](Core::ModuleContext&, const ScriptActions::Numbers& numbers) {
+            Module::UI::MenuManager* menus = Menus();
+            if (menus == nullptr || !Battle::ShareReplayView::ownPlayer) return false;
+            auto rival = std::make_shared<Module::CommonUI::CommonPlayer>();
+            rival->name = "Rival";
+            rival->faction = 2;
+            menus->OpenMenu(Battle::ShareReplayView::kMenuId,
+                            std::make_shared<std::vector<std::any>>(std::vector<std::any>{
+                                static_cast<std::int32_t>(numbers[0]), Battle::ShareReplayView::ownPlayer(),
+                                std::shared_ptr<Module::CommonUI::CommonPlayer>(rival), numbers[1], true}));
+            return true;
+        });
 }
 
 } // namespace Vek::App

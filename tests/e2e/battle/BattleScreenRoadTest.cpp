@@ -2,7 +2,7 @@
 // shows its heads, the lord's gauge and pop-ups; the player turns auto-play off, presses a
 // head, pauses and goes on, turns auto-play back on, reads the result
 // and the statistics and closes; the server gets the end. A battle the server hands
-// over to be settled on the device then opens the preview.
+// over to be settled on the device then opens the preview, and a replay is shared.
 
 #include "../road/ClientRunKit.h"
 #include "proto/S_Battle_Request_0x210.h"
@@ -71,7 +71,12 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                "\n"
                                                "click BattlePreview/Close\n"
                                                "expect-gone BattlePreview/Close\n"
-                                               "expect-shown ImperialCity\n");
+                                               "expect-shown ImperialCity\n"
+                                               // A replay of the list goes to the world channel.
+                                               "act share-replay 913 1\n"
+                                               "expect-shown ShareReplay/Channel0\n"
+                                               "click ShareReplay/Channel0\n"
+                                               "expect-gone ShareReplay/Channel0\n");
     const Core::PB::S_Battle_Request_0x210 shown =
         peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
     const Core::PB::S_Battle_Request_0x210 settled =
@@ -105,6 +110,14 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     EXPECT_NE(run.output.find("Open Menu : 1105"), std::string::npos) << "the statistics";
     EXPECT_NE(run.output.find("Open Menu : 190"), std::string::npos) << "the preview";
+    const std::vector<SharedReplay> shares = peers.game.Battles().Shares();
+    ASSERT_EQ(shares.size(), 1u) << run.output;
+    EXPECT_EQ(shares.front().user, "demo");
+    EXPECT_EQ(shares.front().msgId, 0x01000391u);
+    EXPECT_EQ(shares.front().battleId, 1u);
+    ASSERT_EQ(shares.front().sparam.size(), 2u);
+    EXPECT_EQ(shares.front().sparam[1], "Rival");
+    EXPECT_EQ(shares.front().iparam.back(), 1u) << "the left player won";
     for (const std::string& shot : {hud, result, statistics, preview})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }

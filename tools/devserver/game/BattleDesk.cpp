@@ -3,6 +3,7 @@
 #include "proto/C_Battle_End_0x211.h"
 #include "proto/C_Battle_ReplayLoad_0x213.h"
 #include "proto/C_Battle_ReplaySave_0x212.h"
+#include "proto/C_Battle_ReplayShare_0x215.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_End_0x211.h"
 #include "proto/S_Battle_ReplayLoadFail_0x214.h"
@@ -76,6 +77,19 @@ std::optional<BattleEnd> BattleDesk::LastEnd(const std::string& user) const {
     const auto found = ends_.find(user);
     if (found == ends_.end()) return std::nullopt;
     return found->second;
+}
+
+std::vector<Reply> BattleDesk::ShareReplay(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Battle_ReplayShare_0x215>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    shares_.push_back({user, request->msgId, request->battleId, request->iparam, request->sparam});
+    return {};
+}
+
+std::vector<SharedReplay> BattleDesk::Shares() const {
+    std::lock_guard lock(mutex_);
+    return shares_;
 }
 
 } // namespace Vek::DevServer

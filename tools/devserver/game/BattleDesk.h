@@ -31,6 +31,15 @@ struct SavedReplay {
     Bytes body;
 };
 
+// A replay a client shared into a chat channel: who shared it and the request's fields.
+struct SharedReplay {
+    std::string user;
+    std::uint32_t msgId = 0; // (channel + 1) << 24 | system message
+    std::uint32_t battleId = 0;
+    std::vector<std::uint32_t> iparam;
+    std::vector<std::string> sparam;
+};
+
 class BattleDesk {
 public:
     // A battle request of the type for the user to push, with a new battle number and the seed.
@@ -44,6 +53,9 @@ public:
     // A replay request: the saved replay (any user's), or the failure without fields.
     std::vector<Reply> LoadReplay(const Bytes& body) const;
     std::vector<SavedReplay> Replays() const;
+    // A share request is recorded; it is answered by nothing.
+    std::vector<Reply> ShareReplay(const std::string& user, const Bytes& body);
+    std::vector<SharedReplay> Shares() const;
 
 private:
     mutable std::mutex mutex_;
@@ -51,6 +63,7 @@ private:
     std::map<std::string, std::set<std::uint32_t>> requested_;
     std::uint32_t lastNum_ = 0;
     std::vector<SavedReplay> replays_;
+    std::vector<SharedReplay> shares_;
 };
 
 } // namespace Vek::DevServer

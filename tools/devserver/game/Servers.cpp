@@ -486,6 +486,9 @@ GameServer::GameServer()
         return logins->battles.SaveReplay(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x213, [logins](const ClientFrame& frame) { return logins->battles.LoadReplay(frame.body); });
+    SetHandler(0x215, [logins](const ClientFrame& frame) {
+        return logins->battles.ShareReplay(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x49, [logins](const ClientFrame& frame) {
         return logins->lord.SetPassword(logins->UserOn(frame.connection), frame.body);
     });
