@@ -16,6 +16,7 @@
 #include "battle/screen/BattleHelperController.h"
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "battle/screen/BattleMasterSkillControl.h"
+#include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleUIHeroCell.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/BattleUIScreen.h"
@@ -151,6 +152,7 @@ void PlugBattleScreen(Core::ModuleContext& context) {
     Battle::BattleResultView1::resetRecordData = [weak = std::weak_ptr(manager)] {
         if (const auto alive = weak.lock()) alive->ResetRecordData();
     };
+    Battle::BattlePreview::resetRecordData = Battle::BattleResultView1::resetRecordData;
     Battle::BattleResultPanel::setBattleState = [weak = std::weak_ptr(manager)](int state) {
         if (const auto alive = weak.lock()) alive->battleState(static_cast<Battle::BattleWorldState>(state));
     };

@@ -17,6 +17,10 @@ namespace Vek::Module::Battle {
 
 class BattlePointView : public Engine::CloneableComponent<BattlePointView, UI::Window> {
 public:
+    BattlePointView() = default;
+    // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
+    BattlePointView(const BattlePointView& other) : CloneableComponent(other) {}
+
     static constexpr int kMenuId = 65;
     static constexpr const char* kPointsPath = "Points";
     static constexpr float kHideDelay = 0.5f;

@@ -16,6 +16,10 @@ namespace Vek::Module::Battle {
 
 class BattleResultDataView : public Engine::CloneableComponent<BattleResultDataView, UI::Window> {
 public:
+    BattleResultDataView() = default;
+    // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
+    BattleResultDataView(const BattleResultDataView& other) : CloneableComponent(other) {}
+
     static constexpr int kMenuId = 1105;
     static constexpr const char* kPvePath = "PVE";
     static constexpr const char* kPvpPath = "PVP";

@@ -23,6 +23,10 @@ using BattleTypeConfig = Core::PB::BattleTypeConfig;
 
 class BattleResultView1 : public Engine::CloneableComponent<BattleResultView1, UI::Window> {
 public:
+    BattleResultView1() = default;
+    // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
+    BattleResultView1(const BattleResultView1& other) : CloneableComponent(other) {}
+
     static constexpr int kMenuId = 52;
     static constexpr int kBattleDataMenuId = 1105;
     static constexpr const char* kWinPrefix = "Win";

@@ -34,6 +34,10 @@ struct CommonReplayVO {
 
 class ShareReplayView : public Engine::CloneableComponent<ShareReplayView, UI::Window> {
 public:
+    ShareReplayView() = default;
+    // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
+    ShareReplayView(const ShareReplayView& other) : CloneableComponent(other) {}
+
     static constexpr int kMenuId = 430;
     static constexpr int kNationWarRefused = 931;
     static constexpr int kShared = 932;

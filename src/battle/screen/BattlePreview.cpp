@@ -1,37 +1,96 @@
 #include "battle/screen/BattlePreview.h"
 
 #include "battle/core/record/BattleVO.h"
+#include "battle/core/record/HeroInfo.h"
+#include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/text/Localized.h"
 
+#include <cmath>
+
 namespace Vek::Module::Battle {
+
+std::function<void()> BattlePreview::resetRecordData;
+
+namespace {
+UI::MenuManager* Menus() {
+    UI::ModuleManager* modules = UI::ModuleManager::instance;
+    return modules != nullptr ? modules->menuManager : nullptr;
+}
+} // namespace
 
 void BattlePreview::Awake() {
     Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* result = self->FindChild(kResultPath))
-        result_ = result->GetComponent<Engine::UILabel>();
+    result_ = self->GetComponentAt<Engine::UILabel>(kResultPath);
+    banner_ = self->GetComponentAt<Engine::UISprite>(kBannerPath);
+    lineA_ = self->GetComponentAt<Engine::UILabel>(kLineAPath);
+    lineB_ = self->GetComponentAt<Engine::UILabel>(kLineBPath);
     if (Engine::GameObject* close = self->FindChild(kClosePath))
         Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { OnCloseClick(); }, this,
                                                         "OnCloseClick"};
+    if (Engine::GameObject* data = self->FindChild(kDataPath))
+        Engine::UIEventListener::Get(data)->onClick = {
+            [this](Engine::GameObject*) { OpenBattleResultData(); }, this, "OpenBattleResultData"};
     Window::Awake();
 }
 
+std::string BattlePreview::LineUp(const std::vector<std::shared_ptr<HeroInfo>>& heroes) {
+    std::string line;
+    for (const std::shared_ptr<HeroInfo>& hero : heroes) {
+        // The siege engine stands apart from the line-up.
+        if (hero == nullptr || hero->config.clazz == 1) continue;
+        if (!line.empty()) line += "  ";
+        line +=
+            hero->name + " " + std::to_string(static_cast<int>(std::lround(hero->leftHpPer * 100.f))) + "%";
+    }
+    return line;
+}
+
+void BattlePreview::SetResult(bool win) {
+    if (banner_ != nullptr) banner_->spriteName = win ? "BP_Win" : "BP_Lose";
+    if (result_ != nullptr) result_->text(Utils::Localized::Instance().Replace(win ? kWinText : kLossText));
+}
+
 void BattlePreview::SetPlayers(BattleVO& battle) {
-    battle_ = &battle;
-    if (result_ != nullptr)
-        result_->text(Utils::Localized::Instance().Replace(battle.resultVO.isWin ? kWinText : kLossText));
+    OnClose = battle.OnPreviewClose;
+    SetResult(battle.resultVO.isWin);
+    // The line-ups follow a moment after the window.
+    Engine::Ref<BattlePreview> self(this);
+    const std::string a = LineUp(battle.heroInfosA);
+    const std::string b = LineUp(battle.heroInfosB);
+    Core::CallUtil::Instance().SetTimeOut(
+        [self, a, b] {
+            BattlePreview* view = self.Get();
+            if (view == nullptr) return;
+            if (view->lineA_ != nullptr) view->lineA_->text(a);
+            if (view->lineB_ != nullptr) view->lineB_->text(b);
+        },
+        kHeroesDelay);
+}
+
+void BattlePreview::OpenBattleResultData() {
+    if (UI::MenuManager* menus = Menus()) menus->OpenMenu(kBattleDataMenuId);
 }
 
 void BattlePreview::OnCloseClick() {
-    BattleVO* battle = battle_;
-    battle_ = nullptr;
-    if (UI::ModuleManager* modules = UI::ModuleManager::instance; modules != nullptr && modules->menuManager)
-        modules->menuManager->CloseMenu(kMenuId);
-    if (battle != nullptr && battle->OnPreviewClose) battle->OnPreviewClose();
+    if (UI::MenuManager* menus = Menus()) menus->CloseMenu(kMenuId);
+    if (resetRecordData) resetRecordData();
+    // A window the manager keeps hidden is not disabled at once: the record is told here.
+    std::function<void()> close = std::move(OnClose);
+    OnClose = nullptr;
+    if (close) close();
+}
+
+void BattlePreview::OnDisable() {
+    std::function<void()> close = std::move(OnClose);
+    OnClose = nullptr;
+    if (close) close();
+    Window::OnDisable();
 }
 
 } // namespace Vek::Module::Battle

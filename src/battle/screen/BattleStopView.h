@@ -19,6 +19,10 @@ enum class StopBattleType : int { STOP = 0, JUMP = 1 };
 
 class BattleStopView : public Engine::CloneableComponent<BattleStopView, UI::Window> {
 public:
+    BattleStopView() = default;
+    // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
+    BattleStopView(const BattleStopView& other) : CloneableComponent(other) {}
+
     static constexpr int kMenuId = 121;
     static constexpr const char* kStopPath = "Stop";
     static constexpr const char* kJumpPath = "Jump";

@@ -41,6 +41,10 @@ enum class BattleTextChannel : int;
 
 class BattleUIPanelView : public Engine::CloneableComponent<BattleUIPanelView, UI::Window> {
 public:
+    BattleUIPanelView() = default;
+    // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
+    BattleUIPanelView(const BattleUIPanelView& other) : CloneableComponent(other) {}
+
     static constexpr int kMenuId = 48;
     static constexpr int kBattleStopMenuId = 121;
     static constexpr int kBattleResultMenuId = 52;

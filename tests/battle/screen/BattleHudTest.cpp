@@ -2,6 +2,7 @@
 // the per-key pop-up queues and the loot tray's slots.
 
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/screen/BattleHeadControl.h"
@@ -9,6 +10,7 @@
 #include "battle/screen/BattleHudLayout.h"
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "battle/screen/BattleMasterSkillControl.h"
+#include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleUIHeroCell.h"
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
@@ -243,6 +245,19 @@ TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsS
     EXPECT_EQ(loot->StartItem(0x10001, {}), std::optional<int>(*slots.begin())) << "the freed slot";
     loot->ScaleCompelet(99);
     EXPECT_EQ(chests, 1);
+}
+
+TEST(BattlePreviewTest, TheLineUpShowsEachHerosRemainingHpWithoutTheSiegeEngine) {
+    auto hero = [](std::string name, float hp, int clazz) {
+        auto info = std::make_shared<HeroInfo>();
+        info->name = std::move(name);
+        info->leftHpPer = hp;
+        info->config.clazz = clazz;
+        return info;
+    };
+    EXPECT_EQ(BattlePreview::LineUp({hero("Guan", 0.5f, 0), hero("Ram", 1.f, 1), hero("Zhang", 0.f, 0)}),
+              "Guan 50%  Zhang 0%");
+    EXPECT_EQ(BattlePreview::LineUp({}), "");
 }
 
 } // namespace

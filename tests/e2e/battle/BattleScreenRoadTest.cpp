@@ -95,7 +95,7 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                               if (end && end->battleNum == shown.battleNum) break;
                               std::this_thread::sleep_for(std::chrono::milliseconds(100));
                           }
-                          std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+                          std::this_thread::sleep_for(std::chrono::milliseconds(10000));
                           peers.game.Push(settled);
                       });
                   });
