@@ -50,7 +50,9 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                         "wait 3\n"
                         "click DungeonInfo/attackButton\n"
                         "expect-shown BattleUI/Wave\n"
-                        "wait 15\n"
+                        // The player closes the battle's result.
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
                         "expect-gone BattleUI/Wave\n"
                         // The map is back with the next level revealed.
                         "expect-shown DungeonLevel/panelContainer/mapContainer/cellContainer/1002\n"

@@ -242,6 +242,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
                                                rows +
                                                "Group0/btnAttack\n"
                                                "expect-shown BattleUI/Wave\n"
+                                               // The player closes the battle's result.
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
                                                "expect-gone BattleUI/Wave\n"
                                                "wait 1\n"
                                                "open-menu 107\n"
