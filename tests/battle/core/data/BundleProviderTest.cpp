@@ -49,8 +49,9 @@ TEST(BundleProviderTest, BothFormsAnswerTheSameRecords) {
         ASSERT_NE(provider.GetFormationData(2), nullptr);
         EXPECT_EQ(provider.GetFormationData(2)->columns, 3);
         EXPECT_EQ(provider.GetNewSoldierData(2)->soldierId, 2);
-        EXPECT_EQ(provider.GetMasterSkill(5002)->iconName, "lord_skill_5002");
-        EXPECT_EQ(provider.GetLibrarySkill(5002), nullptr);
+        ASSERT_NE(provider.GetMasterSkill(2), nullptr);
+        EXPECT_EQ(provider.GetMasterSkill(2)->iconName, "lord_skill_5002");
+        EXPECT_EQ(provider.GetLibrarySkill(2), nullptr);
         ASSERT_NE(provider.GetReliefData(1), nullptr);
         EXPECT_EQ(provider.GetReliefData(1)->specificTime, 20.0f);
         ASSERT_NE(provider.battleData(), nullptr);
