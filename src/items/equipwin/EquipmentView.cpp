@@ -37,6 +37,7 @@ std::string SlotPath(int slot) {
     return slot < EquipmentView::kEquipSlots ? "Slots/Slot" + std::to_string(slot)
                                              : "Slots/Accessories/Slot" + std::to_string(slot);
 }
+constexpr float kHeadStep = 66.f;
 UI::Parameters One(std::any value) { return std::make_shared<std::vector<std::any>>(1, std::move(value)); }
 } // namespace
 
@@ -136,10 +137,13 @@ void EquipmentView::BuildHeads() {
         if (child != head) Engine::Object::Destroy(child);
     for (std::size_t i = 0; i < heroes_.size(); ++i) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*head, heads);
-        copy->SetName("Head" + std::to_string(i));
+        // Named by the hero, so that scripts and guides find a hero's head.
+        copy->SetName("Head" + std::to_string(heroes_[i].uid));
         copy->SetActive(true);
+        // Two columns of heads down the window's left edge.
         Engine::Vector3 at = head->LocalPosition();
-        at.y -= static_cast<float>(i) * 90.f;
+        at.x += static_cast<float>(i % 2) * kHeadStep;
+        at.y -= static_cast<float>(i / 2) * kHeadStep;
         copy->SetLocalPosition(at);
         if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(heroes_[i].name);
         Engine::UIEventListener::Get(copy)->onClick = {
@@ -168,6 +172,10 @@ void EquipmentView::setCurrentHero(const EquipHero& hero) {
     UpdateEquipment(0);
     UpdateAccessoryContainer();
     changeToggleButton();
+    int worn = 0;
+    for (int slot = 0; slot < kEquipSlots; ++slot) worn += SlotItem(slot) != nullptr;
+    Core::Debugger::Log("EquipmentView: hero " + std::to_string(hero.uid) + " shown with " +
+                        std::to_string(worn) + " pieces worn");
 }
 
 bool EquipmentView::HasAccessories() const {

@@ -441,6 +441,11 @@ GameServer::GameServer()
     SetHandler(0x32, [logins](const ClientFrame& frame) {
         return logins->items.Equip(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x33, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return logins->items.Enchant(user, frame.body, role ? role->level : 0);
+    });
     SetHandler(0x500, [logins](const ClientFrame& frame) {
         return logins->horses.Info(logins->UserOn(frame.connection));
     });
