@@ -8,7 +8,9 @@
 #include "items/equipwin/EquipProp.h"
 #include "items/equipwin/EquipmentView.h"
 #include "items/equipwin/JewelMainIcon.h"
+#include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/SignetManager.h"
+#include "items/equipwin/SignetView.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
@@ -24,6 +26,11 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipProp>("Vek.Module.Inventory.EquipProp");
     UI::RegisterTemplateComponent<EquipEnh>("Vek.Module.Inventory.EquipEnh");
     UI::RegisterTemplateComponent<JewelMainIcon>("Vek.Module.Inventory.JewelMainIcon");
+    UI::RegisterTemplateComponent<JewelMountView>("Vek.Module.Inventory.JewelMountView");
+    UI::RegisterTemplateComponent<Signet::SignetView>("Vek.Module.Signet.SignetView");
+    UI::RegisterTemplateComponent<Signet::SignetCostView>("Vek.Module.Signet.SignetCostView");
+    UI::RegisterTemplateComponent<Signet::SignetLvlupView>("Vek.Module.Signet.SignetLvlupView");
+    UI::RegisterTemplateComponent<Signet::SignetReSiView>("Vek.Module.Signet.SignetReSiView");
 }
 
 void RegisterEquipWindowInjectables(Engine::TypeRegistry& registry) {

@@ -7,7 +7,6 @@
 #include "engine/ui/UILabel.h"
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
-#include "items/core/SubSysPack.h"
 #include "items/core/UIHuDTween.h"
 #include "items/equipment/EqHeroState.h"
 #include "items/equipment/EquipmentItem.h"
@@ -21,7 +20,9 @@
 #include "items/equipwin/BaseEquipPage.h"
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipmentMediator.h"
+#include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/SignetManager.h"
+#include "items/jewels/JewelDetail.h"
 #include "items/jewels/JewelState.h"
 #include "items/jewels/SubSysJewel.h"
 #include "player/props/Prop.h"
@@ -356,12 +357,21 @@ void EquipmentView::clickJewelIcon(int socket) {
         return;
     }
     if (!jewelState || !jewelState->mountable()) {
-        const bool anyJewel = services->items && services->items->pack &&
-                              !services->items->pack->GetItemSorted(PackSortType::Pack_Jewel).empty();
+        const bool anyJewel = services->jewels && services->jewels->HasJewel();
         services->Message(anyJewel ? kSocketClosedMessage : kNoJewelMessage);
         return;
     }
-    if (services->menus) services->menus->OpenMenu(kJewelMountMenu, One(std::pair{item, socket}));
+    auto* host = dynamic_cast<IJewel*>(item.get());
+    if (!services->menus || !host) return;
+    // Once shown: the host and socket, every jewel type the host already carries excluded.
+    services->menus->OpenMenu(kJewelMountMenu, [item, host, socket](UI::Window& window) {
+        auto* mount = dynamic_cast<JewelMountView*>(&window);
+        if (!mount) return;
+        mount->SetSource(item, socket);
+        for (const std::uint32_t word : host->JewelDetails())
+            if (word != 0) mount->AddInvalid(JewelDetail::GetJewelType(word));
+        mount->Complete();
+    });
 }
 
 void EquipmentView::selectDefaultEquipment() {

@@ -7,7 +7,9 @@
 #include "proto/C_Item_Enchant_0x33.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Item_Exchange_0x3B.h"
+#include "proto/C_Item_JewelEquip_0x34.h"
 #include "proto/C_Item_Sell_0x36.h"
+#include "proto/C_Item_Signet_0x2F.h"
 #include "proto/C_Player_ChargeByVoucher_0x1056.h"
 #include "proto/Codec.h"
 #include "proto/S_Item_Assemble_0x39.h"
@@ -18,6 +20,7 @@
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Item_Relocate_0x32.h"
+#include "proto/S_Item_Signet_0x2F.h"
 #include "proto/S_Item_Sync_0x3C.h"
 #include "proto/S_Player_ChargeByVoucher_0x1056.h"
 #include "tools/devserver/game/RoleBook.h"
@@ -385,6 +388,12 @@ const std::map<std::uint32_t, DemoPiece> kDemoPieces = {{ItemBook::kIronSword, {
                                                         {ItemBook::kLeatherArmour, {1, 1.2f}},
                                                         {ItemBook::kBronzeHelmet, {2, 1.f}}};
 constexpr std::uint32_t kTenLevels = 10, kEnhanceMask = 0xFFFFu;
+// The demo's signet rows: two types of three levels; three re-signets a day.
+constexpr std::uint32_t kSignetTypes = 2, kSignetLevels = 3;
+constexpr int kResignetsPerDay = 3;
+
+// The demo's jewels: 20 ids per type from id 1.
+bool IsJewel(std::uint32_t id) { return id >= 1 && id <= 200; }
 
 std::int64_t EnhanceCost(const DemoPiece& piece, std::uint32_t level) {
     return static_cast<std::int64_t>(piece.costMulti * static_cast<float>(100 * (level + 1)));
@@ -465,6 +474,90 @@ std::vector<Reply> ItemBook::Enchant(const std::string& user, const Bytes& body,
     }
     change.message.ver = ++book.ver;
     return {Reply::Of(change.message)};
+}
+
+std::vector<Reply> ItemBook::JewelEquip(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Relocate_0x32 reply;
+    const auto request = PB::DecodeAs<PB::C_Item_JewelEquip_0x34>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    Book& book = found->second;
+    const auto jewel = book.separate.find(request->target);
+    if (jewel == book.separate.end() || !IsJewel(jewel->second.id)) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    const std::uint32_t position = request->host() == 0 ? 0 : request->host() << 3 | (request->slot() & 7u);
+    if (position != 0)
+        for (auto& [uid, other] : book.separate)
+            if (uid != request->target && other.position == position && IsJewel(other.id)) {
+                other.position = 0;
+                reply.target.push_back(uid);
+                reply.position.push_back(0);
+            }
+    jewel->second.position = position;
+    reply.target.push_back(request->target);
+    reply.position.push_back(position);
+    reply.ver = ++book.ver;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> ItemBook::Signet(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Signet_0x2F reply;
+    const auto request = PB::DecodeAs<PB::C_Item_Signet_0x2F>(body);
+    const auto found = books_.find(user);
+    constexpr std::uint32_t kRefused = 1, kMaterials = 2, kTop = 3, kNoSignet = 4;
+    auto answer = [&reply](std::uint32_t code, int resigned) {
+        reply.result = code | static_cast<std::uint32_t>(resigned) << 8;
+        return std::vector<Reply>{Reply::Of(reply)};
+    };
+    if (!request || found == books_.end()) return answer(kRefused, 0);
+    Book& book = found->second;
+    const auto item = book.separate.find(request->itemuid);
+    if (item == book.separate.end() || !kDemoPieces.count(item->second.id) || item->second.attr.empty())
+        return answer(kNoSignet, book.resigned);
+    std::uint32_t& word = item->second.attr[0];
+    const std::uint32_t type = word >> 16 & 0xFu, level = word >> 20 & 0xFu, chosen = request->SignType;
+    if (chosen < 1 || chosen > kSignetTypes) return answer(kRefused, book.resigned);
+    std::uint32_t nextType = chosen, nextLevel = level;
+    if (type == 0 || level == 0) {
+        nextLevel = 1;
+    } else if (chosen == type) {
+        if (level >= kSignetLevels) return answer(kTop, book.resigned);
+        nextLevel = level + 1;
+    } else if (book.resigned >= kResignetsPerDay) {
+        return answer(kRefused, book.resigned);
+    }
+    // The materials of the level reached (the demo rows: bread and wine, one each per level).
+    const bool resignet = type != 0 && chosen != type;
+    if (!resignet) {
+        for (const std::uint32_t material : {501u, 502u})
+            if (book.stacks[material] < nextLevel) return answer(kMaterials, book.resigned);
+    }
+    Change change;
+    if (resignet) {
+        ++book.resigned;
+    } else {
+        for (const std::uint32_t material : {501u, 502u}) {
+            book.stacks[material] -= nextLevel;
+            change.Stack(book, material);
+        }
+    }
+    word = (word & ~0xFF0000u) | nextType << 16 | nextLevel << 20;
+    PB::Item& record = change.message.separate.emplace_back();
+    record.id = item->second.id;
+    record.uid = request->itemuid;
+    record.attr = item->second.attr;
+    if (item->second.position != 0) record.position(item->second.position);
+    reply.result = static_cast<std::uint32_t>(book.resigned) << 8;
+    // The piece's new word first: the reply's refresh shows the signet it brings.
+    change.message.ver = ++book.ver;
+    return {Reply::Of(change.message), Reply::Of(reply)};
 }
 
 std::vector<std::uint32_t> ItemBook::AddSeparate(const std::string& user,

@@ -30,6 +30,8 @@ struct Book {
     std::map<int, std::int64_t> currencies;         // currency slot -> count
     std::map<std::uint32_t, SeparateItem> separate; // uid -> item
     std::uint32_t nextUid = 90001;
+    // Re-signets done today.
+    int resigned = 0;
 };
 
 class ItemBook {
@@ -65,6 +67,14 @@ public:
     // the silver of its level and never past the lord's level; answered by the item change
     // with the piece's new word 0 (an empty change when no level was gained).
     std::vector<Reply> Enchant(const std::string& user, const Bytes& body, std::uint32_t lordLevel);
+    // C_Item_JewelEquip_0x34: the jewel goes to host << 3 | slot (host 0: the pack) and a
+    // jewel in that socket goes to the pack; answered with the relocation.
+    std::vector<Reply> JewelEquip(const std::string& user, const Bytes& body);
+    // C_Item_Signet_0x2F: a piece without a signet takes the chosen type at level 1, its own
+    // type the next level (up to the demo's signet levels), another type its level in that
+    // type while re-signets are left today. The reply word carries the code and the day's
+    // re-signets; a success is followed by the item change with the piece's new word 0.
+    std::vector<Reply> Signet(const std::string& user, const Bytes& body);
     // New pack items (item id and attribute words) for a feature's gains: their uids and
     // the change message that announces them.
     std::vector<std::uint32_t> AddSeparate(const std::string& user, const std::vector<SeparateItem>& items,

@@ -441,6 +441,12 @@ GameServer::GameServer()
     SetHandler(0x32, [logins](const ClientFrame& frame) {
         return logins->items.Equip(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x34, [logins](const ClientFrame& frame) {
+        return logins->items.JewelEquip(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x2F, [logins](const ClientFrame& frame) {
+        return logins->items.Signet(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x33, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
         const auto role = logins->roles.Find(user);
