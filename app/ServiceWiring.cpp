@@ -4,6 +4,7 @@
 #include "BattleWiring.h"
 #include "ChatLoginRelay.h"
 #include "DevToolsWiring.h"
+#include "EquipWindowWiring.h"
 #include "FarmWiring.h"
 #include "GuideWiring.h"
 #include "GuildWiring.h"
@@ -65,6 +66,7 @@
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemInjectables.h"
 #include "items/equipment/EquipmentInjectables.h"
+#include "items/equipwin/EquipWindows.h"
 #include "items/forge/ForgeInjectables.h"
 #include "items/horses/HorseInjectables.h"
 #include "items/seals/SealInjectables.h"
@@ -195,6 +197,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Inventory::RegisterItemInjectables,
         &Module::Inventory::RegisterItemSourceInjectables,
         &Module::Forge::RegisterForgeInjectables,
+        &Module::Inventory::RegisterEquipWindowInjectables,
         &Module::Inventory::RegisterEquipmentInjectables,
         &Module::Inventory::RegisterAccessoryInjectables,
         &Module::Horse::RegisterHorseInjectables,
@@ -234,6 +237,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     Core::RegisterLoginViewComponents();
     Module::MainUI::RegisterHudTemplateComponents();
     RegisterItemParts();
+    RegisterEquipWindowParts();
     RegisterHorseParts();
     RegisterHeroItemParts();
     Module::ImperialCity::RegisterCityTemplateComponents();
@@ -433,6 +437,7 @@ void ServiceWiring::PlugContextServices() {
                                       .uiRoot = inputs_.uiRoot});
     PlugHorses(context);
     PlugHeroItems(context);
+    PlugEquipWindow(context, *ui_->wiring, inputs_.sound);
     PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(
         flow, context,

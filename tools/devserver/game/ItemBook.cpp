@@ -4,9 +4,12 @@
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Item_Collapse_0x55.h"
 #include "proto/C_Item_DarkHeroPellet_0x5A.h"
+#include "proto/C_Item_Enchant_0x33.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Item_Exchange_0x3B.h"
+#include "proto/C_Item_JewelEquip_0x34.h"
 #include "proto/C_Item_Sell_0x36.h"
+#include "proto/C_Item_Signet_0x2F.h"
 #include "proto/C_Player_ChargeByVoucher_0x1056.h"
 #include "proto/Codec.h"
 #include "proto/S_Item_Assemble_0x39.h"
@@ -17,6 +20,7 @@
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Item_Relocate_0x32.h"
+#include "proto/S_Item_Signet_0x2F.h"
 #include "proto/S_Item_Sync_0x3C.h"
 #include "proto/S_Player_ChargeByVoucher_0x1056.h"
 #include "tools/devserver/game/RoleBook.h"
@@ -372,14 +376,36 @@ std::vector<Reply> ItemBook::Break(const std::string& user, const Bytes& body) {
 
 namespace {
 
-constexpr std::uint32_t kEquipHorse = 1, kEquipSoul = 2, kEquipSeal = 3;
+constexpr std::uint32_t kEquipEquipment = 0, kEquipHorse = 1, kEquipSoul = 2, kEquipSeal = 3, kNotWorn = 99;
+
+// The demo equipment: its wear slot and its enhance cost multiplier (the content's
+// equipment rows); a level's unit cost is 100 silver per level from level 0's 100.
+struct DemoPiece {
+    std::uint32_t slot = 0;
+    float costMulti = 1.f;
+};
+const std::map<std::uint32_t, DemoPiece> kDemoPieces = {{ItemBook::kIronSword, {0, 1.5f}},
+                                                        {ItemBook::kLeatherArmour, {1, 1.2f}},
+                                                        {ItemBook::kBronzeHelmet, {2, 1.f}}};
+constexpr std::uint32_t kTenLevels = 10, kEnhanceMask = 0xFFFFu;
+// The demo's signet rows: two types of three levels; three re-signets a day.
+constexpr std::uint32_t kSignetTypes = 2, kSignetLevels = 3;
+constexpr int kResignetsPerDay = 3;
+
+// The demo's jewels: 20 ids per type from id 1.
+bool IsJewel(std::uint32_t id) { return id >= 1 && id <= 200; }
+
+std::int64_t EnhanceCost(const DemoPiece& piece, std::uint32_t level) {
+    return static_cast<std::int64_t>(piece.costMulti * static_cast<float>(100 * (level + 1)));
+}
 
 // Which kind of wearable an item id of the demo content is.
 std::uint32_t WearKind(std::uint32_t id) {
+    if (kDemoPieces.count(id)) return kEquipEquipment;
     if (id >= 4001 && id <= 4099) return kEquipHorse;
     if (id >= 4101 && id <= 4199) return kEquipSoul;
     if (id >= 4201 && id <= 4299) return kEquipSeal;
-    return 0;
+    return kNotWorn;
 }
 
 } // namespace
@@ -395,11 +421,14 @@ std::vector<Reply> ItemBook::Equip(const std::string& user, const Bytes& body) {
     }
     Book& book = found->second;
     const auto item = book.separate.find(request->target);
-    if (item == book.separate.end() || WearKind(item->second.id) != request->type || request->type == 0) {
+    if (item == book.separate.end() || WearKind(item->second.id) != request->type) {
         reply.result = 1;
         return {Reply::Of(reply)};
     }
-    const std::uint32_t position = request->position();
+    std::uint32_t position = request->position();
+    // A piece goes into its wear slot of the hero.
+    if (request->type == kEquipEquipment && position != 0)
+        position = position << 16 | kDemoPieces.at(item->second.id).slot;
     // A hero rides one horse and wears one seal: the one there goes to the pack.
     if (position != 0 && request->type != kEquipSoul)
         for (auto& [uid, other] : book.separate)
@@ -413,6 +442,122 @@ std::vector<Reply> ItemBook::Equip(const std::string& user, const Bytes& body) {
     reply.position.push_back(position);
     reply.ver = ++book.ver;
     return {Reply::Of(reply)};
+}
+
+std::vector<Reply> ItemBook::Enchant(const std::string& user, const Bytes& body, std::uint32_t lordLevel) {
+    std::lock_guard lock(mutex_);
+    const auto request = PB::DecodeAs<PB::C_Item_Enchant_0x33>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) return {};
+    Book& book = found->second;
+    Change change;
+    const auto item = book.separate.find(request->target);
+    const auto piece = item == book.separate.end() ? kDemoPieces.end() : kDemoPieces.find(item->second.id);
+    if (piece != kDemoPieces.end()) {
+        std::vector<std::uint32_t>& attr = item->second.attr;
+        if (attr.empty()) attr.push_back(0);
+        std::uint32_t level = attr[0] & kEnhanceMask;
+        const std::uint32_t steps = request->level() >= kTenLevels ? kTenLevels : 1;
+        std::int64_t& silver = book.currencies[kSilver];
+        for (std::uint32_t i = 0;
+             i < steps && level < lordLevel && silver >= EnhanceCost(piece->second, level); ++i)
+            silver -= EnhanceCost(piece->second, level++);
+        if (level != (attr[0] & kEnhanceMask)) {
+            attr[0] = (attr[0] & ~kEnhanceMask) | level;
+            PB::Item& record = change.message.separate.emplace_back();
+            record.id = item->second.id;
+            record.uid = request->target;
+            record.attr = attr;
+            if (item->second.position != 0) record.position(item->second.position);
+            change.Currency(book, kSilver);
+        }
+    }
+    change.message.ver = ++book.ver;
+    return {Reply::Of(change.message)};
+}
+
+std::vector<Reply> ItemBook::JewelEquip(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Relocate_0x32 reply;
+    const auto request = PB::DecodeAs<PB::C_Item_JewelEquip_0x34>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    Book& book = found->second;
+    const auto jewel = book.separate.find(request->target);
+    if (jewel == book.separate.end() || !IsJewel(jewel->second.id)) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    const std::uint32_t position = request->host() == 0 ? 0 : request->host() << 3 | (request->slot() & 7u);
+    if (position != 0)
+        for (auto& [uid, other] : book.separate)
+            if (uid != request->target && other.position == position && IsJewel(other.id)) {
+                other.position = 0;
+                reply.target.push_back(uid);
+                reply.position.push_back(0);
+            }
+    jewel->second.position = position;
+    reply.target.push_back(request->target);
+    reply.position.push_back(position);
+    reply.ver = ++book.ver;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> ItemBook::Signet(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Signet_0x2F reply;
+    const auto request = PB::DecodeAs<PB::C_Item_Signet_0x2F>(body);
+    const auto found = books_.find(user);
+    constexpr std::uint32_t kRefused = 1, kMaterials = 2, kTop = 3, kNoSignet = 4;
+    auto answer = [&reply](std::uint32_t code, int resigned) {
+        reply.result = code | static_cast<std::uint32_t>(resigned) << 8;
+        return std::vector<Reply>{Reply::Of(reply)};
+    };
+    if (!request || found == books_.end()) return answer(kRefused, 0);
+    Book& book = found->second;
+    const auto item = book.separate.find(request->itemuid);
+    if (item == book.separate.end() || !kDemoPieces.count(item->second.id) || item->second.attr.empty())
+        return answer(kNoSignet, book.resigned);
+    std::uint32_t& word = item->second.attr[0];
+    const std::uint32_t type = word >> 16 & 0xFu, level = word >> 20 & 0xFu, chosen = request->SignType;
+    if (chosen < 1 || chosen > kSignetTypes) return answer(kRefused, book.resigned);
+    std::uint32_t nextType = chosen, nextLevel = level;
+    if (type == 0 || level == 0) {
+        nextLevel = 1;
+    } else if (chosen == type) {
+        if (level >= kSignetLevels) return answer(kTop, book.resigned);
+        nextLevel = level + 1;
+    } else if (book.resigned >= kResignetsPerDay) {
+        return answer(kRefused, book.resigned);
+    }
+    // The materials of the level reached (the demo rows: bread and wine, one each per level).
+    const bool resignet = type != 0 && chosen != type;
+    if (!resignet) {
+        for (const std::uint32_t material : {501u, 502u})
+            if (book.stacks[material] < nextLevel) return answer(kMaterials, book.resigned);
+    }
+    Change change;
+    if (resignet) {
+        ++book.resigned;
+    } else {
+        for (const std::uint32_t material : {501u, 502u}) {
+            book.stacks[material] -= nextLevel;
+            change.Stack(book, material);
+        }
+    }
+    word = (word & ~0xFF0000u) | nextType << 16 | nextLevel << 20;
+    PB::Item& record = change.message.separate.emplace_back();
+    record.id = item->second.id;
+    record.uid = request->itemuid;
+    record.attr = item->second.attr;
+    if (item->second.position != 0) record.position(item->second.position);
+    reply.result = static_cast<std::uint32_t>(book.resigned) << 8;
+    // The piece's new word first: the reply's refresh shows the signet it brings.
+    change.message.ver = ++book.ver;
+    return {Reply::Of(change.message), Reply::Of(reply)};
 }
 
 std::vector<std::uint32_t> ItemBook::AddSeparate(const std::string& user,

@@ -30,6 +30,8 @@ struct Book {
     std::map<int, std::int64_t> currencies;         // currency slot -> count
     std::map<std::uint32_t, SeparateItem> separate; // uid -> item
     std::uint32_t nextUid = 90001;
+    // Re-signets done today.
+    int resigned = 0;
 };
 
 class ItemBook {
@@ -57,9 +59,22 @@ public:
     // C_Item_Sell_0x36: the pieces go for silver; answered by the item change message.
     std::vector<Reply> Sell(const std::string& user, const Bytes& body);
     std::vector<Reply> Break(const std::string& user, const Bytes& body);
-    // C_Item_Equip_0x32 of a horse (type 1), a soul (2) or a seal (3): the item moves,
-    // and the horse or seal the hero had goes to the pack; answered with the relocation.
+    // C_Item_Equip_0x32 of equipment (type 0), a horse (1), a soul (2) or a seal (3): the
+    // item moves, and the piece of that wear slot, the horse or the seal the hero had goes
+    // to the pack; answered with the relocation.
     std::vector<Reply> Equip(const std::string& user, const Bytes& body);
+    // C_Item_Enchant_0x33: one enhance level of a piece, or up to ten (`level` 10), each for
+    // the silver of its level and never past the lord's level; answered by the item change
+    // with the piece's new word 0 (an empty change when no level was gained).
+    std::vector<Reply> Enchant(const std::string& user, const Bytes& body, std::uint32_t lordLevel);
+    // C_Item_JewelEquip_0x34: the jewel goes to host << 3 | slot (host 0: the pack) and a
+    // jewel in that socket goes to the pack; answered with the relocation.
+    std::vector<Reply> JewelEquip(const std::string& user, const Bytes& body);
+    // C_Item_Signet_0x2F: a piece without a signet takes the chosen type at level 1, its own
+    // type the next level (up to the demo's signet levels), another type its level in that
+    // type while re-signets are left today. The reply word carries the code and the day's
+    // re-signets; a success is followed by the item change with the piece's new word 0.
+    std::vector<Reply> Signet(const std::string& user, const Bytes& body);
     // New pack items (item id and attribute words) for a feature's gains: their uids and
     // the change message that announces them.
     std::vector<std::uint32_t> AddSeparate(const std::string& user, const std::vector<SeparateItem>& items,

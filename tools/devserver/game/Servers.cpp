@@ -441,6 +441,17 @@ GameServer::GameServer()
     SetHandler(0x32, [logins](const ClientFrame& frame) {
         return logins->items.Equip(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x34, [logins](const ClientFrame& frame) {
+        return logins->items.JewelEquip(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x2F, [logins](const ClientFrame& frame) {
+        return logins->items.Signet(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x33, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return logins->items.Enchant(user, frame.body, role ? role->level : 0);
+    });
     SetHandler(0x500, [logins](const ClientFrame& frame) {
         return logins->horses.Info(logins->UserOn(frame.connection));
     });

@@ -1,0 +1,73 @@
+#include "EquipWindowWiring.h"
+
+#include "core/ModuleContext.h"
+#include "data/AudioClipManager.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "items/accessories/AccessoryModel.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysCurrency.h"
+#include "items/equipment/HeroEquipState.h"
+#include "items/equipment/HeroItemProp.h"
+#include "items/equipment/SubSysEquipment.h"
+#include "items/equipwin/EquipServices.h"
+#include "items/equipwin/EquipWindows.h"
+#include "items/equipwin/SignetManager.h"
+#include "items/jewels/SubSysJewel.h"
+#include "net/PacketManager.h"
+#include "player/account/UserData.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+
+namespace Inventory = Module::Inventory;
+
+void RegisterEquipWindowParts() { Inventory::RegisterEquipTemplateComponents(); }
+
+void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AudioClipManager* sound) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    static Inventory::EquipServices services;
+    auto model = binder.GetOrBindSingle<Inventory::ItemModel>();
+    services.items = model.get();
+    services.equipment = binder.GetOrBindSingle<Inventory::SubSysEquipment>().get();
+    services.jewels = binder.GetOrBindSingle<Inventory::SubSysJewel>().get();
+    services.herostate = binder.GetInstance<Inventory::HeroEquipState>().get();
+    services.itprop = binder.GetInstance<Inventory::HeroItemProp>().get();
+    auto accessories = binder.GetOrBindSingle<Module::AccessoryModel>();
+    services.accessories = accessories.get();
+    services.openAccessories = [weak = std::weak_ptr(accessories)](std::uint32_t hero) {
+        if (const auto alive = weak.lock()) alive->SendAccessoryActivate(hero);
+    };
+    auto signets = binder.GetOrBindSingle<Module::Signet::SignetManager>();
+    signets->showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    signets->menuManager = ui.Menus();
+    services.signets = signets.get();
+    services.packets = Core::PacketManager::Instance();
+    services.menus = ui.Menus();
+    services.configs = Core::ConfigManager::instance;
+    services.heroes = [] {
+        std::vector<Inventory::EquipHero> heroes;
+        if (!Module::Hero::UserHeroData::instance) return heroes;
+        for (const auto& hero : Module::Hero::UserHeroData::instance->GetAll(true))
+            if (hero && hero->state() != Module::Hero::HeroState::Exit_Team)
+                heroes.push_back({hero->uid(), hero->htmlName(), hero->color()});
+        return heroes;
+    };
+    if (auto user = binder.GetInstance<Core::UserData>())
+        services.accountLevel = [user] { return user->Account.level; };
+    services.silver = [currency = model->currency] {
+        return currency ? currency->Count(Core::CurrencyType::Silver) : std::int64_t{0};
+    };
+    services.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    if (sound) services.playSound = [sound](const std::string& clip) { sound->LoadAndPlayAudio(clip); };
+    services.updateEquipView = binder.GetOrBindSingle<Inventory::UpdateEquipViewSignal>();
+    services.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();
+    services.updateJewelView = binder.GetOrBindSingle<Inventory::UpdateJewelViewSignal>();
+    services.evolveSuccess = binder.GetOrBindSingle<Inventory::EvolveSuccessSignal>();
+    Inventory::EquipServices::current = &services;
+}
+
+} // namespace Vek::App

@@ -1,0 +1,131 @@
+#include "items/equipwin/EquipEnh.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "items/core/UIHuDTween.h"
+#include "items/equipment/EquipmentItem.h"
+#include "items/equipment/SubSysEquipment.h"
+#include "items/equipwin/EquipServices.h"
+#include "player/props/Prop.h"
+#include "player/props/PropStatic.h"
+#include "ui/text/Localized.h"
+
+namespace Vek::Module::Inventory {
+
+void EquipEnh::Awake() {
+    hud_ = GetGameObject()->GetComponent<UIHuDTween>();
+    if (hud_ && !hud_->label) hud_->label = GetGameObject()->GetComponentAt<Engine::UILabel>("HudLabel");
+    OnClick("Armed/BtnEnhance", [this] { Enhance(); });
+    OnClick("Armed/BtnAutoEnhance", [this] { AutoEnhance(); });
+    ShowChild("Armed", false);
+    ShowChild("Unarmed", true);
+    BaseEquipPage::Awake();
+}
+
+void EquipEnh::OnEnable() {
+    HideEffects();
+    BaseEquipPage::OnEnable();
+}
+
+void EquipEnh::HideEffects() {
+    ShowChild("SingleEffect", false);
+    ShowChild("MultiEffect", false);
+}
+
+void EquipEnh::Source(ItemPtr item) {
+    if (item != source) Follow(std::move(item), [this] { Refresh(); });
+    auto* equipment = dynamic_cast<EquipmentItem*>(source.get());
+    enhCache_ = equipment ? equipment->Enhance() : -1;
+    HideEffects();
+    UpdateView();
+}
+
+void EquipEnh::UpdateData() { UpdateView(); }
+void EquipEnh::Refresh() { UpdateView(); }
+
+void EquipEnh::OnAlter() {
+    if (source) ShowChild("Image", true);
+}
+
+unsigned EquipEnh::EnhanceBattlePoint(EquipmentItem* item) {
+    if (!item) return 0;
+    double sum = 0;
+    for (const PropPtr& prop : item->EnhanceProp())
+        if (prop) sum += prop->pvalue();
+    return static_cast<unsigned>(sum);
+}
+
+EquipRules::PropList EquipEnh::LevelProps(const EquipmentItem& item, int level) {
+    EquipRules::PropList props;
+    const std::int32_t key = Core::KeyFormula(static_cast<std::uint32_t>(level) |
+                                              static_cast<std::uint32_t>(item.EquipSlot()) << 16u);
+    const EnhanceConfig* row = item.enhConfig && level >= 0 ? (*item.enhConfig)[key] : nullptr;
+    if (!row) return props;
+    const double factor = item.eqConfig ? item.eqConfig->propMulti() : 0.0;
+    for (const std::int32_t handle : row->property)
+        if (const auto prop = Props::PropStatic::ToProp(handle)) props.push_back(*prop * factor);
+    return props;
+}
+
+void EquipEnh::UpdateView() {
+    auto* item = dynamic_cast<EquipmentItem*>(source.get());
+    ShowChild("Armed", item != nullptr);
+    ShowChild("Unarmed", item == nullptr);
+    if (!item) return;
+    const int level = item->Enhance();
+    SetLabel("Armed/EquipLabel", item->HtmlName());
+    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
+        image->spriteName = item->eqConfig ? item->eqConfig->fullpic() : std::string();
+    ShowChild("Image/Signet", item->SignetLevel() > 0);
+    SetLabel("Armed/PreLevel", std::to_string(level));
+    SetLabel("Armed/PostLevel", std::to_string(level + 1));
+    if (const auto& now = item->EnhanceProp(); !now.empty() && now.front()) {
+        SetLabel("Armed/PrePropText", now.front()->Name());
+        SetLabel("Armed/PrePropValue", "+" + now.front()->ValueStr());
+    }
+    if (const auto& next = item->EnhancePropNext(); !next.empty() && next.front()) {
+        SetLabel("Armed/PostPropText", next.front()->Name());
+        SetLabel("Armed/PostPropValue", "+" + next.front()->ValueStr());
+    }
+    const int cost = SubSysEquipment::GetEnhanceCost(*item);
+    lastFloats_.clear();
+    if (enhCache_ >= 0 && enhCache_ < level) {
+        std::vector<EquipRules::PropList> levels;
+        for (int c = enhCache_; c <= level; ++c) levels.push_back(LevelProps(*item, c));
+        lastFloats_ = EquipRules::EnhanceGains(levels);
+        Engine::GameObject* image = Child("Image");
+        for (const EquipRules::FloatText& line : lastFloats_) {
+            if (hud_) hud_->HuD(image, line.text, -1).Play(line.delay);
+            Core::Debugger::Log("EquipEnh: floats " + line.text + " after " + std::to_string(line.delay) +
+                                " s");
+        }
+    }
+    enhCache_ = level;
+    SetLabel("Armed/Currency", std::to_string(cost));
+    SetLabel("Name", item->HtmlName());
+    Core::Debugger::Log("EquipEnh: item " + std::to_string(item->ItemId()) + " at enhance level " +
+                        std::to_string(level) + ", next costs " + std::to_string(cost));
+}
+
+void EquipEnh::Enhance() { Send(false); }
+void EquipEnh::AutoEnhance() { Send(true); }
+
+void EquipEnh::Send(bool tenLevels) {
+    auto* item = dynamic_cast<EquipmentItem*>(source.get());
+    const EquipServices* services = Services();
+    if (!item || !services) return;
+    const int cost = SubSysEquipment::GetEnhanceCost(*item);
+    const std::int64_t silver = services->silver ? services->silver() : 0;
+    if (const auto refusal =
+            EquipRules::EnhanceRefusal(item->Enhance(), services->AccountLevel(), silver, cost)) {
+        services->Message(*refusal);
+        return;
+    }
+    services->SendEnchant(item->UniqueId(), tenLevels);
+    ShowChild(tenLevels ? "MultiEffect" : "SingleEffect", true);
+    services->Sound(kEnhanceSound);
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,57 @@
+#pragma once
+// One slot of the equipment window: the worn piece (or accessory) in an item icon, or
+// the empty slot's marks (a piece of that slot waits in the pack, or nothing); a filled
+// slot carries a red dot when a better piece waits and an arrow when a socket can take
+// or level a jewel. A click raises the chosen slot (empty) or the selected item.
+
+#include "items/core/IItemSubSys.h"
+#include "ui/framework/MView.h"
+
+#include <functional>
+
+namespace Vek::Module::CommonUI {
+class ItemIcon;
+}
+
+namespace Vek::Module::Inventory {
+
+class IEquipState;
+
+class EquipIcon : public Engine::CloneableComponent<EquipIcon, UI::MView> {
+public:
+    static constexpr int HAS_EQUIP = 460, NON_EQUIP = 461;
+
+    EquipIcon() = default;
+    EquipIcon(const EquipIcon& other) : CloneableComponent(other), slot(other.slot) {}
+    std::string_view TypeName() const override { return "EquipIcon"; }
+
+    int slot = 0;
+    std::function<void(int slot)> OnChooseEquip;
+    std::function<void(const ItemPtr& item)> OnSelectEquip;
+
+    const ItemPtr& Source() const { return source_; }
+    void Source(ItemPtr item);
+    void State(const IEquipState* state);
+    // Re-reads the slot's marks.
+    void UpdateState();
+    void signetShow(bool shown);
+    // The equip animation of a newly worn piece.
+    void PlayEquip();
+    bool IsSelected() const;
+    void IsSelected(bool selected);
+    // Whether the equip animation was played since the piece was shown.
+    bool Animated() const { return animated_; }
+
+protected:
+    void Awake() override;
+
+private:
+    void OnClickSlot();
+
+    CommonUI::ItemIcon* icon_ = nullptr;
+    const IEquipState* state_ = nullptr;
+    ItemPtr source_;
+    bool animated_ = false;
+};
+
+} // namespace Vek::Module::Inventory

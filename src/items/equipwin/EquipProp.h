@@ -1,0 +1,56 @@
+#pragma once
+// The equipment window's first page: the worn piece's picture with its signet effect,
+// name, battle point, up to four attribute rows and its jewel sockets laid out by
+// socket count, with the take-off, replace, evolve and signet buttons. It follows the
+// piece's changes and the slot's replace mark.
+
+#include "items/equipwin/BaseEquipPage.h"
+
+#include <array>
+
+namespace Vek::Module::Inventory {
+
+class EquipmentItem;
+class JewelMainIcon;
+
+class EquipProp : public Engine::CloneableComponent<EquipProp, BaseEquipPage> {
+public:
+    static constexpr int STR_ENHANCE = 462, STR_ENHANCE_LEVEL = 463, STR_EQUIP_GRADE = 465, STR_BASE = 468;
+    static constexpr int kEvolveLevelConst = 601, kSignetLevelConst = 1200, kSignetOff = 9999;
+    static constexpr int kNothingBetterMessage = 134;
+    static constexpr int kRows = 4, kSockets = 6;
+    static constexpr int kBattlePointCentre = 202;
+
+    EquipProp();
+    EquipProp(const EquipProp& other);
+    std::string_view TypeName() const override { return "EquipProp"; }
+
+    using BaseEquipPage::Source;
+    void Source(ItemPtr item) override;
+    void UpdateData() override;
+    void UpdateWithCheckJewel() override;
+    void OnAlter() override;
+    using BaseEquipPage::State;
+    void State(const IEquipState* value) override;
+    void UpdateView();
+    void OnStateChange();
+    void ClickAlter();
+    bool CheckAlter() const;
+    JewelMainIcon* Socket(int index) const { return jewelIcons_[static_cast<std::size_t>(index)]; }
+
+protected:
+    void Awake() override;
+
+private:
+    bool CheckSource();
+    void ShowRows(EquipmentItem& item);
+    void LayOutSockets(const EquipmentItem& item);
+    void PlaceBattlePoint(int gap);
+    bool EvolveShown(const EquipmentItem& item) const;
+
+    std::array<JewelMainIcon*, kSockets> jewelIcons_{};
+    int redopen_ = 0;
+    int signetMinimumLevel_ = 0;
+};
+
+} // namespace Vek::Module::Inventory

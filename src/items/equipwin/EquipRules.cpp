@@ -1,0 +1,94 @@
+#include "items/equipwin/EquipRules.h"
+
+#include "player/props/Prop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace Vek::Module::Inventory::EquipRules {
+
+namespace {
+constexpr float kFirstDelay = 0.3f, kDelayStep = 0.3f;
+
+constexpr SocketPlace kOne[] = {{203, -381}};
+constexpr SocketPlace kTwo[] = {{130, -381}, {276, -381}};
+constexpr SocketPlace kThree[] = {{86, -381}, {208, -381}, {330, -381}};
+constexpr SocketPlace kFour[] = {{130, -337}, {276, -337}, {130, -425}, {276, -425}};
+constexpr SocketPlace kFive[] = {{86, -337}, {208, -337}, {330, -337}, {86, -425}, {208, -425}};
+constexpr SocketPlace kSix[] = {{86, -337}, {208, -337}, {330, -337}, {86, -425}, {208, -425}, {330, -425}};
+constexpr std::span<const SocketPlace> kLayouts[] = {{}, kOne, kTwo, kThree, kFour, kFive, kSix};
+} // namespace
+
+int EnhanceCost(float costMulti, std::int32_t unitcost) {
+    return static_cast<int>(costMulti * static_cast<float>(unitcost));
+}
+
+std::optional<int> EnhanceRefusal(int enhanceLevel, int accountLevel, std::int64_t silver, int cost) {
+    if (enhanceLevel >= accountLevel) return kLevelCapMessage;
+    if (silver < cost) return kSilverShortMessage;
+    return std::nullopt;
+}
+
+std::vector<FloatText> EnhanceGains(const std::vector<PropList>& levels) {
+    std::vector<FloatText> texts;
+    float delay = kFirstDelay;
+    for (std::size_t step = 1; step < levels.size(); ++step) {
+        const PropList& lower = levels[step - 1];
+        for (const auto& prop : levels[step]) {
+            if (!prop) continue;
+            const auto same = std::find_if(lower.begin(), lower.end(), [&prop](const auto& old) {
+                return old && old->id() == prop->id();
+            });
+            if (same == lower.end() || (*same)->pvalue() == prop->pvalue()) continue;
+            const double gain = std::floor(prop->pvalue() - (*same)->pvalue());
+            texts.push_back({prop->Name() + "+" + Props::Prop::GetValueStr(prop->config.get(), gain), delay});
+            delay += kDelayStep;
+        }
+    }
+    return texts;
+}
+
+HeroGainLines HeroGains(const PropList& now, const PropList& cached) {
+    constexpr float kFirst = 0.2f, kStep = 0.5f;
+    struct Sum {
+        double value = 0;
+        std::shared_ptr<Props::Prop> sample;
+    };
+    std::map<int, Sum> sums;
+    for (const auto& prop : now)
+        if (prop) {
+            Sum& sum = sums[prop->id()];
+            sum.value += prop->pvalue();
+            if (!sum.sample && prop->config) sum.sample = prop;
+        }
+    for (const auto& prop : cached)
+        if (prop) sums[prop->id()].value -= prop->pvalue();
+    HeroGainLines gains;
+    float delay = kFirst;
+    for (const auto& [id, sum] : sums) {
+        if (sum.value > 1) gains.rose = true;
+        if (sum.value < 1 || !sum.sample) continue;
+        gains.lines.push_back({sum.sample->Name() + "+" +
+                                   Props::Prop::GetValueStr(sum.sample->config.get(), std::floor(sum.value)),
+                               delay});
+        delay += kStep;
+    }
+    return gains;
+}
+
+std::span<const SocketPlace> SocketLayout(int count) {
+    if (count < 1) return {};
+    return kLayouts[static_cast<std::size_t>(std::min(count, kMaxSockets))];
+}
+
+bool EvolveOffered(bool hasEvolveRow, int accountLevel, int redopen, std::optional<int> levelCapFirst) {
+    return hasEvolveRow && accountLevel >= redopen && (!levelCapFirst || accountLevel >= *levelCapFirst);
+}
+
+PairPlace CentredPair(int centre, int leftWidth, int rightWidth, int gap) {
+    const int half = (leftWidth + rightWidth + gap) / 2;
+    return {centre - half, centre + half};
+}
+
+} // namespace Vek::Module::Inventory::EquipRules

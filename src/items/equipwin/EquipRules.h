@@ -1,0 +1,77 @@
+#pragma once
+// The equipment window's decisions that do not depend on the window objects: when an
+// enhancement may be asked for and what it costs, which attribute gains float up after
+// levels were gained, where the socket icons of a piece sit, and when the evolve button
+// is offered.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Props {
+class Prop;
+}
+
+namespace Vek::Module::Inventory {
+
+namespace EquipRules {
+
+inline constexpr int kLevelCapMessage = 6, kSilverShortMessage = 11;
+
+// Silver of one enhance level: the equipment's multiplier times the row's unit cost in
+// single precision, truncated toward zero.
+int EnhanceCost(float costMulti, std::int32_t unitcost);
+
+// The system message that refuses an enhancement (the ten-level one is tested the same
+// way), or none when the request may go.
+std::optional<int> EnhanceRefusal(int enhanceLevel, int accountLevel, std::int64_t silver, int cost);
+
+// One floating text and the seconds after which it starts.
+struct FloatText {
+    std::string text;
+    float delay = 0.f;
+};
+
+using PropList = std::vector<std::shared_ptr<Props::Prop>>;
+
+// The texts for the levels gained since the page last showed the piece: `levels` holds
+// the enhance attributes of each level from the shown one up to the current one. For
+// every step, each attribute of the higher level whose first same-id attribute of the
+// lower level has another value floats its floored difference; 0.3 s apart from 0.3 s.
+std::vector<FloatText> EnhanceGains(const std::vector<PropList>& levels);
+
+// The hero's gains after the worn equipment changed: the equipment attribute list now
+// against the copy taken when the hero was chosen or gains were last shown. Each
+// attribute (in id order) that rose by at least 1 floats its floored gain, from 0.2 s on
+// and 0.5 s apart; `rose` says whether any rose by more than 1 (the copy is then renewed).
+struct HeroGainLines {
+    std::vector<FloatText> lines;
+    bool rose = false;
+};
+HeroGainLines HeroGains(const PropList& now, const PropList& cached);
+
+struct SocketPlace {
+    float x = 0.f;
+    float y = 0.f;
+};
+inline constexpr int kMaxSockets = 6;
+// The socket icon places for a piece with `count` sockets; empty below 1, six above 6.
+std::span<const SocketPlace> SocketLayout(int count);
+
+// The evolve button: the piece evolves, the account has reached the evolve level, and any
+// level-cap row's first level is reached.
+bool EvolveOffered(bool hasEvolveRow, int accountLevel, int redopen, std::optional<int> levelCapFirst);
+
+// The battle point labels centred on `centre`: the number left and its caption right of it.
+struct PairPlace {
+    int left = 0;
+    int right = 0;
+};
+PairPlace CentredPair(int centre, int leftWidth, int rightWidth, int gap);
+
+} // namespace EquipRules
+} // namespace Vek::Module::Inventory

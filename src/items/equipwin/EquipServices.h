@@ -1,0 +1,80 @@
+#pragma once
+// What the equipment window and its pages share: the inventory and its equipment and
+// jewel parts, the heroes' slot marks and item attribute lists, the accessories, the
+// signets, the request sender, the window manager, the system messages and the signals
+// the window follows. The wiring fills one instance; tests fill their own.
+
+#include "items/core/IItemSubSys.h"
+#include "items/core/ItemSignals.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Core {
+class ConfigManager;
+class PacketManager;
+} // namespace Vek::Core
+namespace Vek::Module::UI {
+class MenuManager;
+}
+namespace Vek::Module::Signet {
+class SignetManager;
+}
+
+namespace Vek::Module::Inventory {
+
+class HeroEquipState;
+class HeroItemProp;
+class IHeroAccessories;
+class ItemModel;
+class SubSysEquipment;
+class SubSysJewel;
+
+// A hero of the head list: the roster's heroes that have not left the team, in its order.
+struct EquipHero {
+    std::uint32_t uid = 0;
+    std::string name;
+    int color = 0;
+};
+
+struct EquipServices {
+    ItemModel* items = nullptr;
+    SubSysEquipment* equipment = nullptr;
+    const SubSysJewel* jewels = nullptr;
+    HeroEquipState* herostate = nullptr;
+    HeroItemProp* itprop = nullptr;
+    IHeroAccessories* accessories = nullptr;
+    Signet::SignetManager* signets = nullptr;
+    Core::PacketManager* packets = nullptr;
+    UI::MenuManager* menus = nullptr;
+    Core::ConfigManager* configs = nullptr;
+    std::function<std::vector<EquipHero>()> heroes;
+    std::function<int()> accountLevel;
+    std::function<std::int64_t()> silver;
+    std::function<void(int id)> showMessage;
+    std::function<void(const std::string& clip)> playSound;
+    // Asks the server to unlock the hero's accessories.
+    std::function<void(std::uint32_t heroUid)> openAccessories;
+    std::shared_ptr<UpdateEquipViewSignal> updateEquipView;
+    std::shared_ptr<UpdatePackViewSignal> updatePackView;
+    std::shared_ptr<UpdateJewelViewSignal> updateJewelView;
+    std::shared_ptr<EvolveSuccessSignal> evolveSuccess;
+
+    static inline EquipServices* current = nullptr;
+
+    void Message(int id) const;
+    void Sound(const std::string& clip) const;
+    int AccountLevel() const { return accountLevel ? accountLevel() : 0; }
+    // A constant's integers; empty without the row.
+    std::vector<std::int32_t> Constant(int id) const;
+    int ConstantFirst(int id) const;
+    // C_Item_Equip_0x32 of equipment (type 0): on the hero, or into the pack with position 0.
+    void SendEquip(std::uint32_t target, std::uint32_t position) const;
+    // C_Item_Enchant_0x33: one level, or ten asked for; answered by the item change.
+    void SendEnchant(std::uint32_t target, bool tenLevels) const;
+};
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,41 @@
+#include "items/equipwin/EquipWindows.h"
+
+#include "core/InjectItemAttribute.h"
+#include "engine/scene/GameObject.h"
+#include "items/equipwin/BaseEquipPage.h"
+#include "items/equipwin/EquipEnh.h"
+#include "items/equipwin/EquipIcon.h"
+#include "items/equipwin/EquipProp.h"
+#include "items/equipwin/EquipmentView.h"
+#include "items/equipwin/JewelMainIcon.h"
+#include "items/equipwin/JewelMountView.h"
+#include "items/equipwin/SignetManager.h"
+#include "items/equipwin/SignetView.h"
+#include "startup/ModelCatalog.h"
+#include "ui/template/TemplateComponents.h"
+#include "widgets/icons/ItemIcon.h"
+
+namespace Vek::Module::Inventory {
+
+void RegisterEquipTemplateComponents() {
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterTemplateComponent<EquipmentView>("Vek.Module.Inventory.EquipmentView");
+    UI::RegisterTemplateComponent<EquipIcon>("Vek.Module.Inventory.EquipIcon");
+    UI::RegisterTemplateComponent<BaseEquipPage>("Vek.Module.Inventory.BaseEquipPage");
+    UI::RegisterTemplateComponent<EquipProp>("Vek.Module.Inventory.EquipProp");
+    UI::RegisterTemplateComponent<EquipEnh>("Vek.Module.Inventory.EquipEnh");
+    UI::RegisterTemplateComponent<JewelMainIcon>("Vek.Module.Inventory.JewelMainIcon");
+    UI::RegisterTemplateComponent<JewelMountView>("Vek.Module.Inventory.JewelMountView");
+    UI::RegisterTemplateComponent<Signet::SignetView>("Vek.Module.Signet.SignetView");
+    UI::RegisterTemplateComponent<Signet::SignetCostView>("Vek.Module.Signet.SignetCostView");
+    UI::RegisterTemplateComponent<Signet::SignetLvlupView>("Vek.Module.Signet.SignetLvlupView");
+    UI::RegisterTemplateComponent<Signet::SignetReSiView>("Vek.Module.Signet.SignetReSiView");
+}
+
+void RegisterEquipWindowInjectables(Engine::TypeRegistry& registry) {
+    Core::AddModel<Signet::SignetManager>(registry, "Vek.Module.Signet.SignetManager",
+                                          Core::InjectItemAttribute{.single = true, .autogen = true});
+}
+
+} // namespace Vek::Module::Inventory

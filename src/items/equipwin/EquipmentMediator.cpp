@@ -1,0 +1,61 @@
+#include "items/equipwin/EquipmentMediator.h"
+
+#include "engine/scene/GameObject.h"
+#include "items/equipwin/EquipServices.h"
+#include "items/equipwin/EquipmentView.h"
+#include "items/equipwin/SignetManager.h"
+
+namespace Vek::Module::Inventory {
+
+namespace {
+template <class SignalPtr, class Handler>
+void Follow(const SignalPtr& signal, Handler handler, std::vector<std::function<void()>>& remove) {
+    if (!signal) return;
+    const Engine::ListenerId id = signal->AddListener(std::move(handler));
+    remove.push_back([signal, id] { signal->RemoveListener(id); });
+}
+} // namespace
+
+EquipmentView* EquipmentMediator::Shown() const {
+    EquipmentView* view = view_.Get();
+    return view && view->GetGameObject()->ActiveInHierarchy() ? view : nullptr;
+}
+
+EquipmentMediator::EquipmentMediator(EquipmentView& view, const EquipServices& services) : view_(&view) {
+    Follow(
+        services.updateEquipView,
+        [this](std::uint32_t uid) {
+            if (EquipmentView* shown = Shown()) shown->UpdateEquipment(uid);
+        },
+        remove_);
+    Follow(
+        services.updatePackView,
+        [this] {
+            if (EquipmentView* shown = Shown()) shown->UpdateSelectPanel();
+        },
+        remove_);
+    Follow(
+        services.updateJewelView,
+        [this] {
+            if (EquipmentView* shown = Shown()) shown->UpdateJewelView();
+        },
+        remove_);
+    Follow(
+        services.evolveSuccess,
+        [this] {
+            if (EquipmentView* shown = Shown()) shown->PlayEvolveSuccess();
+        },
+        remove_);
+    if (Signet::SignetManager* signets = services.signets) {
+        const int id = signets->SignetUIRefresh.Add([this] {
+            if (EquipmentView* shown = Shown()) shown->SignetChange();
+        });
+        remove_.push_back([signets, id] { signets->SignetUIRefresh.Remove(id); });
+    }
+}
+
+EquipmentMediator::~EquipmentMediator() {
+    for (auto& remove : remove_) remove();
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,107 @@
+#pragma once
+// The equipment window (menu 36): one hero at a time with the six worn slots and the
+// three accessory slots, the hero heads to switch heroes, and the tabbed page of the
+// selected slot on the right. From here pieces are put on, replaced and taken off,
+// sockets are filled or inspected, and the evolve, awakening and signet windows open.
+// When the worn equipment changes, newly worn pieces animate and the hero's attribute
+// gains float over the figure.
+
+#include "items/core/IItemSubSys.h"
+#include "items/equipwin/EquipRules.h"
+#include "items/equipwin/EquipServices.h"
+#include "ui/framework/Window.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Inventory {
+
+class BaseEquipPage;
+class EqHeroState;
+class EquipIcon;
+class EquipmentMediator;
+
+class EquipmentView : public Engine::CloneableComponent<EquipmentView, UI::Window> {
+public:
+    static constexpr int kMenuId = 36;
+    static constexpr int FORGE_SET = 12;
+    static constexpr int kSlots = 9, kEquipSlots = 6, kPages = 6, kTabs = 3;
+    static constexpr int kEquipSelectMenu = 113, kEquipEvolveMenu = 114, kAwakeForgeMenu = 129,
+                         kSignetMenu = 610, kJewelMountMenu = 110, kJewelDetailMenu = 111;
+    static constexpr int kMeltLevelConst = 1480, kTemperLevelConst = 715;
+    static constexpr int kEmptySlotMessage = 130, kEmptyTabMessage = 132, kNothingBetterMessage = 134,
+                         kSocketClosedMessage = 287, kNoJewelMessage = 131;
+    static constexpr int kHeroFloatRise = 180;
+    static constexpr const char* kArmSound = "audio_equip_arm";
+    static constexpr const char* kDisarmSound = "audio_equip_disarm";
+
+    EquipmentView();
+    EquipmentView(const EquipmentView& other);
+    ~EquipmentView() override;
+    std::string_view TypeName() const override { return "EquipmentView"; }
+
+    void Initialize();
+    void TogglePage(int page);
+    void UpdateEquipment(std::uint32_t uid);
+    void UpdateSelectPanel();
+    void UpdateJewelView();
+    void LevelChange();
+    void SignetChange();
+    void PlayEvolveSuccess();
+    void UpdataAccessory(std::uint32_t heroUid, int position);
+    void Disarm();
+    void HandleEquipItem(const ItemPtr& item);
+    void OnClickEvolve();
+    void OnClickSignet();
+    void Close();
+
+    int CurTab() const { return curtab_; }
+    int CurSlot() const { return curslot_; }
+    int PageIndex() const;
+    std::uint32_t CurrentHero() const { return currentHero_ ? currentHero_->uid : 0; }
+    const std::vector<EquipRules::FloatText>& LastGains() const { return lastGains_; }
+    BaseEquipPage* Page(int index) const { return pages_[static_cast<std::size_t>(index)]; }
+    EquipIcon* Icon(int slot) const { return eqIcons_[static_cast<std::size_t>(slot)]; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnDisable() override;
+
+private:
+    void BuildHeads();
+    void setCurrentHero(const EquipHero& hero);
+    void onHeadIconSelect(std::size_t index);
+    void onToggle(int tab);
+    bool changeToggleButton();
+    void UpdateRightTable(const ItemPtr& item);
+    void onSelectEquipment(const ItemPtr& item);
+    void onChooseEquipment(int slot);
+    void onClickAlter();
+    void clickJewelIcon(int socket);
+    void selectDefaultEquipment();
+    void UpdateAccessoryContainer();
+    void FloatGains();
+    void SelectIcon(int slot);
+    void ShowPages(bool shown);
+    void SetTabEnabled(bool enabled);
+    bool HasAccessories() const;
+    ItemPtr SlotItem(int slot) const { return items_[static_cast<std::size_t>(slot)]; }
+    const EquipServices* Services() const { return EquipServices::current; }
+
+    std::array<EquipIcon*, kSlots> eqIcons_{};
+    std::array<BaseEquipPage*, kPages> pages_{};
+    std::array<ItemPtr, kSlots> items_{};
+    std::vector<EquipHero> heroes_;
+    std::optional<EquipHero> currentHero_;
+    EqHeroState* hstate_ = nullptr;
+    EquipRules::PropList cachedprop_;
+    std::vector<EquipRules::FloatText> lastGains_;
+    int curtab_ = -1;
+    int curslot_ = 0;
+    bool tabsEnabled_ = true;
+    std::unique_ptr<EquipmentMediator> mediator_;
+};
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,207 @@
+#include "items/equipwin/JewelMountView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "items/accessories/AccessoryItem.h"
+#include "items/core/ItemGrid.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
+#include "items/equipwin/EquipServices.h"
+#include "items/equipwin/JewelMountRules.h"
+#include "items/jewels/JewelItem.h"
+#include "items/jewels/SubSysJewel.h"
+#include "net/PacketManager.h"
+#include "player/props/Prop.h"
+#include "player/props/PropStatic.h"
+#include "proto/C_Item_JewelEquip_0x34.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vek::Module::Inventory {
+
+namespace {
+constexpr int kRelocateReply = 0x32;
+
+// The first attribute's name and "+value", and the craft bonus of a crafted jewel.
+struct PropLine {
+    std::string type, value, bonus;
+};
+PropLine LineOf(const std::vector<PropPtr>* props, const JewelItem& jewel) {
+    if (!props || props->empty() || !props->front()) return {};
+    const PropPtr& prop = props->front();
+    PropLine line{prop->Name(), "+" + prop->ValueStr(), {}};
+    if (jewel.CraftLevel() > 0)
+        line.bonus = "+" + Props::Prop::GetValueStr(prop->config.get(),
+                                                    std::nearbyint(prop->pvalue() * jewel.CraftPowerup()));
+    return line;
+}
+} // namespace
+
+JewelMountView::JewelMountView() = default;
+JewelMountView::JewelMountView(const JewelMountView& other) : CloneableComponent(other) {}
+JewelMountView::~JewelMountView() = default;
+
+void JewelMountView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    grid_ =
+        ItemGrid::Build(self->FindChild("Grid"), self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { SelectItem(icon); };
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"BtnClose", [this] { ClosePanel(); }}, {"Left/BtnMount", [this] { OnClickMount(); }}};
+    for (const auto& [path, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
+                                                             this, path};
+    if (const EquipServices* services = EquipServices::current)
+        mediator_ = std::make_unique<JewelMountMediator>(*this, services->updatePackView);
+    OnDeferShow.Add([this] {
+        if (grid_) grid_->NameIcons();
+    });
+    Window::Awake();
+}
+
+void JewelMountView::OnDestroy() {
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+void JewelMountView::SetSource(ItemPtr host, int socket) {
+    source_ = std::move(host);
+    slot_ = socket;
+    invalid_ = 0;
+}
+
+void JewelMountView::AddInvalid(int type) { invalid_ = JewelMountRules::Exclude(invalid_, type); }
+
+void JewelMountView::Complete() { UpdateView(); }
+
+void JewelMountView::UpdateView() {
+    candidates_.clear();
+    const EquipServices* services = EquipServices::current;
+    if (services && services->items && services->items->pack)
+        for (const ItemPtr& item : services->items->pack->GetItemSorted(PackSortType::Pack_Jewel)) {
+            const auto* jewel = dynamic_cast<const JewelItem*>(item.get());
+            const int type = jewel && jewel->TypeConfig() ? jewel->TypeConfig()->info() : -1;
+            if (jewel && jewel->Position() == 0 && JewelMountRules::Offered(type, invalid_))
+                candidates_.push_back(item);
+        }
+    std::stable_sort(candidates_.begin(), candidates_.end(), [](const ItemPtr& a, const ItemPtr& b) {
+        const auto& ja = static_cast<const JewelItem&>(*a);
+        const auto& jb = static_cast<const JewelItem&>(*b);
+        return JewelMountRules::MountsBefore({ja.TotalExp(), ja.ItemId()}, {jb.TotalExp(), jb.ItemId()});
+    });
+    ShowChild("NonJewel", candidates_.empty());
+    const auto first =
+        candidates_.empty() ? nullptr : std::static_pointer_cast<JewelItem>(candidates_.front());
+    if (grid_) grid_->UpdateGrid(candidates_, first.get());
+    UpdateLeft(first);
+    Core::Debugger::Log("JewelMountView: " + std::to_string(candidates_.size()) + " jewels fit socket " +
+                        std::to_string(slot_));
+}
+
+void JewelMountView::SelectItem(CommonUI::ItemIcon* icon) {
+    const auto jewel = icon ? std::dynamic_pointer_cast<JewelItem>(icon->MItem()) : nullptr;
+    if (!jewel) return;
+    if (grid_) grid_->SelectItem(jewel.get());
+    UpdateLeft(jewel);
+}
+
+void JewelMountView::UpdateLeft(const std::shared_ptr<JewelItem>& jewel) {
+    choice_ = jewel;
+    ShowChild("Left", jewel != nullptr);
+    ShowChild("Promoted", false);
+    if (!jewel) return;
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Left/Icon")) icon->MItem(jewel);
+    SetLabel("Left/Name", jewel->HtmlName());
+    ShowPromotion(*jewel);
+    auto* progress = GetGameObject()->GetComponentAt<Engine::UIProgressBar>("Left/Progress");
+    const PropLine now = LineOf(jewel->BaseProp(), *jewel);
+    SetLabel("Left/PropType0", now.type);
+    SetLabel("Left/PropValue0", now.value);
+    SetLabel("Left/PropCr0", now.bonus);
+    const bool full = jewel->LevelExp() == 0;
+    for (const char* path : {"Left/Title1", "Left/PropType1", "Left/PropValue1", "Left/PropCr1"})
+        ShowChild(path, !full);
+    if (full) {
+        if (progress) progress->value(1.f);
+        SetLabel("Left/Experience", Utils::Localized::Instance().Replace(STR_ALREADY_FULL_LEVEL));
+        return;
+    }
+    if (progress) progress->value(static_cast<float>(jewel->Exp()) / static_cast<float>(jewel->LevelExp()));
+    SetLabel("Left/Experience", std::to_string(jewel->Exp()) + "/" + std::to_string(jewel->LevelExp()));
+    // The ids of a jewel type run by level: the next level's attributes are the next id's row.
+    std::vector<PropPtr> next;
+    if (const Core::PB::ItemProp* row =
+            jewel->propConfig ? (*jewel->propConfig)[static_cast<std::int32_t>(jewel->ItemId() + 1)]
+                              : nullptr)
+        for (const std::int32_t handle : row->props)
+            if (auto prop = Props::PropStatic::ToProp(handle)) next.push_back(std::move(prop));
+    const PropLine after = LineOf(&next, *jewel);
+    SetLabel("Left/PropType1", after.type);
+    SetLabel("Left/PropValue1", after.value);
+    SetLabel("Left/PropCr1", after.bonus);
+}
+
+void JewelMountView::ShowPromotion(JewelItem& jewel) {
+    if (jewel.Level() <= JewelItem::DIAMOND_LEVEL) return;
+    ShowChild("Promoted", true);
+    const auto places = JewelMountRules::PromotionBlock(jewel.TotalPromotedProps(), jewel.SignPromotProp(),
+                                                        jewel.PromotedPropOpened());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::string at = "Promoted/Place" + std::to_string(i);
+        SetLabel(at + "/Name", places[i].name);
+        SetLabel(at + "/Value", places[i].value);
+        ShowChild(at + "/Open", places[i].open);
+    }
+}
+
+void JewelMountView::OnClickMount() {
+    const EquipServices* services = EquipServices::current;
+    if (!source_ || !choice_ || !services || !services->packets) return;
+    const auto* accessory = dynamic_cast<const AccessoryItem*>(source_.get());
+    const JewelMountRules::MountTarget target =
+        accessory ? JewelMountRules::ForAccessory(static_cast<std::uint32_t>(accessory->Position()), slot_)
+                  : JewelMountRules::ForHost(source_->Key(), slot_);
+    Core::PB::C_Item_JewelEquip_0x34 request;
+    request.target = choice_->Key();
+    request.host(target.host);
+    request.slot(target.slot);
+    request.type = 0;
+    services->packets->Session().Proto(request).Wait({kRelocateReply}).Exec();
+    services->Sound(kMountSound);
+    ClosePanel();
+}
+
+void JewelMountView::ClosePanel() {
+    if (menuManager) menuManager->CloseMenu(kMenuId);
+}
+
+void JewelMountView::SetLabel(const std::string& path, const std::string& text) const {
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
+}
+
+void JewelMountView::ShowChild(const std::string& path, bool shown) const {
+    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
+}
+
+JewelMountMediator::JewelMountMediator(JewelMountView& view, std::shared_ptr<UpdatePackViewSignal> signal)
+    : signal_(std::move(signal)) {
+    if (!signal_) return;
+    id_ = signal_->AddListener([ref = Engine::Ref<JewelMountView>(&view)] {
+        JewelMountView* shown = ref.Get();
+        if (shown && shown->GetGameObject()->ActiveInHierarchy() && !shown->isToClose) shown->UpdateView();
+    });
+}
+
+JewelMountMediator::~JewelMountMediator() {
+    if (signal_) signal_->RemoveListener(id_);
+}
+
+} // namespace Vek::Module::Inventory

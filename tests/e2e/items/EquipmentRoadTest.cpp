@@ -1,0 +1,128 @@
+// The equipment window in play, run as a player would: the built client against the
+// loopback peers. From the home city the HUD's equipment button opens the window; the
+// player turns to the demo rider, picks the worn iron sword (enhance level 3), turns to the
+// enhance page and enhances it once. The server takes the silver of level 3 and answers
+// with the item change carrying the sword's new word; the page shows level 4 and floats
+// the attack gained over the sword's picture.
+
+#include "proto/C_Item_Enchant_0x33.h"
+#include "proto/C_Item_Signet_0x2F.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(EquipmentRoadTest, TheEquipmentWindowEnhancesTheWornSwordAndFloatsTheGain) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/equipment.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("equipment",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "expect-shown Equipment/Pages/Page0\n"
+                                           "click Equipment/Heads/Head7001\n"
+                                           "click Equipment/Slots/Slot0\n"
+                                           "click Equipment/Tabs/Tab1\n"
+                                           "expect-shown Equipment/Pages/Page1/Armed\n"
+                                           "expect-text Equipment/Pages/Page1/Armed/PreLevel 3\n"
+                                           "click Equipment/Pages/Page1/Armed/BtnEnhance\n"
+                                           "wait 0.4\n"
+                                           "expect-text Equipment/Pages/Page1/Armed/PreLevel 4\n"
+                                           "expect-text Equipment/Pages/Page1/Armed/PostLevel 5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipment");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::uint32_t> enchanted;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x33) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Enchant_0x33>(frame.body);
+            ASSERT_TRUE(request);
+            EXPECT_FALSE(request->levelSpecified()) << "one level asks for no count";
+            enchanted.push_back(request->target);
+        }
+    ASSERT_EQ(enchanted.size(), 1u);
+    const Book book = peers.game.Items().Of("demo");
+    const SeparateItem& sword = book.separate.at(enchanted.front());
+    EXPECT_EQ(sword.id, ItemBook::kIronSword);
+    EXPECT_EQ(sword.attr.at(0) & 0xFFFFu, 4u);
+    // Level 3 costs 1.5 x 400 silver.
+    EXPECT_EQ(book.currencies.at(ItemBook::kSilver), 64000 - 600);
+    EXPECT_NE(run.output.find("EquipEnh: item 2001 at enhance level 3, next costs 600"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("EquipEnh: item 2001 at enhance level 4"), std::string::npos) << run.output;
+    // The attack of level 4 (20) against level 3 (15): the name, "+", and the gain in the
+    // attribute's format, which carries its own plus sign in the demo content.
+    EXPECT_NE(run.output.find("EquipEnh: floats Attack++5 after 0.3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("EquipmentView: hero 7001 shown with 2 pieces worn"), std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The signet round trip: from the sword's attribute page the signet window opens on the
+// first type; the first signet takes a loaf and a wine, and the window follows the
+// reply to the piece's only signet level.
+TEST(EquipmentRoadTest, TheSignetWindowGivesTheSwordItsFirstSignet) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/signet.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("signet",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "click Equipment/Heads/Head7001\n"
+                                           "expect-shown Equipment/Pages/Page0/BtnSignet\n"
+                                           "click Equipment/Pages/Page0/BtnSignet\n"
+                                           "wait 0.5\n"
+                                           "expect-shown Signet/RedButtonSignet\n"
+                                           "click Signet/RedButtonSignet\n"
+                                           "wait 0.5\n"
+                                           "expect-text SignetCost/item1/Count 5/1\n"
+                                           "click SignetCost/BtnSend\n"
+                                           "wait 1\n"
+                                           "expect-gone SignetCost\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "signet");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> types;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x2F) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Signet_0x2F>(frame.body);
+            ASSERT_TRUE(request);
+            types.push_back(request->SignType);
+        }
+    EXPECT_EQ(types, std::vector<std::uint32_t>{1});
+    const Book book = peers.game.Items().Of("demo");
+    const auto sword = std::find_if(book.separate.begin(), book.separate.end(), [](const auto& entry) {
+        return entry.second.id == ItemBook::kIronSword;
+    });
+    ASSERT_NE(sword, book.separate.end());
+    EXPECT_EQ(sword->second.attr.at(0) >> 16 & 0xFFu, 0x11u) << "type 1 at level 1";
+    EXPECT_EQ(book.stacks.at(501), 4);
+    EXPECT_EQ(book.stacks.at(502), 2);
+    EXPECT_NE(
+        run.output.find("SignetView: type 1 chosen for a piece of type 0 at level 0, first signet offered"),
+        std::string::npos)
+        << run.output;
+    EXPECT_NE(
+        run.output.find("SignetView: type 1 chosen for a piece of type 1 at level 1, already at its top"),
+        std::string::npos)
+        << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,104 @@
+// The equipment window's arithmetic: when an enhancement goes and what it costs, the
+// floating gains of levels gained, the socket places, the evolve button, the hero's
+// gains after a change of worn equipment.
+
+#include "items/equipwin/EquipRules.h"
+#include "player/props/Prop.h"
+#include "player/props/PropConfig.h"
+#include "player/props/PropId.h"
+#include "proto/PropConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Inventory {
+namespace {
+
+using Props::Prop;
+using Props::PropId;
+
+class EquipRulesTest : public ::testing::Test {
+protected:
+    EquipRulesTest() {
+        Props::PropConfig::Slots slots;
+        for (auto [id, name] : {std::pair{PropId::AtkAdd, "Attack"}, {PropId::HpAdd, "Health"}}) {
+            auto row = std::make_shared<Core::PB::PropConfig>();
+            row->id(id);
+            row->name(name);
+            row->format("{0}");
+            slots[static_cast<std::size_t>(id)] = row;
+        }
+        Props::PropConfig::Initialize(slots);
+    }
+    static EquipRules::PropList Level(double attack, double health) {
+        return {Prop::CreateInstance(PropId::AtkAdd, attack), Prop::CreateInstance(PropId::HpAdd, health)};
+    }
+};
+
+TEST_F(EquipRulesTest, AnEnhancementStopsAtTheAccountLevelAndWithoutTheSilverOfOneLevel) {
+    EXPECT_EQ(EquipRules::EnhanceCost(1.5f, 3), 4) << "4.5 truncated";
+    struct Case {
+        int level, account;
+        std::int64_t silver;
+        std::optional<int> refusal;
+    };
+    for (const Case& c :
+         {Case{30, 30, 1000, 6}, Case{31, 30, 1000, 6}, Case{12, 30, 3, 11}, Case{12, 30, 4, {}}})
+        EXPECT_EQ(EquipRules::EnhanceRefusal(c.level, c.account, c.silver, 4), c.refusal)
+            << "level " << c.level << ", silver " << c.silver;
+}
+
+TEST_F(EquipRulesTest, EachLevelGainedFloatsTheAttributesThatChanged) {
+    // Levels 3, 4 and 5: the attack rises twice, the health stays.
+    const auto texts = EquipRules::EnhanceGains({Level(15, 100), Level(20.7, 100), Level(25.7, 100)});
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Attack+5");
+    EXPECT_FLOAT_EQ(texts[0].delay, 0.3f);
+    EXPECT_EQ(texts[1].text, "Attack+5");
+    EXPECT_FLOAT_EQ(texts[1].delay, 0.6f);
+    EXPECT_TRUE(EquipRules::EnhanceGains({Level(15, 100)}).empty())
+        << "the level already shown floats nothing";
+    EXPECT_TRUE(EquipRules::EnhanceGains({{}, Level(5, 10)}).empty()) << "a level without a lower attribute";
+}
+
+TEST_F(EquipRulesTest, SocketsSitByTheirCount) {
+    const auto four = EquipRules::SocketLayout(4);
+    ASSERT_EQ(four.size(), 4u);
+    const std::pair<float, float> expected[] = {{130, -337}, {276, -337}, {130, -425}, {276, -425}};
+    for (std::size_t i = 0; i < four.size(); ++i) {
+        EXPECT_EQ(four[i].x, expected[i].first);
+        EXPECT_EQ(four[i].y, expected[i].second);
+    }
+    EXPECT_TRUE(EquipRules::SocketLayout(0).empty());
+    EXPECT_EQ(EquipRules::SocketLayout(1)[0].x, 203);
+    EXPECT_EQ(EquipRules::SocketLayout(9).size(), 6u);
+}
+
+TEST_F(EquipRulesTest, TheEvolveButtonWaitsForTheEvolveLevelAndTheLevelCap) {
+    EXPECT_TRUE(EquipRules::EvolveOffered(true, 60, 20, 60));
+    EXPECT_FALSE(EquipRules::EvolveOffered(true, 59, 20, 60));
+    EXPECT_TRUE(EquipRules::EvolveOffered(true, 20, 20, std::nullopt));
+    EXPECT_FALSE(EquipRules::EvolveOffered(true, 19, 20, std::nullopt));
+    EXPECT_FALSE(EquipRules::EvolveOffered(false, 90, 20, std::nullopt));
+}
+
+TEST_F(EquipRulesTest, TheHeroGainsAreMeasuredAgainstTheCopy) {
+    const auto gains = EquipRules::HeroGains(Level(20, 130), Level(15, 100));
+    ASSERT_EQ(gains.lines.size(), 2u);
+    EXPECT_TRUE(gains.rose);
+    EXPECT_EQ(gains.lines[0].text, "Health+30") << "in attribute order";
+    EXPECT_FLOAT_EQ(gains.lines[0].delay, 0.2f);
+    EXPECT_EQ(gains.lines[1].text, "Attack+5");
+    EXPECT_FLOAT_EQ(gains.lines[1].delay, 0.7f);
+    const auto off = EquipRules::HeroGains(Level(10, 100), Level(15, 100));
+    EXPECT_TRUE(off.lines.empty()) << "taking a piece off floats nothing";
+    EXPECT_FALSE(off.rose) << "and keeps the copy";
+}
+
+TEST_F(EquipRulesTest, TheBattlePointPairIsCentred) {
+    const auto place = EquipRules::CentredPair(202, 40, 60, 8);
+    EXPECT_EQ(place.left, 148);
+    EXPECT_EQ(place.right, 256);
+}
+
+} // namespace
+} // namespace Vek::Module::Inventory

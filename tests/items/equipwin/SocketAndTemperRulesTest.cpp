@@ -1,0 +1,130 @@
+// Tempering's locks and costs, the jewel mounting choices, and the accessory
+// enhancement's steps and temper cost item.
+
+#include "items/equipwin/AccessoryEnhRules.h"
+#include "items/equipwin/JewelMountRules.h"
+#include "items/equipwin/TemperRules.h"
+#include "player/props/Prop.h"
+#include "player/props/PropConfig.h"
+#include "player/props/PropId.h"
+#include "proto/PropConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Inventory {
+namespace {
+
+TEST(TemperRulesTest, AGradeLocksAsManyRowsAsItsConstantSays) {
+    const std::vector<std::int32_t> limits = {1, 2, 3};
+    EXPECT_TRUE(TemperRules::MayLock(limits, 6, 0));
+    EXPECT_FALSE(TemperRules::MayLock(limits, 6, 1)) << "the second lock of grade 6 shows message 319";
+    EXPECT_TRUE(TemperRules::MayLock(limits, 8, 2));
+    EXPECT_FALSE(TemperRules::MayLock(limits, 9, 0)) << "a grade past the list locks nothing";
+    EXPECT_EQ(TemperRules::LockMask({false, true, true}), 0b110u);
+    EXPECT_EQ(TemperRules::LockMask({true, false}), 0b01u) << "only shown rows take bits";
+    const std::vector<std::int32_t> gold = {10, 20, 40};
+    EXPECT_EQ(TemperRules::TemperGold(gold, 0), 10);
+    EXPECT_EQ(TemperRules::TemperGold(gold, 2), 40);
+}
+
+TEST(TemperRulesTest, TheTemperButtonRefusesInOrder) {
+    using S = TemperRules::TemperStock;
+    const S enough{
+        .tempersUsed = 0, .tempersMax = 5, .material = 3, .materialNeed = 3, .gold = 40, .goldNeed = 40};
+    EXPECT_EQ(TemperRules::TemperRefusal(enough), std::nullopt);
+    S used = enough;
+    used.tempersUsed = 5;
+    used.gold = 0;
+    EXPECT_EQ(TemperRules::TemperRefusal(used), 772);
+    S material = enough;
+    material.material = 2;
+    EXPECT_EQ(TemperRules::TemperRefusal(material), 5);
+    S gold = enough;
+    gold.gold = 39;
+    EXPECT_EQ(TemperRules::TemperRefusal(gold), 10);
+}
+
+TEST(JewelMountRulesTest, AHostNeverTakesASecondJewelOfATypeItCarries) {
+    const std::uint32_t invalid = JewelMountRules::Exclude(JewelMountRules::Exclude(0, 3), 7);
+    for (int type = 0; type < 10; ++type)
+        EXPECT_EQ(JewelMountRules::Offered(type, invalid), type != 3 && type != 7) << type;
+    EXPECT_TRUE(JewelMountRules::MountsBefore({.exp = 10, .itemId = 30}, {.exp = 5, .itemId = 20}));
+    EXPECT_TRUE(JewelMountRules::MountsBefore({.exp = 10, .itemId = 20}, {.exp = 10, .itemId = 30}));
+}
+
+TEST(JewelMountRulesTest, AnAccessorySocketIsNamedByItsPositionWithSlotSeven) {
+    const auto accessory = JewelMountRules::ForAccessory(0x105, 2);
+    EXPECT_EQ(accessory.host, 0x82Au);
+    EXPECT_EQ(accessory.slot, 7u);
+    const auto piece = JewelMountRules::ForHost(90012, 2);
+    EXPECT_EQ(piece.host, 90012u);
+    EXPECT_EQ(piece.slot, 2u);
+}
+
+TEST(JewelMountRulesTest, ThePickerFiltersByLevelAndPromotion) {
+    using J = JewelMountRules::PickerJewel;
+    struct Case {
+        J jewel;
+        int limit;
+        bool promotedLimit, offered;
+    };
+    for (const Case& c : {Case{{.level = 12}, 10, false, true}, Case{{.level = 8}, 10, false, false},
+                          Case{{.level = 18, .flagsSet = 2}, 10, false, true},
+                          Case{{.level = 18, .flagsSet = 3}, 10, false, false},
+                          Case{{.level = 18, .flagsSet = 3, .mode = 1, .modeMax = 2}, 10, true, true},
+                          Case{{.level = 18, .flagsSet = 3, .mode = 2, .modeMax = 2}, 10, true, false},
+                          Case{{.level = 18, .flagsSet = 2, .mode = 2, .modeMax = 2}, 10, true, true}})
+        EXPECT_EQ(JewelMountRules::PickerOffers(c.jewel, c.limit, c.promotedLimit), c.offered)
+            << "level " << c.jewel.level << ", flags " << c.jewel.flagsSet << ", mode " << c.jewel.mode;
+}
+
+TEST(JewelMountRulesTest, AnEmptyPromotionListShowsThreeClosedEmptyPlaces) {
+    const auto empty = JewelMountRules::PromotionBlock({}, 0, {true, true, true});
+    for (const auto& place : empty) {
+        EXPECT_FALSE(place.open);
+        EXPECT_TRUE(place.name.empty());
+        EXPECT_TRUE(place.value.empty());
+    }
+    Props::PropConfig::Slots slots;
+    auto row = std::make_shared<Core::PB::PropConfig>();
+    row->id(Props::PropId::AtkAdd);
+    row->name("Attack");
+    row->format("{0}");
+    slots[static_cast<std::size_t>(Props::PropId::AtkAdd)] = row;
+    Props::PropConfig::Initialize(slots);
+    const auto one = JewelMountRules::PromotionBlock({Props::Prop::CreateInstance(Props::PropId::AtkAdd, 30)},
+                                                     1, {false, true, false});
+    EXPECT_FALSE(one[0].open) << "mode 1 opens only the flagged places";
+    EXPECT_EQ(one[0].name, "Attack");
+    EXPECT_EQ(one[0].value, "+30");
+    EXPECT_TRUE(one[1].name.empty()) << "the list's end leaves the rest empty";
+    EXPECT_TRUE(JewelMountRules::PromotionBlock({Props::Prop::CreateInstance(Props::PropId::AtkAdd, 30)}, 2,
+                                                {false, false, false})[0]
+                    .open);
+}
+
+TEST(AccessoryEnhRulesTest, AGradeStepWaitsForTheTeamAndTheTopLevelRefuses) {
+    using AccessoryEnhRules::Block;
+    EXPECT_EQ(AccessoryEnhRules::BlockFor(2, 2), Block::Ordinary);
+    EXPECT_EQ(AccessoryEnhRules::BlockFor(2, 3), Block::GradeStep);
+    EXPECT_EQ(AccessoryEnhRules::BlockFor(3, std::nullopt), Block::Top);
+    EXPECT_FALSE(AccessoryEnhRules::NextCellsShown(Block::Top))
+        << "no next row: the next-level cells are hidden";
+    EXPECT_TRUE(AccessoryEnhRules::NextCellsShown(Block::GradeStep));
+    EXPECT_EQ(AccessoryEnhRules::EnhanceRefusal(9, Block::Top, 3, 3, true), 2376);
+    EXPECT_EQ(AccessoryEnhRules::EnhanceRefusal(5, Block::Ordinary, 1, 2, false), 2375)
+        << "the first level of a grade with fewer than five fighters caught up";
+    EXPECT_EQ(AccessoryEnhRules::EnhanceRefusal(5, Block::Ordinary, 1, 2, true), std::nullopt);
+    EXPECT_EQ(AccessoryEnhRules::EnhanceRefusal(1, Block::Ordinary, 0, 1, false), std::nullopt)
+        << "levels 0 and 1 never wait";
+    EXPECT_EQ(AccessoryEnhRules::EnhanceRefusal(6, Block::Ordinary, 2, 2, false), std::nullopt);
+}
+
+TEST(AccessoryEnhRulesTest, TheCostItemDefaultsToTheLastHeldOne) {
+    EXPECT_EQ(AccessoryEnhRules::DefaultCostIndex({false, true, false}), 1);
+    EXPECT_EQ(AccessoryEnhRules::DefaultCostIndex({true, true, false}), 1);
+    EXPECT_EQ(AccessoryEnhRules::DefaultCostIndex({false, false}), -1);
+}
+
+} // namespace
+} // namespace Vek::Module::Inventory
