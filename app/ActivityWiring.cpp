@@ -10,6 +10,7 @@
 #include "activities/schedule/ActControlService.h"
 #include "activities/schedule/ActControlSignal.h"
 #include "activities/shop/vip/VipService.h"
+#include "activities/shop/vip/VipTables.h"
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPorts.h"
 #include "activities/signin/SignInInjectables.h"
@@ -35,6 +36,7 @@
 #include "items/core/ItemModel.h"
 #include "items/core/ItemTools.h"
 #include "platform/PlatformManager.h"
+#include "platform/PlatformSdkEvents.h"
 #include "platform/PlatformService.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
@@ -354,6 +356,19 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     ports.topupByItemId = [](int itemId, std::function<void()> onConfirmed) {
         if (Module::Vip::VipService::instance)
             Module::Vip::VipService::instance->TopupByItemId(itemId, std::move(onConfirmed));
+    };
+    ports.topupRow = [](int itemId) -> std::optional<Core::TopupConfig> {
+        Module::Vip::VipService* vip = Module::Vip::VipService::instance;
+        Module::Vip::TopupConfigSet* table = vip ? vip->TopupConfigSet_() : nullptr;
+        const Module::Vip::TopupConfig* row = table ? (*table)[itemId] : nullptr;
+        if (!row) return std::nullopt;
+        return Core::TopupConfig{
+            .price = row->price(), .idx = row->idx(), .mtype = row->mtype(), .itemId = row->itemId()};
+    };
+    ports.topupResults = platform && platform->sdkEvents ? &platform->sdkEvents->topupResultSignal : nullptr;
+    ports.monthCardSeconds = [] {
+        Module::Vip::VipService* vip = Module::Vip::VipService::instance;
+        return vip ? vip->Model().vipMonthEnd : 0u;
     };
     ports.battlePoints = [] {
         return Module::Hero::UserHeroData::instance

@@ -519,10 +519,16 @@ void PlatformService::QuitGame() {
 // ---- payment ----
 
 void PlatformService::PlatformTopup(const std::vector<std::string>& values) {
-    if (Road() != SdkRoad::Publisher) return;
+    if (Road() == SdkRoad::Default) return;
     if (values.size() < 16) {
         Debugger::LogError("PlatformService PlatformTopup : expected 16 values, got " +
                            std::to_string(values.size()));
+        return;
+    }
+    if (Road() == SdkRoad::Simulated) {
+        // The simulated SDK answers the order on the payment listener; no store is reached.
+        pendingOrderId_ = values[15];
+        Sim()->payForProduct({{"Product_Id", values[0]}, {"Product_Price", values[2] + "00"}});
         return;
     }
     Debugger::Log("PubSDK.Pay");

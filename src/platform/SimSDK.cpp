@@ -60,6 +60,13 @@ void SimSDK::setIAPListener(Engine::GameObject* platformManager, const std::stri
     iapListener = {platformManager, iAPExternalCall};
 }
 
+void SimSDK::payForProduct(const std::map<std::string, std::string>& product) {
+    const auto id = product.find("Product_Id");
+    Debugger::Log("SimSDK pays for " + (id == product.end() ? std::string("?") : id->second));
+    if (Engine::GameObject* target = iapListener.object.Get())
+        target->SendMessage(iapListener.method, std::any(SimSDKUtils::MakeMessage(0)));
+}
+
 void SimSDK::setPushListener(Engine::GameObject* platformManager, const std::string& pushExternalCall) {
     pushListener = {platformManager, pushExternalCall};
 }

@@ -126,7 +126,8 @@ public:
     void accountSwitch();
     void destroy() {}
     void setUserListener(Engine::GameObject* platformManager, const std::string& userExternalCall) override;
-    void payForProduct(const std::map<std::string, std::string>&) override {}
+    // Every order is paid at once: the payment listener hears the paid code.
+    void payForProduct(const std::map<std::string, std::string>& product) override;
     std::string getOrderId() override;
     std::vector<std::string> getPluginId() override { return {}; }
     void setIAPListener(Engine::GameObject* platformManager, const std::string& iAPExternalCall) override;

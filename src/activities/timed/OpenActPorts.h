@@ -2,9 +2,11 @@
 // What the timed activities need from the rest of the client; the program wires them.
 
 #include "core/PortDefault.h"
+#include "platform/PlatformTopup.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,14 @@ struct OpenActPorts {
     // The VIP service's top-up of a product; `onConfirmed` runs when the player confirms
     // the payment message.
     std::function<void(int itemId, std::function<void()> onConfirmed)> topupByItemId = [](int, auto) {};
+    // The top-up table's row of a product item id; none when the table lacks it.
+    std::function<std::optional<Core::TopupConfig>(int itemId)> topupRow = [](int) {
+        return std::optional<Core::TopupConfig>();
+    };
+    // The platform's payment results (none without a platform).
+    Core::TopupResultSignal* topupResults = nullptr;
+    // The month card's remaining seconds of the account.
+    std::function<std::uint32_t()> monthCardSeconds = [] { return 0u; };
 };
 
 } // namespace Vek::Module::Activity

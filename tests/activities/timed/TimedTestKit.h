@@ -15,6 +15,7 @@ struct RowSpec {
     std::uint32_t condition = 0;
     std::vector<std::string> showType{"1", "1", "0"};
     std::vector<std::string> goods{};
+    std::string condition2{};
 };
 
 inline OpenActConfig MakeRow(const RowSpec& spec) {
@@ -29,6 +30,7 @@ inline OpenActConfig MakeRow(const RowSpec& spec) {
     row.showType = spec.showType;
     row.goods_info = spec.goods;
     row.get_condition(spec.condition);
+    row.get_condition2(spec.condition2);
     row.act_name("act " + std::to_string(spec.id));
     return row;
 }

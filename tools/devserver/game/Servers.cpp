@@ -634,6 +634,12 @@ GameServer::GameServer()
     SetHandler(0x949, [logins](const ClientFrame& frame) {
         return logins->timed.FestivalGet(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x943, [logins](const ClientFrame& frame) {
+        return logins->timed.Buy(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x952, [logins](const ClientFrame& frame) {
+        return logins->timed.CheckBuy(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x93A, [logins](const ClientFrame& frame) {
         return logins->timed.CodeInfo(logins->UserOn(frame.connection), frame.body);
     });

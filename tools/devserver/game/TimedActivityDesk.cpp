@@ -5,6 +5,8 @@
 #include "proto/C_Player_BindPhoneNumber_0x1055.h"
 #include "proto/C_Player_GiftCode_0x2C.h"
 #include "proto/C_Player_SendPhoneCode_0x1054.h"
+#include "proto/C_WonderActivity_Buy_0x943.h"
+#include "proto/C_WonderActivity_Checkibuy_0x952.h"
 #include "proto/C_WonderActivity_CodeInfo_0x93A.h"
 #include "proto/C_WonderActivity_CodeUse_0x93B.h"
 #include "proto/C_WonderActivity_FestivalGet_0x949.h"
@@ -19,6 +21,8 @@
 #include "proto/S_Player_BindPhoneNumber_0x1055.h"
 #include "proto/S_Player_GiftCode_0x2C.h"
 #include "proto/S_Player_SendPhoneCode_0x1054.h"
+#include "proto/S_WonderActivity_BuyRes_0x943.h"
+#include "proto/S_WonderActivity_CheckibuyRes_0x952.h"
 #include "proto/S_WonderActivity_CodeInfo_0x93A.h"
 #include "proto/S_WonderActivity_CodeUse_0x93B.h"
 #include "proto/S_WonderActivity_FestivalGetRes_0x949.h"
@@ -89,6 +93,17 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
         // The hero recruit: one task taken, the other reached; the cards open once both are.
         state.activities.push_back({.id = kRecruitAct, .state = 1, .cells = {kClaimed, kClaimable}});
         state.activities.push_back({.id = kBigGift, .state = 1, .cells = {kClaimable}});
+        // The bag: the first pack not bought yet, the second bought up to its limit.
+        state.activities.push_back({.id = kCashBag,
+                                    .state = 1,
+                                    .progress = {Progress(1, 0), Progress(2, kBagLimit)},
+                                    .cells = {kNotReached, kNotReached}});
+        // The two recharge packs: the second is bought.
+        state.activities.push_back({.id = kCashRecharge,
+                                    .state = 1,
+                                    .progress = {Progress(1, 0), Progress(2, 1)},
+                                    .cells = {kNotReached, kNotReached}});
+        state.activities.push_back({.id = kMonthCard, .state = 1, .cells = {kNotReached, kNotReached}});
     }
     return state;
 }
@@ -171,6 +186,48 @@ std::vector<Reply> TimedActivityDesk::FestivalGet(const std::string& user, const
     reply.gettimes = 1;
     if (const auto rewards = kCellRewards.find(reply.aid); rewards != kCellRewards.end())
         reply.items = rewards->second;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::Buy(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_BuyRes_0x943 reply;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_Buy_0x943>(body);
+    const std::uint32_t word = request ? request->activityId : 0;
+    const std::uint32_t actId = word >> 16, serial = (word >> 8) & 0xFF;
+    State& state = Of(user);
+    const auto activity = std::find_if(state.activities.begin(), state.activities.end(),
+                                       [actId](const Activity& a) { return a.id == actId; });
+    const auto pack = activity == state.activities.end()
+                          ? std::vector<std::uint32_t>::iterator()
+                          : std::find_if(activity->progress.begin(), activity->progress.end(),
+                                         [serial](std::uint32_t w) { return (w & 0xFF) == serial; });
+    if (activity == state.activities.end() || pack == activity->progress.end()) {
+        reply.result = 4; // no such pack on sale
+        return {Reply::Of(reply)};
+    }
+    const std::uint32_t bought = (*pack >> 8) & 0xFF, limit = activity->id == kCashBag ? kBagLimit : 1;
+    if ((word & 0xFF) == 0) {
+        reply.result = bought >= limit ? 6 : (*pack >> 16) != 0 ? 3 : 0;
+        return {Reply::Of(reply)};
+    }
+    // The payment under way; the simulated store pays at once.
+    *pack = Progress(serial, std::min(bought + 1, limit));
+    reply.result = 0;
+    PB::S_WonderActivity_CheckibuyRes_0x952 counts;
+    counts.uid = actId << 16;
+    counts.count = activity->progress;
+    return {Reply::Of(reply), Reply::Of(counts)};
+}
+
+std::vector<Reply> TimedActivityDesk::CheckBuy(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_CheckibuyRes_0x952 reply;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_Checkibuy_0x952>(body);
+    reply.uid = request ? request->uid : 0;
+    const State& state = Of(user);
+    for (const Activity& activity : state.activities)
+        if (activity.id == reply.uid >> 16) reply.count = activity.progress;
     return {Reply::Of(reply)};
 }
 

@@ -21,7 +21,9 @@ public:
     // The demo activities as the content's "new_server_activity" rows know them.
     static constexpr std::uint32_t kLevelRush = 645, kGiftCodeAct = 660, kInviteAct = 670, kLimitGift = 680,
                                    kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710,
-                                   kBigGift = 720;
+                                   kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750;
+    // How often one player may buy each pack of the bag.
+    static constexpr std::uint32_t kBagLimit = 3;
     // The gift code that redeems, and the one that is already used.
     static constexpr const char* kGoodGiftCode = "VEK2026";
     static constexpr const char* kUsedGiftCode = "USED";
@@ -32,6 +34,11 @@ public:
     std::vector<Reply> GetAward(const std::string& user, const Bytes& body, std::uint32_t now);
     // Buys a treasure box once (type 0 with the box's key); other exchanges lack their costs.
     std::vector<Reply> FestivalGet(const std::string& user, const Bytes& body);
+    // A pack paid with real money: the reservation (low byte 0) checks the limit and any
+    // payment under way; the repeat (low byte 1) marks the payment and, as the store's
+    // notice would, counts the purchase and pushes the new purchase counts.
+    std::vector<Reply> Buy(const std::string& user, const Bytes& body);
+    std::vector<Reply> CheckBuy(const std::string& user, const Bytes& body);
     std::vector<Reply> SingleInfo(const std::string& user, const Bytes& body, std::uint32_t now);
     std::vector<Reply> CodeInfo(const std::string& user, const Bytes& body);
     std::vector<Reply> CodeUse(const std::string& user, const Bytes& body);

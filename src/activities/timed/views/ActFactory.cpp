@@ -2,6 +2,7 @@
 
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/views/ActiveRewardView.h"
+#include "activities/timed/views/CashViews.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
@@ -21,7 +22,7 @@ struct Body {
     ActType kind;
     std::string_view object;
 };
-// The bodies this window's template holds; the purchase bodies follow with their activities.
+// The bodies this window's template holds.
 constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::GiftCode, "giftCode"},
                             {ActType::Convene, "conveneView"},
@@ -40,7 +41,10 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::BigGift, "bigGift"},
                             {ActType::AuthenticatePubAccount, "authenticateView"},
                             {ActType::ContactPlayer, "contactView"},
-                            {ActType::AddChargePlayer, "addChargeView"}};
+                            {ActType::AddChargePlayer, "addChargeView"},
+                            {ActType::CashCharge, "cashRechargeView"},
+                            {ActType::CashBag, "cashBagView"},
+                            {ActType::MonthCard, "monthCardView"}};
 
 // The one-award bodies' goods row, below their texts.
 constexpr float kOneAwardGapY = -40.f;
@@ -133,6 +137,15 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::Regress:
             if (auto* regress = BodyView<RegressView>(self, kind)) regress->setData(actVO, isFirstOpen);
+            break;
+        case ActType::CashCharge:
+            if (auto* packs = BodyView<CashRechargeView>(self, kind)) packs->setData(actVO, isFirstOpen);
+            break;
+        case ActType::CashBag:
+            if (auto* bag = BodyView<CashBagView>(self, kind)) bag->setData(actVO, isFirstOpen);
+            break;
+        case ActType::MonthCard:
+            if (auto* cards = BodyView<MonthCardView>(self, kind)) cards->vo = actVO;
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/ActDates.h"
+#include "activities/timed/views/RewardIcons.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "items/core/Item.h"
@@ -20,19 +21,6 @@ constexpr Engine::Color kNormalColour{1.f, 1.f, 1.f, 1.f}, kGreyColour{0.43f, 0.
 
 std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 
-// A reward entry "item,count"; an entry with fewer than two parts shows no item.
-std::optional<Inventory::ItemNum> EntryOf(const std::string& entry) {
-    const std::size_t comma = entry.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    return Inventory::ItemNum::Create(Utils::StringUtils::ToInt32(entry.substr(0, comma)),
-                                      Utils::StringUtils::ToInt32(entry.substr(comma + 1)));
-}
-
-std::string AssetOf(int itemId) {
-    const auto item = Inventory::ItemNum::Create(itemId, 0).item();
-    return item ? item->AssetName() : std::string();
-}
-
 // The row's price: the last entry of its exchange items (amount, currency picture).
 void ShowPrice(Engine::GameObject* root, const OpenActConfigVO& row, bool zeroAsFree) {
     if (!row.row) return;
@@ -41,22 +29,6 @@ void ShowPrice(Engine::GameObject* root, const OpenActConfigVO& row, bool zeroAs
                          price.num() == 0 && zeroAsFree ? Utils::Localized::Instance().Replace("activity5")
                                                         : std::to_string(price.num()));
         RowView::SetSprite(root, "moneyImage", AssetOf(price.id()));
-    }
-}
-
-// One reward icon per entry of the row's goods under `parent`, made from `icon`.
-void ShowRewards(Engine::GameObject* parent, Engine::GameObject* icon, const OpenActConfigVO& row, float x0,
-                 float step, float y, float scale) {
-    if (!parent || !icon || !row.row) return;
-    for (Engine::GameObject* child : parent->Children()) Engine::Object::DestroyImmediate(child);
-    for (std::size_t i = 0; i < row.row->goods_info.size(); ++i) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*icon, parent);
-        copy->SetActive(true);
-        copy->SetLocalPosition({x0 + step * static_cast<float>(i), y, 0.f});
-        copy->SetLocalScale({scale, scale, scale});
-        const auto entry = EntryOf(row.row->goods_info[i]);
-        if (auto* cell = copy->GetComponent<ItemIconNum>(); cell && entry) cell->SetData(*entry);
-        copy->SetActive(entry.has_value());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "activities/timed/views/ActFactory.h"
 #include "activities/timed/views/ActiveRewardView.h"
+#include "activities/timed/views/CashViews.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
@@ -50,6 +51,12 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<LimitGiftCell>("Vek.Module.Activity.LimitGiftCell");
     UI::RegisterTemplateComponent<FirstFightView>("Vek.Module.Activity.FirstFightView");
     UI::RegisterTemplateComponent<FirstFightItem>("Vek.Module.Activity.FirstFightItem");
+    UI::RegisterTemplateComponent<CashRechargeView>("Vek.Module.Activity.CashRechargeView");
+    UI::RegisterTemplateComponent<CashReCell>("Vek.Module.Activity.CashReCell");
+    UI::RegisterTemplateComponent<CashBagView>("Vek.Module.Activity.CashBagView");
+    UI::RegisterTemplateComponent<CashBagItem>("Vek.Module.Activity.CashBagItem");
+    UI::RegisterTemplateComponent<MonthCardView>("Vek.Module.Activity.MonthCardView");
+    UI::RegisterTemplateComponent<OpenActMonthCard>("Vek.Module.Activity.OpenActMonthCard");
 }
 
 } // namespace Vek::Module::Activity

@@ -1,0 +1,64 @@
+// A pack of the timed activities bought with real money as a player would: the activity
+// button opens the window, the bag's tab shows its packs, the first pack's buy reserves it,
+// the payment message's OK tells the server the payment is under way, the simulated SDK
+// pays, and the row shows one purchase fewer left.
+
+#include "ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class ActivityPurchaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(ActivityPurchaseTest, ABagPackIsReservedPaidAndCounted) {
+    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-purchase.png";
+    std::filesystem::remove(shot);
+    const std::string window = "OpenActivity/";
+    const std::string pack = window + "Factory/cashBagView/scrollView/0/";
+    // The bag is the tenth tab; its first pack costs 128 yuan, more than the demo's vouchers.
+    const std::string script =
+        WriteScript("purchase",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu146\n"
+                    "click " +
+                        window +
+                        "Tabs/Grid/9\n"
+                        "expect-text " +
+                        window +
+                        "Tabs/Grid/9/Name Top-up bags\n"
+                        "expect-text " +
+                        pack +
+                        "progressLabel 剩余购买次数：3\n"
+                        "click " +
+                        pack +
+                        "btn\n"
+                        "expect-text AlertWithButtonView/Label Pay 128 yuan for this product?\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-text " +
+                        pack +
+                        "progressLabel 剩余购买次数：2\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "purchase");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The reservation and the payment under way.
+    EXPECT_EQ(peers.game.Count(0x943), 2u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x952), 1u) << run.output;
+    EXPECT_NE(run.output.find("SimSDK pays for"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
