@@ -345,6 +345,7 @@ void OpenActModel::OnSingleInfo(const PB::S_WonderActivity_SingleInfoRes_0x953& 
     if (const auto it = actDic.find(id); it != actDic.end())
         std::replace(list.begin(), list.end(), it->second, act);
     actDic[id] = act;
+    stageList.assign(message.buyCount.begin(), message.buyCount.end());
     OpenActSignal::festivalSignal.Dispatch(0);
 }
 

@@ -128,6 +128,8 @@ public:
     std::map<int, OrderBuyVO> orderBuyDic;
     int openDayIndex = -1;
     std::uint32_t shareId = 0;
+    // The group buy's buyer thresholds, four per good, from the single-activity reply.
+    std::vector<int> stageList;
     static constexpr const char* RefineBoxSaveKey = "RefineBoxKey";
     std::shared_ptr<Core::PassDaySignal> passDaySignal;
 

@@ -1,7 +1,8 @@
 // A pack of the timed activities bought with real money as a player would: the activity
 // button opens the window, the bag's tab shows its packs, the first pack's buy reserves it,
 // the payment message's OK tells the server the payment is under way, the simulated SDK
-// pays, and the row shows one purchase fewer left.
+// pays, and the row shows one purchase fewer left; a group buy of two breads brings the
+// good to its second threshold and its lower price.
 
 #include "ClientRunKit.h"
 
@@ -57,6 +58,50 @@ TEST_F(ActivityPurchaseTest, ABagPackIsReservedPaidAndCounted) {
     EXPECT_EQ(peers.game.Count(0x943), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x952), 1u) << run.output;
     EXPECT_NE(run.output.find("SimSDK pays for"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivityPurchaseTest, AGroupBuyOfTwoReachesTheNextDiscount) {
+    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-group-buy.png";
+    std::filesystem::remove(shot);
+    const std::string window = "OpenActivity/";
+    const std::string row = window + "Factory/groupBuyView/listPanel/0/";
+    // 28 lords bought the bread (90 % of 100 gold); two more reach the 30 of the second threshold.
+    const std::string script = WriteScript("group-buy",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu146\n"
+                                           "click " +
+                                               window +
+                                               "Tabs/Grid/12\n"
+                                               "expect-text " +
+                                               window +
+                                               "Tabs/Grid/12/Name Group buy\n"
+                                               "expect-text " +
+                                               row +
+                                               "discountLabel 9.0\n"
+                                               "expect-text " +
+                                               row +
+                                               "discountPrice 90\n"
+                                               "click " +
+                                               row +
+                                               "buyBtn\n"
+                                               "click GroupBuyChoose/countField/plus\n"
+                                               "expect-text GroupBuyChoose/priceLabel 180\n"
+                                               "click GroupBuyChoose/buyBtn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "expect-text " +
+                                               row +
+                                               "discountLabel 8.0\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "group-buy");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x953), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

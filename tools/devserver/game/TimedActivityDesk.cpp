@@ -59,6 +59,20 @@ const std::vector<std::uint64_t> kGiftCodeRewards{ItemWord(2, 8888), ItemWord(50
 const std::vector<std::uint64_t> kPollRewards{ItemWord(4, 5)};
 constexpr std::uint32_t kPollHeroes = 3, kVoteWeight = 1;
 constexpr std::uint32_t kDemoTurns = 2, kDemoGoldTurns = 1;
+// The group buy's buyer thresholds (30 %, 70 %, 100 % of the bar), four per good, and
+// the discount each reached threshold gives.
+const std::vector<std::uint32_t> kGroupStages{10, 30, 60, 0, 5, 20, 40, 0};
+constexpr std::uint32_t kGroupDiscounts[] = {100, 90, 80, 75};
+const std::map<std::uint32_t, std::uint64_t> kGroupGoods{{76001, ItemWord(501, 10)},
+                                                         {76002, ItemWord(502, 5)}};
+constexpr std::uint32_t kGroupLimit = 5;
+
+std::uint32_t GroupWord(std::uint32_t buyers, std::size_t good) {
+    std::uint32_t reached = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+        if (buyers >= kGroupStages[4 * good + k]) reached = static_cast<std::uint32_t>(k + 1);
+    return buyers << 8 | kGroupDiscounts[reached];
+}
 
 std::string TextOf(const std::optional<std::string>& text) { return text.value_or(std::string()); }
 
@@ -104,6 +118,12 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
                                     .progress = {Progress(1, 0), Progress(2, 1)},
                                     .cells = {kNotReached, kNotReached}});
         state.activities.push_back({.id = kMonthCard, .state = 1, .cells = {kNotReached, kNotReached}});
+        // The group buy: 28 lords bought the bread (the second threshold is near), 40 the wine.
+        state.activities.push_back({.id = kGroupBuy,
+                                    .state = 1,
+                                    .progress = {Progress(1, 0), Progress(2, 1)},
+                                    .cells = {kNotReached, kNotReached},
+                                    .groupBuy = {GroupWord(28, 0), GroupWord(40, 1)}});
     }
     return state;
 }
@@ -119,6 +139,7 @@ PB::S_WonderActivity_Data_0x939 TimedActivityDesk::Record(const Activity& activi
     record.finishTime = now + 6 * 86400;
     // Cell words: the code in bits 0-7, the maximum count 1 in bits 16-31.
     for (const std::uint32_t code : activity.cells) record.award.push_back(code | (1u << 16));
+    record.grpBuy = activity.groupBuy;
     return record;
 }
 
@@ -171,6 +192,8 @@ std::vector<Reply> TimedActivityDesk::FestivalGet(const std::string& user, const
     State& state = Of(user);
     const auto box = std::find_if(state.activities.begin(), state.activities.end(),
                                   [&reply](const Activity& a) { return a.id == reply.aid / 100; });
+    if (request && reply.type != 0 && box != state.activities.end() && box->id == kGroupBuy)
+        return GroupBuy(*box, std::move(reply));
     if (!request || reply.type != 0 || box == state.activities.end() || box->id != kTreasureBox)
         return {Reply::Of(reply)};
     const std::uint32_t serial = reply.aid % 100;
@@ -231,6 +254,31 @@ std::vector<Reply> TimedActivityDesk::CheckBuy(const std::string& user, const By
     return {Reply::Of(reply)};
 }
 
+std::vector<Reply> TimedActivityDesk::GroupBuy(Activity& activity,
+                                               PB::S_WonderActivity_FestivalGetRes_0x949 reply) {
+    const std::uint32_t serial = reply.aid % 100, quantity = reply.type;
+    const auto word = std::find_if(activity.progress.begin(), activity.progress.end(),
+                                   [serial](std::uint32_t w) { return (w & 0xFF) == serial; });
+    const auto good = kGroupGoods.find(reply.aid);
+    if (word == activity.progress.end() || good == kGroupGoods.end() || serial > activity.groupBuy.size()) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    const std::uint32_t bought = *word >> 8;
+    if (bought + quantity > kGroupLimit) {
+        reply.result = 2; // beyond the player's limit
+        return {Reply::Of(reply)};
+    }
+    *word = Progress(serial, bought + quantity);
+    std::uint32_t& group = activity.groupBuy[serial - 1];
+    group = GroupWord((group >> 8) + quantity, serial - 1);
+    reply.result = 0;
+    reply.type = *word;
+    reply.gettimes = group;
+    reply.items = {(good->second & 0xFFFF) | ((good->second >> 16) * quantity) << 16};
+    return {Reply::Of(reply)};
+}
+
 std::vector<Reply> TimedActivityDesk::SingleInfo(const std::string& user, const Bytes& body,
                                                  std::uint32_t now) {
     std::lock_guard lock(mutex_);
@@ -243,6 +291,7 @@ std::vector<Reply> TimedActivityDesk::SingleInfo(const std::string& user, const 
                                        [&](const Activity& a) { return a.id == reply.uid; });
     reply.result = activity == state.activities.end() ? 1 : 0;
     if (activity != state.activities.end()) *reply.activityInfo = Record(*activity, now);
+    if (activity != state.activities.end() && activity->id == kGroupBuy) reply.buyCount = kGroupStages;
     return {Reply::Of(reply)};
 }
 

@@ -6,6 +6,7 @@
 // Thread-safe.
 
 #include "proto/S_WonderActivity_Data_0x939.h"
+#include "proto/S_WonderActivity_FestivalGetRes_0x949.h"
 #include "tools/devserver/game/FrameServer.h"
 
 #include <cstdint>
@@ -21,7 +22,8 @@ public:
     // The demo activities as the content's "new_server_activity" rows know them.
     static constexpr std::uint32_t kLevelRush = 645, kGiftCodeAct = 660, kInviteAct = 670, kLimitGift = 680,
                                    kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710,
-                                   kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750;
+                                   kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750,
+                                   kGroupBuy = 760;
     // How often one player may buy each pack of the bag.
     static constexpr std::uint32_t kBagLimit = 3;
     // The gift code that redeems, and the one that is already used.
@@ -32,7 +34,8 @@ public:
     // The activity list (pushed after the login and answered to 0x940).
     Reply List(const std::string& user, std::uint32_t now);
     std::vector<Reply> GetAward(const std::string& user, const Bytes& body, std::uint32_t now);
-    // Buys a treasure box once (type 0 with the box's key); other exchanges lack their costs.
+    // Buys a treasure box once (type 0 with the box's key) or a quantity of a group-buy
+    // good (the quantity as type); other exchanges lack their costs.
     std::vector<Reply> FestivalGet(const std::string& user, const Bytes& body);
     // A pack paid with real money: the reservation (low byte 0) checks the limit and any
     // payment under way; the repeat (low byte 1) marks the payment and, as the store's
@@ -59,6 +62,8 @@ private:
         bool red = false, isNew = false;
         std::vector<std::uint32_t> progress,
             cells; // server cell codes: 0 not reached, 1 claimed, 2 claimable
+        // Group buys: the server's buyers above the discount in percent, one per cell.
+        std::vector<std::uint32_t> groupBuy;
     };
     struct State {
         bool seeded = false;
@@ -69,6 +74,7 @@ private:
         std::uint32_t vote = 0;
     };
     State& Of(const std::string& user);
+    std::vector<Reply> GroupBuy(Activity& activity, Core::PB::S_WonderActivity_FestivalGetRes_0x949 reply);
     Core::PB::S_WonderActivity_Data_0x939 Record(const Activity& activity, std::uint32_t now) const;
 
     std::mutex mutex_;

@@ -5,6 +5,7 @@
 #include "activities/timed/views/CashViews.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/GroupBuyView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
@@ -44,7 +45,8 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::AddChargePlayer, "addChargeView"},
                             {ActType::CashCharge, "cashRechargeView"},
                             {ActType::CashBag, "cashBagView"},
-                            {ActType::MonthCard, "monthCardView"}};
+                            {ActType::MonthCard, "monthCardView"},
+                            {ActType::GroupBuy, "groupBuyView"}};
 
 // The one-award bodies' goods row, below their texts.
 constexpr float kOneAwardGapY = -40.f;
@@ -146,6 +148,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::MonthCard:
             if (auto* cards = BodyView<MonthCardView>(self, kind)) cards->vo = actVO;
+            break;
+        case ActType::GroupBuy:
+            if (auto* goods = BodyView<GroupBuyView>(self, kind)) goods->SetData(actVO, isFirstOpen);
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "activities/timed/views/CashViews.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/GroupBuyView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
@@ -57,6 +58,9 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<CashBagItem>("Vek.Module.Activity.CashBagItem");
     UI::RegisterTemplateComponent<MonthCardView>("Vek.Module.Activity.MonthCardView");
     UI::RegisterTemplateComponent<OpenActMonthCard>("Vek.Module.Activity.OpenActMonthCard");
+    UI::RegisterTemplateComponent<GroupBuyView>("Vek.Module.Activity.GroupBuyView");
+    UI::RegisterTemplateComponent<GroupBuyCell>("Vek.Module.Activity.GroupBuyCell");
+    UI::RegisterTemplateComponent<GroupBuyChooseView>("Vek.Module.Activity.GroupBuyChooseView");
 }
 
 } // namespace Vek::Module::Activity
