@@ -366,6 +366,22 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
             .price = row->price(), .idx = row->idx(), .mtype = row->mtype(), .itemId = row->itemId()};
     };
     ports.topupResults = platform && platform->sdkEvents ? &platform->sdkEvents->topupResultSignal : nullptr;
+    ports.ownedItem = [items](int itemId) -> std::optional<Act::OpenActPorts::OwnedItem> {
+        const auto held = items.lock();
+        const ItemPtr item = held ? held->GetItemOrMake(itemId) : nullptr;
+        if (!item) return std::nullopt;
+        return Act::OpenActPorts::OwnedItem{item->FullName(), item->AssetName(), item->Count()};
+    };
+    ports.vipTurnTableCount = [user] {
+        Module::Vip::VipService* vip = Module::Vip::VipService::instance;
+        const auto known = user.lock();
+        const auto* row = vip && known ? vip->GetVIPConfig(static_cast<int>(known->Account.vip)) : nullptr;
+        return row ? row->turnTableCount() : 0;
+    };
+    ports.gold = [user] {
+        const auto known = user.lock();
+        return known ? known->Account.gold : std::int64_t(0);
+    };
     ports.monthCardSeconds = [] {
         Module::Vip::VipService* vip = Module::Vip::VipService::instance;
         return vip ? vip->Model().vipMonthEnd : 0u;

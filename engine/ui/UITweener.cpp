@@ -43,6 +43,8 @@ float Evaluate(Ease ease, float t) {
             return 1.f - BounceOut(1.f - t);
         case Ease::BounceOut:
             return BounceOut(t);
+        case Ease::CircOut:
+            return std::sqrt(1.f - (t - 1.f) * (t - 1.f));
     }
     return t;
 }

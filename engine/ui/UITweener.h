@@ -13,7 +13,8 @@
 
 namespace Vek::Engine {
 
-enum class Ease { Linear, EaseIn, EaseOut, EaseInOut, QuartInOut, BounceIn, BounceOut };
+// CircOut: sqrt(1 - (t - 1)^2), fast at first and settling softly (a wheel coming to rest).
+enum class Ease { Linear, EaseIn, EaseOut, EaseInOut, QuartInOut, BounceIn, BounceOut, CircOut };
 float Evaluate(Ease ease, float t);
 
 class UITweener : public Component {

@@ -33,6 +33,10 @@ std::shared_ptr<ShareParamConfigSet> OpenActConfigManager::ShareParamConfigSet_(
     return configManager ? configManager->GetConfig<std::int32_t, ShareParamConfig>() : nullptr;
 }
 
+std::shared_ptr<TurnTableConfigSet> OpenActConfigManager::TurnTableConfigSet_() {
+    return configManager ? configManager->GetConfig<std::int32_t, TurnTableConfig>() : nullptr;
+}
+
 void OpenActConfigManager::Cleanup() {
     table.reset();
     constTable.reset();

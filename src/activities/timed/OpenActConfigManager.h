@@ -68,6 +68,10 @@ public:
     std::shared_ptr<ShareParamConfigSet> ShareParamConfigSet_();
     std::string InviteWebsite() const;
     std::vector<int> heroUpgradeHeroList() const { return List(1580); }
+    // The turntable's slots (loaded on request), the gold price of a spin and its ticket item.
+    std::shared_ptr<TurnTableConfigSet> TurnTableConfigSet_();
+    int turnTablePrice() const { return First(556); }
+    int turnTableTicket() const { return First(557); }
 
 private:
     int First(int id) const;

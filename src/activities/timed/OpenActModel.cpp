@@ -479,8 +479,10 @@ void OpenActModel::getItemsView(std::vector<std::uint64_t> items, std::vector<st
     std::function<void()> onClosed = [done] { OpenActSignal::completeSignal.Dispatch(done); };
     if (typeId == kTurntableRewardKind) onClosed = [] { OpenActSignal::turnTableClickSignal.Dispatch(); };
     const auto& show = typeId == kRewardListKind ? ports.showRewardList : ports.showItems;
-    if (!show(std::move(items), std::move(inst), std::move(heroes), std::move(onClosed)))
-        Core::Debugger::Log("typeId: " + std::to_string(typeId) + ", 物品奖励为空时不弹奖励获取界面!");
+    if (show(std::move(items), std::move(inst), std::move(heroes), std::move(onClosed))) return;
+    Core::Debugger::Log("typeId: " + std::to_string(typeId) + ", 物品奖励为空时不弹奖励获取界面!");
+    // No window will close to free the spin buttons: free them now.
+    if (typeId == kTurntableRewardKind) OpenActSignal::turnTableClickSignal.Dispatch();
 }
 
 } // namespace Vek::Module::Activity

@@ -77,6 +77,17 @@ struct OpenActPorts {
     };
     // The platform's payment results (none without a platform).
     Core::TopupResultSignal* topupResults = nullptr;
+    // The player's item of an id (made with count 0 when not held); none without an item row.
+    struct OwnedItem {
+        std::string name, asset;
+        std::int64_t count = 0;
+    };
+    std::function<std::optional<OwnedItem>(int itemId)> ownedItem = [](int) {
+        return std::optional<OwnedItem>();
+    };
+    // The turntable spins the VIP level lets the player pay with gold, and the gold held.
+    std::function<int()> vipTurnTableCount = [] { return 0; };
+    std::function<std::int64_t()> gold = [] { return std::int64_t(0); };
     // The month card's remaining seconds of the account.
     std::function<std::uint32_t()> monthCardSeconds = [] { return 0u; };
 };

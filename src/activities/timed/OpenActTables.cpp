@@ -8,12 +8,13 @@ void RegisterTimedActivityTables(Core::ConfigManager& manager) {
     manager.Register<OpenActConfig>();
     manager.Register<WonderVipConfig>();
     manager.Register<ShareParamConfig>();
+    manager.Register<TurnTableConfig>();
 }
 
 std::span<const Core::RowClassInfo> TimedActivityTableRowClasses() {
-    static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<OpenActConfig>(),
-                                                  Core::RowClassInfoOf<WonderVipConfig>(),
-                                                  Core::RowClassInfoOf<ShareParamConfig>()};
+    static const Core::RowClassInfo kClasses[] = {
+        Core::RowClassInfoOf<OpenActConfig>(), Core::RowClassInfoOf<WonderVipConfig>(),
+        Core::RowClassInfoOf<ShareParamConfig>(), Core::RowClassInfoOf<TurnTableConfig>()};
     return kClasses;
 }
 

@@ -7,6 +7,7 @@
 #include "data/config/ConfigSet.h"
 #include "proto/OpenActConfig.h"
 #include "proto/ShareParamConfig.h"
+#include "proto/TurnTableConfig.h"
 #include "proto/WonderVipConfig.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ VEK_CONFIG_ROW(OpenActConfig, "Vek.Module.Activity", "new_server_activity", std:
                Vek::Module::Activity::OpenActKey(row.id(), row.serialId(), row.secondId()));
 VEK_CONFIG_ROW(WonderVipConfig, "Vek.Module.Activity", "wonder_vip", std::int32_t, row.id());
 VEK_CONFIG_ROW(ShareParamConfig, "Vek.Module.Activity", "share", std::int32_t, row.id());
+VEK_CONFIG_ROW(TurnTableConfig, "Vek.Module.Activity", "turntable", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;
@@ -37,6 +39,8 @@ using WonderVipConfig = Core::PB::WonderVipConfig;
 using WonderVipConfigSet = Core::ConfigSet<std::int32_t, WonderVipConfig>;
 using ShareParamConfig = Core::PB::ShareParamConfig;
 using ShareParamConfigSet = Core::ConfigSet<std::int32_t, ShareParamConfig>;
+using TurnTableConfig = Core::PB::TurnTableConfig;
+using TurnTableConfigSet = Core::ConfigSet<std::int32_t, TurnTableConfig>;
 
 void RegisterTimedActivityTables(Core::ConfigManager& manager);
 std::span<const Core::RowClassInfo> TimedActivityTableRowClasses();

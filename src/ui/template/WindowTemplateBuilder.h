@@ -53,7 +53,7 @@
 //   TweenPosition, TweenScale   from vec3, to vec3   } with each tweener's duration number,
 //   TweenAlpha                  from number, to number } delay number, tweenGroup int,
 //   TweenColor                  from colour, to colour } method enum Linear EaseIn EaseOut
-//                               EaseInOut QuartInOut BounceIn BounceOut, style enum Once
+//                               EaseInOut QuartInOut BounceIn BounceOut CircOut, style enum Once
 //                               Loop PingPong, ignoreTimeScale bool
 // Any other type is the full class name of a game component ("Vek.Module.Login.LoginView")
 // registered with RegisterTemplateComponent (TemplateComponents.h); it takes text

@@ -323,6 +323,7 @@ GameServer::GameServer()
             for (Reply& next : logins->activities.LoginReplies(user, Now()))
                 replies.push_back(std::move(next));
             replies.push_back(logins->timed.List(user, Now()));
+            replies.push_back(logins->timed.TurntableInfo(user));
             // The mailbox arrives unasked after every login.
             replies.push_back(mailbox->List());
             // The day's worship counts and gem choice, as the day update would bring them.
@@ -636,6 +637,9 @@ GameServer::GameServer()
     });
     SetHandler(0x943, [logins](const ClientFrame& frame) {
         return logins->timed.Buy(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x950, [logins](const ClientFrame& frame) {
+        return logins->timed.TurntableStart(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x952, [logins](const ClientFrame& frame) {
         return logins->timed.CheckBuy(logins->UserOn(frame.connection), frame.body);

@@ -14,6 +14,7 @@
 #include "proto/C_WonderActivity_GetHero_0x945.h"
 #include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "proto/C_WonderActivity_SingleInfo_0x953.h"
+#include "proto/C_WonderActivity_TurntableStart_0x950.h"
 #include "proto/Codec.h"
 #include "proto/S_ActPoll_Info_0x96D.h"
 #include "proto/S_ActPoll_Vote_0x96E.h"
@@ -31,6 +32,8 @@
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "proto/S_WonderActivity_InfoRes_0x940.h"
 #include "proto/S_WonderActivity_SingleInfoRes_0x953.h"
+#include "proto/S_WonderActivity_TurntableInfoRes_0x951.h"
+#include "proto/S_WonderActivity_TurntableRes_0x950.h"
 
 #include <algorithm>
 
@@ -58,7 +61,10 @@ const std::map<std::uint32_t, std::vector<std::uint64_t>> kCellRewards{
 const std::vector<std::uint64_t> kGiftCodeRewards{ItemWord(2, 8888), ItemWord(502, 2)};
 const std::vector<std::uint64_t> kPollRewards{ItemWord(4, 5)};
 constexpr std::uint32_t kPollHeroes = 3, kVoteWeight = 1;
-constexpr std::uint32_t kDemoTurns = 2, kDemoGoldTurns = 1;
+// The turntable's goods by slot, as the content's "turntable" rows name them.
+const std::vector<std::uint64_t> kWheel{
+    ItemWord(501, 5), ItemWord(2, 5000), ItemWord(4, 10),    ItemWord(502, 3), ItemWord(601, 2),
+    ItemWord(1, 50),  ItemWord(501, 10), ItemWord(2, 20000), ItemWord(4, 30),  ItemWord(502, 10)};
 // The group buy's buyer thresholds (30 %, 70 %, 100 % of the bar), four per good, and
 // the discount each reached threshold gives.
 const std::vector<std::uint32_t> kGroupStages{10, 30, 60, 0, 5, 20, 40, 0};
@@ -413,6 +419,35 @@ std::vector<Reply> TimedActivityDesk::Questionnaire(const Bytes&) {
     PB::S_WonderActivity_GetQuestionnaireReward_0x1072 reply;
     reply.result = 0;
     return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::TurntableStart(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_TurntableRes_0x950 reply;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_TurntableStart_0x950>(body);
+    const std::uint32_t times = request ? request->trunTimes : 0;
+    if (times != 1 && times != 10) {
+        reply.result = 2;
+        return {Reply::Of(reply)};
+    }
+    State& state = Of(user);
+    std::uint32_t slot = 1;
+    for (std::uint32_t n = 0; n < times; ++n) {
+        slot = state.turns % kWheel.size() + 1;
+        ++state.turns;
+        reply.items.push_back(kWheel[slot - 1]);
+    }
+    reply.result = 0;
+    reply.count = (state.turns & 0xFFFF) | (state.goldTurns & 0xFF) << 16 | slot << 24;
+    return {Reply::Of(reply)};
+}
+
+Reply TimedActivityDesk::TurntableInfo(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    const State& state = Of(user);
+    PB::S_WonderActivity_TurntableInfoRes_0x951 info;
+    info.count = (state.turns & 0xFFFF) | state.goldTurns << 16;
+    return Reply::Of(info);
 }
 
 void TimedActivityDesk::FillDailyData(std::vector<std::uint64_t>& data) const {

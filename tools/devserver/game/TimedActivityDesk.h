@@ -30,6 +30,7 @@ public:
     static constexpr const char* kGoodGiftCode = "VEK2026";
     static constexpr const char* kUsedGiftCode = "USED";
     static constexpr std::size_t kTurntableEntry = 21;
+    static constexpr std::uint32_t kDemoTurns = 2, kDemoGoldTurns = 1;
 
     // The activity list (pushed after the login and answered to 0x940).
     Reply List(const std::string& user, std::uint32_t now);
@@ -53,6 +54,10 @@ public:
     std::vector<Reply> BindPhone(const Bytes& body);
     std::vector<Reply> Authenticate(const Bytes& body);
     std::vector<Reply> Questionnaire(const Bytes& body);
+    // A spin of one or ten turns: the slot drawn follows the turns made; the rewards are the
+    // slot's goods. The turn counts are pushed after the login (0x951).
+    std::vector<Reply> TurntableStart(const std::string& user, const Bytes& body);
+    Reply TurntableInfo(const std::string& user);
     // Writes the turntable counts into the day update's list.
     void FillDailyData(std::vector<std::uint64_t>& data) const;
 
@@ -72,6 +77,7 @@ private:
         std::vector<std::uint32_t> poll{120, 80, 45};
         bool voted = false;
         std::uint32_t vote = 0;
+        std::uint32_t turns = kDemoTurns, goldTurns = kDemoGoldTurns;
     };
     State& Of(const std::string& user);
     std::vector<Reply> GroupBuy(Activity& activity, Core::PB::S_WonderActivity_FestivalGetRes_0x949 reply);

@@ -13,6 +13,7 @@
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
 #include "activities/timed/views/SmallActViews.h"
+#include "activities/timed/views/TurnTableView.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
@@ -46,7 +47,8 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::CashCharge, "cashRechargeView"},
                             {ActType::CashBag, "cashBagView"},
                             {ActType::MonthCard, "monthCardView"},
-                            {ActType::GroupBuy, "groupBuyView"}};
+                            {ActType::GroupBuy, "groupBuyView"},
+                            {ActType::TurnTable, "turnTableView"}};
 
 // The one-award bodies' goods row, below their texts.
 constexpr float kOneAwardGapY = -40.f;
@@ -151,6 +153,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::GroupBuy:
             if (auto* goods = BodyView<GroupBuyView>(self, kind)) goods->SetData(actVO, isFirstOpen);
+            break;
+        case ActType::TurnTable:
+            if (auto* wheel = BodyView<TurnTableView>(self, kind)) wheel->setData(actVO, isFirstOpen);
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/ActFactory.h"
+#include "activities/timed/views/TurnTableView.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "ui/framework/MenuManager.h"
@@ -105,6 +106,15 @@ void OpenActivityPanelView::Awake() {
                             OpenActSignal::clickSignal.AddListener([this](int id) { clickStateFun(id); }));
     listeners_.emplace_back(&OpenActSignal::receiveSignal,
                             OpenActSignal::receiveSignal.AddListener([this] { updateData(); }));
+    // The turntable's draw and the freeing of its buttons reach its body while it is shown.
+    listeners_.emplace_back(&OpenActSignal::turnTableSignal,
+                            OpenActSignal::turnTableSignal.AddListener([this] {
+                                if (TurnTableView* wheel = ShownTurnTable()) wheel->updateData();
+                            }));
+    listeners_.emplace_back(&OpenActSignal::turnTableClickSignal,
+                            OpenActSignal::turnTableClickSignal.AddListener([this] {
+                                if (TurnTableView* wheel = ShownTurnTable()) wheel->isClick = true;
+                            }));
     OnDeferShow.Add([this] { openPanel(); });
     // The warning tip this window may have opened goes with it; on hiding rather than on
     // destruction, when the menu manager may already be gone (program shutdown).
@@ -112,6 +122,14 @@ void OpenActivityPanelView::Awake() {
         if (menuManager) menuManager->CloseMenu(kWarnTipMenu);
     });
     Window::Awake();
+}
+
+TurnTableView* OpenActivityPanelView::ShownTurnTable() {
+    const OpenActConfigPtr title = TitleOf(currId);
+    if (!title || static_cast<ActType>(title->bottomType) != ActType::TurnTable) return nullptr;
+    Engine::GameObject* body = RowView::Find(
+        GetGameObject(), std::string("Factory/") + std::string(BodyObjectOf(ActType::TurnTable)));
+    return body ? body->GetComponent<TurnTableView>() : nullptr;
 }
 
 void OpenActivityPanelView::OnDestroy() {

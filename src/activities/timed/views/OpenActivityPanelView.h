@@ -14,6 +14,7 @@
 namespace Vek::Module::Activity {
 
 class OpenActModel;
+class TurnTableView;
 
 // One tab: "Name", the selection frame "act_select", the marks "red_point" and "new_point".
 class OpenActTitleItem : public Engine::CloneableComponent<OpenActTitleItem> {
@@ -58,6 +59,8 @@ protected:
 
 private:
     void addItem();
+    // The turntable body when the shown activity is the turntable.
+    TurnTableView* ShownTurnTable();
 
     std::vector<OpenActTitleItem*> titleList_;
     std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;

@@ -14,6 +14,7 @@
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
 #include "activities/timed/views/SmallActViews.h"
+#include "activities/timed/views/TurnTableView.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -61,6 +62,7 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<GroupBuyView>("Vek.Module.Activity.GroupBuyView");
     UI::RegisterTemplateComponent<GroupBuyCell>("Vek.Module.Activity.GroupBuyCell");
     UI::RegisterTemplateComponent<GroupBuyChooseView>("Vek.Module.Activity.GroupBuyChooseView");
+    UI::RegisterTemplateComponent<TurnTableView>("Vek.Module.Activity.TurnTableView");
 }
 
 } // namespace Vek::Module::Activity
