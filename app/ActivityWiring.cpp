@@ -372,6 +372,13 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         if (!item) return std::nullopt;
         return Act::OpenActPorts::OwnedItem{item->FullName(), item->AssetName(), item->Count()};
     };
+    ports.itemRough = [](int itemId) -> std::optional<int> {
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        const auto item = std::dynamic_pointer_cast<Module::Inventory::Item>(
+            factory ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr);
+        if (!item || !item->TypeConfig()) return std::nullopt;
+        return item->TypeConfig()->rough();
+    };
     ports.vipTurnTableCount = [user] {
         Module::Vip::VipService* vip = Module::Vip::VipService::instance;
         const auto known = user.lock();

@@ -96,6 +96,11 @@ int OpenActConfigManager::First(int id) const {
     return values.empty() ? 0 : values.front();
 }
 
+std::string OpenActConfigManager::Text(int id) const {
+    const std::string* text = Core::ConstVars(constTable.get()).GetStringValue(id);
+    return text ? *text : std::string();
+}
+
 std::vector<int> OpenActConfigManager::List(int id) const {
     const auto values = Core::ConstVars(constTable.get()).GetIntValues(id);
     return {values.begin(), values.end()};

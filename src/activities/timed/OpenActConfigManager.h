@@ -72,9 +72,17 @@ public:
     std::shared_ptr<TurnTableConfigSet> TurnTableConfigSet_();
     int turnTablePrice() const { return First(556); }
     int turnTableTicket() const { return First(557); }
+    // The refine box: refine limit, refine price, the open panel's line, the second title,
+    // and [ask, message] before opening.
+    int refineLimit() const { return First(1681); }
+    int refinePrice() const { return First(1682); }
+    std::string refineOpenLine() const { return Text(1683); }
+    std::string refineTitle() const { return Text(1685); }
+    std::vector<int> refineOpenAsk() const { return List(1686); }
 
 private:
     int First(int id) const;
+    std::string Text(int id) const;
     std::vector<int> List(int id) const;
 
     Core::InitState status_ = Core::InitState::None;

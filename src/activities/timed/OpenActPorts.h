@@ -85,6 +85,8 @@ struct OpenActPorts {
     std::function<std::optional<OwnedItem>(int itemId)> ownedItem = [](int) {
         return std::optional<OwnedItem>();
     };
+    // The kind (`rough`) of an item's type row; none without a row.
+    std::function<std::optional<int>(int itemId)> itemRough = [](int) { return std::optional<int>(); };
     // The turntable spins the VIP level lets the player pay with gold, and the gold held.
     std::function<int()> vipTurnTableCount = [] { return 0; };
     std::function<std::int64_t()> gold = [] { return std::int64_t(0); };

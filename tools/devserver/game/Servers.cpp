@@ -641,6 +641,15 @@ GameServer::GameServer()
     SetHandler(0x950, [logins](const ClientFrame& frame) {
         return logins->timed.TurntableStart(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0xA50, [logins](const ClientFrame& frame) {
+        return logins->timed.RefineInfo(logins->UserOn(frame.connection));
+    });
+    SetHandler(0xA51, [logins](const ClientFrame& frame) {
+        return logins->timed.Refine(logins->UserOn(frame.connection));
+    });
+    SetHandler(0xA52, [logins](const ClientFrame& frame) {
+        return logins->timed.RefineTake(logins->UserOn(frame.connection));
+    });
     SetHandler(0x952, [logins](const ClientFrame& frame) {
         return logins->timed.CheckBuy(logins->UserOn(frame.connection), frame.body);
     });

@@ -18,6 +18,9 @@
 #include "proto/Codec.h"
 #include "proto/S_ActPoll_Info_0x96D.h"
 #include "proto/S_ActPoll_Vote_0x96E.h"
+#include "proto/S_FineTreasure_Info_0xA50.h"
+#include "proto/S_FineTreasure_Refine_0xA51.h"
+#include "proto/S_FineTreasure_Take_0xA52.h"
 #include "proto/S_Player_AuthenticatePubAccount_0x1057.h"
 #include "proto/S_Player_BindPhoneNumber_0x1055.h"
 #include "proto/S_Player_GiftCode_0x2C.h"
@@ -61,6 +64,10 @@ const std::map<std::uint32_t, std::vector<std::uint64_t>> kCellRewards{
 const std::vector<std::uint64_t> kGiftCodeRewards{ItemWord(2, 8888), ItemWord(502, 2)};
 const std::vector<std::uint64_t> kPollRewards{ItemWord(4, 5)};
 constexpr std::uint32_t kPollHeroes = 3, kVoteWeight = 1;
+// The refine box's goods, in box order, and the cool-down before the next box.
+const std::vector<std::uint64_t> kRefineGoods{ItemWord(501, 20), ItemWord(2, 30000), ItemWord(4, 15),
+                                              ItemWord(502, 8),  ItemWord(601, 3),   ItemWord(1, 80)};
+constexpr std::uint32_t kRefineCooldown = 120;
 // The turntable's goods by slot, as the content's "turntable" rows name them.
 const std::vector<std::uint64_t> kWheel{
     ItemWord(501, 5), ItemWord(2, 5000), ItemWord(4, 10),    ItemWord(502, 3), ItemWord(601, 2),
@@ -124,6 +131,7 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
                                     .progress = {Progress(1, 0), Progress(2, 1)},
                                     .cells = {kNotReached, kNotReached}});
         state.activities.push_back({.id = kMonthCard, .state = 1, .cells = {kNotReached, kNotReached}});
+        state.activities.push_back({.id = kRefineBox, .state = 1, .cells = {kNotReached}});
         // The group buy: 28 lords bought the bread (the second threshold is near), 40 the wine.
         state.activities.push_back({.id = kGroupBuy,
                                     .state = 1,
@@ -448,6 +456,55 @@ Reply TimedActivityDesk::TurntableInfo(const std::string& user) {
     PB::S_WonderActivity_TurntableInfoRes_0x951 info;
     info.count = (state.turns & 0xFFFF) | state.goldTurns << 16;
     return Reply::Of(info);
+}
+
+Reply TimedActivityDesk::RefineState(const State& state) const {
+    PB::S_FineTreasure_Info_0xA50 info;
+    info.count = state.refines;
+    info.items = kRefineGoods;
+    info.activated = state.activated;
+    info.boxes = state.boxes;
+    info.cooldown = 0;
+    return Reply::Of(info);
+}
+
+std::vector<Reply> TimedActivityDesk::RefineInfo(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    return {RefineState(Of(user))};
+}
+
+std::vector<Reply> TimedActivityDesk::Refine(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    State& state = Of(user);
+    PB::S_FineTreasure_Refine_0xA51 reply;
+    const bool opened = (state.activated & 1) != 0;
+    reply.result = opened ? 3 : state.refines >= kRefineLimit ? 2 : 0;
+    if (reply.result != 0) return {Reply::Of(reply)};
+    ++state.refines;
+    for (std::size_t k = 0; k < kRefineGoods.size(); ++k)
+        if ((state.activated & (2u << k)) == 0) {
+            state.activated |= 2u << k;
+            break;
+        }
+    return {Reply::Of(reply), RefineState(state)};
+}
+
+std::vector<Reply> TimedActivityDesk::RefineTake(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    State& state = Of(user);
+    PB::S_FineTreasure_Take_0xA52 reply;
+    if ((state.activated & 1) != 0 || state.boxes == 0) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    for (std::size_t k = 0; k < kRefineGoods.size(); ++k)
+        if ((state.activated & (2u << k)) != 0) reply.items.push_back(kRefineGoods[k]);
+    state.activated |= 1;
+    --state.boxes;
+    reply.result = 0;
+    reply.boxes(state.boxes);
+    reply.cooldown(kRefineCooldown);
+    return {Reply::Of(reply)};
 }
 
 void TimedActivityDesk::FillDailyData(std::vector<std::uint64_t>& data) const {

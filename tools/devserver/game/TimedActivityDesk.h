@@ -23,7 +23,9 @@ public:
     static constexpr std::uint32_t kLevelRush = 645, kGiftCodeAct = 660, kInviteAct = 670, kLimitGift = 680,
                                    kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710,
                                    kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750,
-                                   kGroupBuy = 760;
+                                   kGroupBuy = 760, kRefineBox = 780;
+    // Refines one player may make on a box.
+    static constexpr std::uint32_t kRefineLimit = 5;
     // How often one player may buy each pack of the bag.
     static constexpr std::uint32_t kBagLimit = 3;
     // The gift code that redeems, and the one that is already used.
@@ -58,6 +60,11 @@ public:
     // slot's goods. The turn counts are pushed after the login (0x951).
     std::vector<Reply> TurntableStart(const std::string& user, const Bytes& body);
     Reply TurntableInfo(const std::string& user);
+    // The refine box: its state, a refine that lights the next good (answered with the new
+    // state), and the take of the lit goods that starts the next box's cool-down.
+    std::vector<Reply> RefineInfo(const std::string& user);
+    std::vector<Reply> Refine(const std::string& user);
+    std::vector<Reply> RefineTake(const std::string& user);
     // Writes the turntable counts into the day update's list.
     void FillDailyData(std::vector<std::uint64_t>& data) const;
 
@@ -78,8 +85,11 @@ private:
         bool voted = false;
         std::uint32_t vote = 0;
         std::uint32_t turns = kDemoTurns, goldTurns = kDemoGoldTurns;
+        // The refine box: refines made, lit goods (bit k + 1 for good k, bit 0 opened), boxes left.
+        std::uint32_t refines = 1, activated = 0b10, boxes = 2;
     };
     State& Of(const std::string& user);
+    Reply RefineState(const State& state) const;
     std::vector<Reply> GroupBuy(Activity& activity, Core::PB::S_WonderActivity_FestivalGetRes_0x949 reply);
     Core::PB::S_WonderActivity_Data_0x939 Record(const Activity& activity, std::uint32_t now) const;
 

@@ -10,6 +10,7 @@
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/PackViews.h"
+#include "activities/timed/views/RefineBoxView.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
 #include "activities/timed/views/SmallActViews.h"
@@ -48,7 +49,8 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::CashBag, "cashBagView"},
                             {ActType::MonthCard, "monthCardView"},
                             {ActType::GroupBuy, "groupBuyView"},
-                            {ActType::TurnTable, "turnTableView"}};
+                            {ActType::TurnTable, "turnTableView"},
+                            {ActType::RefineBox, "refineBoxView"}};
 
 // The one-award bodies' goods row, below their texts.
 constexpr float kOneAwardGapY = -40.f;
@@ -156,6 +158,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::TurnTable:
             if (auto* wheel = BodyView<TurnTableView>(self, kind)) wheel->setData(actVO, isFirstOpen);
+            break;
+        case ActType::RefineBox:
+            if (auto* box = BodyView<RefineBoxView>(self, kind)) box->setData(actVO);
             break;
         default:
             break;

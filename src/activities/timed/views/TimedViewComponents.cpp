@@ -11,6 +11,7 @@
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
 #include "activities/timed/views/PackViews.h"
+#include "activities/timed/views/RefineBoxView.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
 #include "activities/timed/views/SmallActViews.h"
@@ -63,6 +64,9 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<GroupBuyCell>("Vek.Module.Activity.GroupBuyCell");
     UI::RegisterTemplateComponent<GroupBuyChooseView>("Vek.Module.Activity.GroupBuyChooseView");
     UI::RegisterTemplateComponent<TurnTableView>("Vek.Module.Activity.TurnTableView");
+    UI::RegisterTemplateComponent<RefineBoxView>("Vek.Module.Activity.RefineBoxView");
+    UI::RegisterTemplateComponent<RefineBoxCell>("Vek.Module.Activity.RefineBoxCell");
+    UI::RegisterTemplateComponent<RefineBoxTips>("Vek.Module.Activity.RefineBoxTips");
 }
 
 } // namespace Vek::Module::Activity
