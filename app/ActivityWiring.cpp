@@ -370,7 +370,29 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         const auto held = items.lock();
         const ItemPtr item = held ? held->GetItemOrMake(itemId) : nullptr;
         if (!item) return std::nullopt;
-        return Act::OpenActPorts::OwnedItem{item->FullName(), item->AssetName(), item->Count()};
+        const auto* type = item->TypeConfig();
+        return Act::OpenActPorts::OwnedItem{item->FullName(), item->AssetName(), item->Count(),
+                                            type ? type->typeId() : 0};
+    };
+    // Heroes of an id that an exchange may take or that count as a festival currency; both
+    // only idle ones.
+    const auto countHeroes = [](int heroId, bool (*qualifies)(const Module::Hero::HeroInfo&)) {
+        const Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+        if (!roster) return 0;
+        int count = 0;
+        for (const auto& hero : roster->GetAllRef())
+            if (hero && static_cast<int>(hero->config.id()) == heroId &&
+                hero->state() == Module::CommonUI::HeroState::None && qualifies(*hero))
+                ++count;
+        return count;
+    };
+    ports.heroMaterials = [countHeroes](int heroId) {
+        return countHeroes(heroId, [](const Module::Hero::HeroInfo& hero) { return !hero.isReinforce(); });
+    };
+    ports.heroCurrency = [countHeroes](int heroId) {
+        return countHeroes(heroId, [](const Module::Hero::HeroInfo& hero) {
+            return !hero.isLegend() && hero.upstepLevel() < 1;
+        });
     };
     ports.itemRough = [](int itemId) -> std::optional<int> {
         auto* factory = Module::Inventory::ItemFactory::instance;

@@ -81,7 +81,14 @@ struct OpenActPorts {
     struct OwnedItem {
         std::string name, asset;
         std::int64_t count = 0;
+        // The `typeid` of the item's type row (31: a hero currency).
+        int typeId = 0;
     };
+    // The player's heroes of a hero id that may be exchanged (idle, neither they nor their
+    // accessory reinforced), and those counted as a festival currency (idle, not legend,
+    // not stepped up).
+    std::function<int(int heroId)> heroMaterials = [](int) { return 0; };
+    std::function<int(int heroId)> heroCurrency = [](int) { return 0; };
     std::function<std::optional<OwnedItem>(int itemId)> ownedItem = [](int) {
         return std::optional<OwnedItem>();
     };

@@ -2,7 +2,8 @@
 // button opens the window, the bag's tab shows its packs, the first pack's buy reserves it,
 // the payment message's OK tells the server the payment is under way, the simulated SDK
 // pays, and the row shows one purchase fewer left; a group buy of two breads brings the
-// good to its second threshold and its lower price.
+// good to its second threshold and its lower price; a festival exchange of bread for wine
+// is made through its quantity window.
 
 #include "ClientRunKit.h"
 
@@ -101,6 +102,37 @@ TEST_F(ActivityPurchaseTest, AGroupBuyOfTwoReachesTheNextDiscount) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "group-buy");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x953), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivityPurchaseTest, AFestivalExchangeIsMadeThroughItsQuantityWindow) {
+    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-festival.png";
+    std::filesystem::remove(shot);
+    const std::string window = "OpenActivity/";
+    const std::string script = WriteScript("festival",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu146\n"
+                                           "click " +
+                                               window +
+                                               "Tabs/Grid/15\n"
+                                               "expect-text " +
+                                               window +
+                                               "Tabs/Grid/15/Name Festival exchange\n"
+                                               "click " +
+                                               window +
+                                               "Factory/festivalView/rowParent/0/btn\n"
+                                               "click FestivalBuyChoose/countField/plus\n"
+                                               "expect-text FestivalBuyChoose/icons/0/itemNum 4\n"
+                                               "click FestivalBuyChoose/buyBtn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "festival");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }

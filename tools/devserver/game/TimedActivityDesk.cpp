@@ -76,6 +76,9 @@ const std::vector<std::uint64_t> kWheel{
 // the discount each reached threshold gives.
 const std::vector<std::uint32_t> kGroupStages{10, 30, 60, 0, 5, 20, 40, 0};
 constexpr std::uint32_t kGroupDiscounts[] = {100, 90, 80, 75};
+// The festival's exchanges: the goods of one, and how many one player may make.
+const std::map<std::uint32_t, std::pair<std::vector<std::uint64_t>, std::uint32_t>> kFestivalRows{
+    {79001, {{ItemWord(502, 1)}, 5}}, {79002, {{ItemWord(601, 1), ItemWord(4, 5)}, 3}}};
 const std::map<std::uint32_t, std::uint64_t> kGroupGoods{{76001, ItemWord(501, 10)},
                                                          {76002, ItemWord(502, 5)}};
 constexpr std::uint32_t kGroupLimit = 5;
@@ -131,7 +134,13 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
                                     .progress = {Progress(1, 0), Progress(2, 1)},
                                     .cells = {kNotReached, kNotReached}});
         state.activities.push_back({.id = kMonthCard, .state = 1, .cells = {kNotReached, kNotReached}});
+        state.activities.push_back({.id = kTurntable, .state = 1, .cells = {kNotReached}});
         state.activities.push_back({.id = kRefineBox, .state = 1, .cells = {kNotReached}});
+        // The festival: two of five breads traded, none of the second exchange.
+        state.activities.push_back({.id = kFestival,
+                                    .state = 1,
+                                    .progress = {Progress(1, 2), Progress(2, 0)},
+                                    .cells = {kNotReached, kNotReached}});
         // The group buy: 28 lords bought the bread (the second threshold is near), 40 the wine.
         state.activities.push_back({.id = kGroupBuy,
                                     .state = 1,
@@ -208,6 +217,8 @@ std::vector<Reply> TimedActivityDesk::FestivalGet(const std::string& user, const
                                   [&reply](const Activity& a) { return a.id == reply.aid / 100; });
     if (request && reply.type != 0 && box != state.activities.end() && box->id == kGroupBuy)
         return GroupBuy(*box, std::move(reply));
+    if (request && reply.type == 0 && box != state.activities.end() && box->id == kFestival)
+        return Exchange(*box, std::move(reply), request->count());
     if (!request || reply.type != 0 || box == state.activities.end() || box->id != kTreasureBox)
         return {Reply::Of(reply)};
     const std::uint32_t serial = reply.aid % 100;
@@ -290,6 +301,30 @@ std::vector<Reply> TimedActivityDesk::GroupBuy(Activity& activity,
     reply.type = *word;
     reply.gettimes = group;
     reply.items = {(good->second & 0xFFFF) | ((good->second >> 16) * quantity) << 16};
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::Exchange(Activity& activity,
+                                               PB::S_WonderActivity_FestivalGetRes_0x949 reply,
+                                               std::uint32_t count) {
+    const std::uint32_t serial = reply.aid % 100;
+    const auto row = kFestivalRows.find(reply.aid);
+    const auto word = std::find_if(activity.progress.begin(), activity.progress.end(),
+                                   [serial](std::uint32_t w) { return (w & 0xFF) == serial; });
+    if (row == kFestivalRows.end() || word == activity.progress.end() || count == 0) {
+        reply.result = 1;
+        return {Reply::Of(reply)};
+    }
+    const std::uint32_t made = *word >> 8;
+    if (made + count > row->second.second) {
+        reply.result = 2; // beyond the exchanges left
+        return {Reply::Of(reply)};
+    }
+    *word = Progress(serial, made + count);
+    reply.result = 0;
+    reply.gettimes = made + count;
+    for (const std::uint64_t good : row->second.first)
+        reply.items.push_back((good & 0xFFFF) | ((good >> 16) * count) << 16);
     return {Reply::Of(reply)};
 }
 

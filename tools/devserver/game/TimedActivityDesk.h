@@ -23,7 +23,7 @@ public:
     static constexpr std::uint32_t kLevelRush = 645, kGiftCodeAct = 660, kInviteAct = 670, kLimitGift = 680,
                                    kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710,
                                    kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750,
-                                   kGroupBuy = 760, kRefineBox = 780;
+                                   kGroupBuy = 760, kTurntable = 770, kRefineBox = 780, kFestival = 790;
     // Refines one player may make on a box.
     static constexpr std::uint32_t kRefineLimit = 5;
     // How often one player may buy each pack of the bag.
@@ -38,7 +38,8 @@ public:
     Reply List(const std::string& user, std::uint32_t now);
     std::vector<Reply> GetAward(const std::string& user, const Bytes& body, std::uint32_t now);
     // Buys a treasure box once (type 0 with the box's key) or a quantity of a group-buy
-    // good (the quantity as type); other exchanges lack their costs.
+    // good (the quantity as type), or makes festival exchanges (type 0 with their count)
+    // up to each row's limit; other exchanges lack their costs.
     std::vector<Reply> FestivalGet(const std::string& user, const Bytes& body);
     // A pack paid with real money: the reservation (low byte 0) checks the limit and any
     // payment under way; the repeat (low byte 1) marks the payment and, as the store's
@@ -90,6 +91,8 @@ private:
     };
     State& Of(const std::string& user);
     Reply RefineState(const State& state) const;
+    std::vector<Reply> Exchange(Activity& activity, Core::PB::S_WonderActivity_FestivalGetRes_0x949 reply,
+                                std::uint32_t count);
     std::vector<Reply> GroupBuy(Activity& activity, Core::PB::S_WonderActivity_FestivalGetRes_0x949 reply);
     Core::PB::S_WonderActivity_Data_0x939 Record(const Activity& activity, std::uint32_t now) const;
 

@@ -5,6 +5,7 @@
 #include "activities/timed/views/CashViews.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/FestivalView.h"
 #include "activities/timed/views/GroupBuyView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
@@ -50,7 +51,8 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::MonthCard, "monthCardView"},
                             {ActType::GroupBuy, "groupBuyView"},
                             {ActType::TurnTable, "turnTableView"},
-                            {ActType::RefineBox, "refineBoxView"}};
+                            {ActType::RefineBox, "refineBoxView"},
+                            {ActType::Festival, "festivalView"}};
 
 // The one-award bodies' goods row, below their texts.
 constexpr float kOneAwardGapY = -40.f;
@@ -161,6 +163,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::RefineBox:
             if (auto* box = BodyView<RefineBoxView>(self, kind)) box->setData(actVO);
+            break;
+        case ActType::Festival:
+            if (auto* exchange = BodyView<FestivalView>(self, kind)) exchange->setData(actVO, isFirstOpen);
             break;
         default:
             break;

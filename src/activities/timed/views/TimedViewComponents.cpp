@@ -5,6 +5,7 @@
 #include "activities/timed/views/CashViews.h"
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/ConveneView.h"
+#include "activities/timed/views/FestivalView.h"
 #include "activities/timed/views/GroupBuyView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
@@ -67,6 +68,9 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<RefineBoxView>("Vek.Module.Activity.RefineBoxView");
     UI::RegisterTemplateComponent<RefineBoxCell>("Vek.Module.Activity.RefineBoxCell");
     UI::RegisterTemplateComponent<RefineBoxTips>("Vek.Module.Activity.RefineBoxTips");
+    UI::RegisterTemplateComponent<FestivalView>("Vek.Module.Activity.FestivalView");
+    UI::RegisterTemplateComponent<FestivalItem>("Vek.Module.Activity.FestivalItem");
+    UI::RegisterTemplateComponent<FestivalBuyView>("Vek.Module.Activity.FestivalBuyView");
 }
 
 } // namespace Vek::Module::Activity
