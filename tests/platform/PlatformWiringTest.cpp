@@ -84,7 +84,7 @@ protected:
     int guestChanges = 0;
 };
 
-TEST_F(PlatformWiringTest, SimulatedPaymentFromAnotherThreadReachesTheTopupSignalInTheNextFrame) {
+TEST_F(PlatformWiringTest, TheSimulatedSdkPaysAtOnceAndAPaymentFromAnotherThreadArrivesInTheNextFrame) {
     BuildRoot(PlatformMode::Simulate);
     EXPECT_EQ(root->GetComponent<Engine::MainThreadPump>(), parts.pump);
     ASSERT_NE(parts.listener, nullptr);
@@ -93,12 +93,14 @@ TEST_F(PlatformWiringTest, SimulatedPaymentFromAnotherThreadReachesTheTopupSigna
     platform->GameStart();
     ASSERT_TRUE(RunUntil([&] { return platform->initstatus == PlatformManager::IS_OK; }));
 
+    // The simulated SDK pays a started order at once; its order id is its own counter.
     StartTopup(6, "vip-1");
+    EXPECT_EQ(results, (std::vector<std::pair<int, Text>>{{TopupData::kPaidCode, "1"}}));
+    results.clear();
     SendFromJavaThread(kRoot, "YAPExternalCall", "code=0&msg=paid");
     EXPECT_TRUE(results.empty()) << "nothing dispatches off the main thread";
     RunFrames(1);
-    // With the simulated SDK the order id is its own counter.
-    EXPECT_EQ(results, (std::vector<std::pair<int, Text>>{{TopupData::kPaidCode, "1"}}));
+    EXPECT_EQ(results, (std::vector<std::pair<int, Text>>{{TopupData::kPaidCode, "2"}}));
 }
 
 TEST_F(PlatformWiringTest, PublisherSdkPaymentReachesTheTopupSignalWithTheOrderSent) {
