@@ -28,7 +28,11 @@ protected:
         for (int level = 1; level <= 40; ++level) AddRow(level, 0);
         AddRow(1, 1);
         model.userData = user;
-        model.ports.makeItem = [this](std::uint64_t word) { return factory.MakeItem(word); };
+        model.ports.makeItem = [this](std::uint64_t word) {
+            Inventory::ItemPtr item = factory.MakeItem(word);
+            words[item.get()] = word;
+            return item;
+        };
         model.ports.vipResetCount = [this] { return vipResets; };
         model.ports.readPref = [this](const std::string& key) { return prefs[key]; };
         model.ports.writePref = [this](const std::string& key, int value) { prefs[key] = value; };
@@ -62,6 +66,7 @@ protected:
     std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
     std::optional<int> vipResets = 2;
     std::map<std::string, int> prefs;
+    std::map<const Inventory::Item*, std::uint64_t> words; // each made item's word
     std::vector<WipeData> wipes;
     int resets = 0;
 };
@@ -133,11 +138,11 @@ TEST_F(TrialModelTest, ASweepGroupsItsRewardsByLevel) {
     EXPECT_EQ(wipes[0].from, 3);
     EXPECT_EQ(wipes[0].to, 6);
     ASSERT_EQ(wipes[0].items.size(), 3u);
-    // The demo factory has no item rows: the counts tell the words apart.
-    const std::vector<std::vector<std::int64_t>> counts = {{5, 1}, {2}, {9}};
-    for (std::size_t n = 0; n < counts.size(); ++n) {
-        ASSERT_EQ(wipes[0].items[n].size(), counts[n].size()) << "level " << 4 + n;
-        for (std::size_t i = 0; i < counts[n].size(); ++i) EXPECT_EQ(wipes[0].items[n][i]->Count(), counts[n][i]);
+    const std::vector<std::vector<std::uint64_t>> levels = {{a, b}, {c}, {d}};
+    for (std::size_t n = 0; n < levels.size(); ++n) {
+        ASSERT_EQ(wipes[0].items[n].size(), levels[n].size()) << "level " << 4 + n;
+        for (std::size_t i = 0; i < levels[n].size(); ++i)
+            EXPECT_EQ(words[wipes[0].items[n][i].get()], levels[n][i]);
     }
     EXPECT_EQ(model.currentLevel, 7);
     message.start_level = message.end_level = 7;
