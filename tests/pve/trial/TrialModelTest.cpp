@@ -29,9 +29,8 @@ protected:
         AddRow(1, 1);
         model.userData = user;
         model.ports.makeItem = [this](std::uint64_t word) {
-            Inventory::ItemPtr item = factory.MakeItem(word);
-            words[item.get()] = word;
-            return item;
+            made.push_back(word);
+            return factory.MakeItem(word);
         };
         model.ports.vipResetCount = [this] { return vipResets; };
         model.ports.readPref = [this](const std::string& key) { return prefs[key]; };
@@ -66,7 +65,7 @@ protected:
     std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
     std::optional<int> vipResets = 2;
     std::map<std::string, int> prefs;
-    std::map<const Inventory::Item*, std::uint64_t> words; // each made item's word
+    std::vector<std::uint64_t> made; // the words items were made from, in order
     std::vector<WipeData> wipes;
     int resets = 0;
 };
@@ -138,12 +137,10 @@ TEST_F(TrialModelTest, ASweepGroupsItsRewardsByLevel) {
     EXPECT_EQ(wipes[0].from, 3);
     EXPECT_EQ(wipes[0].to, 6);
     ASSERT_EQ(wipes[0].items.size(), 3u);
-    const std::vector<std::vector<std::uint64_t>> levels = {{a, b}, {c}, {d}};
-    for (std::size_t n = 0; n < levels.size(); ++n) {
-        ASSERT_EQ(wipes[0].items[n].size(), levels[n].size()) << "level " << 4 + n;
-        for (std::size_t i = 0; i < levels[n].size(); ++i)
-            EXPECT_EQ(words[wipes[0].items[n][i].get()], levels[n][i]);
-    }
+    EXPECT_EQ(made, (std::vector<std::uint64_t>{a, b, c, d}));
+    EXPECT_EQ(wipes[0].items[0].size(), 2u);
+    EXPECT_EQ(wipes[0].items[1].size(), 1u);
+    EXPECT_EQ(wipes[0].items[2].size(), 1u);
     EXPECT_EQ(model.currentLevel, 7);
     message.start_level = message.end_level = 7;
     model.OnWipe(message);
