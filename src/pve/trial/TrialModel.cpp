@@ -31,8 +31,10 @@ namespace Vek::Module::Trial {
 namespace PB = Core::PB;
 
 TrialModel::TrialModel()
-    : rankSignal(std::make_shared<TrialRankSignal>()), wipeSignal(std::make_shared<TrialWipeSignal>()),
-      resetSignal(std::make_shared<TrialResetSignal>()), passsig(std::make_shared<Core::PassDaySignal>()),
+    : rankSignal(std::make_shared<TrialRankSignal>()),
+      wipeSignal(std::make_shared<TrialWipeSignal>()),
+      resetSignal(std::make_shared<TrialResetSignal>()),
+      passsig(std::make_shared<Core::PassDaySignal>()),
       vipDataChange(std::make_shared<Core::VipDataChangeSignal>()) {
     instance = this;
 }
@@ -72,10 +74,9 @@ void TrialModel::Initialize() {
     listeners_.emplace_back(passsig.get(), passsig->AddListener([this](std::vector<std::uint64_t> data) {
         HandlePassday(data);
     }));
-    listeners_.emplace_back(vipDataChange.get(),
-                            vipDataChange->AddListener([this](std::vector<std::uint64_t> data) {
-                                HandleVipChange(data);
-                            }));
+    listeners_.emplace_back(
+        vipDataChange.get(),
+        vipDataChange->AddListener([this](std::vector<std::uint64_t> data) { HandleVipChange(data); }));
     initTrialDatas();
     initstatus_ = Core::InitState::Inited;
 }
@@ -190,7 +191,8 @@ int TrialModel::BattleTypeOfStep(int step) const {
 void TrialModel::SendAttack() {
     if (!packetManager) return;
     PB::C_Trial_Attak_0x231 request;
-    request.level = static_cast<std::uint32_t>(CurrentLevel() - 1) | (static_cast<std::uint32_t>(trialStep) << 16);
+    request.level =
+        static_cast<std::uint32_t>(CurrentLevel() - 1) | (static_cast<std::uint32_t>(trialStep) << 16);
     packetManager->Session().Proto(request).Wait({0x231}).Exec();
 }
 
@@ -214,7 +216,9 @@ void TrialModel::RequestRankData() {
 
 // ---- messages ----
 
-void TrialModel::DispatchDailyUpdate() { Core::DailyBoard::dailyUpDate.Dispatch(Core::DailyModel::DailyState::field); }
+void TrialModel::DispatchDailyUpdate() {
+    Core::DailyBoard::dailyUpDate.Dispatch(Core::DailyModel::DailyState::field);
+}
 
 void TrialModel::OnInfo(const PB::S_Trial_Info_0x230& message) {
     resetUsed = static_cast<std::int32_t>(message.detail) >> 24;
@@ -223,7 +227,8 @@ void TrialModel::OnInfo(const PB::S_Trial_Info_0x230& message) {
     reinforce = 0;
     starList_ = message.stars;
     stepLevels_.clear();
-    for (const std::uint32_t word : message.elite) stepLevels_[static_cast<int>(word & 0xF)] = static_cast<int>(word >> 4) + 1;
+    for (const std::uint32_t word : message.elite)
+        stepLevels_[static_cast<int>(word & 0xF)] = static_cast<int>(word >> 4) + 1;
     DispatchDailyUpdate();
 }
 
@@ -238,8 +243,9 @@ void TrialModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     const TrialConfig* row = CurrentTrial();
     if (!row || !battleManager) {
         // The layer is passed to its end (or the table is missing): nothing to fight.
-        Core::Debugger::LogWarning("TrialModel: a trial battle request for level " + std::to_string(CurrentLevel()) +
-                                   " of step " + std::to_string(trialStep) + " without its row is ignored");
+        Core::Debugger::LogWarning("TrialModel: a trial battle request for level " +
+                                   std::to_string(CurrentLevel()) + " of step " + std::to_string(trialStep) +
+                                   " without its row is ignored");
         return;
     }
     std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
@@ -248,6 +254,7 @@ void TrialModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     std::shared_ptr<Battle::BattleVO> battle = battleManager->CreatePVEBattle(enemies, 0, std::move(kept), 0);
     if (!battle) return;
     battle->optionalDataId = reinforce;
+    battle->OnBattleExit = ports.battleExit;
     // The battle queue holds battles by address; the earlier ones have ended by now.
     battles_.assign(1, battle);
     battle->Start();

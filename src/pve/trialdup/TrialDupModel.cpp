@@ -18,12 +18,13 @@ int BossIndex(std::size_t bossCount, std::uint32_t state) {
 
 int BossOf(const TrialDupConfig& row, std::uint32_t state, const char* where) {
     if (row.bossids.empty()) {
-        Core::Debugger::LogError(std::string(where) + " unit " + std::to_string(row.id()) + " has no boss ids");
+        Core::Debugger::LogError(std::string(where) + " unit " + std::to_string(row.id()) +
+                                 " has no boss ids");
         return 0;
     }
     if (row.bossids.size() < state)
-        Core::Debugger::LogError(std::string(where) + " unitVO state is Num state = " + std::to_string(state) +
-                                 " id = " + std::to_string(row.id()));
+        Core::Debugger::LogError(std::string(where) + " unitVO state is Num state = " +
+                                 std::to_string(state) + " id = " + std::to_string(row.id()));
     return row.bossids[static_cast<std::size_t>(BossIndex(row.bossids.size(), state))];
 }
 
@@ -34,7 +35,8 @@ std::uint32_t UnitState(std::uint64_t info, std::size_t i) {
 
 int AtOrLast(std::span<const std::int32_t> values, std::size_t i, int constId) {
     if (values.empty()) {
-        Core::Debugger::LogWarning("TrialDup: constant " + std::to_string(constId) + " has no values, 0 is used");
+        Core::Debugger::LogWarning("TrialDup: constant " + std::to_string(constId) +
+                                   " has no values, 0 is used");
         return 0;
     }
     return values[std::min(i, values.size() - 1)];

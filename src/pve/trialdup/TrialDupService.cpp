@@ -59,8 +59,8 @@ void TrialDupService::Initialize() {
     instance = this;
     model_ = TrialDupModel{};
     if (packetManager) {
-        packetManager->AddCallback<PB::S_RedHeroDungeon_InfoRes_0x565>(this,
-                                                                       [this](const auto& m) { OnTrialDupInfo(m); });
+        packetManager->AddCallback<PB::S_RedHeroDungeon_InfoRes_0x565>(
+            this, [this](const auto& m) { OnTrialDupInfo(m); });
         packetManager->AddCallback<PB::S_RedHeroDungeon_StartBattle_0x566>(
             this, [this](const auto& m) { OnTrialDupStartBattle(m); });
         packetManager->AddCallback<PB::S_Battle_Request_0x210>(this,
@@ -72,17 +72,17 @@ void TrialDupService::Initialize() {
         packetManager->AddCallback<PB::S_RedHeroDungeon_CountInfo_0x569>(
             this, [this](const auto& m) { OnTrialDupCountInfo(m); });
     } else {
-        Core::Debugger::LogError("TrialDupService: no packet manager, red-hero dungeon messages are not followed");
+        Core::Debugger::LogError(
+            "TrialDupService: no packet manager, red-hero dungeon messages are not followed");
     }
     listeners_.emplace_back(userInfoChangeSignal.get(),
                             userInfoChangeSignal->AddListener([this] { OnAccountInfoChange(); }));
-    listeners_.emplace_back(userLevelChangeSignal.get(),
-                            userLevelChangeSignal->AddListener([this](int from, int to) {
-                                InitializeShowMenuIcon(from, to);
-                            }));
-    listeners_.emplace_back(passDaySignal.get(), passDaySignal->AddListener([this](std::vector<std::uint64_t> d) {
-        Handpassday(d);
-    }));
+    listeners_.emplace_back(
+        userLevelChangeSignal.get(),
+        userLevelChangeSignal->AddListener([this](int from, int to) { InitializeShowMenuIcon(from, to); }));
+    listeners_.emplace_back(
+        passDaySignal.get(),
+        passDaySignal->AddListener([this](std::vector<std::uint64_t> d) { Handpassday(d); }));
     InitializeConfig();
     InitializeShowMenuIcon(0, 0);
     status_ = Core::InitState::Inited;
@@ -340,7 +340,8 @@ void TrialDupService::OnTrialDupButCount(const PB::S_RedHeroDungeon_BuyRes_0x568
             return ShowSysmsg(kBuyRefusedMessage);
         case 2:
         case 3:
-            Core::Debugger::LogWarning("S_RedHeroDungeon_BuyRes_0x568 result = " + std::to_string(message.result));
+            Core::Debugger::LogWarning("S_RedHeroDungeon_BuyRes_0x568 result = " +
+                                       std::to_string(message.result));
             return;
         default:
             model_.challengeCount = static_cast<int>(message.current);

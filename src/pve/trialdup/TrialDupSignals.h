@@ -18,7 +18,8 @@ struct TrialDupSignal {
     static inline Engine::Signal<>& TrialDupTaskRefreshSignal = *new Engine::Signal<>();
     static inline Engine::Signal<>& TrialDupUerDataUpLevelSignal = *new Engine::Signal<>();
     static inline Engine::Signal<>& BossWipeCellTweenFinishSignal = *new Engine::Signal<>();
-    static inline Engine::Signal<>& TrialDupCheckQuestSignal = Activity::TrialDupSignal::TrialDupCheckQuestSignal;
+    static inline Engine::Signal<>& TrialDupCheckQuestSignal =
+        Activity::TrialDupSignal::TrialDupCheckQuestSignal;
 };
 
 } // namespace Vek::Module::TrialDup

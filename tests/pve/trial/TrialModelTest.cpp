@@ -130,7 +130,8 @@ TEST_F(TrialModelTest, ASweepGroupsItsRewardsByLevel) {
     PB::S_Trial_Wipe_0x233 message;
     message.start_level = 3;
     message.end_level = 6;
-    const std::uint64_t a = 31 | (5ull << 16), b = 32 | (1ull << 16), c = 33 | (2ull << 16), d = 34 | (9ull << 16);
+    const std::uint64_t a = 31 | (5ull << 16), b = 32 | (1ull << 16), c = 33 | (2ull << 16),
+                        d = 34 | (9ull << 16);
     message.rewards = {a, b, 0, c, 0, d};
     model.OnWipe(message);
     ASSERT_EQ(wipes.size(), 1u);
