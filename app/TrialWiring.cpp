@@ -1,6 +1,7 @@
 #include "TrialWiring.h"
 
 #include "activities/shop/vip/VipService.h"
+#include "activities/timed/OpenActModel.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
@@ -26,6 +27,7 @@
 #include "pve/trialdup/TrialDupService.h"
 #include "pve/trialdup/TrialDupTables.h"
 #include "pve/trialview/TrialCommands.h"
+#include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialViewKit.h"
 #include "pve/trialview/TrialViews.h"
 #include "pve/trialview/TrialWipeView.h"
@@ -48,6 +50,26 @@ constexpr const char* kDupBubble = "T_ImperialCity_Bubble_TrialDup";
 Module::Inventory::ItemPtr MakeItem(std::uint64_t word) {
     auto* factory = Module::Inventory::ItemFactory::instance;
     return factory ? factory->MakeItem(word) : nullptr;
+}
+
+// The reward-list popup with the items; `onClosed` runs on the next close only.
+void OpenRewardList(Module::UI::UiWiring* windows, std::vector<Module::Inventory::ItemPtr> items,
+                    std::function<void()> onClosed) {
+    Module::UI::MenuManager* menus = windows->Menus();
+    if (!menus) return;
+    menus->OpenMenu(Trial::TrialRewardList::kMenuId,
+                    [list = std::move(items), onClosed](Module::UI::Window& window) {
+                        auto* popup = dynamic_cast<Trial::TrialRewardList*>(&window);
+                        if (!popup) return;
+                        popup->UpdateView(list);
+                        if (!onClosed) return;
+                        // The popup keeps its handlers across opens: this one removes itself.
+                        auto id = std::make_shared<int>(0);
+                        *id = popup->OnClose.Add([popup, id, onClosed] {
+                            popup->OnClose.Remove(*id);
+                            onClosed();
+                        });
+                    });
 }
 
 void PlugModel(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,
@@ -217,6 +239,18 @@ void PlugTrial(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Ass
     PlugModel(context, ui, assets, prefs);
     PlugViews(context, ui);
     PlugDungeon(context, ui, city);
+    // The timed activities' rewards of kind 41 come in the reward list.
+    Module::UI::UiWiring* windows = &ui;
+    context.injectionBinder().GetOrBindSingle<Module::Activity::OpenActModel>()->ports.showRewardList =
+        [windows](std::vector<std::uint64_t> words, std::vector<std::uint32_t>, std::vector<std::uint32_t>,
+                  std::function<void()> onClosed) {
+            std::vector<Module::Inventory::ItemPtr> items;
+            for (const std::uint64_t word : words)
+                if (auto item = MakeItem(word)) items.push_back(std::move(item));
+            if (items.empty()) return false;
+            OpenRewardList(windows, std::move(items), std::move(onClosed));
+            return true;
+        };
 }
 
 } // namespace Vek::App

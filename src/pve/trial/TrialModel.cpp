@@ -16,6 +16,7 @@
 #include "proto/C_Trial_Wipe_0x233.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_Trial_Attak_0x231.h"
 #include "proto/S_Trial_Info_0x230.h"
 #include "proto/S_Trial_Rank_0x234.h"
 #include "proto/S_Trial_Reset_0x236.h"
@@ -62,6 +63,8 @@ void TrialModel::Initialize() {
     instance = this;
     if (packetManager) {
         packetManager->AddCallback<PB::S_Trial_Info_0x230>(this, [this](const auto& m) { OnInfo(m); });
+        // The fight reply only releases the request; the battle request follows it.
+        packetManager->AddCallback<PB::S_Trial_Attak_0x231>(this, [](const auto&) {});
         packetManager->AddCallback<PB::S_Battle_Request_0x210>(this,
                                                                [this](const auto& m) { OnBattleRequest(m); });
         packetManager->AddCallback<PB::S_Trial_Rank_0x234>(this, [this](const auto& m) { OnRank(m); });
@@ -84,6 +87,7 @@ void TrialModel::Initialize() {
 void TrialModel::Cleanup() {
     if (packetManager) {
         packetManager->RemoveCallback<PB::S_Trial_Info_0x230>(this);
+        packetManager->RemoveCallback<PB::S_Trial_Attak_0x231>(this);
         packetManager->RemoveCallback<PB::S_Battle_Request_0x210>(this);
         packetManager->RemoveCallback<PB::S_Trial_Rank_0x234>(this);
         packetManager->RemoveCallback<PB::S_Trial_Result_0x232>(this);

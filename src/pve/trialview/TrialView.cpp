@@ -216,9 +216,11 @@ void TrialView::SetGates(float opening) {
     gate_ = opening;
     Engine::GameObject* self = GetGameObject();
     if (Engine::GameObject* left = Find(self, "content/leftGate"))
-        left->SetLocalPosition({-kGateTravel / 2 - kGateTravel * kLeftMaskX * opening, 0.f, 0.f});
+        left->SetLocalPosition(
+            {leftGateAt_.x - kGateTravel * kLeftMaskX * opening, leftGateAt_.y, leftGateAt_.z});
     if (Engine::GameObject* right = Find(self, "content/rightGate"))
-        right->SetLocalPosition({kGateTravel / 2 - kGateTravel * kRightMaskX * opening, 0.f, 0.f});
+        right->SetLocalPosition(
+            {rightGateAt_.x - kGateTravel * kRightMaskX * opening, rightGateAt_.y, rightGateAt_.z});
 }
 
 void TrialView::FadeScene(float from, float to, float seconds) {

@@ -145,6 +145,8 @@ private:
     int finalLevel_ = 400;
     int cachedBoss_ = -1;
     float gate_ = 0.f;
+    // The gates' closed places, taken from the layout.
+    Engine::Vector3 leftGateAt_{}, rightGateAt_{};
     bool initialized_ = false;
     int eliteListener_ = 0;
     Engine::RoutineHandle march_;

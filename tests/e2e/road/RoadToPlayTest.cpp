@@ -36,8 +36,6 @@ struct DefaultAllowed {
 };
 constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.gwState", "guild war: the war state of the guild status word"},
-    {"Activity.showRewardList",
-     "PvE modes: the trial's reward list (menu 64) for the timed rewards of kind 41"},
     {"Guild.gwSetExp", "guild war: the build camps' experience"},
     {"Guild.gwOtherBuild", "guild war: the highest build camp level"},
     {"Guild.gwIsMole", "guild war: the mole flag of the guild's red point"},
@@ -63,7 +61,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"ImperialCity.sendTowerLevelInfo", "tower climb: the home city's tower option"},
     {"ImperialCity.fillLordSkillTip", "lord-skill window: its skill tip, shown by the upgrade panel"},
     {"ImperialCity.fillBarrackTechTip", "barracks window: its technology tip, shown by the upgrade panel"},
-    {"ItemSources.openTrialChapter", "PvE trials: item sources that lead to trial chapters"},
 };
 
 // The ports the client reports on their default once it reached its goal state.
