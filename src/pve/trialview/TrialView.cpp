@@ -34,6 +34,11 @@ CommonUI::UIAvatar* AvatarOf(Engine::GameObject* object) {
 
 UI::MenuManager* Menus(UI::MenuManager* own) { return own ? own : UI::MenuManager::instance; }
 
+std::string BossName(const Core::PB::TrialConfig& row) {
+    const auto& hero = TrialViewPorts::Current().hero;
+    return hero ? hero(row.enemy()).name : std::string();
+}
+
 } // namespace
 
 // ---- mediator ----
@@ -339,9 +344,7 @@ void TrialView::StandBy() {
     SetLevel();
     ShowBoss(row != nullptr);
     UpdateHeroes(model && model->status == TrialModel::STATE_FIGHTWIN ? 1 : 0);
-    if (row)
-        SetLevelText(row->enemy() ? std::to_string(row->enemy()) : std::string(),
-                     model->GetStar(row->level()), row->level());
+    if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
 }
 
 void TrialView::Battling() {
@@ -352,7 +355,7 @@ void TrialView::Battling() {
     SetLevel();
     ShowBoss(row != nullptr);
     UpdateHeroes(1);
-    if (row) SetLevelText(std::to_string(row->enemy()), model->GetStar(row->level()), row->level());
+    if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
 }
 
 void TrialView::Passed() {
@@ -382,7 +385,7 @@ void TrialView::Entrance() {
     SetGates(0.f);
     SetLevel();
     ShowBoss(row != nullptr);
-    if (row) SetLevelText(std::to_string(row->enemy()), model->GetStar(row->level()), row->level());
+    if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
     TeamMoveTo(
         EntryPoints(), StartPoints(),
         [this] {
