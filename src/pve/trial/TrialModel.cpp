@@ -5,7 +5,7 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/Injector.h"
-#include "guide/data/DailyState.h"
+#include "guide/data/DataManager.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "player/account/UserData.h"
@@ -221,7 +221,7 @@ void TrialModel::RequestRankData() {
 // ---- messages ----
 
 void TrialModel::DispatchDailyUpdate() {
-    Core::DailyBoard::dailyUpDate.Dispatch(Core::DailyModel::DailyState::field);
+    Core::DataManager::dailyUpDate.Dispatch(Core::DailyModel::DailyState::field);
 }
 
 void TrialModel::OnInfo(const PB::S_Trial_Info_0x230& message) {

@@ -3,7 +3,7 @@
 // layers that open, and the requests a faulty server could push past the table.
 
 #include "battle/core/service/BattleManager.h"
-#include "guide/data/DailyState.h"
+#include "guide/data/DataManager.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "player/account/UserData.h"
@@ -72,12 +72,12 @@ protected:
 
 TEST_F(TrialModelTest, TheInfoWordGivesResetsRunAndRecordAndTheEliteWordsTheirSteps) {
     int boardUpdates = 0;
-    const auto id = Core::DailyBoard::dailyUpDate.AddListener([&](Core::DailyModel::DailyState state) {
+    const auto id = Core::DataManager::dailyUpDate.AddListener([&](Core::DailyModel::DailyState state) {
         EXPECT_EQ(state, Core::DailyModel::DailyState::field);
         ++boardUpdates;
     });
     Info((2u << 24) | (3u << 12) | 7u, {0x51, 0x32, 0x72});
-    Core::DailyBoard::dailyUpDate.RemoveListener(id);
+    Core::DataManager::dailyUpDate.RemoveListener(id);
     EXPECT_EQ(model.resetUsed, 2);
     EXPECT_EQ(model.currentLevel, 4);
     EXPECT_EQ(model.recordLevel, 7);
