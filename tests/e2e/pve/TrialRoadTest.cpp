@@ -39,7 +39,8 @@ TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
                                            "click Trial/reinforce/slot0\n"
                                            "click Trial/reinforce/confirm\n"
                                            "expect-shown BattleUI/Wave\n"
-                                           "wait 15\n"
+                                           "expect-shown BattleResult/Close\n"
+                                           "click BattleResult/Close\n"
                                            "expect-gone BattleUI/Wave\n"
                                            // The map is back; the victory's rewards come first.
                                            "expect-shown TrialRewardList/btnConfirm\n"
