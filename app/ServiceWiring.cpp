@@ -20,6 +20,7 @@
 #include "ShopWiring.h"
 #include "SocialWiring.h"
 #include "TreasureWiring.h"
+#include "TrialWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -97,6 +98,8 @@
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
 #include "pve/campaign/DungeonInjectables.h"
+#include "pve/trial/TrialInjectables.h"
+#include "pve/trialdup/TrialDupInjectables.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
@@ -221,6 +224,8 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Ranklist::RegisterRanklistInjectables,
         &Module::NewbieGuide::RegisterGuideInjectables,
         &Module::Dungeon::RegisterDungeonInjectables,
+        &Module::Trial::RegisterTrialInjectables,
+        &Module::TrialDup::RegisterTrialDupInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -259,6 +264,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterGuideParts();
     RegisterHeroWindowParts();
     RegisterPveParts();
+    RegisterTrialParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -439,6 +445,7 @@ void ServiceWiring::PlugContextServices() {
     PlugHeroItems(context);
     PlugEquipWindow(context, *ui_->wiring, inputs_.sound);
     PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);
+    PlugTrial(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr, inputs_.prefs);
     Core::PlugStartupServices(
         flow, context,
         Core::StartupWiring{.platform = inputs_.platform,

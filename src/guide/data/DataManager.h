@@ -5,6 +5,8 @@
 // assets have answered, loaded or not.
 
 #include "core/IModel.h"
+#include "engine/inject/Signal.h"
+#include "guide/data/DailyState.h"
 #include "guide/data/GuideData.h"
 
 #include <functional>
@@ -21,6 +23,10 @@ public:
     static constexpr const char* kGameVarPref = "game_var_setting";
 
     static inline DataManager* instance = nullptr;
+    // The daily board's update signal. Never destroyed: listeners may be torn down
+    // after the program's statics.
+    static inline Engine::Signal<DailyModel::DailyState>& dailyUpDate =
+        *new Engine::Signal<DailyModel::DailyState>();
 
     DataManager();
     ~DataManager() override;

@@ -36,8 +36,6 @@ struct DefaultAllowed {
 };
 constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Guild.gwState", "guild war: the war state of the guild status word"},
-    {"Activity.showRewardList",
-     "PvE modes: the trial's reward list (menu 64) for the timed rewards of kind 41"},
     {"Guild.gwSetExp", "guild war: the build camps' experience"},
     {"Guild.gwOtherBuild", "guild war: the highest build camp level"},
     {"Guild.gwIsMole", "guild war: the mole flag of the guild's red point"},
@@ -63,7 +61,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"ImperialCity.sendTowerLevelInfo", "tower climb: the home city's tower option"},
     {"ImperialCity.fillLordSkillTip", "lord-skill window: its skill tip, shown by the upgrade panel"},
     {"ImperialCity.fillBarrackTechTip", "barracks window: its technology tip, shown by the upgrade panel"},
-    {"ItemSources.openTrialChapter", "PvE trials: item sources that lead to trial chapters"},
 };
 
 // The ports the client reports on their default once it reached its goal state.
@@ -249,7 +246,7 @@ TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
         RunClient(peers, "--user demo --until-state 17 --log-level info --screenshot " + shot, "battle");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The battle-type table is read in the data initialisation, the bundle once it is downloaded.
-    const std::size_t types = run.output.find("BattleModel: 8 battle types");
+    const std::size_t types = run.output.find("BattleModel: 11 battle types");
     const std::size_t bundle = run.output.find("BattleBundle loaded: battle version 3, 3 legions, 6 troops");
     const std::size_t play = run.output.find("flow state 17 GamePlayState");
     ASSERT_NE(types, std::string::npos) << run.output;

@@ -53,6 +53,8 @@
 #include "proto/PropConfigLoader.h"
 #include "proto/RandomNameConfig.h"
 #include "pve/campaign/DungeonTables.h"
+#include "pve/trial/TrialTables.h"
+#include "pve/trialdup/TrialDupTables.h"
 #include "social/HarmonyTreeBuilder.h"
 #include "social/SocialInjectables.h"
 #include "tools/contentc/ContentCompiler.h"
@@ -134,7 +136,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Activity::TimedActivityTableRowClasses(),
                           Module::Shop::ShopTableRowClasses(),
                           Module::Guild::GuildTableRowClasses(),
-                          Module::Dungeon::DungeonTableRowClasses()})
+                          Module::Dungeon::DungeonTableRowClasses(),
+                          Module::Trial::TrialTableRowClasses(),
+                          Module::TrialDup::TrialDupTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -118,6 +118,7 @@ class GuildBook;
 class HeroGrowthDesk;
 class BattleDesk;
 class DungeonDesk;
+class TrialDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -148,6 +149,7 @@ public:
     // The battles handed out and the ends reported.
     BattleDesk& Battles();
     DungeonDesk& Dungeon();
+    TrialDesk& Trial();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

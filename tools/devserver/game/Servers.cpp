@@ -16,6 +16,7 @@
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
+#include "tools/devserver/game/TrialDesk.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
@@ -101,6 +102,7 @@ struct GameServer::Logins {
     AccessoryDesk accessories;
     GmDesk gm;
     DungeonDesk dungeon{battles};
+    TrialDesk trial{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -335,6 +337,7 @@ GameServer::GameServer()
             for (Reply& next : logins->guilds.LoginReplies(*role)) replies.push_back(std::move(next));
             // The campaign's progress arrives unasked.
             replies.push_back(logins->dungeon.ChapterInfo(user));
+            replies.push_back(logins->trial.TrialInfo(user));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -378,6 +381,7 @@ GameServer::GameServer()
         replies.push_back(logins->timed.List(user, Now()));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         replies.push_back(logins->dungeon.ChapterInfo(user));
+        replies.push_back(logins->trial.TrialInfo(user));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -492,6 +496,8 @@ GameServer::GameServer()
         const std::string user = logins->UserOn(frame.connection);
         std::vector<Reply> replies = logins->battles.End(user, frame.body);
         for (Reply& pass : logins->dungeon.BattleEnded(user, frame.body)) replies.push_back(std::move(pass));
+        for (Reply& result : logins->trial.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
@@ -527,6 +533,7 @@ GameServer::GameServer()
         update.data[StoreDesk::kDayEntry] = logins->store.PaidRefreshes(logins->UserOn(frame.connection));
         logins->timed.FillDailyData(update.data);
         logins->dungeon.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->trial.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x40, [logins](const ClientFrame& frame) {
@@ -611,6 +618,16 @@ GameServer::GameServer()
     SetHandler(0x106, [logins](const ClientFrame& frame) {
         return logins->dungeon.WipeAll(logins->UserOn(frame.connection));
     });
+    // The trial and the red-hero dungeon: fights, sweeps, ranks, resets, unit states, purchases.
+    const std::pair<int, std::vector<Reply> (TrialDesk::*)(const std::string&, const Bytes&)>
+        trialRequests[] = {{0x231, &TrialDesk::Attack},  {0x233, &TrialDesk::Wipe},
+                           {0x234, &TrialDesk::Rank},    {0x236, &TrialDesk::Reset},
+                           {0x565, &TrialDesk::DupInfo}, {0x566, &TrialDesk::DupStart},
+                           {0x568, &TrialDesk::DupBuy}};
+    for (const auto& [opcode, trialHandler] : trialRequests)
+        SetHandler(opcode, [logins, handler = trialHandler](const ClientFrame& frame) {
+            return (logins->trial.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
     });
@@ -845,6 +862,7 @@ HeroArmyDesk& GameServer::HeroArmy() { return logins_->army; }
 HeroGrowthDesk& GameServer::HeroGrowth() { return logins_->growth; }
 BattleDesk& GameServer::Battles() { return logins_->battles; }
 DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
+TrialDesk& GameServer::Trial() { return logins_->trial; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 

@@ -1,0 +1,614 @@
+#include "pve/trialview/TrialView.h"
+
+#include "battle/view/UIAvatar.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
+#include "player/account/UserSignals.h"
+#include "pve/trial/TrialModel.h"
+#include "pve/trialview/TrialRewardList.h"
+#include "pve/trialview/TrialViewKit.h"
+#include "ui/framework/MenuManager.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Trial {
+namespace {
+
+constexpr float kGateStep = 2.f; // the gates open in half a second
+constexpr float kFadeSeconds = 0.5f, kResetFadeSeconds = 1.f;
+constexpr float kLeftMaskX = 0.52f, kRightMaskX = -0.83870965f;
+constexpr float kGateTravel = 200.f; // units a gate slides when fully open
+constexpr const char* kStarOn = "T_CommonUI_Star5";
+constexpr const char* kStarOff = "T_CommonUI_StarDark2";
+
+Engine::GameObject* Find(Engine::GameObject* root, std::string_view path) {
+    return root ? root->FindChild(path) : nullptr;
+}
+
+CommonUI::UIAvatar* AvatarOf(Engine::GameObject* object) {
+    return object ? object->GetComponent<CommonUI::UIAvatar>() : nullptr;
+}
+
+UI::MenuManager* Menus(UI::MenuManager* own) { return own ? own : UI::MenuManager::instance; }
+
+std::string BossName(const Core::PB::TrialConfig& row) {
+    const auto& hero = TrialViewPorts::Current().hero;
+    return hero ? hero(row.enemy()).name : std::string();
+}
+
+} // namespace
+
+// ---- mediator ----
+
+TrialMediator::TrialMediator(TrialView& view) {
+    TrialViewPorts& ports = TrialViewPorts::Current();
+    const Engine::Ref<TrialView> ref(&view);
+    auto follow = [this, ref](auto& signal, void (TrialView::*operation)()) {
+        if (!signal) return;
+        const auto id = signal->AddListener([ref, operation] {
+            if (TrialView* shown = ref.Get()) (shown->*operation)();
+        });
+        remove_.push_back([s = signal, id] { s->RemoveListener(id); });
+    };
+    follow(ports.next, &TrialView::MoveToNext);
+    follow(ports.retry, &TrialView::Retry);
+    follow(ports.receiveView, &TrialView::ResetView);
+    follow(ports.resetView, &TrialView::ResetView);
+    follow(ports.itemListClose, &TrialView::OnRewardClose);
+    follow(ports.vipChange, &TrialView::VipChange);
+}
+
+TrialMediator::~TrialMediator() {
+    for (auto& remove : remove_) remove();
+}
+
+// ---- reinforcement panel ----
+
+void TrialReinforce::Bind(Engine::GameObject* panel, Engine::Component* owner) {
+    panel_ = panel;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        slots_[i].object = Find(panel, "slot" + std::to_string(i));
+        OnClick(
+            slots_[i].object, "", [this, i] { ClickReinforce(i); }, owner, "ClickReinforce");
+    }
+    OnClick(
+        panel, "confirm", [this] { ClickConfirm(); }, owner, "ClickConfirm");
+    OnClick(
+        panel, "close", [this] { CloseView(); }, owner, "CloseView");
+}
+
+void TrialReinforce::UpdateView(const Core::PB::TrialConfig& row) {
+    const TrialViewPorts& ports = TrialViewPorts::Current();
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        Slot& slot = slots_[i];
+        const bool offered = i < row.reinforces.size();
+        if (slot.object) slot.object->SetActive(offered);
+        if (!offered) continue;
+        slot.reinforceId = row.reinforces[i];
+        const int heroId = ports.reliefHero ? ports.reliefHero(slot.reinforceId) : 0;
+        if (heroId == 0 || !ports.hero) {
+            Core::Debugger::LogError("relief " + std::to_string(slot.reinforceId) + " not found");
+            continue;
+        }
+        const TrialHero hero = ports.hero(heroId);
+        SetSprite(slot.object, "head", "T_Hero_Head_" + hero.asset);
+        SetSprite(slot.object, "back", "T_FormRein_Icon" + std::to_string(hero.color));
+        SetLabel(slot.object, "name", hero.name);
+        const auto ranges =
+            ports.constTexts ? ports.constTexts(kRangeTypesConst) : std::vector<std::string>{};
+        const auto types = ports.constTexts ? ports.constTexts(kHeroTypesConst) : std::vector<std::string>{};
+        const auto at = [](const std::vector<std::string>& list, int k) {
+            return k >= 0 && static_cast<std::size_t>(k) < list.size() ? list[static_cast<std::size_t>(k)]
+                                                                       : std::string();
+        };
+        SetLabel(slot.object, "job", at(ranges, hero.rangeType) + at(types, hero.type) + Text(kFightText));
+    }
+    // Another level starts from the first slot; the same level keeps the last pick.
+    if (&row != currentLevel_)
+        for (std::size_t i = 0; i < kSlots; ++i) Select(i, i == 0);
+    currentLevel_ = &row;
+}
+
+void TrialReinforce::Select(std::size_t slot, bool on) {
+    slots_[slot].isSelect = on;
+    SetShown(slots_[slot].object, "check", on);
+}
+
+void TrialReinforce::ClickReinforce(std::size_t slot) {
+    for (std::size_t i = 0; i < kSlots; ++i) Select(i, i == slot);
+}
+
+void TrialReinforce::ClickConfirm() {
+    if (panel_) panel_->SetActive(false);
+    if (!OnReinforceSelect) return;
+    for (const Slot& slot : slots_)
+        if (slot.isSelect) return OnReinforceSelect(slot.reinforceId);
+}
+
+void TrialReinforce::CloseView() {
+    if (panel_) panel_->SetActive(false);
+}
+
+// ---- window ----
+
+TrialView::~TrialView() {
+    if (eliteListener_) TrialEliteSignal::TrialEliteOnClick.RemoveListener(eliteListener_);
+    if (TrialModel* model = Model()) model->trialStep = 0;
+}
+
+void TrialView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (TrialModel* model = Model()) model->trialStep = 0;
+    for (std::size_t i = 0; i < kHeroSlots; ++i)
+        heroSlots_[i] = Find(self, "content/heroes/" + std::to_string(i));
+    reinforce_.Bind(Find(self, "reinforce"), this);
+    reinforce_.OnReinforceSelect = [this](int id) { OnReinforceSelect(id); };
+    OnClick(
+        self, "ui/btnChallenge", [this] { OnClickChallenge(); }, this, "OnClickChallenge");
+    OnClick(
+        self, "ui/btnWipe", [this] { OnClickWipe(); }, this, "OnClickWipe");
+    OnClick(
+        self, "ui/btnReset", [this] { OnClickReset(); }, this, "OnClickReset");
+    OnClick(
+        self, "ui/btnRank", [this] { OnClickRank(); }, this, "OnClickRank");
+    OnClick(
+        self, "ui/btnReward", [this] { OnClickReward(); }, this, "OnClickReward");
+    OnClick(
+        self, "ui/btnQuit", [this] { OnClickQuit(); }, this, "OnClickQuit");
+    eliteListener_ =
+        TrialEliteSignal::TrialEliteOnClick.AddListener([this](int index) { onClickElite(index); });
+    mediator_ = std::make_unique<TrialMediator>(*this);
+    initialized_ = true;
+    Window::Awake();
+    initEliteBtns();
+    if (TrialModel* model = Model()) SetShown(self, "ui/btnReset", model->ResetTotal() > 1);
+}
+
+void TrialView::OnEnable() {
+    Window::OnEnable();
+    if (initialized_) InitView();
+}
+
+void TrialView::OnDisable() {
+    for (Engine::GameObject* slot : heroSlots_)
+        if (auto* avatar = AvatarOf(slot)) avatar->Clean();
+    if (auto* boss = AvatarOf(Find(GetGameObject(), "content/enemy"))) boss->Clean();
+    cachedBoss_ = -1;
+    Window::OnDisable();
+}
+
+void TrialView::InitView() {
+    TrialModel* model = Model();
+    if (!model) return;
+    finalLevel_ = model->FinalLevel();
+    SetShown(GetGameObject(), "content/effect", false);
+    switch (model->status) {
+        case TrialModel::STATE_FIGHTING:
+            Battling();
+            break;
+        case TrialModel::STATE_FIGHTWIN:
+            model->status = TrialModel::STATE_MOVING;
+            Leave();
+            break;
+        default:
+            if (model->CurrentTrial())
+                StandBy();
+            else
+                Passed();
+            model->status = TrialModel::STATE_ENTRANCE;
+            CheckPassday();
+    }
+    UpdateResetWidgets();
+}
+
+void TrialView::UpdateResetWidgets() {
+    TrialModel* model = Model();
+    if (!model) return;
+    SetShown(GetGameObject(), "ui/btnReset/resetDot", model->ResetCount() != 0 && model->ResetTotal() > 1);
+    SetLabel(GetGameObject(), "ui/btnReset/resetCount", std::to_string(model->ResetCount()));
+}
+
+void TrialView::CheckPassday() {
+    if (TrialModel* model = Model(); model && model->IsReset()) model->AcceptReset();
+}
+
+void TrialView::Block(bool on) { SetShown(GetGameObject(), "block_panel", on); }
+
+void TrialView::SetGates(float opening) {
+    gate_ = opening;
+    Engine::GameObject* self = GetGameObject();
+    if (Engine::GameObject* left = Find(self, "content/leftGate"))
+        left->SetLocalPosition(
+            {leftGateAt_.x - kGateTravel * kLeftMaskX * opening, leftGateAt_.y, leftGateAt_.z});
+    if (Engine::GameObject* right = Find(self, "content/rightGate"))
+        right->SetLocalPosition(
+            {rightGateAt_.x - kGateTravel * kRightMaskX * opening, rightGateAt_.y, rightGateAt_.z});
+}
+
+void TrialView::FadeScene(float from, float to, float seconds) {
+    for (const char* path : {"content", "ui"}) {
+        Engine::GameObject* part = Find(GetGameObject(), path);
+        auto* widget = part ? part->GetComponent<Engine::UIWidget>() : nullptr;
+        if (!widget) continue;
+        widget->alpha(from);
+        if (seconds > 0.f) Engine::TweenAlpha::Begin(part, seconds, to);
+    }
+}
+
+void TrialView::ShowBoss(bool shown) {
+    Engine::GameObject* self = GetGameObject();
+    SetShown(self, "content/enemy", shown);
+    SetShown(self, "content/nameWidget", shown);
+    if (!shown) return;
+    TrialModel* model = Model();
+    const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
+    if (!row) return;
+    if (row->enemy() != cachedBoss_)
+        if (auto* boss = AvatarOf(Find(self, "content/enemy"))) {
+            boss->UpdateView(row->enemy(), true, false);
+            cachedBoss_ = row->enemy();
+        }
+}
+
+void TrialView::SetLevel() {
+    Engine::GameObject* self = GetGameObject();
+    TrialModel* model = Model();
+    const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
+    SetShown(self, "ui/labelPass", row == nullptr);
+    SetShown(self, "ui/reward_contain", row != nullptr);
+    SetLabel(self, "ui/levelContain/labels/1", std::to_string(model ? model->CurrentLevel() : 0));
+    if (!row) return;
+    const std::vector<RewardEntry> rewards = TotalReward(*row);
+    Engine::GameObject* grid = Find(self, "ui/reward_contain/grid");
+    Engine::GameObject* prefab = Find(self, "ui/reward_contain/itemPrefab");
+    while (grid && prefab && rewardIcons_.size() < rewards.size()) {
+        Engine::GameObject* icon = Engine::Object::Instantiate(*prefab, grid);
+        icon->SetName(std::to_string(rewardIcons_.size()));
+        icon->SetLocalPosition({70.f * static_cast<float>(rewardIcons_.size()), 0.f, 0.f});
+        rewardIcons_.push_back(icon);
+    }
+    for (std::size_t k = 0; k < rewardIcons_.size(); ++k) {
+        const bool shown = k < rewards.size();
+        rewardIcons_[k]->SetActive(shown);
+        if (shown) SetLabel(rewardIcons_[k], "count", std::to_string(rewards[k].num));
+    }
+    SetShown(self, "ui/reward_contain/first_sign", row->firstreward != nullptr);
+}
+
+void TrialView::SetLevelText(const std::string& name, int stars, int level) {
+    Engine::GameObject* self = GetGameObject();
+    TrialModel* model = Model();
+    SetShown(self, "ui/levelContain", true);
+    const bool final = level == finalLevel_;
+    SetLabel(self, "content/nameWidget/enemyName", final ? Text(kFinalNameText) + name : name);
+    if (final)
+        if (Engine::GameObject* widget = Find(self, "content/nameWidget")) {
+            Engine::Vector3 at = widget->LocalPosition();
+            at.y = kFinalNameY;
+            widget->SetLocalPosition(at);
+        }
+    const bool normal = model && model->trialStep == 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string star = "ui/levelContain/stars/" + std::to_string(i);
+        SetShown(self, star, normal);
+        SetSprite(self, star, i < stars ? kStarOn : kStarOff);
+    }
+}
+
+void TrialView::UpdateHeroes(int st) {
+    const CellPoints& points = PointsOf(st);
+    const auto& field = TrialViewPorts::Current().fieldHeroes;
+    const std::array<int, 9> heroes = field ? field() : std::array<int, 9>{};
+    slotCells_ = FilledCells(heroes);
+    for (std::size_t i = 0; i < kHeroSlots; ++i) {
+        Engine::GameObject* slot = heroSlots_[i];
+        if (!slot) continue;
+        const bool shown = i < slotCells_.size();
+        slot->SetActive(shown);
+        if (!shown) continue;
+        const auto cell = static_cast<std::size_t>(slotCells_[i]);
+        slot->SetLocalPosition(points[cell]);
+        if (auto* avatar = AvatarOf(slot)) avatar->UpdateView(heroes[cell], true, false);
+    }
+}
+
+float TrialView::TeamMoveTo(const CellPoints& from, const CellPoints& to, std::function<void()> callback,
+                            float delay) {
+    UpdateHeroes(-2);
+    float seconds = 0.f;
+    for (std::size_t i = 0; i < slotCells_.size() && i < kHeroSlots; ++i) {
+        Engine::GameObject* slot = heroSlots_[i];
+        if (!slot) continue;
+        const auto cell = static_cast<std::size_t>(slotCells_[i]);
+        slot->SetLocalPosition(from[cell]);
+        seconds = MarchSeconds(from[cell], to[cell]);
+        Engine::TweenPosition* tween = Engine::TweenPosition::Begin(slot, seconds, to[cell]);
+        tween->delay = delay;
+        tween->onFinished.clear();
+        if (i == 0 && callback) tween->onFinished.push_back({std::move(callback), this, "TeamMoveTo"});
+    }
+    return seconds;
+}
+
+// ---- scene states ----
+
+void TrialView::StandBy() {
+    TrialModel* model = Model();
+    const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
+    Block(false);
+    FadeScene(1.f, 1.f, 0.f);
+    SetGates(0.f);
+    SetLevel();
+    ShowBoss(row != nullptr);
+    UpdateHeroes(model && model->status == TrialModel::STATE_FIGHTWIN ? 1 : 0);
+    if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
+}
+
+void TrialView::Battling() {
+    TrialModel* model = Model();
+    const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
+    FadeScene(1.f, 1.f, 0.f);
+    SetGates(0.f);
+    SetLevel();
+    ShowBoss(row != nullptr);
+    UpdateHeroes(1);
+    if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
+}
+
+void TrialView::Passed() {
+    Block(false);
+    FadeScene(1.f, 1.f, 0.f);
+    SetGates(0.f);
+    SetLevel();
+    ShowBoss(false);
+    UpdateHeroes(0);
+}
+
+void TrialView::Leave() {
+    Block(true);
+    FadeScene(1.f, 1.f, 0.f);
+    SetGates(0.f);
+    ShowBoss(false);
+    SetShown(GetGameObject(), "ui/levelContain", false);
+    UpdateHeroes(1);
+    StopRoutine(march_);
+    march_ = StartRoutine(MoveToNextCoroutine());
+}
+
+void TrialView::Entrance() {
+    TrialModel* model = Model();
+    const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
+    Block(true);
+    SetGates(0.f);
+    SetLevel();
+    ShowBoss(row != nullptr);
+    if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
+    TeamMoveTo(
+        EntryPoints(), StartPoints(),
+        [this] {
+            TrialModel* now = Model();
+            if (now && now->CurrentTrial())
+                StandBy();
+            else
+                Passed();
+            if (now) now->status = TrialModel::STATE_ENTRANCE;
+            CheckPassday();
+        },
+        0.f);
+}
+
+void TrialView::MoveToNext() { Leave(); }
+
+// ---- buttons ----
+
+void TrialView::OnClickChallenge() {
+    TrialModel* model = Model();
+    const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
+    if (!row) {
+        if (const auto& show = TrialViewPorts::Current().showSysmsg) show(kPassedMessage);
+        return;
+    }
+    SetShown(GetGameObject(), "reinforce", true);
+    reinforce_.UpdateView(*row);
+}
+
+void TrialView::OnReinforceSelect(int id) {
+    TrialModel* model = Model();
+    if (!model) return;
+    Block(true);
+    model->reinforce = id;
+    const auto& field = TrialViewPorts::Current().fieldHeroes;
+    if (FilledCells(field ? field() : std::array<int, 9>{}).empty()) {
+        Block(false);
+        return;
+    }
+    TeamMoveTo(
+        StartPoints(), EndPoints(),
+        [this] {
+            Block(false);
+            if (TrialModel* now = Model()) now->SendAttack();
+        },
+        0.f);
+}
+
+void TrialView::OnClickWipe() {
+    TrialModel* model = Model();
+    if (!model) return;
+    if (model->recordLevel < model->CurrentLevel()) {
+        if (const auto& show = TrialViewPorts::Current().showSysmsg) show(kNoWipeMessage);
+        return;
+    }
+    model->SendWipe();
+}
+
+void TrialView::OnClickReset() {
+    TrialModel* model = Model();
+    if (!model) return;
+    const TrialViewPorts& ports = TrialViewPorts::Current();
+    if (model->ResetCount() < 1) {
+        if (ports.showSysmsg) ports.showSysmsg(kNoResetMessage);
+        return;
+    }
+    if (model->CurrentLevel() <= 1) {
+        if (ports.showSysmsg) ports.showSysmsg(kFirstLevelMessage);
+        return;
+    }
+    if (ports.confirm)
+        ports.confirm(kResetConfirmMessage, [] {
+            if (TrialModel* now = Model()) now->SendReset();
+        });
+}
+
+void TrialView::OnClickRank() {
+    if (UI::MenuManager* menus = Menus(menuManager)) menus->OpenMenu(kRankMenu);
+}
+
+void TrialView::OnClickReward() {
+    if (UI::MenuManager* menus = Menus(menuManager)) menus->OpenMenu(kAwardMenu);
+}
+
+void TrialView::OnClickQuit() {
+    if (UI::MenuManager* menus = Menus(menuManager)) menus->CloseMenu(kMenuId);
+}
+
+void TrialView::onClickElite(int index) {
+    TrialModel* model = Model();
+    if (!model) return;
+    model->trialStep = index;
+    Engine::GameObject* self = GetGameObject();
+    for (std::size_t i = 0; i < eliteBtns_.size(); ++i)
+        SetSprite(eliteBtns_[i], "",
+                  (static_cast<int>(i) == index ? "trial_btnUp_" : "trial_btnDown_") + std::to_string(i));
+    const bool normal = index == 0;
+    for (const char* path : {"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"}) SetShown(self, path, normal);
+    SetShown(self, "ui/title2", !normal);
+    if (!normal) SetSprite(self, "ui/title2", "trial_title_" + std::to_string(index));
+    if (normal) SetShown(self, "ui/btnReset", model->ResetTotal() > 1);
+    if (self->ActiveInHierarchy()) InitView();
+}
+
+void TrialView::initEliteBtns() {
+    Engine::GameObject* self = GetGameObject();
+    for (Engine::GameObject* button : eliteBtns_) button->SetActive(false);
+    SetShown(self, "ui/titleSelecBg", false);
+    TrialModel* model = Model();
+    const TrialElite* te = nullptr;
+    const int n = model ? model->JudgeIsOpenEliteLayer(te) : 0;
+    if (n < 1 || !te) return;
+    SetSprite(self, "ui/titleSelecBg", "trial_select_" + std::to_string(n));
+    SetShown(self, "ui/titleSelecBg", true);
+    Engine::GameObject* parent = Find(self, "ui/eliteBtns");
+    Engine::GameObject* prefab = Find(self, "ui/eliteBtnPrefab");
+    for (std::size_t i = 0; i < te->topBtnPos.size(); ++i) {
+        if (i >= eliteBtns_.size()) {
+            if (!parent || !prefab) return;
+            Engine::GameObject* button = Engine::Object::Instantiate(*prefab, parent);
+            button->SetName(std::to_string(i));
+            const int index = static_cast<int>(i);
+            OnClick(
+                button, "", [index] { TrialEliteSignal::TrialEliteOnClick.Dispatch(index); }, this,
+                "OnClick");
+            eliteBtns_.push_back(button);
+        }
+        eliteBtns_[i]->SetLocalPosition(te->topBtnPos[i]);
+        eliteBtns_[i]->SetActive(true);
+        SetSprite(eliteBtns_[i], "",
+                  (static_cast<int>(i) == model->trialStep ? "trial_btnUp_" : "trial_btnDown_") +
+                      std::to_string(i));
+        SetShown(eliteBtns_[i], "effect", false);
+    }
+    if (!eliteBtns_.empty() && model->JudgeEffectOnce(n))
+        SetShown(eliteBtns_[te->topBtnPos.size() - 1], "effect", true);
+}
+
+// ---- marches ----
+
+void TrialView::ResetView() {
+    if (!GetGameObject()->ActiveInHierarchy()) return;
+    UpdateResetWidgets();
+    FadeScene(1.f, 1.f, 0.f);
+    UpdateHeroes(0);
+    StopRoutine(march_);
+    march_ = StartRoutine(ResetReEnter());
+}
+
+void TrialView::OnRewardClose() {
+    if (!GetGameObject()->ActiveInHierarchy()) return;
+    StopRoutine(march_);
+    march_ = StartRoutine(MoveToNextCoroutine2());
+}
+
+void TrialView::VipChange() {
+    TrialModel* model = Model();
+    if (!model || model->trialStep != 0) return;
+    UpdateResetWidgets();
+    SetShown(GetGameObject(), "ui/btnReset", model->ResetTotal() > 1);
+}
+
+Engine::Routine TrialView::MoveToNextCoroutine() {
+    SetGates(0.f);
+    co_await Engine::WaitSeconds{0.1};
+    SetShown(GetGameObject(), "content/effect", true);
+    co_await Engine::WaitSeconds{1.0};
+    SetShown(GetGameObject(), "content/effect", false);
+    TrialModel* model = Model();
+    if (!model || (model->NormalReward().empty() && model->SpecialReward().empty())) {
+        march_ = StartRoutine(MoveToNextCoroutine2());
+        co_return;
+    }
+    std::vector<Inventory::ItemPtr> items;
+    for (const auto* words : {&model->NormalReward(), &model->SpecialReward()})
+        for (const std::uint64_t word : *words)
+            if (model->ports.makeItem) items.push_back(model->ports.makeItem(word));
+    // The march goes on when the popup closes (TrialItemListCloseSignal).
+    if (UI::MenuManager* menus = Menus(menuManager))
+        menus->OpenMenu(kRewardListMenu, [list = std::move(items)](UI::Window& window) {
+            if (auto* popup = dynamic_cast<TrialRewardList*>(&window)) popup->UpdateView(list);
+        });
+}
+
+Engine::Routine TrialView::OpenGates() {
+    float t = 0.f;
+    while (t < 1.f) {
+        t = std::min(t + kGateStep * static_cast<float>(Engine::Time::DeltaTime()), 1.f);
+        SetGates(t);
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine TrialView::MoveToNextCoroutine2() {
+    if (TrialModel* model = Model()) model->ClearReward();
+    co_await OpenGates();
+    co_await Engine::WaitSeconds{0.1};
+    const float out = TeamMoveTo(EndPoints(), ExitPoints(), nullptr, 0.f);
+    co_await Engine::WaitSeconds{std::max(0.0, static_cast<double>(out) - 0.5)};
+    FadeScene(1.f, 0.f, kFadeSeconds);
+    co_await Engine::WaitSeconds{0.6};
+    SetGates(0.f);
+    UpdateHeroes(-1);
+    FadeScene(0.f, 1.f, kFadeSeconds);
+    co_await Engine::WaitSeconds{0.5};
+    SetLevel();
+    SetShown(GetGameObject(), "ui/levelContain", true);
+    Entrance();
+    initEliteBtns();
+    if (TrialModel* model = Model()) model->status = TrialModel::STATE_ENTRANCE;
+}
+
+Engine::Routine TrialView::ResetReEnter() {
+    SetShown(GetGameObject(), "ui/levelContain", false);
+    FadeScene(1.f, 0.f, kResetFadeSeconds);
+    co_await Engine::WaitSeconds{1.2};
+    SetGates(0.f);
+    UpdateHeroes(-1);
+    FadeScene(0.f, 1.f, kResetFadeSeconds);
+    co_await Engine::WaitSeconds{1.0};
+    SetLevel();
+    SetShown(GetGameObject(), "ui/levelContain", true);
+    Entrance();
+}
+
+} // namespace Vek::Module::Trial

@@ -1,0 +1,155 @@
+#pragma once
+// The trial's map window (menu 61): one level of the current layer as a scene with
+// the boss facing the player's heroes, the level plate with the stars, the reward
+// strip, the reset, sweep, rank and award buttons and the layer buttons. Before a
+// fight the reinforcement panel picks the reinforcement; the heroes march to the boss
+// and the fight request goes out. After a victory the gates open and the heroes march
+// out, the reward list comes first when the victory brought rewards, and the next
+// level's boss comes into view. Input is blocked while the heroes move.
+
+#include "pve/trialview/TrialRules.h"
+#include "ui/framework/Window.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+namespace Vek::Core::PB {
+class TrialConfig;
+}
+
+namespace Vek::Module::Trial {
+
+class TrialView;
+
+// Connects the window to the trial's view signals; none reaches a window that is gone.
+class TrialMediator {
+public:
+    explicit TrialMediator(TrialView& view);
+    ~TrialMediator();
+    TrialMediator(const TrialMediator&) = delete;
+    TrialMediator& operator=(const TrialMediator&) = delete;
+
+private:
+    std::vector<std::function<void()>> remove_;
+};
+
+// The reinforcement panel of the map: one slot per offered reinforcement, shown as
+// the hero who leads it; the confirmed slot's id becomes the battle's optional data.
+class TrialReinforce {
+public:
+    static constexpr std::size_t kSlots = 3;
+    static constexpr int kFightText = 215, kRangeTypesConst = 13, kHeroTypesConst = 1;
+
+    void Bind(Engine::GameObject* panel, Engine::Component* owner);
+    void UpdateView(const Core::PB::TrialConfig& row);
+    void ClickReinforce(std::size_t slot);
+    void ClickConfirm();
+    void CloseView();
+    std::function<void(int id)> OnReinforceSelect;
+
+    int ReinforceId(std::size_t slot) const { return slots_[slot].reinforceId; }
+    bool IsSelect(std::size_t slot) const { return slots_[slot].isSelect; }
+
+private:
+    struct Slot {
+        Engine::GameObject* object = nullptr;
+        int reinforceId = 0;
+        bool isSelect = false;
+    };
+    void Select(std::size_t slot, bool on);
+
+    Engine::GameObject* panel_ = nullptr;
+    std::array<Slot, kSlots> slots_{};
+    const Core::PB::TrialConfig* currentLevel_ = nullptr;
+};
+
+class TrialView : public Engine::CloneableComponent<TrialView, UI::Window> {
+public:
+    static constexpr int kMenuId = 61, kAwardMenu = 62, kRankMenu = 63, kRewardListMenu = 64;
+    static constexpr int kPassedMessage = 162, kNoResetMessage = 163, kNoWipeMessage = 164,
+                         kFirstLevelMessage = 165, kResetConfirmMessage = 166;
+    static constexpr int kFinalNameText = 840;
+    static constexpr float kFinalNameY = 160.f;
+    static constexpr std::size_t kHeroSlots = 9;
+
+    TrialView() = default;
+    TrialView(const TrialView& other) : CloneableComponent(other) {}
+    ~TrialView() override;
+    std::string_view TypeName() const override { return "TrialView"; }
+
+    void InitView();
+    void StandBy();
+    void Battling();
+    void Passed();
+    void Leave();
+    void Entrance();
+    void Retry() { StandBy(); }
+    void MoveToNext();
+    void ResetView();
+    void OnRewardClose();
+    void VipChange();
+
+    void OnClickChallenge();
+    void OnReinforceSelect(int id);
+    void OnClickWipe();
+    void OnClickReset();
+    void OnClickRank();
+    void OnClickReward();
+    void OnClickQuit();
+    void onClickElite(int index);
+
+    // The march of every hero from one table to another; the callback rides on the
+    // first hero's tween. The answer is the march's duration (0 without heroes).
+    float TeamMoveTo(const CellPoints& from, const CellPoints& to, std::function<void()> callback,
+                     float delay);
+    void UpdateHeroes(int st);
+
+    TrialReinforce& Reinforce() { return reinforce_; }
+    // The formation cell each shown avatar slot stands for, in slot order.
+    const std::vector<int>& SlotCells() const { return slotCells_; }
+    Engine::GameObject* HeroSlot(std::size_t i) const { return i < kHeroSlots ? heroSlots_[i] : nullptr; }
+    float GateOpening() const { return gate_; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetLevel();
+    void SetLevelText(const std::string& name, int stars, int level);
+    void ShowBoss(bool shown);
+    void SetGates(float opening);
+    void Block(bool on);
+    void FadeScene(float from, float to, float seconds);
+    void CheckPassday();
+    void UpdateResetWidgets();
+    void initEliteBtns();
+    Engine::Routine MoveToNextCoroutine();
+    Engine::Routine MoveToNextCoroutine2();
+    Engine::Routine ResetReEnter();
+    Engine::Routine OpenGates();
+
+    TrialReinforce reinforce_;
+    std::unique_ptr<TrialMediator> mediator_;
+    std::array<Engine::GameObject*, kHeroSlots> heroSlots_{};
+    std::vector<int> slotCells_;
+    std::vector<Engine::GameObject*> rewardIcons_;
+    std::vector<Engine::GameObject*> eliteBtns_;
+    int finalLevel_ = 400;
+    int cachedBoss_ = -1;
+    float gate_ = 0.f;
+    // The gates' closed places, taken from the layout.
+    Engine::Vector3 leftGateAt_{}, rightGateAt_{};
+    bool initialized_ = false;
+    int eliteListener_ = 0;
+    Engine::RoutineHandle march_;
+};
+
+} // namespace Vek::Module::Trial

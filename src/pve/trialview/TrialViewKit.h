@@ -1,0 +1,69 @@
+#pragma once
+// What the trial windows share: the trial model, engine time, the formation's heroes,
+// the reinforcements' leading heroes, the hero table, system messages and the
+// context signals the windows and commands follow. Set by the application's wiring;
+// tests set their own.
+
+#include "pve/campaignview/DungeonViewKit.h"
+#include "pve/trial/TrialSignals.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class Component;
+class GameObject;
+} // namespace Vek::Engine
+namespace Vek::Core {
+class UserVipChangeSignal;
+}
+
+namespace Vek::Module::Trial {
+
+class TrialModel;
+
+struct TrialHero {
+    std::string name;
+    std::string asset;
+    int color = 0;
+    int rangeType = 0, type = 0;
+};
+
+struct TrialViewPorts {
+    std::function<float()> now;
+    std::function<void(int id)> showSysmsg;
+    // A confirmation message whose confirm runs the action.
+    std::function<void(int id, std::function<void()> confirmed)> confirm;
+    // The hero id of each of the formation's nine cells (0: empty).
+    std::function<std::array<int, 9>()> fieldHeroes;
+    // The hero leading the first troop of a reinforcement record; 0 when it has none.
+    std::function<int(int reinforceId)> reliefHero;
+    std::function<TrialHero(int heroId)> hero;
+    // Texts of the constant lists read by the reinforcement slot (13: range types, 1: hero types).
+    std::function<std::vector<std::string>(int constId)> constTexts;
+
+    std::shared_ptr<TrialNextSignal> next = std::make_shared<TrialNextSignal>();
+    std::shared_ptr<TrialRetrySignal> retry = std::make_shared<TrialRetrySignal>();
+    std::shared_ptr<TrialReceiveViewSignal> receiveView = std::make_shared<TrialReceiveViewSignal>();
+    std::shared_ptr<TrialResetViewSignal> resetView = std::make_shared<TrialResetViewSignal>();
+    std::shared_ptr<TrialItemListCloseSignal> itemListClose = std::make_shared<TrialItemListCloseSignal>();
+    std::shared_ptr<TrialUpdateRankSignal> updateRank = std::make_shared<TrialUpdateRankSignal>();
+    std::shared_ptr<Core::UserVipChangeSignal> vipChange;
+
+    static TrialViewPorts& Current();
+};
+
+TrialModel* Model();
+float Now();
+std::string Text(int id);
+
+// The PvE windows' widget steps (a missing descendant is skipped).
+using Dungeon::OnClick;
+using Dungeon::SetLabel;
+using Dungeon::SetShown;
+void SetSprite(Engine::GameObject* root, std::string_view path, std::string name);
+
+} // namespace Vek::Module::Trial

@@ -1,0 +1,71 @@
+// The trial as a player meets it: the HUD's trial button opens the map at level 1,
+// the challenge opens the reinforcement panel, the confirmed reinforcement sends the
+// heroes to the boss and the fight request out; the server's battle runs to its end,
+// the map comes back, the reward list shows the victory's rewards, and once it is
+// confirmed the heroes march on to level 2.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/TrialDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pve";
+
+class TrialRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
+    std::filesystem::create_directories(kHere);
+    const std::string rewards = kHere + "/trial-rewards.png", next = kHere + "/trial.png";
+    std::filesystem::remove(rewards);
+    std::filesystem::remove(next);
+    const std::string script = WriteScript("trial",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu61\n"
+                                           "expect-text Trial/ui/levelContain/labels/1 1\n"
+                                           "wait 1\n"
+                                           "click Trial/ui/btnChallenge\n"
+                                           "expect-shown Trial/reinforce/slot0\n"
+                                           "click Trial/reinforce/slot0\n"
+                                           "click Trial/reinforce/confirm\n"
+                                           "expect-shown BattleUI/Wave\n"
+                                           "expect-shown BattleResult/Close\n"
+                                           "click BattleResult/Close\n"
+                                           "expect-gone BattleUI/Wave\n"
+                                           // The map is back; the victory's rewards come first.
+                                           "expect-shown TrialRewardList/btnConfirm\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               rewards +
+                                               "\n"
+                                               "click TrialRewardList/btnConfirm\n"
+                                               "expect-gone TrialRewardList/btnConfirm\n"
+                                               // The march through the gates to the next level.
+                                               "expect-text Trial/ui/levelContain/labels/1 2\n"
+                                               "expect-gone Trial/block_panel\n"
+                                               "wait 1\n"
+                                               "screenshot " +
+                                               next + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "trial");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x231), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
+    EXPECT_EQ(peers.game.Trial().PassedLevels("demo"), 1u) << run.output;
+    EXPECT_GE(peers.game.Trial().Stars("demo", 1), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(rewards), 0u);
+    EXPECT_GT(std::filesystem::file_size(next), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,220 @@
+// The trial windows' rules: the reward text, the popup's close that a second tap must
+// not repeat, the marches' durations and the avatar slots, the sweep rows' places,
+// the rank sprites, the sweep command's rows, the signal-to-command pairs and the
+// reinforcement panel's picks.
+
+#include "engine/log/EngineLog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "proto/TrialConfig.h"
+#include "pve/trialview/TrialCommands.h"
+#include "pve/trialview/TrialRewardList.h"
+#include "pve/trialview/TrialRules.h"
+#include "pve/trialview/TrialView.h"
+#include "pve/trialview/TrialViewKit.h"
+#include "pve/trialview/TrialWipeView.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Trial {
+namespace {
+
+using Engine::GameObject;
+
+class TrialWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = TrialViewPorts::Current();
+        clock = Engine::Time::UseVirtualClock();
+        scene.MakeActive();
+    }
+    void TearDown() override { TrialViewPorts::Current() = saved; }
+    void Seconds(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60.0 + 0.5); i < n; ++i) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    }
+
+    TrialViewPorts saved;
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    Engine::Scene scene;
+};
+
+TEST_F(TrialWindowsTest, ARewardTextKeepsTheEntriesWithIdAndCount) {
+    struct Case {
+        const char* text;
+        std::vector<RewardEntryText> entries;
+    };
+    const Case cases[] = {
+        {"31,5|32", {{31, 5}}}, {"31,5|32,1|", {{31, 5}, {32, 1}}}, {"31,x", {{31, 0}}}, {"", {}}};
+    for (const Case& c : cases) EXPECT_EQ(ParseRewardText(c.text), c.entries) << c.text;
+}
+
+TEST_F(TrialWindowsTest, ASecondTapInsideTheCloseIntervalClosesNothing) {
+    auto closeSignal = std::make_shared<TrialItemListCloseSignal>();
+    TrialViewPorts::Current().itemListClose = closeSignal;
+    GameObject* root = GameObject::Create("TrialRewardList");
+    GameObject::Create("btnConfirm", root);
+    auto* popup = root->AddComponent<TrialRewardList>();
+    int handlers = 0, signals = 0;
+    popup->OnClose.Add([&] { ++handlers; });
+    closeSignal->AddListener([&] { ++signals; });
+    Seconds(1.0);
+    popup->OnClickClose();
+    popup->OnClickClose(); // the second tap of a double tap
+    EXPECT_EQ(handlers, 1);
+    EXPECT_EQ(signals, 1) << "the march would start twice";
+    Seconds(0.5);
+    popup->OnClickClose();
+    EXPECT_EQ(handlers, 2) << "the handler stays attached across closes";
+    EXPECT_EQ(signals, 2);
+}
+
+TEST_F(TrialWindowsTest, EveryMarchMovesAllHeroesTogether) {
+    struct Case {
+        const CellPoints* from;
+        const CellPoints* to;
+        float seconds;
+    };
+    const Case cases[] = {{&EntryPoints(), &StartPoints(), 0.7955f},
+                          {&StartPoints(), &EndPoints(), 0.5529f},
+                          {&EndPoints(), &ExitPoints(), 0.9723f}};
+    for (const Case& c : cases)
+        for (std::size_t cell = 0; cell < 9; ++cell)
+            EXPECT_NEAR(MarchSeconds((*c.from)[cell], (*c.to)[cell]), c.seconds, 5e-4f) << "cell " << cell;
+    EXPECT_EQ(&PointsOf(1), &EndPoints());
+    EXPECT_EQ(&PointsOf(3), &ExitPoints());
+    EXPECT_EQ(&PointsOf(-1), &EntryPoints());
+    EXPECT_EQ(&PointsOf(4), &StartPoints());
+}
+
+TEST_F(TrialWindowsTest, HeroesInCellsFourAndEightFillTheFirstTwoSlots) {
+    std::array<int, 9> field{};
+    field[4] = 101;
+    field[8] = 102;
+    TrialViewPorts::Current().fieldHeroes = [field] { return field; };
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* heroes = GameObject::Create("heroes", GameObject::Create("content", root));
+    for (int i = 0; i < 9; ++i) GameObject::Create(std::to_string(i), heroes);
+    auto* view = root->AddComponent<TrialView>();
+    view->UpdateHeroes(0);
+    EXPECT_EQ(view->SlotCells(), (std::vector<int>{4, 8}));
+    EXPECT_TRUE(view->HeroSlot(0)->ActiveSelf());
+    EXPECT_TRUE(view->HeroSlot(1)->ActiveSelf());
+    for (std::size_t i = 2; i < 9; ++i) EXPECT_FALSE(view->HeroSlot(i)->ActiveSelf()) << i;
+    EXPECT_FLOAT_EQ(view->HeroSlot(1)->LocalPosition().x, StartPoints()[8].x);
+    EXPECT_NEAR(view->TeamMoveTo(StartPoints(), EndPoints(), nullptr, 0.f), 0.5529f, 5e-4f);
+    field.fill(0);
+    TrialViewPorts::Current().fieldHeroes = [field] { return field; };
+    EXPECT_FLOAT_EQ(view->TeamMoveTo(StartPoints(), EndPoints(), nullptr, 0.f), 0.f);
+}
+
+TEST_F(TrialWindowsTest, SweepRowsTakeTheirSlotsDownTheList) {
+    struct Case {
+        int items, frame, slot;
+    };
+    for (const Case& c : {Case{0, 104, 124}, Case{5, 104, 124}, Case{6, 174, 194}, Case{11, 244, 264}}) {
+        EXPECT_EQ(RowFrameHeight(c.items), c.frame) << c.items;
+        EXPECT_EQ(RowSlotHeight(c.items), c.slot) << c.items;
+    }
+    EXPECT_EQ(RowYs({0, 5, 6}), (std::vector<int>{-40, -164, -288}));
+}
+
+int Width(const std::string& name) { return name.ends_with("1") ? 20 : 30; }
+
+TEST_F(TrialWindowsTest, RanksShowTheirSpriteOrTheirDigits) {
+    for (int rank = 1; rank <= 3; ++rank) {
+        const auto sprites = RankSprites(rank, &Width);
+        ASSERT_EQ(sprites.size(), 1u);
+        EXPECT_EQ(sprites[0].name, "T_TrialRank_Rank" + std::to_string(rank));
+        EXPECT_EQ(sprites[0].x, -200);
+        EXPECT_EQ(RankBack(rank), "T_TrialRank_Item" + std::to_string(rank));
+    }
+    const auto twelve = RankSprites(12, &Width);
+    ASSERT_EQ(twelve.size(), 2u);
+    EXPECT_EQ(twelve[0].name, "T_TrialRank_Number2");
+    EXPECT_EQ(twelve[1].name, "T_TrialRank_Number1");
+    // 50 units wide centred on -200: the 1 (20 wide) at -215, the 2 (30 wide) at -190.
+    EXPECT_EQ(twelve[1].x, -215);
+    EXPECT_EQ(twelve[0].x, -190);
+    EXPECT_EQ(RankBack(12), "T_TrialRank_Item");
+}
+
+TEST_F(TrialWindowsTest, TheSweepCommandListsEverySweptLevelAndClosesIntoTheMap) {
+    auto receive = std::make_shared<TrialReceiveSignal>();
+    int received = 0;
+    receive->AddListener([&] { ++received; });
+    WipeData wipe{.from = 3, .to = 9, .items = {{}, {}}};
+    const WipeViewData data = TrialWipeCommand(wipe, receive);
+    ASSERT_EQ(data.levels.size(), 6u);
+    EXPECT_TRUE(data.levels[5].items.empty()) << "levels past the groups sent come empty";
+    EXPECT_NE(data.tips.find("4-9"), std::string::npos) << data.tips;
+    data.OnClose();
+    EXPECT_EQ(received, 1);
+}
+
+TEST_F(TrialWindowsTest, EachCommandRaisesItsViewSignal) {
+    TrialCommandSignals s{
+        std::make_shared<TrialResetSignal>(),      std::make_shared<TrialResetViewSignal>(),
+        std::make_shared<TrialReceiveSignal>(),    std::make_shared<TrialReceiveViewSignal>(),
+        std::make_shared<TrialWipeSignal>(),       std::make_shared<TrialRankSignal>(),
+        std::make_shared<TrialUpdateRankSignal>(), std::make_shared<TrialPassSignal>(),
+        std::make_shared<TrialNextSignal>(),       std::make_shared<TrialFailSignal>(),
+        std::make_shared<TrialRetrySignal>()};
+    std::vector<std::string> heard;
+    s.resetView->AddListener([&] { heard.push_back("resetView"); });
+    s.receiveView->AddListener([&] { heard.push_back("receiveView"); });
+    s.next->AddListener([&] { heard.push_back("next"); });
+    s.retry->AddListener([&] { heard.push_back("retry"); });
+    s.updateRank->AddListener([&](RankList list) { heard.push_back("rank " + std::to_string(list.size())); });
+    std::vector<WipeViewData> opened;
+    {
+        TrialCommandBinding binding(s, [&](WipeViewData data) { opened.push_back(std::move(data)); });
+        s.reset->Dispatch();
+        s.receive->Dispatch();
+        s.pass->Dispatch();
+        s.fail->Dispatch();
+        s.rank->Dispatch(RankList(2));
+        s.wipe->Dispatch(WipeData{.from = 0, .to = 2, .items = {{}, {}}});
+        ASSERT_EQ(opened.size(), 1u);
+        opened[0].OnClose();
+    }
+    s.reset->Dispatch();
+    EXPECT_EQ(heard, (std::vector<std::string>{"resetView", "receiveView", "next", "retry", "rank 2",
+                                               "receiveView"}));
+}
+
+TEST_F(TrialWindowsTest, TheReinforcementPanelPicksPerLevel) {
+    TrialViewPorts::Current().reliefHero = [](int id) { return id == 0 ? 0 : 100 + id; };
+    TrialViewPorts::Current().hero = [](int heroId) {
+        return TrialHero{.name = "hero " + std::to_string(heroId)};
+    };
+    GameObject* panel = GameObject::Create("reinforce");
+    for (int i = 0; i < 3; ++i) GameObject::Create("slot" + std::to_string(i), panel);
+    TrialReinforce reinforce;
+    reinforce.Bind(panel, nullptr);
+    std::vector<int> chosen;
+    reinforce.OnReinforceSelect = [&](int id) { chosen.push_back(id); };
+    Core::PB::TrialConfig first, second;
+    first.reinforces = {7, 8, 9, 10};
+    second.reinforces = {4};
+    reinforce.UpdateView(first);
+    EXPECT_EQ(reinforce.ReinforceId(2), 9) << "three slots take the first three";
+    EXPECT_TRUE(reinforce.IsSelect(0));
+    reinforce.ClickReinforce(2);
+    reinforce.UpdateView(first);
+    EXPECT_TRUE(reinforce.IsSelect(2)) << "the same level keeps the last pick";
+    reinforce.ClickConfirm();
+    reinforce.UpdateView(second);
+    EXPECT_TRUE(reinforce.IsSelect(0)) << "another level starts from the first slot";
+    EXPECT_FALSE(panel->FindChild("slot1")->ActiveSelf());
+    reinforce.ClickConfirm();
+    EXPECT_EQ(chosen, (std::vector<int>{9, 4}));
+    Engine::Object::DestroyImmediate(panel);
+}
+
+} // namespace
+} // namespace Vek::Module::Trial
