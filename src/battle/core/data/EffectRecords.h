@@ -404,7 +404,15 @@ class CasterEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(CasterEffectData)
     VEK_EFFECT_KIND(CasterEffect)
+    float probability = 1.0f;
     SkillData* skillData = nullptr;
+    bool forkCaster = true;
+    CasterPosition forkCasterPosition = CasterPosition::Caster;
+    CasterSpecify casterSpecify = CasterSpecify::Default;
+    bool CastFromWave = false;
+
+    // A copy for one hero's skills, named after this one with "clone" appended.
+    std::unique_ptr<CasterEffectData> Clone() const;
 };
 
 class ChainData : public EffectData {

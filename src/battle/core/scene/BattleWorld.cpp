@@ -60,6 +60,17 @@ HeroAI* SiegeHero(const Legion* legion) {
     return legion != nullptr && legion->siege != nullptr ? legion->siege->hero : nullptr;
 }
 
+// A lord's skills and library for one battle: its side's records, none cast yet.
+void ResetLord(Legion* legion, const LegionData* data) {
+    if (legion == nullptr || legion->master == nullptr) return;
+    MasterAI* lord = legion->master;
+    lord->masterSkills.clear();
+    if (data != nullptr && data->masterData != nullptr)
+        lord->masterSkills.assign(data->masterData->skills.begin(), data->masterData->skills.end());
+    lord->ResetMasterSkillState(static_cast<int>(lord->masterSkills.size()));
+    lord->libraryData = data != nullptr ? data->libraryData : nullptr;
+}
+
 bool HasPausedState(const BattleVO* record) { return record != nullptr && record->pauseVO.IsPaused(); }
 
 } // namespace
@@ -408,6 +419,8 @@ void BattleWorld::InitializeNextBattle() {
                                           nullptr);
     MarkPvP(legionB);
     if (legionB != nullptr) legionB->SetAutoPlay(battleVO->isAutoPlayB);
+    // Each wave's lord is a new one.
+    ResetLord(legionB, wave);
     SetBattleLoots();
     if (battleData->optionalData != nullptr) {
         RemoveOptionalData();
@@ -709,17 +722,9 @@ void BattleWorld::SetBattleLoots() {
 }
 
 void BattleWorld::ResetMasterSkillState() {
-    if (battleData == nullptr || legionA == nullptr || legionA->master == nullptr) return;
-    auto reset = [](Legion* legion, const LegionData* data) {
-        if (legion == nullptr || legion->master == nullptr) return;
-        legion->master->masterSkillIndex = 0;
-        legion->master->masterSkills.clear();
-        if (data != nullptr && data->masterData != nullptr)
-            legion->master->masterSkills.assign(data->masterData->skills.begin(),
-                                                data->masterData->skills.end());
-    };
-    reset(legionA, battleData->legionA);
-    reset(legionB, battleData->legionB());
+    if (battleData == nullptr) return;
+    ResetLord(legionA, battleData->legionA);
+    ResetLord(legionB, battleData->legionB());
 }
 
 void BattleWorld::LoadOptionalData() {

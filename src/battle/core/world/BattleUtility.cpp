@@ -38,6 +38,7 @@ void BattleUtility::Clear() {
     uidpool = 0;
     LifeCirclePhase = IdlePhase;
     pause.Reset();
+    for (void (*reset)() : clearHooks_) reset();
 }
 
 Engine::GameObject* BattleUtility::BattleObject() {
