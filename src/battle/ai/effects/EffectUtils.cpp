@@ -1,6 +1,7 @@
 #include "battle/ai/effects/EffectUtils.h"
 
 #include "battle/ai/effects/CasterEffect.h"
+#include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/effects/DamageEffect.h"
 #include "battle/ai/effects/GaugeEffects.h"
 #include "battle/ai/effects/HealEffects.h"
@@ -158,6 +159,17 @@ void MarkStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit,
     MarkEffect::Launch(static_cast<const MarkData&>(repl), hit.carryBuff, &unit, hit.caster);
 }
 
+void CinemaStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
+    const auto& record = static_cast<const CinemaEffectData&>(repl);
+    // A record waiting for a death plays at no other death meanwhile.
+    if (occasion == EffectOccasion::Die && CinemaEffect::IsDelayPending(record)) return;
+    CinemaEffectParam param;
+    param.casterLegion = hit.caster != nullptr ? hit.caster->legion : nullptr;
+    param.hitVO = &hit;
+    param.occasion = occasion;
+    CinemaEffect::Play(record, param);
+}
+
 void CasterStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     CasterEffect::Start(static_cast<const CasterEffectData&>(repl), DamageParamOf(hit, unit));
 }
@@ -207,6 +219,7 @@ const std::array<StartRoutine, kStartedKinds>& StartTable() {
         t[static_cast<int>(EffectKind::DamagePreMod)] = DamagePreModStart;
         t[static_cast<int>(EffectKind::Mark)] = MarkStart;
         t[static_cast<int>(EffectKind::CasterEffect)] = CasterStart;
+        t[static_cast<int>(EffectKind::CinemaEffect)] = CinemaStart;
         t[static_cast<int>(EffectKind::LockGause)] = LockGauseStart;
         t[static_cast<int>(EffectKind::MasterMpChange)] = MasterMpChangeStart;
         t[static_cast<int>(EffectKind::Legend)] = LegendStart;

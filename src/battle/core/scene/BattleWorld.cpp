@@ -12,6 +12,7 @@
 #include "battle/core/units/Board.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/units/Troop.h"
+#include "battle/core/world/BattleHolds.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
@@ -193,7 +194,10 @@ void BattleWorld::UnbindIdle(Legion* legion) {
 void BattleWorld::Frame() {
     // The world starts in its own first step, like every object, so a battle settled
     // headless from its start steps the same objects as a shown one.
-    if (BattleUtility::pause.globalPause != 0) return;
+    if (BattleUtility::pause.globalPause != 0 || BattleHolds::Suspended()) return;
+    // What the view released since the last frame goes on before the next step.
+    BattleHolds::RunReleased();
+    if (BattleHolds::Suspended()) return;
     SyncUnitAI();
     Forward();
 }
@@ -245,6 +249,8 @@ void BattleWorld::Forward() {
     // Manual casts of a replay land after the step's updates, at the frame they were made.
     if (replayControl != nullptr) replayControl->ApplyDueSteps();
     if (OnStepped) OnStepped();
+    // Holds released within the step (headless ones at once) go on after its digest.
+    BattleHolds::RunReleased();
 }
 
 void BattleWorld::OnStateChange() {
@@ -484,6 +490,9 @@ int BattleWorld::SettleHeadless() {
             if (troop->hero != nullptr) troop->hero->autoPlay = true;
         }
     }
+    // No view waits any more: what the shown battle held goes on now.
+    BattleHolds::ReleaseAll();
+    BattleHolds::RunReleased();
     int i = 0;
     for (; i < _qrCycles; ++i) {
         if (state() == BattleState::END) break;
@@ -565,6 +574,21 @@ void BattleWorld::GlobalResume(int type) {
         battleVO->isBackground = false;
         if (battleVO->OnResume) battleVO->OnResume();
     }
+}
+
+void BattleWorld::SetInCinema(bool on) {
+    if (battleVO != nullptr) battleVO->isInCinema = on;
+    if (battleTime != nullptr) battleTime->isIncinema = on;
+}
+
+void BattleWorld::IdleBeforeBattle(bool idle) {
+    if (battleTime != nullptr) {
+        if (idle)
+            battleTime->Pause();
+        else
+            battleTime->Resume();
+    }
+    BattleIdle(idle);
 }
 
 int BattleWorld::PauseBattle(int type, bool pauseTime) {

@@ -103,6 +103,8 @@ public:
     void GlobalPause(int type);
     void GlobalResume(int type);
     void BattleIdle(bool idle) { pause = idle; }
+    void SetInCinema(bool on) override;
+    void IdleBeforeBattle(bool idle) override;
 
     Engine::Vector3 GetRevivePoint(int side) override;
     static void ClearNowReviveKey(std::vector<RevivepointData>& points);

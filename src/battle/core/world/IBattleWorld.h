@@ -24,6 +24,10 @@ public:
     virtual void ResumeUnits(int /*id*/) {}
     // Where a revived unit of the side stands; a world without revive points answers the origin.
     virtual Engine::Vector3 GetRevivePoint(int /*side*/) { return {}; }
+    // A cut-scene runs: the battle record's and the clock's in-cut-scene marks.
+    virtual void SetInCinema(bool /*on*/) {}
+    // Before the battle: the clock stands and the world idles the fight's start.
+    virtual void IdleBeforeBattle(bool /*idle*/) {}
 };
 
 } // namespace Vek::Module::Battle
