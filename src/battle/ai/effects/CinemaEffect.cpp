@@ -61,8 +61,11 @@ std::string CinemaEffect::FaceIcon(int bustId) {
 
 CinemaEffect::CinemaEffect(const CinemaEffectData& data, const CinemaEffectParam& param,
                            std::function<void()> onComplete)
-    : data_(data), onComplete_(std::move(onComplete)), legion_(param.casterLegion),
-      isReliefTrigger_(param.isReliefTrigger), occasion_(param.occasion) {
+    : data_(data),
+      onComplete_(std::move(onComplete)),
+      legion_(param.casterLegion),
+      isReliefTrigger_(param.isReliefTrigger),
+      occasion_(param.occasion) {
     if (param.hitVO != nullptr) hit_ = *param.hitVO;
 }
 
@@ -147,7 +150,7 @@ void CinemaEffect::End() {
 
 void CinemaEffect::Hold(const std::string& kind, const std::string& what) {
     auto self = shared_from_this();
-    BattlePresenter::ShowHold(kind, what, [self] { self->OnStepControl(); });
+    BattlePresenter::ShowHold(kind, what, [self, step = current_] { self->OnStepControl(step); });
 }
 
 void CinemaEffect::CinemaPlayer(const CinemaStepData& step) {
@@ -156,7 +159,8 @@ void CinemaEffect::CinemaPlayer(const CinemaStepData& step) {
         Hold("Bust", std::to_string(step.bustId));
         return;
     }
-    const std::optional<std::vector<HeroAI*>> heroes = GetTargetHeroAIList(step.target, step.heroId, step.heroside);
+    const std::optional<std::vector<HeroAI*>> heroes =
+        GetTargetHeroAIList(step.target, step.heroId, step.heroside);
     if (!heroes || heroes->empty()) {
         OnCinemaPlayerControl();
         return;
@@ -173,33 +177,37 @@ void CinemaEffect::CinemaPlayer(const CinemaStepData& step) {
         case DialogType::Face:
             // One count for all faces: the first completion goes on, the others only count down.
             counting_ = 1;
-            for (HeroAI* hero : *heroes) Hold("Face", std::to_string(hero->uniqueId) + " " + FaceIcon(step.bustId));
+            for (HeroAI* hero : *heroes)
+                Hold("Face", std::to_string(hero->uniqueId) + " " + FaceIcon(step.bustId));
             return;
         case DialogType::Guide:
             counting_ = static_cast<int>(heroes->size());
             for (HeroAI* hero : *heroes) {
                 if (step.target != CinemaStepTarget::Hero && !hero->IsMaster())
-                    Core::Debugger::LogError("Cut-scene guide step of a lord skill on " + hero->GetGameObject()->Name() +
-                                             ", who is not a lord");
+                    Core::Debugger::LogError("Cut-scene guide step of a lord skill on " +
+                                             hero->GetGameObject()->Name() + ", who is not a lord");
                 Hold(step.target == CinemaStepTarget::Hero ? "SkillStep" : "MasterSkillStep",
                      std::to_string(hero->uniqueId) + " " + std::to_string(step.bustId));
             }
             return;
         default:
             // A kind the view does not know would never complete: skipped like a step without heroes.
-            Core::Debugger::LogError("Cut-scene step of unknown kind " + std::to_string(static_cast<int>(step.dialogType)) +
-                                     " in " + std::string(data_.Name()) + " skipped");
+            Core::Debugger::LogError("Cut-scene step of unknown kind " +
+                                     std::to_string(static_cast<int>(step.dialogType)) + " in " +
+                                     std::string(data_.Name()) + " skipped");
             OnCinemaPlayerControl();
             return;
     }
 }
 
-void CinemaEffect::OnStepControl() {
+void CinemaEffect::OnStepControl(std::size_t step) {
+    // A late completion of an earlier step (the other faces) must not count down this one.
+    if (step != current_) return;
     if (counting_-- == 1) OnCinemaPlayerControl();
 }
 
 std::optional<std::vector<HeroAI*>> CinemaEffect::GetTargetHeroAIList(CinemaStepTarget target, int heroId,
-                                                                       int heroSide) const {
+                                                                      int heroSide) const {
     if (!Present(legion_)) return std::vector<HeroAI*>{};
     switch (target) {
         case CinemaStepTarget::Hero: {
@@ -212,7 +220,8 @@ std::optional<std::vector<HeroAI*>> CinemaEffect::GetTargetHeroAIList(CinemaStep
         case CinemaStepTarget::Enemies: {
             std::vector<HeroAI*> out;
             for (UnitAI* enemy : legion_->enemies)
-                if (Present(enemy) && enemy->AsHero() != nullptr && !enemy->IsMaster()) out.push_back(enemy->AsHero());
+                if (Present(enemy) && enemy->AsHero() != nullptr && !enemy->IsMaster())
+                    out.push_back(enemy->AsHero());
             return out;
         }
         case CinemaStepTarget::Master: {

@@ -43,11 +43,13 @@ public:
     // "e_" and the number padded to three digits: e_007, e_042, e_1234.
     static std::string FaceIcon(int bustId);
     // The step's heroes; none when a Hero step's hero is not on the field.
-    std::optional<std::vector<HeroAI*>> GetTargetHeroAIList(CinemaStepTarget target, int heroId, int heroSide) const;
+    std::optional<std::vector<HeroAI*>> GetTargetHeroAIList(CinemaStepTarget target, int heroId,
+                                                            int heroSide) const;
     // Records waiting for a hero's death to complete; kept per battle, never on the record.
     static bool IsDelayPending(const CinemaEffectData& data);
 
-    CinemaEffect(const CinemaEffectData& data, const CinemaEffectParam& param, std::function<void()> onComplete);
+    CinemaEffect(const CinemaEffectData& data, const CinemaEffectParam& param,
+                 std::function<void()> onComplete);
 
 private:
     void Start();
@@ -55,7 +57,8 @@ private:
     void ResumeAllAI();
     void OnCinemaPlayerControl();
     void CinemaPlayer(const CinemaStepData& step);
-    void OnStepControl();
+    // The completion of a shown item of the step numbered (current after its start).
+    void OnStepControl(std::size_t step);
     void End();
     void Hold(const std::string& kind, const std::string& what);
     HeroAI* GetTargetHeroAI(int heroId, int heroSide) const;

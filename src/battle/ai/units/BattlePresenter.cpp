@@ -34,7 +34,8 @@ void BattlePresenter::ShowHold(const std::string& kind, const std::string& what,
     Current().Hold(kind, what, [token] { BattleHolds::Release(token); });
 }
 
-void RecordingPresenter::Hold(const std::string& kind, const std::string& what, std::function<void()> release) {
+void RecordingPresenter::Hold(const std::string& kind, const std::string& what,
+                              std::function<void()> release) {
     Log("Hold", 0, kind + " " + what);
     if (holdFrames <= 0) {
         release();

@@ -50,7 +50,8 @@ public:
     virtual void AimGone(const SkillAI& cast) = 0;
     // A cut-scene step, a banner or a wait of the view: the battle takes no step until
     // release is called (once). A view that shows none releases at once.
-    virtual void Hold(const std::string& /*kind*/, const std::string& /*what*/, std::function<void()> release) {
+    virtual void Hold(const std::string& /*kind*/, const std::string& /*what*/,
+                      std::function<void()> release) {
         release();
     }
 };
