@@ -1,0 +1,203 @@
+// A shown battle and a headless one are the same battle. Each fixture runs from one
+// seed twice with the same cut-scenes (at each enemy's death, delayed, and at the win):
+// shown, the recording presenter holds every cut-scene item for some frames, the
+// player opens the pause dialog and the game goes to the background for a while, and
+// side A's heads and lord are cast by hand; headless, the presenter shows nothing and
+// the recorded casts are replayed at their steps. Both give the same digest at every
+// step, the same result and the same stars; and a shown battle switched to its quick
+// result at a step, even with a cut-scene on screen, ends as a headless run switched there.
+
+#include "BattleRun.h"
+
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/model/BattlePause.h"
+#include "battle/core/units/Buff.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/world/BattleHolds.h"
+#include "battle/core/world/BattleTime.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::BattleRun;
+using Testing::RunOptions;
+
+constexpr int kBudget = 12000;
+
+struct Scenes {
+    Scenes() {
+        CinemaStepData bubble;
+        bubble.target = CinemaStepTarget::Alliances;
+        CinemaStepData face;
+        face.dialogType = DialogType::Face;
+        face.target = CinemaStepTarget::Enemies;
+        face.bustId = 7;
+        atDeath.occasion = EffectOccasion::Die;
+        atDeath.target = EffectTarget::Caster;
+        atDeath.CinemaSteps = {bubble, face};
+        atWin.occasion = EffectOccasion::BattleWin;
+        atWin.target = EffectTarget::Caster;
+        atWin.CinemaSteps = {face};
+    }
+    // Every enemy of a wave plays its scene when it dies, side A's heroes theirs at the win.
+    void Attach(BattleRun& run) {
+        run.world->OnInitLegionCompete = [this, &run] { AttachTo(run); };
+        run.world->OnBattleNext = [this, &run] { pendingWave = &run; };
+    }
+    void AttachTo(BattleRun& run) {
+        for (HeroAI* hero : run.world->legionA->heroes) hero->initBuff->effects.push_back(&atWin);
+        AttachWave(run);
+    }
+    void AttachWave(BattleRun& run) {
+        if (run.world->legionB != nullptr)
+            for (HeroAI* hero : run.world->legionB->heroes) hero->initBuff->effects.push_back(&atDeath);
+    }
+    CinemaEffectData atDeath;
+    CinemaEffectData atWin;
+    BattleRun* pendingWave = nullptr;
+};
+
+// After chosen steps the first head of side A that can cast does; the lord casts at its
+// first full gauge after step 300.
+void CastByHand(BattleRun& run, std::set<int>& due) {
+    const int step = BattleUtility::battleTime ? BattleUtility::battleTime->timeStamp : 0;
+    Legion* side = run.world->legionA;
+    if (side == nullptr) return;
+    if (!due.empty() && step >= *due.begin())
+        for (HeroAI* hero : side->heroes) {
+            if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax || hero->IsCasting()) continue;
+            hero->CastDefaultSkill();
+            due.erase(due.begin());
+            break;
+        }
+    if (step > 300 && side->master != nullptr && side->master->CanCastSkill())
+        side->master->CastNextMasterSkill();
+}
+
+struct Outcome {
+    std::vector<std::uint64_t> digests;
+    bool win = false;
+    int star = 0;
+    std::shared_ptr<BattleReplayVO> replay;
+    int holds = 0;
+    int suspendedFrames = 0;
+};
+
+Outcome Shown(const char* fixture, std::int32_t seed) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    presenter->holdFrames = 4;
+    BattlePresenter::Use(presenter);
+    Outcome out;
+    {
+        Scenes scenes;
+        BattleRun run(
+            {.fixture = fixture, .seed = seed, .logicOnly = false, .autoPlayA = false, .saveReplay = true});
+        scenes.Attach(run);
+        std::set<int> due = {120, 260, 400, 650, 900};
+        run.beforeDigest = [&run, &due] { CastByHand(run, due); };
+        for (int frame = 0; run.ends == 0 && frame < kBudget; ++frame) {
+            presenter->Tick();
+            // The pause dialog for 12 frames, and the background for 9.
+            if (frame == 200) run.world->GlobalPause(BattlePauseType::BattleUIPause);
+            if (frame == 212) run.world->GlobalResume(BattlePauseType::BattleUIPause);
+            if (frame == 500) run.world->GlobalPause(BattlePauseType::LoadingPause);
+            if (frame == 509) run.world->GlobalResume(BattlePauseType::LoadingPause);
+            if (BattleHolds::Suspended()) ++out.suspendedFrames;
+            run.world->Frame();
+            if (scenes.pendingWave != nullptr && run.world->legionB != nullptr &&
+                run.world->state() == BattleState::INIT) {
+                scenes.AttachWave(run);
+                scenes.pendingWave = nullptr;
+            }
+        }
+        EXPECT_EQ(run.ends, 1) << "the shown battle ends";
+        out.digests = run.digests;
+        out.win = run.vo.resultVO.isWin;
+        out.star = run.vo.resultVO.star;
+        out.replay = run.vo.replayVO;
+    }
+    out.holds = presenter->Count("Hold");
+    BattlePresenter::Use(nullptr);
+    return out;
+}
+
+Outcome Headless(const char* fixture, std::int32_t seed, std::shared_ptr<BattleReplayVO> replay) {
+    Outcome out;
+    Scenes scenes;
+    BattleRun run({.fixture = fixture, .seed = seed, .autoPlayA = false, .replay = std::move(replay)});
+    scenes.Attach(run);
+    for (int frame = 0; run.ends == 0 && frame < kBudget; ++frame) {
+        run.world->Frame();
+        if (scenes.pendingWave != nullptr && run.world->legionB != nullptr &&
+            run.world->state() == BattleState::INIT) {
+            scenes.AttachWave(run);
+            scenes.pendingWave = nullptr;
+        }
+    }
+    EXPECT_EQ(run.ends, 1) << "the headless battle ends";
+    EXPECT_FALSE(BattleHolds::Suspended()) << "headless, nothing is ever held";
+    out.digests = run.digests;
+    out.win = run.vo.resultVO.isWin;
+    out.star = run.vo.resultVO.star;
+    return out;
+}
+
+struct Fixture {
+    const char* name;
+    bool castsByHand; // the duel's heroes carry no active skill
+};
+
+class OneBattleTest : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(OneBattleTest, ShownWithHoldsPausesAndHandCastsIsTheHeadlessReplay) {
+    const Outcome shown = Shown(GetParam().name, 41);
+    ASSERT_TRUE(shown.replay);
+    EXPECT_GT(shown.holds, 0) << "cut-scenes were shown";
+    EXPECT_GT(shown.suspendedFrames, 0) << "and held the battle";
+    EXPECT_EQ(!shown.replay->steps.empty(), GetParam().castsByHand) << "casts were made by hand";
+    const Outcome headless = Headless(GetParam().name, 41, shown.replay);
+    ASSERT_EQ(headless.digests.size(), shown.digests.size());
+    for (std::size_t i = 0; i < shown.digests.size(); ++i)
+        ASSERT_EQ(headless.digests[i], shown.digests[i]) << "step " << i;
+    EXPECT_EQ(headless.win, shown.win);
+    EXPECT_EQ(headless.star, shown.star);
+}
+
+TEST_P(OneBattleTest, AQuickResultAtStepNEndsAsAHeadlessRunSwitchedAtStepN) {
+    constexpr std::size_t kSwitch = 450;
+    auto switched = [](bool shown) {
+        auto presenter = std::make_shared<RecordingPresenter>();
+        presenter->holdFrames = 6;
+        if (shown) BattlePresenter::Use(presenter);
+        Scenes scenes;
+        BattleRun run({.fixture = GetParam().name, .seed = 43, .logicOnly = !shown});
+        scenes.Attach(run);
+        for (int frame = 0; run.digests.size() < kSwitch && run.ends == 0 && frame < kBudget; ++frame) {
+            presenter->Tick();
+            run.world->Frame();
+        }
+        // A cut-scene may be on screen at the switch: the settled rest waits for no view.
+        run.world->_qrCycles = kBudget;
+        run.world->SettleHeadless();
+        run.Frames(1);
+        BattlePresenter::Use(nullptr);
+        return std::make_tuple(run.digests, run.vo.resultVO.isWin, run.vo.resultVO.star);
+    };
+    EXPECT_EQ(switched(true), switched(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, OneBattleTest,
+                         ::testing::Values(Fixture{"battle_1v1", false}, Fixture{"battle_5v5_lord", true},
+                                           Fixture{"battle_3waves", true}),
+                         [](const ::testing::TestParamInfo<Fixture>& param) {
+                             return std::string(param.param.name);
+                         });
+
+} // namespace
+} // namespace Vek::Module::Battle
