@@ -7,6 +7,7 @@
 #include "battle/ai/effects/HealEffects.h"
 #include "battle/ai/effects/Marks.h"
 #include "battle/ai/effects/ModifierEffects.h"
+#include "battle/ai/effects/ReliefEffect.h"
 #include "battle/ai/effects/StandingEffects.h"
 #include "battle/ai/effects/StateEffects.h"
 #include "battle/ai/units/BattlePresenter.h"
@@ -170,6 +171,10 @@ void CinemaStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, Un
     CinemaEffect::Play(record, param);
 }
 
+void ReliefStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
+    ReliefEffect::Start(static_cast<const ReliefData&>(repl), AsHero(hit.caster));
+}
+
 void CasterStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     CasterEffect::Start(static_cast<const CasterEffectData&>(repl), DamageParamOf(hit, unit));
 }
@@ -220,6 +225,7 @@ const std::array<StartRoutine, kStartedKinds>& StartTable() {
         t[static_cast<int>(EffectKind::Mark)] = MarkStart;
         t[static_cast<int>(EffectKind::CasterEffect)] = CasterStart;
         t[static_cast<int>(EffectKind::CinemaEffect)] = CinemaStart;
+        t[static_cast<int>(EffectKind::Relief)] = ReliefStart;
         t[static_cast<int>(EffectKind::LockGause)] = LockGauseStart;
         t[static_cast<int>(EffectKind::MasterMpChange)] = MasterMpChangeStart;
         t[static_cast<int>(EffectKind::Legend)] = LegendStart;

@@ -2,6 +2,7 @@
 
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/layout/Formation.h"
 #include "battle/core/legion/BattleCreator.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/legion/RefTroopControl.h"
@@ -589,6 +590,44 @@ void BattleWorld::IdleBeforeBattle(bool idle) {
             battleTime->Resume();
     }
     BattleIdle(idle);
+}
+
+HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, int order) {
+    Legion* legion = legionUnit == legionA ? legionA : legionUnit == legionB ? legionB : nullptr;
+    if (legion == nullptr || troop == nullptr || troop->heroData == nullptr) return nullptr;
+    FormationCell* cell = legion->Cell(order);
+    if (cell == nullptr) {
+        Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) +
+                                 ": the formation has no cell " + std::to_string(order));
+        return nullptr;
+    }
+    std::shared_ptr<HeroInfo> info = HeroInfo::CreateInstance(troop->heroData->heroId, true);
+    if (!info || !info->heroProp) {
+        Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) + ": no hero holder");
+        return nullptr;
+    }
+    // Side A's heroes come at the player's level, the others at the enemy's.
+    const BattleVO::HeroInfos* own =
+        battleVO != nullptr && legion->side == 0 ? &battleVO->heroInfosA : nullptr;
+    info->heroProp->level = own != nullptr && !own->empty() && own->front()->heroProp
+                                ? own->front()->heroProp->level
+                                : (battleVO != nullptr ? battleVO->enemyLevel : 1);
+    reliefInfos_.push_back(info);
+    Troop* added = BattleCreator::CreateTroop(cell->GetGameObject(), *troop, legion->side, board, *legion,
+                                              *info, nullptr, info->id);
+    added->legion = legion;
+    added->followCell = cell->GetGameObject();
+    HeroAI* hero = added->hero;
+    hero->heroIndex = static_cast<int>(legion->troops.size());
+    legion->troops.push_back(added);
+    legion->totalTroops.push_back(added);
+    legion->heroes.push_back(hero);
+    hero->isPvP = battleVO != nullptr && BattleUtility::IsBattlePvP(battleVO->battleType);
+    legion->SetEnemey(static_cast<UnitAI*>(hero));
+    for (Legion* enemy : legion->enemyLegions) enemy->SetEnemey(legion);
+    hero->SetInitializeInitBuff();
+    hero->NotifyHeroEnter();
+    return hero;
 }
 
 int BattleWorld::PauseBattle(int type, bool pauseTime) {

@@ -28,6 +28,7 @@ class BattleVO;
 class Board;
 class EffectEntry;
 class HeroAI;
+class HeroInfo;
 class Legion;
 class RefTroopControl;
 class ReplayController;
@@ -105,6 +106,7 @@ public:
     void BattleIdle(bool idle) { pause = idle; }
     void SetInCinema(bool on) override;
     void IdleBeforeBattle(bool idle) override;
+    HeroAI* AddReliefHero(UnitAI* legion, const TroopData* troop, int cell) override;
 
     Engine::Vector3 GetRevivePoint(int side) override;
     static void ClearNowReviveKey(std::vector<RevivepointData>& points);
@@ -141,6 +143,7 @@ private:
     void StepUnit(BaseAI* unit, bool late);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
     std::vector<std::pair<Legion*, int>> idleListeners_;
+    std::vector<std::shared_ptr<HeroInfo>> reliefInfos_; // the relief heroes' holders
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

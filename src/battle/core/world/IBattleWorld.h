@@ -9,6 +9,9 @@
 namespace Vek::Module::Battle {
 
 class BaseAI;
+class HeroAI;
+class TroopData;
+class UnitAI;
 
 class IBattleWorld {
 public:
@@ -28,6 +31,12 @@ public:
     virtual void SetInCinema(bool /*on*/) {}
     // Before the battle: the clock stands and the world idles the fight's start.
     virtual void IdleBeforeBattle(bool /*idle*/) {}
+    // A relief troop joins the legion at the formation cell (an order number): its hero,
+    // at its side's level, fights the enemy legions' heroes and they it. None when the
+    // formation has no such cell or the record no hero.
+    virtual HeroAI* AddReliefHero(UnitAI* /*legion*/, const TroopData* /*troop*/, int /*cell*/) {
+        return nullptr;
+    }
 };
 
 } // namespace Vek::Module::Battle

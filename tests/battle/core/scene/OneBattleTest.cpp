@@ -9,6 +9,7 @@
 
 #include "BattleRun.h"
 
+#include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/model/BattlePause.h"
@@ -190,6 +191,44 @@ TEST_P(OneBattleTest, AQuickResultAtStepNEndsAsAHeadlessRunSwitchedAtStepN) {
         return std::make_tuple(run.digests, run.vo.resultVO.isWin, run.vo.resultVO.star);
     };
     EXPECT_EQ(switched(true), switched(false));
+}
+
+// Relief troops called in by side A at step 200 (one to a free cell, one to a cell the
+// formation lacks): shown with the banner held, and headless, they are the same battle;
+// the hero comes, walks, is marked a relief hero and the relief pause is released.
+TEST(ReliefBattleTest, ARelievedBattleIsOneBattleShownOrHeadless) {
+    auto run = [](bool shown) {
+        auto presenter = std::make_shared<RecordingPresenter>();
+        presenter->holdFrames = 5;
+        if (shown) BattlePresenter::Use(presenter);
+        BattleRun battle({.fixture = "battle_5v5_lord", .seed = 44, .logicOnly = !shown});
+        ReliefData relief;
+        relief.occasion = EffectOccasion::Hit;
+        relief.target = EffectTarget::Caster;
+        battle.beforeDigest = [&battle, &relief] {
+            if (BattleUtility::battleTime == nullptr || BattleUtility::battleTime->timeStamp != 200) return;
+            relief.reliefs = {{}, {}};
+            relief.reliefs[0].troop = battle.data->legionA->troops[0];
+            relief.reliefs[0].formationCell = 7;
+            relief.reliefs[1].troop = battle.data->legionA->troops[1];
+            relief.reliefs[1].formationCell = 99;
+            HitVO hit;
+            hit.caster = battle.world->legionA->heroes[0];
+            EffectUtils::PlayEffect(EffectOccasion::Hit, relief, hit);
+        };
+        for (int frame = 0; battle.ends == 0 && frame < kBudget; ++frame) {
+            presenter->Tick();
+            battle.world->Frame();
+        }
+        BattlePresenter::Use(nullptr);
+        EXPECT_EQ(battle.ends, 1);
+        EXPECT_EQ(battle.world->legionA->heroes.size(), 6u) << "one relief hero came";
+        EXPECT_TRUE(battle.world->legionA->heroes.back()->isRelief);
+        EXPECT_FALSE(battle.vo.pauseVO.IsPaused()) << "the relief pause was released";
+        EXPECT_EQ(presenter->Count("Hold"), shown ? 1 : 0) << "the banner, shown only";
+        return std::make_tuple(battle.digests, battle.vo.resultVO.isWin, battle.vo.resultVO.star);
+    };
+    EXPECT_EQ(run(true), run(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OneBattleTest,
