@@ -592,7 +592,8 @@ void BattleWorld::IdleBeforeBattle(bool idle) {
     BattleIdle(idle);
 }
 
-HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, int order) {
+HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, int order,
+                                   std::shared_ptr<HeroInfo> holder) {
     Legion* legion = legionUnit == legionA ? legionA : legionUnit == legionB ? legionB : nullptr;
     if (legion == nullptr || troop == nullptr || troop->heroData == nullptr) return nullptr;
     FormationCell* cell = legion->Cell(order);
@@ -601,7 +602,8 @@ HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, i
                                  ": the formation has no cell " + std::to_string(order));
         return nullptr;
     }
-    std::shared_ptr<HeroInfo> info = HeroInfo::CreateInstance(troop->heroData->heroId, true);
+    std::shared_ptr<HeroInfo> info =
+        holder ? holder : HeroInfo::CreateInstance(troop->heroData->heroId, true);
     if (!info || !info->heroProp) {
         Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) + ": no hero holder");
         return nullptr;
@@ -609,9 +611,10 @@ HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, i
     // Side A's heroes come at the player's level, the others at the enemy's.
     const BattleVO::HeroInfos* own =
         battleVO != nullptr && legion->side == 0 ? &battleVO->heroInfosA : nullptr;
-    info->heroProp->level = own != nullptr && !own->empty() && own->front()->heroProp
-                                ? own->front()->heroProp->level
-                                : (battleVO != nullptr ? battleVO->enemyLevel : 1);
+    if (!holder)
+        info->heroProp->level = own != nullptr && !own->empty() && own->front()->heroProp
+                                    ? own->front()->heroProp->level
+                                    : (battleVO != nullptr ? battleVO->enemyLevel : 1);
     reliefInfos_.push_back(info);
     Troop* added = BattleCreator::CreateTroop(cell->GetGameObject(), *troop, legion->side, board, *legion,
                                               *info, nullptr, info->id);

@@ -106,7 +106,8 @@ public:
     void BattleIdle(bool idle) { pause = idle; }
     void SetInCinema(bool on) override;
     void IdleBeforeBattle(bool idle) override;
-    HeroAI* AddReliefHero(UnitAI* legion, const TroopData* troop, int cell) override;
+    HeroAI* AddReliefHero(UnitAI* legion, const TroopData* troop, int cell,
+                          std::shared_ptr<HeroInfo> holder = nullptr) override;
 
     Engine::Vector3 GetRevivePoint(int side) override;
     static void ClearNowReviveKey(std::vector<RevivepointData>& points);

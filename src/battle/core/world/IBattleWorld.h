@@ -4,12 +4,14 @@
 
 #include "engine/scene/Vector.h"
 
+#include <memory>
 #include <vector>
 
 namespace Vek::Module::Battle {
 
 class BaseAI;
 class HeroAI;
+class HeroInfo;
 class TroopData;
 class UnitAI;
 
@@ -32,9 +34,10 @@ public:
     // Before the battle: the clock stands and the world idles the fight's start.
     virtual void IdleBeforeBattle(bool /*idle*/) {}
     // A relief troop joins the legion at the formation cell (an order number): its hero,
-    // at its side's level, fights the enemy legions' heroes and they it. None when the
-    // formation has no such cell or the record no hero.
-    virtual HeroAI* AddReliefHero(UnitAI* /*legion*/, const TroopData* /*troop*/, int /*cell*/) {
+    // from the given holder or at its side's level, fights the enemy legions' heroes and
+    // they it. None when the formation has no such cell or the record no hero.
+    virtual HeroAI* AddReliefHero(UnitAI* /*legion*/, const TroopData* /*troop*/, int /*cell*/,
+                                  std::shared_ptr<HeroInfo> /*holder*/ = nullptr) {
         return nullptr;
     }
 };

@@ -12,11 +12,15 @@
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/legion/RefTroopControl.h"
 #include "battle/core/model/BattlePause.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/world/BattleHolds.h"
 #include "battle/core/world/BattleTime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +233,38 @@ TEST(ReliefBattleTest, ARelievedBattleIsOneBattleShownOrHeadless) {
         return std::make_tuple(battle.digests, battle.vo.resultVO.isWin, battle.vo.resultVO.star);
     };
     EXPECT_EQ(run(true), run(false));
+}
+
+// The reference hero comes once, after side A's lord has finished its first skill, at
+// the cell of its range type (the fallback cell past the row's end), alike shown and headless.
+TEST(ReliefBattleTest, TheReferenceHeroComesAfterTheLordsFirstSkill) {
+    struct Case {
+        std::vector<int> cells;
+        int cell;
+    };
+    for (const Case& c : {Case{{4, 1, 7}, 4}, Case{{}, RefTroopControl::kFallbackCell}}) {
+        Engine::Scene scene;
+        auto* control = Engine::GameObject::Create("ref")->AddComponent<RefTroopControl>();
+        control->heroPositions = c.cells;
+        EXPECT_EQ(control->CellOf(static_cast<int>(HeroRangeType::Melee)), c.cell);
+    }
+    auto run = [](bool shown) {
+        BattleRun battle({.fixture = "battle_5v5_lord", .seed = 45, .logicOnly = !shown});
+        battle.data->legionA->refTroop = battle.data->legionA->troops[1];
+        battle.vo.refHeroInfoA = HeroInfo::CreateInstance(102, true);
+        battle.Frames(1);
+        RefTroopControl* control = battle.world->refTroopControl;
+        EXPECT_NE(control, nullptr);
+        if (control == nullptr) return std::make_tuple(battle.digests, false, 0, std::size_t{0});
+        control->heroPositions = {4, 1, 7};
+        control->ListenToLords();
+        battle.RunShown(kBudget);
+        return std::make_tuple(battle.digests, battle.vo.resultVO.isWin, battle.vo.resultVO.star,
+                               battle.world->legionA->heroes.size());
+    };
+    const auto shown = run(true);
+    EXPECT_EQ(std::get<3>(shown), 6u) << "the reference hero came once";
+    EXPECT_EQ(shown, run(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OneBattleTest,
