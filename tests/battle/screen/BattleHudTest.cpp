@@ -159,6 +159,7 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     SkillData first, second, third;
     MasterAI* lord = GameObject::Create("Lord")->AddComponent<MasterAI>();
     lord->masterSkills = {&first, &second, &third};
+    lord->ResetMasterSkillState(3); // as the battle world resets every lord
     lord->mp = lord->mpMax = 100.0;
     control->InitSkillDataList({&first, &second, &third}, nullptr, lord, 1);
     control->masterMp = 100.0;

@@ -110,7 +110,8 @@ TEST_F(ShownBattleViewTest, TheDrawnBattleIsTheHeadlessBattleAndShowsMapFiguresA
         while (run.ends == 0 && frames < kBudget) {
             Frame(run);
             ++frames;
-            for (BaseAI* unit : run.world->allUnits)
+            // The world's snapshot may hold casts destroyed at the frame's end; the registry does not.
+            for (BaseAI* unit : BaseAI::AllUnits)
                 if (auto* fighter = dynamic_cast<UnitAI*>(unit))
                     if (AvatarSprite* figure = view->FigureOf(*fighter))
                         flashes += figure->isPlayDamage ? 1 : 0;

@@ -1,8 +1,13 @@
 #include "battle/ai/effects/EffectUtils.h"
 
+#include "battle/ai/effects/CasterEffect.h"
+#include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/effects/DamageEffect.h"
+#include "battle/ai/effects/GaugeEffects.h"
 #include "battle/ai/effects/HealEffects.h"
+#include "battle/ai/effects/Marks.h"
 #include "battle/ai/effects/ModifierEffects.h"
+#include "battle/ai/effects/ReliefEffect.h"
 #include "battle/ai/effects/StandingEffects.h"
 #include "battle/ai/effects/StateEffects.h"
 #include "battle/ai/units/BattlePresenter.h"
@@ -28,11 +33,13 @@ HeroAI* AsHero(UnitAI* unit) { return unit != nullptr ? unit->AsHero() : nullptr
 
 bool IsPresent(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
 
-void DamageStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void DamageStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse& mark) {
     DamageParam param;
     param.hitVO = &hit;
     param.caster = AsHero(hit.caster);
     param.target = unit.AsHero();
+    if (const auto* modify = dynamic_cast<const ModifyDamageData*>(mark.med); modify && mark.info)
+        param.factor = modify->factorRepl.GetValue(mark.info->stacks);
     DamageEffect(static_cast<const DamageData&>(repl)).Start(param);
 }
 
@@ -52,92 +59,94 @@ ShieldParam ShieldParamOf(HitVO& hit, UnitAI& unit) {
     return param;
 }
 
-BuffParam BuffParamOf(HitVO& hit, UnitAI& unit, bool targetMustBeCaster) {
+BuffParam BuffParamOf(HitVO& hit, UnitAI& unit, bool targetMustBeCaster, const MarkUse& mark) {
     BuffParam param;
     param.caster = targetMustBeCaster ? &unit : hit.caster;
     param.target = &unit;
     param.hitVO = &hit;
-    if (hit.minfo != nullptr && !hit.minfo->empty()) param.minfo = hit.minfo->front();
+    param.minfo = mark.info;
+    if (const auto* modify = dynamic_cast<const ModifyBuffData*>(mark.med); modify && mark.info)
+        param.duration = modify->durationRepl.GetValue(mark.info->stacks);
     return param;
 }
 
-void BuffStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void BuffStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse& mark) {
     const auto& record = static_cast<const BuffData&>(repl);
-    Buff::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster));
+    Buff::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster, mark));
 }
 
-void BuffStackStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void BuffStackStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse& mark) {
     const auto& record = static_cast<const BuffStackData&>(repl);
-    BuffStack::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster));
+    BuffStack::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster, mark));
 }
 
-void HealStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void HealStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     HealEffect(static_cast<const HealData&>(repl)).Start(DamageParamOf(hit, unit));
 }
 
-void ShieldStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void ShieldStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (unit.AsHero() == nullptr) return;
     ShieldEffect::Launch(static_cast<const ShieldData&>(repl), ShieldParamOf(hit, unit));
 }
 
-void HealShieldStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void HealShieldStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (unit.AsHero() == nullptr) return;
     HealShieldEffect::Launch(static_cast<const HealShieldData&>(repl), ShieldParamOf(hit, unit), hit);
 }
 
-void PropertyStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void PropertyStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     PropertyEffect::Launch(static_cast<const PropertyEffectData&>(repl), hit, AsHero(hit.caster),
                            unit.AsHero());
 }
 
-void PurgeStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void PurgeStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     PurgeEffect::Start(static_cast<const PurgeDate&>(repl), DamageParamOf(hit, unit));
 }
 
-void ReviveStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void ReviveStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     ReviveEffect::Start(static_cast<const ReviveData&>(repl), DamageParamOf(hit, unit));
 }
 
-void StateStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void StateStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     StateEffect::Start(static_cast<const StateEffectData&>(repl), hit, hit.caster, &unit,
                        occasion == EffectOccasion::BuffFirstAdd);
 }
 
-void SoulChainStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void SoulChainStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (unit.AsHero() == nullptr) return;
     SoulChainEffect::Launch(static_cast<const SoulChainData&>(repl), ShieldParamOf(hit, unit));
 }
 
-void UnyieldingStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void UnyieldingStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (unit.AsHero() == nullptr) return;
     UnyieldingEffect::Launch(static_cast<const UnyieldingData&>(repl), ShieldParamOf(hit, unit));
 }
 
-void HurtExStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void HurtExStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (unit.AsHero() == nullptr) return;
     HurtExEffect::Launch(static_cast<const HurtExData&>(repl), ShieldParamOf(hit, unit));
 }
 
-void FactorStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void FactorStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (unit.AsHero() == nullptr) return;
     FactorEffect::Launch(static_cast<const FactorEffectData&>(repl), ShieldParamOf(hit, unit));
 }
 
-void DamageModStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void DamageModStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     // Only the unit the figure is being delivered to.
     if (!hit.hasDamageVO || hit.damageVO.victim != &unit) return;
     DamageModEffect::Start(static_cast<const DamageModData&>(repl), DamageParamOf(hit, unit));
 }
 
-void DamagePreModStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void DamagePreModStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     DamagePreModEffect::Start(static_cast<const DamagePreModData&>(repl), DamageParamOf(hit, unit));
 }
 
-void FxStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit) {
+void FxStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     BattlePresenter::Current().Visual(&static_cast<const FxData&>(repl), unit);
 }
 
-void MasterFxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+void MasterFxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (hit.caster == nullptr || !hit.caster->IsMaster()) {
         Core::Debugger::LogError("Caster " +
                                  std::string(hit.caster ? hit.caster->GetGameObject()->Name() : "null") +
@@ -147,11 +156,47 @@ void MasterFxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& u
     BattlePresenter::Current().Visual(&static_cast<const FxData&>(repl), unit);
 }
 
-void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit) {
+void MarkStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    MarkEffect::Launch(static_cast<const MarkData&>(repl), hit.carryBuff, &unit, hit.caster);
+}
+
+void CinemaStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
+    const auto& record = static_cast<const CinemaEffectData&>(repl);
+    // A record waiting for a death plays at no other death meanwhile.
+    if (occasion == EffectOccasion::Die && CinemaEffect::IsDelayPending(record)) return;
+    CinemaEffectParam param;
+    param.casterLegion = hit.caster != nullptr ? hit.caster->legion : nullptr;
+    param.hitVO = &hit;
+    param.occasion = occasion;
+    CinemaEffect::Play(record, param);
+}
+
+void ReliefStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
+    ReliefEffect::Start(static_cast<const ReliefData&>(repl), AsHero(hit.caster));
+}
+
+void CasterStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    CasterEffect::Start(static_cast<const CasterEffectData&>(repl), DamageParamOf(hit, unit));
+}
+
+void LockGauseStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
+    LockGauseEffect::Start(static_cast<const LockGauseEffectData&>(repl), hit.caster);
+}
+
+void MasterMpChangeStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    MasterMpChangeEffect::Start(static_cast<const MasterMpChangeData&>(repl), AsHero(hit.caster),
+                                unit.AsHero());
+}
+
+void LegendStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    LegendEffect::Start(static_cast<const LegendData&>(repl), unit.AsHero());
+}
+
+void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     BattlePresenter::Current().PopUp(unit, static_cast<const TextEffectData&>(repl).text);
 }
 
-using StartRoutine = void (*)(EffectOccasion, HitVO&, const EffectData&, UnitAI&);
+using StartRoutine = void (*)(EffectOccasion, HitVO&, const EffectData&, UnitAI&, const MarkUse&);
 
 // The start routine of each dispatched kind; a kind whose effect is not built has none
 // and reports the missing routine.
@@ -177,6 +222,13 @@ const std::array<StartRoutine, kStartedKinds>& StartTable() {
         t[static_cast<int>(EffectKind::FactorEffect)] = FactorStart;
         t[static_cast<int>(EffectKind::DamageMod)] = DamageModStart;
         t[static_cast<int>(EffectKind::DamagePreMod)] = DamagePreModStart;
+        t[static_cast<int>(EffectKind::Mark)] = MarkStart;
+        t[static_cast<int>(EffectKind::CasterEffect)] = CasterStart;
+        t[static_cast<int>(EffectKind::CinemaEffect)] = CinemaStart;
+        t[static_cast<int>(EffectKind::Relief)] = ReliefStart;
+        t[static_cast<int>(EffectKind::LockGause)] = LockGauseStart;
+        t[static_cast<int>(EffectKind::MasterMpChange)] = MasterMpChangeStart;
+        t[static_cast<int>(EffectKind::Legend)] = LegendStart;
         return t;
     }();
     return table;
@@ -269,12 +321,15 @@ void EffectUtils::PlayEffect(EffectOccasion occasion, const EffectData& effect, 
             continue;
         }
         if (!CheckTrigger(occasion, effect, hit, unit)) continue;
-        const EffectData* repl = SelectRandomEffect(effect);
+        const EffectData* repl = nullptr;
+        const MarkUse mark = HandleMarkReplace(effect, hit, *unit, repl);
+        if (repl != nullptr) repl = SelectRandomEffect(*repl);
         if (repl == nullptr) {
-            Core::Debugger::LogError("A random choice of " + std::string(effect.Name()) + " has no effect");
+            Core::Debugger::LogError("A mark's replacement or a random choice of " +
+                                     std::string(effect.Name()) + " has no effect");
             continue;
         }
-        EffectStart(occasion, hit, *repl, *unit);
+        EffectStart(occasion, hit, *repl, *unit, mark);
     }
 }
 
@@ -343,7 +398,22 @@ const EffectData* EffectUtils::SelectRandomEffect(const EffectData& effect) {
     return &effect;
 }
 
-void EffectUtils::EffectStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit) {
+MarkUse EffectUtils::HandleMarkReplace(const EffectData& effect, const HitVO& hit, const UnitAI& unit,
+                                       const EffectData*& repl) {
+    repl = &effect;
+    if (hit.minfo == nullptr) return {};
+    for (MarkInfo* info : *hit.minfo) {
+        if (info == nullptr) break;
+        if (info->carrierUnitID != unit.uniqueId) continue;
+        const ModifyEffectData* med = info->SeekModifier(&effect);
+        if (const auto* replace = dynamic_cast<const ReplaceEffectData*>(med)) repl = replace->replacement;
+        return {info, med};
+    }
+    return {};
+}
+
+void EffectUtils::EffectStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit,
+                              const MarkUse& mark) {
     const int kind = static_cast<int>(repl.kind());
     StartRoutine routine =
         kind >= 0 && kind < kStartedKinds ? StartTable()[static_cast<std::size_t>(kind)] : nullptr;
@@ -352,7 +422,7 @@ void EffectUtils::EffectStart(EffectOccasion occasion, HitVO& hit, const EffectD
                                  " effectName: " + std::string(repl.Name()));
         return;
     }
-    routine(occasion, hit, repl, unit);
+    routine(occasion, hit, repl, unit, mark);
 }
 
 std::vector<UnitAI*> EffectUtils::GetRandomUnits(const std::vector<UnitAI*>& allUnits, int aoeparam,

@@ -13,8 +13,16 @@ namespace Vek::Module::Battle {
 
 class EffectData;
 class HitVO;
+class MarkInfo;
+class ModifyEffectData;
 class UnitAI;
 class TriggerData;
+
+// The mark of the strike carried by the unit played on, and its modifier of the record.
+struct MarkUse {
+    MarkInfo* info = nullptr;
+    const ModifyEffectData* med = nullptr;
+};
 
 class EffectUtils {
 public:
@@ -23,7 +31,12 @@ public:
     static void PlayEffect(EffectOccasion occasion, const EffectData& effect, HitVO& hit);
     static std::vector<UnitAI*> GetEffectTargets(const EffectData& effect, const HitVO& hit);
     static const EffectData* SelectRandomEffect(const EffectData& effect);
-    static void EffectStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit);
+    static void EffectStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit,
+                            const MarkUse& mark = {});
+    // The first of the strike's marks carried by the unit, with its modifier of the record;
+    // repl becomes the modifier's replacement when it is one, else the record.
+    static MarkUse HandleMarkReplace(const EffectData& effect, const HitVO& hit, const UnitAI& unit,
+                                     const EffectData*& repl);
 
     static bool CheckTrigger(EffectOccasion occasion, const EffectData& effect, HitVO& hit, UnitAI* unit);
     static bool IsTrigger(UnitAI* unit, const EffectData& effect, const TriggerData& trigger, HitVO& hit);

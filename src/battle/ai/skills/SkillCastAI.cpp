@@ -67,9 +67,63 @@ void SkillCastAI::StartRoutine() {
         CastFromWave = true;
         hitVO.mainTarget = waveTarget;
     }
-    // Marks come with the lord's mark system; until then the record's own override holds.
-    GenTargetOverride();
+    UpdateMarkInfo();
 }
+
+void SkillCastAI::UpdateMarkInfo() {
+    marks = MarkSystem::Battle().GetSkillMark(caster, skillData);
+    hitVO.minfo = marks.get();
+    if (!marks) {
+        GenTargetOverride();
+        return;
+    }
+    for (MarkInfo* info : *marks) {
+        if (info == nullptr) break;
+        if (info->data != nullptr && info->data->targetoverride.active &&
+            !BaseAI::IsNothing(info->carrierUnit)) {
+            tover = info->data->targetoverride;
+            marked = info->carrierUnit;
+            hasTover = true;
+            return;
+        }
+    }
+    if (!hasTover) GenTargetOverride();
+}
+
+namespace {
+// A mark that asks for it refreshes the owner's attack skills as it comes and goes.
+[[maybe_unused]] const bool kAttackMarksWired = [] {
+    MarkEffect::refreshAttackMarks = [](UnitAI& owner) {
+        HeroAI* hero = owner.AsHero();
+        if (hero == nullptr) return;
+        for (SkillAI* attack : {hero->attackAIBase, hero->attackAIEx})
+            if (auto* cast = dynamic_cast<SkillCastAI*>(attack); cast != nullptr && !BaseAI::IsNothing(cast))
+                cast->UpdateMarkInfo();
+    };
+    return true;
+}();
+
+// A cast of its own for every CastSkill: named after the record, under the battle's
+// root, gone when it completes.
+[[maybe_unused]] const bool kCastSkillWired = [] {
+    HeroAI::makeCast = [](const SkillData& record, HeroAI& caster, bool isSubSkill,
+                          UnitAI* waveTarget) -> SkillAI* {
+        Engine::GameObject* object =
+            Engine::GameObject::Create(std::string(record.Name()), BattleUtility::BattleObject());
+        auto* cast = object->AddComponent<SkillCastAI>();
+        cast->isAttack = false;
+        cast->isSubSkill = isSubSkill;
+        cast->skillData = &record;
+        cast->autoDestroy = true;
+        cast->effects = record.effects;
+        cast->caster = &caster;
+        cast->waveTarget = waveTarget;
+        cast->pauseOthersAI = !isSubSkill && caster.pauseOthersAI;
+        return cast;
+    };
+    return true;
+}();
+} // namespace
 
 void SkillCastAI::Begin(UnitAI* on) {
     target = on;

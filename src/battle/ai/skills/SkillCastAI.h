@@ -6,6 +6,7 @@
 // the battle step length, so a paused clock stands every cast still. The view hears of
 // a cast only through the presenter.
 
+#include "battle/ai/effects/Marks.h"
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/HitVO.h"
@@ -42,9 +43,10 @@ public:
     TargetOverride tover;
     bool hasTover = false;
     UnitAI* marked = nullptr;
-    UnitAI* extnTarget = nullptr;
     bool CastFromWave = false;
     int pauseId = 0;
+    // The live marks of the caster's root on this skill (shared with the strike context).
+    std::shared_ptr<MarkSystem::Places> marks;
 
     ~SkillCastAI() override;
 
@@ -63,6 +65,9 @@ public:
     SkillCastAI* MakeCopyTo(Engine::GameObject& object) const;
     // Builds the target override from the record (a cast from a wave searches nothing).
     void GenTargetOverride();
+    // Takes the marks on the skill: the first carried mark with an active override aims
+    // the cast at its carrier; without marks the record's own override holds.
+    void UpdateMarkInfo();
     void Pause() { enabled(false); }
     void Resume() { enabled(true); }
 

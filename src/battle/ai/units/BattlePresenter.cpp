@@ -4,6 +4,8 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/units/UnitAI.h"
+#include "battle/core/world/BattleHolds.h"
+#include "battle/core/world/BattleUtility.h"
 
 namespace Vek::Module::Battle {
 
@@ -21,6 +23,38 @@ IBattlePresenter& BattlePresenter::Current() {
 std::shared_ptr<IBattlePresenter> BattlePresenter::Use(std::shared_ptr<IBattlePresenter> presenter) {
     std::swap(current_, presenter);
     return presenter;
+}
+
+void BattlePresenter::ShowHold(const std::string& kind, const std::string& what, std::function<void()> then) {
+    const int token = BattleHolds::Begin(std::move(then));
+    if (BattleUtility::LogicOnly) {
+        BattleHolds::Release(token);
+        return;
+    }
+    Current().Hold(kind, what, [token] { BattleHolds::Release(token); });
+}
+
+void RecordingPresenter::Hold(const std::string& kind, const std::string& what,
+                              std::function<void()> release) {
+    Log("Hold", 0, kind + " " + what);
+    if (holdFrames <= 0) {
+        release();
+        return;
+    }
+    holds_.emplace_back(holdFrames, std::move(release));
+}
+
+void RecordingPresenter::Tick() {
+    std::vector<std::function<void()>> due;
+    for (auto it = holds_.begin(); it != holds_.end();) {
+        if (--it->first <= 0) {
+            due.push_back(std::move(it->second));
+            it = holds_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& release : due) release();
 }
 
 void RecordingPresenter::Log(const std::string& call, int id, const std::string& argument) {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Vector.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ public:
     // The aim marker of a cast on its main target, until the cast's first hit or break.
     virtual void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) = 0;
     virtual void AimGone(const SkillAI& cast) = 0;
+    // A cut-scene step, a banner or a wait of the view: the battle takes no step until
+    // release is called (once). A view that shows none releases at once.
+    virtual void Hold(const std::string& /*kind*/, const std::string& /*what*/,
+                      std::function<void()> release) {
+        release();
+    }
 };
 
 class HeadlessPresenter final : public IBattlePresenter {
@@ -93,12 +100,19 @@ public:
     void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) override;
     void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
     void AimGone(const SkillAI& cast) override;
+    // Logs "Hold 0 <kind> <what>" and keeps the battle held for holdFrames calls of Tick.
+    void Hold(const std::string& kind, const std::string& what, std::function<void()> release) override;
+    int holdFrames = 0;
+    // One displayed frame: the holds whose frames ran out are released, oldest first.
+    void Tick();
+    std::size_t HoldsShowing() const { return holds_.size(); }
 
     // How many logged lines begin with the call's name.
     int Count(const std::string& call) const;
 
 private:
     void Log(const std::string& call, int id, const std::string& argument);
+    std::vector<std::pair<int, std::function<void()>>> holds_;
 };
 
 // The presenter of the running battle; the headless one until a view installs its own.
@@ -107,6 +121,9 @@ public:
     static IBattlePresenter& Current();
     // Installs a presenter (none goes back to the headless one); answers the previous.
     static std::shared_ptr<IBattlePresenter> Use(std::shared_ptr<IBattlePresenter> presenter);
+    // Holds the battle for a view's item; then runs between two steps once the view
+    // released it, or at once headless (the view is then not told).
+    static void ShowHold(const std::string& kind, const std::string& what, std::function<void()> then);
 
 private:
     static std::shared_ptr<IBattlePresenter> current_;

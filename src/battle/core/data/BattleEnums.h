@@ -261,6 +261,9 @@ enum class StateEffectType : int {
 enum class CalType : int { MinHp = 0, MinHpPer = 1 };
 enum class WaveType : int { AttackTarget = 0, Forward = 1 };
 enum class MasterType : int { AllianceMaster = 0, EnemyMaster = 1 };
+// Where a caster effect's temporary copy stands, and who casts for a buff-carried one.
+enum class CasterPosition : int { Caster = 0, Target = 1 };
+enum class CasterSpecify : int { Default = 0, BuffSource = 1 };
 enum class RestrictType : int { Above = 0, Below = 1 };
 enum class ValueOf : int { CasterHpMax = 0, TargetHpMax = 1 };
 enum class OperandType : int { HeroProp = 0, HeroStatus = 1, Calculate = 2, Value = 3 };

@@ -9,6 +9,7 @@
 #include "engine/scene/Vector.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -199,6 +200,36 @@ public:
 };
 
 // Reinforcements entering the battle.
+enum class CinemaStepTarget : int { Hero = 0, Alliances = 1, Enemies = 2, Master = 3 };
+enum class DialogType : int { Bubble = 0, Bust = 1, Face = 2, Guide = 3 };
+
+// One step of a cut-scene: what is shown over whose heads.
+class CinemaStepData : public BattleRecord {
+public:
+    VEK_BATTLE_RECORD(CinemaStepData)
+    int heroId = 0;
+    int heroside = 0;
+    CinemaStepTarget target = CinemaStepTarget::Hero;
+    int masterSkillIndex = 0;
+    int times = 1;
+    float lastTime = 1.0f;
+    std::string text; // a text holding "cinema" is a key of the localised table
+    DialogType dialogType = DialogType::Bubble;
+    int bustId = 0;
+    std::string audioKey;
+    bool isFlip = false;
+};
+
+// A scripted cut-scene inside a battle.
+class CinemaEffectData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(CinemaEffectData)
+    VEK_EFFECT_KIND(CinemaEffect)
+    bool isLogic() const override { return false; }
+    bool isDelay = true; // at Die: played once the hero's death has completed
+    std::vector<CinemaStepData> CinemaSteps;
+};
+
 class ReliefData : public EffectData {
 public:
     VEK_BATTLE_RECORD(ReliefData)
@@ -404,7 +435,15 @@ class CasterEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(CasterEffectData)
     VEK_EFFECT_KIND(CasterEffect)
+    float probability = 1.0f;
     SkillData* skillData = nullptr;
+    bool forkCaster = true;
+    CasterPosition forkCasterPosition = CasterPosition::Caster;
+    CasterSpecify casterSpecify = CasterSpecify::Default;
+    bool CastFromWave = false;
+
+    // A copy for one hero's skills, named after this one with "clone" appended.
+    std::unique_ptr<CasterEffectData> Clone() const;
 };
 
 class ChainData : public EffectData {

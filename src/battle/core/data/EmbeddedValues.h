@@ -118,6 +118,11 @@ public:
     float basevalue = 0.0f;
     float param0 = 0.0f;
     float param1 = 0.0f;
+
+    // The value at a stack count: linear in the stacks, else the base value.
+    float GetValue(int stacks) const {
+        return functype == FloatFunc::LINEAR ? basevalue + param0 * static_cast<float>(stacks) : basevalue;
+    }
 };
 
 // One attribute offset of a damage definition: attribute id and value.

@@ -505,8 +505,13 @@ std::vector<RecordSchema> BuildSchemas() {
         add(EffectBase(b, 5));
     }
     {
-        auto b = S<CasterEffectData, PB::CasterEffectData_>().F(1, &CasterEffectData::skillData);
-        add(EffectBase(b, 2));
+        // The caster's choice and the cast from a wave are not stored: read records keep their defaults.
+        auto b = S<CasterEffectData, PB::CasterEffectData_>()
+                     .F(1, &CasterEffectData::probability)
+                     .F(2, &CasterEffectData::forkCasterPosition)
+                     .F(3, &CasterEffectData::skillData)
+                     .F(4, &CasterEffectData::forkCaster);
+        add(EffectBase(b, 5));
     }
     {
         auto b = S<ChainData, PB::ChainData_>()

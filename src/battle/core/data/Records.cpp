@@ -15,7 +15,13 @@ std::shared_ptr<AvatarData> AvatarDataLoader::avatarData() const {
 
 std::unique_ptr<FormationData> FormationData::Clone() const { return std::make_unique<FormationData>(*this); }
 
-int SkillData::GetInstId() {
+std::unique_ptr<CasterEffectData> CasterEffectData::Clone() const {
+    auto copy = std::make_unique<CasterEffectData>(*this);
+    copy->name = std::string(Name()) + "clone";
+    return copy;
+}
+
+int SkillData::GetInstId() const {
     static int counter = 0;
     if (instId == -1) instId = ++counter;
     return instId;

@@ -81,10 +81,10 @@ public:
     bool Active = false;
     std::vector<FxData*> masterModels;
     std::vector<EffectData*> effects;
-    int instId = -1;
+    mutable int instId = -1; // given on first use; not part of the record's content
 
     // The record's run-time number, given from one process-wide counter on first request.
-    int GetInstId();
+    int GetInstId() const;
 };
 
 // Area shape on the board.

@@ -302,6 +302,7 @@ MasterAI* BattleCreator::CreateMaster(const MasterData& masterData, int side, Le
     lord->legion = &legion;
     lord->mpMax = masterData.mpMax;
     lord->masterSkills.assign(masterData.skills.begin(), masterData.skills.end());
+    lord->ResetMasterSkillState(static_cast<int>(masterData.skills.size()));
     lord->buffContainer = object->AddComponent<BuffContainer>();
     object->AddComponent<BotAI>();
     return lord;

@@ -67,6 +67,8 @@ void Legion::SetEnemey(Legion* enemeyLegion) {
     if (enemeyLegion == nullptr) return;
     enemies.assign(enemeyLegion->heroes.begin(), enemeyLegion->heroes.end());
     const std::vector<UnitAI*> allies(heroes.begin(), heroes.end());
+    // The legion sees its own side as its units do (cut-scenes pick heroes through it).
+    alliances = allies;
     auto arm = [&](UnitAI* unit) {
         unit->enemies = enemies;
         unit->alliances = allies;

@@ -70,7 +70,7 @@ public:
 
     void NotifyBattleReady(int currentBattle);
     void NotifyBattleStart(int current);
-    void NotifyMasterSkill(int index);
+    void NotifyMasterSkill(int index) override;
     void NotifyBattleEnd(bool isWin);
     void NotifyBattleNext();
 

@@ -1,37 +1,63 @@
 #pragma once
-// The relief-troop controller's seat in the battle world: it is told the legions of
-// each wave and whether the fight is on. Bringing the relief heroes in belongs to the
-// skill code, which completes this controller.
+// The reference-hero controller: when the battle request names a reference hero for a
+// side, that hero joins its side once, right after the side's lord has finished its
+// first skill, at the formation cell constant row 576 gives its range type (cell 5
+// when the row is too short). A lord who never casts brings none; between two waves
+// of a campaign (Out) the lord's first skill brings none either.
 
+#include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
 
 namespace Vek::Module::Battle {
 
 class BattleVO;
+class HeroAI;
+class HeroInfo;
 class Legion;
 class LegionData;
+class MasterAI;
+class TroopData;
 
 class RefTroopControl : public Engine::Component {
 public:
     enum State { Enter = 0, Out = 1 };
+    static constexpr int kCellsRow = 576;
+    static constexpr int kFallbackCell = 5;
 
     Legion* legionA = nullptr;
     Legion* legionB = nullptr;
     BattleVO* battleVO = nullptr;
-    const LegionData* legionDataA = nullptr;
-    const LegionData* legionDataB = nullptr;
+    const TroopData* troopDataA = nullptr;
+    const TroopData* troopDataB = nullptr;
     State state = Out;
+    MasterAI* masterA = nullptr;
+    MasterAI* masterB = nullptr;
+    // Formation cell per hero range type.
+    std::vector<int> heroPositions;
 
-    void Init(Legion* a, Legion* b, BattleVO* record, const LegionData* dataA, const LegionData* dataB) {
-        SetLegion(a, b);
-        battleVO = record;
-        legionDataA = dataA;
-        legionDataB = dataB;
-    }
+    void Init(Legion* a, Legion* b, BattleVO* record, const LegionData* dataA, const LegionData* dataB);
+    // Each lord's first finished skill lets its side's reference hero in.
+    void ListenToLords();
     void SetLegion(Legion* a, Legion* b) {
         legionA = a;
         legionB = b;
     }
+    bool battleHasRef() const;
+    // The formation cell of a range type by the row, the fallback past its end.
+    int CellOf(int rangeType) const;
+    HeroAI* CreatHero(Legion* legion, const TroopData* troop, std::shared_ptr<HeroInfo> record);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void CreateRef(bool sideA);
+    Engine::ListenerId listenA_ = 0;
+    Engine::ListenerId listenB_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace Vek::Module::Battle

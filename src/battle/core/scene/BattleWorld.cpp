@@ -2,6 +2,7 @@
 
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/layout/Formation.h"
 #include "battle/core/legion/BattleCreator.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/legion/RefTroopControl.h"
@@ -12,6 +13,7 @@
 #include "battle/core/units/Board.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/units/Troop.h"
+#include "battle/core/world/BattleHolds.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
@@ -58,6 +60,17 @@ void EachTroopHero(Legion* legion, F&& visit) {
 
 HeroAI* SiegeHero(const Legion* legion) {
     return legion != nullptr && legion->siege != nullptr ? legion->siege->hero : nullptr;
+}
+
+// A lord's skills and library for one battle: its side's records, none cast yet.
+void ResetLord(Legion* legion, const LegionData* data) {
+    if (legion == nullptr || legion->master == nullptr) return;
+    MasterAI* lord = legion->master;
+    lord->masterSkills.clear();
+    if (data != nullptr && data->masterData != nullptr)
+        lord->masterSkills.assign(data->masterData->skills.begin(), data->masterData->skills.end());
+    lord->ResetMasterSkillState(static_cast<int>(lord->masterSkills.size()));
+    lord->libraryData = data != nullptr ? data->libraryData : nullptr;
 }
 
 bool HasPausedState(const BattleVO* record) { return record != nullptr && record->pauseVO.IsPaused(); }
@@ -182,7 +195,10 @@ void BattleWorld::UnbindIdle(Legion* legion) {
 void BattleWorld::Frame() {
     // The world starts in its own first step, like every object, so a battle settled
     // headless from its start steps the same objects as a shown one.
-    if (BattleUtility::pause.globalPause != 0) return;
+    if (BattleUtility::pause.globalPause != 0 || BattleHolds::Suspended()) return;
+    // What the view released since the last frame goes on before the next step.
+    BattleHolds::RunReleased();
+    if (BattleHolds::Suspended()) return;
     SyncUnitAI();
     Forward();
 }
@@ -234,6 +250,8 @@ void BattleWorld::Forward() {
     // Manual casts of a replay land after the step's updates, at the frame they were made.
     if (replayControl != nullptr) replayControl->ApplyDueSteps();
     if (OnStepped) OnStepped();
+    // Holds released within the step (headless ones at once) go on after its digest.
+    BattleHolds::RunReleased();
 }
 
 void BattleWorld::OnStateChange() {
@@ -408,6 +426,8 @@ void BattleWorld::InitializeNextBattle() {
                                           nullptr);
     MarkPvP(legionB);
     if (legionB != nullptr) legionB->SetAutoPlay(battleVO->isAutoPlayB);
+    // Each wave's lord is a new one.
+    ResetLord(legionB, wave);
     SetBattleLoots();
     if (battleData->optionalData != nullptr) {
         RemoveOptionalData();
@@ -471,6 +491,9 @@ int BattleWorld::SettleHeadless() {
             if (troop->hero != nullptr) troop->hero->autoPlay = true;
         }
     }
+    // No view waits any more: what the shown battle held goes on now.
+    BattleHolds::ReleaseAll();
+    BattleHolds::RunReleased();
     int i = 0;
     for (; i < _qrCycles; ++i) {
         if (state() == BattleState::END) break;
@@ -552,6 +575,62 @@ void BattleWorld::GlobalResume(int type) {
         battleVO->isBackground = false;
         if (battleVO->OnResume) battleVO->OnResume();
     }
+}
+
+void BattleWorld::SetInCinema(bool on) {
+    if (battleVO != nullptr) battleVO->isInCinema = on;
+    if (battleTime != nullptr) battleTime->isIncinema = on;
+}
+
+void BattleWorld::IdleBeforeBattle(bool idle) {
+    if (battleTime != nullptr) {
+        if (idle)
+            battleTime->Pause();
+        else
+            battleTime->Resume();
+    }
+    BattleIdle(idle);
+}
+
+HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, int order,
+                                   std::shared_ptr<HeroInfo> holder) {
+    Legion* legion = legionUnit == legionA ? legionA : legionUnit == legionB ? legionB : nullptr;
+    if (legion == nullptr || troop == nullptr || troop->heroData == nullptr) return nullptr;
+    FormationCell* cell = legion->Cell(order);
+    if (cell == nullptr) {
+        Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) +
+                                 ": the formation has no cell " + std::to_string(order));
+        return nullptr;
+    }
+    std::shared_ptr<HeroInfo> info =
+        holder ? holder : HeroInfo::CreateInstance(troop->heroData->heroId, true);
+    if (!info || !info->heroProp) {
+        Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) + ": no hero holder");
+        return nullptr;
+    }
+    // Side A's heroes come at the player's level, the others at the enemy's.
+    const BattleVO::HeroInfos* own =
+        battleVO != nullptr && legion->side == 0 ? &battleVO->heroInfosA : nullptr;
+    if (!holder)
+        info->heroProp->level = own != nullptr && !own->empty() && own->front()->heroProp
+                                    ? own->front()->heroProp->level
+                                    : (battleVO != nullptr ? battleVO->enemyLevel : 1);
+    reliefInfos_.push_back(info);
+    Troop* added = BattleCreator::CreateTroop(cell->GetGameObject(), *troop, legion->side, board, *legion,
+                                              *info, nullptr, info->id);
+    added->legion = legion;
+    added->followCell = cell->GetGameObject();
+    HeroAI* hero = added->hero;
+    hero->heroIndex = static_cast<int>(legion->troops.size());
+    legion->troops.push_back(added);
+    legion->totalTroops.push_back(added);
+    legion->heroes.push_back(hero);
+    hero->isPvP = battleVO != nullptr && BattleUtility::IsBattlePvP(battleVO->battleType);
+    legion->SetEnemey(static_cast<UnitAI*>(hero));
+    for (Legion* enemy : legion->enemyLegions) enemy->SetEnemey(legion);
+    hero->SetInitializeInitBuff();
+    hero->NotifyHeroEnter();
+    return hero;
 }
 
 int BattleWorld::PauseBattle(int type, bool pauseTime) {
@@ -709,17 +788,9 @@ void BattleWorld::SetBattleLoots() {
 }
 
 void BattleWorld::ResetMasterSkillState() {
-    if (battleData == nullptr || legionA == nullptr || legionA->master == nullptr) return;
-    auto reset = [](Legion* legion, const LegionData* data) {
-        if (legion == nullptr || legion->master == nullptr) return;
-        legion->master->masterSkillIndex = 0;
-        legion->master->masterSkills.clear();
-        if (data != nullptr && data->masterData != nullptr)
-            legion->master->masterSkills.assign(data->masterData->skills.begin(),
-                                                data->masterData->skills.end());
-    };
-    reset(legionA, battleData->legionA);
-    reset(legionB, battleData->legionB());
+    if (battleData == nullptr) return;
+    ResetLord(legionA, battleData->legionA);
+    ResetLord(legionB, battleData->legionB());
 }
 
 void BattleWorld::LoadOptionalData() {

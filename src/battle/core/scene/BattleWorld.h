@@ -28,6 +28,7 @@ class BattleVO;
 class Board;
 class EffectEntry;
 class HeroAI;
+class HeroInfo;
 class Legion;
 class RefTroopControl;
 class ReplayController;
@@ -103,6 +104,10 @@ public:
     void GlobalPause(int type);
     void GlobalResume(int type);
     void BattleIdle(bool idle) { pause = idle; }
+    void SetInCinema(bool on) override;
+    void IdleBeforeBattle(bool idle) override;
+    HeroAI* AddReliefHero(UnitAI* legion, const TroopData* troop, int cell,
+                          std::shared_ptr<HeroInfo> holder = nullptr) override;
 
     Engine::Vector3 GetRevivePoint(int side) override;
     static void ClearNowReviveKey(std::vector<RevivepointData>& points);
@@ -139,6 +144,7 @@ private:
     void StepUnit(BaseAI* unit, bool late);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
     std::vector<std::pair<Legion*, int>> idleListeners_;
+    std::vector<std::shared_ptr<HeroInfo>> reliefInfos_; // the relief heroes' holders
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -33,6 +33,7 @@ std::uint64_t BattleDigest::Compute() {
         fnv.Add(unit->chess ? unit->chess->coord().col : -1);
         unit->AddDigest(fnv);
     }
+    if (addBattleState != nullptr) addBattleState(fnv);
     return fnv.Value();
 }
 

@@ -9,9 +9,13 @@
 
 namespace Vek::Module::Battle {
 
+class DigestSink;
+
 class BattleDigest {
 public:
     static std::uint64_t Compute();
+    // Battle state kept above the units (the marks) adds itself after the units.
+    static inline void (*addBattleState)(DigestSink&) = nullptr;
 };
 
 } // namespace Vek::Module::Battle

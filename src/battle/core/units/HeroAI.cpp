@@ -12,6 +12,7 @@
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/DigestSink.h"
 #include "battle/core/world/HitVO.h"
+#include "battle/core/world/IBattleWorld.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "ui/text/Localized.h"
@@ -126,14 +127,21 @@ void HeroAI::ResetAttackCdMax() {
 }
 
 bool HeroAI::Attack(UnitAI* target) {
-    if (attackCd > 0.0 || (attackAIBase != nullptr && attackAIBase->IsRunning())) return false;
+    if (attackCd > 0.0 || (attackAIBase != nullptr && attackAIBase->IsRunning()) ||
+        (attackAIEx != nullptr && attackAIEx->IsRunning()))
+        return false;
     if (attackAIBase == nullptr) {
         attackAIBase = GetGameObject()->AddComponent<SkillAI>();
         attackAIBase->caster = this;
         attackAIBase->skillData = unitData ? unitData->attackData : nullptr;
-        currentAttack = attackAIBase;
     }
-    attackAIBase->Begin(target);
+    currentAttack = attackAIBase;
+    if (isTriggerAttackEx && attackAIEx != nullptr) {
+        isTriggerAttackEx = false;
+        currentAttack = attackAIEx;
+        damageCount = 0;
+    }
+    currentAttack->Begin(target);
     attackCd = attackCdMax;
     OnAttack.Dispatch(this);
     ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
@@ -164,8 +172,7 @@ void HeroAI::AddEffectEntries(const std::vector<EffectEntry*>* entries) {
                 if (!extraSkillEffects) extraSkillEffects.emplace();
                 // A caster effect is changed by its casts, so each hero casts its own copy.
                 if (auto* caster = dynamic_cast<const CasterEffectData*>(effect)) {
-                    auto copy = std::make_unique<CasterEffectData>(*caster);
-                    copy->name = std::string(caster->Name()) + "clone";
+                    auto copy = caster->Clone();
                     effect = copy.get();
                     clones_.push_back(std::move(copy));
                 }
@@ -204,6 +211,7 @@ void HeroAI::RemoveEffectEntries(const std::vector<EffectEntry*>* entries) {
 void HeroAI::AddDigest(DigestSink& sink) const {
     UnitAI::AddDigest(sink);
     sink.Add(energy);
+    sink.Add((isMpLocked ? 1 : 0) | (isAwake ? 2 : 0) | (isTriggerAttackEx ? 4 : 0));
     // The records are keyed by address, so their times go in sorted, not in map order.
     std::vector<int> castTimes;
     for (const auto& entry : lastCastTime) castTimes.push_back(entry.second);
@@ -287,6 +295,40 @@ void HeroAI::CastDefaultSkill() {
     currentSkill = activeSkill;
     activeSkill->Begin(attackTarget);
     UpdateMpAura();
+}
+
+SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterSkillIndex,
+                           bool isLibrarySkill, bool isProxyCaster, UnitAI* target) {
+    if (record == nullptr || makeCast == nullptr) return nullptr;
+    if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling())
+        return nullptr;
+    if (!isProxyCaster && IsSilenced()) return nullptr;
+    if (!isSubSkill) {
+        if (state() != UnitState::COMBAT || mp < mpMax) return nullptr;
+        OnSkillCastExt.Dispatch(this, masterSkillIndex);
+        if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
+        isCastingSkill = true;
+        isAttackCastingSkill = true;
+        isCastingSuccess = false;
+        ChangeGauge(-mpMax);
+        if (unitData != nullptr && record == unitData->skillViolet) energy = 0.0;
+        if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
+            currentAttack->state(SkillState::IDLE);
+    }
+    SkillAI* cast = makeCast(*record, *this, isSubSkill, isSubSkill ? target : nullptr);
+    if (cast == nullptr) return nullptr;
+    if (const auto* lord = dynamic_cast<const MasterData*>(unitData); lord != nullptr && !isLibrarySkill) {
+        const auto sex = static_cast<std::size_t>(lord->sex);
+        if (lord->sex >= 0 && sex < record->masterModels.size() && record->masterModels[sex] != nullptr)
+            cast->effects.push_back(record->masterModels[sex]);
+    }
+    if (!isSubSkill) {
+        currentSkill = cast;
+        if (extraSkillEffects)
+            cast->effects.insert(cast->effects.end(), extraSkillEffects->begin(), extraSkillEffects->end());
+    }
+    cast->Begin(isSubSkill ? target : attackTarget);
+    return cast;
 }
 
 void HeroAI::Pause() {

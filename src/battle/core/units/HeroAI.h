@@ -85,7 +85,7 @@ public:
 
     void NobifyBattleReady(int current) { OnBattleReady.Dispatch(current); }
     void NotifyBattleStart(int current) { OnBattleStart.Dispatch(current); }
-    void NotifyMasterSkill(int index) { AfterMasterSkill.Dispatch(index); }
+    void NotifyMasterSkill(int index) override { AfterMasterSkill.Dispatch(index); }
     void NotifyBattleEnd(bool isWin) { OnBattleEnd.Dispatch(isWin); }
     void NotifyHeroEnter() { OnHeroEnter.Dispatch(); }
 
@@ -104,6 +104,9 @@ public:
                                               bool legend, bool skillExUnlocked, bool red, int upstepLevel);
     bool isViolet = false;
     bool isLegend = false;
+    // A legend hero awakened by its legend effect; its next basic attack is the extra one.
+    bool isAwake = false;
+    bool isTriggerAttackEx = false;
     bool isSkillEx = false;
     bool isRedHero = false;
     int upstepLevel = 0;
@@ -112,6 +115,16 @@ public:
     // the gauge.
     virtual void CastDefaultSkill();
     bool IsCasting() const;
+    // Makes the cast object of a CastSkill; the skill code installs it (none: no cast).
+    static inline SkillAI* (*makeCast)(const SkillData& record, HeroAI& caster, bool isSubSkill,
+                                       UnitAI* waveTarget) = nullptr;
+    // One cast of the record on a cast object of its own. Refused (none) outside the
+    // fight, under silence unless a proxy cast, and for a main cast out of COMBAT or
+    // short of a full gauge. A main cast empties the gauge, sets the casting flags and
+    // becomes the unit's current skill; a sub-skill touches none of them. A lord's cast
+    // that is not a library skill carries the lord's model visual of the record.
+    SkillAI* CastSkill(const SkillData* record, bool isSubSkill, int masterSkillIndex, bool isLibrarySkill,
+                       bool isProxyCaster, UnitAI* target);
 
     void Pause() override;
     void Resume() override;

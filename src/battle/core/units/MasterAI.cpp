@@ -1,21 +1,100 @@
 #include "battle/core/units/MasterAI.h"
 
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/DigestSink.h"
+#include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
+
+#include <algorithm>
+
 namespace Vek::Module::Battle {
 
+namespace {
+
+std::vector<int> ReadLibraryTimes() {
+    if (!Core::ConfigManager::instance) return {};
+    const auto table = Core::ConfigManager::instance->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+    const std::span<const std::int32_t> values =
+        Core::ConstVars(table.get()).GetIntValues(MasterAI::kLibraryTimesRow);
+    return {values.begin(), values.end()};
+}
+
+} // namespace
+
+void MasterAI::ResetMasterSkillState(int count) {
+    masterSkillStates.assign(static_cast<std::size_t>(std::max(count, 0)), false);
+    libraryCD = 0.0f;
+    _libraryNum = 0;
+    libraryTimes = ReadLibraryTimes();
+    timesShortLogged_ = false;
+}
+
+bool MasterAI::CheckMasterSkillState(int index) const {
+    return !IsMasterSkill(index) || masterSkillStates[static_cast<std::size_t>(index)];
+}
+
 bool MasterAI::CanCastSkill() const {
-    return mp >= mpMax && masterSkillIndex < static_cast<int>(masterSkills.size());
+    if (mp < mpMax || masterSkills.empty()) return false;
+    return std::find(masterSkillStates.begin(), masterSkillStates.end(), false) != masterSkillStates.end();
 }
 
 void MasterAI::CastNextMasterSkill() {
-    if (CanCastSkill() && CastMasterSkill(masterSkillIndex)) ++masterSkillIndex;
+    if (mp < mpMax) return;
+    for (std::size_t i = 0; i < masterSkillStates.size(); ++i)
+        if (!masterSkillStates[i]) {
+            CastMasterSkill(static_cast<int>(i));
+            return;
+        }
 }
 
 bool MasterAI::CastMasterSkill(int index) {
-    if (mp < mpMax || index < 0 || index >= static_cast<int>(masterSkills.size())) return false;
-    OnSkillCastExt.Dispatch(this, index);
-    ChangeGauge(-mpMax);
-    NotifyMasterSkill(index);
+    if (!IsMasterSkill(index) || mp < mpMax) return false;
+    masterSkillStates[static_cast<std::size_t>(index)] = true;
+    CastSkill(masterSkills[static_cast<std::size_t>(index)], false, index, false, false, nullptr);
+    if (legion != nullptr) legion->NotifyMasterSkill(index);
     return true;
+}
+
+void MasterAI::ReplaySetSkillState(int index) {
+    if (IsMasterSkill(index)) masterSkillStates[static_cast<std::size_t>(index)] = true;
+}
+
+void MasterAI::DoUpdate() {
+    HeroAI::DoUpdate();
+    if (libraryData == nullptr || _libraryNum >= static_cast<int>(libraryData->skills.size())) return;
+    if (_libraryNum >= static_cast<int>(libraryTimes.size())) {
+        if (!timesShortLogged_) {
+            timesShortLogged_ = true;
+            Core::Debugger::LogError("Constant row 1105 holds " + std::to_string(libraryTimes.size()) +
+                                     " library times for " + std::to_string(libraryData->skills.size()) +
+                                     " library skills: the skills without a time are not cast");
+        }
+        return;
+    }
+    if (libraryCD > -1.0f && BattleUtility::battleTime != nullptr)
+        libraryCD += BattleUtility::battleTime->deltaTime();
+    if (libraryCD > static_cast<float>(libraryTimes[static_cast<std::size_t>(_libraryNum)])) {
+        if (const SkillData* skill = libraryData->skills[static_cast<std::size_t>(_libraryNum)])
+            CastSkill(skill, true, 1, true, false, nullptr);
+        ++_libraryNum;
+    }
+}
+
+void MasterAI::CastSkillPost(bool) {
+    // The lord's own end of a cast: no refund, no success notice, no break text.
+    isCastingSkill = false;
+    OnSkillpost.Dispatch(this);
+}
+
+void MasterAI::AddDigest(DigestSink& sink) const {
+    HeroAI::AddDigest(sink);
+    sink.Add(static_cast<int>(masterSkillStates.size()));
+    for (bool cast : masterSkillStates) sink.Add(cast ? 1 : 0);
+    sink.Add(_libraryNum);
+    sink.Add(libraryCD);
 }
 
 } // namespace Vek::Module::Battle

@@ -1,6 +1,8 @@
 #pragma once
-// The least form of the lord's unit: a hero whose full gauge casts its master skills
-// in turn. The skill code completes the casts.
+// The lord: a unit on no board cell whose only actions are skills. Each master skill
+// can be cast once per battle on a full gauge (by the button, auto-play or a replay);
+// the side's library skills are cast one after another at the battle times of constant
+// row 1105, without a gauge.
 
 #include "battle/core/units/HeroAI.h"
 
@@ -8,21 +10,49 @@
 
 namespace Vek::Module::Battle {
 
+class LibraryData;
 class SkillData;
 
 class MasterAI : public HeroAI {
 public:
+    // Constant row of the library skills' casting times (seconds, one per skill).
+    static constexpr int kLibraryTimesRow = 1105;
+
     std::vector<const SkillData*> masterSkills;
-    int masterSkillIndex = 0;
+    // True once that master skill was cast (or, in a replay, marked) in this battle.
+    std::vector<bool> masterSkillStates;
+    int _libraryNum = 0;
+    const LibraryData* libraryData = nullptr;
+    // Battle seconds counted for the library; counting stops at -1 or less.
+    float libraryCD = 0.0f;
+    // Row 1105 as read at the reset; a skill past its end is never cast.
+    std::vector<int> libraryTimes;
 
     bool IsMaster() const override { return true; }
+    void DoUpdate() override;
+    void CastSkillPost(bool isBreak) override;
+    void AddDigest(DigestSink& sink) const override;
 
-    // A full gauge and a skill left to cast.
+    // Once per battle, with the number of master skills: all uncast, the library time
+    // at 0 and its casting times read.
+    void ResetMasterSkillState(int count);
+    // Cast, or not a master skill's index (a used button either way).
+    bool CheckMasterSkillState(int index) const;
+    // A full gauge, master skills in the record and one of them not cast.
     virtual bool CanCastSkill() const;
-    // Spends the gauge on the next master skill and tells the lord's listeners.
+    // On a full gauge, the first master skill not yet cast.
     virtual void CastNextMasterSkill();
-    // Casts master skill `index` on a full gauge; answers whether it cast.
+    // On a full gauge: marks the skill cast (kept even when the cast is refused), casts
+    // it and tells the side once. Answers whether the skill was marked.
     bool CastMasterSkill(int index);
+    void ReplaySetSkillState(int index);
+
+private:
+    bool IsMasterSkill(int index) const {
+        return index >= 0 && index < static_cast<int>(masterSkills.size()) &&
+               index < static_cast<int>(masterSkillStates.size());
+    }
+    bool timesShortLogged_ = false;
 };
 
 } // namespace Vek::Module::Battle

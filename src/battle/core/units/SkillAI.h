@@ -26,7 +26,8 @@ public:
     bool isAttack = true;
     // The effects a strike applies: the record's and those entries add.
     std::vector<EffectData*> effects;
-    bool broken = false; // the cast was ended by force, as a break
+    bool broken = false;          // the cast was ended by force, as a break
+    UnitAI* extnTarget = nullptr; // a unit an effect aimed the cast at (the Extern anchors)
     // The state the latest per-step update saw (the refund of a broken cast reads it).
     SkillState lastFrameState = SkillState::IDLE;
     Engine::Signal<SkillAI*> OnComplete;

@@ -44,6 +44,7 @@ void UnitAI::AddDigest(DigestSink& sink) const {
 void UnitAI::CastSkillPost(bool) {
     isCastingSuccess = false;
     isCastingSkill = false;
+    OnSkillpost.Dispatch(this);
 }
 
 void UnitAI::Search() {

@@ -143,6 +143,7 @@ public:
     Engine::Signal<UnitAI*> SkillComplete;
     Engine::Signal<UnitAI*> OnAfterAttack;
     Engine::Signal<UnitAI*> OnBreakAction; // a broken PvP cast gave its gauge back
+    Engine::Signal<UnitAI*> OnSkillpost;   // the unit's main cast ended (its POST or a break)
     int SkillUseTime = 0;                  // completed casts of active records
     bool isCastingSkill = false;           // a main cast runs, until its POST
     bool isAttackCastingSkill = false;     // a main cast runs, until its completion
@@ -155,6 +156,9 @@ public:
     virtual HeroAI* AsHero() { return nullptr; }
     virtual const HeroAI* AsHero() const { return nullptr; }
     virtual bool IsMaster() const { return false; }
+    // A lord's skill was cast: a hero raises its AfterMasterSkill, a legion tells its
+    // lord and every troop's hero.
+    virtual void NotifyMasterSkill(int) {}
     // Silence refuses the unit's casts; the skill code's units hold the state.
     virtual bool IsSilenced() const { return false; }
     // Whether the unit is in the effect state (a StateEffectType value).

@@ -1,5 +1,7 @@
 #include "battle/core/world/BattleUtility.h"
 
+#include "battle/core/world/BattleHolds.h"
+
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/model/BattleModel.h"
@@ -38,6 +40,8 @@ void BattleUtility::Clear() {
     uidpool = 0;
     LifeCirclePhase = IdlePhase;
     pause.Reset();
+    BattleHolds::Reset();
+    for (void (*reset)() : clearHooks_) reset();
 }
 
 Engine::GameObject* BattleUtility::BattleObject() {

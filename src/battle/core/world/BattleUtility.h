@@ -83,6 +83,8 @@ public:
     // Forgets the battle's objects, its clock and recorder, restarts the unit ids and resets the pause
     // record; the bundle and the headless switch stay.
     static void Clear();
+    // Battle state kept above this layer (the marks) registers its reset here, run by Clear.
+    static void OnClear(void (*reset)()) { clearHooks_.push_back(reset); }
 
     static BundleProvider* bundleData() { return _bundleData.get(); }
     static void InitializeBundleData(std::shared_ptr<BundleProvider> provider) {
@@ -101,6 +103,7 @@ private:
     static void Call(const std::function<void()>& callback) {
         if (callback) callback();
     }
+    static inline std::vector<void (*)()> clearHooks_;
     static Engine::GameObject* _BattleObject;
     static BattleScreen* _quxo;
 };

@@ -4,11 +4,16 @@
 
 #include "engine/scene/Vector.h"
 
+#include <memory>
 #include <vector>
 
 namespace Vek::Module::Battle {
 
 class BaseAI;
+class HeroAI;
+class HeroInfo;
+class TroopData;
+class UnitAI;
 
 class IBattleWorld {
 public:
@@ -24,6 +29,17 @@ public:
     virtual void ResumeUnits(int /*id*/) {}
     // Where a revived unit of the side stands; a world without revive points answers the origin.
     virtual Engine::Vector3 GetRevivePoint(int /*side*/) { return {}; }
+    // A cut-scene runs: the battle record's and the clock's in-cut-scene marks.
+    virtual void SetInCinema(bool /*on*/) {}
+    // Before the battle: the clock stands and the world idles the fight's start.
+    virtual void IdleBeforeBattle(bool /*idle*/) {}
+    // A relief troop joins the legion at the formation cell (an order number): its hero,
+    // from the given holder or at its side's level, fights the enemy legions' heroes and
+    // they it. None when the formation has no such cell or the record no hero.
+    virtual HeroAI* AddReliefHero(UnitAI* /*legion*/, const TroopData* /*troop*/, int /*cell*/,
+                                  std::shared_ptr<HeroInfo> /*holder*/ = nullptr) {
+        return nullptr;
+    }
 };
 
 } // namespace Vek::Module::Battle

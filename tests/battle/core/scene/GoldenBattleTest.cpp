@@ -29,9 +29,9 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0x7AFD244CD0E58EC7ull, 622, true, 3},
-    {"battle_5v5_lord", 12, 0xFE6E982C483265C4ull, 1088, true, 3},
-    {"battle_3waves", 13, 0x9C08CE5F8CF3DA86ull, 3267, true, 3},
+    {"battle_1v1", 11, 0xE98622738ECA4887ull, 622, true, 3},
+    {"battle_5v5_lord", 12, 0xF8EDBFE5128E0C20ull, 1120, true, 3},
+    {"battle_3waves", 13, 0x5DB869311A435866ull, 3267, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

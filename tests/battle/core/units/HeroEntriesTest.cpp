@@ -190,14 +190,23 @@ TEST_F(HeroEntriesTest, TheBotCastsOnAFullGaugeInCombatOutsideCutScenes) {
     lord->GetGameObject()->AddComponent<BotAI>();
     lord->autoPlay = true;
     lord->masterSkills = {&skill};
+    lord->ResetMasterSkillState(1);
+    // The skill code makes the cast objects; here a bare cast on the lord stands for them.
+    HeroAI::makeCast = [](const SkillData& record, HeroAI& caster, bool, UnitAI*) -> SkillAI* {
+        auto* cast = caster.GetGameObject()->AddComponent<SkillAI>();
+        cast->skillData = &record;
+        cast->caster = &caster;
+        return cast;
+    };
     lord->state(UnitState::COMBAT);
     lord->mp = 100.0;
     int cast = -1;
-    lord->AfterMasterSkill.AddListener([&](int index) { cast = index; });
+    lord->OnSkillCastExt.AddListener([&](UnitAI*, int index) { cast = index; });
     stepper.Step();
     EXPECT_EQ(cast, 0);
     EXPECT_EQ(lord->mp, 0.0);
     EXPECT_FALSE(lord->CanCastSkill());
+    HeroAI::makeCast = nullptr;
 }
 
 TEST_F(HeroEntriesTest, ADeadHeroShowsItsSilverOnThePrizeChannelAndFliesItsItems) {

@@ -1,0 +1,250 @@
+#include "battle/ai/effects/CinemaEffect.h"
+
+#include "battle/ai/effects/EffectUtils.h"
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/model/BattlePause.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/IBattleWorld.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "ui/text/Localized.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+
+namespace {
+
+bool Present(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
+
+IBattleWorld* World() { return BattleUtility::battleSchedular; }
+
+void Marks(bool on) {
+    if (IBattleWorld* world = World()) world->SetInCinema(on);
+}
+
+bool AtBattleEnd(EffectOccasion occasion) {
+    return occasion == EffectOccasion::BattleEnd || occasion == EffectOccasion::BattleWin ||
+           occasion == EffectOccasion::BattleFail;
+}
+
+// The records waiting for a death to complete in the running battle.
+std::vector<const CinemaEffectData*>& Pending() {
+    static std::vector<const CinemaEffectData*> pending;
+    [[maybe_unused]] static const bool hooked = (BattleUtility::OnClear([] { pending.clear(); }), true);
+    return pending;
+}
+
+// A side's heroes as a unit of that side sees them: its allies, or its enemies.
+std::vector<HeroAI*> Heroes(const std::vector<UnitAI*>& units, int side) {
+    std::vector<HeroAI*> out;
+    for (UnitAI* unit : units)
+        if (Present(unit) && unit->side == side && unit->AsHero() != nullptr && !unit->IsMaster())
+            out.push_back(unit->AsHero());
+    return out;
+}
+
+} // namespace
+
+bool CinemaEffect::IsDelayPending(const CinemaEffectData& data) {
+    const auto& pending = Pending();
+    return std::find(pending.begin(), pending.end(), &data) != pending.end();
+}
+
+std::string CinemaEffect::FaceIcon(int bustId) {
+    std::string digits = std::to_string(bustId);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return "e_" + digits;
+}
+
+CinemaEffect::CinemaEffect(const CinemaEffectData& data, const CinemaEffectParam& param,
+                           std::function<void()> onComplete)
+    : data_(data),
+      onComplete_(std::move(onComplete)),
+      legion_(param.casterLegion),
+      isReliefTrigger_(param.isReliefTrigger),
+      occasion_(param.occasion) {
+    if (param.hitVO != nullptr) hit_ = *param.hitVO;
+}
+
+void CinemaEffect::Play(const CinemaEffectData& data, const CinemaEffectParam& param,
+                        std::function<void()> onComplete) {
+    std::make_shared<CinemaEffect>(data, param, std::move(onComplete))->Start();
+}
+
+void CinemaEffect::Start() {
+    if (occasion_ == EffectOccasion::Die && data_.isDelay) {
+        // The record plays again once the death has completed (the view's fade is a
+        // hold); meanwhile it does not play at another death. No marks while waiting.
+        if (IsDelayPending(data_)) return;
+        Pending().push_back(&data_);
+        UnitAI* dying = hit_.caster;
+        const CinemaEffectData* record = &data_;
+        HitVO hit = hit_;
+        BattlePresenter::ShowHold("DeathFade", std::to_string(Present(dying) ? dying->uniqueId : 0),
+                                  [record, hit]() mutable {
+                                      std::erase(Pending(), record);
+                                      EffectUtils::PlayEffect(EffectOccasion::AfterHeroDie, *record, hit);
+                                  });
+        return;
+    }
+    Marks(true);
+    if (!Present(legion_) || data_.CinemaSteps.empty()) {
+        End();
+        return;
+    }
+    auto self = shared_from_this();
+    if (AtBattleEnd(occasion_)) {
+        BattlePresenter::ShowHold("Wait", std::to_string(kBattleEndDelay), [self] {
+            if (!Present(self->legion_)) {
+                self->End();
+                return;
+            }
+            self->PauseAllAI();
+            self->OnCinemaPlayerControl();
+        });
+        return;
+    }
+    PauseAllAI();
+    OnCinemaPlayerControl();
+}
+
+void CinemaEffect::PauseAllAI() {
+    IBattleWorld* world = World();
+    if (world == nullptr) return;
+    if (occasion_ == EffectOccasion::BeforeBattle)
+        world->IdleBeforeBattle(true);
+    else
+        pauseId_ = BattleUtility::PauseBattle(BattlePauseType::Cinema, true);
+}
+
+void CinemaEffect::ResumeAllAI() {
+    IBattleWorld* world = World();
+    if (world == nullptr) return;
+    if (occasion_ == EffectOccasion::BeforeBattle) {
+        world->IdleBeforeBattle(false);
+        return;
+    }
+    if (pauseId_ != 0) BattleUtility::ResumeBattle(BattlePauseType::Cinema, pauseId_);
+    pauseId_ = 0;
+}
+
+void CinemaEffect::OnCinemaPlayerControl() {
+    if (current_ < data_.CinemaSteps.size()) {
+        const CinemaStepData& step = data_.CinemaSteps[current_++];
+        CinemaPlayer(step);
+        return;
+    }
+    if (!isReliefTrigger_) ResumeAllAI();
+    End();
+}
+
+void CinemaEffect::End() {
+    if (ended_) return;
+    ended_ = true;
+    Marks(false);
+    if (onComplete_) onComplete_();
+}
+
+void CinemaEffect::Hold(const std::string& kind, const std::string& what) {
+    auto self = shared_from_this();
+    BattlePresenter::ShowHold(kind, what, [self, step = current_] { self->OnStepControl(step); });
+}
+
+void CinemaEffect::CinemaPlayer(const CinemaStepData& step) {
+    if (step.dialogType == DialogType::Bust) {
+        counting_ = 1;
+        Hold("Bust", std::to_string(step.bustId));
+        return;
+    }
+    const std::optional<std::vector<HeroAI*>> heroes =
+        GetTargetHeroAIList(step.target, step.heroId, step.heroside);
+    if (!heroes || heroes->empty()) {
+        OnCinemaPlayerControl();
+        return;
+    }
+    switch (step.dialogType) {
+        case DialogType::Bubble: {
+            counting_ = static_cast<int>(heroes->size());
+            const std::string text = step.text.find("cinema") != std::string::npos
+                                         ? Utils::Localized::Instance().Replace(step.text)
+                                         : step.text;
+            for (HeroAI* hero : *heroes) Hold("Bubble", std::to_string(hero->uniqueId) + " " + text);
+            return;
+        }
+        case DialogType::Face:
+            // One count for all faces: the first completion goes on, the others only count down.
+            counting_ = 1;
+            for (HeroAI* hero : *heroes)
+                Hold("Face", std::to_string(hero->uniqueId) + " " + FaceIcon(step.bustId));
+            return;
+        case DialogType::Guide:
+            counting_ = static_cast<int>(heroes->size());
+            for (HeroAI* hero : *heroes) {
+                if (step.target != CinemaStepTarget::Hero && !hero->IsMaster())
+                    Core::Debugger::LogError("Cut-scene guide step of a lord skill on " +
+                                             hero->GetGameObject()->Name() + ", who is not a lord");
+                Hold(step.target == CinemaStepTarget::Hero ? "SkillStep" : "MasterSkillStep",
+                     std::to_string(hero->uniqueId) + " " + std::to_string(step.bustId));
+            }
+            return;
+        default:
+            // A kind the view does not know would never complete: skipped like a step without heroes.
+            Core::Debugger::LogError("Cut-scene step of unknown kind " +
+                                     std::to_string(static_cast<int>(step.dialogType)) + " in " +
+                                     std::string(data_.Name()) + " skipped");
+            OnCinemaPlayerControl();
+            return;
+    }
+}
+
+void CinemaEffect::OnStepControl(std::size_t step) {
+    // A late completion of an earlier step (the other faces) must not count down this one.
+    if (step != current_) return;
+    if (counting_-- == 1) OnCinemaPlayerControl();
+}
+
+std::optional<std::vector<HeroAI*>> CinemaEffect::GetTargetHeroAIList(CinemaStepTarget target, int heroId,
+                                                                      int heroSide) const {
+    if (!Present(legion_)) return std::vector<HeroAI*>{};
+    switch (target) {
+        case CinemaStepTarget::Hero: {
+            HeroAI* hero = GetTargetHeroAI(heroId, heroSide);
+            if (hero == nullptr) return std::nullopt;
+            return std::vector<HeroAI*>{hero};
+        }
+        case CinemaStepTarget::Alliances:
+            return Heroes(legion_->alliances, legion_->side);
+        case CinemaStepTarget::Enemies: {
+            std::vector<HeroAI*> out;
+            for (UnitAI* enemy : legion_->enemies)
+                if (Present(enemy) && enemy->AsHero() != nullptr && !enemy->IsMaster())
+                    out.push_back(enemy->AsHero());
+            return out;
+        }
+        case CinemaStepTarget::Master: {
+            HeroAI* lord = GetMasterHero(heroSide);
+            return lord != nullptr ? std::vector<HeroAI*>{lord} : std::vector<HeroAI*>{};
+        }
+        default:
+            return std::vector<HeroAI*>{};
+    }
+}
+
+HeroAI* CinemaEffect::GetTargetHeroAI(int heroId, int heroSide) const {
+    const std::vector<UnitAI*>& units = heroSide == legion_->side ? legion_->alliances : legion_->enemies;
+    for (HeroAI* hero : Heroes(units, heroSide))
+        if (hero->heroId == heroId) return hero;
+    return nullptr;
+}
+
+HeroAI* CinemaEffect::GetMasterHero(int side) const {
+    if (side == legion_->side) return Present(legion_->master) ? legion_->master->AsHero() : nullptr;
+    for (UnitAI* enemy : legion_->enemies)
+        if (Present(enemy) && enemy->side == side && Present(enemy->master)) return enemy->master->AsHero();
+    return nullptr;
+}
+
+} // namespace Vek::Module::Battle

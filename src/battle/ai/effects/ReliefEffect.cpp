@@ -1,0 +1,104 @@
+#include "battle/ai/effects/ReliefEffect.h"
+
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/model/BattlePause.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/units/Troop.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/IBattleWorld.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vek::Module::Battle {
+
+namespace {
+bool Present(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
+} // namespace
+
+UnitAI* ReliefEffect::GetReliefLegion(const ReliefData& data, const HeroAI& caster) {
+    if (data.isSelfSide) return caster.legion;
+    for (const UnitAI* enemy : caster.enemies)
+        if (Present(enemy) && Present(enemy->legion) && enemy->legion->side == data.side)
+            return enemy->legion;
+    return nullptr;
+}
+
+void ReliefEffect::Start(const ReliefData& data, HeroAI* caster) {
+    UnitAI* legion = Present(caster) ? GetReliefLegion(data, *caster) : nullptr;
+    if (!Present(legion) || BattleUtility::battleSchedular == nullptr) {
+        Core::Debugger::LogError("Didn't find the legion to relief troop");
+        return;
+    }
+    std::make_shared<ReliefEffect>(data, legion)->StartAddReliefTroop();
+}
+
+void ReliefEffect::StartAddReliefTroop() {
+    PauseAllAI();
+    auto self = shared_from_this();
+    // A battle in the background shows nothing: the banner waits for the view, which is the wait itself.
+    BattlePresenter::ShowHold("Banner", std::to_string(static_cast<int>(data_.textStyle)),
+                              [self] { self->ReliefEntering(); });
+}
+
+void ReliefEffect::ReliefEntering() {
+    IBattleWorld* world = BattleUtility::battleSchedular;
+    for (const ReliefTroop& relief : data_.reliefs) {
+        HeroAI* hero = world != nullptr && Present(legion_)
+                           ? world->AddReliefHero(legion_, relief.troop, relief.formationCell)
+                           : nullptr;
+        if (hero != nullptr) reliefHeroes.push_back(hero);
+    }
+    if (reliefHeroes.empty()) {
+        ResumeAllAI();
+        return;
+    }
+    auto self = shared_from_this();
+    for (HeroAI* hero : reliefHeroes) {
+        // The walk onto the cell is simulation: both runs arrive at the same step.
+        const auto listener = std::make_shared<Engine::ListenerId>();
+        *listener = hero->OnWaypointComplete.AddListener([self, hero, listener](UnitAI*) {
+            hero->OnWaypointComplete.RemoveListener(*listener);
+            self->ReliefTroopReady(*hero);
+        });
+        std::vector<Engine::Vector3> points;
+        if (Engine::GameObject* cell = hero->troop != nullptr ? hero->troop->followCell : nullptr)
+            points.push_back(cell->Position());
+        if (points.empty()) points.push_back(hero->GetGameObject()->Position());
+        hero->FollowPath(std::move(points), 0);
+    }
+}
+
+void ReliefEffect::ReliefTroopReady(HeroAI& hero) {
+    // Side A's relief heroes with a skill are marked, shown or headless, so stars agree.
+    if (hero.side == 0 && hero.unitData != nullptr && hero.unitData->skillData != nullptr)
+        hero.isRelief = true;
+    if (data_.occasion == EffectOccasion::BeforeBattle)
+        hero.Follow(hero.troop != nullptr ? hero.troop->followCell : nullptr);
+    else
+        hero.Search();
+    if (++enterComp == static_cast<int>(reliefHeroes.size())) ResumeAllAI();
+}
+
+void ReliefEffect::PauseAllAI() {
+    IBattleWorld* world = BattleUtility::battleSchedular;
+    if (world == nullptr) return;
+    if (data_.occasion == EffectOccasion::BeforeBattle)
+        world->IdleBeforeBattle(true);
+    else
+        pauseId_ = BattleUtility::PauseBattle(BattlePauseType::Relief, false);
+}
+
+void ReliefEffect::ResumeAllAI() {
+    IBattleWorld* world = BattleUtility::battleSchedular;
+    if (world == nullptr) return;
+    if (data_.occasion == EffectOccasion::BeforeBattle) {
+        world->IdleBeforeBattle(false);
+        return;
+    }
+    BattleUtility::ResumeBattle(BattlePauseType::Relief, pauseId_);
+    pauseId_ = 0;
+}
+
+} // namespace Vek::Module::Battle

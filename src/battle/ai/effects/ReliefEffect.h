@@ -1,0 +1,38 @@
+#pragma once
+// Relief troops marching onto the field for one side when the record's occasion fires.
+// Everything that decides the battle runs alike shown and headless: the relief pause
+// (or the idle before the battle) from the start, the banner as a hold of the view,
+// the heroes added at their cells and walking their way points as simulation, the
+// relief mark, and the release once the last hero has arrived.
+
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Battle {
+
+class HeroAI;
+class ReliefData;
+class UnitAI;
+
+class ReliefEffect : public std::enable_shared_from_this<ReliefEffect> {
+public:
+    ReliefEffect(const ReliefData& data, UnitAI* legion) : data_(data), legion_(legion) {}
+    static void Start(const ReliefData& data, HeroAI* caster);
+    // The caster's own legion, or the first of its enemies' legions of the record's side.
+    static UnitAI* GetReliefLegion(const ReliefData& data, const HeroAI& caster);
+
+    std::vector<HeroAI*> reliefHeroes;
+    int enterComp = 0;
+
+private:
+    void StartAddReliefTroop();
+    void ReliefEntering();
+    void ReliefTroopReady(HeroAI& hero);
+    void PauseAllAI();
+    void ResumeAllAI();
+    const ReliefData& data_;
+    UnitAI* legion_;
+    int pauseId_ = 0;
+};
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,102 @@
+#include "battle/core/legion/RefTroopControl.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/legion/Legion.h"
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/units/MasterAI.h"
+#include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/IBattleWorld.h"
+#include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+
+void RefTroopControl::Init(Legion* a, Legion* b, BattleVO* record, const LegionData* dataA,
+                           const LegionData* dataB) {
+    SetLegion(a, b);
+    battleVO = record;
+    state = Enter;
+    if (troopDataA == nullptr && troopDataB == nullptr) {
+        troopDataA = dataA != nullptr ? dataA->refTroop : nullptr;
+        troopDataB = dataB != nullptr ? dataB->refTroop : nullptr;
+    }
+    heroPositions.clear();
+    if (Core::ConfigManager::instance) {
+        const auto table =
+            Core::ConfigManager::instance->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+        const auto cells = Core::ConstVars(table.get()).GetIntValues(kCellsRow);
+        heroPositions.assign(cells.begin(), cells.end());
+    }
+    if (heroPositions.empty()) {
+        Core::Debugger::LogError("Constant row 576 (relief cells) missing: no reference hero will come");
+        return;
+    }
+    ListenToLords();
+}
+
+void RefTroopControl::ListenToLords() {
+    Legion* a = legionA;
+    Legion* b = legionB;
+    if (a != nullptr && a->master != nullptr) {
+        masterA = a->master;
+        listenA_ = masterA->OnSkillpost.AddListener([this, alive = alive_](UnitAI*) {
+            if (*alive) CreateRef(true);
+        });
+    }
+    if (b != nullptr && b->master != nullptr) {
+        masterB = b->master;
+        listenB_ = masterB->OnSkillpost.AddListener([this, alive = alive_](UnitAI*) {
+            if (*alive) CreateRef(false);
+        });
+    }
+}
+
+bool RefTroopControl::battleHasRef() const {
+    const IBattleWorld* world = BattleUtility::battleSchedular;
+    return battleVO != nullptr && world != nullptr && (battleVO->isPvP || state == Enter) &&
+           legionA != nullptr && legionB != nullptr;
+}
+
+int RefTroopControl::CellOf(int rangeType) const {
+    return rangeType >= 0 && rangeType < static_cast<int>(heroPositions.size())
+               ? heroPositions[static_cast<std::size_t>(rangeType)]
+               : kFallbackCell;
+}
+
+void RefTroopControl::CreateRef(bool sideA) {
+    // At most once per side, whether or not the hero could come.
+    MasterAI*& lord = sideA ? masterA : masterB;
+    Engine::ListenerId& listener = sideA ? listenA_ : listenB_;
+    if (battleHasRef() && battleVO != nullptr)
+        CreatHero(sideA ? legionA : legionB, sideA ? troopDataA : troopDataB,
+                  sideA ? battleVO->refHeroInfoA : battleVO->refHeroInfoB);
+    if (lord != nullptr) lord->OnSkillpost.RemoveListener(listener);
+    lord = nullptr;
+}
+
+HeroAI* RefTroopControl::CreatHero(Legion* legion, const TroopData* troop, std::shared_ptr<HeroInfo> record) {
+    IBattleWorld* world = BattleUtility::battleSchedular;
+    if (legion == nullptr || troop == nullptr || troop->heroData == nullptr || !record || world == nullptr)
+        return nullptr;
+    if (std::none_of(legion->heroes.begin(), legion->heroes.end(),
+                     [](const HeroAI* hero) { return hero->IsAlive(); }))
+        return nullptr;
+    const int cell = CellOf(static_cast<int>(troop->heroData->rangeType));
+    HeroAI* hero = world->AddReliefHero(legion, troop, cell, std::move(record));
+    if (hero == nullptr) return nullptr;
+    hero->Search();
+    hero->isRelief = true;
+    return hero;
+}
+
+void RefTroopControl::OnDestroy() {
+    // The lords may already be gone with their legions: their listeners just fall silent.
+    *alive_ = false;
+    masterA = masterB = nullptr;
+    Engine::Component::OnDestroy();
+}
+
+} // namespace Vek::Module::Battle

@@ -1,0 +1,183 @@
+// The gauge lock and its release, the lord's gauge gain for either side, the legend
+// awakening, and the caster effect: one draw per start at probability 0 and 1, the
+// forked copy at the target, the buff's caster standing in for a gone source, and the
+// cast at the target of a strike that came from a wave.
+
+#include "../AiField.h"
+
+#include "battle/ai/effects/CasterEffect.h"
+#include "battle/ai/effects/DamageEffect.h"
+#include "battle/ai/effects/EffectUtils.h"
+#include "battle/ai/skills/SkillCastAI.h"
+#include "battle/core/units/Buff.h"
+#include "battle/core/world/BattleRandom.h"
+#include "battle/core/world/HitVO.h"
+#include "tests/data/config/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::AiField;
+
+class GaugeAndCasterTest : public ::testing::Test {
+protected:
+    GaugeAndCasterTest() {
+        a1 = field.Add({"A1", 0, 1, 3});
+        a2 = field.Add({"A2", 0, 1, 4, 100.0, 100.0, 100.0});
+        e1 = field.Add({"E1", 1, 5, 3});
+        lordA = field.Add({"LordA", 0, 0, 0});
+        lordB = field.Add({"LordB", 1, 7, 7});
+        for (UnitAI* unit : {a1, a2}) unit->master = lordA;
+        e1->master = lordB;
+        hit.caster = a1;
+        hit.mainTarget = e1;
+        field.stepper.Step();
+    }
+    // The cast objects made since the field was set up, by their caster's name.
+    std::vector<std::string> Casts() {
+        std::vector<std::string> out;
+        for (BaseAI* unit : BaseAI::AllUnits)
+            if (auto* cast = dynamic_cast<SkillCastAI*>(unit); cast && !BaseAI::IsNothing(cast))
+                out.push_back(cast->caster->GetGameObject()->Name());
+        return out;
+    }
+    int DrawsOf(const std::function<void()>& run) {
+        const std::uint64_t before = field.clock->BattleRandom->State();
+        run();
+        return field.OutputsSince(before);
+    }
+
+    AiField field;
+    HeroAI *a1, *a2, *e1, *lordA, *lordB;
+    HitVO hit;
+};
+
+TEST_F(GaugeAndCasterTest, AGaugeLockAtZeroHoldsTheGaugeUntilAPositiveLockReleasesIt) {
+    LockGauseEffectData lock;
+    lock.target = EffectTarget::Caster;
+    lock.heroId = a2->heroId;
+    lock.heroside = 0;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
+    EXPECT_TRUE(a2->isMpLocked);
+    for (double change : {-40.0, 25.0}) a2->ChangeGauge(change);
+    EXPECT_EQ(a2->mp, 100.0) << "neither loss nor gain while locked";
+    a2->mp = 20.0;
+    lock.mp = 30.0;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
+    EXPECT_FALSE(a2->isMpLocked);
+    EXPECT_EQ(a2->mp, 50.0);
+
+    Core::Testing::LogCapture log;
+    lock.heroId = 999;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
+    EXPECT_EQ(log.Count("You didn't have an availiable target! "), 1);
+    lock.target = EffectTarget::Master;
+    lock.heroside = 1;
+    lock.mp = 0.0f;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
+    EXPECT_TRUE(lordB->isMpLocked) << "the other side's lord, found through the enemies";
+}
+
+TEST_F(GaugeAndCasterTest, TheLordGaugeGainGoesToTheCastersOrTheTargetsLord) {
+    MasterMpChangeData gain;
+    gain.addMp = 15.0f;
+    gain.target = EffectTarget::MainTarget;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, gain, hit);
+    gain.masterState = MasterType::EnemyMaster;
+    gain.addMp = 7.0f;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, gain, hit);
+    EXPECT_EQ(lordA->mp, 15.0);
+    EXPECT_EQ(lordB->mp, 7.0);
+}
+
+TEST_F(GaugeAndCasterTest, OnlyALegendHeroAwakensAndItsNextAttackIsTheExtraOne) {
+    LegendData legend;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, legend, hit);
+    EXPECT_FALSE(e1->isAwake);
+    e1->isLegend = true;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, legend, hit);
+    EXPECT_TRUE(e1->isAwake);
+    EXPECT_TRUE(e1->isTriggerAttackEx);
+    SkillData base, extra;
+    e1->attackAIBase = e1->GetGameObject()->AddComponent<SkillAI>();
+    e1->attackAIBase->skillData = &base;
+    e1->attackAIEx = e1->GetGameObject()->AddComponent<SkillAI>();
+    e1->attackAIEx->skillData = &extra;
+    ASSERT_TRUE(e1->Attack(a1));
+    EXPECT_EQ(e1->currentAttack, e1->attackAIEx);
+    EXPECT_FALSE(e1->isTriggerAttackEx) << "one extra attack per awakening trigger";
+}
+
+TEST_F(GaugeAndCasterTest, EveryStartDrawsOnceAndCastsWhenTheDrawIsBelowTheChance) {
+    SkillData follow;
+    follow.name = "follow";
+    struct Case {
+        float probability;
+        std::size_t casts;
+    };
+    for (const Case c : {Case{0.0f, 0}, Case{1.0f, 1}}) {
+        SCOPED_TRACE(c.probability);
+        CasterEffectData caster;
+        caster.skillData = &follow;
+        caster.forkCaster = false;
+        caster.probability = c.probability;
+        const std::size_t before = Casts().size();
+        EXPECT_EQ(DrawsOf([&] { EffectUtils::PlayEffect(EffectOccasion::Hit, caster, hit); }), 2)
+            << "one double draw, two outputs";
+        EXPECT_EQ(Casts().size() - before, c.casts);
+    }
+    const std::vector<std::string> casts = Casts();
+    ASSERT_FALSE(casts.empty());
+    EXPECT_EQ(casts.back(), "A1") << "the strike's caster casts";
+    EXPECT_EQ(a1->mp, 0.0) << "a sub-skill leaves the gauge alone";
+}
+
+TEST_F(GaugeAndCasterTest, AForkedCopyCastsFromTheTargetWithoutTouchingTheCaster) {
+    SkillData follow;
+    CasterEffectData caster;
+    caster.skillData = &follow;
+    caster.forkCasterPosition = CasterPosition::Target;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, caster, hit);
+    const std::vector<std::string> casts = Casts();
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_EQ(casts[0], "A1_Caster");
+    Engine::GameObject* copy = Engine::GameObject::Find("A1_Caster");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Position().x, e1->GetGameObject()->Position().x);
+    EXPECT_EQ(copy->Position().z, e1->GetGameObject()->Position().z);
+    EXPECT_EQ(a1->currentSkill, nullptr);
+    EXPECT_FALSE(a1->isCastingSkill);
+}
+
+TEST_F(GaugeAndCasterTest, ABuffCarriedCastFallsBackToTheBuffsCasterAndAWaveStrikeAimsAtTheTarget) {
+    SkillData follow;
+    CasterEffectData caster;
+    caster.skillData = &follow;
+    caster.forkCaster = false;
+    caster.casterSpecify = CasterSpecify::BuffSource;
+    BuffData buffRecord;
+    Buff buff(&buffRecord);
+    buff.param.caster = a2;
+    buff.source = nullptr;
+    hit.carryBuff = &buff;
+    hit.buffCarrier = e1;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, caster, hit);
+    ASSERT_EQ(Casts().size(), 1u);
+    EXPECT_EQ(Casts()[0], "A2");
+
+    hit.carryBuff = nullptr;
+    hit.castFromWave = true;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, caster, hit);
+    field.stepper.Step();
+    SkillCastAI* waveCast = nullptr;
+    for (BaseAI* unit : BaseAI::AllUnits)
+        if (auto* cast = dynamic_cast<SkillCastAI*>(unit); cast && cast->caster == a1) waveCast = cast;
+    ASSERT_NE(waveCast, nullptr);
+    EXPECT_TRUE(waveCast->CastFromWave);
+    EXPECT_EQ(waveCast->hitVO.mainTarget, e1);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
