@@ -21,6 +21,9 @@
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleView.h"
 #include "items/forge/ForgeInjectables.h"
+#include "items/gemrefine/GemRefineService.h"
+#include "items/gemrefine/GemRefineTables.h"
+#include "items/gemrefine/GemRefineWindows.h"
 #include "items/horses/HorseFarmItem.h"
 #include "items/sources/SourceWindows.h"
 #include "net/PacketManager.h"
@@ -95,6 +98,8 @@ void RegisterItemParts() {
     Inventory::RegisterBagTemplateComponents();
     Inventory::RegisterSourceTemplateComponents();
     Module::Forge::RegisterForgeTemplateComponents();
+    Core::ConfigManager::AddRegistrar(&Module::GemRefine::RegisterGemRefineTables);
+    Module::GemRefine::RegisterGemRefineTemplateComponents();
 }
 
 void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
@@ -142,6 +147,8 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
         std::shared_ptr<Module::Account::ICurrencyStore>(currency));
     Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(model, currency, time);
     PlugBag(binder, *model, windows);
+    Module::GemRefine::GemRefineWindows::service =
+        binder.GetOrBindSingle<Module::GemRefine::GemRefineService>().get();
 }
 
 } // namespace Vek::App

@@ -52,8 +52,7 @@ TEST(GRFBarRunTest, AForwardRunWrapsAtMostFiveTimesAndEndsOnTheChosenExperience)
     EXPECT_EQ(bar.rollN, 5);
     EXPECT_EQ(bar.totalNum, 590) << "the excess lap is taken out";
     int frames = 0;
-    while (bar.RunBar() && ++frames < 10000) {
-    }
+    while (bar.RunBar() && ++frames < 10000) {}
     EXPECT_EQ(bar.wraps, 5);
     EXPECT_FALSE(bar.runAnimation);
     EXPECT_EQ(bar.shown, 90) << "690 shows 90 of 100";
@@ -79,8 +78,7 @@ TEST(GRFBarRunTest, ABackwardRunToNothingEmptiesTheBar) {
     bar.nowleftNum = 60;
     bar.SetLabel();
     bar.PlayContune(60, false, true, 0);
-    while (bar.RunBar()) {
-    }
+    while (bar.RunBar()) {}
     EXPECT_EQ(bar.nowRollStar, 0);
     EXPECT_EQ(bar.shown, 0);
 }

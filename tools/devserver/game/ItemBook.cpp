@@ -249,6 +249,31 @@ std::vector<Reply> ItemBook::Sell(const std::string& user, const Bytes& body) {
     return {Reply::Of(change.message)};
 }
 
+std::optional<Reply> ItemBook::Apply(const std::string& user, const std::vector<std::uint32_t>& spent,
+                                     const std::map<std::uint32_t, std::int64_t>& stacks) {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    if (found == books_.end()) return std::nullopt;
+    Book& book = found->second;
+    for (const std::uint32_t uid : spent) {
+        const auto item = book.separate.find(uid);
+        if (item == book.separate.end() || item->second.position != 0) return std::nullopt;
+    }
+    for (const auto& [id, delta] : stacks)
+        if (book.stacks[id] + delta < 0) return std::nullopt;
+    Change change;
+    for (const std::uint32_t uid : spent) {
+        book.separate.erase(uid);
+        change.message.remove.push_back(uid);
+    }
+    for (const auto& [id, delta] : stacks) {
+        book.stacks[id] += delta;
+        change.Stack(book, id);
+    }
+    change.message.ver = ++book.ver;
+    return Reply::Of(change.message);
+}
+
 std::vector<Reply> ItemBook::Assemble(const std::string& user, const Bytes& body) {
     std::lock_guard lock(mutex_);
     PB::S_Item_Assemble_0x39 reply;

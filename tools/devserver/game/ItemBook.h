@@ -91,6 +91,10 @@ public:
     // item change message, or none when the user holds too little.
     std::optional<Reply> Purchase(const std::string& user, int slot, std::int64_t amount,
                                   std::uint32_t itemId, std::int64_t count);
+    // Takes the pack items `spent` (uids) and adds `stacks` (item id -> count, negative to
+    // pay); the change message, or none when an item is missing or worn or a stack too small.
+    std::optional<Reply> Apply(const std::string& user, const std::vector<std::uint32_t>& spent,
+                               const std::map<std::uint32_t, std::int64_t>& stacks);
     Book Of(const std::string& user) const;
 
 private:
