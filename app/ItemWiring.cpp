@@ -25,6 +25,8 @@
 #include "items/gemrefine/GemRefineTables.h"
 #include "items/gemrefine/GemRefineWindows.h"
 #include "items/horses/HorseFarmItem.h"
+#include "items/jewels/JewelItem.h"
+#include "items/jewels/SubSysJewel.h"
 #include "items/sources/SourceWindows.h"
 #include "net/PacketManager.h"
 #include "player/CurrencyStore.h"
@@ -149,6 +151,15 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     PlugBag(binder, *model, windows);
     Module::GemRefine::GemRefineWindows::service =
         binder.GetOrBindSingle<Module::GemRefine::GemRefineService>().get();
+    // The craft tiers count every jewel: the mounted ones and the pack's.
+    Module::GemRefine::GemRefineWindows::jewels = [jewels = binder.GetOrBindSingle<Inventory::SubSysJewel>(),
+                                                   pack = binder.GetOrBindSingle<Inventory::SubSysPack>()] {
+        std::vector<std::shared_ptr<Inventory::JewelItem>> all = jewels->ItemList();
+        for (const Inventory::ItemPtr& item : pack->GetItemSorted(Inventory::PackSortType::Pack_Jewel))
+            if (auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(item))
+                all.push_back(std::move(jewel));
+        return all;
+    };
 }
 
 } // namespace Vek::App

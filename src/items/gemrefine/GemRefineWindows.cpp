@@ -3,9 +3,11 @@
 #include "core/InjectItemAttribute.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "items/gemrefine/GemEssenceView.h"
 #include "items/gemrefine/GemRefinePanelView.h"
 #include "items/gemrefine/GemRefineService.h"
 #include "items/gemrefine/GemRefineView.h"
+#include "items/gemrefine/SilkRoadView.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
@@ -39,6 +41,9 @@ void RegisterGemRefineTemplateComponents() {
     UI::RegisterTemplateComponent<GRFItem>("Vek.Module.GemRefine.GRFItem");
     UI::RegisterTemplateComponent<GemRefinePanelView>("Vek.Module.GemRefine.GemRefinePanelView");
     UI::RegisterTemplateComponent<GRFProgressBar>("Vek.Module.GemRefine.GRFProgressBar");
+    UI::RegisterTemplateComponent<GemEssenceView>("Vek.Module.GemRefine.GemEssenceView");
+    UI::RegisterTemplateComponent<SilkRoadView>("Vek.Module.GemRefine.SilkRoadView");
+    UI::RegisterTemplateComponent<SilkRoadItem>("Vek.Module.GemRefine.SilkRoadItem");
 }
 
 } // namespace Vek::Module::GemRefine

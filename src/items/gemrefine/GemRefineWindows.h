@@ -5,10 +5,16 @@
 #include "engine/scene/GameObject.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Engine {
 class TypeRegistry;
+}
+
+namespace Vek::Module::Inventory {
+class JewelItem;
 }
 
 namespace Vek::Module::GemRefine {
@@ -17,6 +23,8 @@ class GemRefineService;
 
 struct GemRefineWindows {
     static inline GemRefineService* service = nullptr;
+    // Every jewel of the store, worn or in the pack.
+    static inline std::function<std::vector<std::shared_ptr<Inventory::JewelItem>>()> jewels;
 
     static void SetLabel(Engine::GameObject* root, const char* path, const std::string& text);
     static void ShowChild(Engine::GameObject* root, const char* path, bool shown);
