@@ -27,9 +27,12 @@
 #include "items/horses/HorseFarmItem.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
+#include "items/jewelview/GemInfo.h"
+#include "items/jewelview/JewelDevourView.h"
 #include "items/sources/SourceWindows.h"
 #include "net/PacketManager.h"
 #include "player/CurrencyStore.h"
+#include "player/account/UserData.h"
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -102,6 +105,7 @@ void RegisterItemParts() {
     Module::Forge::RegisterForgeTemplateComponents();
     Core::ConfigManager::AddRegistrar(&Module::GemRefine::RegisterGemRefineTables);
     Module::GemRefine::RegisterGemRefineTemplateComponents();
+    Inventory::RegisterJewelViewTemplateComponents();
 }
 
 void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
@@ -151,6 +155,9 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     PlugBag(binder, *model, windows);
     Module::GemRefine::GemRefineWindows::service =
         binder.GetOrBindSingle<Module::GemRefine::GemRefineService>().get();
+    Inventory::JewelViewServices::current = {
+        .userData = binder.GetOrBindSingle<Core::UserData>(),
+        .updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>()};
     // The craft tiers count every jewel: the mounted ones and the pack's.
     Module::GemRefine::GemRefineWindows::jewels = [jewels = binder.GetOrBindSingle<Inventory::SubSysJewel>(),
                                                    pack = binder.GetOrBindSingle<Inventory::SubSysPack>()] {

@@ -438,6 +438,9 @@ GameServer::GameServer()
     SetHandler(0x36, [logins](const ClientFrame& frame) {
         return logins->items.Sell(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x35, [logins](const ClientFrame& frame) {
+        return logins->items.JewelDevour(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x51, [logins](const ClientFrame& frame) {
         return logins->merchant.BuyEssence(logins->UserOn(frame.connection), frame.body);
     });
