@@ -61,5 +61,32 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The daily trade from the merchant's menu: the day's quest (1, from the merchant word
+// sent at login) names its three goods; none is handed in yet, so the box stays closed.
+TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/silkroad.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("merchant-trade",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/AnimContainer/Merchant/Horse\n"
+                                           "click ImperialCity/OptionView/Cells/392\n"
+                                           "wait 1\n"
+                                           "expect-text SilkRoad/Steps/Step0/Name Bread x2\n"
+                                           "expect-text SilkRoad/Steps/Step1/Name Wine x1\n"
+                                           "expect-shown SilkRoad/Box/Close\n"
+                                           "expect-gone SilkRoad/Box/Open\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "merchant-trade");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("SilkRoad QuestId = 1"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
