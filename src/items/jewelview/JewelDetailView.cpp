@@ -6,6 +6,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "items/core/IItemSubSys.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewelview/JewelDescription.h"
 #include "items/jewelview/JewelDevourView.h"
@@ -51,6 +52,12 @@ void JewelDetailView::Awake() {
         self, "BtnRefine", [this] { OnClickRefine(); }, this);
     Bind(
         self, "BtnClose", [this] { ClosePanel(); }, this);
+    // A jewel handed as the window's first parameter is shown at once.
+    OnDeferShow.Add([this] {
+        if (parameters && !parameters->empty())
+            if (const auto* item = std::any_cast<ItemPtr>(&parameters->front()))
+                if (auto jewel = std::dynamic_pointer_cast<JewelItem>(*item)) Source(std::move(jewel));
+    });
     Window::Awake();
 }
 
