@@ -21,10 +21,18 @@
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleView.h"
 #include "items/forge/ForgeInjectables.h"
+#include "items/gemrefine/GemRefineService.h"
+#include "items/gemrefine/GemRefineTables.h"
+#include "items/gemrefine/GemRefineWindows.h"
 #include "items/horses/HorseFarmItem.h"
+#include "items/jewels/JewelItem.h"
+#include "items/jewels/SubSysJewel.h"
+#include "items/jewelview/GemInfo.h"
+#include "items/jewelview/JewelDevourView.h"
 #include "items/sources/SourceWindows.h"
 #include "net/PacketManager.h"
 #include "player/CurrencyStore.h"
+#include "player/account/UserData.h"
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -95,6 +103,9 @@ void RegisterItemParts() {
     Inventory::RegisterBagTemplateComponents();
     Inventory::RegisterSourceTemplateComponents();
     Module::Forge::RegisterForgeTemplateComponents();
+    Core::ConfigManager::AddRegistrar(&Module::GemRefine::RegisterGemRefineTables);
+    Module::GemRefine::RegisterGemRefineTemplateComponents();
+    Inventory::RegisterJewelViewTemplateComponents();
 }
 
 void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
@@ -142,6 +153,20 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
         std::shared_ptr<Module::Account::ICurrencyStore>(currency));
     Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(model, currency, time);
     PlugBag(binder, *model, windows);
+    Module::GemRefine::GemRefineWindows::service =
+        binder.GetOrBindSingle<Module::GemRefine::GemRefineService>().get();
+    Inventory::JewelViewServices::current = {
+        .userData = binder.GetOrBindSingle<Core::UserData>(),
+        .updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>()};
+    // The craft tiers count every jewel: the mounted ones and the pack's.
+    Module::GemRefine::GemRefineWindows::jewels = [jewels = binder.GetOrBindSingle<Inventory::SubSysJewel>(),
+                                                   pack = binder.GetOrBindSingle<Inventory::SubSysPack>()] {
+        std::vector<std::shared_ptr<Inventory::JewelItem>> all = jewels->ItemList();
+        for (const Inventory::ItemPtr& item : pack->GetItemSorted(Inventory::PackSortType::Pack_Jewel))
+            if (auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(item))
+                all.push_back(std::move(jewel));
+        return all;
+    };
 }
 
 } // namespace Vek::App

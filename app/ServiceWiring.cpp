@@ -69,6 +69,7 @@
 #include "items/equipment/EquipmentInjectables.h"
 #include "items/equipwin/EquipWindows.h"
 #include "items/forge/ForgeInjectables.h"
+#include "items/gemrefine/GemRefineWindows.h"
 #include "items/horses/HorseInjectables.h"
 #include "items/seals/SealInjectables.h"
 #include "items/sources/SourceWindows.h"
@@ -201,6 +202,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Inventory::RegisterItemSourceInjectables,
         &Module::Forge::RegisterForgeInjectables,
         &Module::Inventory::RegisterEquipWindowInjectables,
+        &Module::GemRefine::RegisterGemRefineInjectables,
         &Module::Inventory::RegisterEquipmentInjectables,
         &Module::Inventory::RegisterAccessoryInjectables,
         &Module::Horse::RegisterHorseInjectables,

@@ -42,6 +42,7 @@
 #include "items/accessories/AccessoryTableRows.h"
 #include "items/core/ItemTables.h"
 #include "items/equipment/EquipmentTableRows.h"
+#include "items/gemrefine/GemRefineTables.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/seals/SealTableRows.h"
 #include "lua/LuaFileSources.h"
@@ -117,6 +118,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Inventory::EquipmentTableRowClasses(),
                           Module::Inventory::AccessoryTableRowClasses(),
                           Module::Seal::SealTableRowClasses(),
+                          Module::GemRefine::GemRefineTableRowClasses(),
                           Module::Vip::VipTableRowClasses(),
                           Module::Hero::HeroTableRowClasses(),
                           Module::Chat::SocialConfigRowClasses(),

@@ -7,6 +7,7 @@
 #include "proto/C_Item_Enchant_0x33.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Item_Exchange_0x3B.h"
+#include "proto/C_Item_JewelDevour_0x35.h"
 #include "proto/C_Item_JewelEquip_0x34.h"
 #include "proto/C_Item_Sell_0x36.h"
 #include "proto/C_Item_Signet_0x2F.h"
@@ -247,6 +248,70 @@ std::vector<Reply> ItemBook::Sell(const std::string& user, const Bytes& body) {
     change.Currency(book, kSilver);
     change.message.ver = ++book.ver;
     return {Reply::Of(change.message)};
+}
+
+std::vector<Reply> ItemBook::JewelDevour(const std::string& user, const Bytes& body) {
+    // The demo's jewel experience table (constant 64); word 0 holds the level in bits 24
+    // to 31 and the experience below.
+    static constexpr std::uint32_t kJewelExp[] = {100, 200, 400, 800, 1600};
+    constexpr std::uint32_t kExpMask = 0xFFFFFF, kFamily = 20;
+    std::lock_guard lock(mutex_);
+    const auto request = PB::DecodeAs<PB::C_Item_JewelDevour_0x35>(body);
+    const auto found = books_.find(user);
+    if (!request || request->type != 0 || found == books_.end()) return {};
+    Book& book = found->second;
+    const auto target = book.separate.find(request->target);
+    if (target == book.separate.end() || target->second.attr.empty()) return {};
+    std::uint32_t experience = target->second.attr[0] & kExpMask;
+    for (const std::uint32_t uid : request->material) {
+        const auto food = book.separate.find(uid);
+        if (uid == request->target || food == book.separate.end() || food->second.position != 0 ||
+            food->second.attr.empty())
+            return {};
+        experience += food->second.attr[0] & kExpMask;
+    }
+    Change change;
+    for (const std::uint32_t uid : request->material) {
+        book.separate.erase(uid);
+        change.message.remove.push_back(uid);
+    }
+    std::uint32_t level = 0;
+    while (level < std::size(kJewelExp) && kJewelExp[level] <= experience) ++level;
+    SeparateItem& jewel = target->second;
+    jewel.id = (jewel.id - 1) / kFamily * kFamily + level;
+    jewel.attr[0] = level << 24 | (experience & kExpMask);
+    PB::Item& record = change.message.separate.emplace_back();
+    record.id = jewel.id;
+    record.uid = request->target;
+    record.attr = jewel.attr;
+    if (jewel.position != 0) record.position(jewel.position);
+    change.message.ver = ++book.ver;
+    return {Reply::Of(change.message)};
+}
+
+std::optional<Reply> ItemBook::Apply(const std::string& user, const std::vector<std::uint32_t>& spent,
+                                     const std::map<std::uint32_t, std::int64_t>& stacks) {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    if (found == books_.end()) return std::nullopt;
+    Book& book = found->second;
+    for (const std::uint32_t uid : spent) {
+        const auto item = book.separate.find(uid);
+        if (item == book.separate.end() || item->second.position != 0) return std::nullopt;
+    }
+    for (const auto& [id, delta] : stacks)
+        if (book.stacks[id] + delta < 0) return std::nullopt;
+    Change change;
+    for (const std::uint32_t uid : spent) {
+        book.separate.erase(uid);
+        change.message.remove.push_back(uid);
+    }
+    for (const auto& [id, delta] : stacks) {
+        book.stacks[id] += delta;
+        change.Stack(book, id);
+    }
+    change.message.ver = ++book.ver;
+    return Reply::Of(change.message);
 }
 
 std::vector<Reply> ItemBook::Assemble(const std::string& user, const Bytes& body) {

@@ -13,6 +13,7 @@
 #include "tools/devserver/game/HorseFarm.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
+#include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
@@ -93,6 +94,7 @@ struct GameServer::Logins {
     HeroArmyDesk army;
     ActivityDesk activities;
     StoreDesk store{items};
+    MerchantDesk merchant{items};
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     BattleDesk battles;
@@ -322,6 +324,8 @@ GameServer::GameServer()
                 replies.push_back(std::move(ready));
             // The formation names heroes of the hero list, so it follows it.
             for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
+            // The merchant's record of the day, as its info reply.
+            for (Reply& merchant : logins->merchant.Info(user)) replies.push_back(std::move(merchant));
             for (Reply& next : logins->activities.LoginReplies(user, Now()))
                 replies.push_back(std::move(next));
             replies.push_back(logins->timed.List(user, Now()));
@@ -377,6 +381,7 @@ GameServer::GameServer()
                                       logins->growth.LoginReplies(user), logins->activities.QuestList(user)))
             replies.push_back(std::move(ready));
         for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
+        for (Reply& merchant : logins->merchant.Info(user)) replies.push_back(std::move(merchant));
         for (Reply& next : logins->activities.LoginReplies(user, Now())) replies.push_back(std::move(next));
         replies.push_back(logins->timed.List(user, Now()));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
@@ -436,6 +441,21 @@ GameServer::GameServer()
     });
     SetHandler(0x36, [logins](const ClientFrame& frame) {
         return logins->items.Sell(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x35, [logins](const ClientFrame& frame) {
+        return logins->items.JewelDevour(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x51, [logins](const ClientFrame& frame) {
+        return logins->merchant.BuyEssence(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x52, [logins](const ClientFrame& frame) {
+        return logins->merchant.Craft(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x53, [logins](const ClientFrame& frame) {
+        return logins->merchant.Info(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x54, [logins](const ClientFrame& frame) {
+        return logins->merchant.DailyTrade(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x55, [logins](const ClientFrame& frame) {
         return logins->items.Collapse(logins->UserOn(frame.connection), frame.body);
@@ -534,6 +554,7 @@ GameServer::GameServer()
         logins->timed.FillDailyData(update.data);
         logins->dungeon.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->trial.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->merchant.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x40, [logins](const ClientFrame& frame) {

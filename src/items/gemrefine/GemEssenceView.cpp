@@ -1,0 +1,200 @@
+#include "items/gemrefine/GemEssenceView.h"
+
+#include "core/CallUtil.h"
+#include "core/Debugger.h"
+#include "engine/ui/UISprite.h"
+#include "items/bag/BagServices.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/SubSysPack.h"
+#include "items/gemrefine/CraftRules.h"
+#include "items/gemrefine/GemRefineService.h"
+#include "items/gemrefine/GemRefineSignal.h"
+#include "items/gemrefine/GemRefineWindows.h"
+#include "items/jewels/JewelItem.h"
+#include "player/props/Prop.h"
+#include "proto/ItemCraftConfig.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "widgets/icons/ItemIcon.h"
+
+#include <cmath>
+
+namespace Vek::Module::GemRefine {
+
+namespace {
+
+std::string Text(int id) { return GemRefineWindows::Text(id); }
+
+std::string Num(std::int64_t n) { return std::to_string(n); }
+
+std::int64_t EssenceHeld(const Core::PB::ItemCraftConfig* craft) {
+    const Inventory::BagServices* services = Inventory::BagServices::current;
+    return craft && services && services->pack ? services->pack->GetItemCountByID(craft->essId(), 0) : 0;
+}
+
+} // namespace
+
+int GemEssenceView::Owned(int g) {
+    int owned = 0;
+    if (GemRefineWindows::jewels)
+        for (const auto& jewel : GemRefineWindows::jewels())
+            if (jewel && jewel->CraftLevel() >= g) owned += static_cast<int>(jewel->Count());
+    return owned;
+}
+
+void GemEssenceView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    GemRefineWindows::OnClick(
+        self, "BtnClose",
+        [] {
+            if (UI::MenuManager* menus = UI::MenuManager::instance) menus->CloseMenu(kMenuId);
+        },
+        this);
+    GemRefineWindows::OnClick(
+        self, "BtnCraft", [this] { OnClickEssence(); }, this);
+    GemRefineWindows::OnClick(
+        self, "BtnTips", [this] { ClickOpenTips(); }, this);
+    GemRefineWindows::OnClick(
+        self, "TipsClickBox", [this] { ClickCloseTips(); }, this);
+    OnDeferShow.Add([this] { Initialization(); });
+    OnDeferHide.Add([this] { OnHideDestroy(); });
+    Window::Awake();
+}
+
+void GemEssenceView::OnDestroy() {
+    OnHideDestroy();
+    if (redraw_) Core::CallUtil::Instance().ClearTimeOut(redraw_);
+    Window::OnDestroy();
+}
+
+void GemEssenceView::Initialization() {
+    OnHideDestroy();
+    craftListener_ = GemRefineSignal::GemRefineCraftSignal.AddListener([this](auto) { OnCraftEssence(); });
+    if (parameters && !parameters->empty())
+        if (const auto* jewel = std::any_cast<std::shared_ptr<Inventory::JewelItem>>(&parameters->front()))
+            gemItem = *jewel;
+    ClickCloseTips();
+    if (!gemItem) return;
+    UpdateLabel();
+    UpdateItemIcon();
+}
+
+void GemEssenceView::OnHideDestroy() {
+    if (craftListener_) GemRefineSignal::GemRefineCraftSignal.RemoveListener(craftListener_);
+    craftListener_ = 0;
+}
+
+void GemEssenceView::Row(int row, const std::string& name, const std::string& value) const {
+    const std::string base = "Rows/Row" + std::to_string(row);
+    GemRefineWindows::SetLabel(GetGameObject(), (base + "/Name").c_str(), name);
+    GemRefineWindows::SetLabel(GetGameObject(), (base + "/Value").c_str(), value);
+}
+
+void GemEssenceView::UpdateLabel() {
+    if (!gemItem) return;
+    Engine::GameObject* self = GetGameObject();
+    GemRefineWindows::SetLabel(self, "LeftName", gemItem->HtmlName());
+    GemRefineWindows::SetLabel(self, "RightName", gemItem->HtmlName());
+    const auto* props = gemItem->BaseProp();
+    const Inventory::PropPtr base = props && !props->empty() ? props->front() : nullptr;
+    const double value = base ? base->pvalue() : 0;
+    const std::string name = base ? base->Name() : std::string();
+    const std::string shown = base ? "+" + base->ValueStr() : std::string();
+    const int c = gemItem->CraftLevel();
+    const float bonus = gemItem->CraftPowerup();
+    Row(0, name, shown);
+    Row(1, Text(STR_CRAFT_LEVEL) + Num(c) + Text(STR_LEVEL_END),
+        "+" + Num(CraftRules::Bonus(value, bonus)) + "(" + Num(static_cast<std::int64_t>(bonus * 100.f)) +
+            "%)");
+    const Core::PB::ItemCraftConfig* craft = gemItem->craftConf;
+    const bool top = !craft || c >= static_cast<int>(craft->levpow.size());
+    for (const char* path : {"Rows/Row2", "Rows/Row3", "UseGem", "UseCaption", "EssenceIcon"})
+        GemRefineWindows::ShowChild(self, path, !top);
+    GemRefineWindows::ShowChild(self, "FullLevel", top);
+    if (top) return;
+    const int next = craft->levpow[static_cast<std::size_t>(c)];
+    Row(2, name, shown);
+    Row(3, Text(STR_CRAFT_LEVEL) + Num(c + 1) + Text(STR_LEVEL_END),
+        "+" + Num(CraftRules::Bonus(value, static_cast<float>(next) / 100.f)) + "(" + Num(next) + "%)");
+    const int cost =
+        c < static_cast<int>(craft->levexp.size()) ? craft->levexp[static_cast<std::size_t>(c)] : 0;
+    GemRefineWindows::SetLabel(
+        self, "UseGem", "x" + Num(cost) + Text(STR_HELD) + Num(EssenceHeld(craft)) + Text(STR_HELD_END));
+}
+
+void GemEssenceView::UpdateItemIcon() {
+    Engine::GameObject* self = GetGameObject();
+    auto* left = self->GetComponentAt<CommonUI::ItemIcon>("LeftIcon");
+    auto* right = self->GetComponentAt<CommonUI::ItemIcon>("RightIcon");
+    auto* essence = self->GetComponentAt<CommonUI::ItemIcon>("EssenceIcon");
+    if (left) left->MItem(gemItem);
+    if (right) right->MItem(gemItem);
+    Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
+    if (essence && factory && gemItem && gemItem->craftConf)
+        essence->MItem(factory->MakeItem(gemItem->craftConf->essId(), 1));
+}
+
+void GemEssenceView::OnClickEssence() {
+    GemRefineService* service = GemRefineWindows::service;
+    if (!gemItem || !service) return;
+    const Core::PB::ItemCraftConfig* craft = gemItem->craftConf;
+    const int c = gemItem->CraftLevel();
+    const std::size_t levels = craft ? craft->levexp.size() : 0;
+    const int cost = craft && c < static_cast<int>(levels) ? craft->levexp[static_cast<std::size_t>(c)] : 0;
+    const int verdict =
+        CraftRules::Check(c, levels, service->GetGemLimitVO(gemItem.get()), &Owned, EssenceHeld(craft), cost);
+    if (verdict == CraftRules::kSend)
+        service->SendCraft(static_cast<int>(gemItem->UniqueId()));
+    else if (verdict != CraftRules::kNothing)
+        Sysmsg::SysmsgManager::Execute(verdict);
+}
+
+void GemEssenceView::OnCraftEssence() {
+    Engine::GameObject* self = GetGameObject();
+    GemRefineWindows::ShowChild(self, "Effect3", false);
+    GemRefineWindows::ShowChild(self, "Effect", true);
+    if (redraw_) Core::CallUtil::Instance().ClearTimeOut(redraw_);
+    redraw_ = Core::CallUtil::Instance().SetTimeOut(
+        [self = Engine::Ref<GemEssenceView>(this)] {
+            GemEssenceView* view = self.Get();
+            if (!view) return;
+            view->redraw_ = 0;
+            view->UpdateLabel();
+            view->UpdateItemIcon();
+            GemRefineWindows::ShowChild(view->GetGameObject(), "Effect3", true);
+        },
+        kRedrawDelay);
+}
+
+void GemEssenceView::ClickOpenTips() {
+    GemRefineService* service = GemRefineWindows::service;
+    Engine::GameObject* self = GetGameObject();
+    if (!service || !gemItem) return;
+    const auto tiers = service->GetGemLimitVOS(gemItem.get());
+    if (const GemRefineCVConfigVO* tier = CraftRules::ShownTier(tiers, &Owned)) {
+        GemRefineWindows::SetLabel(self, "Tips/Name", tier->name);
+        const Core::PB::ItemCraftConfig* craft = gemItem->craftConf;
+        const bool top = !craft || gemItem->CraftLevel() >= static_cast<int>(craft->levpow.size());
+        const int owned = Owned(tier->gemLevel);
+        GemRefineWindows::SetLabel(
+            self, "Tips/Exp",
+            top ? Text(STR_ALREADY_FULL_LEVEL) : Num(owned) + "/" + Num(tier->needForgeGem));
+        if (auto* bar = self->GetComponentAt<Engine::UISprite>("Tips/Slider/Bar"))
+            bar->fillAmount = top || tier->needForgeGem == 0
+                                  ? 1.f
+                                  : static_cast<float>(owned) / static_cast<float>(tier->needForgeGem);
+        GemRefineWindows::SetLabel(self, "Tips/Des1",
+                                   Text(STR_NEED) + Num(tier->needForgeGem) + Text(STR_NEED_END));
+        GemRefineWindows::SetLabel(self, "Tips/Des2",
+                                   Text(STR_CRAFT_LEVEL) + Num(tier->gemLevel) + Text(STR_TIER_END));
+    }
+    GemRefineWindows::ShowChild(self, "Tips", true);
+    GemRefineWindows::ShowChild(self, "TipsClickBox", true);
+}
+
+void GemEssenceView::ClickCloseTips() {
+    GemRefineWindows::ShowChild(GetGameObject(), "Tips", false);
+    GemRefineWindows::ShowChild(GetGameObject(), "TipsClickBox", false);
+}
+
+} // namespace Vek::Module::GemRefine

@@ -1,0 +1,53 @@
+#pragma once
+// The jewel craft window (menu 393): the jewel's attribute with its craft bonus now
+// and at the next craft level, the essence it costs, the craft request after the
+// checks of the guarding tier, and a tooltip with the tier the jewel collection has
+// to reach. The detail window opens it with the jewel as parameter 0.
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+
+namespace Vek::Module::Inventory {
+class JewelItem;
+}
+
+namespace Vek::Module::GemRefine {
+
+class GemEssenceView : public Engine::CloneableComponent<GemEssenceView, UI::Window> {
+public:
+    static constexpr int kMenuId = 393;
+    static constexpr float kRedrawDelay = 0.8f;
+    static constexpr int STR_CRAFT_LEVEL = 290, STR_LEVEL_END = 34, STR_HELD = 723, STR_HELD_END = 131,
+                         STR_ALREADY_FULL_LEVEL = 36, STR_NEED = 791, STR_NEED_END = 792, STR_TIER_END = 793;
+
+    GemEssenceView() = default;
+    GemEssenceView(const GemEssenceView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GemEssenceView"; }
+
+    const std::shared_ptr<Inventory::JewelItem>& Jewel() const { return gemItem; }
+    void UpdateLabel();
+    void UpdateItemIcon();
+    void OnClickEssence();
+    void ClickOpenTips();
+    void ClickCloseTips();
+    // Jewels of the store (worn or not) at craft level g or more, by their counts.
+    static int Owned(int g);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Initialization();
+    void OnHideDestroy();
+    void OnCraftEssence();
+    void Row(int row, const std::string& name, const std::string& value) const;
+
+    std::shared_ptr<Inventory::JewelItem> gemItem;
+    Engine::ListenerId craftListener_ = 0;
+    int redraw_ = 0;
+};
+
+} // namespace Vek::Module::GemRefine

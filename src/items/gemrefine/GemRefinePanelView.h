@@ -1,0 +1,99 @@
+#pragma once
+// The essence panel (menu 391) of one offered jewel family: how much essence to make,
+// the family's jewels (the automatic choice fills the first essence's worth), the
+// chosen experience on a lap-by-lap bar, and the make request. Clicks are debounced.
+
+#include "items/core/IItemSubSys.h"
+#include "items/gemrefine/EssenceChoice.h"
+#include "ui/framework/MView.h"
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <vector>
+
+namespace Vek::Core::PB {
+class ItemCraftConfig;
+}
+namespace Vek::Module::CommonUI {
+class ItemIcon;
+}
+namespace Vek::Module::Widgets {
+class CountField;
+}
+namespace Vek::Module::Inventory {
+class ItemGrid;
+}
+
+namespace Vek::Module::GemRefine {
+
+using Inventory::ItemPtr;
+
+// The bar's widgets: the filled image and the "shown/expRate" label, stepped per frame.
+class GRFProgressBar : public Engine::CloneableComponent<GRFProgressBar, UI::MView> {
+public:
+    GRFProgressBar() = default;
+    GRFProgressBar(const GRFProgressBar& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GRFProgressBar"; }
+
+    GRFBarRun run;
+    void Initialization(float rt, float sp, bool isAdd);
+    void PlayContune(int total, bool isadd, bool iep, int nlu);
+
+protected:
+    void Update() override;
+
+private:
+    void Draw();
+};
+
+class GemRefinePanelView : public Engine::CloneableComponent<GemRefinePanelView, UI::Window> {
+public:
+    static constexpr int kMenuId = 391, kItemGetMenu = 80, kNoneLeftMessage = 1202, kEnoughMessage = 1203,
+                         kNothingToMakeMessage = 1208, kCraftedMessage = 1211, kNothingChosenMessage = 376;
+    static constexpr float kDebounce = 0.3f;
+    static constexpr int DIAMOND_LEVEL = 15;
+
+    GemRefinePanelView() = default;
+    GemRefinePanelView(const GemRefinePanelView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GemRefinePanelView"; }
+
+    // The panel's allowance: the full-level count from the limit level on, else today's rest.
+    int gemRefineNum() const;
+    void updateCountField(int value);
+    void OnHandleRightRefine(CommonUI::ItemIcon* icon);
+    void OnMakeRefine();
+    void OnBackEssence(const std::vector<ItemPtr>& items);
+    const std::vector<ItemPtr>& ItemShow() const { return itemShow; }
+    std::vector<ItemPtr> ChoosedItem() const;
+    const EssenceChoice& Choice() const { return choice; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Initialization();
+    void OnHideDestroy();
+    void ShowRightContainer();
+    void OnAutoSelect(bool isAdd);
+    void ShowLeftContainer(bool isAdd);
+    void UpdataLabel();
+    void SetTextCount();
+    bool isValid();
+    void SyncGrid();
+
+    const Core::PB::ItemCraftConfig* refinConfig = nullptr;
+    Inventory::ItemGrid* grid = nullptr;
+    Widgets::CountField* countField = nullptr;
+    GRFProgressBar* progressBar = nullptr;
+    std::vector<ItemPtr> itemShow;
+    EssenceChoice choice;
+    std::vector<ItemPtr> changeList;
+    int enterBarNum = 0;
+    int shownMake = 0;
+    float lastClickTime = -1000.f;
+    bool settingCount_ = false;
+    std::vector<std::function<void()>> unlisten_;
+};
+
+} // namespace Vek::Module::GemRefine

@@ -1,0 +1,148 @@
+#include "items/gemrefine/GemRefineView.h"
+
+#include "core/Debugger.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/gemrefine/GemRefineService.h"
+#include "items/gemrefine/GemRefineSignal.h"
+#include "items/gemrefine/GemRefineWindows.h"
+#include "proto/ItemCraftConfig.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/Localized.h"
+#include "ui/util/RuleManager.h"
+
+namespace Vek::Module::GemRefine {
+
+namespace {
+
+template <class... Args, class F>
+void Listen(Engine::Signal<Args...>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
+    const Engine::ListenerId id = signal.AddListener(std::move(handler));
+    unlisten.push_back([&signal, id] { signal.RemoveListener(id); });
+}
+
+} // namespace
+
+void GRFItem::Awake() {
+    GemRefineWindows::OnClick(
+        GetGameObject(), "Button", [this] { OnCLick(); }, this);
+    MView::Awake();
+}
+
+void GRFItem::UpdataItem(const Core::PB::ItemCraftConfig* c) {
+    config = c;
+    if (!c) return;
+    Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
+    auto essence = factory ? factory->MakeItem(c->essId(), 1) : nullptr;
+    GemRefineWindows::SetLabel(GetGameObject(), "Name", essence ? essence->Name() : std::string());
+}
+
+void GRFItem::OnCLick() {
+    if (config) GemRefineSignal::GemRefineOpenRefineSignal.Dispatch(config);
+}
+
+void GemRefineView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    GemRefineWindows::OnClick(
+        self, "BtnClose", [this] { Open(-kMenuId); }, this);
+    GemRefineWindows::OnClick(
+        self, "BtnRule", [] { Rule::RuleManager::OpenRule(kRuleType); }, this);
+    GemRefineWindows::OnClick(
+        self, "BtnCaravan", [this] { Open(kCaravanMenu); }, this);
+    GemRefineWindows::OnClick(
+        self, "BtnTrade", [this] { Open(kTradeMenu); }, this);
+    GemRefineWindows::OnClick(
+        self, "BtnJewels", [this] { Open(kEquipmentMenu); }, this);
+    OnDeferShow.Add([this] { Initialization(); });
+    OnDeferHide.Add([this] { OnHideDestroy(); });
+    Window::Awake();
+}
+
+void GemRefineView::OnDestroy() {
+    OnHideDestroy();
+    Window::OnDestroy();
+}
+
+void GemRefineView::Open(int menu) const {
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (!menus) return;
+    if (menu < 0)
+        menus->CloseMenu(-menu);
+    else
+        menus->OpenMenu(menu);
+}
+
+void GemRefineView::Initialization() {
+    OnHideDestroy();
+    Listen(
+        GemRefineSignal::GemRefineBuyEssenceSignal, [this](ItemList) { InitiLabel(); }, unlisten_);
+    Listen(
+        GemRefineSignal::GemRefineOpenRefineSignal,
+        [this](const Core::PB::ItemCraftConfig* row) { OnOpenPanel(row); }, unlisten_);
+    Listen(
+        GemRefineSignal::GemRefinePanelOpenCloseSignal, [this](bool shown) { OnSetItemListShow(shown); },
+        unlisten_);
+    Listen(
+        GemRefineSignal::GemRefinePassDaySignal,
+        [this] {
+            InitiLabel();
+            InitiItem();
+        },
+        unlisten_);
+    InitiLabel();
+    InitiItem();
+}
+
+void GemRefineView::OnHideDestroy() {
+    for (const auto& remove : unlisten_) remove();
+    unlisten_.clear();
+}
+
+void GemRefineView::InitiLabel() {
+    GemRefineService* service = GemRefineWindows::service;
+    if (!service) return;
+    Engine::GameObject* self = GetGameObject();
+    GemRefineWindows::ShowChild(self, "MakeCaption", true);
+    const GemRefineModel& model = service->model();
+    std::string text = std::to_string(model.gemRefineTotalNum - model.gemRefineNum) + "/" +
+                       std::to_string(model.gemRefineTotalNum);
+    if (service->CheckLimitLevel()) {
+        text = Utils::Localized::Instance().Replace(std::string_view("GemRefineView1"));
+        GemRefineWindows::ShowChild(self, "MakeCaption", false);
+    }
+    GemRefineWindows::SetLabel(self, "MakeCount", text);
+}
+
+GRFItem* GemRefineView::Tile(int i) const {
+    return GetGameObject()->GetComponentAt<GRFItem>("Tiles/Tile" + std::to_string(i));
+}
+
+void GemRefineView::InitiItem() {
+    GemRefineService* service = GemRefineWindows::service;
+    if (!service) return;
+    const auto& offers = service->model().makeEssenceList;
+    for (int i = 0; i < kTiles; ++i)
+        if (GRFItem* tile = Tile(i))
+            tile->UpdataItem(i < static_cast<int>(offers.size()) ? offers[static_cast<std::size_t>(i)]
+                                                                 : nullptr);
+    Core::Debugger::Log("GemRefineView: " + std::to_string(offers.size()) + " offers, " +
+                        std::to_string(service->model().gemRefineNum) + " essence left");
+}
+
+void GemRefineView::OnSetItemListShow(bool shown) {
+    GemRefineWindows::ShowChild(GetGameObject(), "Tiles", shown);
+}
+
+void GemRefineView::OnOpenPanel(const Core::PB::ItemCraftConfig* row) {
+    GemRefineService* service = GemRefineWindows::service;
+    if (!service || !row) return;
+    if (service->model().gemRefineNum < 1 && !service->CheckLimitLevel()) {
+        Sysmsg::SysmsgManager::Execute(kNoneLeftMessage);
+        return;
+    }
+    if (UI::MenuManager* menus = UI::MenuManager::instance)
+        menus->OpenMenu(kPanelMenu, std::make_shared<std::vector<std::any>>(std::vector<std::any>{row}));
+}
+
+} // namespace Vek::Module::GemRefine

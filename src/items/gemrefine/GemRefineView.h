@@ -1,0 +1,60 @@
+#pragma once
+// The merchant window (menu 390): today's essence count and up to three offer tiles,
+// one per offered jewel family; a tile opens the essence panel of its family. It
+// leads on to the daily trade, the trade caravan, the equipment window and the rules.
+
+#include "ui/framework/MView.h"
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <vector>
+
+namespace Vek::Core::PB {
+class ItemCraftConfig;
+}
+
+namespace Vek::Module::GemRefine {
+
+// One offer tile: the family's essence name; a touch raises the open-refine signal.
+class GRFItem : public Engine::CloneableComponent<GRFItem, UI::MView> {
+public:
+    GRFItem() = default;
+    GRFItem(const GRFItem& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GRFItem"; }
+
+    const Core::PB::ItemCraftConfig* config = nullptr;
+    void UpdataItem(const Core::PB::ItemCraftConfig* c);
+    void OnCLick();
+
+protected:
+    void Awake() override;
+};
+
+class GemRefineView : public Engine::CloneableComponent<GemRefineView, UI::Window> {
+public:
+    static constexpr int kMenuId = 390, kPanelMenu = 391, kTradeMenu = 392, kCaravanMenu = 750,
+                         kEquipmentMenu = 36, kRuleType = 16, kNoneLeftMessage = 1202, kTiles = 3;
+
+    GemRefineView() = default;
+    GemRefineView(const GemRefineView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GemRefineView"; }
+
+    void InitiLabel();
+    void InitiItem();
+    void OnSetItemListShow(bool shown);
+    void OnOpenPanel(const Core::PB::ItemCraftConfig* row);
+    GRFItem* Tile(int i) const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Initialization();
+    void OnHideDestroy();
+    void Open(int menu) const;
+
+    std::vector<std::function<void()>> unlisten_;
+};
+
+} // namespace Vek::Module::GemRefine

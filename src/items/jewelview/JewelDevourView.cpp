@@ -1,0 +1,303 @@
+#include "items/jewelview/JewelDevourView.h"
+
+#include "core/CallUtil.h"
+#include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "items/bag/BagServices.h"
+#include "items/core/ItemGrid.h"
+#include "items/core/ItemSignals.h"
+#include "items/core/SubSysPack.h"
+#include "items/jewels/JewelItem.h"
+#include "net/PacketManager.h"
+#include "player/account/UserData.h"
+#include "proto/C_Item_JewelDevour_0x35.h"
+#include "proto/ItemConfineConfig.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Inventory {
+
+namespace {
+
+const Core::PB::ConstVarsConfig* Constant(int id) {
+    Core::ConfigManager* cm = Core::ConfigManager::instance;
+    const auto table = cm ? cm->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    return table ? (*table)[id] : nullptr;
+}
+
+int TypeOf(const JewelItem& jewel) { return jewel.itemTypeConfig ? jewel.itemTypeConfig->info() : -1; }
+
+void SetText(Engine::GameObject* root, const char* path, const std::string& text) {
+    if (auto* label = root->GetComponentAt<Engine::UILabel>(path)) label->text(text);
+}
+void ShowPart(Engine::GameObject* root, const char* path, bool shown) {
+    if (Engine::GameObject* child = root->FindChild(path)) child->SetActive(shown);
+}
+std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+
+} // namespace
+
+JewelViewServices JewelViewServices::current;
+
+JewelDevourMediator::JewelDevourMediator(JewelDevourView& view) : view_(&view) {
+    if (auto signal = JewelViewServices::current.updatePackView)
+        listener_ = signal->AddListener([this] {
+            if (!view_->isToClose) view_->ItemListChange();
+        });
+}
+
+JewelDevourMediator::~JewelDevourMediator() {
+    if (auto signal = JewelViewServices::current.updatePackView; signal && listener_)
+        signal->RemoveListener(listener_);
+}
+
+JewelDevourView::~JewelDevourView() = default;
+
+void JewelDevourView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    const std::pair<const char*, void (JewelDevourView::*)()> buttons[] = {
+        {"BtnDevour", &JewelDevourView::OnClickDevour}, {"BtnAuto", &JewelDevourView::AutoSelect}};
+    for (const auto& [name, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(name))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [this, act = action](Engine::GameObject*) { (this->*act)(); }, this, name};
+    if (Engine::GameObject* button = self->FindChild("BtnClose"))
+        Engine::UIEventListener::Get(button)->onClick = {
+            [](Engine::GameObject*) {
+                if (UI::MenuManager* menus = UI::MenuManager::instance) menus->CloseMenu(kMenuId);
+            },
+            this, "CloseView"};
+    jewelGrid =
+        ItemGrid::Build(self->FindChild("Grid"), self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    if (jewelGrid) jewelGrid->OnClickItem = [this](CommonUI::ItemIcon* icon) { ClickItem(icon); };
+    mediator_ = std::make_unique<JewelDevourMediator>(*this);
+    OnDeferShow.Add([this] {
+        selected.clear();
+        if (jewelGrid) jewelGrid->ClearSelect();
+        UpdateExp(true);
+        for (const char* effect : {"Effect", "FlyEnd", "LevelUp"}) ShowPart(GetGameObject(), effect, false);
+    });
+    OnDeferHide.Add([this] {
+        if (pendingSend_) {
+            Core::CallUtil::Instance().ClearTimeOut(pendingSend_);
+            pendingSend_ = 0;
+            Send();
+        }
+    });
+    Window::Awake();
+}
+
+void JewelDevourView::OnDestroy() {
+    Leave();
+    if (pendingSend_) Core::CallUtil::Instance().ClearTimeOut(pendingSend_);
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+void JewelDevourView::Leave() {
+    if (source && changeId_) source->OnItemChange.Remove(changeId_);
+    changeId_ = 0;
+}
+
+std::vector<std::int32_t> JewelDevourView::Table() const {
+    const Core::PB::ConstVarsConfig* row = Constant(kExpConst);
+    return row ? row->value : std::vector<std::int32_t>{};
+}
+
+void JewelDevourView::Source(std::shared_ptr<JewelItem> jewel) {
+    Leave();
+    source = std::move(jewel);
+    if (source) changeId_ = source->OnItemChange.Add([this] { ChangeUpdateJewel(); });
+    lvlCache = source ? source->Level() : 0;
+    expCache = source ? static_cast<int>(source->TotalExp()) : 0;
+    selected.clear();
+    UpdateView(true);
+}
+
+void JewelDevourView::Candidates() {
+    materials.clear();
+    const BagServices* services = BagServices::current;
+    if (!source || !services || !services->pack) return;
+    const Core::PB::ConstVarsConfig* limitRow = Constant(kFullLevelConst);
+    const int limit = limitRow && !limitRow->value.empty() ? limitRow->value.front() : 1 << 30;
+    for (const ItemPtr& item : services->pack->GetItemSorted(PackSortType::Pack_Jewel))
+        if (auto jewel = std::dynamic_pointer_cast<JewelItem>(item))
+            if (jewel != source && TypeOf(*jewel) == TypeOf(*source) && jewel->Level() < limit)
+                materials.push_back(jewel);
+    std::stable_sort(materials.begin(), materials.end(),
+                     [](const auto& a, const auto& b) { return a->TotalExp() < b->TotalExp(); });
+}
+
+void JewelDevourView::Mark() {
+    if (!jewelGrid) return;
+    jewelGrid->SelectItemPred([this](const Item& listed) {
+        return std::any_of(selected.begin(), selected.end(),
+                           [&listed](const auto& s) { return s.get() == &listed; });
+    });
+}
+
+int JewelDevourView::TargetConfine(int level) const {
+    const JewelViewServices& services = JewelViewServices::current;
+    if (!source || !services.userData) return 0;
+    const auto* row = source->confinecfg;
+    return DevourRules::TargetConfine(services.userData->levelLimit, services.userData->Account.level,
+                                      row ? &row->levelseq : nullptr, row ? &row->paramseq : nullptr, level);
+}
+
+void JewelDevourView::UpdateView(bool count) {
+    Engine::GameObject* self = GetGameObject();
+    if (!source) {
+        ShowPart(self, "BtnDevour", true);
+        ShowPart(self, "FullLevel", false);
+        return;
+    }
+    if (source->LevelExp() == 0) {
+        ShowPart(self, "BtnDevour", false);
+        ShowPart(self, "FullLevel", true);
+        return;
+    }
+    SetText(self, "Name", source->HtmlName());
+    if (auto* icon = self->GetComponentAt<CommonUI::ItemIcon>("Icon")) icon->MItem(source);
+    SetText(self, "Level0", Text(STR_LEVEL) + std::to_string(source->Level()));
+    UpdateExp(count);
+    Candidates();
+    if (jewelGrid) {
+        std::vector<ItemPtr> shown(materials.begin(), materials.end());
+        jewelGrid->UpdateGrid(shown, nullptr);
+    }
+    Mark();
+    const int cap = TargetConfine(source->Level() + 1);
+    ShowPart(self, "BtnDevour", cap == 0);
+    ShowPart(self, "Confine", cap != 0);
+    if (cap != 0) SetText(self, "Confine", Text(STR_JEWEL_CONFINE) + " " + std::to_string(cap));
+    ShowPart(self, "FullLevel", false);
+}
+
+void JewelDevourView::UpdateExp(bool count) {
+    if (!source) return;
+    int gain = 0;
+    if (count)
+        for (const auto& jewel : selected) gain += static_cast<int>(jewel->TotalExp());
+    const DevourPreview preview =
+        DevourPreview::Of(Table(), static_cast<int>(source->TotalExp()), gain, source->Level());
+    targetLev = preview.target;
+    Engine::GameObject* self = GetGameObject();
+    SetText(self, "Level1", Text(STR_LEVEL) + std::to_string(preview.target));
+    SetText(self, "ExpLabel",
+            preview.full ? Text(STR_ALREADY_FULL_LEVEL)
+                         : std::to_string(preview.spanDone) + "/" + std::to_string(preview.span));
+    SetText(self, "ExpGain", gain ? "+" + std::to_string(gain) : std::string());
+    Core::Debugger::Log("JewelDevourView: " + std::to_string(selected.size()) + " picked, level " +
+                        std::to_string(source->Level()) + " to " + std::to_string(preview.target));
+}
+
+void JewelDevourView::ClickItem(CommonUI::ItemIcon* icon) {
+    auto jewel = icon ? std::dynamic_pointer_cast<JewelItem>(icon->MItem()) : nullptr;
+    if (!jewel || !source) return;
+    const auto found = std::find(selected.begin(), selected.end(), jewel);
+    if (found == selected.end()) {
+        std::int64_t sum = source->TotalExp();
+        for (const auto& picked : selected) sum += picked->TotalExp();
+        const auto T = Table();
+        if (!T.empty() && sum >= T.back()) {
+            Sysmsg::SysmsgManager::Execute(kTopMessage);
+            return;
+        }
+        selected.push_back(jewel);
+    } else {
+        selected.erase(found);
+    }
+    UpdateExp(true);
+    Mark();
+}
+
+void JewelDevourView::AutoSelect() {
+    if (!source) return;
+    Candidates();
+    if (materials.empty()) {
+        Sysmsg::SysmsgManager::Execute(kNothingMessage);
+        return;
+    }
+    std::vector<int> experience;
+    for (const auto& jewel : materials) experience.push_back(static_cast<int>(jewel->TotalExp()));
+    selected.clear();
+    for (const std::size_t i : DevourRules::AutoPick(source->LevelExp() - source->Exp(), experience))
+        selected.push_back(materials[i]);
+    Mark();
+    UpdateExp(true);
+}
+
+void JewelDevourView::OnClickDevour() {
+    if (!source || selected.empty()) {
+        Sysmsg::SysmsgManager::Execute(kNothingMessage);
+        return;
+    }
+    const int cap = TargetConfine(targetLev);
+    if (cap >= 1 && targetLev >= 1) {
+        Sysmsg::SysmsgManager::Execute(kCapMessage, Sysmsg::SysmsgManager::Args{cap});
+        return;
+    }
+    const auto schedule = [self = Engine::Ref<JewelDevourView>(this)] {
+        JewelDevourView* view = self.Get();
+        if (!view) return;
+        view->pendingSend_ = Core::CallUtil::Instance().SetTimeOut(
+            [self] {
+                if (JewelDevourView* sending = self.Get()) {
+                    sending->pendingSend_ = 0;
+                    sending->Send();
+                }
+            },
+            kSendDelay);
+        ShowPart(view->GetGameObject(), "Effect", true);
+    };
+    const bool crafted =
+        std::any_of(selected.begin(), selected.end(), [](const auto& j) { return j->CraftLevel() > 0; });
+    if (crafted)
+        Sysmsg::SysmsgManager::Execute(kCraftedMessage, [schedule](int) { schedule(); });
+    else
+        schedule();
+}
+
+void JewelDevourView::Send() {
+    if (!source || selected.empty()) return;
+    Core::PB::C_Item_JewelDevour_0x35 request;
+    request.target = source->UniqueId();
+    for (const auto& jewel : selected) request.material.push_back(jewel->UniqueId());
+    request.type = 0;
+    if (Core::PacketManager* pm = Core::PacketManager::Instance())
+        pm->Session().Proto(request).Wait({49}).Exec();
+}
+
+void JewelDevourView::ChangeUpdateJewel() {
+    if (!source) return;
+    const int level = source->Level(), exp = static_cast<int>(source->TotalExp());
+    if (level == lvlCache && exp > expCache)
+        SetText(GetGameObject(), "Gain", Text(344) + std::to_string(exp - expCache) + Text(475));
+    if (level != lvlCache) ShowPart(GetGameObject(), "LevelUp", true);
+    lvlCache = level;
+    expCache = exp;
+    UpdateView(false);
+}
+
+void JewelDevourView::ItemListChange() {
+    Candidates();
+    std::erase_if(selected, [this](const auto& jewel) {
+        return std::find(materials.begin(), materials.end(), jewel) == materials.end();
+    });
+    if (jewelGrid) {
+        std::vector<ItemPtr> shown(materials.begin(), materials.end());
+        jewelGrid->UpdateGrid(shown, nullptr);
+    }
+    Mark();
+    UpdateExp(true);
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,93 @@
+#pragma once
+// The devour window (menu 112): the pack's jewels of the target's type below the food
+// limit, picked by hand or automatically up to the next level, a preview of the level
+// and attribute they give, the lord-level cap, and the devour request. The server's
+// item change removes the food and raises the target; the window then shows the gain.
+// JewelDevourMediator refreshes the candidates whenever the pack changes.
+
+#include "engine/inject/Signal.h"
+#include "items/jewelview/DevourRules.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vek::Core {
+class UserData;
+}
+namespace Vek::Module::CommonUI {
+class ItemIcon;
+}
+
+namespace Vek::Module::Inventory {
+
+class ItemGrid;
+class JewelItem;
+class UpdatePackViewSignal;
+
+// What the jewel windows read of the player and the pack; the wiring fills it.
+struct JewelViewServices {
+    std::shared_ptr<Core::UserData> userData;
+    std::shared_ptr<UpdatePackViewSignal> updatePackView;
+    static JewelViewServices current;
+};
+
+class JewelDevourView;
+
+class JewelDevourMediator {
+public:
+    explicit JewelDevourMediator(JewelDevourView& view);
+    ~JewelDevourMediator();
+    JewelDevourMediator(const JewelDevourMediator&) = delete;
+    JewelDevourMediator& operator=(const JewelDevourMediator&) = delete;
+
+private:
+    JewelDevourView* view_;
+    Engine::ListenerId listener_ = 0;
+};
+
+class JewelDevourView : public Engine::CloneableComponent<JewelDevourView, UI::Window> {
+public:
+    static constexpr int kMenuId = 112, kExpConst = 64, kFullLevelConst = 1488, kNothingMessage = 131,
+                         kTopMessage = 288, kCapMessage = 289, kCraftedMessage = 1211, STR_LEVEL = 459,
+                         STR_JEWEL_CONFINE = 775, STR_ALREADY_FULL_LEVEL = 36;
+    static constexpr float kSendDelay = 0.5f;
+
+    JewelDevourView() = default;
+    JewelDevourView(const JewelDevourView& other) : CloneableComponent(other) {}
+    ~JewelDevourView() override;
+    std::string_view TypeName() const override { return "JewelDevourView"; }
+
+    void Source(std::shared_ptr<JewelItem> jewel);
+    const std::shared_ptr<JewelItem>& Source() const { return source; }
+    void ClickItem(CommonUI::ItemIcon* icon);
+    void AutoSelect();
+    void OnClickDevour();
+    void ItemListChange();
+    void UpdateView(bool count);
+    const std::vector<std::shared_ptr<JewelItem>>& Selected() const { return selected; }
+    int targetLev = 0;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Leave();
+    void ChangeUpdateJewel();
+    void UpdateExp(bool count);
+    void Candidates();
+    void Mark();
+    void Send();
+    int TargetConfine(int level) const;
+    std::vector<std::int32_t> Table() const;
+
+    std::shared_ptr<JewelItem> source;
+    std::vector<std::shared_ptr<JewelItem>> materials, selected;
+    int lvlCache = 0, expCache = 0;
+    int changeId_ = 0, pendingSend_ = 0;
+    ItemGrid* jewelGrid = nullptr;
+    std::unique_ptr<JewelDevourMediator> mediator_;
+};
+
+} // namespace Vek::Module::Inventory

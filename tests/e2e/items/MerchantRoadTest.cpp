@@ -1,0 +1,92 @@
+// The merchant in play: from the home city the lord touches the merchant and opens gem
+// refining; the merchant word of the daily update offers three jewel families. The
+// ruby tile opens the essence panel, whose automatic choice takes the pack's ruby for
+// one essence; the make button sends the refining, the server answers with the
+// essence and the item change, and the item-get window shows the ruby essence.
+
+#include "proto/C_Item_BuyEssence_0x51.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/MerchantDesk.h"
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/merchant.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("merchant-essence",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/AnimContainer/Merchant/Horse\n"
+                                           "click ImperialCity/OptionView/Cells/390\n"
+                                           "wait 1\n"
+                                           "expect-shown GemRefine\n"
+                                           "expect-text GemRefine/Tiles/Tile0/Name Ruby essence\n"
+                                           "click GemRefine/Tiles/Tile0/Button\n"
+                                           "wait 1\n"
+                                           "expect-shown GemRefinePanel\n"
+                                           "expect-text GemRefinePanel/MakeCount 1\n"
+                                           "wait 0.5\n"
+                                           "click GemRefinePanel/BtnMake\n"
+                                           "wait 1.5\n"
+                                           "expect-shown ItemGetView\n"
+                                           "expect-gone GemRefinePanel\n"
+                                           "wait 1\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "merchant-essence");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::pair<std::uint32_t, std::size_t>> refined;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x51) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_BuyEssence_0x51>(frame.body);
+            ASSERT_TRUE(request);
+            refined.emplace_back(request->count, request->gemIds.size());
+        }
+    EXPECT_EQ(refined, (std::vector<std::pair<std::uint32_t, std::size_t>>{{1, 1}}))
+        << "one essence of one ruby";
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(MerchantDesk::kRubyEssence), 1);
+    const auto rubies = std::count_if(book.separate.begin(), book.separate.end(), [](const auto& entry) {
+        return entry.second.id == ItemBook::kGreatRuby;
+    });
+    EXPECT_EQ(rubies, 0) << "the pack's ruby was refined";
+    EXPECT_NE(run.output.find("GemRefineView: 3 offers"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The daily trade from the merchant's menu: the day's quest (1, from the merchant word
+// sent at login) names its three goods; none is handed in yet, so the box stays closed.
+TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/silkroad.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("merchant-trade",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/AnimContainer/Merchant/Horse\n"
+                                           "click ImperialCity/OptionView/Cells/392\n"
+                                           "wait 1\n"
+                                           "expect-text SilkRoad/Steps/Step0/Name Bread x2\n"
+                                           "expect-text SilkRoad/Steps/Step1/Name Wine x1\n"
+                                           "expect-shown SilkRoad/Box/Close\n"
+                                           "expect-gone SilkRoad/Box/Open\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "merchant-trade");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("SilkRoad QuestId = 1"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
