@@ -23,6 +23,7 @@
 #include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/SignetManager.h"
 #include "items/jewels/JewelDetail.h"
+#include "items/jewels/JewelItem.h"
 #include "items/jewels/JewelState.h"
 #include "items/jewels/SubSysJewel.h"
 #include "player/props/Prop.h"
@@ -353,7 +354,15 @@ void EquipmentView::clickJewelIcon(int socket) {
     const IEquipState* state = page ? page->State() : nullptr;
     const JewelState* jewelState = state ? state->Item(socket) : nullptr;
     if (jewelState && !jewelState->isEmpty()) {
-        if (services->menus) services->menus->OpenMenu(kJewelDetailMenu, One(item));
+        // The detail window shows the jewel of the socket, not its host.
+        if (!services->menus || !services->jewels) return;
+        for (const auto& jewel : services->jewels->GetEquipJewels(item->UniqueId()))
+            if (jewel && jewel->Socket() == socket) {
+                services->menus->OpenMenu(kJewelDetailMenu, One(ItemPtr(jewel)));
+                return;
+            }
+        Core::Debugger::LogWarning("no mounted jewel in socket " + std::to_string(socket) + " of item " +
+                                   std::to_string(item->UniqueId()));
         return;
     }
     if (!jewelState || !jewelState->mountable()) {
