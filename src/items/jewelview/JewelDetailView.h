@@ -41,13 +41,4 @@ private:
     int changeId_ = 0;
 };
 
-// Registers the detail window; it listens to nothing of its own.
-class JewelDetailMediator {
-public:
-    explicit JewelDetailMediator(JewelDetailView& view) : view_(&view) {}
-
-private:
-    JewelDetailView* view_;
-};
-
 } // namespace Vek::Module::Inventory
