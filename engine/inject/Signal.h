@@ -5,11 +5,13 @@
 // from the next dispatch on.
 
 #include "engine/inject/Injector.h"
+#include "engine/inject/Lifetime.h"
 
 #include <array>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace Vek::Engine {
@@ -26,6 +28,32 @@ public:
     virtual ListenerId AddErasedListener(ErasedListener listener) = 0;
     virtual void RemoveListener(ListenerId id) = 0;
     virtual void RemoveAllListeners() = 0;
+
+    // Expires when the signal is destroyed.
+    std::weak_ptr<const void> Watch() const { return life_.Watch(); }
+
+private:
+    Lifetime life_;
+};
+
+// One listener of one signal, for holders that may outlive the signal (a view torn down
+// after the service owning the signal): Remove() takes the listener off only while the
+// signal still lives.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(SignalBase* signal, ListenerId id)
+        : signal_(signal), id_(id), alive_(signal ? signal->Watch() : std::weak_ptr<const void>()) {}
+
+    void Remove() {
+        if (signal_ && !alive_.expired()) signal_->RemoveListener(id_);
+        signal_ = nullptr;
+    }
+
+private:
+    SignalBase* signal_ = nullptr;
+    ListenerId id_ = 0;
+    std::weak_ptr<const void> alive_;
 };
 
 template <class... Args>

@@ -52,7 +52,7 @@ void LoginPanelMediator::OnRegister() {
 }
 
 void LoginPanelMediator::OnRemove() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
 }
 

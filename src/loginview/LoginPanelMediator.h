@@ -34,7 +34,7 @@ private:
     void Listen(Signal& signal, Handler handler);
     bool Ready() const;
 
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Core

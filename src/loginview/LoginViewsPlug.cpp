@@ -29,7 +29,7 @@ namespace {
 
 struct Plugged {
     std::unique_ptr<LinkedLoginViewHost> host;
-    std::vector<std::pair<Engine::Signal<>*, Engine::ListenerId>> relays;
+    std::vector<Engine::Subscription> relays;
 };
 
 Plugged& Current() {
@@ -77,7 +77,7 @@ void PlugLoginViews(FlowServices& services, LoginViewLinks links) {
 void UnplugLoginViews(FlowServices& services) {
     services.view = std::make_shared<IFlowView>();
     ILoginViewHost::Install(nullptr);
-    for (auto [signal, id] : Current().relays) signal->RemoveListener(id);
+    for (Engine::Subscription& relay : Current().relays) relay.Remove();
     Current().relays.clear();
     Current().host.reset();
 }

@@ -226,7 +226,7 @@ void AdvicePanelView::Awake() {
 void AdvicePanelView::OnDestroy() {
     *living_ = false;
     closePanel();
-    for (auto [signal, id] : alive_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : alive_) subscription.Remove();
     alive_.clear();
     // The rows are children: they may be gone already.
     questRows_.clear();
@@ -252,7 +252,7 @@ void AdvicePanelView::OpenPanel() {
 }
 
 void AdvicePanelView::closePanel() {
-    for (auto [signal, id] : shown_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : shown_) subscription.Remove();
     shown_.clear();
 }
 

@@ -88,7 +88,7 @@ private:
 
     std::vector<AdviceTitleItem*> titles_;
     std::vector<AqItem*> questRows_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> shown_, alive_;
+    std::vector<Engine::Subscription> shown_, alive_;
     std::shared_ptr<bool> living_ = std::make_shared<bool>(true);
 };
 

@@ -86,7 +86,7 @@ void QuestManager::Cleanup() {
         packetManager->RemoveCallback<Core::PB::S_Quest_Complete_0x1C2>(this);
         packetManager->RemoveCallback<Core::PB::S_Quest_BatchSubmit_0x1C3>(this);
     }
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     for (auto& [type, list] : questVOs_) list.clear();
     status_ = Core::InitState::None;

@@ -7,6 +7,7 @@
 
 #include "activities/quests/QuestVO.h"
 #include "core/IModel.h"
+#include "engine/inject/Signal.h"
 
 #include <array>
 #include <cstdint>
@@ -95,7 +96,7 @@ private:
     Core::InitState status_ = Core::InitState::None;
     std::map<int, QuestList> questVOs_;
     bool hasRadPoint_ = false;
-    std::vector<std::pair<Engine::SignalBase*, int>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Activity

@@ -68,7 +68,7 @@ void QuestView::Awake() {
 
 void QuestView::OnDestroy() {
     *alive_ = false;
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();
     // The rows are children: they may be gone already, and stop listening on their own.

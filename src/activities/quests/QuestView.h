@@ -63,7 +63,7 @@ private:
     Engine::GameObject* Container(int k) const;
 
     std::map<int, std::vector<QuestPanelItem*>> itemIcons_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

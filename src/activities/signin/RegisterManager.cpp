@@ -68,7 +68,7 @@ void RegisterManager::Cleanup() {
         packetManager->RemoveCallback<Core::PB::S_DailySign_SignCheckRes_0x561>(this);
         packetManager->RemoveCallback<Core::PB::S_DailySign_ResTotalAward_0x562>(this);
     }
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     status_ = Core::InitState::None;
 }

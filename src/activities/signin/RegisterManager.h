@@ -7,6 +7,7 @@
 #include "activities/signin/RegisterTables.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -80,7 +81,7 @@ private:
 
     Core::InitState status_ = Core::InitState::None;
     RegisterModel model_;
-    std::vector<std::pair<Engine::SignalBase*, int>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 // The reward range of a lord level against ascending thresholds: 1 below the first,

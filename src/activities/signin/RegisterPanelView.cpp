@@ -143,7 +143,7 @@ void RegisterPanelView::Awake() {
 
 void RegisterPanelView::OnDestroy() {
     *alive_ = false;
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();
 }

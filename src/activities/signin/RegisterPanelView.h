@@ -81,7 +81,7 @@ private:
     std::vector<AddUpRegisterItem*> rows_;
     int totalDay_ = 0;
     std::size_t allAwardCount_ = 0;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -136,7 +136,7 @@ void DungeonService::Cleanup() {
         packetManager->RemoveCallback<PB::S_Dungeon_WipeAllAward_0x106>(this);
         packetManager->RemoveCallback<PB::S_Battle_Request_0x210>(this);
     }
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     chapterBucket_.reset();
     levelBucket_.reset();

@@ -11,6 +11,7 @@
 
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonModel.h"
 #include "pve/campaign/DungeonSignals.h"
 #include "pve/campaign/DungeonTables.h"
@@ -181,7 +182,7 @@ private:
     DungeonModel model_;
     std::unique_ptr<ChapterBucket> chapterBucket_;
     std::unique_ptr<LevelBucket> levelBucket_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     // Started battles: the battle queue holds them by address until they exit, so they
     // are dropped only at a later request.
     struct HeldBattle {

@@ -82,7 +82,7 @@ DungeonChapterPanelMediator::DungeonChapterPanelMediator(DungeonChapterPanelView
 }
 
 DungeonChapterPanelMediator::~DungeonChapterPanelMediator() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
 }
 
 DungeonChapterPanelView::~DungeonChapterPanelView() = default;

@@ -46,7 +46,7 @@ public:
 
 private:
     DungeonChapterPanelView& view_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 class DungeonChapterPanelView : public Engine::CloneableComponent<DungeonChapterPanelView, UI::Window> {

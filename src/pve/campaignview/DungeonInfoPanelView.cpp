@@ -34,7 +34,7 @@ DungeonInfoPanelMediator::DungeonInfoPanelMediator(DungeonInfoPanelView& view) {
 }
 
 DungeonInfoPanelMediator::~DungeonInfoPanelMediator() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
 }
 
 DungeonInfoPanelView::~DungeonInfoPanelView() = default;

@@ -24,7 +24,7 @@ public:
     DungeonInfoPanelMediator& operator=(const DungeonInfoPanelMediator&) = delete;
 
 private:
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 class DungeonInfoPanelView : public Engine::CloneableComponent<DungeonInfoPanelView, UI::Window> {

@@ -78,7 +78,7 @@ DungeonLevelPanelMediator::DungeonLevelPanelMediator(DungeonLevelPanelView& view
 
 DungeonLevelPanelMediator::~DungeonLevelPanelMediator() {
     // The service's signals outlive the windows; the view's own signal goes with it.
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     UI::MenuSignal::menuCloseSignal.Remove(menuCloseListener_);
 }
 

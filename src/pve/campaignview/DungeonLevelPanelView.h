@@ -32,7 +32,7 @@ public:
 
 private:
     DungeonLevelPanelView& view_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     int menuCloseListener_ = 0;
 };
 

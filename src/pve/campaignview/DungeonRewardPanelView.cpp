@@ -61,7 +61,7 @@ void DungeonRewardPanelView::Awake() {
 }
 
 void DungeonRewardPanelView::OnDestroy() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();
 }

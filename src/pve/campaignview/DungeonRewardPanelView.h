@@ -39,7 +39,7 @@ protected:
 private:
     int chapterType_ = 0;
     int chapterId_ = 1;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Dungeon

@@ -45,7 +45,7 @@ void DungeonWipePanelView::Awake() {
 }
 
 void DungeonWipePanelView::OnDestroy() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();
 }

@@ -42,7 +42,7 @@ private:
     void Ready(bool ready);
     void AddWipeCell(std::size_t round);
 
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     int totalHeight_ = 0;
     int cellCount_ = 0;
 };

@@ -94,7 +94,7 @@ void TrialModel::Cleanup() {
         packetManager->RemoveCallback<PB::S_Trial_Wipe_0x233>(this);
         packetManager->RemoveCallback<PB::S_Trial_Reset_0x236>(this);
     }
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     config.reset();
     constVars.reset();

@@ -10,6 +10,7 @@
 
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/Signal.h"
 #include "pve/trial/TrialData.h"
 #include "pve/trial/TrialSignals.h"
 #include "pve/trial/TrialTables.h"
@@ -167,7 +168,7 @@ private:
     std::optional<TrialData> tData_;
     const TrialConfig* currentTrial_ = nullptr;
     const TrialConfig* recordTrial_ = nullptr;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     // Started battles: the battle queue holds them by address until they exit.
     std::vector<std::shared_ptr<Battle::BattleVO>> battles_;
     // Layout answers that arrive after a clean-up are dropped.

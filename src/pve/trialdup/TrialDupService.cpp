@@ -97,7 +97,7 @@ void TrialDupService::Cleanup() {
         packetManager->RemoveCallback<PB::S_RedHeroDungeon_BuyRes_0x568>(this);
         packetManager->RemoveCallback<PB::S_RedHeroDungeon_CountInfo_0x569>(this);
     }
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     config.reset();
     constVars.reset();

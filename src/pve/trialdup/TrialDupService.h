@@ -10,6 +10,7 @@
 
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/Signal.h"
 #include "pve/trialdup/TrialDupModel.h"
 #include "pve/trialdup/TrialDupSignals.h"
 
@@ -129,7 +130,7 @@ private:
     Core::InitState status_ = Core::InitState::None;
     TrialDupModel model_;
     TrialDupVO* battleChapter_ = nullptr;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     std::vector<std::shared_ptr<Battle::BattleVO>> battles_;
 };
 

@@ -173,8 +173,8 @@ void TrialView::OnEnable() {
 }
 
 void TrialView::OnDisable() {
-    for (Engine::GameObject* slot : heroSlots_)
-        if (auto* avatar = AvatarOf(slot)) avatar->Clean();
+    for (const auto& slot : heroSlots_)
+        if (auto* avatar = AvatarOf(slot.Get())) avatar->Clean();
     if (auto* boss = AvatarOf(Find(GetGameObject(), "content/enemy"))) boss->Clean();
     cachedBoss_ = -1;
     Window::OnDisable();
@@ -304,7 +304,7 @@ void TrialView::UpdateHeroes(int st) {
     const std::array<int, 9> heroes = field ? field() : std::array<int, 9>{};
     slotCells_ = FilledCells(heroes);
     for (std::size_t i = 0; i < kHeroSlots; ++i) {
-        Engine::GameObject* slot = heroSlots_[i];
+        Engine::GameObject* slot = heroSlots_[i].Get();
         if (!slot) continue;
         const bool shown = i < slotCells_.size();
         slot->SetActive(shown);
@@ -320,7 +320,7 @@ float TrialView::TeamMoveTo(const CellPoints& from, const CellPoints& to, std::f
     UpdateHeroes(-2);
     float seconds = 0.f;
     for (std::size_t i = 0; i < slotCells_.size() && i < kHeroSlots; ++i) {
-        Engine::GameObject* slot = heroSlots_[i];
+        Engine::GameObject* slot = heroSlots_[i].Get();
         if (!slot) continue;
         const auto cell = static_cast<std::size_t>(slotCells_[i]);
         slot->SetLocalPosition(from[cell]);

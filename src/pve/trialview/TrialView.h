@@ -113,7 +113,9 @@ public:
     TrialReinforce& Reinforce() { return reinforce_; }
     // The formation cell each shown avatar slot stands for, in slot order.
     const std::vector<int>& SlotCells() const { return slotCells_; }
-    Engine::GameObject* HeroSlot(std::size_t i) const { return i < kHeroSlots ? heroSlots_[i] : nullptr; }
+    Engine::GameObject* HeroSlot(std::size_t i) const {
+        return i < kHeroSlots ? heroSlots_[i].Get() : nullptr;
+    }
     float GateOpening() const { return gate_; }
 
 protected:
@@ -138,7 +140,8 @@ private:
 
     TrialReinforce reinforce_;
     std::unique_ptr<TrialMediator> mediator_;
-    std::array<Engine::GameObject*, kHeroSlots> heroSlots_{};
+    // Held weakly: at teardown the slots may go before the window is disabled.
+    std::array<Engine::Ref<Engine::GameObject>, kHeroSlots> heroSlots_{};
     std::vector<int> slotCells_;
     std::vector<Engine::GameObject*> rewardIcons_;
     std::vector<Engine::GameObject*> eliteBtns_;

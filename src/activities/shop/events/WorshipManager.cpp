@@ -104,7 +104,7 @@ void WorshipManager::Cleanup() {
         packetManager->RemoveCallback<Core::PB::S_Worship_Aword_0x901>(this);
         packetManager->RemoveCallback<Core::PB::S_Worship_ChangeRes_0x902>(this);
     }
-    for (auto [signal, id] : listeners_) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     status_ = Core::InitState::None;
 }

@@ -8,6 +8,7 @@
 #include "activities/shop/events/WorshipTables.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/Signal.h"
 #include "ui/framework/MenuType.h"
 
 #include <array>
@@ -137,7 +138,7 @@ private:
     Core::InitState status_ = Core::InitState::None;
     WorshipModel model_;
     std::vector<int> heroIds_;
-    std::vector<std::pair<void*, int>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     bool heroWarned_ = false, cityWarned_ = false;
 };
 

@@ -27,7 +27,7 @@ void WorshipPanelView::Awake() {
 }
 
 void WorshipPanelView::OnDestroy() {
-    for (auto [signal, id] : listeners_) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();
 }

@@ -3,6 +3,7 @@
 // card driving the draw buttons, rebuilt on every show and every new day's data; a
 // successful draw plays on its card and a gem change refills the stone card.
 
+#include "engine/inject/Signal.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
@@ -35,7 +36,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<std::pair<void*, int>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Worship

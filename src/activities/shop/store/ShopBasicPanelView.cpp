@@ -40,7 +40,7 @@ void ShopBasicPanelView::Listen(Engine::Signal<>& signal, std::function<void()> 
 }
 
 void ShopBasicPanelView::StopListening() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
 }
 

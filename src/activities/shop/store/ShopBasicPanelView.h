@@ -84,7 +84,7 @@ protected:
 private:
     void posFinish();
 
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Shop

@@ -135,7 +135,7 @@ void ShopManager::Cleanup() {
         packetManager->RemoveCallback<Core::PB::S_Store_AutoBuyRes_0x174>(this);
         packetManager->RemoveCallback<Core::PB::S_Store_ChangeBuyStateRes_0x175>(this);
     }
-    for (auto [signal, id] : listeners_) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     for (int& handle : counters_) {
         if (handle >= 0 && ports.removeCounter) ports.removeCounter(handle);

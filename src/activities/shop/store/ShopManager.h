@@ -10,6 +10,7 @@
 #include "activities/shop/store/ShopTables.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/Signal.h"
 #include "ui/framework/MenuType.h"
 
 #include <array>
@@ -127,7 +128,7 @@ private:
     ShopDic guildBaseDic_;
     std::optional<std::vector<std::uint32_t>> guildShopBuyNum_;
     std::array<int, 7> counters_{-1, -1, -1, -1, -1, -1, -1};
-    std::vector<std::pair<void*, int>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Shop

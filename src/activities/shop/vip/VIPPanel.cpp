@@ -102,7 +102,7 @@ void VIPPanel::Awake() {
 }
 
 void VIPPanel::OnDestroy() {
-    for (auto [signal, id] : listeners_) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();
 }

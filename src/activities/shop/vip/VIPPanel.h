@@ -6,6 +6,7 @@
 // currencies, top-up total or top-up flags.
 
 #include "activities/shop/vip/VipTables.h"
+#include "engine/inject/Signal.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
@@ -85,7 +86,7 @@ private:
     std::vector<const TopupConfig*> topupRows_;
     std::vector<VIPTopupCell*> topupCells_;
     std::vector<VIPPrivilegeCell*> privilegeCells_;
-    std::vector<std::pair<void*, int>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Vip

@@ -103,7 +103,7 @@ void VipService::Cleanup() {
         packetManager->RemoveCallback<Core::PB::S_SuperVip_Award_0x1040>(this);
         packetManager->RemoveCallback<Core::PB::S_Player_ChargeByVoucher_0x1056>(this);
     }
-    for (auto [signal, id] : listeners_) static_cast<Engine::SignalBase*>(signal)->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     if (resultListener_ >= 0 && VipSignal::topupResultSignal)
         VipSignal::topupResultSignal->RemoveListener(resultListener_);

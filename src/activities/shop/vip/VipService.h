@@ -10,6 +10,7 @@
 #include "activities/shop/vip/VipTables.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/Signal.h"
 #include "ui/framework/MenuType.h"
 
 #include <array>
@@ -148,7 +149,7 @@ private:
     bool achievementsBuilt_ = false;
     bool isAwardRefresh_ = false;
     int counterHandle_ = -1;
-    std::vector<std::pair<void*, int>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     int resultListener_ = -1;
 };
 

@@ -214,7 +214,7 @@ void CashRechargeView::OnBuyBox(Core::TopupData* data) {
 }
 
 void CashRechargeView::OnDestroy() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
 }
 
@@ -329,7 +329,7 @@ void CashBagView::OnUpdateBuying() {
 }
 
 void CashBagView::OnDestroy() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     items_.clear();
 }

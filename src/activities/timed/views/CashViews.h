@@ -82,7 +82,7 @@ protected:
 
 private:
     std::vector<CashReCell*> cells_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 // A bag pack: "priceLabel", "progressLabel", "btn", the rewards under "rewards" (from
@@ -124,7 +124,7 @@ private:
     void CreateItems();
 
     std::vector<CashBagItem*> items_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 // A month card: "nameLabel", "daysLabel", "conditionLabel", "card", "btn", the rewards

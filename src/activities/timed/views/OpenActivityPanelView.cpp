@@ -133,7 +133,7 @@ TurnTableView* OpenActivityPanelView::ShownTurnTable() {
 }
 
 void OpenActivityPanelView::OnDestroy() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();
 }

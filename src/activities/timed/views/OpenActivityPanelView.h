@@ -63,7 +63,7 @@ private:
     TurnTableView* ShownTurnTable();
 
     std::vector<OpenActTitleItem*> titleList_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 // The tabs' activities in the model's order: 600 gives way to 601, logic type 30 needs

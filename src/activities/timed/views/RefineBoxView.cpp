@@ -294,7 +294,7 @@ void RefineBoxView::OnCountDown() {
 }
 
 void RefineBoxView::OnDestroy() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     const OpenActModel* model = OpenActModel::instance;
     if (tick_ && model && model->timeManager) model->timeManager->OnSecond.RemoveListener(*tick_);

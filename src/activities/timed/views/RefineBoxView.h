@@ -79,7 +79,7 @@ private:
     void Refine();
     bool SkipConfirm() const;
 
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
     std::optional<Engine::ListenerId> tick_;
 };
 

@@ -126,10 +126,17 @@ namespace {
 } // namespace
 
 void SkillCastAI::Begin(UnitAI* on) {
+    casterLife_ = caster;
     target = on;
     broken = false;
     state(SkillState::PRE);
     enabled(true);
+}
+
+void SkillCastAI::OnDestroy() {
+    if (UnitAI* owner = casterLife_.Get(); owner && owner->currentSkill == this)
+        owner->currentSkill = nullptr;
+    SkillAI::OnDestroy();
 }
 
 void SkillCastAI::AddDigest(DigestSink& sink) const {

@@ -11,6 +11,7 @@
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/HitVO.h"
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 
 #include <memory>
 
@@ -74,6 +75,8 @@ public:
 protected:
     void OnStateChange() override;
     void OnStateUpdate() override;
+    // A cast of its own goes when it completes: its caster must not keep pointing at it.
+    void OnDestroy() override;
 
 private:
     void DoSkillPre();
@@ -92,6 +95,9 @@ private:
     void ClearGuide();
     void Play(EffectOccasion occasion);
     bool IsActive() const;
+
+    // The caster as it was when the cast began, held weakly: at teardown it may go first.
+    Engine::Ref<UnitAI> casterLife_;
 };
 
 } // namespace Vek::Module::Battle
