@@ -13,6 +13,7 @@
 #include "heroes/window/UIHeroStarPanel.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/controls/PressControls.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
 
@@ -107,6 +108,19 @@ void UIHeroStarGrowupIcon::updateState(bool action) {
     ShowChild(GetGameObject(), kActivePath, mState == HeroGrowState::ENABLE_ACTIVE);
 }
 
+void UIHeroStarGrowupIcon::Look(const Core::PB::HeroGrowupConfig* row, bool opened) {
+    if (!row && growupVO_) row = growupVO_->config();
+    if (row)
+        if (auto* picture = GetGameObject()->GetComponentAt<CommonUI::UIImage>(kTexturePath))
+            picture->AssetName(row->assetsName());
+    ShowChild(GetGameObject(), kOpenPath, opened);
+    ShowChild(GetGameObject(), kActivePath, false);
+}
+
+void UIHeroStarGrowupIcon::SetOpenState(const Core::PB::HeroGrowupConfig* row) { Look(row, true); }
+
+void UIHeroStarGrowupIcon::DisableAnimation(const Core::PB::HeroGrowupConfig* row) { Look(row, false); }
+
 void UIHeroStarGrowupIcon::Click() {
     if (!heroVO_ || heroVO_->otherPlayer || !growupVO_ || mState == HeroGrowState::ACTIVED_OR_WAIT) return;
     UI::MenuManager* menus = Services().menuManager;
@@ -181,6 +195,17 @@ void UIHeroStartUpstepIcon::upstepStateChange() {
     ShowChild(GetGameObject(), kActivePath, !opened && _value);
     SetLabel(GetGameObject(), kNamePath, upstepVO_->Name2());
 }
+
+void UIHeroStartUpstepIcon::Look(UpstepVO* step, bool opened) {
+    if (!step) step = upstepVO_;
+    ShowChild(GetGameObject(), kOpenPath, opened);
+    ShowChild(GetGameObject(), kActivePath, false);
+    if (step) SetLabel(GetGameObject(), kNamePath, step->Name2());
+}
+
+void UIHeroStartUpstepIcon::Opened(UpstepVO* step) { Look(step, true); }
+
+void UIHeroStartUpstepIcon::DisableAnimation(UpstepVO* step) { Look(step, false); }
 
 void UIHeroStartUpstepIcon::Click() {
     if (!upstepVO_ || !heroVO_ || heroVO_->otherPlayer || upstepVO_->State() == StarState::ACTIVED) return;

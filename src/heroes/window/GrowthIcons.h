@@ -23,6 +23,7 @@ public:
     // Children: "open" (the open look), "active" (the highlight of a node that can open).
     static constexpr const char* kOpenPath = "open";
     static constexpr const char* kActivePath = "active";
+    static constexpr const char* kTexturePath = "texture";
     // The star tooltip's offset from the icon, before its width is taken off x.
     static constexpr float kTipsRight = 80.f, kTipsDown = -183.f;
 
@@ -41,6 +42,10 @@ public:
     GrowupVO* growupVO() const { return growupVO_; }
     // The state redrawn; `action` plays the open texts when the node just opened.
     void updateState(bool action);
+    // The open and the locked look of `row` (the node's own row when none), drawn by
+    // the step-up show whatever the node's state.
+    void SetOpenState(const Core::PB::HeroGrowupConfig* row);
+    void DisableAnimation(const Core::PB::HeroGrowupConfig* row);
 
 protected:
     void Awake() override;
@@ -50,6 +55,7 @@ protected:
 
 private:
     void Unfollow();
+    void Look(const Core::PB::HeroGrowupConfig* row, bool opened);
 
     HeroVO* heroVO_ = nullptr;
     HeroUpstepModel* upstepModel_ = nullptr;
@@ -74,6 +80,9 @@ public:
     void SetVO(HeroVO* hero);
     void Click();
     UpstepVO* upstepVO() const { return upstepVO_; }
+    // The opened and the locked look of `step` (the shown step when none).
+    void Opened(UpstepVO* step);
+    void DisableAnimation(UpstepVO* step);
     // Every condition of the next step holds.
     bool value() const { return _value; }
 
@@ -87,6 +96,7 @@ private:
     void onAction(bool value);
     void upstepStateChange();
     void Unfollow();
+    void Look(UpstepVO* step, bool opened);
 
     HeroVO* heroVO_ = nullptr;
     HeroUpstepModel* upstepModel_ = nullptr;

@@ -11,6 +11,7 @@
 #include "heroes/window/LegendPanel.h"
 #include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
+#include "heroes/window/StarAnimation.h"
 #include "heroes/window/StarContainer.h"
 #include "heroes/window/UIHeroCardFrontCommon.h"
 #include "heroes/window/UIHeroItemNeed.h"
@@ -48,6 +49,7 @@ void RegisterHeroWindowTemplateComponents() {
     Register<UIStarContainer>("UIStarContainer");
     Register<UIHeroStartUpstepIcon>("UIHeroStartUpstepIcon");
     Register<StarContainer>("StarContainer");
+    Register<StarAnimation>("StarAnimation");
     Register<UIHeroCard>("UIHeroCard");
     Register<UIHeroInfoPanel>("UIHeroInfoPanel");
     Register<UIHeroInfoScroll>("UIHeroInfoScroll");

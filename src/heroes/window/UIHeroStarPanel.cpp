@@ -1,6 +1,9 @@
 #include "heroes/window/UIHeroStarPanel.h"
 
+#include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/UILabel.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/service/HeroLineMessages.h"
@@ -10,7 +13,9 @@
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/StarAnimation.h"
 #include "heroes/window/StarContainer.h"
+#include "items/core/UIHuDTween.h"
 
 #include <utility>
 
@@ -31,6 +36,30 @@ UIHeroStarGrowupIcon* UIStarContainer::growupIcon(int pos) const {
     return GetGameObject()->GetComponentAt<UIHeroStarGrowupIcon>("growup" + std::to_string(pos));
 }
 
+void UIStarContainer::ForLevel(int startLevel, bool opened) {
+    HeroUpstepModel* model = hero_ ? HeroUpstepModel::Of(*hero_) : nullptr;
+    if (!model) return;
+    for (int pos = 0; pos < HeroUpstepModel::kSlots; ++pos) {
+        UIHeroStarGrowupIcon* icon = growupIcon(pos);
+        if (!icon) continue;
+        const Core::PB::HeroGrowupConfig* row = model->GetGrowupConfig(startLevel, icon->pos);
+        if (opened)
+            icon->SetOpenState(row);
+        else
+            icon->DisableAnimation(row);
+    }
+    UIHeroStartUpstepIcon* step = upsetIcon();
+    if (!step) return;
+    if (opened)
+        step->Opened(model->GetUpstepVO(startLevel));
+    else
+        step->DisableAnimation(model->GetUpstepVO(startLevel));
+}
+
+void UIStarContainer::PlayAll(int startLevel) { ForLevel(startLevel, true); }
+
+void UIStarContainer::DisableAll(int startLevel) { ForLevel(startLevel, false); }
+
 void UIStarContainer::SetUpstep() {
     if (UIHeroStartUpstepIcon* icon = upsetIcon()) icon->SetVO(hero_);
 }
@@ -44,8 +73,35 @@ UIStarContainer* UIHeroStarPanel::container() const {
     return GetGameObject()->GetComponentAt<UIStarContainer>(kContainerPath);
 }
 
+UIStarContainer* UIHeroStarPanel::newContainer() {
+    if (auto* made = GetGameObject()->GetComponentAt<UIStarContainer>(kNewContainerPath)) return made;
+    UIStarContainer* first = container();
+    if (!first) return nullptr;
+    Engine::GameObject* parent = GetGameObject()->FindChild(kNewParentPath);
+    if (!parent) {
+        parent = Engine::GameObject::Create(kNewParentPath, GetGameObject());
+        if (Engine::GameObject* oldParent = first->GetGameObject()->Parent())
+            parent->SetLocalPosition(oldParent->LocalPosition());
+    }
+    Engine::GameObject* copy = Engine::Object::Instantiate(*first->GetGameObject(), parent);
+    copy->SetName(first->GetGameObject()->Name());
+    copy->SetLocalPosition(first->GetGameObject()->LocalPosition());
+    copy->SetActive(false);
+    return copy->GetComponent<UIStarContainer>();
+}
+
+StarAnimation* UIHeroStarPanel::starAnimation() const {
+    return GetGameObject()->GetComponentAt<StarAnimation>(kAnimationPath);
+}
+
 void UIHeroStarPanel::Awake() {
     HeroSetView::Awake();
+    // The floating texts' tween view reads its label's tween lengths when it wakes, so
+    // it stays asleep in the template until its label is handed over.
+    if (auto* hud = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>(kTweenViewPath)) {
+        if (!hud->label) hud->label = GetGameObject()->GetComponentAt<Engine::UILabel>(kHudLabelPath);
+        hud->GetGameObject()->SetActive(true);
+    }
     OnClick(
         this, GetGameObject(), kToStarPath, [this] { ToUpStar(); }, "ToUpStar");
 }
@@ -67,6 +123,10 @@ void UIHeroStarPanel::Unfollow() {
 
 void UIHeroStarPanel::resetHero(HeroInfoPtr value) {
     Unfollow();
+    // The show and the second container let go of the previous hero while it is here.
+    if (StarAnimation* show = starAnimation()) show->Cancel();
+    if (auto* second = GetGameObject()->GetComponentAt<UIStarContainer>(kNewContainerPath))
+        second->SetHero(nullptr, true);
     // The icons still follow the previous hero's slots until they are redrawn.
     const HeroInfoPtr previous = std::exchange(shown_, std::move(value));
     if (!shown_ || !shown_->heroVO) {
@@ -83,7 +143,8 @@ void UIHeroStarPanel::resetHero(HeroInfoPtr value) {
 
 void UIHeroStarPanel::Redraw() {
     if (UIStarContainer* shown = container()) shown->SetHero(shown_->heroVO.get(), true);
-    if (auto* stars = GetGameObject()->GetComponentAt<StarContainer>(kStarsPath)) stars->refreshStar(*shown_);
+    if (auto* stars = GetGameObject()->GetComponentAt<StarContainer>(kStarRowPaths[0]))
+        stars->refreshStar(*shown_);
     RefreshToStar();
 }
 
@@ -101,16 +162,56 @@ void UIHeroStarPanel::ToUpStar() {
     feed->C_HeroUpstep0x125(*shown_->heroVO, nullptr, HeroUpstepFeed::kAuto);
 }
 
-// The show of a step-up ends on the redrawn container: the new step, its stars, and
-// the one-press button for the step after.
+bool UIHeroStarPanel::initAnimation() {
+    StarAnimation* show = starAnimation();
+    if (!show || !shown_ || !shown_->heroVO) return false;
+    StarAnimation::Lent lent;
+    lent.oldCountainer = container();
+    lent.newCountainer = newContainer();
+    if (lent.newCountainer) lent.newCountainer->GetGameObject()->SetActive(false);
+    lent.tweenView = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>(kTweenViewPath);
+    lent.avatar = GetGameObject()->FindChild(kAvatarPath);
+    for (std::size_t row = 0; row < kStarRowPaths.size(); ++row)
+        lent.stars[row] = GetGameObject()->GetComponentAt<StarContainer>(kStarRowPaths[row]);
+    lent.starContainerAnimation = GetGameObject()->GetComponent<Engine::Animation>();
+    lent.mask = GetGameObject()->FindChild(kMaskPath);
+    show->Lend(lent);
+    show->heroVO(shown_->heroVO.get());
+    show->onSlideEnd = [this] { PlayEnd(); };
+    return true;
+}
+
+// Without a show in the template the panel just redraws for the new step.
 void UIHeroStarPanel::PlayAnimation() {
-    if (shown_ && shown_->heroVO) Redraw();
+    if (!initAnimation()) {
+        if (shown_ && shown_->heroVO) Redraw();
+        return;
+    }
+    StarAnimation* show = starAnimation();
+    show->GetGameObject()->SetActive(true);
+    show->Play();
+    RefreshToStar();
 }
 
 void UIHeroStarPanel::autoToupStar(int num, int startLevel) {
-    static_cast<void>(num);
-    static_cast<void>(startLevel);
-    if (shown_ && shown_->heroVO) Redraw();
+    // The reply's hero change lands after the signal; the button waits for it.
+    Core::CallUtil::Instance().SetTimeOut(
+        [self = Engine::Ref<UIHeroStarPanel>(this)] {
+            if (UIHeroStarPanel* panel = self.Get()) panel->RefreshToStar();
+        },
+        kToStarDelay);
+    if (!initAnimation()) {
+        if (shown_ && shown_->heroVO) Redraw();
+        return;
+    }
+    StarAnimation* show = starAnimation();
+    show->GetGameObject()->SetActive(false);
+    show->RepeatedlyPlay(num, startLevel);
+}
+
+void UIHeroStarPanel::PlayEnd() {
+    if (StarAnimation* show = starAnimation()) show->PlayEnd();
+    RefreshToStar();
 }
 
 } // namespace Vek::Module::Hero

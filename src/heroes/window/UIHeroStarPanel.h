@@ -2,7 +2,7 @@
 // Tab 0 of the hero window: the hero's next step as a step-up icon and the six growth
 // icons of its current star (one star container), the star rows, and the one-press
 // step-up button, shown for an own hero while everything for the next step is at
-// hand. A confirmed step-up redraws the container and the stars.
+// hand. A confirmed step-up plays the step-up show (StarAnimation) over the panel.
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
@@ -15,6 +15,7 @@ namespace Vek::Module::Hero {
 
 class HeroUpstepModel;
 class HeroVO;
+class StarAnimation;
 class UIHeroStarGrowupIcon;
 class UIHeroStartUpstepIcon;
 
@@ -27,18 +28,35 @@ public:
     void SetHero(HeroVO* value, bool updataData);
     void SetUpstep();
     void SetGrowupList();
+    // The looks of `startLevel`'s step and growth rows, opened or locked, for the
+    // one-press step-up's slide from one step to the next.
+    void PlayAll(int startLevel);
+    void DisableAll(int startLevel);
     UIHeroStartUpstepIcon* upsetIcon() const;
     UIHeroStarGrowupIcon* growupIcon(int pos) const;
 
 private:
+    void ForLevel(int startLevel, bool opened);
+
     HeroVO* hero_ = nullptr;
 };
 
 class UIHeroStarPanel : public Engine::CloneableComponent<UIHeroStarPanel, HeroSetView> {
 public:
-    static constexpr const char* kContainerPath = "container";
+    // Each container stands in a parent of its own, which the slide moves.
+    static constexpr const char* kContainerPath = "oldParent/container";
+    static constexpr const char* kNewContainerPath = "newParent/container";
+    static constexpr const char* kNewParentPath = "newParent";
+    static constexpr const char* kAnimationPath = "starAnimation";
+    static constexpr const char* kAvatarPath = "avatar";
+    static constexpr const char* kMaskPath = "mask";
+    static constexpr const char* kTweenViewPath = "tweenView";
+    static constexpr const char* kHudLabelPath = "tweenView/HudLabel";
+    // The one-press button is redrawn this long after a one-press step-up.
+    static constexpr float kToStarDelay = 0.5f;
+    static constexpr std::array<const char*, 3> kStarRowPaths{"starContainer", "starContainer2",
+                                                              "starContainer3"};
     static constexpr const char* kToStarPath = "toStar";
-    static constexpr const char* kStarsPath = "starContainer";
 
     UIHeroStarPanel() = default;
     UIHeroStarPanel(const UIHeroStarPanel& other) : CloneableComponent(other) {}
@@ -49,7 +67,12 @@ public:
     void ToUpStar();
     void PlayAnimation();
     void autoToupStar(int num, int startLevel);
+    // The end of the show's slide.
+    void PlayEnd();
     UIStarContainer* container() const;
+    // The second container, made from the first on first use; only the show shows it.
+    UIStarContainer* newContainer();
+    StarAnimation* starAnimation() const;
     // The tooltips of the growth icons' long press; set by the hero window.
     HeroPanelTips* tips() const { return tips_.Get(); }
     void tips(HeroPanelTips* value) { tips_ = value; }
@@ -62,6 +85,7 @@ private:
     void Unfollow();
     void Redraw();
     void RefreshToStar();
+    bool initAnimation();
 
     Engine::Ref<HeroPanelTips> tips_;
     HeroInfoPtr shown_;

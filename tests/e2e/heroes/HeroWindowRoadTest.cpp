@@ -17,7 +17,7 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kStars = "HeroView/starPanel/container/growup0";
+const std::string kStars = "HeroView/starPanel/oldParent/container/growup0";
 
 TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheNeededItemsWindow) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
