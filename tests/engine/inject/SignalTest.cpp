@@ -103,5 +103,21 @@ TEST(SignalTest, NestedDispatchReachesEveryListenerOnceEach) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, -2}));
 }
 
+TEST(SignalTest, ASubscriptionRemovesItsListenerOnlyWhileTheSignalLives) {
+    int heard = 0;
+    Subscription kept;
+    {
+        Signal<> signal;
+        Subscription subscription(&signal, signal.AddListener([&] { ++heard; }));
+        kept = Subscription(&signal, signal.AddListener([&] { ++heard; }));
+        subscription.Remove();
+        signal.Dispatch();
+        EXPECT_EQ(heard, 1);
+        subscription.Remove(); // a second removal is nothing
+    }
+    kept.Remove(); // its signal is gone: nothing is touched (the sanitizer build would see it)
+    EXPECT_EQ(heard, 1);
+}
+
 } // namespace
 } // namespace Vek::Engine
