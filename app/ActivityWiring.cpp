@@ -307,6 +307,10 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     ports.setServerOpenDay = [user](std::uint32_t day) {
         if (const auto known = user.lock()) known->serverOpenDay = static_cast<int>(day);
     };
+    ports.serverOpenDay = [user] {
+        const auto known = user.lock();
+        return known ? known->serverOpenDay : 0;
+    };
     ports.storePhoneNumber = [user](const std::string& phone) {
         if (const auto known = user.lock()) known->Account.phoneNumber = phone;
     };

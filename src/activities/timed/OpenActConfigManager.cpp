@@ -37,6 +37,10 @@ std::shared_ptr<TurnTableConfigSet> OpenActConfigManager::TurnTableConfigSet_() 
     return configManager ? configManager->GetConfig<std::int32_t, TurnTableConfig>() : nullptr;
 }
 
+std::shared_ptr<OrderBuyConfigSet> OpenActConfigManager::OrderBuyConfigSet_() {
+    return configManager ? configManager->GetConfig<std::int32_t, OrderBuyConfig>() : nullptr;
+}
+
 void OpenActConfigManager::Cleanup() {
     table.reset();
     constTable.reset();

@@ -72,6 +72,11 @@ public:
     std::shared_ptr<TurnTableConfigSet> TurnTableConfigSet_();
     int turnTablePrice() const { return First(556); }
     int turnTableTicket() const { return First(557); }
+    // The ordered purchase's choice pools (loaded on request), its pairs (product idx,
+    // slots) and its pairs (server open day, pool band).
+    std::shared_ptr<OrderBuyConfigSet> OrderBuyConfigSet_();
+    std::vector<int> orderBuySlots() const { return List(1830); }
+    std::vector<int> orderBuyBands() const { return List(1831); }
     // The refine box: refine limit, refine price, the open panel's line, the second title,
     // and [ask, message] before opening.
     int refineLimit() const { return First(1681); }

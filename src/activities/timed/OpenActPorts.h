@@ -44,6 +44,7 @@ struct OpenActPorts {
     std::function<std::string()> accessToken = [] { return std::string(); };
     // The server-open day of the user data; the bound phone number of the account.
     std::function<void(std::uint32_t day)> setServerOpenDay = [](std::uint32_t) {};
+    std::function<int()> serverOpenDay = [] { return 0; };
     std::function<void(const std::string& phone)> storePhoneNumber = [](const std::string&) {};
     std::function<std::string()> boundPhoneNumber = [] { return std::string(); };
     // The platform login record's account site (1: authenticated with the publisher's

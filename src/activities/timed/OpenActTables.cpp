@@ -9,12 +9,14 @@ void RegisterTimedActivityTables(Core::ConfigManager& manager) {
     manager.Register<WonderVipConfig>();
     manager.Register<ShareParamConfig>();
     manager.Register<TurnTableConfig>();
+    manager.Register<OrderBuyConfig>();
 }
 
 std::span<const Core::RowClassInfo> TimedActivityTableRowClasses() {
     static const Core::RowClassInfo kClasses[] = {
         Core::RowClassInfoOf<OpenActConfig>(), Core::RowClassInfoOf<WonderVipConfig>(),
-        Core::RowClassInfoOf<ShareParamConfig>(), Core::RowClassInfoOf<TurnTableConfig>()};
+        Core::RowClassInfoOf<ShareParamConfig>(), Core::RowClassInfoOf<TurnTableConfig>(),
+        Core::RowClassInfoOf<OrderBuyConfig>()};
     return kClasses;
 }
 

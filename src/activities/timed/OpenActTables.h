@@ -6,6 +6,7 @@
 #include "data/config/ConfigRow.h"
 #include "data/config/ConfigSet.h"
 #include "proto/OpenActConfig.h"
+#include "proto/OrderBuyConfig.h"
 #include "proto/ShareParamConfig.h"
 #include "proto/TurnTableConfig.h"
 #include "proto/WonderVipConfig.h"
@@ -25,6 +26,7 @@ VEK_CONFIG_ROW(OpenActConfig, "Vek.Module.Activity", "new_server_activity", std:
 VEK_CONFIG_ROW(WonderVipConfig, "Vek.Module.Activity", "wonder_vip", std::int32_t, row.id());
 VEK_CONFIG_ROW(ShareParamConfig, "Vek.Module.Activity", "share", std::int32_t, row.id());
 VEK_CONFIG_ROW(TurnTableConfig, "Vek.Module.Activity", "turntable", std::int32_t, row.id());
+VEK_CONFIG_ROW(OrderBuyConfig, "Vek.Module.Activity", "order_buy", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;
@@ -41,6 +43,8 @@ using ShareParamConfig = Core::PB::ShareParamConfig;
 using ShareParamConfigSet = Core::ConfigSet<std::int32_t, ShareParamConfig>;
 using TurnTableConfig = Core::PB::TurnTableConfig;
 using TurnTableConfigSet = Core::ConfigSet<std::int32_t, TurnTableConfig>;
+using OrderBuyConfig = Core::PB::OrderBuyConfig;
+using OrderBuyConfigSet = Core::ConfigSet<std::int32_t, OrderBuyConfig>;
 
 void RegisterTimedActivityTables(Core::ConfigManager& manager);
 std::span<const Core::RowClassInfo> TimedActivityTableRowClasses();

@@ -3,7 +3,8 @@
 // the payment message's OK tells the server the payment is under way, the simulated SDK
 // pays, and the row shows one purchase fewer left; a group buy of two breads brings the
 // good to its second threshold and its lower price; a festival exchange of bread for wine
-// is made through its quantity window.
+// is made through its quantity window; an ordered pack's goods are chosen in its choice
+// window before the pack is bought.
 
 #include "ClientRunKit.h"
 
@@ -11,6 +12,9 @@
 
 namespace Vek::DevServer {
 namespace {
+
+// The ordered purchase's tab among the demo activities.
+const std::string kOrderBuyTab = "16";
 
 class ActivityPurchaseTest : public ::testing::Test {
 protected:
@@ -134,6 +138,54 @@ TEST_F(ActivityPurchaseTest, AFestivalExchangeIsMadeThroughItsQuantityWindow) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "festival");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivityPurchaseTest, AnOrderedPackIsChosenThenBought) {
+    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-order-buy.png";
+    std::filesystem::remove(shot);
+    const std::string window = "OpenActivity/";
+    const std::string tab = window + "Tabs/Grid/" + kOrderBuyTab;
+    const std::string row = window + "Factory/orderBuyView/rowParent/0/";
+    // The first pack has two slots: bread and iron ore are chosen from its pool of eight.
+    const std::string script =
+        WriteScript("order-buy",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu146\n"
+                    "click " +
+                        tab +
+                        "\n"
+                        "expect-text " +
+                        tab +
+                        "/Name Ordered packs\n"
+                        "click " +
+                        row +
+                        "btn\n"
+                        "click OrderBuySelect/poolParent/0\n"
+                        "click OrderBuySelect/poolParent/3\n"
+                        "click OrderBuySelect/poolParent/5\n"
+                        "click OrderBuySelect/confirmBtn\n"
+                        "expect-gone OrderBuySelect\n"
+                        "click " +
+                        row +
+                        "btn\n"
+                        "expect-text AlertWithButtonView/Label Pay 128 yuan for this product?\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-text " +
+                        row +
+                        "limitLabel 剩余购买次数：1\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "order-buy");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The choice once; the chosen goods asked on showing and again after the choice.
+    EXPECT_EQ(peers.game.Count(0x954), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x955), 2u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x943), 2u) << run.output;
+    EXPECT_NE(run.output.find("SimSDK pays for"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

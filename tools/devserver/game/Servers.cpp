@@ -691,6 +691,12 @@ GameServer::GameServer()
     SetHandler(0x952, [logins](const ClientFrame& frame) {
         return logins->timed.CheckBuy(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x954, [logins](const ClientFrame& frame) {
+        return logins->timed.Order(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x955, [logins](const ClientFrame& frame) {
+        return logins->timed.OrderItems(logins->UserOn(frame.connection));
+    });
     SetHandler(0x93A, [logins](const ClientFrame& frame) {
         return logins->timed.CodeInfo(logins->UserOn(frame.connection), frame.body);
     });

@@ -13,6 +13,7 @@
 #include "proto/C_WonderActivity_GetAward_0x942.h"
 #include "proto/C_WonderActivity_GetHero_0x945.h"
 #include "proto/C_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "proto/C_WonderActivity_Order_0x954.h"
 #include "proto/C_WonderActivity_SingleInfo_0x953.h"
 #include "proto/C_WonderActivity_TurntableStart_0x950.h"
 #include "proto/Codec.h"
@@ -34,6 +35,8 @@
 #include "proto/S_WonderActivity_GetHeroRes_0x945.h"
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "proto/S_WonderActivity_InfoRes_0x940.h"
+#include "proto/S_WonderActivity_OrderItems_0x955.h"
+#include "proto/S_WonderActivity_OrderRes_0x954.h"
 #include "proto/S_WonderActivity_SingleInfoRes_0x953.h"
 #include "proto/S_WonderActivity_TurntableInfoRes_0x951.h"
 #include "proto/S_WonderActivity_TurntableRes_0x950.h"
@@ -82,6 +85,14 @@ const std::map<std::uint32_t, std::pair<std::vector<std::uint64_t>, std::uint32_
 const std::map<std::uint32_t, std::uint64_t> kGroupGoods{{76001, ItemWord(501, 10)},
                                                          {76002, ItemWord(502, 5)}};
 constexpr std::uint32_t kGroupLimit = 5;
+// The ordered purchase's packs, by row number: the product idx, its slots and its pool
+// rows ("order_buy" of the demo content, the band of a server open for 20 days).
+struct OrderPack {
+    std::uint32_t product, slots, firstRow, lastRow;
+};
+constexpr OrderPack kOrderPacks[] = {{10, 2, 1, 8}, {11, 1, 9, 11}};
+constexpr std::uint32_t kOrderProductStep = 1000;
+constexpr std::uint32_t kOrderNotInPool = 1, kOrderMadeAlready = 2;
 
 std::uint32_t GroupWord(std::uint32_t buyers, std::size_t good) {
     std::uint32_t reached = 0;
@@ -140,6 +151,11 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
         state.activities.push_back({.id = kFestival,
                                     .state = 1,
                                     .progress = {Progress(1, 2), Progress(2, 0)},
+                                    .cells = {kNotReached, kNotReached}});
+        // The ordered purchase: two packs, neither chosen nor bought yet.
+        state.activities.push_back({.id = kOrderBuy,
+                                    .state = 1,
+                                    .progress = {Progress(1, 0), Progress(2, 0)},
                                     .cells = {kNotReached, kNotReached}});
         // The group buy: 28 lords bought the bread (the second threshold is near), 40 the wine.
         state.activities.push_back({.id = kGroupBuy,
@@ -545,6 +561,47 @@ std::vector<Reply> TimedActivityDesk::RefineTake(const std::string& user) {
 void TimedActivityDesk::FillDailyData(std::vector<std::uint64_t>& data) const {
     if (data.size() <= kTurntableEntry) data.resize(kTurntableEntry + 1);
     data[kTurntableEntry] = (std::uint64_t(kDemoGoldTurns) << 16) | kDemoTurns;
+}
+
+std::vector<Reply> TimedActivityDesk::OrderItems(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_OrderItems_0x955 reply;
+    reply.result = 0;
+    for (const auto& [product, rows] : Of(user).orders) {
+        reply.orderIds.push_back(product * kOrderProductStep);
+        reply.orderIds.insert(reply.orderIds.end(), rows.begin(), rows.end());
+    }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> TimedActivityDesk::Order(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_WonderActivity_OrderRes_0x954 reply;
+    reply.region = 0;
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_Order_0x954>(body);
+    const std::uint32_t uid = request ? request->uid : 0, row = (uid >> 16) - 1;
+    if (!request || (uid & 0xFFFF) != kOrderBuy || row >= std::size(kOrderPacks)) {
+        reply.result = kOrderNotInPool;
+        return {Reply::Of(reply)};
+    }
+    const OrderPack& pack = kOrderPacks[row];
+    std::vector<std::uint32_t> rows = request->orderId;
+    std::vector<std::uint32_t> distinct = rows;
+    std::sort(distinct.begin(), distinct.end());
+    const bool inPool =
+        rows.size() == pack.slots && std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end() &&
+        std::all_of(rows.begin(), rows.end(),
+                    [&pack](std::uint32_t id) { return id >= pack.firstRow && id <= pack.lastRow; });
+    State& state = Of(user);
+    if (state.orders.contains(pack.product))
+        reply.result = kOrderMadeAlready;
+    else if (!inPool)
+        reply.result = kOrderNotInPool;
+    else {
+        state.orders[pack.product] = std::move(rows);
+        reply.result = 0;
+    }
+    return {Reply::Of(reply)};
 }
 
 } // namespace Vek::DevServer

@@ -23,7 +23,8 @@ public:
     static constexpr std::uint32_t kLevelRush = 645, kGiftCodeAct = 660, kInviteAct = 670, kLimitGift = 680,
                                    kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710,
                                    kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750,
-                                   kGroupBuy = 760, kTurntable = 770, kRefineBox = 780, kFestival = 790;
+                                   kGroupBuy = 760, kTurntable = 770, kRefineBox = 780, kFestival = 790,
+                                   kOrderBuy = 800;
     // Refines one player may make on a box.
     static constexpr std::uint32_t kRefineLimit = 5;
     // How often one player may buy each pack of the bag.
@@ -66,6 +67,11 @@ public:
     std::vector<Reply> RefineInfo(const std::string& user);
     std::vector<Reply> Refine(const std::string& user);
     std::vector<Reply> RefineTake(const std::string& user);
+    // The ordered purchase: the goods chosen for each pack (0x955: each product as
+    // idx × 1000 followed by its pool rows), and a choice for one pack (0x954), made once,
+    // of as many rows of the pack's pool as it has slots.
+    std::vector<Reply> OrderItems(const std::string& user);
+    std::vector<Reply> Order(const std::string& user, const Bytes& body);
     // Writes the turntable counts into the day update's list.
     void FillDailyData(std::vector<std::uint64_t>& data) const;
 
@@ -88,6 +94,8 @@ private:
         std::uint32_t turns = kDemoTurns, goldTurns = kDemoGoldTurns;
         // The refine box: refines made, lit goods (bit k + 1 for good k, bit 0 opened), boxes left.
         std::uint32_t refines = 1, activated = 0b10, boxes = 2;
+        // The ordered purchase's chosen pool rows, by the pack's product idx.
+        std::map<std::uint32_t, std::vector<std::uint32_t>> orders;
     };
     State& Of(const std::string& user);
     Reply RefineState(const State& state) const;

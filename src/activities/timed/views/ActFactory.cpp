@@ -10,6 +10,7 @@
 #include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
+#include "activities/timed/views/OrderBuyView.h"
 #include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RefineBoxView.h"
 #include "activities/timed/views/RegressView.h"
@@ -52,7 +53,8 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::GroupBuy, "groupBuyView"},
                             {ActType::TurnTable, "turnTableView"},
                             {ActType::RefineBox, "refineBoxView"},
-                            {ActType::Festival, "festivalView"}};
+                            {ActType::Festival, "festivalView"},
+                            {ActType::OrderBuy, "orderBuyView"}};
 
 // The one-award bodies' goods row, below their texts.
 constexpr float kOneAwardGapY = -40.f;
@@ -166,6 +168,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::Festival:
             if (auto* exchange = BodyView<FestivalView>(self, kind)) exchange->setData(actVO, isFirstOpen);
+            break;
+        case ActType::OrderBuy:
+            if (auto* packs = BodyView<OrderBuyView>(self, kind)) packs->setData(actVO);
             break;
         default:
             break;

@@ -11,6 +11,8 @@
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
+#include "activities/timed/views/OrderBuySelectView.h"
+#include "activities/timed/views/OrderBuyView.h"
 #include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RefineBoxView.h"
 #include "activities/timed/views/RegressView.h"
@@ -71,6 +73,10 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<FestivalView>("Vek.Module.Activity.FestivalView");
     UI::RegisterTemplateComponent<FestivalItem>("Vek.Module.Activity.FestivalItem");
     UI::RegisterTemplateComponent<FestivalBuyView>("Vek.Module.Activity.FestivalBuyView");
+    UI::RegisterTemplateComponent<OrderBuyView>("Vek.Module.Activity.OrderBuyView");
+    UI::RegisterTemplateComponent<OrderBuyCell>("Vek.Module.Activity.OrderBuyCell");
+    UI::RegisterTemplateComponent<OrderBuySelectView>("Vek.Module.Activity.OrderBuySelectView");
+    UI::RegisterTemplateComponent<OrderBuyItemCell>("Vek.Module.Activity.OrderBuyItemCell");
 }
 
 } // namespace Vek::Module::Activity

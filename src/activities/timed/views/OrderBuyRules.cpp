@@ -1,0 +1,69 @@
+#include "activities/timed/views/OrderBuyRules.h"
+
+#include "activities/timed/views/RewardIcons.h"
+#include "core/Debugger.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Activity {
+
+int OrderBuyBand(const std::vector<int>& dayBandPairs, int openDay) {
+    int band = 0;
+    for (std::size_t i = 0; i + 1 < dayBandPairs.size(); i += 2)
+        if (dayBandPairs[i] <= openDay) band = dayBandPairs[i + 1];
+    return band;
+}
+
+std::map<int, int> OrderBuyPairs(const std::vector<int>& pairs) {
+    std::map<int, int> map;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) map[pairs[i]] = pairs[i + 1];
+    return map;
+}
+
+OrderPool::OrderPool(const std::vector<const OrderBuyConfig*>& rows) {
+    for (const OrderBuyConfig* row : rows) {
+        const auto good = EntryOf(row->itemsStr());
+        if (!good) continue;
+        if (ByItem(good->id)) {
+            Core::Debugger::Log("has container item id is " + std::to_string(good->id));
+            continue;
+        }
+        goods_.push_back({row->id(), good->id, static_cast<int>(good->num)});
+    }
+}
+
+const OrderPoolGood* OrderPool::ByRow(int rowId) const {
+    const auto it =
+        std::find_if(goods_.begin(), goods_.end(), [rowId](const auto& g) { return g.rowId == rowId; });
+    return it == goods_.end() ? nullptr : &*it;
+}
+
+const OrderPoolGood* OrderPool::ByItem(int itemId) const {
+    const auto it =
+        std::find_if(goods_.begin(), goods_.end(), [itemId](const auto& g) { return g.itemId == itemId; });
+    return it == goods_.end() ? nullptr : &*it;
+}
+
+std::vector<const OrderBuyConfig*> OrderPoolRows(const OrderBuyConfigSet* table, int topupId, int band) {
+    std::vector<const OrderBuyConfig*> rows;
+    if (!table) return rows;
+    table->Each([&](const OrderBuyConfig& row) {
+        if (row.topupId() == topupId && row.openDaysIndex() == band) rows.push_back(&row);
+    });
+    return rows;
+}
+
+bool OrderChoice::Contains(int itemId) const {
+    return std::find(items.begin(), items.end(), itemId) != items.end();
+}
+
+bool OrderChoice::Click(int itemId, int side) {
+    if (side == kPoolSide && (Contains(itemId) || Complete())) return false;
+    if (Contains(itemId))
+        std::erase(items, itemId);
+    else
+        items.push_back(itemId);
+    return true;
+}
+
+} // namespace Vek::Module::Activity

@@ -1,0 +1,162 @@
+#include "activities/timed/views/OrderBuySelectView.h"
+
+#include "activities/quests/ItemIconNum.h"
+#include "activities/quests/RowViewKit.h"
+#include "activities/timed/OpenActModel.h"
+#include "activities/timed/views/CashViews.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
+
+namespace Vek::Module::Activity {
+namespace {
+
+constexpr int kIconSize = 90;
+
+OrderBuyItemCell* CellFrom(Engine::GameObject& templ, Engine::GameObject* parent, int index,
+                           Engine::Vector3 place) {
+    Engine::GameObject* copy = Engine::Object::Instantiate(templ, parent);
+    copy->SetName(std::to_string(index));
+    copy->SetActive(true);
+    copy->SetLocalPosition(place);
+    copy->SetLocalScale({1, 1, 1});
+    auto* cell = copy->GetComponent<OrderBuyItemCell>();
+    return cell ? cell : copy->AddComponent<OrderBuyItemCell>();
+}
+
+} // namespace
+
+// ---- a good ----
+
+void OrderBuyItemCell::Awake() {
+    RowView::OnClick(
+        GetGameObject(), "", [this] { OnClickItem(); }, this, "OnClickItem");
+}
+
+void OrderBuyItemCell::setData(int itemId, int itemCount, int itemStatus, int itemSide) {
+    id = itemId;
+    count = itemCount;
+    status = itemStatus;
+    side = itemSide;
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* icon = RowView::Find(self, "icon");
+    Engine::GameObject* emptyImage = RowView::Find(self, "emptyImage");
+    if (!icon || !emptyImage || !RowView::Find(self, "chosenMark") || !RowView::Find(self, "deleteMark"))
+        return;
+    if (auto* sprite = icon->GetComponent<Engine::UISprite>()) {
+        sprite->width(kIconSize);
+        sprite->height(kIconSize);
+    }
+    const bool chosen = status == 1;
+    RowView::SetShown(emptyImage, id == 0);
+    RowView::SetShown(self, "chosenMark", id != 0 && chosen && side == OrderChoice::kPoolSide);
+    RowView::SetShown(self, "deleteMark", id != 0 && chosen && side == OrderChoice::kChosenSide);
+    auto* good = icon->GetComponent<ItemIconNum>();
+    if (id != 0) {
+        if (good) good->SetData(Inventory::ItemNum::Create(id, count));
+        RowView::SetShown(icon, true);
+    } else {
+        RowView::SetSprite(self, "icon", kEmptySprite);
+    }
+}
+
+void OrderBuyItemCell::OnClickItem() {
+    if (id != 0 && onClick) onClick(id, side);
+}
+
+// ---- the window ----
+
+void OrderBuySelectView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    RowView::OnClick(
+        self, "confirmBtn", [this] { OnClickConfirmItems(); }, this, "OnClickConfirmItems");
+    RowView::OnClick(
+        self, "closeBtn", [this] { OnclickCloseMenu(); }, this, "OnclickCloseMenu");
+    Window::Awake();
+}
+
+void OrderBuySelectView::SetParams(const Params& params) {
+    maxItemCount = params.slots;
+    index = params.row + 1;
+    topupId = params.topupId;
+    pool = OrderPool(params.configs);
+    choice = OrderChoice(maxItemCount);
+    const OpenActModel* model = OpenActModel::instance;
+    const OrderBuyVO* order = nullptr;
+    if (model)
+        if (const auto it = model->orderBuyDic.find(topupId); it != model->orderBuyDic.end())
+            order = &it->second;
+    if (!order) Core::Debugger::Log("not contianer  topupId " + std::to_string(topupId));
+    if (order)
+        for (const int rowId : order->itemIds)
+            if (const OrderPoolGood* good = pool.ByRow(rowId)) choice.items.push_back(good->itemId);
+    BuildCells();
+    Fill();
+}
+
+void OrderBuySelectView::BuildCells() {
+    Engine::GameObject* self = GetGameObject();
+    const auto build = [self](const char* templPath, const char* parentPath,
+                              std::vector<OrderBuyItemCell*>& cells, int count, auto placeOf) {
+        cells.clear();
+        Engine::GameObject* templ = RowView::Find(self, templPath);
+        Engine::GameObject* parent = RowView::Find(self, parentPath);
+        if (!templ || !parent) return;
+        for (Engine::GameObject* child : parent->Children()) Engine::Object::DestroyImmediate(child);
+        for (int i = 0; i < count; ++i) cells.push_back(CellFrom(*templ, parent, i, placeOf(i)));
+    };
+    build("poolTemplate", "poolParent", rewardPoolList_, static_cast<int>(pool.Goods().size()), [](int i) {
+        return Engine::Vector3{-250.f + 100.f * static_cast<float>(i % 6),
+                               50.f - 100.f * static_cast<float>(i / 6), 0.f};
+    });
+    build("chosenTemplate", "chosenParent", selectItemList_, maxItemCount, [](int i) {
+        return Engine::Vector3{100.f * static_cast<float>(i) - 250.f, 0.f, 0.f};
+    });
+    for (OrderBuyItemCell* cell : rewardPoolList_)
+        cell->onClick = [this](int id, int side) { ChangeSelectItem(id, side); };
+    for (OrderBuyItemCell* cell : selectItemList_)
+        cell->onClick = [this](int id, int side) { ChangeSelectItem(id, side); };
+}
+
+void OrderBuySelectView::Fill() {
+    const auto& goods = pool.Goods();
+    for (std::size_t k = 0; k < rewardPoolList_.size() && k < goods.size(); ++k)
+        rewardPoolList_[k]->setData(goods[k].itemId, goods[k].count, choice.Contains(goods[k].itemId) ? 1 : 0,
+                                    OrderChoice::kPoolSide);
+    for (std::size_t k = 0; k < selectItemList_.size(); ++k) {
+        if (k >= choice.items.size()) {
+            selectItemList_[k]->setData(0, 0, 0, OrderChoice::kChosenSide);
+            continue;
+        }
+        const OrderPoolGood* good = pool.ByItem(choice.items[k]);
+        if (!good) {
+            Core::Debugger::Log("not contianer key " + std::to_string(choice.items[k]));
+            continue;
+        }
+        selectItemList_[k]->setData(good->itemId, good->count, 1, OrderChoice::kChosenSide);
+    }
+    ShowBuyButton(RowView::Find(GetGameObject(), "confirmBtn"), nullptr, choice.Complete());
+}
+
+void OrderBuySelectView::ChangeSelectItem(int itemId, int side) {
+    if (choice.Click(itemId, side)) Fill();
+}
+
+void OrderBuySelectView::OnClickConfirmItems() {
+    if (!choice.Complete()) {
+        Core::Debugger::Log("物品没有选全");
+        return;
+    }
+    OpenActModel* model = OpenActModel::instance;
+    if (!model) return;
+    std::vector<int> rows;
+    for (const int item : choice.items)
+        if (const OrderPoolGood* good = pool.ByItem(item)) rows.push_back(good->rowId);
+    model->On_CS_Send_OrderRes(OrderChoiceUid(model->orderActId, index - 1), rows);
+}
+
+void OrderBuySelectView::OnclickCloseMenu() {
+    if (OpenActModel* model = OpenActModel::instance) model->ports.closeMenu(kMenuId);
+}
+
+} // namespace Vek::Module::Activity

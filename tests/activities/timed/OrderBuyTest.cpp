@@ -1,0 +1,133 @@
+// The ordered purchase: the pool band of the server's age, the slots of a product, a pool
+// that offers each good once, the choice that fills a pack's slots, and the choice window
+// with its pool of eight goods on two lines and its confirm button that waits for a full
+// choice.
+
+#include "activities/timed/views/OrderBuySelectView.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Vek;
+using namespace Vek::Module::Activity;
+
+namespace {
+
+OrderBuyConfig PoolRow(int id, int topupId, const std::string& good, int band) {
+    OrderBuyConfig row;
+    row.id(id);
+    row.topupId(topupId);
+    row.itemsStr(good);
+    row.openDaysIndex(band);
+    return row;
+}
+
+TEST(OrderBuyBandTest, TheLastPairNotAboveTheOpenDayGivesTheBand) {
+    const std::vector<int> pairs{3, 1, 10, 2, 30, 3};
+    const struct {
+        int day, band;
+    } cases[] = {{0, 0}, {2, 0}, {3, 1}, {9, 1}, {10, 2}, {29, 2}, {30, 3}, {400, 3}};
+    for (const auto& c : cases) EXPECT_EQ(OrderBuyBand(pairs, c.day), c.band) << "day " << c.day;
+    EXPECT_EQ(OrderBuyBand({5}, 100), 0);
+    EXPECT_EQ(OrderBuyBand({}, 100), 0);
+}
+
+TEST(OrderBuyBandTest, SlotPairsAndTheChoiceUid) {
+    const std::map<int, int> slots = OrderBuyPairs({10, 2, 11, 1, 12});
+    EXPECT_EQ(slots, (std::map<int, int>{{10, 2}, {11, 1}}));
+    EXPECT_EQ(OrderChoiceUid(800, 0), 800u | 1u << 16);
+    EXPECT_EQ(OrderChoiceUid(800, 1), 800u | 2u << 16);
+}
+
+TEST(OrderPoolTest, APoolOffersEachGoodOnceInTableOrder) {
+    OrderBuyConfigSet table;
+    // A repeated good, a broken entry, another product and another band.
+    table.Add(1, PoolRow(1, 10, "501,20", 1));
+    table.Add(2, PoolRow(2, 10, "502,5", 1));
+    table.Add(3, PoolRow(3, 10, "501,99", 1));
+    table.Add(4, PoolRow(4, 10, "broken", 1));
+    table.Add(5, PoolRow(5, 11, "503,1", 1));
+    table.Add(6, PoolRow(6, 10, "504,2", 2));
+    const OrderPool pool(OrderPoolRows(&table, 10, 1));
+    ASSERT_EQ(pool.Goods().size(), 2u);
+    EXPECT_EQ(pool.Goods()[0].rowId, 1);
+    EXPECT_EQ(pool.Goods()[0].count, 20);
+    EXPECT_EQ(pool.Goods()[1].itemId, 502);
+    EXPECT_EQ(pool.ByItem(501)->rowId, 1);
+    EXPECT_EQ(pool.ByRow(3), nullptr);
+    EXPECT_EQ(OrderPoolRows(&table, 10, 2).size(), 1u);
+    EXPECT_TRUE(OrderPoolRows(nullptr, 10, 1).empty());
+}
+
+TEST(OrderChoiceTest, TwoSlotsTakeTwoGoodsAndTheChosenRowFreesThem) {
+    OrderChoice choice(2);
+    EXPECT_TRUE(choice.Click(501, OrderChoice::kPoolSide));
+    EXPECT_FALSE(choice.Click(501, OrderChoice::kPoolSide)) << "a chosen good stays chosen";
+    EXPECT_FALSE(choice.Complete());
+    EXPECT_TRUE(choice.Click(502, OrderChoice::kPoolSide));
+    EXPECT_TRUE(choice.Complete());
+    EXPECT_FALSE(choice.Click(503, OrderChoice::kPoolSide)) << "no room for a third";
+    EXPECT_TRUE(choice.Click(501, OrderChoice::kChosenSide));
+    EXPECT_EQ(choice.items, std::vector<int>{502});
+    EXPECT_TRUE(choice.Click(503, OrderChoice::kPoolSide));
+    EXPECT_EQ(choice.items, (std::vector<int>{502, 503}));
+}
+
+// A good cell with the parts it fills.
+Engine::GameObject* GoodTemplate(const char* name, Engine::GameObject* root) {
+    Engine::GameObject* cell = Engine::GameObject::Create(name, root);
+    for (const char* part : {"icon", "emptyImage", "chosenMark", "deleteMark"})
+        Engine::GameObject::Create(part, cell);
+    cell->SetActive(false);
+    return cell;
+}
+
+TEST(OrderBuySelectViewTest, EightGoodsOnTwoLinesAndTheConfirmWaitsForTwo) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("OrderBuySelect");
+    Engine::GameObject::Create("poolParent", root);
+    Engine::GameObject::Create("chosenParent", root);
+    GoodTemplate("poolTemplate", root);
+    GoodTemplate("chosenTemplate", root);
+    Engine::GameObject* confirm = Engine::GameObject::Create("confirmBtn", root);
+    auto* collider = confirm->AddComponent<Engine::UICollider>();
+    auto* view = root->AddComponent<OrderBuySelectView>();
+    std::deque<OrderBuyConfig> rows;
+    OrderBuySelectView::Params params{{}, 2, 0, 10};
+    for (int i = 0; i < 8; ++i)
+        params.configs.push_back(&rows.emplace_back(PoolRow(i + 1, 10, std::to_string(501 + i) + ",5", 1)));
+    view->SetParams(params);
+
+    ASSERT_EQ(view->PoolCells().size(), 8u);
+    ASSERT_EQ(view->ChosenCells().size(), 2u);
+    const Engine::Vector3 sixth = view->PoolCells()[5]->GetGameObject()->LocalPosition();
+    const Engine::Vector3 seventh = view->PoolCells()[6]->GetGameObject()->LocalPosition();
+    EXPECT_FLOAT_EQ(sixth.x, 250.f);
+    EXPECT_FLOAT_EQ(sixth.y, 50.f);
+    EXPECT_FLOAT_EQ(seventh.x, -250.f);
+    EXPECT_FLOAT_EQ(seventh.y, -50.f);
+    EXPECT_FLOAT_EQ(view->ChosenCells()[1]->GetGameObject()->LocalPosition().x, -150.f);
+    EXPECT_EQ(view->index, 1);
+    EXPECT_FALSE(collider->Enabled());
+
+    view->PoolCells()[0]->OnClickItem();
+    view->PoolCells()[3]->OnClickItem();
+    view->PoolCells()[4]->OnClickItem();
+    EXPECT_EQ(view->choice.items, (std::vector<int>{501, 504}));
+    EXPECT_EQ(view->PoolCells()[3]->status, 1);
+    EXPECT_EQ(view->ChosenCells()[1]->id, 504);
+    EXPECT_TRUE(collider->Enabled());
+
+    view->ChosenCells()[0]->OnClickItem();
+    EXPECT_EQ(view->choice.items, std::vector<int>{504});
+    EXPECT_EQ(view->ChosenCells()[1]->id, 0) << "the freed slot is empty again";
+    EXPECT_EQ(view->PoolCells()[0]->status, 0);
+    EXPECT_FALSE(collider->Enabled());
+}
+
+} // namespace
