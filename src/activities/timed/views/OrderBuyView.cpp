@@ -229,7 +229,7 @@ void OrderBuyView::OnUpdateBuying() {
 }
 
 void OrderBuyView::StopFollowing() {
-    for (auto [signal, id] : listeners_) signal->RemoveListener(id);
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
 }
 

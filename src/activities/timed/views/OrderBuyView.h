@@ -70,7 +70,7 @@ private:
     void StopFollowing();
 
     std::vector<OrderBuyCell*> rows_;
-    std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Activity
