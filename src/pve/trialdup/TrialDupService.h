@@ -129,6 +129,9 @@ private:
     Core::InitState status_ = Core::InitState::None;
     TrialDupModel model_;
     TrialDupVO* battleChapter_ = nullptr;
+    // A dungeon battle runs; its result's unit waits here for the battle screen's exit.
+    bool inBattle_ = false;
+    TrialDupUintVO* pendingResult_ = nullptr;
     std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
     std::vector<std::shared_ptr<Battle::BattleVO>> battles_;
 };
