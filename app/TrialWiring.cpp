@@ -26,6 +26,8 @@
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupService.h"
 #include "pve/trialdup/TrialDupTables.h"
+#include "pve/trialdupview/TrialDupViewKit.h"
+#include "pve/trialdupview/TrialDupViews.h"
 #include "pve/trialview/TrialCommands.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialViewKit.h"
@@ -197,9 +199,11 @@ void PlugDungeon(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     TrialDup::TrialDupPorts& ports = service->ports;
     Module::UI::UiWiring* windows = &ui;
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    // A fight's result arrives while the battle screen holds the window lock: its window
+    // waits in the manager's cache until the battle screen is left instead of being dropped.
     ports.openMenu = [windows](int menuId, std::vector<std::any> parameters) {
         if (Module::UI::MenuManager* menus = windows->Menus())
-            menus->OpenMenu(menuId, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+            menus->OpenMenuCache(menuId, std::make_shared<std::vector<std::any>>(std::move(parameters)));
     };
     ports.makeItem = &MakeItem;
     if (city) {
@@ -217,6 +221,24 @@ void PlugDungeon(Core::ModuleContext& context, Module::UI::UiWiring& ui,
                                          TrialDup::TrialDupService::kSelectMenu, kDupBubble, kBubblePriority);
         };
     }
+    TrialDup::TrialDupViewPorts& views = TrialDup::TrialDupViewPorts::Current();
+    views.now = [] { return static_cast<float>(Engine::Time::GameTime()); };
+    views.showSysmsg = ports.showSysmsg;
+    Core::ConfigManager* config = binder.GetOrBindSingle<Core::ConfigManager>().get();
+    views.heroName = [config](int heroId) {
+        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::HeroConfig>() : nullptr;
+        const Core::PB::HeroConfig* row = table ? (*table)[heroId] : nullptr;
+        return row ? row->name() : std::string();
+    };
+    const std::weak_ptr<Module::Vip::VipService> vip = binder.GetOrBindSingle<Module::Vip::VipService>();
+    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    views.vipBuyCount = [vip, user] {
+        const auto vips = vip.lock();
+        const auto account = user.lock();
+        const Module::Vip::VipConfig* row =
+            vips && account ? vips->GetVIPConfig(account->Account.vip) : nullptr;
+        return row ? static_cast<int>(row->redBuyCount()) : 0;
+    };
     Module::Inventory::ItemSourcePorts::Current().openTrialChapter = [](int chapter) -> std::any {
         TrialDup::TrialDupService* dungeon = TrialDup::TrialDupService::instance;
         TrialDup::TrialDupVO* vo =
@@ -232,6 +254,7 @@ void RegisterTrialParts() {
     Core::ConfigManager::AddRegistrar(&Trial::RegisterTrialTables);
     Core::ConfigManager::AddRegistrar(&TrialDup::RegisterTrialDupTables);
     Trial::RegisterTrialTemplateComponents();
+    TrialDup::RegisterTrialDupTemplateComponents();
 }
 
 void PlugTrial(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,

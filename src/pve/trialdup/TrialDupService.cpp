@@ -22,6 +22,7 @@
 #include "startup/AppSignals.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vek::Module::TrialDup {
 
@@ -108,6 +109,8 @@ void TrialDupService::Logout() {
     InitializeConfig();
     model_.challengeCount = 0;
     model_.todayBuyCount = 0;
+    inBattle_ = false;
+    pendingResult_ = nullptr;
 }
 
 TrialDupConfigSet* TrialDupService::Config() {
@@ -289,8 +292,16 @@ void TrialDupService::OnBattleRequest(const PB::S_Battle_Request_0x210& message)
         static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
     auto battle = battleManager->CreatePVEBattle(enemies, 0, std::move(kept), battleChapter_->battleMapId);
     if (!battle) return;
+    // The battle screen leaves for the home city and drops the windows opened while it
+    // ran: the fight's result window waits for its exit.
+    battle->OnBattleExit = [this] {
+        inBattle_ = false;
+        if (TrialDupUintVO* unit = std::exchange(pendingResult_, nullptr))
+            if (ports.openMenu) ports.openMenu(kWipeMenu, {unit});
+    };
     // The battle queue holds battles by address; the earlier ones have ended by now.
     battles_.assign(1, battle);
+    inBattle_ = true;
     battle->Start();
     battleChapter_ = nullptr;
 }
@@ -330,7 +341,10 @@ void TrialDupService::OnTrialDupBattleResult(const PB::S_RedHeroDungeon_BattleRe
     }
     target.state = (message.state >> 16) & 0xFF;
     target.heroid = BossOf(*target.config, target.state, "S_RedHeroDungeon_BattleRes_0x567");
-    if (ports.openMenu) ports.openMenu(kWipeMenu, {&target});
+    if (inBattle_)
+        pendingResult_ = &target;
+    else if (ports.openMenu)
+        ports.openMenu(kWipeMenu, {&target});
     TrialDupSignal::TrialDupUintStateChangeSignal.Dispatch();
 }
 

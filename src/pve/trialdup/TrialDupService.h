@@ -130,6 +130,9 @@ private:
     Core::InitState status_ = Core::InitState::None;
     TrialDupModel model_;
     TrialDupVO* battleChapter_ = nullptr;
+    // A dungeon battle runs; its result's unit waits here for the battle screen's exit.
+    bool inBattle_ = false;
+    TrialDupUintVO* pendingResult_ = nullptr;
     std::vector<Engine::Subscription> listeners_;
     std::vector<std::shared_ptr<Battle::BattleVO>> battles_;
 };

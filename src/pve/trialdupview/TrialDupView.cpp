@@ -1,0 +1,192 @@
+#include "pve/trialdupview/TrialDupView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIWidget.h"
+#include "pve/trialdup/TrialDupService.h"
+#include "pve/trialview/TrialViewKit.h"
+#include "ui/framework/MenuManager.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+namespace Vek::Module::TrialDup {
+namespace {
+
+constexpr std::size_t kFigures = 16;
+
+float Size(const Engine::GameObject* object, bool width) {
+    const auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
+    if (!widget) return 0.f;
+    return static_cast<float>(width ? widget->width() : widget->height());
+}
+
+void Open(int menuId, std::vector<std::any> parameters) {
+    if (UI::MenuManager* menus = UI::MenuManager::instance)
+        menus->OpenMenu(menuId, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+}
+
+} // namespace
+
+MapPlace CentreOn(float figureX, float figureY, float viewWidth, float viewHeight, float mapWidth,
+                  float mapHeight) {
+    auto clamp = [](float target, float view, float map) {
+        const float bound = std::fabs(map - view) / 2.f;
+        return std::clamp(target, -bound, bound);
+    };
+    return {clamp(-figureX, viewWidth, mapWidth), clamp(-figureY, viewHeight, mapHeight)};
+}
+
+void TrialDupView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    OnClick(
+        self, "CloseView", [this] { CloseView(); }, this, "CloseView");
+    OnClick(
+        self, "AddLeftCount", [this] { AddLeftCount(); }, this, "AddLeftCount");
+    OnClick(
+        self, "ClickBox", [this] { ClickBox(); }, this, "ClickBox");
+    for (std::size_t i = 0; i < kFigures; ++i)
+        if (Engine::GameObject* figure = Figure(i))
+            OnClick(
+                figure, "", [this, i] { OnClickUnit(i); }, this, "OnClickUnit");
+    OnDeferShow.Add([this] {
+        Subscribe();
+        chapter_ = nullptr;
+        monsterIndex_ = kNoUnit;
+        if (parameters && !parameters->empty()) {
+            if (auto* const* chapter = std::any_cast<TrialDupVO*>(&(*parameters)[0])) chapter_ = *chapter;
+            if (parameters->size() > 1)
+                if (const int* unit = std::any_cast<int>(&(*parameters)[1])) monsterIndex_ = *unit;
+        }
+        if (!chapter_) {
+            Core::Debugger::LogError("DupVO = null");
+            return;
+        }
+        if (chapter_->isStoC) {
+            ShowView();
+        } else if (TrialDupService* service = Service()) {
+            service->SendTrialDupInfo(chapter_->chapterid);
+        }
+    });
+    Window::Awake();
+}
+
+void TrialDupView::OnDestroy() {
+    Unsubscribe();
+    Window::OnDestroy();
+}
+
+void TrialDupView::Subscribe() {
+    Unsubscribe();
+    listeners_ = {TrialDupSignal::TrialDupVOChangeSignal.AddListener([this] { ShowView(); }),
+                  TrialDupSignal::TrialDupUintStateChangeSignal.AddListener([this] { ShowView(); }),
+                  TrialDupSignal::TrialDupChallengeCountSignal.AddListener([this] { UpdataLabel(); })};
+}
+
+void TrialDupView::Unsubscribe() {
+    if (listeners_.empty()) return;
+    TrialDupSignal::TrialDupVOChangeSignal.RemoveListener(listeners_[0]);
+    TrialDupSignal::TrialDupUintStateChangeSignal.RemoveListener(listeners_[1]);
+    TrialDupSignal::TrialDupChallengeCountSignal.RemoveListener(listeners_[2]);
+    listeners_.clear();
+}
+
+Engine::GameObject* TrialDupView::Figure(std::size_t figure) const {
+    return GetGameObject()->FindChild("mapPanel/map/units/unit" + std::to_string(figure));
+}
+
+void TrialDupView::ShowView() {
+    if (!chapter_) return;
+    SetLabel(GetGameObject(), "chapterName", chapter_->chapterName);
+    UpdataLabel();
+    Trial::SetSprite(GetGameObject(), "mapPanel/map/background",
+                     "T_DungeonLevel_Map" + std::to_string(chapter_->battleMapId));
+    InitTier();
+    SetShown(GetGameObject(), "mask", false);
+}
+
+void TrialDupView::UpdataLabel() {
+    TrialDupService* service = Service();
+    SetLabel(GetGameObject(), "leftCount", std::to_string(service ? service->Model().challengeCount : 0));
+}
+
+void TrialDupView::InitTier() {
+    std::size_t figures = 0;
+    for (std::size_t i = 0; i < kFigures && Figure(i); ++i) {
+        if (i >= chapter_->list.size()) {
+            Core::Debugger::LogError("units.length > dupVO.list.Count");
+            break;
+        }
+        StartRoutine(FillFigure(i, kFigureDelay * static_cast<float>(i)));
+        figures = i + 1;
+    }
+    const bool pointed = monsterIndex_ >= 1 && monsterIndex_ <= 99;
+    focused_ = pointed ? static_cast<std::size_t>(monsterIndex_ - 1) : 0;
+    if (focused_ >= figures) focused_ = 0;
+    Engine::GameObject* arrow = GetGameObject()->FindChild("mapPanel/map/arrow");
+    Engine::GameObject* focus = Figure(focused_);
+    if (arrow) {
+        arrow->SetActive(pointed && focus);
+        if (pointed && focus) {
+            const Engine::Vector3 at = focus->LocalPosition();
+            arrow->SetLocalPosition({at.x, at.y + kArrowHeight, at.z});
+        }
+    }
+    for (std::size_t i = 0; i < figures; ++i) SetShown(Figure(i), "select", i == focused_);
+    Centre(focused_);
+}
+
+Engine::Routine TrialDupView::FillFigure(std::size_t figure, float delay) {
+    if (delay > 0.f) co_await Engine::WaitSeconds{delay};
+    UpdataInfo(figure);
+}
+
+void TrialDupView::UpdataInfo(std::size_t figure) {
+    Engine::GameObject* object = Figure(figure);
+    if (!object || !chapter_ || figure >= chapter_->list.size()) return;
+    object->SetActive(true);
+    const TrialDupUintVO& unit = chapter_->list[figure];
+    SetLabel(object, "name", UnitTitle(unit));
+    SetLabel(object, "state", std::to_string(unit.state));
+    SetShown(object, "state", false);
+    SetShown(object, "name", true);
+}
+
+void TrialDupView::Centre(std::size_t figure) {
+    Engine::GameObject* panel = GetGameObject()->FindChild("mapPanel");
+    Engine::GameObject* map = GetGameObject()->FindChild("mapPanel/map");
+    Engine::GameObject* object = Figure(figure);
+    if (!panel || !map || !object) return;
+    const Engine::Vector3 at = object->LocalPosition();
+    const MapPlace place =
+        CentreOn(at.x, at.y, Size(panel, true), Size(panel, false), Size(map, true), Size(map, false));
+    map->SetLocalPosition({place.x, place.y, 0.f});
+}
+
+void TrialDupView::OnClickUnit(std::size_t figure) {
+    if (!chapter_ || figure >= chapter_->list.size()) {
+        Core::Debugger::LogError("OnClick TrialDup unit = null  or dupvo = null");
+        return;
+    }
+    SetShown(GetGameObject(), "mapPanel/map/arrow", false);
+    for (std::size_t i = 0; i < chapter_->list.size(); ++i) SetShown(Figure(i), "select", i == figure);
+    Open(kUnitMenu, {chapter_, &chapter_->list[figure]});
+}
+
+void TrialDupView::AddLeftCount() {
+    SetShown(GetGameObject(), "mapPanel/map/arrow", false);
+    Open(kBuyMenu, {});
+}
+
+void TrialDupView::ClickBox() {
+    SetShown(GetGameObject(), "mapPanel/map/arrow", false);
+    if (chapter_) Open(kTaskMenu, {kTaskKind, chapter_->chapterid});
+}
+
+void TrialDupView::CloseView() {
+    Unsubscribe();
+    if (UI::MenuManager* menus = UI::MenuManager::instance) menus->CloseMenu(kMenuId);
+}
+
+} // namespace Vek::Module::TrialDup

@@ -1,0 +1,68 @@
+#pragma once
+// The red-hero dungeon's chapter window (menu 353): the chapter's name, the tries left
+// and its map with one figure per unit. Parameter 0 is the chapter, parameter 1 an
+// optional unit number (1-based) to point at: the arrow stands above that figure and
+// the map centres on it; without one the first figure is focused and no arrow shown.
+// A figure's click opens the unit window; the buttons buy tries and open the tasks.
+//
+// The demo's chapters share one map layout, authored in the window's template.
+
+#include "pve/trialdupview/TrialDupViewKit.h"
+#include "ui/framework/Window.h"
+
+#include <vector>
+
+namespace Vek::Module::TrialDup {
+
+struct TrialDupVO;
+struct TrialDupUintVO;
+
+// Where the map moves to centre a figure at `figure` (local to the map), the map staying
+// over the whole view.
+struct MapPlace {
+    float x, y;
+};
+MapPlace CentreOn(float figureX, float figureY, float viewWidth, float viewHeight, float mapWidth,
+                  float mapHeight);
+
+class TrialDupView : public Engine::CloneableComponent<TrialDupView, UI::Window> {
+public:
+    static constexpr int kMenuId = 353, kUnitMenu = 354, kBuyMenu = 356, kTaskMenu = 357;
+    static constexpr int kTaskKind = 2;
+    static constexpr int kNoUnit = 1000;
+    static constexpr float kArrowHeight = 247.f;
+    static constexpr float kFigureDelay = 0.1f;
+
+    TrialDupView() = default;
+    TrialDupView(const TrialDupView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "TrialDupView"; }
+
+    void ShowView();
+    void UpdataLabel();
+    void OnClickUnit(std::size_t figure);
+    void AddLeftCount();
+    void ClickBox();
+    void CloseView();
+    TrialDupVO* Chapter() const { return chapter_; }
+    std::size_t Focused() const { return focused_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void InitTier();
+    Engine::Routine FillFigure(std::size_t figure, float delay);
+    void UpdataInfo(std::size_t figure);
+    void Centre(std::size_t figure);
+    Engine::GameObject* Figure(std::size_t figure) const;
+
+    TrialDupVO* chapter_ = nullptr;
+    int monsterIndex_ = kNoUnit;
+    std::size_t focused_ = 0;
+    std::vector<Engine::ListenerId> listeners_;
+};
+
+} // namespace Vek::Module::TrialDup

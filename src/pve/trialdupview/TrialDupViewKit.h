@@ -1,0 +1,60 @@
+#pragma once
+// What the red-hero dungeon's windows share: the service, engine time, system messages,
+// the boss names and the account's VIP purchase limit (set by the application's wiring;
+// tests set their own), and the layout rules the windows follow.
+
+#include "engine/inject/Signal.h"
+#include "pve/campaign/DungeonRules.h"
+#include "pve/campaignview/DungeonViewKit.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Vek::Module::TrialDup {
+
+class TrialDupService;
+struct TrialDupUintVO;
+
+struct TrialDupViewPorts {
+    std::function<float()> now;
+    std::function<void(int id)> showSysmsg;
+    std::function<std::string(int heroId)> heroName;
+    // The day's try purchase limit of the account's VIP level.
+    std::function<int()> vipBuyCount;
+
+    static TrialDupViewPorts& Current();
+};
+
+TrialDupService* Service();
+float Now();
+void ShowSysmsg(int id);
+using Dungeon::OnClick;
+using Dungeon::PressGate;
+using Dungeon::SetLabel;
+using Dungeon::SetShown;
+using Dungeon::Text;
+
+// The caption of a chapter's building: its name when open, else the level it opens at;
+// levels above 1000 mean the chapter is not offered yet.
+std::string BuildingCaption(bool open, int level, const std::string& chapterName);
+
+// The step a unit shows (its boss and step name): its state, the last step once all passed.
+std::size_t StepIndex(const TrialDupUintVO& unit);
+// "<step name>·<unit name>" with the step names of constant 824.
+std::string UnitTitle(const TrialDupUintVO& unit);
+
+// The unit window's layout by the unit's state: a beaten unit with steps left offers
+// both the fight and the sweep, a unit with every step passed only the sweep, any other
+// only the fight.
+struct UnitLayout {
+    bool fight = false, sweep = false, countArea = false;
+    float fightX = 0, fightY = 0, sweepX = 0, sweepY = 0;
+    int panelHeight = 0;
+    float backgroundY = 0;
+};
+UnitLayout LayoutOf(std::uint32_t state, std::size_t bossCount);
+// The x of drop icon i in the unit window.
+constexpr float DropX(std::size_t i) { return -132.f + 85.f * static_cast<float>(i); }
+
+} // namespace Vek::Module::TrialDup

@@ -1,0 +1,98 @@
+// The red-hero dungeon windows' layout rules: the unit window's buttons by state, the
+// drop row, the chapter map's centring that keeps the map over the view, the result
+// cells' icon grid, and the buildings' captions.
+
+#include "pve/trialdup/TrialDupModel.h"
+#include "pve/trialdupview/TrialDupView.h"
+#include "pve/trialdupview/TrialDupWipView.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::TrialDup {
+namespace {
+
+TEST(TrialDupLayoutTest, TheUnitWindowOffersWhatTheStateAllows) {
+    struct Case {
+        std::uint32_t state;
+        bool fight, sweep, countArea;
+        float fightX, sweepX;
+        int panelHeight;
+        float backgroundY;
+    };
+    const Case cases[] = {
+        {0, true, false, false, -6, 0, 488, 32.5f}, {1, true, true, true, -87, 95, 550, 0},
+        {2, true, true, true, -87, 95, 550, 0},     {3, false, true, true, 0, -6, 550, 0},
+        {4, true, false, false, -6, 0, 488, 32.5f},
+    };
+    for (const Case& c : cases) {
+        const UnitLayout layout = LayoutOf(c.state, 3);
+        EXPECT_EQ(layout.fight, c.fight) << "state " << c.state;
+        EXPECT_EQ(layout.sweep, c.sweep) << "state " << c.state;
+        EXPECT_EQ(layout.countArea, c.countArea) << "state " << c.state;
+        if (c.fight) {
+            EXPECT_EQ(layout.fightX, c.fightX) << "state " << c.state;
+        }
+        if (c.sweep) {
+            EXPECT_EQ(layout.sweepX, c.sweepX) << "state " << c.state;
+        }
+        EXPECT_EQ(layout.panelHeight, c.panelHeight) << "state " << c.state;
+        EXPECT_EQ(layout.backgroundY, c.backgroundY) << "state " << c.state;
+    }
+    EXPECT_TRUE(LayoutOf(0, 0).fight) << "a unit without bosses can only be fought";
+    EXPECT_EQ(DropX(0), -132.f);
+    EXPECT_EQ(DropX(1), -47.f);
+    EXPECT_EQ(DropX(2), 38.f);
+}
+
+TEST(TrialDupLayoutTest, TheMapCentresAFigureOnlyAsFarAsItCoversTheView) {
+    struct Case {
+        float x, y;
+        MapPlace expected;
+    };
+    // A 1400 x 800 map under a 1000 x 600 view moves at most 200 and 100 either way.
+    const Case cases[] = {
+        {0, 0, {0, 0}}, {150, -60, {-150, 60}}, {650, 380, {-200, -100}}, {-650, -380, {200, 100}}};
+    for (const Case& c : cases) {
+        const MapPlace place = CentreOn(c.x, c.y, 1000, 600, 1400, 800);
+        EXPECT_EQ(place.x, c.expected.x) << c.x;
+        EXPECT_EQ(place.y, c.expected.y) << c.y;
+    }
+}
+
+TEST(TrialDupLayoutTest, ResultCellsLayFiveIconsARowAndGrowByTheRowsPastTheFirst) {
+    const IconPlace first = IconPlaceOf(0, 72, 72), fifth = IconPlaceOf(4, 72, 72),
+                    sixth = IconPlaceOf(5, 72, 72);
+    EXPECT_EQ(first.x, 53.f);
+    EXPECT_EQ(first.y, 66.f);
+    EXPECT_EQ(fifth.x, 53.f + 4 * 82.f);
+    EXPECT_EQ(sixth.x, first.x);
+    EXPECT_EQ(sixth.y, first.y + 82.f);
+    EXPECT_EQ(CellExtra(7, 72), 72 + 10) << "seven items lay out as five and two";
+    EXPECT_EQ(CellExtra(5, 72), 10);
+    EXPECT_EQ(CellExtra(0, 72), 0) << "an empty round shows only its finish label";
+}
+
+TEST(TrialDupLayoutTest, BuildingsNameOpenChaptersAndTheLevelClosedOnesOpenAt) {
+    EXPECT_EQ(BuildingCaption(true, 10, "The Red Hills"), "The Red Hills");
+    EXPECT_EQ(BuildingCaption(false, 30, "Ashen Pass").rfind("30", 0), 0u);
+    EXPECT_EQ(BuildingCaption(false, 1001, "Ashen Pass").find("1001"), std::string::npos);
+    EXPECT_EQ(BuildingCaption(true, 1001, "Ashen Pass").find("Ashen"), std::string::npos)
+        << "a chapter not offered yet names no chapter";
+}
+
+TEST(TrialDupLayoutTest, AUnitShowsTheStepOfItsStateTheLastOncePassed) {
+    TrialDupConfig row;
+    row.bossids = {201, 202, 203};
+    TrialDupUintVO unit;
+    unit.config = &row;
+    const std::pair<std::uint32_t, std::size_t> cases[] = {{0, 0}, {2, 2}, {3, 2}, {9, 2}};
+    for (const auto& [state, step] : cases) {
+        unit.state = state;
+        EXPECT_EQ(StepIndex(unit), step) << "state " << state;
+    }
+    row.bossids.clear();
+    EXPECT_EQ(StepIndex(unit), 0u) << "no boss ids";
+}
+
+} // namespace
+} // namespace Vek::Module::TrialDup
