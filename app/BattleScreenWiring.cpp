@@ -53,36 +53,20 @@ Module::UI::MenuManager* Menus() {
 }
 
 // The game start also starts the battle-point watch; the logout stops it.
-class BattlePointGameStart final : public Core::IGameStartSteps {
+class BattlePointGameStart final : public Core::ChainedGameStartSteps {
 public:
     BattlePointGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
                          std::shared_ptr<Battle::BattlePointViewManager> manager)
-        : inner_(std::move(inner)), manager_(std::move(manager)) {}
+        : ChainedGameStartSteps(std::move(inner)), manager_(std::move(manager)) {}
 
-    void RefreshHeroMenuRedPoint() override {
-        if (inner_) inner_->RefreshHeroMenuRedPoint();
-    }
-    void RebuildHeroItems() override {
-        if (inner_) inner_->RebuildHeroItems();
-    }
-    void RefreshYokesAndHorses() override {
-        if (inner_) inner_->RefreshYokesAndHorses();
-    }
-    void RetainHeroAvatars() override {
-        if (inner_) inner_->RetainHeroAvatars();
-    }
     void StartFeatureHooks() override {
-        if (inner_) inner_->StartFeatureHooks();
+        ChainedGameStartSteps::StartFeatureHooks();
         if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
             manager_->pointsChangeSignal = &roster->heroBattleSignal();
         manager_->Initialize();
     }
-    void RecheckAssembly() override {
-        if (inner_) inner_->RecheckAssembly();
-    }
 
 private:
-    std::shared_ptr<Core::IGameStartSteps> inner_;
     std::shared_ptr<Battle::BattlePointViewManager> manager_;
 };
 

@@ -50,7 +50,7 @@ int HeroBattlePoints(std::uint32_t uid) {
 }
 
 // The game start's item part: after the steps it already had, every hero's lists anew.
-class HeroItemsGameStart final : public Core::IGameStartSteps {
+class HeroItemsGameStart final : public Core::ChainedGameStartSteps {
 public:
     HeroItemsGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
                        std::shared_ptr<Inventory::HeroItemProp> props,
@@ -58,16 +58,15 @@ public:
                        std::shared_ptr<Inventory::HeroEquipSet> sets,
                        std::shared_ptr<Inventory::ItemFactory> factory,
                        std::shared_ptr<Inventory::SubSysJewel> jewels)
-        : inner_(std::move(inner)),
+        : ChainedGameStartSteps(std::move(inner)),
           props_(std::move(props)),
           states_(std::move(states)),
           sets_(std::move(sets)),
           factory_(std::move(factory)),
           jewels_(std::move(jewels)) {}
 
-    void RefreshHeroMenuRedPoint() override { inner_->RefreshHeroMenuRedPoint(); }
     void RebuildHeroItems() override {
-        inner_->RebuildHeroItems();
+        ChainedGameStartSteps::RebuildHeroItems();
         states_->InitAllHeroes();
         if (jewels_)
             Core::Debugger::Log("SubSysJewel: " + std::to_string(jewels_->ItemList().size()) +
@@ -98,13 +97,8 @@ public:
                             " heroes recomputed; total battle points " +
                             std::to_string(roster ? roster->TotalBattlePoints() : 0));
     }
-    void RefreshYokesAndHorses() override { inner_->RefreshYokesAndHorses(); }
-    void RetainHeroAvatars() override { inner_->RetainHeroAvatars(); }
-    void StartFeatureHooks() override { inner_->StartFeatureHooks(); }
-    void RecheckAssembly() override { inner_->RecheckAssembly(); }
 
 private:
-    std::shared_ptr<Core::IGameStartSteps> inner_;
     std::shared_ptr<Inventory::HeroItemProp> props_;
     std::shared_ptr<Inventory::HeroEquipState> states_;
     std::shared_ptr<Inventory::HeroEquipSet> sets_;

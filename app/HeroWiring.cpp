@@ -69,26 +69,17 @@ public:
 
 // The game start's hero part: the hero menu's red point from the fighting heroes, and
 // the carmot stages told once more for the scripts' screens that open now.
-class HeroGameStart final : public Core::IGameStartSteps {
+class HeroGameStart final : public Core::ChainedGameStartSteps {
 public:
     HeroGameStart(std::shared_ptr<Core::IGameStartSteps> inner, std::weak_ptr<Hero::HeroService> service)
-        : inner_(std::move(inner)), service_(std::move(service)) {}
+        : ChainedGameStartSteps(std::move(inner)), service_(std::move(service)) {}
 
     void RefreshHeroMenuRedPoint() override {
-        if (inner_) inner_->RefreshHeroMenuRedPoint();
+        ChainedGameStartSteps::RefreshHeroMenuRedPoint();
         if (Hero::UserHeroData* roster = Hero::UserHeroData::instance) roster->onRefreshRedPoint();
     }
-    void RebuildHeroItems() override {
-        if (inner_) inner_->RebuildHeroItems();
-    }
-    void RefreshYokesAndHorses() override {
-        if (inner_) inner_->RefreshYokesAndHorses();
-    }
-    void RetainHeroAvatars() override {
-        if (inner_) inner_->RetainHeroAvatars();
-    }
     void StartFeatureHooks() override {
-        if (inner_) inner_->StartFeatureHooks();
+        ChainedGameStartSteps::StartFeatureHooks();
         if (const auto service = service_.lock()) {
             service->InitCarmotHeroStage();
             // From now on the tavern's bubble follows the token stack; shown at once for
@@ -97,12 +88,8 @@ public:
             service->tavernBubble.Refresh();
         }
     }
-    void RecheckAssembly() override {
-        if (inner_) inner_->RecheckAssembly();
-    }
 
 private:
-    std::shared_ptr<Core::IGameStartSteps> inner_;
     std::weak_ptr<Hero::HeroService> service_;
 };
 

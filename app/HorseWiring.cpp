@@ -57,25 +57,19 @@ void LogMounts() {
 }
 
 // The horse skills of all heroes and the farm data, after the steps the start already had.
-class HorseGameStart final : public Core::IGameStartSteps {
+class HorseGameStart final : public Core::ChainedGameStartSteps {
 public:
     HorseGameStart(std::shared_ptr<Core::IGameStartSteps> inner, std::shared_ptr<Horse::HorseManager> horses)
-        : inner_(std::move(inner)), horses_(std::move(horses)) {}
+        : ChainedGameStartSteps(std::move(inner)), horses_(std::move(horses)) {}
 
-    void RefreshHeroMenuRedPoint() override { inner_->RefreshHeroMenuRedPoint(); }
-    void RebuildHeroItems() override { inner_->RebuildHeroItems(); }
     void RefreshYokesAndHorses() override {
-        inner_->RefreshYokesAndHorses();
+        ChainedGameStartSteps::RefreshYokesAndHorses();
         horses_->InitAllHeroes();
         horses_->InitHorseIdentifyData();
         LogMounts();
     }
-    void RetainHeroAvatars() override { inner_->RetainHeroAvatars(); }
-    void StartFeatureHooks() override { inner_->StartFeatureHooks(); }
-    void RecheckAssembly() override { inner_->RecheckAssembly(); }
 
 private:
-    std::shared_ptr<Core::IGameStartSteps> inner_;
     std::shared_ptr<Horse::HorseManager> horses_;
 };
 

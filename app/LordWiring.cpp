@@ -33,34 +33,18 @@ namespace Lord = Module::LordInfo;
 constexpr const char* kGameVarPref = "game_var_setting";
 
 // Every game start asks for the lock state, after the steps the start already had.
-class LockGameStart final : public Core::IGameStartSteps {
+class LockGameStart final : public Core::ChainedGameStartSteps {
 public:
     LockGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
                   std::shared_ptr<Lord::LockSet::LockSetService> lock)
-        : inner_(std::move(inner)), lock_(std::move(lock)) {}
+        : ChainedGameStartSteps(std::move(inner)), lock_(std::move(lock)) {}
 
-    void RefreshHeroMenuRedPoint() override {
-        if (inner_) inner_->RefreshHeroMenuRedPoint();
-    }
-    void RebuildHeroItems() override {
-        if (inner_) inner_->RebuildHeroItems();
-    }
-    void RefreshYokesAndHorses() override {
-        if (inner_) inner_->RefreshYokesAndHorses();
-    }
-    void RetainHeroAvatars() override {
-        if (inner_) inner_->RetainHeroAvatars();
-    }
     void StartFeatureHooks() override {
-        if (inner_) inner_->StartFeatureHooks();
+        ChainedGameStartSteps::StartFeatureHooks();
         lock_->SendLockKey();
-    }
-    void RecheckAssembly() override {
-        if (inner_) inner_->RecheckAssembly();
     }
 
 private:
-    std::shared_ptr<Core::IGameStartSteps> inner_;
     std::shared_ptr<Lord::LockSet::LockSetService> lock_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Vek::Core {
 
@@ -27,6 +28,35 @@ public:
     virtual void StartFeatureHooks() {}
     // The game-start command's own assembly watcher.
     virtual void RecheckAssembly() {}
+};
+
+// A feature's steps added to another game start's: every step runs the inner one first; a
+// feature overrides the steps it adds to and calls the base.
+class ChainedGameStartSteps : public IGameStartSteps {
+public:
+    explicit ChainedGameStartSteps(std::shared_ptr<IGameStartSteps> inner) : inner_(std::move(inner)) {}
+
+    void RefreshHeroMenuRedPoint() override {
+        if (inner_) inner_->RefreshHeroMenuRedPoint();
+    }
+    void RebuildHeroItems() override {
+        if (inner_) inner_->RebuildHeroItems();
+    }
+    void RefreshYokesAndHorses() override {
+        if (inner_) inner_->RefreshYokesAndHorses();
+    }
+    void RetainHeroAvatars() override {
+        if (inner_) inner_->RetainHeroAvatars();
+    }
+    void StartFeatureHooks() override {
+        if (inner_) inner_->StartFeatureHooks();
+    }
+    void RecheckAssembly() override {
+        if (inner_) inner_->RecheckAssembly();
+    }
+
+private:
+    std::shared_ptr<IGameStartSteps> inner_;
 };
 
 struct AppPorts {
