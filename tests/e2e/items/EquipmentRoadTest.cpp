@@ -6,6 +6,7 @@
 // the attack gained over the sword's picture.
 
 #include "proto/C_Item_Enchant_0x33.h"
+#include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Item_Signet_0x2F.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
@@ -121,6 +122,51 @@ TEST(EquipmentRoadTest, TheSignetWindowGivesTheSwordItsFirstSignet) {
         run.output.find("SignetView: type 1 chosen for a piece of type 1 at level 1, already at its top"),
         std::string::npos)
         << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The selection round trip: the hero's empty armour slot opens the selection window on
+// the pack's leather armour; equipping it sends the equip request for the rider, the
+// server moves the armour into the rider's armour slot and the window closes.
+TEST(EquipmentRoadTest, TheSelectionWindowPutsThePackArmourOnTheEmptySlot) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/equipselect.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("equipselect",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "click Equipment/Heads/Head7001\n"
+                                           "click Equipment/Slots/Slot1\n"
+                                           "wait 0.5\n"
+                                           "expect-shown EquipSelect/Left/BtnEquip\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click EquipSelect/Left/BtnEquip\n"
+                                               "wait 0.5\n"
+                                               "expect-gone EquipSelect\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipselect");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> equipped;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x32) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Equip_0x32>(frame.body);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->position(), ItemBook::kDemoRider);
+            EXPECT_EQ(request->type, 0u);
+            equipped.push_back(request->target);
+        }
+    ASSERT_EQ(equipped.size(), 1u);
+    const Book book = peers.game.Items().Of("demo");
+    const SeparateItem& armour = book.separate.at(equipped.front());
+    EXPECT_EQ(armour.id, ItemBook::kLeatherArmour);
+    EXPECT_EQ(armour.position, ItemBook::kDemoRider << 16 | 1u) << "the rider's armour slot";
+    EXPECT_NE(run.output.find("EquipSelectView: 1 pieces fit slot 1"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
