@@ -10,6 +10,7 @@
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/EquipmentDescription.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/ItemIcon.h"
@@ -113,7 +114,7 @@ void EquipSelectView::OnClickItem(CommonUI::ItemIcon* icon) {
 void EquipSelectView::UpdateLeft() {
     const bool shown = selection_ != nullptr;
     for (const char* path : {"Left/Icon", "Left/Name", "Left/BattlePoint", "Left/BattlePointText",
-                             "Left/Grade", "Left/DescBack", "Left/BtnEquip"})
+                             "Left/Grade", "Left/DescBack", "Left/DescPanel", "Left/BtnEquip"})
         ShowChild(path, shown);
     ShowChild("NonEquip", !shown);
     if (!shown) return;
@@ -130,6 +131,11 @@ void EquipSelectView::UpdateLeft() {
     }
     SetLabel("Left/Grade", Utils::Localized::Instance().Replace(STR_GRADE) + " " +
                                std::to_string(selection_->EquipGrade()));
+    if (auto* desc = GetGameObject()->GetComponentAt<EquipmentDescription>("Left/DescPanel")) {
+        desc->Data(selection_);
+        Core::Debugger::Log("EquipSelectView: described with " + std::to_string(desc->Lines().size()) +
+                            " labels");
+    }
 }
 
 void EquipSelectView::OnClickEquip() {

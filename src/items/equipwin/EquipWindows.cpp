@@ -7,6 +7,7 @@
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipProp.h"
 #include "items/equipwin/EquipSelectView.h"
+#include "items/equipwin/EquipmentDescription.h"
 #include "items/equipwin/EquipmentEvolveView.h"
 #include "items/equipwin/EquipmentView.h"
 #include "items/equipwin/JewelMainIcon.h"
@@ -30,6 +31,7 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<JewelMainIcon>("Vek.Module.Inventory.JewelMainIcon");
     UI::RegisterTemplateComponent<JewelMountView>("Vek.Module.Inventory.JewelMountView");
     UI::RegisterTemplateComponent<EquipSelectView>("Vek.Module.Inventory.EquipSelectView");
+    UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
     UI::RegisterTemplateComponent<Signet::SignetView>("Vek.Module.Signet.SignetView");

@@ -168,6 +168,9 @@ TEST(EquipmentRoadTest, TheSelectionWindowPutsThePackArmourOnTheEmptySlot) {
     EXPECT_EQ(armour.id, ItemBook::kLeatherArmour);
     EXPECT_EQ(armour.position, ItemBook::kDemoRider << 16 | 1u) << "the rider's armour slot";
     EXPECT_NE(run.output.find("EquipSelectView: 1 pieces fit slot 1"), std::string::npos) << run.output;
+    // The description: the enhance title, level caption and value, the health caption and
+    // value and, the armour's sockets being empty, the jewel title alone.
+    EXPECT_NE(run.output.find("EquipSelectView: described with 6 labels"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
