@@ -67,6 +67,7 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();
     services.updateJewelView = binder.GetOrBindSingle<Inventory::UpdateJewelViewSignal>();
     services.evolveSuccess = binder.GetOrBindSingle<Inventory::EvolveSuccessSignal>();
+    services.itemSource = binder.GetOrBindSingle<Inventory::ItemSourceSignal>();
     Inventory::EquipServices::current = &services;
 }
 

@@ -91,4 +91,13 @@ PairPlace CentredPair(int centre, int leftWidth, int rightWidth, int gap) {
     return {centre - half, centre + half};
 }
 
+bool SelectFits(const SelectCandidate& piece, int slot, std::optional<int> wornGrade) {
+    return piece.slotKind == slot && (!wornGrade || piece.grade > *wornGrade);
+}
+
+bool SelectsBefore(const SelectCandidate& a, const SelectCandidate& b) {
+    if (a.itemId != b.itemId) return a.itemId > b.itemId;
+    return a.battlePoint > b.battlePoint;
+}
+
 } // namespace Vek::Module::Inventory::EquipRules

@@ -73,5 +73,18 @@ struct PairPlace {
 };
 PairPlace CentredPair(int centre, int leftWidth, int rightWidth, int gap);
 
+// A pack piece as the selection window weighs it.
+struct SelectCandidate {
+    int slotKind = 0;
+    int grade = 0;
+    std::uint32_t itemId = 0;
+    int battlePoint = 0;
+};
+// Filling an empty slot takes every piece of the slot's kind; replacing a worn piece of
+// `wornGrade` takes only higher grades, so a pack change keeps the mode's rule.
+bool SelectFits(const SelectCandidate& piece, int slot, std::optional<int> wornGrade);
+// The list order: item id descending, the stronger of two same-id pieces first.
+bool SelectsBefore(const SelectCandidate& a, const SelectCandidate& b);
+
 } // namespace EquipRules
 } // namespace Vek::Module::Inventory

@@ -62,6 +62,7 @@ struct EquipServices {
     std::shared_ptr<UpdatePackViewSignal> updatePackView;
     std::shared_ptr<UpdateJewelViewSignal> updateJewelView;
     std::shared_ptr<EvolveSuccessSignal> evolveSuccess;
+    std::shared_ptr<ItemSourceSignal> itemSource;
 
     static inline EquipServices* current = nullptr;
 

@@ -6,6 +6,9 @@
 #include "items/equipwin/EquipEnh.h"
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipProp.h"
+#include "items/equipwin/EquipSelectView.h"
+#include "items/equipwin/EquipmentDescription.h"
+#include "items/equipwin/EquipmentEvolveView.h"
 #include "items/equipwin/EquipmentView.h"
 #include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
@@ -27,6 +30,10 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipEnh>("Vek.Module.Inventory.EquipEnh");
     UI::RegisterTemplateComponent<JewelMainIcon>("Vek.Module.Inventory.JewelMainIcon");
     UI::RegisterTemplateComponent<JewelMountView>("Vek.Module.Inventory.JewelMountView");
+    UI::RegisterTemplateComponent<EquipSelectView>("Vek.Module.Inventory.EquipSelectView");
+    UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
+    UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
+    UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
     UI::RegisterTemplateComponent<Signet::SignetView>("Vek.Module.Signet.SignetView");
     UI::RegisterTemplateComponent<Signet::SignetCostView>("Vek.Module.Signet.SignetCostView");
     UI::RegisterTemplateComponent<Signet::SignetLvlupView>("Vek.Module.Signet.SignetLvlupView");

@@ -19,6 +19,7 @@
 #include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/BaseEquipPage.h"
 #include "items/equipwin/EquipIcon.h"
+#include "items/equipwin/EquipSelectView.h"
 #include "items/equipwin/EquipmentMediator.h"
 #include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/SignetManager.h"
@@ -328,7 +329,9 @@ void EquipmentView::onChooseEquipment(int slot) {
         return;
     }
     if (services && services->menus && currentHero_)
-        services->menus->OpenMenu(kEquipSelectMenu, One(std::pair{currentHero_->uid, slot}));
+        services->menus->OpenMenu(kEquipSelectMenu, [hero = currentHero_->uid, slot](UI::Window& window) {
+            if (auto* select = dynamic_cast<EquipSelectView*>(&window)) select->InitEquip(hero, slot);
+        });
     curslot_ = slot;
     UpdateRightTable(nullptr);
     SelectIcon(slot);
@@ -343,7 +346,12 @@ void EquipmentView::onClickAlter() {
         if (services) services->Message(kNothingBetterMessage);
         return;
     }
-    if (services && services->menus) services->menus->OpenMenu(kEquipSelectMenu, One(item));
+    const auto* piece = dynamic_cast<const EquipmentItem*>(item.get());
+    if (!services || !services->menus || !currentHero_ || !piece) return;
+    services->menus->OpenMenu(kEquipSelectMenu, [hero = currentHero_->uid, slot = curslot_,
+                                                 grade = piece->EquipGrade()](UI::Window& window) {
+        if (auto* select = dynamic_cast<EquipSelectView*>(&window)) select->InitAlter(hero, slot, grade);
+    });
 }
 
 void EquipmentView::clickJewelIcon(int socket) {

@@ -6,6 +6,8 @@
 // the attack gained over the sword's picture.
 
 #include "proto/C_Item_Enchant_0x33.h"
+#include "proto/C_Item_Equip_0x32.h"
+#include "proto/C_Item_Evolve_0x3D.h"
 #include "proto/C_Item_Signet_0x2F.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
@@ -120,6 +122,102 @@ TEST(EquipmentRoadTest, TheSignetWindowGivesTheSwordItsFirstSignet) {
     EXPECT_NE(
         run.output.find("SignetView: type 1 chosen for a piece of type 1 at level 1, already at its top"),
         std::string::npos)
+        << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The selection round trip: the hero's empty armour slot opens the selection window on
+// the pack's leather armour; equipping it sends the equip request for the rider, the
+// server moves the armour into the rider's armour slot and the window closes.
+TEST(EquipmentRoadTest, TheSelectionWindowPutsThePackArmourOnTheEmptySlot) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/equipselect.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("equipselect",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "click Equipment/Heads/Head7001\n"
+                                           "click Equipment/Slots/Slot1\n"
+                                           "wait 0.5\n"
+                                           "expect-shown EquipSelect/Left/BtnEquip\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click EquipSelect/Left/BtnEquip\n"
+                                               "wait 0.5\n"
+                                               "expect-gone EquipSelect\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipselect");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> equipped;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x32) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Equip_0x32>(frame.body);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->position(), ItemBook::kDemoRider);
+            EXPECT_EQ(request->type, 0u);
+            equipped.push_back(request->target);
+        }
+    ASSERT_EQ(equipped.size(), 1u);
+    const Book book = peers.game.Items().Of("demo");
+    const SeparateItem& armour = book.separate.at(equipped.front());
+    EXPECT_EQ(armour.id, ItemBook::kLeatherArmour);
+    EXPECT_EQ(armour.position, ItemBook::kDemoRider << 16 | 1u) << "the rider's armour slot";
+    EXPECT_NE(run.output.find("EquipSelectView: 1 pieces fit slot 1"), std::string::npos) << run.output;
+    // The description: the enhance title, level caption and value, the health caption and
+    // value and, the armour's sockets being empty, the jewel title alone.
+    EXPECT_NE(run.output.find("EquipSelectView: described with 6 labels"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The evolve round trip: the sword's attribute page opens the evolve window on the piece
+// the sword becomes, with its ten shards needed against the 25 held; evolving sends the
+// request for the sword, the server turns it into its target for ten shards and the
+// window closes.
+TEST(EquipmentRoadTest, TheEvolveWindowTurnsTheSwordIntoItsTargetForTheShards) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/equipevolve.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("equipevolve",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "click Equipment/Heads/Head7001\n"
+                                           "expect-shown Equipment/Pages/Page0/BtnEvolve\n"
+                                           "click Equipment/Pages/Page0/BtnEvolve\n"
+                                           "wait 0.5\n"
+                                           "expect-shown EquipEvolve/BtnEvolve\n"
+                                           "expect-text EquipEvolve/Needs/Need0/Count ×10\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click EquipEvolve/BtnEvolve\n"
+                                               "wait 0.5\n"
+                                               "expect-gone EquipEvolve\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipevolve");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> evolved;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x3D) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Evolve_0x3D>(frame.body);
+            ASSERT_TRUE(request);
+            evolved.push_back(request->itemuid);
+        }
+    ASSERT_EQ(evolved.size(), 1u);
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.separate.at(evolved.front()).id, ItemBook::kLeatherArmour);
+    EXPECT_EQ(book.stacks.at(1001), 15);
+    EXPECT_NE(run.output.find(
+                  "EquipmentEvolveView: item 2001 evolves into 2002 at enhance level 3 from 1 materials"),
+              std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }

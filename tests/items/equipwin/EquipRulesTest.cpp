@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vek::Module::Inventory {
 namespace {
 
@@ -98,6 +100,30 @@ TEST_F(EquipRulesTest, TheBattlePointPairIsCentred) {
     const auto place = EquipRules::CentredPair(202, 40, 60, 8);
     EXPECT_EQ(place.left, 148);
     EXPECT_EQ(place.right, 256);
+}
+
+TEST(EquipSelectRulesTest, FillingTakesEveryGradeOfTheSlotAndReplacingOnlyHigherGrades) {
+    struct Case {
+        int slotKind, grade;
+        std::optional<int> wornGrade;
+        bool fits;
+    };
+    const Case cases[] = {{1, 1, std::nullopt, true}, {2, 9, std::nullopt, false},
+                          {1, 3, 3, false},           {1, 4, 3, true},
+                          {1, 0, -1, true},           {0, 5, 3, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EquipRules::SelectFits({c.slotKind, c.grade, 2001, 0}, 1, c.wornGrade), c.fits)
+            << "kind " << c.slotKind << " grade " << c.grade;
+}
+
+TEST(EquipSelectRulesTest, TheListRunsByItemIdDownAndTheStrongerOfOneIdFirst) {
+    std::vector<EquipRules::SelectCandidate> list = {
+        {1, 1, 2001, 50}, {1, 1, 2003, 10}, {1, 1, 2001, 90}, {1, 1, 2002, 99}};
+    std::stable_sort(list.begin(), list.end(), EquipRules::SelectsBefore);
+    std::vector<std::pair<std::uint32_t, int>> order;
+    for (const auto& piece : list) order.emplace_back(piece.itemId, piece.battlePoint);
+    EXPECT_EQ(order,
+              (std::vector<std::pair<std::uint32_t, int>>{{2003, 10}, {2002, 99}, {2001, 90}, {2001, 50}}));
 }
 
 } // namespace

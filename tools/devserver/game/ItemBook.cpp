@@ -6,6 +6,7 @@
 #include "proto/C_Item_DarkHeroPellet_0x5A.h"
 #include "proto/C_Item_Enchant_0x33.h"
 #include "proto/C_Item_Equip_0x32.h"
+#include "proto/C_Item_Evolve_0x3D.h"
 #include "proto/C_Item_Exchange_0x3B.h"
 #include "proto/C_Item_JewelDevour_0x35.h"
 #include "proto/C_Item_JewelEquip_0x34.h"
@@ -18,6 +19,7 @@
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_Collapse_0x55.h"
 #include "proto/S_Item_DarkHeroPellet_0x5A.h"
+#include "proto/S_Item_Evolve_0x3D.h"
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Item_Relocate_0x32.h"
@@ -62,6 +64,14 @@ struct Recipe {
     std::uint32_t piece = 0;
 };
 const std::map<std::uint32_t, Recipe> kRecipes = {{1001, {10, ItemBook::kIronSword}}, {1002, {10, 2002}}};
+// The demo's evolve rows (content item_evolve): the piece an item id becomes and the
+// material stack it takes.
+struct EvolveRow {
+    std::uint32_t target = 0, material = 0;
+    std::int64_t count = 0;
+};
+const std::map<std::uint32_t, EvolveRow> kEvolves = {
+    {ItemBook::kIronSword, {ItemBook::kLeatherArmour, 1001, 10}}};
 // The dark-hero pellet: the energy of one unit of each material, the stored energy's
 // item, the product and the energy one product takes.
 const std::map<std::uint32_t, std::int64_t> kPelletEnergy = {{601, 2}, {502, 1}};
@@ -539,6 +549,32 @@ std::vector<Reply> ItemBook::Enchant(const std::string& user, const Bytes& body,
     }
     change.message.ver = ++book.ver;
     return {Reply::Of(change.message)};
+}
+
+std::vector<Reply> ItemBook::Evolve(const std::string& user, const Bytes& body) {
+    std::lock_guard lock(mutex_);
+    PB::S_Item_Evolve_0x3D reply;
+    reply.result = 1;
+    const auto request = PB::DecodeAs<PB::C_Item_Evolve_0x3D>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) return {Reply::Of(reply)};
+    Book& book = found->second;
+    reply.itemuid = request->itemuid;
+    const auto item = book.separate.find(request->itemuid);
+    const auto row = item == book.separate.end() ? kEvolves.end() : kEvolves.find(item->second.id);
+    const auto stack = row == kEvolves.end() ? book.stacks.end() : book.stacks.find(row->second.material);
+    if (stack == book.stacks.end() || stack->second < row->second.count) return {Reply::Of(reply)};
+    stack->second -= row->second.count;
+    item->second.id = row->second.target;
+    reply.result = 0;
+    Change change;
+    change.Stack(book, row->second.material);
+    PB::Item& record = change.message.separate.emplace_back();
+    record.id = item->second.id;
+    record.uid = request->itemuid;
+    record.attr = item->second.attr;
+    if (item->second.position != 0) record.position(item->second.position);
+    return Answer(book, reply, change);
 }
 
 std::vector<Reply> ItemBook::JewelEquip(const std::string& user, const Bytes& body) {

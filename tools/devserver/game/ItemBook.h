@@ -67,6 +67,10 @@ public:
     // the silver of its level and never past the lord's level; answered by the item change
     // with the piece's new word 0 (an empty change when no level was gained).
     std::vector<Reply> Enchant(const std::string& user, const Bytes& body, std::uint32_t lordLevel);
+    // C_Item_Evolve_0x3D: a piece with an evolve row becomes its target, keeping its uid,
+    // place and words, for the row's material stack; answered with the result and the item
+    // change (result 1 and no change without the row or the materials).
+    std::vector<Reply> Evolve(const std::string& user, const Bytes& body);
     // C_Item_JewelEquip_0x34: the jewel goes to host << 3 | slot (host 0: the pack) and a
     // jewel in that socket goes to the pack; answered with the relocation.
     std::vector<Reply> JewelEquip(const std::string& user, const Bytes& body);

@@ -472,6 +472,9 @@ GameServer::GameServer()
     SetHandler(0x2F, [logins](const ClientFrame& frame) {
         return logins->items.Signet(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x3D, [logins](const ClientFrame& frame) {
+        return logins->items.Evolve(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x33, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
         const auto role = logins->roles.Find(user);

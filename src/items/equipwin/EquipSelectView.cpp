@@ -1,0 +1,174 @@
+#include "items/equipwin/EquipSelectView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "items/core/ItemGrid.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
+#include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipRules.h"
+#include "items/equipwin/EquipServices.h"
+#include "items/equipwin/EquipmentDescription.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Inventory {
+
+namespace {
+constexpr float kCaptionGap = 10.f;
+
+EquipRules::SelectCandidate CandidateOf(EquipmentItem& piece) {
+    return {piece.EquipSlot(), piece.EquipGrade(), static_cast<std::uint32_t>(piece.ItemId()),
+            piece.BattlePoint()};
+}
+} // namespace
+
+EquipSelectView::EquipSelectView() = default;
+EquipSelectView::EquipSelectView(const EquipSelectView& other) : CloneableComponent(other) {}
+EquipSelectView::~EquipSelectView() = default;
+
+void EquipSelectView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    grid_ =
+        ItemGrid::Build(self->FindChild("Grid"), self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"BtnClose", [this] { ClosePanel(); }}, {"Left/BtnEquip", [this] { OnClickEquip(); }}};
+    for (const auto& [path, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
+                                                             this, path};
+    if (const EquipServices* services = EquipServices::current)
+        mediator_ = std::make_unique<EquipSelectMediator>(*this, services->updatePackView);
+    OnDeferShow.Add([this] {
+        if (grid_) grid_->NameIcons();
+    });
+    Window::Awake();
+}
+
+void EquipSelectView::OnDestroy() {
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+void EquipSelectView::InitEquip(std::uint32_t heroUid, int slot) {
+    heroId_ = heroUid;
+    slot_ = slot;
+    grade_.reset();
+    SetLabel("Left/BtnEquip/Label", Utils::Localized::Instance().Replace(STR_DO_EQUIP));
+    UpdateList();
+}
+
+void EquipSelectView::InitAlter(std::uint32_t heroUid, int slot, int grade) {
+    heroId_ = heroUid;
+    slot_ = slot;
+    grade_ = grade;
+    SetLabel("Left/BtnEquip/Label", Utils::Localized::Instance().Replace(STR_DO_ALTER));
+    UpdateList();
+}
+
+void EquipSelectView::UpdateList() {
+    std::vector<ItemPtr> fitting;
+    const EquipServices* services = EquipServices::current;
+    if (services && services->items && services->items->pack)
+        for (const ItemPtr& item : services->items->pack->GetItemSorted(PackSortType::Pack_Equip)) {
+            auto* piece = dynamic_cast<EquipmentItem*>(item.get());
+            if (piece && piece->EquipHero() == 0 &&
+                EquipRules::SelectFits(CandidateOf(*piece), slot_, grade_))
+                fitting.push_back(item);
+        }
+    Source(std::move(fitting));
+}
+
+void EquipSelectView::Source(std::vector<ItemPtr> list) {
+    source_ = std::move(list);
+    // Battle points are brought up to date once per piece before the sort compares them.
+    std::vector<std::pair<EquipRules::SelectCandidate, ItemPtr>> weighed;
+    for (const ItemPtr& item : source_)
+        weighed.emplace_back(CandidateOf(static_cast<EquipmentItem&>(*item)), item);
+    std::stable_sort(weighed.begin(), weighed.end(), [](const auto& a, const auto& b) {
+        return EquipRules::SelectsBefore(a.first, b.first);
+    });
+    std::transform(weighed.begin(), weighed.end(), source_.begin(),
+                   [](const auto& entry) { return entry.second; });
+    selection_ = source_.empty() ? nullptr : std::static_pointer_cast<EquipmentItem>(source_.front());
+    if (grid_) grid_->UpdateGrid(source_, selection_.get());
+    UpdateLeft();
+    Core::Debugger::Log("EquipSelectView: " + std::to_string(source_.size()) + " pieces fit slot " +
+                        std::to_string(slot_) + (grade_ ? " above grade " + std::to_string(*grade_) : ""));
+}
+
+void EquipSelectView::OnClickItem(CommonUI::ItemIcon* icon) {
+    auto piece = icon ? std::dynamic_pointer_cast<EquipmentItem>(icon->MItem()) : nullptr;
+    if (!piece) return;
+    selection_ = std::move(piece);
+    if (grid_) grid_->SelectItem(selection_.get());
+    UpdateLeft();
+}
+
+void EquipSelectView::UpdateLeft() {
+    const bool shown = selection_ != nullptr;
+    for (const char* path : {"Left/Icon", "Left/Name", "Left/BattlePoint", "Left/BattlePointText",
+                             "Left/Grade", "Left/DescBack", "Left/DescPanel", "Left/BtnEquip"})
+        ShowChild(path, shown);
+    ShowChild("NonEquip", !shown);
+    if (!shown) return;
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Left/Icon"))
+        icon->MItem(selection_);
+    SetLabel("Left/Name", selection_->HtmlName());
+    SetLabel("Left/BattlePoint", std::to_string(selection_->BattlePoint()));
+    auto* number = GetGameObject()->GetComponentAt<Engine::UILabel>("Left/BattlePoint");
+    Engine::GameObject* caption = GetGameObject()->FindChild("Left/BattlePointText");
+    if (number && caption) {
+        Engine::Vector3 at = caption->LocalPosition();
+        at.x = number->GetGameObject()->LocalPosition().x + static_cast<float>(number->width()) + kCaptionGap;
+        caption->SetLocalPosition(at);
+    }
+    SetLabel("Left/Grade", Utils::Localized::Instance().Replace(STR_GRADE) + " " +
+                               std::to_string(selection_->EquipGrade()));
+    if (auto* desc = GetGameObject()->GetComponentAt<EquipmentDescription>("Left/DescPanel")) {
+        desc->Data(selection_);
+        Core::Debugger::Log("EquipSelectView: described with " + std::to_string(desc->Lines().size()) +
+                            " labels");
+    }
+}
+
+void EquipSelectView::OnClickEquip() {
+    const EquipServices* services = EquipServices::current;
+    if (!heroId_ || !selection_ || !services) return;
+    services->SendEquip(selection_->Key(), *heroId_);
+    services->Sound(kArmSound);
+    ClosePanel();
+}
+
+void EquipSelectView::ClosePanel() {
+    if (menuManager) menuManager->CloseMenu(kMenuId);
+}
+
+void EquipSelectView::SetLabel(const std::string& path, const std::string& text) const {
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
+}
+
+void EquipSelectView::ShowChild(const std::string& path, bool shown) const {
+    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
+}
+
+EquipSelectMediator::EquipSelectMediator(EquipSelectView& view, std::shared_ptr<UpdatePackViewSignal> signal)
+    : signal_(std::move(signal)) {
+    if (!signal_) return;
+    id_ = signal_->AddListener([ref = Engine::Ref<EquipSelectView>(&view)] {
+        EquipSelectView* shown = ref.Get();
+        if (shown && shown->GetGameObject()->ActiveInHierarchy() && !shown->isToClose) shown->UpdateList();
+    });
+}
+
+EquipSelectMediator::~EquipSelectMediator() {
+    if (signal_) signal_->RemoveListener(id_);
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,45 @@
+#pragma once
+// The scrolling description of one piece of equipment: its enhance level against the
+// account level, its attributes and the jewels mounted on it. The panel owns the labels
+// it builds and replaces them whenever another piece is shown.
+
+#include "items/core/IItemSubSys.h"
+#include "ui/framework/MView.h"
+
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class UILabel;
+}
+
+namespace Vek::Module::Inventory {
+
+class EquipmentDescription : public Engine::CloneableComponent<EquipmentDescription, UI::MView> {
+public:
+    static constexpr int STR_JEWEL = 29, STR_NONE = 378, STR_ENHANCE = 462, STR_ENHANCE_LEVEL = 463,
+                         STR_NON_JEWEL_EQUIPED = 466, STR_BASE = 468;
+
+    int jewelNameX = 57;
+    int jewelPropX = 215;
+
+    std::string_view TypeName() const override { return "EquipmentDescription"; }
+
+    const ItemPtr& Data() const { return data_; }
+    void Data(ItemPtr item);
+    void InitView();
+    void Clear();
+    // The texts of the built labels from the top, for the log and the tests.
+    std::vector<std::string> Lines() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Engine::UILabel* AddLabel(float x, float y, const std::string& text, Engine::GameObject* after = nullptr);
+
+    ItemPtr data_;
+    std::vector<Engine::GameObject*> descItems_;
+};
+
+} // namespace Vek::Module::Inventory
