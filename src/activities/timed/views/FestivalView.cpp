@@ -299,8 +299,8 @@ void FestivalBuyView::ReceiveGoodsClick() {
 }
 
 void FestivalBuyView::OnDestroy() {
-    if (field_) field_->OnChange = nullptr;
-    field_ = nullptr;
+    if (Widgets::CountField* field = field_.Get()) field->OnChange = nullptr;
+    field_ = {};
     Window::OnDestroy();
 }
 

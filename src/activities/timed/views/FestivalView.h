@@ -98,7 +98,8 @@ protected:
 private:
     void Fill(int count);
 
-    Widgets::CountField* field_ = nullptr;
+    // Held weakly: the field is a child, gone before the window at teardown.
+    Engine::Ref<Widgets::CountField> field_;
 };
 
 } // namespace Vek::Module::Activity

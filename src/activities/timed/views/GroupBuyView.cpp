@@ -256,8 +256,8 @@ void GroupBuyChooseView::OnClickBuy() {
 }
 
 void GroupBuyChooseView::OnDestroy() {
-    if (field_) field_->OnChange = nullptr;
-    field_ = nullptr;
+    if (Widgets::CountField* field = field_.Get()) field->OnChange = nullptr;
+    field_ = {};
     Window::OnDestroy();
 }
 

@@ -94,7 +94,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Widgets::CountField* field_ = nullptr;
+    // Held weakly: the field is a child, gone before the window at teardown.
+    Engine::Ref<Widgets::CountField> field_;
 };
 
 } // namespace Vek::Module::Activity
