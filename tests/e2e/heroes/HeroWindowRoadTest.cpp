@@ -25,30 +25,33 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/heroes/hero-window.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("hero_window",
-                                           "wait-state 17\n"
-                                           "click Menu35\n"
-                                           "click HeroView/heads/grid/Hero7003\n"
-                                           "click HeroView/tabs/tab1\n"
-                                           "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
-                                           "click HeroView/tabs/tab2\n"
-                                           "expect-shown HeroView/heroInfo/yokePanel\n"
-                                           "expect-gone HeroView/starPanel\n"
-                                           "click HeroView/tabs/tab3\n"
-                                           "expect-shown HeroView/legendPanel/legendGameObj\n"
-                                           "click HeroView/tabs/tab0\n"
-                                           "expect-gone " +
-                                               kStars + "/open\n" + "click " + kStars +
-                                               "\n"
-                                               "wait 0.4\n"
-                                               "click HeroItemNeed/button\n"
-                                               "expect-gone HeroItemNeed\n"
-                                               "expect-shown " +
-                                               kStars +
-                                               "/open\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("hero_window",
+                    "wait-state 17\n"
+                    "click Menu35\n"
+                    "click HeroView/heads/grid/Hero7003\n"
+                    "click HeroView/tabs/tab1\n"
+                    "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
+                    // The hero's main skill leads the list (text 216).
+                    "expect-text HeroView/heroInfo/skillScroll/scrollView/Skill0/skillName 主技能\n"
+                    "click HeroView/tabs/tab2\n"
+                    "expect-shown HeroView/heroInfo/yokePanel\n"
+                    "expect-gone HeroView/starPanel\n"
+                    "click HeroView/tabs/tab3\n"
+                    "expect-shown HeroView/legendPanel/legendGameObj\n"
+                    "click HeroView/tabs/tab0\n"
+                    "expect-gone " +
+                        kStars + "/open\n" + "click " + kStars +
+                        "\n"
+                        "wait 0.4\n"
+                        "click HeroItemNeed/button\n"
+                        "expect-gone HeroItemNeed\n"
+                        "expect-shown " +
+                        kStars +
+                        "/open\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_window");
     ASSERT_EQ(run.exitCode, 0) << run.output;
