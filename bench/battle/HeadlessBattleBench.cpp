@@ -1,22 +1,34 @@
 // A 90-second 5v5 battle with lords settled headless: the 5399 steps of a battle
 // type's 90-second limit as the budget, the whole run in one go as the skip button
 // asks for it. Goal: at most 1 ms per battle. The set-up (bundle, holders, template)
-// is outside the timing.
+// is outside the timing. The second case adds marks: every hero of side A marks the
+// enemy facing it for its active skill, so each cast of those skills looks its marks
+// up and every strike passes them to the dispatch.
 
 #include "../../tests/battle/core/scene/BattleRun.h"
 
+#include "battle/ai/effects/Marks.h"
+#include "battle/core/data/EffectRecords.h"
+
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace Battle = Vek::Module::Battle;
 
 namespace {
 
-void BM_Settle5v5Headless(benchmark::State& state) {
+// Settles the lord fixture once per iteration; `prepare` may add to the world before the
+// timed settlement.
+void SettleLordBattles(benchmark::State& state,
+                       const std::function<void(Battle::Testing::BattleRun&, Battle::MarkData&)>& prepare) {
     std::int64_t steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Battle::Testing::BattleRun run({.fixture = "battle_5v5_lord", .seed = 12});
+            Battle::MarkData mark;
+            if (prepare) prepare(run, mark);
             run.world->_qrCycles = 5399;
             run.world->OnStepped = nullptr; // no digest: the settlement alone
             state.ResumeTiming();
@@ -28,6 +40,23 @@ void BM_Settle5v5Headless(benchmark::State& state) {
     state.counters["steps"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
+
+void BM_Settle5v5Headless(benchmark::State& state) { SettleLordBattles(state, nullptr); }
 BENCHMARK(BM_Settle5v5Headless)->Unit(benchmark::kMillisecond);
+
+void BM_Settle5v5LordsAndMarksHeadless(benchmark::State& state) {
+    SettleLordBattles(state, [](Battle::Testing::BattleRun& run, Battle::MarkData& mark) {
+        run.world->OnInitLegionCompete = [&run, &mark] {
+            Battle::Legion* a = run.world->legionA;
+            Battle::Legion* b = run.world->legionB;
+            for (Battle::HeroAI* hero : a->heroes)
+                if (hero->unitData != nullptr && hero->unitData->skillData != nullptr)
+                    mark.targetskill = {hero->unitData->skillData};
+            for (std::size_t i = 0; i < a->heroes.size() && i < b->heroes.size(); ++i)
+                Battle::MarkSystem::Battle().RegMark(a->heroes[i], b->heroes[i], &mark);
+        };
+    });
+}
+BENCHMARK(BM_Settle5v5LordsAndMarksHeadless)->Unit(benchmark::kMillisecond);
 
 } // namespace
