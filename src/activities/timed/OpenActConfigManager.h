@@ -63,6 +63,8 @@ public:
     std::vector<int> recruitHeroIds() const { return List(421); }
     int giveGoldId() const { return First(422); }
     std::vector<int> VipGiftLvs() const { return List(1010); }
+    // The paid refreshes the limit shop allows.
+    int shopFreshNum() const { return First(479); }
     const WonderVipConfig* GetWonderVipConfig(int key) const;
     // The share table, loaded on its first request (no view of the window reads it).
     std::shared_ptr<ShareParamConfigSet> ShareParamConfigSet_();

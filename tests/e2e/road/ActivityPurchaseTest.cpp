@@ -4,7 +4,7 @@
 // pays, and the row shows one purchase fewer left; a group buy of two breads brings the
 // good to its second threshold and its lower price; a festival exchange of bread for wine
 // is made through its quantity window; an ordered pack's goods are chosen in its choice
-// window before the pack is bought.
+// window before the pack is bought; a good of the limit shop is bought and sold out.
 
 #include "ClientRunKit.h"
 
@@ -13,8 +13,9 @@
 namespace Vek::DevServer {
 namespace {
 
-// The ordered purchase's tab among the demo activities.
+// The ordered purchase's and the limit shop's tabs among the demo activities.
 const std::string kOrderBuyTab = "16";
+const std::string kLimitShopTab = "17";
 
 class ActivityPurchaseTest : public ::testing::Test {
 protected:
@@ -186,6 +187,47 @@ TEST_F(ActivityPurchaseTest, AnOrderedPackIsChosenThenBought) {
     EXPECT_EQ(peers.game.Count(0x955), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x943), 2u) << run.output;
     EXPECT_NE(run.output.find("SimSDK pays for"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivityPurchaseTest, ALimitShopGoodIsBoughtAndSoldOut) {
+    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-limit-shop.png";
+    std::filesystem::remove(shot);
+    const std::string tab = "OpenActivity/Tabs/Grid/" + kLimitShopTab;
+    const std::string goods = "OpenActivity/Factory/limitShopView/goodsParent/";
+    // The store deals its five type-4 goods, the first one Silk for 10 gold; the sixth slot
+    // stays empty.
+    const std::string script = WriteScript("limit-shop",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu146\n"
+                                           "click " +
+                                               tab +
+                                               "\n"
+                                               "expect-text " +
+                                               tab +
+                                               "/Name Limit shop\n"
+                                               "expect-text " +
+                                               goods +
+                                               "0/nameLabel Silk\n"
+                                               "expect-gone " +
+                                               goods +
+                                               "5\n"
+                                               "click " +
+                                               goods +
+                                               "0\n"
+                                               "expect-text ItemBuy/onePriLabel 10\n"
+                                               "click ItemBuy/btn\n"
+                                               "expect-shown " +
+                                               goods +
+                                               "0/sellUP\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "limit-shop");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -157,6 +157,8 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
                                     .state = 1,
                                     .progress = {Progress(1, 0), Progress(2, 0)},
                                     .cells = {kNotReached, kNotReached}});
+        // The limit shop: its goods are the store's type-4 shop.
+        state.activities.push_back({.id = kLimitShop, .state = 1, .cells = {}});
         // The group buy: 28 lords bought the bread (the second threshold is near), 40 the wine.
         state.activities.push_back({.id = kGroupBuy,
                                     .state = 1,

@@ -24,7 +24,7 @@ public:
                                    kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710,
                                    kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750,
                                    kGroupBuy = 760, kTurntable = 770, kRefineBox = 780, kFestival = 790,
-                                   kOrderBuy = 800;
+                                   kOrderBuy = 800, kLimitShop = 810;
     // Refines one player may make on a box.
     static constexpr std::uint32_t kRefineLimit = 5;
     // How often one player may buy each pack of the bag.

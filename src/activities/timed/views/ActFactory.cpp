@@ -8,6 +8,7 @@
 #include "activities/timed/views/FestivalView.h"
 #include "activities/timed/views/GroupBuyView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
+#include "activities/timed/views/LimitShopView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OrderBuyView.h"
@@ -54,7 +55,8 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::TurnTable, "turnTableView"},
                             {ActType::RefineBox, "refineBoxView"},
                             {ActType::Festival, "festivalView"},
-                            {ActType::OrderBuy, "orderBuyView"}};
+                            {ActType::OrderBuy, "orderBuyView"},
+                            {ActType::LimitShop, "limitShopView"}};
 
 // The one-award bodies' goods row, below their texts.
 constexpr float kOneAwardGapY = -40.f;
@@ -171,6 +173,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::OrderBuy:
             if (auto* packs = BodyView<OrderBuyView>(self, kind)) packs->setData(actVO);
+            break;
+        case ActType::LimitShop:
+            if (auto* shop = BodyView<LimitShopView>(self, kind)) shop->setTimeData(actVO);
             break;
         default:
             break;

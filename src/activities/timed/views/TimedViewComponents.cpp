@@ -8,6 +8,7 @@
 #include "activities/timed/views/FestivalView.h"
 #include "activities/timed/views/GroupBuyView.h"
 #include "activities/timed/views/HeroUpgradeView.h"
+#include "activities/timed/views/LimitShopView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
@@ -77,6 +78,8 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OrderBuyCell>("Vek.Module.Activity.OrderBuyCell");
     UI::RegisterTemplateComponent<OrderBuySelectView>("Vek.Module.Activity.OrderBuySelectView");
     UI::RegisterTemplateComponent<OrderBuyItemCell>("Vek.Module.Activity.OrderBuyItemCell");
+    UI::RegisterTemplateComponent<LimitShopView>("Vek.Module.Activity.LimitShopView");
+    UI::RegisterTemplateComponent<LimitShopItem>("Vek.Module.Activity.LimitShopItem");
 }
 
 } // namespace Vek::Module::Activity
