@@ -20,6 +20,7 @@
 #include "player/account/UserData.h"
 #include "player/city/ImperialCitySignals.h"
 #include "player/lord/ImperialDecreeManager.h"
+#include "pve/trialview/TrialRewardList.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
 #include "ui/util/RuleManager.h"
@@ -54,14 +55,16 @@ std::shared_ptr<Activity::OpenActModel> OpenActivities() {
     return Core::ModuleContext::GetInstance<Activity::OpenActModel>();
 }
 
-// Opens the reward window and hooks the script's close function once to its closing.
-void OpenRewardWindow(std::function<void(Inventory::ItemGetView&)> fill, LuaFunctionPtr closeFun) {
+// Opens a reward window (the item-get view or the reward-list popup) and hooks the
+// script's close function once to its closing.
+template <class View>
+void OpenRewardWindow(std::function<void(View&)> fill, LuaFunctionPtr closeFun) {
     UI::MenuManager* menus = UI::MenuManager::instance;
     if (!menus) throw std::runtime_error("no window manager");
     auto closing = std::make_shared<LuaFunctionPtr>(std::move(closeFun));
-    menus->OpenMenu(Inventory::ItemGetView::kMenuId,
+    menus->OpenMenu(View::kMenuId,
                     std::function<void(UI::Window&)>([fill = std::move(fill), closing](UI::Window& window) {
-                        auto* view = dynamic_cast<Inventory::ItemGetView*>(&window);
+                        auto* view = dynamic_cast<View*>(&window);
                         if (!view) return;
                         if (*closing) {
                             // The reward window is reused: the handler takes itself off once it ran.
@@ -87,7 +90,7 @@ void OpenWordRewards(const LuaCall& c, LuaFunctionPtr closeBackFun) {
     const HostRewards::WordRewards plan = HostRewards::PlanWordRewards(c.Numbers(1), closeBackFun != nullptr);
     if (!plan.opens) return;
     const bool customTitle = !closeBackFun;
-    OpenRewardWindow(
+    OpenRewardWindow<Inventory::ItemGetView>(
         [items = plan.items, customTitle](Inventory::ItemGetView& view) {
             if (customTitle) view.CustomTitle(Utils::Localized::Instance().Replace(kScriptRewardTitle));
             view.UpdateViewList(MakeItems(items));
@@ -96,9 +99,16 @@ void OpenWordRewards(const LuaCall& c, LuaFunctionPtr closeBackFun) {
 }
 
 void OpenTextRewards(std::string text, std::string entries, std::string counts, LuaFunctionPtr closeFun) {
-    OpenRewardWindow([text = std::move(text), entries = std::move(entries), counts = std::move(counts)](
-                         Inventory::ItemGetView& view) { view.UpdateView(text, entries, counts); },
-                     std::move(closeFun));
+    OpenRewardWindow<Inventory::ItemGetView>(
+        [text = std::move(text), entries = std::move(entries), counts = std::move(counts)](
+            Inventory::ItemGetView& view) { view.UpdateView(text, entries, counts); },
+        std::move(closeFun));
+}
+
+void OpenTrialRewardList(std::string text, LuaFunctionPtr closeFun) {
+    OpenRewardWindow<Trial::TrialRewardList>(
+        [text = std::move(text)](Trial::TrialRewardList& popup) { popup.UpdateView(text); },
+        std::move(closeFun));
 }
 
 void BindRewardsAndRules(Engine::LuaClass& api) {
@@ -109,6 +119,8 @@ void BindRewardsAndRules(Engine::LuaClass& api) {
                 [](LuaCall& c) { OpenTextRewards(c.String(1), "|", ",", c.Function(2)); })
         .Static("OpenItemGetView", {K::String, K::String, K::String, K::Function},
                 [](LuaCall& c) { OpenTextRewards(c.String(1), c.String(2), c.String(3), c.Function(4)); })
+        .Static("OpenTrialRewardList", {K::String, K::Function},
+                [](LuaCall& c) { OpenTrialRewardList(c.String(1), c.Function(2)); })
         .Static("OpenRule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })
         .Static("openrule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })
         .Static("GetRuleContest", {K::Number},

@@ -151,8 +151,10 @@ public:
     void OnEliteData(const std::string& text);
     int BattleTypeOfStep(int step) const;
 
-private:
+    // The trial table; null without one.
     TrialConfigSet* Config();
+
+private:
     Core::ConstVars Consts();
     void DispatchDailyUpdate();
 

@@ -107,7 +107,7 @@ std::vector<int> RowYs(const std::vector<int>& itemCounts) {
     return ys;
 }
 
-std::vector<RankSprite> RankSprites(int rank, int (*widthOf)(const std::string& name)) {
+std::vector<RankSprite> RankSprites(int rank, const std::function<int(const std::string& name)>& widthOf) {
     if (rank < 4) {
         return {{"T_TrialRank_Rank" + std::to_string(rank), kRankCentre}};
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/Vector.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ struct RankSprite {
     std::string name;
     int x = 0;
 };
-std::vector<RankSprite> RankSprites(int rank, int (*widthOf)(const std::string& name));
+std::vector<RankSprite> RankSprites(int rank, const std::function<int(const std::string& name)>& widthOf);
 std::string RankBack(int rank);
 
 } // namespace Vek::Module::Trial

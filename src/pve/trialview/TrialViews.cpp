@@ -1,6 +1,8 @@
 #include "pve/trialview/TrialViews.h"
 
 #include "engine/scene/GameObject.h"
+#include "pve/trialview/TrialAwardView.h"
+#include "pve/trialview/TrialRankView.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialView.h"
 #include "pve/trialview/TrialWipeView.h"
@@ -12,6 +14,12 @@ void RegisterTrialTemplateComponents() {
     UI::RegisterTemplateComponent<TrialView>("Vek.Module.Trial.TrialView");
     UI::RegisterTemplateComponent<TrialRewardList>("Vek.Module.Trial.TrialRewardList");
     UI::RegisterTemplateComponent<TrialWipeView>("Vek.Module.Trial.TrialWipeView");
+    UI::RegisterTemplateComponent<TrialRankView>("Vek.Module.Trial.TrialRankView");
+    UI::RegisterTemplateComponent<TrialRankList>("Vek.Module.Trial.TrialRankList");
+    UI::RegisterTemplateComponent<TrialRankItemProxy>("Vek.Module.Trial.TrialRankItemProxy");
+    UI::RegisterTemplateComponent<TrialRankItem>("Vek.Module.Trial.TrialRankItem");
+    UI::RegisterTemplateComponent<TrialAwardView>("Vek.Module.Trial.TrialAwardView");
+    UI::RegisterTemplateComponent<TrialAwardItem>("Vek.Module.Trial.TrialAwardItem");
 }
 
 } // namespace Vek::Module::Trial

@@ -2,7 +2,8 @@
 // peers. The HUD's library button opens the demo script window (a menu row marked as a
 // script window, built from its "_prefab_LUA" template); its script sends the library's
 // travel request as a raw message, claims the reply's opcode and writes the travel count
-// the game server answered into the window's label.
+// the game server answered into the window's label; the travel's finds come in the
+// reward-list popup the script opens, and its close function marks them taken.
 
 #include "proto/C_Library_Travel_0x1001.h"
 #include "proto/Codec.h"
@@ -31,10 +32,13 @@ TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) 
                              "click Menu1250\n"
                              "expect-text LibraryTravel_prefab_LUA/Part/Title 藏书阁游历\n"
                              "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30\n"
+                             "expect-shown TrialRewardList/btnConfirm\n"
                              "wait 0.5\n"
                              "screenshot " +
                                  shot +
                                  "\n"
+                                 "click TrialRewardList/btnConfirm\n"
+                                 "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30 (已领取)\n"
                                  "click LibraryTravel_prefab_LUA/CloseButton\n"
                                  "expect-gone LibraryTravel_prefab_LUA/Value\n";
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");

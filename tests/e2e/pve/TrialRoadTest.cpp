@@ -2,7 +2,8 @@
 // the challenge opens the reinforcement panel, the confirmed reinforcement sends the
 // heroes to the boss and the fight request out; the server's battle runs to its end,
 // the map comes back, the reward list shows the victory's rewards, and once it is
-// confirmed the heroes march on to level 2.
+// confirmed the heroes march on to level 2. The map's rank button shows the lords ahead
+// and the player unranked; its award button lists the levels with special rewards.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TrialDesk.h"
@@ -65,6 +66,39 @@ TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
     EXPECT_GE(peers.game.Trial().Stars("demo", 1), 1u) << run.output;
     EXPECT_GT(std::filesystem::file_size(rewards), 0u);
     EXPECT_GT(std::filesystem::file_size(next), 0u);
+}
+
+TEST_F(TrialRoadTest, TheRankAndAwardWindowsOpenFromTheMap) {
+    std::filesystem::create_directories(kHere);
+    const std::string rank = kHere + "/trial-rank.png", award = kHere + "/trial-award.png";
+    std::filesystem::remove(rank);
+    std::filesystem::remove(award);
+    const std::string script = WriteScript(
+        "trial-rank",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click Menu61\n"
+        "expect-text Trial/ui/levelContain/labels/1 1\n"
+        "click Trial/ui/btnRank\n"
+        "expect-text TrialRank/list/Grid/3/itemTemplate/nameLabel [d7bd70]【】[-][ffe11a]Wei Yan[-]\n"
+        "expect-text TrialRank/labelRank 未上榜\n"
+        "wait 0.5\n"
+        "screenshot " +
+            rank +
+            "\n"
+            "click TrialRank/btnClose\n"
+            "expect-gone TrialRank/labelRank\n"
+            "click Trial/ui/btnReward\n"
+            "expect-text TrialAward/scroll/0/label_level 第2层奖励\n"
+            "wait 0.5\n"
+            "screenshot " +
+            award + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "trial-rank");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x234), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(rank), 0u);
+    EXPECT_GT(std::filesystem::file_size(award), 0u);
 }
 
 } // namespace

@@ -101,7 +101,25 @@ std::vector<Reply> TrialDesk::Rank(const std::string& user, const Bytes& body) {
     const State& state = Of(user);
     PB::S_Trial_Rank_0x234 reply;
     reply.typ = request->typ;
-    if (state.record > 0) reply.selfrank(1);
+    // Four lords ahead of the demo player; the info word holds the country, the lord
+    // level (bits 10 and up) and the trial progress (bits 20 and up).
+    struct Ranked {
+        std::uint32_t id;
+        const char* name;
+        std::uint32_t country, level, progress;
+    };
+    static constexpr Ranked kRanked[] = {{31001, "Ma Chao", 1, 58, 40},
+                                         {31002, "Gan Ning", 2, 55, 36},
+                                         {31003, "Dian Wei", 0, 52, 31},
+                                         {31004, "Wei Yan", 1, 49, 27}};
+    for (const Ranked& ranked : kRanked) {
+        PB::CommonPlayerInfo& info = reply.players.emplace_back();
+        info.userId = ranked.id;
+        info.name(ranked.name);
+        info.info =
+            ranked.country | (std::uint64_t{ranked.level} << 10) | (std::uint64_t{ranked.progress} << 20);
+    }
+    if (state.record > 0) reply.selfrank(static_cast<std::uint32_t>(std::size(kRanked)) + 1);
     return {Reply::Of(reply)};
 }
 

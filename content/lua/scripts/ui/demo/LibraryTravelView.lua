@@ -1,11 +1,13 @@
 -- The library's travel window: its script asks the game server for a travel with a raw
--- request, claims the reply's opcode and shows the travel count the reply brings.
+-- request, claims the reply's opcode and shows the travel count the reply brings; the
+-- travel's finds come in the reward-list popup, and closing it marks them taken.
 local library = require('library')
 
 local View = {}
 local kMenuId = 1250
 local kReplyKey = 'S_Library_Travel_0x1001'
 local kRequestOpcode = 0x1001
+local kFinds = '501,1|502,2'
 
 local function find(path) return GameObject.FindChild(View.object, path) end
 
@@ -26,7 +28,11 @@ function View.OnEnable()
             Debugger.LogError('library travel: ' .. why)
             return
         end
-        UILabel.SetText(find('Value'), VekHostAPI.LangReplace(1251) .. ': ' .. reply.travelCount)
+        local count = VekHostAPI.LangReplace(1251) .. ': ' .. reply.travelCount
+        UILabel.SetText(find('Value'), count)
+        VekHostAPI.OpenTrialRewardList(kFinds, function()
+            UILabel.SetText(find('Value'), count .. ' ' .. VekHostAPI.LangReplace(1253))
+        end)
     end
     VekHostAPI.AddLuaProto(kReplyKey)
     UILabel.SetText(find('Value'), VekHostAPI.LangReplace(1251) .. ': …')
