@@ -303,27 +303,9 @@ bool ClientRoot::ConfirmTeam(const std::vector<std::uint32_t>& uids, int formati
     return parts_->wiring && parts_->wiring->ConfirmTeam(uids, formationId);
 }
 
-bool ClientRoot::TechLevelUp(int techId) { return parts_->wiring && parts_->wiring->TechLevelUp(techId); }
-
-bool ClientRoot::RideHorse(int heroUid, int horseUid) {
-    return parts_->wiring && parts_->wiring->RideHorse(heroUid, horseUid);
-}
-bool ClientRoot::HeroUpstep(std::uint32_t uid) { return parts_->wiring && parts_->wiring->HeroUpstep(uid); }
-bool ClientRoot::HeroGrowup(std::uint32_t uid, std::uint32_t slot) {
-    return parts_->wiring && parts_->wiring->HeroGrowup(uid, slot);
-}
-bool ClientRoot::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
-    return parts_->wiring && parts_->wiring->HeroBond(mainUid, memberUid, bondId);
-}
-bool ClientRoot::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
-    return parts_->wiring && parts_->wiring->RedHeroTrain(uid, star);
-}
 std::optional<bool> ClientRoot::Act(const std::string& name, const std::vector<std::uint32_t>& numbers) {
     if (!parts_->wiring) return std::nullopt;
     return parts_->wiring->Act(name, numbers);
-}
-bool ClientRoot::EnhanceAccessory(std::uint32_t heroUid, int index) {
-    return parts_->wiring && parts_->wiring->EnhanceAccessory(heroUid, index);
 }
 
 void ClientRoot::Detach() {

@@ -50,17 +50,10 @@ public:
     bool SayInChat(int channel, const std::string& text);
     // Takes a mail (0: all) from the mailbox (the scripted player); false while mail is not up.
     bool TakeMail(int mailId);
-    // The formation window's confirm and a barracks level-up (the scripted player).
+    // The formation window's confirm (the scripted player).
     bool ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId);
-    bool TechLevelUp(int techId);
-    // Asks to put a hero on a horse, as the horse screen does.
-    bool RideHorse(int heroUid, int horseUid);
-    bool HeroUpstep(std::uint32_t uid);
-    bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
-    bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
-    bool RedHeroTrain(std::uint32_t uid, std::uint32_t star);
+    // A named script action (ScriptActions); empty when there is none of the name.
     std::optional<bool> Act(const std::string& name, const std::vector<std::uint32_t>& numbers);
-    bool EnhanceAccessory(std::uint32_t heroUid, int index);
 
     // Lets go of what hooks into the root's components (handlers, windows, the login
     // screens' host); called before the scene shuts down and destroys them.

@@ -1,5 +1,7 @@
 #include "HeroArmyWiring.h"
 
+#include "ScriptActions.h"
+
 #include "battle/core/data/BundleProvider.h"
 #include "core/ModuleContext.h"
 #include "core/PortDefault.h"
@@ -125,7 +127,22 @@ void PlugTavern(Engine::InjectionBinder& binder, Module::Hero::HeroGrogshopModel
 
 } // namespace
 
+namespace {
+
+// The barracks window's level-up of a technology ("tech-up <technology id>"); false
+// before the service is up.
+bool TechLevelUp(Core::ModuleContext& context, const ScriptActions::Numbers& numbers) {
+    const int techId = static_cast<int>(numbers[0]);
+    auto barrack = context.injectionBinder().GetInstance<Army::BarrackTech::BarrackTechService>();
+    if (!barrack || barrack->Status() != Core::InitState::Inited) return false;
+    barrack->SendBarrackTechLevelUp(techId);
+    return true;
+}
+
+} // namespace
+
 void RegisterHeroArmyParts() {
+    ScriptActions::Shared().Add("tech-up", 1, &TechLevelUp);
     Core::ConfigManager::AddRegistrar(&Army::UIFormation::RegisterFormationTables);
     Core::ConfigManager::AddRegistrar(&Army::BarrackTech::RegisterBarrackTechTables);
     Core::ConfigManager::AddRegistrar(&Army::MasterSkill::RegisterMasterSkillTables);
@@ -152,13 +169,6 @@ bool ConfirmTeam(Core::ModuleContext& context, const std::vector<std::uint32_t>&
     Army::UIFormation::Team team{};
     for (std::size_t i = 0; i < team.size() && i < uids.size(); ++i) team[i] = roster->Find(uids[i]);
     return model->ConfirmTeam(team, formationId);
-}
-
-bool TechLevelUp(Core::ModuleContext& context, int techId) {
-    auto barrack = context.injectionBinder().GetInstance<Army::BarrackTech::BarrackTechService>();
-    if (!barrack || barrack->Status() != Core::InitState::Inited) return false;
-    barrack->SendBarrackTechLevelUp(techId);
-    return true;
 }
 
 } // namespace Vek::App

@@ -30,7 +30,5 @@ void PlugHeroArmy(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::
 // What the formation window's confirm sends, for a team of roster uids (the scripted
 // player); false when the formation model is not up or nothing was sent.
 bool ConfirmTeam(Core::ModuleContext& context, const std::vector<std::uint32_t>& uids, int formationId);
-// Asks the barracks for the next level of a technology; false before the service is up.
-bool TechLevelUp(Core::ModuleContext& context, int techId);
 
 } // namespace Vek::App

@@ -1,5 +1,7 @@
 #include "HeroItemsWiring.h"
 
+#include "ScriptActions.h"
+
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
@@ -110,7 +112,25 @@ private:
 
 } // namespace
 
+namespace {
+
+// The accessory page's enhancement by one level ("accessory-enhance <hero uid> <index 0
+// to 2>"); false while the hero has no accessories.
+bool EnhanceAccessory(Core::ModuleContext& context, const ScriptActions::Numbers& numbers) {
+    const std::uint32_t heroUid = numbers[0], index = numbers[1];
+    auto model = context.injectionBinder().GetInstance<Module::AccessoryModel>();
+    const Inventory::HeroAccessory* record = model ? model->GetHeroAccessory(heroUid) : nullptr;
+    if (!record || !record->Accessorys() ||
+        index >= static_cast<std::uint32_t>(Inventory::HeroAccessory::ACC_SLOTS))
+        return false;
+    model->SendAccessoryEnhance(heroUid, index, 1);
+    return true;
+}
+
+} // namespace
+
 void RegisterHeroItemParts() {
+    ScriptActions::Shared().Add("accessory-enhance", 2, &EnhanceAccessory);
     Core::ConfigManager::AddRegistrar(&Inventory::RegisterEquipmentTables);
     Core::ConfigManager::AddRegistrar(&Inventory::RegisterAccessoryTables);
 }
@@ -215,15 +235,6 @@ void PlugHeroItems(Core::ModuleContext& context) {
             Core::Debugger::Log("AccessoryModel: hero " + std::to_string(hero) + " accessories at levels " +
                                 levels + ", battle points " + std::to_string(HeroBattlePoints(hero)));
         });
-}
-
-bool EnhanceAccessory(Core::ModuleContext& context, std::uint32_t heroUid, int index) {
-    auto model = context.injectionBinder().GetInstance<Module::AccessoryModel>();
-    const Inventory::HeroAccessory* record = model ? model->GetHeroAccessory(heroUid) : nullptr;
-    if (!record || !record->Accessorys() || index < 0 || index >= Inventory::HeroAccessory::ACC_SLOTS)
-        return false;
-    model->SendAccessoryEnhance(heroUid, static_cast<std::uint32_t>(index), 1);
-    return true;
 }
 
 } // namespace Vek::App

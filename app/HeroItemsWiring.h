@@ -16,8 +16,4 @@ void RegisterHeroItemParts();
 
 void PlugHeroItems(Core::ModuleContext& context);
 
-// Asks for the next enhance level of a hero's accessory, as its enhancement page would;
-// false while the hero has no accessories.
-bool EnhanceAccessory(Core::ModuleContext& context, std::uint32_t heroUid, int index);
-
 } // namespace Vek::App

@@ -1,5 +1,7 @@
 #include "HeroWiring.h"
 
+#include "ScriptActions.h"
+
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
@@ -101,8 +103,6 @@ struct HeroParts {
 };
 
 } // namespace
-
-void RegisterHeroParts() { Core::ConfigManager::AddRegistrar(&Hero::RegisterHeroTables); }
 
 namespace {
 
@@ -226,43 +226,64 @@ void PlugHeroCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,
 }
 
 namespace {
+
+// What the hero windows ask of the hero service, for the scripted player; each is false
+// while its hero is not in the roster (or the service is not up).
+
 Hero::HeroUpstepFeed* UpstepFeed(HeroParts* parts) {
     return parts && parts->service ? parts->service->lines().upstep() : nullptr;
 }
-} // namespace
 
-bool HeroUpstep(Core::ModuleContext& context, std::uint32_t uid) {
+// The star panel's automatic step-up ("upstep <hero uid>").
+bool HeroUpstep(Core::ModuleContext& context, const ScriptActions::Numbers& numbers) {
     auto parts = context.injectionBinder().GetInstance<HeroParts>();
     Hero::HeroUpstepFeed* feed = UpstepFeed(parts.get());
-    const auto hero = feed ? parts->roster.Find(uid) : nullptr;
+    const auto hero = feed ? parts->roster.Find(numbers[0]) : nullptr;
     if (!hero || !hero->heroVO) return false;
     feed->C_HeroUpstep0x125(*hero->heroVO, nullptr, Hero::HeroUpstepFeed::kAuto);
     return true;
 }
 
-bool HeroGrowup(Core::ModuleContext& context, std::uint32_t uid, std::uint32_t pos) {
+// The needed-items window's opening of a growth slot ("growup <hero uid> <slot 0 to 5>").
+bool HeroGrowup(Core::ModuleContext& context, const ScriptActions::Numbers& numbers) {
+    constexpr std::uint32_t kSlots = 6;
     auto parts = context.injectionBinder().GetInstance<HeroParts>();
     Hero::HeroUpstepFeed* feed = UpstepFeed(parts.get());
-    if (!feed || !parts->roster.Find(uid)) return false;
-    feed->C_HeroGrowup0x124(uid, pos);
+    if (numbers[1] >= kSlots || !feed || !parts->roster.Find(numbers[0])) return false;
+    feed->C_HeroGrowup0x124(numbers[0], numbers[1]);
     return true;
 }
 
-bool RedHeroTrain(Core::ModuleContext& context, std::uint32_t uid, std::uint32_t star) {
+// The training view's lighting of a red-hero star ("train <hero uid> <star 0 to 5>"), no
+// copies or items spent.
+bool RedHeroTrain(Core::ModuleContext& context, const ScriptActions::Numbers& numbers) {
+    constexpr std::uint32_t kStars = 6;
     auto parts = context.injectionBinder().GetInstance<HeroParts>();
     auto red = context.injectionBinder().GetInstance<Hero::RedHeroManager>();
-    if (!parts || !red || !parts->roster.Find(uid)) return false;
-    red->SendRedHeroEvolve(uid, star, {}, {});
+    if (numbers[1] >= kStars || !parts || !red || !parts->roster.Find(numbers[0])) return false;
+    red->SendRedHeroEvolve(numbers[0], numbers[1], {}, {});
     return true;
 }
 
-bool HeroLightYoke(Core::ModuleContext& context, int opType, std::uint32_t mainUid, std::uint32_t memberUid,
-                   int bondId, int memberKind) {
+// The bond picker's binding of a hero member ("bond <main uid> <member uid> <bond id>"):
+// put on (1), member kind 0.
+bool HeroBond(Core::ModuleContext& context, const ScriptActions::Numbers& numbers) {
     auto parts = context.injectionBinder().GetInstance<HeroParts>();
-    if (!parts || !parts->service || !parts->roster.Find(mainUid)) return false;
-    parts->service->lines().C_Hero_LightYoke_0x12B(opType, static_cast<int>(mainUid),
-                                                   static_cast<int>(memberUid), bondId, memberKind);
+    if (!parts || !parts->service || !parts->roster.Find(numbers[0])) return false;
+    parts->service->lines().C_Hero_LightYoke_0x12B(
+        1, static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]), 0);
     return true;
+}
+
+} // namespace
+
+void RegisterHeroParts() {
+    Core::ConfigManager::AddRegistrar(&Hero::RegisterHeroTables);
+    ScriptActions& actions = ScriptActions::Shared();
+    actions.Add("upstep", 1, &HeroUpstep);
+    actions.Add("growup", 2, &HeroGrowup);
+    actions.Add("train", 2, &RedHeroTrain);
+    actions.Add("bond", 3, &HeroBond);
 }
 
 } // namespace Vek::App

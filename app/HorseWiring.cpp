@@ -1,5 +1,7 @@
 #include "HorseWiring.h"
 
+#include "ScriptActions.h"
+
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
@@ -99,11 +101,27 @@ void PlugFarmPorts(Horse::HorseFarmPorts& ports) {
     ports.now = [] { return static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartup()); };
 }
 
+// The horse screen's ride (script action "ride <hero uid> <horse uid>"): raises the
+// horse equip signal for a held horse and a hero of the roster; false while either is
+// unknown.
+bool RideHorse(Core::ModuleContext& context, const ScriptActions::Numbers& numbers) {
+    const std::uint32_t heroUid = numbers[0], horseUid = numbers[1];
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto model = binder.GetInstance<Module::Inventory::ItemModel>();
+    Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+    auto horse = model ? model->Item(horseUid) : nullptr;
+    auto hero = roster ? roster->Find(heroUid) : nullptr;
+    if (!horse || !hero) return false;
+    binder.GetOrBindSingle<Horse::EquipHorseSignal>()->Dispatch(horse, hero);
+    return true;
+}
+
 } // namespace
 
 void RegisterHorseParts() {
     Core::ConfigManager::AddRegistrar(&Horse::RegisterHorseTables);
     Core::ConfigManager::AddRegistrar(&Module::Seal::RegisterSealTables);
+    ScriptActions::Shared().Add("ride", 2, &RideHorse);
 }
 
 void PlugHorses(Core::ModuleContext& context) {
@@ -149,17 +167,6 @@ void PlugHorses(Core::ModuleContext& context) {
     binder.GetOrBindSingle<Module::Inventory::UpdateHeroHorseSignal>()->AddListener([](bool horseChanged) {
         if (horseChanged) LogMounts();
     });
-}
-
-bool RideHorse(Core::ModuleContext& context, int heroUid, int horseUid) {
-    Engine::InjectionBinder& binder = context.injectionBinder();
-    auto model = binder.GetInstance<Module::Inventory::ItemModel>();
-    Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
-    auto horse = model ? model->Item(static_cast<std::uint32_t>(horseUid)) : nullptr;
-    auto hero = roster ? roster->Find(static_cast<std::uint32_t>(heroUid)) : nullptr;
-    if (!horse || !hero) return false;
-    binder.GetOrBindSingle<Horse::EquipHorseSignal>()->Dispatch(horse, hero);
-    return true;
 }
 
 } // namespace Vek::App

@@ -14,8 +14,4 @@ void RegisterHorseParts();
 
 void PlugHorses(Core::ModuleContext& context);
 
-// Raises the horse equip signal for a held horse and a hero of the roster; false while
-// either is unknown.
-bool RideHorse(Core::ModuleContext& context, int heroUid, int horseUid);
-
 } // namespace Vek::App

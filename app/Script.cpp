@@ -34,6 +34,8 @@ struct Command {
     std::string_view name;
     ScriptStep::Kind kind;
     const char* usage;
+    // An action's own command: the exact count of numbers it takes.
+    std::size_t numbers = 0;
 };
 constexpr Command kCommands[] = {
     {"click", ScriptStep::Kind::Click, "click <object path>"},
@@ -50,15 +52,15 @@ constexpr Command kCommands[] = {
     {"take-mail", ScriptStep::Kind::TakeMail, "take-mail <mail id, 0 for all>"},
     {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
     {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
-    {"tech-up", ScriptStep::Kind::TechUp, "tech-up <technology id>"},
     {"drag", ScriptStep::Kind::Drag, "drag <scroll view path> <upward distance>"},
-    {"ride", ScriptStep::Kind::Ride, "ride <hero uid> <horse uid>"},
-    {"upstep", ScriptStep::Kind::Upstep, "upstep <hero uid>"},
-    {"growup", ScriptStep::Kind::Growup, "growup <hero uid> <slot 0 to 5>"},
-    {"bond", ScriptStep::Kind::Bond, "bond <main hero uid> <member hero uid> <bond id>"},
-    {"train", ScriptStep::Kind::Train, "train <hero uid> <star 0 to 5>"},
-    {"accessory-enhance", ScriptStep::Kind::AccessoryEnhance, "accessory-enhance <hero uid> <index 0 to 2>"},
     {"act", ScriptStep::Kind::Act, "act <action> <number>..."},
+    {"tech-up", ScriptStep::Kind::Act, "tech-up <technology id>", 1},
+    {"ride", ScriptStep::Kind::Act, "ride <hero uid> <horse uid>", 2},
+    {"upstep", ScriptStep::Kind::Act, "upstep <hero uid>", 1},
+    {"growup", ScriptStep::Kind::Act, "growup <hero uid> <slot 0 to 5>", 2},
+    {"bond", ScriptStep::Kind::Act, "bond <main hero uid> <member hero uid> <bond id>", 3},
+    {"train", ScriptStep::Kind::Act, "train <hero uid> <star 0 to 5>", 2},
+    {"accessory-enhance", ScriptStep::Kind::Act, "accessory-enhance <hero uid> <index 0 to 2>", 2},
 };
 
 std::string KnownCommands() {
@@ -72,13 +74,6 @@ template <class T>
 bool ReadWhole(std::string_view text, T& value) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-// A first word and the rest, each one number.
-bool ReadPair(std::string_view arguments, int& first, int& second) {
-    std::string_view rest;
-    const std::string_view word = Word(arguments, rest);
-    return ReadWhole(word, first) && ReadWhole(rest, second);
 }
 
 // Unsigned numbers separated by blanks.
@@ -100,7 +95,7 @@ bool ReadNumbers(std::string_view arguments, std::size_t count, std::vector<std:
 }
 
 // Reads the arguments of one command; false when they do not fit its usage.
-bool ReadArguments(ScriptStep& step, std::string_view arguments) {
+bool ReadArguments(const Command& command, ScriptStep& step, std::string_view arguments) {
     std::string_view rest;
     switch (step.kind) {
         case ScriptStep::Kind::Click:
@@ -135,8 +130,6 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
             }
             return ReadWhole(rest, step.state) && step.state > 0;
         }
-        case ScriptStep::Kind::TechUp:
-        case ScriptStep::Kind::Upstep:
         case ScriptStep::Kind::OpenMenu:
             return ReadWhole(arguments, step.state) && step.state > 0;
         case ScriptStep::Kind::WaitState:
@@ -145,19 +138,13 @@ bool ReadArguments(ScriptStep& step, std::string_view arguments) {
             return ReadWhole(arguments, step.seconds) && std::isfinite(step.seconds) && step.seconds >= 0;
         case ScriptStep::Kind::TakeMail:
             return ReadWhole(arguments, step.state) && step.state >= 0;
-        case ScriptStep::Kind::Growup:
-        case ScriptStep::Kind::Train:
-            return ReadNumbers(arguments, 2, step.uids) && step.uids[1] < 6;
-        case ScriptStep::Kind::Bond:
-            return ReadNumbers(arguments, 3, step.uids);
         case ScriptStep::Kind::Act:
+            if (command.numbers > 0) {
+                step.text = std::string(command.name);
+                return ReadNumbers(arguments, command.numbers, step.uids);
+            }
             step.text = std::string(Word(arguments, rest));
             return !step.text.empty() && ReadNumbers(rest, step.uids);
-        case ScriptStep::Kind::Ride:
-            return ReadPair(arguments, step.state, step.target) && step.state > 0 && step.target > 0;
-        case ScriptStep::Kind::AccessoryEnhance:
-            return ReadPair(arguments, step.state, step.target) && step.state > 0 && step.target >= 0 &&
-                   step.target <= 2;
         case ScriptStep::Kind::Say: {
             const std::string_view channel = Word(arguments, rest);
             step.text = std::string(rest);
@@ -192,7 +179,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
         ScriptStep step;
         step.kind = command->kind;
         step.line = number;
-        if (!ReadArguments(step, arguments)) {
+        if (!ReadArguments(*command, step, arguments)) {
             error = "line " + std::to_string(number) + ": expected \"" + command->usage + "\", not \"" +
                     std::string(line) + "\"";
             return std::nullopt;
@@ -298,31 +285,11 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             return WaitFor(
                 step, now, confirmTeam && confirmTeam(step.uids, step.state),
                 "no formation to confirm a team of " + std::to_string(step.uids.size()) + " heroes");
-        case ScriptStep::Kind::TechUp:
-            return WaitFor(step, now, techUp && techUp(step.state),
-                           "no barracks to level technology " + std::to_string(step.state));
         case ScriptStep::Kind::Drag:
             if (!FindOrWait(step, now, object)) return false;
             if (!DragScroll(*object, static_cast<float>(step.seconds)))
                 error_ = where + "\"" + step.path + "\" is no scroll view";
             return true;
-        case ScriptStep::Kind::Ride:
-            return WaitFor(
-                step, now, ride && ride(step.state, step.target),
-                "no hero " + std::to_string(step.state) + " or horse " + std::to_string(step.target));
-        case ScriptStep::Kind::Upstep:
-            return WaitFor(step, now, upstep && upstep(static_cast<std::uint32_t>(step.state)),
-                           "no hero " + std::to_string(step.state) + " to step up");
-        case ScriptStep::Kind::Growup:
-            return WaitFor(step, now, growup && growup(step.uids[0], step.uids[1]),
-                           "no hero " + std::to_string(step.uids[0]) + " to open a growth slot of");
-        case ScriptStep::Kind::Train:
-            return WaitFor(step, now, train && train(step.uids[0], step.uids[1]),
-                           "no hero " + std::to_string(step.uids[0]) + " to train");
-        case ScriptStep::Kind::Bond:
-            return WaitFor(step, now,
-                           bond && bond(step.uids[0], step.uids[1], static_cast<int>(step.uids[2])),
-                           "no hero " + std::to_string(step.uids[0]) + " to bind a bond member to");
         case ScriptStep::Kind::Act: {
             const std::optional<bool> ran = act ? act(step.text, step.uids) : std::nullopt;
             if (!ran) {
@@ -331,11 +298,6 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             }
             return WaitFor(step, now, *ran, "action \"" + step.text + "\" could not run");
         }
-        case ScriptStep::Kind::AccessoryEnhance:
-            return WaitFor(
-                step, now,
-                enhanceAccessory && enhanceAccessory(static_cast<std::uint32_t>(step.state), step.target),
-                "no accessories of hero " + std::to_string(step.state));
         case ScriptStep::Kind::OpenMenu:
             // What a feature's entry (a home-city structure, a menu button) does when pressed.
             if (Module::UI::MenuManager::instance)

@@ -19,6 +19,10 @@
 //   take-mail <id>               take the mail (0: every mail) from the mailbox
 //   open-menu <menu id>          open the window of the menu, as its entry would
 //   team <uid,uid,...> <formation id>  confirm that team in that formation, as the formation window would
+//   act <action> <number>...     run a named action a feature's wiring offers (ScriptActions)
+//
+// Some actions have a command of their own name, read as "act <name> <numbers>" with
+// exactly the numbers the usage names:
 //   tech-up <technology id>      ask the barracks for the technology's next level
 //   ride <hero uid> <horse uid>  ask to put the hero on the horse, as the horse screen would
 //   upstep <hero uid>            ask for the hero's automatic step-up, as the star panel would
@@ -26,7 +30,6 @@
 //   bond <main uid> <member uid> <bond id>  ask to bind the member hero, as the bond picker would
 //   train <hero uid> <star>      ask to light a red-hero training star, as the training view would
 //   accessory-enhance <hero uid> <index 0 to 2>  ask for the accessory's next level, as its page would
-//   act <action> <number>...     run a named action a feature's wiring offers (ScriptActions)
 //
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read is
 // an error naming its line number; nothing of such a script runs.
@@ -62,24 +65,15 @@ struct ScriptStep {
         TakeMail,
         OpenMenu,
         Team,
-        TechUp,
         Drag,
-        Ride,
-        Upstep,
-        Growup,
-        Bond,
-        Train,
-        AccessoryEnhance,
         Act
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string path; // object path, or the screenshot file
-    std::string text; // typed or expected text, or the action's name
-    int state =
-        0; // the flow state, the chat channel, the mail, menu, formation or technology id, or the hero uid
-    std::vector<std::uint32_t> uids; // the team's heroes, the numbers of growup and bond, or an action's
-    int target = 0;                  // the horse uid, or the accessory index
+    std::string path;                // object path, or the screenshot file
+    std::string text;                // typed or expected text, or the action's name
+    int state = 0;                   // the flow state, the chat channel, the mail, menu or formation id
+    std::vector<std::uint32_t> uids; // the team's heroes, or an action's numbers
     double seconds = 0;              // the wait, or the drag's upward distance
 };
 
@@ -102,22 +96,6 @@ public:
     std::function<bool(int mailId)> takeMail;
     // Confirms a team (the formation); false while there is no formation yet.
     std::function<bool(const std::vector<std::uint32_t>& uids, int formationId)> confirmTeam;
-    // Asks for a technology level (the barracks); false while there is no barracks service yet.
-    std::function<bool(int techId)> techUp;
-    // Asks to put the hero on the horse (the horse equip signal); false while the item
-    // store or the roster does not know them yet.
-    std::function<bool(int heroUid, int horseUid)> ride;
-    // Asks for a hero's automatic step-up; false while the hero is not in the roster yet.
-    std::function<bool(std::uint32_t uid)> upstep;
-    // Asks to open a growth slot of a hero; false while the hero is not in the roster yet.
-    std::function<bool(std::uint32_t uid, std::uint32_t slot)> growup;
-    // Asks to bind a member hero to a bond of a main hero; false while the main hero is
-    // not in the roster yet.
-    std::function<bool(std::uint32_t mainUid, std::uint32_t memberUid, int bondId)> bond;
-    // Asks to light a training star of a hero; false while the hero is not in the roster yet.
-    std::function<bool(std::uint32_t uid, std::uint32_t star)> train;
-    // Asks for an accessory's next enhance level; false while the hero has no accessories yet.
-    std::function<bool(std::uint32_t heroUid, int index)> enhanceAccessory;
     // Runs a named action (ScriptActions); false while it cannot run yet; empty when no
     // action of the name exists.
     std::function<std::optional<bool>(const std::string& name, const std::vector<std::uint32_t>& numbers)>

@@ -318,40 +318,10 @@ bool ServiceWiring::ConfirmTeam(const std::vector<std::uint32_t>& uids, int form
     return plugged_ && App::ConfirmTeam(*inputs_.moduleRoot->moduleContext, uids, formationId);
 }
 
-bool ServiceWiring::TechLevelUp(int techId) {
-    return plugged_ && App::TechLevelUp(*inputs_.moduleRoot->moduleContext, techId);
-}
-
-bool ServiceWiring::RideHorse(int heroUid, int horseUid) {
-    return plugged_ && App::RideHorse(*inputs_.moduleRoot->moduleContext, heroUid, horseUid);
-}
-
-bool ServiceWiring::EnhanceAccessory(std::uint32_t heroUid, int index) {
-    return plugged_ && App::EnhanceAccessory(*inputs_.moduleRoot->moduleContext, heroUid, index);
-}
-
-bool ServiceWiring::HeroUpstep(std::uint32_t uid) {
-    return plugged_ && App::HeroUpstep(*inputs_.moduleRoot->moduleContext, uid);
-}
-
-bool ServiceWiring::HeroGrowup(std::uint32_t uid, std::uint32_t slot) {
-    return plugged_ && App::HeroGrowup(*inputs_.moduleRoot->moduleContext, uid, slot);
-}
-
 std::optional<bool> ServiceWiring::Act(const std::string& name, const std::vector<std::uint32_t>& numbers) {
     const ScriptActions& actions = ScriptActions::Shared();
     if (!plugged_) return actions.Has(name, numbers.size()) ? std::optional<bool>(false) : std::nullopt;
     return actions.Run(name, *inputs_.moduleRoot->moduleContext, numbers);
-}
-
-bool ServiceWiring::RedHeroTrain(std::uint32_t uid, std::uint32_t star) {
-    return plugged_ && App::RedHeroTrain(*inputs_.moduleRoot->moduleContext, uid, star);
-}
-
-// Hero members only: the bond picker binds heroes (put on, member kind 0).
-bool ServiceWiring::HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
-    return plugged_ &&
-           App::HeroLightYoke(*inputs_.moduleRoot->moduleContext, 1, mainUid, memberUid, bondId, 0);
 }
 
 void ServiceWiring::PlugContextServices() {

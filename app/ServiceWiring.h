@@ -68,16 +68,8 @@ public:
     // Confirms a team of roster uids in a formation, as the formation window would;
     // false before the formation is up or when nothing was sent.
     bool ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId);
-    // Asks for a barracks technology's next level; false before the service is up.
-    bool TechLevelUp(int techId);
-    bool RideHorse(int heroUid, int horseUid);
-    bool HeroUpstep(std::uint32_t uid);
-    bool HeroGrowup(std::uint32_t uid, std::uint32_t slot);
-    bool HeroBond(std::uint32_t mainUid, std::uint32_t memberUid, int bondId);
-    bool RedHeroTrain(std::uint32_t uid, std::uint32_t star);
     // A named script action (ScriptActions); empty when there is none of the name.
     std::optional<bool> Act(const std::string& name, const std::vector<std::uint32_t>& numbers);
-    bool EnhanceAccessory(std::uint32_t heroUid, int index);
 
 private:
     void PlugContextServices();

@@ -127,21 +127,6 @@ int main(int argc, char** argv) {
         script->confirmTeam = [&root](const std::vector<std::uint32_t>& uids, int formationId) {
             return root.ConfirmTeam(uids, formationId);
         };
-        script->techUp = [&root](int techId) { return root.TechLevelUp(techId); };
-        script->ride = [&root](int hero, int horse) { return root.RideHorse(hero, horse); };
-        script->upstep = [&root](std::uint32_t uid) { return root.HeroUpstep(uid); };
-        script->growup = [&root](std::uint32_t uid, std::uint32_t slot) {
-            return root.HeroGrowup(uid, slot);
-        };
-        script->bond = [&root](std::uint32_t mainUid, std::uint32_t memberUid, int bondId) {
-            return root.HeroBond(mainUid, memberUid, bondId);
-        };
-        script->train = [&root](std::uint32_t uid, std::uint32_t star) {
-            return root.RedHeroTrain(uid, star);
-        };
-        script->enhanceAccessory = [&root](std::uint32_t hero, int index) {
-            return root.EnhanceAccessory(hero, index);
-        };
         script->act = [&root](const std::string& name, const std::vector<std::uint32_t>& numbers) {
             return root.Act(name, numbers);
         };

@@ -54,6 +54,8 @@ TEST(ScriptTest, ALineThatCannotBeReadIsNamedByItsNumber) {
         {"expect-gone a b\n", "line 1: expected \"expect-gone <object path>\""},
         {"act\n", "line 1: expected \"act <action> <number>...\""},
         {"act precious-put 1 x\n", "line 1: expected \"act <action>"},
+        {"ride 3\n", "line 1: expected \"ride <hero uid> <horse uid>\""},
+        {"bond 1 2 3 4\n", "line 1: expected \"bond <main hero uid>"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -66,7 +68,20 @@ TEST(ScriptTest, AnUnknownCommandListsTheKnownOnes) {
     std::string error;
     EXPECT_FALSE(ParseScript("fly away\n", error));
     EXPECT_NE(error.find("(known: click, press, release, type, wait-state,"), std::string::npos) << error;
-    EXPECT_NE(error.find(", act)"), std::string::npos) << error;
+    EXPECT_NE(error.find(", act, tech-up, ride,"), std::string::npos) << error;
+}
+
+TEST(ScriptTest, AnActionsOwnCommandReadsAsThatActionWithItsNumbers) {
+    std::string error;
+    const auto steps = ParseScript("ride 3 7\nupstep 12\nact precious-put 1 2 3\n", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 3u);
+    EXPECT_EQ((*steps)[0].kind, Kind::Act);
+    EXPECT_EQ((*steps)[0].text, "ride");
+    EXPECT_EQ((*steps)[0].uids, (std::vector<std::uint32_t>{3, 7}));
+    EXPECT_EQ((*steps)[1].text, "upstep");
+    EXPECT_EQ((*steps)[1].uids, std::vector<std::uint32_t>{12});
+    EXPECT_EQ((*steps)[2].text, "precious-put");
 }
 
 class ScriptPlayerTest : public ::testing::Test {
