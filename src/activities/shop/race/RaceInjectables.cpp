@@ -1,0 +1,22 @@
+#include "activities/shop/race/RaceInjectables.h"
+
+#include "activities/shop/race/HRaceStartView.h"
+#include "activities/shop/race/HorseRacingService.h"
+#include "core/InjectItemAttribute.h"
+#include "engine/scene/GameObject.h"
+#include "startup/ModelCatalog.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module::Horse {
+
+void RegisterRaceInjectables(Engine::TypeRegistry& registry) {
+    Core::AddModel<HorseRacingService>(registry, "Vek.Module.Horse.HorseRacingService",
+                                       Core::InjectItemAttribute{.single = true, .autogen = true});
+}
+
+void RegisterRaceTemplateComponents() {
+    UI::RegisterTemplateComponent<HRaceStartView>("Vek.Module.Horse.HRaceStartView");
+    UI::RegisterTemplateComponent<HRaceCell>("Vek.Module.Horse.HRaceCell");
+}
+
+} // namespace Vek::Module::Horse
