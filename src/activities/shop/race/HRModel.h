@@ -41,6 +41,7 @@ public:
     bool isShow() const { return status >= 1 && showFlag; }
     int MyBetCount() const { return static_cast<int>(myBetVos.size()); }
     bool HasBetOn(int road) const;
+    // The record of a lane in one of the bet lists, or null.
     static HRBetVO* BetOn(std::vector<HRBetVO>& list, int road);
 
     void CheckModule();

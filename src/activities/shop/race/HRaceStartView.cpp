@@ -1,9 +1,9 @@
 #include "activities/shop/race/HRaceStartView.h"
 
 #include "activities/shop/race/HorseRacingService.h"
+#include "activities/shop/race/RaceViewKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TimeToString.h"
@@ -14,33 +14,17 @@
 namespace Vek::Module::Horse {
 namespace {
 
+using RaceView::Child;
+using RaceView::OnClick;
+using RaceView::SetShown;
+using RaceView::SetText;
+
 constexpr std::array<Engine::Vector3, 6> kBubblePos{{{60.f, 268.f, -100.f},
                                                      {291.f, 170.f, -100.f},
                                                      {115.f, -40.f, -100.f},
                                                      {-40.f, 120.f, -100.f},
                                                      {-266.f, -17.f, -100.f},
                                                      {-263.f, 196.f, -100.f}}};
-
-Engine::GameObject* Child(Engine::GameObject* root, std::string_view path) {
-    return root ? root->FindChild(path) : nullptr;
-}
-
-void SetText(Engine::GameObject* root, std::string_view path, const std::string& text) {
-    if (Engine::GameObject* object = Child(root, path))
-        if (auto* label = object->GetComponent<Engine::UILabel>()) label->text(text);
-}
-
-void SetShown(Engine::GameObject* root, std::string_view path, bool shown) {
-    if (Engine::GameObject* object = Child(root, path)) object->SetActive(shown);
-}
-
-void OnClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
-             Engine::Component* owner, const char* name) {
-    Engine::GameObject* object = path.empty() ? root : Child(root, path);
-    if (!object) return;
-    Engine::UIEventListener::Get(object)->onClick = {
-        [action = std::move(action)](Engine::GameObject*) { action(); }, owner, name};
-}
 
 int UniformSlot() {
     static std::mt19937 generator{std::random_device{}()};

@@ -1,5 +1,6 @@
 #include "activities/shop/race/RaceInjectables.h"
 
+#include "activities/shop/race/HRTipView.h"
 #include "activities/shop/race/HRaceStartView.h"
 #include "activities/shop/race/HorseRacingService.h"
 #include "core/InjectItemAttribute.h"
@@ -17,6 +18,7 @@ void RegisterRaceInjectables(Engine::TypeRegistry& registry) {
 void RegisterRaceTemplateComponents() {
     UI::RegisterTemplateComponent<HRaceStartView>("Vek.Module.Horse.HRaceStartView");
     UI::RegisterTemplateComponent<HRaceCell>("Vek.Module.Horse.HRaceCell");
+    UI::RegisterTemplateComponent<HRTipView>("Vek.Module.Horse.HRTipView");
 }
 
 } // namespace Vek::Module::Horse
