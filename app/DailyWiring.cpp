@@ -1,5 +1,6 @@
 #include "DailyWiring.h"
 
+#include "activities/daily/AnswerManager.h"
 #include "activities/daily/DailyInjectables.h"
 #include "activities/daily/DailyModel.h"
 #include "activities/daily/DailyPorts.h"
@@ -14,6 +15,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "guide/scenarios/ScenariosManager.h"
 #include "hud/HudRegistration.h"
+#include "hud/HudServices.h"
 #include "player/account/UserData.h"
 #include "pve/trial/TrialModel.h"
 #include "startup/AppPorts.h"
@@ -135,6 +137,9 @@ void PlugDaily(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
         if (const auto alive = weakRace.lock()) alive->initPersist();
     };
     ports.gameStart = std::make_shared<DailyGameStart>(ports.gameStart, board, race);
+    Module::MainUI::HudServices& hud = Module::MainUI::HudServices::Shared();
+    hud.anniversaryIsShowMenuButton = [] { return Act::AnniversaryManager::isShowMenuButton; };
+    hud.anniversaryIsShowWTMenuButton = [] { return Act::AnniversaryManager::isShowWTMenuButton; };
 }
 
 } // namespace Vek::App

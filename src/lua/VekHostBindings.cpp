@@ -1,5 +1,6 @@
 #include "lua/VekHostBindings.h"
 
+#include "activities/daily/AnswerManager.h"
 #include "core/Debugger.h"
 #include "core/HashUtil.h"
 #include "core/ModuleContext.h"
@@ -205,6 +206,10 @@ void BindFrame(Engine::LuaClass& api, LuaBridgeManager* owner) {
                     }
                     Core::DataManager::dailyUpDate.Dispatch(static_cast<Core::DailyModel::DailyState>(state));
                 })
+        .Static("IsShowAnniversaryMenu", {K::Number},
+                [](LuaCall& c) { Activity::AnniversaryManager::IsShowAnniversaryMenu(Int(c, 1)); })
+        .Static("IsShowWesternTreasureMenu", {K::Number},
+                [](LuaCall& c) { Activity::AnniversaryManager::IsShowWesternTreasureMenu(Int(c, 1)); })
         .Static("SolarTermsShowOver", {},
                 [](LuaCall&) {
                     if (Engine::Context* context = Engine::Context::First())

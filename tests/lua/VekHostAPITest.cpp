@@ -2,6 +2,7 @@
 // on the main connection and the per-player files.
 
 #include "LuaBridgeFixture.h"
+#include "activities/daily/AnswerManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/lua/LuaError.h"
 #include "engine/scene/GameObject.h"
