@@ -1,7 +1,8 @@
 // The daily-activity board as a player reaches it: the HUD's button opens the board,
 // whose cards show the day's counts (the trial's resets) or their unlock text, the
 // horse-racing card opens the running race's start window with its countdown and the
-// race's horses, and a touch on a horse opens its tips, where a small stake is placed.
+// race's horses, a touch on a horse opens its tips, where a small stake is placed, and
+// the bet ranking lists the lanes by their bets.
 
 #include "ClientRunKit.h"
 
@@ -22,7 +23,8 @@ protected:
 TEST_F(DailyBoardTest, TheBoardShowsTheDaysCountsAndItsHorseCardLeadsToABet) {
     const std::string boardShot = kBuild + "/tests/e2e/road/daily-board.png";
     const std::string raceShot = kBuild + "/tests/e2e/road/horse-race-bet.png";
-    for (const std::string& shot : {boardShot, raceShot}) std::filesystem::remove(shot);
+    const std::string rankShot = kBuild + "/tests/e2e/road/horse-race-bet-ranking.png";
+    for (const std::string& shot : {boardShot, raceShot, rankShot}) std::filesystem::remove(shot);
     const std::string cards = "DailyView/CardsPanel/Cards/";
     std::string steps;
     for (const std::string& step : {
@@ -46,6 +48,12 @@ TEST_F(DailyBoardTest, TheBoardShowsTheDaysCountsAndItsHorseCardLeadsToABet) {
              std::string("expect-shown HRaceStartView/Cells/1/StarSp"),
              std::string("wait 0.5"),
              "screenshot " + raceShot,
+             std::string("click HRaceStartView/BetRank"),
+             std::string("expect-text HRBetView/cell_parent/0/Name Shadow Runner"),
+             std::string("expect-text HRBetView/cell_parent/0/Count 31"),
+             std::string("expect-text HRBetView/cell_parent/5/Name Jade Lion"),
+             std::string("wait 0.5"),
+             "screenshot " + rankShot,
          })
         steps += step + "\n";
     const ClientRun run = RunClient(
@@ -54,7 +62,7 @@ TEST_F(DailyBoardTest, TheBoardShowsTheDaysCountsAndItsHorseCardLeadsToABet) {
     EXPECT_EQ(peers.game.Count(0x641), 1u) << run.output;
     EXPECT_GE(peers.game.Count(0x644), 2u) << "the start window's and the horse's bet information";
     EXPECT_EQ(peers.game.Count(0x643), 1u) << "one small stake";
-    for (const std::string& shot : {boardShot, raceShot})
+    for (const std::string& shot : {boardShot, raceShot, rankShot})
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

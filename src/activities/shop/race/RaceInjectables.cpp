@@ -1,5 +1,6 @@
 #include "activities/shop/race/RaceInjectables.h"
 
+#include "activities/shop/race/HRBetView.h"
 #include "activities/shop/race/HRTipView.h"
 #include "activities/shop/race/HRaceStartView.h"
 #include "activities/shop/race/HorseRacingService.h"
@@ -19,6 +20,8 @@ void RegisterRaceTemplateComponents() {
     UI::RegisterTemplateComponent<HRaceStartView>("Vek.Module.Horse.HRaceStartView");
     UI::RegisterTemplateComponent<HRaceCell>("Vek.Module.Horse.HRaceCell");
     UI::RegisterTemplateComponent<HRTipView>("Vek.Module.Horse.HRTipView");
+    UI::RegisterTemplateComponent<HRBetView>("Vek.Module.Horse.HRBetView");
+    UI::RegisterTemplateComponent<HRBetItem>("Vek.Module.Horse.HRBetItem");
 }
 
 } // namespace Vek::Module::Horse
