@@ -27,13 +27,13 @@ namespace Vek::App {
 namespace {
 
 namespace Act = Module::Activity;
-namespace Horse = Module::Horse;
+namespace Race = Module::HorseRacing;
 
 // The board's red point and the race's unlock flag follow the game start.
 class DailyGameStart final : public Core::ChainedGameStartSteps {
 public:
     DailyGameStart(std::shared_ptr<Core::IGameStartSteps> inner, std::weak_ptr<Act::DailyModel> board,
-                   std::weak_ptr<Horse::HorseRacingService> race)
+                   std::weak_ptr<Race::HorseRacingService> race)
         : ChainedGameStartSteps(std::move(inner)), board_(std::move(board)), race_(std::move(race)) {}
 
     void StartFeatureHooks() override {
@@ -44,7 +44,7 @@ public:
 
 private:
     std::weak_ptr<Act::DailyModel> board_;
-    std::weak_ptr<Horse::HorseRacingService> race_;
+    std::weak_ptr<Race::HorseRacingService> race_;
 };
 
 void PlugBoard(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows) {
@@ -95,8 +95,8 @@ void PlugBoard(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows) {
     };
 }
 
-void PlugRace(Horse::HorseRacingService& race, Module::UI::UiWiring* windows) {
-    Horse::RacePorts& ports = race.ports;
+void PlugRace(Race::HorseRacingService& race, Module::UI::UiWiring* windows) {
+    Race::RacePorts& ports = race.ports;
     ports.openMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
     };
@@ -118,20 +118,20 @@ void PlugRace(Horse::HorseRacingService& race, Module::UI::UiWiring* windows) {
 
 void RegisterDailyParts() {
     Core::ConfigManager::AddRegistrar(&Act::RegisterDailyTables);
-    Core::ConfigManager::AddRegistrar(&Horse::RegisterRaceTables);
+    Core::ConfigManager::AddRegistrar(&Race::RegisterRaceTables);
     Act::RegisterDailyTemplateComponents();
-    Horse::RegisterRaceTemplateComponents();
+    Race::RegisterRaceTemplateComponents();
 }
 
 void PlugDaily(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     Engine::InjectionBinder& binder = context.injectionBinder();
-    const auto race = binder.GetOrBindSingle<Horse::HorseRacingService>();
+    const auto race = binder.GetOrBindSingle<Race::HorseRacingService>();
     const auto board = binder.GetOrBindSingle<Act::DailyModel>();
     PlugBoard(binder, &ui);
     PlugRace(*race, &ui);
     Core::AppPorts& ports = Core::AppPorts::Current();
     // The per-player folder is known once the account has arrived.
-    const std::weak_ptr<Horse::HorseRacingService> weakRace = race;
+    const std::weak_ptr<Race::HorseRacingService> weakRace = race;
     ports.loadAccountLocalData = [before = ports.loadAccountLocalData, weakRace] {
         if (before) before();
         if (const auto alive = weakRace.lock()) alive->initPersist();

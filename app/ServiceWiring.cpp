@@ -232,7 +232,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Trial::RegisterTrialInjectables,
         &Module::TrialDup::RegisterTrialDupInjectables,
         &Module::Activity::RegisterDailyInjectables,
-        &Module::Horse::RegisterRaceInjectables,
+        &Module::HorseRacing::RegisterRaceInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());

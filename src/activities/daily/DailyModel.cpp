@@ -65,7 +65,7 @@ DailyModel::~DailyModel() {
 void DailyModel::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Core::PacketManager>()) packetManager = found.get();
     if (auto found = injector.Get<Core::ConfigManager>()) configManager = found.get();
-    horseService = injector.Binder().GetOrBindSingle<Horse::HorseRacingService>();
+    horseService = injector.Binder().GetOrBindSingle<HorseRacing::HorseRacingService>();
     // The quiz service needs the board in turn: the board hands itself over, as the quiz
     // service, made while the board is, could not be given it.
     answerManager = injector.Binder().GetOrBindSingle<AnswerManager>().get();

@@ -28,7 +28,7 @@ class S_Player_DailyInfo_0x26;
 }
 } // namespace Vek::Core
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 class HorseRacingService;
 }
 
@@ -49,7 +49,7 @@ public:
     Core::PacketManager* packetManager = nullptr;
     Core::ConfigManager* configManager = nullptr;
     // Shared: the race entry unhooks from the race's model when the board goes.
-    std::shared_ptr<Horse::HorseRacingService> horseService;
+    std::shared_ptr<HorseRacing::HorseRacingService> horseService;
     AnswerManager* answerManager = nullptr;
     std::shared_ptr<Core::UserVipChangeSignal> vipChange;
     std::shared_ptr<Core::LuaDailySignal> luaDailySignal;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kNationWarOpened = 2;
 
-Horse::HRModel* RaceModel(const DailyModel* board) {
+HorseRacing::HRModel* RaceModel(const DailyModel* board) {
     return board && board->horseService ? &board->horseService->Model() : nullptr;
 }
 
@@ -157,7 +157,7 @@ void DyNanbanVO::SetShowCard() {
 }
 
 DyHorseRise::~DyHorseRise() {
-    if (Horse::HRModel* race = RaceModel(dailyModel)) {
+    if (HorseRacing::HRModel* race = RaceModel(dailyModel)) {
         race->statusAct.RemoveListener(statusListener_);
         race->redPointSignal.RemoveListener(redPointListener_);
     }
@@ -166,14 +166,14 @@ DyHorseRise::~DyHorseRise() {
 void DyHorseRise::UpDate() {
     DailyVO::UpDate();
     updataAction.Dispatch();
-    const Horse::HRModel* race = RaceModel(dailyModel);
+    const HorseRacing::HRModel* race = RaceModel(dailyModel);
     value1 = race && race->redPoint ? 1 : 0;
     updataAction.Dispatch();
     isMark = MenuGated(value1 > 0);
 }
 
 void DyHorseRise::SetShowCard() {
-    Horse::HRModel* race = RaceModel(dailyModel);
+    HorseRacing::HRModel* race = RaceModel(dailyModel);
     isShow(race && race->isShow());
     if (!race || statusListener_) return;
     statusListener_ = race->statusAct.AddListener([this, race](int) {

@@ -144,7 +144,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Trial::TrialTableRowClasses(),
                           Module::TrialDup::TrialDupTableRowClasses(),
                           Module::Activity::DailyTableRowClasses(),
-                          Module::Horse::RaceTableRowClasses()})
+                          Module::HorseRacing::RaceTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

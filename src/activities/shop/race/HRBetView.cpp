@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 namespace {
 
 using RaceView::Child;
@@ -89,4 +89,4 @@ void HRBetView::OnDestroy() {
     Window::OnDestroy();
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

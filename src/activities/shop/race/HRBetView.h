@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 class HorseRacingService;
 
@@ -43,4 +43,4 @@ protected:
     void OnDestroy() override;
 };
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 bool HRModel::HasBetOn(int road) const {
     return std::any_of(myBetVos.begin(), myBetVos.end(),
@@ -54,4 +54,4 @@ bool HRModel::onTimeDown(std::uint32_t delta) {
     return running;
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 class HRModel {
 public:
@@ -56,4 +56,4 @@ private:
     RacePorts& ports_;
 };
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

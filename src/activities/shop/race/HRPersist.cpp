@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 void HRPersist::Load() {
     if (!persistService) return;
@@ -23,4 +23,4 @@ void HRPersist::Save() {
     if (persistService && persist) persistService->Save(kFile, nlohmann::json(*persist));
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

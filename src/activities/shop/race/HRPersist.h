@@ -10,7 +10,7 @@ namespace Vek::Core {
 class PersistService;
 }
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 class HRPersist {
 public:
@@ -23,4 +23,4 @@ public:
     void Save();
 };
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

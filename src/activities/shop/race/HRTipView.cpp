@@ -6,7 +6,7 @@
 #include "ui/text/Localized.h"
 #include "ui/text/TextBuilder.h"
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 namespace {
 
 using RaceView::SetShown;
@@ -90,4 +90,4 @@ void HRTipView::StakeDisplay() {
     SetShown(self, "buttonParent", !own);
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 class HorseRacingService;
 
@@ -42,4 +42,4 @@ private:
     Engine::Subscription betListener_;
 };
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -11,7 +11,7 @@
 #include <array>
 #include <random>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 namespace {
 
 using RaceView::Child;
@@ -182,4 +182,4 @@ void HRaceStartView::FollowSeconds() {
     }));
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 class HorseRacingService;
 
@@ -70,4 +70,4 @@ private:
     bool started_ = false, quitting_ = false;
 };
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -21,7 +21,7 @@
 
 #include <string>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 namespace {
 
 constexpr std::size_t kLanes = 6;
@@ -264,4 +264,4 @@ void HorseRacingService::OnTimeStamp() {
         ports.closeMenu(HRModel::kRaceMenu, true);
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

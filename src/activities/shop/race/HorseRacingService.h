@@ -35,7 +35,7 @@ class S_Race_BetInfo_0x644;
 } // namespace PB
 } // namespace Vek::Core
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 class HorseRacingService : public Core::IModel {
 public:
@@ -100,4 +100,4 @@ private:
     int userListener_ = 0, counter_ = 0;
 };
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -9,19 +9,19 @@
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 void RegisterRaceInjectables(Engine::TypeRegistry& registry) {
-    Core::AddModel<HorseRacingService>(registry, "Vek.Module.Horse.HorseRacingService",
+    Core::AddModel<HorseRacingService>(registry, "Vek.Module.HorseRacing.HorseRacingService",
                                        Core::InjectItemAttribute{.single = true, .autogen = true});
 }
 
 void RegisterRaceTemplateComponents() {
-    UI::RegisterTemplateComponent<HRaceStartView>("Vek.Module.Horse.HRaceStartView");
-    UI::RegisterTemplateComponent<HRaceCell>("Vek.Module.Horse.HRaceCell");
-    UI::RegisterTemplateComponent<HRTipView>("Vek.Module.Horse.HRTipView");
-    UI::RegisterTemplateComponent<HRBetView>("Vek.Module.Horse.HRBetView");
-    UI::RegisterTemplateComponent<HRBetItem>("Vek.Module.Horse.HRBetItem");
+    UI::RegisterTemplateComponent<HRaceStartView>("Vek.Module.HorseRacing.HRaceStartView");
+    UI::RegisterTemplateComponent<HRaceCell>("Vek.Module.HorseRacing.HRaceCell");
+    UI::RegisterTemplateComponent<HRTipView>("Vek.Module.HorseRacing.HRTipView");
+    UI::RegisterTemplateComponent<HRBetView>("Vek.Module.HorseRacing.HRBetView");
+    UI::RegisterTemplateComponent<HRBetItem>("Vek.Module.HorseRacing.HRBetItem");
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

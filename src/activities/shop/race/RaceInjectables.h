@@ -6,9 +6,9 @@ namespace Vek::Engine {
 class TypeRegistry;
 }
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 void RegisterRaceInjectables(Engine::TypeRegistry& registry);
 void RegisterRaceTemplateComponents();
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 struct RacePorts {
     std::function<void(int menuId)> openMenu = [](int) {};
@@ -16,4 +16,4 @@ struct RacePorts {
     std::function<void(int id)> showSysmsg = [](int) {};
 };
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

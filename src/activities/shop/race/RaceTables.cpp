@@ -2,7 +2,7 @@
 
 #include "data/config/ConfigManager.h"
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 void RegisterRaceTables(Core::ConfigManager& manager) {
     manager.Register<HRaceHorseConfig>();
@@ -17,4 +17,4 @@ std::span<const Core::RowClassInfo> RaceTableRowClasses() {
     return kClasses;
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

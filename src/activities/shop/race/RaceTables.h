@@ -11,16 +11,16 @@
 #include <cstdint>
 #include <span>
 
-VEK_CONFIG_ROW(HRaceHorseConfig, "Vek.Module.Horse", "race_horse", std::int32_t, row.id());
-VEK_CONFIG_ROW(HRaceTraitConfig, "Vek.Module.Horse", "race_trait", std::int32_t, row.id());
-VEK_CONFIG_ROW(HRaceEventConfig, "Vek.Module.Horse", "race_event", std::int32_t, row.id());
+VEK_CONFIG_ROW(HRaceHorseConfig, "Vek.Module.HorseRacing", "race_horse", std::int32_t, row.id());
+VEK_CONFIG_ROW(HRaceTraitConfig, "Vek.Module.HorseRacing", "race_trait", std::int32_t, row.id());
+VEK_CONFIG_ROW(HRaceEventConfig, "Vek.Module.HorseRacing", "race_event", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;
 struct RowClassInfo;
 } // namespace Vek::Core
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 using HRaceHorseConfig = Core::PB::HRaceHorseConfig;
 using HRaceTraitConfig = Core::PB::HRaceTraitConfig;
@@ -31,4 +31,4 @@ using HRaceTraitConfigSet = Core::ConfigSet<std::int32_t, HRaceTraitConfig>;
 void RegisterRaceTables(Core::ConfigManager& manager);
 std::span<const Core::RowClassInfo> RaceTableRowClasses();
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

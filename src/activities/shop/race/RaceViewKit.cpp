@@ -4,7 +4,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 
-namespace Vek::Module::Horse::RaceView {
+namespace Vek::Module::HorseRacing::RaceView {
 
 Engine::GameObject* Child(Engine::GameObject* root, std::string_view path) {
     if (!root) return nullptr;
@@ -28,4 +28,4 @@ void OnClick(Engine::GameObject* root, std::string_view path, std::function<void
         [action = std::move(action)](Engine::GameObject*) { action(); }, owner, name};
 }
 
-} // namespace Vek::Module::Horse::RaceView
+} // namespace Vek::Module::HorseRacing::RaceView

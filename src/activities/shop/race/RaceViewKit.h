@@ -11,7 +11,7 @@ class GameObject;
 class Component;
 } // namespace Vek::Engine
 
-namespace Vek::Module::Horse::RaceView {
+namespace Vek::Module::HorseRacing::RaceView {
 
 Engine::GameObject* Child(Engine::GameObject* root, std::string_view path);
 void SetText(Engine::GameObject* root, std::string_view path, const std::string& text);
@@ -20,4 +20,4 @@ void SetShown(Engine::GameObject* root, std::string_view path, bool shown);
 void OnClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
              Engine::Component* owner, const char* name);
 
-} // namespace Vek::Module::Horse::RaceView
+} // namespace Vek::Module::HorseRacing::RaceView

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 namespace {
 
 constexpr int Bits(std::uint32_t word, int from, int count) {
@@ -72,4 +72,4 @@ AnmRates ParseAnmSpeed(const HRaceHorseConfig& row) {
     return rates;
 }
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-namespace Vek::Module::Horse {
+namespace Vek::Module::HorseRacing {
 
 enum class HRaceStatus { NotStarted = 0, Betting = 1, Matching = 2, End = 3 };
 
@@ -51,4 +51,4 @@ struct AnmRates {
 };
 AnmRates ParseAnmSpeed(const HRaceHorseConfig& row);
 
-} // namespace Vek::Module::Horse
+} // namespace Vek::Module::HorseRacing

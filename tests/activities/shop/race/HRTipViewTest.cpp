@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace Vek;
-using namespace Vek::Module::Horse;
+using namespace Vek::Module::HorseRacing;
 using Engine::GameObject;
 
 namespace {

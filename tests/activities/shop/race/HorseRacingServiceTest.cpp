@@ -19,7 +19,7 @@
 #include <sstream>
 
 using namespace Vek;
-using namespace Vek::Module::Horse;
+using namespace Vek::Module::HorseRacing;
 
 namespace {
 
