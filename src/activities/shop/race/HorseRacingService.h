@@ -10,8 +10,10 @@
 #include "activities/shop/race/RacePorts.h"
 #include "activities/shop/race/RaceTables.h"
 #include "core/IModel.h"
+#include "core/TimeManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 
 #include <memory>
 #include <span>
@@ -25,7 +27,6 @@ class Injector;
 namespace Vek::Core {
 class PacketManager;
 class ConfigManager;
-class TimeManager;
 class UserInfoChangeSignal;
 namespace PB {
 class S_Race_Info_0x640;
@@ -49,7 +50,8 @@ public:
 
     Core::PacketManager* packetManager = nullptr;
     Core::ConfigManager* configManager = nullptr;
-    Core::TimeManager* timeManager = nullptr;
+    // Weak: the time manager sits on the scene root, which may go before this service.
+    Engine::Ref<Core::TimeManager> timeManager;
     std::shared_ptr<Core::UserInfoChangeSignal> userInfoChange;
     RacePorts ports;
     HRPersist hrPersist;
