@@ -2,6 +2,7 @@
 // values for the battlefield, schedule changes re-sorting only for ranked rows, the quiz
 // status, and the red point of menu 88.
 
+#include "activities/daily/AnswerInfoData.h"
 #include "activities/daily/AnswerManager.h"
 #include "activities/daily/DailyModel.h"
 #include "activities/daily/DailyPorts.h"
@@ -186,6 +187,30 @@ TEST_F(DailyModelTest, TheRedPointOfMenu88FollowsTheEntriesMarks) {
     board.OnLusDailySingal(5, {1});
     board.UpDateMenuRedDot();
     EXPECT_EQ(marks.back(), std::make_pair(88, true)) << "the defence keeps the scripts' mark";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Answer3DInfoTest, ACloneKeepsThePlacementButNotTheIdleRotation) {
+    Answer3DInfo figure{.index = 4,
+                        .pos = {1.f, 2.f, 3.f},
+                        .rot = {0.f, 90.f, 0.f},
+                        .idleRot = {5.f, 6.f, 7.f},
+                        .idleAsstes = "idle_a",
+                        .asstesname = "figure_a",
+                        .timer = 1.5f,
+                        .depth = 3};
+    const Answer3DInfo copy = figure.clone();
+    EXPECT_EQ(copy.index, 4);
+    EXPECT_EQ(copy.pos, figure.pos);
+    EXPECT_EQ(copy.rot, figure.rot);
+    EXPECT_EQ(copy.idleRot, (std::array<float, 3>{0.f, 0.f, 0.f}));
+    EXPECT_EQ(copy.idleAsstes, "idle_a");
+    EXPECT_EQ(copy.asstesname, "figure_a");
+    EXPECT_FLOAT_EQ(copy.timer, 1.5f);
+    EXPECT_EQ(copy.depth, 3);
 }
 
 } // namespace
