@@ -3,6 +3,7 @@
 #include "ActivityWiring.h"
 #include "BattleWiring.h"
 #include "ChatLoginRelay.h"
+#include "DailyWiring.h"
 #include "DevToolsWiring.h"
 #include "EquipWindowWiring.h"
 #include "FarmWiring.h"
@@ -25,9 +26,11 @@
 #include "WorshipWiring.h"
 
 #include "activities/daily/AdviceInjectables.h"
+#include "activities/daily/DailyInjectables.h"
 #include "activities/quests/QuestInjectables.h"
 #include "activities/schedule/ScheduleInjectables.h"
 #include "activities/shop/events/WorshipInjectables.h"
+#include "activities/shop/race/RaceInjectables.h"
 #include "activities/shop/store/ShopInjectables.h"
 #include "activities/shop/vip/VipInjectables.h"
 #include "activities/shop/vip/VipService.h"
@@ -228,6 +231,8 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Dungeon::RegisterDungeonInjectables,
         &Module::Trial::RegisterTrialInjectables,
         &Module::TrialDup::RegisterTrialDupInjectables,
+        &Module::Activity::RegisterDailyInjectables,
+        &Module::HorseRacing::RegisterRaceInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -267,6 +272,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterHeroWindowParts();
     RegisterPveParts();
     RegisterTrialParts();
+    RegisterDailyParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -396,6 +402,7 @@ void ServiceWiring::PlugContextServices() {
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
+    PlugDaily(context, *ui_->wiring);
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);

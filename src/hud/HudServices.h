@@ -50,6 +50,9 @@ struct HudServices {
     Engine::Signal<>* chatInsertNewMsgSignal = nullptr;
     // Whether the main screen shows the advice button (the advice service).
     std::function<bool()> adviceIsShowMenuButton;
+    // Whether the main screen shows the anniversary and western-treasure buttons (the
+    // scripts' switches).
+    std::function<bool()> anniversaryIsShowMenuButton, anniversaryIsShowWTMenuButton;
     // The guild button: whether the player has a guild, and what opens when so.
     std::function<bool()> hasGuild;
     std::function<void()> guildWarCheckOpenMenu;

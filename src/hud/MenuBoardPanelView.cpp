@@ -120,6 +120,9 @@ void MenuBoardPanelView::Init() {
         if (!chatMessages) chatMessages = shared->chatMessages;
         if (!chatAudioMute) chatAudioMute = shared->chatAudioMute;
         if (!adviceIsShowMenuButton) adviceIsShowMenuButton = shared->adviceIsShowMenuButton;
+        if (!anniversaryIsShowMenuButton) anniversaryIsShowMenuButton = shared->anniversaryIsShowMenuButton;
+        if (!anniversaryIsShowWTMenuButton)
+            anniversaryIsShowWTMenuButton = shared->anniversaryIsShowWTMenuButton;
         if (chatInsertNewMsgSignal == nullptr) chatInsertNewMsgSignal = shared->chatInsertNewMsgSignal;
     }
     Engine::GameObject* self = GetGameObject();

@@ -1,5 +1,6 @@
 #include "lua/VekHostBindings.h"
 
+#include "activities/daily/AnswerManager.h"
 #include "core/Debugger.h"
 #include "core/HashUtil.h"
 #include "core/ModuleContext.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
+#include "guide/data/DataManager.h"
 #include "loginview/LoginSignal.h"
 #include "lua/HostNumbers.h"
 #include "lua/HostPersist.h"
@@ -40,6 +42,8 @@ using K = Engine::LuaArgKind;
 
 // Text 308: the unit word of ten thousands in short number texts.
 constexpr int kTenThousandsText = 308;
+// The highest card id of the daily board.
+constexpr int kLastDailyState = static_cast<int>(Core::DailyModel::DailyState::NanbanPanel);
 
 int Int(const LuaCall& c, int index) {
     const std::optional<int> value = Engine::NumberAs<int>(c.Number(index));
@@ -191,12 +195,21 @@ void BindFrame(Engine::LuaClass& api, LuaBridgeManager* owner) {
                         context->injectionBinder().GetOrBindSingle<Core::LuaDailySignal>()->Dispatch(
                             Int(c, 1), values);
                 })
-        // The daily board's per-state refresh has no follower in this client yet.
+        // The daily board refreshes that card; only the board's card ids are passed on.
         .Static("UpdataDaily", {K::Number},
                 [](LuaCall& c) {
-                    Core::Debugger::LogWarning("UpdataDaily " + std::to_string(Int(c, 1)) +
-                                               ": the daily board does not follow single states yet");
+                    const int state = Int(c, 1);
+                    if (state < 1 || state > kLastDailyState) {
+                        Core::Debugger::LogWarning("UpdataDaily " + std::to_string(state) +
+                                                   ": no card of the daily board has this id");
+                        return;
+                    }
+                    Core::DataManager::dailyUpDate.Dispatch(static_cast<Core::DailyModel::DailyState>(state));
                 })
+        .Static("IsShowAnniversaryMenu", {K::Number},
+                [](LuaCall& c) { Activity::AnniversaryManager::IsShowAnniversaryMenu(Int(c, 1)); })
+        .Static("IsShowWesternTreasureMenu", {K::Number},
+                [](LuaCall& c) { Activity::AnniversaryManager::IsShowWesternTreasureMenu(Int(c, 1)); })
         .Static("SolarTermsShowOver", {},
                 [](LuaCall&) {
                     if (Engine::Context* context = Engine::Context::First())

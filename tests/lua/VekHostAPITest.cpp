@@ -2,12 +2,14 @@
 // on the main connection and the per-player files.
 
 #include "LuaBridgeFixture.h"
+#include "activities/daily/AnswerManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/lua/LuaError.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "guide/data/DataManager.h"
 #include "lua/HostPersist.h"
 #include "lua/VekHostAPI.h"
 #include "net/MainProcessor.h"
@@ -206,6 +208,16 @@ TEST_F(VekHostAPITest, ViewHelpersRefuseBadTextsAndAnswerEmptyValuesForMissingPi
         "VekHostAPI.OnPanelClipMove(P, function() end)");
     EXPECT_EQ(NewCalls(), (Strings{"layout 0 0 0", "asset []"}));
     EXPECT_FALSE(panel->onClipMove) << "a panel without soft clipping keeps its handler";
+}
+
+TEST_F(VekHostAPITest, UpdataDailyRefreshesTheBoardsCardAndIgnoresOtherIds) {
+    std::vector<Core::DailyModel::DailyState> refreshed;
+    const int listener = Core::DataManager::dailyUpDate.AddListener(
+        [&refreshed](Core::DailyModel::DailyState state) { refreshed.push_back(state); });
+    Run("VekHostAPI.UpdataDaily(12)\nVekHostAPI.UpdataDaily(0)\nVekHostAPI.UpdataDaily(17)");
+    Core::DataManager::dailyUpDate.RemoveListener(listener);
+    EXPECT_EQ(refreshed,
+              std::vector<Core::DailyModel::DailyState>{Core::DailyModel::DailyState::battlefield});
 }
 
 } // namespace

@@ -19,9 +19,11 @@
 //       the text table; the stamp is written once all are
 
 #include "activities/daily/AdviceTables.h"
+#include "activities/daily/DailyTables.h"
 #include "activities/quests/QuestConfig.h"
 #include "activities/schedule/ActControlConfig.h"
 #include "activities/shop/events/WorshipTables.h"
+#include "activities/shop/race/RaceTables.h"
 #include "activities/shop/store/ShopTables.h"
 #include "activities/shop/vip/VipCsv.h"
 #include "activities/shop/vip/VipTables.h"
@@ -140,7 +142,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Guild::GuildTableRowClasses(),
                           Module::Dungeon::DungeonTableRowClasses(),
                           Module::Trial::TrialTableRowClasses(),
-                          Module::TrialDup::TrialDupTableRowClasses()})
+                          Module::TrialDup::TrialDupTableRowClasses(),
+                          Module::Activity::DailyTableRowClasses(),
+                          Module::HorseRacing::RaceTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

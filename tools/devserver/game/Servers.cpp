@@ -14,6 +14,7 @@
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/MerchantDesk.h"
+#include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
@@ -105,6 +106,7 @@ struct GameServer::Logins {
     GmDesk gm;
     DungeonDesk dungeon{battles};
     TrialDesk trial{battles};
+    RaceDesk race;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -342,6 +344,8 @@ GameServer::GameServer()
             // The campaign's progress arrives unasked.
             replies.push_back(logins->dungeon.ChapterInfo(user));
             replies.push_back(logins->trial.TrialInfo(user));
+            // The daily board's counts, the race's phase and the quiz's status.
+            for (Reply& next : logins->race.LoginReplies(user)) replies.push_back(std::move(next));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -654,6 +658,13 @@ GameServer::GameServer()
         });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x641, [logins](const ClientFrame&) { return logins->race.RaceDetail(); });
+    SetHandler(0x643, [logins](const ClientFrame& frame) {
+        return logins->race.Bet(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x644, [logins](const ClientFrame& frame) {
+        return logins->race.BetInfo(logins->UserOn(frame.connection));
     });
     SetHandler(0x1C2, [logins](const ClientFrame& frame) {
         return logins->activities.SubmitQuest(logins->UserOn(frame.connection), frame.body);

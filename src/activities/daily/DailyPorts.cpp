@@ -1,0 +1,10 @@
+#include "activities/daily/DailyPorts.h"
+
+namespace Vek::Module::Activity {
+
+DailyPorts& DailyPorts::Current() {
+    static DailyPorts ports;
+    return ports;
+}
+
+} // namespace Vek::Module::Activity

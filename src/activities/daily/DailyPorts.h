@@ -1,0 +1,63 @@
+#pragma once
+// What the daily board reads of the features it shows and of the window manager. The
+// features not built yet answer through their neutral defaults (nothing to do, no count
+// left); the program wires the others.
+
+#include "core/PortDefault.h"
+
+#include <functional>
+#include <optional>
+
+namespace Vek::Module::Activity {
+
+// The VIP row's daily allowances at the player's VIP level.
+struct DailyVipCounts {
+    int cartSendCount = 0, cartRobCount = 0, snatchFightCount = 0, trialResetCount = 0;
+};
+
+struct DailyPorts {
+    template <class Sig>
+    using Port = Core::DefaultPort<Sig>;
+
+    // Window manager and main screen.
+    std::function<bool(int menuId)> isMenuUnlocked = [](int) { return false; };
+    std::function<void(int menuId)> openMenu = [](int) {};
+    std::function<void(int menuId, bool on)> markMenu = [](int, bool) {};
+    std::function<std::optional<DailyVipCounts>()> vipCounts = [] { return std::nullopt; };
+    // True when the scenario player is idle.
+    std::function<bool()> scenarioIdle = [] { return true; };
+
+    // Built features.
+    std::function<int()> trialResetCount = [] { return 0; };
+    // Days until the schedule's activity opens; none without a schedule entry.
+    std::function<std::optional<int>(int actId)> actToOpenDay = [](int) { return std::nullopt; };
+    // The schedule row's daily-board id of an activity; none without a row. Unset without
+    // the schedule service.
+    std::function<std::optional<int>(int actId)> actDailyId;
+
+    // Features still to come.
+    Port<int()> gemMaxCanFightCount{"DailyPorts.gemBoss.GetMaxCanFightCount"};
+    Port<int()> gemPassFightCount{"DailyPorts.gemBoss.GetPassFightCount"};
+    Port<bool()> cartRunning{"DailyPorts.cart.isRunning"};
+    Port<int()> cartsLeft{"DailyPorts.cart.cartsLeft"};
+    Port<int()> robsLeft{"DailyPorts.cart.robsLeft"};
+    // The nation-war state (Closed 0, Waiting 1, Opened 2, End 3).
+    Port<int()> nationWarState{"DailyPorts.nationWar.state"};
+    Port<bool()> unionIsShow{"DailyPorts.nwUnion.isShow"};
+    Port<bool()> unionCanEnter{"DailyPorts.nwUnion.CanEnter"};
+    Port<bool()> unionIsEnd{"DailyPorts.nwUnion.isEnd"};
+    Port<bool()> unionCanNWEnter{"DailyPorts.nwUnion.CanNWEnter"};
+    // The snatch model's current level; none without snatch data.
+    Port<std::optional<int>()> snatchLevel{"DailyPorts.snatch.level"};
+    Port<int()> equipBossLeft{"DailyPorts.equipBoss.LeftFightCount"};
+    Port<int()> equipBossMax{"DailyPorts.equipBoss.MaxFightCount"};
+    // The hero-soul boss's damage; none without its data (the boss then counts as spent).
+    Port<std::optional<float>()> heroSoulBossHart{"DailyPorts.hsDup.bossHart"};
+    // The player's siege city's red state; none without the siege model.
+    Port<std::optional<int>()> siegeRedState{"DailyPorts.siege.redState"};
+    Port<void()> siegeOpenMenu{"DailyPorts.siege.OpenMenu"};
+
+    static DailyPorts& Current();
+};
+
+} // namespace Vek::Module::Activity
