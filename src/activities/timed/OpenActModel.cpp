@@ -62,8 +62,9 @@ OpenActModel::~OpenActModel() {
 }
 
 void OpenActModel::Inject(Engine::Injector& injector) {
+    // The table's service is not asked for here: the wiring makes this model before the
+    // data initialisation binds that service, which then starts first (see Initialize).
     if (auto found = injector.Get<Core::PacketManager>()) packetManager = found.get();
-    if (auto found = injector.Get<OpenActConfigManager>()) configs = found.get();
 }
 
 void OpenActModel::Initialize() {
