@@ -4,6 +4,7 @@
 
 #include "GuildWarTestKit.h"
 #include "guild/war/model/GWPathSearch.h"
+#include "guild/war/view/GuildCraftMapTest.h"
 
 #include <chrono>
 
@@ -148,6 +149,26 @@ TEST_F(GWModelTest, TheCountDownTicksToZeroAndLetsGoOfTheCounter) {
     EXPECT_EQ(told, (std::vector<std::uint32_t>{1, 0}));
     EXPECT_FALSE(model().CountdownAttached());
     EXPECT_EQ(counter.ListenerCount(), 0u);
+}
+
+} // namespace
+} // namespace Vek::Module::GuildWar::Testing
+
+namespace Vek::Module::GuildWar::Testing {
+namespace {
+
+TEST(GuildCraftMapTestRange, TheTilesWithinOneTileOfTheWindowStayOn) {
+    // A 1280 by 720 window over a map moved 300 left and 100 up.
+    const GuildCraftMapTest::Range range = GuildCraftMapTest::RangeOf(-300, 100, 1280, 720);
+    EXPECT_EQ(range.min_x, -3);
+    EXPECT_EQ(range.max_x, 4);
+    EXPECT_EQ(range.min_y, -3);
+    EXPECT_EQ(range.max_y, 2);
+    struct Case {
+        int tile;
+        bool on;
+    } const cases[] = {{0, true}, {4, true}, {5, false}, {34 * 2 + 3, true}, {34 * 3, false}};
+    for (const Case& c : cases) EXPECT_EQ(range.Holds(c.tile), c.on) << c.tile;
 }
 
 } // namespace

@@ -169,8 +169,10 @@ void GuildWarMap::guildInfo(int redScores, int blueScores) {
     SetLabel(self, "RedScore", std::to_string(redScores));
     SetLabel(self, "BlueScore", std::to_string(blueScores));
     // Without a total the bars stand full rather than dividing by zero.
-    SetBar(self, "redSlider/bar", total > 0 ? static_cast<float>(redScores) / static_cast<float>(total) : 1.f);
-    SetBar(self, "blueSlider/bar", total > 0 ? static_cast<float>(blueScores) / static_cast<float>(total) : 1.f);
+    SetBar(self, "redSlider/bar",
+           total > 0 ? static_cast<float>(redScores) / static_cast<float>(total) : 1.f);
+    SetBar(self, "blueSlider/bar",
+           total > 0 ? static_cast<float>(blueScores) / static_cast<float>(total) : 1.f);
     const int state = service->Model().guildState;
     const bool shown = state == Battle || state == Ended;
     SetShown(self, "RedScore", shown);

@@ -6,6 +6,7 @@
 #include "guild/war/view/GWMainUIView.h"
 #include "guild/war/view/GWNoticeView.h"
 #include "guild/war/view/GWRewardPanel.h"
+#include "guild/war/view/GuildCraftMapTest.h"
 #include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarMap.h"
 #include "guild/war/view/GuildWarPanelView.h"
@@ -23,6 +24,7 @@ void RegisterGuildWarTemplateComponents() {
     UI::RegisterTemplateComponent<GWEntryPanelView>("Vek.Module.GuildWar.GWEntryPanelView");
     UI::RegisterTemplateComponent<GWNoticeView>("Vek.Module.GuildWar.GWNoticeView");
     UI::RegisterTemplateComponent<GWRewardPanel>("Vek.Module.GuildWar.GWRewardPanel");
+    UI::RegisterTemplateComponent<GuildCraftMapTest>("Vek.Module.GuildWar.GuildCraftMapTest");
 }
 
 } // namespace Vek::Module::GuildWar
