@@ -267,7 +267,12 @@ void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module
     views.service = service.get();
     views.guildModel = &guild;
     views.userData = guild.userData.get();
-    views.mm = windows->Menus();
+    views.openMenu = guild.ports.openMenu;
+    views.closeMenu = guild.ports.closeMenu;
+    views.openWith = [windows](int menu, const std::string& method, std::vector<std::any> args) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, method, std::make_shared<std::vector<std::any>>(std::move(args)));
+    };
     views.showSysmsg = guild.ports.showSysmsg;
     views.showSysmsgArgs = guild.ports.showSysmsgArgs;
     views.confirm = guild.ports.confirm;

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "guild/war/view/GWCityEffect.h"
 #include "guild/war/view/GWMainUIView.h"
+#include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarViews.h"
 
 namespace Vek::Module::GuildWar::Testing {
@@ -188,6 +189,74 @@ TEST_F(GWMainUIViewTest, BuffIconsShowThePositiveBuffsOnlyInTheBattle) {
     for (int i = 0; i < GWMainUIView::kBuffIcons; ++i)
         EXPECT_EQ(Visible(("buffIcons/Buff" + std::to_string(i)).c_str()), i < 2) << i;
     EXPECT_EQ(bar->GetGameObject()->FindChild("buffIcons/Buff1")->GetComponent<GWBuffCell>()->id(), 5);
+}
+
+} // namespace
+} // namespace Vek::Module::GuildWar::Testing
+
+namespace Vek::Module::GuildWar::Testing {
+namespace {
+
+class GuildWarCityTest : public GWCityEffectTest {
+protected:
+    void SetUp() override {
+        GWCityEffectTest::SetUp();
+        views.openWith = [this](int menu, const std::string& method, std::vector<std::any>) {
+            windows.emplace_back(menu, method);
+        };
+        views.openMenu = [this](int menu) { windows.emplace_back(menu, ""); };
+        views.showSysmsg = [this](int id) { messages.push_back(id); };
+        views.showSysmsgArgs = [this](int id, std::vector<Utils::FormatArg>) { messages.push_back(id); };
+    }
+    GuildWarCity* City(int id) {
+        GameObject* object = GameObject::Create("City" + std::to_string(id));
+        for (const char* child : {"btn", "buildLevelLabel", "alertLabel"})
+            GameObject::Create(child, object)->AddComponent<Engine::UILabel>();
+        GameObject::Create("Label", GameObject::Create("city_name", object))->AddComponent<Engine::UILabel>();
+        auto* city = object->AddComponent<GuildWarCity>();
+        city->views = &views;
+        city->id(id);
+        return city;
+    }
+    std::vector<std::pair<int, std::string>> windows;
+};
+
+TEST_F(GuildWarCityTest, CampsOpenTheirWindowsOrSayWhyNot) {
+    JoinGuild(4, 3);
+    struct Case {
+        int id;
+        int menu;    // the window opened, 0 for none
+        int message; // the system message shown, 0 for none
+    } const cases[] = {{1, 100, 0},  {2, 109, 0},    {3, 0, 1639}, {5, 214, 0},
+                       {9, 206, 0},  {10, 0, 1234},  {11, 160, 0}};
+    for (const Case& c : cases) {
+        windows.clear();
+        messages.clear();
+        City(c.id)->ClickCampBtn();
+        EXPECT_EQ(windows.empty() ? 0 : windows.front().first, c.menu) << c.id;
+        EXPECT_EQ(messages.empty() ? 0 : messages.front(), c.message) << c.id;
+    }
+    // The switched-off clash gate shows no lock text though its level is not reached.
+    EXPECT_EQ(City(10)->GetGameObject()->FindChild("alertLabel")->GetComponent<Engine::UILabel>()->text(), "");
+    EXPECT_EQ(City(9)->GetGameObject()->FindChild("city_name/Label")->GetComponent<Engine::UILabel>()->text(),
+              "camp9");
+}
+
+TEST_F(GuildWarCityTest, EnemyCampsOutOfReachRefuseAndRaidTargetsAskFirst) {
+    JoinGuild(4, 3);
+    GWModel& model = service.Model();
+    model.guildState = Battle;
+    model.isOurGuild = false; // side 0: the blue camps are shown
+    model.allowAttackList = {30};
+    model.canRaidList = {28};
+    int asked = 0;
+    views.confirm = [&asked](int id, std::function<void()>) { asked = id; };
+    City(14)->ClickCampBtn();
+    EXPECT_EQ(windows.front().first, GuildWarCity::kCampMenu);
+    City(12)->ClickCampBtn();
+    EXPECT_EQ(asked, GuildWarCity::kRaidConfirm);
+    City(13)->ClickCampBtn();
+    EXPECT_EQ(messages.back(), GuildWarCity::kOutOfReachMessage);
 }
 
 } // namespace

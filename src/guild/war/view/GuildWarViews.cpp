@@ -1,6 +1,5 @@
 #include "guild/war/view/GuildWarViews.h"
 
-#include "ui/framework/MenuManager.h"
 
 namespace Vek::Module::GuildWar {
 
@@ -12,15 +11,15 @@ GuildWarViews& GuildWarViews::Shared() {
 }
 
 void GuildWarViews::OpenWith(int menu, const std::string& method, std::vector<std::any> args) const {
-    if (mm) mm->OpenMenu(menu, method, std::make_shared<std::vector<std::any>>(std::move(args)));
+    if (openWith) openWith(menu, method, std::move(args));
 }
 
 void GuildWarViews::OpenMenu(int menu) const {
-    if (mm) mm->OpenMenu(menu);
+    if (openMenu) openMenu(menu);
 }
 
 void GuildWarViews::CloseMenu(int menu) const {
-    if (mm) mm->CloseMenu(menu);
+    if (closeMenu) closeMenu(menu);
 }
 
 } // namespace Vek::Module::GuildWar

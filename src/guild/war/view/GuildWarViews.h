@@ -19,9 +19,6 @@ class UserData;
 namespace Vek::Module::Guild {
 class GuildModel;
 }
-namespace Vek::Module::UI {
-class MenuManager;
-}
 
 namespace Vek::Module::GuildWar {
 
@@ -31,7 +28,10 @@ struct GuildWarViews {
     GuildWarService* service = nullptr;
     Guild::GuildModel* guildModel = nullptr;
     Core::UserData* userData = nullptr;
-    UI::MenuManager* mm = nullptr;
+    // The window openings: by menu, and through a window's public method with arguments.
+    std::function<void(int menu)> openMenu;
+    std::function<void(int menu)> closeMenu;
+    std::function<void(int menu, const std::string& method, std::vector<std::any> args)> openWith;
     std::function<void(int id)> showSysmsg;
     std::function<void(int id, std::vector<Utils::FormatArg> args)> showSysmsgArgs;
     std::function<void(int id, std::function<void()> ok)> confirm;
