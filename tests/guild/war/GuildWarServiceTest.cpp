@@ -3,6 +3,8 @@
 // and the result's rows.
 
 #include "GuildWarTestKit.h"
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattlePreviewSignals.h"
 #include "guild/war/model/GWResult.h"
 #include "guild/war/model/GWSignal.h"
 #include "proto/C_GuildWar_Enter_0x850.h"
@@ -238,6 +240,18 @@ TEST_F(GuildWarServiceTest, ASignUpMovesTheStateToSignedUpAndRefusalsShowTheirMe
         service.onApply(reply);
         EXPECT_EQ(messages.back(), message);
     }
+}
+
+TEST_F(GuildWarServiceTest, TheEndOfACampAttackClosesTheDefenderWindow) {
+    service.Cleanup();
+    service.battleExitSignal = std::make_shared<Battle::BattleExitSignal>();
+    service.Initialize();
+    for (const int type : {21, GuildWarService::kGuildWarBattle}) {
+        Battle::BattleVO battle;
+        battle.battleType = type;
+        service.battleExitSignal->Dispatch(battle);
+    }
+    EXPECT_EQ(closed, (std::vector<int>{GuildWarService::kPlayerMenu}));
 }
 
 TEST_F(GuildWarServiceTest, TheResultPicksRowsAndBreaksTiesByTheOwnResultOnBothSides) {

@@ -1,5 +1,7 @@
 #include "guild/war/model/GuildWarService.h"
 
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattlePreviewSignals.h"
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
@@ -82,6 +84,7 @@ void GuildWarService::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Guild::GuildModel>()) guildModel = found.get();
     userData = injector.Get<Core::UserData>();
     persistService = injector.Get<Core::PersistService>();
+    battleExitSignal = injector.Get<Battle::BattleExitSignal>();
     gwp.pservice = persistService.get();
 }
 
@@ -110,6 +113,8 @@ void GuildWarService::Initialize() {
     initActConfig();
     if (stateListener_ == 0)
         stateListener_ = GWSignal::stateSignal.AddListener([this](int state) { stateChange(state); });
+    if (battleExitSignal && battleListener_ == 0)
+        battleListener_ = battleExitSignal->AddListener([this](Battle::BattleVO& battle) { battleEnd(battle); });
     status = Core::InitState::Inited;
 }
 
@@ -117,6 +122,8 @@ void GuildWarService::Cleanup() {
     Handlers(false);
     if (stateListener_ != 0) GWSignal::stateSignal.RemoveListener(stateListener_);
     stateListener_ = 0;
+    if (battleExitSignal && battleListener_ != 0) battleExitSignal->RemoveListener(battleListener_);
+    battleListener_ = 0;
     _model.DetachCountdown();
     clearInitData();
     clearData();
@@ -707,6 +714,10 @@ void GuildWarService::onGuildWarCampReward(const PB::S_GuildWar_CampReward_0x870
     GetItem(message.items, campId);
     GWSignal::getRewardSignal.Dispatch(campId);
     updateRedPoint();
+}
+
+void GuildWarService::battleEnd(const Battle::BattleVO& battle) {
+    if (battle.battleType == kGuildWarBattle && ports.closeMenu) ports.closeMenu(kPlayerMenu);
 }
 
 void GuildWarService::OnNotifyReward(const PB::S_GuildWar_NotifyReward_0x871&) {

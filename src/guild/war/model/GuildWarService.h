@@ -49,6 +49,10 @@ class S_GuildWar_NotifyReward_0x871;
 namespace Vek::Module::Guild {
 class GuildModel;
 }
+namespace Vek::Module::Battle {
+class BattleExitSignal;
+class BattleVO;
+} // namespace Vek::Module::Battle
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
 }
@@ -83,6 +87,8 @@ public:
     // Keeps the persistence service alive while the announcement store points at it.
     std::shared_ptr<Core::PersistService> persistService;
     GuildWarPorts ports;
+    // Heard for the end of a camp attack, which closes the defender window.
+    std::shared_ptr<Battle::BattleExitSignal> battleExitSignal;
 
     bool isDeployUI = false;
     std::map<int, int> totalExpDic;
@@ -153,6 +159,7 @@ public:
     void clearData();
     void deployPlayer(int campId, int playerId, bool isAdd);
     void parseBuff(std::uint32_t buffs, int laveCardNum, int cardId);
+    void battleEnd(const Battle::BattleVO& battle);
 
 private:
     void Handlers(bool add);
@@ -170,6 +177,7 @@ private:
     std::shared_ptr<GWRewardConfigSet> gwRewardConfig;
     std::shared_ptr<GWCardConfigSet> gwCardConfig;
     Engine::ListenerId stateListener_ = 0;
+    Engine::ListenerId battleListener_ = 0;
 };
 
 } // namespace Vek::Module::GuildWar
