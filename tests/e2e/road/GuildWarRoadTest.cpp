@@ -63,6 +63,17 @@ TEST_F(GuildWarRoadTest, TheDemoLeaderOpensTheCampMapAndSignsTheGuildUp) {
                                                "expect-gone GuildWarEntry\n"
                                                "click GuildWarMain/CloseButton\n"
                                                "expect-gone GuildWarMain\n"
+                                               // A second visit enters lightly and finds the guild
+                                               // signed up: no hint on the banner camp.
+                                               "wait 0.5\n"
+                                               "click Menu100\n"
+                                               "expect-shown GuildWarMain\n"
+                                               "expect-gone " +
+                                               cities +
+                                               "City9/effect/reward\n"
+                                               "wait 0.5\n"
+                                               "click GuildWarMain/CloseButton\n"
+                                               "expect-gone GuildWarMain\n"
                                                "wait 0.3\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war");
@@ -73,8 +84,8 @@ TEST_F(GuildWarRoadTest, TheDemoLeaderOpensTheCampMapAndSignsTheGuildUp) {
         if (frame.opcode == 0x850)
             if (const auto request = Core::PB::DecodeAs<Core::PB::C_GuildWar_Enter_0x850>(frame.body))
                 enters.push_back(request->type);
-    // A full entry (the first after login), then the leave.
-    EXPECT_EQ(enters, (std::vector<std::uint32_t>{1, 2})) << run.output;
+    // A full entry (the first after login), the leave, a light entry and its leave.
+    EXPECT_EQ(enters, (std::vector<std::uint32_t>{1, 2, 0, 2})) << run.output;
     EXPECT_EQ(peers.game.Count(0x862), 1u) << run.output;
     EXPECT_EQ(peers.game.Guilds().WarPhase(GuildBook::kDemoGuild), 2u);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;

@@ -24,13 +24,15 @@ void GWNoticeView::Awake() {
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     Guild::BindClick(
         self, "announceBtn", [this] { sendAnnounce(); }, this, "sendAnnounce");
-    // The bar marks the announcement as read.
-    GWSignal::noticeSignal.Dispatch(false, true);
-    const bool officer = views && views->service && views->service->Model().myJob >= kEditingJob;
-    Guild::SetShown(self, "announceBtn", officer);
-    Guild::SetShown(self, "input", officer);
-    Guild::SetShown(self, "showWidget", !officer);
-    ShowText();
+    OnShow.Add([this] {
+        // The bar marks the announcement as read.
+        GWSignal::noticeSignal.Dispatch(false, true);
+        const bool officer = views && views->service && views->service->Model().myJob >= kEditingJob;
+        Guild::SetShown(GetGameObject(), "announceBtn", officer);
+        Guild::SetShown(GetGameObject(), "input", officer);
+        Guild::SetShown(GetGameObject(), "showWidget", !officer);
+        ShowText();
+    });
     noticeListener_ = GWSignal::noticeSignal.AddListener(
         [this](bool isTrue, bool isMyself) { updateNotice(isTrue, isMyself); });
     Window::Awake();

@@ -21,7 +21,7 @@ void GWRewardPanel::Awake() {
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     Guild::BindClick(
         self, "btn", [this] { onClickGetReard(); }, this, "onClickGetReard");
-    setData();
+    OnShow.Add([this] { setData(); });
     rewardListener_ = GWSignal::getRewardSignal.AddListener([this](int id) { onGetReward(id); });
     Window::Awake();
 }

@@ -35,18 +35,10 @@ void GuildWarPanelView::Awake() {
     if (!views) views = GuildWarViews::current;
     Guild::BindClick(
         GetGameObject(), "CloseButton", [this] { onClickClose(); }, this, "onClickClose");
+    // The menu row keeps the window: each showing starts the war screen afresh, and
+    // each hiding tells the server the lord left and lets go of the signals.
     OnShow.Add([this] { StartWar(); });
-    // The menu row destroys the window once hidden; leaving is told on the way out,
-    // while the session still stands (at shut-down nothing is sent).
-    OnDeferHide.Add([this] {
-        GuildWarService* service = views ? views->service : nullptr;
-        if (!service || !started_) return;
-        service->Model().isInGuildWar = false;
-        service->Model().isOurGuild = true;
-        service->isDeployUI = false;
-        if (!sendLeave) service->sendGuildWarEnter(2);
-        sendLeave = true;
-    });
+    OnDeferHide.Add([this] { StopWar(); });
     Window::Awake();
 }
 
@@ -54,6 +46,7 @@ void GuildWarPanelView::StartWar() {
     GuildWarService* service = views ? views->service : nullptr;
     if (started_ || !service) return;
     started_ = true;
+    sendLeave = false;
     GWModel& model = service->Model();
     model.isInGuildWar = true;
     model.isOurGuild = true;
@@ -130,9 +123,10 @@ void GuildWarPanelView::OnState(int state) {
         }
     } else if (state == Battle) {
         if (views->confirm)
-            views->confirm(kBattleBegunConfirm, [this, service] {
+            views->confirm(kBattleBegunConfirm, [self = Engine::Ref<GuildWarPanelView>(this), service] {
                 service->sendGuildWarEnter(1);
-                if (GuildWarMap* m = map()) {
+                if (!self || !self->started_) return;
+                if (GuildWarMap* m = self->map()) {
                     m->onToEnemyGuild();
                     m->setBtnState();
                 }
@@ -141,6 +135,19 @@ void GuildWarPanelView::OnState(int state) {
         model.DetachCountdown();
     }
     if (GWMainUIView* b = mainUIView()) b->updateCount();
+}
+
+void GuildWarPanelView::StopWar() {
+    GuildWarService* service = views ? views->service : nullptr;
+    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
+    listeners_.clear();
+    if (!service || !started_) return;
+    started_ = false;
+    service->Model().isInGuildWar = false;
+    service->Model().isOurGuild = true;
+    service->isDeployUI = false;
+    if (!sendLeave) service->sendGuildWarEnter(2);
+    sendLeave = true;
 }
 
 void GuildWarPanelView::onClickClose() {

@@ -39,6 +39,7 @@ protected:
 
 private:
     void StartWar();
+    void StopWar();
     template <class S, class F>
     void Listen(S& signal, F&& listener);
     std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;

@@ -1,6 +1,5 @@
 #include "guild/war/view/GuildWarViews.h"
 
-
 namespace Vek::Module::GuildWar {
 
 GuildWarViews* GuildWarViews::current = nullptr;
