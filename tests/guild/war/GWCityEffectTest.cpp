@@ -227,8 +227,8 @@ TEST_F(GuildWarCityTest, CampsOpenTheirWindowsOrSayWhyNot) {
         int id;
         int menu;    // the window opened, 0 for none
         int message; // the system message shown, 0 for none
-    } const cases[] = {{1, 100, 0},  {2, 109, 0},    {3, 0, 1639}, {5, 214, 0},
-                       {9, 206, 0},  {10, 0, 1234},  {11, 160, 0}};
+    } const cases[] = {{1, 100, 0}, {2, 109, 0},   {3, 0, 1639}, {5, 214, 0},
+                       {9, 206, 0}, {10, 0, 1234}, {11, 160, 0}};
     for (const Case& c : cases) {
         windows.clear();
         messages.clear();
@@ -237,7 +237,8 @@ TEST_F(GuildWarCityTest, CampsOpenTheirWindowsOrSayWhyNot) {
         EXPECT_EQ(messages.empty() ? 0 : messages.front(), c.message) << c.id;
     }
     // The switched-off clash gate shows no lock text though its level is not reached.
-    EXPECT_EQ(City(10)->GetGameObject()->FindChild("alertLabel")->GetComponent<Engine::UILabel>()->text(), "");
+    EXPECT_EQ(City(10)->GetGameObject()->FindChild("alertLabel")->GetComponent<Engine::UILabel>()->text(),
+              "");
     EXPECT_EQ(City(9)->GetGameObject()->FindChild("city_name/Label")->GetComponent<Engine::UILabel>()->text(),
               "camp9");
 }

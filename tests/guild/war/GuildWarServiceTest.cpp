@@ -8,6 +8,7 @@
 #include "guild/war/model/GWResult.h"
 #include "guild/war/model/GWSignal.h"
 #include "proto/C_GuildWar_Enter_0x850.h"
+#include "proto/S_GuildWar_CardBuy_0x868.h"
 #include "proto/S_GuildWar_Enter_0x850.h"
 #include "proto/S_GuildWar_SignUp_0x862.h"
 #include "proto/S_GuildWar_StatusChange_0x852.h"
@@ -240,6 +241,32 @@ TEST_F(GuildWarServiceTest, ASignUpMovesTheStateToSignedUpAndRefusalsShowTheirMe
         service.onApply(reply);
         EXPECT_EQ(messages.back(), message);
     }
+}
+
+TEST_F(GuildWarServiceTest, CardRepliesChangeOnlyTheirCardAndABuyIsAlwaysHeard) {
+    PB::S_GuildWar_Enter_0x850 header = EnterReply(0, 1);
+    header.cards = {0x12, 0, 0, 0, 0, 0, 0};
+    service.onGuildWarEnter(header);
+    int bought = 0;
+    const auto hook = GWSignal::cardBuy.AddListener([&bought](int id) { bought = id; });
+    PB::S_GuildWar_CardBuy_0x868 buy;
+    buy.result = 0;
+    buy.id = 7;
+    buy.buyCount(1 | (3 << 4));
+    buy.newCount(2);
+    service.onGuildWarCardBuy(buy);
+    EXPECT_EQ(service.Model().cardList[6].laveGuildNum, 1);
+    EXPECT_EQ(service.Model().cardList[6].lavePersonalNum, 3);
+    EXPECT_EQ(service.Model().raidBuffNum, 2);
+    EXPECT_EQ(bought, 7);
+    buy.id = 9; // no such card
+    service.onGuildWarCardBuy(buy);
+    EXPECT_EQ(bought, 9);
+    EXPECT_EQ(service.Model().cardList[0].laveGuildNum, 2);
+    buy.result = 4;
+    service.onGuildWarCardBuy(buy);
+    EXPECT_EQ(messages.back(), 752);
+    GWSignal::cardBuy.RemoveListener(hook);
 }
 
 TEST_F(GuildWarServiceTest, TheEndOfACampAttackClosesTheDefenderWindow) {

@@ -14,22 +14,27 @@
 #include "proto/C_GuildWar_CampAttack_0x864.h"
 #include "proto/C_GuildWar_CampSetAll_0x861.h"
 #include "proto/C_GuildWar_CampSet_0x860.h"
+#include "proto/C_GuildWar_CardBuy_0x868.h"
 #include "proto/C_GuildWar_CardUse_0x869.h"
 #include "proto/C_GuildWar_Enter_0x850.h"
+#include "proto/C_GuildWar_Reports_0x85C.h"
 #include "proto/C_GuildWar_Reward_0x870.h"
 #include "proto/C_GuildWar_SetAnnounce_0x858.h"
 #include "proto/C_GuildWar_SignUp_0x862.h"
+#include "proto/Codec.h"
 #include "proto/S_GuildWar_Announce_0x859.h"
 #include "proto/S_GuildWar_CampAttack_0x864.h"
 #include "proto/S_GuildWar_CampReward_0x870.h"
 #include "proto/S_GuildWar_CampSetAll_0x861.h"
 #include "proto/S_GuildWar_CampSet_0x860.h"
 #include "proto/S_GuildWar_CampStatusChange_0x854.h"
+#include "proto/S_GuildWar_CardBuy_0x868.h"
 #include "proto/S_GuildWar_CardChange_0x855.h"
 #include "proto/S_GuildWar_CardUse_0x869.h"
 #include "proto/S_GuildWar_Enter_0x850.h"
 #include "proto/S_GuildWar_MyStatusChange_0x853.h"
 #include "proto/S_GuildWar_NotifyReward_0x871.h"
+#include "proto/S_GuildWar_Reports_0x85C.h"
 #include "proto/S_GuildWar_SetAnnounce_0x858.h"
 #include "proto/S_GuildWar_SignUp_0x862.h"
 #include "proto/S_GuildWar_StatusChange_0x852.h"
@@ -104,6 +109,8 @@ void GuildWarService::Handlers(bool add) {
     Bind(pm, this, &GuildWarService::onApply, add);
     Bind(pm, this, &GuildWarService::onGuildWarCampAttack, add);
     Bind(pm, this, &GuildWarService::onGuildWarCardUse, add);
+    Bind(pm, this, &GuildWarService::onGuildWarCardBuy, add);
+    Bind(pm, this, &GuildWarService::onGuildWarReports, add);
     Bind(pm, this, &GuildWarService::onGuildWarCampReward, add);
     Bind(pm, this, &GuildWarService::OnNotifyReward, add);
 }
@@ -114,7 +121,8 @@ void GuildWarService::Initialize() {
     if (stateListener_ == 0)
         stateListener_ = GWSignal::stateSignal.AddListener([this](int state) { stateChange(state); });
     if (battleExitSignal && battleListener_ == 0)
-        battleListener_ = battleExitSignal->AddListener([this](Battle::BattleVO& battle) { battleEnd(battle); });
+        battleListener_ =
+            battleExitSignal->AddListener([this](Battle::BattleVO& battle) { battleEnd(battle); });
     status = Core::InitState::Inited;
 }
 
@@ -348,6 +356,20 @@ void GuildWarService::sendGuildWarCardUse(int id, int pos, int campId) {
     request.id = static_cast<std::uint32_t>(id);
     request.target = static_cast<std::uint32_t>(pos | campId << 3);
     if (packetManager) packetManager->Session().Proto(request).Wait({0x869}).Sys().Exec();
+}
+
+void GuildWarService::sendGuildWarCardBuy(int id) {
+    PB::C_GuildWar_CardBuy_0x868 request;
+    request.id = static_cast<std::uint32_t>(id);
+    if (packetManager) packetManager->Session().Proto(request).Wait({0x868}).Sys().Exec();
+}
+
+void GuildWarService::sendRequsetReplay(int campId, int lastReplay) {
+    PB::C_GuildWar_Reports_0x85C request;
+    request.campId = static_cast<std::uint32_t>(campId);
+    // The 32-bit argument goes out without sign extension.
+    request.lastReplay = static_cast<std::uint32_t>(lastReplay);
+    if (packetManager) packetManager->Session().Proto(request).Exec();
 }
 
 void GuildWarService::OpenCity() {
@@ -691,6 +713,36 @@ void GuildWarService::onGuildWarCardUse(const PB::S_GuildWar_CardUse_0x869& mess
         if (card.cardId == kEyeCard) GWSignal::buffSignal.Dispatch(false);
     }
     _model.raidId = static_cast<int>(message.target >> 3);
+}
+
+void GuildWarService::onGuildWarCardBuy(const PB::S_GuildWar_CardBuy_0x868& message) {
+    if (message.result != 0) {
+        Show(MessageOf(message.result, {{1, 750}, {2, 751}, {3, 751}, {4, 752}, {5, 753}, {6, 755}}));
+        return;
+    }
+    for (GWCardVO& card : _model.cardList) {
+        if (card.cardId != static_cast<int>(message.id)) continue;
+        if (message.buyCountSpecified()) {
+            card.laveGuildNum = static_cast<int>(message.buyCount() & 0xF);
+            card.lavePersonalNum = static_cast<int>(message.buyCount() >> 4);
+        }
+        if (message.newCountSpecified()) {
+            card.laveCardNum = static_cast<int>(message.newCount());
+            parseBuff(0, card.laveCardNum, card.cardId);
+        }
+    }
+    GWSignal::cardBuy.Dispatch(static_cast<int>(message.id));
+}
+
+void GuildWarService::onGuildWarReports(const PB::S_GuildWar_Reports_0x85C& message) {
+    auto& reports = _model.replayDic[static_cast<int>(message.campId)];
+    reports.clear();
+    for (const PB::CommonPlayerInfo& report : message.reports) {
+        auto copy = std::make_shared<PB::CommonPlayerInfo>();
+        PB::Decode(*copy, PB::Encode(report));
+        reports.push_back(std::move(copy));
+    }
+    GWSignal::replaySignal.Dispatch();
 }
 
 void GuildWarService::GetItem(const std::vector<std::uint64_t>& items, int id) {

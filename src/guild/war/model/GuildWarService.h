@@ -42,6 +42,8 @@ class S_GuildWar_SignUp_0x862;
 class S_GuildWar_CampAttack_0x864;
 class S_GuildWar_CardBuy_0x868;
 class S_GuildWar_CardUse_0x869;
+class S_GuildWar_CardBuy_0x868;
+class S_GuildWar_Reports_0x85C;
 class S_GuildWar_CampReward_0x870;
 class S_GuildWar_NotifyReward_0x871;
 } // namespace PB
@@ -136,6 +138,8 @@ public:
     void sendGetReward(int campId);
     void sendGuildWarSetAnnounce(const std::string& text);
     void sendGuildWarCardUse(int id, int pos, int campId);
+    void sendGuildWarCardBuy(int id);
+    void sendRequsetReplay(int campId, int lastReplay);
 
     // Server messages.
     void onGuildWarEnter(const Core::PB::S_GuildWar_Enter_0x850& message);
@@ -151,6 +155,8 @@ public:
     void onApply(const Core::PB::S_GuildWar_SignUp_0x862& message);
     void onGuildWarCampAttack(const Core::PB::S_GuildWar_CampAttack_0x864& message);
     void onGuildWarCardUse(const Core::PB::S_GuildWar_CardUse_0x869& message);
+    void onGuildWarCardBuy(const Core::PB::S_GuildWar_CardBuy_0x868& message);
+    void onGuildWarReports(const Core::PB::S_GuildWar_Reports_0x85C& message);
     void onGuildWarCampReward(const Core::PB::S_GuildWar_CampReward_0x870& message);
     void OnNotifyReward(const Core::PB::S_GuildWar_NotifyReward_0x871& message);
 
