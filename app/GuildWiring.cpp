@@ -10,6 +10,7 @@
 #include "data/persist/PersistService.h"
 
 #include <nlohmann/json.hpp>
+#include "core/TimeManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
@@ -18,6 +19,10 @@
 #include "guild/view/GuildDefenceView.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
+#include "guild/war/model/GWSignal.h"
+#include "guild/war/model/GuildWarService.h"
+#include "guild/war/view/GuildWarViews.h"
+#include "guild/war/view/GuildWarWindows.h"
 #include "hud/HudRegistration.h"
 #include "hud/HudServices.h"
 #include "items/core/ItemFactory.h"
@@ -32,6 +37,7 @@
 #include "social/ChatService.h"
 #include "social/HarmonyService.h"
 #include "social/mail/SendMailView.h"
+#include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -50,10 +56,11 @@ constexpr int kGuildRename = 1;
 void RegisterGuildParts() {
     Core::ConfigManager::AddRegistrar(&Module::Guild::RegisterGuildTables);
     Module::Guild::RegisterGuildTemplateComponents();
+    Module::GuildWar::RegisterGuildWarTemplateComponents();
 }
 
 void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PlatformManager* platform,
-               Module::Chat::ChatService* chat) {
+               Module::Chat::ChatService* chat, Core::TimeManager* time) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto model = binder.GetOrBindSingle<Module::Guild::GuildModel>();
     model->margsig = &Module::MainUI::HudWiring::MarkSignal();
@@ -146,12 +153,10 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
             sdk->OpenRealNamePanel();
             return true;
         };
-    // Until the guild war's camp map exists, the guild's home is its member window,
-    // the camp the map would open for the members.
-    views.checkOpenMenu = Core::DefaultPort<void()>("GuildViews.checkOpenMenu", [windows] {
-        if (Module::UI::MenuManager* menus = windows->Menus())
-            menus->OpenMenu(static_cast<int>(Module::UI::MenuType::GuildMember));
-    });
+    views.checkOpenMenu = [] {
+        if (Module::GuildWar::GuildWarViews* war = Module::GuildWar::GuildWarViews::current)
+            if (war->service) war->service->checkOpenMenu();
+    };
     if (chat)
         views.chatWith = [chat](std::shared_ptr<Module::CommonUI::CommonPlayer> member) {
             if (chat->openChat)
@@ -197,6 +202,91 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
         if (Module::Guild::GuildViewServices* current = Module::Guild::GuildViewServices::current)
             if (current->checkOpenMenu) current->checkOpenMenu();
     };
+    PlugGuildWar(context, ui, *model, time);
+}
+
+void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module::Guild::GuildModel& guild,
+                  Core::TimeManager* time) {
+    namespace GW = Module::GuildWar;
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto service = binder.GetOrBindSingle<GW::GuildWarService>();
+    Module::UI::UiWiring* windows = &ui;
+    GW::GuildWarPorts& ports = service->ports;
+    ports.showSysmsg = guild.ports.showSysmsg;
+    ports.openMenu = guild.ports.openMenu;
+    ports.closeMenu = guild.ports.closeMenu;
+    ports.showItems = [windows](std::vector<std::uint64_t> words, std::function<void()> closed) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        menus->OpenMenu(Module::Inventory::ItemGetView::kMenuId,
+                        [words = std::move(words), closed = std::move(closed)](Module::UI::Window& window) {
+                            auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
+                            Module::Inventory::ItemFactory* factory =
+                                Module::Inventory::ItemFactory::instance;
+                            if (!view || !factory) return;
+                            std::vector<Module::Inventory::ItemPtr> items;
+                            for (const std::uint64_t word : words) items.push_back(factory->MakeItem(word));
+                            view->UpdateViewList(std::move(items));
+                            if (closed) view->OnDeferHide.Add(closed);
+                        });
+    };
+    const Engine::Ref<Core::TimeManager> clock = time;
+    GW::GWModel& model = service->Model();
+    model.serverNow = [clock] { return clock ? clock->RealDateTime() : Core::DateTime{}; };
+    model.counter = [clock]() -> Engine::Signal<std::uint32_t>* {
+        return clock ? &clock->OnCounter : nullptr;
+    };
+
+    // The guild model feeds the war its state and the build camps' experience, and reads
+    // the war's red point.
+    const std::weak_ptr<GW::GuildWarService> weak = service;
+    Module::Guild::GuildPorts& feeds = guild.ports;
+    feeds.gwState = [](int state) { GW::GWSignal::stateSignal.Dispatch(state); };
+    feeds.gwSetExp = [weak](int building, int experience) {
+        const auto alive = weak.lock();
+        return alive ? alive->SetExp(building, experience) : 0;
+    };
+    feeds.gwOtherBuild = [](int gain) { GW::GWSignal::otherBuildSignal.Dispatch(gain); };
+    feeds.gwIsMole = [weak] {
+        const auto alive = weak.lock();
+        return alive && alive->Model().isMole;
+    };
+    feeds.gwBuild = [](int id, int type) { GW::GWSignal::buildSignal.Dispatch(id, type); };
+    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
+        recover->SetModel(Core::RecoverService::guildWar, [weak] {
+            const auto alive = weak.lock();
+            return alive && alive->Sync();
+        });
+    Core::AppPorts& app = Core::AppPorts::Current();
+    app.loadAccountLocalData = [before = app.loadAccountLocalData, weak] {
+        if (before) before();
+        if (const auto alive = weak.lock()) alive->initPersist();
+    };
+
+    GW::GuildWarViews& views = GW::GuildWarViews::Shared();
+    views.service = service.get();
+    views.guildModel = &guild;
+    views.userData = guild.userData.get();
+    views.openMenu = guild.ports.openMenu;
+    views.closeMenu = guild.ports.closeMenu;
+    views.openWith = [windows](int menu, const std::string& method, std::vector<std::any> args) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, method, std::make_shared<std::vector<std::any>>(std::move(args)));
+    };
+    views.showSysmsg = guild.ports.showSysmsg;
+    views.showSysmsgArgs = guild.ports.showSysmsgArgs;
+    views.confirm = guild.ports.confirm;
+    views.menuUnlocked = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuOpen(menu);
+    };
+    views.ownIcon = [] { return std::string(); };
+    GW::GuildWarViews::current = &views;
+    // The red point of the guild button follows the war's.
+    GW::GWSignal::redPointSignal.AddListener([weak_guild = std::weak_ptr<Module::Guild::GuildModel>(
+                                                  binder.GetOrBindSingle<Module::Guild::GuildModel>())] {
+        if (const auto alive = weak_guild.lock()) alive->UpdateMark();
+    });
 }
 
 } // namespace Vek::App

@@ -2,12 +2,16 @@
 // Plugs the guild into the client once the application context exists: the model's
 // ports (system messages, windows, the stored announcement), the chat's guild group,
 // the reconnect resynchronisation, the HUD's guild button and the guild windows'
-// services.
+// services, and the guild war.
 
 namespace Vek::Core {
 class ModuleContext;
 class PlatformManager;
+class TimeManager;
 } // namespace Vek::Core
+namespace Vek::Module::Guild {
+class GuildModel;
+}
 namespace Vek::Module::UI {
 class UiWiring;
 }
@@ -24,6 +28,11 @@ namespace Vek::App {
 void RegisterGuildParts();
 
 void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PlatformManager* platform,
-               Module::Chat::ChatService* chat);
+               Module::Chat::ChatService* chat, Core::TimeManager* time);
+
+// The guild war: its service's ports, the guild model's feeds into it, the reconnect
+// step, the stored announcement and the war windows' services.
+void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module::Guild::GuildModel& guild,
+                  Core::TimeManager* time);
 
 } // namespace Vek::App

@@ -51,6 +51,7 @@
 #include "flow/RecoverService.h"
 #include "guide/newbie/GuideInjectables.h"
 #include "guild/model/GuildInjectables.h"
+#include "guild/war/model/GuildWarInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
 #include "heroes/barracks/BarrackTechService.h"
 #include "heroes/barracks/BarrackTechSignal.h"
@@ -226,6 +227,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Worship::RegisterWorshipInjectables,
         &Module::Shop::RegisterShopInjectables,
         &Module::Guild::RegisterGuildInjectables,
+        &Module::GuildWar::RegisterGuildWarInjectables,
         &Module::Ranklist::RegisterRanklistInjectables,
         &Module::NewbieGuide::RegisterGuideInjectables,
         &Module::Dungeon::RegisterDungeonInjectables,
@@ -403,7 +405,7 @@ void ServiceWiring::PlugContextServices() {
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugDaily(context, *ui_->wiring);
-    PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get());
+    PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get(), inputs_.time);
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugHeroWindows(context, *ui_->wiring, inputs_.time);

@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigManager.h"
 #include "guild/model/GuildLevelTable.h"
+#include "guild/model/GuildWarTables.h"
 #include "proto/GuildLevel.h"
 
 #include <string>
@@ -14,6 +15,9 @@ void RegisterGuildTables(Core::ConfigManager& manager) {
     manager.Register<GuildRetrialConfig>();
     manager.Register<GuildCraft::GCraftText>();
     manager.Register<GuildCraft::GuildCraftCityConfig>();
+    manager.Register<GuildWar::GWConfig>();
+    manager.Register<GuildWar::GWCardConfig>();
+    manager.Register<GuildWar::GWRewardConfig>();
 }
 
 std::span<const Core::RowClassInfo> GuildTableRowClasses() {
@@ -23,6 +27,9 @@ std::span<const Core::RowClassInfo> GuildTableRowClasses() {
         Core::RowClassInfoOf<GuildRetrialConfig>(),
         Core::RowClassInfoOf<GuildCraft::GCraftText>(),
         Core::RowClassInfoOf<GuildCraft::GuildCraftCityConfig>(),
+        Core::RowClassInfoOf<GuildWar::GWConfig>(),
+        Core::RowClassInfoOf<GuildWar::GWCardConfig>(),
+        Core::RowClassInfoOf<GuildWar::GWRewardConfig>(),
         // The level table's blob is the list of its rows, by position.
         {"Vek.Module.Guild.GuildLevel", GuildConfig::kAssetName, &Core::PB::GuildLevel::kDescriptor,
          [](const Core::PB::Message& row) {
@@ -33,3 +40,22 @@ std::span<const Core::RowClassInfo> GuildTableRowClasses() {
 }
 
 } // namespace Vek::Module::Guild
+
+namespace Vek::Module::GuildWar {
+
+std::vector<std::string> hideNums(const GWConfig& row, int level) {
+    std::vector<std::string> positions;
+    if (level < 0 || static_cast<std::size_t>(level) >= row.hideNum.size()) return positions;
+    const std::string& text = row.hideNum[static_cast<std::size_t>(level)];
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        if (end > start) positions.push_back(text.substr(start, end - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return positions;
+}
+
+} // namespace Vek::Module::GuildWar

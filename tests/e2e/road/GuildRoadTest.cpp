@@ -1,7 +1,7 @@
 // The guild as a new lord finds it: the HUD's guild button opens the guild list, a drag
 // to its end brings the next page, an application marks its row, and founding a guild
 // with a typed name closes both windows once the new guild's record arrives and opens
-// the guild's member window.
+// the guild's home, the camp map, whose members' camp leads to the member window.
 
 #include "ClientRunKit.h"
 #include "proto/C_Guild_Found_0x490.h"
@@ -71,6 +71,8 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
             "click GuildFound/ConfirmButton\n"
             "expect-gone GuildList\n"
             "expect-gone GuildFound\n"
+            // The new guild's home: its camp map, whose members' camp opens the member window.
+            "click GuildWarMain/map/GWMapContainer/GWCities/City2/btn\n"
             "expect-text GuildMember/pages/Page0/panel/itemContainer/Member0/body/nameLabel Guildlord\n"
             "wait 0.3\n"
             "screenshot " +
@@ -110,6 +112,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                     "wait-state 17\n"
                     "wait 1\n"
                     "click Menu100\n"
+                    "click GuildWarMain/map/GWMapContainer/GWCities/City2/btn\n"
                     "expect-text " +
                         page +
                         "Page0/panel/itemContainer/Member0/body/nameLabel DemoLord\n"

@@ -35,18 +35,13 @@ struct DefaultAllowed {
     const char* subsystem;
 };
 constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
-    {"Guild.gwState", "guild war: the war state of the guild status word"},
-    {"Guild.gwSetExp", "guild war: the build camps' experience"},
-    {"Guild.gwOtherBuild", "guild war: the highest build camp level"},
-    {"Guild.gwIsMole", "guild war: the mole flag of the guild's red point"},
     {"Guild.clashRedPoint", "guild clash: its part of the guild's red point"},
-    {"Guild.gwBuild", "guild war: the construction's booked builds"},
-    {"GuildViews.checkOpenMenu", "guild war: the camp map, the guild's home screen"},
+    {"GuildWarViews.clashRedPoint", "guild clash: the clash camp's hint on the camp map"},
     {"Chat.nobilityModel", "nobility"},
     {"Lua.propLists", "heroes: the hero attribute tree does not read the scripts' lists yet"},
     {"Formation.retainFightingAvatars",
      "battle core: the battle data has no hero lookup for the avatars yet"},
-    {"AppPorts.loadAccountLocalData", "mail, guild war"},
+    {"AppPorts.loadAccountLocalData", "mail"},
     {"QuestPorts.openContest", "arena: the contest goto of quests"},
     {"QuestPorts.openSiege", "siege: the siege goto of quests"},
     {"GuidePorts.playCountryAnimation",

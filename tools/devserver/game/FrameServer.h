@@ -115,6 +115,7 @@ private:
 class ItemBook;
 class HeroArmyDesk;
 class GuildBook;
+class GuildWarDesk;
 class HeroGrowthDesk;
 class BattleDesk;
 class DungeonDesk;
@@ -145,6 +146,7 @@ public:
     HeroArmyDesk& HeroArmy();
     // The guilds.
     GuildBook& Guilds();
+    GuildWarDesk& GuildWar();
     HeroGrowthDesk& HeroGrowth();
     // The battles handed out and the ends reported.
     BattleDesk& Battles();

@@ -161,6 +161,49 @@ std::uint32_t GuildBook::GuildOf(std::uint32_t playerId) const {
     return 0;
 }
 
+std::uint32_t GuildBook::WarPhase(std::uint32_t guildId) const {
+    std::lock_guard lock(mutex_);
+    const auto it = guilds_.find(guildId);
+    return it == guilds_.end() ? 0 : it->second.status & 0xF;
+}
+
+std::vector<Reply> GuildBook::SetWarPhase(std::uint32_t guildId, std::uint32_t phase) {
+    std::lock_guard lock(mutex_);
+    const auto it = guilds_.find(guildId);
+    if (it == guilds_.end()) return {};
+    Guild& guild = it->second;
+    guild.status = (guild.status & ~0xFu) | (phase & 0xF);
+    ++guild.ver;
+    PB::S_Guild_InfoChange_0x484 change;
+    change.status(guild.status);
+    change.ver = guild.ver;
+    return {Reply::Of(change)};
+}
+
+std::uint32_t GuildBook::JobOf(std::uint32_t playerId) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, guild] : guilds_)
+        for (const Member& member : guild.members)
+            if (member.userId == playerId) return member.job;
+    return 0;
+}
+
+std::string GuildBook::NameOf(std::uint32_t guildId) const {
+    std::lock_guard lock(mutex_);
+    const auto it = guilds_.find(guildId);
+    return it == guilds_.end() ? std::string() : it->second.name;
+}
+
+std::vector<PB::CommonPlayerInfo> GuildBook::MemberInfos(std::uint32_t guildId) const {
+    std::lock_guard lock(mutex_);
+    std::vector<PB::CommonPlayerInfo> infos;
+    const auto it = guilds_.find(guildId);
+    if (it == guilds_.end()) return infos;
+    for (const Member& member : it->second.members)
+        infos.push_back(PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint));
+    return infos;
+}
+
 Reply GuildBook::Record(const Guild& guild) const {
     PB::S_Guild_Info_0x481 info;
     info.id(guild.id);

@@ -6,6 +6,7 @@
 // member after an acceptance, the job change, the new guild's record after a
 // foundation, the text change). Thread-safe.
 
+#include "proto/CommonPlayerInfo.h"
 #include "tools/devserver/game/FrameServer.h"
 
 #include <cstdint>
@@ -67,6 +68,15 @@ public:
 
     // The guild a player belongs to, 0 for none.
     std::uint32_t GuildOf(std::uint32_t playerId) const;
+
+    // The guild war's phase, the low 4 bits of the guild's status word; setting it
+    // answers the status change pushed to the guild's members (none for no guild).
+    std::uint32_t WarPhase(std::uint32_t guildId) const;
+    std::vector<Reply> SetWarPhase(std::uint32_t guildId, std::uint32_t phase);
+    // A member's guild job (0 for none), the guild's name and its members' records.
+    std::uint32_t JobOf(std::uint32_t playerId) const;
+    std::string NameOf(std::uint32_t guildId) const;
+    std::vector<Core::PB::CommonPlayerInfo> MemberInfos(std::uint32_t guildId) const;
 
 private:
     struct Member {

@@ -7,6 +7,7 @@
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildWarDesk.h"
 #include "tools/devserver/game/HeroArmyDesk.h"
 #include "tools/devserver/game/HeroGrowthDesk.h"
 #include "tools/devserver/game/HomeCity.h"
@@ -98,6 +99,7 @@ struct GameServer::Logins {
     MerchantDesk merchant{items};
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
+    GuildWarDesk guildWar{guilds};
     BattleDesk battles;
     HeroGrowthDesk growth;
     TimedActivityDesk timed;
@@ -827,6 +829,18 @@ GameServer::GameServer()
             return role ? (logins->guilds.*query)(*role) : std::vector<Reply>{};
         });
     SetHandler(0x480, [logins](const ClientFrame& frame) { return logins->guilds.List(frame.body); });
+    // The guild war, answered for the lord on the asking connection.
+    const std::pair<int, std::vector<Reply> (GuildWarDesk::*)(const Role&, const Bytes&)> warAnswers[] = {
+        {0x850, &GuildWarDesk::Enter}, {0x858, &GuildWarDesk::SetAnnounce}, {0x870, &GuildWarDesk::Reward}};
+    for (const auto& [opcode, warAnswer] : warAnswers)
+        SetHandler(opcode, [logins, answer = warAnswer](const ClientFrame& frame) {
+            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+            return role ? (logins->guildWar.*answer)(*role, frame.body) : std::vector<Reply>{};
+        });
+    SetHandler(0x862, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guildWar.SignUp(*role) : std::vector<Reply>{};
+    });
     SetHandler(0x4C0, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
         return role ? logins->guilds.Raid(*role) : std::vector<Reply>{};
@@ -906,6 +920,7 @@ DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 TrialDesk& GameServer::Trial() { return logins_->trial; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
+GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }
 
 void GameServer::SetRevision(std::string revision) {
     std::lock_guard lock(logins_->mutex);

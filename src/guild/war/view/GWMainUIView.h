@@ -1,0 +1,67 @@
+#pragma once
+// The head-up bar over the camp map: the guild's banner, name, level and member count,
+// the phase count-down, the player's honor and attack and kill counters, the active
+// card buffs, the announcement button and the buttons between the view and the
+// deployment mode.
+
+#include "ui/framework/MView.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vek::Module::GuildWar {
+
+struct GuildWarViews;
+class GuildWarMap;
+
+// One active buff: its card's icon and, while touched, its description.
+class GWBuffCell : public Engine::CloneableComponent<GWBuffCell, UI::MView> {
+public:
+    GWBuffCell() = default;
+    GWBuffCell(const GWBuffCell& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GWBuffCell"; }
+
+    GuildWarViews* views = nullptr;
+    void id(int value);
+    int id() const { return id_; }
+    void updateCell();
+
+protected:
+    void Awake() override;
+
+private:
+    int id_ = 0;
+};
+
+class GWMainUIView : public Engine::CloneableComponent<GWMainUIView, UI::MView> {
+public:
+    static constexpr int kBuffIcons = 6;
+    static constexpr int kReadyText = 210, kBattleText = 211, kEndedText = 212;
+    static constexpr int kNoticeMenu = 211, kGuildMenu = 100;
+
+    GWMainUIView() = default;
+    GWMainUIView(const GWMainUIView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GWMainUIView"; }
+
+    GuildWarViews* views = nullptr;
+    GuildWarMap* guildWarMap = nullptr;
+    std::vector<int> buffIdList;
+    bool destroyed = false;
+
+    void initView();
+    void updateGuildInfo();
+    void updateCount();
+    void updateBuffIcons();
+    void updateTime(std::uint32_t remaining);
+    void updateNotice(bool isTrue, bool isMyself);
+    void UIModelChange();
+    void onWarNoticeClick();
+    // The announcement window once for a new announcement.
+    void CheckNotice();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+} // namespace Vek::Module::GuildWar

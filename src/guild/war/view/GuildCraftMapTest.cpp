@@ -1,0 +1,37 @@
+#include "guild/war/view/GuildCraftMapTest.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+
+namespace Vek::Module::GuildWar {
+
+bool GuildCraftMapTest::Range::Holds(int tile) const {
+    const int column = tile % kColumns, row = tile / kColumns;
+    return column >= min_x && column <= max_x && row >= min_y && row <= max_y;
+}
+
+GuildCraftMapTest::Range GuildCraftMapTest::RangeOf(float mapx, float mapy, float w, float h) {
+    Range range;
+    range.min_x = static_cast<int>(std::floor((-w / 2 - mapx) / kTileSize)) - 1;
+    range.max_x = static_cast<int>(std::floor((w / 2 - mapx) / kTileSize)) + 1;
+    range.min_y = static_cast<int>(std::floor((mapy - h / 2) / kTileSize)) - 1;
+    range.max_y = static_cast<int>(std::floor((mapy + h / 2) / kTileSize)) + 1;
+    return range;
+}
+
+void GuildCraftMapTest::Update() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* tiles = map ? map : self->FindChild("map");
+    if (!tiles) return;
+    const Engine::Vector3 at = self->LocalPosition(), offset = tiles->LocalPosition();
+    const Range range = RangeOf(at.x + offset.x, at.y + offset.y, width, height);
+    for (std::size_t i = 0; i < tiles->ChildCount(); ++i) {
+        Engine::GameObject* tile = tiles->Child(i);
+        const bool on = range.Holds(static_cast<int>(i));
+        // Only a change switches the tile, so a shown one is not loaded again.
+        if (tile && tile->ActiveSelf() != on) tile->SetActive(on);
+    }
+}
+
+} // namespace Vek::Module::GuildWar

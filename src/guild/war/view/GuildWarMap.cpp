@@ -1,0 +1,278 @@
+#include "guild/war/view/GuildWarMap.h"
+
+#include "core/Debugger.h"
+#include "data/config/ConstVars.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIProgressBar.h"
+#include "guild/view/GuildViewKit.h"
+#include "guild/war/model/GuildWarService.h"
+#include "guild/war/view/GWCityEffect.h"
+#include "guild/war/view/GWMainUIView.h"
+#include "guild/war/view/GuildWarCity.h"
+#include "guild/war/view/GuildWarViews.h"
+#include "player/account/UserData.h"
+
+namespace Vek::Module::GuildWar {
+namespace {
+
+using Guild::BindClick;
+using Guild::ChildAt;
+using Guild::SetLabel;
+using Guild::SetShown;
+
+constexpr const char* kCitiesPath = "GWMapContainer/GWCities";
+// The camps whose fall moves the enemy half's view to the rear.
+constexpr int kFrontGates[] = {9, 14, 25, 30};
+
+void SetBar(Engine::GameObject* root, const char* path, float value) {
+    if (Engine::GameObject* bar = ChildAt(root, path))
+        if (auto* progress = bar->GetComponent<Engine::UIProgressBar>()) progress->value(value);
+}
+
+} // namespace
+
+void GuildWarMap::Awake() {
+    if (!views) views = GuildWarViews::current;
+    Engine::GameObject* self = GetGameObject();
+    BindClick(
+        self, "toOurGuildBtn", [this] { onToOurGuild(); }, this, "onToOurGuild");
+    BindClick(
+        self, "toEnemyGuildBtn", [this] { onToEnemyGuild(); }, this, "onToEnemyGuild");
+    MView::Awake();
+}
+
+GuildWarCity* GuildWarMap::City(int index) const {
+    Engine::GameObject* city =
+        ChildAt(GetGameObject(), std::string(kCitiesPath) + "/City" + std::to_string(index + 1));
+    return city ? city->GetComponent<GuildWarCity>() : nullptr;
+}
+
+void GuildWarMap::initMapData() {
+    updatePosition();
+    updatePath();
+    AssignCityId();
+    updateTwofoldData();
+    setBtnState();
+    updatePlayerIcon(0);
+    if (mainUIView) mainUIView->initView();
+    UpdateOurGuildBtnRP();
+    updateAllCityData();
+}
+
+void GuildWarMap::onToOurGuild() {
+    if (views && views->service) views->service->Model().isOurGuild = true;
+    playScale();
+}
+
+void GuildWarMap::onToEnemyGuild() {
+    if (views && views->service) views->service->Model().isOurGuild = false;
+    playScale();
+}
+
+void GuildWarMap::playScale() {
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service) return;
+    updatePosition();
+    const bool our = service->Model().isOurGuild;
+    SetShown(GetGameObject(), "toOurGuildBtn", !our);
+    SetShown(GetGameObject(), "toEnemyGuildBtn", our && !service->isDeployUI);
+    updatePath();
+    updateAllCityData();
+    updatePlayerIcon(0);
+    if (mainUIView) {
+        mainUIView->updateCount();
+        mainUIView->updateTime(static_cast<std::uint32_t>(service->Model().lave_time));
+    }
+}
+
+void GuildWarMap::UIModelChange() {
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service) return;
+    const bool deploy = service->isDeployUI;
+    if (Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer"))
+        container->SetLocalScale(deploy ? kDeployScale : kNormalScale);
+    if (deploy) {
+        if (GuildWarCity* thirteenth = City(12))
+            if (Engine::GameObject* raid = ChildAt(GetGameObject(), "tuxiEffect")) {
+                const Engine::Vector3 at = thirteenth->GetGameObject()->LocalPosition();
+                raid->SetLocalPosition({at.x + kRaidOffset.x, at.y + kRaidOffset.y, 0});
+                raid->SetActive(true);
+            }
+    } else {
+        CloseTuxiEffect();
+    }
+    for (int i = 0; i < kCities; ++i)
+        if (GuildWarCity* city = City(i)) {
+            SetShown(city->GetGameObject(), "city_name", !deploy);
+            if (GWCityEffect* marker = city->cityEffect()) marker->OnModelChange();
+        }
+    for (int camp = 0; camp < kCities; ++camp) updatePlayerIcon(camp);
+    updatePosition();
+}
+
+void GuildWarMap::updatePath() {
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service || !search_.updatePath(service->Model())) return;
+    updateRaidPath();
+    caculateScore();
+    updateTwofoldData();
+}
+
+void GuildWarMap::updateRaidPath() {
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service) return;
+    GWModel& model = service->Model();
+    search_.searchRaided(model);
+    CloseTuxiEffect();
+    if (model.isOurGuild) return;
+    if (model.raidId != 0) {
+        for (int i = 0; i < kCities; ++i) {
+            GuildWarCity* city = City(i);
+            if (!city || (city->id() != model.raidId && city->id() + 16 != model.raidId)) continue;
+            if (Engine::GameObject* raid = ChildAt(GetGameObject(), "tuxiEffect")) {
+                const Engine::Vector3 at = city->GetGameObject()->LocalPosition();
+                raid->SetLocalPosition({at.x + kRaidOffset.x, at.y + kRaidOffset.y, 0});
+                raid->SetActive(true);
+            }
+        }
+        model.raidId = 0;
+    }
+    GWPathSearch::collectRaidTargets(model, service->guildSide());
+}
+
+void GuildWarMap::caculateScore() {
+    if (views && views->service) GWPathSearch::caculateScore(views->service->Model());
+}
+
+void GuildWarMap::updateTwofoldData() {
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service || !GetGameObject()) return;
+    const GWModel& model = service->Model();
+    const std::string server = views->userData ? views->userData->Account.serverName : std::string();
+    const std::string own = server.empty() ? model.myGuild : server + "." + model.myGuild;
+    std::string enemy = model.enemyGuild;
+    if (const std::size_t cut = enemy.find('%'); cut != std::string::npos) {
+        const std::string first = enemy.substr(0, cut), second = enemy.substr(cut + 1);
+        enemy = first.empty() ? second : first + "." + second;
+    }
+    SetLabel(GetGameObject(), "RedGuild", model.side == 1 ? enemy : own);
+    SetLabel(GetGameObject(), "BlueGuild", model.side == 1 ? own : enemy);
+    guildInfo(model.blueScore, model.redScore);
+}
+
+void GuildWarMap::guildInfo(int redScores, int blueScores) {
+    GuildWarService* service = views->service;
+    const Core::PB::ConstVarsConfig* row = service->ConstRow(kTotalScoreConst);
+    const auto values = row ? Core::GetIntValues(*row) : std::span<const std::int32_t>{};
+    const int total = values.empty() ? 0 : values.front();
+    Engine::GameObject* self = GetGameObject();
+    SetLabel(self, "RedScore", std::to_string(redScores));
+    SetLabel(self, "BlueScore", std::to_string(blueScores));
+    // Without a total the bars stand full rather than dividing by zero.
+    SetBar(self, "redSlider/bar",
+           total > 0 ? static_cast<float>(redScores) / static_cast<float>(total) : 1.f);
+    SetBar(self, "blueSlider/bar",
+           total > 0 ? static_cast<float>(blueScores) / static_cast<float>(total) : 1.f);
+    const int state = service->Model().guildState;
+    const bool shown = state == Battle || state == Ended;
+    SetShown(self, "RedScore", shown);
+    SetShown(self, "BlueScore", shown);
+}
+
+void GuildWarMap::updatePosition() {
+    GuildWarService* service = views ? views->service : nullptr;
+    Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer");
+    if (!service || !container) return;
+    const GWModel& model = service->Model();
+    Engine::Vector3 at = moveArr[0];
+    if (model.isOurGuild) {
+        at = service->isDeployUI ? moveArr[2] : moveArr[1];
+        if (firstTime) {
+            at = moveArr[3];
+            firstTime = false;
+        }
+    } else {
+        const bool gatesFallen = std::all_of(std::begin(kFrontGates), std::end(kFrontGates),
+                                             [&model](int camp) { return Contains(model.failList, camp); });
+        at = gatesFallen ? moveArr[1] : moveArr[0];
+    }
+    container->SetLocalPosition(at);
+}
+
+void GuildWarMap::setBtnState() {
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service) return;
+    const GWModel& model = service->Model();
+    if (model.guildState <= Deploying) {
+        SetShown(GetGameObject(), "toOurGuildBtn", false);
+        SetShown(GetGameObject(), "toEnemyGuildBtn", false);
+        return;
+    }
+    SetShown(GetGameObject(), "toOurGuildBtn", !model.isOurGuild);
+    SetShown(GetGameObject(), "toEnemyGuildBtn", model.isOurGuild);
+    if (model.guildState == Ended && model.resultReward == 0) views->OpenMenu(kRewardMenu);
+}
+
+void GuildWarMap::PlaceIcon(const char* icon, int first, int last, int ownCamp) {
+    Engine::GameObject* target = ChildAt(GetGameObject(), icon);
+    if (!target) return;
+    for (int i = first; i <= last; ++i) {
+        GuildWarCity* city = City(i - 1);
+        if (!city || city->id() != ownCamp || ownCamp == 0) continue;
+        const Engine::Vector3 at = city->GetGameObject()->LocalPosition();
+        target->SetLocalPosition({at.x + kIconOffset.x, at.y + kIconOffset.y, 0});
+        target->SetActive(true);
+        return;
+    }
+    target->SetActive(false);
+}
+
+void GuildWarMap::updatePlayerIcon(int campId) {
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service) return;
+    const GWModel& model = service->Model();
+    if (!service->isDeployUI || !model.isOurGuild) {
+        SetShown(GetGameObject(), "rearPlayerIcon", false);
+        SetShown(GetGameObject(), "frontPlayerIcon", false);
+        return;
+    }
+    const int camp = campId > 16 ? campId - 16 : campId;
+    if (model.myRearCityId == 0 || camp == 0 || camp == model.myRearCityId)
+        PlaceIcon("rearPlayerIcon", 1, 8, model.myRearCityId);
+    if (model.myFrontCityId == 0 || camp == 0 || camp == model.myFrontCityId)
+        PlaceIcon("frontPlayerIcon", 9, 16, model.myFrontCityId);
+}
+
+void GuildWarMap::AssignCityId() {
+    if (!ChildAt(GetGameObject(), kCitiesPath)) {
+        Core::Debugger::LogError("GWCities is null");
+        return;
+    }
+    for (int i = 0; i < kCities; ++i)
+        if (GuildWarCity* city = City(i)) city->id(i + 1);
+}
+
+void GuildWarMap::updateAllCityData() {
+    for (int i = 0; i < kCities; ++i)
+        if (GuildWarCity* city = City(i)) city->initData();
+}
+
+void GuildWarMap::updateSingleCityData(int campId) {
+    for (int i = 0; i < kCities; ++i)
+        if (GuildWarCity* city = City(i); city && city->campId() == campId) city->initData();
+}
+
+void GuildWarMap::UpdateCityEffect() {
+    for (int i = 0; i < kCities; ++i)
+        if (GuildWarCity* city = City(i)) city->UpdateEffect();
+}
+
+void GuildWarMap::UpdateOurGuildBtnRP() {
+    GuildWarService* service = views ? views->service : nullptr;
+    SetShown(GetGameObject(), "toOurGuildBtn/OurGuildRPoint",
+             service && service->Model().OnOurGRP(service->Model().side));
+}
+
+void GuildWarMap::CloseTuxiEffect() { SetShown(GetGameObject(), "tuxiEffect", false); }
+
+} // namespace Vek::Module::GuildWar

@@ -1,0 +1,69 @@
+#pragma once
+// The camp map inside the guild-war window: lays out the 16 camp objects of the shown
+// half, derives from the model which camps can be attacked, which rewards are due, the
+// two sides' scores and the raid targets, shows both guilds' names and scores, and
+// switches between the own half and the enemy's, and between the view and the
+// deployment mode.
+
+#include "engine/scene/Vector.h"
+#include "guild/war/model/GWPathSearch.h"
+#include "ui/framework/MView.h"
+
+#include <array>
+
+namespace Vek::Module::GuildWar {
+
+struct GuildWarViews;
+class GuildWarCity;
+class GWMainUIView;
+
+class GuildWarMap : public Engine::CloneableComponent<GuildWarMap, UI::MView> {
+public:
+    static constexpr int kCities = 16;
+    static constexpr int kRewardMenu = 209;
+    static constexpr int kTotalScoreConst = 480;
+    static constexpr Engine::Vector3 kNormalScale{0.9f, 0.9f, 0}, kDeployScale{0.7f, 0.7f, 0};
+    static constexpr std::array<Engine::Vector3, 4> moveArr{
+        {{535, 70, 0}, {528, -146, 0}, {290, -99, 0}, {24, -339, 0}}};
+    static constexpr Engine::Vector3 kIconOffset{-40, 30, 0}, kRaidOffset{-16, -30, 0};
+
+    GuildWarMap() = default;
+    GuildWarMap(const GuildWarMap& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GuildWarMap"; }
+
+    GuildWarViews* views = nullptr;
+    GWMainUIView* mainUIView = nullptr;
+
+    void initMapData();
+    void onToOurGuild();
+    void onToEnemyGuild();
+    void playScale();
+    void UIModelChange();
+    void updatePath();
+    void updateRaidPath();
+    void caculateScore();
+    void updateTwofoldData();
+    void updatePosition();
+    void setBtnState();
+    void updatePlayerIcon(int campId);
+    void AssignCityId();
+    void updateAllCityData();
+    void updateSingleCityData(int campId);
+    void UpdateCityEffect();
+    void UpdateOurGuildBtnRP();
+    void CloseTuxiEffect();
+
+    GuildWarCity* City(int index) const;
+    const GWPathSearch& search() const { return search_; }
+
+protected:
+    void Awake() override;
+
+private:
+    void guildInfo(int redScores, int blueScores);
+    void PlaceIcon(const char* icon, int first, int last, int ownCamp);
+    GWPathSearch search_;
+    bool firstTime = true;
+};
+
+} // namespace Vek::Module::GuildWar

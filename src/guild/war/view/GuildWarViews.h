@@ -1,0 +1,57 @@
+#pragma once
+// What the guild-war windows and the camp map are injected with. The wiring fills the
+// shared set; views made from templates take it when they wake. Ports to features not
+// built here (the guild clash's red point, a menu's unlock) answer their neutral
+// defaults until bound.
+
+#include "core/PortDefault.h"
+#include "ui/text/FormatArg.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Core {
+class UserData;
+}
+namespace Vek::Module::Guild {
+class GuildModel;
+}
+
+namespace Vek::Module::GuildWar {
+
+class GuildWarService;
+
+struct GuildWarViews {
+    GuildWarService* service = nullptr;
+    Guild::GuildModel* guildModel = nullptr;
+    Core::UserData* userData = nullptr;
+    // The window openings: by menu, and through a window's public method with arguments.
+    std::function<void(int menu)> openMenu;
+    std::function<void(int menu)> closeMenu;
+    std::function<void(int menu, const std::string& method, std::vector<std::any> args)> openWith;
+    std::function<void(int id)> showSysmsg;
+    std::function<void(int id, std::vector<Utils::FormatArg> args)> showSysmsgArgs;
+    std::function<void(int id, std::function<void()> ok)> confirm;
+    // Whether the player reaches a menu's unlock level.
+    std::function<bool(int menu)> menuUnlocked = Core::DefaultPort<bool(int)>("GuildWarViews.menuUnlocked");
+    // The guild clash's red point and its guild level (the clash camp's hint).
+    std::function<bool()> clashRedPoint = Core::DefaultPort<bool()>("GuildWarViews.clashRedPoint");
+    // The own account's picture sprite (the map's own-position icons).
+    std::function<std::string()> ownIcon;
+
+    // Opens a window through its public method with arguments.
+    void OpenWith(int menu, const std::string& method, std::vector<std::any> args) const;
+    void OpenMenu(int menu) const;
+    void CloseMenu(int menu) const;
+    void Sysmsg(int id) const {
+        if (showSysmsg) showSysmsg(id);
+    }
+
+    static GuildWarViews* current;
+    static GuildWarViews& Shared();
+};
+
+} // namespace Vek::Module::GuildWar
