@@ -137,12 +137,13 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
         book.separate[book.nextUid++] = {.id = 801};
         // A horse ridden by the first demo hero with two souls (slots 2 and 5), a pack
-        // horse, a seal the hero wears and one in the pack.
+        // horse stronger than the ridden one with its souls (four attribute keys: HP and
+        // attack twice each), a seal the hero wears and one in the pack.
         const std::uint32_t ridden = book.nextUid++;
         book.separate[ridden] = {.id = kRedHare, .attr = {0x00000201, 0, 1}, .position = kDemoRider};
         book.separate[book.nextUid++] = {.id = kWindSoul, .attr = {0x02000010}, .position = ridden << 4 | 2u};
         book.separate[book.nextUid++] = {.id = kFireSoul, .attr = {0x01000000}, .position = ridden << 4 | 5u};
-        book.separate[book.nextUid++] = {.id = kDunMare, .attr = {0x00000403}};
+        book.separate[book.nextUid++] = {.id = kDunMare, .attr = {0x04030403}};
         book.separate[book.nextUid++] = {
             .id = kJadeSeal, .attr = {3u | 0b11u << 7, 0x00020302, 0x0001}, .position = kDemoRider};
         book.separate[book.nextUid++] = {.id = kJadeSeal, .attr = {1, 0x0101, 0}};

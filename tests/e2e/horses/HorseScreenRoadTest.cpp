@@ -1,0 +1,88 @@
+// The horse window in play, run as a player would: the built client against the loopback
+// peers. The home city's board button opens the horse window on the demo rider, who rides
+// the red horse with two souls; the horse pack lists the dun mare, and riding it sends the
+// equip request for the rider. The server relocates the mare onto the rider and the red
+// horse into the pack; the pack window closes, the window shows the mare's model and
+// stars, and the health and attack the rider gained float over the horse, the battle
+// points last.
+
+#include "proto/C_Item_Equip_0x32.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+
+namespace Vek::DevServer {
+namespace {
+
+// The demo book's uids, in the order the first login fills it.
+constexpr std::uint32_t kRiddenHorse = 90002, kPackHorse = 90005;
+
+TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsescreen.png";
+    std::filesystem::remove(shot);
+    const std::string rider = std::to_string(ItemBook::kDemoRider);
+    const std::string script = WriteScript("horsescreen",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click HorseView/Heads/Head" +
+                                               rider +
+                                               "\n"
+                                               "expect-shown HorseView/Souls/Slot2/Sprite\n"
+                                               "expect-text HorseView/Souls/Slot2/Level +2\n"
+                                               "click HorseView/BtnPacket\n"
+                                               "wait 0.5\n"
+                                               "expect-shown HorsePacket/BtnRide\n"
+                                               "click HorsePacket/BtnRide\n"
+                                               "wait 0.5\n"
+                                               "expect-gone HorsePacket\n"
+                                               "expect-shown HorseView/BasicInfo/Stars/Star2\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsescreen");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> equips;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode != 0x32) continue;
+        const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Equip_0x32>(frame.body);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->type, 1u);
+        equips.emplace_back(request->target, request->position());
+    }
+    EXPECT_EQ(equips,
+              (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kPackHorse, ItemBook::kDemoRider}}));
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.separate.at(kPackHorse).position, ItemBook::kDemoRider);
+    EXPECT_EQ(book.separate.at(kRiddenHorse).position, 0u);
+
+    const auto has = [&run](const std::string& text) { return run.output.find(text) != std::string::npos; };
+    EXPECT_TRUE(has("HorseView: hero " + rider + " rides horse " + std::to_string(kRiddenHorse)))
+        << run.output;
+    EXPECT_TRUE(has("HorsePacket: 1 horses in the pack")) << run.output;
+    EXPECT_TRUE(has("horse model Horse_DunMare shown")) << run.output;
+    EXPECT_TRUE(
+        has("HorseView: hero " + rider + " rides horse " + std::to_string(kPackHorse) + " with 3 stars"))
+        << run.output;
+    // The mare's health and attack against the red horse's with its souls, as the hero's
+    // totals show them, then the battle points they add.
+    const std::size_t health = run.output.find("HorseView: hero " + rider + " gains HP+220 after 0.2");
+    const std::size_t attack = run.output.find("HorseView: hero " + rider + " gains Attack+55 after 0.7");
+    const std::size_t points =
+        run.output.find("HorseView: hero " + rider + " gains Battle points+99 after 1.2");
+    EXPECT_NE(health, std::string::npos) << run.output;
+    EXPECT_NE(attack, std::string::npos) << run.output;
+    EXPECT_NE(points, std::string::npos) << run.output;
+    EXPECT_LT(health, attack);
+    EXPECT_LT(attack, points);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
