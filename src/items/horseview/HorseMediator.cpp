@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorseSoulDetailView.h"
+#include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "ui/framework/MenuManager.h"
@@ -36,9 +38,18 @@ HorseMediator::HorseMediator(HorseView& view, const HorseWindowServices& service
             HorseView* shown = Shown();
             if (!shown) return;
             shown->UpdateHorseView(horseChanged);
-            if (!menus || !menus->CheckMenuVisible(HorseView::kHorsePacketMenu)) return;
-            if (auto* packet = dynamic_cast<HorsePacket*>(menus->GetWindow(HorseView::kHorsePacketMenu)))
-                packet->UpdateHorsePacket();
+            if (!menus) return;
+            if (menus->CheckMenuVisible(HorseView::kHorsePacketMenu))
+                if (auto* packet = dynamic_cast<HorsePacket*>(menus->GetWindow(HorseView::kHorsePacketMenu)))
+                    packet->UpdateHorsePacket();
+            if (menus->CheckMenuVisible(HorseView::kSoulPacketMenu))
+                if (auto* souls =
+                        dynamic_cast<HorseSoulPacket*>(menus->GetWindow(HorseView::kSoulPacketMenu)))
+                    souls->UpdateHorseSoulView();
+            if (menus->CheckMenuVisible(HorseView::kSoulDetailMenu))
+                if (auto* detail =
+                        dynamic_cast<HorseSoulDetailView*>(menus->GetWindow(HorseView::kSoulDetailMenu)))
+                    detail->UpdateView();
         },
         remove_);
     Follow(

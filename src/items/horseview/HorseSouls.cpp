@@ -47,8 +47,8 @@ void HorseSouls::OnDestroy() {
 }
 
 void HorseSouls::init(HorseIdentify* identify) {
-    for (HorseSoulAI* widget : souls_) widget->OnClickItem = [this](int slot) { HandleOnSoulClick(slot); };
     Leave();
+    for (HorseSoulAI* widget : souls_) widget->OnClickItem = [this](int slot) { HandleOnSoulClick(slot); };
     identify_ = identify;
     if (identify_)
         identify_->horseSASAct.emplace_back(this, [this](std::uint32_t itemId) { OnHorseSASAct(itemId); });

@@ -19,6 +19,9 @@
 #include "items/horseview/HorseMediator.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorseSoulAI.h"
+#include "items/horseview/HorseSoulDetailView.h"
+#include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
 #include "player/props/Prop.h"
 #include "player/props/PropList.h"
@@ -57,7 +60,8 @@ void HorseView::Awake() {
     OnDeferShow.Add([this] { Initialize(); });
     OnDeferHide.Add([this] {
         if (const HorseWindowServices* services = Services(); services && services->menus)
-            services->menus->CloseMenu(kHorsePacketMenu);
+            for (const int menu : {kHorsePacketMenu, kSoulPacketMenu, kSoulDetailMenu})
+                services->menus->CloseMenu(menu);
     });
     Window::Awake();
 }
@@ -75,8 +79,8 @@ void HorseView::Initialize() {
     const HorseWindowServices* services = Services();
     if (souls_) {
         souls_->init(services ? services->identify : nullptr);
-        souls_->onShowHorseDetailView = nullptr;
-        souls_->onShowHorseSoulPacket = nullptr;
+        souls_->onShowHorseDetailView = [this](int slot) { OnShowHorseSoulDetailView(slot); };
+        souls_->onShowHorseSoulPacket = [this] { OnShowHorseSoulPacket(); };
     }
     heroes_ = services && services->heroes ? services->heroes() : std::vector<HorseHero>{};
     BuildHeads();
@@ -253,6 +257,49 @@ void HorseView::OnShowHorsePacket() {
 void HorseView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse) {
     if (const HorseWindowServices* services = Services(); services && horse && currentHero_)
         services->SendHorseEquip(horse->UniqueId(), currentHero_->uid, false);
+}
+
+void HorseView::OnShowHorseSoulPacket() {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->souls || !services->menus) return;
+    const std::shared_ptr<HeroHorse> relation = Relation();
+    const std::vector<Inventory::ItemPtr> pack =
+        services->souls->GetPackItem(false, false, true, Inventory::PackSortType::Pack_Soul);
+    const std::uint32_t fitted = relation ? HorseViewRules::FittedSoulTypeMask(relation->soulDetail) : 0u;
+    const bool offered = std::any_of(pack.begin(), pack.end(), [fitted](const Inventory::ItemPtr& item) {
+        const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(item);
+        return soul && (!soul->Config() || soul->Config()->type() != HorseSoulPacket::kExperienceSoulType) &&
+               (fitted & 1u << (static_cast<unsigned>(soul->SoulType()) & 15u)) == 0;
+    });
+    if (!offered) {
+        services->Message(kNoSoulMessage);
+        return;
+    }
+    services->menus->OpenMenu(kSoulPacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
+        auto* packet = dynamic_cast<HorseSoulPacket*>(&window);
+        if (!packet) return;
+        packet->onMountHorseSoul = [view](const Inventory::ItemPtr& soul) {
+            if (HorseView* alive = view.Get()) alive->HandleOnEquipHorseSoul(soul);
+        };
+        packet->Open(false);
+    });
+}
+
+void HorseView::OnShowHorseSoulDetailView(int slot) {
+    const HorseWindowServices* services = Services();
+    HorseSoulAI* widget = souls_ ? souls_->Slot(slot) : nullptr;
+    const auto soul = widget ? std::dynamic_pointer_cast<HorseSoulItem>(widget->item) : nullptr;
+    if (!services || !services->menus || !soul) return;
+    services->menus->OpenMenu(kSoulDetailMenu,
+                              [view = Engine::Ref<HorseView>(this), soul](UI::Window& window) {
+                                  auto* detail = dynamic_cast<HorseSoulDetailView*>(&window);
+                                  if (!detail) return;
+                                  detail->currentItem = soul;
+                                  detail->onDisarmHorseSoul = [view](const Inventory::ItemPtr& item) {
+                                      if (HorseView* alive = view.Get()) alive->HandleOnDisarmHorseSoul(item);
+                                  };
+                                  detail->UpdateView();
+                              });
 }
 
 void HorseView::HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul) {

@@ -25,7 +25,8 @@ class HorseView : public Engine::CloneableComponent<HorseView, UI::Window> {
 public:
     static constexpr int kMenuId = 71, kHorsePacketMenu = 135;
     static constexpr int kSlotsByColourConst = 93, kSlotUnlockLevelsConst = 94;
-    static constexpr int kNoPackHorseMessage = 380;
+    static constexpr int kSoulPacketMenu = 72, kSoulDetailMenu = 74;
+    static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
     static constexpr int kGainRise = 180;
 
     HorseView();
@@ -40,6 +41,11 @@ public:
     void HandleOnDisarmHorse();
     void OnShowHorsePacket();
     void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
+    // An open empty slot of the ring: the soul pack for fitting, while some pack soul has a
+    // type the horse does not carry yet.
+    void OnShowHorseSoulPacket();
+    // A filled slot of the ring: the detail of its soul.
+    void OnShowHorseSoulDetailView(int slot);
     // The soul pack's fit callback: the soul goes to the slot last clicked in the ring.
     void HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul);
     void HandleOnDisarmHorseSoul(const Inventory::ItemPtr& soul);

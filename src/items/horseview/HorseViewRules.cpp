@@ -59,6 +59,15 @@ bool BetterSoul(int candidateColour, std::int64_t candidateExp, int fittedColour
     return candidateColour > fittedColour || (candidateColour == fittedColour && candidateExp > fittedExp);
 }
 
+std::uint32_t FittedSoulTypeMask(std::uint64_t soulDetail) {
+    constexpr int kSlotBytes = 8;
+    std::uint32_t mask = 0;
+    for (int slot = 0; slot < kSlotBytes; ++slot)
+        if (const auto type = static_cast<std::uint8_t>(soulDetail >> (8 * slot)); type != 0)
+            mask |= 1u << (type & 15u);
+    return mask;
+}
+
 GainLines Gains(const PropList& now, const PropList& cached) {
     // Each list goes through the formula on its own: the formula's floors (the attack
     // speed's 20 among them) would otherwise show as a gain of every change.
@@ -100,6 +109,16 @@ int LevelOfExperience(std::span<const std::int32_t> exps, std::int64_t experienc
         ++level;
     }
     return level;
+}
+
+std::optional<ExperienceProgress> SoulExperience(std::span<const std::int32_t> exps, int level,
+                                                 std::int64_t experience) {
+    const auto base = LevelIndex(level, exps.size());
+    if (!base) return std::nullopt;
+    const std::size_t next = std::min(*base + 1, exps.size() - 1);
+    const std::int64_t span = static_cast<std::int64_t>(exps[next]) - exps[*base];
+    if (span <= 0) return std::nullopt;
+    return ExperienceProgress{.done = experience - exps[*base], .span = span};
 }
 
 } // namespace Vek::Module::Horse::HorseViewRules

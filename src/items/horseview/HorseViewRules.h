@@ -46,6 +46,10 @@ bool SoulTypeFitted(std::span<const int> fittedTypes, int itemType);
 // colour and more experience: the slot then shows its red point.
 bool BetterSoul(int candidateColour, std::int64_t candidateExp, int fittedColour, std::int64_t fittedExp);
 
+// The soul types fitted on a horse as bits (bit t for type t), from the relation's word
+// of one soul type byte per slot; the low four bits of a byte name the type.
+std::uint32_t FittedSoulTypeMask(std::uint64_t soulDetail);
+
 // One floating text and the seconds after which it starts.
 struct FloatText {
     std::string text;
@@ -72,5 +76,16 @@ std::optional<std::size_t> LevelIndex(int level, std::size_t count);
 // exps[L − 1]): the highest reached; the top level when every threshold is passed, 0
 // when none is.
 int LevelOfExperience(std::span<const std::int32_t> exps, std::int64_t experience);
+
+// The experience line of a soul below its top level: the experience gained since the
+// threshold of its level (exps[L − 1]) against the span to the next one (exps[L], or the
+// last threshold at the list's end). None for a level outside the thresholds or a span
+// that is not positive: the line then keeps what it showed.
+struct ExperienceProgress {
+    std::int64_t done = 0;
+    std::int64_t span = 0;
+};
+std::optional<ExperienceProgress> SoulExperience(std::span<const std::int32_t> exps, int level,
+                                                 std::int64_t experience);
 
 } // namespace Vek::Module::Horse::HorseViewRules

@@ -5,6 +5,8 @@
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseSoulAI.h"
+#include "items/horseview/HorseSoulDetailView.h"
+#include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
 #include "items/horseview/HorseView.h"
 #include "ui/template/TemplateComponents.h"
@@ -20,6 +22,8 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSouls>("Vek.Module.Horse.HorseSouls");
     UI::RegisterTemplateComponent<HorseSoulAI>("Vek.Module.Horse.HorseSoulAI");
     UI::RegisterTemplateComponent<HorseBasicInfo>("Vek.Module.Horse.HorseBasicInfo");
+    UI::RegisterTemplateComponent<HorseSoulPacket>("Vek.Module.Horse.HorseSoulPacket");
+    UI::RegisterTemplateComponent<HorseSoulDetailView>("Vek.Module.Horse.HorseSoulDetailView");
 }
 
 } // namespace Vek::Module::Horse

@@ -15,7 +15,23 @@ namespace Vek::DevServer {
 namespace {
 
 // The demo book's uids, in the order the first login fills it.
-constexpr std::uint32_t kRiddenHorse = 90002, kPackHorse = 90005;
+constexpr std::uint32_t kRiddenHorse = 90002, kFireSoul = 90004, kPackHorse = 90005;
+
+struct EquipRequest {
+    std::uint32_t type = 0, target = 0;
+    std::optional<std::uint32_t> position;
+};
+
+std::vector<EquipRequest> EquipRequests(DevPeers& peers) {
+    std::vector<EquipRequest> requests;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x32)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Equip_0x32>(frame.body))
+                requests.push_back(
+                    {request->type, request->target,
+                     request->positionSpecified() ? std::optional(request->position()) : std::nullopt});
+    return requests;
+}
 
 TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -49,12 +65,9 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::vector<std::pair<std::uint32_t, std::uint32_t>> equips;
-    for (const ClientFrame& frame : peers.game.Received()) {
-        if (frame.opcode != 0x32) continue;
-        const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Equip_0x32>(frame.body);
-        ASSERT_TRUE(request);
-        EXPECT_EQ(request->type, 1u);
-        equips.emplace_back(request->target, request->position());
+    for (const auto& request : EquipRequests(peers)) {
+        EXPECT_EQ(request.type, 1u);
+        equips.emplace_back(request.target, request.position.value_or(0));
     }
     EXPECT_EQ(equips,
               (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kPackHorse, ItemBook::kDemoRider}}));
@@ -81,6 +94,64 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     EXPECT_NE(points, std::string::npos) << run.output;
     EXPECT_LT(health, attack);
     EXPECT_LT(attack, points);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The soul round trip: the fire soul in the red horse's slot 5 opens its detail, in a
+// plain slot without the hole lines; removing it sends the soul request without a position
+// and the server moves it to the pack, so slot 5 (past the five open ones) locks. The
+// open empty slot 0 opens the soul pack for fitting with the fire soul; fitting it sends
+// the soul to slot 0 of the horse.
+TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsesouls.png";
+    std::filesystem::remove(shot);
+    const std::string rider = std::to_string(ItemBook::kDemoRider);
+    const std::string script = WriteScript("horsesouls",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click HorseView/Heads/Head" +
+                                               rider +
+                                               "\n"
+                                               "click HorseView/Souls/Slot5\n"
+                                               "wait 0.5\n"
+                                               "expect-gone HorseSoulDetail/Hole\n"
+                                               "click HorseSoulDetail/BtnDisarm\n"
+                                               "wait 0.5\n"
+                                               "expect-gone HorseSoulDetail\n"
+                                               "expect-shown HorseView/Souls/Slot5/Lock\n"
+                                               "click HorseView/Souls/Slot0\n"
+                                               "wait 0.5\n"
+                                               "expect-shown HorseSoulPacket/Btns/MountBtn\n"
+                                               "click HorseSoulPacket/Btns/MountBtn\n"
+                                               "wait 0.5\n"
+                                               "expect-gone HorseSoulPacket\n"
+                                               "expect-shown HorseView/Souls/Slot0/Sprite\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsesouls");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto requests = EquipRequests(peers);
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.type, 2u);
+        EXPECT_EQ(request.target, kFireSoul);
+    }
+    EXPECT_FALSE(requests[0].position) << "a soul taken off names no position";
+    EXPECT_EQ(requests[1].position, kRiddenHorse * 16u);
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.separate.at(kFireSoul).position, kRiddenHorse << 4);
+    EXPECT_NE(run.output.find("HorseSoulDetailView: soul " + std::to_string(kFireSoul) + " at level 1\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("HorseSoulPacket: 1 items listed for fitting"), std::string::npos)
+        << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -75,6 +75,25 @@ TEST(HorseViewRulesTest, SoulLevelsOutsideTheRowReadNoAttributeAndTheTopLevelCov
         EXPECT_EQ(Rules::LevelOfExperience(exps, c.experience), c.level) << c.experience;
 }
 
+TEST(HorseViewRulesTest, TheExperienceLineRunsFromTheLevelsThresholdToTheNext) {
+    const std::vector<std::int32_t> exps{0, 100, 300, 600};
+    const auto second = Rules::SoulExperience(exps, 2, 150);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->done, 50);
+    EXPECT_EQ(second->span, 200);
+    const auto last = Rules::SoulExperience(exps, 4, 700);
+    EXPECT_FALSE(last) << "at the list's end the last threshold is both ends: no line";
+    for (const int level : {0, 5, -1}) EXPECT_FALSE(Rules::SoulExperience(exps, level, 50)) << level;
+    EXPECT_FALSE(Rules::SoulExperience({}, 1, 50));
+}
+
+TEST(HorseViewRulesTest, TheFittedTypesAreOneBitPerSoulTypeByte) {
+    EXPECT_EQ(Rules::FittedSoulTypeMask(0), 0u);
+    // Type 3 in slot 2 and type 5 in slot 5; a byte's high bits do not name the type.
+    EXPECT_EQ(Rules::FittedSoulTypeMask(std::uint64_t{3} << 16 | std::uint64_t{0x15} << 40),
+              1u << 3 | 1u << 5);
+}
+
 class HorseGainsTest : public ::testing::Test {
 protected:
     HorseGainsTest() {

@@ -1,0 +1,39 @@
+#pragma once
+// The soul detail window (menu 74) of a fitted soul: its name, the attribute of its level
+// and of the next, the experience toward it, the hole attribute while its slot is an
+// awakening hole, and the remove button that hands the soul to the horse window. It
+// closes once a soul was moved.
+
+#include "items/core/IItemSubSys.h"
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <memory>
+
+namespace Vek::Module::Horse {
+
+class HorseSoulItem;
+
+class HorseSoulDetailView : public Engine::CloneableComponent<HorseSoulDetailView, UI::Window> {
+public:
+    static constexpr int kMenuId = 74;
+
+    HorseSoulDetailView();
+    HorseSoulDetailView(const HorseSoulDetailView& other);
+    ~HorseSoulDetailView() override;
+    std::string_view TypeName() const override { return "HorseSoulDetailView"; }
+
+    std::function<void(const Inventory::ItemPtr&)> onDisarmHorseSoul;
+    std::shared_ptr<HorseSoulItem> currentItem;
+
+    void UpdateView();
+    // True hides the remove button (another player's horse); false changes nothing.
+    void disableBtn(bool disabled);
+    void OnDisarmHorseSoulClick();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+} // namespace Vek::Module::Horse
