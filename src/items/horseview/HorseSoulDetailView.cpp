@@ -1,11 +1,14 @@
 #include "items/horseview/HorseSoulDetailView.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseSoulItem.h"
+#include "items/horses/HorseTableRows.h"
+#include "items/horseview/HorseSoulAwake.h"
 #include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "player/props/Prop.h"
@@ -25,6 +28,7 @@ void HorseSoulDetailView::Awake() {
              if (menuManager) menuManager->CloseMenu(kMenuId);
          }},
         {"BtnDisarm", [this] { OnDisarmHorseSoulClick(); }},
+        {"BtnOpenHorseSoul", [this] { OnShowHorseSoulAwakeView(); }},
     };
     for (const auto& [path, action] : buttons)
         if (Engine::GameObject* button = self->FindChild(path))
@@ -43,7 +47,19 @@ void HorseSoulDetailView::OnDestroy() {
 
 void HorseSoulDetailView::disableBtn(bool disabled) {
     if (!disabled) return;
-    if (Engine::GameObject* button = GetGameObject()->FindChild("BtnDisarm")) button->SetActive(false);
+    disabled_ = true;
+    for (const char* path : {"BtnDisarm", "BtnOpenHorseSoul"})
+        if (Engine::GameObject* button = GetGameObject()->FindChild(path)) button->SetActive(false);
+}
+
+bool HorseSoulDetailView::AwakeOffered() const {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    const auto table = services && services->configs
+                           ? services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExchgConfig>()
+                           : nullptr;
+    const Core::PB::HorseSoulExchgConfig* row =
+        table ? (*table)[static_cast<std::int32_t>(currentItem->ItemId())] : nullptr;
+    return row && services->AccountLevel() >= row->playerLevel() && currentItem->level() >= row->soulLevel();
 }
 
 void HorseSoulDetailView::UpdateView() {
@@ -52,6 +68,8 @@ void HorseSoulDetailView::UpdateView() {
         return;
     }
     Engine::GameObject* self = GetGameObject();
+    if (Engine::GameObject* awaken = self->FindChild("BtnOpenHorseSoul"); awaken && !disabled_)
+        awaken->SetActive(AwakeOffered());
     if (Engine::GameObject* group = self->FindChild("Soul"))
         ShowSoulLines(*group, *currentItem, HorseWindowServices::current);
     const auto hole = currentItem->haveHole ? currentItem->PropEx() : nullptr;
@@ -62,6 +80,16 @@ void HorseSoulDetailView::UpdateView() {
     Core::Debugger::Log("HorseSoulDetailView: soul " + std::to_string(currentItem->UniqueId()) +
                         " at level " + std::to_string(currentItem->level()) +
                         (hole ? " in an awakening hole" : ""));
+}
+
+void HorseSoulDetailView::OnShowHorseSoulAwakeView() {
+    if (!currentItem || !menuManager) return;
+    menuManager->OpenMenu(
+        kAwakeMenu, [soul = currentItem, self = Engine::Ref<HorseSoulDetailView>(this)](UI::Window& window) {
+            if (auto* awake = dynamic_cast<HorseSoulAwake*>(&window)) awake->UpdataHorseAwake(soul);
+            if (HorseSoulDetailView* alive = self.Get(); alive && alive->menuManager)
+                alive->menuManager->CloseMenu(kMenuId);
+        });
 }
 
 void HorseSoulDetailView::OnDisarmHorseSoulClick() {

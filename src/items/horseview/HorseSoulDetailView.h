@@ -17,6 +17,7 @@ class HorseSoulItem;
 class HorseSoulDetailView : public Engine::CloneableComponent<HorseSoulDetailView, UI::Window> {
 public:
     static constexpr int kMenuId = 74;
+    static constexpr int kAwakeMenu = 210;
 
     HorseSoulDetailView();
     HorseSoulDetailView(const HorseSoulDetailView& other);
@@ -30,10 +31,16 @@ public:
     // True hides the remove button (another player's horse); false changes nothing.
     void disableBtn(bool disabled);
     void OnDisarmHorseSoulClick();
+    // Opens the awakening window on this soul, then hides this one.
+    void OnShowHorseSoulAwakeView();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    bool AwakeOffered() const;
+    bool disabled_ = false;
 };
 
 } // namespace Vek::Module::Horse

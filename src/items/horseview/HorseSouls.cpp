@@ -115,7 +115,8 @@ void HorseSouls::HandleOnSoulClick(int slot) {
 void HorseSouls::OnHorseSASAct(std::uint32_t itemId) {
     for (int slot = Slots() - 1; slot >= 0; --slot) {
         HorseSoulAI* widget = souls_[static_cast<std::size_t>(slot)];
-        if (!widget->item || widget->id != static_cast<int>(itemId)) continue;
+        // The slot holds the soul object itself, which already carries its awakened id.
+        if (!widget->item || widget->item->ItemId() != itemId) continue;
         if (Engine::GameObject* effect = GetGameObject()->FindChild("AwakeEffect")) {
             effect->SetLocalPosition(widget->GetGameObject()->LocalPosition());
             effect->SetActive(true);

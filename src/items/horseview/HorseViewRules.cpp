@@ -102,13 +102,10 @@ std::optional<std::size_t> LevelIndex(int level, std::size_t count) {
     return static_cast<std::size_t>(level - 1);
 }
 
-int LevelOfExperience(std::span<const std::int32_t> exps, std::int64_t experience) {
-    int level = 0;
-    for (const std::int32_t threshold : exps) {
-        if (experience < threshold) break;
-        ++level;
-    }
-    return level;
+int PreviewLevel(std::span<const std::int32_t> exps, std::int64_t experience) {
+    for (std::size_t i = 0; i < exps.size(); ++i)
+        if (exps[i] >= experience) return std::max<int>(1, static_cast<int>(i));
+    return static_cast<int>(exps.size());
 }
 
 std::optional<ExperienceProgress> SoulExperience(std::span<const std::int32_t> exps, int level,

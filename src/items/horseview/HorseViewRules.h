@@ -72,10 +72,10 @@ GainLines Gains(const PropList& now, const PropList& cached);
 // (level L reads entry L − 1); none outside 1 to count. Server levels are signed bytes.
 std::optional<std::size_t> LevelIndex(int level, std::size_t count);
 
-// The level an experience reaches against the accumulated thresholds (level L needs
-// exps[L − 1]): the highest reached; the top level when every threshold is passed, 0
-// when none is.
-int LevelOfExperience(std::span<const std::int32_t> exps, std::int64_t experience);
+// The level the awakening preview shows for an experience against the awakened colour's
+// thresholds: the index of the first threshold not below it (1 for index 0), and the top
+// level (the number of thresholds) when the experience passes every one.
+int PreviewLevel(std::span<const std::int32_t> exps, std::int64_t experience);
 
 // The experience line of a soul below its top level: the experience gained since the
 // threshold of its level (exps[L − 1]) against the span to the next one (exps[L], or the

@@ -3,6 +3,8 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
 #include "items/core/EquipCommands.h"
+#include "net/PacketManager.h"
+#include "proto/C_Horse_Soulwake_0x503.h"
 
 namespace Vek::Module::Horse {
 
@@ -22,6 +24,14 @@ void HorseWindowServices::SendHorseEquip(std::uint32_t target, std::optional<std
     if (!packets) return;
     Inventory::SendEquip(*packets, target, position,
                          soul ? Inventory::EquipType::HorseSoul : Inventory::EquipType::Horse);
+}
+
+void HorseWindowServices::SendSoulAwake(std::uint32_t soulUid) const {
+    constexpr int kSoulAwakeReply = 0x503;
+    if (!packets) return;
+    Core::PB::C_Horse_Soulwake_0x503 request;
+    request.uid = soulUid;
+    packets->Session().Proto(request).Wait({kSoulAwakeReply}).Exec();
 }
 
 } // namespace Vek::Module::Horse

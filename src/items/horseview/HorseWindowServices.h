@@ -65,6 +65,9 @@ struct HorseWindowServices {
     // C_Item_Equip_0x32 of a horse (type 1) or a soul (type 2); no position for a soul
     // taken off, position 0 for a horse taken off.
     void SendHorseEquip(std::uint32_t target, std::optional<std::uint32_t> position, bool soul) const;
+    // C_Horse_Soulwake_0x503 for a fitted soul. A normal request with the queue's time-out:
+    // a missing reply must not hold every later request of the main queue.
+    void SendSoulAwake(std::uint32_t soulUid) const;
 };
 
 } // namespace Vek::Module::Horse

@@ -5,6 +5,7 @@
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseSoulAI.h"
+#include "items/horseview/HorseSoulAwake.h"
 #include "items/horseview/HorseSoulDetailView.h"
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
@@ -24,6 +25,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseBasicInfo>("Vek.Module.Horse.HorseBasicInfo");
     UI::RegisterTemplateComponent<HorseSoulPacket>("Vek.Module.Horse.HorseSoulPacket");
     UI::RegisterTemplateComponent<HorseSoulDetailView>("Vek.Module.Horse.HorseSoulDetailView");
+    UI::RegisterTemplateComponent<HorseSoulAwake>("Vek.Module.Horse.HorseSoulAwake");
 }
 
 } // namespace Vek::Module::Horse

@@ -6,6 +6,7 @@
 // stars, and the health and attack the rider gained float over the horse, the battle
 // points last.
 
+#include "proto/C_Horse_Soulwake_0x503.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
@@ -15,7 +16,8 @@ namespace Vek::DevServer {
 namespace {
 
 // The demo book's uids, in the order the first login fills it.
-constexpr std::uint32_t kRiddenHorse = 90002, kFireSoul = 90004, kPackHorse = 90005;
+constexpr std::uint32_t kRiddenHorse = 90002, kWindSoul = 90003, kFireSoul = 90004, kPackHorse = 90005;
+constexpr std::uint32_t kStormSoul = 4103, kGuanYuShard = 1101;
 
 struct EquipRequest {
     std::uint32_t type = 0, target = 0;
@@ -152,6 +154,58 @@ TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
         << run.output;
     EXPECT_NE(run.output.find("HorseSoulPacket: 1 items listed for fitting"), std::string::npos)
         << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The awakening round trip: the wind soul at level 2 in slot 2 offers its awakening; the
+// window previews the storm soul it becomes at the level its experience gives and the two
+// shards the row takes of the 19 held. Awakening sends the request for the soul; the
+// server turns it into the storm soul in place, the window closes and the ring plays the
+// effect on slot 2.
+TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsesoulawake.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsesoulawake",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click HorseView/Heads/Head" +
+                                               std::to_string(ItemBook::kDemoRider) +
+                                               "\n"
+                                               "click HorseView/Souls/Slot2\n"
+                                               "wait 0.5\n"
+                                               "click HorseSoulDetail/BtnOpenHorseSoul\n"
+                                               "wait 0.5\n"
+                                               "expect-shown HorseSoulAwake/BtnAwake\n"
+                                               "expect-gone HorseSoulAwake/Material1\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click HorseSoulAwake/BtnAwake\n"
+                                               "wait 0.5\n"
+                                               "expect-gone HorseSoulAwake\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsesoulawake");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::uint32_t> awoken;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x503)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Horse_Soulwake_0x503>(frame.body))
+                awoken.push_back(request->uid);
+    EXPECT_EQ(awoken, std::vector<std::uint32_t>{kWindSoul});
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.separate.at(kWindSoul).id, kStormSoul);
+    EXPECT_EQ(book.stacks.at(kGuanYuShard), 17);
+    const auto has = [&run](const std::string& text) { return run.output.find(text) != std::string::npos; };
+    // Experience 16 against the storm soul's thresholds 0, 150, 450: level 1.
+    EXPECT_TRUE(has("HorseSoulAwake: soul " + std::to_string(kWindSoul) + " awakens into 4103 at level 1"))
+        << run.output;
+    EXPECT_TRUE(has("HorseSouls: awakening effect on slot 2")) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -62,17 +62,18 @@ TEST(HorseViewRulesTest, ASoulOfAFittedItemTypeIsRefusedAndABetterPackSoulIsMark
     EXPECT_FALSE(Rules::BetterSoul(3, 9000, 4, 0));
 }
 
-TEST(HorseViewRulesTest, SoulLevelsOutsideTheRowReadNoAttributeAndTheTopLevelCoversAllExperience) {
+TEST(HorseViewRulesTest,
+     SoulLevelsOutsideTheRowReadNoAttributeAndThePreviewTakesTheTopLevelPastAllThresholds) {
     EXPECT_EQ(Rules::LevelIndex(1, 3), 0u);
     EXPECT_EQ(Rules::LevelIndex(3, 3), 2u);
     for (const int level : {0, 4, -128, 127}) EXPECT_EQ(Rules::LevelIndex(level, 3), std::nullopt) << level;
-    const std::vector<std::int32_t> exps{0, 100, 300, 600};
+    const std::vector<std::int32_t> exps{0, 100, 300};
     struct Case {
         std::int64_t experience;
         int level;
-    } const cases[] = {{0, 1}, {99, 1}, {100, 2}, {599, 3}, {600, 4}, {100000, 4}, {-1, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(Rules::LevelOfExperience(exps, c.experience), c.level) << c.experience;
+    } const cases[] = {{0, 1}, {100, 1}, {150, 2}, {300, 2}, {301, 3}, {100000, 3}};
+    for (const Case& c : cases) EXPECT_EQ(Rules::PreviewLevel(exps, c.experience), c.level) << c.experience;
+    EXPECT_EQ(Rules::PreviewLevel({}, 10), 0) << "no thresholds: no level, and so no attribute line";
 }
 
 TEST(HorseViewRulesTest, TheExperienceLineRunsFromTheLevelsThresholdToTheNext) {

@@ -1,5 +1,6 @@
 #include "tools/devserver/game/ItemBook.h"
 
+#include "proto/C_Horse_Soulwake_0x503.h"
 #include "proto/C_Item_Assemble_0x39.h"
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Item_Collapse_0x55.h"
@@ -14,6 +15,7 @@
 #include "proto/C_Item_Signet_0x2F.h"
 #include "proto/C_Player_ChargeByVoucher_0x1056.h"
 #include "proto/Codec.h"
+#include "proto/S_Horse_Soulwake_0x503.h"
 #include "proto/S_Item_Assemble_0x39.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_Item_Change_0x31.h"
@@ -72,6 +74,14 @@ struct EvolveRow {
 };
 const std::map<std::uint32_t, EvolveRow> kEvolves = {
     {ItemBook::kIronSword, {ItemBook::kLeatherArmour, 1001, 10}}};
+// The demo's soul awakening rows (content horse_soul_exchg): the soul an item id awakens
+// into and the material stack it takes, from the soul level the row asks.
+struct SoulAwakeRow {
+    std::uint32_t target = 0, material = 0;
+    std::int64_t count = 0;
+    std::uint32_t soulLevel = 0;
+};
+const std::map<std::uint32_t, SoulAwakeRow> kSoulAwakes = {{ItemBook::kWindSoul, {4103, 1101, 2, 2}}};
 // The dark-hero pellet: the energy of one unit of each material, the stored energy's
 // item, the product and the energy one product takes.
 const std::map<std::uint32_t, std::int64_t> kPelletEnergy = {{601, 2}, {502, 1}};
@@ -576,6 +586,38 @@ std::vector<Reply> ItemBook::Evolve(const std::string& user, const Bytes& body) 
     record.attr = item->second.attr;
     if (item->second.position != 0) record.position(item->second.position);
     return Answer(book, reply, change);
+}
+
+std::vector<Reply> ItemBook::SoulAwake(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kAwoken = 1, kRefused = 4;
+    std::lock_guard lock(mutex_);
+    PB::S_Horse_Soulwake_0x503 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Horse_Soulwake_0x503>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) return {Reply::Of(reply)};
+    Book& book = found->second;
+    reply.uid = request->uid;
+    const auto soul = book.separate.find(request->uid);
+    const auto row = soul == book.separate.end() ? kSoulAwakes.end() : kSoulAwakes.find(soul->second.id);
+    const auto stack = row == kSoulAwakes.end() ? book.stacks.end() : book.stacks.find(row->second.material);
+    const std::uint32_t level =
+        soul == book.separate.end() || soul->second.attr.empty() ? 0u : soul->second.attr[0] >> 24;
+    if (stack == book.stacks.end() || stack->second < row->second.count || level < row->second.soulLevel)
+        return {Reply::Of(reply)};
+    stack->second -= row->second.count;
+    soul->second.id = row->second.target;
+    reply.result = kAwoken;
+    // The item change first: the reply's handler finds the soul under its new id.
+    Change change;
+    change.Stack(book, row->second.material);
+    PB::Item& record = change.message.separate.emplace_back();
+    record.id = soul->second.id;
+    record.uid = request->uid;
+    record.attr = soul->second.attr;
+    if (soul->second.position != 0) record.position(soul->second.position);
+    change.message.ver = ++book.ver;
+    return {Reply::Of(change.message), Reply::Of(reply)};
 }
 
 std::vector<Reply> ItemBook::JewelEquip(const std::string& user, const Bytes& body) {

@@ -71,6 +71,10 @@ public:
     // place and words, for the row's material stack; answered with the result and the item
     // change (result 1 and no change without the row or the materials).
     std::vector<Reply> Evolve(const std::string& user, const Bytes& body);
+    // C_Horse_Soulwake_0x503: a soul with an awakening row, at the row's level or above,
+    // becomes its awakened soul in place for the row's material stack; answered by the item
+    // change, then result 1 (result 4 and nothing changed otherwise).
+    std::vector<Reply> SoulAwake(const std::string& user, const Bytes& body);
     // C_Item_JewelEquip_0x34: the jewel goes to host << 3 | slot (host 0: the pack) and a
     // jewel in that socket goes to the pack; answered with the relocation.
     std::vector<Reply> JewelEquip(const std::string& user, const Bytes& body);
