@@ -44,8 +44,14 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
         return heroes;
     };
     if (auto user = binder.GetInstance<Core::UserData>())
+    {
         services.accountLevel = [user] { return static_cast<int>(user->Account.level); };
+        services.levelLimit = [user] { return user->levelLimit; };
+    }
     services.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    services.showMessageWith = [](int id, int value) {
+        Module::Sysmsg::SysmsgManager::Execute(id, Core::SysmsgArgs{Utils::FormatArg(value)});
+    };
     services.refreshHorseSkills = [manager = std::weak_ptr(binder.GetOrBindSingle<Horse::HorseManager>())] {
         if (const auto alive = manager.lock()) alive->InitAllHeroes();
     };

@@ -29,6 +29,7 @@ void HorseSoulDetailView::Awake() {
          }},
         {"BtnDisarm", [this] { OnDisarmHorseSoulClick(); }},
         {"BtnOpenHorseSoul", [this] { OnShowHorseSoulAwakeView(); }},
+        {"BtnEnhance", [this] { OnOpenEnhanceHorseSoulViewClick(); }},
     };
     for (const auto& [path, action] : buttons)
         if (Engine::GameObject* button = self->FindChild(path))
@@ -48,7 +49,7 @@ void HorseSoulDetailView::OnDestroy() {
 void HorseSoulDetailView::disableBtn(bool disabled) {
     if (!disabled) return;
     disabled_ = true;
-    for (const char* path : {"BtnDisarm", "BtnOpenHorseSoul"})
+    for (const char* path : {"BtnDisarm", "BtnOpenHorseSoul", "BtnEnhance"})
         if (Engine::GameObject* button = GetGameObject()->FindChild(path)) button->SetActive(false);
 }
 
@@ -90,6 +91,16 @@ void HorseSoulDetailView::OnShowHorseSoulAwakeView() {
             if (HorseSoulDetailView* alive = self.Get(); alive && alive->menuManager)
                 alive->menuManager->CloseMenu(kMenuId);
         });
+}
+
+void HorseSoulDetailView::OnOpenEnhanceHorseSoulViewClick() {
+    if (!currentItem) return;
+    if (currentItem->isTopLevel()) {
+        if (const HorseWindowServices* services = HorseWindowServices::current)
+            services->Message(kTopLevelMessage);
+        return;
+    }
+    if (onOpenEnhanceHorseSoulView) onOpenEnhanceHorseSoulView(currentItem);
 }
 
 void HorseSoulDetailView::OnDisarmHorseSoulClick() {

@@ -18,6 +18,7 @@ class HorseSoulDetailView : public Engine::CloneableComponent<HorseSoulDetailVie
 public:
     static constexpr int kMenuId = 74;
     static constexpr int kAwakeMenu = 210;
+    static constexpr int kTopLevelMessage = 373;
 
     HorseSoulDetailView();
     HorseSoulDetailView(const HorseSoulDetailView& other);
@@ -25,12 +26,15 @@ public:
     std::string_view TypeName() const override { return "HorseSoulDetailView"; }
 
     std::function<void(const Inventory::ItemPtr&)> onDisarmHorseSoul;
+    std::function<void(const std::shared_ptr<HorseSoulItem>&)> onOpenEnhanceHorseSoulView;
     std::shared_ptr<HorseSoulItem> currentItem;
 
     void UpdateView();
     // True hides the remove button (another player's horse); false changes nothing.
     void disableBtn(bool disabled);
     void OnDisarmHorseSoulClick();
+    // A soul at its top level eats nothing.
+    void OnOpenEnhanceHorseSoulViewClick();
     // Opens the awakening window on this soul, then hides this one.
     void OnShowHorseSoulAwakeView();
 

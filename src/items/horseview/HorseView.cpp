@@ -21,6 +21,7 @@
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulDetailView.h"
+#include "items/horseview/HorseSoulEnhancePanel.h"
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
 #include "player/props/Prop.h"
@@ -290,16 +291,19 @@ void HorseView::OnShowHorseSoulDetailView(int slot) {
     HorseSoulAI* widget = souls_ ? souls_->Slot(slot) : nullptr;
     const auto soul = widget ? std::dynamic_pointer_cast<HorseSoulItem>(widget->item) : nullptr;
     if (!services || !services->menus || !soul) return;
-    services->menus->OpenMenu(kSoulDetailMenu,
-                              [view = Engine::Ref<HorseView>(this), soul](UI::Window& window) {
-                                  auto* detail = dynamic_cast<HorseSoulDetailView*>(&window);
-                                  if (!detail) return;
-                                  detail->currentItem = soul;
-                                  detail->onDisarmHorseSoul = [view](const Inventory::ItemPtr& item) {
-                                      if (HorseView* alive = view.Get()) alive->HandleOnDisarmHorseSoul(item);
-                                  };
-                                  detail->UpdateView();
-                              });
+    services->menus->OpenMenu(
+        kSoulDetailMenu, [view = Engine::Ref<HorseView>(this), soul](UI::Window& window) {
+            auto* detail = dynamic_cast<HorseSoulDetailView*>(&window);
+            if (!detail) return;
+            detail->currentItem = soul;
+            detail->onDisarmHorseSoul = [view](const Inventory::ItemPtr& item) {
+                if (HorseView* alive = view.Get()) alive->HandleOnDisarmHorseSoul(item);
+            };
+            detail->onOpenEnhanceHorseSoulView = [view](const std::shared_ptr<HorseSoulItem>& item) {
+                if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(item);
+            };
+            detail->UpdateView();
+        });
 }
 
 void HorseView::HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul) {
@@ -322,6 +326,17 @@ void HorseView::HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul) {
 void HorseView::HandleOnDisarmHorseSoul(const Inventory::ItemPtr& soul) {
     if (const HorseWindowServices* services = Services(); services && soul)
         services->SendHorseEquip(soul->UniqueId(), std::nullopt, true);
+}
+
+void HorseView::HandleOnOpenEnhanceHorseSoulView(const std::shared_ptr<HorseSoulItem>& soul) {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->menus || !soul) return;
+    services->menus->OpenMenu(kSoulFeedMenu, [soul](UI::Window& window) {
+        auto* feed = dynamic_cast<HorseSoulEnhancePanel*>(&window);
+        if (!feed) return;
+        feed->InitPanel();
+        feed->UpdateEnhanceView(soul);
+    });
 }
 
 void HorseView::Close() {

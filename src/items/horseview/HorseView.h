@@ -19,13 +19,14 @@ class HeroHorse;
 class HorseItem;
 class HorseMediator;
 class HorsePacket;
+class HorseSoulItem;
 class HorseSouls;
 
 class HorseView : public Engine::CloneableComponent<HorseView, UI::Window> {
 public:
     static constexpr int kMenuId = 71, kHorsePacketMenu = 135;
     static constexpr int kSlotsByColourConst = 93, kSlotUnlockLevelsConst = 94;
-    static constexpr int kSoulPacketMenu = 72, kSoulDetailMenu = 74;
+    static constexpr int kSoulPacketMenu = 72, kSoulFeedMenu = 73, kSoulDetailMenu = 74;
     static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
     static constexpr int kGainRise = 180;
 
@@ -49,6 +50,8 @@ public:
     // The soul pack's fit callback: the soul goes to the slot last clicked in the ring.
     void HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul);
     void HandleOnDisarmHorseSoul(const Inventory::ItemPtr& soul);
+    // The feeding window for a soul.
+    void HandleOnOpenEnhanceHorseSoulView(const std::shared_ptr<HorseSoulItem>& soul);
     void Close();
 
     std::uint32_t CurrentHero() const { return currentHero_ ? currentHero_->uid : 0; }

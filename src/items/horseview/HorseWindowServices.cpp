@@ -5,6 +5,7 @@
 #include "items/core/EquipCommands.h"
 #include "net/PacketManager.h"
 #include "proto/C_Horse_Soulwake_0x503.h"
+#include "proto/C_Item_JewelDevour_0x35.h"
 
 namespace Vek::Module::Horse {
 
@@ -32,6 +33,18 @@ void HorseWindowServices::SendSoulAwake(std::uint32_t soulUid) const {
     Core::PB::C_Horse_Soulwake_0x503 request;
     request.uid = soulUid;
     packets->Session().Proto(request).Wait({kSoulAwakeReply}).Exec();
+}
+
+void HorseWindowServices::SendSoulFeed(std::uint32_t soulUid,
+                                       const std::vector<std::uint32_t>& materials) const {
+    constexpr int kItemChange = 0x31;
+    constexpr std::uint32_t kSoulFeed = 1;
+    if (!packets) return;
+    Core::PB::C_Item_JewelDevour_0x35 request;
+    request.target = soulUid;
+    request.material = materials;
+    request.type = kSoulFeed;
+    packets->Session().Proto(request).Wait({kItemChange}).Exec();
 }
 
 } // namespace Vek::Module::Horse

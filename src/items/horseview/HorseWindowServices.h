@@ -50,6 +50,10 @@ struct HorseWindowServices {
     std::function<std::vector<HorseHero>()> heroes;
     std::function<int()> accountLevel;
     std::function<void(int id)> showMessage;
+    // A message whose text takes one number.
+    std::function<void(int id, int value)> showMessageWith;
+    // The account's level limit flags (bit 2: levels wait for the account level).
+    std::function<std::uint32_t()> levelLimit;
     // Gives the riders their horse skill effects again after a horse was bound or unbound.
     std::function<void()> refreshHorseSkills;
     std::shared_ptr<Inventory::UpdateHeroHorseSignal> updateHeroHorse;
@@ -68,6 +72,9 @@ struct HorseWindowServices {
     // C_Horse_Soulwake_0x503 for a fitted soul. A normal request with the queue's time-out:
     // a missing reply must not hold every later request of the main queue.
     void SendSoulAwake(std::uint32_t soulUid) const;
+    // C_Item_JewelDevour_0x35 of a soul (type 1): the materials in the order of choice;
+    // answered by the item change.
+    void SendSoulFeed(std::uint32_t soulUid, const std::vector<std::uint32_t>& materials) const;
 };
 
 } // namespace Vek::Module::Horse

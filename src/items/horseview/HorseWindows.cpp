@@ -7,6 +7,7 @@
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulAwake.h"
 #include "items/horseview/HorseSoulDetailView.h"
+#include "items/horseview/HorseSoulEnhancePanel.h"
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
 #include "items/horseview/HorseView.h"
@@ -26,6 +27,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulPacket>("Vek.Module.Horse.HorseSoulPacket");
     UI::RegisterTemplateComponent<HorseSoulDetailView>("Vek.Module.Horse.HorseSoulDetailView");
     UI::RegisterTemplateComponent<HorseSoulAwake>("Vek.Module.Horse.HorseSoulAwake");
+    UI::RegisterTemplateComponent<HorseSoulEnhancePanel>("Vek.Module.Horse.HorseSoulEnhancePanel");
 }
 
 } // namespace Vek::Module::Horse

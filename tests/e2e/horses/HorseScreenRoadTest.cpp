@@ -8,6 +8,7 @@
 
 #include "proto/C_Horse_Soulwake_0x503.h"
 #include "proto/C_Item_Equip_0x32.h"
+#include "proto/C_Item_JewelDevour_0x35.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -206,6 +207,67 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
     EXPECT_TRUE(has("HorseSoulAwake: soul " + std::to_string(kWindSoul) + " awakens into 4103 at level 1"))
         << run.output;
     EXPECT_TRUE(has("HorseSouls: awakening effect on slot 2")) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The feeding round trip: the fire soul is taken off into the pack; the wind soul's
+// detail opens the feeding window, whose automatic choice takes the fire soul (50
+// experience, no level gained); feeding sends the soul request with the fire soul as the
+// material, the server adds its experience to the wind soul and removes it, and the
+// window floats the gain.
+TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsesoulfeed.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsesoulfeed",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click HorseView/Heads/Head" +
+                                               std::to_string(ItemBook::kDemoRider) +
+                                               "\n"
+                                               "click HorseView/Souls/Slot5\n"
+                                               "wait 0.5\n"
+                                               "click HorseSoulDetail/BtnDisarm\n"
+                                               "wait 0.5\n"
+                                               "click HorseView/Souls/Slot2\n"
+                                               "wait 0.5\n"
+                                               "click HorseSoulDetail/BtnEnhance\n"
+                                               "wait 0.5\n"
+                                               "click HorseSoulEnhance/BtnAuto\n"
+                                               "expect-text HorseSoulEnhance/ExistExp 62/200\n"
+                                               "expect-text HorseSoulEnhance/ExpAdd +50\n"
+                                               "click HorseSoulEnhance/BtnConfirm\n"
+                                               "wait 0.5\n"
+                                               "expect-text HorseSoulEnhance/ExistExp 62/200\n"
+                                               "expect-text HorseSoulEnhance/NumNow ++80\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsesoulfeed");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::vector<std::uint32_t>> fed;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x35)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Item_JewelDevour_0x35>(frame.body)) {
+                EXPECT_EQ(request->type, 1u);
+                EXPECT_EQ(request->target, kWindSoul);
+                fed.push_back(request->material);
+            }
+    EXPECT_EQ(fed, std::vector<std::vector<std::uint32_t>>{{kFireSoul}});
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_FALSE(book.separate.contains(kFireSoul));
+    EXPECT_EQ(book.separate.at(kWindSoul).attr.at(0), 0x02000000u | 162u) << "level 2 with 112 + 50";
+    EXPECT_NE(run.output.find("HorseSoulEnhancePanel: 1 items chosen for +50, level 2"), std::string::npos)
+        << run.output;
+    EXPECT_NE(
+        run.output.find("HorseSoulEnhancePanel: soul " + std::to_string(kWindSoul) + " gained 50 experience"),
+        std::string::npos)
+        << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

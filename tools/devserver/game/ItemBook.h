@@ -99,9 +99,10 @@ public:
     // item change message, or none when the user holds too little.
     std::optional<Reply> Purchase(const std::string& user, int slot, std::int64_t amount,
                                   std::uint32_t itemId, std::int64_t count);
-    // C_Item_JewelDevour_0x35 (type 0): the pack jewels fed to the target add their
-    // experience to it (its level and id follow the demo's experience table); answered by
-    // the item change message, nothing for a refused feed.
+    // C_Item_JewelDevour_0x35: the pack jewels (type 0) or souls (type 1) fed to the target
+    // add their experience to it (a jewel's level and id follow the demo's experience
+    // table, a soul's level its colour's thresholds); answered by the item change message,
+    // nothing for a refused feed.
     std::vector<Reply> JewelDevour(const std::string& user, const Bytes& body);
     // Takes the pack items `spent` (uids) and adds `stacks` (item id -> count, negative to
     // pay); the change message, or none when an item is missing or worn or a stack too small.
