@@ -43,8 +43,7 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
                 heroes.push_back({hero->uid(), hero->htmlName()});
         return heroes;
     };
-    if (auto user = binder.GetInstance<Core::UserData>())
-    {
+    if (auto user = binder.GetInstance<Core::UserData>()) {
         services.accountLevel = [user] { return static_cast<int>(user->Account.level); };
         services.levelLimit = [user] { return user->levelLimit; };
     }
