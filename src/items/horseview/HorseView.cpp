@@ -1,18 +1,23 @@
 #include "items/horseview/HorseView.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
 #include "items/core/PackSortType.h"
+#include "items/core/SubSysPack.h"
 #include "items/core/UIHuDTween.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SingleHeroItemProp.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSoulItem.h"
+#include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
 #include "items/horseview/HorseBasicInfo.h"
@@ -207,8 +212,28 @@ void HorseView::UpdateRedPoints() {
                 better = better || HorseViewRules::BetterSoul(candidate->Color(), candidate->experiments,
                                                               fitted->Color(), fitted->experiments);
             }
-        souls_->SetRedPointActive(slot, better);
+        souls_->SetRedPointActive(slot, better || (fitted && Awakenable(*fitted)));
     }
+}
+
+bool HorseView::Awakenable(const HorseSoulItem& soul) const {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->configs || !services->items) return false;
+    const auto table = services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExchgConfig>();
+    const Core::PB::HorseSoulExchgConfig* row =
+        table ? (*table)[static_cast<std::int32_t>(soul.ItemId())] : nullptr;
+    if (!row || services->AccountLevel() < row->playerLevel() || soul.level() < row->soulLevel())
+        return false;
+    const auto awakened = services->items->factory
+                              ? std::dynamic_pointer_cast<HorseSoulItem>(
+                                    services->items->factory->MakeItem(row->horseRedId(), 1))
+                              : nullptr;
+    if (!awakened || !services->items->pack) return false;
+    return std::all_of(
+        row->exchageitem.begin(), row->exchageitem.end(), [services](const Core::PB::ItemNum& need) {
+            return services->items->pack->GetItemCountByID(static_cast<std::uint32_t>(need.id()), 0) >=
+                   need.num();
+        });
 }
 
 void HorseView::FloatGains() {

@@ -69,6 +69,9 @@ private:
     void FloatGains();
     HorseViewRules::PropList CurrentProps() const;
     std::shared_ptr<HeroHorse> Relation() const;
+    // A fitted soul may be awakened: its exchange row's levels are reached, the awakened id
+    // is a soul, and every material is held in number.
+    bool Awakenable(const HorseSoulItem& soul) const;
     void ShowPart(const char* path, bool shown) const;
     const HorseWindowServices* Services() const { return HorseWindowServices::current; }
 

@@ -158,7 +158,8 @@ TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
-// The awakening round trip: the wind soul at level 2 in slot 2 offers its awakening; the
+// The awakening round trip: the wind soul at level 2 in slot 2, with the shards its
+// awakening takes held, carries the slot's red point and offers its awakening; the
 // window previews the storm soul it becomes at the level its experience gives and the two
 // shards the row takes of the 19 held. Awakening sends the request for the soul; the
 // server turns it into the storm soul in place, the window closes and the ring plays the
@@ -177,6 +178,8 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                            "click HorseView/Heads/Head" +
                                                std::to_string(ItemBook::kDemoRider) +
                                                "\n"
+                                               "expect-shown HorseView/Souls/Slot2/RedPoint\n"
+                                               "expect-gone HorseView/Souls/Slot5/RedPoint\n"
                                                "click HorseView/Souls/Slot2\n"
                                                "wait 0.5\n"
                                                "click HorseSoulDetail/BtnOpenHorseSoul\n"
