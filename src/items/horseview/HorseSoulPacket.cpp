@@ -40,6 +40,7 @@ void HorseSoulPacket::Awake() {
              if (menuManager) menuManager->CloseMenu(kMenuId);
          }},
         {"Btns/MountBtn", [this] { OnMountClick(); }},
+        {"Btns/EnhanceBtn", [this] { OnEnhanceClick(); }},
     };
     for (const auto& [path, action] : buttons)
         if (Engine::GameObject* button = self->FindChild(path))
@@ -119,6 +120,8 @@ void HorseSoulPacket::ShowKind(Kind kind) {
     show("ExperienceSoul", kind == Kind::ExperienceSoul);
     show("Btns", kind != Kind::ExperienceSoul);
     show("Btns/MountBtn", kind == Kind::Soul && !includeExperience_);
+    const auto* soul = dynamic_cast<const HorseSoulItem*>(currentItem_.get());
+    show("Btns/EnhanceBtn", kind == Kind::Soul && includeExperience_ && soul && !soul->isTopLevel());
 }
 
 void HorseSoulPacket::OnCurrentItemChange(const Inventory::ItemPtr& item) {
@@ -127,8 +130,8 @@ void HorseSoulPacket::OnCurrentItemChange(const Inventory::ItemPtr& item) {
         return;
     }
     const Kind kind = KindOf(*item);
-    ShowKind(kind);
     currentItem_ = item;
+    ShowKind(kind);
     if (grid_) grid_->SelectItem(item.get());
     Engine::GameObject* self = GetGameObject();
     if (kind == Kind::Soul) {
@@ -150,6 +153,11 @@ void HorseSoulPacket::OnCurrentItemChange(const Inventory::ItemPtr& item) {
 
 void HorseSoulPacket::OnMountClick() {
     if (currentItem_ && onMountHorseSoul) onMountHorseSoul(currentItem_);
+}
+
+void HorseSoulPacket::OnEnhanceClick() {
+    if (const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(currentItem_); soul && onEnhanceHorseSoul)
+        onEnhanceHorseSoul(soul);
 }
 
 } // namespace Vek::Module::Horse

@@ -20,6 +20,8 @@ class ItemGrid;
 
 namespace Vek::Module::Horse {
 
+class HorseSoulItem;
+
 class HorseSoulPacket : public Engine::CloneableComponent<HorseSoulPacket, UI::Window> {
 public:
     static constexpr int kMenuId = 72;
@@ -35,6 +37,7 @@ public:
     std::string_view TypeName() const override { return "HorseSoulPacket"; }
 
     std::function<void(const Inventory::ItemPtr&)> onMountHorseSoul;
+    std::function<void(const std::shared_ptr<HorseSoulItem>&)> onEnhanceHorseSoul;
 
     // Fitting lists the souls alone; browsing adds the shards and experience souls.
     void Open(bool includeExperience);
@@ -42,6 +45,7 @@ public:
     void OnClickItem(CommonUI::ItemIcon* icon);
     void OnCurrentItemChange(const Inventory::ItemPtr& item);
     void OnMountClick();
+    void OnEnhanceClick();
 
     const Inventory::ItemPtr& CurrentItem() const { return currentItem_; }
     const std::vector<Inventory::ItemPtr>& ItemShow() const { return itemShow_; }

@@ -53,6 +53,7 @@ void HorseView::Awake() {
         {"BtnClose", [this] { Close(); }},
         {"BtnDisarm", [this] { HandleOnDisarmHorse(); }},
         {"BtnPacket", [this] { OnShowHorsePacket(); }},
+        {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
         {"HorseNotExist", [this] { OnShowHorsePacket(); }},
     };
     for (const auto& [path, action] : buttons)
@@ -304,10 +305,29 @@ void HorseView::OnShowHorseSoulPacket() {
     services->menus->OpenMenu(kSoulPacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
         auto* packet = dynamic_cast<HorseSoulPacket*>(&window);
         if (!packet) return;
+        packet->onEnhanceHorseSoul = nullptr;
         packet->onMountHorseSoul = [view](const Inventory::ItemPtr& soul) {
             if (HorseView* alive = view.Get()) alive->HandleOnEquipHorseSoul(soul);
         };
         packet->Open(false);
+    });
+}
+
+void HorseView::OnShowHorseSoulPacketClick() {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->souls || !services->menus) return;
+    if (services->souls->GetPackItem(true, true, true, Inventory::PackSortType::Pack_Soul).empty()) {
+        services->Message(kNoSoulMessage);
+        return;
+    }
+    services->menus->OpenMenu(kSoulPacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
+        auto* packet = dynamic_cast<HorseSoulPacket*>(&window);
+        if (!packet) return;
+        packet->onMountHorseSoul = nullptr;
+        packet->onEnhanceHorseSoul = [view](const std::shared_ptr<HorseSoulItem>& soul) {
+            if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(soul);
+        };
+        packet->Open(true);
     });
 }
 

@@ -45,6 +45,8 @@ public:
     // An open empty slot of the ring: the soul pack for fitting, while some pack soul has a
     // type the horse does not carry yet.
     void OnShowHorseSoulPacket();
+    // The soul pack button: the pack's shards, souls and experience souls for browsing.
+    void OnShowHorseSoulPacketClick();
     // A filled slot of the ring: the detail of its soul.
     void OnShowHorseSoulDetailView(int slot);
     // The soul pack's fit callback: the soul goes to the slot last clicked in the ring.

@@ -102,7 +102,8 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
 
 // The soul round trip: the fire soul in the red horse's slot 5 opens its detail, in a
 // plain slot without the hole lines; removing it sends the soul request without a position
-// and the server moves it to the pack, so slot 5 (past the five open ones) locks. The
+// and the server moves it to the pack, so slot 5 (past the five open ones) locks. The soul
+// pack button browses the pack, where the fire soul may be fed but not fitted. The
 // open empty slot 0 opens the soul pack for fitting with the fire soul; fitting it sends
 // the soul to slot 0 of the horse.
 TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
@@ -127,6 +128,12 @@ TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
                                                "wait 0.5\n"
                                                "expect-gone HorseSoulDetail\n"
                                                "expect-shown HorseView/Souls/Slot5/Lock\n"
+                                               "click HorseView/BtnSoulPacket\n"
+                                               "wait 0.5\n"
+                                               "expect-shown HorseSoulPacket/Btns/EnhanceBtn\n"
+                                               "expect-gone HorseSoulPacket/Btns/MountBtn\n"
+                                               "click HorseSoulPacket/BtnClose\n"
+                                               "wait 0.3\n"
                                                "click HorseView/Souls/Slot0\n"
                                                "wait 0.5\n"
                                                "expect-shown HorseSoulPacket/Btns/MountBtn\n"
