@@ -16,7 +16,7 @@ std::string StarSprite(int color) {
     return "T_CommonUI_Star" + std::to_string(color);
 }
 
-void HorseBasicInfo::Show(const std::string& name, int color, int starCount) {
+void HorseBasicInfo::ShowBasic(const std::string& name, int color, int starCount) {
     MView::Show();
     Engine::GameObject* self = GetGameObject();
     if (auto* label = self->GetComponentAt<Engine::UILabel>("Name"))

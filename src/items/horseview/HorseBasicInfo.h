@@ -14,7 +14,8 @@ public:
 
     std::string_view TypeName() const override { return "HorseBasicInfo"; }
 
-    void Show(const std::string& name, int color, int starCount);
+    // The name in its colour and the stars.
+    void ShowBasic(const std::string& name, int color, int starCount);
     int StarsShown() const;
 };
 

@@ -117,7 +117,7 @@ void HorsePacket::OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse) {
 void HorsePacket::ShowLeft() {
     if (!currentItem_) return;
     if (auto* info = GetGameObject()->GetComponentAt<HorseBasicInfo>("BasicInfo"))
-        info->Show(currentItem_->Name(), currentItem_->Color(), currentItem_->Stars());
+        info->ShowBasic(currentItem_->Name(), currentItem_->Color(), currentItem_->Stars());
     for (int i = 0; i < kAttributeLines; ++i) {
         auto* line = GetGameObject()->GetComponentAt<Engine::UILabel>("Attrs/Line" + std::to_string(i));
         if (!line) continue;

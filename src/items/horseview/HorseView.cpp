@@ -174,7 +174,7 @@ void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
                    });
     ShowPart("SoulCircle", !withEffects);
     if (auto* info = GetGameObject()->GetComponentAt<HorseBasicInfo>("BasicInfo"))
-        info->Show(horse.Name(), horse.Color(), horse.Stars());
+        info->ShowBasic(horse.Name(), horse.Color(), horse.Stars());
     const HorseWindowServices* services = Services();
     const std::vector<std::int32_t> byColour =
         services ? services->Constant(kSlotsByColourConst) : std::vector<std::int32_t>{};
