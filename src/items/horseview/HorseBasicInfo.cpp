@@ -30,12 +30,4 @@ void HorseBasicInfo::ShowBasic(const std::string& name, int color, int starCount
     }
 }
 
-int HorseBasicInfo::StarsShown() const {
-    int shown = 0;
-    for (int i = 0; i < kMaxStars; ++i)
-        if (const Engine::GameObject* star = GetGameObject()->FindChild("Stars/Star" + std::to_string(i)))
-            shown += star->ActiveSelf();
-    return shown;
-}
-
 } // namespace Vek::Module::Horse

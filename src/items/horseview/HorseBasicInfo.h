@@ -16,7 +16,6 @@ public:
 
     // The name in its colour and the stars.
     void ShowBasic(const std::string& name, int color, int starCount);
-    int StarsShown() const;
 };
 
 // The star sprite of an item colour: "T_CommonUI_Star2" to "T_CommonUI_Star7"; none for

@@ -73,10 +73,6 @@ void HorsePacket::Leave() {
     packListener_ = 0;
 }
 
-void HorsePacket::disableRideBtn(bool disabled) {
-    if (Engine::GameObject* button = GetGameObject()->FindChild("BtnRide")) button->SetActive(!disabled);
-}
-
 void HorsePacket::UpdateHorsePacket() {
     ShowRightPanel();
     // A horse that left the pack is no longer current.

@@ -35,13 +35,9 @@ public:
     std::function<void(const std::shared_ptr<HorseItem>&)> onHorseRide;
 
     void UpdateHorsePacket();
-    void disableRideBtn(bool disabled);
     void OnClickItem(CommonUI::ItemIcon* icon);
     void OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse);
     void OnRideClick();
-
-    const std::shared_ptr<HorseItem>& CurrentItem() const { return currentItem_; }
-    const std::vector<std::shared_ptr<HorseItem>>& ItemShow() const { return itemShow_; }
 
 protected:
     void Awake() override;

@@ -76,11 +76,4 @@ void HorseSoulAI::OnClick() {
 
 bool HorseSoulAI::Locked() const { return PartShown("Lock"); }
 
-bool HorseSoulAI::RedPoint() const { return PartShown("RedPoint"); }
-
-std::string HorseSoulAI::LevelMark() const {
-    const auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Level");
-    return label ? label->text() : std::string();
-}
-
 } // namespace Vek::Module::Horse

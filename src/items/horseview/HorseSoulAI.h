@@ -35,8 +35,6 @@ public:
     void OnClick();
 
     bool Locked() const;
-    bool RedPoint() const;
-    std::string LevelMark() const;
 
 protected:
     void Awake() override;

@@ -29,8 +29,6 @@ public:
     void HorseAwake();
     void ClosePanel();
 
-    const std::shared_ptr<HorseSoulItem>& AwakeItem() const { return awakeItem_; }
-
 protected:
     void Awake() override;
 

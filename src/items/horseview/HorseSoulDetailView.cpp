@@ -46,13 +46,6 @@ void HorseSoulDetailView::OnDestroy() {
     Window::OnDestroy();
 }
 
-void HorseSoulDetailView::disableBtn(bool disabled) {
-    if (!disabled) return;
-    disabled_ = true;
-    for (const char* path : {"BtnDisarm", "BtnOpenHorseSoul", "BtnEnhance"})
-        if (Engine::GameObject* button = GetGameObject()->FindChild(path)) button->SetActive(false);
-}
-
 bool HorseSoulDetailView::AwakeOffered() const {
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto table = services && services->configs
@@ -69,7 +62,7 @@ void HorseSoulDetailView::UpdateView() {
         return;
     }
     Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* awaken = self->FindChild("BtnOpenHorseSoul"); awaken && !disabled_)
+    if (Engine::GameObject* awaken = self->FindChild("BtnOpenHorseSoul"); awaken)
         awaken->SetActive(AwakeOffered());
     if (Engine::GameObject* group = self->FindChild("Soul"))
         ShowSoulLines(*group, *currentItem, HorseWindowServices::current);

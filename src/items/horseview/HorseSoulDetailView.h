@@ -30,8 +30,6 @@ public:
     std::shared_ptr<HorseSoulItem> currentItem;
 
     void UpdateView();
-    // True hides the remove button (another player's horse); false changes nothing.
-    void disableBtn(bool disabled);
     void OnDisarmHorseSoulClick();
     // A soul at its top level eats nothing.
     void OnOpenEnhanceHorseSoulViewClick();
@@ -44,7 +42,6 @@ protected:
 
 private:
     bool AwakeOffered() const;
-    bool disabled_ = false;
 };
 
 } // namespace Vek::Module::Horse

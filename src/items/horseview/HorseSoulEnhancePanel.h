@@ -41,9 +41,6 @@ public:
     void OnAutoSelectClick();
     void OnEnhanceClick();
 
-    const std::vector<Inventory::ItemPtr>& Chosen() const { return choosedItem_; }
-    int ToLevel() const { return toLevel_; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

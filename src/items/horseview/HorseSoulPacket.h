@@ -47,8 +47,6 @@ public:
     void OnMountClick();
     void OnEnhanceClick();
 
-    const Inventory::ItemPtr& CurrentItem() const { return currentItem_; }
-    const std::vector<Inventory::ItemPtr>& ItemShow() const { return itemShow_; }
     static Kind KindOf(const Inventory::Item& item);
 
 protected:

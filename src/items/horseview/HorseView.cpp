@@ -238,7 +238,6 @@ bool HorseView::Awakenable(const HorseSoulItem& soul) const {
 }
 
 void HorseView::FloatGains() {
-    lastGains_.clear();
     if (!currentHero_) return;
     const HorseViewRules::PropList now = CurrentProps();
     const HorseViewRules::GainLines gains = HorseViewRules::Gains(now, cachedprop_);
@@ -249,7 +248,6 @@ void HorseView::FloatGains() {
         Core::Debugger::Log("HorseView: hero " + std::to_string(currentHero_->uid) + " gains " + line.text +
                             " after " + std::to_string(line.delay).substr(0, 3));
     }
-    lastGains_ = gains.lines;
     if (gains.rose) cachedprop_ = now;
 }
 

@@ -56,10 +56,6 @@ public:
     void HandleOnOpenEnhanceHorseSoulView(const std::shared_ptr<HorseSoulItem>& soul);
     void Close();
 
-    std::uint32_t CurrentHero() const { return currentHero_ ? currentHero_->uid : 0; }
-    const std::shared_ptr<HorseItem>& CurrentHorse() const { return currentHorse_; }
-    const std::vector<HorseViewRules::FloatText>& LastGains() const { return lastGains_; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -81,7 +77,6 @@ private:
     std::optional<HorseHero> currentHero_;
     std::shared_ptr<HorseItem> currentHorse_;
     HorseViewRules::PropList cachedprop_;
-    std::vector<HorseViewRules::FloatText> lastGains_;
     HorseSouls* souls_ = nullptr;
     std::unique_ptr<HorseMediator> mediator_;
 };
