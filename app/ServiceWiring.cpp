@@ -13,6 +13,7 @@
 #include "HeroItemsWiring.h"
 #include "HeroWindowWiring.h"
 #include "HeroWiring.h"
+#include "HorseWindowWiring.h"
 #include "HorseWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
@@ -253,6 +254,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterItemParts();
     RegisterEquipWindowParts();
     RegisterHorseParts();
+    RegisterHorseWindowParts();
     RegisterHeroItemParts();
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
@@ -425,6 +427,7 @@ void ServiceWiring::PlugContextServices() {
     PlugHorses(context);
     PlugHeroItems(context);
     PlugEquipWindow(context, *ui_->wiring, inputs_.sound);
+    PlugHorseWindow(context, *ui_->wiring);
     PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);
     PlugTrial(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr, inputs_.prefs);
     Core::PlugStartupServices(

@@ -1,5 +1,6 @@
 #include "tools/devserver/game/ItemBook.h"
 
+#include "proto/C_Horse_Soulwake_0x503.h"
 #include "proto/C_Item_Assemble_0x39.h"
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Item_Collapse_0x55.h"
@@ -14,6 +15,7 @@
 #include "proto/C_Item_Signet_0x2F.h"
 #include "proto/C_Player_ChargeByVoucher_0x1056.h"
 #include "proto/Codec.h"
+#include "proto/S_Horse_Soulwake_0x503.h"
 #include "proto/S_Item_Assemble_0x39.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_Item_Change_0x31.h"
@@ -72,6 +74,14 @@ struct EvolveRow {
 };
 const std::map<std::uint32_t, EvolveRow> kEvolves = {
     {ItemBook::kIronSword, {ItemBook::kLeatherArmour, 1001, 10}}};
+// The demo's soul awakening rows (content horse_soul_exchg): the soul an item id awakens
+// into and the material stack it takes, from the soul level the row asks.
+struct SoulAwakeRow {
+    std::uint32_t target = 0, material = 0;
+    std::int64_t count = 0;
+    std::uint32_t soulLevel = 0;
+};
+const std::map<std::uint32_t, SoulAwakeRow> kSoulAwakes = {{ItemBook::kWindSoul, {4103, 1101, 2, 2}}};
 // The dark-hero pellet: the energy of one unit of each material, the stored energy's
 // item, the product and the energy one product takes.
 const std::map<std::uint32_t, std::int64_t> kPelletEnergy = {{601, 2}, {502, 1}};
@@ -136,13 +146,15 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kVoucher, kDemoVouchers}};
         book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
         book.separate[book.nextUid++] = {.id = 801};
-        // A horse ridden by the first demo hero with two souls (slots 2 and 5), a pack
-        // horse, a seal the hero wears and one in the pack.
+        // A horse ridden by the first demo hero with two souls (slots 2 and 5: the wind soul
+        // at level 2 with 112 experience, the fire soul at level 1 with 50), a pack
+        // horse stronger than the ridden one with its souls (four attribute keys: HP and
+        // attack twice each), a seal the hero wears and one in the pack.
         const std::uint32_t ridden = book.nextUid++;
         book.separate[ridden] = {.id = kRedHare, .attr = {0x00000201, 0, 1}, .position = kDemoRider};
-        book.separate[book.nextUid++] = {.id = kWindSoul, .attr = {0x02000010}, .position = ridden << 4 | 2u};
-        book.separate[book.nextUid++] = {.id = kFireSoul, .attr = {0x01000000}, .position = ridden << 4 | 5u};
-        book.separate[book.nextUid++] = {.id = kDunMare, .attr = {0x00000403}};
+        book.separate[book.nextUid++] = {.id = kWindSoul, .attr = {0x02000070}, .position = ridden << 4 | 2u};
+        book.separate[book.nextUid++] = {.id = kFireSoul, .attr = {0x01000032}, .position = ridden << 4 | 5u};
+        book.separate[book.nextUid++] = {.id = kDunMare, .attr = {0x04030403}};
         book.separate[book.nextUid++] = {
             .id = kJadeSeal, .attr = {3u | 0b11u << 7, 0x00020302, 0x0001}, .position = kDemoRider};
         book.separate[book.nextUid++] = {.id = kJadeSeal, .attr = {1, 0x0101, 0}};
@@ -262,16 +274,21 @@ std::vector<Reply> ItemBook::Sell(const std::string& user, const Bytes& body) {
 
 std::vector<Reply> ItemBook::JewelDevour(const std::string& user, const Bytes& body) {
     // The demo's jewel experience table (constant 64); word 0 holds the level in bits 24
-    // to 31 and the experience below.
+    // to 31 and the experience below, for souls (type 1) as for jewels.
     static constexpr std::uint32_t kJewelExp[] = {100, 200, 400, 800, 1600};
-    constexpr std::uint32_t kExpMask = 0xFFFFFF, kFamily = 20;
+    // The demo souls' thresholds (content horse_soul_exp, by the soul's colour).
+    static const std::map<std::uint32_t, std::vector<std::uint32_t>> kSoulExps = {
+        {kWindSoul, {0, 100, 300}}, {kFireSoul, {0, 80, 240}}, {4103, {0, 150, 450}}};
+    constexpr std::uint32_t kExpMask = 0xFFFFFF, kFamily = 20, kSoulFeed = 1;
     std::lock_guard lock(mutex_);
     const auto request = PB::DecodeAs<PB::C_Item_JewelDevour_0x35>(body);
     const auto found = books_.find(user);
-    if (!request || request->type != 0 || found == books_.end()) return {};
+    if (!request || request->type > kSoulFeed || found == books_.end()) return {};
     Book& book = found->second;
     const auto target = book.separate.find(request->target);
     if (target == book.separate.end() || target->second.attr.empty()) return {};
+    const auto soulExp = request->type == kSoulFeed ? kSoulExps.find(target->second.id) : kSoulExps.end();
+    if (request->type == kSoulFeed && soulExp == kSoulExps.end()) return {};
     std::uint32_t experience = target->second.attr[0] & kExpMask;
     for (const std::uint32_t uid : request->material) {
         const auto food = book.separate.find(uid);
@@ -286,9 +303,15 @@ std::vector<Reply> ItemBook::JewelDevour(const std::string& user, const Bytes& b
         change.message.remove.push_back(uid);
     }
     std::uint32_t level = 0;
-    while (level < std::size(kJewelExp) && kJewelExp[level] <= experience) ++level;
     SeparateItem& jewel = target->second;
-    jewel.id = (jewel.id - 1) / kFamily * kFamily + level;
+    if (request->type == kSoulFeed) {
+        // A soul's level is the number of its colour's thresholds it has reached.
+        for (const std::uint32_t threshold : soulExp->second)
+            if (threshold <= experience) ++level;
+    } else {
+        while (level < std::size(kJewelExp) && kJewelExp[level] <= experience) ++level;
+        jewel.id = (jewel.id - 1) / kFamily * kFamily + level;
+    }
     jewel.attr[0] = level << 24 | (experience & kExpMask);
     PB::Item& record = change.message.separate.emplace_back();
     record.id = jewel.id;
@@ -575,6 +598,38 @@ std::vector<Reply> ItemBook::Evolve(const std::string& user, const Bytes& body) 
     record.attr = item->second.attr;
     if (item->second.position != 0) record.position(item->second.position);
     return Answer(book, reply, change);
+}
+
+std::vector<Reply> ItemBook::SoulAwake(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kAwoken = 1, kRefused = 4;
+    std::lock_guard lock(mutex_);
+    PB::S_Horse_Soulwake_0x503 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Horse_Soulwake_0x503>(body);
+    const auto found = books_.find(user);
+    if (!request || found == books_.end()) return {Reply::Of(reply)};
+    Book& book = found->second;
+    reply.uid = request->uid;
+    const auto soul = book.separate.find(request->uid);
+    const auto row = soul == book.separate.end() ? kSoulAwakes.end() : kSoulAwakes.find(soul->second.id);
+    const auto stack = row == kSoulAwakes.end() ? book.stacks.end() : book.stacks.find(row->second.material);
+    const std::uint32_t level =
+        soul == book.separate.end() || soul->second.attr.empty() ? 0u : soul->second.attr[0] >> 24;
+    if (stack == book.stacks.end() || stack->second < row->second.count || level < row->second.soulLevel)
+        return {Reply::Of(reply)};
+    stack->second -= row->second.count;
+    soul->second.id = row->second.target;
+    reply.result = kAwoken;
+    // The item change first: the reply's handler finds the soul under its new id.
+    Change change;
+    change.Stack(book, row->second.material);
+    PB::Item& record = change.message.separate.emplace_back();
+    record.id = soul->second.id;
+    record.uid = request->uid;
+    record.attr = soul->second.attr;
+    if (soul->second.position != 0) record.position(soul->second.position);
+    change.message.ver = ++book.ver;
+    return {Reply::Of(change.message), Reply::Of(reply)};
 }
 
 std::vector<Reply> ItemBook::JewelEquip(const std::string& user, const Bytes& body) {

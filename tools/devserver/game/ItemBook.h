@@ -71,6 +71,10 @@ public:
     // place and words, for the row's material stack; answered with the result and the item
     // change (result 1 and no change without the row or the materials).
     std::vector<Reply> Evolve(const std::string& user, const Bytes& body);
+    // C_Horse_Soulwake_0x503: a soul with an awakening row, at the row's level or above,
+    // becomes its awakened soul in place for the row's material stack; answered by the item
+    // change, then result 1 (result 4 and nothing changed otherwise).
+    std::vector<Reply> SoulAwake(const std::string& user, const Bytes& body);
     // C_Item_JewelEquip_0x34: the jewel goes to host << 3 | slot (host 0: the pack) and a
     // jewel in that socket goes to the pack; answered with the relocation.
     std::vector<Reply> JewelEquip(const std::string& user, const Bytes& body);
@@ -95,9 +99,10 @@ public:
     // item change message, or none when the user holds too little.
     std::optional<Reply> Purchase(const std::string& user, int slot, std::int64_t amount,
                                   std::uint32_t itemId, std::int64_t count);
-    // C_Item_JewelDevour_0x35 (type 0): the pack jewels fed to the target add their
-    // experience to it (its level and id follow the demo's experience table); answered by
-    // the item change message, nothing for a refused feed.
+    // C_Item_JewelDevour_0x35: the pack jewels (type 0) or souls (type 1) fed to the target
+    // add their experience to it (a jewel's level and id follow the demo's experience
+    // table, a soul's level its colour's thresholds); answered by the item change message,
+    // nothing for a refused feed.
     std::vector<Reply> JewelDevour(const std::string& user, const Bytes& body);
     // Takes the pack items `spent` (uids) and adds `stacks` (item id -> count, negative to
     // pay); the change message, or none when an item is missing or worn or a stack too small.

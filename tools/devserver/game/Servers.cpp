@@ -481,6 +481,9 @@ GameServer::GameServer()
     SetHandler(0x3D, [logins](const ClientFrame& frame) {
         return logins->items.Evolve(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x503, [logins](const ClientFrame& frame) {
+        return logins->items.SoulAwake(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x33, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
         const auto role = logins->roles.Find(user);

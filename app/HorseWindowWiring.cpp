@@ -1,0 +1,63 @@
+#include "HorseWindowWiring.h"
+
+#include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "items/core/ItemModel.h"
+#include "items/equipment/HeroItemProp.h"
+#include "items/horses/HorseIdentify.h"
+#include "items/horses/HorseManager.h"
+#include "items/horses/SubSysHorse.h"
+#include "items/horses/SubSysHorseSoul.h"
+#include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/HorseWindows.h"
+#include "net/PacketManager.h"
+#include "player/account/UserData.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+
+namespace Horse = Module::Horse;
+
+void RegisterHorseWindowParts() { Horse::RegisterHorseTemplateComponents(); }
+
+void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    static Horse::HorseWindowServices services;
+    services.items = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
+    services.horses = binder.GetOrBindSingle<Horse::SubSysHorse>().get();
+    services.souls = binder.GetOrBindSingle<Horse::SubSysHorseSoul>().get();
+    services.itprop = binder.GetInstance<Module::Inventory::HeroItemProp>().get();
+    services.identify = binder.GetOrBindSingle<Horse::HorseIdentify>().get();
+    services.packets = Core::PacketManager::Instance();
+    services.menus = ui.Menus();
+    services.configs = Core::ConfigManager::instance;
+    services.heroes = [] {
+        std::vector<Horse::HorseHero> heroes;
+        if (!Module::Hero::UserHeroData::instance) return heroes;
+        for (const auto& hero : Module::Hero::UserHeroData::instance->GetAll(true))
+            if (hero && hero->state() != Module::Hero::HeroState::Exit_Team)
+                heroes.push_back({hero->uid(), hero->htmlName()});
+        return heroes;
+    };
+    if (auto user = binder.GetInstance<Core::UserData>()) {
+        services.accountLevel = [user] { return static_cast<int>(user->Account.level); };
+        services.levelLimit = [user] { return user->levelLimit; };
+    }
+    services.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    services.showMessageWith = [](int id, int value) {
+        Module::Sysmsg::SysmsgManager::Execute(id, Core::SysmsgArgs{Utils::FormatArg(value)});
+    };
+    services.refreshHorseSkills = [manager = std::weak_ptr(binder.GetOrBindSingle<Horse::HorseManager>())] {
+        if (const auto alive = manager.lock()) alive->InitAllHeroes();
+    };
+    services.updateHeroHorse = binder.GetOrBindSingle<Module::Inventory::UpdateHeroHorseSignal>();
+    services.packChange = binder.GetOrBindSingle<Module::Inventory::PackChangeSignal>();
+    services.horsePostAlter = binder.GetOrBindSingle<Horse::HorsePostAlter>();
+    Horse::HorseWindowServices::current = &services;
+}
+
+} // namespace Vek::App

@@ -1,0 +1,25 @@
+#pragma once
+// The basic horse line of the horse screens: the name in its quality colour and one
+// star per star of the horse, in the star picture of its colour.
+
+#include "ui/framework/MView.h"
+
+#include <string>
+
+namespace Vek::Module::Horse {
+
+class HorseBasicInfo : public Engine::CloneableComponent<HorseBasicInfo, UI::MView> {
+public:
+    static constexpr int kMaxStars = 5;
+
+    std::string_view TypeName() const override { return "HorseBasicInfo"; }
+
+    // The name in its colour and the stars.
+    void ShowBasic(const std::string& name, int color, int starCount);
+};
+
+// The star sprite of an item colour: "T_CommonUI_Star2" to "T_CommonUI_Star7"; none for
+// colours 0 and 1 or beyond 7.
+std::string StarSprite(int color);
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,134 @@
+#include "items/horseview/HorsePacket.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "items/core/ItemGrid.h"
+#include "items/horses/HeroHorse.h"
+#include "items/horses/HorseItem.h"
+#include "items/horses/SubSysHorse.h"
+#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseModel.h"
+#include "items/horseview/HorseWindowServices.h"
+#include "player/props/Prop.h"
+#include "ui/framework/MenuManager.h"
+#include "widgets/icons/ItemIcon.h"
+
+namespace Vek::Module::Horse {
+
+namespace {
+std::string AvatarOf(const HorseItem* horse) {
+    return horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
+}
+} // namespace
+
+HorsePacket::HorsePacket() = default;
+HorsePacket::HorsePacket(const HorsePacket& other) : CloneableComponent(other) {}
+HorsePacket::~HorsePacket() = default;
+
+void HorsePacket::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
+                                       self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    if (grid_) grid_->NameIcons();
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"BtnClose",
+         [this] {
+             if (menuManager) menuManager->CloseMenu(kMenuId);
+         }},
+        {"BtnRide", [this] { OnRideClick(); }},
+    };
+    for (const auto& [path, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
+                                                             this, path};
+    HeroHorse::onHorsePositionChangeSuccess.Add(this, [this](bool bound, const std::shared_ptr<HorseItem>&) {
+        if (bound && GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);
+    });
+    OnDeferShow.Add([this] {
+        Leave();
+        const HorseWindowServices* services = HorseWindowServices::current;
+        if (services && services->packChange)
+            packListener_ = services->packChange->AddListener([this] { UpdateHorsePacket(); });
+        if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
+    });
+    OnDeferHide.Add([this] {
+        Leave();
+        if (grid_) grid_->OnClickItem = nullptr;
+    });
+    Window::Awake();
+}
+
+void HorsePacket::OnDestroy() {
+    Leave();
+    HeroHorse::onHorsePositionChangeSuccess.Remove(this);
+    Window::OnDestroy();
+}
+
+void HorsePacket::Leave() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (packListener_ && services && services->packChange)
+        services->packChange->RemoveListener(packListener_);
+    packListener_ = 0;
+}
+
+void HorsePacket::UpdateHorsePacket() {
+    ShowRightPanel();
+    // A horse that left the pack is no longer current.
+    if (currentItem_ && std::find(itemShow_.begin(), itemShow_.end(), currentItem_) == itemShow_.end())
+        currentItem_.reset();
+    if (!currentItem_ && !itemShow_.empty()) OnCurrentItemChange(itemShow_.front());
+    Core::Debugger::Log("HorsePacket: " + std::to_string(itemShow_.size()) + " horses in the pack");
+}
+
+void HorsePacket::ShowRightPanel() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    itemShow_ = services && services->horses
+                    ? services->horses->GetPackItem([](const HorseItem&) { return true; })
+                    : std::vector<std::shared_ptr<HorseItem>>{};
+    if (!grid_) return;
+    grid_->UpdateGrid({itemShow_.begin(), itemShow_.end()}, currentItem_.get());
+}
+
+void HorsePacket::OnClickItem(CommonUI::ItemIcon* icon) {
+    const auto horse = icon ? std::dynamic_pointer_cast<HorseItem>(icon->MItem()) : nullptr;
+    if (horse && horse != currentItem_) OnCurrentItemChange(horse);
+}
+
+void HorsePacket::OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse) {
+    const std::string before = AvatarOf(currentItem_.get());
+    currentItem_ = horse;
+    const std::string avatar = AvatarOf(horse.get());
+    if (avatar != before || before.empty())
+        ShowHorseModel(GetGameObject()->FindChild("HorseBody/Model"), avatar,
+                       [self = Engine::Ref<HorsePacket>(this)](const std::string& wanted) {
+                           const HorsePacket* alive = self.Get();
+                           return alive && AvatarOf(alive->currentItem_.get()) == wanted;
+                       });
+    if (grid_) grid_->SelectItem(horse.get());
+    ShowLeft();
+}
+
+void HorsePacket::ShowLeft() {
+    if (!currentItem_) return;
+    if (auto* info = GetGameObject()->GetComponentAt<HorseBasicInfo>("BasicInfo"))
+        info->ShowBasic(currentItem_->Name(), currentItem_->Color(), currentItem_->Stars());
+    for (int i = 0; i < kAttributeLines; ++i) {
+        auto* line = GetGameObject()->GetComponentAt<Engine::UILabel>("Attrs/Line" + std::to_string(i));
+        if (!line) continue;
+        const bool shown = static_cast<std::size_t>(i) < currentItem_->props.size() &&
+                           currentItem_->props[static_cast<std::size_t>(i)];
+        line->GetGameObject()->SetActive(shown);
+        if (shown) {
+            const auto& prop = currentItem_->props[static_cast<std::size_t>(i)];
+            line->text(prop->Name() + ":" + prop->ValueStr());
+        }
+    }
+}
+
+void HorsePacket::OnRideClick() {
+    if (currentItem_ && onHorseRide) onHorseRide(currentItem_);
+}
+
+} // namespace Vek::Module::Horse

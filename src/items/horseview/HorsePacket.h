@@ -1,0 +1,57 @@
+#pragma once
+// The horse pack window (menu 135): the horses lying in the pack in a grid, the selected
+// one on the left with its model, name, stars and attributes, and the ride button that
+// hands it to the opener. It follows the pack while shown and hides itself once a horse
+// was bound to a hero.
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+class ItemIcon;
+}
+namespace Vek::Module::Inventory {
+class ItemGrid;
+}
+
+namespace Vek::Module::Horse {
+
+class HorseItem;
+
+class HorsePacket : public Engine::CloneableComponent<HorsePacket, UI::Window> {
+public:
+    static constexpr int kMenuId = 135;
+    static constexpr int kAttributeLines = 8;
+
+    HorsePacket();
+    HorsePacket(const HorsePacket& other);
+    ~HorsePacket() override;
+    std::string_view TypeName() const override { return "HorsePacket"; }
+
+    std::function<void(const std::shared_ptr<HorseItem>&)> onHorseRide;
+
+    void UpdateHorsePacket();
+    void OnClickItem(CommonUI::ItemIcon* icon);
+    void OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse);
+    void OnRideClick();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowRightPanel();
+    void ShowLeft();
+    void Leave();
+
+    Inventory::ItemGrid* grid_ = nullptr;
+    std::vector<std::shared_ptr<HorseItem>> itemShow_;
+    std::shared_ptr<HorseItem> currentItem_;
+    Engine::ListenerId packListener_ = 0;
+};
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,103 @@
+#include "items/horseview/HorseSoulDetailView.h"
+
+#include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "items/horses/HeroHorse.h"
+#include "items/horses/HorseSoulItem.h"
+#include "items/horses/HorseTableRows.h"
+#include "items/horseview/HorseSoulAwake.h"
+#include "items/horseview/HorseSoulLines.h"
+#include "items/horseview/HorseWindowServices.h"
+#include "player/props/Prop.h"
+#include "ui/framework/MenuManager.h"
+
+namespace Vek::Module::Horse {
+
+HorseSoulDetailView::HorseSoulDetailView() = default;
+HorseSoulDetailView::HorseSoulDetailView(const HorseSoulDetailView& other) : CloneableComponent(other) {}
+HorseSoulDetailView::~HorseSoulDetailView() = default;
+
+void HorseSoulDetailView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"BtnClose",
+         [this] {
+             if (menuManager) menuManager->CloseMenu(kMenuId);
+         }},
+        {"BtnDisarm", [this] { OnDisarmHorseSoulClick(); }},
+        {"BtnOpenHorseSoul", [this] { OnShowHorseSoulAwakeView(); }},
+        {"BtnEnhance", [this] { OnOpenEnhanceHorseSoulViewClick(); }},
+    };
+    for (const auto& [path, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
+                                                             this, path};
+    HeroHorse::onHorseSoulPositionChangeSuccess.Add(this, [this] {
+        if (GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);
+    });
+    Window::Awake();
+}
+
+void HorseSoulDetailView::OnDestroy() {
+    HeroHorse::onHorseSoulPositionChangeSuccess.Remove(this);
+    Window::OnDestroy();
+}
+
+bool HorseSoulDetailView::AwakeOffered() const {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    const auto table = services && services->configs
+                           ? services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExchgConfig>()
+                           : nullptr;
+    const Core::PB::HorseSoulExchgConfig* row =
+        table ? (*table)[static_cast<std::int32_t>(currentItem->ItemId())] : nullptr;
+    return row && services->AccountLevel() >= row->playerLevel() && currentItem->level() >= row->soulLevel();
+}
+
+void HorseSoulDetailView::UpdateView() {
+    if (!currentItem) {
+        Core::Debugger::Log("========>you didn't have the horse selected!");
+        return;
+    }
+    Engine::GameObject* self = GetGameObject();
+    if (Engine::GameObject* awaken = self->FindChild("BtnOpenHorseSoul"); awaken)
+        awaken->SetActive(AwakeOffered());
+    if (Engine::GameObject* group = self->FindChild("Soul"))
+        ShowSoulLines(*group, *currentItem, HorseWindowServices::current);
+    const auto hole = currentItem->haveHole ? currentItem->PropEx() : nullptr;
+    for (const char* path : {"Hole/PropValue0Ex", "Hole/PropValue1Ex"})
+        if (auto* label = self->GetComponentAt<Engine::UILabel>(path))
+            label->text(hole ? "+" + hole->ValueStr() : "");
+    if (Engine::GameObject* group = self->FindChild("Hole")) group->SetActive(hole != nullptr);
+    Core::Debugger::Log("HorseSoulDetailView: soul " + std::to_string(currentItem->UniqueId()) +
+                        " at level " + std::to_string(currentItem->level()) +
+                        (hole ? " in an awakening hole" : ""));
+}
+
+void HorseSoulDetailView::OnShowHorseSoulAwakeView() {
+    if (!currentItem || !menuManager) return;
+    menuManager->OpenMenu(
+        kAwakeMenu, [soul = currentItem, self = Engine::Ref<HorseSoulDetailView>(this)](UI::Window& window) {
+            if (auto* awake = dynamic_cast<HorseSoulAwake*>(&window)) awake->UpdataHorseAwake(soul);
+            if (HorseSoulDetailView* alive = self.Get(); alive && alive->menuManager)
+                alive->menuManager->CloseMenu(kMenuId);
+        });
+}
+
+void HorseSoulDetailView::OnOpenEnhanceHorseSoulViewClick() {
+    if (!currentItem) return;
+    if (currentItem->isTopLevel()) {
+        if (const HorseWindowServices* services = HorseWindowServices::current)
+            services->Message(kTopLevelMessage);
+        return;
+    }
+    if (onOpenEnhanceHorseSoulView) onOpenEnhanceHorseSoulView(currentItem);
+}
+
+void HorseSoulDetailView::OnDisarmHorseSoulClick() {
+    if (currentItem && onDisarmHorseSoul) onDisarmHorseSoul(currentItem);
+}
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,323 @@
+#include "items/horseview/HorseSoulEnhancePanel.h"
+
+#include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "items/core/ItemGrid.h"
+#include "items/core/PackSortType.h"
+#include "items/core/UIHuDTween.h"
+#include "items/horses/HorseSoulItem.h"
+#include "items/horses/HorseTableRows.h"
+#include "items/horses/SubSysHorseSoul.h"
+#include "items/horseview/HorseSoulLines.h"
+#include "items/horseview/HorseViewRules.h"
+#include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/SoulFeedRules.h"
+#include "player/props/Prop.h"
+#include "player/props/PropStatic.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Horse {
+
+namespace {
+namespace Feed = SoulFeedRules;
+
+std::int64_t ExperienceOf(const Inventory::Item& item) {
+    const auto* soul = dynamic_cast<const HorseSoulItem*>(&item);
+    return soul ? soul->experiments : 0;
+}
+std::string WithValue(std::string text, std::int64_t value) {
+    const std::size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
+    return text;
+}
+} // namespace
+
+HorseSoulEnhancePanel::HorseSoulEnhancePanel() = default;
+HorseSoulEnhancePanel::HorseSoulEnhancePanel(const HorseSoulEnhancePanel& other)
+    : CloneableComponent(other) {}
+HorseSoulEnhancePanel::~HorseSoulEnhancePanel() = default;
+
+void HorseSoulEnhancePanel::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
+                                       self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    if (grid_) grid_->NameIcons();
+    if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("Picture"); hud && !hud->label)
+        hud->label = self->GetComponentAt<Engine::UILabel>("Picture/HudLabel");
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"BtnClose",
+         [this] {
+             if (menuManager) menuManager->CloseMenu(kMenuId);
+         }},
+        {"BtnAuto", [this] { OnAutoSelectClick(); }},
+        {"BtnConfirm", [this] { OnEnhanceClick(); }},
+    };
+    for (const auto& [path, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
+                                                             this, path};
+    OnDeferHide.Add([this] { Leave(); });
+    Window::Awake();
+}
+
+void HorseSoulEnhancePanel::OnDestroy() {
+    Leave();
+    Window::OnDestroy();
+}
+
+void HorseSoulEnhancePanel::Leave() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (packListener_ && services && services->packChange)
+        services->packChange->RemoveListener(packListener_);
+    packListener_ = 0;
+    if (grid_) grid_->OnClickItem = nullptr;
+}
+
+void HorseSoulEnhancePanel::InitPanel() {
+    Leave();
+    const HorseWindowServices* services = HorseWindowServices::current;
+    // Every pack change while the window listens is the result of a feed.
+    if (services && services->packChange)
+        packListener_ = services->packChange->AddListener([this] {
+            isEnhanceSuccess_ = true;
+            expAdd_ = 0;
+            UpdateEnhanceView(currentItem_);
+        });
+    if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnHandleRightSoul(icon); };
+    choosedItem_.clear();
+    if (services)
+        autocolor_ =
+            Feed::AutoColour(services->Constant(kAutoLevelsConst), services->Constant(kAutoColoursConst),
+                             services->AccountLevel(), autocolor_);
+}
+
+std::vector<std::int32_t> HorseSoulEnhancePanel::Thresholds() const {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    const auto table = services && services->configs
+                           ? services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExpConfig>()
+                           : nullptr;
+    const Core::PB::HorseSoulExpConfig* row =
+        table && currentItem_ ? (*table)[currentItem_->Color()] : nullptr;
+    return row ? row->exps : std::vector<std::int32_t>{};
+}
+
+int HorseSoulEnhancePanel::Levels() const {
+    return currentItem_ && currentItem_->horseSoulConfig
+               ? static_cast<int>(currentItem_->horseSoulConfig->propArr.size())
+               : 0;
+}
+
+int HorseSoulEnhancePanel::ConfineFor(int target) const {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    const Core::PB::ItemConfineConfig* row = currentItem_ ? currentItem_->confinecfg : nullptr;
+    if (!services || !row || !services->levelLimit) return 0;
+    return Feed::ConfineLevel(services->levelLimit(), row->levelseq, row->paramseq, services->AccountLevel(),
+                              target);
+}
+
+void HorseSoulEnhancePanel::UpdateEnhanceView(const std::shared_ptr<HorseSoulItem>& soul) {
+    if (!soul) {
+        if (menuManager) menuManager->CloseMenu(kMenuId);
+        return;
+    }
+    currentItem_ = soul;
+    if (isEnhanceSuccess_) ShowSuccess();
+    if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("Name"))
+        name->text(ColouredName(soul->Name(), soul->Color()));
+    choosedItem_.clear();
+    expAdd_ = 0;
+    const HorseWindowServices* services = HorseWindowServices::current;
+    itemShow_ =
+        services && services->souls
+            ? services->souls->GetPackItem(true, false, true, Inventory::PackSortType::Pack_Soul_Enhance)
+            : std::vector<Inventory::ItemPtr>{};
+    std::erase(itemShow_, Inventory::ItemPtr(soul));
+    if (grid_) grid_->UpdateGrid(itemShow_, nullptr);
+    Preview();
+}
+
+void HorseSoulEnhancePanel::Preview() {
+    if (!currentItem_) return;
+    Engine::GameObject* self = GetGameObject();
+    auto text = [self](const char* path, const std::string& value) {
+        if (auto* label = self->GetComponentAt<Engine::UILabel>(path)) label->text(value);
+    };
+    auto show = [self](const char* path, bool shown) {
+        if (Engine::GameObject* part = self->FindChild(path)) part->SetActive(shown);
+    };
+    const std::vector<std::int32_t> exps = Thresholds();
+    const int level = currentItem_->level();
+    const std::int64_t experience = currentItem_->experiments;
+    toLevel_ = Feed::NextLevel(exps, experience + expAdd_);
+    isAddEnough_ = !exps.empty() && static_cast<std::size_t>(toLevel_) == exps.size();
+    const auto* row = currentItem_->horseSoulConfig;
+    const auto propAt = [row](int atLevel) -> std::shared_ptr<Props::Prop> {
+        const auto index = row ? HorseViewRules::LevelIndex(atLevel, row->propArr.size()) : std::nullopt;
+        return index ? Props::PropStatic::ToProp(row->propArr[*index]) : nullptr;
+    };
+    const auto pre = propAt(level);
+    // The previewed level reads the row's last attribute past its end.
+    const auto post = propAt(std::clamp(toLevel_, 1, std::max(1, Levels())));
+    text("LevelPre", std::to_string(level));
+    text("LevelNow", std::to_string(toLevel_));
+    text("AttrPre", pre ? pre->Name() : std::string());
+    text("NumPre", pre ? "+" + pre->ValueStr() : std::string());
+    text("AttrNow", pre ? pre->Name() : std::string());
+    text("NumNow", post ? "+" + post->ValueStr() : std::string());
+    const auto& words = Utils::Localized::Instance();
+    if (currentItem_->isTopLevel()) {
+        text("ExistExp", words.Replace(kSoulTopLevelText));
+        text("ExpAdd", "");
+        return;
+    }
+    const auto line = Feed::PreviewLine(exps, experience, level, expAdd_);
+    text("ExistExp", line ? std::to_string(line->within) + "/" + std::to_string(line->span)
+                          : words.Replace(kSoulTopLevelText));
+    text("ExpAdd", expAdd_ != 0 ? "+" + std::to_string(expAdd_) : std::string());
+    const int confine = ConfineFor(level + 1);
+    show("Confine", confine != 0);
+    show("BtnConfirm", confine == 0);
+    if (confine != 0) text("Confine", WithValue(words.Replace(kConfineText), confine));
+}
+
+void HorseSoulEnhancePanel::OnHandleRightSoul(CommonUI::ItemIcon* icon) {
+    const auto item = icon ? std::dynamic_pointer_cast<Inventory::Item>(icon->MItem()) : nullptr;
+    if (!item || !std::dynamic_pointer_cast<HorseSoulItem>(item)) return;
+    if (std::find(choosedItem_.begin(), choosedItem_.end(), item) != choosedItem_.end())
+        UnSelectItem(item);
+    else
+        SelectItem(item);
+}
+
+void HorseSoulEnhancePanel::SelectItem(const Inventory::ItemPtr& item) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!currentItem_) return;
+    if (levelNow_ >= Levels() || currentItem_->level() >= Levels()) {
+        if (services) services->Message(Feed::kTopLevelMessage);
+        return;
+    }
+    if (isAddEnough_) {
+        if (services) services->Message(Feed::kEnoughMessage);
+        return;
+    }
+    if (!item) return;
+    choosedItem_.push_back(item);
+    if (grid_)
+        grid_->SelectItemPred([this](const Inventory::Item& listed) {
+            return std::any_of(
+                choosedItem_.begin(), choosedItem_.end(),
+                [&listed](const Inventory::ItemPtr& chosen) { return chosen.get() == &listed; });
+        });
+    expAdd_ += ExperienceOf(*item);
+    Preview();
+}
+
+void HorseSoulEnhancePanel::UnSelectItem(const Inventory::ItemPtr& item) {
+    std::erase(choosedItem_, item);
+    if (grid_)
+        grid_->SelectItemPred([this](const Inventory::Item& listed) {
+            return std::any_of(
+                choosedItem_.begin(), choosedItem_.end(),
+                [&listed](const Inventory::ItemPtr& chosen) { return chosen.get() == &listed; });
+        });
+    if (item) expAdd_ -= ExperienceOf(*item);
+    Preview();
+}
+
+void HorseSoulEnhancePanel::OnAutoSelectClick() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!currentItem_) return;
+    if (itemShow_.empty()) {
+        Core::Debugger::Log("There is no horse soul exist now!");
+        return;
+    }
+    std::vector<Feed::Candidate> grid;
+    for (const Inventory::ItemPtr& item : itemShow_)
+        grid.push_back(
+            {.experience = ExperienceOf(*item),
+             .colour = item->Color(),
+             .experienceSoul = item->Config() && item->Config()->type() == 70,
+             .selected = std::find(choosedItem_.begin(), choosedItem_.end(), item) != choosedItem_.end()});
+    const std::vector<std::int32_t> exps = Thresholds();
+    const Feed::AutoChoice choice = Feed::AutoSelect(grid, exps, currentItem_->experiments, expAdd_,
+                                                     currentItem_->level(), Levels(), levelNow_, autocolor_);
+    if (choice.refusal == Feed::kTopLevelMessage || choice.refusal == Feed::kAlreadyLevelsMessage) {
+        if (services) services->Message(*choice.refusal);
+        return;
+    }
+    for (const std::size_t index : choice.taken) {
+        choosedItem_.push_back(itemShow_[index]);
+        expAdd_ += grid[index].experience;
+    }
+    levelNow_ = Feed::NextLevel(exps, currentItem_->experiments + expAdd_);
+    if (choosedItem_.empty() && choice.remembered) {
+        SelectItem(itemShow_[*choice.remembered]);
+        return;
+    }
+    if (choosedItem_.empty()) {
+        if (services) services->Message(Feed::kNothingFitsMessage);
+        return;
+    }
+    if (grid_)
+        grid_->SelectItemPred([this](const Inventory::Item& listed) {
+            return std::any_of(
+                choosedItem_.begin(), choosedItem_.end(),
+                [&listed](const Inventory::ItemPtr& chosen) { return chosen.get() == &listed; });
+        });
+    Preview();
+    Core::Debugger::Log("HorseSoulEnhancePanel: " + std::to_string(choosedItem_.size()) +
+                        " items chosen for +" + std::to_string(expAdd_) + ", level " +
+                        std::to_string(toLevel_));
+}
+
+void HorseSoulEnhancePanel::OnEnhanceClick() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!services) return;
+    if (choosedItem_.empty()) {
+        services->Message(Feed::kNothingChosenMessage);
+        return;
+    }
+    if (!currentItem_) return;
+    if (const int confine = ConfineFor(toLevel_); confine >= 1) {
+        if (services->showMessageWith) services->showMessageWith(Feed::kConfinedMessage, confine);
+        return;
+    }
+    expBeforeEnhance_ = currentItem_->experiments;
+    levelBeforeEnhance_ = currentItem_->level();
+    std::vector<std::uint32_t> materials;
+    for (const Inventory::ItemPtr& item : choosedItem_) materials.push_back(item->UniqueId());
+    services->SendSoulFeed(currentItem_->UniqueId(), materials);
+    if (Engine::GameObject* effect = GetGameObject()->FindChild("SingleEffect")) effect->SetActive(false);
+}
+
+void HorseSoulEnhancePanel::ShowSuccess() {
+    isEnhanceSuccess_ = false;
+    Engine::GameObject* self = GetGameObject();
+    if (Engine::GameObject* effect = self->FindChild("SingleEffect"))
+        effect->SetActive(true);
+    else
+        Core::Debugger::LogError("singleEffect is null!");
+    if (currentItem_->level() > levelBeforeEnhance_) {
+        if (Engine::GameObject* levelUp = self->FindChild("LevelUp")) levelUp->SetActive(true);
+        Core::Debugger::Log("HorseSoulEnhancePanel: soul " + std::to_string(currentItem_->UniqueId()) +
+                            " rose to level " + std::to_string(currentItem_->level()));
+        return;
+    }
+    const std::int64_t gained = currentItem_->experiments - expBeforeEnhance_;
+    auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("Picture");
+    if (hud)
+        hud->HuD(self->FindChild("Picture"),
+                 WithValue(Utils::Localized::Instance().Replace(kGainText), gained), -1)
+            .Play(0.3f);
+    Core::Debugger::Log("HorseSoulEnhancePanel: soul " + std::to_string(currentItem_->UniqueId()) +
+                        " gained " + std::to_string(gained) + " experience");
+}
+
+} // namespace Vek::Module::Horse

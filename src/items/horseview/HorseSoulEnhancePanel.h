@@ -1,0 +1,71 @@
+#pragma once
+// The soul feeding window (menu 73): the pack's souls and experience souls that one soul
+// can eat, chosen by hand or automatically until the soul gains one level, the preview of
+// the level and attribute the choice reaches, the account level a target level waits for,
+// and the request. The item change that follows shows the gain and starts over.
+
+#include "engine/inject/Signal.h"
+#include "items/core/IItemSubSys.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+class ItemIcon;
+}
+namespace Vek::Module::Inventory {
+class ItemGrid;
+}
+
+namespace Vek::Module::Horse {
+
+class HorseSoulItem;
+
+class HorseSoulEnhancePanel : public Engine::CloneableComponent<HorseSoulEnhancePanel, UI::Window> {
+public:
+    static constexpr int kMenuId = 73;
+    static constexpr int kAutoLevelsConst = 891, kAutoColoursConst = 892;
+    static constexpr int kGainText = 251, kConfineText = 776;
+
+    HorseSoulEnhancePanel();
+    HorseSoulEnhancePanel(const HorseSoulEnhancePanel& other);
+    ~HorseSoulEnhancePanel() override;
+    std::string_view TypeName() const override { return "HorseSoulEnhancePanel"; }
+
+    void InitPanel();
+    void UpdateEnhanceView(const std::shared_ptr<HorseSoulItem>& soul);
+    void OnHandleRightSoul(CommonUI::ItemIcon* icon);
+    void SelectItem(const Inventory::ItemPtr& item);
+    void UnSelectItem(const Inventory::ItemPtr& item);
+    void OnAutoSelectClick();
+    void OnEnhanceClick();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Preview();
+    void ShowSuccess();
+    void Leave();
+    std::vector<std::int32_t> Thresholds() const;
+    int Levels() const;
+    int ConfineFor(int target) const;
+
+    Inventory::ItemGrid* grid_ = nullptr;
+    std::shared_ptr<HorseSoulItem> currentItem_;
+    std::vector<Inventory::ItemPtr> itemShow_;
+    std::vector<Inventory::ItemPtr> choosedItem_;
+    std::int64_t expAdd_ = 0;
+    int toLevel_ = 0;
+    bool isAddEnough_ = false;
+    int levelNow_ = 0;
+    int autocolor_ = 0;
+    bool isEnhanceSuccess_ = false;
+    std::int64_t expBeforeEnhance_ = 0;
+    int levelBeforeEnhance_ = 0;
+    Engine::ListenerId packListener_ = 0;
+};
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,67 @@
+#pragma once
+// The soul pack window (menu 72): the pack's souls in a grid, with the chosen one on the
+// left. Opened for fitting it lists the souls alone and hands the chosen one to the horse
+// window; opened for browsing it lists the soul shards first, then the souls, then the
+// experience souls. It follows the pack while shown and closes once a soul was moved.
+
+#include "engine/inject/Signal.h"
+#include "items/core/IItemSubSys.h"
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+class ItemIcon;
+}
+namespace Vek::Module::Inventory {
+class ItemGrid;
+}
+
+namespace Vek::Module::Horse {
+
+class HorseSoulItem;
+
+class HorseSoulPacket : public Engine::CloneableComponent<HorseSoulPacket, UI::Window> {
+public:
+    static constexpr int kMenuId = 72;
+    static constexpr int kExperienceSoulType = 70;
+    static constexpr const char* kBrowseTitle = "horsePackage1";
+    static constexpr const char* kFitTitle = "horsePackage2";
+
+    enum class Kind { Soul, Shard, ExperienceSoul };
+
+    HorseSoulPacket();
+    HorseSoulPacket(const HorseSoulPacket& other);
+    ~HorseSoulPacket() override;
+    std::string_view TypeName() const override { return "HorseSoulPacket"; }
+
+    std::function<void(const Inventory::ItemPtr&)> onMountHorseSoul;
+    std::function<void(const std::shared_ptr<HorseSoulItem>&)> onEnhanceHorseSoul;
+
+    // Fitting lists the souls alone; browsing adds the shards and experience souls.
+    void Open(bool includeExperience);
+    void UpdateHorseSoulView();
+    void OnClickItem(CommonUI::ItemIcon* icon);
+    void OnCurrentItemChange(const Inventory::ItemPtr& item);
+    void OnMountClick();
+    void OnEnhanceClick();
+
+    static Kind KindOf(const Inventory::Item& item);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Leave();
+    void ShowKind(Kind kind);
+
+    Inventory::ItemGrid* grid_ = nullptr;
+    std::vector<Inventory::ItemPtr> itemShow_;
+    Inventory::ItemPtr currentItem_;
+    bool includeExperience_ = false;
+    Engine::ListenerId packListener_ = 0;
+};
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,129 @@
+#include "items/horseview/HorseSouls.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "items/core/Item.h"
+#include "items/horses/HeroHorse.h"
+#include "items/horses/HorseIdentify.h"
+#include "items/horses/HorseSoulItem.h"
+#include "items/horseview/HorseSoulAI.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Vek::Module::Horse {
+
+namespace {
+constexpr int kMinRing = 3, kMaxRing = 6;
+using Place = Engine::Vector3;
+const std::array<std::vector<Place>, kMaxRing - kMinRing + 1> kRings = {{
+    {{-122, 54, 1}, {79.56f, 231, 1}, {289, 54, 1}},
+    {{-125, 14, 1}, {-31, 197, 1}, {189, 197, 1}, {295, 14, 1}},
+    {{-122, -22, 1}, {-95, 138, 1}, {79.56f, 231, 1}, {254, 138, 1}, {288, -22, 1}},
+    {{-124, -47, 1}, {-112, 105, 1}, {-6, 209, 1}, {167, 209, 1}, {278, 105, 1}, {288, -47, 1}},
+}};
+} // namespace
+
+std::span<const Engine::Vector3> SoulRingLayout(int soulCount) {
+    if (soulCount < kMinRing || soulCount > kMaxRing) return {};
+    return kRings[static_cast<std::size_t>(soulCount - kMinRing)];
+}
+
+HorseSouls::~HorseSouls() = default;
+
+void HorseSouls::Awake() {
+    for (int slot = 0;; ++slot) {
+        auto* widget = GetGameObject()->GetComponentAt<HorseSoulAI>("Slot" + std::to_string(slot));
+        if (!widget) break;
+        souls_.push_back(widget);
+    }
+    if (Engine::GameObject* effect = GetGameObject()->FindChild("AwakeEffect")) effect->SetActive(false);
+    MView::Awake();
+}
+
+void HorseSouls::OnDestroy() {
+    Leave();
+    MView::OnDestroy();
+}
+
+void HorseSouls::init(HorseIdentify* identify) {
+    Leave();
+    for (HorseSoulAI* widget : souls_) widget->OnClickItem = [this](int slot) { HandleOnSoulClick(slot); };
+    identify_ = identify;
+    if (identify_)
+        identify_->horseSASAct.emplace_back(this, [this](std::uint32_t itemId) { OnHorseSASAct(itemId); });
+}
+
+void HorseSouls::Leave() {
+    for (HorseSoulAI* widget : souls_) widget->OnClickItem = nullptr;
+    if (identify_)
+        identify_->horseSASAct.remove_if([this](const auto& entry) { return entry.first == this; });
+    identify_ = nullptr;
+}
+
+HorseSoulAI* HorseSouls::Slot(int slot) const {
+    return slot >= 0 && slot < Slots() ? souls_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void HorseSouls::ShowSouls(const HeroHorse& heroHorse, int validCount,
+                           std::span<const std::int32_t> unlockLevels, int levelOffset) {
+    for (HorseSoulAI* widget : souls_) widget->Clear();
+    const int count = std::min({heroHorse.soulSlots, Slots(), HeroHorse::EQ_SLOTS});
+    const std::span<const Engine::Vector3> places = SoulRingLayout(heroHorse.soulSlots);
+    const HorseViewRules::SoulSlots slots{.open = validCount, .levelOffset = levelOffset};
+    for (int i = 0; i < count; ++i) {
+        HorseSoulAI* widget = souls_[static_cast<std::size_t>(i)];
+        const auto soul =
+            std::dynamic_pointer_cast<HorseSoulItem>(heroHorse.HorseSouls()[static_cast<std::size_t>(i)]);
+        if (soul) {
+            widget->id = static_cast<int>(soul->ItemId());
+            widget->item = soul;
+            widget->SetLevelMark(HorseViewRules::LevelMark(soul->level()));
+            widget->ChangeColor(soul->AssetName());
+            widget->ExistSoul(true);
+        } else if (i < validCount) {
+            widget->ExistSoul(false);
+        } else {
+            widget->LockSlot(HorseViewRules::LockedSlotLevel(i, slots, unlockLevels).value_or(0));
+        }
+        widget->slot = i;
+        if (static_cast<std::size_t>(i) < places.size())
+            widget->GetGameObject()->SetLocalPosition(places[static_cast<std::size_t>(i)]);
+        const bool hole =
+            std::find(heroHorse.holeCount.begin(), heroHorse.holeCount.end(), i) != heroHorse.holeCount.end();
+        widget->ChangeBg(hole);
+        widget->GetGameObject()->SetActive(true);
+    }
+    Show();
+}
+
+void HorseSouls::SetRedPointActive(int slot, bool active) {
+    if (HorseSoulAI* widget = Slot(slot)) widget->SetRedPointActive(active);
+}
+
+void HorseSouls::HandleOnSoulClick(int slot) {
+    selectedSlot = slot;
+    HorseSoulAI* widget = Slot(slot);
+    if (!widget) return;
+    if (widget->item) {
+        if (onShowHorseDetailView) onShowHorseDetailView(slot);
+    } else if (!widget->Locked() && onShowHorseSoulPacket) {
+        onShowHorseSoulPacket();
+    }
+}
+
+void HorseSouls::OnHorseSASAct(std::uint32_t itemId) {
+    for (int slot = Slots() - 1; slot >= 0; --slot) {
+        HorseSoulAI* widget = souls_[static_cast<std::size_t>(slot)];
+        // The slot holds the soul object itself, which already carries its awakened id.
+        if (!widget->item || widget->item->ItemId() != itemId) continue;
+        if (Engine::GameObject* effect = GetGameObject()->FindChild("AwakeEffect")) {
+            effect->SetLocalPosition(widget->GetGameObject()->LocalPosition());
+            effect->SetActive(true);
+        }
+        Core::Debugger::Log("HorseSouls: awakening effect on slot " + std::to_string(slot));
+        return;
+    }
+}
+
+} // namespace Vek::Module::Horse

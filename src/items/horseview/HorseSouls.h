@@ -1,0 +1,57 @@
+#pragma once
+// The soul ring around the horse on the horse screen: one slot widget per soul slot of
+// the ridden horse, placed by the horse's soul count. A mounted soul shows its picture
+// and level mark, an open empty slot its "+" mark, a locked slot the account level that
+// unlocks it; awakening holes have their own background. Clicks on a filled slot open the
+// soul detail, on an open empty slot the soul pack. After a soul awakening the effect
+// lands on the last slot holding the awakened soul.
+
+#include "engine/scene/Vector.h"
+#include "items/horseview/HorseViewRules.h"
+#include "ui/framework/MView.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Vek::Module::Horse {
+
+class HeroHorse;
+class HorseIdentify;
+class HorseSoulAI;
+
+class HorseSouls : public Engine::CloneableComponent<HorseSouls, UI::MView> {
+public:
+    std::string_view TypeName() const override { return "HorseSouls"; }
+    ~HorseSouls() override;
+
+    std::function<void()> onShowHorseSoulPacket;
+    std::function<void(int slot)> onShowHorseDetailView;
+    int selectedSlot = 0;
+
+    // Once, when the horse screen is shown: the slot clicks and the awakening effect.
+    void init(HorseIdentify* identify);
+    void ShowSouls(const HeroHorse& heroHorse, int validCount, std::span<const std::int32_t> unlockLevels,
+                   int levelOffset);
+    void SetRedPointActive(int slot, bool active);
+    HorseSoulAI* Slot(int slot) const;
+    int Slots() const { return static_cast<int>(souls_.size()); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void HandleOnSoulClick(int slot);
+    void OnHorseSASAct(std::uint32_t itemId);
+    void Leave();
+
+    std::vector<HorseSoulAI*> souls_;
+    HorseIdentify* identify_ = nullptr;
+};
+
+// The ring's slot places by soul count (3 to 6); empty for any other count.
+std::span<const Engine::Vector3> SoulRingLayout(int soulCount);
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,389 @@
+#include "items/horseview/HorseView.h"
+
+#include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "items/core/PackSortType.h"
+#include "items/core/SubSysPack.h"
+#include "items/core/UIHuDTween.h"
+#include "items/equipment/HeroItemProp.h"
+#include "items/equipment/SingleHeroItemProp.h"
+#include "items/horses/HeroHorse.h"
+#include "items/horses/HorseItem.h"
+#include "items/horses/HorseSoulItem.h"
+#include "items/horses/HorseTableRows.h"
+#include "items/horses/SubSysHorse.h"
+#include "items/horses/SubSysHorseSoul.h"
+#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseMediator.h"
+#include "items/horseview/HorseModel.h"
+#include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorseSoulAI.h"
+#include "items/horseview/HorseSoulDetailView.h"
+#include "items/horseview/HorseSoulEnhancePanel.h"
+#include "items/horseview/HorseSoulPacket.h"
+#include "items/horseview/HorseSouls.h"
+#include "player/props/Prop.h"
+#include "player/props/PropList.h"
+#include "ui/framework/MenuManager.h"
+
+namespace Vek::Module::Horse {
+
+namespace {
+constexpr float kHeadStep = 66.f;
+std::string AvatarOf(const HorseItem& horse) {
+    return horse.horseInfoConfig ? horse.horseInfoConfig->avatar() : std::string();
+}
+} // namespace
+
+HorseView::HorseView() = default;
+HorseView::HorseView(const HorseView& other) : CloneableComponent(other) {}
+HorseView::~HorseView() = default;
+
+void HorseView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    souls_ = self->GetComponentAt<HorseSouls>("Souls");
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"BtnClose", [this] { Close(); }},
+        {"BtnDisarm", [this] { HandleOnDisarmHorse(); }},
+        {"BtnPacket", [this] { OnShowHorsePacket(); }},
+        {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
+        {"HorseNotExist", [this] { OnShowHorsePacket(); }},
+    };
+    for (const auto& [path, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
+                                                             this, path};
+    if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("HorseBody"); hud && !hud->label)
+        hud->label = self->GetComponentAt<Engine::UILabel>("HorseBody/HudLabel");
+    if (HorseWindowServices* services = HorseWindowServices::current)
+        mediator_ = std::make_unique<HorseMediator>(*this, *services);
+    OnDeferShow.Add([this] { Initialize(); });
+    OnDeferHide.Add([this] {
+        if (const HorseWindowServices* services = Services(); services && services->menus)
+            for (const int menu : {kHorsePacketMenu, kSoulPacketMenu, kSoulDetailMenu})
+                services->menus->CloseMenu(menu);
+    });
+    Window::Awake();
+}
+
+void HorseView::OnDestroy() {
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+void HorseView::ShowPart(const char* path, bool shown) const {
+    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
+}
+
+void HorseView::Initialize() {
+    const HorseWindowServices* services = Services();
+    if (souls_) {
+        souls_->init(services ? services->identify : nullptr);
+        souls_->onShowHorseDetailView = [this](int slot) { OnShowHorseSoulDetailView(slot); };
+        souls_->onShowHorseSoulPacket = [this] { OnShowHorseSoulPacket(); };
+    }
+    heroes_ = services && services->heroes ? services->heroes() : std::vector<HorseHero>{};
+    BuildHeads();
+    currentHero_.reset();
+    if (!heroes_.empty()) setCurrentHero(heroes_.front());
+}
+
+void HorseView::BuildHeads() {
+    Engine::GameObject* heads = GetGameObject()->FindChild("Heads");
+    Engine::GameObject* head = GetGameObject()->FindChild("Heads/HeadTemplate");
+    if (!heads || !head) return;
+    head->SetActive(false);
+    for (Engine::GameObject* child : heads->Children())
+        if (child != head) Engine::Object::Destroy(child);
+    for (std::size_t i = 0; i < heroes_.size(); ++i) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*head, heads);
+        // Named by the hero, so that scripts and guides find a hero's head.
+        copy->SetName("Head" + std::to_string(heroes_[i].uid));
+        copy->SetActive(true);
+        // Two columns of heads down the window's left edge.
+        Engine::Vector3 at = head->LocalPosition();
+        at.x += static_cast<float>(i % 2) * kHeadStep;
+        at.y -= static_cast<float>(i / 2) * kHeadStep;
+        copy->SetLocalPosition(at);
+        if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(heroes_[i].name);
+        Engine::UIEventListener::Get(copy)->onClick = {[this, i](Engine::GameObject*) {
+                                                           if (i < heroes_.size()) setCurrentHero(heroes_[i]);
+                                                       },
+                                                       this, "OnHeadIconSelect"};
+    }
+}
+
+HorseViewRules::PropList HorseView::CurrentProps() const {
+    const HorseWindowServices* services = Services();
+    HorseViewRules::PropList copy;
+    if (!currentHero_ || !services || !services->itprop) return copy;
+    if (const auto& list = services->itprop->Bundle(currentHero_->uid).HorseProp())
+        for (const auto& prop : list->props())
+            if (prop) copy.push_back(prop->Clone());
+    return copy;
+}
+
+void HorseView::setCurrentHero(const HorseHero& hero) {
+    if (currentHero_ && currentHero_->uid == hero.uid) return;
+    currentHero_ = hero;
+    cachedprop_ = CurrentProps();
+    ShowPart("Glowing", false);
+    UpdateHorseView(false);
+}
+
+std::shared_ptr<HeroHorse> HorseView::Relation() const {
+    return currentHero_ ? HeroHorse::HeroHasHorse(static_cast<int>(currentHero_->uid)) : nullptr;
+}
+
+void HorseView::UpdateHorseView(bool withEffects) {
+    if (!currentHero_) return;
+    const std::shared_ptr<HeroHorse> relation = Relation();
+    if (relation && relation->horse) {
+        ShowPart("HorseNotExist", false);
+        currentHorse_ = relation->horse;
+        ShowHorse(*relation, withEffects);
+    } else {
+        currentHorse_.reset();
+        ShowPart("BasicInfo", false);
+        ShowPart("Souls", false);
+        ShowPart("HorseNotExist", true);
+        ShowHorseModel(GetGameObject()->FindChild("HorseBody/Model"), "", nullptr);
+    }
+    ShowPart("BtnDisarm", currentHorse_ != nullptr);
+    FloatGains();
+    Core::Debugger::Log("HorseView: hero " + std::to_string(currentHero_->uid) +
+                        (currentHorse_ ? " rides horse " + std::to_string(currentHorse_->UniqueId()) +
+                                             " with " + std::to_string(currentHorse_->Stars()) + " stars"
+                                       : std::string(" rides no horse")));
+}
+
+void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
+    const HorseItem& horse = *relation.horse;
+    const std::string avatar = AvatarOf(horse);
+    ShowHorseModel(GetGameObject()->FindChild("HorseBody/Model"), avatar,
+                   [view = Engine::Ref<HorseView>(this)](const std::string& wanted) {
+                       const HorseView* alive = view.Get();
+                       return alive && alive->currentHorse_ && AvatarOf(*alive->currentHorse_) == wanted;
+                   });
+    ShowPart("SoulCircle", !withEffects);
+    if (auto* info = GetGameObject()->GetComponentAt<HorseBasicInfo>("BasicInfo"))
+        info->ShowBasic(horse.Name(), horse.Color(), horse.Stars());
+    const HorseWindowServices* services = Services();
+    const std::vector<std::int32_t> byColour =
+        services ? services->Constant(kSlotsByColourConst) : std::vector<std::int32_t>{};
+    const std::vector<std::int32_t> unlock =
+        services ? services->Constant(kSlotUnlockLevelsConst) : std::vector<std::int32_t>{};
+    const HorseViewRules::SoulSlots slots = HorseViewRules::OpenSoulSlots(
+        horse.Color(), byColour, unlock, services ? services->AccountLevel() : 0);
+    const auto shared = HeroHorse::HorseIfEquipOrNot(relation.horseId);
+    if (shared) shared->SetHoleCount();
+    if (souls_) souls_->ShowSouls(relation, slots.open, unlock, slots.levelOffset);
+    UpdateRedPoints();
+    if (withEffects) ShowPart("Glowing", true);
+    Core::Debugger::Log("HorseView: horse " + std::to_string(horse.UniqueId()) + " opens " +
+                        std::to_string(slots.open) + " of " + std::to_string(relation.soulSlots) +
+                        " soul slots");
+}
+
+void HorseView::UpdateRedPoints() {
+    const std::shared_ptr<HeroHorse> relation = Relation();
+    const HorseWindowServices* services = Services();
+    if (!souls_ || !relation) return;
+    const std::vector<Inventory::ItemPtr> pack =
+        services && services->souls
+            ? services->souls->GetPackItem(false, false, true, Inventory::PackSortType::Pack_Soul)
+            : std::vector<Inventory::ItemPtr>{};
+    for (int slot = 0; slot < souls_->Slots(); ++slot) {
+        const auto fitted = slot < HeroHorse::EQ_SLOTS
+                                ? std::dynamic_pointer_cast<HorseSoulItem>(
+                                      relation->HorseSouls()[static_cast<std::size_t>(slot)])
+                                : nullptr;
+        bool better = false;
+        if (fitted)
+            for (const Inventory::ItemPtr& item : pack) {
+                const auto candidate = std::dynamic_pointer_cast<HorseSoulItem>(item);
+                if (!candidate || candidate->SoulType() != fitted->SoulType()) continue;
+                better = better || HorseViewRules::BetterSoul(candidate->Color(), candidate->experiments,
+                                                              fitted->Color(), fitted->experiments);
+            }
+        souls_->SetRedPointActive(slot, better || (fitted && Awakenable(*fitted)));
+    }
+}
+
+bool HorseView::Awakenable(const HorseSoulItem& soul) const {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->configs || !services->items) return false;
+    const auto table = services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExchgConfig>();
+    const Core::PB::HorseSoulExchgConfig* row =
+        table ? (*table)[static_cast<std::int32_t>(soul.ItemId())] : nullptr;
+    if (!row || services->AccountLevel() < row->playerLevel() || soul.level() < row->soulLevel())
+        return false;
+    const auto awakened = services->items->factory
+                              ? std::dynamic_pointer_cast<HorseSoulItem>(
+                                    services->items->factory->MakeItem(row->horseRedId(), 1))
+                              : nullptr;
+    if (!awakened || !services->items->pack) return false;
+    return std::all_of(
+        row->exchageitem.begin(), row->exchageitem.end(), [services](const Core::PB::ItemNum& need) {
+            return services->items->pack->GetItemCountByID(static_cast<std::uint32_t>(need.id()), 0) >=
+                   need.num();
+        });
+}
+
+void HorseView::FloatGains() {
+    if (!currentHero_) return;
+    const HorseViewRules::PropList now = CurrentProps();
+    const HorseViewRules::GainLines gains = HorseViewRules::Gains(now, cachedprop_);
+    auto* hud = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>("HorseBody");
+    Engine::GameObject* body = GetGameObject()->FindChild("HorseBody");
+    for (const HorseViewRules::FloatText& line : gains.lines) {
+        if (hud) hud->HuD(body, line.text, -1).PositionOff({0, kGainRise, 0}).Play(line.delay);
+        Core::Debugger::Log("HorseView: hero " + std::to_string(currentHero_->uid) + " gains " + line.text +
+                            " after " + std::to_string(line.delay).substr(0, 3));
+    }
+    if (gains.rose) cachedprop_ = now;
+}
+
+void HorseView::OnHorseBound(bool bound, const std::shared_ptr<HorseItem>& horse) {
+    if (bound) currentHorse_ = horse;
+    if (const HorseWindowServices* services = Services(); services && services->refreshHorseSkills)
+        services->refreshHorseSkills();
+}
+
+void HorseView::HandleOnDisarmHorse() {
+    if (const HorseWindowServices* services = Services(); services && currentHorse_)
+        services->SendHorseEquip(currentHorse_->UniqueId(), 0u, false);
+}
+
+void HorseView::OnShowHorsePacket() {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->horses || !services->menus) return;
+    if (services->horses->GetPackItem([](const HorseItem&) { return true; }).empty()) {
+        services->Message(kNoPackHorseMessage);
+        return;
+    }
+    services->menus->OpenMenu(kHorsePacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
+        auto* packet = dynamic_cast<HorsePacket*>(&window);
+        if (!packet) return;
+        packet->onHorseRide = [view](const std::shared_ptr<HorseItem>& horse) {
+            if (HorseView* alive = view.Get()) alive->HandleOnEquipHorse(horse);
+        };
+        packet->UpdateHorsePacket();
+    });
+}
+
+void HorseView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse) {
+    if (const HorseWindowServices* services = Services(); services && horse && currentHero_)
+        services->SendHorseEquip(horse->UniqueId(), currentHero_->uid, false);
+}
+
+void HorseView::OnShowHorseSoulPacket() {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->souls || !services->menus) return;
+    const std::shared_ptr<HeroHorse> relation = Relation();
+    const std::vector<Inventory::ItemPtr> pack =
+        services->souls->GetPackItem(false, false, true, Inventory::PackSortType::Pack_Soul);
+    const std::uint32_t fitted = relation ? HorseViewRules::FittedSoulTypeMask(relation->soulDetail) : 0u;
+    const bool offered = std::any_of(pack.begin(), pack.end(), [fitted](const Inventory::ItemPtr& item) {
+        const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(item);
+        return soul && (!soul->Config() || soul->Config()->type() != HorseSoulPacket::kExperienceSoulType) &&
+               (fitted & 1u << (static_cast<unsigned>(soul->SoulType()) & 15u)) == 0;
+    });
+    if (!offered) {
+        services->Message(kNoSoulMessage);
+        return;
+    }
+    services->menus->OpenMenu(kSoulPacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
+        auto* packet = dynamic_cast<HorseSoulPacket*>(&window);
+        if (!packet) return;
+        packet->onEnhanceHorseSoul = nullptr;
+        packet->onMountHorseSoul = [view](const Inventory::ItemPtr& soul) {
+            if (HorseView* alive = view.Get()) alive->HandleOnEquipHorseSoul(soul);
+        };
+        packet->Open(false);
+    });
+}
+
+void HorseView::OnShowHorseSoulPacketClick() {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->souls || !services->menus) return;
+    if (services->souls->GetPackItem(true, true, true, Inventory::PackSortType::Pack_Soul).empty()) {
+        services->Message(kNoSoulMessage);
+        return;
+    }
+    services->menus->OpenMenu(kSoulPacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
+        auto* packet = dynamic_cast<HorseSoulPacket*>(&window);
+        if (!packet) return;
+        packet->onMountHorseSoul = nullptr;
+        packet->onEnhanceHorseSoul = [view](const std::shared_ptr<HorseSoulItem>& soul) {
+            if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(soul);
+        };
+        packet->Open(true);
+    });
+}
+
+void HorseView::OnShowHorseSoulDetailView(int slot) {
+    const HorseWindowServices* services = Services();
+    HorseSoulAI* widget = souls_ ? souls_->Slot(slot) : nullptr;
+    const auto soul = widget ? std::dynamic_pointer_cast<HorseSoulItem>(widget->item) : nullptr;
+    if (!services || !services->menus || !soul) return;
+    services->menus->OpenMenu(
+        kSoulDetailMenu, [view = Engine::Ref<HorseView>(this), soul](UI::Window& window) {
+            auto* detail = dynamic_cast<HorseSoulDetailView*>(&window);
+            if (!detail) return;
+            detail->currentItem = soul;
+            detail->onDisarmHorseSoul = [view](const Inventory::ItemPtr& item) {
+                if (HorseView* alive = view.Get()) alive->HandleOnDisarmHorseSoul(item);
+            };
+            detail->onOpenEnhanceHorseSoulView = [view](const std::shared_ptr<HorseSoulItem>& item) {
+                if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(item);
+            };
+            detail->UpdateView();
+        });
+}
+
+void HorseView::HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul) {
+    const HorseWindowServices* services = Services();
+    const std::shared_ptr<HeroHorse> relation = Relation();
+    if (!services || !soul || !relation || !currentHorse_) return;
+    std::vector<int> fitted;
+    for (int slot = 0; slot < std::min(relation->soulSlots, HeroHorse::EQ_SLOTS); ++slot)
+        if (const auto& item = relation->HorseSouls()[static_cast<std::size_t>(slot)]; item && item->Config())
+            fitted.push_back(item->Config()->type());
+    if (soul->Config() && HorseViewRules::SoulTypeFitted(fitted, soul->Config()->type())) {
+        services->Message(HorseViewRules::kSoulTypeFittedMessage);
+        return;
+    }
+    const int slot = souls_ ? souls_->selectedSlot : 0;
+    services->SendHorseEquip(soul->UniqueId(),
+                             currentHorse_->UniqueId() * 16u + static_cast<std::uint32_t>(slot), true);
+}
+
+void HorseView::HandleOnDisarmHorseSoul(const Inventory::ItemPtr& soul) {
+    if (const HorseWindowServices* services = Services(); services && soul)
+        services->SendHorseEquip(soul->UniqueId(), std::nullopt, true);
+}
+
+void HorseView::HandleOnOpenEnhanceHorseSoulView(const std::shared_ptr<HorseSoulItem>& soul) {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->menus || !soul) return;
+    services->menus->OpenMenu(kSoulFeedMenu, [soul](UI::Window& window) {
+        auto* feed = dynamic_cast<HorseSoulEnhancePanel*>(&window);
+        if (!feed) return;
+        feed->InitPanel();
+        feed->UpdateEnhanceView(soul);
+    });
+}
+
+void HorseView::Close() {
+    if (menuManager) menuManager->CloseMenu(kMenuId);
+}
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,84 @@
+#pragma once
+// The horse window (menu 71): one hero at a time with the horse that hero rides, its
+// model, name, colour and stars and the soul ring around it. From here the player rides
+// a horse of the pack (menu 135) and unrides it, and fits and removes souls; after a
+// change the attribute gains float over the horse.
+
+#include "items/core/IItemSubSys.h"
+#include "items/horseview/HorseViewRules.h"
+#include "items/horseview/HorseWindowServices.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Vek::Module::Horse {
+
+class HeroHorse;
+class HorseItem;
+class HorseMediator;
+class HorsePacket;
+class HorseSoulItem;
+class HorseSouls;
+
+class HorseView : public Engine::CloneableComponent<HorseView, UI::Window> {
+public:
+    static constexpr int kMenuId = 71, kHorsePacketMenu = 135;
+    static constexpr int kSlotsByColourConst = 93, kSlotUnlockLevelsConst = 94;
+    static constexpr int kSoulPacketMenu = 72, kSoulFeedMenu = 73, kSoulDetailMenu = 74;
+    static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
+    static constexpr int kGainRise = 180;
+
+    HorseView();
+    HorseView(const HorseView& other);
+    ~HorseView() override;
+    std::string_view TypeName() const override { return "HorseView"; }
+
+    void Initialize();
+    void UpdateHorseView(bool withEffects);
+    void UpdateRedPoints();
+    void OnHorseBound(bool bound, const std::shared_ptr<HorseItem>& horse);
+    void HandleOnDisarmHorse();
+    void OnShowHorsePacket();
+    void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
+    // An open empty slot of the ring: the soul pack for fitting, while some pack soul has a
+    // type the horse does not carry yet.
+    void OnShowHorseSoulPacket();
+    // The soul pack button: the pack's shards, souls and experience souls for browsing.
+    void OnShowHorseSoulPacketClick();
+    // A filled slot of the ring: the detail of its soul.
+    void OnShowHorseSoulDetailView(int slot);
+    // The soul pack's fit callback: the soul goes to the slot last clicked in the ring.
+    void HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul);
+    void HandleOnDisarmHorseSoul(const Inventory::ItemPtr& soul);
+    // The feeding window for a soul.
+    void HandleOnOpenEnhanceHorseSoulView(const std::shared_ptr<HorseSoulItem>& soul);
+    void Close();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void BuildHeads();
+    void setCurrentHero(const HorseHero& hero);
+    void ShowHorse(const HeroHorse& relation, bool withEffects);
+    void FloatGains();
+    HorseViewRules::PropList CurrentProps() const;
+    std::shared_ptr<HeroHorse> Relation() const;
+    // A fitted soul may be awakened: its exchange row's levels are reached, the awakened id
+    // is a soul, and every material is held in number.
+    bool Awakenable(const HorseSoulItem& soul) const;
+    void ShowPart(const char* path, bool shown) const;
+    const HorseWindowServices* Services() const { return HorseWindowServices::current; }
+
+    std::vector<HorseHero> heroes_;
+    std::optional<HorseHero> currentHero_;
+    std::shared_ptr<HorseItem> currentHorse_;
+    HorseViewRules::PropList cachedprop_;
+    HorseSouls* souls_ = nullptr;
+    std::unique_ptr<HorseMediator> mediator_;
+};
+
+} // namespace Vek::Module::Horse

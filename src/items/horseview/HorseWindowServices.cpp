@@ -1,0 +1,50 @@
+#include "items/horseview/HorseWindowServices.h"
+
+#include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
+#include "items/core/EquipCommands.h"
+#include "net/PacketManager.h"
+#include "proto/C_Horse_Soulwake_0x503.h"
+#include "proto/C_Item_JewelDevour_0x35.h"
+
+namespace Vek::Module::Horse {
+
+void HorseWindowServices::Message(int id) const {
+    if (showMessage) showMessage(id);
+}
+
+std::vector<std::int32_t> HorseWindowServices::Constant(int id) const {
+    if (!configs) return {};
+    const auto table = configs->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+    const Core::PB::ConstVarsConfig* row = table ? (*table)[id] : nullptr;
+    return row ? row->value : std::vector<std::int32_t>{};
+}
+
+void HorseWindowServices::SendHorseEquip(std::uint32_t target, std::optional<std::uint32_t> position,
+                                         bool soul) const {
+    if (!packets) return;
+    Inventory::SendEquip(*packets, target, position,
+                         soul ? Inventory::EquipType::HorseSoul : Inventory::EquipType::Horse);
+}
+
+void HorseWindowServices::SendSoulAwake(std::uint32_t soulUid) const {
+    constexpr int kSoulAwakeReply = 0x503;
+    if (!packets) return;
+    Core::PB::C_Horse_Soulwake_0x503 request;
+    request.uid = soulUid;
+    packets->Session().Proto(request).Wait({kSoulAwakeReply}).Exec();
+}
+
+void HorseWindowServices::SendSoulFeed(std::uint32_t soulUid,
+                                       const std::vector<std::uint32_t>& materials) const {
+    constexpr int kItemChange = 0x31;
+    constexpr std::uint32_t kSoulFeed = 1;
+    if (!packets) return;
+    Core::PB::C_Item_JewelDevour_0x35 request;
+    request.target = soulUid;
+    request.material = materials;
+    request.type = kSoulFeed;
+    packets->Session().Proto(request).Wait({kItemChange}).Exec();
+}
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,80 @@
+#pragma once
+// What the horse window and its companions share: the inventory with its horse and soul
+// parts, the heroes' item attribute lists, the farm module, the request sender, the
+// window manager, the system messages and the signals the windows follow. The wiring
+// fills one instance; tests fill their own.
+
+#include "items/core/ItemSignals.h"
+#include "items/horses/HorseSignals.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vek::Core {
+class ConfigManager;
+class PacketManager;
+} // namespace Vek::Core
+namespace Vek::Module::UI {
+class MenuManager;
+}
+namespace Vek::Module::Inventory {
+class HeroItemProp;
+class ItemModel;
+} // namespace Vek::Module::Inventory
+
+namespace Vek::Module::Horse {
+
+class HorseIdentify;
+class SubSysHorse;
+class SubSysHorseSoul;
+
+// A hero of the head list: the roster's heroes that have not left the team, in its order.
+struct HorseHero {
+    std::uint32_t uid = 0;
+    std::string name;
+};
+
+struct HorseWindowServices {
+    Inventory::ItemModel* items = nullptr;
+    SubSysHorse* horses = nullptr;
+    SubSysHorseSoul* souls = nullptr;
+    Inventory::HeroItemProp* itprop = nullptr;
+    HorseIdentify* identify = nullptr;
+    Core::PacketManager* packets = nullptr;
+    UI::MenuManager* menus = nullptr;
+    Core::ConfigManager* configs = nullptr;
+    std::function<std::vector<HorseHero>()> heroes;
+    std::function<int()> accountLevel;
+    std::function<void(int id)> showMessage;
+    // A message whose text takes one number.
+    std::function<void(int id, int value)> showMessageWith;
+    // The account's level limit flags (bit 2: levels wait for the account level).
+    std::function<std::uint32_t()> levelLimit;
+    // Gives the riders their horse skill effects again after a horse was bound or unbound.
+    std::function<void()> refreshHorseSkills;
+    std::shared_ptr<Inventory::UpdateHeroHorseSignal> updateHeroHorse;
+    std::shared_ptr<Inventory::PackChangeSignal> packChange;
+    std::shared_ptr<HorsePostAlter> horsePostAlter;
+
+    static inline HorseWindowServices* current = nullptr;
+
+    void Message(int id) const;
+    int AccountLevel() const { return accountLevel ? accountLevel() : 0; }
+    // A constant's integers; empty without the row.
+    std::vector<std::int32_t> Constant(int id) const;
+    // C_Item_Equip_0x32 of a horse (type 1) or a soul (type 2); no position for a soul
+    // taken off, position 0 for a horse taken off.
+    void SendHorseEquip(std::uint32_t target, std::optional<std::uint32_t> position, bool soul) const;
+    // C_Horse_Soulwake_0x503 for a fitted soul. A normal request with the queue's time-out:
+    // a missing reply must not hold every later request of the main queue.
+    void SendSoulAwake(std::uint32_t soulUid) const;
+    // C_Item_JewelDevour_0x35 of a soul (type 1): the materials in the order of choice;
+    // answered by the item change.
+    void SendSoulFeed(std::uint32_t soulUid, const std::vector<std::uint32_t>& materials) const;
+};
+
+} // namespace Vek::Module::Horse

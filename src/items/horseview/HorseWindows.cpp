@@ -1,0 +1,33 @@
+#include "items/horseview/HorseWindows.h"
+
+#include "engine/scene/GameObject.h"
+
+#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorseSoulAI.h"
+#include "items/horseview/HorseSoulAwake.h"
+#include "items/horseview/HorseSoulDetailView.h"
+#include "items/horseview/HorseSoulEnhancePanel.h"
+#include "items/horseview/HorseSoulPacket.h"
+#include "items/horseview/HorseSouls.h"
+#include "items/horseview/HorseView.h"
+#include "ui/template/TemplateComponents.h"
+#include "widgets/icons/ItemIcon.h"
+
+namespace Vek::Module::Horse {
+
+void RegisterHorseTemplateComponents() {
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterTemplateComponent<HorseView>("Vek.Module.Horse.HorseView");
+    UI::RegisterTemplateComponent<HorsePacket>("Vek.Module.Horse.HorsePacket");
+    UI::RegisterTemplateComponent<HorseSouls>("Vek.Module.Horse.HorseSouls");
+    UI::RegisterTemplateComponent<HorseSoulAI>("Vek.Module.Horse.HorseSoulAI");
+    UI::RegisterTemplateComponent<HorseBasicInfo>("Vek.Module.Horse.HorseBasicInfo");
+    UI::RegisterTemplateComponent<HorseSoulPacket>("Vek.Module.Horse.HorseSoulPacket");
+    UI::RegisterTemplateComponent<HorseSoulDetailView>("Vek.Module.Horse.HorseSoulDetailView");
+    UI::RegisterTemplateComponent<HorseSoulAwake>("Vek.Module.Horse.HorseSoulAwake");
+    UI::RegisterTemplateComponent<HorseSoulEnhancePanel>("Vek.Module.Horse.HorseSoulEnhancePanel");
+}
+
+} // namespace Vek::Module::Horse
