@@ -1,16 +1,23 @@
 #include "HeroWindowWiring.h"
 
 #include "core/ModuleContext.h"
+#include "core/PortDefault.h"
 #include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/time/Time.h"
 #include "heroes/core/UserHeroData.h"
+#include "heroes/formation/FormationModel.h"
+#include "heroes/formationview/FormationViewRegistration.h"
+#include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/service/HeroService.h"
 #include "heroes/window/HeroWindowRegistration.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "hud/MainUISignals.h"
 #include "items/core/ItemFactory.h"
+#include "lua/LuaBridgeManager.h"
+#include "lua/LuaSignalBridge.h"
 #include "player/account/UserData.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -18,13 +25,33 @@
 
 namespace Vek::App {
 
-void RegisterHeroWindowParts() { Module::Hero::RegisterHeroWindowTemplateComponents(); }
+void RegisterHeroWindowParts() {
+    Module::Hero::RegisterHeroWindowTemplateComponents();
+    Module::UIFormation::RegisterFormationViewTemplateComponents();
+}
 
 namespace {
 const Core::PB::ConstVarsConfig* ConstRow(int constId) {
     Core::ConfigManager* configs = Core::ConfigManager::instance;
     const auto table = configs ? configs->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
     return table ? (*table)[constId] : nullptr;
+}
+
+void PlugFormationWindows(Engine::InjectionBinder& binder) {
+    namespace F = Module::UIFormation;
+    static F::FormationWindowServices services;
+    services.model = binder.GetOrBindSingle<F::FormationModel>().get();
+    // The seal feature's reinforcement pairing is not built: no main hero, no reinforcement.
+    services.mainHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
+    services.succorHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
+    services.reforceSelect = Core::DefaultPort<void(int, int)>("Formation.sealManager");
+    services.mainHeroChange = binder.GetOrBindSingle<Module::MainHeroChange>().get();
+    services.workShopHero = [](std::optional<std::string>& name) {
+        Module::LuaBridgeManager* scripts = Module::LuaBridgeManager::instance;
+        if (!scripts || !scripts->signalBridge || !scripts->signalBridge->Started()) return 0;
+        return scripts->signalBridge->workShopHero(name);
+    };
+    F::FormationWindowServices::current = &services;
 }
 } // namespace
 
@@ -83,6 +110,7 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.realTime = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
     Hero::HeroWindowServices::current = &services;
+    PlugFormationWindows(binder);
 }
 
 } // namespace Vek::App
