@@ -84,6 +84,7 @@ public:
     const Core::PB::FormationConfig* CurrentFormation() const { return currentFormation; }
     const Battle::FormationData* CurrentFormationData() const { return GetFormationData(currentId); }
     const Battle::FormationData* GetFormationData(int id) const;
+    const Core::PB::FormationConfig* FormationRow(int id) const;
     int CurrentId() const { return currentId; }
     int TeamSize();
 
@@ -142,7 +143,6 @@ public:
 private:
     void FillField(int fid, const Team& heroes);
     void InitTechList(const std::vector<std::uint32_t>& words);
-    const Core::PB::FormationConfig* FormationRow(int id) const;
     const Core::PB::FormationSkillConfig* SkillRow(int id, int level) const;
     HeroFormationProp* FindProp(const HeroPtr& hero);
 
