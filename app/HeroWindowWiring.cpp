@@ -1,5 +1,8 @@
 #include "HeroWindowWiring.h"
 
+#include "ScriptActions.h"
+
+#include "core/Debugger.h"
 #include "core/ModuleContext.h"
 #include "core/PortDefault.h"
 #include "core/TimeManager.h"
@@ -9,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
+#include "heroes/formationview/AdjustFormationView.h"
 #include "heroes/formationview/FormationViewRegistration.h"
 #include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/service/HeroService.h"
@@ -52,6 +56,35 @@ void PlugFormationWindows(Engine::InjectionBinder& binder) {
         return scripts->signalBridge->workShopHero(name);
     };
     F::FormationWindowServices::current = &services;
+}
+
+// Stands in for the scripts' host call that opens the squad order window: "act squad-order
+// <word> <largest size> <key> <key> <key> <offered formation, 0: none>"; the close function
+// logs the squad word it is handed.
+void AddSquadOrderAction(Module::UI::UiWiring& ui) {
+    Module::UI::UiWiring* windows = &ui;
+    ScriptActions::Shared().Add(
+        "squad-order", 6, [windows](Core::ModuleContext&, const ScriptActions::Numbers& n) {
+            Module::UI::MenuManager* menus = windows->Menus();
+            if (!menus) return false;
+            Module::UIFormation::SquadOrderRequest request;
+            request.word = n[0];
+            request.maxNum = static_cast<int>(n[1]);
+            std::string keys;
+            for (std::size_t i = 2; i < 5; ++i)
+                if (n[i] != 0) keys += (keys.empty() ? "" : ",") + std::to_string(n[i]);
+            request.keys = keys;
+            if (n[5] != 0) request.formations = std::to_string(n[5]);
+            request.close = [](std::uint64_t word) {
+                Core::Debugger::Log("Squad order: the scripts take squad word " + std::to_string(word));
+            };
+            auto open = std::make_shared<Module::UI::MenuChangeVO>();
+            open->menuId = Module::UIFormation::AdjustFormationView::kMenuId;
+            open->parameters =
+                std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(request)});
+            menus->OpenMenuByVO(std::move(open));
+            return true;
+        });
 }
 } // namespace
 
@@ -111,6 +144,7 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder);
+    AddSquadOrderAction(ui);
 }
 
 } // namespace Vek::App

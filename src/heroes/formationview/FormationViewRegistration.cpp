@@ -1,6 +1,7 @@
 #include "heroes/formationview/FormationViewRegistration.h"
 
 #include "engine/scene/GameObject.h"
+#include "heroes/formationview/AdjustFormationView.h"
 #include "heroes/formationview/FormationAvatar.h"
 #include "heroes/formationview/FormationHeadIcon.h"
 #include "heroes/formationview/FormationView.h"
@@ -21,6 +22,7 @@ void Register(const std::string& name) {
 
 void RegisterFormationViewTemplateComponents() {
     Register<FormationView>("FormationView");
+    Register<AdjustFormationView>("AdjustFormationView");
     Register<FormationHeadIcon>("FormationHeadIcon");
     Register<HeadIconContent>("HeadIconContent");
     Register<HeadIconSelect>("HeadIconSelect");

@@ -74,5 +74,38 @@ TEST(FormationWindowRoadTest, TheHudOpensTheFormationWindowWhoseConfirmChangesTh
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The scripts' squad order window, opened as their host call would: Liang (hero 101) is in
+// the squad of formation 1, Mei (102) and Tor (103) join, and the confirm hands the squad
+// word back.
+TEST(FormationWindowRoadTest, TheSquadOrderWindowHandsTheSquadWordToTheScripts) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/heroes/squad-order.png";
+    std::filesystem::remove(shot);
+    const std::string heads = "AdjustFormationView/scroll/";
+    const std::uint64_t before = 1 + (101u << 4), after = before + (102u << 12) + (103u << 20);
+    // Tor (103) is offered as a red hero: key 0x200 | 103.
+    const std::string script = WriteScript(
+        "squad_order",
+        "wait-state 17\n"
+        "act squad-order " +
+            std::to_string(before) + " 3 101 102 " + std::to_string(0x200 | 103) + " 0\n" + "expect-shown " +
+            heads + "Head101/select/check\n" + "expect-gone " + heads + "Head102/select/check\n" + "click " +
+            heads + "Head102\n" + "expect-shown " + heads + "Head102/select/check\n" + "click " + heads +
+            "Head103\n" + "expect-shown AdjustFormationView/field/hero1\n" +
+            "expect-text AdjustFormationView/labelName Square\n" + "screenshot " + shot + "\n" +
+            "click AdjustFormationView/confirm\n" + "wait 0.5\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "squad_order");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Squad order: the scripts take squad word " + std::to_string(after)),
+              std::string::npos)
+        << run.output;
+    // The window never talks to the server.
+    EXPECT_EQ(peers.game.Count(0x223), 0u);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
