@@ -10,11 +10,13 @@
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/time/Time.h"
+#include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/AdjustFormationView.h"
 #include "heroes/formationview/FormationViewRegistration.h"
 #include "heroes/formationview/FormationWindowServices.h"
+#include "heroes/formationview/HeroSelectView.h"
 #include "heroes/service/HeroService.h"
 #include "heroes/window/HeroWindowRegistration.h"
 #include "heroes/window/HeroWindowServices.h"
@@ -86,6 +88,31 @@ void AddSquadOrderAction(Module::UI::UiWiring& ui) {
             return true;
         });
 }
+// Stands in for the item choice box that lets the player pick one of its heroes: "act
+// hero-select <count> <hero id> <hero id> <hero id> <hero id>" (0: none) opens the hero select
+// window on template heroes; the choice is logged.
+void AddHeroSelectAction(Module::UI::UiWiring& ui) {
+    Module::UI::UiWiring* windows = &ui;
+    ScriptActions::Shared().Add(
+        "hero-select", 5, [windows](Core::ModuleContext&, const ScriptActions::Numbers& n) {
+            Module::UI::MenuManager* menus = windows->Menus();
+            if (!menus) return false;
+            Module::UIFormation::HeroSelectVO request;
+            for (std::size_t i = 1; i < n.size(); ++i)
+                if (auto hero =
+                        n[i] ? Module::Hero::HeroInfo::CreateInstance(static_cast<int>(n[i])) : nullptr)
+                    request.infos.push_back(std::move(hero));
+            request.onSelect = [](const std::shared_ptr<Module::Hero::HeroInfo>& hero) {
+                Core::Debugger::Log("Hero select: hero " + std::to_string(hero->config.id()) + " chosen");
+            };
+            auto open = std::make_shared<Module::UI::MenuChangeVO>();
+            open->menuId = Module::UIFormation::HeroSelectView::kMenuId;
+            open->parameters = std::make_shared<std::vector<std::any>>(
+                std::vector<std::any>{std::move(request), std::to_string(n[0])});
+            menus->OpenMenuByVO(std::move(open));
+            return true;
+        });
+}
 } // namespace
 
 void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time) {
@@ -145,6 +172,7 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder);
     AddSquadOrderAction(ui);
+    AddHeroSelectAction(ui);
 }
 
 } // namespace Vek::App

@@ -6,6 +6,7 @@
 #include "heroes/formationview/FormationHeadIcon.h"
 #include "heroes/formationview/FormationView.h"
 #include "heroes/formationview/HeadIconParts.h"
+#include "heroes/formationview/HeroSelectView.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <string>
@@ -23,6 +24,7 @@ void Register(const std::string& name) {
 void RegisterFormationViewTemplateComponents() {
     Register<FormationView>("FormationView");
     Register<AdjustFormationView>("AdjustFormationView");
+    Register<HeroSelectView>("HeroSelectView");
     Register<FormationHeadIcon>("FormationHeadIcon");
     Register<HeadIconContent>("HeadIconContent");
     Register<HeadIconSelect>("HeadIconSelect");

@@ -107,5 +107,37 @@ TEST(FormationWindowRoadTest, TheSquadOrderWindowHandsTheSquadWordToTheScripts) 
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The hero select window as a hero choice box of five boxes opens it: a confirm without a
+// choice is refused (message 2101), a choice of Tor (hero 103) is handed to the box.
+TEST(FormationWindowRoadTest, TheHeroSelectWindowHandsTheChosenHeroToItsCaller) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/heroes/hero-select.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("hero_select",
+                                           "wait-state 17\n"
+                                           "act hero-select 5 101 102 103 104\n"
+                                           "expect-text HeroSelectView/number 批量选择：5个\n"
+                                           "click HeroSelectView/confirm\n"
+                                           "expect-shown HeroSelectView\n"
+                                           "click HeroSelectView/scroll/widget/Head103\n"
+                                           "expect-shown HeroSelectView/scroll/widget/Head103/select/check\n"
+                                           // The window ignores a close within 0.3 s of its opening.
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click HeroSelectView/confirm\n"
+                                               "expect-gone HeroSelectView\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_select");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Hero select: hero 103 chosen"), std::string::npos) << run.output;
+    // Message 2101 is a warning tip the table holds.
+    EXPECT_EQ(run.output.find("where id=2101"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
