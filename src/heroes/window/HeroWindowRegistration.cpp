@@ -9,6 +9,7 @@
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
+#include "heroes/window/MainStrategyCard.h"
 #include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/StarAnimation.h"
@@ -66,6 +67,7 @@ void RegisterHeroWindowTemplateComponents() {
     Register<HeroPanelTips>("HeroPanelTips");
     Register<HeroSkillToolTips>("HeroSkillToolTips");
     Register<HeroStarToolTips>("HeroStarToolTips");
+    Register<MainStrategyCard>("MainStrategyCard");
     // A growth icon's node index is its node's name ("growup0" to "growup5").
     UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {
         auto* icon = node.AddComponent<UIHeroStarGrowupIcon>();
