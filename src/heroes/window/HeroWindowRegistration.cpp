@@ -10,6 +10,7 @@
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
 #include "heroes/window/MainStrategyCard.h"
+#include "heroes/window/PickHeroPVPAnimation.h"
 #include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/StarAnimation.h"
@@ -68,6 +69,7 @@ void RegisterHeroWindowTemplateComponents() {
     Register<HeroSkillToolTips>("HeroSkillToolTips");
     Register<HeroStarToolTips>("HeroStarToolTips");
     Register<MainStrategyCard>("MainStrategyCard");
+    Register<PickHeroPVPAnimation>("PickHeroPVPAnimation");
     // A growth icon's node index is its node's name ("growup0" to "growup5").
     UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {
         auto* icon = node.AddComponent<UIHeroStarGrowupIcon>();

@@ -2,45 +2,22 @@
 // use count and its colour, the cool-down in place of the use button and the cost, and
 // the cost once the free uses are spent.
 
-#include "engine/bundle/Asset.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
-#include "heroes/window/HeroWindowRegistration.h"
 #include "heroes/window/MainStrategyCard.h"
-#include "ui/template/AssetWindowTemplateSource.h"
-#include "ui/template/UiWiring.h"
+#include "tests/heroes/window/BuiltTemplateKit.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace Vek::Module::Hero {
 namespace {
-
-using Engine::GameObject;
 
 class MainStrategyCardTest : public ::testing::Test {
 protected:
     MainStrategyCardTest() {
         scene.MakeActive();
-        UI::UiWiring::RegisterTemplateComponents();
-        RegisterHeroWindowTemplateComponents();
-        UI::AssetWindowTemplateSource templates([](const std::string& name, auto done) {
-            std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + name + ".bytes",
-                             std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            done(name, in ? std::make_shared<Engine::TextAsset>(name, bytes.str()) : nullptr);
-        });
-        GameObject* built = nullptr;
-        templates.Load("MainStrategyCard", [&built](const std::string&, GameObject* made) { built = made; });
-        if (built) {
-            GameObject* copy = Engine::Object::Instantiate(*built);
-            copy->SetActive(true);
+        if (Engine::GameObject* copy = Testing::BuiltTemplateCopy("MainStrategyCard"))
             card = copy->GetComponent<MainStrategyCard>();
-        }
     }
     void Show(int maxUse, int used, int freeCount, float cd) {
         auto vo = std::make_shared<NationWar::NationWarCardVO>();
