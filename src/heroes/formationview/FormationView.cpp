@@ -299,7 +299,8 @@ void FormationView::UpdateHeroList() {
     records_.resize(icons_.size());
     for (std::size_t j = 0; j < icons_.size(); ++j) {
         FormationHeadIcon* icon = icons_[j];
-        icon->GetGameObject()->SetActive(true);
+        // Icons of a longer list before are hidden: their records name heroes no longer listed.
+        icon->GetGameObject()->SetActive(j < listHeroes_.size());
         if (j >= listHeroes_.size()) continue;
         const HeroPtr& hero = listHeroes_[j];
         records_[j] = FormHeroInfo::Create(hero, -1, hero == chief_);

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroCardPanels.h"
+#include "heroes/window/HeroPackPanel.h"
 #include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroSelectPanel.h"
 #include "heroes/window/HeroSkillItem.h"
@@ -69,6 +70,8 @@ void RegisterHeroWindowTemplateComponents() {
     Register<HeroSkillToolTips>("HeroSkillToolTips");
     Register<HeroStarToolTips>("HeroStarToolTips");
     Register<MainStrategyCard>("MainStrategyCard");
+    Register<HeroPackPanel>("HeroPackPanel");
+    Register<HeroPackTips>("HeroPackTips");
     Register<PickHeroPVPAnimation>("PickHeroPVPAnimation");
     // A growth icon's node index is its node's name ("growup0" to "growup5").
     UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {

@@ -114,6 +114,13 @@ TEST_F(FormationViewTest, OneIconPerHeroIdAndTheFiveAvatarsStandOnTheirCells) {
         EXPECT_EQ(avatar->angle(), 90);
     }
     EXPECT_EQ(view.avatar(0)->heroUid(), view.currentHeroes()[0]->uid());
+
+    // A hero gone from the roster: its icon is hidden, not left on a stale record.
+    roster.RemoveHero(14);
+    view.UpdateHeroList();
+    ASSERT_EQ(view.icons().size(), 4u);
+    EXPECT_EQ(view.listHeroes().size(), 3u);
+    EXPECT_FALSE(view.icons()[3]->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(FormationViewTest, TappingTakesAHeroOutAndPutsOneInUntilTheTeamIsFull) {
