@@ -1,6 +1,7 @@
 #include "heroes/formationview/FormationView.h"
 
 #include "battle/core/data/UnitRecords.h"
+#include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UISprite.h"
@@ -106,6 +107,7 @@ void FormationView::Start() {
 }
 
 void FormationView::OnDestroy() {
+    StopSwitch();
     if (Hero::UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
         roster->mHeroListSignal->RemoveListener(listListener_);
     if (FormationWindowServices* services = Services(); services && services->mainHeroChange)
@@ -329,6 +331,7 @@ void FormationView::OnClickHero(FormationHeadIcon* icon) {
         *empty = hero;
     }
     resort_ = true;
+    StopSwitch();
     AdjustHeroes();
 }
 
@@ -352,7 +355,10 @@ void FormationView::MoveRight() {
     AlterFormation();
 }
 
+// The switch: the new layout's markers and the switch effect now, the field empty; the
+// heroes make their appearance on it a moment later.
 void FormationView::AlterFormation() {
+    StopSwitch();
     FormationModel* model = Model();
     current_ = opened_[static_cast<std::size_t>(currentIndex_)];
     currentData_ = model && current_ ? model->GetFormationData(current_->id()) : nullptr;
@@ -360,11 +366,25 @@ void FormationView::AlterFormation() {
     UpdateArrow();
     if (auto* pager = GetGameObject()->GetComponentAt<Widgets::PagePoints>("pager"))
         pager->CurrentIdx(currentIndex_);
+    Hero::ShowChild(GetGameObject(), "field/alter", true);
     ShowPositionEffect();
-    const Field before{};
-    UpdateFieldHeroes();
-    ShowFieldAvatars(&before);
-    LayoutExtra();
+    for (int i = 0; i < static_cast<int>(Team{}.size()); ++i)
+        if (FormationAvatar* view = avatar(i)) view->GetGameObject()->SetActive(false);
+    switchCall_ = Core::CallUtil::Instance().SetTimeOut(
+        [this] {
+            switchCall_ = -1;
+            Hero::ShowChild(GetGameObject(), "field/alter", false);
+            const Field before{};
+            UpdateFieldHeroes();
+            ShowFieldAvatars(&before);
+            LayoutExtra();
+        },
+        kSwitchSeconds);
+}
+
+void FormationView::StopSwitch() {
+    if (switchCall_ != -1) Core::CallUtil::Instance().ClearTimeOut(switchCall_);
+    switchCall_ = -1;
 }
 
 void FormationView::OnConfirm() {

@@ -27,6 +27,8 @@ public:
     static constexpr int kMenuId = FormationModel::kFormationMenu;
     static constexpr int kTeamFullMessage = 151, kChiefMessage = 152, kDissolveMessage = 664;
     static constexpr FieldPoint center{0.f, 25.f};
+    // The heroes appear on a switched formation this long after the switch.
+    static constexpr float kSwitchSeconds = 0.3f;
     static constexpr const char* kScrollPath = "scroll";
     static constexpr const char* kHeadTemplatePath = "scroll/headTemplate";
     // Head icons are named for the hero id they show.
@@ -80,6 +82,7 @@ private:
     void WriteBattlePoints();
     void SetPages();
     void AlterFormation();
+    void StopSwitch();
     void ReadPairing();
     void ReadWorkshop();
     Engine::GameObject* Part(const std::string& path) const;
@@ -99,6 +102,7 @@ private:
     int siegeLevel_ = 0;
     std::string siegeName_;
     Engine::ListenerId listListener_ = 0, mainListener_ = 0;
+    int switchCall_ = -1; // the pending appearance of a switch
 };
 
 } // namespace Vek::Module::UIFormation

@@ -4,6 +4,8 @@
 
 #include "battle/core/data/UnitRecords.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "heroes/barracks/BarrackTechService.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
@@ -39,6 +41,7 @@ void AddFormationTables(Core::Testing::BundleBuilder& bundle) {
 class FormationViewTest : public Hero::Testing::HeroTablesFixture {
 protected:
     FormationViewTest() : HeroTablesFixture(&AddFormationTables) {
+        clock = Engine::Time::UseVirtualClock();
         scene.MakeActive();
         // The five places on the cells 0, 2, 4, 6 and 8 of the field.
         diamond.grid.assign(30, 9);
@@ -81,6 +84,14 @@ protected:
                                                                        FormationView::HeadName(heroId));
     }
 
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock;
     Engine::Scene scene;
     Battle::FormationData diamond;
     FormationModel model;
@@ -174,6 +185,12 @@ TEST_F(FormationViewTest, AFormationClosedAtTheAccountLevelHidesTheLeftArrowAndM
     EXPECT_TRUE(view.GetGameObject()->FindChild("arrowRight")->ActiveSelf());
     view.MoveRight();
     EXPECT_EQ(view.currentIndex(), 0);
+    // The hero makes its appearance on the switched formation a moment later.
+    EXPECT_FALSE(view.avatar(0)->GetGameObject()->ActiveSelf());
+    Frames(10);
+    EXPECT_FALSE(view.avatar(0)->GetGameObject()->ActiveSelf());
+    Frames(15);
+    EXPECT_TRUE(view.avatar(0)->GetGameObject()->ActiveSelf());
     ASSERT_NE(view.current(), nullptr);
     EXPECT_EQ(view.current()->id(), 1);
     view.MoveRight();
