@@ -25,6 +25,7 @@
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaSignalBridge.h"
 #include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -52,6 +53,7 @@ void PlugFormationWindows(Engine::InjectionBinder& binder) {
     services.succorHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
     services.reforceSelect = Core::DefaultPort<void(int, int)>("Formation.sealManager");
     services.mainHeroChange = binder.GetOrBindSingle<Module::MainHeroChange>().get();
+    services.levelChange = binder.GetOrBindSingle<Core::UserLevelChangeSignal>().get();
     services.workShopHero = [](std::optional<std::string>& name) {
         Module::LuaBridgeManager* scripts = Module::LuaBridgeManager::instance;
         if (!scripts || !scripts->signalBridge || !scripts->signalBridge->Started()) return 0;

@@ -104,6 +104,10 @@ void FormationView::Start() {
         listListener_ = roster->mHeroListSignal->AddListener([this] { UpdateHeroList(); });
     if (FormationWindowServices* services = Services(); services && services->mainHeroChange)
         mainListener_ = services->mainHeroChange->AddListener([this] { MainChange(); });
+    if (FormationWindowServices* services = Services(); services && services->levelChange)
+        levelListener_ = services->levelChange->AddListener([this](int before, int after) {
+            if (before != after) ChangeLevel();
+        });
 }
 
 void FormationView::OnDestroy() {
@@ -112,6 +116,8 @@ void FormationView::OnDestroy() {
         roster->mHeroListSignal->RemoveListener(listListener_);
     if (FormationWindowServices* services = Services(); services && services->mainHeroChange)
         services->mainHeroChange->RemoveListener(mainListener_);
+    if (FormationWindowServices* services = Services(); services && services->levelChange)
+        services->levelChange->RemoveListener(levelListener_);
     records_.clear();
     icons_.clear();
     Window::OnDestroy();

@@ -101,7 +101,7 @@ private:
     HeroPtr chief_, reinfor_, siegeInfo_;
     int siegeLevel_ = 0;
     std::string siegeName_;
-    Engine::ListenerId listListener_ = 0, mainListener_ = 0;
+    Engine::ListenerId listListener_ = 0, mainListener_ = 0, levelListener_ = 0;
     int switchCall_ = -1; // the pending appearance of a switch
 };
 

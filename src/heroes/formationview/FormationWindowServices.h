@@ -26,6 +26,8 @@ struct FormationWindowServices {
     std::function<HeroPtr()> mainHero, succorHero;
     std::function<void(int mainUid, int reinforce)> reforceSelect;
     Engine::Signal<>* mainHeroChange = nullptr;
+    // The account level changed (old level, new level): other formations may open.
+    Engine::Signal<int, int>* levelChange = nullptr;
     // The workshop unit word (hero id | level << 16; below 1: none) and its name.
     std::function<int(std::optional<std::string>& name)> workShopHero;
 

@@ -49,13 +49,14 @@ protected:
         for (int order = 0; order < 5; ++order) diamond.grid[static_cast<std::size_t>(places[order])] = order;
         model.cm = &config;
         model.ports.layoutOf = [this](int) -> const Battle::FormationData* { return &diamond; };
-        model.ports.accountLevel = [] { return 10; };
+        model.ports.accountLevel = [this] { return level; };
         model.Initialize();
         Hero::UserHeroData::instance = &roster;
         heroServices.roster = &roster;
         heroServices.showMessage = [this](int id, const std::function<void()>&) { messages.push_back(id); };
         Hero::HeroWindowServices::current = &heroServices;
         services.model = &model;
+        services.levelChange = &levelChange;
         FormationWindowServices::current = &services;
     }
     ~FormationViewTest() override {
@@ -99,6 +100,8 @@ protected:
     Hero::HeroWindowServices heroServices;
     FormationWindowServices services;
     std::vector<int> messages;
+    int level = 10;
+    Engine::Signal<int, int> levelChange;
 };
 
 TEST_F(FormationViewTest, OneIconPerHeroIdAndTheFiveAvatarsStandOnTheirCells) {
@@ -198,6 +201,12 @@ TEST_F(FormationViewTest, AFormationClosedAtTheAccountLevelHidesTheLeftArrowAndM
     EXPECT_EQ(view.currentIndex(), 1);
     EXPECT_FALSE(view.GetGameObject()->FindChild("arrowRight")->ActiveSelf());
     EXPECT_TRUE(view.GetGameObject()->FindChild("arrowLeft")->ActiveSelf());
+    // Level 50 opens formation 3 while the window is open.
+    level = 50;
+    levelChange.Dispatch(10, 50);
+    EXPECT_TRUE(view.GetGameObject()->FindChild("arrowRight")->ActiveSelf());
+    view.MoveRight();
+    EXPECT_EQ(view.current()->id(), 3);
 }
 
 } // namespace
