@@ -1,30 +1,119 @@
 #include "HeroWindowWiring.h"
 
+#include "ScriptActions.h"
+
+#include "core/Debugger.h"
 #include "core/ModuleContext.h"
+#include "core/PortDefault.h"
 #include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/time/Time.h"
+#include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
+#include "heroes/formation/FormationModel.h"
+#include "heroes/formationview/AdjustFormationView.h"
+#include "heroes/formationview/FormationViewRegistration.h"
+#include "heroes/formationview/FormationWindowServices.h"
+#include "heroes/formationview/HeroSelectView.h"
 #include "heroes/service/HeroService.h"
 #include "heroes/window/HeroWindowRegistration.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "hud/MainUISignals.h"
 #include "items/core/ItemFactory.h"
+#include "lua/LuaBridgeManager.h"
+#include "lua/LuaSignalBridge.h"
 #include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 
 namespace Vek::App {
 
-void RegisterHeroWindowParts() { Module::Hero::RegisterHeroWindowTemplateComponents(); }
+void RegisterHeroWindowParts() {
+    Module::Hero::RegisterHeroWindowTemplateComponents();
+    Module::UIFormation::RegisterFormationViewTemplateComponents();
+}
 
 namespace {
 const Core::PB::ConstVarsConfig* ConstRow(int constId) {
     Core::ConfigManager* configs = Core::ConfigManager::instance;
     const auto table = configs ? configs->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
     return table ? (*table)[constId] : nullptr;
+}
+
+void PlugFormationWindows(Engine::InjectionBinder& binder) {
+    namespace F = Module::UIFormation;
+    static F::FormationWindowServices services;
+    services.model = binder.GetOrBindSingle<F::FormationModel>().get();
+    // The seal feature's reinforcement pairing is not built: no main hero, no reinforcement.
+    services.mainHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
+    services.succorHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
+    services.reforceSelect = Core::DefaultPort<void(int, int)>("Formation.sealManager");
+    services.mainHeroChange = binder.GetOrBindSingle<Module::MainHeroChange>().get();
+    services.levelChange = binder.GetOrBindSingle<Core::UserLevelChangeSignal>().get();
+    services.workShopHero = [](std::optional<std::string>& name) {
+        Module::LuaBridgeManager* scripts = Module::LuaBridgeManager::instance;
+        if (!scripts || !scripts->signalBridge || !scripts->signalBridge->Started()) return 0;
+        return scripts->signalBridge->workShopHero(name);
+    };
+    F::FormationWindowServices::current = &services;
+}
+
+// Stands in for the scripts' host call that opens the squad order window: "act squad-order
+// <word> <largest size> <key> <key> <key> <offered formation, 0: none>"; the close function
+// logs the squad word it is handed.
+void AddSquadOrderAction(Module::UI::UiWiring& ui) {
+    Module::UI::UiWiring* windows = &ui;
+    ScriptActions::Shared().Add(
+        "squad-order", 6, [windows](Core::ModuleContext&, const ScriptActions::Numbers& n) {
+            Module::UI::MenuManager* menus = windows->Menus();
+            if (!menus) return false;
+            Module::UIFormation::SquadOrderRequest request;
+            request.word = n[0];
+            request.maxNum = static_cast<int>(n[1]);
+            std::string keys;
+            for (std::size_t i = 2; i < 5; ++i)
+                if (n[i] != 0) keys += (keys.empty() ? "" : ",") + std::to_string(n[i]);
+            request.keys = keys;
+            if (n[5] != 0) request.formations = std::to_string(n[5]);
+            request.close = [](std::uint64_t word) {
+                Core::Debugger::Log("Squad order: the scripts take squad word " + std::to_string(word));
+            };
+            auto open = std::make_shared<Module::UI::MenuChangeVO>();
+            open->menuId = Module::UIFormation::AdjustFormationView::kMenuId;
+            open->parameters =
+                std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(request)});
+            menus->OpenMenuByVO(std::move(open));
+            return true;
+        });
+}
+// Stands in for the item choice box that lets the player pick one of its heroes: "act
+// hero-select <count> <hero id> <hero id> <hero id> <hero id>" (0: none) opens the hero select
+// window on template heroes; the choice is logged.
+void AddHeroSelectAction(Module::UI::UiWiring& ui) {
+    Module::UI::UiWiring* windows = &ui;
+    ScriptActions::Shared().Add(
+        "hero-select", 5, [windows](Core::ModuleContext&, const ScriptActions::Numbers& n) {
+            Module::UI::MenuManager* menus = windows->Menus();
+            if (!menus) return false;
+            Module::UIFormation::HeroSelectVO request;
+            for (std::size_t i = 1; i < n.size(); ++i)
+                if (auto hero =
+                        n[i] ? Module::Hero::HeroInfo::CreateInstance(static_cast<int>(n[i])) : nullptr)
+                    request.infos.push_back(std::move(hero));
+            request.onSelect = [](const std::shared_ptr<Module::Hero::HeroInfo>& hero) {
+                Core::Debugger::Log("Hero select: hero " + std::to_string(hero->config.id()) + " chosen");
+            };
+            auto open = std::make_shared<Module::UI::MenuChangeVO>();
+            open->menuId = Module::UIFormation::HeroSelectView::kMenuId;
+            open->parameters = std::make_shared<std::vector<std::any>>(
+                std::vector<std::any>{std::move(request), std::to_string(n[0])});
+            menus->OpenMenuByVO(std::move(open));
+            return true;
+        });
 }
 } // namespace
 
@@ -83,6 +172,9 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.realTime = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
     Hero::HeroWindowServices::current = &services;
+    PlugFormationWindows(binder);
+    AddSquadOrderAction(ui);
+    AddHeroSelectAction(ui);
 }
 
 } // namespace Vek::App

@@ -117,7 +117,7 @@ void FormationModel::Logout() {
 
 // ---- team and field ----
 
-void FormationModel::SortTeam(Team& team) const {
+void FormationModel::SortTeam(Team& team) {
     // Present heroes first, by their row's formation value.
     std::sort(team.begin(), team.end(), [](const HeroPtr& a, const HeroPtr& b) {
         if (a == b || !a) return false;
@@ -159,13 +159,19 @@ void FormationModel::FillField(int fid, const Team& heroes) {
         Core::Debugger::LogError("can't find heroID=" + std::to_string(fid) + " in formationDatas");
         return;
     }
-    for (std::size_t i = 0; i < heroField.size(); ++i) {
+    heroField = FieldOf(layout, heroes);
+}
+
+Field FormationModel::FieldOf(const Battle::FormationData* layout, const Team& heroes) {
+    Field field{};
+    if (!layout) return field;
+    for (std::size_t i = 0; i < field.size(); ++i) {
         const int p = mapping[i];
-        heroField[i] = nullptr;
         if (p < 0 || static_cast<std::size_t>(p) >= layout->grid.size()) continue;
         const int order = layout->grid[static_cast<std::size_t>(p)];
-        if (order >= 0 && static_cast<std::size_t>(order) < heroes.size()) heroField[i] = heroes[order];
+        if (order >= 0 && static_cast<std::size_t>(order) < heroes.size()) field[i] = heroes[order];
     }
+    return field;
 }
 
 // ---- levels and skills ----

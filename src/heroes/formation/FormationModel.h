@@ -84,6 +84,7 @@ public:
     const Core::PB::FormationConfig* CurrentFormation() const { return currentFormation; }
     const Battle::FormationData* CurrentFormationData() const { return GetFormationData(currentId); }
     const Battle::FormationData* GetFormationData(int id) const;
+    const Core::PB::FormationConfig* FormationRow(int id) const;
     int CurrentId() const { return currentId; }
     int TeamSize();
 
@@ -119,6 +120,10 @@ public:
                                                                             int chosenFormationId);
     // Sends that request with the next flag and remembers the team; false when there was none.
     bool ConfirmTeam(const Team& working, int chosenFormationId);
+    // Present heroes first, by their row's formation value: the team order of the field.
+    static void SortTeam(Team& team);
+    // The nine field cells a layout gives a team (none without a layout).
+    static Field FieldOf(const Battle::FormationData* layout, const Team& heroes);
 
     // Server messages (public as the server reaches them).
     void OnFormationInfo(const Core::PB::S_Formation_Info_0x220& message);
@@ -138,8 +143,6 @@ public:
 private:
     void FillField(int fid, const Team& heroes);
     void InitTechList(const std::vector<std::uint32_t>& words);
-    void SortTeam(Team& team) const;
-    const Core::PB::FormationConfig* FormationRow(int id) const;
     const Core::PB::FormationSkillConfig* SkillRow(int id, int level) const;
     HeroFormationProp* FindProp(const HeroPtr& hero);
 

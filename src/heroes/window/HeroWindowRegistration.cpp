@@ -3,12 +3,15 @@
 #include "engine/scene/GameObject.h"
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroCardPanels.h"
+#include "heroes/window/HeroPackPanel.h"
 #include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroSelectPanel.h"
 #include "heroes/window/HeroSkillItem.h"
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
+#include "heroes/window/MainStrategyCard.h"
+#include "heroes/window/PickHeroPVPAnimation.h"
 #include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/StarAnimation.h"
@@ -66,6 +69,10 @@ void RegisterHeroWindowTemplateComponents() {
     Register<HeroPanelTips>("HeroPanelTips");
     Register<HeroSkillToolTips>("HeroSkillToolTips");
     Register<HeroStarToolTips>("HeroStarToolTips");
+    Register<MainStrategyCard>("MainStrategyCard");
+    Register<HeroPackPanel>("HeroPackPanel");
+    Register<HeroPackTips>("HeroPackTips");
+    Register<PickHeroPVPAnimation>("PickHeroPVPAnimation");
     // A growth icon's node index is its node's name ("growup0" to "growup5").
     UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {
         auto* icon = node.AddComponent<UIHeroStarGrowupIcon>();

@@ -41,6 +41,7 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Lua.propLists", "heroes: the hero attribute tree does not read the scripts' lists yet"},
     {"Formation.retainFightingAvatars",
      "battle core: the battle data has no hero lookup for the avatars yet"},
+    {"Formation.sealManager", "seals: the reinforcement pairing of the formation window"},
     {"AppPorts.loadAccountLocalData", "mail"},
     {"QuestPorts.openContest", "arena: the contest goto of quests"},
     {"QuestPorts.openSiege", "siege: the siege goto of quests"},

@@ -1,0 +1,184 @@
+#include "heroes/formationview/AdjustFormationView.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/formation/FormationModel.h"
+#include "heroes/formationview/FormationAvatar.h"
+#include "heroes/formationview/FormationHeadIcon.h"
+#include "heroes/formationview/FormationView.h"
+#include "heroes/formationview/FormationWindowServices.h"
+#include "heroes/window/HeroViewKit.h"
+#include "heroes/window/HeroWindowServices.h"
+
+#include <any>
+#include <memory>
+
+namespace Vek::Module::UIFormation {
+
+namespace {
+FormationModel* Model() {
+    FormationWindowServices* services = FormationWindowServices::current;
+    return services ? services->model : nullptr;
+}
+} // namespace
+
+const std::array<FieldPoint, 9>& AdjustFormationView::formationPoint() {
+    static const std::array<FieldPoint, 9> points = FieldPoints(center);
+    return points;
+}
+
+FormationAvatar* AdjustFormationView::avatar(int i) const {
+    return GetGameObject()->GetComponentAt<FormationAvatar>("field/hero" + std::to_string(i));
+}
+
+void AdjustFormationView::Message(int id) const {
+    if (id == 0) return;
+    if (Hero::HeroWindowServices* shared = Hero::HeroWindowServices::current; shared && shared->showMessage)
+        shared->showMessage(id, nullptr);
+}
+
+void AdjustFormationView::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    Hero::OnClick(
+        this, root, "closeButton", [this] { Hide(); }, "TOClose");
+    Hero::OnClick(
+        this, root, "arrowLeft", [this] { MoveLeft(); }, "MoveLeft");
+    Hero::OnClick(
+        this, root, "arrowRight", [this] { MoveRight(); }, "MoveRight");
+    Hero::OnClick(
+        this, root, "confirm", [this] { OnConfirm(); }, "OnConfirm");
+    Window::Awake();
+}
+
+void AdjustFormationView::Init() {
+    Window::Init();
+    OnDeferShow.Add([this] { InitView(); });
+}
+
+void AdjustFormationView::InitView() {
+    const auto* request =
+        parameters && !parameters->empty() ? std::any_cast<SquadOrderRequest>(&parameters->front()) : nullptr;
+    FormationModel* model = Model();
+    if (!request || !model || !squad_.Init(*request, *model)) return;
+    // Each opening follows its own close function, once.
+    if (request->close) {
+        auto close = std::make_shared<std::function<void(std::uint64_t)>>(request->close);
+        closeAdjustAction.Add([close](std::uint64_t word) {
+            if (!*close) return;
+            auto run = std::move(*close);
+            *close = nullptr;
+            run(word);
+        });
+    }
+    Hero::SetLabel(GetGameObject(), "labelSkill", kHint);
+    Refresh();
+    UpdateHeroList();
+}
+
+void AdjustFormationView::Refresh() {
+    Hero::SetLabel(GetGameObject(), "labelName", squad_.current() ? squad_.current()->name() : std::string());
+    UpdateArrow();
+    squad_.UpdateField(squad_.currentData());
+    ShowField();
+    ShowPositionEffect();
+}
+
+void AdjustFormationView::UpdateArrow() {
+    Hero::ShowChild(GetGameObject(), "arrowLeft", squad_.currentIndex() > 0);
+    Hero::ShowChild(GetGameObject(), "arrowRight",
+                    squad_.currentIndex() < static_cast<int>(squad_.opened().size()) - 1);
+}
+
+void AdjustFormationView::ShowField() {
+    int i = 0;
+    const auto& field = squad_.fieldHeroCache();
+    for (std::size_t j = 0; j < field.size() && i < kAvatars; ++j) {
+        if (!field[j]) continue;
+        FormationAvatar* view = avatar(i++);
+        if (!view) continue;
+        view->GetGameObject()->SetActive(true);
+        view->UpdateView(*field[j]->heroInfo(), "idle", 90, true, "");
+        view->GetGameObject()->SetLocalPosition({formationPoint()[j].x, formationPoint()[j].y, 0.f});
+    }
+    for (; i < kAvatars; ++i)
+        if (FormationAvatar* view = avatar(i)) view->GetGameObject()->SetActive(false);
+}
+
+void AdjustFormationView::ShowPositionEffect() {
+    for (int order = 0; order < kAvatars; ++order)
+        Hero::ShowChild(GetGameObject(), "field/place" + std::to_string(order), false);
+    const Battle::FormationData* layout = squad_.currentData();
+    if (!layout) return;
+    for (std::size_t i = 0; i < FormationModel::mapping.size(); ++i) {
+        const int p = FormationModel::mapping[i];
+        if (p < 0 || static_cast<std::size_t>(p) >= layout->grid.size()) continue;
+        const int order = layout->grid[static_cast<std::size_t>(p)];
+        if (order < 0 || order >= squad_.maxNum()) continue;
+        if (Engine::GameObject* marker = GetGameObject()->FindChild("field/place" + std::to_string(order))) {
+            marker->SetLocalPosition({formationPoint()[i].x, formationPoint()[i].y, 0.f});
+            marker->SetActive(true);
+        }
+    }
+}
+
+void AdjustFormationView::UpdateHeroList() {
+    const std::vector<FormHeroPtr>& records = squad_.UpdateHeroList();
+    Engine::GameObject* scroll = GetGameObject()->FindChild(FormationView::kScrollPath);
+    Engine::GameObject* templ = GetGameObject()->FindChild(FormationView::kHeadTemplatePath);
+    if (scroll && templ)
+        for (std::size_t i = icons_.size(); i < records.size(); ++i) {
+            Engine::GameObject* made = Engine::Object::Instantiate(*templ, scroll);
+            made->SetActive(true);
+            made->SetLocalPosition({62.f + 120.f * static_cast<float>(i), -58.f, 0.f});
+            auto* icon = made->GetComponent<FormationHeadIcon>();
+            if (!icon) continue;
+            icon->OnIconClick.Add([this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
+            Engine::UIEventListener::Get(made)->onClick = {
+                [icon](Engine::GameObject*) { icon->ClickHandler(); }, icon, "ClickHandler"};
+            icons_.push_back(icon);
+        }
+    for (std::size_t j = 0; j < icons_.size(); ++j) {
+        const bool shown = j < records.size();
+        icons_[j]->GetGameObject()->SetActive(shown);
+        if (!shown) continue;
+        icons_[j]->GetGameObject()->SetName(
+            FormationView::HeadName(static_cast<int>(records[j]->heroInfo()->config.id())));
+        icons_[j]->source(records[j]);
+    }
+}
+
+void AdjustFormationView::OnClickHero(FormationHeadIcon* icon) {
+    if (!icon || !icon->source()) return;
+    if (const int refused = squad_.OnClickHero(icon->source())) {
+        Message(refused);
+        return;
+    }
+    UpdateHeroList();
+    squad_.UpdateField(squad_.currentData());
+    ShowField();
+}
+
+void AdjustFormationView::OnConfirm() {
+    int message = 0;
+    const auto word = squad_.Confirm(message);
+    Message(message);
+    if (word) closeAdjustAction.Invoke(*word);
+}
+
+void AdjustFormationView::MoveLeft() {
+    FormationModel* model = Model();
+    if (!model || squad_.currentIndex() <= 0) return;
+    squad_.Move(squad_.currentIndex() - 1, *model);
+    Refresh();
+}
+
+void AdjustFormationView::MoveRight() {
+    FormationModel* model = Model();
+    if (!model || squad_.currentIndex() >= static_cast<int>(squad_.opened().size()) - 1) return;
+    squad_.Move(squad_.currentIndex() + 1, *model);
+    Refresh();
+}
+
+} // namespace Vek::Module::UIFormation

@@ -1,0 +1,64 @@
+#pragma once
+// The squad order window (menu 869): a scripts' feature names the heroes that may be
+// chosen, the current squad, the largest squad size and the formations to offer; the
+// player arranges the squad on the field like a formation and confirms it, which hands
+// the squad word back to the scripts. It works on template heroes and never talks to
+// the server. Opened with a SquadOrderRequest as its first parameter.
+
+#include "heroes/formationview/FormationLayout.h"
+#include "heroes/formationview/SquadOrder.h"
+#include "heroes/formationview/SquadWord.h"
+#include "ui/framework/Hook.h"
+#include "ui/framework/Window.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::UIFormation {
+
+class FormationAvatar;
+class FormationHeadIcon;
+
+class AdjustFormationView : public Engine::CloneableComponent<AdjustFormationView, UI::Window> {
+public:
+    static constexpr int kMenuId = 869;
+    static constexpr int kAvatars = SquadWord::kMaxMembers;
+    static constexpr FieldPoint center{0.f, 19.f};
+    static constexpr const char* kHint = "进入战斗阶段时，自动保存为防守阵容";
+
+    AdjustFormationView() = default;
+    AdjustFormationView(const AdjustFormationView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "AdjustFormationView"; }
+
+    // Raised with the squad word on confirm.
+    UI::Multicast<std::uint64_t> closeAdjustAction;
+
+    static const std::array<FieldPoint, 9>& formationPoint();
+    void Init() override;
+    void InitView();
+    void UpdateHeroList();
+    void OnClickHero(FormationHeadIcon* icon);
+    void OnConfirm();
+    void MoveLeft();
+    void MoveRight();
+
+    const SquadOrder& squad() const { return squad_; }
+    FormationAvatar* avatar(int i) const;
+
+protected:
+    void Awake() override;
+
+private:
+    void Refresh();
+    void ShowField();
+    void UpdateArrow();
+    void ShowPositionEffect();
+    void Message(int id) const;
+
+    SquadOrder squad_;
+    std::vector<FormationHeadIcon*> icons_;
+};
+
+} // namespace Vek::Module::UIFormation

@@ -1,0 +1,197 @@
+#include "heroes/window/HeroPackPanel.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "heroes/bonds/HeroYokeModel.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
+#include "heroes/core/HeroProperty.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/core/UserHeroData.h"
+#include "heroes/service/HeroService.h"
+#include "heroes/window/HeroView.h"
+#include "heroes/window/HeroViewKit.h"
+#include "heroes/window/HeroWindowServices.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/icons/HeadIcon.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Hero {
+
+namespace {
+HeroWindowServices* Services() { return HeroWindowServices::current; }
+UserHeroData* Roster() {
+    HeroWindowServices* services = Services();
+    return services && services->roster ? services->roster : UserHeroData::instance;
+}
+// Puts `label` 10 units after the right end of `anchor`, keeping its height.
+void PlaceAfter(Engine::GameObject* root, const char* label, const char* anchor) {
+    auto* after = root->GetComponentAt<Engine::UILabel>(label);
+    auto* before = root->GetComponentAt<Engine::UILabel>(anchor);
+    if (!after || !before) return;
+    const Engine::Vector3 at = after->GetGameObject()->LocalPosition();
+    const float x = before->GetGameObject()->LocalPosition().x + static_cast<float>(before->width()) + 10.f;
+    after->GetGameObject()->SetLocalPosition({x, at.y, at.z});
+}
+} // namespace
+
+// ---- tips card ----
+
+void HeroPackTips::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    OnClick(
+        this, root, "closeButton", [this] { Close(); }, "Close");
+    OnClick(
+        this, root, "button1", [this] { ToHeroInfo(); }, "ToHeroInfo");
+    OnClick(
+        this, root, "button2", [this] { ToHeroUpstep(); }, "ToHeroUpstep");
+    OnClick(
+        this, root, "button3", [this] { RemoveHeroFromYoke(); }, "RemoveHeroFromYoke");
+}
+
+void HeroPackTips::SetHero(std::shared_ptr<HeroInfo> h) {
+    hero_ = std::move(h);
+    if (!hero_) return;
+    Engine::GameObject* root = GetGameObject();
+    SetLabel(root, "nameLabel", hero_->htmlName());
+    HeroProperty* props = hero_->heroProp.get();
+    SetLabel(root, "battlePowerLabel", std::to_string(props ? props->BattlePoints() : 0));
+    PlaceAfter(root, "battleLabel", "battlePowerLabel");
+    SetLabel(root, "heroPotential", std::to_string(hero_->potential()));
+    SetLabel(root, "heroAttack", std::to_string(props ? props->HeroAttack() : 0));
+    SetLabel(root, "heroHP", std::to_string(props ? props->HeroHP() : 0));
+    HeroWindowServices* services = Services();
+    SetLabel(root, "levelLabel",
+             "Lv" + std::to_string(services && services->accountLevel ? services->accountLevel() : 0));
+    if (auto* level = root->GetComponentAt<Engine::UILabel>("levelLabel"))
+        level->color = Utils::ColorUtil::GetColorByHeroQuality(hero_->color());
+    PlaceAfter(root, "levelLabel", "nameLabel");
+    if (auto* head = root->GetComponentAt<CommonUI::HeadIcon>("headIcon")) head->source(hero_);
+    const bool out = hero_->state() == HeroState::Exit_Team;
+    ShowChild(root, "button1", !out);
+    ShowChild(root, "button2", !out);
+    ShowChild(root, "button3", out);
+}
+
+void HeroPackTips::Close() { GetGameObject()->SetActive(false); }
+
+namespace {
+// Opens the hero window and runs `then` on it once shown; the card and the bag close.
+void ToHeroWindow(HeroPackTips& tips, std::function<void(HeroView&)> then) {
+    HeroWindowServices* services = Services();
+    if (!services || !services->openWindow) return;
+    services->openWindow(HeroView::kMenuId, [run = std::move(then)](UI::Window& window) {
+        if (auto* view = dynamic_cast<HeroView*>(&window)) run(*view);
+    });
+    tips.Close();
+    if (services->menuManager) services->menuManager->CloseMenu(HeroPackPanel::kMenuId, true);
+}
+} // namespace
+
+void HeroPackTips::ToHeroInfo() {
+    const auto shown = hero_;
+    ToHeroWindow(*this, [shown](HeroView& view) { view.ToPageAndSelectHero(1, shown); });
+}
+
+void HeroPackTips::ToHeroUpstep() {
+    const auto shown = hero_;
+    ToHeroWindow(*this, [shown](HeroView& view) { view.ToPageAndSelectHero(0, shown); });
+}
+
+void HeroPackTips::RemoveHeroFromYoke() {
+    const auto shown = hero_;
+    HeroYokeModel* bonds = shown && shown->heroVO ? HeroYokeModel::Of(*shown->heroVO) : nullptr;
+    UserHeroData* roster = Roster();
+    const auto master = bonds && roster && bonds->yokeMaster >= 0
+                            ? roster->Find(static_cast<std::uint32_t>(bonds->yokeMaster))
+                            : nullptr;
+    ToHeroWindow(*this, [shown, master](HeroView& view) {
+        view.ToYokePage(2, static_cast<int>(shown->uid()), master ? master : shown);
+    });
+}
+
+// ---- bag ----
+
+int HeroPackPanel::battlePointSort(const HeroInfo& a, const HeroInfo& b,
+                                   const std::vector<std::uint32_t>& newHeroes) {
+    auto isNew = [&newHeroes](const HeroInfo& h) {
+        return std::find(newHeroes.begin(), newHeroes.end(), h.uid()) != newHeroes.end();
+    };
+    // Two new heroes keep the order below: "a new one first" alone would order each before the other.
+    if (isNew(a) != isNew(b)) return isNew(a) ? -1 : 1;
+    if (a.state() == b.state()) return HeroManager::defaultSort(a, b);
+    if (a.state() == HeroState::Fight) return -1;
+    if (b.state() == HeroState::Fight) return 1;
+    return static_cast<int>(b.state()) - static_cast<int>(a.state());
+}
+
+void HeroPackPanel::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    OnClick(
+        this, root, "closeButton", [this] { Hide(); }, "TOClose");
+    for (int tab = 0; tab < kTabs; ++tab)
+        OnClick(
+            this, root, "tabs/tab" + std::to_string(tab), [this, tab] { restTab(tab); }, "restTab");
+    Window::Awake();
+}
+
+void HeroPackPanel::Start() {
+    Window::Start();
+    ShowChild(GetGameObject(), "heroTips", false);
+    restTab(0);
+}
+
+void HeroPackPanel::restTab(int id) {
+    curtab_ = id;
+    UserHeroData* roster = Roster();
+    HeroWindowServices* services = Services();
+    const std::vector<std::uint32_t> none;
+    const std::vector<std::uint32_t>& fresh =
+        services && services->heroService ? services->heroService->newHeroList() : none;
+    std::vector<HeroPtr> heroes = roster ? roster->GetAllRef() : std::vector<HeroPtr>{};
+    if (id != 0)
+        std::erase_if(heroes,
+                      [id](const HeroPtr& h) { return static_cast<int>(h->config.rangeType()) != id; });
+    std::stable_sort(heroes.begin(), heroes.end(), [&fresh](const HeroPtr& a, const HeroPtr& b) {
+        return battlePointSort(*a, *b, fresh) < 0;
+    });
+    SetHeroList(heroes);
+    const int text = kTabTexts[static_cast<std::size_t>(std::clamp(id, 0, kTabs - 1))];
+    SetLabel(GetGameObject(), "textLable", Text(text));
+    SetLabel(GetGameObject(), "numLable",
+             Text(kCountBefore) + std::to_string(heroes.size()) + Text(kCountAfter));
+}
+
+void HeroPackPanel::SetHeroList(const std::vector<HeroPtr>& heroes) {
+    listed_ = heroes;
+    Engine::GameObject* grid = GetGameObject()->FindChild(kGridPath);
+    Engine::GameObject* templ = GetGameObject()->FindChild(kCellPath);
+    if (!grid || !templ) return;
+    for (Engine::GameObject* cell : grid->Children())
+        if (cell != templ) Engine::Object::DestroyImmediate(cell);
+    constexpr int kColumns = 6;
+    for (std::size_t i = 0; i < listed_.size(); ++i) {
+        Engine::GameObject* cell = Engine::Object::Instantiate(*templ, grid);
+        cell->SetName("Hero" + std::to_string(listed_[i]->uid()));
+        cell->SetActive(true);
+        cell->SetLocalPosition(
+            {110.f * static_cast<float>(i % kColumns), -110.f * static_cast<float>(i / kColumns), 0.f});
+        auto* icon = cell->GetComponent<CommonUI::HeadIcon>();
+        if (!icon) continue;
+        icon->source(listed_[i]);
+        OnClick(
+            this, cell, "", [this, icon] { OnHeadIconSelect(icon); }, "OnHeadIconSelect");
+    }
+}
+
+void HeroPackPanel::OnHeadIconSelect(CommonUI::HeadIcon* icon) {
+    auto hero = icon ? std::dynamic_pointer_cast<HeroInfo>(icon->source()) : nullptr;
+    auto* tips = GetGameObject()->GetComponentAt<HeroPackTips>("heroTips");
+    if (!hero || !tips) return;
+    tips->GetGameObject()->SetActive(true);
+    tips->SetHero(std::move(hero));
+}
+
+} // namespace Vek::Module::Hero

@@ -1,0 +1,25 @@
+#pragma once
+// One strategy card of the nation war as the player holds it: its table row, how often
+// it was used and its remaining cool-down.
+
+#include <string>
+
+namespace Vek::Module::NationWar {
+
+struct NationWarCardConfig {
+    std::string name;
+    std::string description;
+    int maxUse = 0;
+    int cost = 0;
+    int freeCount = 0;
+    float cd = 0.f;
+};
+
+struct NationWarCardVO {
+    NationWarCardConfig config;
+    int usedCount = 0;
+    float cd = 0.f; // remaining cool-down seconds
+    bool isDisable() const { return usedCount >= config.maxUse; }
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,32 @@
+#pragma once
+// The list cell of a strategy card: its name ("nameLabel"), the free uses left
+// ("freeLabel"), and the cool-down share of its count background ("cdFill"), refreshed
+// every frame. Larger cards extend both refreshes.
+
+#include "engine/scene/Component.h"
+#include "nationwar/cards/NationWarCardVO.h"
+
+#include <memory>
+
+namespace Vek::Module::NationWar {
+
+class StrategyCardCell : public Engine::CloneableComponent<StrategyCardCell> {
+public:
+    StrategyCardCell() = default;
+    StrategyCardCell(const StrategyCardCell& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "StrategyCardCell"; }
+
+    const std::shared_ptr<NationWarCardVO>& source() const { return source_; }
+    void source(std::shared_ptr<NationWarCardVO> card);
+    virtual void UpdateView();
+    // Every frame.
+    virtual void RefreshFrame();
+
+protected:
+    void Update() override { RefreshFrame(); }
+
+private:
+    std::shared_ptr<NationWarCardVO> source_;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,49 @@
+// The hero bag in play, run as a player would: the built client against the loopback
+// peers. From the hero window's bag button the bag opens on all heroes; its ranged tab
+// lists the four heroes of range type 2; Mei's tips card jumps to her skills in the hero
+// window, and the bag closes.
+
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(HeroBagRoadTest, TheHeroWindowOpensTheBagWhoseTipsJumpBackToTheHero) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/heroes/hero-bag.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("hero_bag",
+                    "wait-state 17\n"
+                    "click Menu35\n"
+                    "click HeroView/heroBag\n"
+                    "expect-text HeroPackPanel/numLable 共12名英雄\n"
+                    "click HeroPackPanel/tabs/tab2\n"
+                    "expect-text HeroPackPanel/numLable 共4名英雄\n"
+                    "expect-text HeroPackPanel/textLable 远程\n"
+                    "expect-gone HeroPackPanel/grid/Hero7001\n"
+                    "click HeroPackPanel/grid/Hero7002\n"
+                    "expect-shown HeroPackPanel/heroTips/button1\n"
+                    "wait 0.4\n"
+                    "screenshot " +
+                        shot +
+                        "\n"
+                        "click HeroPackPanel/heroTips/button1\n"
+                        "expect-gone HeroPackPanel\n"
+                        "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_bag");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
