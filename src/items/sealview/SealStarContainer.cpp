@@ -1,5 +1,6 @@
 #include "items/sealview/SealStarContainer.h"
 
+#include "engine/ui/UISprite.h"
 #include "items/sealview/SealViews.h"
 
 #include <algorithm>

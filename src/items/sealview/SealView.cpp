@@ -93,8 +93,10 @@ void SealView::BuildHeads() {
         Engine::GameObject* copy = Engine::Object::Instantiate(*head, heads);
         copy->SetName("Head" + std::to_string(heroes_[i]->uid()));
         copy->SetActive(true);
+        // Two columns of heads down the window's left edge.
         Engine::Vector3 at = head->LocalPosition();
-        at.y -= static_cast<float>(i) * kHeadStep;
+        at.x += static_cast<float>(i % 2) * kHeadStep;
+        at.y -= static_cast<float>(i / 2) * kHeadStep;
         copy->SetLocalPosition(at);
         SealViews::SetLabel(copy, "Label", heroes_[i]->config.name());
         Engine::UIEventListener::Get(copy)->onClick = {
