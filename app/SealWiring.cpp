@@ -4,6 +4,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/SealManager.h"
+#include "items/seals/SealSignals.h"
 #include "items/seals/SubSysSeal.h"
 #include "items/sealview/SealViews.h"
 #include "player/account/UserData.h"
@@ -20,7 +21,9 @@ void PlugSeals(Core::ModuleContext& context, Module::ImperialCity::OptionFeature
     Seal::SealViews::manager = manager.get();
     Seal::SealViews::itemModel = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
     Seal::SealViews::seals = binder.GetOrBindSingle<Seal::SubSysSeal>().get();
-    if (auto user = binder.GetOrBindSingle<Core::UserData>())
+    Seal::SealViews::horoscopeChange = binder.GetOrBindSingle<Seal::HoroscopeChange>();
+    Seal::SealViews::userData = binder.GetOrBindSingle<Core::UserData>();
+    if (auto user = Seal::SealViews::userData)
         Seal::SealViews::accountLevel = [weak = std::weak_ptr(user)] {
             const auto alive = weak.lock();
             return alive ? static_cast<int>(alive->Account.level) : 0;

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Core {
+class UserData;
+}
 namespace Vek::Module::Hero {
 class HeroInfo;
 }
@@ -20,6 +23,7 @@ class ItemModel;
 
 namespace Vek::Module::Seal {
 
+class HoroscopeChange;
 class SealItem;
 class SealManager;
 class SubSysSeal;
@@ -31,6 +35,8 @@ struct SealViews {
     static inline SealManager* manager = nullptr;
     static inline Inventory::ItemModel* itemModel = nullptr;
     static inline SubSysSeal* seals = nullptr;
+    static inline std::shared_ptr<HoroscopeChange> horoscopeChange;
+    static inline std::shared_ptr<Core::UserData> userData;
     // The own heroes that have not left the team, in the roster's order.
     static std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> heroes;
     static std::function<int()> accountLevel;

@@ -5,6 +5,7 @@
 // sends the star rise; the server answers and follows with the item change of two stars.
 
 #include "proto/C_Item_Equip_0x32.h"
+#include "proto/C_Seal_Horoscope_0x528.h"
 #include "proto/C_Seal_Risestar_0x520.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
@@ -77,6 +78,40 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
         << run.output;
     EXPECT_NE(run.output.find("S_Seal_Risestar_0x520.result 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SealManager: reforce state"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The day's horoscope: of three free draws the demo used one; a draw is free, rolls the
+// grade's dice and shows the won loaf in the warning tip, and one free draw is left.
+TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/horoscope-draw.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horoscope-draw",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 227\n"
+                                           "wait 1\n"
+                                           "expect-text Horoscope/Left/Label 2\n"
+                                           "click Horoscope/BtnOne\n"
+                                           "wait 1.5\n"
+                                           "expect-text Horoscope/Left/Label 1\n"
+                                           "expect-shown WarnTipPanel\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horoscope-draw");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> draws;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x528)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_Horoscope_0x528>(frame.body))
+                draws.push_back(request->type);
+    EXPECT_EQ(draws, std::vector<std::uint32_t>{1});
+    EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(SealDesk::kDrawPrize), 6) << "the demo held 5 loaves";
+    EXPECT_NE(run.output.find("HoroscopeView: grade 3 dice 2,2,2, 1 items"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

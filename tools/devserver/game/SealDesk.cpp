@@ -1,8 +1,10 @@
 #include "tools/devserver/game/SealDesk.h"
 
+#include "proto/C_Seal_Horoscope_0x528.h"
 #include "proto/C_Seal_Refine_0x521.h"
 #include "proto/C_Seal_Risestar_0x520.h"
 #include "proto/Codec.h"
+#include "proto/S_Seal_Horoscope_0x528.h"
 #include "proto/S_Seal_Refine_0x521.h"
 #include "proto/S_Seal_ReforceInfo_0x527.h"
 #include "proto/S_Seal_Risestar_0x520.h"
@@ -27,18 +29,50 @@ void Words(SeparateItem& seal) {
 
 } // namespace
 
-std::vector<Reply> SealDesk::LoginReplies(const std::string&) const {
+std::uint32_t SealDesk::HoroscopeWord(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = usedFree_.find(user);
+    return found == usedFree_.end() ? kUsedAtStart : found->second;
+}
+
+std::vector<Reply> SealDesk::LoginReplies(const std::string& user) const {
     PB::S_Seal_ReforceInfo_0x527 info;
     info.totPower = 12;
     info.leftPower = 12;
     info.reforce = {0, 0};
-    info.horoscope = kBought << 16 | kUsedFree;
+    info.horoscope = HoroscopeWord(user);
     return {Reply::Of(std::move(info))};
 }
 
-void SealDesk::FillDailyData(std::vector<std::uint64_t>& data) const {
+void SealDesk::FillDailyData(const std::string& user, std::vector<std::uint64_t>& data) const {
     if (data.size() <= kDailyEntry) data.resize(kDailyEntry + 1);
-    data[kDailyEntry] = std::uint64_t{kBought} << 16 | kUsedFree;
+    data[kDailyEntry] = HoroscopeWord(user);
+}
+
+std::vector<Reply> SealDesk::Horoscope(const std::string& user, const Bytes& body) {
+    PB::S_Seal_Horoscope_0x528 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Seal_Horoscope_0x528>(body);
+    if (request) reply.type = request->type;
+    std::optional<Reply> change;
+    {
+        std::lock_guard lock(mutex_);
+        const auto [entry, fresh] = usedFree_.try_emplace(user, kUsedAtStart);
+        const std::uint32_t count = request ? request->type : 0;
+        if (count >= 1 && entry->second + count <= kFreeDraws) {
+            change = items_.Purchase(user, ItemBook::kGold, 0, kDrawPrize, count);
+            if (change) {
+                entry->second += count;
+                reply.result = kSuccess | kDrawGrade << 4;
+                reply.items.assign(count, std::uint64_t{kDrawPrize} | std::uint64_t{1} << 16);
+            }
+        }
+        reply.horoscope = entry->second;
+    }
+    std::vector<Reply> replies;
+    replies.push_back(Reply::Of(std::move(reply)));
+    if (change) replies.push_back(std::move(*change));
+    return replies;
 }
 
 std::vector<Reply> SealDesk::RiseStar(const std::string& user, std::uint32_t lordLevel, const Bytes& body) {

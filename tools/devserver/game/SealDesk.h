@@ -25,8 +25,9 @@ public:
     static constexpr std::uint32_t kSuccess = 1, kRefused = 2;
     static constexpr int kTopStars = 5, kOpenSlots = 2;
     static constexpr std::size_t kDailyEntry = 20;
-    // Free draws used and bought today.
-    static constexpr std::uint32_t kUsedFree = 1, kBought = 0;
+    // Three free draws a day, one used before the demo logs in; each draw wins a loaf at
+    // grade 3. Bought draws are not sold here.
+    static constexpr std::uint32_t kFreeDraws = 3, kUsedAtStart = 1, kDrawGrade = 3, kDrawPrize = 501;
 
     explicit SealDesk(ItemBook& items) : items_(items) {}
 
@@ -35,10 +36,16 @@ public:
     std::vector<Reply> RiseStar(const std::string& user, std::uint32_t lordLevel, const Bytes& body);
     // C_Seal_Refine_0x521: one level (type 0) or as far as the silk goes (type 1).
     std::vector<Reply> Refine(const std::string& user, const Bytes& body);
-    void FillDailyData(std::vector<std::uint64_t>& data) const;
+    // C_Seal_Horoscope_0x528: `type` free draws while that many are left today.
+    std::vector<Reply> Horoscope(const std::string& user, const Bytes& body);
+    void FillDailyData(const std::string& user, std::vector<std::uint64_t>& data) const;
 
 private:
+    std::uint32_t HoroscopeWord(const std::string& user) const;
+
     ItemBook& items_;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::uint32_t> usedFree_;
 };
 
 } // namespace Vek::DevServer

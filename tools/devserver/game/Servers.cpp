@@ -502,6 +502,9 @@ GameServer::GameServer()
     SetHandler(0x521, [logins](const ClientFrame& frame) {
         return logins->seals.Refine(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x528, [logins](const ClientFrame& frame) {
+        return logins->seals.Horoscope(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x500, [logins](const ClientFrame& frame) {
         return logins->horses.Info(logins->UserOn(frame.connection));
     });
@@ -580,7 +583,7 @@ GameServer::GameServer()
         logins->dungeon.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->trial.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->merchant.FillDailyData(logins->UserOn(frame.connection), update.data);
-        logins->seals.FillDailyData(update.data);
+        logins->seals.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x40, [logins](const ClientFrame& frame) {
