@@ -9,6 +9,7 @@
 #include "items/core/PackSortType.h"
 #include "items/core/SubSysPack.h"
 #include "items/seals/SealItem.h"
+#include "items/sealview/HoroscopeBuyView.h"
 #include "items/sealview/HoroscopeView.h"
 #include "items/sealview/SealAvatar.h"
 #include "items/sealview/SealNullPanel.h"
@@ -78,6 +79,7 @@ std::string SealViews::Text(int id, int arg) {
 void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<SealView>("Vek.Module.Seal.SealView");
     UI::RegisterTemplateComponent<HoroscopeView>("Vek.Module.Seal.HoroscopeView");
+    UI::RegisterTemplateComponent<HoroscopeBuyView>("Vek.Module.Seal.HoroscopeBuyView");
     UI::RegisterTemplateComponent<SealNullPanel>("Vek.Module.Seal.SealNullPanel");
     UI::RegisterTemplateComponent<SealPacketView>("Vek.Module.Seal.SealPacketView");
     UI::RegisterTemplateComponent<SealUpSetView>("Vek.Module.Seal.SealUpSetView");

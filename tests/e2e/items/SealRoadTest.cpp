@@ -82,13 +82,17 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
 }
 
 // The day's horoscope: of three free draws the demo used one; a draw is free, rolls the
-// grade's dice and shows the won loaf in the warning tip, and one free draw is left.
+// grade's dice and shows the won loaf in the warning tip, and one free draw is left; the
+// many-draws button takes that last one; then it opens the purchase of the one draw VIP
+// level 0 may buy, for 10 gold, after which nothing is left to draw today.
 TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/horoscope-draw.png";
+    const std::string bought = kBuild + "/tests/e2e/items/horoscope-bought.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(bought);
     const std::string script = WriteScript("horoscope-draw",
                                            "wait-state 17\n"
                                            "wait 1\n"
@@ -100,7 +104,20 @@ TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
                                            "expect-text Horoscope/Left/Label 1\n"
                                            "expect-shown WarnTipPanel\n"
                                            "screenshot " +
-                                               shot + "\n");
+                                               shot +
+                                               "\n"
+                                               "click Horoscope/BtnTen\n"
+                                               "wait 1.5\n"
+                                               "expect-text Horoscope/Gold/Label 10\n"
+                                               "click Horoscope/BtnTen\n"
+                                               "wait 1\n"
+                                               "expect-text HoroscopeBuy/CostGold 10\n"
+                                               "click HoroscopeBuy/BtnSure\n"
+                                               "wait 1.5\n"
+                                               "expect-gone HoroscopeBuy\n"
+                                               "expect-shown Horoscope/Num1\n"
+                                               "screenshot " +
+                                               bought + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horoscope-draw");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -109,10 +126,13 @@ TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
         if (frame.opcode == 0x528)
             if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_Horoscope_0x528>(frame.body))
                 draws.push_back(request->type);
-    EXPECT_EQ(draws, std::vector<std::uint32_t>{1});
-    EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(SealDesk::kDrawPrize), 6) << "the demo held 5 loaves";
+    EXPECT_EQ(draws, (std::vector<std::uint32_t>{1, 1, 1})) << "one free, all (one) free left, one bought";
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(SealDesk::kDrawPrize), 8) << "the demo held 5 loaves";
+    EXPECT_EQ(book.currencies.at(ItemBook::kGold), 1288 - SealDesk::kDrawPrices[0]);
     EXPECT_NE(run.output.find("HoroscopeView: grade 3 dice 2,2,2, 1 items"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(bought), 0u);
 }
 
 } // namespace

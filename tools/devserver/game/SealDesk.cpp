@@ -10,6 +10,9 @@
 #include "proto/S_Seal_Risestar_0x520.h"
 #include "tools/devserver/game/ItemBook.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Vek::DevServer {
 namespace {
 
@@ -31,8 +34,9 @@ void Words(SeparateItem& seal) {
 
 std::uint32_t SealDesk::HoroscopeWord(const std::string& user) const {
     std::lock_guard lock(mutex_);
-    const auto found = usedFree_.find(user);
-    return found == usedFree_.end() ? kUsedAtStart : found->second;
+    const auto found = days_.find(user);
+    const Day day = found == days_.end() ? Day{} : found->second;
+    return day.bought << 16 | day.usedFree;
 }
 
 std::vector<Reply> SealDesk::LoginReplies(const std::string& user) const {
@@ -57,17 +61,23 @@ std::vector<Reply> SealDesk::Horoscope(const std::string& user, const Bytes& bod
     std::optional<Reply> change;
     {
         std::lock_guard lock(mutex_);
-        const auto [entry, fresh] = usedFree_.try_emplace(user, kUsedAtStart);
+        Day& day = days_[user];
         const std::uint32_t count = request ? request->type : 0;
-        if (count >= 1 && entry->second + count <= kFreeDraws) {
-            change = items_.Purchase(user, ItemBook::kGold, 0, kDrawPrize, count);
-            if (change) {
-                entry->second += count;
-                reply.result = kSuccess | kDrawGrade << 4;
-                reply.items.assign(count, std::uint64_t{kDrawPrize} | std::uint64_t{1} << 16);
-            }
+        const bool free = count >= 1 && day.usedFree + count <= kFreeDraws;
+        const bool bought =
+            !free && count >= 1 && day.usedFree >= kFreeDraws && day.bought + count <= kBuyableDraws;
+        if (free || bought) {
+            std::int64_t gold = 0;
+            for (std::uint32_t k = 0; bought && k < count; ++k)
+                gold += kDrawPrices[std::min<std::size_t>(day.bought + k, std::size(kDrawPrices) - 1)];
+            change = items_.Purchase(user, ItemBook::kGold, gold, kDrawPrize, count);
         }
-        reply.horoscope = entry->second;
+        if (change) {
+            (free ? day.usedFree : day.bought) += count;
+            reply.result = kSuccess | kDrawGrade << 4;
+            reply.items.assign(count, std::uint64_t{kDrawPrize} | std::uint64_t{1} << 16);
+        }
+        reply.horoscope = day.bought << 16 | day.usedFree;
     }
     std::vector<Reply> replies;
     replies.push_back(Reply::Of(std::move(reply)));

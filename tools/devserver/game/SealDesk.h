@@ -25,9 +25,11 @@ public:
     static constexpr std::uint32_t kSuccess = 1, kRefused = 2;
     static constexpr int kTopStars = 5, kOpenSlots = 2;
     static constexpr std::size_t kDailyEntry = 20;
-    // Three free draws a day, one used before the demo logs in; each draw wins a loaf at
-    // grade 3. Bought draws are not sold here.
-    static constexpr std::uint32_t kFreeDraws = 3, kUsedAtStart = 1, kDrawGrade = 3, kDrawPrize = 501;
+    // Three free draws a day, one used before the demo logs in; once they are gone, the
+    // draws VIP level 0 may buy, at the demo's gold prices. Each draw wins a loaf at grade 3.
+    static constexpr std::uint32_t kFreeDraws = 3, kUsedAtStart = 1, kBuyableDraws = 1, kDrawGrade = 3,
+                                   kDrawPrize = 501;
+    static constexpr std::int64_t kDrawPrices[] = {10, 20, 40, 80};
 
     explicit SealDesk(ItemBook& items) : items_(items) {}
 
@@ -36,7 +38,8 @@ public:
     std::vector<Reply> RiseStar(const std::string& user, std::uint32_t lordLevel, const Bytes& body);
     // C_Seal_Refine_0x521: one level (type 0) or as far as the silk goes (type 1).
     std::vector<Reply> Refine(const std::string& user, const Bytes& body);
-    // C_Seal_Horoscope_0x528: `type` free draws while that many are left today.
+    // C_Seal_Horoscope_0x528: `type` free draws while that many are left today, else
+    // bought draws while the day allows them and the gold pays.
     std::vector<Reply> Horoscope(const std::string& user, const Bytes& body);
     void FillDailyData(const std::string& user, std::vector<std::uint64_t>& data) const;
 
@@ -45,7 +48,11 @@ private:
 
     ItemBook& items_;
     mutable std::mutex mutex_;
-    std::map<std::string, std::uint32_t> usedFree_;
+    struct Day {
+        std::uint32_t usedFree = kUsedAtStart;
+        std::uint32_t bought = 0;
+    };
+    std::map<std::string, Day> days_;
 };
 
 } // namespace Vek::DevServer
