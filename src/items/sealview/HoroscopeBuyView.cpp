@@ -27,11 +27,11 @@ void HoroscopeBuyView::Awake() {
             if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(kMenuId);
         },
         this);
-    OnDeferShow.Add([this] { Start(); });
+    OnDeferShow.Add([this] { ShowCounts(); });
     Window::Awake();
 }
 
-void HoroscopeBuyView::Start() {
+void HoroscopeBuyView::ShowCounts() {
     if (!SealViews::manager) return;
     const SuccorModel& model = SealViews::manager->model();
     if (countField_) countField_->InitData(MaxCount(model), 1, 1);

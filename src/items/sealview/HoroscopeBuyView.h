@@ -29,7 +29,7 @@ protected:
     void Awake() override;
 
 private:
-    void Start();
+    void ShowCounts();
     void ShowCost(int count);
 
     Widgets::CountField* countField_ = nullptr;
