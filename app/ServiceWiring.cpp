@@ -19,6 +19,7 @@
 #include "LordWiring.h"
 #include "PveWiring.h"
 #include "ScriptActions.h"
+#include "SealWiring.h"
 #include "ShopWiring.h"
 #include "SocialWiring.h"
 #include "TreasureWiring.h"
@@ -255,6 +256,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterEquipWindowParts();
     RegisterHorseParts();
     RegisterHorseWindowParts();
+    RegisterSealParts();
     RegisterHeroItemParts();
     Module::ImperialCity::RegisterCityTemplateComponents();
     Module::Mail::RegisterMailTemplateComponents();
@@ -425,6 +427,7 @@ void ServiceWiring::PlugContextServices() {
                                       .prefs = inputs_.prefs,
                                       .uiRoot = inputs_.uiRoot});
     PlugHorses(context);
+    PlugSeals(context, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugHeroItems(context);
     PlugEquipWindow(context, *ui_->wiring, inputs_.sound);
     PlugHorseWindow(context, *ui_->wiring);

@@ -30,15 +30,23 @@ void Multiply(Props::PropSet& set, double factor) {
 
 } // namespace
 
+std::string SealPropStr(const SealPropConfig& row, float s) {
+    auto prop = row.props.empty() ? nullptr : Props::PropStatic::ToProp(row.props.front());
+    if (!prop) return {};
+    auto shown = prop->Clone();
+    shown->pvalue(shown->pvalue() * s);
+    return shown->Name() + " [11d311]+" + shown->ValueStr() + "[-]";
+}
+
 void SealPropVO::level(int value) {
     if (value == level_) return;
     level_ = value;
-    if (levelChange) levelChange();
+    levelChange.Dispatch();
 }
 
 void SealPropVO::isOpen(bool value) {
     isOpen_ = value;
-    if (stateChange) stateChange();
+    stateChange.Dispatch();
 }
 
 const SealPropConfig* SealPropVO::getConfig(int atLevel) const {
@@ -57,9 +65,9 @@ int SealPropVO::CostItemNumWhenUpToLevel(int l) const {
 
 void SealStripeVO::level(int value) {
     if (value == level_) return;
-    if (level_ == 0 && value > 0 && stateChange) stateChange();
+    if (level_ == 0 && value > 0) stateChange.Dispatch();
     level_ = value;
-    if (levelChange) levelChange();
+    levelChange.Dispatch();
 }
 
 const SealStripeConfig* SealStripeVO::getConfig(int atLevel) const {
@@ -177,6 +185,31 @@ bool SealItem::canUpStar(int level) const {
     return std::all_of(sealProps.begin(), sealProps.end(), [level](const auto& slot) {
         return !slot || !slot->isOpen() || slot->level() >= level;
     });
+}
+
+bool SealItem::canAutoUpToNextStar(const std::function<int(int)>& heldCount, int userLevel, bool isWeakUp) {
+    const auto allHeld = [&heldCount](const auto& items) {
+        return std::all_of(items.begin(), items.end(),
+                           [&heldCount](const auto& need) { return heldCount(need.id()) >= need.num(); });
+    };
+    if (isWeakUp) {
+        const SealWeakUpConfig* wake = sealWeakUpConfig();
+        if (!wake || userLevel < wake->openLevel() || !allHeld(wake->items)) return false;
+    } else {
+        const SealConfig* next = getConfig(stars_ + 1);
+        if (!next || userLevel < next->sealUserLevel() || !allHeld(next->items)) return false;
+    }
+    const SealConfig* star = sealConfig();
+    const int top = star ? star->sealPropL() : 0;
+    int costItem = 0, need = 0;
+    for (const auto& slot : sealProps) {
+        if (!slot || !slot->isOpen()) continue;
+        if (costItem == 0)
+            if (const SealPropConfig* row = slot->config(); row && !row->items.empty())
+                costItem = row->items.front().id();
+        need += slot->CostItemNumWhenUpToLevel(top);
+    }
+    return heldCount(costItem) >= need;
 }
 
 bool SealItem::StripeIsAct(int id) const {

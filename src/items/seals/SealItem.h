@@ -5,6 +5,7 @@
 // word (the rest, signed), words 1 and 2 one slot level per byte.
 
 #include "data/config/ConstVars.h"
+#include "engine/inject/Signal.h"
 #include "items/core/Item.h"
 #include "items/seals/SealTableRows.h"
 #include "proto/ItemAssembleConfig.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Props {
@@ -32,8 +34,9 @@ struct SealItemData {
 // One attribute slot of one seal.
 struct SealPropVO {
     const SealPropSet* sealPropConfig = nullptr;
-    std::function<void()> stateChange;
-    std::function<void()> levelChange;
+    // Several views follow one slot (its row and the refine window).
+    Engine::Signal<> stateChange;
+    Engine::Signal<> levelChange;
     int id = 0;
     int openStars = 0;
 
@@ -54,8 +57,8 @@ private:
 // The levelled stripe (index 7) of one seal.
 struct SealStripeVO {
     const SealStripeSet* sealStripeConfig = nullptr;
-    std::function<void()> stateChange;
-    std::function<void()> levelChange;
+    Engine::Signal<> stateChange;
+    Engine::Signal<> levelChange;
     int itemId = 0;
     int index = 7;
     int openStars = 0;
@@ -68,6 +71,9 @@ struct SealStripeVO {
 private:
     int level_ = 0;
 };
+
+// A slot row's shown attribute (its first) scaled by `s`: name, then the value in green.
+std::string SealPropStr(const SealPropConfig& row, float s);
 
 class SealItem final : public Inventory::Item {
 public:
@@ -112,6 +118,10 @@ public:
     const SealConfig* getConfig(int stars) const;
     bool isFull() const;
     bool canUpStar(int level) const;
+    // `heldCount` gives the pack's count of an item id. With `isWeakUp` the awakening's
+    // materials, else the next star's, and the slots' refine material up to the current
+    // star's top level must all be held.
+    bool canAutoUpToNextStar(const std::function<int(int)>& heldCount, int userLevel, bool isWeakUp);
     bool StripeIsAct(int id) const;
     SealStripeVO* FindStripe(int index) const;
     const SealStripeConfig* StripeConfig(int i) const { return stripeConfig_[static_cast<std::size_t>(i)]; }

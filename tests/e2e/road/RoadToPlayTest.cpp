@@ -50,7 +50,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"GuidePorts.startGuideBattle",
      "battle core: no computer-against-computer battle from the guide's battle data yet"},
     {"ImperialCity.openContest", "arena: the home city's contest option"},
-    {"ImperialCity.openSuccor", "seals: the home city's succor options"},
     {"ImperialCity.tournamentLeftOpenTime", "cross-server tournament: the home city's tournament option"},
     {"ImperialCity.extendedTournamentOpen",
      "cross-server tournament: the home city's second tournament option"},

@@ -144,7 +144,7 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kSilver, static_cast<std::int64_t>(role.silver)},
                            {kStamina, kDemoStamina},
                            {kVoucher, kDemoVouchers}};
-        book.stacks = {{501, 5}, {502, 3}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
+        book.stacks = {{501, 5}, {502, 3}, {506, 6}, {507, 8}, {601, 2}, {751, 2}, {1001, 25}, {1101, 19}};
         book.separate[book.nextUid++] = {.id = 801};
         // A horse ridden by the first demo hero with two souls (slots 2 and 5: the wind soul
         // at level 2 with 112 experience, the fire soul at level 1 with 50), a pack
@@ -157,7 +157,7 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.separate[book.nextUid++] = {.id = kDunMare, .attr = {0x04030403}};
         book.separate[book.nextUid++] = {
             .id = kJadeSeal, .attr = {3u | 0b11u << 7, 0x00020302, 0x0001}, .position = kDemoRider};
-        book.separate[book.nextUid++] = {.id = kJadeSeal, .attr = {1, 0x0101, 0}};
+        book.separate[book.nextUid++] = {.id = kJadeSeal, .attr = {1, 0x0202, 0}};
         // An iron sword worn in slot 0 at enhance level 3 with two refine attributes.
         const std::uint32_t sword = book.nextUid++;
         book.separate[sword] = {.id = kIronSword, .attr = {3, 0x00020001, 0}, .position = kDemoRider << 16};
@@ -343,6 +343,33 @@ std::optional<Reply> ItemBook::Apply(const std::string& user, const std::vector<
         book.stacks[id] += delta;
         change.Stack(book, id);
     }
+    change.message.ver = ++book.ver;
+    return Reply::Of(change.message);
+}
+
+std::optional<Reply> ItemBook::ReworkItem(const std::string& user, std::uint32_t uid, const Rework& rework) {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    if (found == books_.end()) return std::nullopt;
+    Book& book = found->second;
+    const auto item = book.separate.find(uid);
+    if (item == book.separate.end()) return std::nullopt;
+    SeparateItem reworked = item->second;
+    const auto stacks = rework(reworked);
+    if (!stacks) return std::nullopt;
+    for (const auto& [id, delta] : *stacks)
+        if (book.stacks[id] + delta < 0) return std::nullopt;
+    item->second = std::move(reworked);
+    Change change;
+    for (const auto& [id, delta] : *stacks) {
+        book.stacks[id] += delta;
+        change.Stack(book, id);
+    }
+    PB::Item& record = change.message.separate.emplace_back();
+    record.id = item->second.id;
+    record.uid = uid;
+    record.attr = item->second.attr;
+    if (item->second.position != 0) record.position(item->second.position);
     change.message.ver = ++book.ver;
     return Reply::Of(change.message);
 }

@@ -7,6 +7,7 @@
 #include "tools/devserver/game/FrameServer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -108,6 +109,11 @@ public:
     // pay); the change message, or none when an item is missing or worn or a stack too small.
     std::optional<Reply> Apply(const std::string& user, const std::vector<std::uint32_t>& spent,
                                const std::map<std::uint32_t, std::int64_t>& stacks);
+    // Reworks one held item: `rework` may change its words and answers the stacks to add
+    // (negative to pay), or nothing to refuse; the change message with the item's new words
+    // and the paid stacks, or none when refused, the item is missing or a stack too small.
+    using Rework = std::function<std::optional<std::map<std::uint32_t, std::int64_t>>(SeparateItem&)>;
+    std::optional<Reply> ReworkItem(const std::string& user, std::uint32_t uid, const Rework& rework);
     Book Of(const std::string& user) const;
 
 private:

@@ -17,6 +17,7 @@
 #include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
+#include "tools/devserver/game/SealDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
 #include "tools/devserver/game/TrialDesk.h"
@@ -97,6 +98,7 @@ struct GameServer::Logins {
     ActivityDesk activities;
     StoreDesk store{items};
     MerchantDesk merchant{items};
+    SealDesk seals{items};
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     GuildWarDesk guildWar{guilds};
@@ -330,6 +332,8 @@ GameServer::GameServer()
             for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
             // The merchant's record of the day, as its info reply.
             for (Reply& merchant : logins->merchant.Info(user)) replies.push_back(std::move(merchant));
+            // The seal record: the assisting-hero and horoscope state.
+            for (Reply& seal : logins->seals.LoginReplies(user)) replies.push_back(std::move(seal));
             for (Reply& next : logins->activities.LoginReplies(user, Now()))
                 replies.push_back(std::move(next));
             replies.push_back(logins->timed.List(user, Now()));
@@ -388,6 +392,7 @@ GameServer::GameServer()
             replies.push_back(std::move(ready));
         for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
         for (Reply& merchant : logins->merchant.Info(user)) replies.push_back(std::move(merchant));
+        for (Reply& seal : logins->seals.LoginReplies(user)) replies.push_back(std::move(seal));
         for (Reply& next : logins->activities.LoginReplies(user, Now())) replies.push_back(std::move(next));
         replies.push_back(logins->timed.List(user, Now()));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
@@ -489,6 +494,17 @@ GameServer::GameServer()
         const auto role = logins->roles.Find(user);
         return logins->items.Enchant(user, frame.body, role ? role->level : 0);
     });
+    SetHandler(0x520, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return logins->seals.RiseStar(user, role ? role->level : 0, frame.body);
+    });
+    SetHandler(0x521, [logins](const ClientFrame& frame) {
+        return logins->seals.Refine(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x528, [logins](const ClientFrame& frame) {
+        return logins->seals.Horoscope(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x500, [logins](const ClientFrame& frame) {
         return logins->horses.Info(logins->UserOn(frame.connection));
     });
@@ -567,6 +583,7 @@ GameServer::GameServer()
         logins->dungeon.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->trial.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->merchant.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->seals.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x40, [logins](const ClientFrame& frame) {

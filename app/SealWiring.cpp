@@ -1,0 +1,37 @@
+#include "SealWiring.h"
+
+#include "core/ModuleContext.h"
+#include "engine/inject/InjectionBinder.h"
+#include "items/core/ItemModel.h"
+#include "items/seals/SealManager.h"
+#include "items/seals/SealSignals.h"
+#include "items/seals/SubSysSeal.h"
+#include "items/sealview/SealViews.h"
+#include "player/account/UserData.h"
+#include "player/cityview/CityFeaturePorts.h"
+
+namespace Vek::App {
+
+void RegisterSealParts() { Module::Seal::RegisterSealTemplateComponents(); }
+
+void PlugSeals(Core::ModuleContext& context, Module::ImperialCity::OptionFeatures* cityOptions) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    namespace Seal = Module::Seal;
+    auto manager = binder.GetOrBindSingle<Seal::SealManager>();
+    Seal::SealViews::manager = manager.get();
+    Seal::SealViews::itemModel = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
+    Seal::SealViews::seals = binder.GetOrBindSingle<Seal::SubSysSeal>().get();
+    Seal::SealViews::horoscopeChange = binder.GetOrBindSingle<Seal::HoroscopeChange>();
+    Seal::SealViews::userData = binder.GetOrBindSingle<Core::UserData>();
+    if (auto user = Seal::SealViews::userData)
+        Seal::SealViews::accountLevel = [weak = std::weak_ptr(user)] {
+            const auto alive = weak.lock();
+            return alive ? static_cast<int>(alive->Account.level) : 0;
+        };
+    if (cityOptions)
+        cityOptions->openSuccor = [weak = std::weak_ptr(manager)] {
+            if (const auto alive = weak.lock()) alive->OpenSuccorView();
+        };
+}
+
+} // namespace Vek::App

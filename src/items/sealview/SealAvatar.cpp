@@ -1,0 +1,45 @@
+#include "items/sealview/SealAvatar.h"
+
+#include "core/Debugger.h"
+#include "items/seals/SealItem.h"
+#include "items/sealview/SealViews.h"
+#include "widgets/icons/AssetLoad.h"
+
+namespace Vek::Module::Seal {
+
+void SealAvatar::SetItem(int itemId) {
+    Clean();
+    key = "item_seal_" + std::to_string(itemId);
+    SealViews::SetLabel(GetGameObject(), "Name", key);
+    Engine::Ref<SealAvatar> self(this);
+    CommonUI::LoadWidgetAsset(key, true, [self](const std::string& name, Engine::AssetPtr object) {
+        if (auto* avatar = self.Get()) avatar->OnLoaded(name, object != nullptr);
+    });
+}
+
+void SealAvatar::SetItem(const SealItem& seal) { SetItem(static_cast<int>(seal.ItemId())); }
+
+void SealAvatar::OnLoaded(const std::string& name, bool found) {
+    if (IsDestroying() || name != key) return;
+    if (!found) Core::Debugger::LogWarning("SealAvatar: no model " + name);
+    loaded_ = found;
+    SealViews::ShowChild(GetGameObject(), "Model", true);
+    RefreshEffect();
+}
+
+void SealAvatar::toStripe(bool value) {
+    isStripe_ = value;
+    RefreshEffect();
+}
+
+void SealAvatar::RefreshEffect() {
+    SealViews::ShowChild(GetGameObject(), "Model/EffectContainer", !key.empty() && !isStripe_ && hasEffet);
+}
+
+void SealAvatar::Clean() {
+    key.clear();
+    loaded_ = false;
+    SealViews::ShowChild(GetGameObject(), "Model", false);
+}
+
+} // namespace Vek::Module::Seal

@@ -1,0 +1,35 @@
+#pragma once
+// A seal's model: the asset "item_seal_" + item id, loaded on demand; the answer of a
+// load that is no longer wanted is dropped. In stripe mode the model's effect hides.
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Vek::Module::Seal {
+
+class SealItem;
+
+class SealAvatar : public Engine::CloneableComponent<SealAvatar> {
+public:
+    std::string_view TypeName() const override { return "SealAvatar"; }
+
+    bool hasEffet = true;
+    std::string key;
+
+    void SetItem(int itemId);
+    void SetItem(const SealItem& seal);
+    void toStripe(bool value);
+    void Clean();
+    bool loaded() const { return loaded_; }
+
+private:
+    void OnLoaded(const std::string& name, bool found);
+    void RefreshEffect();
+
+    bool isStripe_ = false;
+    bool loaded_ = false;
+};
+
+} // namespace Vek::Module::Seal

@@ -1,0 +1,66 @@
+#include "items/sealview/SealPropTitleItem.h"
+
+#include "items/seals/SealItem.h"
+#include "items/sealview/SealUpSetView.h"
+#include "items/sealview/SealViews.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+
+namespace Vek::Module::Seal {
+
+void SealPropTitleItem::Awake() {
+    SealViews::OnClick(
+        GetGameObject(), "", [this] { OnClickItem(); }, this);
+    Component::Awake();
+}
+
+void SealPropTitleItem::OnDestroy() {
+    Forget();
+    Component::OnDestroy();
+}
+
+void SealPropTitleItem::Forget() {
+    if (vo_) {
+        vo_->stateChange.RemoveListener(stateId_);
+        vo_->levelChange.RemoveListener(levelId_);
+    }
+    vo_ = nullptr;
+}
+
+void SealPropTitleItem::SetData(SealPropVO* slot, std::shared_ptr<SealItem> seal) {
+    Forget();
+    vo_ = slot;
+    seal_ = std::move(seal);
+    if (vo_) {
+        stateId_ = vo_->stateChange.AddListener([this] { Refresh(); });
+        levelId_ = vo_->levelChange.AddListener([this] { Refresh(); });
+    }
+    Refresh();
+}
+
+void SealPropTitleItem::Refresh() {
+    Engine::GameObject* self = GetGameObject();
+    const SealPropConfig* row = vo_ ? vo_->config() : nullptr;
+    self->SetActive(row != nullptr);
+    if (!row) return;
+    SealViews::SetSprite(self, "Icon", row->assetsName());
+    const bool open = vo_->isOpen();
+    SealViews::SetLabel(self, "Name", open ? row->name() : SealViews::Text(kClosedText, vo_->openStars));
+    SealViews::ShowChild(self, "Level", open);
+    if (open) SealViews::SetLabel(self, "Level", "+" + std::to_string(vo_->level()));
+}
+
+void SealPropTitleItem::OnClickItem() {
+    if (otherPlayer || !vo_ || !seal_) return;
+    if (!vo_->getConfig(vo_->level() + 1)) {
+        Sysmsg::SysmsgManager::Execute(kTopLevelMessage);
+        return;
+    }
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (!menus) return;
+    menus->OpenMenu(SealViews::kUpSetMenu, [slot = vo_, at = index, seal = seal_](UI::Window& window) {
+        if (auto* view = dynamic_cast<SealUpSetView*>(&window)) view->SetPropVO(slot, at, seal);
+    });
+}
+
+} // namespace Vek::Module::Seal

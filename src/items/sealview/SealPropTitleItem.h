@@ -1,0 +1,39 @@
+#pragma once
+// One attribute-slot row of the seal window: the slot's icon, name and "+level" when
+// open, its opening text when closed; a touch opens the refine window on the slot.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace Vek::Module::Seal {
+
+class SealItem;
+struct SealPropVO;
+
+class SealPropTitleItem : public Engine::CloneableComponent<SealPropTitleItem> {
+public:
+    static constexpr int kTopLevelMessage = 660, kClosedText = 391;
+    std::string_view TypeName() const override { return "SealPropTitleItem"; }
+
+    int index = 0;
+    bool otherPlayer = false;
+
+    void SetData(SealPropVO* slot, std::shared_ptr<SealItem> seal);
+    void OnClickItem();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Forget();
+    void Refresh();
+
+    SealPropVO* vo_ = nullptr;
+    std::shared_ptr<SealItem> seal_;
+    Engine::ListenerId stateId_ = 0, levelId_ = 0;
+};
+
+} // namespace Vek::Module::Seal

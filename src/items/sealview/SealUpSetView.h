@@ -1,0 +1,55 @@
+#pragma once
+// The rise-star and refine window (menu 222): in rise-star mode the next star's skill,
+// stars, material and the account-level or slot-level condition; in refine mode one
+// attribute slot's step from its level to the next, following the slot's level.
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Vek::Core::PB {
+class ItemNum;
+}
+
+namespace Vek::Module::Seal {
+
+class SealItem;
+struct SealPropVO;
+
+class SealUpSetView : public Engine::CloneableComponent<SealUpSetView, UI::Window> {
+public:
+    static constexpr int kRiseTitle = 398, kRefineTitle = 393, kNoRiseText = 852, kLevelText = 399,
+                         kLevelSuffix = 147, kFromText = 394, kToText = 395, kTopText = 36, kStarSuffix = 396,
+                         kClosedText = 391;
+
+    SealUpSetView() = default;
+    SealUpSetView(const SealUpSetView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "SealUpSetView"; }
+
+    void SetSealItem(std::shared_ptr<SealItem> seal);
+    void SetPropVO(SealPropVO* slot, int index, std::shared_ptr<SealItem> seal);
+    void OnClickButton();
+    void OnClickAutoButton();
+    int pos() const { return pos_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void resetSealPropView(bool effect);
+    void ShowMaterial(const Core::PB::ItemNum* material);
+    bool MaterialsHeld() const;
+    void StopListening();
+
+    int pos_ = -1;
+    std::uint32_t itemUid_ = 0;
+    SealPropVO* sealPropVO_ = nullptr;
+    std::shared_ptr<SealItem> sealItem_;
+    Engine::ListenerId levelId_ = 0;
+    int materialId_ = 0, materialNeed_ = 0;
+};
+
+} // namespace Vek::Module::Seal

@@ -1,0 +1,269 @@
+#include "items/sealview/SealView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UIEvents.h"
+#include "heroes/core/HeroInfo.h"
+#include "items/core/ItemModel.h"
+#include "items/seals/SealItem.h"
+#include "items/seals/SealManager.h"
+#include "items/seals/SealSignals.h"
+#include "items/seals/SubSysSeal.h"
+#include "items/sealview/SealAvatar.h"
+#include "items/sealview/SealNullPanel.h"
+#include "items/sealview/SealPacketView.h"
+#include "items/sealview/SealPropTitleItem.h"
+#include "items/sealview/SealStarContainer.h"
+#include "items/sealview/SealUpSetView.h"
+#include "items/sealview/SealViews.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "widgets/icons/ItemTipsTarget.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Seal {
+namespace {
+
+UI::MenuManager* Menus() { return UI::MenuManager::instance; }
+
+} // namespace
+
+void SealView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    const std::pair<const char*, void (SealView::*)()> buttons[] = {
+        {"Bar/BtnStarUp", &SealView::ClickStarUpButton}, {"Bar/BtnWeakUp", &SealView::ClickWeakUp},
+        {"Bar/BtnTakedown", &SealView::ClickTakedown},   {"Bar/BtnAuto", &SealView::ClickAuto},
+        {"Bar/BtnPack", &SealView::ClickOpenSealPack},   {"Bar/BtnTips", &SealView::ClickTips},
+        {"Bar/BtnRebirth", &SealView::ClickRebirth},     {"Bar/BtnBreak", &SealView::OpenDivideSealView},
+        {"Content/Toggle", &SealView::ClickToggleButton}};
+    for (const auto& [path, action] : buttons)
+        SealViews::OnClick(
+            self, path, [this, act = action] { (this->*act)(); }, this);
+    SealViews::OnClick(
+        self, "BtnClose",
+        [] {
+            if (Menus()) Menus()->CloseMenu(SealViews::kSealMenu);
+        },
+        this);
+    Listen();
+    OnDeferShow.Add([this] { ShowHeroes(); });
+    Window::Awake();
+}
+
+void SealView::OnDestroy() {
+    Unlisten();
+    Window::OnDestroy();
+}
+
+void SealView::Listen() {
+    if (SealViews::seals && SealViews::seals->sealPosChange) {
+        auto signal = SealViews::seals->sealPosChange;
+        const auto id = signal->AddListener([this](int pos) { posChange(pos); });
+        unlisten_.push_back([signal, id] { signal->RemoveListener(id); });
+    }
+    if (auto signal = SealSignals::starChange) {
+        const auto id = signal->AddListener([this](std::uint32_t uid) { starChange(uid); });
+        unlisten_.push_back([signal, id] { signal->RemoveListener(id); });
+    }
+}
+
+void SealView::Unlisten() {
+    for (const auto& remove : unlisten_) remove();
+    unlisten_.clear();
+}
+
+void SealView::ShowHeroes() {
+    heroes_ = SealViews::heroes();
+    BuildHeads();
+    // The hero shown last stays chosen while it is still listed.
+    const auto kept = std::find(heroes_.begin(), heroes_.end(), currentHero_);
+    if (kept == heroes_.end()) currentHero_ = heroes_.empty() ? nullptr : heroes_.front();
+    resetSeal();
+}
+
+void SealView::BuildHeads() {
+    Engine::GameObject* heads = GetGameObject()->FindChild("Heads");
+    Engine::GameObject* head = GetGameObject()->FindChild("Heads/HeadTemplate");
+    if (!heads || !head) return;
+    head->SetActive(false);
+    for (Engine::GameObject* child : heads->Children())
+        if (child != head) Engine::Object::Destroy(child);
+    for (std::size_t i = 0; i < heroes_.size(); ++i) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*head, heads);
+        copy->SetName("Head" + std::to_string(heroes_[i]->uid()));
+        copy->SetActive(true);
+        // Two columns of heads down the window's left edge.
+        Engine::Vector3 at = head->LocalPosition();
+        at.x += static_cast<float>(i % 2) * kHeadStep;
+        at.y -= static_cast<float>(i / 2) * kHeadStep;
+        copy->SetLocalPosition(at);
+        SealViews::SetLabel(copy, "Label", heroes_[i]->config.name());
+        Engine::UIEventListener::Get(copy)->onClick = {
+            [this, i](Engine::GameObject*) { OnHeadIconSelect(i); }, this, "OnHeadIconSelect"};
+    }
+}
+
+void SealView::OnHeadIconSelect(std::size_t index) {
+    if (index >= heroes_.size() || heroes_[index] == currentHero_) return;
+    currentHero_ = heroes_[index];
+    resetSeal();
+}
+
+void SealView::resetSeal() {
+    Engine::GameObject* self = GetGameObject();
+    seal_ = currentHero_ ? SubSysSeal::findSeal(static_cast<int>(currentHero_->uid())) : nullptr;
+    SealManager* manager = SealViews::manager;
+    SealViews::ShowChild(self, "NullPanel", !seal_);
+    SealViews::ShowChild(self, "Content", seal_ != nullptr);
+    SealViews::ShowChild(self, "Bar/BtnTakedown", seal_ != nullptr);
+    const bool awaken = seal_ && manager && manager->CanShowWeakUpPanel(seal_.get());
+    SealViews::ShowChild(self, "Bar/BtnWeakUp", awaken);
+    SealViews::ShowChild(self, "Bar/BtnStarUp", seal_ && !awaken && !seal_->isFull());
+    if (seal_) {
+        resetSealView();
+        if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->SetItem(*seal_);
+    } else {
+        if (auto* panel = self->GetComponentAt<SealNullPanel>("NullPanel"))
+            panel->SetHeroUid(currentHero_ ? currentHero_->uid() : 0, false);
+        if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->Clean();
+    }
+    RefreshAutoButton();
+    RefreshRedPoint();
+    Core::Debugger::Log("SealView: hero " + std::to_string(currentHero_ ? currentHero_->uid() : 0) +
+                        (seal_ ? " wears seal " + std::to_string(seal_->UniqueId()) + " with " +
+                                     std::to_string(seal_->Stars()) + " stars"
+                               : std::string(" wears no seal")));
+}
+
+void SealView::RefreshAutoButton() {
+    SealManager* manager = SealViews::manager;
+    bool shown = false;
+    if (seal_ && manager) {
+        const bool full = seal_->isFull();
+        const bool fullWithoutAwakening = full && !manager->CanShowWeakUpPanel(seal_.get());
+        shown = !fullWithoutAwakening &&
+                seal_->canAutoUpToNextStar(&SealViews::Held, SealViews::accountLevel(), full);
+    }
+    SealViews::ShowChild(GetGameObject(), "Bar/BtnAuto", shown);
+}
+
+void SealView::resetSealView() {
+    Engine::GameObject* self = GetGameObject();
+    const SealConfig* star = seal_->sealConfig();
+    const bool skill = star && !star->skillDes().empty();
+    SealViews::ShowChild(self, "Content/Skill", skill);
+    if (skill) SealViews::SetLabel(self, "Content/Skill", star->skillDes());
+    const bool pages = skill && seal_->Color() > kColourWithPages;
+    SealViews::ShowChild(self, "Content/Toggle", pages);
+    if (!pages) toggledIndex_ = 0;
+    onToggleView();
+    for (int i = 0; i < kSlots; ++i)
+        if (auto* row = self->GetComponentAt<SealPropTitleItem>("Content/Props/Prop" + std::to_string(i))) {
+            row->index = i;
+            row->SetData(seal_->sealProps[static_cast<std::size_t>(i)].get(), seal_);
+        }
+    if (auto* stars = self->GetComponentAt<SealStarContainer>("Content/Stars"))
+        stars->SetStar(seal_->Stars(), seal_->Color());
+    SealViews::SetLabel(self, "Content/Name", seal_->HtmlName());
+}
+
+void SealView::RefreshRedPoint() {
+    SealManager* manager = SealViews::manager;
+    const bool shown =
+        seal_ && manager && (manager->CanUpStarSeal(seal_.get()) || manager->CanWeakUpSeal(seal_.get()));
+    SealViews::ShowChild(GetGameObject(), "Bar/RedPoint", shown);
+}
+
+void SealView::onToggleView() {
+    Engine::GameObject* self = GetGameObject();
+    SealViews::ShowChild(self, "Content/StarPage", toggledIndex_ == 0);
+    SealViews::ShowChild(self, "Content/StripePage", toggledIndex_ == 1);
+    if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar"))
+        avatar->toStripe(toggledIndex_ == 1);
+}
+
+void SealView::ClickToggleButton() {
+    toggledIndex_ = 1 - toggledIndex_;
+    onToggleView();
+}
+
+void SealView::posChange(int pos) {
+    if (currentHero_ && static_cast<std::uint32_t>(pos) == currentHero_->uid()) resetSeal();
+}
+
+void SealView::starChange(std::uint32_t uid) {
+    if (!seal_ || seal_->UniqueId() != uid) return;
+    SealViews::ShowChild(GetGameObject(), "LevelUp", true);
+    resetSeal();
+}
+
+void SealView::ClickTips() {
+    if (!seal_ || !Menus()) return;
+    Menus()->OpenMenu(
+        SealViews::kTipsMenu,
+        [seal = seal_, anchor = GetGameObject()->FindChild("Content/Avatar")](UI::Window& window) {
+            if (auto* tips = dynamic_cast<CommonUI::IItemTipsTarget*>(&window)) {
+                tips->TipHideFlag(0);
+                tips->ShowTips(seal, anchor);
+            }
+        });
+}
+
+void SealView::ClickRebirth() {
+    if (Menus())
+        Menus()->OpenMenu(SealViews::kRebirthMenu, std::make_shared<std::vector<std::any>>(1, kRebirthForm));
+}
+
+void SealView::ClickStarUpButton() {
+    if (!seal_) return;
+    if (seal_->isFull()) {
+        Sysmsg::SysmsgManager::Execute(kCannotMessage);
+        return;
+    }
+    if (Menus())
+        Menus()->OpenMenu(SealViews::kUpSetMenu, [seal = seal_](UI::Window& window) {
+            if (auto* view = dynamic_cast<SealUpSetView*>(&window)) view->SetSealItem(seal);
+        });
+}
+
+void SealView::ClickWeakUp() {
+    if (!seal_) return;
+    if (!seal_->isFull()) {
+        Sysmsg::SysmsgManager::Execute(kCannotMessage);
+        return;
+    }
+    if (Menus()) Menus()->OpenMenu(SealViews::kWeakUpMenu, std::make_shared<std::vector<std::any>>(1, seal_));
+}
+
+void SealView::ClickOpenSealPack() {
+    if (SealViews::PackSeals().empty()) {
+        Sysmsg::SysmsgManager::Execute(kEmptyPackMessage);
+        return;
+    }
+    if (Menus())
+        Menus()->OpenMenu(SealViews::kPackMenu, [](UI::Window& window) {
+            if (auto* pack = dynamic_cast<SealPacketView*>(&window)) pack->disableRideBtn(true);
+        });
+}
+
+void SealView::ClickTakedown() {
+    if (seal_ && SealViews::manager) SealViews::manager->SendSealPosChange(seal_->UniqueId(), 0);
+}
+
+void SealView::OpenDivideSealView() {
+    if (Menus())
+        Menus()->OpenMenu(SealViews::kBreakMenu, std::make_shared<std::vector<std::any>>(1, kBreakPage));
+}
+
+void SealView::ClickAuto() {
+    if (!seal_ || !SealViews::manager) return;
+    SealManager* manager = SealViews::manager;
+    const std::uint32_t uid = seal_->UniqueId();
+    if (seal_->isFull())
+        Sysmsg::SysmsgManager::Execute(kAutoWakeAsk, [manager, uid](int) { manager->SealWeakUp(uid); });
+    else
+        Sysmsg::SysmsgManager::Execute(kAutoRiseAsk, [manager, uid](int) { manager->SendSealRisestar(uid); });
+}
+
+} // namespace Vek::Module::Seal

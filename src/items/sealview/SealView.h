@@ -1,0 +1,70 @@
+#pragma once
+// The seal window (menu 220): the own heroes' heads, and for the chosen hero its seal
+// (slots, stars, name, skill, model) with the rise, awaken, take-off, automatic-rise,
+// pack, tips, rebirth and dismantle buttons, or the empty panel for a hero without one.
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Hero {
+class HeroInfo;
+}
+
+namespace Vek::Module::Seal {
+
+class SealItem;
+
+class SealView : public Engine::CloneableComponent<SealView, UI::Window> {
+public:
+    static constexpr int kCannotMessage = 661, kEmptyPackMessage = 650, kAutoRiseAsk = 670,
+                         kAutoWakeAsk = 671, kSlots = 6, kRebirthForm = 1, kBreakPage = 3,
+                         kColourWithPages = 5;
+    static constexpr float kHeadStep = 70.f;
+
+    SealView() = default;
+    SealView(const SealView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "SealView"; }
+
+    const std::shared_ptr<Hero::HeroInfo>& currentHero() const { return currentHero_; }
+    const std::shared_ptr<SealItem>& seal() const { return seal_; }
+
+    void OnHeadIconSelect(std::size_t index);
+    void resetSeal();
+    void posChange(int pos);
+    void starChange(std::uint32_t uid);
+    void ClickToggleButton();
+    void ClickTips();
+    void ClickRebirth();
+    void ClickStarUpButton();
+    void ClickWeakUp();
+    void ClickOpenSealPack();
+    void ClickTakedown();
+    void OpenDivideSealView();
+    void ClickAuto();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowHeroes();
+    void BuildHeads();
+    void resetSealView();
+    void RefreshAutoButton();
+    void RefreshRedPoint();
+    void onToggleView();
+    void Listen();
+    void Unlisten();
+
+    std::vector<std::shared_ptr<Hero::HeroInfo>> heroes_;
+    std::shared_ptr<Hero::HeroInfo> currentHero_;
+    std::shared_ptr<SealItem> seal_;
+    int toggledIndex_ = 0;
+    std::vector<std::function<void()>> unlisten_;
+};
+
+} // namespace Vek::Module::Seal

@@ -1,0 +1,91 @@
+#include "items/sealview/SealViews.h"
+
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "items/core/ItemModel.h"
+#include "items/core/PackSortType.h"
+#include "items/core/SubSysPack.h"
+#include "items/seals/SealItem.h"
+#include "items/sealview/HoroscopeBuyView.h"
+#include "items/sealview/HoroscopeView.h"
+#include "items/sealview/SealAvatar.h"
+#include "items/sealview/SealNullPanel.h"
+#include "items/sealview/SealPacketView.h"
+#include "items/sealview/SealPropTitleItem.h"
+#include "items/sealview/SealStarContainer.h"
+#include "items/sealview/SealUpSetView.h"
+#include "items/sealview/SealView.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+
+namespace Vek::Module::Seal {
+
+std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> SealViews::heroes = [] {
+    std::vector<std::shared_ptr<Hero::HeroInfo>> list;
+    if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
+        for (const auto& hero : roster->GetAll())
+            if (hero && hero->state() != Hero::HeroState::Exit_Team) list.push_back(hero);
+    return list;
+};
+
+std::function<int()> SealViews::accountLevel = [] { return 0; };
+
+std::vector<std::shared_ptr<SealItem>> SealViews::PackSeals() {
+    std::vector<std::shared_ptr<SealItem>> list;
+    if (!itemModel || !itemModel->pack) return list;
+    for (const auto& item : itemModel->pack->GetItemSorted(Inventory::PackSortType::Pack_Seal))
+        if (auto seal = std::dynamic_pointer_cast<SealItem>(item)) list.push_back(std::move(seal));
+    return list;
+}
+
+int SealViews::Held(int itemId) {
+    return itemModel && itemModel->pack
+               ? itemModel->pack->GetItemCountByID(static_cast<std::uint32_t>(itemId), 0)
+               : 0;
+}
+
+void SealViews::SetLabel(Engine::GameObject* root, const std::string& path, const std::string& text) {
+    if (auto* label = root ? root->GetComponentAt<Engine::UILabel>(path) : nullptr) label->text(text);
+}
+
+void SealViews::SetSprite(Engine::GameObject* root, const std::string& path, const std::string& sprite) {
+    if (auto* image = root ? root->GetComponentAt<Engine::UISprite>(path) : nullptr)
+        image->spriteName = sprite;
+}
+
+void SealViews::ShowChild(Engine::GameObject* root, const std::string& path, bool shown) {
+    if (Engine::GameObject* child = root ? root->FindChild(path) : nullptr) child->SetActive(shown);
+}
+
+void SealViews::OnClick(Engine::GameObject* root, const std::string& path, std::function<void()> action,
+                        Engine::Component* owner) {
+    if (Engine::GameObject* button = root ? root->FindChild(path) : nullptr)
+        Engine::UIEventListener::Get(button)->onClick = {
+            [act = std::move(action)](Engine::GameObject*) { act(); }, owner, path};
+}
+
+std::string SealViews::Text(int id) { return Utils::Localized::Instance().Replace(id); }
+std::string SealViews::Text(std::string_view key) { return Utils::Localized::Instance().Replace(key); }
+
+std::string SealViews::Text(int id, int arg) {
+    const std::string text = Text(id);
+    return Utils::StringUtils::Format(text, {arg}).value_or(text);
+}
+
+void RegisterSealTemplateComponents() {
+    UI::RegisterTemplateComponent<SealView>("Vek.Module.Seal.SealView");
+    UI::RegisterTemplateComponent<HoroscopeView>("Vek.Module.Seal.HoroscopeView");
+    UI::RegisterTemplateComponent<HoroscopeBuyView>("Vek.Module.Seal.HoroscopeBuyView");
+    UI::RegisterTemplateComponent<SealNullPanel>("Vek.Module.Seal.SealNullPanel");
+    UI::RegisterTemplateComponent<SealPacketView>("Vek.Module.Seal.SealPacketView");
+    UI::RegisterTemplateComponent<SealUpSetView>("Vek.Module.Seal.SealUpSetView");
+    UI::RegisterTemplateComponent<SealAvatar>("Vek.Module.Seal.SealAvatar");
+    UI::RegisterTemplateComponent<SealStarContainer>("Vek.Module.Seal.SealStarContainer");
+    UI::RegisterTemplateComponent<SealPropTitleItem>("Vek.Module.Seal.SealPropTitleItem");
+}
+
+} // namespace Vek::Module::Seal

@@ -1,0 +1,62 @@
+#pragma once
+// What the seal screens share: the seal manager and the inventory once the wiring set
+// them, the own heroes the seal window lists, and small helpers over the named children
+// of a window template.
+
+#include "engine/scene/GameObject.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Core {
+class UserData;
+}
+namespace Vek::Module::Hero {
+class HeroInfo;
+}
+namespace Vek::Module::Inventory {
+class ItemModel;
+}
+
+namespace Vek::Module::Seal {
+
+class HoroscopeChange;
+class SealItem;
+class SealManager;
+class SubSysSeal;
+
+struct SealViews {
+    static constexpr int kSealMenu = 220, kPackMenu = 221, kUpSetMenu = 222, kWeakUpMenu = 229,
+                         kTipsMenu = 91, kRebirthMenu = 81, kBreakMenu = 79;
+
+    static inline SealManager* manager = nullptr;
+    static inline Inventory::ItemModel* itemModel = nullptr;
+    static inline SubSysSeal* seals = nullptr;
+    static inline std::shared_ptr<HoroscopeChange> horoscopeChange;
+    static inline std::shared_ptr<Core::UserData> userData;
+    // The own heroes that have not left the team, in the roster's order.
+    static std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> heroes;
+    static std::function<int()> accountLevel;
+
+    // The pack's seals in the seal pack order.
+    static std::vector<std::shared_ptr<SealItem>> PackSeals();
+    // The held count of an item id.
+    static int Held(int itemId);
+
+    static void SetLabel(Engine::GameObject* root, const std::string& path, const std::string& text);
+    static void SetSprite(Engine::GameObject* root, const std::string& path, const std::string& sprite);
+    static void ShowChild(Engine::GameObject* root, const std::string& path, bool shown);
+    static void OnClick(Engine::GameObject* root, const std::string& path, std::function<void()> action,
+                        Engine::Component* owner);
+    static std::string Text(int id);
+    static std::string Text(std::string_view key);
+    // Text `id` with its {0} filled by `arg`; the text as it stands when it takes no argument.
+    static std::string Text(int id, int arg);
+};
+
+void RegisterSealTemplateComponents();
+
+} // namespace Vek::Module::Seal

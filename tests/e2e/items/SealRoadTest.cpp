@@ -1,0 +1,139 @@
+// Seals in play: from the home city the lord opens the seal pavilion (structure 16) and
+// picks his second hero, who wears no seal; the empty panel opens the seal pack, whose
+// put-on button sends the equip request; the server relocates the pack seal onto the
+// hero and the window shows it. The rise button opens the rise-star window, whose rise
+// sends the star rise; the server answers and follows with the item change of two stars.
+
+#include "proto/C_Item_Equip_0x32.h"
+#include "proto/C_Seal_Horoscope_0x528.h"
+#include "proto/C_Seal_Risestar_0x520.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/SealDesk.h"
+
+namespace Vek::DevServer {
+namespace {
+
+// The demo book's pack seal (the seventh uid of the first login) and the second hero.
+constexpr std::uint32_t kPackSeal = 90007, kSecondHero = 7002;
+
+TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/seal-rise.png";
+    std::filesystem::remove(shot);
+    const std::string hero = std::to_string(kSecondHero);
+    const std::string script = WriteScript("seal-rise",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                           "wait 1\n"
+                                           "expect-shown SealView\n"
+                                           "click SealView/Heads/Head" +
+                                               hero +
+                                               "\n"
+                                               "expect-shown SealView/NullPanel\n"
+                                               "click SealView/NullPanel/Button\n"
+                                               "wait 1\n"
+                                               "expect-shown SealPack/BtnRide\n"
+                                               "click SealPack/BtnRide\n"
+                                               "wait 1.5\n"
+                                               "expect-gone SealPack\n"
+                                               "expect-shown SealView/Content\n"
+                                               "expect-text SealView/Content/Props/Prop0/Level +2\n"
+                                               "click SealView/Bar/BtnStarUp\n"
+                                               "wait 1\n"
+                                               "expect-shown SealUpSet/Button1\n"
+                                               "click SealUpSet/Button1\n"
+                                               "wait 1.5\n"
+                                               "expect-gone SealUpSet\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "seal-rise");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> equips;
+    std::vector<std::uint32_t> rises;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x32)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Equip_0x32>(frame.body))
+                equips.emplace_back(request->target, request->position());
+        if (frame.opcode == 0x520)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_Risestar_0x520>(frame.body))
+                rises.push_back(request->uid);
+    }
+    EXPECT_EQ(equips, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kPackSeal, kSecondHero}}));
+    EXPECT_EQ(rises, std::vector<std::uint32_t>{kPackSeal});
+    const Book book = peers.game.Items().Of("demo");
+    const SeparateItem& seal = book.separate.at(kPackSeal);
+    EXPECT_EQ(seal.position, kSecondHero);
+    EXPECT_EQ(seal.attr.at(0) & 0x7F, 2u) << "the seal rose from one star to two";
+    EXPECT_EQ(book.stacks.at(SealDesk::kCopperSeal), 2) << "six copper seals, four spent";
+    EXPECT_NE(run.output.find("SealView: hero " + hero + " wears seal " + std::to_string(kPackSeal) +
+                              " with 2 stars"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("S_Seal_Risestar_0x520.result 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SealManager: reforce state"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The day's horoscope: of three free draws the demo used one; a draw is free, rolls the
+// grade's dice and shows the won loaf in the warning tip, and one free draw is left; the
+// many-draws button takes that last one; then it opens the purchase of the one draw VIP
+// level 0 may buy, for 10 gold, after which nothing is left to draw today.
+TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/horoscope-draw.png";
+    const std::string bought = kBuild + "/tests/e2e/items/horoscope-bought.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(bought);
+    const std::string script = WriteScript("horoscope-draw",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 227\n"
+                                           "wait 1\n"
+                                           "expect-text Horoscope/Left/Label 2\n"
+                                           "click Horoscope/BtnOne\n"
+                                           "wait 1.5\n"
+                                           "expect-text Horoscope/Left/Label 1\n"
+                                           "expect-shown WarnTipPanel\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click Horoscope/BtnTen\n"
+                                               "wait 1.5\n"
+                                               "expect-text Horoscope/Gold/Label 10\n"
+                                               "click Horoscope/BtnTen\n"
+                                               "wait 1\n"
+                                               "expect-text HoroscopeBuy/CostGold 10\n"
+                                               "click HoroscopeBuy/BtnSure\n"
+                                               "wait 1.5\n"
+                                               "expect-gone HoroscopeBuy\n"
+                                               "expect-shown Horoscope/Num1\n"
+                                               "screenshot " +
+                                               bought + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horoscope-draw");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> draws;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x528)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_Horoscope_0x528>(frame.body))
+                draws.push_back(request->type);
+    EXPECT_EQ(draws, (std::vector<std::uint32_t>{1, 1, 1})) << "one free, all (one) free left, one bought";
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(SealDesk::kDrawPrize), 8) << "the demo held 5 loaves";
+    EXPECT_EQ(book.currencies.at(ItemBook::kGold), 1288 - SealDesk::kDrawPrices[0]);
+    EXPECT_NE(run.output.find("HoroscopeView: grade 3 dice 2,2,2, 1 items"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(bought), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

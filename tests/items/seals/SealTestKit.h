@@ -1,0 +1,169 @@
+#pragma once
+// Seals of three colours (4, 5 and 6) with star rows 1 to 5 and one slot, a reforce
+// table (two base reforces, two select reforces of one type and the tier reforce 41),
+// the constants of the assisting hero and the horoscope, over the hero tables of the
+// hero test kit; and a seal manager listening on the test packet manager.
+
+#include "data/config/DataConfigRows.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemTables.h"
+#include "items/core/RoughKind.h"
+#include "items/seals/SealItem.h"
+#include "items/seals/SealKinds.h"
+#include "items/seals/SealManager.h"
+#include "items/seals/SealSignals.h"
+#include "items/seals/SealTableRows.h"
+#include "items/seals/SubSysSeal.h"
+#include "player/account/UserData.h"
+#include "player/props/PropId.h"
+#include "player/props/PropStatic.h"
+#include "proto/ConstVarsConfig.h"
+#include "proto/ItemConfig.h"
+#include "proto/SingleItemType.h"
+#include "tests/heroes/core/HeroTestKit.h"
+#include "tests/login/LoginTestKit.h"
+#include "tests/player/props/PropTestTable.h"
+
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Seal::Testing {
+
+namespace PB = Core::PB;
+using Props::PropId;
+
+enum TestSeal : std::uint32_t { kViolet = 4201, kOrange = 4202, kRed = 4203 };
+
+inline PB::ConstVarsConfig Const(int id, std::vector<std::int32_t> values,
+                                 std::vector<std::string> strings = {}) {
+    PB::ConstVarsConfig row;
+    row.id(id);
+    row.value = std::move(values);
+    row.strValue = std::move(strings);
+    return row;
+}
+
+inline PB::ReforceConfig Reforce(int id, int type, int level, std::vector<int> props, int star = 0,
+                                 int dower = 0) {
+    PB::ReforceConfig row;
+    row.id(id);
+    row.type(type);
+    row.level(level);
+    row.levelUpCost(level);
+    row.props = std::move(props);
+    row.star(star);
+    row.dower(dower);
+    return row;
+}
+
+struct SealHandles {
+    int hpPercent10 = 0, hpPercent20 = 0, atkPercent5 = 0, hp7 = 0, atk3 = 0;
+};
+
+inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
+    Props::Testing::InstallTestTable();
+    h.hpPercent10 = Props::PropStatic::Register(PropId::Hp, 10, 0);
+    h.hpPercent20 = Props::PropStatic::Register(PropId::Hp, 20, 0);
+    h.atkPercent5 = Props::PropStatic::Register(PropId::AtkAdd, 5, 0);
+    h.hp7 = Props::PropStatic::Register(PropId::Hp, 7, 0);
+    h.atk3 = Props::PropStatic::Register(PropId::AtkAdd, 3, 0);
+    std::vector<PB::SingleItemType> types(1);
+    types[0].typeId(93);
+    types[0].rough(Inventory::Rough::SealItem);
+    types[0].display(1);
+    std::vector<PB::ItemConfig> items;
+    std::vector<PB::SealConfig> stars;
+    for (auto [id, colour] : {std::pair{kViolet, 4}, {kOrange, 5}, std::pair{kRed, 6}}) {
+        PB::ItemConfig& item = items.emplace_back();
+        item.id(id);
+        item.type(93);
+        item.color(colour);
+        item.name("seal " + std::to_string(id));
+        for (int star = 1; star <= 5; ++star) {
+            PB::SealConfig& row = stars.emplace_back();
+            row.id(static_cast<int>(id));
+            row.star(star);
+            row.sealProps = {1};
+            row.sealPropStarL(star);
+            row.sealPropL(star + 1);
+        }
+    }
+    std::vector<PB::ReforceConfig> reforces;
+    reforces.push_back(Reforce(1, 0, 1, {h.hpPercent10}));
+    reforces.push_back(Reforce(1, 0, 2, {h.hpPercent20}));
+    reforces.push_back(Reforce(2, 0, 1, {h.atkPercent5}));
+    reforces.push_back(Reforce(11, 1, 1, {h.hp7}));
+    reforces.push_back(Reforce(12, 1, 1, {h.atk3}));
+    reforces.push_back(Reforce(41, 4, 1, {}, 3, 2));
+    reforces.push_back(Reforce(41, 4, 2, {}, 5, 4));
+    std::vector<PB::ConstVarsConfig> constants;
+    constants.push_back(Const(398, {10, 20, 30}));
+    constants.push_back(Const(399, {3}));
+    constants.push_back(Const(547, {50, 60, 70, 80}));
+    constants.push_back(Const(550, {601, 2}));
+    constants.push_back(Const(577, {3, 4}));
+    constants.push_back(Const(578, {1, 2}));
+    constants.push_back(Const(579, {}, {"Pick an assisting hero"}));
+    constants.push_back(Const(582, {PropId::Strength}));
+    constants.push_back(Const(1840, {}, {"Base", "Might"}));
+    bundle.Table("item_type", types)
+        .Table("item", items)
+        .Table("seal", stars)
+        .Table("reforce", reforces)
+        .Table("const_vars", constants);
+}
+
+class SealFixture : public Hero::Testing::HeroTablesFixture, public Core::Testing::PacketsFixture {
+protected:
+    SealFixture()
+        : HeroTablesFixture([this](Core::Testing::BundleBuilder& bundle) { SealTables(bundle, h); }) {
+        factory.configManager = &config;
+        factory.Initialize();
+        PlugSealKind(factory);
+        manager.pm = &pm;
+        manager.userData = userData;
+        manager.configManager = &config;
+        manager.heroConfigManager = &tables;
+        manager.factory = &factory;
+        manager.sealPropChange = std::make_shared<SealPropChange>();
+        manager.totalPointChange = std::make_shared<TotalPointChange>();
+        manager.horoscopeChange = std::make_shared<HoroscopeChange>();
+        manager.fighters = [this] { return formation; };
+        manager.showMessage = [this](int id) { messages.push_back(id); };
+        manager.openMenu = [this](int id) { menus.push_back(id); };
+        manager.menuMayOpen = [](int) { return true; };
+        manager.setStructureBubble = [this](int structure, int, const std::string& icon, int) {
+            bubbles.emplace_back(structure, icon);
+        };
+        manager.Initialize();
+        manager.Init();
+    }
+    ~SealFixture() override {
+        manager.Cleanup();
+        SubSysSeal::Seals.clear();
+        Props::PropStatic::Load({});
+    }
+
+    // A seal of `id` with `stars` and its slot at `level`, worn by hero uid `wearer`
+    // (0: none) of hero id `heroId`, fighting.
+    std::shared_ptr<SealItem> Seal(std::uint32_t id, int stars, int level = 0) {
+        auto seal = std::dynamic_pointer_cast<SealItem>(factory.MakeItem(id, 1));
+        if (seal) seal->ApplyAttrs({static_cast<std::uint32_t>(stars), static_cast<std::uint32_t>(level), 0});
+        return seal;
+    }
+    void Fight(int heroId, std::shared_ptr<SealItem> seal) {
+        const auto uid = static_cast<std::uint32_t>(100 + formation.size());
+        formation.push_back({heroId, uid});
+        if (seal) SubSysSeal::Seals[static_cast<int>(uid)] = std::move(seal);
+    }
+
+    SealHandles h;
+    std::shared_ptr<Core::UserData> userData = std::make_shared<Core::UserData>();
+    Inventory::ItemFactory factory;
+    SealManager manager;
+    std::vector<SealManager::Fighter> formation;
+    std::vector<int> messages, menus;
+    std::vector<std::pair<int, std::string>> bubbles;
+};
+
+} // namespace Vek::Module::Seal::Testing

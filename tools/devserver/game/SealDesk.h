@@ -1,0 +1,58 @@
+#pragma once
+// The development server's seals, one record per user: the reforce and horoscope state
+// sent after login, the day's horoscope counters of the daily data, a seal's star rise
+// and a slot's refine by the rules of the demo seal rows, each success followed by the
+// item change with the seal's new words. Thread-safe.
+
+#include "tools/devserver/game/FrameServer.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Vek::DevServer {
+
+class ItemBook;
+
+class SealDesk {
+public:
+    // The demo's rise material (copper seals, 2 per star) and refine material (silk, one
+    // per level); five stars at most, a star asks lord level 20 + 5 per star and every
+    // slot at the new star's number; a slot goes to twice the stars.
+    static constexpr std::uint32_t kCopperSeal = 506, kSilk = 507;
+    static constexpr std::uint32_t kSuccess = 1, kRefused = 2;
+    static constexpr int kTopStars = 5, kOpenSlots = 2;
+    static constexpr std::size_t kDailyEntry = 20;
+    // Three free draws a day, one used before the demo logs in; once they are gone, the
+    // draws VIP level 0 may buy, at the demo's gold prices. Each draw wins a loaf at grade 3.
+    static constexpr std::uint32_t kFreeDraws = 3, kUsedAtStart = 1, kBuyableDraws = 1, kDrawGrade = 3,
+                                   kDrawPrize = 501;
+    static constexpr std::int64_t kDrawPrices[] = {10, 20, 40, 80};
+
+    explicit SealDesk(ItemBook& items) : items_(items) {}
+
+    std::vector<Reply> LoginReplies(const std::string& user) const;
+    // C_Seal_Risestar_0x520.
+    std::vector<Reply> RiseStar(const std::string& user, std::uint32_t lordLevel, const Bytes& body);
+    // C_Seal_Refine_0x521: one level (type 0) or as far as the silk goes (type 1).
+    std::vector<Reply> Refine(const std::string& user, const Bytes& body);
+    // C_Seal_Horoscope_0x528: `type` free draws while that many are left today, else
+    // bought draws while the day allows them and the gold pays.
+    std::vector<Reply> Horoscope(const std::string& user, const Bytes& body);
+    void FillDailyData(const std::string& user, std::vector<std::uint64_t>& data) const;
+
+private:
+    std::uint32_t HoroscopeWord(const std::string& user) const;
+
+    ItemBook& items_;
+    mutable std::mutex mutex_;
+    struct Day {
+        std::uint32_t usedFree = kUsedAtStart;
+        std::uint32_t bought = 0;
+    };
+    std::map<std::string, Day> days_;
+};
+
+} // namespace Vek::DevServer
