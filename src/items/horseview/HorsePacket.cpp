@@ -48,9 +48,7 @@ void HorsePacket::Awake() {
     });
     OnDeferShow.Add([this] {
         Leave();
-        const HorseWindowServices* services = HorseWindowServices::current;
-        if (services && services->packChange)
-            packListener_ = services->packChange->AddListener([this] { UpdateHorsePacket(); });
+        packListener_ = FollowPack([this] { UpdateHorsePacket(); });
         if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
     });
     OnDeferHide.Add([this] {
@@ -66,12 +64,7 @@ void HorsePacket::OnDestroy() {
     Window::OnDestroy();
 }
 
-void HorsePacket::Leave() {
-    const HorseWindowServices* services = HorseWindowServices::current;
-    if (packListener_ && services && services->packChange)
-        services->packChange->RemoveListener(packListener_);
-    packListener_ = 0;
-}
+void HorsePacket::Leave() { packListener_.Remove(); }
 
 void HorsePacket::UpdateHorsePacket() {
     ShowRightPanel();

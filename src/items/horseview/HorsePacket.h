@@ -51,7 +51,7 @@ private:
     Inventory::ItemGrid* grid_ = nullptr;
     std::vector<std::shared_ptr<HorseItem>> itemShow_;
     std::shared_ptr<HorseItem> currentItem_;
-    Engine::ListenerId packListener_ = 0;
+    Engine::Subscription packListener_;
 };
 
 } // namespace Vek::Module::Horse

@@ -73,10 +73,7 @@ void HorseSoulEnhancePanel::OnDestroy() {
 }
 
 void HorseSoulEnhancePanel::Leave() {
-    const HorseWindowServices* services = HorseWindowServices::current;
-    if (packListener_ && services && services->packChange)
-        services->packChange->RemoveListener(packListener_);
-    packListener_ = 0;
+    packListener_.Remove();
     if (grid_) grid_->OnClickItem = nullptr;
 }
 
@@ -84,12 +81,11 @@ void HorseSoulEnhancePanel::InitPanel() {
     Leave();
     const HorseWindowServices* services = HorseWindowServices::current;
     // Every pack change while the window listens is the result of a feed.
-    if (services && services->packChange)
-        packListener_ = services->packChange->AddListener([this] {
-            isEnhanceSuccess_ = true;
-            expAdd_ = 0;
-            UpdateEnhanceView(currentItem_);
-        });
+    packListener_ = FollowPack([this] {
+        isEnhanceSuccess_ = true;
+        expAdd_ = 0;
+        UpdateEnhanceView(currentItem_);
+    });
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnHandleRightSoul(icon); };
     choosedItem_.clear();
     if (services)

@@ -65,7 +65,7 @@ private:
     bool isEnhanceSuccess_ = false;
     std::int64_t expBeforeEnhance_ = 0;
     int levelBeforeEnhance_ = 0;
-    Engine::ListenerId packListener_ = 0;
+    Engine::Subscription packListener_;
 };
 
 } // namespace Vek::Module::Horse

@@ -52,9 +52,7 @@ void HorseSoulPacket::Awake() {
     });
     OnDeferShow.Add([this] {
         Leave();
-        const HorseWindowServices* services = HorseWindowServices::current;
-        if (services && services->packChange)
-            packListener_ = services->packChange->AddListener([this] { UpdateHorseSoulView(); });
+        packListener_ = FollowPack([this] { UpdateHorseSoulView(); });
         if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
     });
     OnDeferHide.Add([this] {
@@ -70,12 +68,7 @@ void HorseSoulPacket::OnDestroy() {
     Window::OnDestroy();
 }
 
-void HorseSoulPacket::Leave() {
-    const HorseWindowServices* services = HorseWindowServices::current;
-    if (packListener_ && services && services->packChange)
-        services->packChange->RemoveListener(packListener_);
-    packListener_ = 0;
-}
+void HorseSoulPacket::Leave() { packListener_.Remove(); }
 
 void HorseSoulPacket::Open(bool includeExperience) {
     includeExperience_ = includeExperience;

@@ -61,7 +61,7 @@ private:
     std::vector<Inventory::ItemPtr> itemShow_;
     Inventory::ItemPtr currentItem_;
     bool includeExperience_ = false;
-    Engine::ListenerId packListener_ = 0;
+    Engine::Subscription packListener_;
 };
 
 } // namespace Vek::Module::Horse

@@ -47,4 +47,11 @@ void HorseWindowServices::SendSoulFeed(std::uint32_t soulUid,
     packets->Session().Proto(request).Wait({kItemChange}).Exec();
 }
 
+Engine::Subscription FollowPack(std::function<void()> onChange) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!services || !services->packChange) return {};
+    return Engine::Subscription(services->packChange.get(),
+                                services->packChange->AddListener(std::move(onChange)));
+}
+
 } // namespace Vek::Module::Horse

@@ -4,6 +4,7 @@
 // window manager, the system messages and the signals the windows follow. The wiring
 // fills one instance; tests fill their own.
 
+#include "engine/inject/Signal.h"
 #include "items/core/ItemSignals.h"
 #include "items/horses/HorseSignals.h"
 
@@ -76,5 +77,9 @@ struct HorseWindowServices {
     // answered by the item change.
     void SendSoulFeed(std::uint32_t soulUid, const std::vector<std::uint32_t>& materials) const;
 };
+
+// Follows the pack's changes of the current services while the subscription is held;
+// an empty subscription without services or a pack signal.
+Engine::Subscription FollowPack(std::function<void()> onChange);
 
 } // namespace Vek::Module::Horse
