@@ -1,0 +1,16 @@
+#include "pve/towerview/TowerViews.h"
+
+#include "engine/scene/GameObject.h"
+#include "pve/towerview/TowerSelectView.h"
+#include "pve/towerview/TowerView.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module {
+
+void RegisterTowerTemplateComponents() {
+    UI::RegisterTemplateComponent<TowerView>("Vek.Module.TowerView");
+    UI::RegisterTemplateComponent<TowerSelectView>("Vek.Module.TowerSelectView");
+    UI::RegisterTemplateComponent<TowerSelectCell>("Vek.Module.TowerSelectCell");
+}
+
+} // namespace Vek::Module
