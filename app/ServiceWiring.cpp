@@ -23,6 +23,7 @@
 #include "ShopWiring.h"
 #include "SocialWiring.h"
 #include "TreasureWiring.h"
+#include "TowerWiring.h"
 #include "TrialWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
@@ -106,6 +107,7 @@
 #include "player/props/PropertyManager.h"
 #include "pve/campaign/DungeonInjectables.h"
 #include "pve/trial/TrialInjectables.h"
+#include "pve/tower/TowerInjectables.h"
 #include "pve/trialdup/TrialDupInjectables.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
@@ -237,6 +239,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::TrialDup::RegisterTrialDupInjectables,
         &Module::Activity::RegisterDailyInjectables,
         &Module::HorseRacing::RegisterRaceInjectables,
+        &Module::RegisterTowerInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -279,6 +282,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterPveParts();
     RegisterTrialParts();
     RegisterDailyParts();
+    RegisterTowerParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -433,6 +437,8 @@ void ServiceWiring::PlugContextServices() {
     PlugHorseWindow(context, *ui_->wiring);
     PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);
     PlugTrial(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr, inputs_.prefs);
+    PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
+              ui_->cityView ? &ui_->cityView->Features() : nullptr);
     Core::PlugStartupServices(
         flow, context,
         Core::StartupWiring{.platform = inputs_.platform,

@@ -290,6 +290,7 @@ void TowerService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     battle->OnBattleExit = [this, fired = std::make_shared<bool>(false)] {
         if (std::exchange(*fired, true)) return;
         model_.isInBattle = false;
+        if (ports.battleExit) ports.battleExit();
     };
     // The battle queue holds battles by address; the earlier one has ended by now.
     battle_ = battle;

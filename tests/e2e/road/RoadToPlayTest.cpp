@@ -53,7 +53,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"ImperialCity.tournamentLeftOpenTime", "cross-server tournament: the home city's tournament option"},
     {"ImperialCity.extendedTournamentOpen",
      "cross-server tournament: the home city's second tournament option"},
-    {"ImperialCity.sendTowerLevelInfo", "tower climb: the home city's tower option"},
     {"ImperialCity.fillLordSkillTip", "lord-skill window: its skill tip, shown by the upgrade panel"},
     {"ImperialCity.fillBarrackTechTip", "barracks window: its technology tip, shown by the upgrade panel"},
     {"DailyPorts.gemBoss.GetMaxCanFightCount", "gem boss: the daily board's gem card"},

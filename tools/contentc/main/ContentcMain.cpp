@@ -56,6 +56,7 @@
 #include "proto/PropConfigLoader.h"
 #include "proto/RandomNameConfig.h"
 #include "pve/campaign/DungeonTables.h"
+#include "pve/tower/TowerTables.h"
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupTables.h"
 #include "social/HarmonyTreeBuilder.h"
@@ -144,7 +145,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Trial::TrialTableRowClasses(),
                           Module::TrialDup::TrialDupTableRowClasses(),
                           Module::Activity::DailyTableRowClasses(),
-                          Module::HorseRacing::RaceTableRowClasses()})
+                          Module::HorseRacing::RaceTableRowClasses(),
+                          Module::TowerTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
