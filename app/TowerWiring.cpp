@@ -38,7 +38,8 @@ void PlugService(Module::TowerService& service, Module::UI::UiWiring& ui,
     };
     // The rewards arrive while the battle screen holds the window lock: the popup waits in
     // the manager's cache, and its close handler belongs to this opening alone.
-    ports.openRewardList = [windows](std::vector<Module::Inventory::ItemPtr> items, std::function<void()> closed) {
+    ports.openRewardList = [windows](std::vector<Module::Inventory::ItemPtr> items,
+                                     std::function<void()> closed) {
         Module::UI::MenuManager* menus = windows->Menus();
         if (!menus) return;
         menus->OpenMenuCache(Module::Trial::TrialRewardList::kMenuId,
@@ -50,7 +51,8 @@ void PlugService(Module::TowerService& service, Module::UI::UiWiring& ui,
                              });
     };
     ports.battleExit = [windows] {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(Module::TowerService::kTowerMenu);
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::TowerService::kTowerMenu);
     };
     if (!city) return;
     ports.hideCityMenu = [city](int menu) { city->AddStructureHideMenu(menu); };

@@ -23,7 +23,8 @@ void NamedCalls::Cancel(std::string_view method) {
 }
 
 bool NamedCalls::IsInvoking(std::string_view method) const {
-    return std::any_of(pending_.begin(), pending_.end(), [method](const Pending& p) { return p.method == method; });
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [method](const Pending& p) { return p.method == method; });
 }
 
 void NamedCalls::Update() {

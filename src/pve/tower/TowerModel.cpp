@@ -12,7 +12,8 @@ TowerProgress ProgressOf(std::uint64_t levelWord) {
 }
 
 const std::vector<std::string>& TowerModel::DIFFICULTY() {
-    static const std::vector<std::string> names{Utils::Localized::Instance().Replace(838), Utils::Localized::Instance().Replace(839),
+    static const std::vector<std::string> names{Utils::Localized::Instance().Replace(838),
+                                                Utils::Localized::Instance().Replace(839),
                                                 Utils::Localized::Instance().Replace(840)};
     return names;
 }

@@ -53,20 +53,25 @@ void TowerService::Initialize() {
     instance = this;
     model_.Init();
     if (packetManager) {
-        packetManager->AddCallback<PB::S_Tower_LoginInfo_0x970>(this, [this](const auto& m) { OnLoginInfo(m); });
-        packetManager->AddCallback<PB::S_Tower_LevelInfo_0x971>(this, [this](const auto& m) { OnLevelInfo(m); });
-        packetManager->AddCallback<PB::S_Tower_Battle_0x972>(this, [this](const auto& m) { OnBattleReply(m); });
-        packetManager->AddCallback<PB::S_Tower_LevelReward_0x973>(this,
-                                                                  [this](const auto& m) { OnLevelReward(m); });
-        packetManager->AddCallback<PB::S_Tower_BuySkillCard_0x974>(this,
-                                                                   [this](const auto& m) { OnBuySkillCard(m); });
-        packetManager->AddCallback<PB::S_Tower_RankList_0x975>(this, [this](const auto& m) { OnRankList(m); });
-        packetManager->AddCallback<PB::S_Battle_Request_0x210>(this, [this](const auto& m) { OnBattleRequest(m); });
+        packetManager->AddCallback<PB::S_Tower_LoginInfo_0x970>(this,
+                                                                [this](const auto& m) { OnLoginInfo(m); });
+        packetManager->AddCallback<PB::S_Tower_LevelInfo_0x971>(this,
+                                                                [this](const auto& m) { OnLevelInfo(m); });
+        packetManager->AddCallback<PB::S_Tower_Battle_0x972>(this,
+                                                             [this](const auto& m) { OnBattleReply(m); });
+        packetManager->AddCallback<PB::S_Tower_LevelReward_0x973>(
+            this, [this](const auto& m) { OnLevelReward(m); });
+        packetManager->AddCallback<PB::S_Tower_BuySkillCard_0x974>(
+            this, [this](const auto& m) { OnBuySkillCard(m); });
+        packetManager->AddCallback<PB::S_Tower_RankList_0x975>(this,
+                                                               [this](const auto& m) { OnRankList(m); });
+        packetManager->AddCallback<PB::S_Battle_Request_0x210>(this,
+                                                               [this](const auto& m) { OnBattleRequest(m); });
     } else {
         Core::Debugger::LogError("TowerService: no packet manager, tower messages are not followed");
     }
-    listeners_.emplace_back(passDaySignal.get(),
-                            passDaySignal->AddListener([this](std::vector<std::uint64_t> d) { OnPassDay(d); }));
+    listeners_.emplace_back(passDaySignal.get(), passDaySignal->AddListener(
+                                                     [this](std::vector<std::uint64_t> d) { OnPassDay(d); }));
     status_ = Core::InitState::Inited;
 }
 
@@ -91,27 +96,34 @@ void TowerService::Cleanup() {
     constVarsConfigSet.reset();
 }
 
-void TowerService::Logout() { model_.Init(); }
+void TowerService::Logout() {
+    model_.Init();
+    rewardsPending_ = false;
+}
 
 // ---- tables ----
 
 TowerLevelTable* TowerService::TowerLevelConfigSet() {
-    if (!towerLevelConfigSet && configManager) towerLevelConfigSet = configManager->GetConfig<std::string, TowerLevelConfig>();
+    if (!towerLevelConfigSet && configManager)
+        towerLevelConfigSet = configManager->GetConfig<std::string, TowerLevelConfig>();
     return towerLevelConfigSet.get();
 }
 
 TowerBossTable* TowerService::TowerBossConfigSet() {
-    if (!towerBossConfigSet && configManager) towerBossConfigSet = configManager->GetConfig<std::int32_t, TowerBossConfig>();
+    if (!towerBossConfigSet && configManager)
+        towerBossConfigSet = configManager->GetConfig<std::int32_t, TowerBossConfig>();
     return towerBossConfigSet.get();
 }
 
 TowerCardTable* TowerService::TowerCardConfigSet() {
-    if (!towerCardConfigSet && configManager) towerCardConfigSet = configManager->GetConfig<std::int32_t, TowerCardConfig>();
+    if (!towerCardConfigSet && configManager)
+        towerCardConfigSet = configManager->GetConfig<std::int32_t, TowerCardConfig>();
     return towerCardConfigSet.get();
 }
 
 Core::ConstVars TowerService::ConstVarsConfigSet() {
-    if (!constVarsConfigSet && configManager) constVarsConfigSet = configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>();
+    if (!constVarsConfigSet && configManager)
+        constVarsConfigSet = configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>();
     return Core::ConstVars(constVarsConfigSet.get());
 }
 
@@ -148,7 +160,8 @@ void TowerService::SendTowerLevelInfo() {
 void TowerService::SendTowerBattle(int difficulty, int level) {
     if (!packetManager) return;
     PB::C_Tower_Battle_0x972 request;
-    request.level = EncodeLevelWord(static_cast<std::uint32_t>(difficulty), static_cast<std::uint32_t>(level));
+    request.level =
+        EncodeLevelWord(static_cast<std::uint32_t>(difficulty), static_cast<std::uint32_t>(level));
     packetManager->Session().Proto(request).Wait({0x972}).Exec();
 }
 
@@ -240,8 +253,22 @@ void TowerService::OnLevelReward(const PB::S_Tower_LevelReward_0x973& message) {
     for (const std::uint64_t word : message.items)
         if (Inventory::ItemPtr item = ports.makeItem ? ports.makeItem(word) : nullptr)
             model_.rewards.push_back(std::move(item));
-    if (model_.rewards.empty() || !ports.openRewardList) return;
-    ports.openRewardList(model_.rewards, [] { TowerSignal::towerRewardClose.Dispatch(); });
+    if (model_.rewards.empty()) return;
+    if (model_.isInBattle)
+        rewardsPending_ = true;
+    else
+        ShowRewards();
+}
+
+void TowerService::ShowRewards() {
+    if (ports.openRewardList)
+        ports.openRewardList(model_.rewards, [] { TowerSignal::towerRewardClose.Dispatch(); });
+}
+
+void TowerService::OnTowerBattleExit() {
+    model_.isInBattle = false;
+    if (ports.battleExit) ports.battleExit();
+    if (std::exchange(rewardsPending_, false)) ShowRewards();
 }
 
 void TowerService::OnBuySkillCard(const PB::S_Tower_BuySkillCard_0x974& message) {
@@ -260,8 +287,8 @@ void TowerService::OnBuySkillCard(const PB::S_Tower_BuySkillCard_0x974& message)
 void TowerService::OnRankList(const PB::S_Tower_RankList_0x975& message) {
     model_.players.clear();
     for (const PB::CommonPlayerInfo& record : message.players)
-        model_.players.push_back(
-            CommonUI::CommonPlayer::ParsePlayerInfo(record, std::make_shared<CommonUI::CommonPlayer>(), false));
+        model_.players.push_back(CommonUI::CommonPlayer::ParsePlayerInfo(
+            record, std::make_shared<CommonUI::CommonPlayer>(), false));
     if (ports.openMenu) ports.openMenu(kRankMenu);
 }
 
@@ -275,7 +302,8 @@ void TowerService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     TowerBossTable* bosses = TowerBossConfigSet();
     const TowerBossConfig* row = bosses ? (*bosses)[static_cast<std::int32_t>(message.para[0])] : nullptr;
     const auto index = static_cast<std::int64_t>(message.para[1]);
-    if (!row || row->legionIds.empty() || index < 1 || index > static_cast<std::int64_t>(row->optionalIds.size()))
+    if (!row || row->legionIds.empty() || index < 1 ||
+        index > static_cast<std::int64_t>(row->optionalIds.size()))
         return;
     const auto maps = ConstVarsConfigSet().GetIntValues(kMapConst);
     const int mapId = maps.empty() ? 0 : maps[0];
@@ -288,16 +316,15 @@ void TowerService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     battle->optionalDataId = row->optionalIds[static_cast<std::size_t>(index - 1)];
     // Runs once, whatever the battle calls afterwards.
     battle->OnBattleExit = [this, fired = std::make_shared<bool>(false)] {
-        if (std::exchange(*fired, true)) return;
-        model_.isInBattle = false;
-        if (ports.battleExit) ports.battleExit();
+        if (!std::exchange(*fired, true)) OnTowerBattleExit();
     };
     // The battle queue holds battles by address; the earlier one has ended by now.
     battle_ = battle;
     battle->Start();
     model_.isInBattle = true;
     for (std::size_t i = 0; i < legions.size(); ++i)
-        Core::Debugger::Log("Tower Battle : LegionId[" + std::to_string(i) + "] = " + std::to_string(legions[i]));
+        Core::Debugger::Log("Tower Battle : LegionId[" + std::to_string(i) +
+                            "] = " + std::to_string(legions[i]));
 }
 
 void TowerService::OnPassDay(const std::vector<std::uint64_t>& data) {

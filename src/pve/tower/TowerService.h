@@ -6,7 +6,9 @@
 // the kit points of the daily reset.
 //
 // Server values are read within bounds: a bought card outside positions 1 to 8 is
-// ignored, and a closed tower's entry is hidden whichever message closes it.
+// ignored, and a closed tower's entry is hidden whichever message closes it. A floor's
+// rewards that arrive during the battle wait for its exit: the battle screen leaves for
+// the home city and drops the windows opened while it ran.
 
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
@@ -122,9 +124,13 @@ public:
     void OnRankList(const Core::PB::S_Tower_RankList_0x975& message);
     void OnBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
     void OnPassDay(const std::vector<std::uint64_t>& data);
+    // The tower battle has exited (once per battle): back to the tower window, and the
+    // rewards that arrived while it ran come up now.
+    void OnTowerBattleExit();
 
 private:
     void HideEntry();
+    void ShowRewards();
     void StartCountDown();
     void StopCountDown();
 
@@ -133,6 +139,7 @@ private:
     std::vector<Engine::Subscription> listeners_;
     Engine::Subscription counter_;
     std::shared_ptr<Battle::BattleVO> battle_;
+    bool rewardsPending_ = false;
 };
 
 } // namespace Vek::Module

@@ -51,11 +51,12 @@ struct TowerItemNum {
 // "id,count" separated by "|" (a missing or bad number reads 0). None for an empty text
 // or when no segment qualifies.
 std::optional<std::vector<TowerItemNum>> RewardsForLevel(std::string_view text, int lordLevel);
-inline std::optional<std::vector<TowerItemNum>> eliteRewards_Level(const TowerLevelConfig& row, int lordLevel) {
+inline std::optional<std::vector<TowerItemNum>> eliteRewards_Level(const TowerLevelConfig& row,
+                                                                   int lordLevel) {
     return RewardsForLevel(row.eliteRewardsStr(), lordLevel);
 }
 inline std::optional<std::vector<TowerItemNum>> unparalleledRewards_Level(const TowerLevelConfig& row,
-                                                                         int lordLevel) {
+                                                                          int lordLevel) {
     return RewardsForLevel(row.unparalleledRewardStr(), lordLevel);
 }
 

@@ -93,8 +93,8 @@ void TowerView::Awake() {
     OnClick(
         self, "closeBtn", [this] { Hide(); }, this, "Hide");
     if (Engine::GameObject* buff = Find("panel/buffBtn"))
-        Engine::UIEventListener::Get(buff)->onPress = {[this](Engine::GameObject*, bool down) { ShowCardTip(down); },
-                                                       this, "OnBuffPress"};
+        Engine::UIEventListener::Get(buff)->onPress = {
+            [this](Engine::GameObject*, bool down) { ShowCardTip(down); }, this, "OnBuffPress"};
     RegisterMessage("OnAvatarEnterRunComplete", [this](const std::any&) {
         if (TowerService* service = TowerServiceOf()) service->model().isAvatarMove = false;
         ArriveAtBoss(bossAvatarPos1);
@@ -136,7 +136,8 @@ void TowerView::Awake() {
             figure->SetActive(false);
             figure->SetPosition(PathPoint(0));
         }
-    for (const char* name : {"towerScene/bossAvatar", "towerScene/soldierAvatar1", "towerScene/soldierAvatar2"})
+    for (const char* name :
+         {"towerScene/bossAvatar", "towerScene/soldierAvatar1", "towerScene/soldierAvatar2"})
         if (Engine::GameObject* avatar = Find(name)) {
             if (auto* sprite = avatar->GetComponent<Engine::UISprite>()) sprite->spriteName.clear();
             if (auto* frames = avatar->GetComponent<Engine::SpriteFrameAnimation>()) frames->Clear();
@@ -144,7 +145,8 @@ void TowerView::Awake() {
         }
     SetShownObject(Find("towerScene/circleEffect"), false);
     SetShownObject(Find("towerScene/passEffect"), false);
-    if (Engine::GameObject* camera = Find("towerScene/towerCamera")) camera->SetLocalPosition(towerCameraPos1);
+    if (Engine::GameObject* camera = Find("towerScene/towerCamera"))
+        camera->SetLocalPosition(towerCameraPos1);
     Window::Awake();
 }
 
@@ -170,15 +172,16 @@ void TowerView::Update() {
     if (!camera || !pivot) return;
     const float angle = camera->LocalEulerAngles().y;
     if (angle > kCameraAngle && angle < kCameraAngle + kCameraSwing)
-        Engine::RotateAroundVertical(camera, pivot->Position(), kCameraSwingSpeed * Engine::Time::DeltaTime());
+        Engine::RotateAroundVertical(camera, pivot->Position(),
+                                     kCameraSwingSpeed * Engine::Time::DeltaTime());
 }
 
 void TowerView::OnEnable() {
     Window::OnEnable();
-    listeners_.emplace_back(&TowerSignal::difficultySelect,
-                            TowerSignal::difficultySelect.AddListener([this](int d) { OnDifficultySelect(d); }));
-    listeners_.emplace_back(&TowerSignal::cardUseClose,
-                            TowerSignal::cardUseClose.AddListener([this](int card) { OnCardUseClose(card); }));
+    listeners_.emplace_back(&TowerSignal::difficultySelect, TowerSignal::difficultySelect.AddListener(
+                                                                [this](int d) { OnDifficultySelect(d); }));
+    listeners_.emplace_back(&TowerSignal::cardUseClose, TowerSignal::cardUseClose.AddListener(
+                                                            [this](int card) { OnCardUseClose(card); }));
     listeners_.emplace_back(&TowerSignal::towerRewardClose,
                             TowerSignal::towerRewardClose.AddListener([this] { OnTowerRewardClose(); }));
 }
@@ -297,7 +300,8 @@ void TowerView::RefreshScene() {
     if (model.isLevelPass) {
         towerlevel_ = 1;
         at = kLowerBoss;
-        for (const char* name : {"towerScene/bossAvatar", "towerScene/soldierAvatar1", "towerScene/soldierAvatar2"})
+        for (const char* name :
+             {"towerScene/bossAvatar", "towerScene/soldierAvatar1", "towerScene/soldierAvatar2"})
             SetShownObject(Find(name), false);
     } else if (towerlevel_ == 2) {
         at = kUpperWait;
@@ -308,7 +312,8 @@ void TowerView::RefreshScene() {
     if (!model.isLevelPass) FaceBoss();
 }
 
-void TowerView::LoadAvatar(const std::string& asset, std::string& remembered, std::vector<std::string> targets) {
+void TowerView::LoadAvatar(const std::string& asset, std::string& remembered,
+                           std::vector<std::string> targets) {
     if (asset == remembered) return;
     remembered = asset;
     const auto& load = TowerViewPorts::Current().loadAsset;
@@ -330,7 +335,8 @@ void TowerView::OnAvatarLoaded(const std::string& name, const Engine::AssetPtr& 
     for (const std::string& path : targets) {
         Engine::GameObject* avatar = Find(path);
         if (!avatar) continue;
-        if (auto* sprite = avatar->GetComponent<Engine::UISprite>()) sprite->spriteName = clip->frameClips.front();
+        if (auto* sprite = avatar->GetComponent<Engine::UISprite>())
+            sprite->spriteName = clip->frameClips.front();
         if (auto* frames = avatar->GetComponent<Engine::SpriteFrameAnimation>()) {
             frames->frames = clip->frameClips;
             frames->framesPerSecond = static_cast<float>(clip->frameClips.size());
@@ -348,7 +354,8 @@ void TowerView::RefreshPanel() {
     Engine::GameObject* label2 = Find("panel/levelLabel2");
     Engine::GameObject* label3 = Find("panel/levelLabel3");
     SetLabel(GetGameObject(), "panel/levelLabel2", std::to_string(model.level));
-    SetLabel(GetGameObject(), "panel/levelLabel1", Utils::Localized::Instance().Replace(top ? "tower2" : "tower1"));
+    SetLabel(GetGameObject(), "panel/levelLabel1",
+             Utils::Localized::Instance().Replace(top ? "tower2" : "tower1"));
     SetShownObject(label2, !top);
     SetShownObject(label3, !top);
     if (label1 && label2) {
@@ -385,14 +392,16 @@ void TowerView::PlaceRewards() {
     TowerLevelTable* table = service->TowerLevelConfigSet();
     const TowerModel& model = service->model();
     const TowerLevelConfig* row =
-        table ? (*table)[TowerLevelKey(static_cast<int>(model.type), static_cast<int>(model.level))] : nullptr;
+        table ? (*table)[TowerLevelKey(static_cast<int>(model.type), static_cast<int>(model.level))]
+              : nullptr;
     Engine::GameObject* container = Find("panel/itemContainer");
     Engine::GameObject* iconTemplate = Find("iconTemplate");
     Engine::GameObject* markerTemplate = Find("markerTemplate");
     if (!row || !container || !iconTemplate) return;
     std::vector<std::pair<TowerItemNum, const char*>> entries;
     for (const auto& reward : row->normalRewards) entries.push_back({{reward.id(), reward.num()}, nullptr});
-    for (const auto& reward : row->eliteRewards) entries.push_back({{reward.id(), reward.num()}, kEliteMarker});
+    for (const auto& reward : row->eliteRewards)
+        entries.push_back({{reward.id(), reward.num()}, kEliteMarker});
     for (const auto& reward : row->unparalleledRewards)
         entries.push_back({{reward.id(), reward.num()}, kUnparalleledMarker});
     const int lord = service->LordLevel();
@@ -458,8 +467,10 @@ void TowerView::ShowCardTip(bool shown) {
     auto* background = tip->GetComponent<Engine::UIWidget>();
     auto* descWidget = desc ? desc->GetComponent<Engine::UIWidget>() : nullptr;
     if (background && descWidget)
-        background->height(static_cast<int>(std::fabs(desc->LocalPosition().y) + descWidget->height() + kTipMargin));
-    if (Engine::GameObject* buff = Find("panel/buffBtn")) tip->SetLocalPosition(buff->LocalPosition() + kTipShift);
+        background->height(
+            static_cast<int>(std::fabs(desc->LocalPosition().y) + descWidget->height() + kTipMargin));
+    if (Engine::GameObject* buff = Find("panel/buffBtn"))
+        tip->SetLocalPosition(buff->LocalPosition() + kTipShift);
     tip->SetActive(true);
 }
 

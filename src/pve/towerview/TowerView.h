@@ -30,10 +30,11 @@ public:
     static constexpr float kCameraAngle = 14.56f, kCameraTurn = 60.f, kCameraSwing = 61.f,
                            kCameraSwingSpeed = -25.f;
     static constexpr float kRequestBattleDelay = 0.9f, kShowBossDelay = 0.3f, kHideCircleDelay = 0.6f;
-    static constexpr Engine::Vector3 towerCameraPos1{43.1f, 54.5f, -17.4f}, towerCameraPos2{44.4f, 66.9f, -16.8f},
-        bossAvatarPos1{5.41f, 16.5f, -9.33f}, bossAvatarPos2{5.41f, 28.5f, -9.33f},
-        soldierAvatar1Pos1{7.76f, 16.9f, -7.09f}, soldierAvatar1Pos2{7.76f, 28.9f, -7.09f},
-        soldierAvatar2Pos1{7.99f, 16.9f, -8.05f}, soldierAvatar2Pos2{7.99f, 28.9f, -8.05f};
+    static constexpr Engine::Vector3 towerCameraPos1{43.1f, 54.5f, -17.4f},
+        towerCameraPos2{44.4f, 66.9f, -16.8f}, bossAvatarPos1{5.41f, 16.5f, -9.33f},
+        bossAvatarPos2{5.41f, 28.5f, -9.33f}, soldierAvatar1Pos1{7.76f, 16.9f, -7.09f},
+        soldierAvatar1Pos2{7.76f, 28.9f, -7.09f}, soldierAvatar2Pos1{7.99f, 16.9f, -8.05f},
+        soldierAvatar2Pos2{7.99f, 28.9f, -8.05f};
 
     TowerView() = default;
     TowerView(const TowerView& other) : CloneableComponent(other) {}

@@ -16,7 +16,8 @@ class TowerService;
 
 struct TowerViewPorts {
     // Loads an asset by name; the answer names the asset it brings.
-    std::function<void(const std::string& name, std::function<void(const std::string&, const Engine::AssetPtr&)>)>
+    std::function<void(const std::string& name,
+                       std::function<void(const std::string&, const Engine::AssetPtr&)>)>
         loadAsset;
     std::function<void(int page)> openRule;
     std::function<void(int menuId)> openMenu;
@@ -34,9 +35,12 @@ using Dungeon::Text;
 std::string TowerTimeText(std::uint32_t leftTime);
 // The local x of cell i of n, each `width` wide, in a centred row with `gap` between them.
 constexpr float CentredRowX(std::size_t i, std::size_t n, float width, float gap) {
-    return (width + gap) * static_cast<float>(i) + width / 2.f - ((width + gap) * static_cast<float>(n) - gap) / 2.f;
+    return (width + gap) * static_cast<float>(i) + width / 2.f -
+           ((width + gap) * static_cast<float>(n) - gap) / 2.f;
 }
 // The local x of reward icon j on the tower panel.
-constexpr float RewardIconX(std::size_t j, float iconWidth) { return (iconWidth + 8.f) * static_cast<float>(j) - 62.f; }
+constexpr float RewardIconX(std::size_t j, float iconWidth) {
+    return (iconWidth + 8.f) * static_cast<float>(j) - 62.f;
+}
 
 } // namespace Vek::Module

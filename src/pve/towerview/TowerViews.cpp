@@ -1,6 +1,7 @@
 #include "pve/towerview/TowerViews.h"
 
 #include "engine/scene/GameObject.h"
+#include "pve/towerview/TowerAnimationEvent.h"
 #include "pve/towerview/TowerSelectView.h"
 #include "pve/towerview/TowerView.h"
 #include "ui/template/TemplateComponents.h"
@@ -11,6 +12,7 @@ void RegisterTowerTemplateComponents() {
     UI::RegisterTemplateComponent<TowerView>("Vek.Module.TowerView");
     UI::RegisterTemplateComponent<TowerSelectView>("Vek.Module.TowerSelectView");
     UI::RegisterTemplateComponent<TowerSelectCell>("Vek.Module.TowerSelectCell");
+    UI::RegisterTemplateComponent<TowerAnimationEvent>("Vek.Module.TowerAnimationEvent");
 }
 
 } // namespace Vek::Module

@@ -44,7 +44,8 @@ protected:
         service.ports.cityBubble = [this](int structure, int menu, const std::string& asset, int) {
             bubbles.emplace_back(structure, menu, asset);
         };
-        service.ports.openRewardList = [this](std::vector<Inventory::ItemPtr> items, std::function<void()> closed) {
+        service.ports.openRewardList = [this](std::vector<Inventory::ItemPtr> items,
+                                              std::function<void()> closed) {
             popups.push_back(items.size());
             onClosed = std::move(closed);
         };
@@ -200,6 +201,22 @@ TEST_F(TowerServiceTest, ALevelRewardOpensThePopupWhoseCloseSignalsOnce) {
     onClosed();
     TowerSignal::towerRewardClose.RemoveListener(id);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(TowerServiceTest, RewardsOfARunningBattleWaitForItsExit) {
+    int exits = 0;
+    service.ports.battleExit = [&exits] { ++exits; };
+    model.isInBattle = true;
+    PB::S_Tower_LevelReward_0x973 reward;
+    reward.items = {(5ull << 16) | 2};
+    service.OnLevelReward(reward);
+    EXPECT_TRUE(popups.empty()) << "the battle screen would drop the popup";
+    service.OnTowerBattleExit();
+    EXPECT_FALSE(model.isInBattle);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(popups, std::vector<std::size_t>{1});
+    service.OnTowerBattleExit();
+    EXPECT_EQ(popups.size(), 1u) << "shown once";
 }
 
 TEST_F(TowerServiceTest, ABattleRequestWithoutUsableParametersStartsNothing) {

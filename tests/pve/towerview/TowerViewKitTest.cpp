@@ -16,7 +16,8 @@ TEST(TowerViewKit, TheTimeLeftShowsDaysAClockOrTheClosedText) {
 }
 
 TEST(TowerViewKit, RowsAreCentredWithTheirGaps) {
-    const float cards[] = {CentredRowX(0, 3, 200, 40), CentredRowX(1, 3, 200, 40), CentredRowX(2, 3, 200, 40)};
+    const float cards[] = {CentredRowX(0, 3, 200, 40), CentredRowX(1, 3, 200, 40),
+                           CentredRowX(2, 3, 200, 40)};
     EXPECT_FLOAT_EQ(cards[0], -240.f);
     EXPECT_FLOAT_EQ(cards[1], 0.f);
     EXPECT_FLOAT_EQ(cards[2], 240.f);

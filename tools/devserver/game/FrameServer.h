@@ -120,6 +120,7 @@ class HeroGrowthDesk;
 class BattleDesk;
 class DungeonDesk;
 class TrialDesk;
+class TowerDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -152,6 +153,7 @@ public:
     BattleDesk& Battles();
     DungeonDesk& Dungeon();
     TrialDesk& Trial();
+    TowerDesk& Tower();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

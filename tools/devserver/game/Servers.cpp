@@ -20,6 +20,7 @@
 #include "tools/devserver/game/SealDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
+#include "tools/devserver/game/TowerDesk.h"
 #include "tools/devserver/game/TrialDesk.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
@@ -111,6 +112,7 @@ struct GameServer::Logins {
     DungeonDesk dungeon{battles};
     TrialDesk trial{battles};
     RaceDesk race;
+    TowerDesk tower{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -352,6 +354,7 @@ GameServer::GameServer()
             replies.push_back(logins->trial.TrialInfo(user));
             // The daily board's counts, the race's phase and the quiz's status.
             for (Reply& next : logins->race.LoginReplies(user)) replies.push_back(std::move(next));
+            replies.push_back(logins->tower.LoginInfo(user));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -398,6 +401,7 @@ GameServer::GameServer()
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         replies.push_back(logins->dungeon.ChapterInfo(user));
         replies.push_back(logins->trial.TrialInfo(user));
+        replies.push_back(logins->tower.LoginInfo(user));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -546,6 +550,8 @@ GameServer::GameServer()
         for (Reply& pass : logins->dungeon.BattleEnded(user, frame.body)) replies.push_back(std::move(pass));
         for (Reply& result : logins->trial.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->tower.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
@@ -582,6 +588,7 @@ GameServer::GameServer()
         logins->timed.FillDailyData(update.data);
         logins->dungeon.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->trial.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->tower.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->merchant.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->seals.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
@@ -677,6 +684,16 @@ GameServer::GameServer()
     for (const auto& [opcode, trialHandler] : trialRequests)
         SetHandler(opcode, [logins, handler = trialHandler](const ClientFrame& frame) {
             return (logins->trial.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    // The tower: level information, fights, card purchases and the rank list.
+    const std::pair<int, std::vector<Reply> (TowerDesk::*)(const std::string&, const Bytes&)>
+        towerRequests[] = {{0x971, &TowerDesk::LevelInfo},
+                           {0x972, &TowerDesk::Battle},
+                           {0x974, &TowerDesk::BuyCard},
+                           {0x975, &TowerDesk::RankList}};
+    for (const auto& [opcode, towerHandler] : towerRequests)
+        SetHandler(opcode, [logins, handler = towerHandler](const ClientFrame& frame) {
+            return (logins->tower.*handler)(logins->UserOn(frame.connection), frame.body);
         });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
@@ -938,6 +955,7 @@ HeroGrowthDesk& GameServer::HeroGrowth() { return logins_->growth; }
 BattleDesk& GameServer::Battles() { return logins_->battles; }
 DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 TrialDesk& GameServer::Trial() { return logins_->trial; }
+TowerDesk& GameServer::Tower() { return logins_->tower; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }
