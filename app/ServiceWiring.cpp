@@ -25,6 +25,7 @@
 #include "TowerWiring.h"
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
+#include "TrionesWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -109,6 +110,7 @@
 #include "pve/tower/TowerInjectables.h"
 #include "pve/trial/TrialInjectables.h"
 #include "pve/trialdup/TrialDupInjectables.h"
+#include "pve/triones/TrionesInjectables.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
@@ -240,6 +242,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Activity::RegisterDailyInjectables,
         &Module::HorseRacing::RegisterRaceInjectables,
         &Module::RegisterTowerInjectables,
+        &Module::Triones::RegisterTrionesInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -283,6 +286,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTrialParts();
     RegisterDailyParts();
     RegisterTowerParts();
+    RegisterTrionesParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -439,6 +443,7 @@ void ServiceWiring::PlugContextServices() {
     PlugTrial(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr, inputs_.prefs);
     PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
               ui_->cityView ? &ui_->cityView->Features() : nullptr);
+    PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     Core::PlugStartupServices(
         flow, context,
         Core::StartupWiring{.platform = inputs_.platform,

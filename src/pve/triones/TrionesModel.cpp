@@ -55,9 +55,12 @@ std::uint32_t TrionesClock::NextReset(std::uint32_t now, int weekday) {
 }
 
 TrionesModel::TrionesModel()
-    : pd(std::make_shared<Core::PassDaySignal>()), levelchg(std::make_shared<Core::UserLevelChangeSignal>()),
-      infoSignal(std::make_shared<TrionesInfoSignal>()), trionesUpdate(std::make_shared<TrionesUpdateSignal>()),
-      trionesWipe(std::make_shared<TrionesWipeSignal>()), trionesWipeAll(std::make_shared<TrionesWipeAllSignal>()),
+    : pd(std::make_shared<Core::PassDaySignal>()),
+      levelchg(std::make_shared<Core::UserLevelChangeSignal>()),
+      infoSignal(std::make_shared<TrionesInfoSignal>()),
+      trionesUpdate(std::make_shared<TrionesUpdateSignal>()),
+      trionesWipe(std::make_shared<TrionesWipeSignal>()),
+      trionesWipeAll(std::make_shared<TrionesWipeAllSignal>()),
       trionesReward(std::make_shared<TrionesRewardSignal>()) {
     instance = this;
 }
@@ -102,7 +105,8 @@ void TrionesModel::Initialize() {
     } else {
         Core::Debugger::LogError("TrionesModel: no packet manager, triones messages are not followed");
     }
-    listeners_.emplace_back(pd.get(), pd->AddListener([this](std::vector<std::uint64_t> d) { OnPassDay(d); }));
+    listeners_.emplace_back(pd.get(),
+                            pd->AddListener([this](std::vector<std::uint64_t> d) { OnPassDay(d); }));
     listeners_.emplace_back(levelchg.get(), levelchg->AddListener([this](int, int) { OnLevelChange(); }));
     tiercnt_ = CacheTierConfig();
     tiers_.assign(static_cast<std::size_t>(tiercnt_), TrionesTier{});
@@ -148,7 +152,8 @@ void TrionesModel::ShowSysmsg(int id) {
 std::vector<Inventory::ItemPtr> TrionesModel::MakeItems(const std::vector<std::uint64_t>& words) {
     std::vector<Inventory::ItemPtr> items;
     for (const std::uint64_t word : words)
-        if (Inventory::ItemPtr item = ports.makeItem ? ports.makeItem(word) : nullptr) items.push_back(std::move(item));
+        if (Inventory::ItemPtr item = ports.makeItem ? ports.makeItem(word) : nullptr)
+            items.push_back(std::move(item));
     return items;
 }
 
@@ -173,7 +178,8 @@ int TrionesModel::CacheTierConfig() {
 }
 
 const TrionesTierConfig* TrionesModel::GetConfig(int tier) const {
-    return tier >= 0 && tier < static_cast<int>(kTierSlots) ? tierConfs_[static_cast<std::size_t>(tier)] : nullptr;
+    return tier >= 0 && tier < static_cast<int>(kTierSlots) ? tierConfs_[static_cast<std::size_t>(tier)]
+                                                            : nullptr;
 }
 
 void TrionesModel::InitTime() {

@@ -79,8 +79,12 @@ struct TrionesClock {
 enum class ClosedRule { FirstClosed, AllClosed };
 
 // Army id of boss j in an enemy word (six bits each) and its enemy level (eight bits each).
-constexpr int EnemyArmy(std::uint64_t word, std::size_t boss) { return static_cast<int>((word >> (6 * boss)) & 0x3F); }
-constexpr int EnemyLevel(std::uint64_t word, std::size_t boss) { return static_cast<int>((word >> (8 * boss)) & 0xFF); }
+constexpr int EnemyArmy(std::uint64_t word, std::size_t boss) {
+    return static_cast<int>((word >> (6 * boss)) & 0x3F);
+}
+constexpr int EnemyLevel(std::uint64_t word, std::size_t boss) {
+    return static_cast<int>((word >> (8 * boss)) & 0xFF);
+}
 // The field of tier i in a tier-state word; tiers past the word's eight fields read 0.
 constexpr std::uint32_t TierField(std::uint32_t word, std::size_t tier) {
     return tier < 8 ? (word >> (4 * tier)) & 0xF : 0;

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <span>
 
-VEK_CONFIG_ROW(TrionesTierConfig, "Vek.Module.Triones", "triones_tier", std::int32_t, row.id() | row.openLv() << 4);
+VEK_CONFIG_ROW(TrionesTierConfig, "Vek.Module.Triones", "triones_tier", std::int32_t,
+               row.id() | row.openLv() << 4);
 VEK_CONFIG_ROW(TrionesArmyConfig, "Vek.Module.Triones", "triones_army", std::int32_t, row.id());
 
 namespace Vek::Core {

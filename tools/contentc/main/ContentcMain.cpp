@@ -59,6 +59,7 @@
 #include "pve/tower/TowerTables.h"
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupTables.h"
+#include "pve/triones/TrionesTables.h"
 #include "social/HarmonyTreeBuilder.h"
 #include "social/SocialInjectables.h"
 #include "tools/contentc/ContentCompiler.h"
@@ -146,7 +147,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::TrialDup::TrialDupTableRowClasses(),
                           Module::Activity::DailyTableRowClasses(),
                           Module::HorseRacing::RaceTableRowClasses(),
-                          Module::TowerTableRowClasses()})
+                          Module::TowerTableRowClasses(),
+                          Module::TowerTableRowClasses(),
+                          Module::Triones::TrionesTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -121,6 +121,7 @@ class BattleDesk;
 class DungeonDesk;
 class TrialDesk;
 class TowerDesk;
+class TrionesDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -154,6 +155,7 @@ public:
     DungeonDesk& Dungeon();
     TrialDesk& Trial();
     TowerDesk& Tower();
+    TrionesDesk& Triones();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

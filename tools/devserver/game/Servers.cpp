@@ -22,6 +22,7 @@
 #include "tools/devserver/game/TimedActivityDesk.h"
 #include "tools/devserver/game/TowerDesk.h"
 #include "tools/devserver/game/TrialDesk.h"
+#include "tools/devserver/game/TrionesDesk.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
@@ -113,6 +114,7 @@ struct GameServer::Logins {
     TrialDesk trial{battles};
     RaceDesk race;
     TowerDesk tower{battles};
+    TrionesDesk triones{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -552,6 +554,8 @@ GameServer::GameServer()
             replies.push_back(std::move(result));
         for (Reply& result : logins->tower.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->triones.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
@@ -589,6 +593,7 @@ GameServer::GameServer()
         logins->dungeon.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->trial.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->tower.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->triones.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->merchant.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->seals.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
@@ -694,6 +699,16 @@ GameServer::GameServer()
     for (const auto& [opcode, towerHandler] : towerRequests)
         SetHandler(opcode, [logins, handler = towerHandler](const ClientFrame& frame) {
             return (logins->tower.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    // The triones ladder: its state, fights and boss sweeps, pass rewards, tier sweeps.
+    const std::pair<int, std::vector<Reply> (TrionesDesk::*)(const std::string&, const Bytes&)>
+        trionesRequests[] = {{0x1D0, &TrionesDesk::Info},
+                             {0x1D1, &TrionesDesk::Battle},
+                             {0x1D3, &TrionesDesk::Reward},
+                             {0x1D4, &TrionesDesk::WipeAll}};
+    for (const auto& [opcode, trionesHandler] : trionesRequests)
+        SetHandler(opcode, [logins, handler = trionesHandler](const ClientFrame& frame) {
+            return (logins->triones.*handler)(logins->UserOn(frame.connection), frame.body);
         });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
@@ -956,6 +971,7 @@ BattleDesk& GameServer::Battles() { return logins_->battles; }
 DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 TrialDesk& GameServer::Trial() { return logins_->trial; }
 TowerDesk& GameServer::Tower() { return logins_->tower; }
+TrionesDesk& GameServer::Triones() { return logins_->triones; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }
