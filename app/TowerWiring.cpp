@@ -15,6 +15,7 @@
 #include "pve/towerview/TowerViews.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 #include "ui/util/RuleManager.h"
 
@@ -90,6 +91,7 @@ void PlugTower(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Ass
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
     };
     views.openRule = [](int page) { Module::Rule::RuleManager::OpenRule(page); };
+    views.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     if (cityOptions) {
         const std::weak_ptr<Module::TowerService> weak = service;
         cityOptions->sendTowerLevelInfo = [weak] {

@@ -22,6 +22,7 @@ struct TowerViewPorts {
     std::function<void(int page)> openRule;
     std::function<void(int menuId)> openMenu;
     std::function<void(int menuId)> closeMenu;
+    std::function<void(int id)> showSysmsg;
     static TowerViewPorts& Current();
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "pve/towerview/TowerAnimationEvent.h"
+#include "pve/towerview/TowerCardView.h"
 #include "pve/towerview/TowerSelectView.h"
 #include "pve/towerview/TowerView.h"
 #include "ui/template/TemplateComponents.h"
@@ -13,6 +14,8 @@ void RegisterTowerTemplateComponents() {
     UI::RegisterTemplateComponent<TowerSelectView>("Vek.Module.TowerSelectView");
     UI::RegisterTemplateComponent<TowerSelectCell>("Vek.Module.TowerSelectCell");
     UI::RegisterTemplateComponent<TowerAnimationEvent>("Vek.Module.TowerAnimationEvent");
+    UI::RegisterTemplateComponent<TowerCardView>("Vek.Module.TowerCardView");
+    UI::RegisterTemplateComponent<TowerCardCell>("Vek.Module.TowerCardCell");
 }
 
 } // namespace Vek::Module

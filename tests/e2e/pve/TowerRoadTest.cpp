@@ -1,6 +1,6 @@
 // The tower as a player meets it: the home city's tower option opens the tower window,
-// the figure runs in, the attack opens the difficulty select and the last difficulty is
-// fought; the server's type-31 battle runs to its end, the floor's rewards come in the
+// the figure runs in, a skill card is bought and taken into use, the attack opens the difficulty select and
+// the last difficulty is fought; the server's type-31 battle runs to its end, the floor's rewards come in the
 // reward-list popup, and once it is closed the figure climbs to the next floor.
 
 #include "../road/ClientRunKit.h"
@@ -34,6 +34,15 @@ TEST_F(TowerRoadTest, TheFirstFloorIsFoughtRewardedAndClimbed) {
                                            "expect-text Tower/panel/levelLabel2 1\n"
                                            // The entrance run ends at the boss with the attack button.
                                            "expect-shown Tower/panel/attackBtn\n"
+                                           // A skill card bought for kit points is taken into use.
+                                           "click Tower/panel/cardBtn\n"
+                                           "expect-shown TowerCard/container/cell1\n"
+                                           "wait 0.5\n"
+                                           "click TowerCard/container/cell1\n"
+                                           "expect-shown TowerCard/button\n"
+                                           "click TowerCard/button\n"
+                                           "expect-gone TowerCard/container/cell1\n"
+                                           "expect-shown Tower/panel/buffBtn\n"
                                            "click Tower/panel/attackBtn\n"
                                            "expect-shown TowerSelect/container/cell3\n"
                                            "click TowerSelect/container/cell3\n"
@@ -59,6 +68,7 @@ TEST_F(TowerRoadTest, TheFirstFloorIsFoughtRewardedAndClimbed) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x971), 1u) << "the tower's state was asked once";
     EXPECT_EQ(peers.game.Count(0x972), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x974), 1u) << "the card was bought once";
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
     EXPECT_EQ(peers.game.Tower().Floor("demo"), 2u) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
