@@ -31,7 +31,7 @@ TEST_F(TrionesRoadTest, TheTierListShowsTheLaddersState) {
                     "wait 1\n"
                     "click ImperialCity/Map/StructureContainer/14/Image\n"
                     "click ImperialCity/OptionView/Cells/185\n"
-                    "expect-text TrionesTier/itemContain/card0/passObj/passLabel 已击败:0/5\n"
+                    "expect-text TrionesTier/itemContain/card0/passObj/passLabel 试炼进度:0/5\n"
                     "expect-text TrionesTier/itemContain/card2/closeObj/closeLabel 明日开启\n"
                     "expect-text TrionesTier/timelabel 剩余次数：5\n"
                     "wait 0.5\n"
