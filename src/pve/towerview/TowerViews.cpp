@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "pve/towerview/TowerAnimationEvent.h"
 #include "pve/towerview/TowerCardView.h"
+#include "pve/towerview/TowerRankView.h"
 #include "pve/towerview/TowerSelectView.h"
 #include "pve/towerview/TowerView.h"
 #include "ui/template/TemplateComponents.h"
@@ -16,6 +17,7 @@ void RegisterTowerTemplateComponents() {
     UI::RegisterTemplateComponent<TowerAnimationEvent>("Vek.Module.TowerAnimationEvent");
     UI::RegisterTemplateComponent<TowerCardView>("Vek.Module.TowerCardView");
     UI::RegisterTemplateComponent<TowerCardCell>("Vek.Module.TowerCardCell");
+    UI::RegisterTemplateComponent<TowerRankView>("Vek.Module.TowerRankView");
 }
 
 } // namespace Vek::Module

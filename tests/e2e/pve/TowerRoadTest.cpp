@@ -1,7 +1,8 @@
 // The tower as a player meets it: the home city's tower option opens the tower window,
-// the figure runs in, a skill card is bought and taken into use, the attack opens the difficulty select and
-// the last difficulty is fought; the server's type-31 battle runs to its end, the floor's rewards come in the
-// reward-list popup, and once it is closed the figure climbs to the next floor.
+// the figure runs in, a skill card is bought and taken into use, the rank list is looked
+// at, the attack opens the difficulty select and the last difficulty is fought; the
+// server's type-31 battle runs to its end, the floor's rewards come in the reward-list
+// popup, and once it is closed the figure climbs to the next floor.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TowerDesk.h"
@@ -43,6 +44,12 @@ TEST_F(TowerRoadTest, TheFirstFloorIsFoughtRewardedAndClimbed) {
                                            "click TowerCard/button\n"
                                            "expect-gone TowerCard/container/cell1\n"
                                            "expect-shown Tower/panel/buffBtn\n"
+                                           // The rank list: a rival above the player.
+                                           "click Tower/panel/rankBtn\n"
+                                           "expect-shown TowerRank/scrollPanel/cell1\n"
+                                           "wait 1\n"
+                                           "click TowerRank/closeBtn\n"
+                                           "expect-gone TowerRank/scrollPanel/cell1\n"
                                            "click Tower/panel/attackBtn\n"
                                            "expect-shown TowerSelect/container/cell3\n"
                                            "click TowerSelect/container/cell3\n"

@@ -1,6 +1,10 @@
 // The tower windows' time-left line and row layouts.
 
+#include "pve/tower/TowerModel.h"
+#include "pve/towerview/TowerRankView.h"
 #include "pve/towerview/TowerViewKit.h"
+
+#include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,29 @@ TEST(TowerViewKit, RowsAreCentredWithTheirGaps) {
     EXPECT_FLOAT_EQ(cards[2], 240.f);
     EXPECT_FLOAT_EQ(RewardIconX(0, 72), -62.f);
     EXPECT_FLOAT_EQ(RewardIconX(4, 72), 258.f);
+}
+
+TEST(TowerViewKit, RankProgressCountsAnUnbeatenFloorAsThePreviousOneFinished) {
+    const std::string passed = "[e88d21]" + Text(842);
+    EXPECT_EQ(RankProgressText(0x40, 0),
+              passed + "3" + Text(149) + "[-][ff645c]" + TowerModel::DifficultyName(3) + "[-]");
+    EXPECT_EQ(RankProgressText(0x42, 3),
+              passed + "4" + Text(149) + "[-][ee73f3]" + TowerModel::DifficultyName(2) + "[-]");
+    EXPECT_EQ(RankProgressText(0x10, 10), "[e88d21]" + Text(841) + "[-]");
+    EXPECT_EQ(RankColour(10), "[10afea]");
+}
+
+TEST(TowerViewKit, OwnProgressNamesTheFloorOrTheFinishedTower) {
+    TowerModel model;
+    model.level = 4;
+    EXPECT_NE(OwnProgressText(model, 5).find(Text(116) + "3" + Text(149)), std::string::npos);
+    model.level = 5;
+    model.difficulty = 1;
+    EXPECT_NE(OwnProgressText(model, 5).find(Utils::Localized::Instance().Replace("tower2")),
+              std::string::npos);
+    model.level = 1;
+    model.difficulty = 0;
+    EXPECT_NE(OwnProgressText(model, 5).find(Text(845)), std::string::npos);
 }
 
 } // namespace
