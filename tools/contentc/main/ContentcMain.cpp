@@ -148,7 +148,6 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Activity::DailyTableRowClasses(),
                           Module::HorseRacing::RaceTableRowClasses(),
                           Module::TowerTableRowClasses(),
-                          Module::TowerTableRowClasses(),
                           Module::Triones::TrionesTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
