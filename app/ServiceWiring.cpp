@@ -22,8 +22,10 @@
 #include "SealWiring.h"
 #include "ShopWiring.h"
 #include "SocialWiring.h"
+#include "TowerWiring.h"
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
+#include "TrionesWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -105,8 +107,10 @@
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
 #include "pve/campaign/DungeonInjectables.h"
+#include "pve/tower/TowerInjectables.h"
 #include "pve/trial/TrialInjectables.h"
 #include "pve/trialdup/TrialDupInjectables.h"
+#include "pve/triones/TrionesInjectables.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
@@ -237,6 +241,8 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::TrialDup::RegisterTrialDupInjectables,
         &Module::Activity::RegisterDailyInjectables,
         &Module::HorseRacing::RegisterRaceInjectables,
+        &Module::RegisterTowerInjectables,
+        &Module::Triones::RegisterTrionesInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -279,6 +285,8 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterPveParts();
     RegisterTrialParts();
     RegisterDailyParts();
+    RegisterTowerParts();
+    RegisterTrionesParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -433,6 +441,9 @@ void ServiceWiring::PlugContextServices() {
     PlugHorseWindow(context, *ui_->wiring);
     PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);
     PlugTrial(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr, inputs_.prefs);
+    PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
+              ui_->cityView ? &ui_->cityView->Features() : nullptr);
+    PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     Core::PlugStartupServices(
         flow, context,
         Core::StartupWiring{.platform = inputs_.platform,

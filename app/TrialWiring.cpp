@@ -64,13 +64,7 @@ void OpenRewardList(Module::UI::UiWiring* windows, std::vector<Module::Inventory
                         auto* popup = dynamic_cast<Trial::TrialRewardList*>(&window);
                         if (!popup) return;
                         popup->UpdateView(list);
-                        if (!onClosed) return;
-                        // The popup keeps its handlers across opens: this one removes itself.
-                        auto id = std::make_shared<int>(0);
-                        *id = popup->OnClose.Add([popup, id, onClosed] {
-                            popup->OnClose.Remove(*id);
-                            onClosed();
-                        });
+                        if (onClosed) popup->OnCloseOnce(onClosed);
                     });
 }
 

@@ -39,6 +39,14 @@ std::vector<RewardEntryText> ParseRewardText(std::string_view text) {
     return entries;
 }
 
+void TrialRewardList::OnCloseOnce(std::function<void()> handler) {
+    auto id = std::make_shared<int>(0);
+    *id = OnClose.Add([this, id, call = std::move(handler)] {
+        OnClose.Remove(*id);
+        call();
+    });
+}
+
 void TrialRewardList::Awake() {
     if (!factory) factory = Inventory::ItemFactory::instance;
     if (const auto& shared = TrialViewPorts::Current().itemListClose) signal = shared;

@@ -5,13 +5,15 @@
 // TrialItemListCloseSignal; a second tap inside the window's close interval is
 // ignored as a whole, so a caller's march or script runs once per close.
 //
-// OnClose is never cleared by the popup: callers that must run once remove their handler.
+// OnClose is never cleared by the popup: a caller whose handler belongs to one opening
+// attaches it with OnCloseOnce.
 
 #include "items/core/IItemSubSys.h"
 #include "pve/trial/TrialSignals.h"
 #include "ui/framework/Hook.h"
 #include "ui/framework/Window.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,8 @@ public:
     Inventory::ItemFactory* factory = nullptr;
     UI::Multicast<> OnClose;
 
+    // Runs `handler` on the next close only; the handler then leaves OnClose.
+    void OnCloseOnce(std::function<void()> handler);
     void UpdateView(std::vector<Inventory::ItemPtr> items);
     // Entries split by "|", id and count by ","; entries of fewer fields are skipped.
     void UpdateView(std::string_view text);

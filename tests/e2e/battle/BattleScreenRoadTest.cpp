@@ -20,9 +20,10 @@ namespace Vek::DevServer {
 namespace {
 
 const std::string kHere = kBuild + "/tests/e2e/battle";
-// The shown demo type, and the type the preview handler settles headless and previews.
+// The shown demo type, and the type the preview handler settles headless and previews
+// (one no mode of the client fights itself: the tower's 31 is its own).
 constexpr std::uint32_t kShownType = 60;
-constexpr std::uint32_t kSettledType = 31;
+constexpr std::uint32_t kSettledType = 61;
 constexpr std::uint32_t kEnemyLegion = 1001;
 
 TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettledBattle) {

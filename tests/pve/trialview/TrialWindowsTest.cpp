@@ -73,6 +73,24 @@ TEST_F(TrialWindowsTest, ASecondTapInsideTheCloseIntervalClosesNothing) {
     EXPECT_EQ(signals, 2);
 }
 
+TEST_F(TrialWindowsTest, AHandlerOfOneOpeningRunsOnItsCloseOnly) {
+    GameObject* root = GameObject::Create("TrialRewardList");
+    GameObject::Create("btnConfirm", root);
+    auto* popup = root->AddComponent<TrialRewardList>();
+    int first = 0, second = 0;
+    popup->OnCloseOnce([&] { ++first; });
+    Seconds(1.0);
+    popup->OnClickClose();
+    popup->OnCloseOnce([&] { ++second; });
+    Seconds(1.0);
+    popup->OnClickClose();
+    Seconds(1.0);
+    popup->OnClickClose();
+    EXPECT_EQ(first, 1) << "the first opening's handler is gone after its close";
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(popup->OnClose.Empty());
+}
+
 TEST_F(TrialWindowsTest, EveryMarchMovesAllHeroesTogether) {
     struct Case {
         const CellPoints* from;

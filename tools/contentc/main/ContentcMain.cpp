@@ -56,8 +56,10 @@
 #include "proto/PropConfigLoader.h"
 #include "proto/RandomNameConfig.h"
 #include "pve/campaign/DungeonTables.h"
+#include "pve/tower/TowerTables.h"
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupTables.h"
+#include "pve/triones/TrionesTables.h"
 #include "social/HarmonyTreeBuilder.h"
 #include "social/SocialInjectables.h"
 #include "tools/contentc/ContentCompiler.h"
@@ -144,7 +146,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Trial::TrialTableRowClasses(),
                           Module::TrialDup::TrialDupTableRowClasses(),
                           Module::Activity::DailyTableRowClasses(),
-                          Module::HorseRacing::RaceTableRowClasses()})
+                          Module::HorseRacing::RaceTableRowClasses(),
+                          Module::TowerTableRowClasses(),
+                          Module::Triones::TrionesTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -120,6 +120,8 @@ class HeroGrowthDesk;
 class BattleDesk;
 class DungeonDesk;
 class TrialDesk;
+class TowerDesk;
+class TrionesDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -152,6 +154,8 @@ public:
     BattleDesk& Battles();
     DungeonDesk& Dungeon();
     TrialDesk& Trial();
+    TowerDesk& Tower();
+    TrionesDesk& Triones();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -26,6 +26,7 @@ HomeCity::HomeCity() {
     structures_[12] = {};
     structures_[11] = {};
     structures_[13] = {};
+    structures_[14] = {};
     structures_[8] = {};
     structures_[16] = {};
     structures_[1] = {.costTm = 150, .currNum = 20, .produces = true};

@@ -20,7 +20,9 @@
 #include "tools/devserver/game/SealDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
+#include "tools/devserver/game/TowerDesk.h"
 #include "tools/devserver/game/TrialDesk.h"
+#include "tools/devserver/game/TrionesDesk.h"
 
 #include "proto/C_Core_OnPause_0x12.h"
 #include "proto/C_Core_Ping2_0x14.h"
@@ -111,6 +113,8 @@ struct GameServer::Logins {
     DungeonDesk dungeon{battles};
     TrialDesk trial{battles};
     RaceDesk race;
+    TowerDesk tower{battles};
+    TrionesDesk triones{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -352,6 +356,7 @@ GameServer::GameServer()
             replies.push_back(logins->trial.TrialInfo(user));
             // The daily board's counts, the race's phase and the quiz's status.
             for (Reply& next : logins->race.LoginReplies(user)) replies.push_back(std::move(next));
+            replies.push_back(logins->tower.LoginInfo(user));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -398,6 +403,7 @@ GameServer::GameServer()
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         replies.push_back(logins->dungeon.ChapterInfo(user));
         replies.push_back(logins->trial.TrialInfo(user));
+        replies.push_back(logins->tower.LoginInfo(user));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -546,6 +552,10 @@ GameServer::GameServer()
         for (Reply& pass : logins->dungeon.BattleEnded(user, frame.body)) replies.push_back(std::move(pass));
         for (Reply& result : logins->trial.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->tower.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
+        for (Reply& result : logins->triones.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
@@ -582,6 +592,8 @@ GameServer::GameServer()
         logins->timed.FillDailyData(update.data);
         logins->dungeon.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->trial.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->tower.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->triones.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->merchant.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->seals.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
@@ -677,6 +689,26 @@ GameServer::GameServer()
     for (const auto& [opcode, trialHandler] : trialRequests)
         SetHandler(opcode, [logins, handler = trialHandler](const ClientFrame& frame) {
             return (logins->trial.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    // The tower: level information, fights, card purchases and the rank list.
+    const std::pair<int, std::vector<Reply> (TowerDesk::*)(const std::string&, const Bytes&)>
+        towerRequests[] = {{0x971, &TowerDesk::LevelInfo},
+                           {0x972, &TowerDesk::Battle},
+                           {0x974, &TowerDesk::BuyCard},
+                           {0x975, &TowerDesk::RankList}};
+    for (const auto& [opcode, towerHandler] : towerRequests)
+        SetHandler(opcode, [logins, handler = towerHandler](const ClientFrame& frame) {
+            return (logins->tower.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    // The triones ladder: its state, fights and boss sweeps, pass rewards, tier sweeps.
+    const std::pair<int, std::vector<Reply> (TrionesDesk::*)(const std::string&, const Bytes&)>
+        trionesRequests[] = {{0x1D0, &TrionesDesk::Info},
+                             {0x1D1, &TrionesDesk::Battle},
+                             {0x1D3, &TrionesDesk::Reward},
+                             {0x1D4, &TrionesDesk::WipeAll}};
+    for (const auto& [opcode, trionesHandler] : trionesRequests)
+        SetHandler(opcode, [logins, handler = trionesHandler](const ClientFrame& frame) {
+            return (logins->triones.*handler)(logins->UserOn(frame.connection), frame.body);
         });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
@@ -938,6 +970,8 @@ HeroGrowthDesk& GameServer::HeroGrowth() { return logins_->growth; }
 BattleDesk& GameServer::Battles() { return logins_->battles; }
 DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 TrialDesk& GameServer::Trial() { return logins_->trial; }
+TowerDesk& GameServer::Tower() { return logins_->tower; }
+TrionesDesk& GameServer::Triones() { return logins_->triones; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

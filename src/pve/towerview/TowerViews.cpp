@@ -1,0 +1,23 @@
+#include "pve/towerview/TowerViews.h"
+
+#include "engine/scene/GameObject.h"
+#include "pve/towerview/TowerAnimationEvent.h"
+#include "pve/towerview/TowerCardView.h"
+#include "pve/towerview/TowerRankView.h"
+#include "pve/towerview/TowerSelectView.h"
+#include "pve/towerview/TowerView.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module {
+
+void RegisterTowerTemplateComponents() {
+    UI::RegisterTemplateComponent<TowerView>("Vek.Module.TowerView");
+    UI::RegisterTemplateComponent<TowerSelectView>("Vek.Module.TowerSelectView");
+    UI::RegisterTemplateComponent<TowerSelectCell>("Vek.Module.TowerSelectCell");
+    UI::RegisterTemplateComponent<TowerAnimationEvent>("Vek.Module.TowerAnimationEvent");
+    UI::RegisterTemplateComponent<TowerCardView>("Vek.Module.TowerCardView");
+    UI::RegisterTemplateComponent<TowerCardCell>("Vek.Module.TowerCardCell");
+    UI::RegisterTemplateComponent<TowerRankView>("Vek.Module.TowerRankView");
+}
+
+} // namespace Vek::Module

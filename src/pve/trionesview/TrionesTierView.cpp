@@ -1,0 +1,101 @@
+#include "pve/trionesview/TrionesTierView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "player/account/UserData.h"
+#include "pve/campaignview/DungeonViewKit.h"
+#include "pve/triones/TrionesModel.h"
+#include "startup/AppSignals.h"
+#include "ui/framework/MenuManager.h"
+
+#include <any>
+
+namespace Vek::Module::Triones {
+namespace {
+
+constexpr int kTriesText = 612, kTomorrowText = 563, kLaterText = 564, kProgressText = 489, kPassedText = 566;
+
+int LordLevel(const TrionesModel& model) {
+    return model.udata ? static_cast<int>(model.udata->Account.level) : 0;
+}
+
+} // namespace
+
+void TrionesTierView::Awake() {
+    Dungeon::OnClick(
+        GetGameObject(), "closeBtn", [this] { Hide(); }, this, "Hide");
+    OnDeferShow.Add([this] { Register(); });
+    Window::Awake();
+}
+
+void TrionesTierView::OnDisable() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+    Window::OnDisable();
+}
+
+void TrionesTierView::Register() {
+    TrionesModel* model = TrionesModel::instance;
+    if (!model) return;
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+    listeners_.emplace_back(model->infoSignal.get(),
+                            model->infoSignal->AddListener([this] { UpdateView(); }));
+    listeners_.emplace_back(
+        model->pd.get(), model->pd->AddListener([this](const std::vector<std::uint64_t>&) { UpdateView(); }));
+    // The state may be known already: the request then raises the info signal at once.
+    model->RequestData();
+    listeners_.emplace_back(model->trionesUpdate.get(),
+                            model->trionesUpdate->AddListener([this] { UpdateView(); }));
+}
+
+void TrionesTierView::UpdateView() {
+    TrionesModel* model = TrionesModel::instance;
+    Engine::GameObject* container = GetGameObject()->FindChild("itemContain");
+    Engine::GameObject* prefab = GetGameObject()->FindChild("cardTemplate");
+    if (!model || !container || !prefab) return;
+    const auto count = static_cast<std::size_t>(model->TierCount());
+    for (std::size_t i = items_.size(); i < count; ++i) {
+        Engine::GameObject* card = Engine::Object::Instantiate(*prefab, container);
+        card->SetName("card" + std::to_string(i));
+        card->SetLayer(container->Layer());
+        card->SetLocalPosition({kCardStartX + kCardGap * static_cast<float>(i), 0.f, 0.f});
+        Dungeon::OnClick(
+            card, "enter", [this, tier = static_cast<int>(i)] { EnterLevel(tier); }, this, "EnterLevel");
+        items_.push_back(card);
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const TrionesTierConfig* row = i < count ? model->GetConfig(static_cast<int>(i)) : nullptr;
+        const bool shown = row && i < model->Tiers().size() && LordLevel(*model) >= row->validLv();
+        items_[i]->SetActive(shown);
+        if (shown) UpdateState(items_[i], model->Tiers()[i], row);
+    }
+    Dungeon::SetLabel(GetGameObject(), "timelabel",
+                      Dungeon::Text(kTriesText) + std::to_string(model->LeftTimes()));
+}
+
+void TrionesTierView::UpdateState(Engine::GameObject* card, const TrionesTier& tier,
+                                  const TrionesTierConfig* row) {
+    const bool open = tier.isOpen == TrionesTier::OPENED;
+    Dungeon::SetShown(card, "passObj", open);
+    Dungeon::SetShown(card, "enter", open);
+    Dungeon::SetShown(card, "closeObj", !open);
+    Dungeon::SetShown(card, "texMask", !open);
+    Dungeon::SetLabel(card, "closeObj/closeLabel",
+                      Dungeon::Text(tier.isOpen == TrionesTier::TOMORROW ? kTomorrowText : kLaterText));
+    if (open)
+        Dungeon::SetLabel(card, "passObj/passLabel",
+                          tier.level < static_cast<int>(TrionesTier::kBosses)
+                              ? Dungeon::Text(kProgressText) + ":" + std::to_string(tier.level) + "/5"
+                              : Dungeon::Text(kPassedText));
+    Dungeon::SetLabel(card, "title", row->title());
+    if (Engine::GameObject* icon = card->FindChild("icon"))
+        if (auto* sprite = icon->GetComponent<Engine::UISprite>()) sprite->spriteName = row->icon();
+}
+
+void TrionesTierView::EnterLevel(int i) {
+    if (UI::MenuManager* menus = UI::MenuManager::instance)
+        menus->OpenMenu(kMapMenu, std::make_shared<std::vector<std::any>>(std::vector<std::any>{i}));
+}
+
+} // namespace Vek::Module::Triones

@@ -1,0 +1,43 @@
+#pragma once
+// The triones tier list: one card per tier with its open state and progress, and the
+// tries left; an open tier's card enters its map (menu 180). While the window is shown
+// it follows the model's state, result and daily signals, and asks the model for the
+// state when it is shown.
+
+#include "engine/inject/Signal.h"
+#include "pve/triones/TrionesTables.h"
+#include "ui/framework/Window.h"
+
+#include <vector>
+
+namespace Vek::Module::Triones {
+
+struct TrionesTier;
+class TrionesModel;
+
+class TrionesTierView : public Engine::CloneableComponent<TrionesTierView, UI::Window> {
+public:
+    static constexpr int kMenuId = 185, kMapMenu = 180;
+    static constexpr float kCardStartX = 149.f, kCardGap = 300.f;
+
+    TrionesTierView() = default;
+    TrionesTierView(const TrionesTierView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "TrionesTierView"; }
+
+    void UpdateView();
+    void EnterLevel(int i);
+    const std::vector<Engine::GameObject*>& Items() const { return items_; }
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    void Register();
+    void UpdateState(Engine::GameObject* card, const TrionesTier& tier, const TrionesTierConfig* row);
+
+    std::vector<Engine::GameObject*> items_;
+    std::vector<Engine::Subscription> listeners_;
+};
+
+} // namespace Vek::Module::Triones

@@ -1,0 +1,109 @@
+// The skill-card window: the cards' centred row with a missing card's gap, the hints of
+// a bought card and of a card in use, and a purchase refused for want of kit points.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "pve/tower/TowerService.h"
+#include "pve/towerview/TowerCardView.h"
+#include "pve/towerview/TowerViewKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module {
+namespace {
+
+using Engine::GameObject;
+
+class TowerCardViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = Engine::Time::UseVirtualClock();
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        service.towerBossConfigSet = std::make_shared<TowerBossTable>();
+        service.towerCardConfigSet = std::make_shared<TowerCardTable>();
+        TowerBossConfig boss;
+        boss.bossId(201);
+        boss.cardIds = {1, 2, 3};
+        service.towerBossConfigSet->Add(201, std::move(boss));
+        for (int id : {1, 2, 3}) {
+            TowerCardConfig card;
+            card.id(id);
+            card.name("Card" + std::to_string(id));
+            card.desc("Desc" + std::to_string(id));
+            card.kit(20 * id);
+            service.towerCardConfigSet->Add(id, std::move(card));
+        }
+        service.model().bossId = 201;
+        service.model().kit = 30;
+        TowerViewPorts::Current().showSysmsg = [this](int id) { sysmsgs.push_back(id); };
+        root = GameObject::Create("TowerCard");
+        for (const char* name : {"container", "hintLabel", "descLabel", "kitLabel", "button"}) {
+            GameObject* child = GameObject::Create(name, root);
+            if (std::string_view(name).ends_with("Label")) child->AddComponent<Engine::UILabel>();
+        }
+        GameObject* cell = GameObject::Create("cellTemplate", root);
+        cell->SetActive(false);
+        cell->AddComponent<Engine::UIWidget>()->width(200);
+        cell->AddComponent<TowerCardCell>();
+        view = root->AddComponent<TowerCardView>();
+    }
+    void TearDown() override { TowerViewPorts::Current().showSysmsg = nullptr; }
+
+    std::string Hint() const { return root->GetComponentAt<Engine::UILabel>("hintLabel")->text(); }
+    bool BuyShown() const { return root->FindChild("button")->ActiveSelf(); }
+    void Select(std::uint32_t position) {
+        service.model().selectCardIdx = position;
+        view->OnCardSelectEnd();
+    }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    std::unique_ptr<Engine::Scene> scene;
+    TowerService service;
+    GameObject* root = nullptr;
+    TowerCardView* view = nullptr;
+    std::vector<int> sysmsgs;
+};
+
+TEST_F(TowerCardViewTest, CardsStandInACentredRowAndAMissingOneLeavesItsGap) {
+    view->Refresh();
+    ASSERT_EQ(view->Cells().size(), 3u);
+    const float xs[] = {-240.f, 0.f, 240.f};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(view->Cells()[i]->LocalPosition().x, xs[i]) << i;
+    service.towerCardConfigSet = std::make_shared<TowerCardTable>();
+    TowerCardConfig third;
+    third.id(3);
+    service.towerCardConfigSet->Add(3, std::move(third));
+    view->Refresh();
+    ASSERT_EQ(view->Cells().size(), 1u);
+    EXPECT_FLOAT_EQ(view->Cells()[0]->LocalPosition().x, 240.f);
+}
+
+TEST_F(TowerCardViewTest, ABoughtCardHasNoBuyButtonAndACardInUseNamesItself) {
+    service.model().cardBit = 0b010;
+    view->Refresh();
+    Select(2);
+    EXPECT_EQ(Hint(), Text(TowerCardView::kBoughtText));
+    EXPECT_FALSE(BuyShown());
+    Select(1);
+    EXPECT_EQ(Hint(), "");
+    EXPECT_TRUE(BuyShown());
+    service.model().cardIdx = 3;
+    Select(1);
+    EXPECT_EQ(Hint(), Text(TowerCardView::kInUseText) + "Card3" + Text(TowerCardView::kCloseText));
+    EXPECT_FALSE(BuyShown());
+}
+
+TEST_F(TowerCardViewTest, TooFewKitPointsShowTheMessageAndBuyNothing) {
+    view->Refresh();
+    Select(2);
+    view->OnButtonClick();
+    EXPECT_EQ(sysmsgs, std::vector<int>{TowerCardView::kNotEnoughKitMessage});
+}
+
+} // namespace
+} // namespace Vek::Module
