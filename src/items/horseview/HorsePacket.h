@@ -5,6 +5,7 @@
 // was bound to a hero.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -48,7 +49,8 @@ private:
     void ShowLeft();
     void Leave();
 
-    Inventory::ItemGrid* grid_ = nullptr;
+    // Held weakly: the grid is a child, gone before the window at teardown.
+    Engine::Ref<Inventory::ItemGrid> grid_;
     std::vector<std::shared_ptr<HorseItem>> itemShow_;
     std::shared_ptr<HorseItem> currentItem_;
     Engine::Subscription packListener_;

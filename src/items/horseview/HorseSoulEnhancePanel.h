@@ -5,6 +5,7 @@
 // and the request. The item change that follows shows the gain and starts over.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/Window.h"
 
@@ -53,7 +54,8 @@ private:
     int Levels() const;
     int ConfineFor(int target) const;
 
-    Inventory::ItemGrid* grid_ = nullptr;
+    // Held weakly: the grid is a child, gone before the window at teardown.
+    Engine::Ref<Inventory::ItemGrid> grid_;
     std::shared_ptr<HorseSoulItem> currentItem_;
     std::vector<Inventory::ItemPtr> itemShow_;
     std::vector<Inventory::ItemPtr> choosedItem_;

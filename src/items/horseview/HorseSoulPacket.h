@@ -5,6 +5,7 @@
 // experience souls. It follows the pack while shown and closes once a soul was moved.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/Window.h"
 
@@ -57,7 +58,8 @@ private:
     void Leave();
     void ShowKind(Kind kind);
 
-    Inventory::ItemGrid* grid_ = nullptr;
+    // Held weakly: the grid is a child, gone before the window at teardown.
+    Engine::Ref<Inventory::ItemGrid> grid_;
     std::vector<Inventory::ItemPtr> itemShow_;
     Inventory::ItemPtr currentItem_;
     bool includeExperience_ = false;

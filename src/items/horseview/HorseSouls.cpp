@@ -48,31 +48,36 @@ void HorseSouls::OnDestroy() {
 
 void HorseSouls::init(HorseIdentify* identify) {
     Leave();
-    for (HorseSoulAI* widget : souls_) widget->OnClickItem = [this](int slot) { HandleOnSoulClick(slot); };
+    for (const Engine::Ref<HorseSoulAI>& slot : souls_)
+        if (HorseSoulAI* widget = slot.Get())
+            widget->OnClickItem = [this](int index) { HandleOnSoulClick(index); };
     identify_ = identify;
     if (identify_)
         identify_->horseSASAct.emplace_back(this, [this](std::uint32_t itemId) { OnHorseSASAct(itemId); });
 }
 
 void HorseSouls::Leave() {
-    for (HorseSoulAI* widget : souls_) widget->OnClickItem = nullptr;
+    for (const Engine::Ref<HorseSoulAI>& slot : souls_)
+        if (HorseSoulAI* widget = slot.Get()) widget->OnClickItem = nullptr;
     if (identify_)
         identify_->horseSASAct.remove_if([this](const auto& entry) { return entry.first == this; });
     identify_ = nullptr;
 }
 
 HorseSoulAI* HorseSouls::Slot(int slot) const {
-    return slot >= 0 && slot < Slots() ? souls_[static_cast<std::size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < Slots() ? souls_[static_cast<std::size_t>(slot)].Get() : nullptr;
 }
 
 void HorseSouls::ShowSouls(const HeroHorse& heroHorse, int validCount,
                            std::span<const std::int32_t> unlockLevels, int levelOffset) {
-    for (HorseSoulAI* widget : souls_) widget->Clear();
+    for (const Engine::Ref<HorseSoulAI>& slot : souls_)
+        if (HorseSoulAI* widget = slot.Get()) widget->Clear();
     const int count = std::min({heroHorse.soulSlots, Slots(), HeroHorse::EQ_SLOTS});
     const std::span<const Engine::Vector3> places = SoulRingLayout(heroHorse.soulSlots);
     const HorseViewRules::SoulSlots slots{.open = validCount, .levelOffset = levelOffset};
     for (int i = 0; i < count; ++i) {
-        HorseSoulAI* widget = souls_[static_cast<std::size_t>(i)];
+        HorseSoulAI* widget = Slot(i);
+        if (!widget) continue;
         const auto soul =
             std::dynamic_pointer_cast<HorseSoulItem>(heroHorse.HorseSouls()[static_cast<std::size_t>(i)]);
         if (soul) {
@@ -114,9 +119,9 @@ void HorseSouls::HandleOnSoulClick(int slot) {
 
 void HorseSouls::OnHorseSASAct(std::uint32_t itemId) {
     for (int slot = Slots() - 1; slot >= 0; --slot) {
-        HorseSoulAI* widget = souls_[static_cast<std::size_t>(slot)];
+        HorseSoulAI* widget = Slot(slot);
         // The slot holds the soul object itself, which already carries its awakened id.
-        if (!widget->item || widget->item->ItemId() != itemId) continue;
+        if (!widget || !widget->item || widget->item->ItemId() != itemId) continue;
         if (Engine::GameObject* effect = GetGameObject()->FindChild("AwakeEffect")) {
             effect->SetLocalPosition(widget->GetGameObject()->LocalPosition());
             effect->SetActive(true);

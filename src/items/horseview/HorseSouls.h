@@ -47,7 +47,8 @@ private:
     void OnHorseSASAct(std::uint32_t itemId);
     void Leave();
 
-    std::vector<HorseSoulAI*> souls_;
+    // Held weakly: the slots are children, gone before the ring at teardown.
+    std::vector<Engine::Ref<HorseSoulAI>> souls_;
     HorseIdentify* identify_ = nullptr;
 };
 

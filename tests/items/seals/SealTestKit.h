@@ -113,10 +113,19 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
         .Table("const_vars", constants);
 }
 
-class SealFixture : public Hero::Testing::HeroTablesFixture, public Core::Testing::PacketsFixture {
+// The handles the tables register, in a base made before the tables' fixture fills them:
+// as a member of the fixture they would be read before it is made and reset after.
+struct SealHandlesHolder {
+    SealHandles h;
+};
+
+class SealFixture : protected SealHandlesHolder,
+                    public Hero::Testing::HeroTablesFixture,
+                    public Core::Testing::PacketsFixture {
 protected:
     SealFixture()
-        : HeroTablesFixture([this](Core::Testing::BundleBuilder& bundle) { SealTables(bundle, h); }) {
+        : HeroTablesFixture([handles = &static_cast<SealHandlesHolder*>(this)->h](
+                                Core::Testing::BundleBuilder& bundle) { SealTables(bundle, *handles); }) {
         factory.configManager = &config;
         factory.Initialize();
         PlugSealKind(factory);
@@ -157,7 +166,6 @@ protected:
         if (seal) SubSysSeal::Seals[static_cast<int>(uid)] = std::move(seal);
     }
 
-    SealHandles h;
     std::shared_ptr<Core::UserData> userData = std::make_shared<Core::UserData>();
     Inventory::ItemFactory factory;
     SealManager manager;
