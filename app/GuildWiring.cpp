@@ -21,6 +21,7 @@
 #include "guild/view/GuildWindows.h"
 #include "guild/war/model/GWSignal.h"
 #include "guild/war/model/GuildWarService.h"
+#include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarViews.h"
 #include "guild/war/view/GuildWarWindows.h"
 #include "hud/HudRegistration.h"
@@ -34,6 +35,7 @@
 #include "player/lord/RenameView.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "pve/trial/TrialModel.h"
 #include "social/ChatService.h"
 #include "social/HarmonyService.h"
 #include "social/mail/SendMailView.h"
@@ -75,6 +77,11 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     };
     ports.openMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+    ports.openMenuWith = [windows](int menu, std::any parameter) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(
+                menu, std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(parameter)}));
     };
     ports.closeMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
@@ -189,6 +196,24 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
         };
         battle->Start();
         return true;
+    };
+    views.campRefresh = [](const std::any& camp) -> std::function<void()> {
+        const auto* city = std::any_cast<Module::GuildWar::GuildWarCity*>(&camp);
+        if (!city || !*city) return nullptr;
+        const Engine::Ref<Module::GuildWar::GuildWarCity> kept(*city);
+        return [kept] {
+            if (Module::GuildWar::GuildWarCity* alive = kept.Get()) alive->UpdateEffect();
+        };
+    };
+    const std::weak_ptr<Module::Trial::TrialModel> trial =
+        binder.GetOrBindSingle<Module::Trial::TrialModel>();
+    views.trialRecordLevel = [trial] {
+        const auto trialModel = trial.lock();
+        return trialModel ? trialModel->RecordLevel() : 0;
+    };
+    views.trialCurrentLevel = [trial] {
+        const auto trialModel = trial.lock();
+        return trialModel ? trialModel->CurrentLevel() : 0;
     };
     Module::Guild::GuildViewServices::current = &views;
 

@@ -25,6 +25,9 @@
 #include "proto/C_Guild_TreasureList_0x49C.h"
 #include "proto/C_Guild_TreasureTake_0x49D.h"
 #include "proto/C_Guild_TrialBattle_0x4CB.h"
+#include "proto/C_Guild_TrialCreateTeam_0x4C9.h"
+#include "proto/C_Guild_TrialInfo_0x4C8.h"
+#include "proto/C_Guild_TrialJoinTeam_0x4CA.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Guild_Accept_0x491.h"
@@ -76,6 +79,9 @@ constexpr int kMenusClosedOnLeave[] = {100, 104, 106, 107, 204, 109};
 constexpr int kFoundMenu = 101;
 // A trial battle refused with result 4: the message says it with the argument 4.
 constexpr int kTrialRefusedMessage = 1000;
+// Today's team creations and joins are used up.
+constexpr int kTrialDailyMessage = 426;
+constexpr int kRetrialJoinMenu = 161;
 constexpr int kTrialRefusedArgument = 4;
 
 template <class T>
@@ -376,6 +382,39 @@ void GuildModel::RaidAttack() {
 void GuildModel::Raid(std::function<void()> done) {
     if (pm) pm->Session().Empty<PB::C_Guild_TrialBattle_0x4CB>().Wait({0x4CB}).Exec();
     cb = std::move(done);
+}
+
+void GuildModel::RequestRetrial() {
+    if (pm) pm->Session().Empty<PB::C_Guild_TrialInfo_0x4C8>().Wait({0x4C8}).Exec();
+}
+
+void GuildModel::SelectJoin(std::uint32_t teamId) {
+    if (!RetrialJoinable()) return Show(kTrialDailyMessage);
+    if (ports.openMenuWith) ports.openMenuWith(kRetrialJoinMenu, static_cast<int>(teamId));
+}
+
+void GuildModel::CreateTeam(std::uint32_t hero1, std::uint32_t hero2) {
+    PB::C_Guild_TrialCreateTeam_0x4C9 request;
+    request.hero1 = hero1;
+    request.hero2 = hero2;
+    if (pm) pm->Session().Proto(request).Wait({0x4C9}).Exec();
+}
+
+void GuildModel::JoinRetrial(std::uint32_t teamId, std::uint32_t hero1, std::uint32_t hero2) {
+    PB::C_Guild_TrialJoinTeam_0x4CA request;
+    request.teamId = teamId;
+    request.hero1 = hero1;
+    request.hero2 = hero2;
+    if (pm) pm->Session().Proto(request).Wait({0x4C9}).Exec();
+}
+
+void GuildModel::RetrialBattle(std::uint32_t heroselect, std::vector<std::uint32_t> heroself,
+                               std::uint32_t info) {
+    PB::C_Guild_TrialBattle_0x4CB request;
+    request.heroselect = heroselect;
+    request.heroself = std::move(heroself);
+    request.info = info;
+    if (pm) pm->Session().Proto(request).Wait({0x4CB}).Exec();
 }
 
 void GuildModel::RaidViewShow() {
@@ -758,7 +797,9 @@ void GuildModel::FillTeam(RetrialGroupData& team, const PB::GuildTrialTeamInfo& 
     team.playeres.clear();
     for (const std::uint32_t userId : info.player) team.playeres.push_back(RaidMember(userId, &extra));
     team.heroKeys = info.heroes;
-    team.heroes = Hero::HeroInfo::ParseHeroList(info.heroes, -1, false);
+    // Member i's heroes are entries 2i and 2i + 1: a key naming no hero keeps its place empty.
+    team.heroes.clear();
+    for (const std::uint32_t key : info.heroes) team.heroes.push_back(Hero::HeroInfo::ParseHero(key, -1));
 }
 
 void GuildModel::MarkOwnHeroes(const RetrialGroupData& team) {

@@ -161,6 +161,16 @@ public:
     void RaidAttack();
     // Sweeps the passed trial level; `done` runs once the server answered.
     void Raid(std::function<void()> done);
+    // The trial's level, teams and used heroes (answered by 0x4C8).
+    void RequestRetrial();
+    // The join window for a team (its id) once today's joins allow it, else message 426.
+    void SelectJoin(std::uint32_t teamId);
+    // A new team, or joining one, with two own heroes (their uids).
+    void CreateTeam(std::uint32_t hero1, std::uint32_t hero2);
+    void JoinRetrial(std::uint32_t teamId, std::uint32_t hero1, std::uint32_t hero2);
+    // The first battle of a level: the teammates' heroes by their bit in the team's hero
+    // array, the own heroes by uid, and formation | team << 16.
+    void RetrialBattle(std::uint32_t heroselect, std::vector<std::uint32_t> heroself, std::uint32_t info);
     // The won raid's reward, shown once in the trial's reward list.
     void RaidViewShow();
     // An outpost's defender (answered by the defender window opening), its praise and

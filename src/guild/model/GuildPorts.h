@@ -7,6 +7,7 @@
 #include "core/PortDefault.h"
 #include "ui/text/FormatArg.h"
 
+#include <any>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ struct GuildPorts {
     std::function<void(int id, std::function<void()> ok)> confirm;
     std::function<void(int menu)> openMenu;
     std::function<void(int menu)> closeMenu;
+    // A window opened with one parameter (the trial's join window with its team id).
+    std::function<void(int menu, std::any parameter)> openMenuWith;
     // The engine's seconds since start (search spacing) and the local clock in seconds
     // since the epoch (members' last-seen times).
     std::function<double()> timeSinceStart = [] {

@@ -6,6 +6,7 @@
 
 #include "core/PortDefault.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,6 +65,16 @@ struct GuildViewServices {
     // the player won. False when none could be built.
     std::function<bool(const Core::PB::S_Battle_Request_0x210& request, std::function<void(bool won)> onExit)>
         startPvpBattle;
+
+    // The player's own trial mode: the best level reached and the level now standing
+    // (the guild trial's next level waits for them).
+    std::function<int()> trialRecordLevel = Core::DefaultPort<int()>("GuildViews.trialRecordLevel");
+    std::function<int()> trialCurrentLevel = Core::DefaultPort<int()>("GuildViews.trialCurrentLevel");
+
+    // A window opened from a camp of the guild's camp map keeps the camp (as the map gave
+    // it) and, when it closes, lets the camp refresh its effect: the wiring turns the camp
+    // into that refresh, which does nothing once the camp is gone.
+    std::function<std::function<void()>(const std::any& camp)> campRefresh;
 
     static GuildViewServices* current;
     static GuildViewServices& Shared();

@@ -14,7 +14,15 @@
 #include "guild/view/GuildRaidView.h"
 #include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildViewNew.h"
+#include "guild/view/RetrialFormationView.h"
+#include "guild/view/RetrialHeadView.h"
+#include "guild/view/RetrialJoinView.h"
+#include "guild/view/RetrialPlayerItem.h"
+#include "guild/view/RetrialTeamItem.h"
+#include "guild/view/RetrialView.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/UIImage.h"
 
 #include <charconv>
 #include <string>
@@ -55,6 +63,11 @@ Engine::Component* MakeActionItem(Engine::GameObject& node, const UI::TemplateTe
 } // namespace
 
 void RegisterGuildTemplateComponents() {
+    // Shared widgets the trial windows hold; other windows may have named them first.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     UI::RegisterTemplateComponent<GuildListView>("Vek.Module.Guild.GuildListView");
     UI::RegisterTemplateComponent<GuildListItem>("Vek.Module.Guild.GuildListItem");
     UI::RegisterTemplateComponent<GuildFoundView>("Vek.Module.Guild.GuildFoundView");
@@ -77,6 +90,12 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponent<GuildDefenceView>("Vek.Module.Guild.GuildDefenceView");
     UI::RegisterTemplateComponent<GuildViewNew>("Vek.Module.Guild.GuildViewNew");
     UI::RegisterTemplateComponent<TreasureCell>("Vek.Module.Guild.TreasureCell");
+    UI::RegisterTemplateComponent<RetrialView>("Vek.Module.Guild.RetrialView");
+    UI::RegisterTemplateComponent<RetrialHeadView>("Vek.Module.Guild.RetrialHeadView");
+    UI::RegisterTemplateComponent<RetrialTeamItem>("Vek.Module.Guild.RetrialTeamItem");
+    UI::RegisterTemplateComponent<RetrialPlayerItem>("Vek.Module.Guild.RetrialPlayerItem");
+    UI::RegisterTemplateComponent<RetrialJoinView>("Vek.Module.Guild.RetrialJoinView");
+    UI::RegisterTemplateComponent<RetrialFormationView>("Vek.Module.Guild.RetrialFormationView");
 }
 
 } // namespace Vek::Module::Guild

@@ -79,17 +79,7 @@ void FormationView::Awake() {
         this, root, "confirm", [this] { OnConfirm(); }, "OnConfirm");
     Hero::OnClick(
         this, root, "btndis", [this] { OnClickDisrelief(); }, "OnClickDisrelief");
-    // The page dots are built from the pager's own dot template.
-    if (Engine::GameObject* pager = Part("pager"); pager && !pager->GetComponent<Widgets::PagePoints>()) {
-        auto* points = pager->AddComponent<Widgets::PagePoints>();
-        points->container = pager->GetComponent<Engine::UIWidget>();
-        if (Engine::GameObject* dot = pager->FindChild("dot")) {
-            auto* cell = dot->GetComponent<Widgets::PagePointCell>();
-            if (!cell) cell = dot->AddComponent<Widgets::PagePointCell>();
-            cell->lightSprite = dot->GetComponentAt<Engine::UISprite>("light");
-            points->prefab_PointCell = cell;
-        }
-    }
+    Widgets::PagePoints::On(Part("pager"));
     Window::Awake();
 }
 

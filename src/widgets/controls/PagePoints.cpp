@@ -45,4 +45,18 @@ void PagePoints::CurrentIdx(int index) {
     for (PagePointCell* cell : cells) cell->Light(cell->Idx() == index);
 }
 
+PagePoints* PagePoints::On(Engine::GameObject* pager) {
+    if (!pager) return nullptr;
+    if (auto* held = pager->GetComponent<PagePoints>()) return held;
+    auto* points = pager->AddComponent<PagePoints>();
+    points->container = pager->GetComponent<Engine::UIWidget>();
+    if (Engine::GameObject* dot = pager->FindChild("dot")) {
+        auto* cell = dot->GetComponent<PagePointCell>();
+        if (!cell) cell = dot->AddComponent<PagePointCell>();
+        cell->lightSprite = dot->GetComponentAt<Engine::UISprite>("light");
+        points->prefab_PointCell = cell;
+    }
+    return points;
+}
+
 } // namespace Vek::Module::Widgets

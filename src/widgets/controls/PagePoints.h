@@ -34,6 +34,10 @@ public:
     Engine::UIWidget* container = nullptr;
     std::vector<PagePointCell*> cells;
 
+    // The pager's points, made on first use from its own dot template (its child "dot",
+    // lit by "dot/light").
+    static PagePoints* On(Engine::GameObject* pager);
+
     int PageCount() const { return pageCount_; }
     // Rebuilds the dots.
     void PageCount(int count);

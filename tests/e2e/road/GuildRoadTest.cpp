@@ -7,6 +7,7 @@
 #include "proto/C_Guild_Found_0x490.h"
 #include "proto/C_Guild_List_0x480.h"
 #include "proto/C_Guild_TreasureTake_0x49D.h"
+#include "proto/C_Guild_TrialBattle_0x4CB.h"
 #include "proto/Codec.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -260,6 +261,85 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_EQ(peers.game.Count(0x4C3), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-trial.png";
+    std::filesystem::remove(shot);
+    const std::string teams = "Retrial/scroll_panel/teamList/";
+    const std::string script =
+        WriteScript("guild-trial",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    // The HUD's guild button opens the camp map, with the new announcement over it.
+                    "click Menu100\n"
+                    "expect-shown GuildMain\n"
+                    "wait 0.5\n"
+                    "click GuildMain/CloseButton\n"
+                    // The guild's home: the camp map's trial camp opens the trial hall.
+                    "expect-shown GuildWarMain/map/GWMapContainer/GWCities/City11/btn\n"
+                    "click GuildWarMain/map/GWMapContainer/GWCities/City11/btn\n"
+                    "expect-text Retrial/header_group/label_level 第1关\n"
+                    // The two members' team, which the lord may join.
+                    "expect-shown " +
+                        teams +
+                        "Team0/btnJoin\n"
+                        "click Retrial/btnCreate\n"
+                        // The heroes the guild sent today are not offered.
+                        "expect-shown RetrialJoin/heroList/Head101\n"
+                        "expect-gone RetrialJoin/heroList/Head102\n"
+                        "click RetrialJoin/heroList/Head101\n"
+                        "click RetrialJoin/heroList/Head103\n"
+                        // Windows take one close a moment apart.
+                        "wait 0.6\n"
+                        "click RetrialJoin/btnConfirm\n"
+                        "expect-gone RetrialJoin\n"
+                        // The own new team comes first, with the level's first battle to fight.
+                        "expect-shown " +
+                        teams +
+                        "Team0/btnFight\n"
+                        "expect-shown " +
+                        teams +
+                        "Team1/btnJoin\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "click " +
+                        teams +
+                        "Team0/btnFight\n"
+                        "expect-shown RetrialFormation/heroList/Head103\n"
+                        "click RetrialFormation/heroList/Head103\n"
+                        "click RetrialFormation/heroList/Head101\n"
+                        "expect-shown RetrialFormation/field/heroes/hero0\n"
+                        "wait 0.6\n"
+                        "click RetrialFormation/btnConfirm\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
+                        "wait 1\n"
+                        // The won battle's reward waits for the hall's next showing.
+                        "open-menu 160\n"
+                        "expect-shown ItemGetView/Confirm\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-trial");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::unique_ptr<Core::PB::C_Guild_TrialBattle_0x4CB>> fights;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x4CB)
+            if (auto request = Core::PB::DecodeAs<Core::PB::C_Guild_TrialBattle_0x4CB>(frame.body))
+                fights.push_back(std::move(request));
+    ASSERT_EQ(fights.size(), 1u) << run.output;
+    // The own heroes by uid in list order, no teammate's, the new team's id above the formation's.
+    EXPECT_EQ(fights[0]->heroselect, 0u);
+    EXPECT_EQ(fights[0]->info >> 16, 1u);
+    EXPECT_EQ(fights[0]->heroself.size(), 2u);
+    EXPECT_EQ(peers.game.Count(0x4C9), 1u) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

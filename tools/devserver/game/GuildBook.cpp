@@ -161,6 +161,20 @@ std::uint32_t GuildBook::GuildOf(std::uint32_t playerId) const {
     return 0;
 }
 
+std::uint32_t GuildBook::StatusOf(std::uint32_t playerId) const {
+    std::lock_guard lock(mutex_);
+    const auto it = status_.find(playerId);
+    return it == status_.end() ? 0 : it->second;
+}
+
+Reply GuildBook::SetStatus(std::uint32_t playerId, std::uint32_t status) {
+    std::lock_guard lock(mutex_);
+    status_[playerId] = status;
+    PB::S_Player_InfoChange_0x21 account;
+    account.guildStatus(status);
+    return Reply::Of(account);
+}
+
 std::uint32_t GuildBook::WarPhase(std::uint32_t guildId) const {
     std::lock_guard lock(mutex_);
     const auto it = guilds_.find(guildId);

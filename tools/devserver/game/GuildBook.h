@@ -66,6 +66,11 @@ public:
     std::vector<Reply> Ranking(const Bytes& body) const;
     std::vector<Reply> Members(const Bytes& body) const;
 
+    // A lord's guild status word (daily bits and the check box), and a change of it,
+    // answered by the account change that carries it.
+    std::uint32_t StatusOf(std::uint32_t playerId) const;
+    Reply SetStatus(std::uint32_t playerId, std::uint32_t status);
+
     // The guild a player belongs to, 0 for none.
     std::uint32_t GuildOf(std::uint32_t playerId) const;
 

@@ -7,6 +7,7 @@
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildTrialDesk.h"
 #include "tools/devserver/game/GuildWarDesk.h"
 #include "tools/devserver/game/HeroArmyDesk.h"
 #include "tools/devserver/game/HeroGrowthDesk.h"
@@ -105,6 +106,7 @@ struct GameServer::Logins {
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     GuildWarDesk guildWar{guilds};
     BattleDesk battles;
+    GuildTrialDesk guildTrial{guilds, battles};
     HeroGrowthDesk growth;
     TimedActivityDesk timed;
     RankDesk ranks;
@@ -556,6 +558,8 @@ GameServer::GameServer()
             replies.push_back(std::move(result));
         for (Reply& result : logins->triones.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->guildTrial.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
@@ -900,6 +904,23 @@ GameServer::GameServer()
     SetHandler(0x4C1, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
         return role ? logins->guilds.RaidEnter(*role, frame.body) : std::vector<Reply>{};
+    });
+    // The guild trial: its state, a team founded or joined, and its battle or sweep.
+    SetHandler(0x4C8, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guildTrial.Info(*role) : std::vector<Reply>{};
+    });
+    const std::pair<int, std::vector<Reply> (GuildTrialDesk::*)(const Role&, const Bytes&)> trialEntries[] = {
+        {0x4C9, &GuildTrialDesk::Create}, {0x4CA, &GuildTrialDesk::Join}};
+    for (const auto& [opcode, entry] : trialEntries)
+        SetHandler(opcode, [logins, answer = entry](const ClientFrame& frame) {
+            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+            return role ? (logins->guildTrial.*answer)(*role, frame.body) : std::vector<Reply>{};
+        });
+    SetHandler(0x4CB, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return role ? logins->guildTrial.Battle(*role, user, frame.body) : std::vector<Reply>{};
     });
     // A granted raid attack is answered with the raid's battle (type 20).
     SetHandler(0x4C3, [logins](const ClientFrame& frame) {

@@ -1,0 +1,206 @@
+#include "guild/view/RetrialView.h"
+
+#include "data/config/ConfigManager.h"
+#include "engine/scene/GameObject.h"
+#include "guild/model/GuildModel.h"
+#include "guild/model/GuildTables.h"
+#include "guild/model/RetrialGroupData.h"
+#include "guild/view/GuildViewKit.h"
+#include "guild/view/GuildViewServices.h"
+#include "guild/view/RetrialHeadView.h"
+#include "guild/view/RetrialTeamItem.h"
+#include "heroes/core/HeroInfo.h"
+#include "player/account/UserSignals.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/util/RuleManager.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Guild {
+namespace {
+
+constexpr const char* kList = "scroll_panel/teamList";
+constexpr const char* kRowTemplate = "scroll_panel/teamList/rowTemplate";
+constexpr const char* kHeader = "header_group";
+constexpr const char* kBackup = "header_backup";
+
+} // namespace
+
+void RetrialView::Awake() {
+    if (!services) services = GuildViewServices::current;
+    Engine::GameObject* self = GetGameObject();
+    BindClick(
+        self, "CloseButton", [this] { Hide(); }, this, "Hide");
+    BindClick(
+        self, "btnCreate", [this] { OnClickCreate(); }, this, "OnClickCreate");
+    BindClick(
+        self, "header_group/btnRule", [this] { OnClickRule(); }, this, "OnClickRule");
+    SetShown(self, kRowTemplate, false);
+    SetShown(self, kHeader, false);
+    SetShown(self, "locker", false);
+    if (Engine::GameObject* list = ChildAt(self, kList)) listOrigin_ = list->LocalPosition().y;
+    RegisterOperation("setData", [this](const UI::Parameters& args) {
+        if (!args || args->empty() || !services || !services->campRefresh) return;
+        refreshCamp_ = services->campRefresh(args->front());
+    });
+    if (GuildModel* model = services ? services->model : nullptr) {
+        retrialListener_ = {model->retrialSignal.get(),
+                            model->retrialSignal->AddListener([this](int focus) { InitView(focus); })};
+        if (model->userChange)
+            userListener_ = {model->userChange.get(),
+                             model->userChange->AddListener([this] { UpdateStatus(); })};
+    }
+    OnDeferShow.Add([this] { RequestData(); });
+    Window::Awake();
+}
+
+void RetrialView::OnDestroy() {
+    retrialListener_.Remove();
+    userListener_.Remove();
+    Window::OnDestroy();
+}
+
+void RetrialView::Hide() {
+    Window::Hide();
+    if (refreshCamp_) refreshCamp_();
+}
+
+void RetrialView::RequestData() {
+    if (GuildModel* model = services ? services->model : nullptr) {
+        model->RequestRetrial();
+        model->RetrialAward();
+    }
+}
+
+const Core::PB::GuildRetrialConfig* RetrialView::Row(int level) const {
+    Core::ConfigManager* cm = services ? services->cm() : nullptr;
+    const auto table = cm ? cm->GetConfig<std::int32_t, GuildRetrialConfig>() : nullptr;
+    return table ? (*table)[level] : nullptr;
+}
+
+RetrialHeadView* RetrialView::Header(const char* path) const {
+    Engine::GameObject* header = ChildAt(GetGameObject(), path);
+    return header ? header->GetComponent<RetrialHeadView>() : nullptr;
+}
+
+int RetrialView::DoneState(const Core::PB::GuildRetrialConfig& cur) const {
+    const int record = services && services->trialRecordLevel ? services->trialRecordLevel() : 0;
+    return record < cur.trialdep() ? cur.trialdep() + RetrialHeadView::kNeedsTrial
+                                   : RetrialHeadView::kTomorrow;
+}
+
+void RetrialView::ShowHeader(RetrialHeadView* header, const Core::PB::GuildRetrialConfig& row, int state) {
+    headerState_ = state;
+    if (!header) return;
+    const auto boss = Hero::HeroInfo::CreateInstance(row.bossId());
+    header->UpdateView(row, boss.get(), state);
+}
+
+void RetrialView::InitView(int focus) {
+    if (inited_) return UpdateView(focus);
+    GuildModel* model = services ? services->model : nullptr;
+    if (!model) return;
+    const Core::PB::GuildRetrialConfig* cur = Row(model->retrialLevel + 1);
+    const Core::PB::GuildRetrialConfig* next = Row(model->retrialLevel + 2);
+    // A level the table does not hold leaves the hall empty.
+    if (!cur) return;
+    SetShown(GetGameObject(), kHeader, true);
+    RetrialHeadView* header = Header(kHeader);
+    if (model->RetrialFightable())
+        ShowHeader(header, *cur, RetrialHeadView::kFightable);
+    else if (next)
+        ShowHeader(header, *next, DoneState(*cur));
+    else
+        ShowHeader(header, *cur, RetrialHeadView::kAllPassed);
+    inited_ = true;
+    UpdateView(-1);
+}
+
+void RetrialView::UpdateView(int focus) {
+    GuildModel* model = services ? services->model : nullptr;
+    if (!model) return;
+    const auto& teams = model->retrialTeam;
+    Engine::GameObject* list = ChildAt(GetGameObject(), kList);
+    Engine::GameObject* templ = ChildAt(GetGameObject(), kRowTemplate);
+    while (rows_.size() < teams.size() && list && templ) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*templ, list);
+        auto* row = copy->GetComponent<RetrialTeamItem>();
+        if (!row) break;
+        row->services = services;
+        copy->SetName("Team" + std::to_string(rows_.size()));
+        copy->SetLocalPosition({0, -kRowHeight * static_cast<float>(rows_.size()), 0});
+        rows_.emplace_back(row);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        RetrialTeamItem* row = rows_[i].Get();
+        if (!row) continue;
+        const bool shown = i < teams.size();
+        row->GetGameObject()->SetActive(shown);
+        row->source(shown ? teams[i] : nullptr);
+    }
+    if (focus < 0 || !list) return;
+    const auto found = std::find_if(teams.begin(), teams.end(), [focus](const auto& team) {
+        return team && team->id == static_cast<std::uint32_t>(focus);
+    });
+    if (found == teams.end()) return;
+    const auto position = static_cast<float>(found - teams.begin());
+    auto at = list->LocalPosition();
+    at.y = listOrigin_ + kRowHeight * position;
+    list->SetLocalPosition(at);
+}
+
+void RetrialView::UpdateStatus() {
+    for (const auto& row : rows_)
+        if (RetrialTeamItem* alive = row.Get()) alive->UpdateState();
+}
+
+void RetrialView::OnClickRule() { Rule::RuleManager::OpenRule(kRulePage); }
+
+void RetrialView::OnClickCreate() {
+    if (!services) return;
+    if (services->model && !services->model->RetrialJoinable()) {
+        if (services->showSysmsg) services->showSysmsg(kDailyMessage);
+        return;
+    }
+    // Team -1: the join window makes a new team.
+    if (services->mm)
+        services->mm->OpenMenu(kJoinMenu, std::make_shared<std::vector<std::any>>(std::vector<std::any>{-1}));
+}
+
+void RetrialView::ToNext() {
+    GuildModel* model = services ? services->model : nullptr;
+    if (!model || !GetGameObject()) return;
+    const Core::PB::GuildRetrialConfig* cur = Row(model->retrialLevel + 1);
+    const Core::PB::GuildRetrialConfig* next = Row(model->retrialLevel + 2);
+    const int current = services->trialCurrentLevel ? services->trialCurrentLevel() : 0;
+    if (!cur || !next || current < cur->trialdep()) return UpdateView(-1);
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* backup = ChildAt(self, kBackup);
+    if (!backup) {
+        Engine::GameObject* header = ChildAt(self, kHeader);
+        if (!header) return;
+        backup = Engine::Object::Instantiate(*header, header->Parent());
+        backup->SetName(kBackup);
+        backup->SetLocalScale({1, 1, 1});
+    }
+    backup->SetActive(true);
+    if (model->RetrialFightable()) return ShowHeader(Header(kBackup), *cur, RetrialHeadView::kFightable);
+    const int state = DoneState(*cur);
+    ShowHeader(Header(kBackup), *next, state);
+    if (state == RetrialHeadView::kTomorrow) Slide();
+}
+
+void RetrialView::Slide() {
+    // The new header takes the old one's place and name: later updates find it there.
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* header = ChildAt(self, kHeader);
+    Engine::GameObject* backup = ChildAt(self, kBackup);
+    if (!header || !backup) return;
+    backup->SetLocalPosition(header->LocalPosition());
+    header->SetActive(false);
+    header->SetName(kBackup);
+    backup->SetName(kHeader);
+    SetShown(self, "locker", false);
+}
+
+} // namespace Vek::Module::Guild
