@@ -1,4 +1,5 @@
 #include "GuildWiring.h"
+#include "TrialWiring.h"
 
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
@@ -99,8 +100,9 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
                 view->UpdateViewList(std::move(items));
             });
     };
-    // Until the trial's reward list (menu 64) exists, the item-get window shows the won rewards.
-    ports.showTrialRewards = ports.showItems;
+    ports.showTrialRewards = [windows](std::vector<std::uint64_t> words, std::function<void()> closed) {
+        OpenRewardWords(windows, words, std::move(closed));
+    };
     const std::weak_ptr<Module::Battle::BattleManager> battles =
         binder.GetOrBindSingle<Module::Battle::BattleManager>();
     ports.startPveBattle = [battles](std::vector<int> legions,

@@ -1,5 +1,6 @@
 #include "TowerWiring.h"
 
+#include "TrialWiring.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -13,7 +14,6 @@
 #include "pve/tower/TowerTables.h"
 #include "pve/towerview/TowerViewKit.h"
 #include "pve/towerview/TowerViews.h"
-#include "pve/trialview/TrialRewardList.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -41,15 +41,7 @@ void PlugService(Module::TowerService& service, Module::UI::UiWiring& ui,
     // the manager's cache, and its close handler belongs to this opening alone.
     ports.openRewardList = [windows](std::vector<Module::Inventory::ItemPtr> items,
                                      std::function<void()> closed) {
-        Module::UI::MenuManager* menus = windows->Menus();
-        if (!menus) return;
-        menus->OpenMenuCache(Module::Trial::TrialRewardList::kMenuId,
-                             [list = std::move(items), closed](Module::UI::Window& window) {
-                                 auto* popup = dynamic_cast<Module::Trial::TrialRewardList*>(&window);
-                                 if (!popup) return;
-                                 popup->UpdateView(list);
-                                 popup->OnCloseOnce(closed);
-                             });
+        OpenRewardList(windows, std::move(items), std::move(closed), true);
     };
     ports.battleExit = [windows] {
         if (Module::UI::MenuManager* menus = windows->Menus())

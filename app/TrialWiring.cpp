@@ -54,20 +54,6 @@ Module::Inventory::ItemPtr MakeItem(std::uint64_t word) {
     return factory ? factory->MakeItem(word) : nullptr;
 }
 
-// The reward-list popup with the items; `onClosed` runs on the next close only.
-void OpenRewardList(Module::UI::UiWiring* windows, std::vector<Module::Inventory::ItemPtr> items,
-                    std::function<void()> onClosed) {
-    Module::UI::MenuManager* menus = windows->Menus();
-    if (!menus) return;
-    menus->OpenMenu(Trial::TrialRewardList::kMenuId,
-                    [list = std::move(items), onClosed](Module::UI::Window& window) {
-                        auto* popup = dynamic_cast<Trial::TrialRewardList*>(&window);
-                        if (!popup) return;
-                        popup->UpdateView(list);
-                        if (onClosed) popup->OnCloseOnce(onClosed);
-                    });
-}
-
 void PlugModel(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,
                Core::IPreferences* prefs) {
     Engine::InjectionBinder& binder = context.injectionBinder();
@@ -251,6 +237,32 @@ void RegisterTrialParts() {
     TrialDup::RegisterTrialDupTemplateComponents();
 }
 
+void OpenRewardList(Module::UI::UiWiring* windows, std::vector<Module::Inventory::ItemPtr> items,
+                    std::function<void()> onClosed, bool cached) {
+    Module::UI::MenuManager* menus = windows ? windows->Menus() : nullptr;
+    if (!menus) return;
+    auto fill = [list = std::move(items), onClosed = std::move(onClosed)](Module::UI::Window& window) {
+        auto* popup = dynamic_cast<Trial::TrialRewardList*>(&window);
+        if (!popup) return;
+        popup->UpdateView(list);
+        if (onClosed) popup->OnCloseOnce(onClosed);
+    };
+    if (cached)
+        menus->OpenMenuCache(Trial::TrialRewardList::kMenuId, std::move(fill));
+    else
+        menus->OpenMenu(Trial::TrialRewardList::kMenuId, std::move(fill));
+}
+
+bool OpenRewardWords(Module::UI::UiWiring* windows, const std::vector<std::uint64_t>& words,
+                     std::function<void()> onClosed) {
+    std::vector<Module::Inventory::ItemPtr> items;
+    for (const std::uint64_t word : words)
+        if (auto item = MakeItem(word)) items.push_back(std::move(item));
+    if (items.empty()) return false;
+    OpenRewardList(windows, std::move(items), std::move(onClosed));
+    return true;
+}
+
 void PlugTrial(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,
                Module::ImperialCity::ImperialCityService* city, Core::IPreferences* prefs) {
     PlugModel(context, ui, assets, prefs);
@@ -261,12 +273,7 @@ void PlugTrial(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Ass
     context.injectionBinder().GetOrBindSingle<Module::Activity::OpenActModel>()->ports.showRewardList =
         [windows](std::vector<std::uint64_t> words, std::vector<std::uint32_t>, std::vector<std::uint32_t>,
                   std::function<void()> onClosed) {
-            std::vector<Module::Inventory::ItemPtr> items;
-            for (const std::uint64_t word : words)
-                if (auto item = MakeItem(word)) items.push_back(std::move(item));
-            if (items.empty()) return false;
-            OpenRewardList(windows, std::move(items), std::move(onClosed));
-            return true;
+            return OpenRewardWords(windows, words, std::move(onClosed));
         };
 }
 

@@ -1,5 +1,6 @@
 #include "TrionesWiring.h"
 
+#include "TrialWiring.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -7,7 +8,6 @@
 #include "engine/inject/InjectionBinder.h"
 #include "items/core/ItemFactory.h"
 #include "player/city/RemindService.h"
-#include "pve/trialview/TrialRewardList.h"
 #include "pve/triones/TrionesModel.h"
 #include "pve/triones/TrionesTables.h"
 #include "pve/trionesview/TrionesViews.h"
@@ -45,15 +45,7 @@ void PlugTriones(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::T
     Module::UI::UiWiring* windows = &ui;
     ports.openRewardList = [windows](std::vector<Module::Inventory::ItemPtr> items,
                                      std::function<void()> closed) {
-        Module::UI::MenuManager* menus = windows->Menus();
-        if (!menus) return;
-        menus->OpenMenu(Module::Trial::TrialRewardList::kMenuId,
-                        [list = std::move(items), closed](Module::UI::Window& window) {
-                            auto* popup = dynamic_cast<Module::Trial::TrialRewardList*>(&window);
-                            if (!popup) return;
-                            popup->UpdateView(list);
-                            if (closed) popup->OnCloseOnce(closed);
-                        });
+        OpenRewardList(windows, std::move(items), std::move(closed));
     };
     if (remind)
         ports.redPoint = [remind](bool on) {

@@ -419,7 +419,7 @@ void GuildModel::RetrialBattle(std::uint32_t heroselect, std::vector<std::uint32
 
 void GuildModel::RaidViewShow() {
     if (!reward_temp) return;
-    if (ports.showTrialRewards) ports.showTrialRewards({*reward_temp});
+    if (ports.showTrialRewards) ports.showTrialRewards({*reward_temp}, nullptr);
     reward_temp.reset();
 }
 
@@ -893,8 +893,9 @@ void GuildModel::OnBattleResult(const PB::S_Guild_TrialBattleResult_0x4CC& messa
     }
 }
 
-void GuildModel::RetrialAward() {
-    if (!retrial_pass.empty() && ports.showTrialRewards) ports.showTrialRewards(retrial_pass);
+void GuildModel::RetrialAward(std::function<void()> closed) {
+    if (!retrial_pass.empty() && ports.showTrialRewards)
+        ports.showTrialRewards(retrial_pass, std::move(closed));
     retrial_pass.clear();
 }
 

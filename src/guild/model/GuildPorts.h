@@ -65,9 +65,10 @@ struct GuildPorts {
     std::function<void(int id, std::uint32_t playerId, int wins, int losses, int flowers)> openOutpost;
     // The guild war's construction booked a build (id, type).
     std::function<void(int id, int type)> gwBuild = Core::DefaultPort<void(int, int)>("Guild.gwBuild");
-    // The trial's reward list (menu 64) with the won item words.
-    std::function<void(std::vector<std::uint64_t> items)> showTrialRewards =
-        Core::DefaultPort<void(std::vector<std::uint64_t>)>("Guild.showTrialRewards");
+    // The trial's reward list (menu 64) with the won item words; `closed` runs once it
+    // closes.
+    std::function<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showTrialRewards =
+        Core::DefaultPort<void(std::vector<std::uint64_t>, std::function<void()>)>("Guild.showTrialRewards");
     // The guild clash's red point.
     std::function<bool()> clashRedPoint = Core::DefaultPort<bool()>("Guild.clashRedPoint");
 };

@@ -68,7 +68,10 @@ void RetrialView::Hide() {
 void RetrialView::RequestData() {
     if (GuildModel* model = services ? services->model : nullptr) {
         model->RequestRetrial();
-        model->RetrialAward();
+        const Engine::Ref<RetrialView> hall(this);
+        model->RetrialAward([hall] {
+            if (RetrialView* alive = hall.Get()) alive->ToNext();
+        });
     }
 }
 

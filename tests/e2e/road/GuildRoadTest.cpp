@@ -253,7 +253,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
                                                "wait 1\n"
                                                "open-menu 107\n"
                                                "expect-shown GuildRaid/joined\n"
-                                               "expect-shown ItemGetView/Confirm\n");
+                                               "expect-shown TrialRewardList/btnConfirm\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-raid");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -322,7 +322,11 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
                         "wait 1\n"
                         // The won battle's reward waits for the hall's next showing.
                         "open-menu 160\n"
-                        "expect-shown ItemGetView/Confirm\n");
+                        "expect-shown TrialRewardList/btnConfirm\n"
+                        "wait 0.6\n"
+                        "click TrialRewardList/btnConfirm\n"
+                        "expect-gone TrialRewardList\n"
+                        "expect-shown Retrial/header_group\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-trial");
     ASSERT_EQ(run.exitCode, 0) << run.output;

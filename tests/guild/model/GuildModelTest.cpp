@@ -417,7 +417,9 @@ TEST_F(GuildModelTest, TrialTeamsPutTheOwnFirstAndAnimateOnlyANewArrival) {
 
 TEST_F(GuildModelTest, ALostTrialClearsThePendingRewardsButKeepsTheAwardMark) {
     std::vector<std::vector<std::uint64_t>> shown;
-    model.ports.showTrialRewards = [&](std::vector<std::uint64_t> items) { shown.push_back(items); };
+    model.ports.showTrialRewards = [&](std::vector<std::uint64_t> items, std::function<void()>) {
+        shown.push_back(items);
+    };
     model.isShowAward = true;
     model.retrial_pass = {1};
     PB::S_Guild_TrialBattleResult_0x4CC result;
@@ -513,7 +515,9 @@ TEST_F(GuildModelTest, OnlyTheRaidsGrantedBattleStartsAndAWinLeavesTheTeamsRewar
         return true;
     };
     std::vector<std::vector<std::uint64_t>> shown;
-    model.ports.showTrialRewards = [&](std::vector<std::uint64_t> items) { shown.push_back(items); };
+    model.ports.showTrialRewards = [&](std::vector<std::uint64_t> items, std::function<void()>) {
+        shown.push_back(items);
+    };
     PB::S_Battle_Request_0x210 request;
     request.para = {2001, 2002};
     for (const auto& [type, result] : {std::pair{20u, 0u}, {54u, 1u}, {60u, 1u}}) {

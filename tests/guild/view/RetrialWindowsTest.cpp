@@ -405,5 +405,34 @@ TEST_F(RetrialWindowsTest, TodaysEntriesGateCreatingAndJoining) {
     EXPECT_EQ(opened.size(), 1u);
 }
 
+TEST_F(RetrialWindowsTest, AfterAWonBattleTheNextLevelSlidesInOnlyWhenItOpensTomorrow) {
+    struct Case {
+        int record;
+        int state;
+        bool slides;
+    };
+    const Case cases[] = {{5, RetrialHeadView::kTomorrow, true},
+                          {1, RetrialHeadView::kNeedsTrial + 2, false}};
+    for (const Case& c : cases) {
+        user->Account.guildStatus = 0;
+        Trial(0, {});
+        auto* hall = Open<RetrialView>("Retrial");
+        hall->InitView(-1);
+        ASSERT_EQ(hall->headerState(), RetrialHeadView::kFightable);
+        GameObject* first = hall->GetGameObject()->FindChild("header_group");
+        // The battle was won: today's battle is done and the player's trial went on.
+        user->Account.guildStatus = kFoughtBit;
+        record = c.record;
+        services.trialCurrentLevel = [] { return 5; };
+        hall->ToNext();
+        SCOPED_TRACE(testing::Message() << "record " << c.record);
+        EXPECT_EQ(hall->headerState(), c.state);
+        GameObject* shown = hall->GetGameObject()->FindChild("header_group");
+        EXPECT_EQ(shown != first, c.slides);
+        EXPECT_EQ(first->ActiveSelf(), !c.slides);
+        EXPECT_TRUE(shown->ActiveSelf());
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::Guild
