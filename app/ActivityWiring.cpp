@@ -201,6 +201,28 @@ void PlugQuestPorts(Engine::InjectionBinder& binder, Module::UI::UiWiring* windo
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
 }
 
+// The item tip (menu 91) of an item and count anchored at a cell, and its closing.
+void ShowItemTips(Module::UI::UiWiring* windows, int itemId, int count, Engine::GameObject* anchor,
+                  int hideFlag) {
+    Module::UI::MenuManager* menus = windows->Menus();
+    std::vector<Module::Inventory::ItemNum> pair{Module::Inventory::ItemNum::Create(itemId, count)};
+    auto shown = Module::Inventory::ItemTools::ItemNumsToItemList(&pair);
+    if (!menus || shown.empty()) return;
+    Engine::Ref<Engine::GameObject> at(anchor);
+    menus->OpenMenu(Module::UI::MenuId(Module::UI::MenuType::ItemTipsView),
+                    [item = shown.front(), at, hideFlag](Module::UI::Window& window) {
+                        if (auto* tips = dynamic_cast<Module::CommonUI::IItemTipsTarget*>(&window)) {
+                            tips->TipHideFlag(hideFlag);
+                            tips->ShowTips(item, at.Get());
+                        }
+                    });
+}
+
+void HideItemTips(Module::UI::UiWiring* windows) {
+    if (Module::UI::MenuManager* menus = windows->Menus())
+        menus->CloseMenu(Module::UI::MenuType::ItemTipsView);
+}
+
 void PlugSignIn(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
                 Core::PlatformManager* platform, Core::TimeManager* time) {
     binder.GetOrBindSingle<Act::RegisterManager>()->markMenu = Act::QuestPorts::Current().markMenu;
@@ -236,21 +258,9 @@ void PlugSignIn(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
     };
     ports.showTips = [windows](int itemId, int count, Engine::GameObject* anchor) {
-        Module::UI::MenuManager* menus = windows->Menus();
-        std::vector<Module::Inventory::ItemNum> pair{Module::Inventory::ItemNum::Create(itemId, count)};
-        auto shown = Module::Inventory::ItemTools::ItemNumsToItemList(&pair);
-        if (!menus || shown.empty()) return;
-        Engine::Ref<Engine::GameObject> at(anchor);
-        menus->OpenMenu(Module::UI::MenuId(Module::UI::MenuType::ItemTipsView),
-                        [item = shown.front(), at](Module::UI::Window& window) {
-                            if (auto* tips = dynamic_cast<Module::CommonUI::IItemTipsTarget*>(&window))
-                                tips->ShowTips(item, at.Get());
-                        });
+        ShowItemTips(windows, itemId, count, anchor, 0);
     };
-    ports.hideTips = [windows] {
-        if (Module::UI::MenuManager* menus = windows->Menus())
-            menus->CloseMenu(Module::UI::MenuType::ItemTipsView);
-    };
+    ports.hideTips = [windows] { HideItemTips(windows); };
 }
 
 void PlugAdvice(Engine::InjectionBinder& binder, Module::ImperialCity::ImperialCityService* city) {
@@ -354,6 +364,10 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
     };
     ports.copyText = [](const std::string& text) { Utils::CopyUtil::CopyText(text); };
+    ports.showTips = [windows](int itemId, int count, Engine::GameObject* anchor, int hideFlag) {
+        ShowItemTips(windows, itemId, count, anchor, hideFlag);
+    };
+    ports.hideTips = [windows] { HideItemTips(windows); };
     ports.openWindow = [windows](int menu, std::function<void(Module::UI::Window&)> onOpen) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu, std::move(onOpen));
     };

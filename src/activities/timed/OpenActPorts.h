@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Engine {
+class GameObject;
+}
 namespace Vek::Module::UI {
 class Window;
 }
@@ -68,6 +71,11 @@ struct OpenActPorts {
     // Opens a window and hands it to `onOpen` once it is shown.
     std::function<void(int menuId, std::function<void(UI::Window&)> onOpen)> openWindow = [](int, auto) {};
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
+    // The item tip (menu 91) of an item and count at an anchor, with the tip's hide flags;
+    // and its closing.
+    std::function<void(int itemId, int count, Engine::GameObject* anchor, int hideFlag)> showTips =
+        [](int, int, Engine::GameObject*, int) {};
+    std::function<void()> hideTips = [] {};
     std::function<void(const std::string& text)> copyText = [](const std::string&) {};
     // The VIP service's top-up of a product; `onConfirmed` runs when the player confirms
     // the payment message.

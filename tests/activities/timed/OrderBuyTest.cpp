@@ -3,14 +3,19 @@
 // with its pool of eight goods on two lines and its confirm button that waits for a full
 // choice.
 
+#include "activities/timed/OpenActModel.h"
 #include "activities/timed/views/OrderBuySelectView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"
 
+#include "widgets/controls/PressControls.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <tuple>
+#include <utility>
 
 using namespace Vek;
 using namespace Vek::Module::Activity;
@@ -128,6 +133,42 @@ TEST(OrderBuySelectViewTest, EightGoodsOnTwoLinesAndTheConfirmWaitsForTwo) {
     EXPECT_EQ(view->ChosenCells()[1]->id, 0) << "the freed slot is empty again";
     EXPECT_EQ(view->PoolCells()[0]->status, 0);
     EXPECT_FALSE(collider->Enabled());
+}
+
+TEST(OrderBuySelectViewTest, ALongPressShowsTheGoodsTipUntilReleased) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    OpenActModel model;
+    OpenActModel* const before = std::exchange(OpenActModel::instance, &model);
+    std::vector<std::tuple<int, int, int>> tips;
+    int hidden = 0;
+    model.ports.showTips = [&](int id, int count, Engine::GameObject*, int flags) {
+        tips.emplace_back(id, count, flags);
+    };
+    model.ports.hideTips = [&] { ++hidden; };
+    Engine::GameObject* root = Engine::GameObject::Create("OrderBuySelect");
+    Engine::GameObject::Create("poolParent", root);
+    Engine::GameObject::Create("chosenParent", root);
+    GoodTemplate("poolTemplate", root);
+    GoodTemplate("chosenTemplate", root);
+    auto* view = root->AddComponent<OrderBuySelectView>();
+    std::deque<OrderBuyConfig> rows;
+    OrderBuySelectView::Params params{{&rows.emplace_back(PoolRow(1, 10, "501,5", 1))}, 1, 0, 10};
+    view->SetParams(params);
+
+    auto press = [](OrderBuyItemCell* cell) {
+        auto* handler = cell->GetGameObject()->GetComponent<Module::Widgets::LongPressedHandler>();
+        ASSERT_NE(handler, nullptr);
+        handler->OnLongPressHandler();
+        handler->OnPressUpHandler();
+    };
+    view->PoolCells()[0]->tipHideFlag = 4;
+    press(view->PoolCells()[0]);
+    // The empty chosen slot has no good to show.
+    press(view->ChosenCells()[0]);
+    EXPECT_EQ(tips, (std::vector<std::tuple<int, int, int>>{{501, 5, 4}}));
+    EXPECT_EQ(hidden, 2);
+    OpenActModel::instance = before;
 }
 
 } // namespace

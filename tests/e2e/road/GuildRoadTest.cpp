@@ -347,5 +347,38 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(GuildRoadTest, TheDemoLeaderChallengesAnOutpostsDefender) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-outpost.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("guild-outpost",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu100\n"
+                                           "expect-shown GuildMain\n"
+                                           "wait 0.5\n"
+                                           "click GuildMain/CloseButton\n"
+                                           // The first outpost, held by the vice leader: 3 wins, 1 loss.
+                                           "click GuildWarMain/map/GWMapContainer/GWCities/City12/btn\n"
+                                           "expect-text GuildDefence/playerObj/nameLabel Ardent\n"
+                                           "expect-text GuildDefence/loseCountLabel 1\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GuildDefence/challengeBtn\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-outpost");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4A2), 1u) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -27,6 +27,7 @@
 #include "proto/C_Guild_TreasureTake_0x49D.h"
 #include "proto/C_Player_ConfigChange_0x21.h"
 #include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Guild_Accept_0x491.h"
 #include "proto/S_Guild_ApplyList_0x495.h"
 #include "proto/S_Guild_Apply_0x482.h"
@@ -764,6 +765,32 @@ std::vector<Reply> GuildBook::OutpostChallenge(const Role& role, const Bytes& bo
                       guild->outposts[reply.id].defender != role.playerId;
     reply.result = open ? 0 : 1;
     return {Reply::Of(reply)};
+}
+
+std::optional<std::uint32_t> GuildBook::ChallengeGranted(const std::vector<Reply>& replies) {
+    for (const Reply& reply : replies)
+        if (reply.opcode == 0x4A2)
+            if (const auto answer = PB::DecodeAs<PB::S_Guild_OutpostChallenge_0x4A2>(reply.body);
+                answer && answer->result == 0)
+                return answer->id;
+    return std::nullopt;
+}
+
+void GuildBook::DefenderTeam(PB::S_Battle_Request_0x210& battle, const Role& role, std::uint32_t outpost) {
+    std::lock_guard lock(mutex_);
+    Guild* guild = OwnGuild(role.playerId);
+    if (!guild || outpost >= std::size(guild->outposts)) return;
+    const Member* member = MemberOf(*guild, guild->outposts[outpost].defender);
+    if (!member) return;
+    // Every defender holds two of the demo heroes, at the defender's level.
+    for (const std::uint32_t hero : {101u, 103u}) {
+        PB::CommonBattleHeroAttr& attr = battle.enemyHeroAttrs.emplace_back();
+        attr.heroId = hero;
+        attr.heroUid = hero;
+    }
+    battle.enemyLevel(member->level);
+    battle.enemy = std::make_unique<PB::CommonPlayerInfo>(
+        PlayerInfo(member->userId, member->name, member->level, member->job, member->battlePoint));
 }
 
 } // namespace Vek::DevServer

@@ -12,8 +12,13 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace Vek::Core::PB {
+class S_Battle_Request_0x210;
+}
 
 namespace Vek::DevServer {
 
@@ -62,6 +67,11 @@ public:
     std::vector<Reply> Outpost(const Role& role, const Bytes& body);
     std::vector<Reply> OutpostPraise(const Role& role, const Bytes& body);
     std::vector<Reply> OutpostChallenge(const Role& role, const Bytes& body);
+    // The outpost a granted challenge among `replies` names (none when refused), and its
+    // defender's two heroes as the enemy of the challenge's battle.
+    static constexpr std::uint32_t kOutpostBattle = 54;
+    static std::optional<std::uint32_t> ChallengeGranted(const std::vector<Reply>& replies);
+    void DefenderTeam(Core::PB::S_Battle_Request_0x210& battle, const Role& role, std::uint32_t outpost);
     // The guild leaderboard (0x602), its version from its rows, and another guild's members (0x48F).
     std::vector<Reply> Ranking(const Bytes& body) const;
     std::vector<Reply> Members(const Bytes& body) const;

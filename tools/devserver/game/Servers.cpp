@@ -856,22 +856,15 @@ GameServer::GameServer()
     // The guild requests, answered for the lord on the asking connection.
     using GuildAnswer = std::vector<Reply> (GuildBook::*)(const Role&, const Bytes&);
     using GuildQuery = std::vector<Reply> (GuildBook::*)(const Role&);
-    const std::pair<int, GuildAnswer> guildAnswers[] = {{0x481, &GuildBook::Info},
-                                                        {0x482, &GuildBook::Apply},
-                                                        {0x490, &GuildBook::Found},
-                                                        {0x491, &GuildBook::Accept},
-                                                        {0x492, &GuildBook::Kick},
-                                                        {0x493, &GuildBook::Transfer},
-                                                        {0x494, &GuildBook::ChangeJob},
-                                                        {0x496, &GuildBook::ChangeClaim},
-                                                        {0x497, &GuildBook::ChangeAnnounce},
-                                                        {0x49C, &GuildBook::TreasureList},
-                                                        {0x49D, &GuildBook::TreasureTake},
-                                                        {0x4A0, &GuildBook::Build},
-                                                        {0x21, &GuildBook::ConfigChange},
-                                                        {0x4A1, &GuildBook::Outpost},
-                                                        {0x4A2, &GuildBook::OutpostChallenge},
-                                                        {0x4A3, &GuildBook::OutpostPraise}};
+    const std::pair<int, GuildAnswer> guildAnswers[] = {
+        {0x481, &GuildBook::Info},           {0x482, &GuildBook::Apply},
+        {0x490, &GuildBook::Found},          {0x491, &GuildBook::Accept},
+        {0x492, &GuildBook::Kick},           {0x493, &GuildBook::Transfer},
+        {0x494, &GuildBook::ChangeJob},      {0x496, &GuildBook::ChangeClaim},
+        {0x497, &GuildBook::ChangeAnnounce}, {0x49C, &GuildBook::TreasureList},
+        {0x49D, &GuildBook::TreasureTake},   {0x4A0, &GuildBook::Build},
+        {0x21, &GuildBook::ConfigChange},    {0x4A1, &GuildBook::Outpost},
+        {0x4A3, &GuildBook::OutpostPraise}};
     for (const auto& [opcode, guildAnswer] : guildAnswers)
         SetHandler(opcode, [logins, answer = guildAnswer](const ClientFrame& frame) {
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));
@@ -904,6 +897,21 @@ GameServer::GameServer()
     SetHandler(0x4C1, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
         return role ? logins->guilds.RaidEnter(*role, frame.body) : std::vector<Reply>{};
+    });
+    // A granted outpost challenge is answered with a battle against the defender's heroes
+    // (type 54).
+    SetHandler(0x4A2, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        if (!role) return std::vector<Reply>{};
+        std::vector<Reply> replies = logins->guilds.OutpostChallenge(*role, frame.body);
+        if (const auto outpost = GuildBook::ChallengeGranted(replies)) {
+            PB::S_Battle_Request_0x210 battle =
+                logins->battles.Request(user, GuildBook::kOutpostBattle, {}, 54);
+            logins->guilds.DefenderTeam(battle, *role, *outpost);
+            replies.push_back(Reply::Of(battle));
+        }
+        return replies;
     });
     // The guild trial: its state, a team founded or joined, and its battle or sweep.
     SetHandler(0x4C8, [logins](const ClientFrame& frame) {

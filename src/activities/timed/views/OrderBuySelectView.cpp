@@ -7,6 +7,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/controls/PressControls.h"
 
 namespace Vek::Module::Activity {
 namespace {
@@ -29,8 +30,16 @@ OrderBuyItemCell* CellFrom(Engine::GameObject& templ, Engine::GameObject* parent
 // ---- a good ----
 
 void OrderBuyItemCell::Awake() {
-    RowView::OnClick(
-        GetGameObject(), "", [this] { OnClickItem(); }, this, "OnClickItem");
+    auto* press = GetGameObject()->GetComponent<Widgets::LongPressedHandler>();
+    if (!press) press = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
+    press->OnClickHandler = [this] { OnClickItem(); };
+    press->OnLongPressHandler = [this] {
+        if (OpenActModel* model = OpenActModel::instance; model && id != 0)
+            model->ports.showTips(id, count, GetGameObject(), tipHideFlag);
+    };
+    press->OnPressUpHandler = [] {
+        if (OpenActModel* model = OpenActModel::instance) model->ports.hideTips();
+    };
 }
 
 void OrderBuyItemCell::setData(int itemId, int itemCount, int itemStatus, int itemSide) {

@@ -15,12 +15,15 @@
 namespace Vek::Module::Activity {
 
 // One good of the pool (side 0) or of the chosen row (side 1): "icon" (ItemIconNum),
-// "emptyImage", "chosenMark", "deleteMark"; a click tells the window.
+// "emptyImage", "chosenMark", "deleteMark"; a click tells the window, a long press shows
+// the good's item tip until the press ends.
 class OrderBuyItemCell : public Engine::CloneableComponent<OrderBuyItemCell> {
 public:
     static constexpr const char* kEmptySprite = "T_ItemIcon_BG5";
 
     int id = 0, count = 0, status = 0, side = 0;
+    // The item tip's hide flags.
+    int tipHideFlag = 0;
     // Tells the window about a click on a good.
     std::function<void(int itemId, int side)> onClick;
 
