@@ -16,6 +16,7 @@ namespace {
 // The ordered purchase's and the limit shop's tabs among the demo activities.
 const std::string kOrderBuyTab = "16";
 const std::string kLimitShopTab = "17";
+const std::string kTurntableTab = "13";
 
 class ActivityPurchaseTest : public ::testing::Test {
 protected:
@@ -228,6 +229,37 @@ TEST_F(ActivityPurchaseTest, ALimitShopGoodIsBoughtAndSoldOut) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "limit-shop");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivityPurchaseTest, ATicketSpinsTheTurntableToItsReward) {
+    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-turntable.png";
+    std::filesystem::remove(shot);
+    const std::string tab = "OpenActivity/Tabs/Grid/" + kTurntableTab;
+    const std::string wheel = "OpenActivity/Factory/turnTableView/";
+    const std::string script =
+        WriteScript("turntable",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu146\n"
+                    "click " +
+                        tab +
+                        "\n"
+                        "expect-shown " +
+                        wheel +
+                        "turnBtn\n"
+                        "click " +
+                        wheel +
+                        "turnBtn\n"
+                        // The wheel turns, then its slot's goods come in the item window.
+                        "expect-shown ItemGetView/Confirm\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "turntable");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x950), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
