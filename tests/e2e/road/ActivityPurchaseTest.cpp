@@ -17,6 +17,7 @@ namespace {
 const std::string kOrderBuyTab = "16";
 const std::string kLimitShopTab = "17";
 const std::string kTurntableTab = "13";
+const std::string kRefineBoxTab = "14";
 
 class ActivityPurchaseTest : public ::testing::Test {
 protected:
@@ -260,6 +261,50 @@ TEST_F(ActivityPurchaseTest, ATicketSpinsTheTurntableToItsReward) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "turntable");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x950), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivityPurchaseTest, ABoxIsRefinedAndOpenedForItsGoods) {
+    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-refine-box.png";
+    std::filesystem::remove(shot);
+    const std::string tab = "OpenActivity/Tabs/Grid/" + kRefineBoxTab;
+    const std::string box = "OpenActivity/Factory/refineBoxView/";
+    const std::string script =
+        WriteScript("refine-box",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu146\n"
+                    "click " +
+                        tab +
+                        "\n"
+                        "click " +
+                        box +
+                        "refineBtn\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "wait 0.5\n"
+                        "click " +
+                        box +
+                        "box\n"
+                        "expect-shown " +
+                        box +
+                        "tips/openBtn\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "click " +
+                        box +
+                        "tips/openBtn\n"
+                        // The box is opened before its last refine: the player confirms.
+                        "wait 0.6\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+
+                        "expect-shown TrialRewardList/btnConfirm\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "refine-box");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0xA51), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0xA52), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
