@@ -1,5 +1,8 @@
 #include "TrionesWiring.h"
 
+#include "pve/trionesview/TrionesView.h"
+#include "ui/template/AssetWindowTemplateSource.h"
+
 #include "TrialWiring.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
@@ -37,6 +40,11 @@ void PlugTriones(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::T
     auto model = binder.GetOrBindSingle<Triones::TrionesModel>();
     model->bm = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
     Triones::TrionesPorts& ports = model->ports;
+    // The tier maps are window templates of their own.
+    Triones::TrionesView::loadTemplate = [windows = &ui](const std::string& name,
+                                                         Triones::TrionesView::Loaded done) {
+        windows->Templates().Load(name, std::move(done));
+    };
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     ports.makeItem = [](std::uint64_t word) -> Module::Inventory::ItemPtr {
         auto* factory = Module::Inventory::ItemFactory::instance;

@@ -1,13 +1,29 @@
 #include "pve/trionesview/TrionesViews.h"
 
 #include "engine/scene/GameObject.h"
+#include "pve/trionesview/TrionesMap.h"
+#include "pve/trionesview/TrionesRewardView.h"
+#include "pve/trionesview/TrionesStepView.h"
 #include "pve/trionesview/TrionesTierView.h"
+#include "pve/trionesview/TrionesView.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Triones {
 
 void RegisterTrionesTemplateComponents() {
     UI::RegisterTemplateComponent<TrionesTierView>("Vek.Module.Triones.TrionesTierView");
+    UI::RegisterTemplateComponent<TrionesView>("Vek.Module.Triones.TrionesView");
+    UI::RegisterTemplateComponent<TrionesMap>("Vek.Module.Triones.TrionesMap");
+    UI::RegisterTemplateComponent<TrionesUnit>("Vek.Module.Triones.TrionesUnit");
+    UI::RegisterTemplateComponent<TrionesStepView>("Vek.Module.Triones.TrionesStepView");
+    UI::RegisterTemplateComponent<TrionesRewardView>("Vek.Module.Triones.TrionesRewardView");
+    // Shared widgets the boss and reward windows hold; other windows may have named them first.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
 }
 
 } // namespace Vek::Module::Triones

@@ -44,5 +44,48 @@ TEST_F(TrionesRoadTest, TheTierListShowsTheLaddersState) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/triones-map.png";
+    std::filesystem::remove(shot);
+    const std::string units = "TrionesView/container/TrionesMap0/mapwidget/";
+    const std::string script = WriteScript("triones-map",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/14/Image\n"
+                                           "click ImperialCity/OptionView/Cells/185\n"
+                                           "click TrionesTier/itemContain/card0/enter\n"
+                                           // The first boss is the next one; the bosses ahead show no title.
+                                           "expect-shown " +
+                                               units +
+                                               "unit0/select\n"
+                                               "expect-gone " +
+                                               units +
+                                               "unit1/titleBack\n"
+                                               "expect-text TrionesView/timesLabel 剩余次数：5\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click " +
+                                               units +
+                                               "unit0\n"
+                                               "expect-text TrionesStep/descLabel The star's first guard.\n"
+                                               "expect-shown TrionesStep/dark\n"
+                                               "click TrionesStep/btnNormal\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "triones-map");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x1D1), 1u) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -1,0 +1,197 @@
+// The triones windows as their shipped templates build them: the tier map's bosses by
+// the tier's level, its scroll to the next boss inside the panel, the completion after
+// the fifth boss, and the pass-reward window's claim states and pages.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISprite.h"
+#include "items/core/ItemFactory.h"
+#include "player/account/UserData.h"
+#include "pve/triones/TrionesModel.h"
+#include "pve/trionesview/TrionesMap.h"
+#include "pve/trionesview/TrionesRewardView.h"
+#include "pve/trionesview/TrionesStepView.h"
+#include "pve/trionesview/TrionesViews.h"
+#include "ui/template/WindowTemplateBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::Triones {
+namespace {
+
+namespace PB = Core::PB;
+using Engine::GameObject;
+
+std::string Source(const std::string& window) {
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool Shown(GameObject* root, const std::string& path) {
+    GameObject* child = root->FindChild(path);
+    return child && child->ActiveInHierarchy();
+}
+
+class TrionesWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTrionesTemplateComponents();
+        scene.MakeActive();
+        model.tierTable = std::make_shared<TrionesTierTable>();
+        model.armyTable = std::make_shared<TrionesArmyTable>();
+        model.constTable = std::make_shared<Core::ConstVarsTable>();
+        for (int id : {0, 1, 2}) {
+            TrionesTierConfig row;
+            row.id(id);
+            row.validLv(1);
+            for (int k = 0; k < 3; ++k) row.lev0rew.emplace_back().id(501 + k);
+            row.passrew.emplace_back().id(4);
+            model.tierTable->Add(id, std::move(row));
+        }
+        model.udata = user;
+        model.ports.showSysmsg = [this](int id) { messages.push_back(id); };
+        // A Wednesday noon, far from the weekly reset.
+        model.ports.now = [] { return 1798603200u; };
+        model.Initialize();
+        model.InitTime();
+        model.Tiers().resize(3);
+        TrionesModel::instance = &model;
+    }
+    void TearDown() override {
+        TrionesModel::instance = nullptr;
+        model.Cleanup();
+    }
+    GameObject* Build(const std::string& window) {
+        std::string error;
+        GameObject* built = UI::BuildWindowTemplateFromJson(Source(window), &error);
+        EXPECT_NE(built, nullptr) << error;
+        if (!built) return nullptr;
+        GameObject* copy = Engine::Object::Instantiate(*built, nullptr);
+        copy->SetActive(true);
+        return copy;
+    }
+    // A map of tier 0 inside a 900 x 500 panel.
+    TrionesMap* Map(int level) {
+        model.Tiers()[0].isOpen = TrionesTier::OPENED;
+        model.Tiers()[0].level = level;
+        GameObject* root = Build("TrionesMap0");
+        auto* map = root ? root->GetComponent<TrionesMap>() : nullptr;
+        if (!map) return nullptr;
+        panel = GameObject::Create("panel");
+        auto* area = panel->AddComponent<Engine::UISprite>();
+        area->width(900);
+        area->height(500);
+        map->panel = panel;
+        map->mapId = 0;
+        map->InitView();
+        map->InitTier(model.Tiers()[0]);
+        return map;
+    }
+
+    Engine::Scene scene;
+    TrionesModel model;
+    std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
+    GameObject* panel = nullptr;
+    std::vector<int> messages;
+};
+
+TEST_F(TrionesWindowsTest, TheBossesStandBeatenNextOrAheadAndTheMapScrollsToTheNext) {
+    // The tables name none of the bosses: each stands without a name.
+    TrionesMap* map = Map(3);
+    ASSERT_NE(map, nullptr);
+    GameObject* root = map->GetGameObject();
+    for (int s = 0; s < 5; ++s) {
+        const std::string unit = "mapwidget/unit" + std::to_string(s) + "/";
+        SCOPED_TRACE(s);
+        EXPECT_EQ(Shown(root, unit + "stateLabel"), s < 3);
+        EXPECT_EQ(Shown(root, unit + "titleBack"), s <= 3);
+        EXPECT_EQ(Shown(root, unit + "nameLabel"), s == 3);
+        EXPECT_EQ(map->units()[static_cast<std::size_t>(s)]->Select(), s == 3);
+    }
+    // Unit 3 stands at (250, -50): the 1400 x 800 map moves it to the panel's middle,
+    // within the map's edges.
+    const Engine::Vector3 at = root->FindChild("mapwidget")->LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, -250.f);
+    EXPECT_FLOAT_EQ(at.y, 50.f);
+
+    // A boss ahead of the next one is refused; a beaten one does nothing.
+    map->OnClickUnit(*map->units()[4].Get());
+    map->OnClickUnit(*map->units()[1].Get());
+    EXPECT_EQ(messages, (std::vector<int>{TrionesMap::kNotAheadMessage}));
+}
+
+TEST_F(TrionesWindowsTest, TheFifthBossPassesTheTierInsteadOfScrolling) {
+    TrionesMap* map = Map(4);
+    ASSERT_NE(map, nullptr);
+    int passed = 0;
+    map->OnTierPass = [&passed] { ++passed; };
+    model.Tiers()[0].level = 5;
+    map->UpdateLevel(false);
+    EXPECT_EQ(passed, 0);
+    map->UpdateLevel(true);
+    EXPECT_EQ(passed, 1);
+    for (const auto& unit : map->units()) EXPECT_FALSE(unit->Select());
+}
+
+TEST_F(TrionesWindowsTest, ThePassRewardIsClaimableOnlyOnceTheTierIsPassed) {
+    struct Case {
+        int level;
+        bool button, claimed, hint;
+    };
+    const Case cases[] = {{4, false, false, true}, {5, true, false, false}, {11, false, true, false}};
+    GameObject* root = Build("TrionesReward");
+    auto* view = root->GetComponent<TrionesRewardView>();
+    ASSERT_NE(view, nullptr);
+    view->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{1});
+    for (const Case& c : cases) {
+        model.Tiers()[1].level = c.level;
+        view->InitData();
+        view->UpdateView();
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(Shown(root, "button"), c.button);
+        EXPECT_EQ(Shown(root, "hadGotIcon"), c.claimed);
+        EXPECT_EQ(Shown(root, "hintLabel"), c.hint);
+    }
+    // Tier 1 of three: both arrows; paging right reaches the last tier, whose right arrow hides.
+    EXPECT_TRUE(Shown(root, "leftArrow") && Shown(root, "rightArrow"));
+    view->RightArrowButtonClick();
+    EXPECT_EQ(view->tierId(), 2);
+    EXPECT_FALSE(Shown(root, "rightArrow"));
+    view->RightArrowButtonClick();
+    EXPECT_EQ(view->tierId(), 2);
+    view->LeftArrowButtonClick();
+    view->LeftArrowButtonClick();
+    EXPECT_EQ(view->tierId(), 0);
+    EXPECT_FALSE(Shown(root, "leftArrow"));
+}
+
+TEST_F(TrionesWindowsTest, TheBossWindowLaysOutTheBossRewards) {
+    Inventory::ItemFactory factory;
+    Inventory::ItemFactory* const before = std::exchange(Inventory::ItemFactory::instance, &factory);
+    GameObject* root = Build("TrionesStep");
+    auto* view = root->GetComponent<TrionesStepView>();
+    ASSERT_NE(view, nullptr);
+    TrionesArmyConfig army;
+    army.descript("The star's first guard.");
+    view->parameters = std::make_shared<std::vector<std::any>>(
+        std::vector<std::any>{static_cast<const TrionesArmyConfig*>(&army), model.GetConfig(0), 0});
+    view->InitView();
+    view->InitView();
+    GameObject* dark = root->FindChild("dark");
+    ASSERT_EQ(dark->Children().size(), 3u) << "a second showing replaces the icons";
+    const float xs[] = {-73, -5, 63};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(dark->Children()[i]->LocalPosition().x, xs[i]);
+        EXPECT_FLOAT_EQ(dark->Children()[i]->LocalPosition().y, -56.f);
+    }
+    Inventory::ItemFactory::instance = before;
+}
+
+} // namespace
+} // namespace Vek::Module::Triones
