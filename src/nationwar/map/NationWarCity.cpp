@@ -4,12 +4,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
+#include <iterator>
 #include <sstream>
 
 namespace Vek::Module::NationWar {
 namespace {
 
 constexpr const char* kFlagPrefix = "T_CommonUI_SmallCountryFlag";
+// The flag's tint by country, so that the flag reads without its atlas.
+constexpr std::uint32_t kFlagTints[] = {0x3f6fd8ff, 0x3fa84aff, 0xc8453aff, 0xffffffff, 0xd7bd70ff};
 
 template <class W>
 W* ChildWidget(Engine::GameObject* object, std::string_view path) {
@@ -44,6 +47,9 @@ void NationWarCity::LoadCityFlag(Country country) {
     if (!flag) return;
     const bool shown = country != Country::Neutral && !(cityVO && cityVO->status() == CityStatus::Ruin);
     flag->spriteName = shown ? kFlagPrefix + std::to_string(Index(country)) : std::string();
+    if (shown && Index(country) < static_cast<int>(std::size(kFlagTints)))
+        flag->color = Engine::Color::FromRgba32(kFlagTints[Index(country)]);
+    flag->GetGameObject()->SetActive(shown);
 }
 
 float NationWarCity::X() const { return GetGameObject() ? GetGameObject()->LocalPosition().x : 0.f; }

@@ -25,7 +25,11 @@ public:
 
     NationWarCity() = default;
     NationWarCity(const NationWarCity& other)
-        : CloneableComponent(other), id(other.id), neighbourText(other.neighbourText) {}
+        : CloneableComponent(other),
+          id(other.id),
+          cityName(other.cityName),
+          neighbourText(other.neighbourText),
+          EffectIndex(other.EffectIndex) {}
 
     int id = 0;
     std::string cityName;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIWidget.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMainUIView.h"
@@ -70,6 +71,11 @@ void NationWarManager::StartWorld() {
     if (world->model) world->model->world = world;
     if (world->service) world->service->world = world;
     world->map = worldObject->FindChild("map");
+    // The map's size widget gives the border its size.
+    if (auto* size = worldObject->GetComponentAt<Engine::UIWidget>("map/mapSize")) {
+        world->mapWidth = size->width();
+        world->mapHeight = size->height();
+    }
     world->mainUI = GetGameObject()->FindChild("mainUI");
     if (world->mainUI) world->mainUI->SetActive(false);
     world->mAssetList = assetList;

@@ -78,6 +78,8 @@ void NationWarService::Start() {
 void NationWarService::Setup() {
     if (!world && GetGameObject()) world = GetGameObject()->GetComponent<NationWar>();
     if (world) model = world->model;
+    // The world may not have taken its siblings yet: the model stands on the same object.
+    if (!model && GetGameObject()) model = GetGameObject()->GetComponent<NationWarModel>();
     if (!ports) ports = &NationWarPorts::Shared();
     if (!packetManager) packetManager = ports->packetManager;
     if (!userData) userData = ports->userData;

@@ -1,6 +1,10 @@
 #include "nationwar/map/NationWarWorld.h"
 
+#include "engine/scene/GameObject.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarService.h"
 
 namespace Vek::Module::NationWar {
 
@@ -20,6 +24,14 @@ NationWarCity* NationWar::FindCity(int id) const {
     for (NationWarCity* city : cities)
         if (city->id == id) return city;
     return nullptr;
+}
+
+void NationWar::Awake() {
+    Engine::GameObject* object = GetGameObject();
+    if (!object) return;
+    if (!model) model = object->GetComponent<NationWarModel>();
+    if (!service) service = object->GetComponent<NationWarService>();
+    if (!creator) creator = object->GetComponent<NationWarFactory>();
 }
 
 void NationWar::OnDestroy() {

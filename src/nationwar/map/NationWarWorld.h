@@ -68,6 +68,8 @@ public:
     NationWarCity* FindCity(int id) const;
 
 protected:
+    // Takes its sibling parts, as the world object carries them.
+    void Awake() override;
     void OnDestroy() override;
 };
 

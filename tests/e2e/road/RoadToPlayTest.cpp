@@ -65,6 +65,7 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"DailyPorts.nwUnion.CanEnter", "union war: the daily board's union-war card"},
     {"DailyPorts.nwUnion.isEnd", "union war: the daily board's union-war card"},
     {"DailyPorts.nwUnion.CanNWEnter", "union war: the daily board's nation-war card"},
+    {"NationWarPorts.askTasks", "nation-war tasks: the task model the world's main interface asks"},
     {"DailyPorts.snatch.level", "snatch: the daily board's snatch card"},
     {"DailyPorts.equipBoss.LeftFightCount", "equipment boss: the daily board's card"},
     {"DailyPorts.equipBoss.MaxFightCount", "equipment boss: the daily board's card"},
