@@ -70,6 +70,9 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     ports.closeMenu = [windows](int menu, bool destroy) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu, destroy);
     };
+    ports.openMenuThen = [windows](int menu, std::function<void(Module::UI::Window&)> opened) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu, std::move(opened));
+    };
     ports.isMenuVisible = [windows](int menu) {
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckMenuVisible(menu);

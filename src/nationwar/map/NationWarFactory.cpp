@@ -18,6 +18,7 @@ void NationWarFactory::Start() {
 void NationWarFactory::Setup() {
     if (!world && GetGameObject()) world = GetGameObject()->GetComponent<NationWar>();
     if (!world) return;
+    worldAlive_ = world;
     model = world->model;
     world->creator = this;
     if (loadListener_ == 0)
@@ -25,7 +26,7 @@ void NationWarFactory::Setup() {
 }
 
 void NationWarFactory::OnDestroy() {
-    if (world) world->signals.onLoadFromServerFinished.Remove(loadListener_);
+    if (NationWar* alive = worldAlive_.Get()) alive->signals.onLoadFromServerFinished.Remove(loadListener_);
     MView::OnDestroy();
 }
 

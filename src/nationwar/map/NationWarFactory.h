@@ -3,6 +3,7 @@
 // computes the map border, makes the own unit and centres the map on it, activates the
 // map, and raises the end of loading one frame later.
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "ui/framework/MView.h"
 
@@ -31,6 +32,8 @@ protected:
 private:
     Engine::Routine OnLoadingFinished();
     int loadListener_ = 0;
+    // The world as it was at set-up: it may be freed first when the world object goes.
+    Engine::Ref<NationWar> worldAlive_;
 };
 
 } // namespace Vek::Module::NationWar

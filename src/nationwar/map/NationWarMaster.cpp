@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "nationwar/map/INationWarCityView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMainUIView.h"
 #include "nationwar/map/NationWarModel.h"
@@ -11,6 +12,7 @@
 #include "nationwar/map/PathSearchWithAStar.h"
 #include "nationwar/union/NWUnionService.h"
 #include "player/account/UserData.h"
+#include "ui/framework/Window.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -84,6 +86,7 @@ void NationWarMaster::Setup() {
     if (!ports) ports = &NationWarPorts::Shared();
     if (!unionService) unionService = ports->unionService;
     if (!world) return;
+    worldAlive_ = world;
     model = world->model;
     service = world->service;
     if (loadingListener_ == 0)
@@ -100,7 +103,9 @@ void NationWarMaster::Setup() {
 }
 
 void NationWarMaster::OnDestroy() {
-    if (world && NationWarUtility::world == world) world->signals.onLoadingFinished.Remove(loadingListener_);
+    for (auto& [menu, unbind] : viewBindings_) unbind();
+    viewBindings_.clear();
+    if (NationWar* alive = worldAlive_.Get()) alive->signals.onLoadingFinished.Remove(loadingListener_);
     MView::OnDestroy();
 }
 
@@ -318,6 +323,73 @@ std::vector<std::shared_ptr<NationWarCityVO>> NationWarMaster::GetTheMostThreeFi
         if (found.size() == 3) break;
     }
     return found;
+}
+
+void NationWarMaster::OpenBound(int menu, NationWarCity* city, int type,
+                                const std::function<std::function<void()>(ViewOf)>& bind) {
+    if (!ports->openMenuThen) return;
+    ports->openMenuThen(menu, [this, menu, city, type, bind](UI::Window& window) {
+        auto* view = dynamic_cast<INationWarCityView*>(&window);
+        if (!view) return;
+        if (auto earlier = viewBindings_.find(menu); earlier != viewBindings_.end()) {
+            earlier->second();
+            viewBindings_.erase(earlier);
+        }
+        view->SetCityData(city, type);
+        const Engine::Ref<UI::Window> alive(&window);
+        viewBindings_[menu] = bind([alive, view]() -> INationWarCityView* { return alive ? view : nullptr; });
+    });
+}
+
+void NationWarMaster::OpenNationWarCityInfoView(NationWarCity* city) {
+    if (!city || !city->cityVO) return;
+    OpenBound(kCityInfo, city, 0, [record = city->cityVO](const ViewOf& view) {
+        const int nums = record->OnPlayerNumChange.Add([view] {
+            if (INationWarCityView* shown = view()) shown->OnCityPlayerNumChange();
+        });
+        const int owner = record->OnChangeOwner.Add([view] {
+            if (INationWarCityView* shown = view()) shown->OnCityChangeOwner();
+        });
+        return std::function<void()>([record, nums, owner] {
+            record->OnPlayerNumChange.Remove(nums);
+            record->OnChangeOwner.Remove(owner);
+        });
+    });
+}
+
+std::function<void()> NationWarMaster::FollowCallChanges(const ViewOf& view) {
+    const int id = world->signals.onCityCallChanged.Add([view] {
+        if (INationWarCityView* shown = view()) shown->UpdatePanel();
+    });
+    // The world may be gone first when the world object is torn down.
+    return [alive = Engine::Ref<NationWar>(world), id] {
+        if (alive) alive->signals.onCityCallChanged.Remove(id);
+    };
+}
+
+void NationWarMaster::OpenNationWarCallInCity(NationWarCity* city) {
+    if (!world) return;
+    OpenBound(kCallInCity, city, 0, [this](const ViewOf& view) { return FollowCallChanges(view); });
+}
+
+void NationWarMaster::OpenNationWarCallOutCity() {
+    if (!world) return;
+    OpenBound(kCallOutCity, nullptr, 0, [this](const ViewOf& view) { return FollowCallChanges(view); });
+}
+
+void NationWarMaster::OpenNationWarCallOnCity(NationWarCity* city, int type) {
+    if (!city || !city->cityVO) return;
+    OpenBound(kCallOnCity, city, type, [record = city->cityVO](const ViewOf& view) {
+        const int id = record->OnCallChange.Add([view] {
+            if (INationWarCityView* shown = view()) shown->UpdatePanel();
+        });
+        return std::function<void()>([record, id] { record->OnCallChange.Remove(id); });
+    });
+}
+
+void NationWarMaster::CloseNationWarCallView() {
+    for (const int menu : {kCallInCity, kCallOnCity, kCallOutCity})
+        if (ports->Visible(menu)) ports->Close(menu);
 }
 
 void NationWarMaster::OpenNationWarSeigeView(NationWarCity* city) {

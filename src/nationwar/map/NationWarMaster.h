@@ -4,15 +4,19 @@
 // whether the own unit may move or charge, whether a call may be published), the
 // world's windows, the map border, the main interface once loading ends, and leaving.
 
+#include "engine/scene/Object.h"
 #include "nationwar/map/NationWarTypes.h"
 #include "ui/framework/MView.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace Vek::Module::NationWar {
 
+class INationWarCityView;
 class INationWarPathSearch;
 class NationWar;
 class NationWarCity;
@@ -56,6 +60,11 @@ public:
     std::vector<std::shared_ptr<NationWarCityVO>> GetTheMostThreeFirestCities(
         INationWarPathSearch& search) const;
 
+    void OpenNationWarCityInfoView(NationWarCity* city);
+    void OpenNationWarCallInCity(NationWarCity* city);
+    void OpenNationWarCallOutCity();
+    void OpenNationWarCallOnCity(NationWarCity* city, int type);
+    void CloseNationWarCallView();
     void OpenNationWarSeigeView(NationWarCity* city);
     void CloseNationWarSeigeView();
     void OpenNationWarResult();
@@ -72,10 +81,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Opens a city window and binds it; an earlier binding of the same menu is removed
+    // first, so that reopening a window does not pile its handlers up.
+    // `bind` gets the view while its window lives (null after) and answers the unbinding.
+    using ViewOf = std::function<INationWarCityView*()>;
+    void OpenBound(int menu, NationWarCity* city, int type,
+                   const std::function<std::function<void()>(ViewOf)>& bind);
+    std::function<void()> FollowCallChanges(const ViewOf& view);
     bool IsOpenNW() const;
     int Target() const;
     int Ally(int country) const;
     int loadingListener_ = 0;
+    // The world as it was at set-up: it may be freed first when the world object goes.
+    Engine::Ref<NationWar> worldAlive_;
+    std::map<int, std::function<void()>> viewBindings_;
 };
 
 } // namespace Vek::Module::NationWar

@@ -19,6 +19,9 @@ class UserData;
 namespace Vek::Module::Sysmsg {
 class SysmsgTable;
 }
+namespace Vek::Module::UI {
+class Window;
+}
 
 namespace Vek::Module::NationWar {
 
@@ -34,6 +37,8 @@ struct NationWarPorts {
 
     std::function<void(int menu)> openMenu;
     std::function<void(int menu, bool destroy)> closeMenu;
+    // Opens the menu and hands its window over once it is open.
+    std::function<void(int menu, std::function<void(UI::Window&)> opened)> openMenuThen;
     std::function<bool(int menu)> isMenuVisible;
     std::function<void(int id, std::vector<Utils::FormatArg> args, std::function<void()> ok)> showSysmsg;
     std::function<void()> joinGlobalGroup;

@@ -3,7 +3,9 @@
 // the map border.
 
 #include "NationWarTestKit.h"
+#include "nationwar/map/INationWarCityView.h"
 #include "nationwar/map/PathSearchWithAStar.h"
+#include "ui/framework/Window.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -181,6 +183,61 @@ TEST_F(NationWarMasterTest, TheThreeHottestCitiesFallBackToReachableNeutralCitie
     world->FindCity(2)->isCapital = true;
     cities = master->GetTheMostThreeFirestCities(search);
     EXPECT_EQ(cities.size(), 2u);
+}
+
+// A city window that counts what reaches it.
+class CountingCityView : public Engine::CloneableComponent<CountingCityView, UI::Window>,
+                         public INationWarCityView {
+public:
+    CountingCityView() = default;
+    CountingCityView(const CountingCityView& other) : CloneableComponent(other) {}
+    void SetCityData(NationWarCity* shown, int shownType) override {
+        city = shown;
+        type = shownType;
+    }
+    void OnCityPlayerNumChange() override { ++nums; }
+    void OnCityChangeOwner() override { ++owners; }
+    void UpdatePanel() override { ++panels; }
+    NationWarCity* city = nullptr;
+    int type = -1, nums = 0, owners = 0, panels = 0;
+};
+
+TEST_F(NationWarMasterTest, ReopeningACityWindowBindsItsHandlersOnce) {
+    Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0, 0}});
+    Engine::GameObject* windowObject = Engine::GameObject::Create("cityWindow", worldObject);
+    auto* view = windowObject->AddComponent<CountingCityView>();
+    std::vector<int> asked;
+    ports.openMenuThen = [&asked, view](int menu, std::function<void(UI::Window&)> opened) {
+        asked.push_back(menu);
+        opened(*view);
+    };
+    NationWarCity* first = world->FindCity(1);
+    NationWarCity* second = world->FindCity(2);
+    master->OpenNationWarCityInfoView(first);
+    master->OpenNationWarCityInfoView(first);
+    City(1).OnPlayerNumChange();
+    City(1).OnChangeOwner();
+    EXPECT_EQ(view->nums, 1);
+    EXPECT_EQ(view->owners, 1);
+    // Opened on another city, the window follows that one only.
+    master->OpenNationWarCityInfoView(second);
+    City(1).OnPlayerNumChange();
+    City(2).OnPlayerNumChange();
+    EXPECT_EQ(view->nums, 2);
+    EXPECT_EQ(view->city, second);
+    for (int i = 0; i < 2; ++i) master->OpenNationWarCallInCity(first);
+    master->OpenNationWarCallOutCity();
+    world->signals.onCityCallChanged();
+    EXPECT_EQ(view->panels, 2) << "the in-city and out-of-city lists, each once";
+    for (int i = 0; i < 3; ++i) master->OpenNationWarCallOnCity(second, 2);
+    EXPECT_EQ(view->type, 2);
+    City(2).OnCallChange();
+    EXPECT_EQ(view->panels, 3);
+    EXPECT_EQ(asked, (std::vector<int>{155, 155, 155, 158, 158, 159, 170, 170, 170}));
+    // A window that is gone hears nothing more.
+    Engine::Object::DestroyImmediate(windowObject);
+    City(2).OnCallChange();
+    world->signals.onCityCallChanged();
 }
 
 TEST_F(NationWarMasterTest, TheMapStaysInsideItsBorder) {

@@ -103,7 +103,8 @@ TEST_F(NationWarSiegeModelTest, OwnershipChangesAreClassifiedAndKept) {
     Follow(Country::Shu);
     int changes = 0;
     Siege().OnOwerChange.Add([&changes] { ++changes; });
-    NationWarCityVO& city = *Siege().cityVO;
+    const CityPtr held = Siege().cityVO;
+    NationWarCityVO& city = *held;
     struct Case {
         Country last, owner;
         OwnerChangeType kind;
