@@ -1,5 +1,6 @@
 #include "NationWarWiring.h"
 
+#include "activities/daily/DailyPorts.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
@@ -109,6 +110,22 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
         const auto values = constants.GetIntValues(id);
         return std::vector<int>(values.begin(), values.end());
     };
+    Module::Activity::DailyPorts& daily = Module::Activity::DailyPorts::Current();
+    const std::weak_ptr<NW::NWUnionService> weakUnion = unionService;
+    daily.nationWarState = [weakUnion] {
+        const auto service = weakUnion.lock();
+        return service ? service->nationWarStatus.state() : 0;
+    };
+    const auto ask = [weakUnion](bool (NW::NWUnionService::*query)() const) {
+        return [weakUnion, query] {
+            const auto service = weakUnion.lock();
+            return service && (service.get()->*query)();
+        };
+    };
+    daily.unionIsShow = ask(&NW::NWUnionService::isShow);
+    daily.unionCanEnter = ask(&NW::NWUnionService::CanEnter);
+    daily.unionIsEnd = ask(&NW::NWUnionService::isEnd);
+    daily.unionCanNWEnter = ask(&NW::NWUnionService::CanNWEnter);
     Core::GameLogoutSteps::Current().leaveNationWar = [] {
         if (NW::NationWar* world = NW::NationWarUtility::world; world && world->master)
             world->master->ExitNationWar();

@@ -71,6 +71,11 @@ void NWUnionService::OnNationWarStatus(const Core::PB::S_NationWar_Status_0x800&
     }
 }
 
+bool NWUnionService::isShow() const {
+    if (IsOpenNW) return false;
+    return nationWarStatus.state() == kEnded || nationWarStatus.unionState() != NationWarStatus::kUnionClosed;
+}
+
 bool NWUnionService::IsCapital(int cityId) const {
     return std::find(bornIds.begin(), bornIds.end(), cityId) != bornIds.end();
 }

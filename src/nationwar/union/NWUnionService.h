@@ -27,6 +27,7 @@ namespace Vek::Module::NationWar {
 class NWUnionService final : public Core::IModel {
 public:
     static constexpr const char* kName = "Vek.Module.NationWar.NWUnionService";
+    static constexpr int kOpened = 2, kEnded = 3, kUnionOpening = 5, kUnionEnd = 6;
 
     NWUnionService() = default;
     ~NWUnionService() override;
@@ -51,6 +52,11 @@ public:
 
     void OnNationWarStatus(const Core::PB::S_NationWar_Status_0x800& message);
     bool IsCapital(int cityId) const;
+    // The entry queries of the three modes.
+    bool isShow() const;
+    bool CanEnter() const { return !IsOpenNW && nationWarStatus.unionState() == kUnionOpening; }
+    bool isEnd() const { return !IsOpenNW && nationWarStatus.unionState() == kUnionEnd; }
+    bool CanNWEnter() const { return IsOpenNW && nationWarStatus.state() == kOpened; }
     std::vector<int> GetUnionConfig(int pathId) const;
 
 private:
