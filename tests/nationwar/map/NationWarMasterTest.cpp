@@ -240,6 +240,37 @@ TEST_F(NationWarMasterTest, ReopeningACityWindowBindsItsHandlersOnce) {
     world->signals.onCityCallChanged();
 }
 
+TEST_F(NationWarMasterTest, TheMainInterfaceHidesTheLoadingOnlyAtTheLastUnit) {
+    Engine::GameObject* mainUI = Engine::GameObject::Create("mainUI", worldObject);
+    mainUI->SetActive(false);
+    world->mainUI = mainUI;
+    world->mAssetList = std::make_shared<NationWarAssetList>();
+    world->mAssetList->remain = 2;
+    world->signals.onLoadingFinished();
+    EXPECT_TRUE(mainUI->ActiveSelf());
+    EXPECT_EQ(world->mAssetList->remain, 2) << "still counting: the panel stays";
+    world->mAssetList->remain = 1;
+    master->ShowMainUIView();
+    EXPECT_EQ(world->mAssetList->remain, 0);
+}
+
+TEST_F(NationWarMasterTest, LeavingClosesTheWorldsWindowsAndReopensTheEntryOfTheWarKind) {
+    int left = 0;
+    ports.leaveGlobalGroup = [&left] { ++left; };
+    for (const auto& [kind, entry] : std::vector<std::pair<int, int>>{{0, 174}, {1, 413}, {2, 414}}) {
+        opened.clear();
+        closed.clear();
+        unionService.NWType = kind;
+        model->isOver = true;
+        master->ExitNationWar();
+        EXPECT_EQ(opened, (std::vector<int>{entry})) << kind;
+        EXPECT_FALSE(model->isOver);
+    }
+    EXPECT_EQ(closed, (std::vector<int>{176, 158, 159, 170, 157, 155, 28, 156, 173, 175, 32, 55, 155, 155,
+                                        190, 151, 153, 152, 130}));
+    EXPECT_EQ(left, 3);
+}
+
 TEST_F(NationWarMasterTest, TheMapStaysInsideItsBorder) {
     world->panelWidth = 1280;
     world->panelHeight = 720;
