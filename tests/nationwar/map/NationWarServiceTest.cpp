@@ -3,10 +3,13 @@
 // repeated information message that keeps one handler of each message.
 
 #include "NationWarTestKit.h"
+#include "proto/S_NationWar_BKingChange_0x80E.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityChange_0x802.h"
+#include "proto/S_NationWar_EnvoyChange_0x80D.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
+#include "proto/S_NationWar_MyInfoChange_0x807.h"
 #include "proto/S_NationWar_NewCalls_0x804.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_PlayerMove_0x809.h"
@@ -202,6 +205,65 @@ TEST_F(NationWarServiceTest, ASecondInformationMessageKeepsOneHandlerOfEachMessa
     service->RemoveServiceCallBack();
     Deliver(cities());
     EXPECT_EQ(loaded, 1) << "leaving removes the handlers";
+}
+
+TEST_F(NationWarServiceTest, OwnStateChangesRaiseTheAssetAndChainEventsOnlyOnAChange) {
+    PB::S_NationWar_MyInfoChange_0x807 early;
+    early.food(1);
+    service->OnNationWarMyInfoChange(early);
+    Enter({{1, 1, 0, 0, 0, 0, 0}});
+    NationWarPlayerVO& self = *model->selfPlayerVO;
+    int assets = 0, chains = 0, buffs = 0;
+    self.onAssetChanged.Add([&assets] { ++assets; });
+    self.OnChainChange.Add([&chains] { ++chains; });
+    model->OnBuffListChange.Add([&buffs] { ++buffs; });
+    const auto change = [this](std::uint32_t food, std::uint32_t chain) {
+        PB::S_NationWar_MyInfoChange_0x807 message;
+        message.food(food);
+        message.chains(chain);
+        message.condition(15u | (1u << 16));
+        message.buff(5u << 4);
+        service->OnNationWarMyInfoChange(message);
+    };
+    change(100, 0);
+    EXPECT_EQ(assets, 0) << "the food the information gave";
+    change(70, 2);
+    EXPECT_EQ(assets, 1);
+    EXPECT_EQ(chains, 1);
+    EXPECT_EQ(buffs, 2);
+    EXPECT_EQ(self.food(), 70);
+    EXPECT_EQ(self.tiredCD.Seconds(), 15);
+    EXPECT_EQ(model->buffList[1].count, 5);
+}
+
+TEST_F(NationWarServiceTest, TheKingsEventsAndTheEnvoysWord) {
+    Enter({{1, 1, 0, 0, 0, 0, 0}});
+    int hpChanges = 0;
+    model->siegeModel->OnBKingHPChange.Add([&hpChanges] { ++hpChanges; });
+    PB::S_NationWar_BKingChange_0x80E moving;
+    moving.event = 2;
+    moving.info = 3u | (4u << 7) | (9u << 14);
+    service->OnNationWarBKingChange(moving);
+    EXPECT_EQ(model->bKingVO.state, BKingState::Moving);
+    EXPECT_EQ(model->bKingVO.nextCityId, 4);
+    EXPECT_TRUE(model->bKingVO.Visible());
+    PB::S_NationWar_BKingChange_0x80E dead;
+    dead.event = 1;
+    dead.info = 0;
+    service->OnNationWarBKingChange(dead);
+    EXPECT_EQ(model->bKingVO.state, BKingState::Dead);
+    EXPECT_FALSE(model->bKingVO.Visible());
+    EXPECT_EQ(hpChanges, 1);
+    unionService.routeCities = [](int) { return std::vector<int>{2, 3, 4}; };
+    PB::S_NationWar_EnvoyChange_0x80D envoy;
+    envoy.envoy = 0xBu | (3u << 5) | (40u << 12);
+    service->OnNationWarEnvoyChange(envoy);
+    const NationWarEnvoyVO& record = model->envoys.at(11);
+    EXPECT_EQ(record.country, Country::Shu) << "country bits 1-2 of path 11";
+    EXPECT_EQ(record.pathType, 1);
+    EXPECT_EQ(record.envoyType, 1);
+    EXPECT_EQ(record.timeToWalk, 0) << "constant 928 holds one value here";
+    EXPECT_TRUE(record.IsActive());
 }
 
 TEST_F(NationWarServiceTest, TheEndBeforeLoadingFinishedLeavesForTheEntry) {
