@@ -17,6 +17,7 @@
 #include "HorseWiring.h"
 #include "ItemWiring.h"
 #include "LordWiring.h"
+#include "NationWarWiring.h"
 #include "PveWiring.h"
 #include "ScriptActions.h"
 #include "SealWiring.h"
@@ -243,6 +244,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::HorseRacing::RegisterRaceInjectables,
         &Module::RegisterTowerInjectables,
         &Module::Triones::RegisterTrionesInjectables,
+        &RegisterNationWarInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -287,6 +289,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterDailyParts();
     RegisterTowerParts();
     RegisterTrionesParts();
+    RegisterNationWarParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -444,6 +447,7 @@ void ServiceWiring::PlugContextServices() {
     PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
               ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
+    PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, ui_->chat.get());
     Core::PlugStartupServices(
         flow, context,
         Core::StartupWiring{.platform = inputs_.platform,

@@ -35,18 +35,20 @@ struct DailyPorts {
     // the schedule service.
     std::function<std::optional<int>(int actId)> actDailyId;
 
+    // The nation-war state (Closed 0, Waiting 1, Opened 2, End 3) and the union service's
+    // entry queries.
+    std::function<int()> nationWarState = [] { return 0; };
+    std::function<bool()> unionIsShow = [] { return false; };
+    std::function<bool()> unionCanEnter = [] { return false; };
+    std::function<bool()> unionIsEnd = [] { return false; };
+    std::function<bool()> unionCanNWEnter = [] { return false; };
+
     // Features still to come.
     Port<int()> gemMaxCanFightCount{"DailyPorts.gemBoss.GetMaxCanFightCount"};
     Port<int()> gemPassFightCount{"DailyPorts.gemBoss.GetPassFightCount"};
     Port<bool()> cartRunning{"DailyPorts.cart.isRunning"};
     Port<int()> cartsLeft{"DailyPorts.cart.cartsLeft"};
     Port<int()> robsLeft{"DailyPorts.cart.robsLeft"};
-    // The nation-war state (Closed 0, Waiting 1, Opened 2, End 3).
-    Port<int()> nationWarState{"DailyPorts.nationWar.state"};
-    Port<bool()> unionIsShow{"DailyPorts.nwUnion.isShow"};
-    Port<bool()> unionCanEnter{"DailyPorts.nwUnion.CanEnter"};
-    Port<bool()> unionIsEnd{"DailyPorts.nwUnion.isEnd"};
-    Port<bool()> unionCanNWEnter{"DailyPorts.nwUnion.CanNWEnter"};
     // The snatch model's current level; none without snatch data.
     Port<std::optional<int>()> snatchLevel{"DailyPorts.snatch.level"};
     Port<int()> equipBossLeft{"DailyPorts.equipBoss.LeftFightCount"};

@@ -7,6 +7,7 @@
 namespace Vek::Module::NationWar {
 
 struct NationWarCardConfig {
+    int id = 0;
     std::string name;
     std::string description;
     int maxUse = 0;

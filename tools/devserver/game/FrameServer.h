@@ -122,6 +122,7 @@ class DungeonDesk;
 class TrialDesk;
 class TowerDesk;
 class TrionesDesk;
+class NationWarDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -156,6 +157,7 @@ public:
     TrialDesk& Trial();
     TowerDesk& Tower();
     TrionesDesk& Triones();
+    NationWarDesk& NationWar();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

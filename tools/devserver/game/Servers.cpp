@@ -16,6 +16,7 @@
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/MerchantDesk.h"
+#include "tools/devserver/game/NationWarDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/SealDesk.h"
@@ -117,6 +118,7 @@ struct GameServer::Logins {
     RaceDesk race;
     TowerDesk tower{battles};
     TrionesDesk triones{battles};
+    NationWarDesk nationWar;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -714,6 +716,11 @@ GameServer::GameServer()
         SetHandler(opcode, [logins, handler = trionesHandler](const ClientFrame& frame) {
             return (logins->triones.*handler)(logins->UserOn(frame.connection), frame.body);
         });
+    // The nation war's world: the information request, for the lord on the asking connection.
+    SetHandler(0x801, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->nationWar.Info(*role) : std::vector<Reply>{};
+    });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
     });
@@ -1001,6 +1008,7 @@ DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 TrialDesk& GameServer::Trial() { return logins_->trial; }
 TowerDesk& GameServer::Tower() { return logins_->tower; }
 TrionesDesk& GameServer::Triones() { return logins_->triones; }
+NationWarDesk& GameServer::NationWar() { return logins_->nationWar; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

@@ -1,0 +1,134 @@
+#include "nationwar/map/NationWarManager.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIWidget.h"
+#include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarMainUIView.h"
+#include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarWorld.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <any>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+void BindClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
+               Engine::Component* owner, const char* name) {
+    if (Engine::GameObject* button = root ? root->FindChild(path) : nullptr)
+        Engine::UIEventListener::Get(button)->onClick = {
+            [action = std::move(action)](Engine::GameObject*) { action(); }, owner, name};
+}
+
+// Text properties of a map city in the window's template.
+Engine::Component* MakeCity(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* city = node.AddComponent<NationWarCity>();
+    const auto text = [&texts](const char* key) {
+        const auto it = texts.find(key);
+        return it == texts.end() ? std::string() : it->second;
+    };
+    city->id = std::atoi(text("id").c_str());
+    city->cityName = text("cityName");
+    city->neighbourText = text("neighbours");
+    city->EffectIndex = std::atoi(text("EffectIndex").c_str());
+    return city;
+}
+
+} // namespace
+
+void NationWarManager::Awake() {
+    BindClick(
+        GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    OnStart.Add([this] { StartWorld(); });
+    Window::Awake();
+}
+
+void NationWarManager::StartWorld() {
+    if (started_) return;
+    started_ = true;
+    const NationWarPorts& ports = NationWarPorts::Shared();
+    if (ports.joinGlobalGroup) ports.joinGlobalGroup();
+    std::shared_ptr<NationWarAssetList> assetList;
+    if (parameters && parameters->size() >= 2)
+        if (const auto* list = std::any_cast<std::shared_ptr<NationWarAssetList>>(&(*parameters)[1]))
+            assetList = *list;
+    if (assetList) assetList->remain -= kCounterTaken;
+    Engine::GameObject* worldObject = GetGameObject()->FindChild("world");
+    world = worldObject ? worldObject->GetComponent<NationWar>() : nullptr;
+    if (!world) return;
+    NationWarUtility::world = world;
+    world->model = worldObject->GetComponent<NationWarModel>();
+    world->service = worldObject->GetComponent<NationWarService>();
+    world->creator = worldObject->GetComponent<NationWarFactory>();
+    world->master = worldObject->AddComponent<NationWarMaster>();
+    world->master->world = world;
+    if (world->model) world->model->world = world;
+    if (world->service) world->service->world = world;
+    world->map = worldObject->FindChild("map");
+    // The map's size widget gives the border its size.
+    if (auto* size = worldObject->GetComponentAt<Engine::UIWidget>("map/mapSize")) {
+        world->mapWidth = size->width();
+        world->mapHeight = size->height();
+    }
+    world->mainUI = GetGameObject()->FindChild("mainUI");
+    if (world->mainUI) world->mainUI->SetActive(false);
+    world->mAssetList = assetList;
+}
+
+void NationWarManager::Hide() {
+    if (leaving_) {
+        Window::Hide();
+        return;
+    }
+    const NationWarPorts& ports = NationWarPorts::Shared();
+    ports.Sysmsg(kLeaveConfirm, {}, [this] {
+        leaving_ = true;
+        // Leaving closes this window with the world's others.
+        if (world && world->master)
+            world->master->ExitNationWar();
+        else
+            Window::Hide();
+    });
+}
+
+void NationWarManager::OnDestroy() {
+    if (world && NationWarUtility::world == world) NationWarUtility::world = nullptr;
+    Window::OnDestroy();
+}
+
+void NationWarEntry::Awake() {
+    BindClick(
+        GetGameObject(), "enterBtn", [this] { OnClickEnterButton(); }, this, "OnClickEnterButton");
+    BindClick(
+        GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    Window::Awake();
+}
+
+void NationWarEntry::OnClickEnterButton() {
+    auto assetList = std::make_shared<NationWarAssetList>();
+    assetList->remain = 91;
+    const NationWarPorts& ports = NationWarPorts::Shared();
+    ports.Close(kDailyMenu);
+    if (menuManager)
+        menuManager->OpenMenu(NationWarManager::kMenuId, std::make_shared<std::vector<std::any>>(
+                                                             std::vector<std::any>{std::any(), assetList}));
+}
+
+void RegisterNationWarTemplateComponents() {
+    UI::RegisterTemplateComponent<NationWarManager>("Vek.Module.NationWar.NationWarManager");
+    UI::RegisterTemplateComponent<NationWarEntry>("Vek.Module.NationWar.NationWarEntry");
+    UI::RegisterTemplateComponent<NationWar>("Vek.Module.NationWar.NationWar");
+    UI::RegisterTemplateComponent<NationWarModel>("Vek.Module.NationWar.NationWarModel");
+    UI::RegisterTemplateComponent<NationWarService>("Vek.Module.NationWar.NationWarService");
+    UI::RegisterTemplateComponent<NationWarFactory>("Vek.Module.NationWar.NationWarFactory");
+    UI::RegisterTemplateComponent<NationWarMainUIView>("Vek.Module.NationWar.NationWarMainUIView");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarCity", &MakeCity);
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,127 @@
+#pragma once
+// The client's picture of one visit to the nation-war world: every city's record, the own
+// record and the lords' records, the marching units, envoys, the barbarian king and
+// timers, treasure boxes, calls, strategy cards and buffs, the victory counts and the
+// food costs. The service writes it; the controller evaluates the cities on it.
+
+#include "nationwar/cards/NationWarCardVO.h"
+#include "nationwar/map/NationWarPlayer.h"
+#include "nationwar/map/NationWarRecords.h"
+#include "nationwar/map/NationWarSiegeModel.h"
+#include "nationwar/union/NationWarStatus.h"
+#include "ui/framework/MView.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stack>
+#include <string>
+#include <vector>
+
+namespace Vek::Core {
+class UserData;
+}
+
+namespace Vek::Module::NationWar {
+
+class NationWar;
+class NationWarCity;
+class NWUnionService;
+
+// What the model reads of the tables at its start; the wiring fills it.
+struct NationWarModelTables {
+    std::vector<NationWarCardConfig> cards;
+    std::vector<NationWarBuffConfig> buffs;
+    // The integer list of a constant (empty when missing).
+    std::function<std::vector<int>(int id)> constant;
+    // The `country` column of a city's row (0 Neutral, 1 Wei, 2 Shu, 3 Wu).
+    std::function<int(int cityId)> cityCountry;
+};
+
+class NationWarModel : public Engine::CloneableComponent<NationWarModel, UI::MView> {
+public:
+    static constexpr int kBurnBuff = 2;
+    static constexpr int kEnvoyWalkNormal = 928, kEnvoyWalkUnion = 930, kKingTimes = 936;
+
+    NationWarModel() = default;
+    NationWarModel(const NationWarModel& other) : CloneableComponent(other) {}
+
+    bool IsOpenNW = true;
+    ThousPeopleStage thpStage = ThousPeopleStage::Close;
+    NationWar* world = nullptr;
+    std::shared_ptr<Core::UserData> userData;
+    NWUnionService* unionService = nullptr;
+    NationWarModelTables tables;
+    const Sysmsg::SysmsgTable* sysmsgTable = nullptr;
+
+    std::map<int, CityPtr> cities;
+    std::map<int, float> heros;
+    std::stack<std::shared_ptr<NationWarPlayer>> cachedMovePlayers;
+    std::vector<std::shared_ptr<NationWarPlayer>> movePlayers;
+    std::map<std::uint32_t, PlayerVOPtr> seniorPlayerVO;
+    std::shared_ptr<NationWarPlayer> selfPlayer;
+    PlayerVOPtr selfPlayerVO;
+    std::map<int, NationWarEnvoyVO> envoys;
+    NationWarBKingVO bKingVO;
+    std::vector<NationWarBoxVO> boxVOs;
+    static constexpr std::array<Country, 4> configCountries{Country::Neutral, Country::Wei, Country::Shu,
+                                                            Country::Wu};
+    std::array<std::string, 3> playerSprite{"WeiFlag", "ShuFlag", "WuFlag"};
+    std::array<std::string, 5> miniCitySprites{"WeiSpot", "ShuSpot", "WuSpot", "NeutralSpot", "UnionSpot"};
+    std::array<int, 5> victories{};
+    int clearCdCost = 0;
+    int retreatCost = 0;
+    bool isWin = false;
+    bool isOver = false;
+    bool bBattlePreview = true;
+    std::vector<CallPtr> Calls;
+    std::unique_ptr<NationWarSiegeModel> siegeModel;
+    std::map<int, NationWarCardVO> cardDict;
+    std::vector<int> cardList;
+    std::vector<NationWarBuffVO> buffList;
+    UI::Hook OnBuffListChange;
+    UI::Multicast<const NationWarCardVO&> OnCardUse;
+    float atkCd = 10.f;
+    NationWarCountdown barTimeLeft, barAttackCD, bKingAttackCD;
+
+    // The start-up steps: tables, cards, king, buffs, city battle model.
+    void Setup();
+
+    CityPtr GetNationWarCityVO(int cityId) const;
+    NationWarCity* GetNationWarCity(int cityId) const;
+    CityPtr currCityVO() const;
+    NationWarCardVO* GetCard(int cardId);
+    float GetHeroHp(int heroId) const;
+    std::vector<NationWarBuffVO*> GetUIBuffList();
+    std::vector<NationWarBuffVO*> GetPlayerBuffList();
+    void SetBuffWord(std::uint32_t word);
+    bool isAllyWin() const;
+    int SelfCountry() const;
+    NationWarStatus* Status() const;
+
+    void InitializeNationWarCityVO(int cityId, int burn, bool surrounded, Country owner, int wei, int shu,
+                                   int wu, int npc, int barbarians, bool isRuin);
+    void InitializeSelfPlayerVO(int cityId, int tiredTime, bool tiredProtected, int deathCD, int callUpCount,
+                                int groupCount, int food, int foodBuyCount, std::uint32_t freeCallWord,
+                                int honor, int chains, bool champion);
+    void UpdatePlayerHeros(int heroId, int hpPercent);
+    // Full health for every hero of the roster that is not out of the team.
+    void SetPlayerHerosHp(int hpPercent, const std::vector<int>& rosterHeroIds);
+    void UpdateVitcory(Country country, int cityId);
+    void UpdateEnvoy(int pathId, bool paused, int cityId, int leaveTime, const std::vector<int>& routeCities);
+    void UpdateBKingState(int currCity, int nextCity, int moveTime, BKingState state);
+    void UpdateBKingHP(int hp);
+    CallPtr OnParseCallVO(CallPtr call, const NationWarCityVO& city, int country, int type, int rank,
+                          const std::string& name, int timeLeft);
+
+protected:
+    void Start() override;
+
+private:
+    void EvaluateStatus(NationWarCityVO& city, bool isRuin) const;
+    NationWarBuffVO* burnBuff();
+    int CurrentBurn() const;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,69 @@
+#pragma once
+// What the nation-war world asks of the rest of the client: windows, system messages,
+// the battle, the chat's global group, the guild job and the hero roster. The wiring
+// fills the shared set; ports to parts that are not built answer their neutral default.
+
+#include "core/PortDefault.h"
+#include "nationwar/map/NationWarModel.h"
+#include "ui/text/FormatArg.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Core {
+class PacketManager;
+class UserData;
+} // namespace Vek::Core
+namespace Vek::Module::Sysmsg {
+class SysmsgTable;
+}
+namespace Vek::Module::UI {
+class Window;
+}
+
+namespace Vek::Module::NationWar {
+
+class NWUnionService;
+
+struct NationWarPorts {
+    // The collaborators the world's components are injected with.
+    Core::PacketManager* packetManager = nullptr;
+    std::shared_ptr<Core::UserData> userData;
+    NWUnionService* unionService = nullptr;
+    std::function<const Sysmsg::SysmsgTable*()> sysmsgTable;
+    NationWarModelTables tables;
+
+    std::function<void(int menu)> openMenu;
+    std::function<void(int menu, bool destroy)> closeMenu;
+    // Opens the menu and hands its window over once it is open.
+    std::function<void(int menu, std::function<void(UI::Window&)> opened)> openMenuThen;
+    std::function<bool(int menu)> isMenuVisible;
+    std::function<void(int id, std::vector<Utils::FormatArg> args, std::function<void()> ok)> showSysmsg;
+    std::function<void()> joinGlobalGroup;
+    std::function<void()> leaveGlobalGroup;
+    std::function<void()> hideAlert;
+    // The own guild job (0 member .. 3 leader; 0 outside a guild).
+    std::function<int()> guildJob;
+    // The ids of the roster's heroes that are in the team.
+    std::function<std::vector<int>()> rosterHeroIds;
+    // Ends a running battle at once.
+    std::function<void()> exitBattle;
+    std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");
+
+    void Open(int menu) const {
+        if (openMenu) openMenu(menu);
+    }
+    void Close(int menu, bool destroy = true) const {
+        if (closeMenu) closeMenu(menu, destroy);
+    }
+    bool Visible(int menu) const { return isMenuVisible && isMenuVisible(menu); }
+    void Sysmsg(int id, std::vector<Utils::FormatArg> args = {}, std::function<void()> ok = {}) const {
+        if (showSysmsg) showSysmsg(id, std::move(args), std::move(ok));
+    }
+
+    static NationWarPorts& Shared();
+};
+
+} // namespace Vek::Module::NationWar

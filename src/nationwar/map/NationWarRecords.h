@@ -1,0 +1,167 @@
+#pragma once
+// The records of one visit to the nation-war world: cities, calls, the own and other
+// players, treasure boxes, the barbarian king, envoys and buffs. Setters that raise an
+// event raise it only when the value changes.
+
+#include "nationwar/map/NationWarCountdown.h"
+#include "nationwar/map/NationWarTypes.h"
+#include "ui/framework/Hook.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
+
+namespace Vek::Module::NationWar {
+
+class NationWarCity;
+
+struct NationWarCallVO {
+    int cityId = 0;
+    int countryId = 0;
+    std::string cityBg;
+    std::string cityName;
+    std::string citySprite;
+    int fireIndex = 0;
+    std::string playerName;
+    int rank = 0;
+    int type = 0;
+    NationWarCountdown leftTime;
+    // Once the time left has been read below 1 the call stays invalid.
+    bool inValid() const;
+    void Invalidate() { invalid_ = true; }
+    void Revalidate() { invalid_ = false; }
+
+private:
+    mutable bool invalid_ = false;
+};
+using CallPtr = std::shared_ptr<NationWarCallVO>;
+
+class NationWarCityVO {
+public:
+    NationWarCity* city = nullptr;
+    int id = 0;
+    Country owner = Country::Neutral;
+    Country lastOwner = Country::Neutral;
+    Country defaultOwner = Country::Neutral;
+    int burn = 0;
+    std::array<int, kCountrySlots> playerNums{};
+    CallPtr callVO, groupVO, sosVO, campsVO, kingVO;
+
+    UI::Hook OnCityVOChange, OnStatusChange, OnBarStatusChange, OnSurroundChange, OnPlayerNumChange,
+        OnChangeOwner, OnCallChange;
+
+    CityStatus status() const { return status_; }
+    void status(CityStatus value);
+    CityBarStatus barStatus() const { return barStatus_; }
+    void barStatus(CityBarStatus value);
+    bool surrounded() const { return surround_ != 0; }
+    void surrounded(bool value);
+    int heads(Country country) const { return playerNums[static_cast<std::size_t>(Index(country))]; }
+    // The call slot of a call type; nothing for a type above 4.
+    CallPtr* CallSlot(int type);
+
+private:
+    CityStatus status_ = CityStatus::Peace;
+    CityBarStatus barStatus_ = CityBarStatus::None;
+    int surround_ = 0;
+};
+using CityPtr = std::shared_ptr<NationWarCityVO>;
+
+class NationWarPlayerVO {
+public:
+    int cityID = 0;
+    std::uint32_t id = 0;
+    std::string playerName;
+    bool isSelf = false;
+    std::shared_ptr<CommonUI::CommonPlayer> comPlayer;
+    bool isChampions = false;
+    NationWarCountdown tiredCD;
+    bool isTiredProtected = false;
+    NationWarCountdown callCD, groupCD, sosCD, campsCD, kingCD;
+    int callUpCount = 0;
+    int groupCount = 0;
+    int canCallCount = 0;
+    int cannSosCount = 0;
+    int campsCallCount = 0;
+    int foodBuyCount = 0;
+    PlayerVoDirtyType dirtyType = PlayerVoDirtyType::None;
+    UI::Hook onAssetChanged, OnChainChange;
+    UI::Multicast<bool> onDeathCDChanged;
+
+    // Reading a revival time below 1 raises onDeathCDChanged(false) on every such read.
+    int deathCD();
+    void deathCD(int seconds);
+    int food() const { return food_; }
+    void food(int value);
+    int honor() const { return honor_; }
+    void honor(int value);
+    int chains() const { return chains_; }
+    void chains(int value);
+    void CheckDirty();
+
+private:
+    NationWarCountdown deathCD_;
+    int food_ = 0;
+    int honor_ = 0;
+    int chains_ = 0;
+};
+using PlayerVOPtr = std::shared_ptr<NationWarPlayerVO>;
+
+struct NationWarBoxVO {
+    int cityID = 0;
+    NationWarCountdown boxTime;
+    // The time left, never below 0.
+    double TimeLeft() const;
+};
+
+struct NationWarBKingVO {
+    int currCityId = 0;
+    int nextCityId = 0;
+    BKingState state = BKingState::None;
+    int hp = 0;
+    NationWarCountdown cd;
+    int timeInCity = 0;
+    int timeOnRoad = 0;
+    // The king's map object shows while he is in a city or on the move.
+    bool Visible() const { return state == BKingState::InCity || state == BKingState::Moving; }
+    UI::Hook OnUpdate;
+};
+
+struct NationWarEnvoyVO {
+    int pathId = 0;
+    bool isPause = false;
+    int prevCityId = 0;
+    NationWarCountdown timeLeaveCity;
+    int timeToWalk = 0;
+    Country country = Country::Wei;
+    int envoyType = 0;
+    int pathType = 0;
+    std::vector<int> cityList;
+    // Active while its city is on its route.
+    bool IsActive() const;
+    void OnCityChanged(int city) { prevCityId = city; }
+};
+
+struct NationWarBuffConfig {
+    int id = 0;
+    int bitStart = 0;
+    int bitWidth = 0;
+    std::string uiAsset;
+    std::string modelAsset;
+    bool alwaysShow = false;
+};
+
+struct NationWarBuffVO {
+    NationWarBuffConfig config;
+    int count = 0;
+    // The row's bit field of a buff word.
+    void FromWord(std::uint32_t word);
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,102 @@
+#pragma once
+// Connects the nation-war world to the game server while the world is on screen: asks
+// for the player's state at the end of its first frame, and on the answer builds the own
+// record and turns on the handlers of every other world message. The handlers decode the
+// server's packed words into the model, the city battle model and the marching units.
+
+#include "engine/scene/Routine.h"
+#include "ui/framework/MView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Vek::Core {
+class PacketManager;
+class UserData;
+namespace PB {
+class S_NationWar_Info_0x801;
+class S_NationWar_Cities_0x833;
+class S_NationWar_CityChange_0x802;
+class S_NationWar_PlayerNum_0x803;
+class S_NationWar_PlayerMove_0x809;
+class S_NationWar_MyInfoChange_0x807;
+class S_NationWar_Lords_0x80B;
+class S_NationWar_NewLord_0x80C;
+class S_NationWar_NewCalls_0x804;
+class S_NationWar_Treasure_0x830;
+class S_NationWar_CapitalCap_0x831;
+class S_NationWar_EnvoyChange_0x80D;
+class S_NationWar_BKingChange_0x80E;
+class S_NationWar_BarAppear_0x832;
+class S_NationWar_News_0x80F;
+class S_NationWar_Over_0x842;
+class S_Core_TimeStamp_0x11;
+} // namespace PB
+} // namespace Vek::Core
+
+namespace Vek::Module::NationWar {
+
+class NationWar;
+class NationWarModel;
+class NWUnionService;
+struct NationWarNews;
+struct NationWarPorts;
+
+class NationWarService : public Engine::CloneableComponent<NationWarService, UI::MView> {
+public:
+    static constexpr int kNewsBase = 560, kEnterCityNews = 16;
+
+    NationWarService() = default;
+    NationWarService(const NationWarService& other) : CloneableComponent(other) {}
+    ~NationWarService() override;
+
+    Core::PacketManager* packetManager = nullptr;
+    std::shared_ptr<Core::UserData> userData;
+    NWUnionService* nwUnionService = nullptr;
+    const NationWarPorts* ports = nullptr;
+    NationWar* world = nullptr;
+    NationWarModel* model = nullptr;
+    bool bQuickBattle = true;
+    bool isOver = false;
+
+    // The start-up steps without the deferred request (tests send it themselves).
+    void Setup();
+    void SendInfoRequest();
+    void AddServiceCallBack();
+    void RemoveServiceCallBack();
+    void UpdateEnvoy(std::uint32_t word);
+    void SendNationWarCall(int type, int cityId);
+    void EnqueueEnterCityNews(int cityId);
+
+    void OnNationWarInfo(const Core::PB::S_NationWar_Info_0x801& message);
+    void OnNationWarCities(const Core::PB::S_NationWar_Cities_0x833& message);
+    void OnNationWarCityChange(const Core::PB::S_NationWar_CityChange_0x802& message);
+    void OnNationWarPlayerNum(const Core::PB::S_NationWar_PlayerNum_0x803& message);
+    void OnNationWarPlayerMove(const Core::PB::S_NationWar_PlayerMove_0x809& message);
+    void OnNationWarMyInfoChange(const Core::PB::S_NationWar_MyInfoChange_0x807& message);
+    void OnNationWarLords(const Core::PB::S_NationWar_Lords_0x80B& message);
+    void OnNationWarNewLord(const Core::PB::S_NationWar_NewLord_0x80C& message);
+    void OnNationWarNewCalls(const Core::PB::S_NationWar_NewCalls_0x804& message);
+    void OnNationWarTreasure(const Core::PB::S_NationWar_Treasure_0x830& message);
+    void OnNationWarCapitalCap(const Core::PB::S_NationWar_CapitalCap_0x831& message);
+    void OnNationWarEnvoyChange(const Core::PB::S_NationWar_EnvoyChange_0x80D& message);
+    void OnNationWarBKingChange(const Core::PB::S_NationWar_BKingChange_0x80E& message);
+    void OnNationWarBarTimeChange(const Core::PB::S_NationWar_BarAppear_0x832& message);
+    void OnNationWarNews(const NationWarNews& news);
+    void OnNationWarOver(const Core::PB::S_NationWar_Over_0x842& message);
+    void syncTimeStamp(const Core::PB::S_Core_TimeStamp_0x11& message);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine RequestAtEndOfFrame();
+    void resetNationWarPlayer(std::uint64_t word, const std::string& name);
+    void RebuildBoxes(const std::vector<std::uint32_t>& words);
+    void Handlers(bool add);
+    bool infoHandler_ = false;
+};
+
+} // namespace Vek::Module::NationWar

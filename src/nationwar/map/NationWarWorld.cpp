@@ -1,0 +1,41 @@
+#include "nationwar/map/NationWarWorld.h"
+
+#include "engine/scene/GameObject.h"
+#include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarService.h"
+
+namespace Vek::Module::NationWar {
+
+NationWar* NationWarUtility::world = nullptr;
+
+UI::Hook& NationWarSignals::onAppearTreasure() {
+    static UI::Hook hook;
+    return hook;
+}
+
+UI::Hook& NationWarSignals::onCartCityChanged() {
+    static UI::Hook hook;
+    return hook;
+}
+
+NationWarCity* NationWar::FindCity(int id) const {
+    for (NationWarCity* city : cities)
+        if (city->id == id) return city;
+    return nullptr;
+}
+
+void NationWar::Awake() {
+    Engine::GameObject* object = GetGameObject();
+    if (!object) return;
+    if (!model) model = object->GetComponent<NationWarModel>();
+    if (!service) service = object->GetComponent<NationWarService>();
+    if (!creator) creator = object->GetComponent<NationWarFactory>();
+}
+
+void NationWar::OnDestroy() {
+    if (NationWarUtility::world == this) NationWarUtility::world = nullptr;
+}
+
+} // namespace Vek::Module::NationWar

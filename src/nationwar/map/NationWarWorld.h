@@ -1,0 +1,80 @@
+#pragma once
+// The world root of the nation-war window: the hub through which the scene's parts reach
+// each other (signals, model, service, controller, factory, map cities, main interface)
+// and the loading counter of this entry. NationWarUtility holds the running world.
+
+#include "ui/framework/Hook.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::NationWar {
+
+class NationWarCity;
+class NationWarMaster;
+class NationWarModel;
+class NationWarService;
+class NationWarFactory;
+
+// The loading counter of one entry: the panel shows (count - remain) / count.
+struct NationWarAssetList {
+    std::string tag = "NationWar";
+    int count = 100;
+    int remain = 85;
+    bool isAsync = false;
+    void Clear() {
+        isAsync = true;
+        remain = 0;
+    }
+};
+
+struct NationWarSignals {
+    UI::Hook onLoadFromServerFinished, onLoadingFinished, onCityCallChanged, onPlayerCanRushChanged,
+        OnMapClick;
+    UI::Multicast<NationWarCity*> onMoveToCity;
+    // Shared by every world: raised when the treasure boxes or an envoy's city change.
+    static UI::Hook& onAppearTreasure();
+    static UI::Hook& onCartCityChanged();
+};
+
+class NationWar : public Engine::CloneableComponent<NationWar> {
+public:
+    NationWar() = default;
+    NationWar(const NationWar& other) : CloneableComponent(other) {}
+
+    NationWarSignals signals;
+    NationWarService* service = nullptr;
+    NationWarModel* model = nullptr;
+    NationWarMaster* master = nullptr;
+    NationWarFactory* creator = nullptr;
+    // The map object and its cities (bound by the factory), the main interface.
+    Engine::GameObject* map = nullptr;
+    std::vector<NationWarCity*> cities;
+    Engine::GameObject* mainUI = nullptr;
+    std::shared_ptr<NationWarAssetList> mAssetList;
+    bool moveMap = true;
+    bool isMapShown = false;
+    // The window's size and the map's size (the map border's inputs).
+    int panelWidth = 1280, panelHeight = 720;
+    int mapWidth = 3840, mapHeight = 2816;
+
+    NationWarCity* FindCity(int id) const;
+
+protected:
+    // Takes its sibling parts, as the world object carries them.
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+struct NationWarUtility {
+    static NationWar* world;
+};
+
+} // namespace Vek::Module::NationWar

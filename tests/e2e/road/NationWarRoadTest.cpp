@@ -1,0 +1,73 @@
+// The nation war's world: from the entry window the world window opens, asks the server
+// for the player's state once, loads the demo world's cities and shows its main
+// interface over the map; a war that ends before the cities arrive returns to the entry.
+
+#include "ClientRunKit.h"
+#include "tools/devserver/game/NationWarDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class NationWarRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(NationWarRoadTest, TheEntryOpensTheWorldWhichLoadsItsCitiesAndShowsTheMainInterface) {
+    const std::string shot = kBuild + "/tests/e2e/road/nation-war-world.png";
+    std::filesystem::remove(shot);
+    const std::string cities = "NationWar/world/map/cities/";
+    const std::string script = WriteScript("nation-war",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 174\n"
+                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "wait 0.5\n"
+                                           "click NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWar/mainUI\n"
+                                           "expect-text NationWar/mainUI/food/value 120\n"
+                                           "expect-text NationWar/mainUI/honor/value 340\n"
+                                           "expect-text NationWar/mainUI/city/value Xuchang\n"
+                                           "expect-shown " +
+                                               cities +
+                                               "City8\n"
+                                               "expect-text " +
+                                               cities +
+                                               "City2/name Ruyang\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x801), 1u) << run.output;
+    EXPECT_EQ(peers.game.NationWar().InfoRequests(), 1);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(NationWarRoadTest, AWarEndingBeforeTheCitiesArriveReturnsToTheEntry) {
+    peers.game.NationWar().EndBeforeCities(true);
+    const std::string script = WriteScript("nation-war-over",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 174\n"
+                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "wait 0.5\n"
+                                           "click NationWarEntry/enterBtn\n"
+                                           "wait 1\n"
+                                           "expect-gone NationWar\n"
+                                           "expect-shown NationWarEntry/enterBtn\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-over");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x801), 1u) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,89 @@
+#include "tools/devserver/game/NationWarDesk.h"
+
+#include "proto/S_NationWar_Cities_0x833.h"
+#include "proto/S_NationWar_Info_0x801.h"
+#include "proto/S_NationWar_Lords_0x80B.h"
+#include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_Status_0x800.h"
+
+namespace Vek::DevServer {
+
+namespace PB = Core::PB;
+
+namespace {
+
+// Owner codes are country bits: 1 Wei, 2 Shu, 4 Wu, 0 Neutral.
+struct DemoCity {
+    std::uint32_t id, owner, wei, shu, wu, npc, barbarians;
+};
+constexpr DemoCity kWorld[] = {
+    {1, 1, 3, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 12, 0}, {3, 0, 0, 0, 0, 8, 0}, {4, 0, 0, 0, 0, 5, 9},
+    {5, 2, 0, 4, 0, 0, 0}, {6, 2, 0, 1, 0, 0, 0},  {7, 4, 0, 0, 2, 0, 0}, {8, 4, 0, 0, 5, 0, 0},
+};
+
+std::uint64_t LordWord(std::uint32_t playerId, std::uint32_t sex, std::uint32_t faction, std::uint32_t kind,
+                       std::uint32_t city) {
+    return playerId | (std::uint64_t{sex} << 32) | (std::uint64_t{faction} << 33) |
+           (std::uint64_t{kind} << 35) | (std::uint64_t{city} << 38);
+}
+
+} // namespace
+
+std::vector<std::uint32_t> NationWarDesk::CityWords() {
+    std::vector<std::uint32_t> words;
+    for (const DemoCity& city : kWorld) {
+        words.push_back(city.id | (city.owner << 7));
+        words.push_back(city.wei);
+        words.push_back(city.shu);
+        words.push_back(city.wu);
+        words.push_back(city.npc | (city.barbarians << 7));
+    }
+    return words;
+}
+
+std::vector<Reply> NationWarDesk::Info(const Role& role) {
+    bool endEarly = false;
+    {
+        std::lock_guard lock(mutex_);
+        ++infoRequests_;
+        endEarly = endBeforeCities_;
+    }
+    PB::S_NationWar_Status_0x800 status;
+    // The ordinary war is open; no union target (3).
+    status.status = kOpened | (3u << 3);
+    status.spawns(kCapitals[0] | (kCapitals[1] << 7) | (kCapitals[2] << 14));
+    PB::S_NationWar_Info_0x801 info;
+    info.cityId = kCapitals[role.faction < 3 ? role.faction : 0];
+    info.count = 2;
+    info.groupCount = 1;
+    info.food = kFood;
+    info.honor = kHonor;
+    info.freeCallCount = kFreeCalls;
+    info.chains = 3;
+    info.treasure = {3u | (600u << 7)};
+    info.barTimeLeft(900);
+    if (endEarly) {
+        PB::S_NationWar_Over_0x842 over;
+        over.win = false;
+        return {Reply::Of(status), Reply::Of(info), Reply::Of(over)};
+    }
+    PB::S_NationWar_Cities_0x833 cities;
+    cities.cities = CityWords();
+    PB::S_NationWar_Lords_0x80B lords;
+    lords.lordsInfo = {LordWord(role.playerId, role.sex, role.faction, 1, info.cityId),
+                       LordWord(91001, 0, 1, 0, 5), LordWord(91002, 1, 2, 1, 8)};
+    lords.lordsName = {"%" + role.name, "S2%Liu Ye", "S3%Sun Qiao"};
+    return {Reply::Of(status), Reply::Of(info), Reply::Of(cities), Reply::Of(lords)};
+}
+
+void NationWarDesk::EndBeforeCities(bool end) {
+    std::lock_guard lock(mutex_);
+    endBeforeCities_ = end;
+}
+
+int NationWarDesk::InfoRequests() const {
+    std::lock_guard lock(mutex_);
+    return infoRequests_;
+}
+
+} // namespace Vek::DevServer
