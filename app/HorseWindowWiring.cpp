@@ -7,6 +7,7 @@
 #include "heroes/core/UserHeroData.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/HeroItemProp.h"
+#include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseManager.h"
 #include "items/horses/SubSysHorse.h"
@@ -32,6 +33,7 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.souls = binder.GetOrBindSingle<Horse::SubSysHorseSoul>().get();
     services.itprop = binder.GetInstance<Module::Inventory::HeroItemProp>().get();
     services.identify = binder.GetOrBindSingle<Horse::HorseIdentify>().get();
+    services.farm = binder.GetOrBindSingle<Horse::HorseFarmItem>().get();
     services.packets = Core::PacketManager::Instance();
     services.menus = ui.Menus();
     services.configs = Core::ConfigManager::instance;
@@ -46,6 +48,8 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     if (auto user = binder.GetInstance<Core::UserData>()) {
         services.accountLevel = [user] { return static_cast<int>(user->Account.level); };
         services.levelLimit = [user] { return user->levelLimit; };
+        services.gold = [user] { return user->Account.gold; };
+        services.silver = [user] { return user->Account.silver; };
     }
     services.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     services.showMessageWith = [](int id, int value) {

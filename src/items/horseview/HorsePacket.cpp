@@ -124,4 +124,8 @@ void HorsePacket::OnRideClick() {
     if (currentItem_ && onHorseRide) onHorseRide(currentItem_);
 }
 
+void HorsePacket::SetRideEnabled(bool enabled) {
+    if (Engine::GameObject* ride = GetGameObject()->FindChild("BtnRide")) ride->SetActive(enabled);
+}
+
 } // namespace Vek::Module::Horse

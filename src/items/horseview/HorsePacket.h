@@ -36,6 +36,8 @@ public:
     std::function<void(const std::shared_ptr<HorseItem>&)> onHorseRide;
 
     void UpdateHorsePacket();
+    // The farm browses the pack without riding: its ride button is hidden.
+    void SetRideEnabled(bool enabled);
     void OnClickItem(CommonUI::ItemIcon* icon);
     void OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse);
     void OnRideClick();

@@ -29,6 +29,7 @@ class ItemModel;
 
 namespace Vek::Module::Horse {
 
+class HorseFarmItem;
 class HorseIdentify;
 class SubSysHorse;
 class SubSysHorseSoul;
@@ -45,11 +46,15 @@ struct HorseWindowServices {
     SubSysHorseSoul* souls = nullptr;
     Inventory::HeroItemProp* itprop = nullptr;
     HorseIdentify* identify = nullptr;
+    HorseFarmItem* farm = nullptr;
     Core::PacketManager* packets = nullptr;
     UI::MenuManager* menus = nullptr;
     Core::ConfigManager* configs = nullptr;
     std::function<std::vector<HorseHero>()> heroes;
     std::function<int()> accountLevel;
+    // The account's gold and silver.
+    std::function<std::int64_t()> gold;
+    std::function<std::int64_t()> silver;
     std::function<void(int id)> showMessage;
     // A message whose text takes one number.
     std::function<void(int id, int value)> showMessageWith;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulAwake.h"
@@ -11,6 +12,7 @@
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
 #include "items/horseview/HorseView.h"
+#include "items/horseview/NewHorseItemView.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -28,6 +30,8 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulDetailView>("Vek.Module.Horse.HorseSoulDetailView");
     UI::RegisterTemplateComponent<HorseSoulAwake>("Vek.Module.Horse.HorseSoulAwake");
     UI::RegisterTemplateComponent<HorseSoulEnhancePanel>("Vek.Module.Horse.HorseSoulEnhancePanel");
+    UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
+    UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
 }
 
 } // namespace Vek::Module::Horse

@@ -114,6 +114,7 @@ private:
 // the server's is refused as outdated (101, with the server's revision text).
 class ItemBook;
 class HeroArmyDesk;
+class HorseFarm;
 class GuildBook;
 class GuildWarDesk;
 class HeroGrowthDesk;
@@ -156,6 +157,8 @@ public:
     TrialDesk& Trial();
     TowerDesk& Tower();
     TrionesDesk& Triones();
+    // The users' horse farms.
+    HorseFarm& Horses();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -1001,6 +1001,7 @@ DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 TrialDesk& GameServer::Trial() { return logins_->trial; }
 TowerDesk& GameServer::Tower() { return logins_->tower; }
 TrionesDesk& GameServer::Triones() { return logins_->triones; }
+HorseFarm& GameServer::Horses() { return logins_->horses; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }
