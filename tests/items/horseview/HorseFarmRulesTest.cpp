@@ -20,7 +20,7 @@ TEST(HorseFarmRules, TheCountdownWrapsByTheIntervalAndCountsTheHorsesMissed) {
         {10, 100, 60, 90, 0},  // within the time left
         {100, 100, 60, 60, 1}, // exactly at it: one horse and a whole interval
         {130, 100, 60, 30, 1}, // half an interval past
-        {250, 100, 60, 50, 3}, // two whole intervals and a part past
+        {250, 100, 60, 30, 3}, // two whole intervals and a half past
         {150, 100, 0, 0, 1},   // no interval: the one horse only, never a division by zero
     };
     for (const Case& c : cases) {
