@@ -4,6 +4,7 @@
 #include "items/horses/HorseEquipCommands.h"
 #include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseIdentify.h"
+#include "items/horses/HorseLineageModel.h"
 #include "items/horses/HorseManager.h"
 #include "items/horses/HorseSignals.h"
 #include "items/horses/SubSysHorse.h"
@@ -33,6 +34,7 @@ void Class(Engine::TypeRegistry& registry, const char* name) {
 void RegisterHorseInjectables(Engine::TypeRegistry& registry) {
     Service<HorseFarmItem>(registry, "HorseFarmItem");
     Service<HorseIdentify>(registry, "HorseIdentify");
+    Service<HorseLineageModel>(registry, "HorseLineageModel");
     Service<HorseManager>(registry, "HorseManager");
     Service<SubSysHorse>(registry, "SubSysHorse");
     Service<SubSysHorseSoul>(registry, "SubSysHorseSoul");

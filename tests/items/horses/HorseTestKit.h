@@ -198,7 +198,8 @@ inline Core::Testing::BundleBuilder HorseBundle(Handles& h) {
                                                 Type(93, Inventory::Rough::SealItem)))
         .Table("item", Core::Testing::Rows(Row(kOrange, 90, 5), Row(kBlue, 90, 3), Row(kAwakened, 90, 5),
                                            Row(kSoulA, 91, 4), Row(kSoulB, 92, 2), Row(kSeal, 93, 4)))
-        .Table("const_vars", Core::Testing::Rows(Const(76, {2, 5, 7})))
+        .Table("const_vars", Core::Testing::Rows(Const(76, {2, 5, 7}), Const(1294, {11, 1, 12, 2, 13, 3, 99}),
+                                                 Const(1295, {20})))
         .Table("horse_info", info)
         .Table("horse_prop_get", keys)
         .Table("horse_secondaryskill", skills)
