@@ -18,6 +18,7 @@
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HorseFarmRules.h"
 #include "items/horseview/HorseIdentifyMediator.h"
+#include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
@@ -389,10 +390,20 @@ void HorseIdentifyView::HorseMerge() {
     ShowPart("NormalHorse", false);
     if (!menuManager) return;
     menuManager->OpenMenu(kHorseMergeMenu, [self = Engine::Ref<HorseIdentifyView>(this)](UI::Window& window) {
+        if (auto* panel = dynamic_cast<HorseMergepanel*>(&window))
+            panel->OnHorseMergeClicked = [](const Inventory::ItemPtr& shard) { OnHorseMerge(shard); };
         Once(window.OnDeferHide, [self] {
             if (HorseIdentifyView* view = self.Get()) view->ShowHorseModel(false);
         });
     });
+}
+
+void HorseIdentifyView::OnHorseMerge(const Inventory::ItemPtr& shard) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!shard || !services || !services->packets) return;
+    Core::PB::C_Item_Assemble_0x39 request;
+    request.item.push_back(shard->ItemId());
+    services->packets->Session().Proto(request).Wait({0x39}).Exec();
 }
 
 void HorseIdentifyView::OpenHorsePacket() {

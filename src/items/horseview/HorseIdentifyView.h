@@ -8,6 +8,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Routine.h"
+#include "items/core/IItemSubSys.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -51,6 +52,9 @@ public:
     void ShowPanel();
     void IdentifyHorseSuccess();
     void ShowHorseModel(bool glow);
+
+    // Assembles a horse from the shard item (its id the only item word).
+    static void OnHorseMerge(const Inventory::ItemPtr& shard);
 
     void TimerControl();
     void SetRedPoint();

@@ -4,6 +4,7 @@
 
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseIdentifyView.h"
+#include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulAwake.h"
@@ -32,6 +33,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulEnhancePanel>("Vek.Module.Horse.HorseSoulEnhancePanel");
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
+    UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
 }
 
 } // namespace Vek::Module::Horse
