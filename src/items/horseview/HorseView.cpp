@@ -15,6 +15,7 @@
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SingleHeroItemProp.h"
 #include "items/horses/HeroHorse.h"
+#include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSoulItem.h"
 #include "items/horses/HorseTableRows.h"
@@ -93,6 +94,8 @@ void HorseView::Initialize() {
     BuildHeads();
     currentHero_.reset();
     if (!heroes_.empty()) setCurrentHero(heroes_.front());
+    // A refine candidate the server kept since the last session is offered again.
+    if (services && services->identify) services->identify->CheckConcise();
 }
 
 void HorseView::BuildHeads() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
+#include "items/horseview/HLSourceView.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseMergepanel.h"
@@ -34,6 +35,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
+    UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
 }
 
 } // namespace Vek::Module::Horse
