@@ -12,10 +12,12 @@
 #include "items/horses/HorseManager.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
+#include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/HorseWindows.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 
@@ -62,6 +64,21 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.packChange = binder.GetOrBindSingle<Module::Inventory::PackChangeSignal>();
     services.horsePostAlter = binder.GetOrBindSingle<Horse::HorsePostAlter>();
     Horse::HorseWindowServices::current = &services;
+    // A refine candidate that arrives while the refine window is closed opens it.
+    services.farm->ports.openRefineWindow = [](std::uint32_t horseUid,
+                                               std::shared_ptr<Horse::HorseItem> candidate,
+                                               std::function<void()> loaded) {
+        if (!services.menus) return;
+        services.menus->OpenMenu(
+            Horse::HorseConciseView::kMenuId, [horseUid, candidate = std::move(candidate),
+                                               loaded = std::move(loaded)](Module::UI::Window& window) {
+                auto* view = dynamic_cast<Horse::HorseConciseView*>(&window);
+                if (!view) return;
+                view->SetArmedHorse(services.horses ? services.horses->GetHorseItem(horseUid) : nullptr);
+                view->SetConcisedHorse(candidate);
+                if (loaded) loaded();
+            });
+    };
 }
 
 } // namespace Vek::App

@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Vek::Module::Horse {
+
+class HorseItem;
 
 struct HorseFarmPorts {
     using LevelRow = Core::PB::ImperialCityStructureLevelConfig;
@@ -24,6 +27,11 @@ struct HorseFarmPorts {
     std::function<void(int id)> showSysmsg;
     // Whether the refine window (menu 269) is open.
     std::function<bool()> refineWindowOpen;
+    // Opens the refine window on the held horse of `horseUid` with the candidate, then
+    // runs `loaded`.
+    std::function<void(std::uint32_t horseUid, std::shared_ptr<HorseItem> candidate,
+                       std::function<void()> loaded)>
+        openRefineWindow;
     // Whole seconds of real time since start.
     std::function<std::int64_t()> now;
 };

@@ -46,6 +46,7 @@ void RegisterHorseInjectables(Engine::TypeRegistry& registry) {
     Class<HorseIdentifySuccessSignal>(registry, "HorseIdentifySuccessSignal");
     Class<HorseConciseSignal>(registry, "HorseConciseSignal");
     Class<HorseConciseSaveSignal>(registry, "HorseConciseSaveSignal");
+    Class<HorseConciseSaveFailSignal>(registry, "HorseConciseSaveFailSignal");
     Class<EquipHorseSignal>(registry, "EquipHorseSignal");
     Class<EquipHorseCommand>(registry, "EquipHorseCommand");
     Class<DisarmHorseSignal>(registry, "DisarmHorseSignal");

@@ -80,6 +80,9 @@ void HorsePacket::ShowRightPanel() {
     itemShow_ = services && services->horses
                     ? services->horses->GetPackItem([](const HorseItem&) { return true; })
                     : std::vector<std::shared_ptr<HorseItem>>{};
+    if (horseFilter)
+        std::erase_if(itemShow_,
+                      [this](const std::shared_ptr<HorseItem>& horse) { return !horseFilter(*horse); });
     if (!grid_) return;
     grid_->UpdateGrid({itemShow_.begin(), itemShow_.end()}, currentItem_.get());
 }

@@ -4,6 +4,7 @@
 
 #include "items/horseview/HLSourceView.h"
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
@@ -36,6 +37,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
+    UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");
 }
 
 } // namespace Vek::Module::Horse
