@@ -22,6 +22,7 @@
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseMediator.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorsePacket.h"
@@ -55,6 +56,7 @@ void HorseView::Awake() {
         {"BtnDisarm", [this] { HandleOnDisarmHorse(); }},
         {"BtnPacket", [this] { OnShowHorsePacket(); }},
         {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
+        {"BtnConcise", [this] { HandleOnConcise(); }},
         {"HorseNotExist", [this] { OnShowHorsePacket(); }},
     };
     for (const auto& [path, action] : buttons)
@@ -189,6 +191,10 @@ void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
     if (shared) shared->SetHoleCount();
     if (souls_) souls_->ShowSouls(relation, slots.open, unlock, slots.levelOffset);
     UpdateRedPoints();
+    const std::vector<std::int32_t> refineLevels =
+        services ? services->Constant(kRefineLevelsConst) : std::vector<std::int32_t>{};
+    ShowPart("BtnConcise", horse.Stars() >= 5 && !refineLevels.empty() &&
+                               (services ? services->AccountLevel() : 0) >= refineLevels.front());
     if (withEffects) ShowPart("Glowing", true);
     Core::Debugger::Log("HorseView: horse " + std::to_string(horse.UniqueId()) + " opens " +
                         std::to_string(slots.open) + " of " + std::to_string(relation.soulSlots) +
@@ -258,6 +264,24 @@ void HorseView::OnHorseBound(bool bound, const std::shared_ptr<HorseItem>& horse
     if (bound) currentHorse_ = horse;
     if (const HorseWindowServices* services = Services(); services && services->refreshHorseSkills)
         services->refreshHorseSkills();
+}
+
+void HorseView::HandleOnConcise() {
+    const HorseWindowServices* services = Services();
+    const std::shared_ptr<HorseItem> horse = currentHorse_;
+    if (!services || !horse) return;
+    const std::vector<std::int32_t> levels = services->Constant(kRefineLevelsConst);
+    const bool skillShort =
+        horse->SecSkill() > 0 && (levels.size() < 2 || services->AccountLevel() < levels[1]);
+    if (skillShort || horse->Stars() < 4 || horse->Color() < kRefineColour)
+        return services->Message(kRefineRefusedMessage);
+    if (!services->menus) return;
+    services->menus->OpenMenu(HorseConciseView::kMenuId, [horse](UI::Window& window) {
+        if (auto* view = dynamic_cast<HorseConciseView*>(&window)) {
+            view->SetArmedHorse(horse);
+            view->Refresh();
+        }
+    });
 }
 
 void HorseView::HandleOnDisarmHorse() {

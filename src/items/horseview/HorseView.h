@@ -29,6 +29,7 @@ public:
     static constexpr int kSoulPacketMenu = 72, kSoulFeedMenu = 73, kSoulDetailMenu = 74;
     static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
     static constexpr int kGainRise = 180;
+    static constexpr int kRefineLevelsConst = 706, kRefineRefusedMessage = 366, kRefineColour = 5;
 
     HorseView();
     HorseView(const HorseView& other);
@@ -40,6 +41,9 @@ public:
     void UpdateRedPoints();
     void OnHorseBound(bool bound, const std::shared_ptr<HorseItem>& horse);
     void HandleOnDisarmHorse();
+    // The refine window for the rider's horse: four stars or more, orange, and for a horse
+    // with a second skill the lord level that refines it.
+    void HandleOnConcise();
     void OnShowHorsePacket();
     void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
     // An open empty slot of the ring: the soul pack for fitting, while some pack soul has a

@@ -58,5 +58,39 @@ TEST(HorseFarmRoadTest, TheFarmIdentifiesTheSeniorWildHorseAndPresentsTheNewHors
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// Identifying all wild horses asks for a batch; the server turns the four into horses,
+// senior first, and the item list window shows them all.
+TEST(HorseFarmRoadTest, IdentifyingAllListsTheNewHorsesInTheItemWindow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm-batch.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsefarm-batch",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/70\n"
+                                           "wait 1\n"
+                                           "click HorseIdentify/BtnIdentifyAll\n"
+                                           "wait 1.5\n"
+                                           "expect-shown ItemGetView/Confirm\n"
+                                           "expect-gone NewHorse\n"
+                                           "expect-text HorseIdentify/Number 0/200\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsefarm-batch");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> identified;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x502)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Horse_Identify_0x502>(frame.body))
+                identified.push_back(request->type);
+    EXPECT_EQ(identified, std::vector<std::uint32_t>{3u});
+    EXPECT_NE(run.output.find("HorseIdentifyView: 4 items gained"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -522,6 +522,15 @@ GameServer::GameServer()
     SetHandler(0x502, [logins](const ClientFrame& frame) {
         return logins->horses.Identify(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x504, [logins](const ClientFrame& frame) {
+        return logins->horses.Refine(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x505, [logins](const ClientFrame& frame) {
+        return logins->horses.RefineSave(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x508, [logins](const ClientFrame& frame) {
+        return logins->horses.Inherit(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x200, [mailbox](const ClientFrame&) { return std::vector<Reply>{mailbox->List()}; });
     SetHandler(0x201, [mailbox, logins](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Mail_Take_0x201>(frame.body);
