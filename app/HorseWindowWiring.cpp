@@ -9,6 +9,7 @@
 #include "items/equipment/HeroItemProp.h"
 #include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseIdentify.h"
+#include "items/horses/HorseLineageModel.h"
 #include "items/horses/HorseManager.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
@@ -36,6 +37,7 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.itprop = binder.GetInstance<Module::Inventory::HeroItemProp>().get();
     services.identify = binder.GetOrBindSingle<Horse::HorseIdentify>().get();
     services.farm = binder.GetOrBindSingle<Horse::HorseFarmItem>().get();
+    services.lineage = binder.GetOrBindSingle<Horse::HorseLineageModel>().get();
     services.packets = Core::PacketManager::Instance();
     services.menus = ui.Menus();
     services.configs = Core::ConfigManager::instance;
@@ -56,6 +58,16 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     services.showMessageWith = [](int id, int value) {
         Module::Sysmsg::SysmsgManager::Execute(id, Core::SysmsgArgs{Utils::FormatArg(value)});
+    };
+    services.confirm = [](int id, std::vector<int> values, std::function<void()> ok) {
+        Core::SysmsgArgs args;
+        for (const int value : values) args.push_back(Utils::FormatArg(value));
+        Module::Sysmsg::SysmsgManager::Execute(
+            id,
+            [ok = std::move(ok)](int) {
+                if (ok) ok();
+            },
+            args);
     };
     services.refreshHorseSkills = [manager = std::weak_ptr(binder.GetOrBindSingle<Horse::HorseManager>())] {
         if (const auto alive = manager.lock()) alive->InitAllHeroes();

@@ -6,6 +6,7 @@
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseIdentifyView.h"
+#include "items/horseview/HorseLineageView.h"
 #include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseSoulAI.h"
@@ -38,6 +39,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
     UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");
+    UI::RegisterTemplateComponent<HorseLineageView>("Vek.Module.Horse.HorseLineageView");
 }
 
 } // namespace Vek::Module::Horse
