@@ -21,6 +21,7 @@
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
+#include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseMediator.h"
@@ -57,6 +58,7 @@ void HorseView::Awake() {
         {"BtnPacket", [this] { OnShowHorsePacket(); }},
         {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
         {"BtnConcise", [this] { HandleOnConcise(); }},
+        {"BtnAwake", [this] { HandleOnAwake(); }},
         {"HorseNotExist", [this] { OnShowHorsePacket(); }},
     };
     for (const auto& [path, action] : buttons)
@@ -281,6 +283,18 @@ void HorseView::HandleOnConcise() {
             view->SetArmedHorse(horse);
             view->Refresh();
         }
+    });
+}
+
+void HorseView::HandleOnAwake() {
+    const HorseWindowServices* services = Services();
+    const std::shared_ptr<HorseItem> horse = currentHorse_;
+    if (!services || !horse || !services->menus) return;
+    if (horse->horseAwakeConfig && services->identify &&
+        horse->horseAwakeConfig->holeCount() > services->identify->holeCount())
+        return services->Message(kAwakeTopMessage);
+    services->menus->OpenMenu(HorseAwakeView::kMenuId, [horse](UI::Window& window) {
+        if (auto* view = dynamic_cast<HorseAwakeView*>(&window)) view->Initialization(horse);
     });
 }
 

@@ -30,6 +30,7 @@ public:
     static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
     static constexpr int kGainRise = 180;
     static constexpr int kRefineLevelsConst = 706, kRefineRefusedMessage = 366, kRefineColour = 5;
+    static constexpr int kAwakeTopMessage = 1052;
 
     HorseView();
     HorseView(const HorseView& other);
@@ -44,6 +45,8 @@ public:
     // The refine window for the rider's horse: four stars or more, orange, and for a horse
     // with a second skill the lord level that refines it.
     void HandleOnConcise();
+    // The awakening window for the rider's horse, unless its holes are past the farm's limit.
+    void HandleOnAwake();
     void OnShowHorsePacket();
     void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
     // An open empty slot of the ring: the soul pack for fitting, while some pack soul has a

@@ -3,12 +3,14 @@
 #include "engine/scene/GameObject.h"
 
 #include "items/horseview/HLSourceView.h"
+#include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseLineageView.h"
 #include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulAwake.h"
 #include "items/horseview/HorseSoulDetailView.h"
@@ -40,6 +42,8 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
     UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");
     UI::RegisterTemplateComponent<HorseLineageView>("Vek.Module.Horse.HorseLineageView");
+    UI::RegisterTemplateComponent<HorseSelectView>("Vek.Module.Horse.HorseSelectView");
+    UI::RegisterTemplateComponent<HorseAwakeView>("Vek.Module.Horse.HorseAwakeView");
 }
 
 } // namespace Vek::Module::Horse
