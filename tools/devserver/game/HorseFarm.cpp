@@ -2,17 +2,21 @@
 
 #include "proto/C_Horse_Identify_0x502.h"
 #include "proto/C_Horse_Inherit_0x508.h"
+#include "proto/C_Horse_Merge_0x506.h"
 #include "proto/C_Horse_Refine_0x504.h"
 #include "proto/C_Horse_Refinesave_0x505.h"
 #include "proto/C_Horse_Summon_0x501.h"
+#include "proto/C_Horse_Wake_0x507.h"
 #include "proto/Codec.h"
 #include "proto/S_Horse_Identify_0x502.h"
 #include "proto/S_Horse_InfoChg_0x509.h"
 #include "proto/S_Horse_Info_0x500.h"
 #include "proto/S_Horse_Inherit_0x508.h"
+#include "proto/S_Horse_Merge_0x506.h"
 #include "proto/S_Horse_Refine_0x504.h"
 #include "proto/S_Horse_Refinesave_0x505.h"
 #include "proto/S_Horse_Summon_0x501.h"
+#include "proto/S_Horse_Wake_0x507.h"
 #include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
@@ -217,6 +221,49 @@ std::vector<Reply> HorseFarm::Inherit(const std::string& user, const Bytes& body
         change.inheritCnt(farm.inheritCnt);
     }
     return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HorseFarm::Merge(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kMerged = 1, kRefused = 4;
+    // Attribute words of a horse of five and of six keys: four and five stars.
+    constexpr std::uint32_t kFourStars[] = {0x04030201u, 0x05u}, kFiveStars[] = {0x04030201u, 0x0605u};
+    PB::S_Horse_Merge_0x506 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Horse_Merge_0x506>(body);
+    if (!request || request->uids.empty()) return {Reply::Of(reply)};
+    reply.type = request->type;
+    const std::optional<Reply> spent = items_.Apply(user, request->uids, {});
+    if (!spent) return {Reply::Of(reply)};
+    const std::uint32_t* words = request->type == 0 ? kFourStars : kFiveStars;
+    Reply change;
+    const std::vector<std::uint32_t> made =
+        items_.AddSeparate(user, {{.id = ItemBook::kRedHare, .attr = {words[0], words[1]}}}, change);
+    reply.result = kMerged;
+    reply.uid = made.empty() ? 0 : made.front();
+    return {*spent, change, Reply::Of(reply)};
+}
+
+std::vector<Reply> HorseFarm::Awake(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kAwoken = 1, kRefused = 4, kAwakenedRedHare = 4003, kHorseFeed = 505;
+    constexpr std::int64_t kFeedNeeded = 5;
+    PB::S_Horse_Wake_0x507 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Horse_Wake_0x507>(body);
+    if (!request) return {Reply::Of(reply)};
+    reply.uid = request->uid;
+    const Book book = items_.Of(user);
+    const auto horse = book.separate.find(request->uid);
+    if (horse == book.separate.end() || horse->second.id != ItemBook::kRedHare) return {Reply::Of(reply)};
+    const std::optional<Reply> spent = items_.Apply(user, request->uids, {{kHorseFeed, -kFeedNeeded}});
+    if (!spent) return {Reply::Of(reply)};
+    const std::optional<Reply> awoken = items_.ReworkItem(user, request->uid, [](SeparateItem& item) {
+        item.id = kAwakenedRedHare;
+        return std::optional<std::map<std::uint32_t, std::int64_t>>(std::in_place);
+    });
+    if (!awoken) return {*spent, Reply::Of(reply)};
+    reply.result = kAwoken;
+    reply.id = kAwakenedRedHare;
+    return {*spent, *awoken, Reply::Of(reply)};
 }
 
 Farm HorseFarm::Of(const std::string& user) const {

@@ -47,6 +47,12 @@ public:
     std::vector<Reply> RefineSave(const std::string& user, const Bytes& body);
     // The target keeps its kind; a free inheritance is used up while there is one.
     std::vector<Reply> Inherit(const std::string& user, const Bytes& body);
+    // The chosen horses go and one red horse of the next grade comes (type 0: four stars,
+    // 1: five).
+    std::vector<Reply> Merge(const std::string& user, const Bytes& body);
+    // The demo awakening row: the red horse awakens with five horse feed and the material
+    // horses sent, which go.
+    std::vector<Reply> Awake(const std::string& user, const Bytes& body);
     Farm Of(const std::string& user) const;
 
 private:

@@ -528,6 +528,12 @@ GameServer::GameServer()
     SetHandler(0x505, [logins](const ClientFrame& frame) {
         return logins->horses.RefineSave(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x506, [logins](const ClientFrame& frame) {
+        return logins->horses.Merge(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x507, [logins](const ClientFrame& frame) {
+        return logins->horses.Awake(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x508, [logins](const ClientFrame& frame) {
         return logins->horses.Inherit(logins->UserOn(frame.connection), frame.body);
     });
