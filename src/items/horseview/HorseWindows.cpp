@@ -8,6 +8,7 @@
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseLineageView.h"
+#include "items/horseview/HorseMergeView.h"
 #include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseSelectView.h"
@@ -44,6 +45,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseLineageView>("Vek.Module.Horse.HorseLineageView");
     UI::RegisterTemplateComponent<HorseSelectView>("Vek.Module.Horse.HorseSelectView");
     UI::RegisterTemplateComponent<HorseAwakeView>("Vek.Module.Horse.HorseAwakeView");
+    UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");
 }
 
 } // namespace Vek::Module::Horse
