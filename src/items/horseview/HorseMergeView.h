@@ -42,7 +42,6 @@ public:
     void OnClickMerge();
     void OnHorseMegeBack(std::uint32_t type, std::uint32_t newHorseUid);
     MergeHorseState State() const { return state_; }
-    int ConsumeCount() const { return consumeCount_; }
 
 protected:
     void Awake() override;

@@ -6,6 +6,7 @@
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseConciseView.h"
+#include "items/horseview/HorseGoldAwakeView.h"
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseLineageView.h"
 #include "items/horseview/HorseMergeView.h"
@@ -46,6 +47,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSelectView>("Vek.Module.Horse.HorseSelectView");
     UI::RegisterTemplateComponent<HorseAwakeView>("Vek.Module.Horse.HorseAwakeView");
     UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");
+    UI::RegisterTemplateComponent<HorseGoldAwakeView>("Vek.Module.Horse.HorseGoldAwakeView");
 }
 
 } // namespace Vek::Module::Horse
