@@ -24,6 +24,7 @@
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseConciseView.h"
+#include "items/horseview/HorseGoldAwakeView.h"
 #include "items/horseview/HorseMediator.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorsePacket.h"
@@ -59,6 +60,7 @@ void HorseView::Awake() {
         {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
         {"BtnConcise", [this] { HandleOnConcise(); }},
         {"BtnAwake", [this] { HandleOnAwake(); }},
+        {"BtnGoldAwake", [this] { HandleOnGoldAwake(); }},
         {"HorseNotExist", [this] { OnShowHorsePacket(); }},
     };
     for (const auto& [path, action] : buttons)
@@ -295,6 +297,29 @@ void HorseView::HandleOnAwake() {
         return services->Message(kAwakeTopMessage);
     services->menus->OpenMenu(HorseAwakeView::kMenuId, [horse](UI::Window& window) {
         if (auto* view = dynamic_cast<HorseAwakeView*>(&window)) view->Initialization(horse);
+    });
+}
+
+void HorseView::HandleOnGoldAwake() {
+    const HorseWindowServices* services = Services();
+    const std::shared_ptr<HorseItem> horse = currentHorse_;
+    if (!services || !horse || !services->menus) return;
+    if (services->AccountLevel() <= kGoldAwakeLordLevel) return services->Message(kGoldAwakeLevelMessage);
+    if (horse->horseAwakeConfig && horse->horseAwakeConfig->awakelevel() > kGoldAwakeTopLevel) return;
+    const auto candidate = [](const HorseItem& item) {
+        return item.Stars() == 5 && item.Color() >= 6 && item.horseAwakeConfig &&
+               item.horseAwakeConfig->awakelevel() > 4;
+    };
+    int count = 0;
+    if (services->horses)
+        for (const auto& packed : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+            count += packed && candidate(*packed) ? 1 : 0;
+    for (const HorseHero& hero : heroes_)
+        if (const auto ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero.uid)); ridden && ridden->horse)
+            count += candidate(*ridden->horse) ? 1 : 0;
+    if (count < kGoldAwakeCandidates) return services->Message(kGoldAwakeFewMessage);
+    services->menus->OpenMenu(HorseGoldAwakeView::kMenuId, [horse](UI::Window& window) {
+        if (auto* view = dynamic_cast<HorseGoldAwakeView*>(&window)) view->Initialization(horse);
     });
 }
 
