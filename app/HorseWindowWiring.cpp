@@ -77,20 +77,22 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.horsePostAlter = binder.GetOrBindSingle<Horse::HorsePostAlter>();
     Horse::HorseWindowServices::current = &services;
     // A refine candidate that arrives while the refine window is closed opens it.
-    services.farm->ports.openRefineWindow = [](std::uint32_t horseUid,
-                                               std::shared_ptr<Horse::HorseItem> candidate,
-                                               std::function<void()> loaded) {
-        if (!services.menus) return;
-        services.menus->OpenMenu(
-            Horse::HorseConciseView::kMenuId, [horseUid, candidate = std::move(candidate),
-                                               loaded = std::move(loaded)](Module::UI::Window& window) {
-                auto* view = dynamic_cast<Horse::HorseConciseView*>(&window);
-                if (!view) return;
-                view->SetArmedHorse(services.horses ? services.horses->GetHorseItem(horseUid) : nullptr);
-                view->SetConcisedHorse(candidate);
-                if (loaded) loaded();
-            });
-    };
+    services.farm->ports.openRefineWindow =
+        [](std::uint32_t horseUid, std::shared_ptr<Horse::HorseItem> candidate,
+           std::vector<std::uint32_t> attrs, std::function<void()> loaded) {
+            if (!services.menus) return;
+            services.menus->OpenMenu(
+                Horse::HorseConciseView::kMenuId,
+                [horseUid, candidate = std::move(candidate), attrs = std::move(attrs),
+                 loaded = std::move(loaded)](Module::UI::Window& window) {
+                    auto* view = dynamic_cast<Horse::HorseConciseView*>(&window);
+                    if (!view) return;
+                    view->SetArmedHorse(services.horses ? services.horses->GetHorseItem(horseUid) : nullptr);
+                    view->SetConcisedHorse(candidate, attrs);
+                    view->Refresh();
+                    if (loaded) loaded();
+                });
+        };
 }
 
 } // namespace Vek::App

@@ -291,7 +291,7 @@ bool HorseFarmItem::HorseConcise(int result, std::uint32_t horseUid, std::uint32
     if (ports.refineWindowOpen && ports.refineWindowOpen()) {
         horseConciseSignal->Dispatch(candidate, true, attrs, false);
     } else if (ports.openRefineWindow) {
-        ports.openRefineWindow(horseUid, candidate, [signal = horseConciseSignal, candidate, attrs] {
+        ports.openRefineWindow(horseUid, candidate, attrs, [signal = horseConciseSignal, candidate, attrs] {
             signal->Dispatch(candidate, false, attrs, false);
         });
     }

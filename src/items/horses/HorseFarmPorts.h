@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Module::Horse {
 
@@ -27,10 +28,10 @@ struct HorseFarmPorts {
     std::function<void(int id)> showSysmsg;
     // Whether the refine window (menu 269) is open.
     std::function<bool()> refineWindowOpen;
-    // Opens the refine window on the held horse of `horseUid` with the candidate, then
-    // runs `loaded`.
+    // Opens the refine window on the held horse of `horseUid` with the candidate and its
+    // attribute words, then runs `loaded`.
     std::function<void(std::uint32_t horseUid, std::shared_ptr<HorseItem> candidate,
-                       std::function<void()> loaded)>
+                       std::vector<std::uint32_t> attrs, std::function<void()> loaded)>
         openRefineWindow;
     // Whole seconds of real time since start.
     std::function<std::int64_t()> now;

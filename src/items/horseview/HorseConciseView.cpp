@@ -116,8 +116,10 @@ bool HorseConciseView::Locked() const {
 
 void HorseConciseView::SetArmedHorse(std::shared_ptr<HorseItem> horse) { horseArmed_ = std::move(horse); }
 
-void HorseConciseView::SetConcisedHorse(std::shared_ptr<HorseItem> horse) {
+void HorseConciseView::SetConcisedHorse(std::shared_ptr<HorseItem> horse,
+                                        std::vector<std::uint32_t> attrList) {
     horseConcised_ = std::move(horse);
+    attrList_ = std::move(attrList);
 }
 
 std::vector<std::int32_t> HorseConciseView::MaterialOf() const {

@@ -44,7 +44,8 @@ public:
     std::string_view TypeName() const override { return "HorseConciseView"; }
 
     void SetArmedHorse(std::shared_ptr<HorseItem> horse);
-    void SetConcisedHorse(std::shared_ptr<HorseItem> horse);
+    // The candidate and the attribute words keeping it applies.
+    void SetConcisedHorse(std::shared_ptr<HorseItem> horse, std::vector<std::uint32_t> attrList);
     void Refresh();
     bool EnoughMaterialItem() const;
 

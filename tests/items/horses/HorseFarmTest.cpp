@@ -226,7 +226,7 @@ TEST_F(HorseFarmTest, ACandidateOpensTheClosedRefineWindowBeforeItIsAnnounced) {
     std::vector<std::pair<bool, std::vector<std::uint32_t>>> told;
     farm.ports.refineWindowOpen = [&] { return open; };
     farm.ports.openRefineWindow = [&](std::uint32_t uid, std::shared_ptr<HorseItem>,
-                                      std::function<void()> loaded) {
+                                      std::vector<std::uint32_t>, std::function<void()> loaded) {
         opened.push_back(uid);
         loaded();
     };
