@@ -7,14 +7,18 @@
 #include "heroes/core/UserHeroData.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/HeroItemProp.h"
+#include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseIdentify.h"
+#include "items/horses/HorseLineageModel.h"
 #include "items/horses/HorseManager.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
+#include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/HorseWindows.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 
@@ -32,6 +36,8 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.souls = binder.GetOrBindSingle<Horse::SubSysHorseSoul>().get();
     services.itprop = binder.GetInstance<Module::Inventory::HeroItemProp>().get();
     services.identify = binder.GetOrBindSingle<Horse::HorseIdentify>().get();
+    services.farm = binder.GetOrBindSingle<Horse::HorseFarmItem>().get();
+    services.lineage = binder.GetOrBindSingle<Horse::HorseLineageModel>().get();
     services.packets = Core::PacketManager::Instance();
     services.menus = ui.Menus();
     services.configs = Core::ConfigManager::instance;
@@ -46,10 +52,22 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     if (auto user = binder.GetInstance<Core::UserData>()) {
         services.accountLevel = [user] { return static_cast<int>(user->Account.level); };
         services.levelLimit = [user] { return user->levelLimit; };
+        services.gold = [user] { return user->Account.gold; };
+        services.silver = [user] { return user->Account.silver; };
     }
     services.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     services.showMessageWith = [](int id, int value) {
         Module::Sysmsg::SysmsgManager::Execute(id, Core::SysmsgArgs{Utils::FormatArg(value)});
+    };
+    services.confirm = [](int id, std::vector<int> values, std::function<void()> ok) {
+        Core::SysmsgArgs args;
+        for (const int value : values) args.push_back(Utils::FormatArg(value));
+        Module::Sysmsg::SysmsgManager::Execute(
+            id,
+            [ok = std::move(ok)](int) {
+                if (ok) ok();
+            },
+            args);
     };
     services.refreshHorseSkills = [manager = std::weak_ptr(binder.GetOrBindSingle<Horse::HorseManager>())] {
         if (const auto alive = manager.lock()) alive->InitAllHeroes();
@@ -58,6 +76,23 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.packChange = binder.GetOrBindSingle<Module::Inventory::PackChangeSignal>();
     services.horsePostAlter = binder.GetOrBindSingle<Horse::HorsePostAlter>();
     Horse::HorseWindowServices::current = &services;
+    // A refine candidate that arrives while the refine window is closed opens it.
+    services.farm->ports.openRefineWindow =
+        [](std::uint32_t horseUid, std::shared_ptr<Horse::HorseItem> candidate,
+           std::vector<std::uint32_t> attrs, std::function<void()> loaded) {
+            if (!services.menus) return;
+            services.menus->OpenMenu(
+                Horse::HorseConciseView::kMenuId,
+                [horseUid, candidate = std::move(candidate), attrs = std::move(attrs),
+                 loaded = std::move(loaded)](Module::UI::Window& window) {
+                    auto* view = dynamic_cast<Horse::HorseConciseView*>(&window);
+                    if (!view) return;
+                    view->SetArmedHorse(services.horses ? services.horses->GetHorseItem(horseUid) : nullptr);
+                    view->SetConcisedHorse(candidate, attrs);
+                    view->Refresh();
+                    if (loaded) loaded();
+                });
+        };
 }
 
 } // namespace Vek::App

@@ -20,6 +20,7 @@
 #include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseKinds.h"
+#include "items/horses/HorseLineageModel.h"
 #include "items/horses/HorseManager.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
@@ -149,8 +150,15 @@ void PlugHorses(Core::ModuleContext& context) {
     identify->closeMenu = [](int menu) {
         if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->CloseMenu(menu);
     };
-    if (auto user = binder.GetOrBindSingle<Core::UserData>())
+    auto lineage = binder.GetOrBindSingle<Horse::HorseLineageModel>();
+    lineage->showSysmsg = farm->ports.showSysmsg;
+    lineage->addStructureHideMenu = farm->ports.addStructureHideMenu;
+    lineage->removeStructureHideMenu = farm->ports.removeStructureHideMenu;
+    lineage->menuMayOpen = farm->ports.menuMayOpen;
+    if (auto user = binder.GetOrBindSingle<Core::UserData>()) {
         identify->accountLevel = [user] { return static_cast<int>(user->Account.level); };
+        lineage->accountLevel = identify->accountLevel;
+    }
     auto redPoints = binder.GetOrBindSingle<Module::ImperialCity::ImperialCityRedPointSignal>();
     farm->ports.redPoint = [redPoints](int menu, bool shown) { redPoints->Dispatch(menu, shown); };
 

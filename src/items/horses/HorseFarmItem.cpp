@@ -46,7 +46,8 @@ HorseFarmItem::HorseFarmItem()
       horseSummonSuccessSignal(std::make_shared<HorseSummonSuccessSignal>()),
       horseIdentifySuccessSignal(std::make_shared<HorseIdentifySuccessSignal>()),
       horseConciseSignal(std::make_shared<HorseConciseSignal>()),
-      horseConciseSaveSignal(std::make_shared<HorseConciseSaveSignal>()) {}
+      horseConciseSaveSignal(std::make_shared<HorseConciseSaveSignal>()),
+      horseConciseSaveFailSignal(std::make_shared<HorseConciseSaveFailSignal>()) {}
 
 void HorseFarmItem::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Core::PacketManager>()) pm = found.get();
@@ -57,6 +58,7 @@ void HorseFarmItem::Inject(Engine::Injector& injector) {
     horseIdentifySuccessSignal = Core::ContextSignal<HorseIdentifySuccessSignal>(injector);
     horseConciseSignal = Core::ContextSignal<HorseConciseSignal>(injector);
     horseConciseSaveSignal = Core::ContextSignal<HorseConciseSaveSignal>(injector);
+    horseConciseSaveFailSignal = Core::ContextSignal<HorseConciseSaveFailSignal>(injector);
     passDay = Core::ContextSignal<Core::PassDaySignal>(injector);
     vipDataChange = Core::ContextSignal<Core::VipDataChangeSignal>(injector);
     upLevelRes = Core::ContextSignal<ImperialCity::ImperialCityUpLevelResSignal>(injector);
@@ -273,7 +275,7 @@ void HorseFarmItem::ComputeCircle(const HorseFarmPorts::LevelRow& row) {
     circle_ = row.produceGapTime() / row.produceItemCount();
 }
 
-bool HorseFarmItem::HorseConcise(int result, std::uint32_t, std::uint32_t horseItemId,
+bool HorseFarmItem::HorseConcise(int result, std::uint32_t horseUid, std::uint32_t horseItemId,
                                  std::uint64_t horseAttrs, int secHorseSkillId) {
     if (result != 1) {
         if (ports.showSysmsg) ports.showSysmsg(kRefineFailedMessage);
@@ -286,17 +288,25 @@ bool HorseFarmItem::HorseConcise(int result, std::uint32_t, std::uint32_t horseI
     Inventory::ItemFactory* factory = itemModel ? itemModel->factory : Inventory::ItemFactory::instance;
     auto candidate = factory ? std::dynamic_pointer_cast<HorseItem>(factory->Make(horseItemId)) : nullptr;
     if (candidate) candidate->ApplyAttrs(attrs);
-    const bool open = ports.refineWindowOpen && ports.refineWindowOpen();
-    horseConciseSignal->Dispatch(candidate, open, attrs, false);
+    if (ports.refineWindowOpen && ports.refineWindowOpen()) {
+        horseConciseSignal->Dispatch(candidate, true, attrs, false);
+    } else if (ports.openRefineWindow) {
+        ports.openRefineWindow(horseUid, candidate, attrs, [signal = horseConciseSignal, candidate, attrs] {
+            signal->Dispatch(candidate, false, attrs, false);
+        });
+    }
     return true;
 }
 
 void HorseFarmItem::HorseConciseSave(int persist, int result) {
     if (result == 1) {
         horseConciseSaveSignal->Dispatch(persist == 0);
-    } else if (ports.showSysmsg) {
-        ports.showSysmsg(kRefineSaveFailedMessage);
+        return;
     }
+    if (ports.showSysmsg) ports.showSysmsg(kRefineSaveFailedMessage);
+    // The refine window blocks its input while it waits: a refusal must release it with
+    // the candidate still on offer.
+    horseConciseSaveFailSignal->Dispatch();
 }
 
 void HorseFarmItem::SendIdentify(std::uint32_t type) {

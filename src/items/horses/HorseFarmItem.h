@@ -44,6 +44,7 @@ class HorseSummonSuccessSignal;
 class HorseIdentifySuccessSignal;
 class HorseConciseSignal;
 class HorseConciseSaveSignal;
+class HorseConciseSaveFailSignal;
 
 enum class SummonType : int { Token = 1, Gold = 2, Silver = 3 };
 enum class SummonResult : int { Success = 1, Insufficient = 2, TimesOut = 3 };
@@ -72,6 +73,7 @@ public:
     std::shared_ptr<HorseIdentifySuccessSignal> horseIdentifySuccessSignal;
     std::shared_ptr<HorseConciseSignal> horseConciseSignal;
     std::shared_ptr<HorseConciseSaveSignal> horseConciseSaveSignal;
+    std::shared_ptr<HorseConciseSaveFailSignal> horseConciseSaveFailSignal;
     // The day's data, the structure level-up results and activations the farm follows.
     std::shared_ptr<Core::PassDaySignal> passDay;
     std::shared_ptr<Core::VipDataChangeSignal> vipDataChange;

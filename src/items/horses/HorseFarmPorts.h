@@ -7,9 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Module::Horse {
+
+class HorseItem;
 
 struct HorseFarmPorts {
     using LevelRow = Core::PB::ImperialCityStructureLevelConfig;
@@ -24,6 +28,11 @@ struct HorseFarmPorts {
     std::function<void(int id)> showSysmsg;
     // Whether the refine window (menu 269) is open.
     std::function<bool()> refineWindowOpen;
+    // Opens the refine window on the held horse of `horseUid` with the candidate and its
+    // attribute words, then runs `loaded`.
+    std::function<void(std::uint32_t horseUid, std::shared_ptr<HorseItem> candidate,
+                       std::vector<std::uint32_t> attrs, std::function<void()> loaded)>
+        openRefineWindow;
     // Whole seconds of real time since start.
     std::function<std::int64_t()> now;
 };

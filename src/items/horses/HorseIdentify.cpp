@@ -8,6 +8,7 @@
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
 #include "items/horses/HorseFarmItem.h"
+#include "items/horses/HorseLineageModel.h"
 #include "items/horses/HorseSignals.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
@@ -53,6 +54,7 @@ void HorseIdentify::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Core::PacketManager>()) pm = found.get();
     if (auto found = injector.Binder().GetOrBindSingle<Inventory::ItemModel>()) itemModel = found.get();
     if (auto found = injector.Binder().GetOrBindSingle<HorseFarmItem>()) horseFarmItem = found.get();
+    if (auto found = injector.Binder().GetOrBindSingle<HorseLineageModel>()) hlmodel = found.get();
     accountUserLevelChangeSignal = Core::ContextSignal<Core::UserLevelChangeSignal>(injector);
     userChange = Core::ContextSignal<Core::AccountInfoInitSignal>(injector);
 }
@@ -115,7 +117,7 @@ void HorseIdentify::HorseFarmInfo(const Core::PB::S_Horse_Info_0x500& info) {
     if (horseFarmItem)
         horseFarmItem->LoadHorse_Info_0x500(info.time, info.level, info.summonCount, info.wildHorseCount,
                                             info.leftIdentifyCount, info.summonCountSilver);
-    if (hlmodel) hlmodel(info);
+    if (hlmodel) hlmodel->HorseFarmInfo(info);
     if (info.refineUidSpecified()) {
         conciseResult = info.refineUid() != 0 ? 1 : 0;
         horseUid = info.refineUid();

@@ -34,6 +34,7 @@ class ItemModel;
 namespace Vek::Module::Horse {
 
 class HorseFarmItem;
+class HorseLineageModel;
 
 class HorseIdentify final : public Core::IModel {
 public:
@@ -45,8 +46,8 @@ public:
     Core::PacketManager* pm = nullptr;
     Inventory::ItemModel* itemModel = nullptr;
     HorseFarmItem* horseFarmItem = nullptr;
-    // The lineage model takes every farm info; absent until that feature is built.
-    std::function<void(const Core::PB::S_Horse_Info_0x500& info)> hlmodel;
+    // The lineage model takes every farm info for its free inheritances.
+    HorseLineageModel* hlmodel = nullptr;
     std::shared_ptr<Core::UserLevelChangeSignal> accountUserLevelChangeSignal;
     std::shared_ptr<Core::AccountInfoInitSignal> userChange;
     std::function<void(int menu)> closeMenu;

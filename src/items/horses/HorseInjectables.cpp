@@ -4,6 +4,7 @@
 #include "items/horses/HorseEquipCommands.h"
 #include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseIdentify.h"
+#include "items/horses/HorseLineageModel.h"
 #include "items/horses/HorseManager.h"
 #include "items/horses/HorseSignals.h"
 #include "items/horses/SubSysHorse.h"
@@ -33,6 +34,7 @@ void Class(Engine::TypeRegistry& registry, const char* name) {
 void RegisterHorseInjectables(Engine::TypeRegistry& registry) {
     Service<HorseFarmItem>(registry, "HorseFarmItem");
     Service<HorseIdentify>(registry, "HorseIdentify");
+    Service<HorseLineageModel>(registry, "HorseLineageModel");
     Service<HorseManager>(registry, "HorseManager");
     Service<SubSysHorse>(registry, "SubSysHorse");
     Service<SubSysHorseSoul>(registry, "SubSysHorseSoul");
@@ -44,6 +46,7 @@ void RegisterHorseInjectables(Engine::TypeRegistry& registry) {
     Class<HorseIdentifySuccessSignal>(registry, "HorseIdentifySuccessSignal");
     Class<HorseConciseSignal>(registry, "HorseConciseSignal");
     Class<HorseConciseSaveSignal>(registry, "HorseConciseSaveSignal");
+    Class<HorseConciseSaveFailSignal>(registry, "HorseConciseSaveFailSignal");
     Class<EquipHorseSignal>(registry, "EquipHorseSignal");
     Class<EquipHorseCommand>(registry, "EquipHorseCommand");
     Class<DisarmHorseSignal>(registry, "DisarmHorseSignal");

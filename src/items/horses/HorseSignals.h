@@ -28,6 +28,8 @@ class HorseConciseSignal
     : public Engine::Signal<std::shared_ptr<HorseItem>, bool, std::vector<std::uint32_t>, bool> {};
 // True: the refine was kept.
 class HorseConciseSaveSignal : public Engine::Signal<bool> {};
+// The server refused to keep or discard the refine candidate: it is still pending.
+class HorseConciseSaveFailSignal : public Engine::Signal<> {};
 
 // The six class-wide signals the horse feature windows share.
 struct HorseAwakeSignal {

@@ -80,6 +80,9 @@ void HorsePacket::ShowRightPanel() {
     itemShow_ = services && services->horses
                     ? services->horses->GetPackItem([](const HorseItem&) { return true; })
                     : std::vector<std::shared_ptr<HorseItem>>{};
+    if (horseFilter)
+        std::erase_if(itemShow_,
+                      [this](const std::shared_ptr<HorseItem>& horse) { return !horseFilter(*horse); });
     if (!grid_) return;
     grid_->UpdateGrid({itemShow_.begin(), itemShow_.end()}, currentItem_.get());
 }
@@ -122,6 +125,10 @@ void HorsePacket::ShowLeft() {
 
 void HorsePacket::OnRideClick() {
     if (currentItem_ && onHorseRide) onHorseRide(currentItem_);
+}
+
+void HorsePacket::SetRideEnabled(bool enabled) {
+    if (Engine::GameObject* ride = GetGameObject()->FindChild("BtnRide")) ride->SetActive(enabled);
 }
 
 } // namespace Vek::Module::Horse

@@ -15,12 +15,16 @@
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SingleHeroItemProp.h"
 #include "items/horses/HeroHorse.h"
+#include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSoulItem.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
+#include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseConciseView.h"
+#include "items/horseview/HorseGoldAwakeView.h"
 #include "items/horseview/HorseMediator.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorsePacket.h"
@@ -54,6 +58,9 @@ void HorseView::Awake() {
         {"BtnDisarm", [this] { HandleOnDisarmHorse(); }},
         {"BtnPacket", [this] { OnShowHorsePacket(); }},
         {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
+        {"BtnConcise", [this] { HandleOnConcise(); }},
+        {"BtnAwake", [this] { HandleOnAwake(); }},
+        {"BtnGoldAwake", [this] { HandleOnGoldAwake(); }},
         {"HorseNotExist", [this] { OnShowHorsePacket(); }},
     };
     for (const auto& [path, action] : buttons)
@@ -93,6 +100,8 @@ void HorseView::Initialize() {
     BuildHeads();
     currentHero_.reset();
     if (!heroes_.empty()) setCurrentHero(heroes_.front());
+    // A refine candidate the server kept since the last session is offered again.
+    if (services && services->identify) services->identify->CheckConcise();
 }
 
 void HorseView::BuildHeads() {
@@ -186,6 +195,10 @@ void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
     if (shared) shared->SetHoleCount();
     if (souls_) souls_->ShowSouls(relation, slots.open, unlock, slots.levelOffset);
     UpdateRedPoints();
+    const std::vector<std::int32_t> refineLevels =
+        services ? services->Constant(kRefineLevelsConst) : std::vector<std::int32_t>{};
+    ShowPart("BtnConcise", horse.Stars() >= 5 && !refineLevels.empty() &&
+                               (services ? services->AccountLevel() : 0) >= refineLevels.front());
     if (withEffects) ShowPart("Glowing", true);
     Core::Debugger::Log("HorseView: horse " + std::to_string(horse.UniqueId()) + " opens " +
                         std::to_string(slots.open) + " of " + std::to_string(relation.soulSlots) +
@@ -255,6 +268,59 @@ void HorseView::OnHorseBound(bool bound, const std::shared_ptr<HorseItem>& horse
     if (bound) currentHorse_ = horse;
     if (const HorseWindowServices* services = Services(); services && services->refreshHorseSkills)
         services->refreshHorseSkills();
+}
+
+void HorseView::HandleOnConcise() {
+    const HorseWindowServices* services = Services();
+    const std::shared_ptr<HorseItem> horse = currentHorse_;
+    if (!services || !horse) return;
+    const std::vector<std::int32_t> levels = services->Constant(kRefineLevelsConst);
+    const bool skillShort =
+        horse->SecSkill() > 0 && (levels.size() < 2 || services->AccountLevel() < levels[1]);
+    if (skillShort || horse->Stars() < 4 || horse->Color() < kRefineColour)
+        return services->Message(kRefineRefusedMessage);
+    if (!services->menus) return;
+    services->menus->OpenMenu(HorseConciseView::kMenuId, [horse](UI::Window& window) {
+        if (auto* view = dynamic_cast<HorseConciseView*>(&window)) {
+            view->SetArmedHorse(horse);
+            view->Refresh();
+        }
+    });
+}
+
+void HorseView::HandleOnAwake() {
+    const HorseWindowServices* services = Services();
+    const std::shared_ptr<HorseItem> horse = currentHorse_;
+    if (!services || !horse || !services->menus) return;
+    if (horse->horseAwakeConfig && services->identify &&
+        horse->horseAwakeConfig->holeCount() > services->identify->holeCount())
+        return services->Message(kAwakeTopMessage);
+    services->menus->OpenMenu(HorseAwakeView::kMenuId, [horse](UI::Window& window) {
+        if (auto* view = dynamic_cast<HorseAwakeView*>(&window)) view->Initialization(horse);
+    });
+}
+
+void HorseView::HandleOnGoldAwake() {
+    const HorseWindowServices* services = Services();
+    const std::shared_ptr<HorseItem> horse = currentHorse_;
+    if (!services || !horse || !services->menus) return;
+    if (services->AccountLevel() <= kGoldAwakeLordLevel) return services->Message(kGoldAwakeLevelMessage);
+    if (horse->horseAwakeConfig && horse->horseAwakeConfig->awakelevel() > kGoldAwakeTopLevel) return;
+    const auto candidate = [](const HorseItem& item) {
+        return item.Stars() == 5 && item.Color() >= 6 && item.horseAwakeConfig &&
+               item.horseAwakeConfig->awakelevel() > 4;
+    };
+    int count = 0;
+    if (services->horses)
+        for (const auto& packed : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+            count += packed && candidate(*packed) ? 1 : 0;
+    for (const HorseHero& hero : heroes_)
+        if (const auto ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero.uid)); ridden && ridden->horse)
+            count += candidate(*ridden->horse) ? 1 : 0;
+    if (count < kGoldAwakeCandidates) return services->Message(kGoldAwakeFewMessage);
+    services->menus->OpenMenu(HorseGoldAwakeView::kMenuId, [horse](UI::Window& window) {
+        if (auto* view = dynamic_cast<HorseGoldAwakeView*>(&window)) view->Initialization(horse);
+    });
 }
 
 void HorseView::HandleOnDisarmHorse() {

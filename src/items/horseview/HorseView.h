@@ -29,6 +29,10 @@ public:
     static constexpr int kSoulPacketMenu = 72, kSoulFeedMenu = 73, kSoulDetailMenu = 74;
     static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
     static constexpr int kGainRise = 180;
+    static constexpr int kRefineLevelsConst = 706, kRefineRefusedMessage = 366, kRefineColour = 5;
+    static constexpr int kAwakeTopMessage = 1052;
+    static constexpr int kGoldAwakeLordLevel = 229, kGoldAwakeTopLevel = 5, kGoldAwakeCandidates = 5;
+    static constexpr int kGoldAwakeLevelMessage = 1056, kGoldAwakeFewMessage = 1057;
 
     HorseView();
     HorseView(const HorseView& other);
@@ -40,6 +44,14 @@ public:
     void UpdateRedPoints();
     void OnHorseBound(bool bound, const std::shared_ptr<HorseItem>& horse);
     void HandleOnDisarmHorse();
+    // The refine window for the rider's horse: four stars or more, orange, and for a horse
+    // with a second skill the lord level that refines it.
+    void HandleOnConcise();
+    // The awakening window for the rider's horse, unless its holes are past the farm's limit.
+    void HandleOnAwake();
+    // The gold awakening window, from lord level 230 with five candidate horses held or
+    // ridden; nothing past awakening level 5.
+    void HandleOnGoldAwake();
     void OnShowHorsePacket();
     void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
     // An open empty slot of the ring: the soul pack for fitting, while some pack soul has a

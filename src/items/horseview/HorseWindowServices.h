@@ -29,7 +29,9 @@ class ItemModel;
 
 namespace Vek::Module::Horse {
 
+class HorseFarmItem;
 class HorseIdentify;
+class HorseLineageModel;
 class SubSysHorse;
 class SubSysHorseSoul;
 
@@ -45,14 +47,21 @@ struct HorseWindowServices {
     SubSysHorseSoul* souls = nullptr;
     Inventory::HeroItemProp* itprop = nullptr;
     HorseIdentify* identify = nullptr;
+    HorseFarmItem* farm = nullptr;
+    HorseLineageModel* lineage = nullptr;
     Core::PacketManager* packets = nullptr;
     UI::MenuManager* menus = nullptr;
     Core::ConfigManager* configs = nullptr;
     std::function<std::vector<HorseHero>()> heroes;
     std::function<int()> accountLevel;
+    // The account's gold and silver.
+    std::function<std::int64_t()> gold;
+    std::function<std::int64_t()> silver;
     std::function<void(int id)> showMessage;
     // A message whose text takes one number.
     std::function<void(int id, int value)> showMessageWith;
+    // A confirmation message (its numbers filled in) whose confirm runs `ok`.
+    std::function<void(int id, std::vector<int> values, std::function<void()> ok)> confirm;
     // The account's level limit flags (bit 2: levels wait for the account level).
     std::function<std::uint32_t()> levelLimit;
     // Gives the riders their horse skill effects again after a horse was bound or unbound.

@@ -2,8 +2,17 @@
 
 #include "engine/scene/GameObject.h"
 
+#include "items/horseview/HLSourceView.h"
+#include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseConciseView.h"
+#include "items/horseview/HorseGoldAwakeView.h"
+#include "items/horseview/HorseIdentifyView.h"
+#include "items/horseview/HorseLineageView.h"
+#include "items/horseview/HorseMergeView.h"
+#include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulAwake.h"
 #include "items/horseview/HorseSoulDetailView.h"
@@ -11,6 +20,7 @@
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
 #include "items/horseview/HorseView.h"
+#include "items/horseview/NewHorseItemView.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -28,6 +38,16 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulDetailView>("Vek.Module.Horse.HorseSoulDetailView");
     UI::RegisterTemplateComponent<HorseSoulAwake>("Vek.Module.Horse.HorseSoulAwake");
     UI::RegisterTemplateComponent<HorseSoulEnhancePanel>("Vek.Module.Horse.HorseSoulEnhancePanel");
+    UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
+    UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
+    UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
+    UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
+    UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");
+    UI::RegisterTemplateComponent<HorseLineageView>("Vek.Module.Horse.HorseLineageView");
+    UI::RegisterTemplateComponent<HorseSelectView>("Vek.Module.Horse.HorseSelectView");
+    UI::RegisterTemplateComponent<HorseAwakeView>("Vek.Module.Horse.HorseAwakeView");
+    UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");
+    UI::RegisterTemplateComponent<HorseGoldAwakeView>("Vek.Module.Horse.HorseGoldAwakeView");
 }
 
 } // namespace Vek::Module::Horse

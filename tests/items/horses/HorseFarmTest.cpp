@@ -208,5 +208,40 @@ TEST_F(HorseFarmTest, MergeAndAwakeRepliesRaiseOnlyForTheirSuccessCodes) {
     HorseAwakeSignal::horseAwakeBackeSignal.RemoveAllListeners();
 }
 
+TEST_F(HorseFarmTest, ARefusedKeepOrDiscardIsToldAndReleasesTheRefineWindow) {
+    std::vector<bool> saved;
+    int refused = 0;
+    farm.horseConciseSaveSignal->AddListener([&](bool kept) { saved.push_back(kept); });
+    farm.horseConciseSaveFailSignal->AddListener([&] { ++refused; });
+    farm.HorseConciseSave(1, 1);
+    farm.HorseConciseSave(0, 3);
+    EXPECT_EQ(saved, std::vector<bool>{false}) << "type 1 discarded";
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(sysmsgs, std::vector<int>{369});
+}
+
+TEST_F(HorseFarmTest, ACandidateOpensTheClosedRefineWindowBeforeItIsAnnounced) {
+    bool open = false;
+    std::vector<std::uint32_t> opened;
+    std::vector<std::pair<bool, std::vector<std::uint32_t>>> told;
+    farm.ports.refineWindowOpen = [&] { return open; };
+    farm.ports.openRefineWindow = [&](std::uint32_t uid, std::shared_ptr<HorseItem>,
+                                      std::vector<std::uint32_t>, std::function<void()> loaded) {
+        opened.push_back(uid);
+        loaded();
+    };
+    farm.horseConciseSignal->AddListener([&](std::shared_ptr<HorseItem>, bool animation,
+                                             std::vector<std::uint32_t> attrs,
+                                             bool) { told.emplace_back(animation, attrs); });
+    EXPECT_TRUE(farm.HorseConcise(1, 42, 3001, 0x0000000800000201ull, 12));
+    open = true;
+    EXPECT_TRUE(farm.HorseConcise(1, 42, 3001, 0x0201ull, 0));
+    EXPECT_EQ(opened, std::vector<std::uint32_t>{42});
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], (std::pair<bool, std::vector<std::uint32_t>>{false, {0x0201, 0x08, 12}}))
+        << "the window opened for it shows it without the effect";
+    EXPECT_EQ(told[1], (std::pair<bool, std::vector<std::uint32_t>>{true, {0x0201, 0}}));
+}
+
 } // namespace
 } // namespace Vek::Module::Horse::Testing

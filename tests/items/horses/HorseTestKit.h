@@ -100,7 +100,8 @@ inline PB::ItemNum Pair(int id, int num) {
     return pair;
 }
 
-inline Core::Testing::BundleBuilder HorseBundle(Handles& h) {
+// With `shards`, the horse shard item and its recipe (30 shards a horse, 5 assemblies).
+inline Core::Testing::BundleBuilder HorseBundle(Handles& h, bool shards = false) {
     Props::Testing::InstallTestTable();
     for (int k = 1; k <= 8; ++k) h.key.push_back(Handle(PropId::Hp, static_cast<float>(k)));
     h.awake = Handle(PropId::Hp, 50);
@@ -189,16 +190,28 @@ inline Core::Testing::BundleBuilder HorseBundle(Handles& h) {
     PB::ItemAssembleKey& key = recipes.itemKey.emplace_back();
     key.key(static_cast<int>(kBlue));
     key.value(0);
+    if (shards) {
+        PB::ItemAssembleConfig& shard = recipes.assembles.emplace_back();
+        shard.itemId(static_cast<int>(SubSysHorse::shardId));
+        shard.itemCount(30);
+        shard.groupValue(5);
+        shard.targetItem.push_back(Pair(static_cast<int>(kOrange), 1));
+        PB::ItemAssembleKey& shardKey = recipes.itemKey.emplace_back();
+        shardKey.key(static_cast<int>(SubSysHorse::shardId));
+        shardKey.value(1);
+    }
 
     Core::Testing::BundleBuilder bundle;
     bundle
-        .Table("item_type", Core::Testing::Rows(Type(90, Inventory::Rough::Horse),
-                                                Type(91, Inventory::Rough::HorseSoul, 53),
-                                                Type(92, Inventory::Rough::HorseSoul, 51),
-                                                Type(93, Inventory::Rough::SealItem)))
+        .Table("item_type", Core::Testing::Rows(
+                                Type(90, Inventory::Rough::Horse), Type(91, Inventory::Rough::HorseSoul, 53),
+                                Type(92, Inventory::Rough::HorseSoul, 51),
+                                Type(93, Inventory::Rough::SealItem), Type(94, Inventory::Rough::Shard)))
         .Table("item", Core::Testing::Rows(Row(kOrange, 90, 5), Row(kBlue, 90, 3), Row(kAwakened, 90, 5),
-                                           Row(kSoulA, 91, 4), Row(kSoulB, 92, 2), Row(kSeal, 93, 4)))
-        .Table("const_vars", Core::Testing::Rows(Const(76, {2, 5, 7})))
+                                           Row(kSoulA, 91, 4), Row(kSoulB, 92, 2), Row(kSeal, 93, 4),
+                                           Row(SubSysHorse::shardId, 94, 5)))
+        .Table("const_vars", Core::Testing::Rows(Const(76, {2, 5, 7}), Const(1294, {11, 1, 12, 2, 13, 3, 99}),
+                                                 Const(1295, {20})))
         .Table("horse_info", info)
         .Table("horse_prop_get", keys)
         .Table("horse_secondaryskill", skills)
@@ -223,8 +236,8 @@ inline PB::Item Record(std::uint32_t id, std::uint32_t uid, std::vector<std::uin
 
 class HorseFixture : public Core::Testing::PacketsFixture, public ::testing::Test {
 protected:
-    HorseFixture() {
-        const Engine::AssetPtr asset = HorseBundle(h).Asset();
+    explicit HorseFixture(bool shards = false) {
+        const Engine::AssetPtr asset = HorseBundle(h, shards).Asset();
         config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
         Inventory::RegisterItemTables(config);
         RegisterHorseTables(config);

@@ -114,6 +114,7 @@ private:
 // the server's is refused as outdated (101, with the server's revision text).
 class ItemBook;
 class HeroArmyDesk;
+class HorseFarm;
 class GuildBook;
 class GuildWarDesk;
 class HeroGrowthDesk;
@@ -158,6 +159,8 @@ public:
     TowerDesk& Tower();
     TrionesDesk& Triones();
     NationWarDesk& NationWar();
+    // The users' horse farms.
+    HorseFarm& Horses();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -1,12 +1,26 @@
 #include "tools/devserver/game/HorseFarm.h"
 
 #include "proto/C_Horse_Identify_0x502.h"
+#include "proto/C_Horse_Inherit_0x508.h"
+#include "proto/C_Horse_Merge_0x506.h"
+#include "proto/C_Horse_Refine_0x504.h"
+#include "proto/C_Horse_Refinesave_0x505.h"
 #include "proto/C_Horse_Summon_0x501.h"
+#include "proto/C_Horse_Wake_0x507.h"
 #include "proto/Codec.h"
 #include "proto/S_Horse_Identify_0x502.h"
+#include "proto/S_Horse_InfoChg_0x509.h"
 #include "proto/S_Horse_Info_0x500.h"
+#include "proto/S_Horse_Inherit_0x508.h"
+#include "proto/S_Horse_Merge_0x506.h"
+#include "proto/S_Horse_Refine_0x504.h"
+#include "proto/S_Horse_Refinesave_0x505.h"
 #include "proto/S_Horse_Summon_0x501.h"
+#include "proto/S_Horse_Wake_0x507.h"
 #include "tools/devserver/game/ItemBook.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Vek::DevServer {
 namespace {
@@ -32,7 +46,12 @@ std::vector<Reply> HorseFarm::Info(const std::string& user) {
     info.wildHorseCount = WildWord(farm);
     info.leftIdentifyCount = farm.leftIdentify;
     info.summonCountSilver = farm.silverSummons;
-    info.inheritCnt = 1;
+    info.inheritCnt = farm.inheritCnt;
+    if (farm.refineUid != 0) {
+        info.refineUid(farm.refineUid);
+        info.refineHorse(farm.refineHorse);
+        info.refineAttr(farm.refineAttr);
+    }
     return {Reply::Of(info)};
 }
 
@@ -72,7 +91,7 @@ std::vector<Reply> HorseFarm::Identify(const std::string& user, const Bytes& bod
         Farm& farm = farms_[user];
         const auto request = PB::DecodeAs<PB::C_Horse_Identify_0x502>(body);
         const std::uint32_t kind = request ? request->type : 0u;
-        std::uint32_t wanted = kind == kIdentifyBatch ? farm.common + farm.senior : 1u;
+        std::uint32_t wanted = kind == kIdentifyBatch ? std::min(farm.common + farm.senior, kBatchMost) : 1u;
         const bool enough = (kind == kIdentifyCommon && farm.common > 0) ||
                             (kind == kIdentifySenior && farm.senior > 0) ||
                             (kind == kIdentifyBatch && wanted > 0);
@@ -82,7 +101,12 @@ std::vector<Reply> HorseFarm::Identify(const std::string& user, const Bytes& bod
         }
         if (kind == kIdentifyCommon) --farm.common;
         if (kind == kIdentifySenior) --farm.senior;
-        if (kind == kIdentifyBatch) farm.common = farm.senior = 0;
+        if (kind == kIdentifyBatch) {
+            // Senior horses go first.
+            const std::uint32_t senior = std::min(farm.senior, wanted);
+            farm.senior -= senior;
+            farm.common -= wanted - senior;
+        }
         for (std::uint32_t i = 0; i < wanted; ++i) {
             // Every third identification brings the dun mare, the others a red hare.
             const std::uint32_t id = ++farm.identified % 3 == 0 ? ItemBook::kDunMare : ItemBook::kRedHare;
@@ -96,6 +120,150 @@ std::vector<Reply> HorseFarm::Identify(const std::string& user, const Bytes& bod
     reply.horseUids = items_.AddSeparate(user, horses, change);
     // The reply reaches the client after the item change, so the new horses are held.
     return {change, Reply::Of(reply)};
+}
+
+namespace {
+
+// Each attribute key one row further, 8 wrapping to 1; empty keys stay empty.
+std::uint32_t NextKeys(std::uint32_t word) {
+    std::uint32_t next = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t key = word >> shift & 0xFFu;
+        if (key != 0) next |= (key % 8 + 1) << shift;
+    }
+    return next;
+}
+
+} // namespace
+
+std::vector<Reply> HorseFarm::Refine(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kRolled = 1, kRefused = 2;
+    PB::S_Horse_Refine_0x504 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Horse_Refine_0x504>(body);
+    if (!request || request->costUids.empty()) return {Reply::Of(reply)};
+    const Book book = items_.Of(user);
+    const auto armed = book.separate.find(request->uid);
+    if (armed == book.separate.end() || !book.separate.contains(request->costUids.front()))
+        return {Reply::Of(reply)};
+    const std::optional<Reply> spent = items_.Apply(user, {request->costUids.front()}, {});
+    if (!spent) return {Reply::Of(reply)};
+    const std::vector<std::uint32_t>& attr = armed->second.attr;
+    const std::uint64_t low = attr.empty() ? 0 : NextKeys(attr[0]);
+    const std::uint64_t high = attr.size() < 2 ? 0 : NextKeys(attr[1]);
+    {
+        std::lock_guard lock(mutex_);
+        Farm& farm = farms_[user];
+        farm.refineUid = request->uid;
+        farm.refineHorse = armed->second.id;
+        farm.refineAttr = high << 32 | low;
+        reply.result = kRolled;
+        reply.uid = farm.refineUid;
+        reply.refineHorse = farm.refineHorse;
+        reply.refineAttr = farm.refineAttr;
+    }
+    return {*spent, Reply::Of(reply)};
+}
+
+std::vector<Reply> HorseFarm::RefineSave(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kDone = 1, kNothingPending = 2, kKeep = 0;
+    PB::S_Horse_Refinesave_0x505 reply;
+    const auto request = PB::DecodeAs<PB::C_Horse_Refinesave_0x505>(body);
+    reply.type = request ? request->type : 0u;
+    Farm pending;
+    {
+        std::lock_guard lock(mutex_);
+        Farm& farm = farms_[user];
+        pending = farm;
+        farm.refineUid = 0;
+    }
+    if (!request || pending.refineUid == 0) {
+        reply.result = kNothingPending;
+        return {Reply::Of(reply)};
+    }
+    reply.result = kDone;
+    if (request->type != kKeep) return {Reply::Of(reply)};
+    const std::optional<Reply> change =
+        items_.ReworkItem(user, pending.refineUid, [&pending](SeparateItem& horse) {
+            horse.attr = {static_cast<std::uint32_t>(pending.refineAttr),
+                          static_cast<std::uint32_t>(pending.refineAttr >> 32)};
+            return std::optional<std::map<std::uint32_t, std::int64_t>>(std::in_place);
+        });
+    if (!change) {
+        reply.result = kNothingPending;
+        return {Reply::Of(reply)};
+    }
+    return {*change, Reply::Of(reply)};
+}
+
+std::vector<Reply> HorseFarm::Inherit(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kInherited = 1, kNoSource = 3, kNoTarget = 4;
+    PB::S_Horse_Inherit_0x508 reply;
+    const auto request = PB::DecodeAs<PB::C_Horse_Inherit_0x508>(body);
+    const Book book = items_.Of(user);
+    const auto target = request ? book.separate.find(request->uidTo) : book.separate.end();
+    if (!request || !book.separate.contains(request->uidFrom)) {
+        reply.result = kNoSource;
+        return {Reply::Of(reply)};
+    }
+    if (target == book.separate.end()) {
+        reply.result = kNoTarget;
+        return {Reply::Of(reply)};
+    }
+    reply.result = kInherited;
+    reply.uidTo = request->uidTo;
+    reply.itemIdTo = target->second.id;
+    PB::S_Horse_InfoChg_0x509 change;
+    {
+        std::lock_guard lock(mutex_);
+        Farm& farm = farms_[user];
+        if (farm.inheritCnt > 0) --farm.inheritCnt;
+        change.inheritCnt(farm.inheritCnt);
+    }
+    return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HorseFarm::Merge(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kMerged = 1, kRefused = 4;
+    // Attribute words of a horse of five and of six keys: four and five stars.
+    constexpr std::uint32_t kFourStars[] = {0x04030201u, 0x05u}, kFiveStars[] = {0x04030201u, 0x0605u};
+    PB::S_Horse_Merge_0x506 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Horse_Merge_0x506>(body);
+    if (!request || request->uids.empty()) return {Reply::Of(reply)};
+    reply.type = request->type;
+    const std::optional<Reply> spent = items_.Apply(user, request->uids, {});
+    if (!spent) return {Reply::Of(reply)};
+    const std::uint32_t* words = request->type == 0 ? kFourStars : kFiveStars;
+    Reply change;
+    const std::vector<std::uint32_t> made =
+        items_.AddSeparate(user, {{.id = ItemBook::kRedHare, .attr = {words[0], words[1]}}}, change);
+    reply.result = kMerged;
+    reply.uid = made.empty() ? 0 : made.front();
+    return {*spent, change, Reply::Of(reply)};
+}
+
+std::vector<Reply> HorseFarm::Awake(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kAwoken = 1, kRefused = 4, kAwakenedRedHare = 4003, kHorseFeed = 505;
+    constexpr std::int64_t kFeedNeeded = 5;
+    PB::S_Horse_Wake_0x507 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Horse_Wake_0x507>(body);
+    if (!request) return {Reply::Of(reply)};
+    reply.uid = request->uid;
+    const Book book = items_.Of(user);
+    const auto horse = book.separate.find(request->uid);
+    if (horse == book.separate.end() || horse->second.id != ItemBook::kRedHare) return {Reply::Of(reply)};
+    const std::optional<Reply> spent = items_.Apply(user, request->uids, {{kHorseFeed, -kFeedNeeded}});
+    if (!spent) return {Reply::Of(reply)};
+    const std::optional<Reply> awoken = items_.ReworkItem(user, request->uid, [](SeparateItem& item) {
+        item.id = kAwakenedRedHare;
+        return std::optional<std::map<std::uint32_t, std::int64_t>>(std::in_place);
+    });
+    if (!awoken) return {*spent, Reply::Of(reply)};
+    reply.result = kAwoken;
+    reply.id = kAwakenedRedHare;
+    return {*spent, *awoken, Reply::Of(reply)};
 }
 
 Farm HorseFarm::Of(const std::string& user) const {

@@ -60,12 +60,15 @@ const std::map<std::uint32_t, Product> kVoucherProducts = {
 };
 // What one piece sells for in silver, by item id (the demo item table's prices).
 const std::map<std::uint32_t, std::int64_t> kSellPrices = {{501, 10}, {502, 20}, {801, 50}, {1001, 25}};
-// The demo's assembly recipes: shards per piece and the separate piece they make.
+// The demo's assembly recipes: shards per piece and the separate piece they make; horse
+// shards make the red horse.
+constexpr std::uint32_t kHorseShard = 17701;
 struct Recipe {
     std::int64_t shards = 0;
     std::uint32_t piece = 0;
 };
-const std::map<std::uint32_t, Recipe> kRecipes = {{1001, {10, ItemBook::kIronSword}}, {1002, {10, 2002}}};
+const std::map<std::uint32_t, Recipe> kRecipes = {
+    {1001, {10, ItemBook::kIronSword}}, {1002, {10, 2002}}, {kHorseShard, {30, ItemBook::kRedHare}}};
 // The demo's evolve rows (content item_evolve): the piece an item id becomes and the
 // material stack it takes.
 struct EvolveRow {

@@ -524,6 +524,21 @@ GameServer::GameServer()
     SetHandler(0x502, [logins](const ClientFrame& frame) {
         return logins->horses.Identify(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x504, [logins](const ClientFrame& frame) {
+        return logins->horses.Refine(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x505, [logins](const ClientFrame& frame) {
+        return logins->horses.RefineSave(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x506, [logins](const ClientFrame& frame) {
+        return logins->horses.Merge(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x507, [logins](const ClientFrame& frame) {
+        return logins->horses.Awake(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x508, [logins](const ClientFrame& frame) {
+        return logins->horses.Inherit(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x200, [mailbox](const ClientFrame&) { return std::vector<Reply>{mailbox->List()}; });
     SetHandler(0x201, [mailbox, logins](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Mail_Take_0x201>(frame.body);
@@ -1009,6 +1024,7 @@ TrialDesk& GameServer::Trial() { return logins_->trial; }
 TowerDesk& GameServer::Tower() { return logins_->tower; }
 TrionesDesk& GameServer::Triones() { return logins_->triones; }
 NationWarDesk& GameServer::NationWar() { return logins_->nationWar; }
+HorseFarm& GameServer::Horses() { return logins_->horses; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

@@ -1,0 +1,265 @@
+#include "items/horseview/HorseAwakeView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
+#include "items/horses/HorseIdentify.h"
+#include "items/horses/HorseItem.h"
+#include "items/horses/HorseSignals.h"
+#include "items/horses/SubSysHorse.h"
+#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseSelectView.h"
+#include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/NewHorseItemView.h"
+#include "proto/ItemNum.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/ColorPalette.h"
+#include "ui/text/Localized.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Horse {
+
+namespace {
+constexpr int kMaxStars = 5;
+
+std::shared_ptr<HorseItem> MakeHorse(std::uint32_t id) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    Inventory::ItemFactory* factory = services && services->items ? services->items->factory : nullptr;
+    return factory && id != 0 ? std::dynamic_pointer_cast<HorseItem>(factory->Make(id)) : nullptr;
+}
+
+int Held(int itemId) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    return services && services->items && services->items->pack
+               ? services->items->pack->GetItemCountByID(static_cast<std::uint32_t>(itemId), 0)
+               : 0;
+}
+} // namespace
+
+const HorseAwakeConfig* HorseAwakeView::NextRow(std::span<const HorseAwakeConfig* const> rows,
+                                                std::uint32_t itemId) {
+    const HorseAwakeConfig* found = nullptr;
+    for (const HorseAwakeConfig* row : rows)
+        if (row && static_cast<std::uint32_t>(row->id()) == itemId) found = row;
+    return found;
+}
+
+int HorseAwakeView::TipGoal(int nextHoleCount, std::span<const std::int32_t> goals) {
+    const std::size_t index = nextHoleCount == 2 ? 0 : 1;
+    return index < goals.size() ? goals[index] : 0;
+}
+
+HorseAwakeView::HorseAwakeView() = default;
+HorseAwakeView::HorseAwakeView(const HorseAwakeView& other) : CloneableComponent(other) {}
+HorseAwakeView::~HorseAwakeView() = default;
+
+void HorseAwakeView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"BtnClose",
+         [this] {
+             if (menuManager) menuManager->CloseMenu(kMenuId);
+         }},
+        {"BtnSelect", [this] { OnClickSelectHorse(); }},
+        {"BtnAwake", [this] { OnClickAwake(); }},
+        {"BtnTips", [this] { OnTipsOpen(); }},
+        {"Tips", [this] { ShowPart("Tips", false); }},
+    };
+    for (const auto& [path, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
+                                                             this, path};
+    OnDeferHide.Add([this] {
+        awakeBack_.Remove();
+        StopAllRoutines();
+    });
+    Window::Awake();
+}
+
+void HorseAwakeView::OnDestroy() {
+    awakeBack_.Remove();
+    Window::OnDestroy();
+}
+
+void HorseAwakeView::ShowPart(const char* path, bool shown) const {
+    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
+}
+
+void HorseAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
+    awakeBack_.Remove();
+    awakeBack_ =
+        Engine::Subscription(&HorseAwakeSignal::horseAwakeBackeSignal,
+                             HorseAwakeSignal::horseAwakeBackeSignal.AddListener(
+                                 [this](std::uint32_t uid, std::uint32_t id) { OnHorseAwakeBack(uid, id); }));
+    horse_ = std::move(horse);
+    materialHorseList_.clear();
+    ShowPart("Default", true);
+    ShowPart("Effect", false);
+    ShowPart("Tips", false);
+    ShowPart("Box", false);
+    HandleOnEquipHorse(horse_.get());
+    const HorseWindowServices* services = HorseWindowServices::current;
+    awakeConfig_ = horse_ && services && services->horses
+                       ? NextRow(services->horses->horseAwakeList(), horse_->ItemId())
+                       : nullptr;
+    ShowPart("BtnTips", horse_ && horse_->horseAwakeConfig);
+    SetLabel();
+}
+
+void HorseAwakeView::HandleOnEquipHorse(const HorseItem* horse) {
+    awakeHorseId_ = 0;
+    if (!horse) return;
+    ShowPanel("Left", horse);
+    const HorseWindowServices* services = HorseWindowServices::current;
+    const HorseAwakeConfig* next =
+        services && services->horses ? NextRow(services->horses->horseAwakeList(), horse->ItemId()) : nullptr;
+    const auto form = next ? MakeHorse(static_cast<std::uint32_t>(next->awakeHorseId())) : nullptr;
+    ShowPanel("Right", form.get());
+    if (form) awakeHorseId_ = form->ItemId();
+}
+
+void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) const {
+    Engine::GameObject* panel = GetGameObject()->FindChild(path);
+    if (!panel) return;
+    if (Engine::GameObject* empty = panel->FindChild("Default")) empty->SetActive(horse == nullptr);
+    if (auto* name = panel->GetComponentAt<Engine::UILabel>("Name"))
+        name->text(horse ? "[" + std::string(Utils::ColorPalette::QualityText(horse->Color())) + "]" +
+                               horse->Name() + "[-]"
+                         : "");
+    const std::string sprite = horse ? StarSprite(horse->Color()) : std::string();
+    for (int i = 0; i < kMaxStars; ++i) {
+        Engine::GameObject* star = panel->FindChild("Stars/Star" + std::to_string(i));
+        if (!star) continue;
+        star->SetActive(horse && i < horse->Stars());
+        if (auto* picture = star->GetComponent<Engine::UISprite>()) picture->spriteName = sprite;
+    }
+    const int holes = horse && horse->horseAwakeConfig ? horse->horseAwakeConfig->holeCount() : 0;
+    if (auto* label = panel->GetComponentAt<Engine::UILabel>("Holes")) {
+        label->GetGameObject()->SetActive(holes > 0);
+        label->text(std::to_string(holes));
+    }
+}
+
+void HorseAwakeView::SetLabel() {
+    const bool shown = awakeConfig_ != nullptr;
+    ShowPart("HorseMaterial", shown);
+    ShowPart("MaterialTotal", shown);
+    if (!shown) return;
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("HorseMaterial/Count"))
+        label->text(std::to_string(awakeConfig_->consumeCount()));
+    const Core::PB::ItemNum* material = awakeConfig_->consumeMaterial.get();
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MaterialTotal/Count"))
+        label->text(Utils::Localized::Instance().Replace(kTimesText) +
+                    std::to_string(material ? material->num() : 0) + " (" +
+                    std::to_string(material ? Held(material->id()) : 0) + ")");
+}
+
+void HorseAwakeView::OnClickSelectHorse() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!services || !services->horses) return;
+    const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
+    if (std::none_of(pack.begin(), pack.end(), [](const auto& horse) {
+            return horse && horse->Stars() == kMaterialStars && horse->Color() == kMaterialColour;
+        }))
+        return services->Message(kNoMaterialHorseMessage);
+    if (!awakeConfig_ || !menuManager) return;
+    ShowPart("Box", true);
+    menuManager->OpenMenu(kSelectMenu, [count = awakeConfig_->consumeCount(),
+                                        self = Engine::Ref<HorseAwakeView>(this)](UI::Window& window) {
+        auto* picker = dynamic_cast<HorseSelectView*>(&window);
+        if (!picker) return;
+        picker->onHorseRide = [self](const std::vector<Inventory::ItemPtr>& chosen) {
+            if (HorseAwakeView* view = self.Get()) view->HandleSelsectHorse(chosen);
+        };
+        auto id = std::make_shared<int>(0);
+        *id = picker->OnDeferHide.Add([picker, id, self] {
+            picker->OnDeferHide.Remove(*id);
+            if (HorseAwakeView* view = self.Get()) view->ShowPart("Box", false);
+        });
+        picker->RefershData(count, kMaterialStars);
+    });
+}
+
+void HorseAwakeView::HandleSelsectHorse(const std::vector<Inventory::ItemPtr>& chosen) {
+    materialHorseList_.clear();
+    for (const auto& item : chosen)
+        if (std::dynamic_pointer_cast<HorseItem>(item)) materialHorseList_.push_back(item);
+    if (menuManager) menuManager->CloseMenu(kSelectMenu);
+    ShowPart("Default", materialHorseList_.empty());
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse"))
+        label->text(materialHorseList_.empty() ? "" : materialHorseList_.front()->Name());
+}
+
+void HorseAwakeView::OnClickAwake() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!services || !horse_) return;
+    const Core::PB::ItemNum* material = awakeConfig_ ? awakeConfig_->consumeMaterial.get() : nullptr;
+    if (material && Held(material->id()) < material->num()) return services->Message(kMaterialShortMessage);
+    std::vector<std::uint32_t> uids;
+    for (const auto& item : materialHorseList_) uids.push_back(item->UniqueId());
+    if (services->identify) services->identify->SendHorseAwake(horse_->UniqueId(), uids);
+}
+
+void HorseAwakeView::OnHorseAwakeBack(std::uint32_t, std::uint32_t newItemId) {
+    if (newItemId != awakeHorseId_ || awakeHorseId_ == 0) return;
+    ShowPart("Box", true);
+    ShowPart("Effect", true);
+    StartRoutine(AwakeEffect());
+}
+
+Engine::Routine HorseAwakeView::AwakeEffect() {
+    co_await Engine::WaitSeconds(kEffectSeconds);
+    ShowPart("Effect", false);
+    if (!menuManager || !horse_) co_return;
+    menuManager->OpenMenu(kNewHorseMenu, [uid = horse_->UniqueId(),
+                                          self = Engine::Ref<HorseAwakeView>(this)](UI::Window& window) {
+        auto* shown = dynamic_cast<NewHorseItemView*>(&window);
+        if (!shown) return;
+        shown->horseUid = uid;
+        auto id = std::make_shared<int>(0);
+        *id = shown->OnDeferHide.Add([shown, id, self] {
+            shown->OnDeferHide.Remove(*id);
+            if (HorseAwakeView* view = self.Get()) view->AfterNewHorse();
+        });
+    });
+}
+
+void HorseAwakeView::AfterNewHorse() {
+    SetLabel();
+    ShowPart("Box", false);
+    const auto form = MakeHorse(awakeHorseId_);
+    if (!form) return;
+    materialHorseList_.clear();
+    Core::Debugger::Log("HorseAwakeView: awakened into " + std::to_string(form->ItemId()));
+    if (form->horseAwakeConfig && form->horseAwakeConfig->holeCount() > kClosingHoles) {
+        if (menuManager) menuManager->CloseMenu(kMenuId);
+        return;
+    }
+    ShowPart("Default", true);
+    ShowPart("BtnTips", form->horseAwakeConfig != nullptr);
+    HandleOnEquipHorse(form.get());
+}
+
+void HorseAwakeView::OnTipsOpen() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    const auto next = MakeHorse(awakeHorseId_);
+    if (!next || !services || !services->horses) return;
+    const int level = next->horseAwakeConfig ? next->horseAwakeConfig->awakelevel() : 0;
+    int count = 0;
+    for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+        if (horse && horse->horseAwakeConfig && horse->horseAwakeConfig->awakelevel() >= level - 1) ++count;
+    if (horse_ && horse_->horseAwakeConfig && horse_->horseAwakeConfig->awakelevel() >= level - 1) ++count;
+    const int goal = TipGoal(next->horseAwakeConfig ? next->horseAwakeConfig->holeCount() : 0,
+                             services->Constant(kGoalConst));
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Label"))
+        label->text(std::to_string(count) + "/" + std::to_string(goal));
+    ShowPart("Tips", true);
+}
+
+} // namespace Vek::Module::Horse

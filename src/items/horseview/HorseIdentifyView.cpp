@@ -1,0 +1,443 @@
+#include "items/horseview/HorseIdentifyView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
+#include "items/core/ItemKinds.h"
+#include "items/core/ItemModel.h"
+#include "items/core/PackSortType.h"
+#include "items/core/SubSysPack.h"
+#include "items/core/UIHuDTween.h"
+#include "items/horses/HorseFarmItem.h"
+#include "items/horses/HorseItem.h"
+#include "items/horses/SubSysHorse.h"
+#include "items/horseview/HorseFarmRules.h"
+#include "items/horseview/HorseIdentifyMediator.h"
+#include "items/horseview/HorseMergepanel.h"
+#include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/NewHorseItemView.h"
+#include "net/PacketManager.h"
+#include "proto/C_Horse_Info_0x500.h"
+#include "proto/C_Item_Assemble_0x39.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/CompositeFormat.h"
+#include "ui/text/Localized.h"
+
+namespace Vek::Module::Horse {
+
+namespace {
+constexpr int kPriceFontSize = 22, kTextFontSize = 20, kTextSpacing = -2;
+
+std::int64_t Now() { return static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartup()); }
+
+std::string Formatted(int textId, int value) {
+    const std::string content = Utils::Localized::Instance().Replace(textId);
+    const Utils::FormatArg args[] = {Utils::FormatArg(value)};
+    return Utils::FormatStandard(content, args).value_or(content);
+}
+
+// Runs `step` once when the hook next fires.
+void Once(UI::Hook& hook, std::function<void()> step) {
+    auto id = std::make_shared<int>(0);
+    *id = hook.Add([&hook, id, step = std::move(step)] {
+        hook.Remove(*id);
+        step();
+    });
+}
+} // namespace
+
+HorseIdentifyView::HorseIdentifyView() = default;
+HorseIdentifyView::HorseIdentifyView(const HorseIdentifyView& other) : CloneableComponent(other) {}
+HorseIdentifyView::~HorseIdentifyView() = default;
+
+const HorseWindowServices* HorseIdentifyView::Services() const { return HorseWindowServices::current; }
+
+HorseFarmItem* HorseIdentifyView::Farm() const {
+    const HorseWindowServices* services = Services();
+    return services ? services->farm : nullptr;
+}
+
+void HorseIdentifyView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"BtnClose",
+         [this] {
+             if (menuManager) menuManager->CloseMenu(kMenuId);
+         }},
+        {"BtnAdvanced", [this] { AdvancedSummon(); }},
+        {"BtnNormal", [this] { NormalSummon(); }},
+        {"BtnBatchSummon", [this] { BatchSummon(); }},
+        {"BtnIdentify", [this] { IdentifyHorse(); }},
+        {"BtnIdentifyAll", [this] { IdentifyHorseMultipleTimes(); }},
+        {"BtnMerge", [this] { HorseMerge(); }},
+        {"BtnPacket", [this] { OpenHorsePacket(); }},
+        {"BtnRide", [this] { OpenRideView(); }},
+    };
+    for (const auto& [path, action] : buttons)
+        if (Engine::GameObject* button = self->FindChild(path))
+            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
+                                                             this, path};
+    if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("AdvancedHorse"); hud && !hud->label)
+        hud->label = self->GetComponentAt<Engine::UILabel>("AdvancedHorse/HudLabel");
+    if (HorseFarmItem* farm = Farm()) mediator_ = std::make_unique<HorseIdentifyMediator>(*this, *farm);
+    OnDeferShow.Add([this] { DeferShow(); });
+    OnDeferHide.Add([this] {
+        StopAllRoutines();
+        packFollow_.Remove();
+    });
+    Window::Awake();
+}
+
+void HorseIdentifyView::Start() {
+    Window::Start();
+    if (started_) return;
+    started_ = true;
+    if (const HorseWindowServices* services = Services(); services && services->packets)
+        services->packets->Session().Proto(Core::PB::C_Horse_Info_0x500{}).Wait({0x500}).Exec();
+}
+
+void HorseIdentifyView::OnDisable() {
+    ShowPart("HorseGlow", false);
+    Window::OnDisable();
+}
+
+void HorseIdentifyView::OnDestroy() {
+    packFollow_.Remove();
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+void HorseIdentifyView::ShowPart(const std::string& path, bool shown) const {
+    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
+}
+
+void HorseIdentifyView::SetText(const std::string& path, const std::string& text) const {
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
+}
+
+void HorseIdentifyView::Tell(int message) const {
+    if (const HorseWindowServices* services = Services()) services->Message(message);
+}
+
+void HorseIdentifyView::DeferShow() {
+    SetRedPoint();
+    packFollow_.Remove();
+    packFollow_ = FollowPack([this] { SetRedPoint(); });
+    if (HorseFarmItem* farm = Farm()) showTime_ = static_cast<int>(farm->time);
+    ShowPanel();
+}
+
+void HorseIdentifyView::ShowPanel() {
+    HorseFarmItem* farm = Farm();
+    if (!farm) return;
+    CountCheck();
+    TimerControl();
+    farm->RefreshTokenNum();
+    SetText("Level", std::to_string(farm->level));
+    CountCheck();
+    SetText("IdentifyMoney", std::to_string(farm->identifyMoney));
+    SetText("IdentifyTenMoney", std::to_string(farm->identifyMoney * HorseFarmRules::kBatchIdentifyMost));
+    SetText("Token", Formatted(kTokenText, farm->leftIdentifyCount));
+    ShowAdvancedSummon();
+    ShowNormalSummon();
+    ShowHorseModel(false);
+}
+
+void HorseIdentifyView::CountCheck() {
+    HorseFarmItem* farm = Farm();
+    if (!farm) return;
+    const int total = farm->wildHorseCount + farm->seniorWildHorseCount;
+    isFilled_ = total >= farm->horseMaxCount;
+    if (!isFilled_)
+        SetText("Time", HorseFarmRules::LabelTime(showTime_, Utils::Localized::Instance().Replace(kDayText)));
+    SetText("Number", std::to_string(total) + "/" + std::to_string(farm->horseMaxCount));
+    ShowPart("Time", !isFilled_);
+    ShowPart("TimeConst", !isFilled_);
+    ShowPart("FullConst", isFilled_);
+}
+
+void HorseIdentifyView::TimerControl() {
+    HorseFarmItem* farm = Farm();
+    if (!farm || isFilled_) return;
+    const HorseFarmRules::Countdown countdown =
+        HorseFarmRules::Advance(Now() - farm->timeStamp, farm->time, farm->Circle());
+    showTime_ = countdown.showTime;
+    AddWildHorse(countdown.produced, false);
+}
+
+void HorseIdentifyView::Update() {
+    HorseFarmItem* farm = Farm();
+    if (!farm || isFilled_) return;
+    timer_ += Engine::Time::DeltaTime();
+    if (timer_ >= 1.f) {
+        if (showTime_-- == 1) {
+            timeOut_ = true;
+            AddWildHorse(1, true);
+            CountCheck();
+        }
+        timer_ = 0.f;
+    }
+    SetText("Time", HorseFarmRules::LabelTime(showTime_, Utils::Localized::Instance().Replace(kDayText)));
+}
+
+void HorseIdentifyView::AddWildHorse(int n, bool glow) {
+    HorseFarmItem* farm = Farm();
+    if (!farm || n <= 0) return;
+    if (timeOut_) showTime_ = farm->Circle();
+    timeOut_ = false;
+    farm->timeStamp = Now();
+    farm->time = static_cast<std::uint32_t>(std::max(showTime_, 0));
+    farm->wildHorseCount =
+        HorseFarmRules::AddWild(farm->wildHorseCount, farm->seniorWildHorseCount, n, farm->horseMaxCount);
+    ShowHorseModel(glow);
+}
+
+void HorseIdentifyView::ShowAdvancedSummon() {
+    HorseFarmItem* farm = Farm();
+    Engine::GameObject* price = GetGameObject()->FindChild("SummonGold");
+    auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SummonGold");
+    if (!farm || !price || !label) return;
+    const bool noToken = farm->tokenNum < 1;
+    for (Engine::GameObject* child : price->Children()) child->SetActive(noToken);
+    ShowPart("TokenBox", !noToken);
+    const auto& text = Utils::Localized::Instance();
+    if (noToken && farm->summoningTimes < 1) {
+        label->text(text.Replace(kNoGoldSummonText));
+        label->fontSize = kTextFontSize;
+        label->spacingX = kTextSpacing;
+        ShowPart("SpriteGold", false);
+    } else if (noToken) {
+        label->text(std::to_string(farm->summonMoney));
+        label->fontSize = kPriceFontSize;
+        label->spacingX = 0;
+        ShowPart("SpriteGold", true);
+    } else {
+        SetText("TokenBox/AvailableToken", std::to_string(farm->tokenNum));
+        label->text(text.Replace(kTokenSummonKey));
+        label->fontSize = kTextFontSize;
+        label->spacingX = kTextSpacing;
+    }
+}
+
+void HorseIdentifyView::ShowNormalSummon() {
+    HorseFarmItem* farm = Farm();
+    auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SummonSilver");
+    if (!farm || !label) return;
+    const bool left = farm->silverSummonCount < farm->commonmax();
+    label->text(left ? std::to_string(farm->BatchSummon(1))
+                     : Utils::Localized::Instance().Replace(kNoSilverSummonText));
+    label->fontSize = left ? kPriceFontSize : kTextFontSize;
+    label->spacingX = left ? 0 : kTextSpacing;
+    ShowPart("SpriteSilver", left);
+}
+
+void HorseIdentifyView::ShowHorseModel(bool glow) {
+    HorseFarmItem* farm = Farm();
+    if (!farm || isIdentifyEffect_) return;
+    const bool senior = farm->seniorWildHorseCount > 0;
+    const bool common = !senior && farm->wildHorseCount > 0;
+    ShowPart("AdvancedHorse", senior);
+    ShowPart("NormalHorse", common);
+    if (!glow) return;
+    ShowPart("HorseGlow", true);
+    StartRoutine(GainTextLater());
+}
+
+Engine::Routine HorseIdentifyView::GainTextLater() {
+    co_await Engine::WaitSeconds(kGainTextDelay);
+    ShowGainText();
+}
+
+void HorseIdentifyView::ShowGainText() {
+    HorseFarmItem* farm = Farm();
+    auto* hud = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>("AdvancedHorse");
+    if (!farm) return;
+    const bool advanced = farm->summonType == SummonType::Token || farm->summonType == SummonType::Gold;
+    const std::string text = advanced ? Utils::Localized::Instance().Replace(kGainAdvancedText)
+                                      : Formatted(kGainNormalText, farm->silvGet);
+    if (hud)
+        hud->HuD(GetGameObject()->FindChild("AdvancedHorse"), text, advanced ? kGainColour : -1)
+            .PositionOff({0, kGainRise, 0})
+            .Play(kGainTextSeconds);
+    Core::Debugger::Log("HorseIdentifyView: gained " + text);
+}
+
+void HorseIdentifyView::AdvancedSummon() {
+    HorseFarmItem* farm = Farm();
+    const HorseWindowServices* services = Services();
+    if (!farm || !services) return;
+    farm->RefreshTokenNum();
+    const HorseFarmRules::Decision decision = HorseFarmRules::AdvancedSummon(
+        farm->tokenNum, services->gold ? services->gold() : 0, farm->summonMoney, farm->summoningTimes);
+    if (!decision.Send()) return Tell(decision.message);
+    ShowPart("HorseGlow", false);
+    farm->SendSummon(static_cast<std::uint32_t>(decision.value));
+}
+
+void HorseIdentifyView::NormalSummon() {
+    HorseFarmItem* farm = Farm();
+    const HorseWindowServices* services = Services();
+    if (!farm || !services) return;
+    const HorseFarmRules::Decision decision =
+        HorseFarmRules::NormalSummon(services->silver ? services->silver() : 0, farm->BatchSummon(1),
+                                     farm->silverSummonCount, farm->commonmax());
+    if (!decision.Send()) return Tell(decision.message);
+    ShowPart("HorseGlow", false);
+    farm->SendSummon(static_cast<std::uint32_t>(decision.value));
+}
+
+void HorseIdentifyView::BatchSummon() {
+    if (menuManager) menuManager->OpenMenu(kSummonBuyMenu);
+}
+
+void HorseIdentifyView::IdentifyHorse() {
+    HorseFarmItem* farm = Farm();
+    const HorseWindowServices* services = Services();
+    if (!farm || !services || farm->isIdentifing) return;
+    const HorseFarmRules::Decision decision =
+        HorseFarmRules::IdentifyOne(services->silver ? services->silver() : 0, farm->identifyMoney,
+                                    farm->wildHorseCount, farm->seniorWildHorseCount);
+    if (!decision.Send()) return Tell(decision.message);
+    identifyTimes_ = decision.value;
+    ShowPart("HorseGlow", false);
+    farm->isIdentifing = true;
+    farm->IdentifyHorse();
+}
+
+void HorseIdentifyView::IdentifyHorseMultipleTimes() {
+    HorseFarmItem* farm = Farm();
+    const HorseWindowServices* services = Services();
+    if (!farm || !services || farm->isIdentifing) return;
+    const HorseFarmRules::Decision decision =
+        HorseFarmRules::IdentifyBatch(services->silver ? services->silver() : 0, farm->identifyMoney,
+                                      farm->wildHorseCount, farm->seniorWildHorseCount);
+    if (!decision.Send()) return Tell(decision.message);
+    identifyTimes_ = decision.value;
+    ShowPart("HorseGlow", false);
+    farm->isIdentifing = true;
+    farm->IdentifyHorseMultipleTimes();
+}
+
+void HorseIdentifyView::IdentifyHorseSuccess() {
+    ShowPart("IdentifySuccess", true);
+    isIdentifyEffect_ = true;
+    StartRoutine(AfterIdentifyEffect());
+}
+
+Engine::Routine HorseIdentifyView::AfterIdentifyEffect() {
+    co_await Engine::WaitSeconds(kIdentifySuccessDelay);
+    ShowPart("IdentifySuccess", false);
+    isIdentifyEffect_ = false;
+    ShowHorseModel(false);
+    ShowPart("AdvancedHorse", false);
+    ShowPart("NormalHorse", false);
+    if (identifyTimes_ != 1 || !menuManager) {
+        ShowItemGetPanel();
+        co_return;
+    }
+    menuManager->OpenMenu(kNewHorseMenu, [self = Engine::Ref<HorseIdentifyView>(this)](UI::Window& window) {
+        auto* shown = dynamic_cast<NewHorseItemView*>(&window);
+        if (!shown) return;
+        shown->horseUid = 0;
+        Once(shown->OnDeferHide, [self] {
+            if (HorseIdentifyView* view = self.Get()) view->ShowItemGetPanel();
+        });
+    });
+}
+
+void HorseIdentifyView::ShowItemGetPanel() {
+    HorseFarmItem* farm = Farm();
+    const HorseWindowServices* services = Services();
+    if (!farm) return;
+    const bool list = identifyTimes_ > 1 || (identifyTimes_ == 1 && farm->hasHorseShard > 0);
+    if (list && menuManager && services && services->items) {
+        std::vector<Inventory::ItemPtr> gained;
+        for (const std::uint32_t uid : farm->identifyUIds)
+            if (Inventory::ItemPtr horse = services->items->Item(uid)) gained.push_back(horse);
+        Inventory::ItemFactory* factory = services->items->factory;
+        for (int i = 0; factory && i < farm->hasHorseShard; ++i)
+            if (Inventory::ItemPtr shard = factory->MakeItem(static_cast<int>(SubSysHorse::shardId), 1))
+                gained.push_back(shard);
+        Core::Debugger::Log("HorseIdentifyView: " + std::to_string(gained.size()) + " items gained");
+        menuManager->OpenMenu(kItemGetMenu,
+                              [gained, self = Engine::Ref<HorseIdentifyView>(this)](UI::Window& window) {
+                                  auto* view = dynamic_cast<Inventory::ItemGetView*>(&window);
+                                  if (!view) return;
+                                  view->UpdateViewList(gained);
+                                  auto id = std::make_shared<int>(0);
+                                  *id = view->OnClose.Add([view, id, self] {
+                                      view->OnClose.Remove(*id);
+                                      if (HorseIdentifyView* shown = self.Get()) shown->ShowHorseModel(false);
+                                  });
+                              });
+    } else {
+        ShowHorseModel(false);
+    }
+    identifyTimes_ = 0;
+    farm->identifyUIds.clear();
+    farm->hasHorseShard = 0;
+    farm->isIdentifing = false;
+}
+
+void HorseIdentifyView::HorseMerge() {
+    ShowPart("AdvancedHorse", false);
+    ShowPart("NormalHorse", false);
+    if (!menuManager) return;
+    menuManager->OpenMenu(kHorseMergeMenu, [self = Engine::Ref<HorseIdentifyView>(this)](UI::Window& window) {
+        if (auto* panel = dynamic_cast<HorseMergepanel*>(&window))
+            panel->OnHorseMergeClicked = [](const Inventory::ItemPtr& shard) { OnHorseMerge(shard); };
+        Once(window.OnDeferHide, [self] {
+            if (HorseIdentifyView* view = self.Get()) view->ShowHorseModel(false);
+        });
+    });
+}
+
+void HorseIdentifyView::OnHorseMerge(const Inventory::ItemPtr& shard) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!shard || !services || !services->packets) return;
+    Core::PB::C_Item_Assemble_0x39 request;
+    request.item.push_back(shard->ItemId());
+    services->packets->Session().Proto(request).Wait({0x39}).Exec();
+}
+
+void HorseIdentifyView::OpenHorsePacket() {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->horses || !menuManager) return;
+    if (services->horses->GetPackItem([](const HorseItem&) { return true; }).empty())
+        return Tell(kNoPackHorseMessage);
+    menuManager->OpenMenu(kHorsePacketMenu, [](UI::Window& window) {
+        if (auto* packet = dynamic_cast<HorsePacket*>(&window)) {
+            packet->SetRideEnabled(false);
+            packet->UpdateHorsePacket();
+        }
+    });
+}
+
+void HorseIdentifyView::OpenRideView() {
+    if (menuManager) menuManager->OpenMenu(kRideMenu);
+}
+
+void HorseIdentifyView::SetRedPoint() {
+    const HorseWindowServices* services = Services();
+    if (!services || !services->horses) return;
+    int have = 0, need = 0;
+    if (const auto shard = services->horses->GetHorseShard()) {
+        have = static_cast<int>(shard->Count());
+        need = services->horses->GetHorseShardNeedNumber();
+    } else {
+        need = services->horses->GetHorseShardNeedNumber();
+    }
+    if (need == -1) {
+        Core::Debugger::LogWarning("Couldn't find the need number for horse shard merge!");
+        return;
+    }
+    ShowPart("BtnMerge/RedPoint", have >= need);
+}
+
+} // namespace Vek::Module::Horse

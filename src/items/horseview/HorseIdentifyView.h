@@ -1,0 +1,96 @@
+#pragma once
+// The horse farm window (menu 70): the farm level, the wild horses against the capacity,
+// the live countdown to the next wild horse, the summon and identify prices, and the
+// buttons that summon (token or gold, silver, a silver batch), identify one or all wild
+// horses, assemble a horse from shards and open the horse pack and the ride screen. The
+// countdown's produced horses are written into the farm state; the server's counts
+// overwrite them.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Routine.h"
+#include "items/core/IItemSubSys.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Vek::Module::Horse {
+
+class HorseFarmItem;
+class HorseIdentifyMediator;
+struct HorseWindowServices;
+
+class HorseIdentifyView : public Engine::CloneableComponent<HorseIdentifyView, UI::Window> {
+public:
+    static constexpr int kMenuId = 70;
+    static constexpr int kTokenText = 253, kGainAdvancedText = 256, kGainNormalText = 726;
+    static constexpr int kNoGoldSummonText = 258, kDayText = 259, kNoSilverSummonText = 727;
+    static constexpr const char* kTokenSummonKey = "horseSummonText";
+    static constexpr int kSummonBuyMenu = 700, kHorseMergeMenu = 138, kHorsePacketMenu = 135, kRideMenu = 71;
+    static constexpr int kNewHorseMenu = 137, kItemGetMenu = 80;
+    static constexpr int kNoPackHorseMessage = 380;
+    static constexpr int kGainColour = 9, kGainRise = 180;
+    static constexpr float kIdentifySuccessDelay = 0.5f, kGainTextDelay = 1.f, kGainTextSeconds = 0.2f;
+
+    HorseIdentifyView();
+    HorseIdentifyView(const HorseIdentifyView& other);
+    ~HorseIdentifyView() override;
+    std::string_view TypeName() const override { return "HorseIdentifyView"; }
+
+    // The buttons.
+    void AdvancedSummon();
+    void NormalSummon();
+    void BatchSummon();
+    void IdentifyHorse();
+    void IdentifyHorseMultipleTimes();
+    void HorseMerge();
+    void OpenHorsePacket();
+    void OpenRideView();
+
+    // The mediator's calls.
+    void ShowPanel();
+    void IdentifyHorseSuccess();
+    void ShowHorseModel(bool glow);
+
+    // Assembles a horse from the shard item (its id the only item word).
+    static void OnHorseMerge(const Inventory::ItemPtr& shard);
+
+    void TimerControl();
+    void SetRedPoint();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void DeferShow();
+    void CountCheck();
+    void AddWildHorse(int n, bool glow);
+    void ShowAdvancedSummon();
+    void ShowNormalSummon();
+    void ShowGainText();
+    void ShowItemGetPanel();
+    void ShowPart(const std::string& path, bool shown) const;
+    void SetText(const std::string& path, const std::string& text) const;
+    void Tell(int message) const;
+    Engine::Routine AfterIdentifyEffect();
+    Engine::Routine GainTextLater();
+    HorseFarmItem* Farm() const;
+    const HorseWindowServices* Services() const;
+
+    int showTime_ = 0;
+    float timer_ = 0.f;
+    bool timeOut_ = false;
+    bool isFilled_ = false;
+    int identifyTimes_ = 0;
+    bool isIdentifyEffect_ = false;
+    bool started_ = false;
+    Engine::Subscription packFollow_;
+    std::unique_ptr<HorseIdentifyMediator> mediator_;
+};
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,80 @@
+#pragma once
+// The lineage window (menu 701): a source horse (picked in menu 702) passes its growth to
+// a target horse (picked in menu 703). The window shows the free inheritances or the
+// material the source's hole count or colour asks, refuses a pair whose source's second
+// skill names the target's kind, confirms the cost and asks the server; the result plays
+// an effect and then presents the target's new kind with its attributes.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Routine.h"
+#include "items/core/IItemSubSys.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Horse {
+
+class HorseItem;
+class HorseLineageModel;
+
+class HorseLineageView : public Engine::CloneableComponent<HorseLineageView, UI::Window> {
+public:
+    static constexpr int kMenuId = 701, kSourceMenu = 702, kTargetMenu = 703;
+    static constexpr int kNoSourceMessage = 1035, kNoTargetMessage = 1036, kPaidConfirmMessage = 1039,
+                         kFreeConfirmMessage = 1040, kNoCandidateMessage = 1055, kPairRefusedMessage = 1059;
+    static constexpr int kHeldMaterialItem = 327, kHoleForColour = 6, kSkillPairLevel = 6;
+    static constexpr int kTargetStars = 5, kTargetColour = 5, kMaxStars = 5, kPropLabels = 8;
+    static constexpr const char* kMaterialKey = "horselineage";
+    static constexpr float kEffectSeconds = 1.9f;
+
+    // A source of awakening level 6 or more whose second skill names the target's kind may
+    // not pass to that target.
+    static bool PairRefused(const HorseItem& source, const HorseItem& target);
+    // The number that picks the material entry: the hole count, or the colour from six
+    // holes on.
+    static int MaterialNumber(int hole, int colour);
+    // A target candidate: five stars, orange.
+    static bool IsTarget(const HorseItem& horse);
+
+    HorseLineageView();
+    HorseLineageView(const HorseLineageView& other);
+    ~HorseLineageView() override;
+    std::string_view TypeName() const override { return "HorseLineageView"; }
+
+    void HandleOnSource(const std::vector<Inventory::ItemPtr>& chosen);
+    void HandleOnTarget(const std::shared_ptr<HorseItem>& horse);
+    void OnLeftClick();
+    void OnRightClick();
+    void OnLineageClick();
+    void OnLineageSuccess(const std::shared_ptr<HorseItem>& horse, std::uint32_t targetUid);
+    void OnLineageAnimation();
+    void InitializLabel();
+    int NeedMaterial() const { return needMaterial_; }
+    bool Idle() const { return isLineage_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Initialization();
+    void OnClosePanel();
+    void InitializMaterial(const HorseItem* horse);
+    void InitializInfo();
+    void ShowSlot(const char* slot, const HorseItem* horse) const;
+    void ShowProperty(const HorseItem* horse);
+    void ShowPart(const std::string& path, bool shown) const;
+    void SendLineage();
+    Engine::Routine CompeleteAnimation(std::shared_ptr<HorseItem> horse);
+    HorseLineageModel* Model() const;
+
+    std::shared_ptr<HorseItem> source_, target_;
+    bool isLineage_ = true;
+    int needMaterial_ = 0;
+    std::uint32_t targetUId_ = 0;
+    std::vector<Engine::Subscription> subscriptions_;
+};
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,67 @@
+#pragma once
+// The horse merge window (menu 460): orange horses of one grade and a material make one
+// horse of the next grade, in two modes: three-star horses into a four-star one, or
+// four-star horses into a five-star one. The horses are chosen in menu 461; the reply's
+// type becomes the mode before the new horse is presented.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Routine.h"
+#include "items/core/IItemSubSys.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vek::Module::Horse {
+
+class HorseItem;
+
+enum class MergeHorseState : int { four = 0, five = 1 };
+
+class HorseMergeView : public Engine::CloneableComponent<HorseMergeView, UI::Window> {
+public:
+    static constexpr int kMenuId = 460, kSelectMenu = 461, kNewHorseMenu = 137;
+    static constexpr int kUseHorsesConst = 77, kUseMaterialsConst = 78;
+    static constexpr int kNoFiveMessage = 367, kNoFourMessage = 1054;
+    static constexpr int kThreeText = 620, kFourText = 621, kTimesText = 87;
+    static constexpr const char* kHorsesKey = "horseMergeText";
+    static constexpr const char* kMaterialKey = "horseMergeMater";
+    static constexpr float kResultDelay = 0.5f;
+
+    // A candidate: a horse of four stars in mode five (three in mode four), colour above 4.
+    static bool HorseFilter(const HorseItem& horse, MergeHorseState state);
+
+    HorseMergeView();
+    HorseMergeView(const HorseMergeView& other);
+    ~HorseMergeView() override;
+    std::string_view TypeName() const override { return "HorseMergeView"; }
+
+    void OnMergeStateChange(MergeHorseState state);
+    void OnClickAddHorse();
+    void HandleSelsectHorse(const std::vector<Inventory::ItemPtr>& chosen);
+    void OnClickMerge();
+    void OnHorseMegeBack(std::uint32_t type, std::uint32_t newHorseUid);
+    MergeHorseState State() const { return state_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Initialization();
+    void InitLabel();
+    void RefershBtn();
+    void ShowPart(const char* path, bool shown) const;
+    void ReturnHorseMergePanel();
+    Engine::Routine OpenMenuResut();
+    int Use(int index) const;
+    int Material(int index) const;
+
+    MergeHorseState state_ = MergeHorseState::five;
+    int consumeCount_ = 0;
+    std::vector<Inventory::ItemPtr> selectHorseList_;
+    std::uint32_t openHeroUid_ = 0;
+    std::vector<Engine::Subscription> subscriptions_;
+};
+
+} // namespace Vek::Module::Horse

@@ -1,0 +1,96 @@
+// The horse farm in play: from the home city the stud farm's option opens the farm
+// window, which asks the server for the farm and shows its wild horses against the
+// capacity. Identifying takes the senior wild horse first; the server turns it into a new
+// horse item, sends the item change and then the identify reply, and the new-horse
+// window presents the horse with its name and stars.
+
+#include "proto/C_Horse_Identify_0x502.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/HorseFarm.h"
+#include "tools/devserver/game/ItemBook.h"
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(HorseFarmRoadTest, TheFarmIdentifiesTheSeniorWildHorseAndPresentsTheNewHorse) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsefarm",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/70\n"
+                                           "wait 1\n"
+                                           "expect-text HorseIdentify/Number 4/200\n"
+                                           "expect-shown HorseIdentify/AdvancedHorse\n"
+                                           "click HorseIdentify/BtnIdentify\n"
+                                           "wait 2\n"
+                                           "expect-shown NewHorse/Stars/Star0\n"
+                                           "expect-shown NewHorse/Btn\n"
+                                           "expect-text HorseIdentify/Number 3/200\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsefarm");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::uint32_t> identified;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x502)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Horse_Identify_0x502>(frame.body))
+                identified.push_back(request->type);
+    EXPECT_EQ(identified, std::vector<std::uint32_t>{2u}) << "the senior wild horse goes first";
+    const Farm farm = peers.game.Horses().Of("demo");
+    EXPECT_EQ(farm.senior, 0u);
+    EXPECT_EQ(farm.common, 3u);
+    const Book book = peers.game.Items().Of("demo");
+    std::uint32_t gained = 0;
+    for (const auto& [uid, item] : book.separate)
+        if (item.id == ItemBook::kRedHare && uid > gained) gained = uid;
+    ASSERT_NE(gained, 0u);
+    EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(gained)), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("with 1 stars"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// Identifying all wild horses asks for a batch; the server turns the four into horses,
+// senior first, and the item list window shows them all.
+TEST(HorseFarmRoadTest, IdentifyingAllListsTheNewHorsesInTheItemWindow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm-batch.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsefarm-batch",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/70\n"
+                                           "wait 1\n"
+                                           "click HorseIdentify/BtnIdentifyAll\n"
+                                           "wait 1.5\n"
+                                           "expect-shown ItemGetView/Confirm\n"
+                                           "expect-gone NewHorse\n"
+                                           "expect-text HorseIdentify/Number 0/200\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsefarm-batch");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> identified;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x502)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Horse_Identify_0x502>(frame.body))
+                identified.push_back(request->type);
+    EXPECT_EQ(identified, std::vector<std::uint32_t>{3u});
+    EXPECT_NE(run.output.find("HorseIdentifyView: 4 items gained"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,95 @@
+// The refine window: the material pair and the cost-horse rule by the armed horse, the
+// refine request, and the pending candidate's keep and discard, where a refusal releases
+// the blocked window with keep and discard still on offer.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "items/horses/HorseFarmItem.h"
+#include "items/horseview/HorseConciseView.h"
+#include "items/horseview/HorseWindowServices.h"
+#include "proto/C_Horse_Refinesave_0x505.h"
+#include "proto/S_Horse_Refinesave_0x505.h"
+#include "tests/items/horses/HorseTestKit.h"
+
+namespace Vek::Module::Horse::Testing {
+namespace {
+
+TEST(HorseConciseRules, TheMaterialPairAndTheCostStarsFollowTheArmedHorse) {
+    struct Case {
+        int stars, secSkill;
+        bool secSkillRow;
+        int pair, costStars;
+    } cases[] = {
+        {4, 0, false, 0, 4}, {5, 0, false, 1, 4},
+        {5, 12, true, 2, 5}, {5, 12, false, 2, 4}, // a second skill without its row asks four stars
+        {4, 3, true, 2, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HorseConciseView::MaterialPair(c.stars, c.secSkill), c.pair)
+            << c.stars << " " << c.secSkill;
+        EXPECT_EQ(HorseConciseView::CostStars(c.secSkill, c.secSkillRow), c.costStars) << c.secSkill;
+    }
+}
+
+class HorseConciseViewTest : public HorseFixture {
+protected:
+    HorseConciseViewTest() {
+        services.items = &model;
+        services.horses = &horses;
+        services.farm = &farm;
+        services.packets = &pm;
+        HorseWindowServices::current = &services;
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        window = Engine::GameObject::Create("HorseConcise");
+        for (const char* part : {"Locker", "Fx", "BtnConcise", "BtnSelect", "BtnClose"})
+            Engine::GameObject::Create(part, window)->SetActive(false);
+        Engine::GameObject* confirm = Engine::GameObject::Create("Confirm", window);
+        Engine::GameObject::Create("BtnKeep", confirm);
+        Engine::GameObject::Create("BtnDiscard", confirm);
+        view = window->AddComponent<HorseConciseView>();
+        view->OnDeferShow.Invoke();
+        List(Record(kOrange, 901, {0x04030201u, 0x05u}));
+        view->SetArmedHorse(Held<HorseItem>(901));
+        view->ConciseSuccess(std::make_shared<HorseItem>(), false, {0x0201u, 0u}, false);
+    }
+    ~HorseConciseViewTest() override {
+        scene.reset();
+        HorseWindowServices::current = nullptr;
+    }
+    bool Shown(const char* path) const { return window->FindChild(path)->ActiveSelf(); }
+
+    HorseFarmItem farm;
+    HorseWindowServices services;
+    std::unique_ptr<Engine::Scene> scene;
+    Engine::GameObject* window = nullptr;
+    HorseConciseView* view = nullptr;
+};
+
+TEST_F(HorseConciseViewTest, APendingCandidateOffersOnlyKeepAndDiscard) {
+    EXPECT_TRUE(Shown("Confirm"));
+    EXPECT_FALSE(Shown("BtnConcise"));
+    EXPECT_FALSE(Shown("BtnClose")) << "the window cannot be closed away from its candidate";
+}
+
+TEST_F(HorseConciseViewTest, ARefusedKeepReleasesTheWindowWithThePairStillOffered) {
+    view->OnPersistConcise();
+    ASSERT_EQ(Sent<PB::C_Horse_Refinesave_0x505>().size(), 1u);
+    EXPECT_EQ(Sent<PB::C_Horse_Refinesave_0x505>()[0]->type, 0u);
+    EXPECT_TRUE(view->Locked());
+    AckAll();
+    Deliver(PB::S_Horse_Refinesave_0x505{}); // the reply ends the request's wait
+    farm.HorseConciseSave(0, 2);
+    EXPECT_FALSE(view->Locked());
+    EXPECT_TRUE(Shown("Confirm"));
+    view->OnDiscardConcise();
+    ASSERT_EQ(Sent<PB::C_Horse_Refinesave_0x505>().size(), 2u);
+    EXPECT_EQ(Sent<PB::C_Horse_Refinesave_0x505>()[1]->type, 1u);
+    farm.HorseConciseSave(1, 1);
+    EXPECT_FALSE(view->Locked());
+    EXPECT_FALSE(Shown("Confirm")) << "a discard returns to refining";
+    EXPECT_TRUE(Shown("BtnConcise"));
+}
+
+} // namespace
+} // namespace Vek::Module::Horse::Testing
