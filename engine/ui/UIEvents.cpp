@@ -34,6 +34,13 @@ UIEventListener* UIEventListener::Get(GameObject* object) {
     return object->AddComponent<UIEventListener>();
 }
 
+void UIEventListener::BindClicks(GameObject* root, Component* owner, Clicks clicks) {
+    if (!root) return;
+    for (const auto& [path, action] : clicks)
+        if (GameObject* button = root->FindChild(path))
+            Get(button)->onClick = {[call = action](GameObject*) { call(); }, owner, path};
+}
+
 void UIEventListener::Awake() {
     RegisterMessage("OnClick", [this](const std::any&) { onClick(GetGameObject()); });
     RegisterMessage("OnPress",

@@ -8,6 +8,9 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/UIDefs.h"
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace Vek::Engine {
@@ -30,6 +33,10 @@ class UIEventListener : public CloneableComponent<UIEventListener> {
 public:
     // The listener of an object, added when missing.
     static UIEventListener* Get(GameObject* object);
+    // Binds the click of each child of `root` named by its path to its action, the
+    // handler owned by `owner` and named for the path; missing children are skipped.
+    using Clicks = std::initializer_list<std::pair<const char*, std::function<void()>>>;
+    static void BindClicks(GameObject* root, Component* owner, Clicks clicks);
 
     UIDelegate<GameObject*> onClick;
     UIDelegate<GameObject*, bool> onPress;

@@ -37,12 +37,8 @@ void EquipSelectView::Awake() {
     grid_ =
         ItemGrid::Build(self->FindChild("Grid"), self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose", [this] { ClosePanel(); }}, {"Left/BtnEquip", [this] { OnClickEquip(); }}};
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(
+        self, this, {{"BtnClose", [this] { ClosePanel(); }}, {"Left/BtnEquip", [this] { OnClickEquip(); }}});
     if (const EquipServices* services = EquipServices::current)
         mediator_ = std::make_unique<EquipSelectMediator>(*this, services->updatePackView);
     OnDeferShow.Add([this] {

@@ -113,13 +113,10 @@ EquipmentEvolveView::~EquipmentEvolveView() = default;
 
 void EquipmentEvolveView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose", [this] { menuManager ? menuManager->CloseMenu(kMenuId) : void(); }},
-        {"BtnEvolve", [this] { EvolveClick(); }}};
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(
+        self, this,
+        {{"BtnClose", [this] { menuManager ? menuManager->CloseMenu(kMenuId) : void(); }},
+         {"BtnEvolve", [this] { EvolveClick(); }}});
     if (const EquipServices* services = EquipServices::current)
         mediator_ = std::make_unique<EquipmentEvolveMediator>(*this, services->updatePackView);
     OnDeferShow.Add([this] { DeferShow(); });

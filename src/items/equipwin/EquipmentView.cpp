@@ -76,22 +76,19 @@ void EquipmentView::Awake() {
                     onToggle(tab);
                 },
                 this, "onToggle"};
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose", [this] { Close(); }},
-        {"Pages/Page0/BtnDisarm", [this] { Disarm(); }},
-        {"Pages/Page0/BtnEvolve", [this] { OnClickEvolve(); }},
-        {"Pages/Page0/BtnSignet", [this] { OnClickSignet(); }},
-        {"Slots/AccessoriesWaitOpen/BtnOpen",
-         [this] {
-             const EquipServices* services = Services();
-             if (services && services->openAccessories && currentHero_)
-                 services->openAccessories(currentHero_->uid);
-         }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose", [this] { Close(); }},
+                                            {"Pages/Page0/BtnDisarm", [this] { Disarm(); }},
+                                            {"Pages/Page0/BtnEvolve", [this] { OnClickEvolve(); }},
+                                            {"Pages/Page0/BtnSignet", [this] { OnClickSignet(); }},
+                                            {"Slots/AccessoriesWaitOpen/BtnOpen",
+                                             [this] {
+                                                 const EquipServices* services = Services();
+                                                 if (services && services->openAccessories && currentHero_)
+                                                     services->openAccessories(currentHero_->uid);
+                                             }},
+                                        });
     if (auto* hud = self->GetComponentAt<UIHuDTween>("HeroBody"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("HeroBody/HudLabel");
     if (EquipServices* services = EquipServices::current)

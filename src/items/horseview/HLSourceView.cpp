@@ -25,17 +25,14 @@ void HLSourceView::Awake() {
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->NameIcons();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnSelect", [this] { OnClickSelect(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnSelect", [this] { OnClickSelect(); }},
+                                        });
     OnDeferHide.Add([this] {
         if (Inventory::ItemGrid* grid = grid_.Get()) grid->OnClickItem = nullptr;
     });

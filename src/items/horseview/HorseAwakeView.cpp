@@ -61,20 +61,17 @@ HorseAwakeView::~HorseAwakeView() = default;
 
 void HorseAwakeView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnSelect", [this] { OnClickSelectHorse(); }},
-        {"BtnAwake", [this] { OnClickAwake(); }},
-        {"BtnTips", [this] { OnTipsOpen(); }},
-        {"Tips", [this] { ShowPart("Tips", false); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnSelect", [this] { OnClickSelectHorse(); }},
+                                            {"BtnAwake", [this] { OnClickAwake(); }},
+                                            {"BtnTips", [this] { OnTipsOpen(); }},
+                                            {"Tips", [this] { ShowPart("Tips", false); }},
+                                        });
     OnDeferHide.Add([this] {
         awakeBack_.Remove();
         StopAllRoutines();

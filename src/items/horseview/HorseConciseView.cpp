@@ -52,20 +52,17 @@ HorseConciseView::~HorseConciseView() = default;
 
 void HorseConciseView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnSelect", [this] { OnShowHorsePacket(); }},
-        {"BtnConcise", [this] { OnConcise(); }},
-        {"Confirm/BtnKeep", [this] { OnPersistConcise(); }},
-        {"Confirm/BtnDiscard", [this] { OnDiscardConcise(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnSelect", [this] { OnShowHorsePacket(); }},
+                                            {"BtnConcise", [this] { OnConcise(); }},
+                                            {"Confirm/BtnKeep", [this] { OnPersistConcise(); }},
+                                            {"Confirm/BtnDiscard", [this] { OnDiscardConcise(); }},
+                                        });
     OnDeferShow.Add([this] {
         Listen();
         Refresh();

@@ -63,17 +63,14 @@ void HorseGoldAwakeView::Awake() {
         if (Engine::GameObject* button = self->FindChild("Slots/Slot" + std::to_string(slot)))
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, slot](Engine::GameObject*) { OnClickSlot(slot); }, this, "OnClickSlot"};
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnAwake", [this] { OnClick(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnAwake", [this] { OnClick(); }},
+                                        });
     ShowSlot(-1);
     if (Engine::GameObject* box = self->FindChild("Box")) box->SetActive(false);
     awakeBack_ =

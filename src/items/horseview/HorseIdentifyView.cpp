@@ -65,24 +65,21 @@ HorseFarmItem* HorseIdentifyView::Farm() const {
 
 void HorseIdentifyView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnAdvanced", [this] { AdvancedSummon(); }},
-        {"BtnNormal", [this] { NormalSummon(); }},
-        {"BtnBatchSummon", [this] { BatchSummon(); }},
-        {"BtnIdentify", [this] { IdentifyHorse(); }},
-        {"BtnIdentifyAll", [this] { IdentifyHorseMultipleTimes(); }},
-        {"BtnMerge", [this] { HorseMerge(); }},
-        {"BtnPacket", [this] { OpenHorsePacket(); }},
-        {"BtnRide", [this] { OpenRideView(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnAdvanced", [this] { AdvancedSummon(); }},
+                                            {"BtnNormal", [this] { NormalSummon(); }},
+                                            {"BtnBatchSummon", [this] { BatchSummon(); }},
+                                            {"BtnIdentify", [this] { IdentifyHorse(); }},
+                                            {"BtnIdentifyAll", [this] { IdentifyHorseMultipleTimes(); }},
+                                            {"BtnMerge", [this] { HorseMerge(); }},
+                                            {"BtnPacket", [this] { OpenHorsePacket(); }},
+                                            {"BtnRide", [this] { OpenRideView(); }},
+                                        });
     if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("AdvancedHorse"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("AdvancedHorse/HudLabel");
     if (HorseFarmItem* farm = Farm()) mediator_ = std::make_unique<HorseIdentifyMediator>(*this, *farm);

@@ -56,20 +56,18 @@ HorseLineageModel* HorseLineageView::Model() const {
 
 void HorseLineageView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnLineage", [this] { OnLineageClick(); }},
-        {"Left", [this] { OnLeftClick(); }},
-        {"Right", [this] { OnRightClick(); }},
-        {"Animation", [] { HorseAwakeSignal::horseLineageAnimationSignal.Dispatch(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(
+        self, this,
+        {
+            {"BtnClose",
+             [this] {
+                 if (menuManager) menuManager->CloseMenu(kMenuId);
+             }},
+            {"BtnLineage", [this] { OnLineageClick(); }},
+            {"Left", [this] { OnLeftClick(); }},
+            {"Right", [this] { OnRightClick(); }},
+            {"Animation", [] { HorseAwakeSignal::horseLineageAnimationSignal.Dispatch(); }},
+        });
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] { OnClosePanel(); });
     Window::Awake();

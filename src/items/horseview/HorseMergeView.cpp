@@ -39,20 +39,18 @@ HorseMergeView::~HorseMergeView() = default;
 
 void HorseMergeView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnMerge", [this] { OnClickMerge(); }},
-        {"Slot", [this] { OnClickAddHorse(); }},
-        {"Mode/Five", [] { HorseAwakeSignal::horseMergeStateChangeSignal.Dispatch(1); }},
-        {"Mode/Four", [] { HorseAwakeSignal::horseMergeStateChangeSignal.Dispatch(0); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(
+        self, this,
+        {
+            {"BtnClose",
+             [this] {
+                 if (menuManager) menuManager->CloseMenu(kMenuId);
+             }},
+            {"BtnMerge", [this] { OnClickMerge(); }},
+            {"Slot", [this] { OnClickAddHorse(); }},
+            {"Mode/Five", [] { HorseAwakeSignal::horseMergeStateChangeSignal.Dispatch(1); }},
+            {"Mode/Four", [] { HorseAwakeSignal::horseMergeStateChangeSignal.Dispatch(0); }},
+        });
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] {
         for (Engine::Subscription& subscription : subscriptions_) subscription.Remove();

@@ -25,17 +25,14 @@ HorseMergepanel::~HorseMergepanel() = default;
 
 void HorseMergepanel::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnMerge", [this] { OnMergeHorseClicked(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnMerge", [this] { OnMergeHorseClicked(); }},
+                                        });
     OnDeferShow.Add([this] { DeferShow(); });
     // A hidden panel neither follows the pack nor waits for an assembly: a refused one
     // never reports, and a later assembly elsewhere must show its own reward.

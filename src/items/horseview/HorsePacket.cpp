@@ -32,17 +32,14 @@ void HorsePacket::Awake() {
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->NameIcons();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnRide", [this] { OnRideClick(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnRide", [this] { OnRideClick(); }},
+                                        });
     HeroHorse::onHorsePositionChangeSuccess.Add(this, [this](bool bound, const std::shared_ptr<HorseItem>&) {
         if (bound && GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);
     });

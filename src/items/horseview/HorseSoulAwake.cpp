@@ -38,14 +38,11 @@ HorseSoulAwake::~HorseSoulAwake() = default;
 
 void HorseSoulAwake::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose", [this] { ClosePanel(); }},
-        {"BtnAwake", [this] { HorseAwake(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose", [this] { ClosePanel(); }},
+                                            {"BtnAwake", [this] { HorseAwake(); }},
+                                        });
     Window::Awake();
 }
 

@@ -22,19 +22,16 @@ HorseSoulDetailView::~HorseSoulDetailView() = default;
 
 void HorseSoulDetailView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnDisarm", [this] { OnDisarmHorseSoulClick(); }},
-        {"BtnOpenHorseSoul", [this] { OnShowHorseSoulAwakeView(); }},
-        {"BtnEnhance", [this] { OnOpenEnhanceHorseSoulViewClick(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnDisarm", [this] { OnDisarmHorseSoulClick(); }},
+                                            {"BtnOpenHorseSoul", [this] { OnShowHorseSoulAwakeView(); }},
+                                            {"BtnEnhance", [this] { OnOpenEnhanceHorseSoulViewClick(); }},
+                                        });
     HeroHorse::onHorseSoulPositionChangeSuccess.Add(this, [this] {
         if (GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);
     });

@@ -51,18 +51,15 @@ void HorseSoulEnhancePanel::Awake() {
     if (grid_) grid_->NameIcons();
     if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("Picture"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("Picture/HudLabel");
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"BtnAuto", [this] { OnAutoSelectClick(); }},
-        {"BtnConfirm", [this] { OnEnhanceClick(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnAuto", [this] { OnAutoSelectClick(); }},
+                                            {"BtnConfirm", [this] { OnEnhanceClick(); }},
+                                        });
     OnDeferHide.Add([this] { Leave(); });
     Window::Awake();
 }

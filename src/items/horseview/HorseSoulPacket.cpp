@@ -34,18 +34,15 @@ void HorseSoulPacket::Awake() {
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->NameIcons();
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose",
-         [this] {
-             if (menuManager) menuManager->CloseMenu(kMenuId);
-         }},
-        {"Btns/MountBtn", [this] { OnMountClick(); }},
-        {"Btns/EnhanceBtn", [this] { OnEnhanceClick(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"Btns/MountBtn", [this] { OnMountClick(); }},
+                                            {"Btns/EnhanceBtn", [this] { OnEnhanceClick(); }},
+                                        });
     // A soul moved into or out of a slot: the list this window showed is stale.
     HeroHorse::onHorseSoulPositionChangeSuccess.Add(this, [this] {
         if (GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);

@@ -53,20 +53,17 @@ HorseView::~HorseView() = default;
 void HorseView::Awake() {
     Engine::GameObject* self = GetGameObject();
     souls_ = self->GetComponentAt<HorseSouls>("Souls");
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"BtnClose", [this] { Close(); }},
-        {"BtnDisarm", [this] { HandleOnDisarmHorse(); }},
-        {"BtnPacket", [this] { OnShowHorsePacket(); }},
-        {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
-        {"BtnConcise", [this] { HandleOnConcise(); }},
-        {"BtnAwake", [this] { HandleOnAwake(); }},
-        {"BtnGoldAwake", [this] { HandleOnGoldAwake(); }},
-        {"HorseNotExist", [this] { OnShowHorsePacket(); }},
-    };
-    for (const auto& [path, action] : buttons)
-        if (Engine::GameObject* button = self->FindChild(path))
-            Engine::UIEventListener::Get(button)->onClick = {[call = action](Engine::GameObject*) { call(); },
-                                                             this, path};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose", [this] { Close(); }},
+                                            {"BtnDisarm", [this] { HandleOnDisarmHorse(); }},
+                                            {"BtnPacket", [this] { OnShowHorsePacket(); }},
+                                            {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
+                                            {"BtnConcise", [this] { HandleOnConcise(); }},
+                                            {"BtnAwake", [this] { HandleOnAwake(); }},
+                                            {"BtnGoldAwake", [this] { HandleOnGoldAwake(); }},
+                                            {"HorseNotExist", [this] { OnShowHorsePacket(); }},
+                                        });
     if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("HorseBody"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("HorseBody/HudLabel");
     if (HorseWindowServices* services = HorseWindowServices::current)
