@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Vek::Engine {
-class Vector3;
+struct Vector3;
 }
 
 namespace Vek::Module::NationWar {
