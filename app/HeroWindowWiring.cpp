@@ -9,6 +9,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/lua/LuaState.h"
 #include "engine/time/Time.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
@@ -62,33 +63,25 @@ void PlugFormationWindows(Engine::InjectionBinder& binder) {
     F::FormationWindowServices::current = &services;
 }
 
-// Stands in for the scripts' host call that opens the squad order window: "act squad-order
-// <word> <largest size> <key> <key> <key> <offered formation, 0: none>"; the close function
-// logs the squad word it is handed.
-void AddSquadOrderAction(Module::UI::UiWiring& ui) {
-    Module::UI::UiWiring* windows = &ui;
-    ScriptActions::Shared().Add(
-        "squad-order", 6, [windows](Core::ModuleContext&, const ScriptActions::Numbers& n) {
-            Module::UI::MenuManager* menus = windows->Menus();
-            if (!menus) return false;
-            Module::UIFormation::SquadOrderRequest request;
-            request.word = n[0];
-            request.maxNum = static_cast<int>(n[1]);
-            std::string keys;
-            for (std::size_t i = 2; i < 5; ++i)
-                if (n[i] != 0) keys += (keys.empty() ? "" : ",") + std::to_string(n[i]);
-            request.keys = keys;
-            if (n[5] != 0) request.formations = std::to_string(n[5]);
-            request.close = [](std::uint64_t word) {
-                Core::Debugger::Log("Squad order: the scripts take squad word " + std::to_string(word));
-            };
-            auto open = std::make_shared<Module::UI::MenuChangeVO>();
-            open->menuId = Module::UIFormation::AdjustFormationView::kMenuId;
-            open->parameters =
-                std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(request)});
-            menus->OpenMenuByVO(std::move(open));
-            return true;
-        });
+// Plays the scripts' side of the squad order window: "act squad-order <word> <largest size>
+// <key> <key> <key> <offered formation, 0: none>" runs the scripts' host call with those
+// parameters; the scripts' close function logs the squad word it is handed.
+void AddSquadOrderAction() {
+    ScriptActions::Shared().Add("squad-order", 6, [](Core::ModuleContext&, const ScriptActions::Numbers& n) {
+        Module::LuaBridgeManager* bridge = Module::LuaBridgeManager::instance;
+        Engine::LuaState* lua = bridge ? bridge->luaState() : nullptr;
+        if (!lua) return false;
+        std::string keys;
+        for (std::size_t i = 2; i < 5; ++i)
+            if (n[i] != 0) keys += (keys.empty() ? "" : ",") + std::to_string(n[i]);
+        const std::string formations = n[5] != 0 ? "'" + std::to_string(n[5]) + "'" : "nil";
+        lua->DoString("VekHostAPI.OpenAdjustFormationMenu({'" + keys + "', " + std::to_string(n[0]) + ", " +
+                          std::to_string(n[1]) + ", " + formations +
+                          "}, function(word) Debugger.Log(string.format("
+                          "'Squad order: the scripts take squad word %d', word)) end)",
+                      "squad-order");
+        return true;
+    });
 }
 // Stands in for the item choice box that lets the player pick one of its heroes: "act
 // hero-select <count> <hero id> <hero id> <hero id> <hero id>" (0: none) opens the hero select
@@ -173,7 +166,7 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder);
-    AddSquadOrderAction(ui);
+    AddSquadOrderAction();
     AddHeroSelectAction(ui);
 }
 

@@ -12,12 +12,12 @@ namespace Vek::Module {
 
 std::map<int, LuaFunctionPtr> VekHostAPI::_timeOutFs;
 
-void VekHostAPI::CallOnce(LuaFunctionPtr& func) {
+void VekHostAPI::CallOnce(LuaFunctionPtr& func, std::initializer_list<Engine::LuaValue> arguments) {
     LuaFunctionPtr held = std::move(func);
     func = nullptr;
     if (!held) return;
     try {
-        held->Call();
+        held->Call(arguments);
     } catch (const std::exception& error) {
         Core::Debugger::LogError(std::string("script callback: ") + error.what());
     }

@@ -7,9 +7,11 @@
 // A script function handed over for one later event is called once, then released
 // (its handle disposed) and forgotten, so a repeated event does nothing.
 
+#include "engine/lua/LuaValue.h"
 #include "ui/text/FormatArg.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -46,9 +48,9 @@ public:
     // `action` on the button; `action2` once when the alert closes without it.
     static void Execute(int id, LuaFunctionPtr action, LuaFunctionPtr action2);
 
-    // Calls a held script function once without arguments and releases it; a script
+    // Calls a held script function once with the arguments and releases it; a script
     // error is logged. Nothing for null.
-    static void CallOnce(LuaFunctionPtr& func);
+    static void CallOnce(LuaFunctionPtr& func, std::initializer_list<Engine::LuaValue> arguments = {});
 
 private:
     static std::map<int, LuaFunctionPtr> _timeOutFs;

@@ -8,6 +8,8 @@
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaRef.h"
 #include "engine/lua/LuaState.h"
+#include "heroes/formationview/AdjustFormationView.h"
+#include "heroes/formationview/SquadOrder.h"
 #include "hud/MainUISignals.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
@@ -111,6 +113,34 @@ void OpenTrialRewardList(std::string text, LuaFunctionPtr closeFun) {
         std::move(closeFun));
 }
 
+// The squad order window (menu 869) with the scripts' parameters (1: the choosable heroes'
+// squad keys, comma-separated; 2: the current squad word; 3: the largest squad; 4: the
+// formation ids to offer, or nil); the close function gets the confirmed squad word once.
+void OpenAdjustFormationMenu(const Engine::LuaTable& parameters, LuaFunctionPtr closeMenuFn) {
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (!menus) throw std::runtime_error("no window manager");
+    const auto text = [&parameters](int key) -> std::optional<std::string> {
+        const Engine::LuaValue value = parameters.Get(key);
+        const auto* held = std::get_if<std::string>(&value);
+        return held ? std::optional(*held) : std::nullopt;
+    };
+    const auto number = [&parameters](int key) {
+        const Engine::LuaValue value = parameters.Get(key);
+        const auto* held = std::get_if<double>(&value);
+        return held ? *held : 0.0;
+    };
+    UIFormation::SquadOrderRequest request;
+    request.keys = text(1);
+    // Squad words use 52 bits, which a script number holds exactly.
+    request.word = Engine::NumberAs<std::uint64_t>(number(2)).value_or(0);
+    request.maxNum = Engine::NumberAs<int>(number(3)).value_or(request.maxNum);
+    request.formations = text(4);
+    auto closing = std::make_shared<LuaFunctionPtr>(std::move(closeMenuFn));
+    request.close = [closing](std::uint64_t word) { VekHostAPI::CallOnce(*closing, {double(word)}); };
+    menus->OpenMenu(UIFormation::AdjustFormationView::kMenuId,
+                    std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(request)}));
+}
+
 void BindRewardsAndRules(Engine::LuaClass& api) {
     api.Static("OpenItemGetView", {K::Table}, [](LuaCall& c) { OpenWordRewards(c, nullptr); })
         .Static("OpenItemGetView", {K::Table, K::Function},
@@ -121,6 +151,12 @@ void BindRewardsAndRules(Engine::LuaClass& api) {
                 [](LuaCall& c) { OpenTextRewards(c.String(1), c.String(2), c.String(3), c.Function(4)); })
         .Static("OpenTrialRewardList", {K::String, K::Function},
                 [](LuaCall& c) { OpenTrialRewardList(c.String(1), c.Function(2)); })
+        .Static("OpenAdjustFormationMenu", {K::Table, K::Function},
+                [](LuaCall& c) {
+                    const auto parameters = c.Table(1);
+                    if (!parameters) throw std::invalid_argument("argument 1 is no table");
+                    OpenAdjustFormationMenu(*parameters, c.Function(2));
+                })
         .Static("OpenRule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })
         .Static("openrule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })
         .Static("GetRuleContest", {K::Number},
