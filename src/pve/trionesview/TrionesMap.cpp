@@ -32,7 +32,7 @@ void TrionesUnit::Awake() {
     MView::Awake();
 }
 
-void TrionesUnit::Init(const Core::PB::HeroConfig* hero, int state, int step, const std::string& prefix) {
+void TrionesUnit::InitUnit(const Core::PB::HeroConfig* hero, int state, int step, const std::string& prefix) {
     const std::string name = hero ? hero->name() : std::string();
     Dungeon::SetLabel(GetGameObject(), "hero", name);
     Dungeon::SetLabel(GetGameObject(), "nameLabel",
@@ -97,7 +97,7 @@ void TrionesMap::InitTier(const TrionesTier& tier) {
             Core::Debugger::LogWarning("TrionesMap: no army or hero row for boss " + std::to_string(s) +
                                        " of tier " + std::to_string(mapId));
         const int state = tier.level - static_cast<int>(s);
-        unit->Init(hero ? &hero->config : nullptr, state, static_cast<int>(s), tier.levels[s]);
+        unit->InitUnit(hero ? &hero->config : nullptr, state, static_cast<int>(s), tier.levels[s]);
         unit->Select(static_cast<int>(s) == tier.level);
     }
     TrionesLookAt(tier.level);

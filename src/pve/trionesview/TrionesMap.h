@@ -33,7 +33,7 @@ public:
 
     TrionesMap* map = nullptr;
 
-    void Init(const Core::PB::HeroConfig* hero, int state, int step, const std::string& prefix);
+    void InitUnit(const Core::PB::HeroConfig* hero, int state, int step, const std::string& prefix);
     // `level` - step: 1 or more beaten, 0 the next boss, below 0 ahead.
     void UpdateState(int state);
     int Index() const { return step_; }
