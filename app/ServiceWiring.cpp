@@ -11,6 +11,7 @@
 #include "GuildWiring.h"
 #include "HeroArmyWiring.h"
 #include "HeroItemsWiring.h"
+#include "HeroCityWindowsWiring.h"
 #include "HeroWindowWiring.h"
 #include "HeroWiring.h"
 #include "HorseWindowWiring.h"
@@ -284,6 +285,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterDevToolParts();
     RegisterGuideParts();
     RegisterHeroWindowParts();
+    RegisterHeroCityWindowParts();
     RegisterPveParts();
     RegisterTrialParts();
     RegisterDailyParts();
@@ -424,6 +426,7 @@ void ServiceWiring::PlugContextServices() {
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugHeroWindows(context, *ui_->wiring, inputs_.time);
+    PlugHeroCityWindows(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
     PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
                                          .prefs = inputs_.prefs,
                                          .sound = inputs_.sound,

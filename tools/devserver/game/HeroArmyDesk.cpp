@@ -2,6 +2,7 @@
 
 #include "proto/C_Barracktech_LevelUp_0x161.h"
 #include "proto/C_Formation_IntoBattle_0x223.h"
+#include "proto/C_Hero_Luck_0x128.h"
 #include "proto/C_MasterSkill_Equip_0x132.h"
 #include "proto/Codec.h"
 #include "proto/S_Barracktech_Info_0x160.h"
@@ -9,6 +10,8 @@
 #include "proto/S_Barracktech_LevelUpRes_0x161.h"
 #include "proto/S_Formation_Info_0x220.h"
 #include "proto/S_Formation_IntoBattle_0x223.h"
+#include "proto/S_Hero_Grogshop_0x127.h"
+#include "proto/S_Hero_Luck_0x128.h"
 #include "proto/S_MasterSkill_EquipRes_0x132.h"
 #include "proto/S_MasterSkill_Info_0x130.h"
 
@@ -89,6 +92,44 @@ std::vector<Reply> HeroArmyDesk::TechInstant(const std::string& user) {
     reply.result = Refused(0x162) ? 1 : 0;
     if (reply.result == 0) Of(user).pool = 0;
     return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroArmyDesk::Tavern(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    const State& state = Of(user);
+    PB::S_Hero_Grogshop_0x127 reply;
+    reply.commonSummonFree = 1;
+    reply.goldSummonTime = state.freeGoldLeft;
+    reply.goldSummonCount = state.goldCount;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroArmyDesk::Recruit(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_Hero_Luck_0x128>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    State& state = Of(user);
+    const bool gold = (request->type & 0xFu) == 1;
+    const std::uint32_t count = request->type >> 4 == 10 ? 10 : 1;
+    PB::S_Hero_Luck_0x128 reply;
+    reply.type = request->type;
+    if (Refused(0x128)) {
+        reply.result = gold ? 3 : 2;
+        return {Reply::Of(reply)};
+    }
+    reply.result = 1;
+    for (std::uint32_t i = 0; i < count; ++i, ++state.dealt)
+        reply.heroList.push_back(gold ? kGoldHeroes[i % std::size(kGoldHeroes)]
+                                      : kCommonHeroes[state.dealt % std::size(kCommonHeroes)]);
+    if (gold) {
+        state.goldCount += count;
+        if (count == 1 && state.freeGoldLeft == 0) state.freeGoldLeft = kFreeGoldSeconds;
+    }
+    PB::S_Hero_Grogshop_0x127 info;
+    info.commonSummonFree = 1;
+    info.goldSummonTime = state.freeGoldLeft;
+    info.goldSummonCount = state.goldCount;
+    return {Reply::Of(reply), Reply::Of(info)};
 }
 
 } // namespace Vek::DevServer

@@ -836,6 +836,12 @@ GameServer::GameServer()
     SetHandler(0x161, [logins](const ClientFrame& frame) {
         return logins->army.TechLevelUp(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x127, [logins](const ClientFrame& frame) {
+        return logins->army.Tavern(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x128, [logins](const ClientFrame& frame) {
+        return logins->army.Recruit(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x125, [logins](const ClientFrame& frame) {
         return logins->growth.Upstep(logins->UserOn(frame.connection), frame.body);
     });

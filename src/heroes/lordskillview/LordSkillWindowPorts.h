@@ -1,0 +1,23 @@
+#pragma once
+// What the lord-skill windows ask of the client: the lord-skill service, system messages,
+// the account's sex, and the main palace's level (none without the home
+// city). The client fills one set before the first window opens; unset entries answer
+// neutrally.
+
+#include <functional>
+#include <optional>
+
+namespace Vek::Module::MasterSkill {
+
+class MasterSkillService;
+
+struct LordSkillWindowPorts {
+    MasterSkillService* service = nullptr;
+    std::function<void(int messageId)> showMessage;
+    std::function<int()> sex;
+    std::function<std::optional<int>()> mainPalaceLevel;
+
+    static LordSkillWindowPorts* current;
+};
+
+} // namespace Vek::Module::MasterSkill

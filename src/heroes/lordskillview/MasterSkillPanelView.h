@@ -1,0 +1,84 @@
+#pragma once
+// The lord-skill window (menu 16): every lord skill as a cell on sheets of six that page
+// sideways, the four slots below, the lord's figure and the main palace's level. A click
+// equips or unequips; when the server confirms, the skill's icon flies between the cell
+// and the slot, and only then do the cells show the new state. Hiding the window clears
+// the new marks and the main palace's red point.
+// Parts: "mScrollPanel" (its clip region sizes a page) holding "cellContainer", the
+// templates "templates/skillCell" and "templates/gridCell", "gridContainer", "flyImage"
+// (a sprite with a position tween), "flyPos", "mPagePoints", "manModel", "womanModel",
+// "mainPalaceLevelLabel", "leftArrowButton", "rightArrowButton", "skillTips", "bg" (the
+// area a tip stays inside), "closeButton".
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
+#include "heroes/lordskills/MasterSkillTables.h"
+#include "ui/framework/Window.h"
+
+#include <vector>
+
+namespace Vek::Engine {
+class TweenPosition;
+}
+namespace Vek::Module::Widgets {
+class UIDragScrollPage;
+}
+
+namespace Vek::Module::MasterSkill {
+
+class MasterSkillCell;
+class MasterSkillGridCell;
+class MasterSkillService;
+
+class MasterSkillPanelView : public Engine::CloneableComponent<MasterSkillPanelView, UI::Window> {
+public:
+    static constexpr int kMenuId = 16;
+    static constexpr int kPalaceLevelText = 319;
+    static constexpr float kEquipFlight = 0.4f, kUnequipFlight = 0.2f, kSlotGap = 32.f, kTipGap = 30.f;
+
+    MasterSkillPanelView() = default;
+    MasterSkillPanelView(const MasterSkillPanelView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "MasterSkillPanelView"; }
+
+    void Init() override;
+
+    void BuildSheets();
+    void BuildSlots();
+    // Every cell reads its record again, and the palace label its level.
+    void RedrawCells();
+    void PlayFlight();
+    void OnFlyTweenFinish();
+    void OnLeftButtonClick();
+    void OnRightButtonClick();
+    void ShowTip(const MasterSkillConfig* row, Engine::GameObject& cell);
+    void HideTip();
+    bool IsDragging() const;
+    void OnHidden();
+
+    int TotalPageCount() const { return totalPageCount_; }
+    int CurrentPage() const { return currentPage_; }
+    const std::vector<Engine::Ref<MasterSkillCell>>& SkillCells() const { return skillCells_; }
+    const std::vector<Engine::Ref<MasterSkillGridCell>>& GridCells() const { return gridCells_; }
+    Widgets::UIDragScrollPage* ScrollPage() const { return scrollPage_.Get(); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    MasterSkillService* Service() const;
+    void SetArrows();
+    void ShowFigure();
+    void DrawPalaceLevel();
+
+    int totalPageCount_ = 0;
+    int currentPage_ = -1;
+    std::vector<Engine::Ref<MasterSkillCell>> skillCells_;
+    std::vector<Engine::Ref<MasterSkillGridCell>> gridCells_;
+    Engine::Ref<Widgets::UIDragScrollPage> scrollPage_;
+    Engine::Ref<Engine::TweenPosition> flyTween_;
+    Engine::Subscription updates_, equips_;
+};
+
+} // namespace Vek::Module::MasterSkill

@@ -1,0 +1,6 @@
+#pragma once
+// The tavern window classes as the window templates name them.
+
+namespace Vek::Module::Hero {
+void RegisterTavernViewTemplateComponents();
+}

@@ -1,0 +1,78 @@
+// The home city's hero screens in play, run as a player would: the built client against the
+// loopback peers. The main palace opens the lord skills: the equipped Rally leaves its slot
+// and flies out, then Bulwark goes into the freed slot and flies in; the cells show the new
+// state once the flights end. The tavern deals the card of a common recruit.
+
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/peers/DevPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommonRecruit) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string skills = kBuild + "/tests/e2e/heroes/lord-skills.png";
+    const std::string tavern = kBuild + "/tests/e2e/heroes/tavern.png";
+    for (const auto& shot : {skills, tavern}) std::filesystem::remove(shot);
+    const std::string cells = "MasterSkill/mScrollPanel/cellContainer/";
+    const std::string script =
+        WriteScript("hero_city_windows",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click ImperialCity/Map/StructureContainer/0/Image\n"
+                    "click ImperialCity/OptionView/Cells/16\n"
+                    "expect-shown " +
+                        cells +
+                        "Skill1/fightIcon\n"
+                        "expect-text MasterSkill/gridContainer/Grid2/hintLabel 3\n"
+                        "expect-shown MasterSkill/rightArrowButton\n"
+                        "expect-gone MasterSkill/leftArrowButton\n"
+                        "click " +
+                        cells +
+                        "Skill1\n"
+                        "expect-shown MasterSkill/flyImage\n"
+                        "expect-gone " +
+                        cells +
+                        "Skill1/fightIcon\n"
+                        "expect-gone MasterSkill/gridContainer/Grid0/iconImage\n"
+                        "click " +
+                        cells +
+                        "Skill3\n"
+                        "expect-shown MasterSkill/flyImage\n"
+                        "expect-gone MasterSkill/flyImage\n"
+                        "expect-shown " +
+                        cells +
+                        "Skill3/fightIcon\n"
+                        "expect-shown MasterSkill/gridContainer/Grid0/iconImage\n"
+                        "screenshot " +
+                        skills +
+                        "\n"
+                        "click MasterSkill/closeButton\n"
+                        "expect-gone MasterSkill\n"
+                        "click ImperialCity/Map/StructureContainer/10/Image\n"
+                        "expect-shown HeroGrogshop/normal_one_btn\n"
+                        "expect-text HeroGrogshop/getReward/noticeTipLabel 首次元宝招募必得名将\n"
+                        "click HeroGrogshop/normal_one_btn\n"
+                        "expect-shown HeroGrogshop/Once_left/effectPanel/card0\n"
+                        "expect-text HeroGrogshop/Once_left/effectPanel/card0/heroName Ash\n"
+                        "wait 0.4\n"
+                        "screenshot " +
+                        tavern +
+                        "\n"
+                        "click HeroGrogshop/Once_left/effectPanel/closeBtn\n"
+                        "expect-gone HeroGrogshop/Once_left/effectPanel\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_city_windows");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const auto& shot : {skills, tavern}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+} // namespace
+} // namespace Vek::DevServer
