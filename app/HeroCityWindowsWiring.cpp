@@ -2,20 +2,31 @@
 
 #include "core/CallUtil.h"
 #include "core/ModuleContext.h"
+#include "core/PortDefault.h"
 #include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "heroes/barracks/BarrackTechService.h"
+#include "heroes/barracksview/BarrackTechCells.h"
+#include "heroes/barracksview/BarrackWindowPorts.h"
+#include "heroes/barracksview/BarracksViewRegistration.h"
+#include "heroes/formation/FormationTables.h"
 #include "heroes/lordskills/MasterSkillService.h"
 #include "heroes/lordskillview/LordSkillViewRegistration.h"
 #include "heroes/lordskillview/LordSkillWindowPorts.h"
+#include "heroes/lordskillview/MasterSkillCells.h"
 #include "heroes/service/HeroService.h"
 #include "heroes/tavern/HeroGrogshopModel.h"
 #include "heroes/tavernview/TavernViewRegistration.h"
 #include "heroes/tavernview/TavernWindowPorts.h"
+#include "items/core/Item.h"
+#include "items/core/ItemModel.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
+#include "player/cityview/CityFeaturePorts.h"
 #include "pve/campaign/DungeonService.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -26,6 +37,7 @@ namespace Vek::App {
 void RegisterHeroCityWindowParts() {
     Module::MasterSkill::RegisterLordSkillViewTemplateComponents();
     Module::Hero::RegisterTavernViewTemplateComponents();
+    Module::BarrackTech::RegisterBarracksViewTemplateComponents();
 }
 
 namespace {
@@ -38,6 +50,15 @@ std::vector<std::string> ConstTexts(int constId) {
     return {values.begin(), values.end()};
 }
 
+void ShowMessage(int id, std::vector<std::string> arguments, std::function<void()> confirm) {
+    Module::Sysmsg::SysmsgManager::Args args(arguments.begin(), arguments.end());
+    if (confirm)
+        Module::Sysmsg::SysmsgManager::Execute(
+            id, [run = std::move(confirm)](int) { run(); }, std::move(args));
+    else
+        Module::Sysmsg::SysmsgManager::Execute(id, std::move(args));
+}
+
 void PlugLordSkillWindows(Engine::InjectionBinder& binder, Module::ImperialCity::ImperialCityService* city) {
     namespace M = Module::MasterSkill;
     static M::LordSkillWindowPorts ports;
@@ -47,6 +68,42 @@ void PlugLordSkillWindows(Engine::InjectionBinder& binder, Module::ImperialCity:
         ports.sex = [user] { return static_cast<int>(user->Account.sex); };
     if (city) ports.mainPalaceLevel = [city]() -> std::optional<int> { return city->MainPalaceLevel(); };
     M::LordSkillWindowPorts::current = &ports;
+}
+
+void PlugBarrackWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui) {
+    namespace B = Module::BarrackTech;
+    static B::BarrackWindowPorts ports;
+    ports.service = binder.GetOrBindSingle<B::BarrackTechService>().get();
+    // The VIP privileges are not read yet: research takes its full time.
+    ports.vipDiscount = Core::DefaultPort<int()>("BarrackTech.vipDiscount");
+    if (auto user = binder.GetInstance<Core::UserData>()) ports.gold = [user] { return user->Account.gold; };
+    std::weak_ptr<Module::Inventory::ItemModel> items = binder.GetInstance<Module::Inventory::ItemModel>();
+    ports.itemCount = [items](int itemId) -> std::int64_t {
+        const auto model = items.lock();
+        const auto item = model ? model->GetItemOrMake(itemId) : nullptr;
+        return item ? item->Count() : 0;
+    };
+    ports.currencySlot = [items](int itemId) {
+        const auto model = items.lock();
+        for (int slot = 0; model && slot < Module::Inventory::ItemModel::kCurrencySlots; ++slot)
+            if (model->GetCurrencyItemId(slot) == itemId) return slot;
+        return 0;
+    };
+    ports.formationName = [](int formationId) -> std::optional<std::string> {
+        Core::ConfigManager* configs = Core::ConfigManager::instance;
+        const auto table = configs ? configs->GetConfig<std::int32_t, Core::PB::FormationConfig>() : nullptr;
+        const auto* row = table ? (*table)[formationId] : nullptr;
+        if (!row) return std::nullopt;
+        return row->name();
+    };
+    ports.showMessage = &ShowMessage;
+    ports.realTime = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
+    ports.openUpLevel = [windows = &ui](B::BarrackTechVO* vo) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(B::BarrackTechCell::kUpLevelMenu,
+                            std::make_shared<std::vector<std::any>>(std::vector<std::any>{vo}));
+    };
+    B::BarrackWindowPorts::current = &ports;
 }
 
 void PlugTavernWindow(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
@@ -86,10 +143,27 @@ void PlugTavernWindow(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
 } // namespace
 
 void PlugHeroCityWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui,
-                         Module::ImperialCity::ImperialCityService* city, Core::AudioClipManager* sound) {
+                         Module::ImperialCity::ImperialCityService* city,
+                         Module::ImperialCity::UnlockTipPorts* unlockTips, Core::AudioClipManager* sound) {
     Engine::InjectionBinder& binder = context.injectionBinder();
+    if (unlockTips) {
+        unlockTips->fillLordSkillTip = [](Engine::GameObject* tip, const Core::PB::MasterSkillConfig& row) {
+            if (!tip) return;
+            auto* tips = tip->GetComponent<Module::MasterSkill::MasterSkillTips>();
+            if (!tips) tips = tip->AddComponent<Module::MasterSkill::MasterSkillTips>();
+            tips->Config(&row);
+        };
+        unlockTips->fillBarrackTechTip = [](Engine::GameObject* tip,
+                                            const Core::PB::BarrackTechLevelConfig& row) {
+            if (!tip) return;
+            auto* tips = tip->GetComponent<Module::BarrackTech::BarrackTechTips>();
+            if (!tips) tips = tip->AddComponent<Module::BarrackTech::BarrackTechTips>();
+            tips->LevelConfig_(&row);
+        };
+    }
     PlugLordSkillWindows(binder, city);
     PlugTavernWindow(binder, ui, sound);
+    PlugBarrackWindows(binder, ui);
 }
 
 } // namespace Vek::App

@@ -426,7 +426,8 @@ void ServiceWiring::PlugContextServices() {
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugHeroWindows(context, *ui_->wiring, inputs_.time);
-    PlugHeroCityWindows(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
+    PlugHeroCityWindows(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr,
+                        ui_->cityView ? &ui_->cityView->UnlockTips() : nullptr, inputs_.sound);
     PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,
                                          .prefs = inputs_.prefs,
                                          .sound = inputs_.sound,

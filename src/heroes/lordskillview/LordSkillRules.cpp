@@ -24,15 +24,6 @@ SkillClick DecideSkillClick(const MasterSkillModel& model, int skillId) {
     return {};
 }
 
-int PageCount(int items, int perPage) {
-    return perPage > 0 ? (std::max(items, 0) + perPage - 1) / perPage : 0;
-}
-
-PageArrows ArrowsOf(int pageCount, int page) {
-    if (pageCount < 2) return {};
-    return {.left = page != 0, .right = page != pageCount - 1};
-}
-
 Engine::Vector3 SkillCellPosition(int index, float panelWidth, float cellWidth, float cellHeight) {
     const int page = index / kSkillsPerPage, place = index % kSkillsPerPage;
     const int column = place % kSkillRows, line = place / kSkillRows;

@@ -1,13 +1,13 @@
 #pragma once
 // The rules of the lord-skill window that need no scene: what a click on a skill asks,
-// how the skills fall onto pages of six, which arrows show, and where a tip stays inside
-// its container.
+// where a skill falls on the pages of six, and where a tip stays inside its container.
 //
 //   const SkillClick click = DecideSkillClick(service.Model(), skillId);
 //   if (click.message) ShowMessage(click.message); else if (click.posId >= 0) Send(...);
 
 #include "engine/scene/Vector.h"
 #include "heroes/lordskills/MasterSkillModel.h"
+#include "heroes/window/PagedSheets.h"
 
 namespace Vek::Module::MasterSkill {
 
@@ -24,15 +24,6 @@ inline constexpr int kFourEquippedMessage = 146, kSameTypeMessage = 145;
 // goes into the first open empty slot unless four are equipped (146) or one of its type
 // is (145).
 SkillClick DecideSkillClick(const MasterSkillModel& model, int skillId);
-
-struct PageArrows {
-    bool left = false;
-    bool right = false;
-};
-
-int PageCount(int items, int perPage);
-// Both arrows need two pages at least; the left one hides on the first, the right one on the last.
-PageArrows ArrowsOf(int pageCount, int page);
 
 // Skill i on its page of `row` columns and `line` lines, pages side by side.
 Engine::Vector3 SkillCellPosition(int index, float panelWidth, float cellWidth, float cellHeight);

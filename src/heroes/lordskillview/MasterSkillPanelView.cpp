@@ -113,7 +113,7 @@ void MasterSkillPanelView::BuildSheets() {
     if (!container || !templ || !service) return;
     for (Engine::GameObject* child : container->Children()) Engine::Object::DestroyImmediate(child);
     auto& skills = service->Model().skillVOs;
-    totalPageCount_ = PageCount(static_cast<int>(skills.size()), kSkillsPerPage);
+    totalPageCount_ = Hero::PageCount(static_cast<int>(skills.size()), kSkillsPerPage);
     const auto* panel = root->GetComponentAt<Engine::UIPanel>("mScrollPanel");
     const float panelWidth = panel ? panel->baseClipRegion.z : 0.f;
     const float panelHeight = panel ? panel->baseClipRegion.w : 0.f;
@@ -195,7 +195,7 @@ void MasterSkillPanelView::RedrawCells() {
 
 void MasterSkillPanelView::SetArrows() {
     const int page = scrollPage_ ? scrollPage_->pageId : 0;
-    const PageArrows arrows = ArrowsOf(totalPageCount_, page);
+    const Hero::PageArrows arrows = Hero::ArrowsOf(totalPageCount_, page);
     ShowChild(GetGameObject(), "leftArrowButton", arrows.left);
     ShowChild(GetGameObject(), "rightArrowButton", arrows.right);
 }

@@ -9,6 +9,7 @@
 #include "heroes/tavern/HeroGrogshopModel.h"
 #include "heroes/tavernview/TavernCards.h"
 #include "heroes/tavernview/TavernNotices.h"
+#include "heroes/tavernview/TavernRules.h"
 #include "heroes/tavernview/TavernWindowPorts.h"
 #include "heroes/window/HeroViewKit.h"
 #include "widgets/controls/PressControls.h"

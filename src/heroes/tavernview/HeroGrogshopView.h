@@ -13,7 +13,7 @@
 // "tipBtn", "tipView", "moneyItemView", "moneyItemView_Gold", "closeButton".
 
 #include "engine/inject/Signal.h"
-#include "heroes/tavernview/TavernRules.h"
+#include "heroes/window/ClickGate.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
-#include "heroes/tavernview/TavernRules.h"
+#include "heroes/window/ClickGate.h"
 
 #include <array>
 #include <functional>

@@ -29,11 +29,4 @@ std::string Clock(int seconds) {
     return text;
 }
 
-bool ClickGate::Accept(float now) {
-    if (any_ && now - last_ < gap_) return false;
-    any_ = true;
-    last_ = now;
-    return true;
-}
-
 } // namespace Vek::Module::Hero

@@ -1,8 +1,7 @@
 #pragma once
 // The tavern's rules that need no scene: the balance left after a price (in 64 bits, so a
 // large balance never reads as a shortfall), where the common buttons stand, the special
-// notice, the countdown text, the rules tip's layout, and the gate that drops clicks
-// that come too soon after the last accepted one.
+// notice, the countdown text, the rules tip's layout.
 
 #include "engine/scene/Vector.h"
 
@@ -33,18 +32,6 @@ struct TipLayout {
     static constexpr float kBase = 75.f, kLine = 30.f, kEnd = 10.f, kX = -193.f, kTopY = 5.f, kStep = 35.f;
     static float BackHeight(int lines) { return kBase + kLine * static_cast<float>(lines) + kEnd; }
     static Engine::Vector3 LineAt(int k) { return {kX, kTopY - kStep * static_cast<float>(k), 0.f}; }
-};
-
-class ClickGate {
-public:
-    explicit ClickGate(float gap) : gap_(gap) {}
-    // True when `now` is at least the gap after the last accepted click (or none was).
-    bool Accept(float now);
-
-private:
-    float gap_;
-    float last_ = 0.f;
-    bool any_ = false;
 };
 
 } // namespace Vek::Module::Hero

@@ -38,6 +38,7 @@ public:
 
     // The features' wiring replaces the ports of the options it serves.
     OptionFeatures& Features() { return services_.features; }
+    UnlockTipPorts& UnlockTips() { return services_.unlockTips; }
 
 private:
     CityViewServices services_;

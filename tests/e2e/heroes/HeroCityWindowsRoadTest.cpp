@@ -1,7 +1,8 @@
 // The home city's hero screens in play, run as a player would: the built client against the
 // loopback peers. The main palace opens the lord skills: the equipped Rally leaves its slot
 // and flies out, then Bulwark goes into the freed slot and flies in; the cells show the new
-// state once the flights end. The tavern deals the card of a common recruit.
+// state once the flights end. The tavern deals the card of a common recruit. The barracks
+// researches a level of its vanguard armour, which fills the research pool.
 
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/peers/DevPeers.h"
@@ -20,7 +21,11 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string skills = kBuild + "/tests/e2e/heroes/lord-skills.png";
     const std::string tavern = kBuild + "/tests/e2e/heroes/tavern.png";
-    for (const auto& shot : {skills, tavern}) std::filesystem::remove(shot);
+    const std::string barracks = kBuild + "/tests/e2e/heroes/barracks.png";
+    const std::string levelUp = kBuild + "/tests/e2e/heroes/barracks-level-up.png";
+    const auto shots = {skills, tavern, barracks, levelUp};
+    for (const auto& shot : shots) std::filesystem::remove(shot);
+    const std::string techs = "BarrackTech/mScrollPanel/pageContainer/Page1/";
     const std::string cells = "MasterSkill/mScrollPanel/cellContainer/";
     const std::string script =
         WriteScript("hero_city_windows",
@@ -67,11 +72,37 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         tavern +
                         "\n"
                         "click HeroGrogshop/Once_left/effectPanel/closeBtn\n"
-                        "expect-gone HeroGrogshop/Once_left/effectPanel\n");
+                        "expect-gone HeroGrogshop/Once_left/effectPanel\n"
+                        "click HeroGrogshop/closeButton\n"
+                        "expect-gone HeroGrogshop\n"
+                        "click ImperialCity/Map/StructureContainer/7/Image\n"
+                        "click ImperialCity/OptionView/Cells/19\n"
+                        "expect-text " +
+                        techs +
+                        "Tech1/levelLabel 1级\n"
+                        "expect-text " +
+                        techs +
+                        "Tech3/nameLabel Vanguard armour\n"
+                        "screenshot " +
+                        barracks +
+                        "\n"
+                        "click " +
+                        techs +
+                        "Tech3\n"
+                        "expect-text BarrackTechUpLevel/upLevelInfoLabel 升至1级Vanguard armour\n"
+                        "screenshot " +
+                        levelUp +
+                        "\n"
+                        "click BarrackTechUpLevel/upLevelButton\n"
+                        "expect-gone BarrackTechUpLevel\n"
+                        "expect-text " +
+                        techs +
+                        "Tech3/levelLabel 1级\n"
+                        "expect-shown BarrackTech/costContainer\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_city_windows");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const auto& shot : {skills, tavern}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+    for (const auto& shot : shots) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 } // namespace

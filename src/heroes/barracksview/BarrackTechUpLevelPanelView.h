@@ -1,0 +1,45 @@
+#pragma once
+// The barracks level-up window (menu 20, parameters [technology record]): the next level's
+// research time (after the VIP discount), its cost and barracks requirement, and what it
+// adds: each attribute with its current value and the gain, or the formation's level. The
+// technology service closes it when the level-up result arrives.
+// Parts: "barrackTechIcon", "upLevelInfoLabel", "upLevelTimeLabel", "timeIcon",
+// "costInfoLabel", "costIcon", "upLevelButton", "propCellContainer" with the cell template
+// "templates/propCell" ("icon", "currentInfoLabel", "nextInfoLabel"), "warningLabel",
+// "closeButton".
+
+#include "engine/inject/Signal.h"
+#include "ui/framework/Window.h"
+
+namespace Vek::Module::BarrackTech {
+
+struct BarrackTechVO;
+
+class BarrackTechUpLevelPanelView
+    : public Engine::CloneableComponent<BarrackTechUpLevelPanelView, UI::Window> {
+public:
+    static constexpr int kMenuId = 20;
+    static constexpr float kPropGap = 10.f;
+
+    BarrackTechUpLevelPanelView() = default;
+    BarrackTechUpLevelPanelView(const BarrackTechUpLevelPanelView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "BarrackTechUpLevelPanelView"; }
+
+    void Init() override;
+    void updateView();
+    void OnUpLevelButtonClick();
+    BarrackTechVO* Vo() const { return vo_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowGains();
+    Engine::GameObject* AddPropCell(int index);
+
+    BarrackTechVO* vo_ = nullptr;
+    Engine::Subscription changes_;
+};
+
+} // namespace Vek::Module::BarrackTech

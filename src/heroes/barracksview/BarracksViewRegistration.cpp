@@ -1,0 +1,29 @@
+#include "heroes/barracksview/BarracksViewRegistration.h"
+
+#include "engine/scene/GameObject.h"
+#include "heroes/barracksview/BarrackTechCells.h"
+#include "heroes/barracksview/BarrackTechPanelView.h"
+#include "heroes/barracksview/BarrackTechUpLevelPanelView.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <string>
+
+namespace Vek::Module::BarrackTech {
+
+namespace {
+template <class T>
+void Register(const std::string& name) {
+    UI::RegisterTemplateComponent("Vek.Module.BarrackTech." + name,
+                                  [](Engine::GameObject& node) { return node.AddComponent<T>(); });
+}
+} // namespace
+
+void RegisterBarracksViewTemplateComponents() {
+    Register<BarrackTechPanelView>("BarrackTechPanelView");
+    Register<BarrackTechUpLevelPanelView>("BarrackTechUpLevelPanelView");
+    Register<BarrackTechPage>("BarrackTechPage");
+    Register<BarrackTechCell>("BarrackTechCell");
+    Register<BarrackTechTips>("BarrackTechTips");
+}
+
+} // namespace Vek::Module::BarrackTech
