@@ -18,6 +18,7 @@
 #include "heroes/lordskillview/LordSkillViewRegistration.h"
 #include "heroes/lordskillview/LordSkillWindowPorts.h"
 #include "heroes/lordskillview/MasterSkillCells.h"
+#include "heroes/service/HeroLineMessages.h"
 #include "heroes/service/HeroService.h"
 #include "heroes/tavern/HeroGrogshopModel.h"
 #include "heroes/tavernview/TavernViewRegistration.h"
@@ -110,7 +111,13 @@ void PlugTavernWindow(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
                       Core::AudioClipManager* sound) {
     namespace H = Module::Hero;
     static H::TavernWindowPorts ports;
-    ports.service = binder.GetOrBindSingle<H::HeroService>().get();
+    std::weak_ptr<H::HeroService> heroes = binder.GetOrBindSingle<H::HeroService>();
+    ports.askState = [heroes] {
+        if (const auto service = heroes.lock()) service->lines().C_HeroGrogshop0x127();
+    };
+    ports.recruit = [heroes](int kind, int count) {
+        if (const auto service = heroes.lock()) service->lines().C_HeroLuck0x128(kind, count);
+    };
     ports.model = binder.GetOrBindSingle<H::HeroGrogshopModel>().get();
     if (auto user = binder.GetInstance<Core::UserData>()) {
         ports.accountLevel = [user] { return user->Account.level; };

@@ -4,8 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "heroes/service/HeroLineMessages.h"
-#include "heroes/service/HeroService.h"
 #include "heroes/tavern/HeroGrogshopModel.h"
 #include "heroes/tavernview/TavernCards.h"
 #include "heroes/tavernview/TavernNotices.h"
@@ -61,8 +59,7 @@ void HeroGrogshopView::Awake() {
 void HeroGrogshopView::Init() {
     Window::Init();
     OnShow.Add([this] {
-        if (TavernWindowPorts* ports = Ports(); ports && ports->service)
-            ports->service->lines().C_HeroGrogshop0x127();
+        if (TavernWindowPorts* ports = Ports(); ports && ports->askState) ports->askState();
         SetDataOnce();
         SetData();
     });
@@ -178,7 +175,7 @@ void HeroGrogshopView::UpdateAutoBtn() {
 void HeroGrogshopView::OnClickLuck(int kind, int count) {
     TavernWindowPorts* ports = Ports();
     if (!clicks_.Accept(ports && ports->realTime ? ports->realTime() : 0.f)) return;
-    if (ports && ports->service) ports->service->lines().C_HeroLuck0x128(kind, count);
+    if (ports && ports->recruit) ports->recruit(kind, count);
 }
 
 bool HeroGrogshopView::check() const {

@@ -271,7 +271,14 @@ void HeroGroshopCardTurn::SetJIEMIAN_xuanzhuanguang(bool on) { Hero::ShowChild(G
 void HeroGroshopCardTen::Awake() { Hero::ShowChild(GetGameObject(), "uipanel", false); }
 
 HeroGroshopCardTurn* HeroGroshopCardTen::Card(int i) const {
-    return GetGameObject()->GetComponentAt<HeroGroshopCardTurn>("card" + std::to_string(i));
+    if (i < 0 || i >= kCards) return nullptr;
+    if (!found_) {
+        found_ = true;
+        for (int c = 0; c < kCards; ++c)
+            cardTurns_[static_cast<std::size_t>(c)] =
+                GetGameObject()->GetComponentAt<HeroGroshopCardTurn>("card" + std::to_string(c));
+    }
+    return cardTurns_[static_cast<std::size_t>(i)].Get();
 }
 
 void HeroGroshopCardTen::SetCardData(const std::array<int, kCards>& colours) {

@@ -107,6 +107,9 @@ private:
     void onAllTurnFinish();
 
     std::array<int, kCards> colors_{};
+    // Found once: a card flying to the centre leaves this object for the effect's.
+    mutable std::array<Engine::Ref<HeroGroshopCardTurn>, kCards> cardTurns_{};
+    mutable bool found_ = false;
     ClickGate gate_{0.5f};
 };
 

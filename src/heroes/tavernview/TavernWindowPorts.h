@@ -1,5 +1,5 @@
 #pragma once
-// What the tavern windows ask of the client: the hero service and the tavern model, the
+// What the tavern windows ask of the client: the tavern requests and the tavern model, the
 // account's level, gold and soul gems, whether a campaign level is passed, system
 // messages (with a confirmation), sounds, the hero directory, engine time and delayed
 // calls. The client fills one set before the tavern opens; unset entries answer neutrally.
@@ -11,11 +11,12 @@
 
 namespace Vek::Module::Hero {
 
-class HeroService;
 class HeroGrogshopModel;
 
 struct TavernWindowPorts {
-    HeroService* service = nullptr;
+    // The hero service's tavern state request and recruit request (kind, count).
+    std::function<void()> askState;
+    std::function<void(int kind, int count)> recruit;
     HeroGrogshopModel* model = nullptr;
     std::function<int()> accountLevel;
     std::function<std::int64_t()> gold, soulGems;
