@@ -13,6 +13,9 @@
 #include "heroes/barracksview/BarrackTechCells.h"
 #include "heroes/barracksview/BarrackWindowPorts.h"
 #include "heroes/barracksview/BarracksViewRegistration.h"
+#include "heroes/directory/DirectoryPorts.h"
+#include "heroes/directory/DirectoryViewRegistration.h"
+#include "heroes/directory/HeroDirManager.h"
 #include "heroes/formation/FormationTables.h"
 #include "heroes/lordskills/MasterSkillService.h"
 #include "heroes/lordskillview/LordSkillViewRegistration.h"
@@ -24,11 +27,14 @@
 #include "heroes/tavernview/TavernViewRegistration.h"
 #include "heroes/tavernview/TavernWindowPorts.h"
 #include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityFeaturePorts.h"
 #include "pve/campaign/DungeonService.h"
+#include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -39,6 +45,7 @@ void RegisterHeroCityWindowParts() {
     Module::MasterSkill::RegisterLordSkillViewTemplateComponents();
     Module::Hero::RegisterTavernViewTemplateComponents();
     Module::BarrackTech::RegisterBarracksViewTemplateComponents();
+    Module::Hero::RegisterDirectoryViewTemplateComponents();
 }
 
 namespace {
@@ -107,6 +114,53 @@ void PlugBarrackWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring& u
     B::BarrackWindowPorts::current = &ports;
 }
 
+// Every game start after a login rebuilds the directory's entries.
+class HeroDirGameStart final : public Core::ChainedGameStartSteps {
+public:
+    HeroDirGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
+                     std::weak_ptr<Module::Hero::HeroDirManager> manager)
+        : ChainedGameStartSteps(std::move(inner)), manager_(std::move(manager)) {}
+
+    void StartFeatureHooks() override {
+        ChainedGameStartSteps::StartFeatureHooks();
+        if (const auto manager = manager_.lock()) manager->Initialize();
+    }
+
+private:
+    std::weak_ptr<Module::Hero::HeroDirManager> manager_;
+};
+
+void PlugDirectory(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui) {
+    namespace H = Module::Hero;
+    static H::DirectoryPorts ports;
+    const auto manager = binder.GetOrBindSingle<H::HeroDirManager>();
+    ports.manager = manager.get();
+    Core::AppPorts& app = Core::AppPorts::Current();
+    app.gameStart = std::make_shared<HeroDirGameStart>(app.gameStart, manager);
+    ports.constInts = [](int constId) {
+        Core::ConfigManager* configs = Core::ConfigManager::instance;
+        const auto table = configs ? configs->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+        const auto* row = table ? (*table)[constId] : nullptr;
+        return row ? std::vector<int>(row->value.begin(), row->value.end()) : std::vector<int>{};
+    };
+    ports.openWithHero = [windows = &ui](int menuId, std::shared_ptr<H::HeroInfo> hero) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menuId,
+                            std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(hero)}));
+    };
+    std::weak_ptr<Module::Inventory::ItemFactory> factory =
+        binder.GetInstance<Module::Inventory::ItemFactory>();
+    std::weak_ptr<Module::Inventory::ItemSourceSignal> sources =
+        binder.GetOrBindSingle<Module::Inventory::ItemSourceSignal>();
+    ports.showItemSource = [factory, sources](int itemId) {
+        const auto items = factory.lock();
+        const auto signal = sources.lock();
+        auto item = items ? items->MakeItem(itemId, 0) : nullptr;
+        if (item && item->HasSource() && signal) signal->Dispatch(std::move(item), false);
+    };
+    H::DirectoryPorts::current = &ports;
+}
+
 void PlugTavernWindow(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
                       Core::AudioClipManager* sound) {
     namespace H = Module::Hero;
@@ -171,6 +225,7 @@ void PlugHeroCityWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     PlugLordSkillWindows(binder, city);
     PlugTavernWindow(binder, ui, sound);
     PlugBarrackWindows(binder, ui);
+    PlugDirectory(binder, ui);
 }
 
 } // namespace Vek::App

@@ -2,7 +2,8 @@
 // loopback peers. The main palace opens the lord skills: the equipped Rally leaves its slot
 // and flies out, then Bulwark goes into the freed slot and flies in; the cells show the new
 // state once the flights end. The tavern deals the card of a common recruit. The barracks
-// researches a level of its vanguard armour, which fills the research pool.
+// researches a level of its vanguard armour, which fills the research pool. The tavern's
+// hero directory lists its famous heroes first, with the skills and the bonds of Liang.
 
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/peers/DevPeers.h"
@@ -23,7 +24,10 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
     const std::string tavern = kBuild + "/tests/e2e/heroes/tavern.png";
     const std::string barracks = kBuild + "/tests/e2e/heroes/barracks.png";
     const std::string levelUp = kBuild + "/tests/e2e/heroes/barracks-level-up.png";
-    const auto shots = {skills, tavern, barracks, levelUp};
+    const std::string directory = kBuild + "/tests/e2e/heroes/hero-directory.png";
+    const std::string heroSkills = kBuild + "/tests/e2e/heroes/directory-skills.png";
+    const std::string heroBonds = kBuild + "/tests/e2e/heroes/directory-bonds.png";
+    const auto shots = {skills, tavern, barracks, levelUp, directory, heroSkills, heroBonds};
     for (const auto& shot : shots) std::filesystem::remove(shot);
     const std::string techs = "BarrackTech/mScrollPanel/pageContainer/Page1/";
     const std::string cells = "MasterSkill/mScrollPanel/cellContainer/";
@@ -73,8 +77,39 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         "\n"
                         "click HeroGrogshop/Once_left/effectPanel/closeBtn\n"
                         "expect-gone HeroGrogshop/Once_left/effectPanel\n"
-                        "click HeroGrogshop/closeButton\n"
-                        "expect-gone HeroGrogshop\n"
+                        "click HeroGrogshop/dirBtn\n"
+                        "expect-shown HeroDir/listPanel/list/heroContainer/Hero101/selectRoll\n"
+                        "expect-shown HeroDir/listPanel/list/heroContainer/Hero202\n"
+                        "expect-gone HeroDir/listPanel/list/heroContainer/Hero104\n"
+                        "expect-text HeroDir/showSkill/card/heroName Liang\n"
+                        "screenshot " +
+                        directory +
+                        "\n"
+                        "click HeroDir/goodHeroBtn\n"
+                        "expect-shown HeroDir/listPanel/list/heroContainer/Hero104/selectRoll\n"
+                        "expect-text HeroDir/showSkill/card/heroName Ash\n"
+                        "click HeroDir/greatHeroBtn\n"
+                        "click HeroDir/showSkill/giftBtn\n"
+                        "expect-shown HDGift/scroll/scrollView/Skill0\n"
+                        "screenshot " +
+                        heroSkills +
+                        "\n"
+                        "wait 0.4\n"
+                        "click HDGift/closeButton\n"
+                        "expect-gone HDGift\n"
+                        "click HeroDir/showSkill/yokeBtn\n"
+                        "expect-shown HDYoke/scrollView/Yoke1\n"
+                        "expect-shown HDYoke/scrollView/Yoke0/selectSp\n"
+                        "expect-shown HDYoke/yokeContainer/icon0\n"
+                        "screenshot " +
+                        heroBonds +
+                        "\n"
+                        "wait 0.4\n"
+                        "click HDYoke/closeButton\n"
+                        "expect-gone HDYoke\n"
+                        "wait 0.4\n"
+                        "click HeroDir/closeButton\n"
+                        "expect-gone HeroDir\n"
                         "click ImperialCity/Map/StructureContainer/7/Image\n"
                         "click ImperialCity/OptionView/Cells/19\n"
                         "expect-text " +
