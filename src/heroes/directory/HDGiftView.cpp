@@ -26,29 +26,40 @@ struct LineSkill {
     HeroSkillKind kind;
     int row;
 };
-constexpr LineSkill kLineSkills[] = {{HeroSkillKind::Legend, 10},     {HeroSkillKind::RedHero, 13},
-                                     {HeroSkillKind::GoldHero, 16},   {HeroSkillKind::VioletGold, 19},
-                                     {HeroSkillKind::CarmotHero, 22}, {HeroSkillKind::DarkHero, 25}};
+constexpr LineSkill kLineSkills[DirectorySkillSource::kLines] = {
+    {HeroSkillKind::Legend, 10},     {HeroSkillKind::RedHero, 13},    {HeroSkillKind::GoldHero, 16},
+    {HeroSkillKind::VioletGold, 19}, {HeroSkillKind::CarmotHero, 22}, {HeroSkillKind::DarkHero, 25}};
 } // namespace
 
-std::vector<SkillVO*> DirectorySkills(const HeroInfo& hero, int level,
-                                      const std::function<std::optional<int>(int row)>& dirLevelLimit,
-                                      bool darkShown) {
-    std::vector<SkillVO*> skills;
-    if (SkillVO* main = hero.mainSkill()) skills.push_back(main);
-    for (const LineSkill& line : kLineSkills) {
-        if (line.kind == HeroSkillKind::DarkHero && !darkShown) continue;
-        const std::optional<int> limit = dirLevelLimit ? dirLevelLimit(line.row) : std::nullopt;
-        SkillVO* skill = limit && level >= *limit ? hero.skill(line.kind) : nullptr;
-        if (!skill) continue;
-        skill->activated(true);
-        skills.push_back(skill);
-    }
+DirectorySkillSource DirectorySkillSource::Of(const HeroInfo& hero) {
+    DirectorySkillSource source;
+    source.main = hero.mainSkill();
+    for (std::size_t i = 0; i < std::size(kLineSkills); ++i)
+        source.lines[i] = hero.skill(kLineSkills[i].kind);
     if (hero.heroVO)
         if (HeroUpstepModel* steps = HeroUpstepModel::Of(*hero.heroVO))
             for (const auto& step : steps->upsteps())
-                if (level >= static_cast<int>(step->itemConfig().dirLevelLimit()))
-                    skills.push_back(&step->skillVO());
+                source.steps.emplace_back(static_cast<int>(step->itemConfig().dirLevelLimit()),
+                                          &step->skillVO());
+    return source;
+}
+
+std::vector<SkillVO*> DirectorySkills(const DirectorySkillSource& source, int level,
+                                      const std::function<std::optional<int>(int row)>& dirLevelLimit,
+                                      bool darkShown) {
+    std::vector<SkillVO*> skills;
+    if (source.main) skills.push_back(source.main);
+    for (std::size_t i = 0; i < std::size(kLineSkills); ++i) {
+        const LineSkill& line = kLineSkills[i];
+        SkillVO* skill = source.lines[i];
+        if (!skill || (line.kind == HeroSkillKind::DarkHero && !darkShown)) continue;
+        const std::optional<int> limit = dirLevelLimit ? dirLevelLimit(line.row) : std::nullopt;
+        if (!limit || level < *limit) continue;
+        skill->activated(true);
+        skills.push_back(skill);
+    }
+    for (const auto& [limit, gift] : source.steps)
+        if (gift && level >= limit) skills.push_back(gift);
     std::stable_sort(skills.begin(), skills.end(),
                      [](const SkillVO* a, const SkillVO* b) { return a->sortId < b->sortId; });
     return skills;
@@ -106,7 +117,8 @@ void HDGiftView::refreshItems() {
     DirectoryPorts* ports = DirectoryPorts::current;
     const std::vector<int> dark =
         ports && ports->constInts ? ports->constInts(kDarkSkillConst) : std::vector<int>{};
-    const auto skills = DirectorySkills(*hero_, level, limits, !dark.empty() && dark.front() == 1);
+    const auto skills =
+        DirectorySkills(DirectorySkillSource::Of(*hero_), level, limits, !dark.empty() && dark.front() == 1);
     for (std::size_t i = 0; i < skills.size(); ++i) {
         Engine::GameObject* item =
             i < view->ChildCount() ? view->Child(i) : Engine::Object::Instantiate(*templ, view);

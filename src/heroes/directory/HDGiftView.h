@@ -10,9 +10,11 @@
 
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Vek::Module::Hero {
@@ -20,10 +22,23 @@ namespace Vek::Module::Hero {
 class HeroInfo;
 class SkillVO;
 
-// The skills the window lists for `hero` at attribute level `level`: `dirLevelLimit` gives
-// a step-up item row's directory limit (none: the row is missing), `darkShown` whether the
-// dark line's skill may show.
-std::vector<SkillVO*> DirectorySkills(const HeroInfo& hero, int level,
+// What a hero offers the skills window: its main skill, the skills of its special lines
+// (legend, red, gold, violet-gold, carmot, dark; none where it has none) and each step's
+// gift with the step's directory level limit.
+struct DirectorySkillSource {
+    static constexpr int kLines = 6;
+    SkillVO* main = nullptr;
+    std::array<SkillVO*, kLines> lines{};
+    std::vector<std::pair<int, SkillVO*>> steps;
+
+    static DirectorySkillSource Of(const HeroInfo& hero);
+};
+
+// The skills listed at attribute level `level`, by sort order: the main skill; a line's
+// skill once the level reaches its step-up item row's directory limit (`dirLevelLimit`,
+// none: the row is missing), marked activated, the dark line's only while `darkShown`;
+// the step gifts the level reaches.
+std::vector<SkillVO*> DirectorySkills(const DirectorySkillSource& source, int level,
                                       const std::function<std::optional<int>(int row)>& dirLevelLimit,
                                       bool darkShown);
 

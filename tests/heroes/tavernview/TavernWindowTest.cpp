@@ -287,6 +287,10 @@ TEST_F(TavernCardsTest, ALookedAtCardHoldsTheButtonsUntilItHasDroppedBack) {
     HeroGrogshopView* window = Window();
     window->OnClickGoldTen();
     EXPECT_TRUE(sent.empty());
+    HeroGroshopEffect* single = SingleEffect(window->GetGameObject());
+    single->PlayCardOnceLeft(std::make_shared<HeroInfo>());
+    single->Close(); // held too
+    EXPECT_TRUE(single->GetGameObject()->FindChild("effectPanel")->ActiveSelf());
     now += 1.f;
     card->OnClick();
     RunDelays();
@@ -294,6 +298,8 @@ TEST_F(TavernCardsTest, ALookedAtCardHoldsTheButtonsUntilItHasDroppedBack) {
     EXPECT_TRUE(model.isCanClickBtn); // cleared 0.1 s after the drop
     RunDelays();
     EXPECT_FALSE(model.isCanClickBtn);
+    single->Close();
+    EXPECT_FALSE(single->GetGameObject()->FindChild("effectPanel")->ActiveSelf());
 }
 
 } // namespace

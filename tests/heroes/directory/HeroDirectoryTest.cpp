@@ -1,0 +1,116 @@
+// The hero directory's layout and lists: seven heads at their places in a container of
+// 414, the tavern row choosing the heroes of each tab, the skills window's two columns and
+// the skills the player's level shows (no dark skill without its constant), the bond
+// diagram's points by member count, and a bonds window for a hero without bonds.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/SkillVO.h"
+#include "heroes/directory/DirectoryRules.h"
+#include "heroes/directory/HDGiftView.h"
+#include "heroes/directory/HDYokeView.h"
+#include "heroes/directory/HeroDirManager.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstring>
+
+namespace Vek::Module::Hero {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+std::shared_ptr<HeroDirVo> Entry(int id, int potential) {
+    auto hero = std::make_shared<HeroInfo>();
+    hero->config.id(id);
+    hero->config.potential(potential);
+    return std::make_shared<HeroDirVo>(std::move(hero));
+}
+
+TEST(HeroDirectoryTest, SevenHeadsStandThreeToARowInAContainerOf414) {
+    const Vector3 expected[] = {{87.f, -95.f, 0.f},  {202.f, -95.f, 0.f},  {317.f, -95.f, 0.f},
+                                {87.f, -207.f, 0.f}, {202.f, -207.f, 0.f}, {317.f, -207.f, 0.f},
+                                {87.f, -319.f, 0.f}};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(HeadPosition(i), expected[i]) << i;
+    EXPECT_EQ(ContainerHeight(7), 414);
+    EXPECT_EQ(ContainerHeight(3), 190);
+    EXPECT_EQ(ContainerHeight(0), 120); // the title alone
+}
+
+TEST(HeroDirectoryTest, TheTavernRowChoosesTheHeroesAndTheModeTheirFame) {
+    const std::vector<std::shared_ptr<HeroDirVo>> entries = {Entry(101, 160), Entry(104, 80), Entry(105, 180),
+                                                             Entry(107, 100), Entry(109, 150)};
+    auto ids = [&entries](const std::vector<int>& tavern, bool mode) {
+        std::vector<int> listed;
+        for (HeroDirVo* vo : TabHeroes(entries, tavern, mode))
+            listed.push_back(static_cast<int>(vo->heroInfo->config.id()));
+        return listed;
+    };
+    const std::vector<int> tavern = {101, 104, 105, 107};
+    EXPECT_EQ(ids(tavern, false), (std::vector<int>{101, 105})); // famous first: potential above 100
+    EXPECT_EQ(ids(tavern, true), (std::vector<int>{104, 107}));
+    EXPECT_TRUE(ids({}, false).empty()); // no tavern row: empty in both tabs
+}
+
+TEST(HeroDirectoryTest, SevenSkillsStandInTwoColumns) {
+    const Vector3 expected[] = {{-199.f, 75.f, 0.f},  {16.f, 75.f, 0.f},     {-199.f, -20.f, 0.f},
+                                {16.f, -20.f, 0.f},   {-199.f, -115.f, 0.f}, {16.f, -115.f, 0.f},
+                                {-199.f, -210.f, 0.f}};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(SkillPosition(i), expected[i]) << i;
+}
+
+TEST(HeroDirectoryTest, TheLevelShowsLineSkillsAndGiftsAndTheDarkSkillNeedsItsConstant) {
+    SkillVO main, legend, dark, gift1, gift2;
+    main.sortId = 1;
+    legend.sortId = 5;
+    dark.sortId = 6;
+    gift1.sortId = 2;
+    gift2.sortId = 3;
+    DirectorySkillSource source;
+    source.main = &main;
+    source.lines[0] = &legend;
+    source.lines[5] = &dark;
+    source.steps = {{30, &gift2}, {10, &gift1}};
+    const auto limits = [](int row) -> std::optional<int> { return row == 10 ? 40 : 20; };
+    EXPECT_EQ(DirectorySkills(source, 30, limits, true),
+              (std::vector<SkillVO*>{&main, &gift1, &gift2, &dark}));
+    EXPECT_TRUE(dark.activated());
+    EXPECT_EQ(DirectorySkills(source, 30, limits, false), (std::vector<SkillVO*>{&main, &gift1, &gift2}));
+    EXPECT_EQ(DirectorySkills(source, 40, limits, false),
+              (std::vector<SkillVO*>{&main, &gift1, &gift2, &legend}));
+    EXPECT_EQ(DirectorySkills(
+                  source, 9, [](int) { return std::optional<int>{}; }, true),
+              (std::vector<SkillVO*>{&main}));
+}
+
+TEST(HeroDirectoryTest, TheDiagramUsesThePointsOfItsMemberCount) {
+    EXPECT_STREQ(DiagramPoints(1), "points13");
+    EXPECT_STREQ(DiagramPoints(2), "points12");
+    EXPECT_STREQ(DiagramPoints(3), "points11");
+    EXPECT_STREQ(DiagramPoints(4), "points10");
+}
+
+TEST(HeroDirectoryTest, TheBondsOfAHeroWithoutBondsStayEmpty) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* root = GameObject::Create("HDYoke");
+    GameObject::Create("description", root)->AddComponent<Engine::UILabel>()->text("before");
+    GameObject* list = GameObject::Create("scrollView", root);
+    GameObject::Create("item", list)->SetActive(false);
+    list->AddComponent<HDYokeScrollList>();
+    GameObject::Create("yokeContainer", root)->AddComponent<HDYokeTypeContainer>();
+    auto* window = root->AddComponent<HDYokeView>();
+    HeroInfo hero;
+    list->GetComponent<HDYokeScrollList>()->setHero(hero);
+    scene.RunFrame();
+    EXPECT_EQ(window->selectedVO(), nullptr);
+    EXPECT_EQ(root->GetComponentAt<HDYokeTypeContainer>("yokeContainer")->vo(), nullptr);
+    EXPECT_EQ(list->ChildCount(), 1u); // only the template
+}
+
+} // namespace
+} // namespace Vek::Module::Hero
