@@ -186,6 +186,9 @@ void HDYokeView::ShowInfoView() {
                             ? std::any_cast<std::shared_ptr<HeroInfo>>(&parameters->front())
                             : nullptr;
     if (!shown || !*shown) return;
+    // The bonds of the hero shown before go with it.
+    if (auto* diagram = GetGameObject()->GetComponentAt<HDYokeTypeContainer>("yokeContainer"))
+        diagram->setYokeVO(nullptr);
     hero_ = HeroInfo::CreateOwned(static_cast<int>((*shown)->config.id()), HeroDirShowSkill::kPlaceholderUid,
                                   false);
     if (!hero_) return;

@@ -78,6 +78,13 @@ void MasterSkillPanelView::Init() {
     });
     OnHide.Add([this] { OnHidden(); });
     if (MasterSkillService* service = Service()) {
+        // A full state replaces the records the cells point at: the sheets are rebuilt.
+        if (service->initSignal)
+            inits_ = Engine::Subscription(service->initSignal.get(), service->initSignal->AddListener([this] {
+                if (!IsHadStarted()) return;
+                BuildSheets();
+                BuildSlots();
+            }));
         updates_ =
             Engine::Subscription(service->updateSignal.get(), service->updateSignal->AddListener([this] {
                 if (IsHadStarted()) RedrawCells();
@@ -89,6 +96,7 @@ void MasterSkillPanelView::Init() {
 }
 
 void MasterSkillPanelView::OnDestroy() {
+    inits_.Remove();
     updates_.Remove();
     equips_.Remove();
     Window::OnDestroy();

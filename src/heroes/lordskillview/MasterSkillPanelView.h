@@ -78,7 +78,7 @@ private:
     std::vector<Engine::Ref<MasterSkillGridCell>> gridCells_;
     Engine::Ref<Widgets::UIDragScrollPage> scrollPage_;
     Engine::Ref<Engine::TweenPosition> flyTween_;
-    Engine::Subscription updates_, equips_;
+    Engine::Subscription inits_, updates_, equips_;
 };
 
 } // namespace Vek::Module::MasterSkill

@@ -164,6 +164,8 @@ TEST_F(RoadToPlayTest, TheHomeCityCollectsFromTheDwellingAndUpgradesThePalace) {
                         "click " +
                         cell +
                         "0/Image\n"
+                        // The palace offers its upgrade and the lord skills.
+                        "click ImperialCity/OptionView/Cells/18\n"
                         "expect-text ImperialCityUpLevel/Unlock/Scroll/Cell2/Label 3级\n"
                         "screenshot " +
                         unlocks +

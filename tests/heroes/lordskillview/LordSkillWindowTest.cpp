@@ -217,5 +217,15 @@ TEST_F(LordSkillWindowTest, AnEquipResultFliesTheIconAndTheCellsChangeWhenItLand
     EXPECT_EQ(tween->to, (Engine::Vector3{-300.f, -100.f, 0.f}));
 }
 
+TEST_F(LordSkillWindowTest, AFullStateWhileShownGivesTheCellsTheNewRecords) {
+    Tables({1, 2, 3});
+    Info(0b111, 0x01, 2);
+    MasterSkillPanelView* window = Window();
+    Info(0b111, 0x02, 2); // the records are made anew
+    ASSERT_EQ(window->SkillCells().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(window->SkillCells()[i]->Vo(), &service.Model().skillVOs[i]) << i;
+}
+
 } // namespace
 } // namespace Vek::Module::MasterSkill
