@@ -37,7 +37,7 @@ TEST(ContentBundleTest, TheDemoTablesReadBack) {
     EXPECT_EQ(consts.GetIntValue(ConstVarsConfigID::OffsetUnixHours), 8);
     auto tavern = consts.GetIntValues(ConstVarsConfigID::HeroGrogshop_HeroIdList);
     EXPECT_EQ(std::vector<std::int32_t>(tavern.begin(), tavern.end()),
-              (std::vector<std::int32_t>{101, 102, 105}));
+              (std::vector<std::int32_t>{101, 102, 103, 104, 105, 106, 107, 201, 202, 203}));
     auto channels = consts.GetStringValues(ConstVarsConfigID::SelfAntiAddictionChannels);
     EXPECT_EQ(std::vector<std::string>(channels.begin(), channels.end()),
               (std::vector<std::string>{"001134", "002001"}));
