@@ -61,7 +61,7 @@ void HeroGrogshopView::Init() {
     OnShow.Add([this] {
         if (TavernWindowPorts* ports = Ports(); ports && ports->askState) ports->askState();
         SetDataOnce();
-        SetData();
+        SetTavernData();
     });
     OnDeferShow.Add([this] { SetDataOnce(); });
 }
@@ -85,12 +85,12 @@ void HeroGrogshopView::Start() {
     if (!model) return;
     followed_.emplace_back(&model->timeChange,
                            model->timeChange.AddListener([this](int t) { SetGoldTimeleft(t); }));
-    followed_.emplace_back(&model->infoSignal, model->infoSignal.AddListener([this] { SetData(); }));
+    followed_.emplace_back(&model->infoSignal, model->infoSignal.AddListener([this] { SetTavernData(); }));
     followed_.emplace_back(&model->luckSignal,
                            model->luckSignal.AddListener(
                                [this](int kind, const std::vector<HeroPtr>& heroes) { play(kind, heroes); }));
     followed_.emplace_back(&model->heroGrogPassDay,
-                           model->heroGrogPassDay.AddListener([this] { SetData(); }));
+                           model->heroGrogPassDay.AddListener([this] { SetTavernData(); }));
 }
 
 void HeroGrogshopView::OnDestroy() {
@@ -116,7 +116,7 @@ void HeroGrogshopView::SetDataOnce() {
     setLeftBtnCircle();
 }
 
-void HeroGrogshopView::SetData() {
+void HeroGrogshopView::SetTavernData() {
     HeroGrogshopModel* model = TavernModel();
     if (!model) return;
     SetGoldNum(model->GetGoldSpecialNum(model->goldSummonCount), model->goldSummonCount);

@@ -42,7 +42,7 @@ public:
 
     void Init() override;
     void SetDataOnce();
-    void SetData();
+    void SetTavernData();
     void SetGoldNum(int num, int count);
     void SetGoldTimeleft(int seconds);
     void UpdateAutoBtn();
