@@ -19,6 +19,7 @@
 #include "ItemWiring.h"
 #include "LordWiring.h"
 #include "NationWarWiring.h"
+#include "PveBossWiring.h"
 #include "PveWiring.h"
 #include "ScriptActions.h"
 #include "SealWiring.h"
@@ -108,7 +109,10 @@
 #include "player/lord/LordInjectables.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
+#include "pve/bosses/BossInjectables.h"
 #include "pve/campaign/DungeonInjectables.h"
+#include "pve/dragonhunt/DragonHuntInjectables.h"
+#include "pve/herosoul/HSDupInjectables.h"
 #include "pve/tower/TowerInjectables.h"
 #include "pve/trial/TrialInjectables.h"
 #include "pve/trialdup/TrialDupInjectables.h"
@@ -246,6 +250,9 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterTowerInjectables,
         &Module::Triones::RegisterTrionesInjectables,
         &RegisterNationWarInjectables,
+        &Module::RegisterBossInjectables,
+        &Module::DragonHunt::RegisterDragonHuntInjectables,
+        &Module::HeroSoulDup::RegisterHSDupInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -292,6 +299,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTowerParts();
     RegisterTrionesParts();
     RegisterNationWarParts();
+    RegisterPveBossParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -452,6 +460,7 @@ void ServiceWiring::PlugContextServices() {
               ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, ui_->chat.get());
+    PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(
         flow, context,
         Core::StartupWiring{.platform = inputs_.platform,

@@ -34,6 +34,14 @@ struct DailyPorts {
     // The schedule row's daily-board id of an activity; none without a row. Unset without
     // the schedule service.
     std::function<std::optional<int>(int actId)> actDailyId;
+    // The gem boss's open bosses and those still open today.
+    std::function<int()> gemMaxCanFightCount = [] { return 0; };
+    std::function<int()> gemPassFightCount = [] { return 0; };
+    // The equipment boss's tries left and its daily tries.
+    std::function<int()> equipBossLeft = [] { return 0; };
+    std::function<int()> equipBossMax = [] { return 0; };
+    // The hero-soul boss's damage; none without its data (the boss then counts as spent).
+    std::function<std::optional<float>()> heroSoulBossHart = [] { return std::nullopt; };
 
     // The nation-war state (Closed 0, Waiting 1, Opened 2, End 3) and the union service's
     // entry queries.
@@ -44,17 +52,11 @@ struct DailyPorts {
     std::function<bool()> unionCanNWEnter = [] { return false; };
 
     // Features still to come.
-    Port<int()> gemMaxCanFightCount{"DailyPorts.gemBoss.GetMaxCanFightCount"};
-    Port<int()> gemPassFightCount{"DailyPorts.gemBoss.GetPassFightCount"};
     Port<bool()> cartRunning{"DailyPorts.cart.isRunning"};
     Port<int()> cartsLeft{"DailyPorts.cart.cartsLeft"};
     Port<int()> robsLeft{"DailyPorts.cart.robsLeft"};
     // The snatch model's current level; none without snatch data.
     Port<std::optional<int>()> snatchLevel{"DailyPorts.snatch.level"};
-    Port<int()> equipBossLeft{"DailyPorts.equipBoss.LeftFightCount"};
-    Port<int()> equipBossMax{"DailyPorts.equipBoss.MaxFightCount"};
-    // The hero-soul boss's damage; none without its data (the boss then counts as spent).
-    Port<std::optional<float>()> heroSoulBossHart{"DailyPorts.hsDup.bossHart"};
     // The player's siege city's red state; none without the siege model.
     Port<std::optional<int>()> siegeRedState{"DailyPorts.siege.redState"};
     Port<void()> siegeOpenMenu{"DailyPorts.siege.OpenMenu"};

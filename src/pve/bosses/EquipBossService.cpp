@@ -17,6 +17,7 @@
 #include "startup/AppSignals.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vek::Module::EquipBoss {
 
@@ -79,7 +80,10 @@ void EquipBossService::Cleanup() {
     status_ = Core::InitState::None;
 }
 
-void EquipBossService::Logout() { model_ = EquipBossModel{}; }
+void EquipBossService::Logout() {
+    model_ = EquipBossModel{};
+    inBattle_ = rewardsPending_ = false;
+}
 
 EquipBossTable* EquipBossService::EquipBossConfigSet() {
     if (!equipBossConfigSet && configManager)
@@ -150,8 +154,7 @@ void EquipBossService::OnFightResult(const PB::S_EquipBoss_FightResult_0x192& me
     const bool won = message.win == 0;
     EquipBossSignal::equipBossFightResultSignal.Dispatch(won);
     if (won) model_.maxPassLevelId = std::max(model_.maxPassLevelId, level);
-    if (model_.currentFightType == EquipBossModel::WIPE && !model_.rewardItems.empty() && ports.openItemGet)
-        ports.openItemGet(model_.rewardItems);
+    if (model_.currentFightType == EquipBossModel::WIPE && !model_.rewardItems.empty()) ShowRewards();
     EquipBossSignal::equipBossInitSignal.Dispatch();
 }
 
@@ -166,13 +169,31 @@ void EquipBossService::OnBattleRequest(const PB::S_Battle_Request_0x210& message
     if (!row) return;
     const std::vector<int> enemies(row->troopIds.begin(), row->troopIds.end());
     if (ports.createBattle) {
-        battle_ = ports.createBattle(enemies, row->bossId(), message);
+        StartBattle(ports.createBattle(enemies, row->bossId(), message));
     } else if (battleManager) {
         std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
             static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-        battle_ = battleManager->CreatePVEBattle(enemies, row->bossId(), std::move(kept), 0);
+        StartBattle(battleManager->CreatePVEBattle(enemies, row->bossId(), std::move(kept), 0));
     }
-    if (battle_) battle_->Start();
+}
+
+void EquipBossService::StartBattle(std::shared_ptr<Battle::BattleVO> battle) {
+    if (!battle) return;
+    battle_ = std::move(battle);
+    inBattle_ = true;
+    battle_->OnBattleExit = [this] {
+        inBattle_ = false;
+        if (std::exchange(rewardsPending_, false)) ShowRewards();
+    };
+    battle_->Start();
+}
+
+void EquipBossService::ShowRewards() {
+    if (inBattle_) {
+        rewardsPending_ = true;
+        return;
+    }
+    if (ports.openItemGet) ports.openItemGet(model_.rewardItems);
 }
 
 void EquipBossService::OnDailyData(const std::vector<std::uint64_t>& data) {

@@ -16,6 +16,7 @@
 #include "startup/AppSignals.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vek::Module::GemBoss {
 
@@ -67,7 +68,10 @@ void GemBossService::Cleanup() {
     status_ = Core::InitState::None;
 }
 
-void GemBossService::Logout() { model_ = GemBossModel{}; }
+void GemBossService::Logout() {
+    model_ = GemBossModel{};
+    inBattle_ = rewardsPending_ = false;
+}
 
 GemBossTable* GemBossService::GemBossConfigSet() {
     if (!gemBossConfigSet && configManager)
@@ -157,13 +161,31 @@ void GemBossService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) 
     const std::vector<int> enemies = GetTroopId(row.troopIdStrs[difficulty]);
     const int boss = row.realBossIds[difficulty];
     if (ports.createBattle) {
-        battle_ = ports.createBattle(enemies, boss, message);
+        StartBattle(ports.createBattle(enemies, boss, message));
     } else if (battleManager) {
         std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
             static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-        battle_ = battleManager->CreatePVEBattle(enemies, boss, std::move(kept), 0);
+        StartBattle(battleManager->CreatePVEBattle(enemies, boss, std::move(kept), 0));
     }
-    if (battle_) battle_->Start();
+}
+
+void GemBossService::StartBattle(std::shared_ptr<Battle::BattleVO> battle) {
+    if (!battle) return;
+    battle_ = std::move(battle);
+    inBattle_ = true;
+    battle_->OnBattleExit = [this] {
+        inBattle_ = false;
+        if (std::exchange(rewardsPending_, false)) ShowRewards();
+    };
+    battle_->Start();
+}
+
+void GemBossService::ShowRewards() {
+    if (inBattle_) {
+        rewardsPending_ = true;
+        return;
+    }
+    if (ports.openItemGet) ports.openItemGet(model_.itemlist);
 }
 
 void GemBossService::OnFightResult(const PB::S_GemBoss_FightResult_0x182& message) {
@@ -188,7 +210,7 @@ void GemBossService::OnFightResult(const PB::S_GemBoss_FightResult_0x182& messag
     for (const std::uint64_t word : message.items)
         if (Inventory::ItemPtr item = ports.makeItem ? ports.makeItem(word) : nullptr)
             model_.itemlist.push_back(std::move(item));
-    if (ports.openItemGet) ports.openItemGet(model_.itemlist);
+    ShowRewards();
 }
 
 void GemBossService::OnPassDay(const std::vector<std::uint64_t>& data) {

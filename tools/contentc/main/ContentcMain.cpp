@@ -55,7 +55,10 @@
 #include "proto/ConfigInfoList.h"
 #include "proto/PropConfigLoader.h"
 #include "proto/RandomNameConfig.h"
+#include "pve/bosses/BossTables.h"
 #include "pve/campaign/DungeonTables.h"
+#include "pve/dragonhunt/DragonHuntModel.h"
+#include "pve/herosoul/HSDupModel.h"
 #include "pve/tower/TowerTables.h"
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupTables.h"
@@ -148,7 +151,10 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Activity::DailyTableRowClasses(),
                           Module::HorseRacing::RaceTableRowClasses(),
                           Module::TowerTableRowClasses(),
-                          Module::Triones::TrionesTableRowClasses()})
+                          Module::Triones::TrionesTableRowClasses(),
+                          Module::BossTableRowClasses(),
+                          Module::DragonHunt::DragonHuntTableRowClasses(),
+                          Module::HeroSoulDup::HSDupTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -124,6 +124,8 @@ class TrialDesk;
 class TowerDesk;
 class TrionesDesk;
 class NationWarDesk;
+class GemBossDesk;
+class PveBossDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -161,6 +163,8 @@ public:
     NationWarDesk& NationWar();
     // The users' horse farms.
     HorseFarm& Horses();
+    GemBossDesk& GemBoss();
+    PveBossDesk& PveBosses();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

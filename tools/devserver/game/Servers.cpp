@@ -6,6 +6,7 @@
 #include "tools/devserver/game/DungeonDesk.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/GemBossDesk.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/GuildTrialDesk.h"
 #include "tools/devserver/game/GuildWarDesk.h"
@@ -17,6 +18,7 @@
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/NationWarDesk.h"
+#include "tools/devserver/game/PveBossDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/SealDesk.h"
@@ -119,6 +121,8 @@ struct GameServer::Logins {
     TowerDesk tower{battles};
     TrionesDesk triones{battles};
     NationWarDesk nationWar;
+    GemBossDesk gemBoss{battles};
+    PveBossDesk pveBosses{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -361,6 +365,9 @@ GameServer::GameServer()
             // The daily board's counts, the race's phase and the quiz's status.
             for (Reply& next : logins->race.LoginReplies(user)) replies.push_back(std::move(next));
             replies.push_back(logins->tower.LoginInfo(user));
+            // The gem boss's roster and the equipment boss's state arrive unasked.
+            replies.push_back(logins->gemBoss.Info(user));
+            replies.push_back(logins->pveBosses.EquipInfo(user));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -408,6 +415,8 @@ GameServer::GameServer()
         replies.push_back(logins->dungeon.ChapterInfo(user));
         replies.push_back(logins->trial.TrialInfo(user));
         replies.push_back(logins->tower.LoginInfo(user));
+        replies.push_back(logins->gemBoss.Info(user));
+        replies.push_back(logins->pveBosses.EquipInfo(user));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -577,6 +586,10 @@ GameServer::GameServer()
             replies.push_back(std::move(result));
         for (Reply& result : logins->guildTrial.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->gemBoss.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
+        for (Reply& result : logins->pveBosses.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
@@ -617,6 +630,8 @@ GameServer::GameServer()
         logins->triones.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->merchant.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->seals.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->gemBoss.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->pveBosses.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x40, [logins](const ClientFrame& frame) {
@@ -736,6 +751,20 @@ GameServer::GameServer()
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
         return role ? logins->nationWar.Info(*role) : std::vector<Reply>{};
     });
+    // The gem boss's fights, sweeps and get-all; the equipment boss, the hero-soul boss and
+    // the dragon hunt.
+    SetHandler(0x181, [logins](const ClientFrame& frame) {
+        return logins->gemBoss.Fight(logins->UserOn(frame.connection), frame.body);
+    });
+    const std::pair<int, std::vector<Reply> (PveBossDesk::*)(const std::string&, const Bytes&)>
+        bossRequests[] = {{0x191, &PveBossDesk::EquipFight},     {0x910, &PveBossDesk::HeroSoulInfo},
+                          {0x911, &PveBossDesk::HeroSoulAttack}, {0x994, &PveBossDesk::HuntInfo},
+                          {0x995, &PveBossDesk::HuntBuy},        {0x996, &PveBossDesk::HuntRefresh},
+                          {0x997, &PveBossDesk::HuntOpen},       {0x998, &PveBossDesk::HuntUseSign}};
+    for (const auto& [opcode, bossHandler] : bossRequests)
+        SetHandler(opcode, [logins, handler = bossHandler](const ClientFrame& frame) {
+            return (logins->pveBosses.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
     });
@@ -1031,6 +1060,8 @@ TowerDesk& GameServer::Tower() { return logins_->tower; }
 TrionesDesk& GameServer::Triones() { return logins_->triones; }
 NationWarDesk& GameServer::NationWar() { return logins_->nationWar; }
 HorseFarm& GameServer::Horses() { return logins_->horses; }
+GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }
+PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

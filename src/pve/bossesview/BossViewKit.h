@@ -1,0 +1,25 @@
+#pragma once
+// What the boss windows share: the lord level (set by the application's wiring; tests
+// set their own) and the campaign windows' widget steps.
+
+#include "pve/campaignview/DungeonViewKit.h"
+
+#include <functional>
+
+namespace Vek::Module::GemBoss {
+
+struct BossViewPorts {
+    std::function<int()> lordLevel;
+    static BossViewPorts& Current();
+};
+
+int LordLevel();
+using Dungeon::DestroyChildren;
+using Dungeon::Now;
+using Dungeon::OnClick;
+using Dungeon::SetLabel;
+using Dungeon::SetShown;
+using Dungeon::ShowSysmsg;
+using Dungeon::Text;
+
+} // namespace Vek::Module::GemBoss

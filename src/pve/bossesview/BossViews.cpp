@@ -1,0 +1,17 @@
+#include "pve/bossesview/BossViews.h"
+
+#include "engine/scene/GameObject.h"
+#include "pve/bossesview/GemBossInfoView.h"
+#include "pve/bossesview/GemBossPanelView.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module::GemBoss {
+
+void RegisterBossTemplateComponents() {
+    UI::RegisterTemplateComponent<GemBossPanelView>("Vek.Module.GemBoss.GemBossPanelView");
+    UI::RegisterTemplateComponent<GemBossCell>("Vek.Module.GemBoss.GemBossCell");
+    UI::RegisterTemplateComponent<GemBossInfoView>("Vek.Module.GemBoss.GemBossInfoView");
+    UI::RegisterTemplateComponent<GemBossButtonCell>("Vek.Module.GemBoss.GemBossButtonCell");
+}
+
+} // namespace Vek::Module::GemBoss
