@@ -7,6 +7,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "guide/data/DataManager.h"
+#include "heroes/core/HeroTableRows.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
@@ -19,6 +20,7 @@
 #include "pve/bossesview/BossViews.h"
 #include "pve/dragonhunt/DragonHuntService.h"
 #include "pve/herosoul/HSDupModel.h"
+#include "pve/herosoulview/HSDupViews.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -139,6 +141,23 @@ void PlugDailyBoard(const std::shared_ptr<GemBoss::GemBossService>& gem,
     (void)refreshes;
 }
 
+// The battle reward window of the last hero-soul battle, and the boss names of its windows.
+void PlugHeroSoul(HeroSoulDup::HSDupModel& model, Module::UI::UiWiring* windows,
+                  Core::ConfigManager* config) {
+    model.ports.openRewardView = [windows](std::function<void(bool, HeroSoulDup::IHSDRewardView*)> done) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return done(false, nullptr);
+        menus->OpenMenuCache(HeroSoulDup::HSDRewardView::kMenuId, [done](Module::UI::Window& window) {
+            done(true, dynamic_cast<HeroSoulDup::HSDRewardView*>(&window));
+        });
+    };
+    HeroSoulDup::HSDupViewPorts::Current().heroName = [config](int heroId) {
+        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::HeroConfig>() : nullptr;
+        const Core::PB::HeroConfig* row = table ? (*table)[heroId] : nullptr;
+        return row ? row->name() : std::string();
+    };
+}
+
 } // namespace
 
 void RegisterPveBossParts() {
@@ -146,6 +165,7 @@ void RegisterPveBossParts() {
     Core::ConfigManager::AddRegistrar(&DragonHunt::RegisterDragonHuntTables);
     Core::ConfigManager::AddRegistrar(&HeroSoulDup::RegisterHSDupTables);
     GemBoss::RegisterBossTemplateComponents();
+    HeroSoulDup::RegisterHSDupTemplateComponents();
 }
 
 void PlugPveBosses(Core::ModuleContext& context, Module::UI::UiWiring& ui,
@@ -162,6 +182,7 @@ void PlugPveBosses(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     PlugEquipBoss(*equip, windows, user);
     auto heroSoul = binder.GetOrBindSingle<HeroSoulDup::HSDupModel>();
     heroSoul->battleManager = battles;
+    PlugHeroSoul(*heroSoul, windows, binder.GetOrBindSingle<Core::ConfigManager>().get());
     PlugDragonHunt(*binder.GetOrBindSingle<DragonHunt::DragonHuntService>(), binder, city, user);
     PlugDailyBoard(gem, equip, heroSoul);
     GemBoss::BossViewPorts::Current().lordLevel = [user] {

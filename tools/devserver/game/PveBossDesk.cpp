@@ -30,7 +30,7 @@ constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
 }
 constexpr std::uint32_t kSilver = 2, kIronSword = 2001, kHeroSoul = 3, kEnemyLegion = 1001;
 constexpr std::uint32_t kEquipLevels[] = {1001, 1002, 1003, 2001, 2002};
-constexpr std::uint32_t kHeroSoulBoss = 17005, kHeroSoulLevelStage = 0x00030050;
+constexpr std::uint32_t kHeroSoulBoss = 201, kHeroSoulLevelStage = 0x00030050;
 constexpr std::uint32_t kTryPrices[] = {10, 20, 50};
 
 // The level after the passed one; 0 past the last.

@@ -1,0 +1,213 @@
+#include "pve/herosoulview/HSDupViews.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "pve/campaignview/DungeonViewKit.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/text/StringUtils.h"
+#include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/ItemIncomeList.h"
+
+namespace Vek::Module::HeroSoulDup {
+namespace {
+
+using Dungeon::DestroyChildren;
+using Dungeon::OnClick;
+using Dungeon::SetLabel;
+using Dungeon::SetShown;
+using Dungeon::Text;
+
+std::string HeroName(std::uint32_t heroId) {
+    const auto& name = HSDupViewPorts::Current().heroName;
+    return name ? name(static_cast<int>(heroId)) : std::string();
+}
+
+std::string Coloured(std::string_view colour, const std::string& text) {
+    return "[" + std::string(colour) + "]" + text + "[-]";
+}
+
+} // namespace
+
+HSDupViewPorts& HSDupViewPorts::Current() {
+    static HSDupViewPorts ports;
+    return ports;
+}
+
+// ---- ranking row ----
+
+void HSDupItem::UpdataCell(const CommonUI::CommonPlayer* player, int rank) {
+    Engine::GameObject* self = GetGameObject();
+    for (const char* part : {"label", "countryIcon", "playerName", "playerHart"})
+        SetShown(self, part, player);
+    if (!player) return;
+    if (Engine::GameObject* flag = self->FindChild("countryIcon"))
+        if (auto* sprite = flag->GetComponent<Engine::UISprite>())
+            sprite->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(player->faction);
+    SetLabel(self, "playerName", player->name);
+    SetLabel(self, "playerHart", HartPercent(player->params1));
+    UpdataRank(rank);
+}
+
+void HSDupItem::UpdataRank(int rank) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* container = self->FindChild("rankContainer");
+    Engine::GameObject* prefab = self->FindChild("num");
+    DestroyChildren(container);
+    if (!container || !prefab) return;
+    for (const RankSprite& place : RankSprites(rank)) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, container);
+        copy->SetName(place.sprite);
+        copy->SetActive(true);
+        copy->SetLocalPosition({place.x, 0.f, 0.f});
+        copy->SetLocalScale({place.scale, place.scale, 1.f});
+        if (auto* sprite = copy->GetComponent<Engine::UISprite>()) sprite->spriteName = place.sprite;
+    }
+}
+
+// ---- boss window ----
+
+void HSDupView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    OnClick(
+        self, "btn", [this] { ChallengeBossClick(); }, this, "ChallengeBossClick");
+    OnClick(
+        self, "closeBtn", [this] { Hide(); }, this, "ColseHSDup");
+    OnDeferShow.Add([this] { OnEventShow(); });
+    OnDeferHide.Add([this] { OnEventHide(); });
+    Window::Awake();
+}
+
+void HSDupView::OnEventShow() {
+    HSDupModel* model = HSDupModel::instance;
+    if (!model) return;
+    if (completion_ == 0) completion_ = model->HeroSoulDupCompeletl.Add([this] { HerSoulDupCompelet(); });
+    model->CToSHeroSoulInfo();
+}
+
+void HSDupView::OnEventHide() {
+    if (HSDupModel* model = HSDupModel::instance; model && completion_ != 0)
+        model->HeroSoulDupCompeletl.Remove(completion_);
+    completion_ = 0;
+}
+
+void HSDupView::HerSoulDupCompelet() {
+    HSDupModel* model = HSDupModel::instance;
+    if (!model || !model->boss) return;
+    const HSDupBossData& boss = *model->boss;
+    Engine::GameObject* self = GetGameObject();
+    SetLabel(self, "myRank", boss.myRank == 0 ? Text(kNotRankedText) : std::to_string(boss.myRank));
+    SetLabel(self, "myHartPre", HartPercent(boss.myHart));
+    SetLabel(self, "bossName", std::to_string(boss.stage) + Text(kStageText) + HeroName(boss.bossId));
+    SetShown(self, "btn", boss.myHart == 0);
+    SetShown(self, "btnLabel", boss.myHart != 0);
+    UpdataRankList();
+    model->OpenRewardView();
+}
+
+void HSDupView::UpdataRankList() {
+    HSDupModel* model = HSDupModel::instance;
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* list = self->FindChild("listPanel");
+    Engine::GameObject* prefab = self->FindChild("cell");
+    DestroyChildren(list);
+    if (!model || !model->boss || !list || !prefab) return;
+    const auto& players = model->boss->plays;
+    const int rows = std::max(static_cast<int>(players.size()), kMinRows);
+    for (int i = 0; i < rows; ++i) {
+        Engine::GameObject* row = Engine::Object::Instantiate(*prefab, list);
+        row->SetName("row" + std::to_string(i));
+        row->SetActive(true);
+        row->SetLocalPosition({0.f, kRowTop - kRowStep * static_cast<float>(i), 0.f});
+        if (auto* item = row->GetComponent<HSDupItem>())
+            item->UpdataCell(
+                i < static_cast<int>(players.size()) ? players[static_cast<std::size_t>(i)].get() : nullptr,
+                i + 1);
+        if (i >= kFadedRows) continue;
+        if (Engine::TweenAlpha* fade =
+                Engine::TweenAlpha::Begin(row, 0.2f * static_cast<float>(i) + 0.2f, 1.f)) {
+            fade->from = 0.f;
+            fade->value(0.f);
+        }
+    }
+}
+
+void HSDupView::ChallengeBossClick() {
+    if (HSDupModel* model = HSDupModel::instance) model->CToSHeroSoulAttack();
+}
+
+// ---- battle reward ----
+
+void HSDRewardView::Awake() {
+    OnClick(
+        GetGameObject(), "closeBtn", [this] { Hide(); }, this, "OnCloseReward");
+    Window::Awake();
+}
+
+void HSDRewardView::UpdataReward(const Battle::BattleVO& battle, const HSDupBossData& boss) {
+    Engine::GameObject* self = GetGameObject();
+    loots_ = battle.resultVO.loots;
+    // The window is reused: every battle starts its own fill from an empty bar.
+    if (boss.myHart < kFillFrom) {
+        fill_.Reset(0, boss.myHart);
+        SetBar(static_cast<float>(boss.myHart) / 10000.f);
+        SetShown(self, "btn", true);
+    } else {
+        SetBar(0.f);
+        fill_.Reset(battle.resultVO.bossMaxHp, boss.myHart);
+        SetShown(self, "btn", false);
+        if (!fill_.Filling()) SetBar(static_cast<float>(boss.myHart) / 10000.f);
+    }
+    const std::string named =
+        Coloured("ee73f3", std::to_string(boss.stage) + Text(kStageText) + HeroName(boss.bossId));
+    const std::string line = Utils::StringUtils::Format(Text(kHartText), {named}).value_or(named);
+    SetLabel(self, "bossHartLabel", Coloured("d7bd70", line));
+    UpDataItem();
+}
+
+void HSDRewardView::UpDataItem() {
+    auto* list = GetGameObject()->GetComponentAt<CommonUI::ItemIncomeList>("incomList");
+    auto* factory = Inventory::ItemFactory::instance;
+    if (!list || !factory) return;
+    std::vector<std::shared_ptr<CommonUI::Item>> items;
+    for (const std::uint64_t word : loots_)
+        if (auto item = factory->MakeItem(word)) items.push_back(std::move(item));
+    list->Income(std::move(items));
+}
+
+void HSDRewardView::Update() {
+    Window::Update();
+    if (!fill_.Filling()) return;
+    const HSDRewardFill::Step step = fill_.Advance(Engine::Time::DeltaTime());
+    SetBar(step.bar);
+    if (step.ended)
+        if (auto* tween = GetGameObject()->GetComponentAt<Engine::UITweener>("barPre")) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+}
+
+void HSDRewardView::SetBar(float value) {
+    Engine::GameObject* self = GetGameObject();
+    if (auto* bar = self->GetComponentAt<Engine::UIProgressBar>("barPre")) bar->value(value);
+    SetLabel(self, "barPre/pre", BarPercent(value));
+}
+
+float HSDRewardView::Bar() const {
+    const auto* bar = GetGameObject()->GetComponentAt<Engine::UIProgressBar>("barPre");
+    return bar ? bar->value() : 0.f;
+}
+
+void RegisterHSDupTemplateComponents() {
+    UI::RegisterTemplateComponent<HSDupView>("Vek.Module.HeroSoulDup.HSDupView");
+    UI::RegisterTemplateComponent<HSDupItem>("Vek.Module.HeroSoulDup.HSDupItem");
+    UI::RegisterTemplateComponent<HSDRewardView>("Vek.Module.HeroSoulDup.HSDRewardView");
+}
+
+} // namespace Vek::Module::HeroSoulDup

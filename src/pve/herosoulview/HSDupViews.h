@@ -1,0 +1,86 @@
+#pragma once
+// The hero-soul boss windows: the boss window (menu 140) with the boss's stage and name,
+// the player's rank and damage, the ranking of at least four rows and the attack button
+// (a label instead once attacked today), and the battle reward window (menu 142) whose
+// damage bar fills in one second and whose loot comes in after it. The boss window asks
+// for the info on every show and redraws on every info while shown; a battle just
+// fought brings its reward window up over it.
+
+#include "battle/core/record/BattleVO.h"
+#include "pve/herosoul/HSDupModel.h"
+#include "pve/herosoulview/HSDupRules.h"
+#include "ui/framework/MView.h"
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <string>
+
+namespace Vek::Module::HeroSoulDup {
+
+// Set by the application's wiring; tests set their own.
+struct HSDupViewPorts {
+    std::function<std::string(int heroId)> heroName;
+    static HSDupViewPorts& Current();
+};
+
+class HSDupItem : public Engine::CloneableComponent<HSDupItem, UI::MView> {
+public:
+    HSDupItem() = default;
+    HSDupItem(const HSDupItem& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "HSDupItem"; }
+
+    // Without a player the row stays empty.
+    void UpdataCell(const CommonUI::CommonPlayer* player, int rank);
+    void UpdataRank(int rank);
+};
+
+class HSDupView : public Engine::CloneableComponent<HSDupView, UI::Window> {
+public:
+    static constexpr int kMenuId = 140, kNotRankedText = 119, kStageText = 530, kMinRows = 4, kFadedRows = 4;
+    static constexpr float kRowTop = -40.f, kRowStep = 75.f;
+
+    HSDupView() = default;
+    HSDupView(const HSDupView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "HSDupView"; }
+
+    void HerSoulDupCompelet();
+    void UpdataRankList();
+    void ChallengeBossClick();
+
+protected:
+    void Awake() override;
+
+private:
+    void OnEventShow();
+    void OnEventHide();
+
+    int completion_ = 0;
+};
+
+class HSDRewardView : public Engine::CloneableComponent<HSDRewardView, UI::Window>, public IHSDRewardView {
+public:
+    static constexpr int kMenuId = 142, kHartText = 531, kStageText = 530;
+    static constexpr std::uint32_t kFillFrom = 1000; // 10 % of the boss
+
+    HSDRewardView() = default;
+    HSDRewardView(const HSDRewardView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "HSDRewardView"; }
+
+    void UpdataReward(const Battle::BattleVO& battle, const HSDupBossData& boss) override;
+    void UpDataItem();
+    float Bar() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SetBar(float value);
+
+    std::vector<std::uint64_t> loots_;
+    HSDRewardFill fill_;
+};
+
+void RegisterHSDupTemplateComponents();
+
+} // namespace Vek::Module::HeroSoulDup

@@ -1,0 +1,57 @@
+// The hero-soul boss as a player meets it: its window asks for the boss and the ranking,
+// the player unranked and not yet attacked; the attack's type-11 battle runs to its end,
+// and the boss window shown again brings the battle's reward window with its damage.
+
+#include "../road/ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pve";
+
+class HeroSoulRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(HeroSoulRoadTest, TheAttacksDamageComesUpInTheRewardWindow) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/herosoul-reward.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("herosoul",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 140\n"
+                                           "expect-text HSDup/myRank 未上榜\n"
+                                           "expect-text HSDup/bossName 3阶·Yun\n"
+                                           "expect-shown HSDup/listPanel/row3\n"
+                                           "click HSDup/btn\n"
+                                           "expect-shown BattleUI/Wave\n"
+                                           "expect-shown BattleResult/Close\n"
+                                           "click BattleResult/Close\n"
+                                           "expect-gone BattleUI/Wave\n"
+                                           "wait 1\n"
+                                           "open-menu 140\n"
+                                           "expect-text HSDup/myHartPre 12.34%\n"
+                                           "expect-shown HSDReward/barPre\n"
+                                           "wait 1.5\n"
+                                           "expect-text HSDReward/barPre/pre 12.34%\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "herosoul");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x910), 2u) << "every show asks for the boss";
+    EXPECT_EQ(peers.game.Count(0x911), 1u);
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
