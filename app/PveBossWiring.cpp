@@ -8,6 +8,8 @@
 #include "engine/inject/InjectionBinder.h"
 #include "guide/data/DataManager.h"
 #include "heroes/core/HeroTableRows.h"
+#include "heroes/treasure/PreciousService.h"
+#include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
@@ -19,6 +21,7 @@
 #include "pve/bossesview/BossViewKit.h"
 #include "pve/bossesview/BossViews.h"
 #include "pve/dragonhunt/DragonHuntService.h"
+#include "pve/dragonhuntview/DragonHuntViews.h"
 #include "pve/herosoul/HSDupModel.h"
 #include "pve/herosoulview/HSDupViews.h"
 #include "ui/framework/MenuManager.h"
@@ -104,6 +107,30 @@ void PlugDragonHunt(DragonHunt::DragonHuntService& service, Engine::InjectionBin
         };
 }
 
+void PlugDragonHuntWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows) {
+    DragonHunt::DragonHuntViewPorts& views = DragonHunt::DragonHuntViewPorts::Current();
+    views.confirm = [](int id, std::vector<std::string> args, std::function<void()> ok) {
+        Module::Sysmsg::SysmsgManager::Args formatted(args.begin(), args.end());
+        Module::Sysmsg::SysmsgManager::Execute(
+            id, [ok = std::move(ok)](int) { ok(); }, std::move(formatted));
+    };
+    views.openMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);
+    };
+    views.closeMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
+    };
+    views.itemCount = [items =
+                           std::weak_ptr(binder.GetOrBindSingle<Module::Inventory::ItemModel>())](int id) {
+        const auto model = items.lock();
+        const auto item = model ? model->GetItemOrMake(id) : nullptr;
+        return item ? item->Count() : std::int64_t{0};
+    };
+    views.openTreasure = [treasure = std::weak_ptr(binder.GetOrBindSingle<Module::PreciousService>())] {
+        if (const auto service = treasure.lock()) service->OpenPreciousView(nullptr, false, 0);
+    };
+}
+
 // The daily board reads the bosses' counts and refreshes their cards on the modes' signals.
 void PlugDailyBoard(const std::shared_ptr<GemBoss::GemBossService>& gem,
                     const std::shared_ptr<EquipBoss::EquipBossService>& equip,
@@ -166,6 +193,7 @@ void RegisterPveBossParts() {
     Core::ConfigManager::AddRegistrar(&HeroSoulDup::RegisterHSDupTables);
     GemBoss::RegisterBossTemplateComponents();
     HeroSoulDup::RegisterHSDupTemplateComponents();
+    DragonHunt::RegisterDragonHuntTemplateComponents();
 }
 
 void PlugPveBosses(Core::ModuleContext& context, Module::UI::UiWiring& ui,
@@ -184,6 +212,7 @@ void PlugPveBosses(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     heroSoul->battleManager = battles;
     PlugHeroSoul(*heroSoul, windows, binder.GetOrBindSingle<Core::ConfigManager>().get());
     PlugDragonHunt(*binder.GetOrBindSingle<DragonHunt::DragonHuntService>(), binder, city, user);
+    PlugDragonHuntWindows(binder, windows);
     PlugDailyBoard(gem, equip, heroSoul);
     GemBoss::BossViewPorts::Current().lordLevel = [user] {
         const auto known = user.lock();

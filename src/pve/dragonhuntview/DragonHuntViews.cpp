@@ -1,0 +1,331 @@
+#include "pve/dragonhuntview/DragonHuntViews.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
+#include "items/core/Item.h"
+#include "pve/bosses/TryPrices.h"
+#include "pve/campaignview/DungeonViewKit.h"
+#include "pve/dragonhunt/DragonHuntService.h"
+#include "ui/template/TemplateComponents.h"
+#include "widgets/controls/CountField.h"
+
+namespace Vek::Module::DragonHunt {
+namespace {
+
+using Dungeon::Now;
+using Dungeon::OnClick;
+using Dungeon::SetLabel;
+using Dungeon::SetShown;
+using Dungeon::ShowSysmsg;
+using Dungeon::Text;
+
+constexpr const char* kSlots = "cardPanel/cards";
+constexpr const char* kShowcase = "showCardPanel";
+
+void OpenMenu(int menuId) {
+    if (const auto& open = DragonHuntViewPorts::Current().openMenu) open(menuId);
+}
+
+void CloseMenu(int menuId) {
+    if (const auto& close = DragonHuntViewPorts::Current().closeMenu) close(menuId);
+}
+
+// The signals a shown window follows, removed together when it hides.
+template <class SignalT, class Listener>
+void Follow(std::vector<Engine::Subscription>& listeners, SignalT& signal, Listener listener) {
+    listeners.emplace_back(&signal, signal.AddListener(std::move(listener)));
+}
+
+} // namespace
+
+DragonHuntViewPorts& DragonHuntViewPorts::Current() {
+    static DragonHuntViewPorts ports;
+    return ports;
+}
+
+// ---- board ----
+
+void DragonHuntView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    OnClick(
+        self, "closeBtn",
+        [this] {
+            if (DragonHuntService* service = DragonHuntService::instance) service->ClearState();
+            Hide();
+        },
+        this, "CloseView");
+    OnClick(
+        self, "signBtn", [] { OpenMenu(DragonHuntSignView::kMenuId); }, this, "ClickSign");
+    OnClick(
+        self, "seachNumBtn", [] { OpenMenu(DragonHuntBuyView::kMenuId); }, this, "ClickSeachNum");
+    OnClick(
+        self, "refreshBtn", [this] { ClickRefresh(); }, this, "ClickRefresh");
+    OnClick(
+        self, "preciousBtn",
+        [] {
+            if (const auto& open = DragonHuntViewPorts::Current().openTreasure) open();
+        },
+        this, "ClickPrecious");
+    OnClick(
+        self, kShowcase, [this] { SetShown(GetGameObject(), kShowcase, false); }, this, "CloseShowCard");
+    if (Engine::GameObject* slots = self->FindChild(kSlots)) {
+        int slot = 0;
+        for (Engine::GameObject* card : slots->Children()) {
+            OnClick(
+                card, "", [this, slot] { TouchCard(slot); }, this, "OnCardClick");
+            ++slot;
+        }
+        gates_.assign(static_cast<std::size_t>(slot), Dungeon::PressGate(kTouchInterval));
+    }
+    OnDeferShow.Add([this] {
+        Listen();
+        if (DragonHuntService* service = DragonHuntService::instance) service->SendSeachDragon();
+    });
+    OnDeferHide.Add([this] {
+        if (DragonHuntService* service = DragonHuntService::instance) service->ClearState();
+        SetShown(GetGameObject(), kShowcase, false);
+        isAnimator_ = false;
+        StopListening();
+    });
+    Window::Awake();
+}
+
+void DragonHuntView::Listen() {
+    StopListening();
+    Follow(listeners_, DragonHuntSignal::DHInfoSignal, [this] {
+        if (!isAnimator_) Deal();
+    });
+    Follow(listeners_, DragonHuntSignal::DHBuyCountSignal, [this] { UpdateCounters(); });
+    Follow(listeners_, DragonHuntSignal::DHRefreshSignal, [this] {
+        isAnimator_ = false;
+        if (DragonHuntService* service = DragonHuntService::instance) service->isAuToRefersh = false;
+        Deal();
+    });
+    Follow(listeners_, DragonHuntSignal::DHOpenCardSignal,
+           [this](DragonHuntCardVO* card, bool dragon) { OnOpenCard(card, dragon); });
+    Follow(listeners_, DragonHuntSignal::DHUseingSignSignal, [this] { UpdateCounters(); });
+    Follow(listeners_, DragonHuntSignal::DHSignUsingCloseSignal, [this] { UpdateCounters(); });
+}
+
+void DragonHuntView::StopListening() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+}
+
+void DragonHuntView::Deal() {
+    DragonHuntService* service = DragonHuntService::instance;
+    Engine::GameObject* slots = GetGameObject()->FindChild(kSlots);
+    if (!service || !slots) return;
+    const auto& cards = service->model().cardList;
+    std::size_t k = 0;
+    for (Engine::GameObject* slot : slots->Children()) {
+        if (k >= cards.size()) break;
+        ShowFace(slot, cards[k++]);
+        slot->SetActive(true);
+    }
+    UpdateCounters();
+}
+
+void DragonHuntView::ShowFace(Engine::GameObject* slot, const DragonHuntCardVO& card) {
+    SetShown(slot, "back", !card.isOpen);
+    SetShown(slot, "face", card.isOpen);
+    // A card without a kind shows no face.
+    SetLabel(slot, "face", card.isOpen && card.config ? "DH_" + card.config->materialName() : std::string());
+}
+
+void DragonHuntView::UpdateCounters() {
+    DragonHuntService* service = DragonHuntService::instance;
+    if (!service) return;
+    const DragonHuntModel& model = service->model();
+    Engine::GameObject* self = GetGameObject();
+    const auto& count = DragonHuntViewPorts::Current().itemCount;
+    SetLabel(self, "labelSatr", std::to_string(count ? count(service->dragonItemId) : 0));
+    SetLabel(self, "labelSeachCount", std::to_string(model.leftCount));
+    const bool holding = model.signDragonCount >= 1 && !model.isUsingSign;
+    SetShown(self, "spMultiplying", model.signDragonCount > 0 && model.isUsingSign);
+    SetShown(self, "spSign", holding);
+    if (holding) SetLabel(self, "spSign/labelSpSign", std::to_string(model.signDragonCount));
+    SetLabel(self, "labelMultiplying", std::to_string(model.signMuCount));
+}
+
+void DragonHuntView::TouchCard(int slot) {
+    const auto at = static_cast<std::size_t>(slot);
+    if (at >= gates_.size() || !gates_[at].Accept(Now())) return;
+    DragonHuntService* service = DragonHuntService::instance;
+    if (!service) {
+        Core::Debugger::LogError("VO = null || service = null");
+        return;
+    }
+    const auto& cards = service->model().cardList;
+    if (at >= cards.size() || cards[at].isOpen) return;
+    if (service->model().leftCount < 1) return ShowSysmsg(kNoFlipsMessage);
+    service->SendOpenCard(cards[at].index);
+}
+
+void DragonHuntView::ClickRefresh() {
+    DragonHuntService* service = DragonHuntService::instance;
+    const auto& confirm = DragonHuntViewPorts::Current().confirm;
+    if (!service || !confirm) return;
+    confirm(kRefreshMessage, {std::to_string(service->refreshGold)}, [] {
+        if (DragonHuntService* current = DragonHuntService::instance) current->SendRefesh();
+    });
+}
+
+void DragonHuntView::OnOpenCard(DragonHuntCardVO* card, bool dragon) {
+    Engine::GameObject* slots = GetGameObject()->FindChild(kSlots);
+    if (!card || !slots) return;
+    Engine::GameObject* slot = slots->FindChild("card" + std::to_string(card->index));
+    if (!slot) return;
+    isAnimator_ = true;
+    ShowFace(slot, *card);
+    UpdateCounters();
+    if (dragon) return ShowCase(*card);
+    SetShown(slot, "pop", !card->itemlist.empty());
+    if (!card->itemlist.empty()) SetLabel(slot, "pop", card->itemlist.front()->FullName());
+}
+
+void DragonHuntView::ShowCase(const DragonHuntCardVO& card) {
+    Engine::GameObject* showcase = GetGameObject()->FindChild(kShowcase);
+    if (!showcase) return;
+    if (card.itemlist.empty()) {
+        Core::Debugger::LogError("cardVO  or ItemList  = null");
+    } else {
+        std::string lines;
+        for (const Inventory::ItemPtr& item : card.itemlist)
+            lines += (lines.empty() ? "" : "\n") + item->FullName() + " x" + std::to_string(item->Count());
+        SetLabel(showcase, "rewards", lines);
+    }
+    showcase->SetActive(true);
+}
+
+// ---- buy ----
+
+void DragonHuntBuyView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    countField_ = Widgets::CountField::BindOn(self->FindChild("countField"),
+                                              [this](int count) { updateCountField(count); });
+    OnClick(
+        self, "buyBtn", [this] { OnBuyButtonClick(); }, this, "OnBuyButtonClick");
+    OnClick(
+        self, "closeBtn", [this] { Hide(); }, this, "Hide");
+    OnDeferShow.Add([this] { OpenPanel(); });
+    OnDeferHide.Add([this] { listener_.Remove(); });
+    Window::Awake();
+}
+
+void DragonHuntBuyView::OpenPanel() {
+    listener_.Remove();
+    listener_ =
+        Engine::Subscription(&DragonHuntSignal::DHBuyCountSignal,
+                             DragonHuntSignal::DHBuyCountSignal.AddListener([this] { UpdateView(); }));
+    DragonHuntService* service = DragonHuntService::instance;
+    if (!service) {
+        Core::Debugger::LogWarning("manager == null");
+        return;
+    }
+    SetLabel(GetGameObject(), "boughtLabel", Text(kBoughtText));
+    SetLabel(GetGameObject(), "priceLabel", "");
+    gate_.Reset();
+    maxCanBuyCount_ = service->dragonHuntVipCount();
+    const int buyable = std::max(0, maxCanBuyCount_ - service->model().todayBuyCount);
+    count_ = 1;
+    if (Widgets::CountField* field = countField_.Get()) {
+        field->CountNow(1);
+        field->CountMax(buyable);
+    }
+    UpdateView();
+}
+
+void DragonHuntBuyView::UpdateView() {
+    DragonHuntService* service = DragonHuntService::instance;
+    if (!service) return;
+    const int bought = service->model().todayBuyCount;
+    SetLabel(GetGameObject(), "boughtLabel",
+             Text(kBoughtText) + std::to_string(bought) + "/" + std::to_string(maxCanBuyCount_));
+    totalPrice_ =
+        TryPriceSum(service->Consts().GetIntValues(kPricesConst), bought, count_, "DragonHuntBuyCounts");
+    SetLabel(GetGameObject(), "priceLabel", std::to_string(totalPrice_));
+}
+
+void DragonHuntBuyView::updateCountField(int count) {
+    // The chooser may stand at 0 when nothing can be bought: the count stays at least 1.
+    count_ = std::max(1, count);
+    UpdateView();
+}
+
+void DragonHuntBuyView::OnBuyButtonClick() {
+    if (!gate_.Accept(Now())) return;
+    if (DragonHuntService* service = DragonHuntService::instance)
+        service->SendBuyCount(static_cast<std::uint32_t>(count_));
+    CloseMenu(kMenuId);
+}
+
+// ---- sign ----
+
+void DragonHuntSignView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    OnClick(
+        self, "useBtn", [this] { ClickUsingSign(); }, this, "ClickUsingSign");
+    OnClick(
+        self, "closeBtn", [] { CloseMenu(kMenuId); }, this, "CloseView");
+    OnDeferShow.Add([this] {
+        // A fade-out of an earlier use leaves the window transparent.
+        if (auto* widget = GetGameObject()->GetComponent<Engine::UIWidget>()) widget->alpha(1.f);
+        listener_.Remove();
+        listener_ =
+            Engine::Subscription(&DragonHuntSignal::DHUseingSignSignal,
+                                 DragonHuntSignal::DHUseingSignSignal.AddListener([this] { OnSignUsed(); }));
+        UpdateView();
+    });
+    OnDeferHide.Add([this] { listener_.Remove(); });
+    Window::Awake();
+}
+
+void DragonHuntSignView::UpdateView() {
+    DragonHuntService* service = DragonHuntService::instance;
+    if (!service) return;
+    const DragonHuntModel& model = service->model();
+    Engine::GameObject* self = GetGameObject();
+    if (model.isUsingSign) {
+        SetLabel(self, "labelMultiplying", Text(kInUseText));
+        SetLabel(self, "labelSign", "0");
+    } else {
+        SetLabel(self, "labelMultiplying",
+                 Text(kMultiplierText) + std::to_string(model.signMuCount) + Text(kMultiplierTextEnd));
+        SetLabel(self, "labelSign", std::to_string(model.signDragonCount));
+    }
+}
+
+void DragonHuntSignView::ClickUsingSign() {
+    DragonHuntService* service = DragonHuntService::instance;
+    if (!service) return;
+    if (service->model().isUsingSign || service->model().signDragonCount == 0)
+        return ShowSysmsg(kNoSignMessage);
+    if (const auto& confirm = DragonHuntViewPorts::Current().confirm)
+        confirm(kConfirmMessage, {}, [] {
+            if (DragonHuntService* current = DragonHuntService::instance) current->SendUsingSign();
+        });
+}
+
+void DragonHuntSignView::OnSignUsed() {
+    DragonHuntSignal::DHSignUsingOpenIconSignal.Dispatch();
+    Engine::TweenAlpha* fade = Engine::TweenAlpha::Begin(GetGameObject(), kFadeSeconds, 0.f);
+    if (!fade) return;
+    fade->from = 1.f;
+    fade->onFinished.clear();
+    fade->onFinished.push_back({[] {
+                                    DragonHuntSignal::DHSignUsingCloseSignal.Dispatch();
+                                    CloseMenu(kMenuId);
+                                },
+                                this, "OnFadeEnd"});
+}
+
+void RegisterDragonHuntTemplateComponents() {
+    UI::RegisterTemplateComponent<DragonHuntView>("Vek.Module.DragonHunt.DragonHuntView");
+    UI::RegisterTemplateComponent<DragonHuntBuyView>("Vek.Module.DragonHunt.DragonHuntBuyView");
+    UI::RegisterTemplateComponent<DragonHuntSignView>("Vek.Module.DragonHunt.DragonHuntSignView");
+}
+
+} // namespace Vek::Module::DragonHunt

@@ -1,0 +1,119 @@
+#pragma once
+// The dragon hunt's windows. The board (menu 410) shows the cards of the board in its
+// slots, the flips left, the held hunt items and the signs; a face-down card flips at
+// most once in 0.7 seconds per slot (system message 1311 when no flips are left); the
+// dragon's rewards come up in the showcase, which a touch hides. The buy window (menu
+// 412) prices the chosen tries by the day's purchases and closes on the purchase, at
+// most once in 0.7 seconds; the sign window (menu 411) uses a sign after a confirmation
+// and fades out once the server applied it. Every window redraws from the model on
+// each show and follows the hunt's signals while shown.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
+#include "pve/campaign/DungeonRules.h"
+#include "pve/dragonhunt/DragonHuntModel.h"
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Widgets {
+class CountField;
+}
+
+namespace Vek::Module::DragonHunt {
+
+// Set by the application's wiring; tests set their own.
+struct DragonHuntViewPorts {
+    // A system message with an OK action.
+    std::function<void(int id, std::vector<std::string> args, std::function<void()> ok)> confirm;
+    std::function<void(int menuId)> openMenu;
+    std::function<void(int menuId)> closeMenu;
+    // The treasure window of the player's own red heroes.
+    std::function<void()> openTreasure;
+    // The held count of an item; the item store makes the record when absent.
+    std::function<std::int64_t(int itemId)> itemCount;
+    static DragonHuntViewPorts& Current();
+};
+
+class DragonHuntView : public Engine::CloneableComponent<DragonHuntView, UI::Window> {
+public:
+    static constexpr int kMenuId = 410, kNoFlipsMessage = 1311, kRefreshMessage = 1310;
+    static constexpr float kTouchInterval = 0.7f;
+
+    DragonHuntView() = default;
+    DragonHuntView(const DragonHuntView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "DragonHuntView"; }
+
+    void Deal();
+    void UpdateCounters();
+    void TouchCard(int slot);
+    void ClickRefresh();
+    void OnOpenCard(DragonHuntCardVO* card, bool dragon);
+
+protected:
+    void Awake() override;
+
+private:
+    void Listen();
+    void StopListening();
+    void ShowFace(Engine::GameObject* slot, const DragonHuntCardVO& card);
+    void ShowCase(const DragonHuntCardVO& card);
+
+    std::vector<Dungeon::PressGate> gates_;
+    // A flip has been played: the info does not deal the board again until the next show.
+    bool isAnimator_ = false;
+    std::vector<Engine::Subscription> listeners_;
+};
+
+class DragonHuntBuyView : public Engine::CloneableComponent<DragonHuntBuyView, UI::Window> {
+public:
+    static constexpr int kMenuId = 412, kBoughtText = 123, kPricesConst = 957;
+    static constexpr float kPressInterval = 0.7f;
+
+    DragonHuntBuyView() = default;
+    DragonHuntBuyView(const DragonHuntBuyView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "DragonHuntBuyView"; }
+
+    void OpenPanel();
+    void UpdateView();
+    void updateCountField(int count);
+    void OnBuyButtonClick();
+    int Count() const { return count_; }
+    int TotalPrice() const { return totalPrice_; }
+
+protected:
+    void Awake() override;
+
+private:
+    int count_ = 1, totalPrice_ = 0, maxCanBuyCount_ = 0;
+    Dungeon::PressGate gate_{kPressInterval};
+    Engine::Ref<Widgets::CountField> countField_;
+    Engine::Subscription listener_;
+};
+
+class DragonHuntSignView : public Engine::CloneableComponent<DragonHuntSignView, UI::Window> {
+public:
+    static constexpr int kMenuId = 411, kInUseText = 868, kMultiplierText = 866, kMultiplierTextEnd = 867;
+    static constexpr int kNoSignMessage = 1312, kConfirmMessage = 1313;
+    static constexpr float kFadeSeconds = 0.5f;
+
+    DragonHuntSignView() = default;
+    DragonHuntSignView(const DragonHuntSignView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "DragonHuntSignView"; }
+
+    void UpdateView();
+    void ClickUsingSign();
+    void OnSignUsed();
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Subscription listener_;
+};
+
+void RegisterDragonHuntTemplateComponents();
+
+} // namespace Vek::Module::DragonHunt

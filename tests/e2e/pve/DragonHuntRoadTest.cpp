@@ -1,0 +1,62 @@
+// The dragon hunt as a player meets it: the board asks for the hunt's state and deals
+// six face-down cards with three flips; an ordinary card flips with its reward, the
+// dragon brings its showcase; a bought try is priced by the day's purchases and adds a
+// flip.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/PveBossDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pve";
+
+class DragonHuntRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/dragonhunt-board.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("dragonhunt",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 410\n"
+                                           "expect-text DragonHunt/labelSeachCount 3\n"
+                                           "expect-shown DragonHunt/cardPanel/cards/card5/back\n"
+                                           "click DragonHunt/cardPanel/cards/card0\n"
+                                           "expect-text DragonHunt/cardPanel/cards/card0/face DH_Silver\n"
+                                           "expect-text DragonHunt/labelSeachCount 2\n"
+                                           "click DragonHunt/cardPanel/cards/card2\n"
+                                           "expect-shown DragonHunt/showCardPanel\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click DragonHunt/showCardPanel\n"
+                                               "expect-gone DragonHunt/showCardPanel\n"
+                                               "click DragonHunt/seachNumBtn\n"
+                                               "expect-text DragonHuntBuy/priceLabel 10\n"
+                                               "click DragonHuntBuy/buyBtn\n"
+                                               "expect-gone DragonHuntBuy/buyBtn\n"
+                                               "expect-text DragonHunt/labelSeachCount 2\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "dragonhunt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x994), 1u) << "the board asked for the state once";
+    EXPECT_EQ(peers.game.Count(0x997), 2u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x995), 1u);
+    EXPECT_EQ(peers.game.PveBosses().FlipsLeft("demo"), 2u) << "three flips, two used, one bought";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
