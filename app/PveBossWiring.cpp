@@ -20,6 +20,7 @@
 #include "pve/bosses/GemBossService.h"
 #include "pve/bossesview/BossViewKit.h"
 #include "pve/bossesview/BossViews.h"
+#include "pve/bossesview/EquipBossPanel.h"
 #include "pve/dragonhunt/DragonHuntService.h"
 #include "pve/dragonhuntview/DragonHuntViews.h"
 #include "pve/herosoul/HSDupModel.h"
@@ -178,11 +179,13 @@ void PlugHeroSoul(HeroSoulDup::HSDupModel& model, Module::UI::UiWiring* windows,
             done(true, dynamic_cast<HeroSoulDup::HSDRewardView*>(&window));
         });
     };
-    HeroSoulDup::HSDupViewPorts::Current().heroName = [config](int heroId) {
+    const auto heroName = [config](int heroId) {
         const auto table = config ? config->GetConfig<std::int32_t, Core::PB::HeroConfig>() : nullptr;
         const Core::PB::HeroConfig* row = table ? (*table)[heroId] : nullptr;
         return row ? row->name() : std::string();
     };
+    HeroSoulDup::HSDupViewPorts::Current().heroName = heroName;
+    GemBoss::BossViewPorts::Current().heroName = heroName;
 }
 
 } // namespace
@@ -192,6 +195,7 @@ void RegisterPveBossParts() {
     Core::ConfigManager::AddRegistrar(&DragonHunt::RegisterDragonHuntTables);
     Core::ConfigManager::AddRegistrar(&HeroSoulDup::RegisterHSDupTables);
     GemBoss::RegisterBossTemplateComponents();
+    EquipBoss::RegisterEquipBossTemplateComponents();
     HeroSoulDup::RegisterHSDupTemplateComponents();
     DragonHunt::RegisterDragonHuntTemplateComponents();
 }

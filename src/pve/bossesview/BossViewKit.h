@@ -5,11 +5,13 @@
 #include "pve/campaignview/DungeonViewKit.h"
 
 #include <functional>
+#include <string>
 
 namespace Vek::Module::GemBoss {
 
 struct BossViewPorts {
     std::function<int()> lordLevel;
+    std::function<std::string(int heroId)> heroName;
     static BossViewPorts& Current();
 };
 
