@@ -79,6 +79,8 @@ void HSDupView::Awake() {
         self, "btn", [this] { ChallengeBossClick(); }, this, "ChallengeBossClick");
     OnClick(
         self, "closeBtn", [this] { Hide(); }, this, "ColseHSDup");
+    OnClick(
+        self, "rewardBtn", [this] { CheckRewardClick(); }, this, "CheckRewardClick");
     OnDeferShow.Add([this] { OnEventShow(); });
     OnDeferHide.Add([this] { OnEventHide(); });
     Window::Awake();
@@ -138,8 +140,57 @@ void HSDupView::UpdataRankList() {
     }
 }
 
+void HSDupView::CheckRewardClick() {
+    if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(HSDRewardListView::kMenuId);
+}
+
 void HSDupView::ChallengeBossClick() {
     if (HSDupModel* model = HSDupModel::instance) model->CToSHeroSoulAttack();
+}
+
+// ---- reward list ----
+
+void HSDRewardCell::UpdataCell(const HSDRewardConfig* row, int index) {
+    HSDupModel* model = HSDupModel::instance;
+    if (!row) return;
+    Engine::GameObject* self = GetGameObject();
+    SetLabel(self, "hartAndRankLabel",
+             Text(index != 0 ? kRankText : kHartText) + Coloured("E88d21", row->describe()));
+    const int count = model ? model->GetNowUseRewardNUm(row->goodsNum()) : 0;
+    SetLabel(self, "rewardLabel", " x" + std::to_string(count));
+    auto* factory = Inventory::ItemFactory::instance;
+    const auto item = factory ? factory->MakeItem(row->goodsId(), count) : nullptr;
+    if (!item) return;
+    SetLabel(self, "itemName", item->FullName());
+}
+
+void HSDRewardListView::Awake() {
+    OnClick(
+        GetGameObject(), "closeBtn", [this] { Hide(); }, this, "OnCloseListView");
+    OnDeferShow.Add([this] { UpdataList(); });
+    Window::Awake();
+}
+
+void HSDRewardListView::UpdataList() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* prefab = self->FindChild("cell");
+    HSDupModel* model = HSDupModel::instance;
+    const std::pair<const char*, const std::vector<const HSDRewardConfig*>*> lists[] = {
+        {"leftList", model ? &model->hartRewardConfigs : nullptr},
+        {"rightList", model ? &model->rankRewardConfigs : nullptr}};
+    for (int side = 0; side < 2; ++side) {
+        Engine::GameObject* list = self->FindChild(lists[side].first);
+        DestroyChildren(list);
+        if (!list || !prefab || !lists[side].second) continue;
+        const auto& rows = *lists[side].second;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Engine::GameObject* row = Engine::Object::Instantiate(*prefab, list);
+            row->SetName("row" + std::to_string(i));
+            row->SetActive(true);
+            row->SetLocalPosition({0.f, kRowTop - kRowStep * static_cast<float>(i), 0.f});
+            if (auto* cell = row->GetComponent<HSDRewardCell>()) cell->UpdataCell(rows[i], side);
+        }
+    }
 }
 
 // ---- battle reward ----
@@ -208,6 +259,8 @@ void RegisterHSDupTemplateComponents() {
     UI::RegisterTemplateComponent<HSDupView>("Vek.Module.HeroSoulDup.HSDupView");
     UI::RegisterTemplateComponent<HSDupItem>("Vek.Module.HeroSoulDup.HSDupItem");
     UI::RegisterTemplateComponent<HSDRewardView>("Vek.Module.HeroSoulDup.HSDRewardView");
+    UI::RegisterTemplateComponent<HSDRewardListView>("Vek.Module.HeroSoulDup.HSDRewardListView");
+    UI::RegisterTemplateComponent<HSDRewardCell>("Vek.Module.HeroSoulDup.HSDRewardCell");
 }
 
 } // namespace Vek::Module::HeroSoulDup

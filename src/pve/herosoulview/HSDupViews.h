@@ -46,6 +46,7 @@ public:
     void HerSoulDupCompelet();
     void UpdataRankList();
     void ChallengeBossClick();
+    void CheckRewardClick();
 
 protected:
     void Awake() override;
@@ -55,6 +56,36 @@ private:
     void OnEventHide();
 
     int completion_ = 0;
+};
+
+// One reward row: the condition (damage or rank) and the reward's count at the server's
+// current age.
+class HSDRewardCell : public Engine::CloneableComponent<HSDRewardCell, UI::MView> {
+public:
+    static constexpr int kHartText = 532, kRankText = 533;
+
+    HSDRewardCell() = default;
+    HSDRewardCell(const HSDRewardCell& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "HSDRewardCell"; }
+
+    // `index` 0 for a damage reward, any other for a rank reward.
+    void UpdataCell(const HSDRewardConfig* row, int index);
+};
+
+// The reward list (menu 141): the damage rewards on the left, the rank rewards on the right.
+class HSDRewardListView : public Engine::CloneableComponent<HSDRewardListView, UI::Window> {
+public:
+    static constexpr int kMenuId = 141;
+    static constexpr float kRowTop = -56.f, kRowStep = 112.f;
+
+    HSDRewardListView() = default;
+    HSDRewardListView(const HSDRewardListView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "HSDRewardListView"; }
+
+    void UpdataList();
+
+protected:
+    void Awake() override;
 };
 
 class HSDRewardView : public Engine::CloneableComponent<HSDRewardView, UI::Window>, public IHSDRewardView {

@@ -1,5 +1,5 @@
 // The hero-soul boss as a player meets it: its window asks for the boss and the ranking,
-// the player unranked and not yet attacked; the attack's type-11 battle runs to its end,
+// the player unranked and not yet attacked, and its reward list; the attack's type-11 battle runs to its end,
 // and the boss window shown again brings the battle's reward window with its damage.
 
 #include "../road/ClientRunKit.h"
@@ -24,26 +24,33 @@ TEST_F(HeroSoulRoadTest, TheAttacksDamageComesUpInTheRewardWindow) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/herosoul-reward.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("herosoul",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "open-menu 140\n"
-                                           "expect-text HSDup/myRank 未上榜\n"
-                                           "expect-text HSDup/bossName 3阶·Yun\n"
-                                           "expect-shown HSDup/listPanel/row3\n"
-                                           "click HSDup/btn\n"
-                                           "expect-shown BattleUI/Wave\n"
-                                           "expect-shown BattleResult/Close\n"
-                                           "click BattleResult/Close\n"
-                                           "expect-gone BattleUI/Wave\n"
-                                           "wait 1\n"
-                                           "open-menu 140\n"
-                                           "expect-text HSDup/myHartPre 12.34%\n"
-                                           "expect-shown HSDReward/barPre\n"
-                                           "wait 1.5\n"
-                                           "expect-text HSDReward/barPre/pre 12.34%\n"
-                                           "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("herosoul",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 140\n"
+                    "expect-text HSDup/myRank 未上榜\n"
+                    "expect-text HSDup/bossName 3阶·Yun\n"
+                    "expect-shown HSDup/listPanel/row3\n"
+                    "click HSDup/rewardBtn\n"
+                    "expect-text HSDRewardList/leftList/row0/hartAndRankLabel 伤害达到[E88d21]Damage 5%[-]\n"
+                    "expect-shown HSDRewardList/rightList/row1\n"
+                    "wait 0.5\n"
+                    "click HSDRewardList/closeBtn\n"
+                    "expect-gone HSDRewardList/closeBtn\n"
+                    "click HSDup/btn\n"
+                    "expect-shown BattleUI/Wave\n"
+                    "expect-shown BattleResult/Close\n"
+                    "click BattleResult/Close\n"
+                    "expect-gone BattleUI/Wave\n"
+                    "wait 1\n"
+                    "open-menu 140\n"
+                    "expect-text HSDup/myHartPre 12.34%\n"
+                    "expect-shown HSDReward/barPre\n"
+                    "wait 1.5\n"
+                    "expect-text HSDReward/barPre/pre 12.34%\n"
+                    "screenshot " +
+                        shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "herosoul");
     ASSERT_EQ(run.exitCode, 0) << run.output;
