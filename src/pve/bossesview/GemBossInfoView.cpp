@@ -24,6 +24,11 @@ constexpr const char* kButtonTemplate = "buttonCell";
 constexpr const char* kItemContainer = "itemIconContainer";
 constexpr const char* kScrollView = "scrollView";
 
+const GemBossVO* BossOf(int id) {
+    GemBossService* service = GemBossService::instance;
+    return service && id != 0 ? service->GetGemBossVO(id) : nullptr;
+}
+
 } // namespace
 
 // ---- difficulty button ----
@@ -35,9 +40,12 @@ void GemBossButtonCell::Awake() {
     MView::Awake();
 }
 
+const GemBossVO* GemBossButtonCell::Vo() const { return BossOf(bossId_); }
+
 const GemBossConfig* GemBossButtonCell::Row() const {
-    if (idx_ < 0 || !vo_ || !vo_->config) return nullptr;
-    const GemBossConfig& row = *vo_->config;
+    const GemBossVO* vo = Vo();
+    if (idx_ < 0 || !vo || !vo->config) return nullptr;
+    const GemBossConfig& row = *vo->config;
     const auto idx = static_cast<std::size_t>(idx_);
     return idx < row.openLevels.size() && idx < row.difficultyName.size() ? &row : nullptr;
 }
@@ -62,20 +70,23 @@ void GemBossButtonCell::UpdateView() {
     }
     if (auto* collider = button ? button->GetComponent<Engine::UICollider>() : nullptr)
         collider->SetEnabled(open);
-    SetShown(self, "wipeIcon", open && idx_ < vo_->maxDifficulty);
+    SetShown(self, "wipeIcon", open && idx_ < Vo()->maxDifficulty);
 }
 
 void GemBossButtonCell::OnButtonClick() {
     const GemBossConfig* row = Row();
     if (!row || LordLevel() < row->openLevels[static_cast<std::size_t>(idx_)]) return;
-    if (idx_ > vo_->maxDifficulty) return ShowSysmsg(kNotReachedMessage);
+    const GemBossVO& vo = *Vo();
+    if (idx_ > vo.maxDifficulty) return ShowSysmsg(kNotReachedMessage);
     if (!gate_.Accept(Now())) return;
     if (GemBossService* service = GemBossService::instance)
-        service->SendGemBossFight(vo_->id, idx_,
-                                  idx_ < vo_->maxDifficulty ? GemBossModel::WIPE : GemBossModel::FIGHT);
+        service->SendGemBossFight(vo.id, idx_,
+                                  idx_ < vo.maxDifficulty ? GemBossModel::WIPE : GemBossModel::FIGHT);
 }
 
 // ---- info window ----
+
+const GemBossVO* GemBossInfoView::Vo() const { return BossOf(bossId_); }
 
 void GemBossInfoView::Awake() {
     GemBoss::OnClick(
@@ -85,18 +96,20 @@ void GemBossInfoView::Awake() {
 }
 
 void GemBossInfoView::ShowInfoView() {
-    vo_ = nullptr;
+    bossId_ = 0;
     if (parameters && !parameters->empty())
-        if (GemBossVO* const* vo = std::any_cast<GemBossVO*>(&parameters->front())) vo_ = *vo;
-    if (!vo_ || !vo_->config) {
-        vo_ = nullptr;
+        if (GemBossVO* const* vo = std::any_cast<GemBossVO*>(&parameters->front()); vo && *vo)
+            bossId_ = (*vo)->id;
+    const GemBossVO* vo = Vo();
+    if (!vo || !vo->config) {
+        bossId_ = 0;
         Core::Debugger::LogWarning("GemBossInfoView ShowInfoView vo is null");
         return;
     }
-    const GemBossConfig& row = *vo_->config;
-    SetLabel(GetGameObject(), "targetInfoLabel",
-             Text(kTitleText) + Utils::StringUtils::ArabicToChinese(vo_->id, 1) + Text(kTitleTextEnd) +
-                 row.name());
+    const GemBossConfig& row = *vo->config;
+    SetLabel(
+        GetGameObject(), "targetInfoLabel",
+        Text(kTitleText) + Utils::StringUtils::ArabicToChinese(vo->id, 1) + Text(kTitleTextEnd) + row.name());
     ShowLoot(row);
     ShowButtons(row);
 }
@@ -138,7 +151,7 @@ GemBossButtonCell* GemBossInfoView::PlaceButton(int idx, float x) {
     auto* cell = copy->GetComponent<GemBossButtonCell>();
     if (!cell) return nullptr;
     cell->Idx(idx);
-    cell->Vo(vo_);
+    cell->Vo(Vo());
     cell->UpdateView();
     return cell;
 }
@@ -165,7 +178,7 @@ void GemBossInfoView::ShowButtons(const GemBossConfig& row) {
         const int idx = static_cast<int>(i);
         if (!PlaceButton(idx, w / 2.f - panelWidth / 2.f + w * static_cast<float>(i))) continue;
         content += w;
-        if (lord >= levels[i] && idx < vo_->maxDifficulty) beaten += w;
+        if (lord >= levels[i] && idx < Vo()->maxDifficulty) beaten += w;
     }
     if (!panel || content <= panelWidth) return;
     beaten = std::min(beaten, content - panelWidth);

@@ -28,8 +28,9 @@ public:
 
     int Idx() const { return idx_; }
     void Idx(int idx) { idx_ = idx; }
-    const GemBossVO* Vo() const { return vo_; }
-    void Vo(const GemBossVO* vo) { vo_ = vo; }
+    // The boss is looked up by id on every use: an info message rebuilds the roster.
+    const GemBossVO* Vo() const;
+    void Vo(const GemBossVO* vo) { bossId_ = vo ? vo->id : 0; }
     void UpdateView();
     void OnButtonClick();
 
@@ -41,7 +42,7 @@ private:
     const GemBossConfig* Row() const;
 
     int idx_ = -1;
-    const GemBossVO* vo_ = nullptr;
+    int bossId_ = 0;
     Dungeon::PressGate gate_{kPressInterval};
 };
 
@@ -56,7 +57,7 @@ public:
     std::string_view TypeName() const override { return "GemBossInfoView"; }
 
     void ShowInfoView();
-    const GemBossVO* Vo() const { return vo_; }
+    const GemBossVO* Vo() const;
 
 protected:
     void Awake() override;
@@ -66,7 +67,7 @@ private:
     void ShowButtons(const GemBossConfig& row);
     GemBossButtonCell* PlaceButton(int idx, float x);
 
-    const GemBossVO* vo_ = nullptr;
+    int bossId_ = 0;
 };
 
 } // namespace Vek::Module::GemBoss

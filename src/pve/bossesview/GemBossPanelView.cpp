@@ -20,27 +20,33 @@ void GemBossCell::Awake() {
     MView::Awake();
 }
 
+GemBossVO* GemBossCell::Vo() const {
+    GemBossService* service = GemBossService::instance;
+    return service && bossId_ != 0 ? service->GetGemBossVO(bossId_) : nullptr;
+}
+
 void GemBossCell::Vo(GemBossVO* vo) {
-    vo_ = vo;
+    bossId_ = vo ? vo->id : 0;
     updateView();
 }
 
 void GemBossCell::updateView() {
-    if (!vo_ || !vo_->config) {
+    const GemBossVO* vo = Vo();
+    if (!vo || !vo->config) {
         Core::Debugger::LogWarning("GemBossCell updateView the vo is null");
         return;
     }
     Engine::GameObject* self = GetGameObject();
-    const GemBossConfig& row = *vo_->config;
-    for (const char* part : {"bossIcon", "nameBg", "nameLabel"}) SetShown(self, part, vo_->isUnLock);
-    SetShown(self, "lockIcon", !vo_->isUnLock);
-    if (vo_->isUnLock && !row.difficultyName.empty()) {
+    const GemBossConfig& row = *vo->config;
+    for (const char* part : {"bossIcon", "nameBg", "nameLabel"}) SetShown(self, part, vo->isUnLock);
+    SetShown(self, "lockIcon", !vo->isUnLock);
+    if (vo->isUnLock && !row.difficultyName.empty()) {
         const auto last = static_cast<int>(row.difficultyName.size()) - 1;
-        const std::size_t shown = static_cast<std::size_t>(std::clamp(vo_->maxDifficulty, 0, last));
+        const std::size_t shown = static_cast<std::size_t>(std::clamp(vo->maxDifficulty, 0, last));
         SetLabel(self, "nameLabel", row.difficultyName[shown] + Text(kJoinText) + row.name());
     }
     if (auto* effect = self->GetComponent<Widgets::ColorEffect>()) {
-        if (vo_->passTimes < GemBossModel::MAX_PASS_TIMES)
+        if (vo->passTimes < GemBossModel::MAX_PASS_TIMES)
             effect->ToNormal(true);
         else
             effect->ToGray(true, 0.f, 0.f);
@@ -48,11 +54,12 @@ void GemBossCell::updateView() {
 }
 
 void GemBossCell::OnClick() {
-    if (!vo_) return;
-    if (!vo_->isUnLock) return ShowSysmsg(kLockedMessage);
-    if (vo_->passTimes > 0) return ShowSysmsg(kTakenMessage);
+    GemBossVO* vo = Vo();
+    if (!vo) return;
+    if (!vo->isUnLock) return ShowSysmsg(kLockedMessage);
+    if (vo->passTimes > 0) return ShowSysmsg(kTakenMessage);
     if (UI::MenuManager* menus = UI::MenuManager::instance)
-        menus->OpenMenu(kInfoMenu, std::make_shared<std::vector<std::any>>(std::vector<std::any>{vo_}));
+        menus->OpenMenu(kInfoMenu, std::make_shared<std::vector<std::any>>(std::vector<std::any>{vo}));
 }
 
 // ---- mediator ----

@@ -27,7 +27,8 @@ public:
     GemBossCell(const GemBossCell& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "GemBossCell"; }
 
-    GemBossVO* Vo() const { return vo_; }
+    // The boss is looked up by id on every use: an info message rebuilds the roster.
+    GemBossVO* Vo() const;
     void Vo(GemBossVO* vo);
     void updateView();
     void OnClick();
@@ -36,7 +37,7 @@ protected:
     void Awake() override;
 
 private:
-    GemBossVO* vo_ = nullptr;
+    int bossId_ = 0;
 };
 
 class GemBossPanelMediator {

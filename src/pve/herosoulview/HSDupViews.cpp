@@ -86,6 +86,12 @@ void HSDupView::Awake() {
     Window::Awake();
 }
 
+void HSDupView::OnDestroy() {
+    // A window destroyed while shown leaves the model's info callback too.
+    OnEventHide();
+    Window::OnDestroy();
+}
+
 void HSDupView::OnEventShow() {
     HSDupModel* model = HSDupModel::instance;
     if (!model) return;

@@ -106,7 +106,8 @@ protected:
     Core::PacketManager packets{PB::RequestTable::Instance()};
     GemBossService service;
     GemBossConfig row;
-    GemBossVO boss;
+    // The windows find the boss in the service's roster by its id.
+    GemBossVO& boss = service.Model().vos.emplace_back();
     int lord = 30;
     float now = 100.f;
     std::vector<int> sysmsgs;
