@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
     return item | (static_cast<std::uint64_t>(count) << 16);
 }
-constexpr std::uint32_t kRuby = 23, kRubyEssence = 511, kEnemyLegion = 1001;
+constexpr std::uint32_t kRuby = 23, kRubyEssence = 511;
 
 } // namespace
 
