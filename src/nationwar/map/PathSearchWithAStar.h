@@ -16,7 +16,7 @@ class NationWarStatus;
 class INationWarPathSearch {
 public:
     virtual ~INationWarPathSearch() = default;
-    // The steps in walking order from start (the spec's stack read top first); empty when
+    // The steps in walking order from start (the route's stack read top first); empty when
     // there is no route or start is end.
     virtual std::vector<NationWarCity::Neighbour> SearchPath(NationWarCity* start, NationWarCity* end,
                                                              Country country) = 0;
