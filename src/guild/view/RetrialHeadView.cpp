@@ -55,6 +55,10 @@ void RetrialHeadView::UpdateView(const Core::PB::GuildRetrialConfig& row, const 
     Engine::GameObject* contain = ChildAt(self, "itemContain");
     Engine::GameObject* templ = ChildAt(self, "itemContain/iconTemplate");
     if (templ) templ->SetActive(false);
+    // A header copied from another brings that header's icons: they are this one's too.
+    if (itemIcons_.empty() && contain)
+        while (Engine::GameObject* held = contain->FindChild("icon" + std::to_string(itemIcons_.size())))
+            itemIcons_.emplace_back(held->GetComponent<CommonUI::ItemIcon>());
     while (itemIcons_.size() < count && contain && templ) {
         Engine::GameObject* made = Engine::Object::Instantiate(*templ, contain);
         auto* icon = made->GetComponent<CommonUI::ItemIcon>();

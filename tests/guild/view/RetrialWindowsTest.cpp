@@ -431,6 +431,11 @@ TEST_F(RetrialWindowsTest, AfterAWonBattleTheNextLevelSlidesInOnlyWhenItOpensTom
         EXPECT_EQ(shown != first, c.slides);
         EXPECT_EQ(first->ActiveSelf(), !c.slides);
         EXPECT_TRUE(shown->ActiveSelf());
+        // The next level has no first-pass reward: the copied header shows its one normal reward.
+        GameObject* backup = c.slides ? shown : hall->GetGameObject()->FindChild("header_backup");
+        EXPECT_TRUE(Shown(backup, "itemContain/icon0"));
+        EXPECT_FALSE(Shown(backup, "itemContain/icon1"));
+        EXPECT_EQ(backup->FindChild("itemContain")->Children().size(), 3u) << "the template and two icons";
     }
 }
 
