@@ -1,7 +1,6 @@
 #include "guild/view/RetrialHeroList.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIEvents.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/formationview/FormationHeadIcon.h"
 #include "heroes/formationview/FormationView.h"
@@ -18,18 +17,11 @@ void RetrialHeroList::Show(Engine::GameObject* root, const std::vector<UIFormati
     if (!templ) return;
     templ->SetActive(false);
     while (icons_.size() < records.size()) {
-        Engine::GameObject* made = Engine::Object::Instantiate(*templ, list);
-        auto* icon = made->GetComponent<FormationHeadIcon>();
-        if (!icon) return;
-        made->SetLocalPosition({kStep * static_cast<float>(icons_.size()), 0.f, 0.f});
-        icon->ChangeContentStyle(0);
-        icon->ChangeSelectStyle(0);
-        icon->Resize(FormationHeadIcon::kDefaultRadius);
-        icon->OnIconClick.Add([this](FormationHeadIcon* tapped) {
+        auto* icon = FormationHeadIcon::MakeFrom(*templ, list, [this](FormationHeadIcon* tapped) {
             if (onTap_ && tapped) onTap_(tapped->source());
         });
-        Engine::UIEventListener::Get(made)->onClick = {[icon](Engine::GameObject*) { icon->ClickHandler(); },
-                                                       icon, "ClickHandler"};
+        if (!icon) return;
+        icon->GetGameObject()->SetLocalPosition({kStep * static_cast<float>(icons_.size()), 0.f, 0.f});
         icons_.emplace_back(icon);
     }
     for (std::size_t i = 0; i < icons_.size(); ++i) {

@@ -2,7 +2,6 @@
 
 #include "battle/core/data/UnitRecords.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIEvents.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/FormationAvatar.h"
@@ -129,14 +128,10 @@ void AdjustFormationView::UpdateHeroList() {
     Engine::GameObject* templ = GetGameObject()->FindChild(FormationView::kHeadTemplatePath);
     if (scroll && templ)
         for (std::size_t i = icons_.size(); i < records.size(); ++i) {
-            Engine::GameObject* made = Engine::Object::Instantiate(*templ, scroll);
-            made->SetActive(true);
-            made->SetLocalPosition({62.f + 120.f * static_cast<float>(i), -58.f, 0.f});
-            auto* icon = made->GetComponent<FormationHeadIcon>();
+            auto* icon = FormationHeadIcon::MakeFrom(
+                *templ, scroll, [this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
             if (!icon) continue;
-            icon->OnIconClick.Add([this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
-            Engine::UIEventListener::Get(made)->onClick = {
-                [icon](Engine::GameObject*) { icon->ClickHandler(); }, icon, "ClickHandler"};
+            icon->GetGameObject()->SetLocalPosition({62.f + 120.f * static_cast<float>(i), -58.f, 0.f});
             icons_.push_back(icon);
         }
     for (std::size_t j = 0; j < icons_.size(); ++j) {

@@ -1,5 +1,7 @@
 #include "heroes/formationview/FormationHeadIcon.h"
 
+#include "engine/ui/UIEvents.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "heroes/formationview/HeadIconParts.h"
@@ -13,6 +15,21 @@ void FormationHeadIcon::OnDestroy() {
 
 void FormationHeadIcon::ShowPart(const char* name, bool shown) {
     if (Engine::GameObject* part = GetGameObject()->FindChild(name)) part->SetActive(shown);
+}
+
+FormationHeadIcon* FormationHeadIcon::MakeFrom(const Engine::GameObject& templ, Engine::GameObject* parent,
+                                               std::function<void(FormationHeadIcon*)> tapped) {
+    Engine::GameObject* made = Engine::Object::Instantiate(templ, parent);
+    made->SetActive(true);
+    auto* icon = made->GetComponent<FormationHeadIcon>();
+    if (!icon) return nullptr;
+    icon->ChangeContentStyle(0);
+    icon->ChangeSelectStyle(0);
+    icon->Resize(kDefaultRadius);
+    icon->OnIconClick.Add(std::move(tapped));
+    Engine::UIEventListener::Get(made)->onClick = {[icon](Engine::GameObject*) { icon->ClickHandler(); },
+                                                   icon, "ClickHandler"};
+    return icon;
 }
 
 void FormationHeadIcon::source(FormHeroPtr value) {

@@ -13,6 +13,7 @@
 #include "heroes/formationview/FormHeroInfo.h"
 #include "ui/framework/Hook.h"
 
+#include <functional>
 #include <string>
 
 namespace Vek::Engine {
@@ -34,6 +35,11 @@ public:
     FormationHeadIcon(const FormationHeadIcon& other) : CloneableComponent(other) {}
 
     UI::Multicast<FormationHeadIcon*> OnIconClick;
+
+    // A shown copy of an icon template under `parent`, in style 0 at the default radius,
+    // whose clicks reach `tapped`; null when the template holds no icon.
+    static FormationHeadIcon* MakeFrom(const Engine::GameObject& templ, Engine::GameObject* parent,
+                                       std::function<void(FormationHeadIcon*)> tapped);
 
     const FormHeroPtr& source() const { return source_; }
     void source(FormHeroPtr value);

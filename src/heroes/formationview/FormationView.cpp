@@ -3,7 +3,6 @@
 #include "battle/core/data/UnitRecords.h"
 #include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIEvents.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
@@ -281,17 +280,10 @@ void FormationView::UpdateHeroList() {
     Engine::GameObject* templ = Part(kHeadTemplatePath);
     if (scroll && templ)
         for (std::size_t i = icons_.size(); i < listHeroes_.size(); ++i) {
-            Engine::GameObject* made = Engine::Object::Instantiate(*templ, scroll);
-            made->SetActive(true);
-            made->SetLocalPosition({62.f + 120.f * static_cast<float>(i), -58.f, 0.f});
-            auto* icon = made->GetComponent<FormationHeadIcon>();
+            auto* icon = FormationHeadIcon::MakeFrom(
+                *templ, scroll, [this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
             if (!icon) continue;
-            icon->ChangeContentStyle(0);
-            icon->ChangeSelectStyle(0);
-            icon->Resize(FormationHeadIcon::kDefaultRadius);
-            icon->OnIconClick.Add([this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
-            Engine::UIEventListener::Get(made)->onClick = {
-                [icon](Engine::GameObject*) { icon->ClickHandler(); }, icon, "ClickHandler"};
+            icon->GetGameObject()->SetLocalPosition({62.f + 120.f * static_cast<float>(i), -58.f, 0.f});
             icons_.push_back(icon);
         }
     records_.resize(icons_.size());

@@ -2,7 +2,6 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIScrollView.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/formationview/FormationHeadIcon.h"
@@ -75,17 +74,11 @@ void HeroSelectView::Refresh() {
     for (Engine::GameObject* child : widget->Children()) Engine::Object::DestroyImmediate(child);
     auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>("scroll");
     for (std::size_t i = 0; i < herolist_.size(); ++i) {
-        Engine::GameObject* made = Engine::Object::Instantiate(*templ, widget);
-        made->SetActive(true);
-        made->SetLocalPosition({120.f * static_cast<float>(i), 0.f, 0.f});
-        auto* icon = made->GetComponent<FormationHeadIcon>();
+        auto* icon = FormationHeadIcon::MakeFrom(*templ, widget,
+                                                 [this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
         if (!icon) continue;
-        icon->ChangeContentStyle(0);
-        icon->ChangeSelectStyle(0);
-        icon->Resize(FormationHeadIcon::kDefaultRadius);
-        icon->OnIconClick.Add([this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
-        Engine::UIEventListener::Get(made)->onClick = {[icon](Engine::GameObject*) { icon->ClickHandler(); },
-                                                       icon, "ClickHandler"};
+        Engine::GameObject* made = icon->GetGameObject();
+        made->SetLocalPosition({120.f * static_cast<float>(i), 0.f, 0.f});
         icon->source(FormHeroInfo::Create(herolist_[i], -1, false));
         made->SetName(FormationView::HeadName(static_cast<int>(herolist_[i]->config.id())));
         if (scrolls() && scroll) made->AddComponent<Engine::UIDragScrollView>()->scrollView = scroll;
