@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -28,17 +28,34 @@ void StartToPlay(benchmark::State& state) {
     const std::string command =
         kBuild + "/app/vek-client --log-level off --data " + kBuild + "/content --save " + save +
         " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-        peers.account.Root(AccountRoot::Fallback) + " --user demo --until-state 17 > /dev/null 2>&1";
+        peers.account.Root(AccountRoot::Fallback) + " --user demo --until-state 17 2> /dev/null";
+    double waited = 0.0;
+    double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(save);
         state.ResumeTiming();
-        const int status = std::system(command.c_str());
+        FILE* client = popen(command.c_str(), "r");
+        char line[256];
+        while (client && std::fgets(line, sizeof line, client)) {
+            double seconds = 0.0;
+            double waiting = 0.0;
+            if (std::sscanf(line, "vek-client: %lf s from start, %lf s of it waiting on peers", &seconds,
+                            &waiting) == 2) {
+                total += seconds;
+                waited += waiting;
+            }
+        }
+        const int status = client ? pclose(client) : -1;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the client did not reach the playing state");
             return;
         }
     }
+    // The client's own split of its run: the rest of the time is process start and exit.
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["work_ms"] = (total - waited) / runs * 1000.0;
+    state.counters["waiting_ms"] = waited / runs * 1000.0;
 }
 BENCHMARK(StartToPlay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -1,5 +1,7 @@
 // Frames per second through the whole path on loopback: encode, encipher, send,
-// the peer's decipher and echo, receive, decode and dispatch.
+// the peer's decipher and echo, receive, decode and dispatch. The protocol keeps one
+// frame in flight, so the figure is the round-trip time, shown against a bare echo of
+// about the same bytes over the same loopback in the same run ("vs_echo").
 
 #include "engine/log/EngineLog.h"
 #include "engine/time/Time.h"
@@ -12,14 +14,59 @@
 #include "tools/devserver/game/FrameServer.h"
 
 #include <benchmark/benchmark.h>
+#include <asio.hpp>
 
 #include <chrono>
+#include <map>
 #include <thread>
+#include <vector>
 
 using namespace Vek::Core;
 using namespace Vek::DevServer;
 
 namespace {
+
+// Microseconds per round trip of the bare echo, by item count.
+std::map<std::int64_t, double>& EchoMicroseconds() {
+    static std::map<std::int64_t, double> echo;
+    return echo;
+}
+
+// About the bytes of a frame carrying `items` item words (five bytes each, with the header).
+std::size_t FrameBytes(std::int64_t items) { return 16 + static_cast<std::size_t>(items) * 6; }
+
+// The reference: blocking sockets with no delay, a thread echoing what it reads.
+void BareEcho(benchmark::State& state) {
+    const std::size_t bytes = FrameBytes(state.range(0));
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::address_v4::loopback(), 0});
+    std::thread peer([&acceptor, bytes] {
+        asio::error_code error;
+        asio::ip::tcp::socket socket = acceptor.accept(error);
+        if (error) return;
+        socket.set_option(asio::ip::tcp::no_delay(true));
+        std::vector<char> buffer(bytes);
+        while (!error) {
+            asio::read(socket, asio::buffer(buffer), error);
+            if (!error) asio::write(socket, asio::buffer(buffer), error);
+        }
+    });
+    asio::ip::tcp::socket client(io);
+    client.connect(acceptor.local_endpoint());
+    client.set_option(asio::ip::tcp::no_delay(true));
+    std::vector<char> buffer(bytes, 'x');
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        asio::write(client, asio::buffer(buffer));
+        asio::read(client, asio::buffer(buffer));
+    }
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
+    client.close();
+    peer.join();
+    const double perTrip = spent.count() / static_cast<double>(state.iterations());
+    EchoMicroseconds()[state.range(0)] = perTrip;
+    state.counters["us_per_round_trip"] = perTrip;
+}
 
 class NoFlow : public INetFlow {
 public:
@@ -62,6 +109,7 @@ void RoundTrips(benchmark::State& state) {
     request.itemlist.assign(items, 0x123456789ull);
 
     constexpr std::size_t window = 64; // requests queued per batch
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const std::size_t target = replies + window;
         for (std::size_t i = 0; i < window; ++i) pm.Session().Proto(request).Wait({0x3A}).Exec();
@@ -70,6 +118,11 @@ void RoundTrips(benchmark::State& state) {
             std::this_thread::yield();
         }
     }
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
+    const double perTrip = spent.count() / static_cast<double>(state.iterations() * window);
+    state.counters["us_per_round_trip"] = perTrip;
+    if (const auto echo = EchoMicroseconds().find(state.range(0)); echo != EchoMicroseconds().end())
+        state.counters["vs_echo"] = perTrip / echo->second;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * window));
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations() * window * 2), benchmark::Counter::kIsRate);
@@ -77,4 +130,5 @@ void RoundTrips(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BareEcho)->Arg(4)->Arg(512)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(RoundTrips)->Arg(4)->Arg(512)->Unit(benchmark::kMillisecond)->UseRealTime();

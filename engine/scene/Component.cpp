@@ -47,7 +47,8 @@ const TypeNames& NamesOf(const std::type_info& type) {
 
 } // namespace
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
 
 Component::~Component() {
     SceneInternals::RemoveFromUpdates(this);

@@ -7,6 +7,8 @@
 //   Start        once, before its first Update, in the frame after it was first enabled
 //   Update       every frame while active and enabled
 //   LateUpdate   every frame after all Updates
+// A component added as its own type (AddComponent<T>, or a copy of one) that keeps the empty
+// Update or LateUpdate is never visited for it: a frame costs only what it runs.
 //   OnDisable    when disabled, deactivated, or before destruction
 //   OnDestroy    once, when destroyed, if Awake ran
 // An exception thrown from any hook is caught and logged; the frame goes on.
@@ -18,6 +20,7 @@
 #include "engine/scene/Routine.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,7 +75,8 @@ public:
     virtual void RemapReferences(const CloneMap& map) { (void)map; }
 
 protected:
-    // A copy keeps the enabled flag only; it is a fresh, unattached component.
+    // A copy keeps the enabled flag (and the frame hooks of its type) only; it is a fresh,
+    // unattached component.
     Component(const Component& other);
 
     virtual void Awake() {}
@@ -90,6 +94,7 @@ private:
     friend class SceneInternals;
     friend class GameObject;
     friend class Scene;
+    enum FrameHook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
     struct MessageEntry {
         std::string name;
         MessageHandler handler;
@@ -101,8 +106,10 @@ private:
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startPending_ = false;
-    bool destroyed_ = false; // OnDestroy ran
-    int updateSlot_ = -1;    // index in the scene's update list, -1 when not listed
+    bool destroyed_ = false;                                  // OnDestroy ran
+    std::uint8_t frameHooks_ = kUpdateHook | kLateUpdateHook; // the per-frame hooks to run
+    int updateSlot_ = -1;     // index in the scene's Update list, -1 when not listed
+    int lateUpdateSlot_ = -1; // the same for LateUpdate
     std::vector<MessageEntry> messages_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };

@@ -9,6 +9,7 @@
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,6 +110,8 @@ private:
     friend class Scene;
     GameObject(std::string name, Scene* scene);
     Component* Attach(std::unique_ptr<Component> component);
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf();
     void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
 
     std::string name_;
@@ -129,9 +132,22 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->frameHooks_ = FrameHooksOf<T>();
     T* raw = component.get();
     Attach(std::move(component));
     return raw;
+}
+
+// Name lookup finds Component's own empty hook (a protected member, reachable here as a
+// friend of Component) only when no class between T and Component declares that hook.
+template <class T>
+constexpr std::uint8_t GameObject::FrameHooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+        hooks |= Component::kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        hooks |= Component::kLateUpdateHook;
+    return hooks;
 }
 
 template <class T>

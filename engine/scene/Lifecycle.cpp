@@ -106,19 +106,37 @@ void SceneInternals::ScheduleStart(Component* component) {
     SceneInternals::StateOf(SceneOf(component->owner_)).pendingStarts.emplace_back(component);
 }
 
+namespace {
+
+void AddTo(HookList& list, int& slot, Component* component) {
+    if (slot >= 0) return;
+    slot = static_cast<int>(list.items.size());
+    list.items.push_back(component);
+}
+
+void RemoveFrom(HookList& list, int& slot) {
+    if (slot < 0) return;
+    list.items[static_cast<std::size_t>(slot)] = nullptr;
+    ++list.holes;
+    slot = -1;
+}
+
+} // namespace
+
 void SceneInternals::AddToUpdates(Component* component) {
-    if (component->updateSlot_ >= 0 || component->IsDestroying()) return;
-    auto& updates = SceneInternals::StateOf(SceneOf(component->owner_)).updates;
-    component->updateSlot_ = static_cast<int>(updates.size());
-    updates.push_back(component);
+    if (component->IsDestroying()) return;
+    auto& state = SceneInternals::StateOf(SceneOf(component->owner_));
+    if (component->frameHooks_ & Component::kUpdateHook)
+        AddTo(state.updates, component->updateSlot_, component);
+    if (component->frameHooks_ & Component::kLateUpdateHook)
+        AddTo(state.lateUpdates, component->lateUpdateSlot_, component);
 }
 
 void SceneInternals::RemoveFromUpdates(Component* component) {
-    if (component->updateSlot_ < 0 || !component->owner_) return;
+    if (!component->owner_) return;
     auto& state = SceneInternals::StateOf(SceneOf(component->owner_));
-    state.updates[static_cast<std::size_t>(component->updateSlot_)] = nullptr;
-    ++state.updateHoles;
-    component->updateSlot_ = -1;
+    RemoveFrom(state.updates, component->updateSlot_);
+    RemoveFrom(state.lateUpdates, component->lateUpdateSlot_);
 }
 
 void SceneInternals::MarkDestroying(Object* object) {

@@ -75,6 +75,7 @@ void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
                                   phase == FramePhase::Routines || phase == FramePhase::LateUpdate;
     state.endOfFrameTarget = Time::FrameCount() + (beforeEndOfFrame ? 0 : 1);
     state.wait = std::move(wait);
+    StateOf(*state.scene).routines.Park(state.shared_from_this());
 }
 
 namespace {
@@ -88,6 +89,7 @@ void Finish(const std::shared_ptr<detail::RoutineState>& state) {
     }
     state->current = {};
     state->wait = {};
+    SceneInternals::StateOf(*state->scene).routines.Finished();
     if (Component* owner = state->owner) {
         auto& list = SceneInternals::RoutinesOf(owner);
         list.erase(std::remove(list.begin(), list.end(), state), list.end());
@@ -105,7 +107,7 @@ std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
     state->current = top;
     top.promise().state = state.get();
     owner->routines_.push_back(state);
-    StateOf(*state->scene).routines.push_back(state);
+    StateOf(*state->scene).routines.Started(*state);
     Resume(state); // runs up to its first wait
     return state;
 }

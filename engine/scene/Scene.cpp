@@ -16,9 +16,6 @@
 namespace Vek::Engine {
 namespace {
 
-// Waits resolve to within this much, so that 60 steps of 1/60 s make one second.
-constexpr double kTimeTolerance = 1e-6;
-
 std::vector<Scene*>& LiveScenes() {
     static std::vector<Scene*> scenes;
     return scenes;
@@ -42,27 +39,30 @@ void CollectAwake(GameObject* object, std::vector<Ref<Component>>& out) {
     for (std::size_t i = 0; i < object->ChildCount(); ++i) CollectAwake(object->Child(i), out);
 }
 
-bool WaitIsOver(const detail::RoutineState& state, FramePhase phase) {
-    const detail::WaitSpec& wait = state.wait;
-    if (wait.kind == detail::WaitKind::EndOfFrame)
-        return phase == FramePhase::EndOfFrame && Time::FrameCount() >= state.endOfFrameTarget;
-    if (phase != FramePhase::Routines) return false;
-    if (wait.kind == detail::WaitKind::Routine) return !wait.other || wait.other->finished;
-    if (Time::FrameCount() <= state.parkedFrame) return false;
-    switch (wait.kind) {
-        case detail::WaitKind::NextFrame:
-            return true;
-        case detail::WaitKind::GameSeconds:
-            return Time::GameTime() - state.parkedAt >= wait.seconds - kTimeTolerance;
-        case detail::WaitKind::RealSeconds:
-            return Time::RealtimeSinceStartup() - state.parkedAt >= wait.seconds - kTimeTolerance;
-        case detail::WaitKind::Until:
-            return wait.predicate();
-        case detail::WaitKind::While:
-            return !wait.predicate();
-        default:
-            return false;
+// Runs `hook` on every component of `list`. Components lie apart in memory, so the walk asks
+// for the next ones ahead of time: a large scene then costs per component what a small one
+// does. Two lines of each: the base's own fields fill most of the first, a derived class's
+// fields begin in the second.
+void RunHooks(const HookList& list, void (*hook)(Component*)) {
+    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kLine = 64;
+    const std::size_t count = list.items.size(); // components listed meanwhile wait for the next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            if (const auto* next = reinterpret_cast<const char*>(list.items[i + kAhead])) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + kLine);
+            }
+        if (Component* component = list.items[i]) hook(component);
     }
+}
+
+// Closes the holes left by removed components and renumbers the rest.
+void Compact(HookList& list, int Component::*slot) {
+    if (list.holes == 0) return;
+    std::erase(list.items, nullptr);
+    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->*slot = static_cast<int>(i);
+    list.holes = 0;
 }
 
 } // namespace
@@ -76,7 +76,7 @@ Scene::~Scene() {
     // OnDestroy hooks may make or destroy objects of their own; a few passes settle it.
     for (int pass = 0; pass < 8 && !state_->roots.empty(); ++pass) DestroyAllRoots();
     state_->roots.clear(); // whatever is still left goes without hooks, while the state is whole
-    state_->routines.clear();
+    state_->routines.Clear();
     auto& scenes = LiveScenes();
     scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
     if (ActiveScene() == this) ActiveScene() = scenes.empty() ? nullptr : scenes.back();
@@ -182,38 +182,14 @@ void Scene::RunFrame() {
         }
     }
 
-    const auto runUpdates = [&](FramePhase phase, void (*hook)(Component*)) {
-        state.phase = phase;
-        const std::size_t count = state.updates.size();
-        for (std::size_t i = 0; i < count; ++i)
-            if (Component* component = state.updates[i]) hook(component);
-    };
-    const auto runRoutines = [&](FramePhase phase) {
-        state.phase = phase;
-        // Routines started meanwhile are appended and wait for a later phase; nothing is
-        // removed before the loop ends, so indexes stay valid.
-        const std::size_t count = state.routines.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            detail::RoutineState* routine = state.routines[i].get();
-            if (routine->finished || routine->running || routine->stopRequested) continue;
-            bool ready = false;
-            bool failed = true;
-            SceneInternals::Guard(routine->owner, "routine condition", [&] {
-                ready = WaitIsOver(*routine, phase);
-                failed = false;
-            });
-            if (failed) SceneInternals::StopRoutine(state.routines[i]); // a broken condition never comes true
-            if (!ready) continue;
-            const auto keep = state.routines[i]; // the vector may grow while it runs
-            SceneInternals::Resume(keep);
-        }
-        std::erase_if(state.routines, [](const auto& routine) { return routine->finished; });
-    };
-
-    runUpdates(FramePhase::Update, &SceneInternals::Update);
-    runRoutines(FramePhase::Routines);
-    runUpdates(FramePhase::LateUpdate, &SceneInternals::LateUpdate);
-    runRoutines(FramePhase::EndOfFrame);
+    state.phase = FramePhase::Update;
+    RunHooks(state.updates, &SceneInternals::Update);
+    state.phase = FramePhase::Routines;
+    state.routines.RunRoutinesPhase();
+    state.phase = FramePhase::LateUpdate;
+    RunHooks(state.lateUpdates, &SceneInternals::LateUpdate);
+    state.phase = FramePhase::EndOfFrame;
+    state.routines.RunEndOfFramePhase();
 
     state.phase = FramePhase::Destroy;
     // Destruction may queue more (OnDestroy destroying others); a few passes settle it.
@@ -221,7 +197,7 @@ void Scene::RunFrame() {
         std::vector<Ref<Object>> due;
         std::vector<State::PendingDestroy> later;
         for (auto& entry : state.destroys) {
-            if (!entry.timed || Time::GameTime() >= entry.dueGameTime - kTimeTolerance)
+            if (!entry.timed || Time::GameTime() >= entry.dueGameTime - detail::kTimeTolerance)
                 due.push_back(entry.object);
             else
                 later.push_back(std::move(entry));
@@ -232,12 +208,8 @@ void Scene::RunFrame() {
             if (Object* object = ref.Get()) SceneInternals::DestroyNow(object);
     }
 
-    if (state.updateHoles > 0) {
-        std::erase(state.updates, nullptr);
-        for (std::size_t i = 0; i < state.updates.size(); ++i)
-            state.updates[i]->updateSlot_ = static_cast<int>(i);
-        state.updateHoles = 0;
-    }
+    Compact(state.updates, &Component::updateSlot_);
+    Compact(state.lateUpdates, &Component::lateUpdateSlot_);
     state.phase = FramePhase::Idle;
 }
 
@@ -313,10 +285,7 @@ std::size_t Scene::ObjectCount() const {
     return count;
 }
 
-std::size_t Scene::RoutineCount() const {
-    return static_cast<std::size_t>(std::count_if(state_->routines.begin(), state_->routines.end(),
-                                                  [](const auto& r) { return !r->finished; }));
-}
+std::size_t Scene::RoutineCount() const { return state_->routines.LiveCount(); }
 
 // ---- shared with the other files of the library ----
 

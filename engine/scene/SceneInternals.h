@@ -17,7 +17,10 @@
 namespace Vek::Engine {
 
 namespace detail {
-struct RoutineState {
+// Waits resolve to within this much, so that 60 steps of 1/60 s make one second.
+inline constexpr double kTimeTolerance = 1e-6;
+
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Component* owner = nullptr;
     Scene* scene = nullptr;
     std::coroutine_handle<Routine::promise_type> top; // owned; nested frames belong to it
@@ -26,6 +29,7 @@ struct RoutineState {
     std::int64_t parkedFrame = 0;
     double parkedAt = 0.0;
     std::int64_t endOfFrameTarget = 0;
+    std::uint64_t order = 0; // start order within the scene
     bool running = false;
     bool stopRequested = false;
     bool finished = false;

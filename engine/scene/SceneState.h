@@ -3,6 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneInternals.h"
 
@@ -10,6 +11,13 @@
 #include <vector>
 
 namespace Vek::Engine {
+
+// The components whose hook of one kind runs each frame, in the order they were enabled. A
+// removed one leaves a hole (nullptr) until the frame ends, so a walk's indexes stay valid.
+struct HookList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+};
 
 struct Scene::State {
     struct PendingDestroy {
@@ -19,11 +27,11 @@ struct Scene::State {
     };
 
     std::vector<std::unique_ptr<GameObject>> roots;
-    // Active, enabled, started components; holes (nullptr) are compacted after the frame.
-    std::vector<Component*> updates;
-    std::size_t updateHoles = 0;
+    // Active, enabled, started components that have the hook.
+    HookList updates;
+    HookList lateUpdates;
     std::vector<Ref<Component>> pendingStarts;
-    std::vector<std::shared_ptr<detail::RoutineState>> routines;
+    RoutineScheduler routines;
     std::vector<PendingDestroy> destroys;
     FramePhase phase = FramePhase::Idle;
     bool shutDown = false;

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 using namespace Vek::Engine;
@@ -35,7 +37,18 @@ Routine Timer(long* ticks) {
     }
 }
 
-// Objects of 10 components each, in a tree 3 levels deep; half of them also run a routine.
+// Components without per-frame hooks, as most UI pieces are.
+class Quiet : public Component {};
+
+// The per-component time of the smallest scene of each kind, the reference the larger ones
+// are reported against ("vs_smallest": 1.0 means the same cost per component).
+double& SmallestCost(bool routines) {
+    static double cost[2] = {0.0, 0.0};
+    return cost[routines ? 1 : 0];
+}
+
+// Objects of 10 components each, in a tree 3 levels deep; with routines, half of the
+// components also run one (half of those every frame, the rest every half second).
 void BM_Frame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     const bool routines = state.range(1) != 0;
@@ -52,14 +65,41 @@ void BM_Frame(benchmark::State& state) {
         }
     }
     scene.RunFrames(*clock, 1); // all Starts out of the way
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         clock->Advance(1.0 / 60.0);
         scene.RunFrame();
     }
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - begin;
     benchmark::DoNotOptimize(ticks);
+    const double components = objects * 10.0;
     state.SetItemsProcessed(state.iterations() * objects * 10);
+    const double perComponent = spent.count() / static_cast<double>(state.iterations()) / components;
+    state.counters["ns_per_component"] = perComponent;
+    double& smallest = SmallestCost(routines);
+    if (objects == 100) smallest = perComponent;
+    if (smallest > 0.0) state.counters["vs_smallest"] = perComponent / smallest;
+    state.counters["routines"] = static_cast<double>(scene.RoutineCount());
 }
 BENCHMARK(BM_Frame)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->ArgNames({"objects", "routines"});
+
+// Components without per-frame hooks cost a frame nothing, however many there are.
+void BM_FrameOfQuietComponents(benchmark::State& state) {
+    auto clock = Time::UseVirtualClock();
+    Scene scene;
+    GameObject* root = GameObject::Create("Root");
+    for (int i = 0; i < 10000; ++i) {
+        GameObject* object = GameObject::Create("Item", root);
+        for (int c = 0; c < 10; ++c) object->AddComponent<Quiet>();
+    }
+    scene.RunFrames(*clock, 1);
+    for (auto _ : state) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_FrameOfQuietComponents);
 
 // Making and destroying a small hierarchy per frame, as list views do.
 void BM_CreateAndDestroy(benchmark::State& state) {

@@ -272,5 +272,78 @@ TEST_F(Lifecycle, HooksMayDestroyWhatTheEngineIsAboutToVisit) {
     }
 }
 
+// Components that declare their per-frame hooks in different places of their class tree.
+struct Noting : Component {
+    explicit Noting(Journal* j) : journal(j) {}
+    Journal* journal;
+};
+struct UpdateOnly : Noting {
+    using Noting::Noting;
+
+protected:
+    void Update() override { journal->push_back("Update"); }
+};
+struct InheritsUpdate : UpdateOnly {
+    using UpdateOnly::UpdateOnly;
+};
+struct LateOnly : Noting {
+    using Noting::Noting;
+    void LateUpdate() override { journal->push_back("LateUpdate"); } // public on purpose
+};
+struct BothHooks : CloneableComponent<BothHooks, LateOnly> {
+    using CloneableComponent::CloneableComponent;
+
+protected:
+    void Update() override { journal->push_back("Update"); }
+};
+struct NoHooks : CloneableComponent<NoHooks, Noting> {
+    using CloneableComponent::CloneableComponent;
+};
+
+// Only the hooks a component's class tree declares are skipped when absent; wherever a
+// class declares one (public or protected, itself or a base), it runs every frame.
+TEST_F(Lifecycle, EveryDeclaredFrameHookRunsWhereverItIsDeclared) {
+    struct Case {
+        const char* name;
+        Component* (*add)(GameObject*, Journal*);
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"none", [](GameObject* o, Journal* j) -> Component* { return o->AddComponent<NoHooks>(j); }, {}},
+        {"update",
+         [](GameObject* o, Journal* j) -> Component* { return o->AddComponent<UpdateOnly>(j); },
+         {"Update"}},
+        {"inherited_update",
+         [](GameObject* o, Journal* j) -> Component* { return o->AddComponent<InheritsUpdate>(j); },
+         {"Update"}},
+        {"late_update",
+         [](GameObject* o, Journal* j) -> Component* { return o->AddComponent<LateOnly>(j); },
+         {"LateUpdate"}},
+        {"both",
+         [](GameObject* o, Journal* j) -> Component* { return o->AddComponent<BothHooks>(j); },
+         {"Update", "LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal hooks;
+        GameObject* object = GameObject::Create(c.name);
+        c.add(object, &hooks);
+        Frame();
+        EXPECT_EQ(hooks, c.expected);
+        Object::DestroyImmediate(object);
+    }
+}
+
+TEST_F(Lifecycle, ACopyRunsTheFrameHooksOfItsOriginal) {
+    GameObject* original = GameObject::Create("Original");
+    original->AddComponent<BothHooks>(&journal);
+    original->AddComponent<NoHooks>(&journal);
+    GameObject* copy = Object::Instantiate(*original);
+    Object::DestroyImmediate(original);
+    ASSERT_EQ(copy->ComponentCount(), 2u);
+    Frame();
+    EXPECT_EQ(journal, (Journal{"Update", "LateUpdate"}));
+}
+
 } // namespace
 } // namespace SceneTest

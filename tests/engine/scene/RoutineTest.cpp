@@ -307,5 +307,33 @@ TEST_F(Routines, StoppingAnOuterRoutineReleasesTheNestedOneToo) {
     EXPECT_EQ(ticks, 3);
 }
 
+Routine NoteWhen(Runner* r, const char* name, const bool* flag) {
+    co_await WaitUntil{[flag] { return *flag; }};
+    r->Note(name);
+}
+
+Routine NoteAfter(Runner* r, const char* name, double seconds, bool* flag) {
+    co_await WaitSeconds{seconds};
+    *flag = true;
+    r->Note(name);
+}
+
+// Whatever each waits for, the routines that can go on in a frame do so in the order they
+// were started, and a condition is asked in its turn: it sees what the routines started
+// before it did in that frame, not what later ones do.
+TEST_F(Routines, RoutinesGoOnInTheOrderTheyWereStarted) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    Frame();
+    bool aDone = false;
+    bool bDone = false;
+    runner->StartRoutine(NoteWhen(runner, "z", &aDone));
+    runner->StartRoutine(NoteAfter(runner, "a", 0.5, &aDone));
+    runner->StartRoutine(NoteAfter(runner, "b", 0.49, &bDone)); // due sooner, in the same frame
+    runner->StartRoutine(NoteWhen(runner, "c", &bDone));
+    Frames(31);
+    std::erase_if(journal, [](const std::string& line) { return line.find("Update") != std::string::npos; });
+    EXPECT_EQ(journal, (Journal{"a@31", "b@31", "c@31", "z@32"}));
+}
+
 } // namespace
 } // namespace SceneTest

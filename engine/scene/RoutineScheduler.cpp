@@ -1,0 +1,181 @@
+#include "engine/scene/RoutineScheduler.h"
+
+#include "engine/scene/SceneInternals.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace Vek::Engine {
+namespace {
+
+// Routines lie apart in memory: a walk asks for the ones it resumes a few turns ahead.
+constexpr std::size_t kAhead = 8;
+
+bool Resumable(const detail::RoutineState& state) {
+    return !state.finished && !state.running && !state.stopRequested;
+}
+
+// Waits on a condition or on another routine; may throw (the condition is game code).
+bool ConditionHolds(const detail::RoutineState& state, std::int64_t frame) {
+    const detail::WaitSpec& wait = state.wait;
+    if (wait.kind == detail::WaitKind::Routine) return !wait.other || wait.other->finished;
+    if (frame <= state.parkedFrame) return false;
+    return wait.kind == detail::WaitKind::Until ? wait.predicate() : !wait.predicate();
+}
+
+// Lists are almost always in start order already; sorting is for the few that are not.
+template <class List>
+void SortByStart(List& list) {
+    const auto earlier = [](const auto& a, const auto& b) { return a.order < b.order; };
+    if (!std::is_sorted(list.begin(), list.end(), earlier)) std::sort(list.begin(), list.end(), earlier);
+}
+
+template <class List>
+void Prefetch(const List& list, std::size_t index) {
+    if (index < list.size()) __builtin_prefetch(list[index].state.get());
+}
+
+} // namespace
+
+void RoutineScheduler::Started(detail::RoutineState& state) {
+    state.order = nextOrder_++;
+    ++live_;
+}
+
+void RoutineScheduler::Park(Entry state) {
+    Parked parked{state->order, state->parkedFrame, std::move(state)};
+    switch (parked.state->wait.kind) {
+        case detail::WaitKind::NextFrame:
+            nextFrame_.push_back(std::move(parked));
+            break;
+        case detail::WaitKind::EndOfFrame:
+            endOfFrame_.push_back(std::move(parked));
+            break;
+        case detail::WaitKind::GameSeconds:
+            PushTimer(gameTimers_, std::move(parked));
+            break;
+        case detail::WaitKind::RealSeconds:
+            PushTimer(realTimers_, std::move(parked));
+            break;
+        case detail::WaitKind::Until:
+        case detail::WaitKind::While:
+        case detail::WaitKind::Routine:
+            polled_.push_back(std::move(parked));
+            break;
+    }
+}
+
+// The heap keeps the soonest timer (of those due together, the earliest started) on top.
+bool RoutineScheduler::DueLater(const Timer& a, const Timer& b) {
+    return a.due > b.due || (a.due == b.due && a.parked.order > b.parked.order);
+}
+
+void RoutineScheduler::PushTimer(TimerQueue& queue, Parked parked) {
+    const double due = parked.state->parkedAt + parked.state->wait.seconds;
+    queue.push_back({due, std::move(parked)});
+    std::push_heap(queue.begin(), queue.end(), DueLater);
+}
+
+void RoutineScheduler::TakeDueTimers(TimerQueue& queue, double now, std::vector<Parked>& ready) {
+    const std::int64_t frame = Time::FrameCount();
+    while (!queue.empty()) {
+        const detail::RoutineState& top = *queue.front().parked.state;
+        if (!top.finished && now - top.parkedAt < top.wait.seconds - detail::kTimeTolerance) break;
+        std::pop_heap(queue.begin(), queue.end(), DueLater);
+        Timer timer = std::move(queue.back());
+        queue.pop_back();
+        if (timer.parked.state->finished) continue; // stopped while it waited
+        // Parked in this very frame: even a wait of 0 seconds ends in a later one.
+        if (frame <= timer.parked.parkedFrame)
+            notYet_.push_back(std::move(timer));
+        else
+            ready.push_back(std::move(timer.parked));
+    }
+    for (Timer& timer : notYet_) {
+        queue.push_back(std::move(timer));
+        std::push_heap(queue.begin(), queue.end(), DueLater);
+    }
+    notYet_.clear();
+}
+
+void RoutineScheduler::RunRoutinesPhase() {
+    const std::int64_t frame = Time::FrameCount();
+    ready_.clear();
+    asked_.clear();
+    asked_.swap(nextFrame_);
+    for (Parked& parked : asked_) {
+        if (frame > parked.parkedFrame)
+            ready_.push_back(std::move(parked));
+        else
+            nextFrame_.push_back(std::move(parked)); // parked earlier in this frame
+    }
+    asked_.clear();
+    TakeDueTimers(gameTimers_, Time::GameTime(), ready_);
+    TakeDueTimers(realTimers_, Time::RealtimeSinceStartup(), ready_);
+    SortByStart(ready_);
+    ResumeInOrder(ready_);
+}
+
+void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
+    const std::int64_t frame = Time::FrameCount();
+    asked_.swap(polled_);
+    SortByStart(asked_);
+    for (std::size_t i = 0; i < kAhead; ++i) Prefetch(ready, i);
+    std::size_t r = 0;
+    std::size_t p = 0;
+    while (r < ready.size() || p < asked_.size()) {
+        if (p == asked_.size() || (r < ready.size() && ready[r].order < asked_[p].order)) {
+            Prefetch(ready, r + kAhead);
+            const Entry state = std::move(ready[r++].state);
+            if (Resumable(*state)) SceneInternals::Resume(state);
+            continue;
+        }
+        // A condition is asked when its turn comes, so it sees what the routines started
+        // before it did in this phase.
+        Parked parked = std::move(asked_[p++]);
+        const Entry& state = parked.state;
+        if (state->finished) continue;
+        bool holds = false;
+        bool failed = true;
+        SceneInternals::Guard(state->owner, "routine condition", [&] {
+            holds = ConditionHolds(*state, frame);
+            failed = false;
+        });
+        if (failed)
+            SceneInternals::StopRoutine(state); // a broken condition never comes true
+        else if (holds)
+            SceneInternals::Resume(state);
+        else
+            polled_.push_back(std::move(parked));
+    }
+    ready.clear();
+    asked_.clear();
+}
+
+void RoutineScheduler::RunEndOfFramePhase() {
+    const std::int64_t frame = Time::FrameCount();
+    asked_.clear();
+    asked_.swap(endOfFrame_);
+    SortByStart(asked_);
+    for (Parked& parked : asked_) {
+        const Entry& state = parked.state;
+        if (state->finished) continue;
+        if (frame < state->endOfFrameTarget)
+            endOfFrame_.push_back(std::move(parked)); // parked at the end of this frame: the next one
+        else if (Resumable(*state))
+            SceneInternals::Resume(state);
+    }
+    asked_.clear();
+}
+
+void RoutineScheduler::Clear() {
+    nextFrame_.clear();
+    endOfFrame_.clear();
+    polled_.clear();
+    gameTimers_.clear();
+    realTimers_.clear();
+    ready_.clear();
+    asked_.clear();
+}
+
+} // namespace Vek::Engine

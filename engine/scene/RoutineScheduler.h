@@ -1,0 +1,69 @@
+#pragma once
+// Internal to the scene library: the parked routines of one scene, kept by what they wait
+// for, so that a frame visits only the routines it can resume. Next-frame and end-of-frame
+// waits sit in lists, waits of game or real time in queues ordered by when they are due; only
+// waits on a condition or on another routine are asked every frame. Within a phase the ready
+// routines resume in the order they were started, as if every routine were asked in turn.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vek::Engine {
+
+namespace detail {
+struct RoutineState;
+}
+
+class RoutineScheduler {
+public:
+    using Entry = std::shared_ptr<detail::RoutineState>;
+
+    // A new routine: numbers it in start order.
+    void Started(detail::RoutineState& state);
+    void Finished() { --live_; }
+    // A routine that has just parked on its wait.
+    void Park(Entry state);
+
+    void RunRoutinesPhase();
+    void RunEndOfFramePhase();
+
+    std::size_t LiveCount() const { return live_; }
+    void Clear();
+
+private:
+    // What ordering and readiness need of a parked routine, beside it in the list, so that
+    // walking a list touches the routines it resumes and no others.
+    struct Parked {
+        std::uint64_t order = 0;
+        std::int64_t parkedFrame = 0;
+        Entry state;
+    };
+    struct Timer {
+        double due = 0.0;
+        Parked parked;
+    };
+    using TimerQueue = std::vector<Timer>; // a heap, soonest first
+
+    static bool DueLater(const Timer& a, const Timer& b);
+    static void PushTimer(TimerQueue& queue, Parked parked);
+    // Moves the timers whose wait is over at `now` to `ready`.
+    void TakeDueTimers(TimerQueue& queue, double now, std::vector<Parked>& ready);
+    // Resumes `ready` and asks the conditions of `polled_` in one pass in start order.
+    void ResumeInOrder(std::vector<Parked>& ready);
+
+    std::vector<Parked> nextFrame_;
+    std::vector<Parked> endOfFrame_;
+    std::vector<Parked> polled_;
+    TimerQueue gameTimers_;
+    TimerQueue realTimers_;
+    // Scratch lists, kept to spare an allocation per frame.
+    std::vector<Parked> ready_;
+    std::vector<Parked> asked_;
+    std::vector<Timer> notYet_;
+    std::uint64_t nextOrder_ = 0;
+    std::size_t live_ = 0;
+};
+
+} // namespace Vek::Engine
