@@ -44,7 +44,8 @@ void ReadGrowthWords(HeroVO& vo, const Core::PB::CommonOtherHeroInfo& entry) {
         vo.SetLegendEqQuench(refine < 2 ? low : low + refine * 50 - 50);
     }
     if (entry.LegendRefineSpecified())
-        if (ILegendEqLine* equipment = vo.legendEqModel()) equipment->ParseLegendElements(entry.LegendRefine(), false);
+        if (ILegendEqLine* equipment = vo.legendEqModel())
+            equipment->ParseLegendElements(entry.LegendRefine(), false);
     if (entry.carmotStageSpecified()) vo.carmotStage = entry.carmotStage();
     if (entry.darkHeroStageSpecified()) {
         const std::uint32_t word = entry.darkHeroStage();

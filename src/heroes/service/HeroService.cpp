@@ -227,7 +227,8 @@ void HeroService::InitHero(const Core::PB::S_Hero_Info_0x120& message, std::size
     vo.SetLegendEqLevel(static_cast<int>(data.legendLvl));
     if (data.legendQuenchSpecified()) SetQuench(vo, data.legendQuench());
     if (data.LegendRefineSpecified())
-        if (ILegendEqLine* equipment = vo.legendEqModel()) equipment->ParseLegendElements(data.LegendRefine(), false);
+        if (ILegendEqLine* equipment = vo.legendEqModel())
+            equipment->ParseLegendElements(data.LegendRefine(), false);
     ApplyPrecious(data, *hero);
     // Before the attribute lists are first read, so the accessory list holds them.
     IHeroItems::Current().InitAccessories(data.uid, data.accessories);
@@ -356,7 +357,8 @@ void HeroService::UpdateHero(const Core::PB::HeroChange& change) {
         vo.legendEqRefineChange.Dispatch();
     }
     if (change.LegendRefineSpecified())
-        if (ILegendEqLine* equipment = vo.legendEqModel()) equipment->ParseLegendElements(change.LegendRefine(), true);
+        if (ILegendEqLine* equipment = vo.legendEqModel())
+            equipment->ParseLegendElements(change.LegendRefine(), true);
     UpdateLines(change, *hero);
     if (change.legendQuestSpecified()) {
         const auto quest = Words::Quest(change.legendQuest());

@@ -2,8 +2,8 @@
 
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
-#include "items/core/ItemTableRows.h"
 #include "engine/inject/Injector.h"
+#include "items/core/ItemTableRows.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/text/Localized.h"
@@ -33,8 +33,8 @@ std::string PropPiece(int handle) {
     const auto prop = Props::PropStatic::ToProp(handle);
     if (!prop) return {};
     return "[" + std::string(kPropNameColour) + "]" + prop->Name() + "[-]" + "[" +
-           std::string(Utils::ColorUtil::GetColorStringByItemQuality(Utils::ColorUtil::GREEN)) + "] +" + prop->ValueStr() +
-           "  [-]";
+           std::string(Utils::ColorUtil::GetColorStringByItemQuality(Utils::ColorUtil::GREEN)) + "] +" +
+           prop->ValueStr() + "  [-]";
 }
 
 StepVO MakeStep(const LegendEqUpStepConfig& row) {
@@ -284,7 +284,9 @@ std::string LegendEqConfigManager::lastBtnName() {
 }
 int LegendEqConfigManager::needLv() { return FirstValue(kNeedLv); }
 int LegendEqConfigManager::refineStep() { return FirstValue(kRefineStepCount); }
-std::string LegendEqConfigManager::str_level() const { return Utils::Localized::Instance().Replace(kLevelWordText); }
+std::string LegendEqConfigManager::str_level() const {
+    return Utils::Localized::Instance().Replace(kLevelWordText);
+}
 std::vector<std::string> LegendEqConfigManager::RefineElementColors() { return Texts(kElementColors); }
 std::vector<std::string> LegendEqConfigManager::RefineElementNames() { return Texts(kElementNames); }
 std::vector<std::string> LegendEqConfigManager::RefineElementLv() { return Texts(kElementLevels); }

@@ -31,10 +31,10 @@ using ConfineConfigSet = Core::ConfigSet<std::int32_t, Core::PB::ItemConfineConf
 
 class LegendEqConfigManager : public Core::IModel {
 public:
-    static constexpr int kFreeNum = 450, kStepNum = 451, kBuyPrice = 452, kHeroStar = 453, kHeroPotential = 454,
-                         kBtn = 456, kNeedLv = 457, kElementNames = 1600, kElementColors = 1601,
-                         kRefineStepCount = 1602, kSkillRefineList = 1603, kSkillNames = 1604,
-                         kElementLevels = 1610, kQuenchSteps = 2002;
+    static constexpr int kFreeNum = 450, kStepNum = 451, kBuyPrice = 452, kHeroStar = 453,
+                         kHeroPotential = 454, kBtn = 456, kNeedLv = 457, kElementNames = 1600,
+                         kElementColors = 1601, kRefineStepCount = 1602, kSkillRefineList = 1603,
+                         kSkillNames = 1604, kElementLevels = 1610, kQuenchSteps = 2002;
     static constexpr int kLevelWordText = 282;
     static inline LegendEqConfigManager* instance = nullptr;
 

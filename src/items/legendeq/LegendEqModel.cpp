@@ -30,16 +30,21 @@ LegendElements LegendElements::Unpack(std::uint32_t word) {
     for (int i = 0; i < LegendEqModel::kElements; ++i) {
         const auto at = static_cast<std::size_t>(i);
         unpacked.levels[at] = static_cast<int>((word >> (4 * i)) & 0xFu);
-        unpacked.states[at] = i < 4 ? static_cast<int>((word >> (20 + i)) & 1u) : static_cast<int>(word >> 24);
+        unpacked.states[at] =
+            i < 4 ? static_cast<int>((word >> (20 + i)) & 1u) : static_cast<int>(word >> 24);
     }
     return unpacked;
 }
 
 void LegendEqModel::Plug() {
-    Hero::HeroGrowthLines::makeLegendEq = [](Hero::HeroVO& hero) { return std::make_unique<LegendEqModel>(hero); };
+    Hero::HeroGrowthLines::makeLegendEq = [](Hero::HeroVO& hero) {
+        return std::make_unique<LegendEqModel>(hero);
+    };
 }
 
-LegendEqModel* LegendEqModel::Of(Hero::HeroVO& hero) { return dynamic_cast<LegendEqModel*>(hero.legendEqModel()); }
+LegendEqModel* LegendEqModel::Of(Hero::HeroVO& hero) {
+    return dynamic_cast<LegendEqModel*>(hero.legendEqModel());
+}
 
 LegendEqModel::LegendEqModel(Hero::HeroVO& hero) : heroVO_(&hero) {}
 

@@ -90,16 +90,18 @@ void LegendEqService::Initialize() {
         Core::PacketManager& pm = *packetManager;
         pm.AddCallback<PB::S_LegendBoss_Info_0x195>(this, [this](const auto& m) { onLegendBossInfo(m); });
         pm.AddCallback<PB::S_LegendBoss_Fight_0x196>(this, [this](const auto& m) { onLegendBossFight(m); });
-        pm.AddCallback<PB::S_LegendBoss_FightResult_0x197>(this,
-                                                            [this](const auto& m) { onLegendBossFightResult(m); });
-        pm.AddCallback<PB::S_LegendBoss_BuyCount_0x198>(this, [this](const auto& m) { onLegendBossBuyCount(m); });
+        pm.AddCallback<PB::S_LegendBoss_FightResult_0x197>(
+            this, [this](const auto& m) { onLegendBossFightResult(m); });
+        pm.AddCallback<PB::S_LegendBoss_BuyCount_0x198>(this,
+                                                        [this](const auto& m) { onLegendBossBuyCount(m); });
         pm.AddCallback<PB::S_Battle_Request_0x210>(this, [this](const auto& m) { OnBattleRequest(m); });
     } else {
         Core::Debugger::LogError("LegendEqService: no packet manager, legend messages are not followed");
     }
     if (passDay)
         passDayListener_ = Engine::Subscription(
-            passDay.get(), passDay->AddListener([this](std::vector<std::uint64_t> data) { HandlePassday(data); }));
+            passDay.get(),
+            passDay->AddListener([this](std::vector<std::uint64_t> data) { HandlePassday(data); }));
     if (packetManager) {
         Core::PacketManager& pm = *packetManager;
         pm.AddCallback<PB::S_Legend_Build_0x510>(this, [this](const auto& m) { onHeroLegendBuild(m); });
@@ -160,8 +162,9 @@ void LegendEqService::onCSHeroLegendEnchant(std::uint32_t uid) {
     packetManager->Session().Proto(request).Exec();
 }
 
-bool LegendEqService::SendWithCopies(std::uint32_t uid, const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroes,
-                                     int needed, bool unseal) {
+bool LegendEqService::SendWithCopies(std::uint32_t uid,
+                                     const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroes, int needed,
+                                     bool unseal) {
     uidList_.clear();
     for (const auto& hero : heroes)
         if (hero && std::find(uidList_.begin(), uidList_.end(), hero->uid()) == uidList_.end())
@@ -186,7 +189,8 @@ bool LegendEqService::SendWithCopies(std::uint32_t uid, const std::vector<std::s
     return true;
 }
 
-void LegendEqService::onCSHeroLegendStep(std::uint32_t uid, const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroes,
+void LegendEqService::onCSHeroLegendStep(std::uint32_t uid,
+                                         const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroes,
                                          int needed) {
     SendWithCopies(uid, heroes, needed, false);
 }
@@ -200,7 +204,8 @@ void LegendEqService::OnCSAutoLegendStep(std::uint32_t uid) {
 }
 
 void LegendEqService::OnCSHeroLegendUnseal(std::uint32_t uid,
-                                           const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroes, int needed) {
+                                           const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroes,
+                                           int needed) {
     SendWithCopies(uid, heroes, needed, true);
 }
 
@@ -265,7 +270,8 @@ bool LegendEqService::openEquipRefine(const Hero::HeroInfo& hero, int elementInd
     if (!row) return false;
     if (!ports.fighters) return true;
     for (const auto& fighter : ports.fighters())
-        if (fighter && fighter->heroVO && fighter->heroVO->legendRefineStep < row->need_otherRefineLv()) return false;
+        if (fighter && fighter->heroVO && fighter->heroVO->legendRefineStep < row->need_otherRefineLv())
+            return false;
     return true;
 }
 
@@ -352,7 +358,8 @@ void LegendEqService::OnBattleRequest(const PB::S_Battle_Request_0x210& message)
     }
     const LegendEqBossConfig* row = manager ? manager->Boss(static_cast<int>(message.para[0])) : nullptr;
     if (!row) {
-        Core::Debugger::LogWarning("LegendEquipBoss onBattleRequest: no boss " + std::to_string(message.para[0]));
+        Core::Debugger::LogWarning("LegendEquipBoss onBattleRequest: no boss " +
+                                   std::to_string(message.para[0]));
         return;
     }
     const std::vector<int> enemies(row->troopId.begin(), row->troopId.end());
@@ -385,7 +392,8 @@ void LegendEqService::Bubble(int menuId, const std::string& asset) const {
 }
 
 void LegendEqService::checkBuddle() {
-    if (ports.trialDupOpen && ports.trialDupOpen() && ports.trialDupChallenges && ports.trialDupChallenges() > 0)
+    if (ports.trialDupOpen && ports.trialDupOpen() && ports.trialDupChallenges &&
+        ports.trialDupChallenges() > 0)
         return Bubble(kTrialDupSelectMenu, kTrialDupBubble);
     Bubble(kTrialDupSelectMenu, "");
     if (!ports.menuUnlocked || !ports.menuUnlocked(kBossMenu)) return;

@@ -136,8 +136,8 @@ public:
 private:
     void Show(int id) const;
     void Bubble(int menuId, const std::string& asset) const;
-    bool SendWithCopies(std::uint32_t uid, const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroes, int needed,
-                        bool unseal);
+    bool SendWithCopies(std::uint32_t uid, const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroes,
+                        int needed, bool unseal);
     void StartBattle(std::shared_ptr<Battle::BattleVO> battle);
 
     Core::InitState status_ = Core::InitState::None;

@@ -78,7 +78,8 @@ void BossWipeResultCell::LayoutIcons() {
     if (background) {
         const Engine::Vector3 at = background->LocalPosition();
         background->SetLocalPosition({at.x, at.y - static_cast<float>(extra / 2), at.z});
-        if (auto* widget = background->GetComponent<Engine::UIWidget>()) widget->height(widget->height() + extra);
+        if (auto* widget = background->GetComponent<Engine::UIWidget>())
+            widget->height(widget->height() + extra);
     }
     if (Engine::GameObject* title = self->FindChild("titleLabel")) {
         const Engine::Vector3 at = title->LocalPosition();
@@ -95,14 +96,17 @@ void BossWipeResultCell::PlayTweens() {
     float end = 3.f * kStepTime;
     for (std::size_t k = 0; k < itemIconList_.size(); ++k) {
         const float start = kIconStart + kIconStep * static_cast<float>(k);
-        if (auto* scale = Engine::TweenScale::Begin(itemIconList_[k], kStepTime * 2.f, Engine::Vector3::One()))
+        if (auto* scale =
+                Engine::TweenScale::Begin(itemIconList_[k], kStepTime * 2.f, Engine::Vector3::One()))
             scale->delay = start;
         if (auto* alpha = Engine::TweenAlpha::Begin(itemIconList_[k], kStepTime, 1.f)) alpha->delay = start;
         end = kIconLand + kIconStep * static_cast<float>(k) + kStepTime;
     }
-    Delay([weak = Engine::Ref<BossWipeResultCell>(this)] {
-        if (BossWipeResultCell* alive = weak.Get()) alive->OnPlayTweenFinish();
-    }, end);
+    Delay(
+        [weak = Engine::Ref<BossWipeResultCell>(this)] {
+            if (BossWipeResultCell* alive = weak.Get()) alive->OnPlayTweenFinish();
+        },
+        end);
 }
 
 void BossWipeResultCell::OnPlayTweenFinish() {
@@ -206,7 +210,8 @@ void BossWipeView::ShowWipeResult() {
 void BossWipeView::OnCellFinished() {
     ++playindex_;
     LegendEqConfigManager* config = Config();
-    if (config && playindex_ < static_cast<int>(config->model().leboss_wipeItemIds.size())) return ShowWipeResult();
+    if (config && playindex_ < static_cast<int>(config->model().leboss_wipeItemIds.size()))
+        return ShowWipeResult();
     if (config) config->model().wipe_isWipeFinish = true;
     SetShown(GetGameObject(), "closeBtn", true);
     Engine::GameObject* scroll = GetGameObject()->FindChild("scrollView");

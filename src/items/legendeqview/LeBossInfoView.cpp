@@ -38,8 +38,8 @@ void LeBossInfoView::Awake() {
     if (count_) count_->CountNow(1);
     if (LegendEqConfigManager* config = Config()) {
         LeBossModel& model = config->model();
-        resultListener_ = Engine::Subscription(&model.equipBossResultSiganl,
-                                               model.equipBossResultSiganl.AddListener([this] { updateView(); }));
+        resultListener_ = Engine::Subscription(
+            &model.equipBossResultSiganl, model.equipBossResultSiganl.AddListener([this] { updateView(); }));
     }
     OnDeferShow.Add([this] {
         if (!parameters || parameters->size() < 2) return;

@@ -43,9 +43,10 @@ void LeBossCell::Awake() {
 void LeBossCell::setCellData(const LegendEqBossConfig* row) {
     if (!row || !Config()) return;
     currentConfig_ = row;
-    heroId_ = row->id() % 1000;
     hero_ = BossHero(row->bossId());
-    if (hero_) SetLabel(GetGameObject(), "nameLabel", row->chapterName() + Text(kNameJoinText) + HeroName(hero_.get()));
+    if (hero_)
+        SetLabel(GetGameObject(), "nameLabel",
+                 row->chapterName() + Text(kNameJoinText) + HeroName(hero_.get()));
 }
 
 void LeBossCell::openId(int value) {
@@ -69,7 +70,8 @@ void LeBossCell::OnClick() {
 
 // ---- fight or sweep ----
 
-bool BossFightLayout::Apply(Engine::GameObject* root, const LegendEqBossConfig& row, Widgets::CountField* count) {
+bool BossFightLayout::Apply(Engine::GameObject* root, const LegendEqBossConfig& row,
+                            Widgets::CountField* count) {
     LegendEqConfigManager* config = Config();
     const LeBossModel* model = config ? &config->model() : nullptr;
     if (count && model) count->CountMax(std::max(model->lave_num, 1));
@@ -84,7 +86,8 @@ void BossFightLayout::Send(const LegendEqBossConfig& row, Widgets::CountField* c
     LegendEqConfigManager* config = Config();
     LegendEqService* service = Service();
     if (!config || !service) return;
-    if (!config->model().Defeated(row.id())) return service->sendLegendBossInfo(row.id(), 0, LegendEqService::Fight);
+    if (!config->model().Defeated(row.id()))
+        return service->sendLegendBossInfo(row.id(), 0, LegendEqService::Fight);
     service->sendLegendBossInfo(row.id(), std::max(count ? count->CountNow() : 1, 1), LegendEqService::Sweep);
     if (count)
         Delay(
@@ -94,8 +97,8 @@ void BossFightLayout::Send(const LegendEqBossConfig& row, Widgets::CountField* c
             kCountResetDelay);
 }
 
-void BossFightLayout::ShowRewards(Engine::GameObject* root, const LegendEqBossConfig& row, float x0, float step,
-                                  float y) {
+void BossFightLayout::ShowRewards(Engine::GameObject* root, const LegendEqBossConfig& row, float x0,
+                                  float step, float y) {
     Engine::GameObject* parent = root->FindChild("itemParent");
     Engine::GameObject* prefab = root->FindChild("itemTemplate");
     DestroyChildren(parent);
@@ -125,8 +128,9 @@ void LeBossNewView::Awake() {
         this, "OnClick");
     if (LegendEqConfigManager* config = Config()) {
         LeBossModel& model = config->model();
-        buyListener_ = Engine::Subscription(&model.equipBossBuyCountSignal,
-                                            model.equipBossBuyCountSignal.AddListener([this] { updateTimes(); }));
+        buyListener_ =
+            Engine::Subscription(&model.equipBossBuyCountSignal,
+                                 model.equipBossBuyCountSignal.AddListener([this] { updateTimes(); }));
     }
     MView::Awake();
 }
@@ -141,8 +145,8 @@ void LeBossNewView::setData(const std::vector<const LegendEqBossConfig*>& rows) 
     if (!config) return;
     LeBossModel& model = config->model();
     resultListener_.Remove();
-    resultListener_ =
-        Engine::Subscription(&model.equipBossResultSiganl, model.equipBossResultSiganl.AddListener([this] { updateView(); }));
+    resultListener_ = Engine::Subscription(&model.equipBossResultSiganl,
+                                           model.equipBossResultSiganl.AddListener([this] { updateView(); }));
     _config = rows.empty() ? nullptr : rows.front();
     count_ = Widgets::CountField::BindOn(GetGameObject()->FindChild("countField"), [this](int value) {
         if (value == 0 && count_) count_->CountNow(1);
@@ -160,7 +164,9 @@ void LeBossNewView::Layout() {
 
 void LeBossNewView::updateView() {
     Layout();
-    if (_config) BossFightLayout::ShowRewards(GetGameObject(), *_config, kPanelRewardX, kPanelRewardStep, kPanelRewardY);
+    if (_config)
+        BossFightLayout::ShowRewards(GetGameObject(), *_config, kPanelRewardX, kPanelRewardStep,
+                                     kPanelRewardY);
 }
 
 void LeBossNewView::updateTimes() { Layout(); }

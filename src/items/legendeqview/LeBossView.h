@@ -39,7 +39,6 @@ protected:
 
 private:
     int _openId = 0;
-    int heroId_ = 0;
     const LegendEqBossConfig* currentConfig_ = nullptr;
     std::shared_ptr<Hero::HeroInfo> hero_;
 };
@@ -53,7 +52,8 @@ struct BossFightLayout {
     // Sends the fight or the sweep; a sweep puts the count back to 1 0.2 s later.
     static void Send(const LegendEqBossConfig& row, Widgets::CountField* count);
     // The reward icons of the row's items, one of each with its count hidden.
-    static void ShowRewards(Engine::GameObject* root, const LegendEqBossConfig& row, float x0, float step, float y);
+    static void ShowRewards(Engine::GameObject* root, const LegendEqBossConfig& row, float x0, float step,
+                            float y);
 };
 
 class LeBossNewView : public Engine::CloneableComponent<LeBossNewView, UI::MView> {

@@ -33,30 +33,45 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
                     "wait 1\n"
                     "open-menu 193\n"
                     "expect-text LegendEqBoss/lave_num_label 3\n"
-                    "expect-shown " + boss + "cell1/info\n"
-                    "expect-shown " + boss + "cell2/lockIcon\n"
-                    "click LegendEqBoss/scrollView/button2/button\n"
-                    "expect-gone " + boss + "cell3\n"
-                    "click LegendEqBoss/scrollView/button1/button\n"
-                    "expect-shown " + boss + "cell3\n"
-                    "click " + boss + "cell1/button\n"
-                    "expect-text LeBossInfo/button/Label 挑战\n"
-                    "click LeBossInfo/button\n"
-                    "expect-shown BattleUI/Wave\n"
-                    "expect-shown BattleResult/Close\n"
-                    "click BattleResult/Close\n"
-                    "expect-gone BattleUI/Wave\n"
-                    "wait 1\n"
-                    "open-menu 193\n"
-                    "expect-text LegendEqBoss/lave_num_label 2\n"
-                    "expect-shown " + boss + "cell2/info\n"
-                    "click " + boss + "cell1/button\n"
-                    "expect-text LeBossInfo/button/Label 扫荡\n"
-                    "click LeBossInfo/button\n"
-                    "expect-shown BossWipe/closeBtn\n"
-                    "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
-                    "wait 0.5\n"
-                    "screenshot " + shot + "\n");
+                    "expect-shown " +
+                        boss +
+                        "cell1/info\n"
+                        "expect-shown " +
+                        boss +
+                        "cell2/lockIcon\n"
+                        "click LegendEqBoss/scrollView/button2/button\n"
+                        "expect-gone " +
+                        boss +
+                        "cell3\n"
+                        "click LegendEqBoss/scrollView/button1/button\n"
+                        "expect-shown " +
+                        boss +
+                        "cell3\n"
+                        "click " +
+                        boss +
+                        "cell1/button\n"
+                        "expect-text LeBossInfo/button/Label 挑战\n"
+                        "click LeBossInfo/button\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
+                        "wait 1\n"
+                        "open-menu 193\n"
+                        "expect-text LegendEqBoss/lave_num_label 2\n"
+                        "expect-shown " +
+                        boss +
+                        "cell2/info\n"
+                        "click " +
+                        boss +
+                        "cell1/button\n"
+                        "expect-text LeBossInfo/button/Label 扫荡\n"
+                        "click LeBossInfo/button\n"
+                        "expect-shown BossWipe/closeBtn\n"
+                        "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss");
     ASSERT_EQ(run.exitCode, 0) << run.output;

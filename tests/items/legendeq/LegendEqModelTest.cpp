@@ -39,13 +39,14 @@ protected:
         hero->SetLegend(true);
         model = LegendEqModel::Of(*hero);
         ASSERT_NE(model, nullptr);
-        subscriptions.emplace_back(&hero->legendEqChange,
-                                   hero->legendEqChange.AddListener([this](int flag) { changes.push_back(flag); }));
+        subscriptions.emplace_back(&hero->legendEqChange, hero->legendEqChange.AddListener(
+                                                              [this](int flag) { changes.push_back(flag); }));
         subscriptions.emplace_back(
             &hero->legendEqQuenchChange,
-            hero->legendEqQuenchChange.AddListener([this](bool allZero, std::vector<int> levels, std::vector<int> states) {
-                quench.push_back({allZero, std::move(levels), std::move(states)});
-            }));
+            hero->legendEqQuenchChange.AddListener(
+                [this](bool allZero, std::vector<int> levels, std::vector<int> states) {
+                    quench.push_back({allZero, std::move(levels), std::move(states)});
+                }));
     }
     void TearDown() override {
         for (Engine::Subscription& subscription : subscriptions) subscription.Remove();

@@ -25,16 +25,18 @@ constexpr int kHero = 103;
 
 // The Hp value of a row's attribute: forge 100 + level, quench 200 + threshold, refine
 // 1000 + element × 100 + level, unseal 999, step 300 + step.
-inline int Handle(int value) { return Props::PropStatic::Register(Props::PropId::Hp, static_cast<float>(value), 0); }
+inline int Handle(int value) {
+    return Props::PropStatic::Register(Props::PropId::Hp, static_cast<float>(value), 0);
+}
 
 inline std::vector<int> Values(Props::PropList& list) {
     std::vector<int> values;
-    for (const auto& prop : list.props())
-        values.push_back(static_cast<int>(prop->pvalue()));
+    for (const auto& prop : list.props()) values.push_back(static_cast<int>(prop->pvalue()));
     return values;
 }
 
-inline void Const(LegendEqConfigManager& manager, int id, std::vector<int> values, std::vector<std::string> texts = {}) {
+inline void Const(LegendEqConfigManager& manager, int id, std::vector<int> values,
+                  std::vector<std::string> texts = {}) {
     PB::ConstVarsConfig row;
     row.id(id);
     row.value = std::move(values);

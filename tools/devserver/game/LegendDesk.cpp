@@ -55,7 +55,8 @@ void AppendLoot(std::vector<std::uint64_t>& items, std::uint32_t boss) {
     items.push_back(0);
 }
 
-PB::S_LegendBoss_FightResult_0x197 Result(std::uint32_t boss, std::uint32_t used, bool won, std::uint32_t battles) {
+PB::S_LegendBoss_FightResult_0x197 Result(std::uint32_t boss, std::uint32_t used, bool won,
+                                          std::uint32_t battles) {
     PB::S_LegendBoss_FightResult_0x197 result;
     result.boss = boss;
     result.num(used);
@@ -96,8 +97,8 @@ std::vector<Reply> LegendDesk::BossFight(const std::string& user, const Bytes& b
     reply.boss = request->boss;
     const bool sweep = request->type > 0;
     const std::uint32_t battles = std::max(request->type, 1u);
-    const bool reachable = Known(request->boss) && (sweep ? request->boss <= state.passed
-                                                          : request->boss <= OpenBoss(state.passed));
+    const bool reachable = Known(request->boss) &&
+                           (sweep ? request->boss <= state.passed : request->boss <= OpenBoss(state.passed));
     if (!reachable) {
         reply.result = kLocked;
         return {Reply::Of(reply)};
@@ -141,7 +142,8 @@ std::vector<Reply> LegendDesk::BattleEnded(const std::string& user, const Bytes&
     state.battles.erase(found);
     // The demo battle reports a win as stars * 4 + 1, a loss as 0.
     const bool won = end->result % 2 == 1;
-    std::fprintf(stderr, "vek-devserver: legend boss %u for \"%s\": %s\n", boss, user.c_str(), won ? "won" : "lost");
+    std::fprintf(stderr, "vek-devserver: legend boss %u for \"%s\": %s\n", boss, user.c_str(),
+                 won ? "won" : "lost");
     ++state.used;
     if (won) state.passed = std::max(state.passed, boss);
     return {Reply::Of(Result(boss, state.used, won, 1))};
@@ -167,67 +169,68 @@ std::vector<Reply> LegendDesk::Stage(int opcode, const std::string& user, const 
     hero.uid = request->uid;
     std::vector<Reply> replies;
     switch (opcode) {
-    case 0x510: {
-        PB::S_Legend_Build_0x510 reply;
-        reply.uid = request->uid;
-        replies.push_back(Reply::Of(reply));
-        hero.legendLvl(equipment.level);
-        break;
-    }
-    case 0x512: {
-        PB::S_Legend_Enchant_0x512 reply;
-        reply.uid = request->uid;
-        replies.push_back(Reply::Of(reply));
-        hero.legendLvl(++equipment.level);
-        break;
-    }
-    case 0x513: {
-        const auto step = PB::DecodeAs<PB::C_Legend_Step_0x513>(body);
-        PB::S_Legend_Step_0x513 reply;
-        reply.uid = request->uid;
-        reply.type = step ? step->type : 0;
-        reply.legendLvl = equipment.level;
-        reply.legendStep = ++equipment.step;
-        replies.push_back(Reply::Of(reply));
-        hero.legendStep(equipment.step);
-        break;
-    }
-    case 0x515: {
-        PB::S_Legend_Unseal_0x515 reply;
-        reply.uid = request->uid;
-        replies.push_back(Reply::Of(reply));
-        equipment.refine = 1;
-        equipment.quench = 0;
-        hero.legendQuench(equipment.refine << 6 | equipment.quench);
-        break;
-    }
-    case 0x516: {
-        PB::S_Legend_Quench_0x516 reply;
-        reply.uid = request->uid;
-        replies.push_back(Reply::Of(reply));
-        ++equipment.quench;
-        for (std::uint32_t i = 0; i < 5; ++i)
-            equipment.elements = WithLevel(equipment.elements, i,
-                                           std::min(ElementLevel(equipment.elements, i) + kQuenchGain, kElementFull));
-        hero.legendQuench(equipment.refine << 6 | equipment.quench);
-        hero.LegendRefine(equipment.elements);
-        break;
-    }
-    case 0x517: {
-        const auto refine = PB::DecodeAs<PB::C_Legend_Refine_0x517>(body);
-        const std::uint32_t pos = refine ? refine->pos : 0;
-        PB::S_Legend_Refine_0x517 reply;
-        reply.uid = request->uid;
-        reply.pos = pos;
-        reply.result = pos >= 1 && pos <= 5 ? kRefineLit : 0;
-        replies.push_back(Reply::Of(reply));
-        if (reply.result != kRefineLit) return replies;
-        equipment.elements = WithLevel(Lit(equipment.elements, pos - 1), pos - 1, 0);
-        hero.LegendRefine(equipment.elements);
-        break;
-    }
-    default:
-        return {};
+        case 0x510: {
+            PB::S_Legend_Build_0x510 reply;
+            reply.uid = request->uid;
+            replies.push_back(Reply::Of(reply));
+            hero.legendLvl(equipment.level);
+            break;
+        }
+        case 0x512: {
+            PB::S_Legend_Enchant_0x512 reply;
+            reply.uid = request->uid;
+            replies.push_back(Reply::Of(reply));
+            hero.legendLvl(++equipment.level);
+            break;
+        }
+        case 0x513: {
+            const auto step = PB::DecodeAs<PB::C_Legend_Step_0x513>(body);
+            PB::S_Legend_Step_0x513 reply;
+            reply.uid = request->uid;
+            reply.type = step ? step->type : 0;
+            reply.legendLvl = equipment.level;
+            reply.legendStep = ++equipment.step;
+            replies.push_back(Reply::Of(reply));
+            hero.legendStep(equipment.step);
+            break;
+        }
+        case 0x515: {
+            PB::S_Legend_Unseal_0x515 reply;
+            reply.uid = request->uid;
+            replies.push_back(Reply::Of(reply));
+            equipment.refine = 1;
+            equipment.quench = 0;
+            hero.legendQuench(equipment.refine << 6 | equipment.quench);
+            break;
+        }
+        case 0x516: {
+            PB::S_Legend_Quench_0x516 reply;
+            reply.uid = request->uid;
+            replies.push_back(Reply::Of(reply));
+            ++equipment.quench;
+            for (std::uint32_t i = 0; i < 5; ++i)
+                equipment.elements =
+                    WithLevel(equipment.elements, i,
+                              std::min(ElementLevel(equipment.elements, i) + kQuenchGain, kElementFull));
+            hero.legendQuench(equipment.refine << 6 | equipment.quench);
+            hero.LegendRefine(equipment.elements);
+            break;
+        }
+        case 0x517: {
+            const auto refine = PB::DecodeAs<PB::C_Legend_Refine_0x517>(body);
+            const std::uint32_t pos = refine ? refine->pos : 0;
+            PB::S_Legend_Refine_0x517 reply;
+            reply.uid = request->uid;
+            reply.pos = pos;
+            reply.result = pos >= 1 && pos <= 5 ? kRefineLit : 0;
+            replies.push_back(Reply::Of(reply));
+            if (reply.result != kRefineLit) return replies;
+            equipment.elements = WithLevel(Lit(equipment.elements, pos - 1), pos - 1, 0);
+            hero.LegendRefine(equipment.elements);
+            break;
+        }
+        default:
+            return {};
     }
     replies.push_back(Reply::Of(change));
     return replies;

@@ -54,7 +54,7 @@ private:
     struct State {
         std::uint32_t passed = 0, used = 0, bought = 0;
         std::map<std::uint32_t, std::uint32_t> battles; // battle number -> boss
-        std::map<std::uint32_t, Equipment> equipment;    // hero uid -> its equipment
+        std::map<std::uint32_t, Equipment> equipment;   // hero uid -> its equipment
     };
 
     BattleDesk& battles_;

@@ -15,10 +15,10 @@
 #include "tools/devserver/game/HomeCity.h"
 #include "tools/devserver/game/HorseFarm.h"
 #include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/LegendDesk.h"
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/NationWarDesk.h"
-#include "tools/devserver/game/LegendDesk.h"
 #include "tools/devserver/game/PveBossDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
@@ -594,7 +594,8 @@ GameServer::GameServer()
             replies.push_back(std::move(result));
         for (Reply& result : logins->pveBosses.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
-        for (Reply& result : logins->legend.BattleEnded(user, frame.body)) replies.push_back(std::move(result));
+        for (Reply& result : logins->legend.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
