@@ -7,6 +7,7 @@
 #include "items/legendeq/LegendEqService.h"
 #include "items/legendeqview/LeBossView.h"
 #include "items/legendeqview/LegendBossViewKit.h"
+#include "items/legendeqview/LegendEqScreenRules.h"
 #include "widgets/controls/ColorEffect.h"
 
 #include <algorithm>
@@ -138,15 +139,17 @@ void LegendEqBossPanelView::addItem() {
     LegendEqConfigManager* config = Config();
     if (!config || !scroll || !prefab) return;
     const std::vector<const LegendEqBossConfig*> titles = config->titleList();
-    const int level = AccountLevel();
-    for (const LegendEqBossConfig* row : titles)
-        if (level >= row->openLevels()) openMaxIndex_ = row->id() / 1000;
-    if (openMaxIndex_ < static_cast<int>(titles.size()))
-        nextOpenLevel_ = titles[static_cast<std::size_t>(std::max(openMaxIndex_, 0))]->openLevels();
+    std::vector<int> difficulties, openLevels;
+    for (const LegendEqBossConfig* row : titles) {
+        difficulties.push_back(row->id() / 1000);
+        openLevels.push_back(row->openLevels());
+    }
+    const DifficultyButtons plan = PlanDifficultyButtons(difficulties, openLevels, AccountLevel());
+    openMaxIndex_ = plan.openMaxIndex;
+    nextOpenLevel_ = plan.nextOpenLevel;
     auto* templateCell = prefab->GetComponent<LeBossButtonCell>();
     const float height = templateCell ? static_cast<float>(templateCell->MHeight()) : 0.f;
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        if (nextOpenLevel_ != 0 && nextOpenLevel_ < titles[i]->openLevels()) continue;
+    for (const std::size_t i : plan.shown) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, scroll);
         copy->SetName("button" + std::to_string(i + 1));
         copy->SetLayer(scroll->Layer());

@@ -11,6 +11,19 @@ constexpr int kElementNotFull = 2321, kFightersBelow = 2322, kMaterialsShort = 5
 
 } // namespace
 
+DifficultyButtons PlanDifficultyButtons(const std::vector<int>& difficulties,
+                                        const std::vector<int>& openLevels, int accountLevel) {
+    DifficultyButtons plan;
+    const std::size_t count = std::min(difficulties.size(), openLevels.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (accountLevel >= openLevels[i]) plan.openMaxIndex = difficulties[i];
+    if (plan.openMaxIndex >= 0 && static_cast<std::size_t>(plan.openMaxIndex) < count)
+        plan.nextOpenLevel = openLevels[static_cast<std::size_t>(plan.openMaxIndex)];
+    for (std::size_t i = 0; i < count; ++i)
+        if (plan.nextOpenLevel == 0 || plan.nextOpenLevel >= openLevels[i]) plan.shown.push_back(i);
+    return plan;
+}
+
 std::optional<ColumnPlace> StepColumnPlace(int equipStep, float clipY) {
     if (equipStep > 5) {
         const float offset = 500.f - 100.f * static_cast<float>(equipStep);

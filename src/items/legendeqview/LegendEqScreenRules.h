@@ -4,11 +4,24 @@
 // the cost row starts, what the element refine window and an element click refuse, and
 // the name of an element's level.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Vek::Module::LegendEquip {
+
+// The legend boss window's difficulty buttons from the first boss of each difficulty
+// (opening levels in table order, difficulties numbered from 1): the highest open
+// difficulty, the level of the next one to open (0 when all are open) and the list
+// positions that get a button (every open difficulty and the next one).
+struct DifficultyButtons {
+    int openMaxIndex = 0;
+    int nextOpenLevel = 0;
+    std::vector<std::size_t> shown;
+};
+DifficultyButtons PlanDifficultyButtons(const std::vector<int>& difficulties,
+                                        const std::vector<int>& openLevels, int accountLevel);
 
 struct ColumnPlace {
     float clipY;

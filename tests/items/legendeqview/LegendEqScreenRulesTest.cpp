@@ -1,6 +1,7 @@
-// The legend mould window's number rules: the step column's scroll, the stage panel's
-// main button and cost row, the element refine window's refusals, an element click, and
-// an element level's name past the end of its list.
+// The legend boss window's difficulty buttons and the legend mould window's number
+// rules: the step column's scroll, the stage panel's main button and cost row, the
+// element refine window's refusals, an element click, and an element level's name past
+// the end of its list.
 
 #include "items/legendeqview/LegendEqScreenRules.h"
 
@@ -8,6 +9,22 @@
 
 namespace Vek::Module::LegendEquip {
 namespace {
+
+TEST(DifficultyButtonsTest, TheOpenDifficultiesAndTheNextOneGetButtons) {
+    const std::vector<int> difficulties{1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<int> levels{10, 20, 30, 40, 50, 60, 70, 80};
+    const DifficultyButtons third = PlanDifficultyButtons(difficulties, levels, 35);
+    EXPECT_EQ(third.openMaxIndex, 3);
+    EXPECT_EQ(third.nextOpenLevel, 40);
+    EXPECT_EQ(third.shown, (std::vector<std::size_t>{0, 1, 2, 3}));
+    const DifficultyButtons all = PlanDifficultyButtons(difficulties, levels, 99);
+    EXPECT_EQ(all.openMaxIndex, 8);
+    EXPECT_EQ(all.nextOpenLevel, 0);
+    EXPECT_EQ(all.shown.size(), 8u);
+    const DifficultyButtons none = PlanDifficultyButtons(difficulties, levels, 5);
+    EXPECT_EQ(none.nextOpenLevel, 10);
+    EXPECT_EQ(none.shown, (std::vector<std::size_t>{0}));
+}
 
 TEST(StepColumnTest, HighStepsScrollTheColumnAndLowOnesOnlyWhenTheStepIsInView) {
     const auto seven = StepColumnPlace(7, 0.f);
