@@ -17,6 +17,7 @@
 #include "HorseWindowWiring.h"
 #include "HorseWiring.h"
 #include "ItemWiring.h"
+#include "LegendEqWiring.h"
 #include "LordWiring.h"
 #include "NationWarWiring.h"
 #include "PveBossWiring.h"
@@ -82,6 +83,7 @@
 #include "items/forge/ForgeInjectables.h"
 #include "items/gemrefine/GemRefineWindows.h"
 #include "items/horses/HorseInjectables.h"
+#include "items/legendeq/LegendEqInjectables.h"
 #include "items/seals/SealInjectables.h"
 #include "items/sources/SourceWindows.h"
 #include "login/CreateRoleService.h"
@@ -223,6 +225,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Inventory::RegisterAccessoryInjectables,
         &Module::Horse::RegisterHorseInjectables,
         &Module::Seal::RegisterSealInjectables,
+        &Module::LegendEquip::RegisterLegendEqInjectables,
         &Module::Hero::RegisterHeroInjectables,
         &Module::BarrackTech::RegisterBarrackTechInjectables,
         &Module::UIFormation::RegisterFormationInjectables,
@@ -300,6 +303,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTrionesParts();
     RegisterNationWarParts();
     RegisterPveBossParts();
+    RegisterLegendEqParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -461,6 +465,7 @@ void ServiceWiring::PlugContextServices() {
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, ui_->chat.get());
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
+    PlugLegendEq(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(
         flow, context,
         Core::StartupWiring{.platform = inputs_.platform,

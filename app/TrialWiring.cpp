@@ -46,8 +46,6 @@ namespace Trial = Module::Trial;
 namespace TrialDup = Module::TrialDup;
 
 constexpr int kTrialMenu = 61;
-constexpr int kBubblePriority = 5;
-constexpr const char* kDupBubble = "T_ImperialCity_Bubble_TrialDup";
 
 Module::Inventory::ItemPtr MakeItem(std::uint64_t word) {
     auto* factory = Module::Inventory::ItemFactory::instance;
@@ -192,14 +190,6 @@ void PlugDungeon(Core::ModuleContext& context, Module::UI::UiWiring& ui,
         ports.cityImage = [city](int structure, int image) { city->ChangeStructureImage(structure, image); };
         ports.citySeason = [city] { return static_cast<int>(city->Model().season); };
         ports.cityRedPoint = [city](int menu, bool on) { city->OnSetRedPoint(menu, on); };
-        // The legend equipment's bubble of structure 15: the dungeon's while it is open
-        // and tries are left.
-        ports.checkBubble = [city] {
-            TrialDup::TrialDupService* dungeon = TrialDup::TrialDupService::instance;
-            if (dungeon && dungeon->isOPenTrialDup() && dungeon->Model().challengeCount > 0)
-                city->SetStructureBubble(TrialDup::TrialDupService::kStructure15,
-                                         TrialDup::TrialDupService::kSelectMenu, kDupBubble, kBubblePriority);
-        };
     }
     TrialDup::TrialDupViewPorts& views = TrialDup::TrialDupViewPorts::Current();
     views.now = [] { return static_cast<float>(Engine::Time::GameTime()); };

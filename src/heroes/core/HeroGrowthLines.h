@@ -4,6 +4,7 @@
 // Each library plugs its maker at start-up; without a maker the growth state keeps
 // the received words only and the line reads as absent.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,20 @@ public:
     virtual void ResetId() = 0;
 };
 
+// The hero's legend equipment: the growth state stores the forge level, the equipment
+// step, the quench level and the refine step; the equipment model rebuilds the lists
+// they add and unpacks the element word.
+class ILegendEqLine {
+public:
+    virtual ~ILegendEqLine() = default;
+    virtual void updateForgeProp() = 0;
+    virtual void updateStepProp() = 0;
+    virtual void updateQuenchProp() = 0;
+    virtual void updateRefineProp() = 0;
+    // `change`: a hero change of the player's own (the quench effects follow).
+    virtual void ParseLegendElements(std::uint32_t word, bool change) = 0;
+};
+
 // The hero's bonds; they refill the growth state's bond list.
 class IYokeLine {
 public:
@@ -65,6 +80,7 @@ public:
 struct HeroGrowthLines {
     static inline std::function<std::unique_ptr<IUpstepLine>(HeroVO&)> makeUpstep;
     static inline std::function<std::unique_ptr<ILegendLine>(HeroVO&)> makeLegend;
+    static inline std::function<std::unique_ptr<ILegendEqLine>(HeroVO&)> makeLegendEq;
     static inline std::function<std::unique_ptr<IHeroWatcherTree>(HeroVO&)> makeWatcher;
     static inline std::function<std::unique_ptr<IYokeLine>(HeroVO&)> makeYoke;
     static inline std::function<std::unique_ptr<IRedHeroLine>(HeroVO&)> makeRedHero;

@@ -40,6 +40,12 @@ void HeroVO::ResetId(const Core::PB::HeroConfig& config) {
     if (upstepLine_) upstepLine_->ResetId();
     if (ILegendLine* legend = legendLine()) legend->ResetId();
     if (redHeroLine_) redHeroLine_->ResetId();
+    if (ILegendEqLine* equipment = legendIsLegend ? legendEqModel() : nullptr) {
+        equipment->updateForgeProp();
+        equipment->updateStepProp();
+        equipment->updateQuenchProp();
+        equipment->updateRefineProp();
+    }
     rebirth();
     preciousProps->Clear();
     preciousIds.clear();
@@ -90,6 +96,33 @@ void HeroVO::SetLegend(bool value) {
     if (ILegendLine* legend = legendLine()) legend->OnLegend(value);
     if (upstepLine_) upstepLine_->CleanCache();
     if (IYokeLine* yoke = yokeLine()) yoke->refreshProp();
+}
+
+ILegendEqLine* HeroVO::legendEqModel() {
+    if (!legendEqLine_ && HeroGrowthLines::makeLegendEq) legendEqLine_ = HeroGrowthLines::makeLegendEq(*this);
+    return legendEqLine_.get();
+}
+
+void HeroVO::SetLegendEqLevel(int level) {
+    legendLvl = level;
+    if (ILegendEqLine* equipment = legendIsLegend ? legendEqModel() : nullptr) equipment->updateForgeProp();
+    legendEqChange.Dispatch(1);
+}
+
+void HeroVO::SetLegendEqStep(int step) {
+    legendStep = step;
+    if (ILegendEqLine* equipment = legendIsLegend ? legendEqModel() : nullptr) equipment->updateStepProp();
+    legendEqChange.Dispatch(0);
+}
+
+void HeroVO::SetLegendEqQuench(int level) {
+    legendQuench = level;
+    if (ILegendEqLine* equipment = legendIsLegend ? legendEqModel() : nullptr) equipment->updateQuenchProp();
+}
+
+void HeroVO::SetLegendEqRefineStep(int step) {
+    legendRefineStep = step;
+    if (ILegendEqLine* equipment = legendIsLegend ? legendEqModel() : nullptr) equipment->updateRefineProp();
 }
 
 void HeroVO::SetLegendStep(int step) {

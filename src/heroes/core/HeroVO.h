@@ -69,6 +69,14 @@ public:
     // Stored, then the legend line follows; the same flag raises nothing.
     void SetLegend(bool value);
     void SetLegendStep(int step);
+    // Made on first use.
+    ILegendEqLine* legendEqModel();
+    // The legend equipment's numbers: each is stored and, for a legend hero, its list is
+    // rebuilt; the forge level then raises legendEqChange (1), the step legendEqChange (0).
+    void SetLegendEqLevel(int level);
+    void SetLegendEqStep(int step);
+    void SetLegendEqQuench(int level);
+    void SetLegendEqRefineStep(int step);
     // More than one treasure, or one with a forge state or a level.
     bool IsHavePrecious() const;
 
@@ -97,6 +105,7 @@ public:
     int darkHeroDestiny = 0;
     int darkDestinyLevel = 1;
     bool otherPlayer = false;
+    // The legend equipment's numbers; written through their setters.
     int legendLvl = 0;
     int legendStep = 0;
     // The legend quest step and legend flag as received (the legend line reads them).
@@ -112,6 +121,8 @@ public:
     Engine::Signal<> pointRedChange;
     Engine::Signal<int> legendEqChange;
     Engine::Signal<> legendEqRefineChange;
+    // All five element levels 0, the elements whose level changed, those whose state changed.
+    Engine::Signal<bool, std::vector<int>, std::vector<int>> legendEqQuenchChange;
 
 private:
     Core::PB::HeroConfig heroConfig_;
@@ -125,6 +136,7 @@ private:
     std::unique_ptr<ILegendLine> legendLine_;
     std::unique_ptr<IYokeLine> yokeLine_;
     std::unique_ptr<IRedHeroLine> redHeroLine_;
+    std::unique_ptr<ILegendEqLine> legendEqLine_;
     // Declared last: the tree follows the lines' signals, so it goes first.
     std::unique_ptr<IHeroWatcherTree> watcher_;
 };

@@ -40,9 +40,12 @@ void ReadGrowthWords(HeroVO& vo, const Core::PB::CommonOtherHeroInfo& entry) {
     if (entry.legendQuenchSpecified()) {
         const int refine = static_cast<int>(entry.legendQuench() >> 6);
         const int low = static_cast<int>(entry.legendQuench() & 0x3Fu);
-        vo.legendRefineStep = refine;
-        vo.legendQuench = refine < 2 ? low : low + refine * 50 - 50;
+        vo.SetLegendEqRefineStep(refine);
+        vo.SetLegendEqQuench(refine < 2 ? low : low + refine * 50 - 50);
     }
+    if (entry.LegendRefineSpecified())
+        if (ILegendEqLine* equipment = vo.legendEqModel())
+            equipment->ParseLegendElements(entry.LegendRefine(), false);
     if (entry.carmotStageSpecified()) vo.carmotStage = entry.carmotStage();
     if (entry.darkHeroStageSpecified()) {
         const std::uint32_t word = entry.darkHeroStage();
@@ -77,8 +80,8 @@ std::vector<std::shared_ptr<HeroInfo>> HeroInfo::ParseHeroList(
         vo.InitLevel(step, 0);
         vo.otherPlayer = true;
         hero->isLegend(hero->_potential > LEGENDHERO_FIX - 1);
-        vo.legendLvl = static_cast<int>(entry.legend & 0xFFFFu);
-        vo.legendStep = static_cast<int>(entry.legend >> 16);
+        vo.SetLegendEqLevel(static_cast<int>(entry.legend & 0xFFFFu));
+        vo.SetLegendEqStep(static_cast<int>(entry.legend >> 16));
         ReadMinions(*hero, entry.minion);
         // Only the gold bit of the special line counts for these summaries.
         hero->goldFlag = Bits(entry.idStar, 26, 1) != 0;

@@ -63,8 +63,8 @@ void SetDark(HeroInfo& hero, std::uint32_t stage) {
 
 void SetQuench(HeroVO& vo, std::uint32_t word) {
     const auto quench = Words::Quench(word);
-    vo.legendRefineStep = quench.refineStep;
-    vo.legendQuench = quench.quench;
+    vo.SetLegendEqRefineStep(quench.refineStep);
+    vo.SetLegendEqQuench(quench.quench);
 }
 
 // The quest step and progress; the flag is the caller's (the two messages set it differently).
@@ -223,9 +223,12 @@ void HeroService::InitHero(const Core::PB::S_Hero_Info_0x120& message, std::size
         if (slave != 0) yokes.emplace_back(hero.get(), slave);
     ApplyRedHero(*hero, RedWords(data), true);
     vo.InitLevel(static_cast<int>(data.stepLevel), static_cast<int>(data.growLevel));
-    vo.legendStep = static_cast<int>(data.legendStep);
-    vo.legendLvl = static_cast<int>(data.legendLvl);
+    vo.SetLegendEqStep(static_cast<int>(data.legendStep));
+    vo.SetLegendEqLevel(static_cast<int>(data.legendLvl));
     if (data.legendQuenchSpecified()) SetQuench(vo, data.legendQuench());
+    if (data.LegendRefineSpecified())
+        if (ILegendEqLine* equipment = vo.legendEqModel())
+            equipment->ParseLegendElements(data.LegendRefine(), false);
     ApplyPrecious(data, *hero);
     // Before the attribute lists are first read, so the accessory list holds them.
     IHeroItems::Current().InitAccessories(data.uid, data.accessories);
@@ -347,12 +350,15 @@ void HeroService::UpdateHero(const Core::PB::HeroChange& change) {
         Raise(signals.goldheroIdChange, static_cast<int>(change.uid));
     }
     const HeroState oldState = hero->state();
-    if (change.legendStepSpecified()) vo.legendStep = static_cast<int>(change.legendStep());
-    if (change.legendLvlSpecified()) vo.legendLvl = static_cast<int>(change.legendLvl());
+    if (change.legendStepSpecified()) vo.SetLegendEqStep(static_cast<int>(change.legendStep()));
+    if (change.legendLvlSpecified()) vo.SetLegendEqLevel(static_cast<int>(change.legendLvl()));
     if (change.legendQuenchSpecified()) {
         SetQuench(vo, change.legendQuench());
         vo.legendEqRefineChange.Dispatch();
     }
+    if (change.LegendRefineSpecified())
+        if (ILegendEqLine* equipment = vo.legendEqModel())
+            equipment->ParseLegendElements(change.LegendRefine(), true);
     UpdateLines(change, *hero);
     if (change.legendQuestSpecified()) {
         const auto quest = Words::Quest(change.legendQuest());

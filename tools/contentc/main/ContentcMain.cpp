@@ -46,6 +46,7 @@
 #include "items/equipment/EquipmentTableRows.h"
 #include "items/gemrefine/GemRefineTables.h"
 #include "items/horses/HorseTableRows.h"
+#include "items/legendeq/LegendEqTables.h"
 #include "items/seals/SealTableRows.h"
 #include "lua/LuaFileSources.h"
 #include "player/city/CityTableRows.h"
@@ -125,6 +126,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Inventory::EquipmentTableRowClasses(),
                           Module::Inventory::AccessoryTableRowClasses(),
                           Module::Seal::SealTableRowClasses(),
+                          Module::LegendEquip::LegendEqTableRowClasses(),
                           Module::GemRefine::GemRefineTableRowClasses(),
                           Module::Vip::VipTableRowClasses(),
                           Module::Hero::HeroTableRowClasses(),

@@ -126,6 +126,7 @@ class TrionesDesk;
 class NationWarDesk;
 class GemBossDesk;
 class PveBossDesk;
+class LegendDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -165,6 +166,7 @@ public:
     HorseFarm& Horses();
     GemBossDesk& GemBoss();
     PveBossDesk& PveBosses();
+    LegendDesk& Legend();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -15,6 +15,7 @@
 #include "tools/devserver/game/HomeCity.h"
 #include "tools/devserver/game/HorseFarm.h"
 #include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/LegendDesk.h"
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/NationWarDesk.h"
@@ -123,6 +124,7 @@ struct GameServer::Logins {
     NationWarDesk nationWar;
     GemBossDesk gemBoss{battles};
     PveBossDesk pveBosses{battles};
+    LegendDesk legend{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -368,6 +370,7 @@ GameServer::GameServer()
             // The gem boss's roster and the equipment boss's state arrive unasked.
             replies.push_back(logins->gemBoss.Info(user));
             replies.push_back(logins->pveBosses.EquipInfo(user));
+            replies.push_back(logins->legend.BossInfo(user));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -417,6 +420,7 @@ GameServer::GameServer()
         replies.push_back(logins->tower.LoginInfo(user));
         replies.push_back(logins->gemBoss.Info(user));
         replies.push_back(logins->pveBosses.EquipInfo(user));
+        replies.push_back(logins->legend.BossInfo(user));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -590,6 +594,8 @@ GameServer::GameServer()
             replies.push_back(std::move(result));
         for (Reply& result : logins->pveBosses.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->legend.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
@@ -632,6 +638,7 @@ GameServer::GameServer()
         logins->seals.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->gemBoss.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->pveBosses.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->legend.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x40, [logins](const ClientFrame& frame) {
@@ -764,6 +771,17 @@ GameServer::GameServer()
     for (const auto& [opcode, bossHandler] : bossRequests)
         SetHandler(opcode, [logins, handler = bossHandler](const ClientFrame& frame) {
             return (logins->pveBosses.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    // The legend boss's fights, sweeps and purchases, and the legend equipment's stages.
+    SetHandler(0x196, [logins](const ClientFrame& frame) {
+        return logins->legend.BossFight(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x198, [logins](const ClientFrame& frame) {
+        return logins->legend.BossBuy(logins->UserOn(frame.connection), frame.body);
+    });
+    for (const int opcode : {0x510, 0x512, 0x513, 0x515, 0x516, 0x517})
+        SetHandler(opcode, [logins, opcode](const ClientFrame& frame) {
+            return logins->legend.Stage(opcode, logins->UserOn(frame.connection), frame.body);
         });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
@@ -1062,6 +1080,7 @@ NationWarDesk& GameServer::NationWar() { return logins_->nationWar; }
 HorseFarm& GameServer::Horses() { return logins_->horses; }
 GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }
 PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }
+LegendDesk& GameServer::Legend() { return logins_->legend; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

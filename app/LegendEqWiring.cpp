@@ -1,0 +1,102 @@
+#include "LegendEqWiring.h"
+
+#include "battle/core/service/BattleManager.h"
+#include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "items/legendeq/LegendEqConfigManager.h"
+#include "items/legendeq/LegendEqModel.h"
+#include "items/legendeq/LegendEqService.h"
+#include "items/legendeq/LegendEqTables.h"
+#include "items/legendeqview/LegendBossViewKit.h"
+#include "items/legendeqview/LegendEqViews.h"
+#include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
+#include "pve/trialdup/TrialDupService.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+#include <any>
+
+namespace Vek::App {
+namespace {
+
+namespace LegendEquip = Module::LegendEquip;
+
+void PlugService(LegendEquip::LegendEqService& service, Module::UI::UiWiring* windows,
+                 Module::ImperialCity::ImperialCityService* city, const std::weak_ptr<Core::UserData>& user) {
+    LegendEquip::LegendEqPorts& ports = service.ports;
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    // A sweep's result may arrive while a battle holds the window lock: the window waits.
+    ports.openMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenuCache(menuId);
+    };
+    ports.closeMenu = [windows](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
+    };
+    ports.menuUnlocked = [windows](int menuId) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuOpen(menuId);
+    };
+    if (city)
+        ports.cityBubble = [city](int structure, int menuId, const std::string& asset, int priority) {
+            city->SetStructureBubble(structure, menuId, asset, priority);
+        };
+    ports.trialDupOpen = [] {
+        Module::TrialDup::TrialDupService* dungeon = Module::TrialDup::TrialDupService::instance;
+        return dungeon && dungeon->isOPenTrialDup();
+    };
+    ports.trialDupChallenges = [] {
+        Module::TrialDup::TrialDupService* dungeon = Module::TrialDup::TrialDupService::instance;
+        return dungeon ? dungeon->Model().challengeCount : 0;
+    };
+    ports.accountLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.level) : 0;
+    };
+    ports.fighters = [] {
+        Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+        return roster ? roster->GetFights() : Module::Hero::UserHeroData::HeroList{};
+    };
+}
+
+void PlugWindows(Module::UI::UiWiring* windows, const std::weak_ptr<Core::UserData>& user) {
+    LegendEquip::LegendBossViewPorts& views = LegendEquip::LegendBossViewPorts::Current();
+    views.accountLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.level) : 0;
+    };
+    views.createHero = [](int heroId) { return Module::Hero::HeroInfo::CreateInstance(heroId); };
+    views.openMenu = [windows](int menuId, std::vector<std::any> parameters) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menuId, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+    };
+}
+
+} // namespace
+
+void RegisterLegendEqParts() {
+    Core::ConfigManager::AddRegistrar(&LegendEquip::RegisterLegendEqTables);
+    LegendEquip::LegendEqModel::Plug();
+    LegendEquip::RegisterLegendEqTemplateComponents();
+}
+
+void PlugLegendEq(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                  Module::ImperialCity::ImperialCityService* city) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    auto service = binder.GetOrBindSingle<LegendEquip::LegendEqService>();
+    service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
+    service->manager = binder.GetOrBindSingle<LegendEquip::LegendEqConfigManager>().get();
+    PlugService(*service, &ui, city, user);
+    PlugWindows(&ui, user);
+    auto dungeon = binder.GetOrBindSingle<Module::TrialDup::TrialDupService>();
+    dungeon->ports.checkBubble = [weak = std::weak_ptr(service)] {
+        if (const auto alive = weak.lock()) alive->checkBuddle();
+    };
+}
+
+} // namespace Vek::App

@@ -1,0 +1,23 @@
+#include "items/legendeqview/LegendEqViews.h"
+
+#include "engine/scene/GameObject.h"
+#include "items/legendeqview/BossWipeView.h"
+#include "items/legendeqview/LeBossInfoView.h"
+#include "items/legendeqview/LeBossView.h"
+#include "items/legendeqview/LegendEqBossPanelView.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module::LegendEquip {
+
+void RegisterLegendEqTemplateComponents() {
+    UI::RegisterTemplateComponent<LegendEqBossPanelView>("Vek.Module.LegendEquip.LegendEqBossPanelView");
+    UI::RegisterTemplateComponent<LeBossButtonCell>("Vek.Module.LegendEquip.LeBossButtonCell");
+    UI::RegisterTemplateComponent<LeBossView>("Vek.Module.LegendEquip.LeBossView");
+    UI::RegisterTemplateComponent<LeBossCell>("Vek.Module.LegendEquip.LeBossCell");
+    UI::RegisterTemplateComponent<LeBossNewView>("Vek.Module.LegendEquip.LeBossNewView");
+    UI::RegisterTemplateComponent<LeBossInfoView>("Vek.Module.LegendEquip.LeBossInfoView");
+    UI::RegisterTemplateComponent<BossWipeView>("Vek.Module.LegendEquip.BossWipeView");
+    UI::RegisterTemplateComponent<BossWipeResultCell>("Vek.Module.LegendEquip.BossWipeResultCell");
+}
+
+} // namespace Vek::Module::LegendEquip

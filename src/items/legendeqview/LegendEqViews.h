@@ -1,0 +1,8 @@
+#pragma once
+// The template components of the legend boss windows.
+
+namespace Vek::Module::LegendEquip {
+
+void RegisterLegendEqTemplateComponents();
+
+} // namespace Vek::Module::LegendEquip

@@ -1,0 +1,86 @@
+// The legend boss as a player meets it: its window opens on the first difficulty with
+// the day's three tries, the second difficulty's grid leaves its third cell hidden; the
+// first boss's info offers the fight, whose type-16 battle runs to its end; the boss is
+// then won, its info offers the sweep, and the sweep's result window lists the battle.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/LegendDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pve";
+
+class LegendBossRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/legendboss-sweep.png";
+    std::filesystem::remove(shot);
+    const std::string boss = "LegendEqBoss/leBossView/cellContainer/";
+    const std::string script =
+        WriteScript("legendboss",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 193\n"
+                    "expect-text LegendEqBoss/lave_num_label 3\n"
+                    "expect-shown " +
+                        boss +
+                        "cell1/info\n"
+                        "expect-shown " +
+                        boss +
+                        "cell2/lockIcon\n"
+                        "click LegendEqBoss/scrollView/button2/button\n"
+                        "expect-gone " +
+                        boss +
+                        "cell3\n"
+                        "click LegendEqBoss/scrollView/button1/button\n"
+                        "expect-shown " +
+                        boss +
+                        "cell3\n"
+                        "click " +
+                        boss +
+                        "cell1/button\n"
+                        "expect-text LeBossInfo/button/Label 挑战\n"
+                        "click LeBossInfo/button\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
+                        "wait 1\n"
+                        "open-menu 193\n"
+                        "expect-text LegendEqBoss/lave_num_label 2\n"
+                        "expect-shown " +
+                        boss +
+                        "cell2/info\n"
+                        "click " +
+                        boss +
+                        "cell1/button\n"
+                        "expect-text LeBossInfo/button/Label 扫荡\n"
+                        "click LeBossInfo/button\n"
+                        "expect-shown BossWipe/closeBtn\n"
+                        "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x196), 2u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
+    EXPECT_EQ(peers.game.Legend().Passed("demo"), 1001u);
+    EXPECT_EQ(peers.game.Legend().Used("demo"), 2u);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
