@@ -87,6 +87,8 @@ void PlugWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring* ui) {
         const auto item = model ? model->GetItemOrMake(id) : nullptr;
         return item ? item->AssetName() : std::string();
     };
+    // The client has no item detail panel yet: a slot's material goes in at its click.
+    views.openItemDetail = [](int, int, std::string, std::function<void()> pay) { pay(); };
     views.lastTouch = [] { return Engine::UICamera::lastEventPosition(); };
     views.viewWidth = [] { return static_cast<float>(Engine::UIRoot::ScreenSize().x); };
     views.pixelAdjustment = [] {

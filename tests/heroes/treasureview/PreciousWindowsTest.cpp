@@ -92,6 +92,27 @@ protected:
         panel->UpdateView(hero, floor);
         return panel;
     }
+    // The treasure window with its panel, head list, floor-button template and buttons.
+    PreciousView* MakeView() {
+        GameObject* root = GameObject::Create("PreciousView");
+        GameObject* scroll = Child(root, "scrollView");
+        scroll->AddComponent<Engine::UIPanel>()->baseClipRegion = {0.f, 0.f, 200.f, 400.f};
+        GameObject* templ = Child(root, "floorTemplate");
+        templ->AddComponent<Engine::UISprite>()->height(80);
+        Child(templ, "nameLabel", true);
+        Child(templ, "icon")->AddComponent<CommonUI::UIImage>();
+        Child(templ, "select")->SetActive(false);
+        templ->AddComponent<PreciousFloorBtnCell>();
+        templ->SetActive(false);
+        MakePanel(root);
+        GameObject* heads = Child(root, "headList");
+        Child(Child(heads, "head0"), "name", true);
+        heads->AddComponent<CommonUI::HeadList>();
+        for (const char* button : {"workshopBtn", "recastBtn", "onekeyBtn"}) Child(root, button);
+        auto* view = root->AddComponent<PreciousView>();
+        view->AddListener();
+        return view;
+    }
     std::size_t Sent(int opcode) const {
         return static_cast<std::size_t>(
             std::count_if(sender.frames.begin(), sender.frames.end(),
@@ -125,20 +146,7 @@ TEST_F(PreciousWindowsTest, FloorButtonsFollowTheHerosTreasuresAndSelectTheLastF
     for (const auto& c : cases) {
         // Fewer than five red heroes: no hero gets past its own floors.
         auto hero = Red(c.treasures.empty() ? 40 : 41, c.treasures, 1, 0);
-        GameObject* root = GameObject::Create("PreciousView");
-        GameObject* scroll = Child(root, "scrollView");
-        scroll->AddComponent<Engine::UIPanel>()->baseClipRegion = {0.f, 0.f, 200.f, 400.f};
-        GameObject* templ = Child(root, "floorTemplate");
-        templ->AddComponent<Engine::UISprite>()->height(80);
-        Child(templ, "nameLabel", true);
-        Child(templ, "icon")->AddComponent<CommonUI::UIImage>();
-        Child(templ, "select")->SetActive(false);
-        templ->AddComponent<PreciousFloorBtnCell>();
-        templ->SetActive(false);
-        MakePanel(root);
-        Child(root, "headList")->AddComponent<CommonUI::HeadList>();
-        auto* view = root->AddComponent<PreciousView>();
-        view->AddListener();
+        PreciousView* view = MakeView();
         view->OnSelectHeroChange(hero);
         std::vector<std::string> icons;
         int selected = 0;
@@ -154,6 +162,28 @@ TEST_F(PreciousWindowsTest, FloorButtonsFollowTheHerosTreasuresAndSelectTheLastF
         view->RemoveListener();
         roster.Clear();
     }
+}
+
+TEST_F(PreciousWindowsTest, AnotherPlayersHeroesAreShownReadOnly) {
+    // Another player's hero with a forged first-floor treasure whose next level is affordable.
+    auto other = HeroInfo::CreateOwned(3, 60, false);
+    other->redFlag = true;
+    other->heroVO->preciousIds = {3};
+    other->heroVO->currentPreciousLevel = 1;
+    held[2] = 100;
+    PreciousView* view = MakeView();
+    view->SetParameters(std::make_shared<std::vector<std::any>>(
+        std::vector<std::any>{std::vector<std::shared_ptr<HeroInfo>>{other}, true}));
+    view->InitView();
+    GameObject* root = view->GetGameObject();
+    EXPECT_EQ(service.model().selectHero, other);
+    EXPECT_TRUE(service.model().isOtherPlayer);
+    for (const char* path : {"workshopBtn", "recastBtn", "onekeyBtn", "piCell1/actBtn", "piCell1/costIcon"})
+        EXPECT_FALSE(root->FindChild(path)->ActiveSelf()) << path;
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("piCell1/costLabel")->text(), "");
+    view->OnOneKeyBtnClick();
+    EXPECT_EQ(messages, std::vector<int>{}) << "no one-key step waits: the button does nothing";
+    view->RemoveListener();
 }
 
 TEST_F(PreciousWindowsTest, TheActionButtonTakesOneClickIn0Point6Seconds) {
