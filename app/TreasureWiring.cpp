@@ -5,12 +5,18 @@
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/service/HeroService.h"
 #include "heroes/treasure/PreciousService.h"
+#include "heroes/treasureview/PreciousViewPorts.h"
+#include "heroes/treasureview/PreciousViewRegistration.h"
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
@@ -48,10 +54,55 @@ void PlugPorts(Engine::InjectionBinder& binder, Module::PreciousService& service
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
 }
 
+// The treasure windows' ports: the window manager, system messages, the gold, items and
+// the pointer.
+void PlugWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring* ui) {
+    Module::PreciousViewPorts& views = Module::PreciousViewPorts::Current();
+    views.openMenu = [ui](int menuId, Module::UI::Parameters parameters) {
+        Module::UI::MenuManager* menus = ui->Menus();
+        if (!menus) return;
+        if (parameters)
+            menus->OpenMenu(menuId, std::move(parameters));
+        else
+            menus->OpenMenu(menuId);
+    };
+    views.closeMenu = [ui](int menuId) {
+        if (Module::UI::MenuManager* menus = ui->Menus()) menus->CloseMenu(menuId);
+    };
+    views.message = [](int id, std::vector<std::string> args, std::function<void()> confirm) {
+        Module::Sysmsg::SysmsgManager::Args formatted(args.begin(), args.end());
+        if (!confirm) return Module::Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
+        Module::Sysmsg::SysmsgManager::Execute(
+            id, [ok = std::move(confirm)](int) { ok(); }, std::move(formatted));
+    };
+    views.now = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
+    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    views.gold = [user] {
+        const auto held = user.lock();
+        return held ? held->Account.gold : std::int64_t{0};
+    };
+    views.itemImage = [items =
+                           std::weak_ptr(binder.GetOrBindSingle<Module::Inventory::ItemModel>())](int id) {
+        const auto model = items.lock();
+        const auto item = model ? model->GetItemOrMake(id) : nullptr;
+        return item ? item->AssetName() : std::string();
+    };
+    // The client has no item detail panel yet: a slot's material goes in at its click.
+    views.openItemDetail = [](int, int, std::string, std::function<void()> pay) { pay(); };
+    views.lastTouch = [] { return Engine::UICamera::lastEventPosition(); };
+    views.viewWidth = [] { return static_cast<float>(Engine::UIRoot::ScreenSize().x); };
+    views.pixelAdjustment = [] {
+        const auto& roots = Engine::UIRoot::list();
+        return roots.empty() ? 1.f : roots.front()->pixelSizeAdjustment();
+    };
+    views.itemChange = binder.GetOrBindSingle<Module::Inventory::OmniItemChangeSiganl>().get();
+}
+
 } // namespace
 
 void RegisterTreasureParts() {
     Core::ConfigManager::AddRegistrar(&Module::RegisterPreciousTables);
+    Module::RegisterPreciousTemplateComponents();
     using Send = void (Module::PreciousService::*)(std::uint32_t, std::uint32_t, std::uint32_t);
     constexpr struct {
         const char* name;
@@ -81,6 +132,7 @@ void PlugTreasure(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     service->userLevelChange = binder.GetOrBindSingle<Core::UserLevelChangeSignal>();
     service->userHeroData = Module::Hero::UserHeroData::instance;
     PlugPorts(binder, *service, &ui);
+    PlugWindows(binder, &ui);
     const std::weak_ptr<Module::PreciousService> weak = service;
     // The hero service recomputes an own hero's treasure attributes after its treasure fields.
     if (auto heroes = binder.GetInstance<Module::Hero::HeroService>())

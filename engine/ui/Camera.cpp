@@ -34,6 +34,8 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+const std::vector<Camera*>& Camera::all() { return EnabledCameras(); }
+
 void Camera::OnEnable() { EnabledCameras().push_back(this); }
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 void Camera::OnDestroy() { std::erase(EnabledCameras(), this); }
@@ -72,6 +74,12 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     float ny = 1.f - screen.y / size.y * 2.f; // -1 bottom .. 1 top
     return GetGameObject()->Position() + forward() * screen.z + right() * (nx * half.x) +
            up() * (ny * half.y);
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+    const Vector3 farPoint = ScreenToWorldPoint({screen.x, screen.y, farClipPlane});
+    return {nearPoint, Normalized(farPoint - nearPoint)};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
+#include "engine/ui/Physics.h"
 
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
 
     // The first active and enabled camera, or null.
     static Camera* main();
+    // Every active and enabled camera.
+    static const std::vector<Camera*>& all();
 
     // Unit axes of the camera in world space.
     Vector3 forward() const;
@@ -34,6 +37,8 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // x, y in screen pixels and z the depth.
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The ray from the near plane through screen pixel (x, y), away from the camera.
+    Ray ScreenPointToRay(Vector2 screen) const;
 
 protected:
     void OnEnable() override;

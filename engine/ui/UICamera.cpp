@@ -149,6 +149,7 @@ void UICamera::Tap(Vector2 screen) {
     Release(screen);
 }
 
+Vector2 UICamera::lastEventPosition() { return Pointer().lastPosition; }
 GameObject* UICamera::hoveredObject() { return Pointer().hovered.Get(); }
 GameObject* UICamera::pressedObject() { return Pointer().pressed.Get(); }
 void UICamera::ResetPointer() {

@@ -33,6 +33,8 @@ public:
     // Press and release at one point.
     static void Tap(Vector2 screen);
 
+    // Screen position of the last press, move or release (the origin before any).
+    static Vector2 lastEventPosition();
     static GameObject* hoveredObject();
     static GameObject* pressedObject();
     // Forget the pointer state (tests, scene changes).

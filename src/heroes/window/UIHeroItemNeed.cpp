@@ -72,9 +72,7 @@ UIHeroItemNeed* UIHeroItemNeedList::cell(int index) const {
 }
 
 void UIHeroItemNeedList::SetItems(const std::vector<Cost>& items, int uid) {
-    for (int i = 0; i < kCells; ++i) {
-        UIHeroItemNeed* shown = cell(i);
-        if (!shown) continue;
+    for (int i = 0; UIHeroItemNeed* shown = cell(i); ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (at < items.size() && items[at].count != 0)
             shown->SetItem(items[at].id, items[at].count, uid);
@@ -84,8 +82,8 @@ void UIHeroItemNeedList::SetItems(const std::vector<Cost>& items, int uid) {
 }
 
 bool UIHeroItemNeedList::Low() const {
-    for (int i = 0; i < kCells; ++i)
-        if (UIHeroItemNeed* shown = cell(i); shown && shown->Low()) return true;
+    for (int i = 0; UIHeroItemNeed* shown = cell(i); ++i)
+        if (shown->Low()) return true;
     return false;
 }
 

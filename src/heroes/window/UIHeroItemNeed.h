@@ -48,9 +48,11 @@ private:
     Engine::ListenerId changeListener_ = 0;
 };
 
-// The row of cost cells ("cell0", "cell1").
+// The row of cost cells ("cell0", "cell1", ... as many as the template holds; the
+// needed-items window shows two). Cells past the given costs are left empty.
 class UIHeroItemNeedList : public Engine::CloneableComponent<UIHeroItemNeedList, UI::MView> {
 public:
+    // The costs of the needed-items window.
     static constexpr int kCells = 2;
     struct Cost {
         int id = 0, count = 0;

@@ -7,6 +7,8 @@ constexpr std::uint32_t kIdle = 0, kFight = 1, kExitTeam = 2;
 // Rin's twin: treasures 1 and 2, the first at level 2 with rune 3; in the last
 // training module with five of its six stars lit.
 constexpr std::uint32_t kTwinTreasureLevel = 2u << 16 | 3u, kTwinTraining = 0x1Fu << 4 | 3u;
+// Kai is red (past the last training module) and holds no treasure yet.
+constexpr std::uint32_t kRedTraining = 4u;
 } // namespace
 
 const std::vector<DemoHero>& DemoHeroList() {
@@ -22,7 +24,7 @@ const std::vector<DemoHero>& DemoHeroList() {
         {202, 7009, kExitTeam, 0, 0},
         {103, 7010, kIdle, 0, 0},
         {105, 7011, kIdle, 2, 0, {1, 2}, kTwinTreasureLevel, kTwinTraining},
-        {107, 7012, kIdle, 0, 0},
+        {107, 7012, kIdle, 0, 0, {}, 0, kRedTraining},
     };
     return heroes;
 }

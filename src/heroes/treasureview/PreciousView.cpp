@@ -1,0 +1,319 @@
+#include "heroes/treasureview/PreciousView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIWidget.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/treasure/PreciousService.h"
+#include "heroes/treasure/PreciousSignal.h"
+#include "heroes/treasureview/PreciousInfoCell.h"
+#include "heroes/treasureview/PreciousViewPorts.h"
+#include "heroes/window/HeroViewKit.h"
+#include "widgets/icons/HeadList.h"
+#include "widgets/icons/UIImage.h"
+
+#include <algorithm>
+#include <any>
+
+namespace Vek::Module {
+namespace {
+
+using Hero::SetLabel;
+using Hero::ShowChild;
+using namespace PreciousViews;
+
+constexpr const char* kScroll = "scrollView";
+constexpr const char* kHeads = "headList";
+
+template <class SignalT, class Listener>
+void Follow(std::vector<Engine::Subscription>& listeners, SignalT& signal, Listener listener) {
+    listeners.emplace_back(&signal, signal.AddListener(std::move(listener)));
+}
+
+float HeightOf(Engine::GameObject* node) {
+    auto* widget = node ? node->GetComponent<Engine::UIWidget>() : nullptr;
+    return widget ? static_cast<float>(widget->height()) : 0.f;
+}
+
+} // namespace
+
+// ---- floor buttons ----
+
+void PreciousFloorBtnCell::Awake() {
+    Hero::OnClick(
+        this, GetGameObject(), "", [this] { OnClick(); }, "OnClick");
+    MView::Awake();
+}
+
+void PreciousFloorBtnCell::AddListeners() {
+    listener_.Remove();
+    auto& signal = PreciousSignal::Get().floorSelectSignal;
+    listener_ =
+        Engine::Subscription(&signal, signal.AddListener([this](int floor) { OnSelectHandler(floor); }));
+}
+
+void PreciousFloorBtnCell::RemoveListeners() { listener_.Remove(); }
+
+void PreciousFloorBtnCell::OnClick() {
+    if (FloorId > 0) PreciousSignal::Get().floorSelectSignal.Dispatch(FloorId);
+}
+
+void PreciousFloorBtnCell::OnSelectHandler(int floor) {
+    ShowChild(GetGameObject(), "select", floor == FloorId);
+}
+
+// ---- window ----
+
+void PreciousView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (Engine::GameObject* scroll = self->FindChild(kScroll)) {
+        scrollViewPos_ = scroll->LocalPosition();
+        if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->disableDragIfFits = true;
+    }
+    if (Engine::GameObject* anim = self->FindChild("floorAnim")) anim->SetActive(false);
+    if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads)) {
+        heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& head) {
+            OnSelectHeroChange(std::dynamic_pointer_cast<Hero::HeroInfo>(head));
+        };
+        int index = 0;
+        for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
+            Hero::OnClick(
+                this, cell, "",
+                [this, index] {
+                    if (auto* list = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads))
+                        list->SetSelectIndex(static_cast<std::uint32_t>(index));
+                },
+                "OnHeadClick");
+            ++index;
+        }
+    }
+    Hero::OnClick(
+        this, self, "workshopBtn", [this] { OnWorkshopBtnClick(); }, "OnWorkshopBtnClick");
+    Hero::OnClick(
+        this, self, "recastBtn", [this] { OnRecastBtnClick(); }, "OnRecastBtnClick");
+    Hero::OnClick(
+        this, self, "onekeyBtn", [this] { OnOneKeyBtnClick(); }, "OnOneKeyBtnClick");
+    Hero::OnClick(
+        this, self, "closeBtn", [this] { Hide(); }, "Hide");
+    OnDeferShow.Add([this] { InitView(); });
+    OnDeferHide.Add([this] {
+        if (PreciousService* service = Service()) service->model().ResetView();
+        heroInfos_.clear();
+        isOtherPlayer_ = false;
+    });
+    Window::Awake();
+}
+
+void PreciousView::AddListener() {
+    RemoveListener();
+    PreciousSignal& signals = PreciousSignal::Get();
+    Follow(listeners_, signals.selectSignal, [this] {
+        UpdatePreciousInfo();
+        if (PreciousInfoCell* cell = currentPIC()) cell->OnPSelect();
+        UpdateLevelCellList();
+    });
+    Follow(listeners_, signals.putSignal, [this](int huid, int pid, unsigned np) {
+        UpdatePreciousInfo();
+        if (PreciousInfoCell* cell = currentPIC()) cell->OnPPut(huid, pid, np);
+    });
+    Follow(listeners_, signals.forgeSignal, [this](int huid, int pid) {
+        UpdatePreciousInfo();
+        if (PreciousInfoCell* cell = currentPIC()) cell->OnPForge(huid, pid);
+    });
+    Follow(listeners_, signals.upgradeSignal, [this](int huid, int pid, int level) {
+        UpdatePreciousInfo();
+        if (PreciousInfoCell* cell = currentPIC()) cell->OnPUpgrade(huid, pid, level);
+        UpdateLevelCellList();
+    });
+    Follow(listeners_, signals.runedSignal, [this](int huid, int pid, int rid) {
+        UpdatePreciousInfo();
+        if (PreciousInfoCell* cell = currentPIC()) cell->OnPRuned(huid, pid, rid);
+    });
+    Follow(listeners_, signals.recastSignal, [this] {
+        UpdatePreciousInfo();
+        if (PreciousInfoCell* cell = currentPIC()) cell->OnPRecast();
+        UpdateLevelCellList();
+    });
+    Follow(listeners_, signals.levelUpSignal, [this] { UpdatePreciousInfo(); });
+    Follow(listeners_, signals.floorSelectSignal, [this](int floor) { OnFloorSelect(floor); });
+}
+
+void PreciousView::RemoveListener() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+}
+
+void PreciousView::SetParameters(UI::Parameters values) {
+    heroInfos_.clear();
+    isOtherPlayer_ = false;
+    if (values && !values->empty())
+        if (const auto* heroes =
+                std::any_cast<std::vector<std::shared_ptr<Hero::HeroInfo>>>(&values->front()))
+            heroInfos_ = *heroes;
+    if (values && values->size() > 1)
+        if (const bool* other = std::any_cast<bool>(&(*values)[1])) isOtherPlayer_ = *other;
+    Window::SetParameters(std::move(values));
+}
+
+PreciousInfoCell* PreciousView::currentPIC() const {
+    return GetGameObject()->GetComponentAt<PreciousInfoCell>("piCell1");
+}
+
+void PreciousView::InitView() {
+    PreciousService* service = Service();
+    if (!service) return;
+    if (heroInfos_.empty()) {
+        if (isOtherPlayer_) return;
+        const auto own = service->RedHeroInfos();
+        if (!own) return;
+        heroInfos_ = *own;
+    }
+    service->model().isOtherPlayer = isOtherPlayer_;
+    auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads);
+    if (!heads) return;
+    std::vector<CommonUI::HeadList::HeroPtr> shown(heroInfos_.begin(), heroInfos_.end());
+    const auto selected = service->model().selectHero;
+    heads->InitHeros(std::move(shown), false);
+    ShowHeads();
+    if (!selected || !heads->SetSelect(selected)) heads->SetSelectIndex(0);
+    ShowHeads();
+}
+
+void PreciousView::ShowHeads() {
+    auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads);
+    if (!heads) return;
+    std::size_t index = 0;
+    for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
+        const bool filled = index < heroInfos_.size();
+        cell->SetActive(filled);
+        if (filled) {
+            const auto& hero = heroInfos_[index];
+            SetLabel(cell, "name", hero->config.name());
+            ShowChild(cell, "select", heads->SelectHero() && heads->SelectHero()->uid() == hero->uid());
+        }
+        ++index;
+    }
+}
+
+void PreciousView::OnSelectHeroChange(const std::shared_ptr<Hero::HeroInfo>& hero) {
+    PreciousService* service = Service();
+    if (!service || !hero || !hero->heroVO || !hero->isRedHero()) return;
+    cachedSelectFloor_ = 0;
+    PreciousModel& model = service->model();
+    model.selectHero = hero;
+    model.selectFloor = std::max(static_cast<int>(hero->heroVO->preciousIds.size()), 1);
+    UpdatePreciousInfo();
+    if (PreciousInfoCell* cell = currentPIC()) cell->UpdateView(hero, model.selectFloor);
+    if (Engine::GameObject* anim = GetGameObject()->FindChild("floorAnim")) {
+        anim->SetActive(false);
+        anim->SetActive(true);
+    }
+    UpdateLevelCellList();
+    ShowHeads();
+}
+
+void PreciousView::UpdatePreciousInfo() {
+    PreciousService* service = Service();
+    if (!service) return;
+    PreciousModel& model = service->model();
+    const auto& hero = model.selectHero;
+    if (!hero || !hero->heroVO || model.selectFloor < 1 ||
+        model.selectFloor > service->GetHeroMaxFloor(hero.get()))
+        return;
+    Engine::GameObject* self = GetGameObject();
+    const auto& ids = hero->heroVO->preciousIds;
+    if (static_cast<std::size_t>(model.selectFloor) <= ids.size()) {
+        model.selectPreciousId = ids[static_cast<std::size_t>(model.selectFloor - 1)];
+        ShowChild(self, "onekeyBtn",
+                  service->GetPreciousLevel(hero.get(), model.selectPreciousId) >= 1 &&
+                      service->IsHaveOneKey(hero.get(), model.selectPreciousId));
+        ShowChild(self, "recastBtn", model.selectPreciousId > 0);
+    } else {
+        model.selectPreciousId = 0;
+        ShowChild(self, "onekeyBtn", false);
+        ShowChild(self, "recastBtn", false);
+    }
+    if (isOtherPlayer_)
+        for (const char* button : {"onekeyBtn", "recastBtn", "workshopBtn"}) ShowChild(self, button, false);
+}
+
+void PreciousView::UpdateLevelCellList() {
+    PreciousService* service = Service();
+    Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll);
+    Engine::GameObject* templ = GetGameObject()->FindChild("floorTemplate");
+    if (!service || !scroll || !templ) return;
+    const auto& hero = service->model().selectHero;
+    if (!hero || !hero->heroVO) return;
+    auto* panel = scroll->GetComponent<Engine::UIPanel>();
+    const float panelHeight = panel ? panel->baseClipRegion.w : 0.f;
+    const float h = HeightOf(templ);
+    for (PreciousFloorBtnCell* button : floorBtnList_) {
+        button->FloorId = 0;
+        button->GetGameObject()->SetActive(false);
+        button->GetGameObject()->SetLocalPosition({0.f, panelHeight / 2 - h / 2, 0.f});
+    }
+    const int floors = service->GetHeroMaxFloor(hero.get());
+    const auto names = service->PreciousLevelNames();
+    const auto forges = service->PreciousForgeConfigSet_();
+    const auto& ids = hero->heroVO->preciousIds;
+    for (int i = 1; i <= floors; ++i) {
+        const auto at = static_cast<std::size_t>(i - 1);
+        if (floorBtnList_.size() <= at) {
+            Engine::GameObject* copy = Engine::Object::Instantiate(*templ, scroll);
+            copy->SetName("floor" + std::to_string(i));
+            floorBtnList_.push_back(copy->GetComponent<PreciousFloorBtnCell>());
+        }
+        PreciousFloorBtnCell* button = floorBtnList_[at];
+        if (!button) continue;
+        Engine::GameObject* node = button->GetGameObject();
+        node->SetActive(true);
+        node->SetLocalPosition({0.f, panelHeight / 2 - h / 2 - static_cast<float>(i - 1) * h, 0.f});
+        node->SetLocalScale(Engine::Vector3::One());
+        button->FloorId = i;
+        SetLabel(node, "nameLabel", at < names.size() ? names[at] : std::string());
+        const bool held = at < ids.size() && forges && (*forges)[ids[at]];
+        if (auto* icon = node->GetComponentAt<CommonUI::UIImage>("icon"))
+            icon->AssetName("T_Precious_Small" + std::to_string(held ? ids[at] : 0));
+    }
+    if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
+    const float sum = static_cast<float>(floors) * h;
+    if (sum > panelHeight && panel) {
+        panel->clipOffset({0.f, -(sum - panelHeight)});
+        scroll->SetLocalPosition(
+            {scrollViewPos_.x, scrollViewPos_.y + (sum - panelHeight), scrollViewPos_.z});
+    }
+    if (cachedSelectFloor_ == 0) cachedSelectFloor_ = std::max(static_cast<int>(ids.size()), 1);
+    if (cachedSelectFloor_ >= 1 && cachedSelectFloor_ <= floors)
+        PreciousSignal::Get().floorSelectSignal.Dispatch(cachedSelectFloor_);
+}
+
+void PreciousView::OnFloorSelect(int floor) {
+    PreciousService* service = Service();
+    if (!service) return;
+    PreciousModel& model = service->model();
+    model.selectFloor = floor;
+    cachedSelectFloor_ = floor;
+    UpdatePreciousInfo();
+    if (PreciousInfoCell* cell = currentPIC()) cell->UpdateView(model.selectHero, floor);
+}
+
+void PreciousView::OnWorkshopBtnClick() { Open(kWorkshopMenu); }
+
+void PreciousView::OnRecastBtnClick() { Open(kListMenu, {PreciousModel::RECAST}); }
+
+void PreciousView::OnOneKeyBtnClick() {
+    PreciousService* service = Service();
+    if (!service) return;
+    const PreciousModel& model = service->model();
+    const auto hero = model.selectHero;
+    if (!hero || !hero->heroVO || !service->IsHaveOneKey(hero.get(), model.selectPreciousId)) return;
+    const auto uid = hero->uid();
+    const auto id = static_cast<std::uint32_t>(model.selectPreciousId);
+    Message(kOneKeyMessage, {}, [uid, id] {
+        if (PreciousService* current = Service()) current->SendUpgrade(uid, id, 2);
+    });
+}
+
+} // namespace Vek::Module

@@ -1,0 +1,65 @@
+// The treasure window as a player meets it: Kai, red and without a treasure, shows an
+// empty first floor; its image opens the choice list, whose chosen treasure goes to the
+// server after the confirmation and comes back on the floor, with its forge materials
+// in the slots; the first material goes in.
+
+#include "../road/ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/heroes";
+
+TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    std::filesystem::create_directories(kHere);
+    const std::string window = kHere + "/treasure-window.png", list = kHere + "/treasure-choice.png",
+                      chosen = kHere + "/treasure-chosen.png";
+    for (const std::string& shot : {window, list, chosen}) std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("treasure_window",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 400\n"
+                    "expect-text PreciousView/headList/head0/name Kai\n"
+                    "expect-text PreciousView/scrollView/floor1/nameLabel First floor\n"
+                    "expect-shown PreciousView/piCell1/preciousHint\n"
+                    "expect-gone PreciousView/piCell1/runeContainer\n"
+                    "screenshot " +
+                        window +
+                        "\n"
+                        "click PreciousView/piCell1/preciousIcon\n"
+                        "expect-text PreciousList/titleLabel First floor\n"
+                        "expect-gone PreciousList/actBtn\n"
+                        "click PreciousList/scrollView/cell1/preciousIcon\n"
+                        "expect-shown PreciousList/actBtn\n"
+                        "screenshot " +
+                        list +
+                        "\n"
+                        "click PreciousList/actBtn\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-gone PreciousList/actBtn\n"
+                        "expect-shown PreciousView/piCell1/runeContainer\n"
+                        "click PreciousView/piCell1/runeContainer/rune0/icon\n"
+                        "expect-shown PreciousView/piCell1/runeEffect\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        chosen + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "treasure");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x991), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x990), 1u) << "the first slot's material went in";
+    EXPECT_NE(run.output.find("PreciousService OnPreciousForge : heroUid = 7012   preciousId = 3   type = 0"),
+              std::string::npos)
+        << run.output;
+    for (const std::string& shot : {window, list, chosen})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,54 @@
+// The 3-D scene's stand-ins: rays from a point collect the spheres they pass nearest
+// first, and a rotation tween turns the short way round.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Physics.h"
+#include "engine/ui/WorldTweens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Vek::Engine {
+namespace {
+
+TEST(WorldSceneTest, ARayCollectsTheSpheresItPassesNearestFirst) {
+    Scene scene;
+    scene.MakeActive();
+    const struct {
+        const char* name;
+        Vector3 at;
+        float radius;
+    } spheres[] = {
+        {"far", {0, 0, 20}, 1}, {"near", {0, 0, 5}, 1}, {"aside", {5, 0, 10}, 1}, {"behind", {0, 0, -5}, 1}};
+    for (const auto& s : spheres) {
+        GameObject* object = GameObject::Create(s.name);
+        object->SetPosition(s.at);
+        object->AddComponent<SphereCollider>()->radius = s.radius;
+    }
+    const auto hits = Physics::RaycastAll({{0, 0, 0}, {0, 0, 1}});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object->Name(), "near");
+    EXPECT_FLOAT_EQ(hits[0].distance, 4.f);
+    EXPECT_EQ(hits[1].object->Name(), "far");
+    EXPECT_TRUE(Physics::RaycastAll({{0, 0, 0}, {0, 0, 1}}, 10.f).size() == 1u)
+        << "the far one lies beyond 10";
+}
+
+TEST(WorldSceneTest, TheRotationTurnsTheShortWayRound) {
+    const struct {
+        Vector3 from, to, middle;
+    } cases[] = {{{0, 0, 0}, {0, 90, 0}, {0, 45, 0}},
+                 {{0, 350, 0}, {0, 10, 0}, {0, 0, 0}},
+                 {{30, 40, 50}, {30, 40, 50}, {30, 40, 50}}};
+    for (const auto& c : cases) {
+        const Vector3 middle = TweenQuaternion::Slerp(c.from, c.to, 0.5f);
+        const auto same = [](float a, float b) { return std::abs(std::remainder(a - b, 360.f)) < 0.01f; };
+        EXPECT_TRUE(same(middle.x, c.middle.x) && same(middle.y, c.middle.y) && same(middle.z, c.middle.z))
+            << middle.x << ", " << middle.y << ", " << middle.z;
+    }
+}
+
+} // namespace
+} // namespace Vek::Engine
