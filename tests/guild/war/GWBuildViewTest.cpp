@@ -22,7 +22,9 @@ protected:
         user->Account.silver = 5000;
         user->Account.gold = 500;
         service.writeInitData();
-        views.showItemPairs = [this](std::vector<std::pair<int, int>> items) { shownRewards.push_back(items); };
+        views.showItemPairs = [this](std::vector<std::pair<int, int>> items) {
+            shownRewards.push_back(items);
+        };
         guild.ports.showSysmsg = [this](int id) { messages.push_back(id); };
         guild.ports.gwBuild = [](int id, int type) { GWSignal::buildSignal.Dispatch(id, type); };
         build = Window<GWBuildView>("GuildWarBuild");

@@ -32,7 +32,9 @@ protected:
         PB::Bytes bytes = PB::Encode(list);
         const auto bundle =
             std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
-        config->assetLoader = [bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+        config->assetLoader = [bundle](const std::string& name, bool, auto callback) {
+            callback(name, bundle);
+        };
         config->Cleanup();
         config->Initialize();
         service.Cleanup();
@@ -75,13 +77,12 @@ TEST_F(GWCardViewTest, TouchingACardRaisesItAndTouchingItAgainLowersIt) {
     third->onClickCard();
     EXPECT_EQ(third->WidgetDepth(2), 42);
     EXPECT_EQ(service.Model().currentCardId, -1);
-    EXPECT_EQ(view->playedClips(),
-              (std::vector<std::string>{GWCardView::kShowClip, GWCardView::kHideClip}));
+    EXPECT_EQ(view->playedClips(), (std::vector<std::string>{GWCardView::kShowClip, GWCardView::kHideClip}));
     // Touching one card and then another plays the show clip once.
     view->list()[2]->onClickCard();
     view->list()[4]->onClickCard();
-    EXPECT_EQ(view->playedClips(),
-              (std::vector<std::string>{GWCardView::kShowClip, GWCardView::kHideClip, GWCardView::kShowClip}));
+    EXPECT_EQ(view->playedClips(), (std::vector<std::string>{GWCardView::kShowClip, GWCardView::kHideClip,
+                                                             GWCardView::kShowClip}));
     EXPECT_EQ(view->list()[2]->WidgetDepth(2), 32);
     EXPECT_EQ(view->list()[4]->WidgetDepth(2), 92);
 }

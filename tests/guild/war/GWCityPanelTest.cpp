@@ -40,7 +40,8 @@ protected:
             record->aliveState = state == 'a' ? 1 : 0;
             record->exposeState = state == 'f' || state == 'a' ? 1 : 0;
             if (state != '-')
-                record->player = CommonUI::CommonPlayer::ParsePlayerInfo(Member(100 + pos, 0), nullptr, false);
+                record->player =
+                    CommonUI::CommonPlayer::ParsePlayerInfo(Member(100 + pos, 0), nullptr, false);
             camp->playerList.push_back(record);
         }
         return camp;

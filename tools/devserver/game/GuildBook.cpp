@@ -232,8 +232,8 @@ std::vector<PB::CommonPlayerInfo> GuildBook::MemberInfos(std::uint32_t guildId) 
     const auto it = guilds_.find(guildId);
     if (it == guilds_.end()) return infos;
     for (const Member& member : it->second.members)
-        infos.push_back(
-            PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint, member.warGrade));
+        infos.push_back(PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint,
+                                   member.warGrade));
     return infos;
 }
 
@@ -250,8 +250,8 @@ Reply GuildBook::Record(const Guild& guild) const {
     info.builds(BuildsWord(guild));
     info.ver = guild.ver;
     for (const Member& member : guild.members)
-        info.players.push_back(
-            PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint, member.warGrade));
+        info.players.push_back(PlayerInfo(member.userId, member.name, member.level, member.job,
+                                          member.battlePoint, member.warGrade));
     return Reply::Of(info);
 }
 

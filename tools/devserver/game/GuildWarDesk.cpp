@@ -13,20 +13,20 @@
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_GuildWar_Announce_0x859.h"
 #include "proto/S_GuildWar_CampAttack_0x864.h"
+#include "proto/S_GuildWar_CampReward_0x870.h"
 #include "proto/S_GuildWar_CampSetAll_0x861.h"
 #include "proto/S_GuildWar_CampSet_0x860.h"
+#include "proto/S_GuildWar_CampStatusChange_0x854.h"
 #include "proto/S_GuildWar_CardBuy_0x868.h"
 #include "proto/S_GuildWar_CardChange_0x855.h"
 #include "proto/S_GuildWar_CardUse_0x869.h"
-#include "proto/S_GuildWar_Reports_0x85C.h"
-#include "proto/S_GuildWar_StatusChange_0x852.h"
-#include "proto/S_GuildWar_CampReward_0x870.h"
-#include "proto/S_GuildWar_CampStatusChange_0x854.h"
 #include "proto/S_GuildWar_Enter_0x850.h"
 #include "proto/S_GuildWar_MyStatusChange_0x853.h"
 #include "proto/S_GuildWar_NotifyReward_0x871.h"
+#include "proto/S_GuildWar_Reports_0x85C.h"
 #include "proto/S_GuildWar_SetAnnounce_0x858.h"
 #include "proto/S_GuildWar_SignUp_0x862.h"
+#include "proto/S_GuildWar_StatusChange_0x852.h"
 #include "proto/S_GuildWar_Status_0x851.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -81,7 +81,8 @@ void GuildWarDesk::Seed(std::uint32_t guildId, Pairing& war) {
     const std::vector<PB::CommonPlayerInfo> members = guilds_.MemberInfos(guildId);
     for (const Guard& guard : kGuards)
         if (guard.member < members.size())
-            war.camps[OwnCamp(war.side, guard.row) - 1][guard.slot] = {members[guard.member].userId, true, false};
+            war.camps[OwnCamp(war.side, guard.row) - 1][guard.slot] = {members[guard.member].userId, true,
+                                                                       false};
     // The opponent holds every camp with two known defenders; its first searched camp
     // is full, its dark positions hiding their defenders.
     for (std::uint32_t row = 1; row <= 16; ++row) {
@@ -354,7 +355,8 @@ std::vector<Reply> GuildWarDesk::Attack(const Role& role, const std::string& use
         attr.heroUid = hero;
     }
     battle.enemyLevel(30);
-    battle.enemy = std::make_unique<PB::CommonPlayerInfo>(PlayerOf(guildId, war.camps[camp - 1][slot].playerId));
+    battle.enemy =
+        std::make_unique<PB::CommonPlayerInfo>(PlayerOf(guildId, war.camps[camp - 1][slot].playerId));
     // The attack is reported on the camp; its outcome is the battle's.
     PB::CommonPlayerInfo report = PlayerOf(guildId, role.playerId);
     report.info = (report.info & 0xFFFFFull) | (std::uint64_t{slot} << 22);
@@ -369,9 +371,11 @@ std::vector<Reply> GuildWarDesk::Reports(const Role& role, const Bytes& body) {
     const std::uint32_t guildId = guilds_.GuildOf(role.playerId);
     std::lock_guard lock(mutex_);
     if (guildId != 0 && guilds_.WarPhase(guildId) >= kDeploying)
-        if (const auto it = PairingOf(guildId).reports.find(reply.campId); it != PairingOf(guildId).reports.end())
+        if (const auto it = PairingOf(guildId).reports.find(reply.campId);
+            it != PairingOf(guildId).reports.end())
             for (const Bytes& stored : it->second)
-                if (auto report = PB::DecodeAs<PB::CommonPlayerInfo>(stored)) reply.reports.push_back(std::move(*report));
+                if (auto report = PB::DecodeAs<PB::CommonPlayerInfo>(stored))
+                    reply.reports.push_back(std::move(*report));
     return {Reply::Of(reply)};
 }
 

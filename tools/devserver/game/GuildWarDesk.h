@@ -56,7 +56,8 @@ public:
     std::vector<Reply> CampSetAll(const Role& role, const Bytes& body);
     // In the battle an attack on an enemy position with a living defender: the answer,
     // then the guild-war battle against the defender (from `battles`).
-    std::vector<Reply> Attack(const Role& role, const std::string& user, const Bytes& body, BattleDesk& battles);
+    std::vector<Reply> Attack(const Role& role, const std::string& user, const Bytes& body,
+                              BattleDesk& battles);
     // A camp's reports: the attacks on it, each the attacker's record.
     std::vector<Reply> Reports(const Role& role, const Bytes& body);
     // A card bought for honor or used: the answer with the new counts, then the card's

@@ -41,7 +41,8 @@ std::string EntryOf(const std::vector<int>& values, std::size_t i) {
 
 } // namespace
 
-GWBuildProgress GWBuildProgress::Of(int level, int exp, std::size_t levelNames, const std::vector<int>& steps) {
+GWBuildProgress GWBuildProgress::Of(int level, int exp, std::size_t levelNames,
+                                    const std::vector<int>& steps) {
     GWBuildProgress progress;
     const std::size_t at = static_cast<std::size_t>(std::max(level, 0));
     const bool top = level > 0 && (at >= levelNames || at >= steps.size());
@@ -73,15 +74,17 @@ void GWBuildItem::updateItem() {
     Engine::GameObject* self = GetGameObject();
     const int row = campVo->RowId();
     const std::size_t k = static_cast<std::size_t>(index_);
-    const std::vector<int> rewards = IntsOf(*service, kOnceRewardConst + row - GuildWarService::buildCampStartId);
+    const std::vector<int> rewards =
+        IntsOf(*service, kOnceRewardConst + row - GuildWarService::buildCampStartId);
     SetLabel(self, "rewardOnceValueLabel", "+" + EntryOf(rewards, 2 * k + 1));
     std::string name;
     if (const auto* texts = service->ConstRow(kOnceRewardConst + row - GuildWarService::buildCampStartId)) {
         const auto values = Core::GetStringValues(*texts);
         if (!values.empty()) name = values.front();
     }
-    SetLabel(self, "rewardOnceLabel",
-             (row == kUnnamedRewardRow ? std::string() : Utils::Localized::Instance().Replace("reward")) + name);
+    SetLabel(
+        self, "rewardOnceLabel",
+        (row == kUnnamedRewardRow ? std::string() : Utils::Localized::Instance().Replace("reward")) + name);
     SetLabel(self, "contributeLabel", "+" + EntryOf(IntsOf(*service, kContributeConst), k));
     SetLabel(self, "exploitsLabel", "+" + EntryOf(IntsOf(*service, kExploitsConst), k));
     SetLabel(self, "plusExpLabel", "+" + EntryOf(IntsOf(*service, kPlusExpConst), k));
@@ -105,10 +108,12 @@ void GWBuildView::Awake() {
         if (views && views->guildModel && views->guildModel->guildRedPointSignal)
             views->guildModel->guildRedPointSignal->Dispatch();
     });
-    subscriptions_.emplace_back(&GWSignal::buildSignal, GWSignal::buildSignal.AddListener(
-                                                            [this](int id, int type) { myBuildSignal(id, type); }));
-    subscriptions_.emplace_back(&GWSignal::otherBuildSignal, GWSignal::otherBuildSignal.AddListener(
-                                                                 [this](int type) { otherBuildSignal(type); }));
+    subscriptions_.emplace_back(
+        &GWSignal::buildSignal,
+        GWSignal::buildSignal.AddListener([this](int id, int type) { myBuildSignal(id, type); }));
+    subscriptions_.emplace_back(
+        &GWSignal::otherBuildSignal,
+        GWSignal::otherBuildSignal.AddListener([this](int type) { otherBuildSignal(type); }));
     Window::Awake();
 }
 
@@ -237,7 +242,8 @@ std::vector<std::pair<int, int>> GWBuildView::OnceRewards() const {
 
 void GWBuildView::ItemGet() {
     const auto pairs = OnceRewards();
-    if (clickType_ < 0 || static_cast<std::size_t>(clickType_) >= pairs.size() || !views->showItemPairs) return;
+    if (clickType_ < 0 || static_cast<std::size_t>(clickType_) >= pairs.size() || !views->showItemPairs)
+        return;
     views->showItemPairs({pairs[static_cast<std::size_t>(clickType_)]});
 }
 

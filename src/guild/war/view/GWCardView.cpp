@@ -34,9 +34,7 @@ void SetQualityColour(Engine::GameObject* root, int quality) {
             widget->color = Utils::ColorUtil::GetColorByHeroQuality(quality + 1);
 }
 
-std::string Limit(int limit, int left) {
-    return std::to_string(limit - left) + "/" + std::to_string(limit);
-}
+std::string Limit(int limit, int left) { return std::to_string(limit - left) + "/" + std::to_string(limit); }
 
 } // namespace
 
@@ -76,7 +74,8 @@ void GWMainCard::updateMainCard() {
     const int guildLimit = config_->guildBuyLimit(), personLimit = config_->personBuyLimit();
     SetLabel(self, "limitNum", guildLimit != 0 ? Limit(guildLimit, vo_.laveGuildNum) : Text(kNoLimitText));
     SetLabel(self, "useNum",
-             personLimit != 0 ? Text(kPersonalText) + Limit(personLimit, vo_.lavePersonalNum) : Text(kNoLimitText));
+             personLimit != 0 ? Text(kPersonalText) + Limit(personLimit, vo_.lavePersonalNum)
+                              : Text(kNoLimitText));
 }
 
 void GWMainCard::onUseClick() {
@@ -86,7 +85,7 @@ void GWMainCard::onUseClick() {
 void GWCardCell::Awake() {
     if (!views) views = GuildWarViews::current;
     Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { onClickCard(); },
-                                                               this, "onClickCard"};
+                                                              this, "onClickCard"};
     MView::Awake();
 }
 
@@ -147,11 +146,13 @@ void GWCardView::Awake() {
         openPanel(views->service->Model().cardList);
         honorChange();
     }
-    subscriptions_.emplace_back(&GWSignal::cardClick, GWSignal::cardClick.AddListener(
-                                                          [this](int index, bool first) { onCardClick(index, first); }));
+    subscriptions_.emplace_back(
+        &GWSignal::cardClick,
+        GWSignal::cardClick.AddListener([this](int index, bool first) { onCardClick(index, first); }));
     subscriptions_.emplace_back(&GWSignal::honorChangeSignal,
                                 GWSignal::honorChangeSignal.AddListener([this] { honorChange(); }));
-    subscriptions_.emplace_back(&GWSignal::cardBuy, GWSignal::cardBuy.AddListener([this](int id) { cardBuy(id); }));
+    subscriptions_.emplace_back(&GWSignal::cardBuy,
+                                GWSignal::cardBuy.AddListener([this](int id) { cardBuy(id); }));
     isOpenClick_ = true;
     Window::Awake();
 }

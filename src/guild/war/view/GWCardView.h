@@ -90,8 +90,13 @@ public:
     static constexpr const char* kHideClip = "guild_war_card_hide";
     static constexpr const char* kBuyClip = "guild_war_card_buy";
     static constexpr std::array<float, kFanSlots> angleArr{7.2f, 4.f, 2.f, 0.f, -2.f, -4.f, -7.2f};
-    static constexpr std::array<std::array<float, 2>, kFanSlots> posVct{
-        {{-403.f, -24.f}, {-270.5f, -12.f}, {-139.f, -6.f}, {-4.f, -5.f}, {131.f, -8.f}, {264.f, -15.f}, {399.f, -25.f}}};
+    static constexpr std::array<std::array<float, 2>, kFanSlots> posVct{{{-403.f, -24.f},
+                                                                         {-270.5f, -12.f},
+                                                                         {-139.f, -6.f},
+                                                                         {-4.f, -5.f},
+                                                                         {131.f, -8.f},
+                                                                         {264.f, -15.f},
+                                                                         {399.f, -25.f}}};
 
     GWCardView() = default;
     GWCardView(const GWCardView& other) : CloneableComponent(other) {}

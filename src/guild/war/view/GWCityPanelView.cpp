@@ -150,7 +150,8 @@ void GWCityPanelView::initCampInfo() {
         auto* factory = Inventory::ItemFactory::instance;
         const auto item = factory ? factory->MakeItem(row->reward->id(), row->reward->num()) : nullptr;
         const std::string name =
-            item ? item->NumName() : std::to_string(row->reward->id()) + " x" + std::to_string(row->reward->num());
+            item ? item->NumName()
+                 : std::to_string(row->reward->id()) + " x" + std::to_string(row->reward->num());
         if (OwnHalf())
             reward = Coloured(kRewardColour, Text("GWCityReward") + name);
         else
@@ -322,7 +323,8 @@ void GWCityPanelView::updateData() {
     const GWModel& model = service->Model();
     const bool blue = service->guildSide() == 1;
     const auto& camps = blue ? model.BlueCampDic : model.redCampDic;
-    if (const auto found = camps.find(blue ? campId_ + 16 : campId_); found != camps.end()) vo_ = found->second;
+    if (const auto found = camps.find(blue ? campId_ + 16 : campId_); found != camps.end())
+        vo_ = found->second;
     if (campId_ <= 0) return;
     updateList();
     updateGuard();

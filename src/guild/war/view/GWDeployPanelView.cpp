@@ -35,8 +35,8 @@ const std::map<int, GWDeployVO>* MapOf(const GWModel& model, int id) {
 
 } // namespace
 
-std::vector<GWDeployStatusVO> SortDeployCandidates(const Guild::GuildModel& guild, const GWModel& model, int id,
-                                                   int pos) {
+std::vector<GWDeployStatusVO> SortDeployCandidates(const Guild::GuildModel& guild, const GWModel& model,
+                                                   int id, int pos) {
     std::vector<GWDeployStatusVO> vos1;
     if (!guild.selfGuild) return vos1;
     const auto* deployed = MapOf(model, id);
@@ -57,8 +57,8 @@ std::vector<GWDeployStatusVO> SortDeployCandidates(const Guild::GuildModel& guil
         return a.player->battlePoint > b.player->battlePoint;
     };
     // Free members first, then the deployed ones; each group by battle points.
-    const auto deployedStart = std::stable_partition(vos1.begin(), vos1.end(),
-                                                     [](const GWDeployStatusVO& vo) { return vo.status == 0; });
+    const auto deployedStart = std::stable_partition(
+        vos1.begin(), vos1.end(), [](const GWDeployStatusVO& vo) { return vo.status == 0; });
     std::stable_sort(vos1.begin(), deployedStart, byPower);
     std::stable_sort(deployedStart, vos1.end(), byPower);
     return vos1;
@@ -129,8 +129,8 @@ void GWDeployPanelView::Awake() {
         const auto* lit = std::any_cast<bool>(&(*args)[2]);
         if (id && pos && lit) setCampId(*id, *pos, *lit);
     });
-    deployListener_ = Engine::Subscription(&GWSignal::deploySignal,
-                                           GWSignal::deploySignal.AddListener([this](int id) { onDeploy(id); }));
+    deployListener_ = Engine::Subscription(
+        &GWSignal::deploySignal, GWSignal::deploySignal.AddListener([this](int id) { onDeploy(id); }));
     Window::Awake();
 }
 

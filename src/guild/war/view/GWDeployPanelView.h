@@ -34,8 +34,8 @@ struct GWDeployStatusVO {
 // The members of the own guild who may fill position `pos` of camp `id` (1 to 16):
 // those whose grade above the job bits is 3 or more, free ones first, each group by
 // battle points, highest first.
-std::vector<GWDeployStatusVO> SortDeployCandidates(const Guild::GuildModel& guild, const GWModel& model, int id,
-                                                   int pos);
+std::vector<GWDeployStatusVO> SortDeployCandidates(const Guild::GuildModel& guild, const GWModel& model,
+                                                   int id, int pos);
 
 class GWDeployCell : public Engine::CloneableComponent<GWDeployCell, UI::MView> {
 public:

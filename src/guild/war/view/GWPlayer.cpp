@@ -34,9 +34,7 @@ bool GWPlayer::isDie() const { return _playerVO && !_playerVO->aliveState && _pl
 bool GWPlayer::isExpose() const { return _playerVO && _playerVO->exposeState; }
 bool GWPlayer::HidesDefender() const { return !OwnHalf() && !_isLight && isHide(); }
 
-bool GWPlayer::OwnHalf() const {
-    return !views || !views->service || views->service->Model().isOurGuild;
-}
+bool GWPlayer::OwnHalf() const { return !views || !views->service || views->service->Model().isOurGuild; }
 
 void GWPlayer::Awake() {
     if (!views) views = GuildWarViews::current;
@@ -126,7 +124,8 @@ void GWPlayer::UpdatePlayerInfo() {
         SetLabel(self, "bpLabel", Text(kHiddenPowerText));
     } else if (_player) {
         SetLabel(self, "nameLabel", _player->name);
-        SetLabel(self, "bpLabel", Text(kBattlePowerText) + Utils::NumberUtil::FormatNumber(_player->battlePoint));
+        SetLabel(self, "bpLabel",
+                 Text(kBattlePowerText) + Utils::NumberUtil::FormatNumber(_player->battlePoint));
         wanted = _player->sex == CommonUI::CommonPlayer::WOMAN ? 1 : 0;
     } else if (own) {
         SetLabel(self, "nameLabel", std::string());

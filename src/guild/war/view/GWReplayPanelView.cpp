@@ -21,7 +21,9 @@ using Guild::ChildAt;
 using Guild::SetLabel;
 using Guild::SetShown;
 
-std::string Coloured(const char* colour, const std::string& text) { return std::string("[") + colour + "]" + text + "[-]"; }
+std::string Coloured(const char* colour, const std::string& text) {
+    return std::string("[") + colour + "]" + text + "[-]";
+}
 
 } // namespace
 
@@ -64,7 +66,8 @@ void GWReplayCell::UpdateView() {
                  Coloured("d7bd70", lang.STR_HAD_ATTACKED()) +
                  Coloured("ffe11a", defenderServer + "." + defender +
                                         Utils::Localized::Instance().Replace(kDefenderSuffixText)) +
-                 (isWin_ ? Coloured("e88d21", lang.STR_BATTLE_WIN()) : Coloured("10afea", lang.STR_BATTLE_LOSE())));
+                 (isWin_ ? Coloured("e88d21", lang.STR_BATTLE_WIN())
+                         : Coloured("10afea", lang.STR_BATTLE_LOSE())));
 }
 
 void GWReplayCell::OnPlayButtonClick() {

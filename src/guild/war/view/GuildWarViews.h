@@ -9,10 +9,10 @@
 
 #include <any>
 #include <cstdint>
-#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::Core {
