@@ -73,7 +73,7 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
                         // The free members first (the lord, then Bramble, who guards a front camp),
                         // then those already in the rear.
                         "expect-shown GuildWarDeploy/rows/Row1/btn/btn0\n"
-                        "expect-text GuildWarDeploy/rows/Row1/player_name Bramble\n"
+                        "expect-text GuildWarDeploy/rows/Row1/battle_label 39000\n"
                         "expect-shown GuildWarDeploy/rows/Row3/btn/btn1\n"
                         "click GuildWarDeploy/rows/Row1/btn\n"
                         "expect-gone GuildWarDeploy\n"

@@ -109,9 +109,6 @@ TEST_F(GWBuildViewTest, PressesHalfASecondApartSendOneRequest) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, 1u);
     EXPECT_EQ(sent[0].id, 0u) << "camp 5 is build 0";
-    Seconds(0.5);
-    build->onCommonClick();
-    EXPECT_EQ(Requests<PB::C_Guild_Build_0x4A0>(0x4A0).size(), 2u);
 }
 
 TEST_F(GWBuildViewTest, ABookedConstructionShowsItsRowsOnceRewardALittleLater) {

@@ -12,34 +12,6 @@ namespace {
 
 class GWCardViewTest : public GWViewFixture {
 protected:
-    void SetUp() override {
-        GWViewFixture::SetUp();
-        for (int id = 1; id <= 9; ++id) {
-            PB::GWCardConfig row;
-            row.id(id);
-            row.cardName("card" + std::to_string(id));
-            row.quality(1);
-            row.guildBuyLimit(id == 3 ? 0 : 5);
-            row.personBuyLimit(2);
-            row.needUnit(100 * id);
-            cards.push_back(std::move(row));
-        }
-        // The fixture's bundle has no card table: these tests add theirs.
-        PB::ConfigInfoList list;
-        AddTable(list, "guild_war_card", cards);
-        AddTable(list, "guild_war", std::vector<PB::GWConfig>{});
-        AddTable(list, "const_vars", constants);
-        PB::Bytes bytes = PB::Encode(list);
-        const auto bundle =
-            std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
-        config->assetLoader = [bundle](const std::string& name, bool, auto callback) {
-            callback(name, bundle);
-        };
-        config->Cleanup();
-        config->Initialize();
-        service.Cleanup();
-        service.Initialize();
-    }
     // The card table holds nine rows; the guild holds `count` cards.
     GWCardView* Open(int count) {
         service.Model().cardList.clear();
@@ -52,7 +24,6 @@ protected:
         }
         return Window<GWCardView>("GuildWarCard");
     }
-    std::vector<PB::GWCardConfig> cards;
 };
 
 TEST_F(GWCardViewTest, TheFanLaysOutAtMostSevenCards) {

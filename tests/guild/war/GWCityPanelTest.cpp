@@ -204,6 +204,7 @@ TEST_F(GWCityPanelTest, ReportRowsTellTheWinnerTheDefenderAndOfferAReplayOnlyWit
         << "the defender of position 5";
 
     // Reopening asks for the reports after the last one held.
+    Written();
     auto* again = Window<GWReplayPanelView>("GuildWarReplay");
     again->setData(camp);
     const auto resent = Requests<PB::C_GuildWar_Reports_0x85C>(0x85C);

@@ -114,7 +114,7 @@ TEST_F(GWDefenderTest, AnEmptyOwnSlotShowsItsShadowAndKeepsTheWindowsButton) {
     EXPECT_FALSE(Shown(info->GetGameObject(), "btn"));
 }
 
-TEST_F(GWDefenderTest, TheButtonAttacksAnEnemySlotAndTakesAnOwnDefenderOff) {
+TEST_F(GWDefenderTest, TheButtonAttacksAnEnemySlot) {
     ASSERT_TRUE(camp && info);
     service.Model().isOurGuild = false;
     info->setData(Show(2, 1, 1, Defender(41, 0)), true);
@@ -122,8 +122,10 @@ TEST_F(GWDefenderTest, TheButtonAttacksAnEnemySlotAndTakesAnOwnDefenderOff) {
     const auto attacks = Requests<PB::C_GuildWar_CampAttack_0x864>(0x864);
     ASSERT_EQ(attacks.size(), 1u);
     EXPECT_EQ(attacks[0].pos, 2u | 3u << 3);
+}
 
-    service.Model().isOurGuild = true;
+TEST_F(GWDefenderTest, TheButtonTakesAnOwnDefenderOff) {
+    ASSERT_TRUE(camp && info);
     info->setData(Show(1, 1, 0, Defender(42, 0)), false);
     info->onDeployOrAttack();
     const auto sets = Requests<PB::C_GuildWar_CampSet_0x860>(0x860);

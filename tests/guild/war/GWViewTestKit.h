@@ -89,6 +89,12 @@ protected:
         const auto* label = child ? child->GetComponent<Engine::UILabel>() : nullptr;
         return label ? label->text() : "<no label " + path + ">";
     }
+    // The connection has written the last frame sent (a request waiting for no reply
+    // is then done).
+    void Written() {
+        if (!sender.frames.empty())
+            packets.OnSendOK(sender.frames.back().id, sender.frames.back().opcode, sender.frames.back().generation);
+    }
     // The requests of a kind sent so far, decoded.
     template <class M>
     std::vector<M> Requests(int opcode) const {

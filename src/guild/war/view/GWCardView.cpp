@@ -173,6 +173,7 @@ void GWCardView::openPanel(const std::vector<GWCardVO>& vos) {
     list_.clear();
     Engine::GameObject* main = ChildAt(GetGameObject(), "main");
     GWMainCard* mainCard = main ? main->GetComponent<GWMainCard>() : nullptr;
+    if (mainCard) mainCard->views = views;
     // The fan has seven places; cards beyond them are not laid out.
     for (std::size_t k = 0; k < vos.size() && k < kFanSlots; ++k) {
         Engine::GameObject* card = Engine::Object::Instantiate(*cardTemplate, panel);
@@ -180,6 +181,8 @@ void GWCardView::openPanel(const std::vector<GWCardVO>& vos) {
         card->SetActive(true);
         auto* cell = card->GetComponent<GWCardCell>();
         if (!cell) continue;
+        // Made while the window wakes, the cell may not have woken yet.
+        cell->views = views;
         cell->mainCard = mainCard;
         cell->cardVO(vos[k]);
         cell->updateDepth(static_cast<int>(k));
