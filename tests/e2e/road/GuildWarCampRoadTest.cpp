@@ -3,7 +3,7 @@
 // camp, and places a member from the deployment panel, whom the camp then shows; after
 // the battle has begun the leader switches to the enemy half, opens the enemy's first
 // camp, a known defender, and attacks: a guild-war battle, after which the map is back
-// and the defender window closed.
+// and the defender window closed. The screenshot shows the camp with its new defender.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildWar_CampAttack_0x864.h"
@@ -79,6 +79,10 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
                         "expect-gone GuildWarDeploy\n"
                         "expect-text GuildWarCamp/players/Player0/nameLabel Bramble\n"
                         "expect-gone GuildWarCamp/players/Player0/shadow\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
                         "wait 0.5\n"
                         "click GuildWarCamp/CloseButton\n"
                         "expect-gone GuildWarCamp\n"
@@ -99,10 +103,7 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
                         "City14/btn\n"
                         "expect-text GuildWarCamp/players/Player0/nameLabel Tide240\n"
                         "expect-shown GuildWarCamp/players/Player3/platform/dark\n"
-                        "wait 0.5\n"
-                        "screenshot " +
-                        shot +
-                        "\n"
+                        "expect-shown GuildWarCamp/players/Player0/platform/light\n"
                         "click GuildWarCamp/players/Player0\n"
                         "expect-shown GuildWarPlayer/btn\n"
                         "click GuildWarPlayer/btn\n"
