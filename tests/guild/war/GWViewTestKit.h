@@ -93,7 +93,8 @@ protected:
     // is then done).
     void Written() {
         if (!sender.frames.empty())
-            packets.OnSendOK(sender.frames.back().id, sender.frames.back().opcode, sender.frames.back().generation);
+            packets.OnSendOK(sender.frames.back().id, sender.frames.back().opcode,
+                             sender.frames.back().generation);
     }
     // The requests of a kind sent so far, decoded.
     template <class M>
