@@ -308,6 +308,18 @@ void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module
         return menus && menus->CheckMenuOpen(menu);
     };
     views.ownIcon = [] { return std::string(); };
+    const std::weak_ptr<Module::Battle::BattleManager> battles =
+        binder.GetOrBindSingle<Module::Battle::BattleManager>();
+    views.requestReplay = [battles](std::uint32_t replayId) {
+        if (const auto manager = battles.lock()) manager->SendReplayRequest(replayId);
+    };
+    views.showItemPairs = [showItems = ports.showItems](std::vector<std::pair<int, int>> pairs) {
+        std::vector<std::uint64_t> words;
+        for (const auto& [id, count] : pairs)
+            words.push_back(static_cast<std::uint32_t>(id) |
+                            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16));
+        if (showItems) showItems(std::move(words), nullptr);
+    };
     GW::GuildWarViews::current = &views;
     // The red point of the guild button follows the war's.
     GW::GWSignal::redPointSignal.AddListener([weak_guild = std::weak_ptr<Module::Guild::GuildModel>(

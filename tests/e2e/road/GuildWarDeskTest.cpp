@@ -3,13 +3,20 @@
 
 #include "tools/devserver/game/GuildWarDesk.h"
 
+#include "proto/C_GuildWar_CampAttack_0x864.h"
+#include "proto/C_GuildWar_CampSet_0x860.h"
 #include "proto/C_GuildWar_Enter_0x850.h"
 #include "proto/C_GuildWar_Reward_0x870.h"
 #include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_GuildWar_CampAttack_0x864.h"
 #include "proto/S_GuildWar_CampReward_0x870.h"
+#include "proto/S_GuildWar_CampSet_0x860.h"
 #include "proto/S_GuildWar_Enter_0x850.h"
 #include "proto/S_GuildWar_SignUp_0x862.h"
+#include "proto/S_GuildWar_StatusChange_0x852.h"
 #include "proto/S_GuildWar_Status_0x851.h"
+#include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/RoleBook.h"
 
@@ -55,8 +62,9 @@ TEST_F(GuildWarDeskTest, EnterAnswersNoWarBeforeTheDeploymentThenTheWarAndItsCam
     const auto status = As<PB::S_GuildWar_Status_0x851>(replies[1]);
     EXPECT_EQ(status.alive.size(), GuildWarDesk::kCamps);
     ASSERT_FALSE(status.players.empty());
-    // The first member stands on slot 0 of camp 1.
-    EXPECT_EQ(status.players[0].info >> 20, 1u << 3);
+    // The vice leader guards slot 0 of the members' camp (2).
+    EXPECT_EQ(status.players[0].userId, 30001u);
+    EXPECT_EQ(status.players[0].info >> 20, 2u << 3);
 }
 
 TEST_F(GuildWarDeskTest, OnlyAnOfficerSignsUpAndOnlyWhileSignUpIsOpen) {
@@ -80,6 +88,46 @@ TEST_F(GuildWarDeskTest, TheResultRewardIsCollectedOnceAfterTheWar) {
     EXPECT_EQ(As<PB::S_GuildWar_CampReward_0x870>(desk.Reward(leader, PB::Encode(request))[0]).result, 3u);
     request.campId = 32;
     EXPECT_EQ(As<PB::S_GuildWar_CampReward_0x870>(desk.Reward(leader, PB::Encode(request))[0]).result, 2u);
+}
+
+TEST_F(GuildWarDeskTest, APlacementMovesAMemberWithinItsHalfOnlyInTheDeployment) {
+    PB::C_GuildWar_CampSet_0x860 request;
+    request.pos = 1 | (3u << 3); // slot 1 of rear camp 3
+    request.playerId = 30001;    // guards rear camp 2 already
+    EXPECT_EQ(As<PB::S_GuildWar_CampSet_0x860>(desk.CampSet(leader, PB::Encode(request))[0]).result, 4u)
+        << "not the deployment";
+    desk.SetPhase(GuildBook::kDemoGuild, 3);
+    const std::vector<Reply> replies = desk.CampSet(leader, PB::Encode(request));
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(As<PB::S_GuildWar_CampSet_0x860>(replies[0]).result, 0u);
+    const auto left = As<PB::S_GuildWar_StatusChange_0x852>(replies[1]);
+    EXPECT_EQ(left.alive, (2u << 4) | (1u << 11)) << "camp 2, slot 0, taken off";
+    const auto placed = As<PB::S_GuildWar_StatusChange_0x852>(replies[2]);
+    EXPECT_EQ(placed.alive, 1u | (1u << 1) | (3u << 4));
+    ASSERT_TRUE(placed.player);
+    EXPECT_EQ(placed.player->userId, 30001u);
+    EXPECT_EQ(desk.DefenderOf(GuildBook::kDemoGuild, 3, 1), 30001u);
+    EXPECT_EQ(desk.DefenderOf(GuildBook::kDemoGuild, 2, 0), 0u);
+}
+
+TEST_F(GuildWarDeskTest, AnAttackOnALivingDefenderIsAnsweredWithTheGuildWarBattle) {
+    BattleDesk battles;
+    PB::C_GuildWar_CampAttack_0x864 request;
+    request.pos = 2 | (14u << 3); // the opponent's full camp, a hidden defender
+    desk.SetPhase(GuildBook::kDemoGuild, 4);
+    const std::vector<Reply> replies = desk.Attack(leader, RoleBook::kDemoUser, PB::Encode(request), battles);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(As<PB::S_GuildWar_CampAttack_0x864>(replies[0]).result, 0u);
+    const auto battle = As<PB::S_Battle_Request_0x210>(replies[1]);
+    EXPECT_EQ(battle.battleSys, GuildWarDesk::kWarBattle);
+    ASSERT_TRUE(battle.enemy);
+    EXPECT_EQ(battle.enemy->userId, GuildWarDesk::kEnemyBase + 30 * 8 + 2);
+    // Position 3 of camp 13 holds nobody.
+    request.pos = 3 | (13u << 3);
+    EXPECT_EQ(As<PB::S_GuildWar_CampAttack_0x864>(
+                  desk.Attack(leader, RoleBook::kDemoUser, PB::Encode(request), battles)[0])
+                  .result,
+              5u);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // A guild-war service on recorded requests with a small camp table: rows 1 to 16 with
 // the neighbour graph of the demo (14 to 16 lead back to 1), two defender slots per
 // camp, scores of 10 times the row, rewards on rows 1, 9 and 14; the build steps, the
-// score total, the two switched-off camps and the three phase rows.
+// score total, the two switched-off camps, the three phase rows and nine war cards.
 
 #include "activities/schedule/ActControlConfig.h"
 #include "data/config/ConfigManager.h"
@@ -94,6 +94,19 @@ inline Engine::AssetPtr Bundle(const std::vector<PB::ConstVarsConfig>& constants
     }
     AddTable(list, "guild_war_reward", rewards);
     AddTable(list, "const_vars", constants);
+    // Nine cards; card 3 has no guild limit.
+    std::vector<PB::GWCardConfig> cards;
+    for (int id = 1; id <= 9; ++id) {
+        PB::GWCardConfig row;
+        row.id(id);
+        row.cardName("card" + std::to_string(id));
+        row.quality(1);
+        row.guildBuyLimit(id == 3 ? 0 : 5);
+        row.personBuyLimit(2);
+        row.needUnit(100 * id);
+        cards.push_back(std::move(row));
+    }
+    AddTable(list, "guild_war_card", cards);
     // The deployment on Friday and Saturday, the battle on Sunday at eight.
     std::vector<PB::ActControlConfig> phases;
     phases.push_back(Act(8, "00:00", 1440, "5"));

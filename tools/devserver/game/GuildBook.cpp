@@ -74,15 +74,19 @@ constexpr std::uint32_t kRaidUsedBit = 1u, kDonatedBit = 1u << 1, kBoxClearedBit
 constexpr std::uint32_t kInTeam = 3, kTeamFull = 4;
 // The guild experience of a common and a senior donation (as the client's constant 207).
 constexpr std::uint32_t kDonationExp[] = {100, 1000};
+// A build camp's construction points by kind, 10 bits a camp in the builds word.
+constexpr std::uint32_t kBuildGain[] = {10, 30};
+constexpr std::uint32_t kBuildLimit = 0x3FF;
 // What a chest holds: 500 silver (item 2), as an item word.
 constexpr std::uint64_t kChestItems = 2 | (std::uint64_t{500} << 16);
 
 PB::CommonPlayerInfo PlayerInfo(std::uint32_t userId, const std::string& name, std::uint32_t level,
-                                std::uint32_t job, std::uint64_t battlePoint) {
+                                std::uint32_t job, std::uint64_t battlePoint, std::uint32_t warGrade = 0) {
     PB::CommonPlayerInfo info;
     info.userId = userId;
     info.name(name);
-    info.info = (std::uint64_t{level & 0x3FF} << 10) | (std::uint64_t{job & 0xF} << 20);
+    info.info = (std::uint64_t{level & 0x3FF} << 10) | (std::uint64_t{job & 0xF} << 20) |
+                (std::uint64_t{warGrade} << 24);
     info.battlePoint = battlePoint;
     return info;
 }
@@ -92,6 +96,13 @@ std::uint64_t PlayerWord(std::uint32_t userId, std::uint32_t job) {
 }
 
 } // namespace
+
+std::uint64_t GuildBook::BuildsWord(const Guild& guild) {
+    std::uint64_t word = 0;
+    for (std::size_t camp = 0; camp < std::size(guild.builds); ++camp)
+        word |= std::uint64_t{guild.builds[camp] & kBuildLimit} << (10 * camp);
+    return word;
+}
 
 GuildBook::Member GuildBook::MemberFrom(const Role& role) {
     return {role.playerId, role.name, role.level, 0, 1000ull * role.level, 0};
@@ -106,6 +117,10 @@ GuildBook::GuildBook(const Role& leader) {
     demo.announce = "Raid at eight tonight.";
     demo.level = 4;
     demo.exp = 4200;
+    // The forge a level and a half up, the granary started, the armory three levels up.
+    demo.builds[0] = 150;
+    demo.builds[1] = 40;
+    demo.builds[3] = 700;
     demo.status = kDemoStatus;
     demo.members = {{demoPlayerId, leader.name, leader.level, kLeader, 52000, 0},
                     {30001, "Ardent", 28, kVice, 48000, 0},
@@ -113,6 +128,8 @@ GuildBook::GuildBook(const Role& leader) {
                     {30003, "Cinder", 25, kElder, 36000, 0},
                     {30004, "Dusk", 22, 0, 30000, 60 * 26},
                     {30005, "Ember", 19, 0, 21000, 5}};
+    // Every member but Cinder may be deployed in the guild war.
+    for (Member& member : demo.members) member.warGrade = member.userId == 30003 ? 2 : 3;
     demo.applicants = {{30101, "Fable", 18, 0, 17000, 0}, {30102, "Gale", 16, 0, 15000, 0}};
     // Joins, a promotion, two donations, a building and the level reached.
     demo.happenings = {1, 30004, 1,     30005, 3, demoPlayerId, 30001, 2, 4, 30002,
@@ -215,7 +232,8 @@ std::vector<PB::CommonPlayerInfo> GuildBook::MemberInfos(std::uint32_t guildId) 
     const auto it = guilds_.find(guildId);
     if (it == guilds_.end()) return infos;
     for (const Member& member : it->second.members)
-        infos.push_back(PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint));
+        infos.push_back(PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint,
+                                   member.warGrade));
     return infos;
 }
 
@@ -229,11 +247,11 @@ Reply GuildBook::Record(const Guild& guild) const {
     info.exp(guild.exp);
     info.appliers(static_cast<std::uint32_t>(guild.applicants.size()));
     info.status(guild.status);
-    info.builds(0);
+    info.builds(BuildsWord(guild));
     info.ver = guild.ver;
     for (const Member& member : guild.members)
-        info.players.push_back(
-            PlayerInfo(member.userId, member.name, member.level, member.job, member.battlePoint));
+        info.players.push_back(PlayerInfo(member.userId, member.name, member.level, member.job,
+                                          member.battlePoint, member.warGrade));
     return Reply::Of(info);
 }
 
@@ -615,8 +633,9 @@ std::vector<Reply> GuildBook::Build(const Role& role, const Bytes& body) {
     std::lock_guard lock(mutex_);
     Guild* guild = OwnGuild(role.playerId);
     std::uint32_t& status = status_[role.playerId];
-    // Only the guild's own donation (id 0) of the two kinds is kept here.
-    if (!guild || reply.id != 0 || reply.type < 1 || reply.type > 2) {
+    // The guild's donation and the constructions of the four build camps (id 0 to 3,
+    // camp 5 sharing the donation's id), common or senior.
+    if (!guild || reply.id >= std::size(guild->builds) || reply.type < 1 || reply.type > 2) {
         reply.result = 4;
         return {Reply::Of(reply)};
     }
@@ -626,9 +645,15 @@ std::vector<Reply> GuildBook::Build(const Role& role, const Bytes& body) {
     }
     status |= kDonatedBit;
     guild->exp += kDonationExp[reply.type - 1];
+    // A senior construction counts twice here (reply type 4).
+    const bool doubled = reply.type == 2;
+    std::uint32_t& built = guild->builds[reply.id];
+    built = std::min(kBuildLimit, built + kBuildGain[reply.type - 1] * (doubled ? 2 : 1));
+    if (doubled) reply.type += 2;
     reply.result = 0;
     PB::S_Guild_InfoChange_0x484 change;
     change.exp(guild->exp);
+    change.builds(BuildsWord(*guild));
     change.ver = ++guild->ver;
     PB::S_Player_InfoChange_0x21 account;
     account.guildStatus(status);

@@ -101,6 +101,8 @@ private:
         std::uint32_t job = 0;
         std::uint64_t battlePoint = 0;
         std::uint32_t minutesOffline = 0;
+        // The guild-war grade above the job bits (info from bit 24): 3 and up may be deployed.
+        std::uint32_t warGrade = 0;
     };
     struct Chest {
         std::uint64_t uid = 0;
@@ -127,6 +129,8 @@ private:
             std::uint32_t defender = 0, wins = 0, losses = 0, flowers = 0;
         } outposts[5];
         std::uint32_t nextRaid = 1;
+        // The build camps' construction totals.
+        std::uint32_t builds[4] = {};
     };
 
     Guild* OwnGuild(std::uint32_t playerId);
@@ -134,6 +138,7 @@ private:
     Reply Record(const Guild& guild) const;
     Reply Online(const Guild& guild) const;
     static Member MemberFrom(const Role& role);
+    static std::uint64_t BuildsWord(const Guild& guild);
 
     mutable std::mutex mutex_;
     std::map<std::uint32_t, Guild> guilds_;

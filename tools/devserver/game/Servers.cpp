@@ -955,7 +955,9 @@ GameServer::GameServer()
     SetHandler(0x480, [logins](const ClientFrame& frame) { return logins->guilds.List(frame.body); });
     // The guild war, answered for the lord on the asking connection.
     const std::pair<int, std::vector<Reply> (GuildWarDesk::*)(const Role&, const Bytes&)> warAnswers[] = {
-        {0x850, &GuildWarDesk::Enter}, {0x858, &GuildWarDesk::SetAnnounce}, {0x870, &GuildWarDesk::Reward}};
+        {0x850, &GuildWarDesk::Enter},   {0x858, &GuildWarDesk::SetAnnounce}, {0x870, &GuildWarDesk::Reward},
+        {0x860, &GuildWarDesk::CampSet}, {0x861, &GuildWarDesk::CampSetAll},  {0x85C, &GuildWarDesk::Reports},
+        {0x868, &GuildWarDesk::CardBuy}, {0x869, &GuildWarDesk::CardUse}};
     for (const auto& [opcode, warAnswer] : warAnswers)
         SetHandler(opcode, [logins, answer = warAnswer](const ClientFrame& frame) {
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));
@@ -964,6 +966,13 @@ GameServer::GameServer()
     SetHandler(0x862, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
         return role ? logins->guildWar.SignUp(*role) : std::vector<Reply>{};
+    });
+    // A granted camp attack is answered with the guild-war battle against the defender.
+    SetHandler(0x864, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return role ? logins->guildWar.Attack(*role, user, frame.body, logins->battles)
+                    : std::vector<Reply>{};
     });
     SetHandler(0x4C0, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));

@@ -57,6 +57,8 @@ void GWMainUIView::Awake() {
     BindClick(
         self, "noticeBtnObj", [this] { onWarNoticeClick(); }, this, "onWarNoticeClick");
     BindClick(
+        self, "adviceBtn", [this] { onAdviceClick(); }, this, "onAdviceClick");
+    BindClick(
         self, "allDeployBtn", [this] { views->service->sendAllDeploy(0); }, this, "setAllCamp");
     BindClick(
         self, "allUnLoadBtn",
@@ -207,6 +209,10 @@ void GWMainUIView::UIModelChange() {
     const bool officer = model.guildState == Deploying && model.myJob != 0;
     SetShown(GetGameObject(), "BottomObject/allDeployBtn", officer && service->isDeployUI);
     SetShown(GetGameObject(), "BottomObject/allUnLoadBtn", officer && service->isDeployUI);
+}
+
+void GWMainUIView::onAdviceClick() {
+    if (views) views->OpenMenu(kCardMenu);
 }
 
 void GWMainUIView::onWarNoticeClick() {

@@ -37,7 +37,7 @@ class GWMainUIView : public Engine::CloneableComponent<GWMainUIView, UI::MView> 
 public:
     static constexpr int kBuffIcons = 6;
     static constexpr int kReadyText = 210, kBattleText = 211, kEndedText = 212;
-    static constexpr int kNoticeMenu = 211, kGuildMenu = 100;
+    static constexpr int kNoticeMenu = 211, kGuildMenu = 100, kCardMenu = 213;
 
     GWMainUIView() = default;
     GWMainUIView(const GWMainUIView& other) : CloneableComponent(other) {}
@@ -56,6 +56,7 @@ public:
     void updateNotice(bool isTrue, bool isMyself);
     void UIModelChange();
     void onWarNoticeClick();
+    void onAdviceClick();
     // The announcement window once for a new announcement.
     void CheckNotice();
 

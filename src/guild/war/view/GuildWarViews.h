@@ -8,9 +8,11 @@
 #include "ui/text/FormatArg.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::Core {
@@ -41,6 +43,10 @@ struct GuildWarViews {
     std::function<bool()> clashRedPoint = Core::DefaultPort<bool()>("GuildWarViews.clashRedPoint");
     // The own account's picture sprite (the map's own-position icons).
     std::function<std::string()> ownIcon;
+    // Loads and plays a stored battle (a camp report's replay).
+    std::function<void(std::uint32_t replayId)> requestReplay;
+    // The item-get window (menu 80) with (item id, count) pairs.
+    std::function<void(std::vector<std::pair<int, int>> items)> showItemPairs;
 
     // Opens a window through its public method with arguments.
     void OpenWith(int menu, const std::string& method, std::vector<std::any> args) const;

@@ -1,10 +1,18 @@
 #include "guild/war/view/GuildWarWindows.h"
 
 #include "engine/scene/GameObject.h"
+#include "guild/war/view/GWBuildView.h"
+#include "guild/war/view/GWCardView.h"
 #include "guild/war/view/GWCityEffect.h"
+#include "guild/war/view/GWCityPanelView.h"
+#include "guild/war/view/GWDeployPanelView.h"
+#include "guild/war/view/GWEnterCampView.h"
 #include "guild/war/view/GWEntryPanelView.h"
 #include "guild/war/view/GWMainUIView.h"
 #include "guild/war/view/GWNoticeView.h"
+#include "guild/war/view/GWPlayer.h"
+#include "guild/war/view/GWPlayerInfo.h"
+#include "guild/war/view/GWReplayPanelView.h"
 #include "guild/war/view/GWRewardPanel.h"
 #include "guild/war/view/GuildCraftMapTest.h"
 #include "guild/war/view/GuildWarCity.h"
@@ -25,6 +33,20 @@ void RegisterGuildWarTemplateComponents() {
     UI::RegisterTemplateComponent<GWNoticeView>("Vek.Module.GuildWar.GWNoticeView");
     UI::RegisterTemplateComponent<GWRewardPanel>("Vek.Module.GuildWar.GWRewardPanel");
     UI::RegisterTemplateComponent<GuildCraftMapTest>("Vek.Module.GuildWar.GuildCraftMapTest");
+    UI::RegisterTemplateComponent<GWPlayer>("Vek.Module.GuildWar.GWPlayer");
+    UI::RegisterTemplateComponent<GWPlayerInfo>("Vek.Module.GuildWar.GWPlayerInfo");
+    UI::RegisterTemplateComponent<GWCityPanelView>("Vek.Module.GuildWar.GWCityPanelView");
+    UI::RegisterTemplateComponent<GWReplayPanelView>("Vek.Module.GuildWar.GWReplayPanelView");
+    UI::RegisterTemplateComponent<GWRepalyList>("Vek.Module.GuildWar.GWRepalyList");
+    UI::RegisterTemplateComponent<GWReplayCell>("Vek.Module.GuildWar.GWReplayCell");
+    UI::RegisterTemplateComponent<GWEnterCampView>("Vek.Module.GuildWar.GWEnterCampView");
+    UI::RegisterTemplateComponent<GWDeployPanelView>("Vek.Module.GuildWar.GWDeployPanelView");
+    UI::RegisterTemplateComponent<GWDeployCell>("Vek.Module.GuildWar.GWDeployCell");
+    UI::RegisterTemplateComponent<GWBuildView>("Vek.Module.GuildWar.GWBuildView");
+    UI::RegisterTemplateComponent<GWBuildItem>("Vek.Module.GuildWar.GWBuildItem");
+    UI::RegisterTemplateComponent<GWCardView>("Vek.Module.GuildWar.GWCardView");
+    UI::RegisterTemplateComponent<GWCardCell>("Vek.Module.GuildWar.GWCardCell");
+    UI::RegisterTemplateComponent<GWMainCard>("Vek.Module.GuildWar.GWMainCard");
 }
 
 } // namespace Vek::Module::GuildWar

@@ -1,0 +1,119 @@
+#pragma once
+// The construction panel (menu 214) of a build camp (rows 5 to 8): the camp's
+// construction level and progress, and two construction rows, common (silver) and
+// senior (gold), with what each gives and costs. A member builds once a day; a booked
+// construction shows the row's once-reward.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Routine.h"
+#include "ui/framework/MView.h"
+#include "ui/framework/Window.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::GuildWar {
+
+struct GuildWarViews;
+struct GWCampVO;
+
+// A camp's construction level and the bar towards the next one. A level without a
+// step to measure by (its step is 0 or the list of steps lacks it) counts as full.
+struct GWBuildProgress {
+    bool full = false;
+    int need = 0;
+    float value = 0.f;
+
+    static GWBuildProgress Of(int level, int exp, std::size_t levelNames, const std::vector<int>& steps);
+};
+
+// One construction row: 0 common, 1 senior.
+class GWBuildItem : public Engine::CloneableComponent<GWBuildItem, UI::MView> {
+public:
+    static constexpr int kContributeConst = 493, kExploitsConst = 494, kPlusExpConst = 486, kPriceConst = 485;
+    static constexpr int kOnceRewardConst = 504;
+    static constexpr int kUnnamedRewardRow = 6;
+
+    GWBuildItem() = default;
+    GWBuildItem(const GWBuildItem& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GWBuildItem"; }
+
+    GuildWarViews* views = nullptr;
+    std::shared_ptr<GWCampVO> campVo;
+
+    void index(int value);
+    int index() const { return index_; }
+    void updateItem();
+
+protected:
+    void Awake() override;
+
+private:
+    int index_ = 0;
+};
+
+class GWBuildView : public Engine::CloneableComponent<GWBuildView, UI::Window> {
+public:
+    static constexpr int kMenuId = 214;
+    static constexpr int kCostConst = 206, kStepsConst = 496, kOnceRewardConst = 504;
+    static constexpr int kTopText = 36, kBuiltMessage = 350, kNoSilverMessage = 11, kNoGoldMessage = 10;
+    static constexpr double kPressGap = 0.8, kRewardDelay = 1.4;
+    // Bit 1 of the account's guild status: built (or donated) today.
+    static constexpr int kDailyBit = 1;
+
+    // What a construction tween was given: the maximum level, and where it runs from and to.
+    struct Tween {
+        int limit = 0;
+        float from = 0.f, to = 0.f;
+        bool played = false;
+    };
+
+    GWBuildView() = default;
+    GWBuildView(const GWBuildView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GWBuildView"; }
+
+    GuildWarViews* views = nullptr;
+    std::array<Tween, 2> tweens{};
+
+    void setData(std::shared_ptr<GWCampVO> value);
+    void UpdateBuildBtn();
+    void updateLevel(int id);
+    void onCommonClick();
+    void onSeniorClick();
+    void OnCommonConstruct();
+    void OnSeniorConstruct();
+    void myBuildSignal(int id, int type);
+    void otherBuildSignal(int type);
+    void ItemGet();
+    void playAnimation(int type);
+    // The once-reward pairs (item id, count) of the camp, row k taking pair k.
+    std::vector<std::pair<int, int>> OnceRewards() const;
+
+    float progressValue() const { return progressValue_; }
+    int clickType() const { return clickType_; }
+    int level() const { return level_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    GWBuildItem* Item(int k) const;
+    void Construct(int kind);
+    bool Accept(double& last);
+    int RowId() const;
+    Engine::Routine RewardLater();
+
+    std::shared_ptr<GWCampVO> vo_;
+    float lastValue_ = 0.f, progressValue_ = 0.f;
+    int clickType_ = -1;
+    std::int64_t normalCost_ = 0, advancCost_ = 0;
+    int level_ = 0;
+    double time1_ = -1e9, time2_ = -1e9;
+    bool destroyed_ = false;
+    std::vector<Engine::Subscription> subscriptions_;
+};
+
+} // namespace Vek::Module::GuildWar

@@ -1,0 +1,142 @@
+// The guild war's camps with the development server, from the deployment into the
+// battle: the demo leader opens the map's deployment view, an empty position of an own
+// camp, and places a member from the deployment panel, whom the camp then shows; after
+// the battle has begun the leader switches to the enemy half, opens the enemy's first
+// camp, a known defender, and attacks: a guild-war battle, after which the map is back
+// and the defender window closed. The screenshot shows the camp with its new defender.
+
+#include "ClientRunKit.h"
+#include "proto/C_GuildWar_CampAttack_0x864.h"
+#include "proto/C_GuildWar_CampSet_0x860.h"
+#include "proto/C_GuildWar_Enter_0x850.h"
+#include "proto/Codec.h"
+#include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildWarDesk.h"
+#include "tools/devserver/game/RoleBook.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+namespace PB = Core::PB;
+
+constexpr std::uint32_t kBramble = 30002;
+
+class GuildWarCampRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+        GameServer& game = peers.game;
+        game.GuildWar().SetPhase(GuildBook::kDemoGuild, 3);
+        // Leaving the map once a member was placed starts the battle: the phase change
+        // is pushed with the leave's answer.
+        game.SetHandler(0x850, [&game](const ClientFrame& frame) {
+            const auto role = game.Roles().Find(RoleBook::kDemoUser);
+            if (!role) return std::vector<Reply>{};
+            std::vector<Reply> replies = game.GuildWar().Enter(*role, frame.body);
+            const auto request = PB::DecodeAs<PB::C_GuildWar_Enter_0x850>(frame.body);
+            if (request && request->type == 2 && game.Guilds().WarPhase(GuildBook::kDemoGuild) == 3 &&
+                game.GuildWar().DefenderOf(GuildBook::kDemoGuild, 3, 0) == kBramble)
+                for (Reply& change : game.GuildWar().SetPhase(GuildBook::kDemoGuild, 4))
+                    replies.push_back(std::move(change));
+            return replies;
+        });
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefender) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-war-camp.png";
+    std::filesystem::remove(shot);
+    const std::string cities = "GuildWarMain/map/GWMapContainer/GWCities/";
+    const std::string script =
+        WriteScript("guild-war-camp",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu100\n"
+                    "expect-shown GuildMain\n"
+                    "wait 0.5\n"
+                    "click GuildMain/CloseButton\n"
+                    "expect-gone GuildMain\n"
+                    "click GuildWarMain/mainUIView/modelEntryBtn\n"
+                    "expect-shown GuildWarMain/mainUIView/modelExitBtn\n"
+                    "wait 0.5\n"
+                    // Camp 3 has nobody on it yet: its first position opens the deployment panel.
+                    "click " +
+                        cities +
+                        "City3/btn\n"
+                        "expect-shown GuildWarCamp/players/Player0/shadow\n"
+                        "click GuildWarCamp/players/Player0\n"
+                        // The free members first (the lord, then Bramble, who guards a front camp),
+                        // then those already in the rear.
+                        "expect-shown GuildWarDeploy/rows/Row1/btn/btn0\n"
+                        "expect-text GuildWarDeploy/rows/Row1/battle_label 39000\n"
+                        "expect-shown GuildWarDeploy/rows/Row3/btn/btn1\n"
+                        "click GuildWarDeploy/rows/Row1/btn\n"
+                        "expect-gone GuildWarDeploy\n"
+                        "expect-text GuildWarCamp/players/Player0/nameLabel Bramble\n"
+                        "expect-gone GuildWarCamp/players/Player0/shadow\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "wait 0.5\n"
+                        "click GuildWarCamp/CloseButton\n"
+                        "expect-gone GuildWarCamp\n"
+                        "wait 0.5\n"
+                        // Leaving the map starts the battle; the next entry is a full one.
+                        "click GuildWarMain/CloseButton\n"
+                        "expect-gone GuildWarMain\n"
+                        "wait 1\n"
+                        "click Menu100\n"
+                        "expect-shown GuildWarMain/map/toEnemyGuildBtn\n"
+                        "click GuildWarMain/map/toEnemyGuildBtn\n"
+                        "wait 2\n"
+                        "expect-shown " +
+                        cities +
+                        "City14/effect/sword\n"
+                        "click " +
+                        cities +
+                        "City14/btn\n"
+                        "expect-text GuildWarCamp/players/Player0/nameLabel Tide240\n"
+                        "expect-shown GuildWarCamp/players/Player3/platform/dark\n"
+                        "expect-shown GuildWarCamp/players/Player0/platform/light\n"
+                        "click GuildWarCamp/players/Player0\n"
+                        "expect-shown GuildWarPlayer/btn\n"
+                        "click GuildWarPlayer/btn\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
+                        "expect-gone GuildWarPlayer\n"
+                        "expect-shown GuildWarMain\n"
+                        "wait 0.3\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-camp");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<PB::C_GuildWar_CampSet_0x860> placements;
+    std::vector<std::uint32_t> attacks;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x860)
+            if (auto request = PB::DecodeAs<PB::C_GuildWar_CampSet_0x860>(frame.body))
+                placements.push_back(std::move(*request));
+        if (frame.opcode == 0x864)
+            if (const auto request = PB::DecodeAs<PB::C_GuildWar_CampAttack_0x864>(frame.body))
+                attacks.push_back(request->pos);
+    }
+    ASSERT_EQ(placements.size(), 1u) << run.output;
+    EXPECT_EQ(placements[0].pos, 0u | 3u << 3);
+    EXPECT_EQ(placements[0].playerId, kBramble);
+    EXPECT_EQ(attacks, (std::vector<std::uint32_t>{0u | 14u << 3})) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
