@@ -126,7 +126,8 @@ void PlugThousandPeopleWar(Engine::InjectionBinder& binder, Module::UI::UiWiring
                               binder.GetOrBindSingle<Module::ImperialCity::ImperialCityRedPointSignal>()](
                              int menu, bool shown) { signal->Dispatch(menu, shown); };
     ports.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
-    ports.battlefieldCanEnter = [daily = std::weak_ptr(binder.GetOrBindSingle<Module::Activity::DailyModel>())] {
+    ports.battlefieldCanEnter = [daily =
+                                     std::weak_ptr(binder.GetOrBindSingle<Module::Activity::DailyModel>())] {
         const auto model = daily.lock();
         return model && model->BFildIsCanEnter();
     };

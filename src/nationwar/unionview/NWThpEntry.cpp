@@ -280,7 +280,6 @@ void NWThpEntry::OnClickRule() {
 
 void NWThpEntry::OnClickRank() {
     const auto& open = NWThpViewPorts::Current().openMenu;
-    // The ranking window is not built yet: the menu opens what the table holds.
     if (open) open(kRankMenu, {});
 }
 
