@@ -171,7 +171,6 @@ void PlugBattleScreen(Core::ModuleContext& context) {
         const auto alive = weak.lock();
         return alive && alive->HasGuild();
     };
-    Battle::ShareReplayView::isEnterNationWar = [] { return false; };
     Battle::ShareReplayView::send = [](const Core::PB::C_Battle_ReplayShare_0x215& request) {
         if (Core::PacketManager* packets = Core::PacketManager::Instance())
             packets->Session().Proto(request).Exec();

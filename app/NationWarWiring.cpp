@@ -1,29 +1,47 @@
 #include "NationWarWiring.h"
 
+#include "activities/daily/DailyModel.h"
 #include "activities/daily/DailyPorts.h"
 #include "battle/core/service/BattleManager.h"
+#include "battle/results/ShareReplayView.h"
 #include "core/ModuleContext.h"
+#include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
 #include "flow/FlowCommands.h"
+#include "guide/newbie/GuideOverlay.h"
+#include "guide/newbie/GuidePorts.h"
 #include "guild/model/GuildModel.h"
 #include "heroes/core/UserHeroData.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
+#include "nationwar/faction/SelectFactionView.h"
+#include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarManager.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/nanban/NanbanManager.h"
+#include "nationwar/tables/NationWarTables.h"
 #include "nationwar/union/NWUnionService.h"
+#include "nationwar/unionview/NWThpViewPorts.h"
+#include "nationwar/unionview/UnionViews.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCitySignals.h"
 #include "social/ChatService.h"
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "ui/util/RuleManager.h"
+
+#include <random>
 
 namespace Vek::App {
 namespace {
@@ -39,11 +57,160 @@ T* WorldPart() {
     if constexpr (std::is_same_v<T, NW::NationWarModel>) return world->model;
 }
 
+std::vector<int> ConstantInts(Core::ConfigManager* config, int id) {
+    const auto table = config ? config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    const Core::ConstVars constants(table.get());
+    const auto values = constants.GetIntValues(id);
+    return std::vector<int>(values.begin(), values.end());
+}
+
+// The world's card and buff records from their tables, in row order.
+std::vector<NW::NationWarCardConfig> CardRows(Core::ConfigManager* config) {
+    std::vector<NW::NationWarCardConfig> cards;
+    const auto table = config ? config->GetConfig<std::int32_t, Core::PB::NationWarCardConfig>() : nullptr;
+    if (table)
+        for (const Core::PB::NationWarCardConfig& row : table->Values())
+            cards.push_back({.id = row.id(),
+                             .name = row.cardName(),
+                             .description = row.description(),
+                             .maxUse = row.maxUse(),
+                             .cost = row.cost(),
+                             .freeCount = row.freeCount(),
+                             .cd = row.cd()});
+    return cards;
+}
+
+std::vector<NW::NationWarBuffConfig> BuffRows(Core::ConfigManager* config) {
+    std::vector<NW::NationWarBuffConfig> buffs;
+    const auto table = config ? config->GetConfig<std::int32_t, Core::PB::NationWarBuffConfig>() : nullptr;
+    if (table)
+        for (const Core::PB::NationWarBuffConfig& row : table->Values())
+            buffs.push_back({.id = row.id(),
+                             .buffName = row.buffName(),
+                             .bitStart = row.bitStart(),
+                             .bitWidth = row.bitWidth(),
+                             .maxStack = row.maxStack(),
+                             .uiAsset = row.uiAsset(),
+                             .modelAsset = row.modelAsset(),
+                             .alwaysShow = row.alwaysShow(),
+                             .value = row.value(),
+                             .description = row.description(),
+                             .zeroDescription = row.zeroDescription()});
+    return buffs;
+}
+
+// The union-war service's home-city structure, constants and messages, and the
+// thousand-people windows' menus, rules, clock and reward window.
+void PlugThousandPeopleWar(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
+                           Core::ConfigManager* config, const std::shared_ptr<NW::NWUnionService>& service,
+                           Module::ImperialCity::ImperialCityService* city) {
+    Module::UI::UiWiring* windows = &ui;
+    NW::NWUnionPorts& ports = service->ports;
+    ports.constant = [config](int id) { return ConstantInts(config, id); };
+    ports.menuOpen = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuOpen(menu);
+    };
+    if (city) {
+        ports.setBubble = [city](int structure, int menu, const std::string& asset, int priority) {
+            city->SetStructureBubble(structure, menu, asset, priority);
+        };
+        ports.hideStructureMenu = [city](int menu, bool hidden) {
+            if (hidden)
+                city->AddStructureHideMenu(menu);
+            else
+                city->RemoveStructureHideMenu(menu);
+        };
+    }
+    ports.cityRedPoint = [signal =
+                              binder.GetOrBindSingle<Module::ImperialCity::ImperialCityRedPointSignal>()](
+                             int menu, bool shown) { signal->Dispatch(menu, shown); };
+    ports.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.battlefieldCanEnter = [daily =
+                                     std::weak_ptr(binder.GetOrBindSingle<Module::Activity::DailyModel>())] {
+        const auto model = daily.lock();
+        return model && model->BFildIsCanEnter();
+    };
+    // Replays are neither shared nor watched while a war can be entered.
+    const auto inWar = [weak = std::weak_ptr(service)] {
+        const auto known = weak.lock();
+        return known && known->isEnterNationWar();
+    };
+    Module::Battle::ShareReplayView::isEnterNationWar = inWar;
+    binder.GetOrBindSingle<Module::Battle::BattleManager>()->isInNationWar = inWar;
+
+    NW::NWThpViewPorts& views = NW::NWThpViewPorts::Current();
+    views.service = [weak = std::weak_ptr(service)] {
+        const auto known = weak.lock();
+        return known.get();
+    };
+    views.openMenu = [windows](int menu, std::function<void(Module::UI::Window&)> opened) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        if (opened)
+            menus->OpenMenu(menu, std::move(opened));
+        else
+            menus->OpenMenu(menu);
+    };
+    views.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+    views.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    views.openRule = [](int rule) { Module::Rule::RuleManager::OpenRule(rule); };
+    views.faction = [user = std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.faction) : 0;
+    };
+    views.secondsOfDay = [] {
+        Core::TimeManager* time = Core::TimeManager::Instance();
+        if (!time) return 0;
+        const Core::DateTime now = time->RealDateTime();
+        return static_cast<int>((now - std::chrono::floor<std::chrono::days>(now)).count());
+    };
+    views.showItems = [windows](const std::vector<std::uint64_t>& words, std::function<void()> closed) {
+        Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!factory || !menus) return;
+        std::vector<Module::Inventory::ItemPtr> items;
+        for (const std::uint64_t word : words)
+            if (auto item = factory->MakeItem(word)) items.push_back(std::move(item));
+        if (items.empty()) return;
+        menus->OpenMenu(Module::Inventory::ItemGetView::kMenuId,
+                        [list = std::move(items), closed = std::move(closed)](Module::UI::Window& window) {
+                            auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
+                            if (!view) return;
+                            view->UpdateViewList(list);
+                            if (closed) view->OnClose.Add(closed);
+                        });
+    };
+}
+
+// The faction window sends through the game connection and shows the guide's overlay;
+// the guide's faction reply plays the window's closing sequence.
+void PlugFactionChoice(Module::UI::UiWiring& ui, Core::PacketManager* packets) {
+    NW::SelectFactionPorts& ports = NW::SelectFactionPorts::Current();
+    ports.packetManager = packets;
+    ports.showGuideView = [](bool shown) { Module::NewbieGuide::GuideOverlay::Show(shown); };
+    Module::UI::UiWiring* windows = &ui;
+    Module::NewbieGuide::GuidePorts::Current().playCountryAnimation =
+        [windows](int faction, std::function<void()> mapTween, std::function<void(int)> report) {
+            Module::UI::MenuManager* menus = windows->Menus();
+            auto* view =
+                menus ? dynamic_cast<NW::SelectFactionView*>(menus->GetWindow(NW::SelectFactionView::kMenuId))
+                      : nullptr;
+            if (view)
+                view->PlayCountryAnimation(static_cast<std::uint32_t>(faction), std::move(mapTween),
+                                           std::move(report));
+        };
+}
+
 } // namespace
 
 void RegisterNationWarInjectables(Engine::TypeRegistry& registry) {
     Core::AddModel<NW::NWUnionService>(registry, NW::NWUnionService::kName,
                                        Engine::InjectableInfo{.single = true, .autogen = true});
+    Core::AddModel<NW::NanbanManager>(registry, NW::NanbanManager::kName,
+                                      Engine::InjectableInfo{.single = true, .autogen = true});
     // The world's parts exist only while the world window is open: components of its world object.
     registry.AddExisting<NW::NationWarService>("Vek.Module.NationWar.NationWarService",
                                                &WorldPart<NW::NationWarService>);
@@ -53,12 +220,27 @@ void RegisterNationWarInjectables(Engine::TypeRegistry& registry) {
                                              &WorldPart<NW::NationWarModel>);
 }
 
-void RegisterNationWarParts() { NW::RegisterNationWarTemplateComponents(); }
+void RegisterNationWarParts() {
+    Core::ConfigManager::AddRegistrar(&NW::RegisterNationWarTables);
+    NW::RegisterNationWarTemplateComponents();
+    NW::RegisterUnionViewTemplateComponents();
+    NW::RegisterFactionTemplateComponents();
+}
 
 void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
-                   Core::PacketManager* packets, Module::Chat::ChatService* chat) {
+                   Core::PacketManager* packets, Module::Chat::ChatService* chat,
+                   Module::ImperialCity::ImperialCityService* city) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto unionService = binder.GetOrBindSingle<NW::NWUnionService>();
+    PlugThousandPeopleWar(binder, ui, config, unionService, city);
+    PlugFactionChoice(ui, packets);
+    NW::NationWarLoadingPorts::Current().drawBackground = [] {
+        static std::minstd_rand draw(std::random_device{}());
+        return 1 + static_cast<int>(draw() % 3);
+    };
+    binder.GetOrBindSingle<NW::NanbanManager>()->constvarConfigset = [config](int id) {
+        return ConstantInts(config, id);
+    };
     NW::NationWarPorts& ports = NW::NationWarPorts::Shared();
     ports.packetManager = packets;
     ports.userData = binder.GetOrBindSingle<Core::UserData>();
@@ -104,17 +286,14 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     ports.exitBattle = [battle = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())] {
         if (const auto manager = battle.lock()) manager->ForceExitBattle();
     };
-    ports.tables.constant = [config](int id) {
-        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
-        const Core::ConstVars constants(table.get());
-        const auto values = constants.GetIntValues(id);
-        return std::vector<int>(values.begin(), values.end());
-    };
+    ports.tables.constant = [config](int id) { return ConstantInts(config, id); };
+    ports.tables.cardRows = [config] { return CardRows(config); };
+    ports.tables.buffRows = [config] { return BuffRows(config); };
     Module::Activity::DailyPorts& daily = Module::Activity::DailyPorts::Current();
     const std::weak_ptr<NW::NWUnionService> weakUnion = unionService;
     daily.nationWarState = [weakUnion] {
         const auto service = weakUnion.lock();
-        return service ? service->nationWarStatus.state() : 0;
+        return service ? service->nationWarStatus().state() : 0;
     };
     const auto ask = [weakUnion](bool (NW::NWUnionService::*query)() const) {
         return [weakUnion, query] {

@@ -1,7 +1,8 @@
 #pragma once
 // Plugs the nation war into the client: the status word's service, the world window's
 // components as the start-up lists name them, the collaborators and ports the world's
-// parts are injected with, and the logout's way out of a running world.
+// parts are injected with, the thousand-people windows and their home-city structure,
+// and the logout's way out of a running world.
 
 namespace Vek::Core {
 class ConfigManager;
@@ -17,6 +18,9 @@ class UiWiring;
 namespace Vek::Module::Chat {
 class ChatService;
 }
+namespace Vek::Module::ImperialCity {
+class ImperialCityService;
+}
 
 namespace Vek::App {
 
@@ -25,6 +29,7 @@ void RegisterNationWarInjectables(Engine::TypeRegistry& registry);
 void RegisterNationWarParts();
 
 void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
-                   Core::PacketManager* packets, Module::Chat::ChatService* chat);
+                   Core::PacketManager* packets, Module::Chat::ChatService* chat,
+                   Module::ImperialCity::ImperialCityService* city);
 
 } // namespace Vek::App

@@ -15,12 +15,19 @@ void StrategyCardCell::source(std::shared_ptr<NationWarCardVO> card) {
 }
 
 void StrategyCardCell::UpdateView() {
-    auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("nameLabel");
-    auto* free = GetGameObject()->GetComponentAt<Engine::UILabel>("freeLabel");
+    Engine::GameObject* self = GetGameObject();
+    auto* name = self->GetComponentAt<Engine::UILabel>("nameLabel");
+    auto* free = self->GetComponentAt<Engine::UILabel>("freeLabel");
     if (name) name->text(source_ ? source_->config.name : std::string());
-    if (free)
-        free->text(source_ ? std::to_string(std::max(source_->config.freeCount - source_->usedCount, 0))
-                           : std::string());
+    // The free uses left; none left shows nothing.
+    const int left = source_ ? source_->config.freeCount - source_->usedCount : 0;
+    if (free) free->text(left > 0 ? std::to_string(left) : std::string());
+    if (!source_) return;
+    const bool disabled = source_->isDisable();
+    if (auto* title = self->GetComponentAt<Engine::UISprite>("titleSprite"))
+        title->spriteName = disabled ? "NW_Card_Title_Disable" : "NW_Card_Title";
+    if (auto* countBg = self->GetComponentAt<Engine::UISprite>("countBgSprite"))
+        countBg->spriteName = disabled ? "NW_Card_Num_Bg_Disable" : "NW_Card_Num_Bg";
 }
 
 void StrategyCardCell::RefreshFrame() {

@@ -1,7 +1,9 @@
 #pragma once
 // The list cell of a strategy card: its name ("nameLabel"), the free uses left
-// ("freeLabel"), and the cool-down share of its count background ("cdFill"), refreshed
-// every frame. Larger cards extend both refreshes.
+// ("freeLabel", empty when none are left), the title and count-background sprites of an
+// enabled or a used-up card ("titleSprite", "countBgSprite"), and the cool-down share of
+// its count background ("cdFill"), refreshed every frame. Larger cards extend both
+// refreshes.
 
 #include "engine/scene/Component.h"
 #include "nationwar/cards/NationWarCardVO.h"

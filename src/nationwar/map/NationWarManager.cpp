@@ -5,6 +5,7 @@
 #include "engine/ui/UIWidget.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMainUIView.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
@@ -59,6 +60,9 @@ void NationWarManager::StartWorld() {
         if (const auto* list = std::any_cast<std::shared_ptr<NationWarAssetList>>(&(*parameters)[1]))
             assetList = *list;
     if (assetList) assetList->remain -= kCounterTaken;
+    NationWarLoadingPanelView* panel = nullptr;
+    if (parameters && !parameters->empty())
+        if (auto* const* given = std::any_cast<NationWarLoadingPanelView*>(&(*parameters)[0])) panel = *given;
     Engine::GameObject* worldObject = GetGameObject()->FindChild("world");
     world = worldObject ? worldObject->GetComponent<NationWar>() : nullptr;
     if (!world) return;
@@ -79,6 +83,8 @@ void NationWarManager::StartWorld() {
     world->mainUI = GetGameObject()->FindChild("mainUI");
     if (world->mainUI) world->mainUI->SetActive(false);
     world->mAssetList = assetList;
+    world->loadingPanel = panel;
+    if (panel) panel->Refresh();
 }
 
 void NationWarManager::Hide() {
@@ -128,6 +134,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarService>("Vek.Module.NationWar.NationWarService");
     UI::RegisterTemplateComponent<NationWarFactory>("Vek.Module.NationWar.NationWarFactory");
     UI::RegisterTemplateComponent<NationWarMainUIView>("Vek.Module.NationWar.NationWarMainUIView");
+    UI::RegisterTemplateComponent<NationWarLoadingPanelView>(
+        "Vek.Module.NationWar.NationWarLoadingPanelView");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarCity", &MakeCity);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "nationwar/map/INationWarCityView.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMainUIView.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
@@ -420,6 +421,7 @@ void NationWarMaster::ShowMainUIView() {
     const auto& list = world->mAssetList;
     if (list && list->remain == 1 && world->isMapShown) {
         list->remain = 0;
+        if (NationWarLoadingPanelView* panel = world->loadingPanel.Get()) panel->Hide();
         Core::Debugger::Log("nationwar master load panel hide");
     }
 }

@@ -28,6 +28,8 @@ void NationWarModel::Start() {
     if (!unionService) unionService = injected.unionService;
     if (!sysmsgTable && injected.sysmsgTable) sysmsgTable = injected.sysmsgTable();
     if (tables.cards.empty() && tables.buffs.empty() && !tables.constant) tables = injected.tables;
+    if (tables.cards.empty() && tables.cardRows) tables.cards = tables.cardRows();
+    if (tables.buffs.empty() && tables.buffRows) tables.buffs = tables.buffRows();
     Setup();
     MView::Start();
 }
@@ -56,7 +58,7 @@ void NationWarModel::Setup() {
 }
 
 NationWarStatus* NationWarModel::Status() const {
-    return unionService ? &unionService->nationWarStatus : nullptr;
+    return unionService ? &unionService->nationWarStatus() : nullptr;
 }
 
 int NationWarModel::SelfCountry() const { return userData ? static_cast<int>(userData->Account.faction) : 0; }

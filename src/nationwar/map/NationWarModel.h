@@ -8,7 +8,7 @@
 #include "nationwar/map/NationWarPlayer.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "nationwar/map/NationWarSiegeModel.h"
-#include "nationwar/union/NationWarStatus.h"
+#include "nationwar/status/NationWarStatus.h"
 #include "ui/framework/MView.h"
 
 #include <array>
@@ -33,6 +33,9 @@ class NWUnionService;
 struct NationWarModelTables {
     std::vector<NationWarCardConfig> cards;
     std::vector<NationWarBuffConfig> buffs;
+    // The table rows, read at the model's start when `cards` or `buffs` are not given.
+    std::function<std::vector<NationWarCardConfig>()> cardRows;
+    std::function<std::vector<NationWarBuffConfig>()> buffRows;
     // The integer list of a constant (empty when missing).
     std::function<std::vector<int>(int id)> constant;
     // The `country` column of a city's row (0 Neutral, 1 Wei, 2 Shu, 3 Wu).

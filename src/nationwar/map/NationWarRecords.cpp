@@ -1,5 +1,7 @@
 #include "nationwar/map/NationWarRecords.h"
 
+#include "ui/text/FormatArg.h"
+
 #include <algorithm>
 
 namespace Vek::Module::NationWar {
@@ -83,8 +85,35 @@ bool NationWarEnvoyVO::IsActive() const {
 }
 
 void NationWarBuffVO::FromWord(std::uint32_t word) {
-    const std::uint32_t mask = config.bitWidth >= 32 ? ~0u : ((1u << config.bitWidth) - 1u);
+    constexpr int kWordBits = 32;
+    if (config.bitStart < 0 || config.bitStart >= kWordBits || config.bitWidth <= 0) {
+        count = 0;
+        return;
+    }
+    const int width = std::min(config.bitWidth, kWordBits - config.bitStart);
+    const std::uint32_t mask = width >= kWordBits ? ~0u : ((1u << width) - 1u);
     count = static_cast<int>((word >> config.bitStart) & mask);
+}
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view key, const std::string& by) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + by.size()))
+        text.replace(at, key.size(), by);
+}
+
+} // namespace
+
+std::string GetBuffDescription(const NationWarBuffVO& buff) {
+    const NationWarBuffConfig& row = buff.config;
+    if (buff.count == 0 && !row.zeroDescription.empty()) return row.zeroDescription;
+    // Multiplied in double and shown as the nearest float, so that 0.05 x 3 reads 15%,
+    // not the float product's 15.000001%.
+    const double total = static_cast<double>(row.value) * buff.count;
+    std::string text = row.description;
+    ReplaceAll(text, "[PERCENT]", Utils::ShortestText(static_cast<float>(total * 100.0)) + "%");
+    ReplaceAll(text, "[VALUE]", Utils::ShortestText(static_cast<float>(total)));
+    return text;
 }
 
 } // namespace Vek::Module::NationWar

@@ -150,18 +150,32 @@ struct NationWarEnvoyVO {
 
 struct NationWarBuffConfig {
     int id = 0;
+    std::string buffName;
     int bitStart = 0;
     int bitWidth = 0;
+    // Most stacks; a count is shown only above 1.
+    int maxStack = 0;
     std::string uiAsset;
     std::string modelAsset;
     bool alwaysShow = false;
+    // The effect of one stack.
+    float value = 0.f;
+    // The tip, with the placeholders [PERCENT] and [VALUE].
+    std::string description;
+    // The tip at a count of 0, when not empty.
+    std::string zeroDescription;
 };
 
 struct NationWarBuffVO {
     NationWarBuffConfig config;
     int count = 0;
-    // The row's bit field of a buff word.
+    // The row's bit field of a buff word. A field reaching past bit 31 is cut at it; one
+    // starting outside the word counts 0.
     void FromWord(std::uint32_t word);
 };
+
+// The buff's tip: its zero text at a count of 0, else its description with [PERCENT]
+// and [VALUE] replaced by value x count as a percentage and as a plain number.
+std::string GetBuffDescription(const NationWarBuffVO& buff);
 
 } // namespace Vek::Module::NationWar

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
@@ -226,6 +227,7 @@ void NationWarService::OnNationWarCities(const PB::S_NationWar_Cities_0x833& mes
         model->siegeModel->ChangeCity(own);
     if (!world) return;
     if (world->mAssetList) world->mAssetList->remain -= kLoadedCities;
+    if (NationWarLoadingPanelView* panel = world->loadingPanel.Get()) panel->Refresh();
     world->signals.onLoadFromServerFinished();
 }
 

@@ -1,7 +1,7 @@
 #include "nationwar/map/NationWarSiegeModel.h"
 
 #include "core/Debugger.h"
-#include "nationwar/union/NationWarStatus.h"
+#include "nationwar/status/NationWarStatus.h"
 #include "player/account/UserData.h"
 #include "ui/sysmsg/SysmsgTable.h"
 #include "ui/text/StringUtils.h"

@@ -3,6 +3,7 @@
 // each other (signals, model, service, controller, factory, map cities, main interface)
 // and the loading counter of this entry. NationWarUtility holds the running world.
 
+#include "nationwar/union/NationWarSignals.h"
 #include "ui/framework/Hook.h"
 
 #include <memory>
@@ -22,6 +23,7 @@ class NationWarMaster;
 class NationWarModel;
 class NationWarService;
 class NationWarFactory;
+class NationWarLoadingPanelView;
 
 // The loading counter of one entry: the panel shows (count - remain) / count.
 struct NationWarAssetList {
@@ -33,15 +35,6 @@ struct NationWarAssetList {
         isAsync = true;
         remain = 0;
     }
-};
-
-struct NationWarSignals {
-    UI::Hook onLoadFromServerFinished, onLoadingFinished, onCityCallChanged, onPlayerCanRushChanged,
-        OnMapClick;
-    UI::Multicast<NationWarCity*> onMoveToCity;
-    // Shared by every world: raised when the treasure boxes or an envoy's city change.
-    static UI::Hook& onAppearTreasure();
-    static UI::Hook& onCartCityChanged();
 };
 
 class NationWar : public Engine::CloneableComponent<NationWar> {
@@ -59,6 +52,8 @@ public:
     std::vector<NationWarCity*> cities;
     Engine::GameObject* mainUI = nullptr;
     std::shared_ptr<NationWarAssetList> mAssetList;
+    // The entry's loading panel over the world while it loads; none from the ordinary entry.
+    Engine::Ref<NationWarLoadingPanelView> loadingPanel;
     bool moveMap = true;
     bool isMapShown = false;
     // The window's size and the map's size (the map border's inputs).

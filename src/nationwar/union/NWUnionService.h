@@ -1,14 +1,18 @@
 #pragma once
-// Follows the server's nation-war status word for the three war modes: writes the
-// status record, keeps the mode flag, the thousand-people stage and the capitals, and
-// remembers which mode's entry was opened last. The apply, cheer and ranking exchanges
-// of the thousand-people war are not built yet.
+// Follows the server's nation-war status word for the three war modes: writes the user
+// data's status record, keeps the mode flag, the thousand-people stage, the capitals and
+// the server names, and remembers which mode's entry was opened last. Carries the
+// thousand-people war's exchanges (apply, cheer, morale, the generals ranking) and keeps
+// the bubble and red point of its home-city structure.
 
 #include "core/IModel.h"
-#include "nationwar/union/NationWarStatus.h"
+#include "engine/inject/Signal.h"
+#include "nationwar/status/NationWarStatus.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,50 +21,127 @@ class Injector;
 }
 namespace Vek::Core {
 class PacketManager;
+class PassDaySignal;
+class UserData;
 namespace PB {
 class S_NationWar_Status_0x800;
-}
+class S_NationWar_ApplyRes_0x834;
+class S_NationWar_CheerRes_0x835;
+class S_NationWar_GeneralRankRes_0x836;
+class S_NationWar_MoraleInfoRes_0x837;
+} // namespace PB
 } // namespace Vek::Core
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
 
 namespace Vek::Module::NationWar {
+
+// What the service asks of the rest of the client; the wiring fills them, tests set
+// their own. An unset port answers its neutral value.
+struct NWUnionPorts {
+    // The integer list of a constant (empty when missing).
+    std::function<std::vector<int>(int id)> constant;
+    // Whether a menu is open to the player (its unlock level is reached).
+    std::function<bool(int menu)> menuOpen;
+    std::function<void(int structure, int menu, const std::string& asset, int priority)> setBubble;
+    // Hides (true) or shows again (false) a menu's home-city structure.
+    std::function<void(int menu, bool hidden)> hideStructureMenu;
+    std::function<void(int menu, bool shown)> cityRedPoint;
+    std::function<void(int id)> sysmsg;
+    // The battlefield mode can be entered (the daily board's answer).
+    std::function<bool()> battlefieldCanEnter;
+    // The city list of an envoy route by path id.
+    std::function<std::vector<int>(int pathId)> routeCities;
+};
 
 class NWUnionService final : public Core::IModel {
 public:
     static constexpr const char* kName = "Vek.Module.NationWar.NWUnionService";
     static constexpr int kOpened = 2, kEnded = 3, kUnionOpening = 5, kUnionEnd = 6;
+    static constexpr int kThpMenu = 414, kThpStructure = 14, kThpBubblePriority = 20;
+    static constexpr const char* kThpBubble = "T_ImperialCity_BubbleIcon26";
+    static constexpr int kApplyFullMessage = 6, kApplyRefusedMessage = 439;
+    static constexpr std::size_t kPassDayWord = 31;
+    static constexpr int kRuleCut = 925, kSosLord = 926, kGeneralNum = 338, kThpOpenTime = 347,
+                         kWinCityNum = 944, kBoxTime = 948, kWarZones = 1730;
 
-    NWUnionService() = default;
+    NWUnionService();
     ~NWUnionService() override;
 
     Core::PacketManager* packetManager = nullptr;
+    // The record's owner; the service's own until injection gives the context's.
+    std::shared_ptr<Core::UserData> userData;
+    std::shared_ptr<Core::PassDaySignal> passDay;
+    NWUnionPorts ports;
     void Inject(Engine::Injector& injector);
 
-    NationWarStatus nationWarStatus;
     std::vector<int> bornIds;
     std::array<std::string, 3> serverNames;
+    // Raised after every status word.
+    std::function<void()> statusAction;
     bool IsOpenNW = true;
     ThousPeopleStage thpStage = ThousPeopleStage::Close;
+    std::vector<std::uint64_t> items;
+    std::vector<std::shared_ptr<CommonUI::CommonPlayer>> players;
+    bool canThpApply = false;
+    bool canThpCheer = false;
+    int ThpWarGroupIndex = 0;
+    std::vector<int> moraleList;
     // The entry window opened last: 0 nation war, 1 union war, 2 thousand-people war.
     int NWType = 0;
-    // The city list of an envoy route by path id (the union route table, not built yet).
-    std::function<std::vector<int>(int pathId)> routeCities;
 
     void Initialize() override;
     void Cleanup() override;
     void Logout() override { bornIds.clear(); }
     Core::InitState Status() const override { return status_; }
 
+    NationWarStatus& nationWarStatus();
+    const NationWarStatus& nationWarStatus() const;
+
     void OnNationWarStatus(const Core::PB::S_NationWar_Status_0x800& message);
+    void OnApplyRes(const Core::PB::S_NationWar_ApplyRes_0x834& message);
+    void OnCheerRes(const Core::PB::S_NationWar_CheerRes_0x835& message);
+    void OnGeneralRankRes(const Core::PB::S_NationWar_GeneralRankRes_0x836& message);
+    void OnMoraleRes(const Core::PB::S_NationWar_MoraleInfoRes_0x837& message);
+    void HandlePassday(const std::vector<std::uint64_t>& data);
+
+    void SendApply();
+    void SendCheer();
+    void SendGeneralRank(int fac);
+    // Asked by the thousand-people entry each time it becomes active.
+    void SendMoraleInfo();
+
     bool IsCapital(int cityId) const;
     // The entry queries of the three modes.
     bool isShow() const;
-    bool CanEnter() const { return !IsOpenNW && nationWarStatus.unionState() == kUnionOpening; }
-    bool isEnd() const { return !IsOpenNW && nationWarStatus.unionState() == kUnionEnd; }
-    bool CanNWEnter() const { return IsOpenNW && nationWarStatus.state() == kOpened; }
+    bool CanEnter() const { return !IsOpenNW && nationWarStatus().unionState() == kUnionOpening; }
+    bool isEnd() const { return !IsOpenNW && nationWarStatus().unionState() == kUnionEnd; }
+    bool CanNWEnter() const { return IsOpenNW && nationWarStatus().state() == kOpened; }
+    bool isEnterNationWar() const;
     std::vector<int> GetUnionConfig(int pathId) const;
 
+    // Constants lent to the windows.
+    int GetRuleCut() const { return FirstConstant(kRuleCut); }
+    int GetSosLord() const { return FirstConstant(kSosLord); }
+    std::vector<int> GetWinCityNum() const { return Constant(kWinCityNum); }
+    int GetBoxTime() const { return FirstConstant(kBoxTime); }
+    int GeneralNum() const { return FirstConstant(kGeneralNum); }
+    int ThpOpenTime() const { return FirstConstant(kThpOpenTime); }
+    // The player's war zone from the constant-1730 bounds; empty without a group or for
+    // a group the list does not cover.
+    std::string WarZoneInfo() const;
+
+    // The home-city structure's bubble and red point for a stage.
+    void ApplyBubbleRule(ThousPeopleStage stage);
+
 private:
+    std::vector<int> Constant(int id) const;
+    int FirstConstant(int id) const;
+    void TakeApplicationWord(std::uint32_t word);
+
     Core::InitState status_ = Core::InitState::None;
+    Engine::Subscription passDayListener_;
 };
 
 } // namespace Vek::Module::NationWar

@@ -10,7 +10,10 @@ void UserData::Refresh() {
     factionHtmlName.clear();
 }
 
-void UserData::Clear() { serverNames.clear(); }
+void UserData::Clear() {
+    serverNames.clear();
+    nationWarStatus.Clear();
+}
 
 const std::string& UserData::PlayerHtmlName(bool faction) {
     constexpr int kOwnNameColor = 3;

@@ -6,6 +6,7 @@
 //   auto user = injector.Get<UserData>();
 //   hud.Show(user->Account.level, user->Account.gold);
 
+#include "nationwar/status/NationWarStatus.h"
 #include "player/account/AccountVO.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
@@ -33,8 +34,10 @@ public:
 
     // Forgets both cached names.
     void Refresh();
-    // Forgets the server names (the nation-war status belongs to that subsystem and
-    // is cleared by it).
+    // The nation war's status record; the union-war service writes it.
+    Module::NationWar::NationWarStatus nationWarStatus;
+
+    // Forgets the server names and returns the nation-war status to its initial values.
     void Clear();
 
     // The own name coloured for chat and lists; with `faction`, the faction's name

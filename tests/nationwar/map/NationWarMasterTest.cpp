@@ -14,9 +14,9 @@ class NationWarMasterTest : public NationWarFixture {
 protected:
     void UnionWar(int target) {
         model->IsOpenNW = false;
-        unionService.nationWarStatus.targetCountry(target);
+        unionService.nationWarStatus().targetCountry(target);
         static constexpr std::array<std::array<int, 2>, 3> kAllies{{{1, 2}, {0, 2}, {0, 1}}};
-        unionService.nationWarStatus.allyCountry = kAllies[static_cast<std::size_t>(target)];
+        unionService.nationWarStatus().allyCountry = kAllies[static_cast<std::size_t>(target)];
     }
     NationWarCityVO Record(Country owner, std::array<int, 6> heads) {
         NationWarCityVO city;
@@ -46,7 +46,7 @@ TEST_F(NationWarMasterTest, CityStatusInTheOrdinaryAndTheUnionWar) {
     };
     for (const Case& c : cases) {
         model->IsOpenNW = c.open;
-        unionService.nationWarStatus.targetCountry(c.target);
+        unionService.nationWarStatus().targetCountry(c.target);
         EXPECT_EQ(master->EvaluateCityStatus(Record(c.owner, c.heads)), c.status)
             << c.open << " owner " << Index(c.owner);
     }

@@ -254,7 +254,7 @@ TEST_F(NationWarServiceTest, TheKingsEventsAndTheEnvoysWord) {
     EXPECT_EQ(model->bKingVO.state, BKingState::Dead);
     EXPECT_FALSE(model->bKingVO.Visible());
     EXPECT_EQ(hpChanges, 1);
-    unionService.routeCities = [](int) { return std::vector<int>{2, 3, 4}; };
+    unionService.ports.routeCities = [](int) { return std::vector<int>{2, 3, 4}; };
     PB::S_NationWar_EnvoyChange_0x80D envoy;
     envoy.envoy = 0xBu | (3u << 5) | (40u << 12);
     service->OnNationWarEnvoyChange(envoy);

@@ -21,9 +21,9 @@ protected:
     }
     void Union(int target) {
         Siege().IsOpenNW = false;
-        unionService.nationWarStatus.targetCountry(target);
+        unionService.nationWarStatus().targetCountry(target);
         static constexpr std::array<std::array<int, 2>, 3> kAllies{{{1, 2}, {0, 2}, {0, 1}}};
-        unionService.nationWarStatus.allyCountry = kAllies[static_cast<std::size_t>(target)];
+        unionService.nationWarStatus().allyCountry = kAllies[static_cast<std::size_t>(target)];
     }
     static std::vector<int> Factions(const std::vector<SiegeCountryPtr>& list) {
         std::vector<int> out;

@@ -69,7 +69,9 @@ protected:
         model->unionService = &unionService;
         model->sysmsgTable = &sysmsg;
         model->tables.cards = {{1, "Fire"}, {2, "Ice"}};
-        model->tables.buffs = {{2, 0, 4, "burn", "burnModel", false}, {11, 4, 4, "atk", "", true}};
+        model->tables.buffs = {
+            {.id = 2, .bitStart = 0, .bitWidth = 4, .uiAsset = "burn", .modelAsset = "burnModel"},
+            {.id = 11, .bitStart = 4, .bitWidth = 4, .uiAsset = "atk", .alwaysShow = true}};
         model->tables.constant = [](int id) {
             if (id == 319) return std::vector<int>{50};
             if (id == 332) return std::vector<int>{12};

@@ -49,6 +49,7 @@
 #include "items/legendeq/LegendEqTables.h"
 #include "items/seals/SealTableRows.h"
 #include "lua/LuaFileSources.h"
+#include "nationwar/tables/NationWarTables.h"
 #include "player/city/CityTableRows.h"
 #include "player/farm/FarmTables.h"
 #include "player/lord/ImperialDecreeManager.h"
@@ -155,6 +156,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::TowerTableRowClasses(),
                           Module::Triones::TrionesTableRowClasses(),
                           Module::BossTableRowClasses(),
+                          Module::NationWar::NationWarTableRowClasses(),
                           Module::DragonHunt::DragonHuntTableRowClasses(),
                           Module::HeroSoulDup::HSDupTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());

@@ -1,8 +1,14 @@
 #include "tools/devserver/game/NationWarDesk.h"
 
+#include "proto/C_NationWar_GeneralRank_0x836.h"
+#include "proto/Codec.h"
+#include "proto/S_NationWar_ApplyRes_0x834.h"
+#include "proto/S_NationWar_CheerRes_0x835.h"
 #include "proto/S_NationWar_Cities_0x833.h"
+#include "proto/S_NationWar_GeneralRankRes_0x836.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
+#include "proto/S_NationWar_MoraleInfoRes_0x837.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_Status_0x800.h"
 
@@ -49,8 +55,11 @@ std::vector<Reply> NationWarDesk::Info(const Role& role) {
         endEarly = endBeforeCities_;
     }
     PB::S_NationWar_Status_0x800 status;
-    // The ordinary war is open; no union target (3).
-    status.status = kOpened | (3u << 3);
+    // The ordinary war is open; no union target (3); the thousand-people stage stays.
+    {
+        std::lock_guard lock(mutex_);
+        status.status = kOpened | (3u << 3) | (status_ & ~31u);
+    }
     status.spawns(kCapitals[0] | (kCapitals[1] << 7) | (kCapitals[2] << 14));
     PB::S_NationWar_Info_0x801 info;
     info.cityId = kCapitals[role.faction < 3 ? role.faction : 0];
@@ -74,6 +83,91 @@ std::vector<Reply> NationWarDesk::Info(const Role& role) {
                        LordWord(91001, 0, 1, 0, 5), LordWord(91002, 1, 2, 1, 8)};
     lords.lordsName = {"%" + role.name, "S2%Liu Ye", "S3%Sun Qiao"};
     return {Reply::Of(status), Reply::Of(info), Reply::Of(cities), Reply::Of(lords)};
+}
+
+Reply NationWarDesk::Status() const {
+    PB::S_NationWar_Status_0x800 status;
+    {
+        std::lock_guard lock(mutex_);
+        status.status = status_;
+    }
+    status.spawns(kCapitals[0] | (kCapitals[1] << 7) | (kCapitals[2] << 14));
+    status.servers(std::string(kServerGroups));
+    return Reply::Of(status);
+}
+
+Reply NationWarDesk::Morale(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    PB::S_NationWar_MoraleInfoRes_0x837 reply;
+    reply.morale.assign(morale_.begin(), morale_.end());
+    reply.astate(WordOf(accounts_[user]));
+    return Reply::Of(reply);
+}
+
+Reply NationWarDesk::Apply(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    Account& account = accounts_[user];
+    PB::S_NationWar_ApplyRes_0x834 reply;
+    reply.result = account.warGroup != 0 ? kAlreadyApplied : 0;
+    account.warGroup = kAppliedGroup;
+    return Reply::Of(reply);
+}
+
+Reply NationWarDesk::Cheer(const std::string& user, std::uint32_t faction) {
+    std::lock_guard lock(mutex_);
+    Account& account = accounts_[user];
+    PB::S_NationWar_CheerRes_0x835 reply;
+    if (account.cheerMark != 0) {
+        reply.result = kAlreadyCheered;
+        return Reply::Of(reply);
+    }
+    account.cheerMark = 1;
+    morale_[faction < morale_.size() ? faction : 0] += kCheerMorale;
+    reply.result = 0;
+    reply.morale.assign(morale_.begin(), morale_.end());
+    reply.items = {kCheerReward};
+    return Reply::Of(reply);
+}
+
+Reply NationWarDesk::GeneralRank(const Bytes& body) const {
+    const auto request = PB::DecodeAs<PB::C_NationWar_GeneralRank_0x836>(body);
+    const std::uint32_t tab = request ? request->fac : 0;
+    static constexpr const char* kNames[3][kGenerals] = {
+        {"Cao Ren", "Xiahou Dun", "Zhang Liao", "Xu Huang", "Yue Jin"},
+        {"Guan Yu", "Zhang Fei", "Zhao Yun", "Ma Chao", "Huang Zhong"},
+        {"Zhou Yu", "Lu Meng", "Gan Ning", "Taishi Ci", "Ling Tong"}};
+    PB::S_NationWar_GeneralRankRes_0x836 reply;
+    const std::uint32_t faction = tab < 3 ? tab : 0;
+    // Sent weakest first: the client orders them by battle points.
+    for (std::uint32_t i = kGenerals; i-- > 0;) {
+        PB::CommonPlayerInfo player;
+        player.userId = 92000 + faction * 100 + i;
+        player.name(std::string(kNames[faction][i]));
+        player.server(std::string("S") + std::to_string(faction + 1));
+        player.info = faction;
+        player.battlePoint = 900000 - i * 85000;
+        reply.player.push_back(std::move(player));
+    }
+    return Reply::Of(reply);
+}
+
+void NationWarDesk::FillDailyData(const std::string& user, std::vector<std::uint64_t>& data) {
+    std::lock_guard lock(mutex_);
+    Account& account = accounts_[user];
+    account.cheerMark = 0;
+    if (data.size() <= kDailyEntry) data.resize(kDailyEntry + 1);
+    data[kDailyEntry] = WordOf(account);
+}
+
+void NationWarDesk::SetStatus(std::uint32_t word) {
+    std::lock_guard lock(mutex_);
+    status_ = word;
+}
+
+std::uint32_t NationWarDesk::ApplicationWord(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = accounts_.find(user);
+    return found == accounts_.end() ? 0 : WordOf(found->second);
 }
 
 void NationWarDesk::EndBeforeCities(bool end) {

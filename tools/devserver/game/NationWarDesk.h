@@ -3,13 +3,22 @@
 // of the world window's map): Wei's capital 1, Shu's 5 and Wu's 8, the border city 2 at
 // war beside Wei's capital (Wei players against its NPC defenders), barbarians in city 4,
 // two lords. The information request is answered by the status word, the player's
-// record (in the capital of the lord's faction), the cities and the lords. Thread-safe.
+// record (in the capital of the lord's faction), the cities and the lords.
+//
+// The thousand-people war: the status word pushed after the game is ready (by default
+// its Apply stage, no union target, the capitals and the server groups' names), the
+// morale of the three countries, and per account the war group it was placed in after
+// applying and the mark of today's cheer; the day update resets the cheer and carries
+// the account's application word. Thread-safe.
 
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/RoleBook.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Vek::DevServer {
@@ -21,18 +30,53 @@ public:
     static constexpr std::uint32_t kWarCity = 2;
     static constexpr std::uint32_t kOpened = 2;
     static constexpr std::uint32_t kFood = 120, kHonor = 340, kFreeCalls = 0x285;
+    // Apply stage (1 << 5), no union target (3 << 3), no war state.
+    static constexpr std::uint32_t kDefaultStatus = (1u << 5) | (3u << 3);
+    static constexpr const char* kServerGroups = "S1,S2|S3|S4";
+    static constexpr std::uint32_t kAppliedGroup = 2, kCheerMorale = 10, kGenerals = 5;
+    // Five rubies.
+    static constexpr std::uint64_t kCheerReward = 23ull | (5ull << 16);
+    static constexpr std::size_t kDailyEntry = 31;
+    static constexpr std::uint32_t kAlreadyApplied = 2, kAlreadyCheered = 1;
 
     // Status, information, cities and lords for the asking lord.
     std::vector<Reply> Info(const Role& role);
     // The city words as the cities message carries them (five a city).
     static std::vector<std::uint32_t> CityWords();
 
+    // The status word with the capitals and the server names.
+    Reply Status() const;
+    // The morale and the account's application word (0x837).
+    Reply Morale(const std::string& user);
+    // Applies the account (0x834): 0, or 2 once applied.
+    Reply Apply(const std::string& user);
+    // Cheers (0x835): 0 with the morale and the reward once a day, 1 after that.
+    Reply Cheer(const std::string& user, std::uint32_t faction);
+    // The generals of the asked tab (0x836), best first.
+    Reply GeneralRank(const Bytes& body) const;
+    // The day update: today's cheer is forgotten; word 31 is the application word.
+    void FillDailyData(const std::string& user, std::vector<std::uint64_t>& data);
+
     // For the tests: the next answers end the war (0x842) before the cities arrive.
     void EndBeforeCities(bool end);
     int InfoRequests() const;
+    // For the tests: the status word pushed from now on.
+    void SetStatus(std::uint32_t word);
+    std::uint32_t ApplicationWord(const std::string& user) const;
 
 private:
+    struct Account {
+        std::uint32_t warGroup = 0;
+        std::uint32_t cheerMark = 0;
+    };
+    std::uint32_t WordOf(const Account& account) const {
+        return account.warGroup | (account.cheerMark << 16);
+    }
+
     mutable std::mutex mutex_;
+    std::uint32_t status_ = kDefaultStatus;
+    std::array<std::uint32_t, 3> morale_{120, 95, 140};
+    std::map<std::string, Account> accounts_;
     int infoRequests_ = 0;
     bool endBeforeCities_ = false;
 };

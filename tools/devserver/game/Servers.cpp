@@ -371,6 +371,8 @@ GameServer::GameServer()
             replies.push_back(logins->gemBoss.Info(user));
             replies.push_back(logins->pveBosses.EquipInfo(user));
             replies.push_back(logins->legend.BossInfo(user));
+            // The nation war's status word follows the game's readiness.
+            replies.push_back(logins->nationWar.Status());
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -421,6 +423,7 @@ GameServer::GameServer()
         replies.push_back(logins->gemBoss.Info(user));
         replies.push_back(logins->pveBosses.EquipInfo(user));
         replies.push_back(logins->legend.BossInfo(user));
+        replies.push_back(logins->nationWar.Status());
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -637,6 +640,7 @@ GameServer::GameServer()
         logins->merchant.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->seals.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->gemBoss.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->nationWar.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->pveBosses.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->legend.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
@@ -757,6 +761,21 @@ GameServer::GameServer()
     SetHandler(0x801, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
         return role ? logins->nationWar.Info(*role) : std::vector<Reply>{};
+    });
+    // The thousand-people war: apply, cheer (no reply awaited), the generals and the morale.
+    SetHandler(0x834, [logins](const ClientFrame& frame) {
+        return std::vector<Reply>{logins->nationWar.Apply(logins->UserOn(frame.connection))};
+    });
+    SetHandler(0x835, [logins](const ClientFrame& frame) {
+        const std::string& user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return std::vector<Reply>{logins->nationWar.Cheer(user, role ? role->faction : 0)};
+    });
+    SetHandler(0x836, [logins](const ClientFrame& frame) {
+        return std::vector<Reply>{logins->nationWar.GeneralRank(frame.body)};
+    });
+    SetHandler(0x837, [logins](const ClientFrame& frame) {
+        return std::vector<Reply>{logins->nationWar.Morale(logins->UserOn(frame.connection))};
     });
     // The gem boss's fights, sweeps and get-all; the equipment boss, the hero-soul boss and
     // the dragon hunt.

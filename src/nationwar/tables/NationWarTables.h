@@ -1,0 +1,47 @@
+#pragma once
+// The nation war's tables: rule rows (those from the id of constant 925 on belong to the
+// union-war entry), buff rows (which bits of the player's buff word count a buff's
+// stacks), strategy-card rows, and the five rows of the barbarian-war mode, whose screens
+// run in the scripts. The barbarian reward rows are keyed by difficulty + event x 10.
+
+#include "data/config/ConfigRow.h"
+#include "data/config/ConfigSet.h"
+#include "proto/NabanWarQuestConfig.h"
+#include "proto/NanbanCityConfig.h"
+#include "proto/NanbanWarBuffConfig.h"
+#include "proto/NanbanWarHeroConfig.h"
+#include "proto/NanbanWarRewardConfig.h"
+#include "proto/NationWarBuffConfig.h"
+#include "proto/NationWarCardConfig.h"
+#include "proto/NationWarRuleConfig.h"
+
+#include <cstdint>
+#include <span>
+
+VEK_CONFIG_ROW(NationWarRuleConfig, "Vek.Module.NationWar", "nation_war_rule", std::uint32_t, row.id());
+VEK_CONFIG_ROW(NationWarBuffConfig, "Vek.Module.NationWar", "nation_war_buff", std::int32_t, row.id());
+VEK_CONFIG_ROW(NationWarCardConfig, "Vek.Module.NationWar", "nation_war_card", std::int32_t, row.id());
+VEK_CONFIG_ROW(NabanWarQuestConfig, "Vek.Module.NationWar", "nanban_war_quest", std::int32_t, row.id());
+VEK_CONFIG_ROW(NanbanCityConfig, "Vek.Module.NationWar", "nanban_city", std::int32_t, row.id());
+// Registered under its bare name, as the configuration's named tables know it.
+VEK_CONFIG_ROW(NanbanWarBuffConfig, "", "nanban_war_buff", std::int32_t, row.id());
+VEK_CONFIG_ROW(NanbanWarHeroConfig, "Vek.Module.NationWar", "nanban_war_hero", std::int32_t, row.id());
+VEK_CONFIG_ROW(NanbanWarRewardConfig, "Vek.Module.NationWar", "nanban_war_reward", std::int32_t,
+               Vek::Core::KeyFormula(static_cast<std::uint32_t>(row.difficult()) +
+                                     static_cast<std::uint32_t>(row.eventId()) * 10u));
+
+namespace Vek::Core {
+class ConfigManager;
+struct RowClassInfo;
+} // namespace Vek::Core
+
+namespace Vek::Module::NationWar {
+
+using NationWarRuleTable = Core::ConfigSet<std::uint32_t, Core::PB::NationWarRuleConfig>;
+using NationWarBuffTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarBuffConfig>;
+using NationWarCardTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarCardConfig>;
+
+void RegisterNationWarTables(Core::ConfigManager& manager);
+std::span<const Core::RowClassInfo> NationWarTableRowClasses();
+
+} // namespace Vek::Module::NationWar
