@@ -56,8 +56,11 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
             return report;
         }
         const bool scriptDone = !script_ || script_->Finished();
-        if (!reachedAt && goal.untilState && scriptDone && Reached(*goal.untilState))
+        if (!reachedAt && goal.untilState && scriptDone && Reached(*goal.untilState)) {
             reachedAt = report.frames;
+            report.reachedAt = std::chrono::steady_clock::now();
+            report.sleptBeforeReached = pacer.SleptSeconds();
+        }
         if (reachedAt && report.frames - *reachedAt >= goal.settleFrames) break;
     }
     report.end = reachedAt ? RunReport::End::Reached : RunReport::End::FramesUsed;

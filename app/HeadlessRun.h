@@ -5,6 +5,7 @@
 
 #include "FramePacer.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ struct RunReport {
     End end = End::FramesUsed;
     int frames = 0;
     std::string error; // the script's failure
+    // When the goal state was reached (before the settling frames), and the real seconds the
+    // pacer had slept by then.
+    std::optional<std::chrono::steady_clock::time_point> reachedAt;
+    double sleptBeforeReached = 0.0;
     // 0 when the run did what was asked, 1 when it stopped short or a step failed.
     int ExitCode(const RunGoal& goal) const;
 };

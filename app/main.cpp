@@ -161,10 +161,10 @@ int main(int argc, char** argv) {
     } else if (report.end == App::RunReport::End::Reached) {
         std::printf("vek-client: reached state %s after %d frames\n", flow.Describe(*goal.untilState).c_str(),
                     report.frames);
-        // What the road cost, apart from the time spent keeping pace with the peers.
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+        // What the road to the state cost, apart from the time spent keeping pace with the peers.
+        const std::chrono::duration<double> elapsed = *report.reachedAt - started;
         std::printf("vek-client: %.3f s from start, %.3f s of it waiting on peers\n", elapsed.count(),
-                    run.pacer.SleptSeconds());
+                    report.sleptBeforeReached);
         // The ports still answering their neutral default, so a run shows which are unwired.
         for (const std::string& port : Core::PortDefaults::OnDefault())
             std::printf("vek-client: port on its default: %s\n", port.c_str());

@@ -42,16 +42,14 @@ TEST(NationWarStatus, StartsClosedWithoutTargetAndEqualWritesRaiseNothing) {
 
 TEST(NationWarStatus, ClearRaisesTheStateBeforeTheUnionAndNeverTheAllies) {
     NationWarStatus status;
-    {
-        EventLog initial(status);
-        status.Clear();
-        EXPECT_EQ(initial.events, "") << "a record in its initial state raises nothing";
-    }
+    EventLog log(status); // listens as long as the record lives
+    status.Clear();
+    EXPECT_EQ(log.events, "") << "a record in its initial state raises nothing";
     status.state(3);
     status.unionState(6);
     status.targetCountry(0);
     status.allyCountry = {1, 2};
-    EventLog log(status);
+    log.events.clear();
     status.Clear();
     EXPECT_EQ(log.events, "state union ");
     EXPECT_EQ(status.targetCountry(), 4);
