@@ -110,10 +110,8 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
                                      std::function<void(bool)> onExit) {
         const auto manager = battles.lock();
         if (!manager) return false;
-        std::shared_ptr<const Core::PB::S_Battle_Request_0x210> kept(
-            static_cast<Core::PB::S_Battle_Request_0x210*>(Core::PB::Clone(request).release()));
         const std::shared_ptr<Module::Battle::BattleVO> battle =
-            manager->CreatePVEBattle(legions, 0, kept, 0);
+            manager->CreatePVEBattle(legions, 0, request, 0);
         if (!battle) return false;
         if (onExit)
             battle->OnBattleQuit = [onExit = std::move(onExit)](Module::Battle::BattleVO& done) {

@@ -18,7 +18,6 @@
 #include "proto/C_Legend_Refine_0x517.h"
 #include "proto/C_Legend_Step_0x513.h"
 #include "proto/C_Legend_Unseal_0x515.h"
-#include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_LegendBoss_BuyCount_0x198.h"
 #include "proto/S_LegendBoss_FightResult_0x197.h"
@@ -366,9 +365,7 @@ void LegendEqService::OnBattleRequest(const PB::S_Battle_Request_0x210& message)
     if (ports.createBattle) {
         StartBattle(ports.createBattle(enemies, row->bossId(), message));
     } else if (battleManager) {
-        std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
-            static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-        StartBattle(battleManager->CreatePVEBattle(enemies, row->bossId(), std::move(kept), 0));
+        StartBattle(battleManager->CreatePVEBattle(enemies, row->bossId(), message, 0));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "player/ContextSignal.h"
 #include "player/account/UserSignals.h"
 #include "proto/C_EquipBoss_Fight_0x191.h"
-#include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_EquipBoss_FightResult_0x192.h"
 #include "proto/S_EquipBoss_Fight_0x191.h"
@@ -171,9 +170,7 @@ void EquipBossService::OnBattleRequest(const PB::S_Battle_Request_0x210& message
     if (ports.createBattle) {
         StartBattle(ports.createBattle(enemies, row->bossId(), message));
     } else if (battleManager) {
-        std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
-            static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-        StartBattle(battleManager->CreatePVEBattle(enemies, row->bossId(), std::move(kept), 0));
+        StartBattle(battleManager->CreatePVEBattle(enemies, row->bossId(), message, 0));
     }
 }
 

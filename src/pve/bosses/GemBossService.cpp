@@ -8,7 +8,6 @@
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "proto/C_GemBoss_Fight_0x181.h"
-#include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_GemBoss_FightResult_0x182.h"
 #include "proto/S_GemBoss_Fight_0x181.h"
@@ -163,9 +162,7 @@ void GemBossService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) 
     if (ports.createBattle) {
         StartBattle(ports.createBattle(enemies, boss, message));
     } else if (battleManager) {
-        std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
-            static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-        StartBattle(battleManager->CreatePVEBattle(enemies, boss, std::move(kept), 0));
+        StartBattle(battleManager->CreatePVEBattle(enemies, boss, message, 0));
     }
 }
 

@@ -17,7 +17,6 @@
 #include "proto/C_Dungeon_LevelInfo_0x101.h"
 #include "proto/C_Dungeon_LevelPass_0x102.h"
 #include "proto/C_Dungeon_WipeAll_0x106.h"
-#include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Dungeon_BuyCount_0x104.h"
 #include "proto/S_Dungeon_ChapterGiftRes_0x105.h"
@@ -564,11 +563,9 @@ void DungeonService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) 
         return;
     }
     const DungeonLevelConfig& row = *level->config;
-    std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
-        static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
     const std::vector<int> enemies(row.enemyIds.begin(), row.enemyIds.end());
     std::shared_ptr<Battle::BattleVO> battle =
-        battleManager->CreatePVEBattle(enemies, row.bossId(), std::move(kept), row.battleMapId());
+        battleManager->CreatePVEBattle(enemies, row.bossId(), message, row.battleMapId());
     if (!battle) return;
     std::erase_if(battles_, [](const HeldBattle& held) { return *held.exited; });
     battle->optionalDataId = row.reinforcementId();

@@ -13,7 +13,6 @@
 #include "proto/C_Tower_BuySkillCard_0x974.h"
 #include "proto/C_Tower_LevelInfo_0x971.h"
 #include "proto/C_Tower_RankList_0x975.h"
-#include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Tower_Battle_0x972.h"
 #include "proto/S_Tower_BuySkillCard_0x974.h"
@@ -309,9 +308,7 @@ void TowerService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     const int mapId = maps.empty() ? 0 : maps[0];
     if (!battleManager) return;
     const std::vector<int> legions(row->legionIds.begin(), row->legionIds.end());
-    std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
-        static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-    auto battle = battleManager->CreatePVEBattle(legions, row->bossId(), std::move(kept), mapId);
+    auto battle = battleManager->CreatePVEBattle(legions, row->bossId(), message, mapId);
     if (!battle) return;
     battle->optionalDataId = row->optionalIds[static_cast<std::size_t>(index - 1)];
     // Runs once, whatever the battle calls afterwards.

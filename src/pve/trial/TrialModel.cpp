@@ -14,7 +14,6 @@
 #include "proto/C_Trial_Rank_0x234.h"
 #include "proto/C_Trial_Reset_0x236.h"
 #include "proto/C_Trial_Wipe_0x233.h"
-#include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Trial_Attak_0x231.h"
 #include "proto/S_Trial_Info_0x230.h"
@@ -252,10 +251,8 @@ void TrialModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
                                    " without its row is ignored");
         return;
     }
-    std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
-        static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
     const std::vector<int> enemies(row->enemies.begin(), row->enemies.end());
-    std::shared_ptr<Battle::BattleVO> battle = battleManager->CreatePVEBattle(enemies, 0, std::move(kept), 0);
+    std::shared_ptr<Battle::BattleVO> battle = battleManager->CreatePVEBattle(enemies, 0, message, 0);
     if (!battle) return;
     battle->optionalDataId = reinforce;
     battle->OnBattleExit = ports.battleExit;

@@ -12,7 +12,6 @@
 #include "proto/C_RedHeroDungeon_BuyCount_0x568.h"
 #include "proto/C_RedHeroDungeon_Info_0x565.h"
 #include "proto/C_RedHeroDungeon_StartBattle_0x566.h"
-#include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_RedHeroDungeon_BattleRes_0x567.h"
 #include "proto/S_RedHeroDungeon_BuyRes_0x568.h"
@@ -288,9 +287,7 @@ void TrialDupService::OnBattleRequest(const PB::S_Battle_Request_0x210& message)
     }
     if (!battleManager) return;
     const std::vector<int> enemies(message.para.begin(), message.para.end());
-    std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
-        static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-    auto battle = battleManager->CreatePVEBattle(enemies, 0, std::move(kept), battleChapter_->battleMapId);
+    auto battle = battleManager->CreatePVEBattle(enemies, 0, message, battleChapter_->battleMapId);
     if (!battle) return;
     // The battle screen leaves for the home city and drops the windows opened while it
     // ran: the fight's result window waits for its exit.

@@ -323,9 +323,7 @@ void TrionesModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     const std::vector<int> legions(message.para.begin(), message.para.end());
     const TrionesTierConfig* row = GetConfig(cache_tier_);
     const int mapId = row ? row->mapId() : 0;
-    std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
-        static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-    auto battle = bm->CreatePVEBattle(legions, 0, std::move(kept), mapId);
+    auto battle = bm->CreatePVEBattle(legions, 0, message, mapId);
     if (!battle) return;
     // The battle queue holds battles by address; the earlier one has ended by now.
     battle_ = battle;

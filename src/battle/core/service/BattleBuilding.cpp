@@ -10,6 +10,7 @@
 #include "battle/core/service/BuiltBattle.h"
 #include "core/Debugger.h"
 #include "player/props/Prop.h"
+#include "proto/Codec.h"
 #include "proto/CommonMasterAttr.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/framework/MenuConfig.h"
@@ -242,6 +243,14 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
     }
     battle.heroInfosA = std::move(heroes);
     return legion;
+}
+
+std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(const std::vector<int>& enemyLegionIds, int bossId,
+                                                         const Core::PB::S_Battle_Request_0x210& msg,
+                                                         int mapId) {
+    std::shared_ptr<const Core::PB::S_Battle_Request_0x210> kept(
+        static_cast<Core::PB::S_Battle_Request_0x210*>(Core::PB::Clone(msg).release()));
+    return CreatePVEBattle(enemyLegionIds, bossId, std::move(kept), mapId);
 }
 
 std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(

@@ -136,6 +136,9 @@ public:
     std::shared_ptr<BattleVO> CreatePVEBattle(const std::vector<int>& enemyLegionIds, int bossId,
                                               std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg,
                                               int mapId);
+    // The same, keeping a copy of the request for the battle's life.
+    std::shared_ptr<BattleVO> CreatePVEBattle(const std::vector<int>& enemyLegionIds, int bossId,
+                                              const Core::PB::S_Battle_Request_0x210& msg, int mapId);
     // A battle against the request's enemy heroes.
     std::shared_ptr<BattleVO> CreatePvPBattle(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
     // A battle between two prepared legions; no result goes to the server.
