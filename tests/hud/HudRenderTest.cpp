@@ -36,7 +36,8 @@ TEST_F(HudRenderTest, TheMainHudDrawsThePlayersMoneyAndLevel) {
     EXPECT_EQ(view->UserBoard()->LevelLabel()->text(), "42");
     EXPECT_EQ(view->UserBoard()->VipLevelLabel()->text(), "V3");
 
-    const std::string path = "MainHUD.png";
+    // In the build tree, whatever folder the test is started from.
+    const std::string path = std::string(VEK_BINARY_DIR) + "/tests/hud/MainHUD.png";
     std::filesystem::remove(path);
     std::string error;
     ASSERT_TRUE(Engine::RenderToPng(*root, path, {}, &error)) << error;
