@@ -1,6 +1,7 @@
 // Encode and decode throughput of the project's codec against libprotobuf's
 // generated code, on the same schemas and the same bytes: large real messages
-// (the player record, a full inventory, a battle with many heroes).
+// (the player record, a full inventory, a battle with many heroes). Each of ours runs
+// right after libprotobuf on the same case and reports the ratio ("vs_libprotobuf").
 
 #include "proto/Codec.h"
 #include "proto/CommonBattleHeroAttr.h"
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -148,51 +150,74 @@ struct Case {
     }
 };
 
+// Nanoseconds per iteration of libprotobuf on each case and operation, measured just
+// before ours in the same run: ours reports "vs_libprotobuf", how many times faster it
+// is (above 1.0 is faster).
+enum class Op { Encode, Decode };
 template <class C>
-void EncodeOurs(benchmark::State& state) {
-    C c(static_cast<int>(state.range(0)));
-    Bytes out;
-    for (auto _ : state) {
-        out.clear();
-        Encode(c.ours, out);
-        benchmark::DoNotOptimize(out.data());
-    }
+double& LibprotobufNanoseconds(Op op) {
+    static double ns[2] = {0.0, 0.0};
+    return ns[op == Op::Encode ? 0 : 1];
+}
+
+// Runs the body once per iteration and reports bytes per second; returns the
+// nanoseconds per iteration.
+template <class C, class Body>
+double Run(benchmark::State& state, const C& c, Body body) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) body();
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.body.size()));
+    return spent.count() / static_cast<double>(state.iterations());
+}
+
+template <class C>
+void ReportOurs(benchmark::State& state, Op op, double ns) {
+    if (const double theirs = LibprotobufNanoseconds<C>(op); theirs > 0.0 && ns > 0.0)
+        state.counters["vs_libprotobuf"] = theirs / ns;
 }
 
 template <class C>
 void EncodeLibprotobuf(benchmark::State& state) {
     C c(static_cast<int>(state.range(0)));
     std::string out;
-    for (auto _ : state) {
+    LibprotobufNanoseconds<C>(Op::Encode) = Run(state, c, [&] {
         out.clear();
         c.theirs.AppendToString(&out);
         benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.body.size()));
+    });
 }
 
 template <class C>
-void DecodeOurs(benchmark::State& state) {
+void EncodeOurs(benchmark::State& state) {
     C c(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        decltype(c.ours) m;
-        if (!Decode(m, c.body)) state.SkipWithError("decode failed");
-        benchmark::DoNotOptimize(&m);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.body.size()));
+    Bytes out;
+    ReportOurs<C>(state, Op::Encode, Run(state, c, [&] {
+                      out.clear();
+                      Encode(c.ours, out);
+                      benchmark::DoNotOptimize(out.data());
+                  }));
 }
 
 template <class C>
 void DecodeLibprotobuf(benchmark::State& state) {
     C c(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    LibprotobufNanoseconds<C>(Op::Decode) = Run(state, c, [&] {
         decltype(c.theirs) m;
         if (!m.ParseFromArray(c.body.data(), static_cast<int>(c.body.size())))
             state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(&m);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.body.size()));
+    });
+}
+
+template <class C>
+void DecodeOurs(benchmark::State& state) {
+    C c(static_cast<int>(state.range(0)));
+    ReportOurs<C>(state, Op::Decode, Run(state, c, [&] {
+                      decltype(c.ours) m;
+                      if (!Decode(m, c.body)) state.SkipWithError("decode failed");
+                      benchmark::DoNotOptimize(&m);
+                  }));
 }
 
 using PlayerInfo = Case<S_Player_Info_0x20, VekOracle::S_Player_Info_0x20, MakePlayerInfo>;
@@ -200,10 +225,10 @@ using ItemList = Case<S_Item_List_0x30, VekOracle::S_Item_List_0x30, MakeItemLis
 using Battle = Case<S_Battle_Request_0x210, VekOracle::S_Battle_Request_0x210, MakeBattle>;
 
 #define VEK_CODEC_BENCHMARKS(C, ...)                            \
-    BENCHMARK_TEMPLATE(EncodeOurs, C)->Arg(__VA_ARGS__);        \
     BENCHMARK_TEMPLATE(EncodeLibprotobuf, C)->Arg(__VA_ARGS__); \
-    BENCHMARK_TEMPLATE(DecodeOurs, C)->Arg(__VA_ARGS__);        \
-    BENCHMARK_TEMPLATE(DecodeLibprotobuf, C)->Arg(__VA_ARGS__)
+    BENCHMARK_TEMPLATE(EncodeOurs, C)->Arg(__VA_ARGS__);        \
+    BENCHMARK_TEMPLATE(DecodeLibprotobuf, C)->Arg(__VA_ARGS__); \
+    BENCHMARK_TEMPLATE(DecodeOurs, C)->Arg(__VA_ARGS__)
 
 VEK_CODEC_BENCHMARKS(PlayerInfo, 1);
 VEK_CODEC_BENCHMARKS(ItemList, 2000);

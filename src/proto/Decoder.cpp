@@ -11,7 +11,10 @@
 #include "proto/MessageDescriptor.h"
 #include "proto/WireFormat.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace Vek::Core::PB {
 
@@ -24,25 +27,64 @@ struct Fault {
     const std::uint8_t* at;
 };
 
+constexpr std::ptrdiff_t kMaxVarintBytes = 10;
+
+// Reads a varint at p when at least kMaxVarintBytes can be read there, without a
+// bounds check or a branch per byte: the first byte without the continuation bit
+// ends it, and the 7-bit groups before it are gathered by shifts and masks.
+// Returns the position after it, or null when all ten bytes continue. Bits beyond
+// the 64th are dropped, as in the checked read.
+VEK_PB_HOT_INLINE const std::uint8_t* ReadVarintUnchecked(const std::uint8_t* p, std::uint64_t& value) {
+    const std::uint64_t w = LoadWord(p);
+    const std::uint64_t stops = ~w & 0x8080808080808080ull;
+    std::uint64_t x = w & 0x7F7F7F7F7F7F7F7Full;
+    if (stops != 0) x &= stops ^ (stops - 1); // the bytes up to the first stop
+    x = ((x & 0x7F007F007F007F00ull) >> 1) | (x & 0x007F007F007F007Full);
+    x = ((x & 0x3FFF00003FFF0000ull) >> 2) | (x & 0x00003FFF00003FFFull);
+    x = ((x & 0x0FFFFFFF00000000ull) >> 4) | (x & 0x000000000FFFFFFFull);
+    if (stops != 0) {
+        value = x;
+        return p + (std::countr_zero(stops) + 1) / 8;
+    }
+    // Nine or ten bytes.
+    x |= static_cast<std::uint64_t>(p[8] & 0x7F) << 56;
+    if (p[8] < 0x80) {
+        value = x;
+        return p + 9;
+    }
+    x |= static_cast<std::uint64_t>(p[9] & 0x7F) << 63;
+    if (p[9] < 0x80) {
+        value = x;
+        return p + 10;
+    }
+    return nullptr;
+}
+
+// Reads within [begin, end). `limit` is the end of the whole body: bytes up to it
+// may be looked at (a nested record's reader ends before it), so a varint near the
+// end of a record is read on the fast path and only then checked against the end.
 class Reader {
 public:
-    Reader(const std::uint8_t* begin, const std::uint8_t* end) : p_(begin), end_(end) {}
+    Reader(const std::uint8_t* begin, const std::uint8_t* end, const std::uint8_t* limit)
+        : p_(begin), end_(end), limit_(limit) {}
 
     bool AtEnd() const { return p_ >= end_; }
     const std::uint8_t* Pos() const { return p_; }
     const std::uint8_t* End() const { return end_; }
     std::size_t Size() const { return static_cast<std::size_t>(end_ - p_); }
 
-    std::uint64_t ReadVarint() {
+    VEK_PB_HOT_INLINE std::uint64_t ReadVarint() {
         if (p_ < end_ && *p_ < 0x80) return *p_++;
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 70; shift += 7) {
-            if (p_ >= end_) throw Fault{DecodeError::TruncatedVarint, p_};
-            const std::uint8_t byte = *p_++;
-            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-            if (byte < 0x80) return value;
+        if (limit_ - p_ < kMaxVarintBytes) return ReadVarintNearEnd();
+        std::uint64_t value;
+        const std::uint8_t* next = ReadVarintUnchecked(p_, value);
+        if (next && next <= end_) {
+            p_ = next;
+            return value;
         }
-        throw Fault{DecodeError::VarintTooLong, p_};
+        // It runs past the end: cut short when the end comes within ten bytes.
+        if (end_ - p_ < kMaxVarintBytes) throw Fault{DecodeError::TruncatedVarint, end_};
+        throw Fault{DecodeError::VarintTooLong, p_ + kMaxVarintBytes};
     }
     std::uint32_t ReadFixed32() {
         if (end_ - p_ < 4) throw Fault{DecodeError::TruncatedFixed, p_};
@@ -59,11 +101,11 @@ public:
         return value;
     }
     // The payload of a length-delimited entry; the reader moves past it.
-    Reader Sub() {
+    VEK_PB_HOT_INLINE Reader Sub() {
         const std::uint8_t* lengthAt = p_;
         const std::uint64_t length = ReadVarint();
         if (length > static_cast<std::uint64_t>(end_ - p_)) throw Fault{DecodeError::LengthPastEnd, lengthAt};
-        Reader sub(p_, p_ + length);
+        Reader sub(p_, p_ + length, limit_);
         p_ += length;
         return sub;
     }
@@ -87,12 +129,25 @@ public:
     }
 
 private:
+    // Fewer than ten bytes are left before the body's end: every byte is checked.
+    [[gnu::noinline]] std::uint64_t ReadVarintNearEnd() {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 7 * kMaxVarintBytes; shift += 7) {
+            if (p_ >= end_) throw Fault{DecodeError::TruncatedVarint, p_};
+            const std::uint8_t byte = *p_++;
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if (byte < 0x80) return value;
+        }
+        throw Fault{DecodeError::VarintTooLong, p_};
+    }
+
     const std::uint8_t* p_;
     const std::uint8_t* end_;
+    const std::uint8_t* limit_;
 };
 
 template <class Kind>
-typename Kind::T ReadValue(Reader& r) {
+VEK_PB_HOT_INLINE typename Kind::T ReadValue(Reader& r) {
     if constexpr (Kind::wire == Fixed64)
         return Kind::FromWire(r.ReadFixed64());
     else if constexpr (Kind::wire == Fixed32)
@@ -101,90 +156,145 @@ typename Kind::T ReadValue(Reader& r) {
         return Kind::FromWire(r.ReadVarint());
 }
 
-// One element (wire form of a single value) or a packed run of elements.
+// How many entries with the key at keyAt the rest of the body holds, the one at
+// keyAt (whose key has just been read) included: a list is sized once instead of
+// growing (and moving every record) as it fills. Looks at no more than a bounded
+// number of entries and stops quietly at anything malformed, which the decode
+// itself then reports.
+std::size_t CountEntries(const Reader& r, const std::uint8_t* keyAt, std::uint32_t wireType) {
+    constexpr int kMaxLooked = 1024;
+    Reader rest = r;
+    const auto keyBytes = static_cast<std::size_t>(rest.Pos() - keyAt);
+    std::size_t count = 1;
+    try {
+        rest.Skip(wireType, keyAt);
+        for (int looked = 0; looked < kMaxLooked && !rest.AtEnd(); ++looked) {
+            const std::uint8_t* at = rest.Pos();
+            const std::uint64_t key = rest.ReadVarint();
+            const bool same = static_cast<std::size_t>(rest.Pos() - at) == keyBytes &&
+                              std::memcmp(at, keyAt, keyBytes) == 0;
+            count += same;
+            rest.Skip(static_cast<std::uint32_t>(key & 7), at);
+        }
+    } catch (const Fault&) {}
+    return count;
+}
+
+// A packed run: the list grows once by the number of values the run holds, and
+// the values are written in place. Should a value fault, the list keeps only
+// the values read before it.
 template <class Kind>
-void AppendValues(Reader& r, bool packed, std::vector<typename Kind::T>& list) {
-    if (!packed) {
-        list.push_back(ReadValue<Kind>(r));
-        return;
-    }
+void AppendPacked(Reader& r, std::vector<typename Kind::T>& list) {
+    using T = typename Kind::T;
     const std::uint8_t* lengthAt = r.Pos();
     Reader values = r.Sub();
-    if constexpr (constexpr std::size_t width = FixedWidth(Kind::wire); width != 0) {
+    constexpr std::size_t width = FixedWidth(Kind::wire);
+    std::size_t count = 0;
+    if constexpr (width != 0) {
         if (values.Size() % width) throw Fault{DecodeError::BadPackedLength, lengthAt};
-        if (list.empty()) list.reserve(values.Size() / width);
+        count = values.Size() / width;
     } else {
-        // Every varint ends in exactly one byte below 0x80, so counting those sizes
-        // the list. Only for a first run: reserving exactly for each of many runs
-        // would reallocate every time.
-        if (list.empty()) {
-            std::size_t count = 0;
-            for (const std::uint8_t* b = values.Pos(); b != values.End(); ++b) count += *b < 0x80;
-            list.reserve(count);
+        // Every varint ends in exactly one byte below 0x80, so counting those bounds
+        // the values the run can yield.
+        for (const std::uint8_t* b = values.Pos(); b != values.End(); ++b) count += *b < 0x80;
+    }
+    const std::size_t before = list.size();
+    if constexpr (std::is_same_v<T, bool>) {
+        // std::vector<bool> has no element storage to write into.
+        list.reserve(before + count);
+        while (!values.AtEnd()) list.push_back(ReadValue<Kind>(values));
+    } else {
+        list.resize(before + count);
+        struct KeepRead {
+            std::vector<T>& list;
+            std::size_t size;
+            ~KeepRead() { list.resize(size); }
+        } keep{list, before};
+        T* out = list.data() + before;
+        while (!values.AtEnd()) {
+            *out++ = ReadValue<Kind>(values);
+            ++keep.size;
         }
     }
-    while (!values.AtEnd()) list.push_back(ReadValue<Kind>(values));
+}
+
+// A scalar field: one value in its own wire type, or (for lists) a packed run.
+template <class Kind>
+VEK_PB_HOT_INLINE void ReadScalarField(Reader& r, void* object, const MessageDescriptor& d,
+                                       const FieldDescriptor& f, std::uint32_t wireType,
+                                       const std::uint8_t* keyAt) {
+    using T = typename Kind::T;
+    void* p = &At<char>(object, f.offset);
+    if (wireType == Kind::wire) {
+        if (f.IsRepeated()) {
+            auto& list = *static_cast<std::vector<T>*>(p);
+            if (list.empty()) list.reserve(CountEntries(r, keyAt, wireType));
+            list.push_back(ReadValue<Kind>(r));
+            return;
+        }
+        *static_cast<T*>(p) = ReadValue<Kind>(r);
+        if (f.label == FieldLabel::Optional) SetBit(object, d, f.presenceBit);
+        return;
+    }
+    if (wireType == Length && f.IsRepeated()) return AppendPacked<Kind>(r, *static_cast<std::vector<T>*>(p));
+    throw Fault{DecodeError::WireTypeMismatch, keyAt};
+}
+
+// Text and bytes: one entry, held in an optional or appended to a list.
+template <class Held>
+VEK_PB_HOT_INLINE void ReadBytesField(Reader& r, void* p, const FieldDescriptor& f, std::uint32_t wireType,
+                                      const std::uint8_t* keyAt) {
+    if (wireType != Length) throw Fault{DecodeError::WireTypeMismatch, keyAt};
+    Reader s = r.Sub();
+    using Char = typename Held::value_type;
+    const auto* begin = reinterpret_cast<const Char*>(s.Pos());
+    const auto* end = reinterpret_cast<const Char*>(s.End());
+    if (f.IsRepeated())
+        static_cast<std::vector<Held>*>(p)->emplace_back(begin, end);
+    else
+        static_cast<std::optional<Held>*>(p)->emplace(begin, end);
 }
 
 void DecodeFields(Reader& r, Message& message, int depth);
 
-void DecodeRecord(Reader& r, Message& record, int depth, const std::uint8_t* keyAt) {
+void ReadRecordField(Reader& r, void* p, const FieldDescriptor& f, std::uint32_t wireType, int depth,
+                     const std::uint8_t* keyAt) {
+    if (wireType != Length) throw Fault{DecodeError::WireTypeMismatch, keyAt};
+    if (f.IsRepeated() && f.record->listSize(p) == 0)
+        f.record->listReserve(p, CountEntries(r, keyAt, Length));
+    Message& record = f.IsRepeated() ? *f.record->listAppend(p) : *f.record->slotMake(p);
     if (depth >= kMaxDepth) throw Fault{DecodeError::TooDeep, keyAt};
     Reader sub = r.Sub();
     DecodeFields(sub, record, depth + 1);
 }
 
-void DecodeField(Reader& r, Message& message, const FieldDescriptor& f, std::uint32_t wireType, int depth,
-                 const std::uint8_t* keyAt) {
+// One switch over the field's type picks the whole path, so a field costs one
+// indirect jump.
+VEK_PB_HOT_INLINE void DecodeField(Reader& r, Message& message, const MessageDescriptor& d,
+                                   const FieldDescriptor& f, std::uint32_t wireType, int depth,
+                                   const std::uint8_t* keyAt) {
     void* object = &message;
-    void* p = &At<char>(object, f.offset);
-    const std::uint32_t expected = ValueWireType(f.type);
-    const bool scalar = expected != Length;
-    const bool packedForm = scalar && f.IsRepeated() && wireType == Length;
-    if (wireType != expected && !packedForm) throw Fault{DecodeError::WireTypeMismatch, keyAt};
-
-    if (f.IsRepeated()) {
-        switch (f.type) {
-            case FieldType::String: {
-                Reader s = r.Sub();
-                static_cast<std::vector<std::string>*>(p)->emplace_back(
-                    reinterpret_cast<const char*>(s.Pos()), static_cast<std::size_t>(s.End() - s.Pos()));
-                return;
-            }
-            case FieldType::Bytes: {
-                Reader s = r.Sub();
-                static_cast<std::vector<Bytes>*>(p)->emplace_back(s.Pos(), s.End());
-                return;
-            }
-            case FieldType::Record:
-                return DecodeRecord(r, *f.record->listAppend(p), depth, keyAt);
-            default:
-                return WithScalar(f.type, [&](auto kind) {
-                    using Kind = decltype(kind);
-                    AppendValues<Kind>(r, packedForm, *static_cast<std::vector<typename Kind::T>*>(p));
-                });
-        }
-    }
     switch (f.type) {
-        case FieldType::String: {
-            Reader s = r.Sub();
-            static_cast<std::optional<std::string>*>(p)->emplace(reinterpret_cast<const char*>(s.Pos()),
-                                                                 static_cast<std::size_t>(s.End() - s.Pos()));
-            return;
-        }
-        case FieldType::Bytes: {
-            Reader s = r.Sub();
-            static_cast<std::optional<Bytes>*>(p)->emplace(s.Pos(), s.End());
-            return;
-        }
+#define VEK_PB_READ_SCALAR(KIND) \
+    case FieldType::KIND:        \
+        return ReadScalarField<Scalar<FieldType::KIND>>(r, object, d, f, wireType, keyAt)
+        VEK_PB_READ_SCALAR(UInt32);
+        VEK_PB_READ_SCALAR(UInt64);
+        VEK_PB_READ_SCALAR(Int32);
+        VEK_PB_READ_SCALAR(Int64);
+        VEK_PB_READ_SCALAR(SInt32);
+        VEK_PB_READ_SCALAR(SInt64);
+        VEK_PB_READ_SCALAR(Fixed64);
+        VEK_PB_READ_SCALAR(Float);
+        VEK_PB_READ_SCALAR(Double);
+        VEK_PB_READ_SCALAR(Bool);
+#undef VEK_PB_READ_SCALAR
+        case FieldType::String:
+            return ReadBytesField<std::string>(r, &At<char>(object, f.offset), f, wireType, keyAt);
+        case FieldType::Bytes:
+            return ReadBytesField<Bytes>(r, &At<char>(object, f.offset), f, wireType, keyAt);
         case FieldType::Record:
-            return DecodeRecord(r, *f.record->slotMake(p), depth, keyAt);
-        default:
-            WithScalar(f.type, [&](auto kind) {
-                using Kind = decltype(kind);
-                *static_cast<typename Kind::T*>(p) = ReadValue<Kind>(r);
-            });
-            if (f.label == FieldLabel::Optional) SetBit(object, message.GetDescriptor(), f.presenceBit);
+            return ReadRecordField(r, &At<char>(object, f.offset), f, wireType, depth, keyAt);
     }
 }
 
@@ -198,7 +308,7 @@ void DecodeFields(Reader& r, Message& message, int depth) {
         const auto wireType = static_cast<std::uint32_t>(key & 7);
         if (tag == 0) throw Fault{DecodeError::InvalidTag, keyAt};
         if (const FieldDescriptor* f = d.FindField(tag)) {
-            DecodeField(r, message, *f, wireType, depth, keyAt);
+            DecodeField(r, message, d, *f, wireType, depth, keyAt);
             continue;
         }
         r.Skip(wireType, keyAt);
@@ -235,7 +345,8 @@ std::string_view DecodeErrorText(DecodeError error) {
 }
 
 DecodeResult Decode(Message& message, std::span<const std::uint8_t> body) {
-    Reader r(body.data(), body.data() + body.size());
+    const std::uint8_t* end = body.data() + body.size();
+    Reader r(body.data(), end, end);
     try {
         DecodeFields(r, message, 0);
     } catch (const Fault& fault) {

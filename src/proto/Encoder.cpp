@@ -154,11 +154,8 @@ private:
     std::uint8_t* end_ = nullptr;
 };
 
-// Hot: forced inline so that each field kind gets its own straight path.
-#define VEK_HOT_INLINE [[gnu::always_inline]] inline
-
 template <class Kind>
-VEK_HOT_INLINE void PutWireValue(Writer& w, std::uint64_t bits) {
+VEK_PB_HOT_INLINE void PutWireValue(Writer& w, std::uint64_t bits) {
     if constexpr (Kind::wire == Fixed64)
         w.PutFixed64(bits);
     else if constexpr (Kind::wire == Fixed32)
@@ -168,7 +165,7 @@ VEK_HOT_INLINE void PutWireValue(Writer& w, std::uint64_t bits) {
 }
 
 template <class Kind>
-VEK_HOT_INLINE void PutScalar(Writer& w, std::uint32_t tag, typename Kind::T value) {
+VEK_PB_HOT_INLINE void PutScalar(Writer& w, std::uint32_t tag, typename Kind::T value) {
     w.Key(tag, Kind::wire); // reserves room for the longest value too
     PutWireValue<Kind>(w, Kind::ToWire(value));
 }

@@ -72,6 +72,7 @@ struct MessageDescriptor {
     std::size_t (*listSize)(const void* list);
     const Message* (*listAt)(const void* list, std::size_t index);
     Message* (*listAppend)(void* list);
+    void (*listReserve)(void* list, std::size_t count); // room for count records in all
 
     std::span<const FieldDescriptor> Fields() const { return {fields, fieldCount}; }
     const FieldDescriptor* FindField(std::uint32_t tag) const {
@@ -98,6 +99,9 @@ struct RecordFns {
         return &(*static_cast<const std::vector<T>*>(list))[index];
     }
     static Message* ListAppend(void* list) { return &static_cast<std::vector<T>*>(list)->emplace_back(); }
+    static void ListReserve(void* list, std::size_t count) {
+        static_cast<std::vector<T>*>(list)->reserve(count);
+    }
 };
 } // namespace Detail
 

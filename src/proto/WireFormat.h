@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+// Hot paths of the codec: forced inline so that each field kind gets its own
+// straight path.
+#define VEK_PB_HOT_INLINE [[gnu::always_inline]] inline
+
 namespace Vek::Core::PB::Wire {
 
 enum WireType : std::uint32_t {
@@ -32,6 +36,25 @@ inline std::int64_t UnZigZag64(std::uint64_t n) {
 inline std::size_t VarintSize(std::uint64_t v) {
     // 1 byte per started 7 bits; v | 1 so that 0 takes one byte.
     return (static_cast<std::size_t>(std::bit_width(v | 1)) * 9 + 64) / 64;
+}
+
+// Eight bytes at p as one little-endian word, and the reverse: single loads and
+// stores on a little-endian host.
+inline std::uint64_t LoadWord(const std::uint8_t* p) {
+    std::uint64_t w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, sizeof w);
+    } else {
+        for (int i = 0; i < 8; ++i) w |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    }
+    return w;
+}
+inline void StoreWord(std::uint8_t* p, std::uint64_t w) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &w, sizeof w);
+    } else {
+        for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(w >> (8 * i));
+    }
 }
 
 // The table of scalar kinds: for each, the member type that holds a value, the
@@ -72,7 +95,7 @@ VEK_PB_SCALAR(Bool, bool, Varint, 1, v ? 1u : 0u, w != 0);
 // Calls fn with the table entry of a scalar kind (Scalar<Kind>{}); does nothing
 // for text, bytes and records.
 template <class Fn>
-[[gnu::always_inline]] inline void WithScalar(FieldType type, Fn&& fn) {
+VEK_PB_HOT_INLINE void WithScalar(FieldType type, Fn&& fn) {
     switch (type) {
         case FieldType::UInt32:
             return fn(Scalar<FieldType::UInt32>{});

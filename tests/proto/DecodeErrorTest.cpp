@@ -11,6 +11,7 @@
 #include "proto/FixtureScalars.h"
 #include "proto/MessageDescriptor.h"
 #include "proto/S_BField_MatchBattle_0x897.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_User_Encrypt_0x08.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,15 @@ TEST(DecodeErrors, MalformedBodiesReportTheFaultAndWhereItIs) {
          DecodeError::TruncatedVarint, 4},
         {"nested record past its parent", S_BField_MatchBattle_0x897::kDescriptor, "0a 09 08 01",
          DecodeError::LengthPastEnd, 1},
+        // The bytes after a record are readable but not the record's own.
+        {"varint running past its record into the parent", S_BField_MatchBattle_0x897::kDescriptor,
+         "0a 02 08 96 08 01 08 01 08 01 08 01 08 01", DecodeError::TruncatedVarint, 4},
+        {"eleven-byte varint inside a record", S_BField_MatchBattle_0x897::kDescriptor,
+         "0a 0c 08 ff ff ff ff ff ff ff ff ff ff 01 08 01", DecodeError::VarintTooLong, 13},
+        {"list of records, then an entry past the end", S_Battle_Request_0x210::kDescriptor,
+         "2a 02 08 01 2a 09 08", DecodeError::LengthPastEnd, 5},
+        {"list of integers, then one of wire type 7", S_Battle_Request_0x210::kDescriptor,
+         "b0 01 01 b0 01 02 b7 01", DecodeError::WireTypeMismatch, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,6 +95,16 @@ TEST(DecodeErrors, MalformedBodiesReportTheFaultAndWhereItIs) {
         EXPECT_EQ(result.error, c.error) << DecodeErrorText(result.error);
         EXPECT_EQ(result.offset, c.offset);
     }
+}
+
+TEST(DecodeErrors, AFaultLeavesWhatWasReadBeforeIt) {
+    // A packed run cut inside its third value keeps the two before it.
+    CommonPlayerInfo player;
+    const DecodeResult result = Decode(player, Hex("08 07 2a 03 01 02 96"));
+    EXPECT_EQ(result.error, DecodeError::TruncatedVarint);
+    EXPECT_EQ(result.offset, 7u);
+    EXPECT_EQ(player.userId, 7u);
+    EXPECT_EQ(player.heroes, (std::vector<std::uint32_t>{1, 2}));
 }
 
 Bytes NestedNodes(int nestedRecords) {

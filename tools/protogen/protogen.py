@@ -419,6 +419,7 @@ def class_source(m):
     out.append(f'    "{n}", "{PACKAGE}.{n}", {m.opcode}, {direction}, {tables},')
     out.append(f"    &Detail::RecordFns<{n}>::Create, &Detail::RecordFns<{n}>::SlotGet, &Detail::RecordFns<{n}>::SlotMake,")
     out.append(f"    &Detail::RecordFns<{n}>::ListSize, &Detail::RecordFns<{n}>::ListAt, &Detail::RecordFns<{n}>::ListAppend,")
+    out.append(f"    &Detail::RecordFns<{n}>::ListReserve,")
     out.append("};")
     out.append(f"{n}::{n}() : Message(kDescriptor) {{}}")
     out.append(f"{n}::~{n}() = default;")
