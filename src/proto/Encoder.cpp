@@ -88,8 +88,22 @@ public:
         cur_ = p + 4;
     }
     void PutRaw(const void* data, std::size_t size) {
-        if (size) std::memcpy(cur_, data, size);
-        cur_ += size;
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        std::uint8_t* to = cur_;
+        // Short texts (names, keys) are most of them: copied by fixed-size moves
+        // that overlap in the middle, instead of a call.
+        if (size >= 8 && size <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4 && size < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else if (size > 16) {
+            std::memcpy(to, from, size);
+        } else {
+            for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+        }
+        cur_ = to + size;
     }
 
     void Key(std::uint32_t tag, std::uint32_t wireType) {
@@ -201,59 +215,75 @@ void EncodeRecord(Writer& w, std::uint32_t tag, const Message& record) {
     w.CloseLength(at);
 }
 
-void EncodeRepeated(Writer& w, const FieldDescriptor& f, const void* p) {
-    switch (f.type) {
-        case FieldType::String:
-            for (const std::string& s : *static_cast<const std::vector<std::string>*>(p))
-                w.LengthDelimited(f.tag, s.data(), s.size());
-            return;
-        case FieldType::Bytes:
-            for (const Bytes& b : *static_cast<const std::vector<Bytes>*>(p))
-                w.LengthDelimited(f.tag, b.data(), b.size());
-            return;
-        case FieldType::Record: {
-            const MessageDescriptor& rd = *f.record;
-            const std::size_t n = rd.listSize(p);
-            for (std::size_t i = 0; i < n; ++i) EncodeRecord(w, f.tag, *rd.listAt(p, i));
-            return;
-        }
-        default:
-            WithScalar(f.type, [&](auto kind) {
-                using Kind = decltype(kind);
-                const auto& list = *static_cast<const std::vector<typename Kind::T>*>(p);
-                if (f.label == FieldLabel::Packed) return PutPackedList<Kind>(w, f.tag, list);
-                for (const auto v : list) PutScalar<Kind>(w, f.tag, v);
-            });
+// A scalar field: every element of a list (packed or one entry each), or the one
+// value when it is required or present.
+template <class Kind>
+VEK_PB_HOT_INLINE void EncodeScalarField(Writer& w, const void* object, const MessageDescriptor& d,
+                                         const FieldDescriptor& f, const void* p) {
+    using T = typename Kind::T;
+    if (f.IsRepeated()) {
+        const auto& list = *static_cast<const std::vector<T>*>(p);
+        if (f.label == FieldLabel::Packed) return PutPackedList<Kind>(w, f.tag, list);
+        for (const auto v : list) PutScalar<Kind>(w, f.tag, v);
+        return;
     }
+    if (f.label != FieldLabel::Required && !HasBit(object, d, f.presenceBit)) return;
+    PutScalar<Kind>(w, f.tag, *static_cast<const T*>(p));
 }
 
+// Text and bytes: every element of a list, or the one held.
+template <class Held>
+VEK_PB_HOT_INLINE void EncodeBytesField(Writer& w, const FieldDescriptor& f, const void* p) {
+    if (f.IsRepeated()) {
+        for (const Held& b : *static_cast<const std::vector<Held>*>(p))
+            w.LengthDelimited(f.tag, b.data(), b.size());
+        return;
+    }
+    if (const auto& b = *static_cast<const std::optional<Held>*>(p))
+        w.LengthDelimited(f.tag, b->data(), b->size());
+}
+
+void EncodeRecordField(Writer& w, const FieldDescriptor& f, const void* p) {
+    const MessageDescriptor& rd = *f.record;
+    if (!f.IsRepeated()) {
+        if (const Message* record = rd.slotGet(p)) EncodeRecord(w, f.tag, *record);
+        return;
+    }
+    const std::size_t n = rd.listSize(p);
+    for (std::size_t i = 0; i < n; ++i) EncodeRecord(w, f.tag, *rd.listAt(p, i));
+}
+
+// One switch over the field's type picks the whole path.
 void EncodeFields(Writer& w, const Message& message) {
     const MessageDescriptor& d = message.GetDescriptor();
     const void* object = &message;
     for (const FieldDescriptor& f : d.Fields()) {
         const void* p = &At<char>(object, f.offset);
-        if (f.IsRepeated()) {
-            EncodeRepeated(w, f, p);
-            continue;
-        }
         switch (f.type) {
+#define VEK_PB_WRITE_SCALAR(KIND)                                       \
+    case FieldType::KIND:                                               \
+        EncodeScalarField<Scalar<FieldType::KIND>>(w, object, d, f, p); \
+        break
+            VEK_PB_WRITE_SCALAR(UInt32);
+            VEK_PB_WRITE_SCALAR(UInt64);
+            VEK_PB_WRITE_SCALAR(Int32);
+            VEK_PB_WRITE_SCALAR(Int64);
+            VEK_PB_WRITE_SCALAR(SInt32);
+            VEK_PB_WRITE_SCALAR(SInt64);
+            VEK_PB_WRITE_SCALAR(Fixed64);
+            VEK_PB_WRITE_SCALAR(Float);
+            VEK_PB_WRITE_SCALAR(Double);
+            VEK_PB_WRITE_SCALAR(Bool);
+#undef VEK_PB_WRITE_SCALAR
             case FieldType::String:
-                if (const auto& s = *static_cast<const std::optional<std::string>*>(p))
-                    w.LengthDelimited(f.tag, s->data(), s->size());
+                EncodeBytesField<std::string>(w, f, p);
                 break;
             case FieldType::Bytes:
-                if (const auto& b = *static_cast<const std::optional<Bytes>*>(p))
-                    w.LengthDelimited(f.tag, b->data(), b->size());
+                EncodeBytesField<Bytes>(w, f, p);
                 break;
             case FieldType::Record:
-                if (const Message* record = f.record->slotGet(p)) EncodeRecord(w, f.tag, *record);
+                EncodeRecordField(w, f, p);
                 break;
-            default:
-                if (f.label != FieldLabel::Required && !HasBit(object, d, f.presenceBit)) break;
-                WithScalar(f.type, [&](auto kind) {
-                    using Kind = decltype(kind);
-                    PutScalar<Kind>(w, f.tag, *static_cast<const typename Kind::T*>(p));
-                });
         }
     }
     if (const Extension* extension = message.GetExtensionObject(); extension && !extension->Empty()) {
