@@ -30,6 +30,9 @@ void GuildPldBossAnm::Awake() {
     if (!views) views = GuildPldViews::current;
     if (!random) random = &EngineRandom;
     hurtNum = {10257, 24861, 11230, 40000, 60000, 70000};
+    // The floating text's template, before the floater wakes and reads its tweens.
+    if (auto* hud = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>("hud"); hud && !hud->label)
+        hud->label = GetGameObject()->GetComponentAt<Engine::UILabel>("hud/HudLabel");
     MView::Awake();
 }
 
@@ -129,7 +132,6 @@ void GuildPldBossAnm::PlayHudTween() {
     Engine::GameObject* hudObject = Guild::ChildAt(self, "hud");
     auto* hud = hudObject ? hudObject->GetComponent<Inventory::UIHuDTween>() : nullptr;
     if (!hud) return;
-    if (!hud->label) hud->label = self->GetComponentAt<Engine::UILabel>("hud/HudLabel");
     Engine::GameObject* anchor = Guild::ChildAt(self, "hudLabel");
     for (std::size_t i = 0; i < hurtNum.size(); ++i)
         hud->HuD(anchor, "-" + std::to_string(hurtNum[i]), -1)
