@@ -58,7 +58,8 @@ void PlugGuildClash(Core::ModuleContext& context, Module::UI::UiWiring& ui, Modu
         return alive && alive->model().redPoint && alive->model().selfGuildLevel >= kClashFromGuildLevel;
     };
     GP::GuildPldSignal::ResPointSignal.AddListener(
-        [weak_guild = std::weak_ptr<Module::Guild::GuildModel>(binder.GetOrBindSingle<Module::Guild::GuildModel>())] {
+        [weak_guild =
+             std::weak_ptr<Module::Guild::GuildModel>(binder.GetOrBindSingle<Module::Guild::GuildModel>())] {
             if (const auto alive = weak_guild.lock()) alive->UpdateMark();
         });
 
@@ -67,14 +68,17 @@ void PlugGuildClash(Core::ModuleContext& context, Module::UI::UiWiring& ui, Modu
     views.userData = guild.userData.get();
     views.showSysmsg = guild.ports.showSysmsg;
     views.confirm = [](int id, std::vector<Utils::FormatArg> args, std::function<void()> ok) {
-        Module::Sysmsg::SysmsgManager::Execute(id, [ok = std::move(ok)](int) { ok(); }, std::move(args));
+        Module::Sysmsg::SysmsgManager::Execute(
+            id, [ok = std::move(ok)](int) { ok(); }, std::move(args));
     };
     views.notice = [](int id, std::function<void()> done) {
         Module::Sysmsg::SysmsgManager::Execute(id, [done = std::move(done)](int) { done(); });
     };
     views.openRule = [](int type) { Module::Rule::RuleManager::OpenRule(type); };
     const Engine::Ref<Core::TimeManager> clock = time;
-    views.counter = [clock]() -> Engine::Signal<std::uint32_t>* { return clock ? &clock->OnCounter : nullptr; };
+    views.counter = [clock]() -> Engine::Signal<std::uint32_t>* {
+        return clock ? &clock->OnCounter : nullptr;
+    };
     GP::GuildPldViews::current = &views;
 }
 

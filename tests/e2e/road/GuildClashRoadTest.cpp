@@ -65,7 +65,8 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
                                                "click GuildPldBoss/RankBtn\n"
                                                "expect-shown GuildPldRank/list/grid/Row0\n"
                                                "wait 0.3\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x4D1), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x4D3), 1u) << run.output;

@@ -7,17 +7,17 @@
 #include "battle/core/record/BattleVO.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_Core_TimeStamp_0x11.h"
 #include "proto/S_GuildClash_BossAttack_0x4D3.h"
 #include "proto/S_GuildClash_BossInfo_0x4D1.h"
 #include "proto/S_GuildClash_CartUpdate_0x4D9.h"
-#include "proto/S_GuildClash_Carts_0x4D8.h"
 #include "proto/S_GuildClash_CartsPanel_0x4E0.h"
+#include "proto/S_GuildClash_Carts_0x4D8.h"
 #include "proto/S_GuildClash_Info_0x4DF.h"
 #include "proto/S_GuildClash_Quest_0x4EA.h"
 #include "proto/S_GuildClash_Rank_0x4D5.h"
 #include "proto/S_GuildClash_Reports_0x4E8.h"
 #include "proto/S_GuildClash_Rob_0x4E1.h"
-#include "proto/S_Core_TimeStamp_0x11.h"
 #include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::GuildPlunder::Testing {
@@ -25,7 +25,8 @@ namespace {
 
 class GuildPldServiceTest : public GuildPldFixture {
 protected:
-    void Info(std::uint32_t robsLeft, std::uint32_t totalRobbed, std::uint32_t questsTaken, bool newReplay = false) {
+    void Info(std::uint32_t robsLeft, std::uint32_t totalRobbed, std::uint32_t questsTaken,
+              bool newReplay = false) {
         PB::S_GuildClash_Info_0x4DF message;
         message.count = robsLeft;
         message.battleCD = 0;
@@ -47,9 +48,9 @@ TEST_F(GuildPldServiceTest, PhaseChangesTurnTheRedPointOnOffOrLeaveIt) {
     struct Case {
         int from, to;
         bool before, after;
-    } const cases[] = {{0, 1, false, true}, {1, 2, false, true}, {3, 4, false, true}, {2, 2, false, false},
-                       {2, 2, true, true},  {1, 0, true, false}, {2, 3, true, true},  {4, 5, false, false},
-                       {-1, 1, false, false}};
+    } const cases[] = {{0, 1, false, true},  {1, 2, false, true},  {3, 4, false, true},
+                       {2, 2, false, false}, {2, 2, true, true},   {1, 0, true, false},
+                       {2, 3, true, true},   {4, 5, false, false}, {-1, 1, false, false}};
     for (const Case& c : cases) {
         service.model().status = c.from;
         service.model().redPoint = c.before;
@@ -70,9 +71,9 @@ TEST_F(GuildPldServiceTest, TheRedPointFollowsWhatThePhaseLeavesTheMemberToDo) {
         int robbed;
         bool on;
     } const cases[] = {
-        {1, 2, 0, false, 0, true},   {1, 0, 0, false, 0, false}, {2, 0, 0, false, 0, true},
-        {3, 2, 5, true, 1000, false}, {4, 0, 1, false, 0, true},  {5, 0, 0, true, 0, true},
-        {6, 0, 0, false, 100, true}, {6, 0, 0, false, 99, false}, {0, 2, 5, true, 1000, false},
+        {1, 2, 0, false, 0, true},    {1, 0, 0, false, 0, false},  {2, 0, 0, false, 0, true},
+        {3, 2, 5, true, 1000, false}, {4, 0, 1, false, 0, true},   {5, 0, 0, true, 0, true},
+        {6, 0, 0, false, 100, true},  {6, 0, 0, false, 99, false}, {0, 2, 5, true, 1000, false},
     };
     for (const Case& c : cases) {
         service.model().status = c.status;
@@ -81,7 +82,8 @@ TEST_F(GuildPldServiceTest, TheRedPointFollowsWhatThePhaseLeavesTheMemberToDo) {
         EXPECT_EQ(service.model().redPoint, c.on) << "status " << c.status;
     }
     // A boarded cart for each of the two seats leaves nothing to do in the deployment.
-    for (const int cart : {1, 2}) service.readyModel().allCarts[cart] = GPReadyCartVO{cart, 0, {kOwn, 0, 0}, {{}, {}, {}}};
+    for (const int cart : {1, 2})
+        service.readyModel().allCarts[cart] = GPReadyCartVO{cart, 0, {kOwn, 0, 0}, {{}, {}, {}}};
     service.model().status = 2;
     service.CalRedPoint();
     EXPECT_FALSE(service.model().redPoint);
@@ -172,7 +174,8 @@ TEST_F(GuildPldServiceTest, SeatsLeftNeverGoBelowZero) {
     GuildPldReadyModel& ready = service.readyModel();
     ready.MaxDeployNum = 2;
     ready.selfPlayerId = kOwn;
-    for (const int cart : {1, 2, 3}) ready.allCarts[cart] = GPReadyCartVO{cart, 0, {0, kOwn, 0}, {{}, {}, {}}};
+    for (const int cart : {1, 2, 3})
+        ready.allCarts[cart] = GPReadyCartVO{cart, 0, {0, kOwn, 0}, {{}, {}, {}}};
     EXPECT_EQ(ready.GetSelfDeployNum(), 0);
     ready.allCarts.erase(1);
     ready.allCarts.erase(2);
@@ -182,7 +185,8 @@ TEST_F(GuildPldServiceTest, SeatsLeftNeverGoBelowZero) {
 TEST_F(GuildPldServiceTest, ACrewUpdateFillsItsSlotAndAnEmptiedSlotClosesThePlayerWindow) {
     service.readyModel().allCarts[2] = GPReadyCartVO{2, 1, {0, 0, 0}, {{}, {}, {}}};
     int updates = 0;
-    const auto hook = GuildPldSignal::deployUpdate.AddListener([&updates](const GPReadyCartVO&) { ++updates; });
+    const auto hook =
+        GuildPldSignal::deployUpdate.AddListener([&updates](const GPReadyCartVO&) { ++updates; });
     PB::S_GuildClash_CartUpdate_0x4D9 message;
     message.cartId = 1026; // cart 2, slot 1
     message.playerId = 88;
@@ -280,7 +284,8 @@ TEST_F(GuildPldServiceTest, ARobWithoutLootOpensTheCartMapWithNoItemsAfterItsBat
     PB::S_Battle_Request_0x210 request;
     request.battleSys = GuildPldService::kRobBattle;
     service.OnBattleRequest(request);
-    EXPECT_EQ(closed, (std::vector<int>{GuildPldWindows::kMainUI, GuildPldWindows::kDeploy, GuildPldWindows::kPlayer}));
+    EXPECT_EQ(closed, (std::vector<int>{GuildPldWindows::kMainUI, GuildPldWindows::kDeploy,
+                                        GuildPldWindows::kPlayer}));
     Battle::BattleVO battle;
     battle.battleType = GuildPldService::kRobBattle;
     opened.clear();
@@ -333,7 +338,8 @@ TEST_F(GuildPldServiceTest, QuestRewardsMarkTheirFlagAndRaiseTheSignalOnceTheIte
     EXPECT_TRUE(service.ids.empty());
     const std::array<int, 10> flags{0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(service.cartModel().GetList, flags);
-    for (const auto& [result, message] : std::vector<std::pair<std::uint32_t, int>>{{1, 604}, {2, 109}, {3, 447}}) {
+    for (const auto& [result, message] :
+         std::vector<std::pair<std::uint32_t, int>>{{1, 604}, {2, 109}, {3, 447}}) {
         quest.result = result;
         service.OnQuest(quest);
         EXPECT_EQ(messages.back(), message);

@@ -134,7 +134,9 @@ protected:
         user->Account.name = "Lord";
         config = root->AddComponent<Core::ConfigManager>();
         const auto bundle = Bundle();
-        config->assetLoader = [bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+        config->assetLoader = [bundle](const std::string& name, bool, auto callback) {
+            callback(name, bundle);
+        };
         config->Initialize();
         service.packetManager = &packets;
         service.configManager = config;
@@ -196,7 +198,8 @@ protected:
     // then done).
     void Written() {
         if (!sender.frames.empty())
-            packets.OnSendOK(sender.frames.back().id, sender.frames.back().opcode, sender.frames.back().generation);
+            packets.OnSendOK(sender.frames.back().id, sender.frames.back().opcode,
+                             sender.frames.back().generation);
     }
     static std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 

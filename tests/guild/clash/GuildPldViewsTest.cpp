@@ -3,8 +3,8 @@
 // attack, the ranking's rows and own line, and the boss reward rows.
 
 #include "GuildPldTestKit.h"
-#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "guild/clash/view/GPRewardView.h"
@@ -45,7 +45,7 @@ TEST_F(GuildPldViewsTest, TheEntryLeadsIntoTheRunningPhaseAndDoesNothingForUnkno
         int opcode;  // the request sent, 0 for none
         int message; // the system message, 0 for none
         bool mark0, mark1;
-    } const cases[] = {{-1, 0, 0, false, false}, {0, 0, 23, false, false},    {1, 0x4D1, 0, false, false},
+    } const cases[] = {{-1, 0, 0, false, false},   {0, 0, 23, false, false},   {1, 0x4D1, 0, false, false},
                        {2, 0x4D8, 0, true, false}, {3, 0x4D8, 0, true, false}, {4, 0x4E0, 0, true, true},
                        {8, 0x4E0, 0, true, true},  {9, 0, 0, true, true}};
     for (const Case& c : cases) {
@@ -98,7 +98,8 @@ TEST_F(GuildPldViewsTest, TheMainBarDressesEachPanelAndCountsDownWithinItsPhase)
     for (const Case& c : cases) {
         service.model().status = c.status;
         bar->ChangeStatus(c.panel);
-        EXPECT_EQ(self->FindChild("Info/stageBg")->GetComponent<Engine::UIWidget>()->height(), c.height) << c.panel;
+        EXPECT_EQ(self->FindChild("Info/stageBg")->GetComponent<Engine::UIWidget>()->height(), c.height)
+            << c.panel;
         EXPECT_EQ(self->FindChild("Info/stageName")->GetComponent<Engine::UISprite>()->spriteName, c.banner);
         EXPECT_FLOAT_EQ(self->FindChild("Info/timeBg")->LocalPosition().y, c.timeBgY);
         EXPECT_EQ(LabelText(self, "Info/timeBg/timeConst"), Text(c.caption));
@@ -264,9 +265,10 @@ TEST_F(GuildPldViewsTest, RankRowsShowTheirFigureAndPlaceBadges) {
         std::vector<std::string> sprites; // as made, lowest digit first
         std::vector<float> xs;
         const char* background;
-    } const cases[] = {{3, {"T_TrialRank_Rank3"}, {-200.f}, "T_TrialRank_Item3"},
-                       {10, {"T_TrialRank_Number0", "T_TrialRank_Number1"}, {-194.f, -210.f}, "T_TrialRank_Item"},
-                       {12, {"T_TrialRank_Number2", "T_TrialRank_Number1"}, {-194.f, -210.f}, "T_TrialRank_Item"}};
+    } const cases[] = {
+        {3, {"T_TrialRank_Rank3"}, {-200.f}, "T_TrialRank_Item3"},
+        {10, {"T_TrialRank_Number0", "T_TrialRank_Number1"}, {-194.f, -210.f}, "T_TrialRank_Item"},
+        {12, {"T_TrialRank_Number2", "T_TrialRank_Number1"}, {-194.f, -210.f}, "T_TrialRank_Item"}};
     for (const Case& c : cases) {
         row->source(GPRankVO{member, 1234, 0, c.rank});
         ASSERT_EQ(row->list.size(), c.sprites.size()) << c.rank;
@@ -321,7 +323,8 @@ TEST_F(GuildPldViewsTest, BossRewardRowsStackDownFromTheTopWithTheirCountsAndCon
     }
     EXPECT_FLOAT_EQ(cells->FindChild("Cell4")->LocalPosition().y, -577.f);
     EXPECT_EQ(LabelText(cells, "Cell0/rewardLabel"), "[d7bd70]1500[-][e88d21]" + Text(820) + "[-]");
-    EXPECT_EQ(LabelText(cells, "Cell4/rewardLabel"), "[d7bd70]200" + Text(308) + "[-][e88d21]" + Text(820) + "[-]");
+    EXPECT_EQ(LabelText(cells, "Cell4/rewardLabel"),
+              "[d7bd70]200" + Text(308) + "[-][e88d21]" + Text(820) + "[-]");
     EXPECT_EQ(LabelText(cells, "Cell2/hurtLabel"), "[d7bd70]" + Text(819) + "[-][e88d21]tier3[-]");
 }
 

@@ -65,7 +65,8 @@ std::vector<Reply> GuildClashDesk::LoginReplies(const Role& role) {
     return {StatusReply(Of(guildId))};
 }
 
-std::vector<Reply> GuildClashDesk::SetStatus(std::uint32_t guildId, std::uint32_t status, std::uint32_t timeLeft) {
+std::vector<Reply> GuildClashDesk::SetStatus(std::uint32_t guildId, std::uint32_t status,
+                                             std::uint32_t timeLeft) {
     std::lock_guard lock(mutex_);
     Clash& clash = Of(guildId);
     clash.status = status;
@@ -128,8 +129,9 @@ std::vector<Reply> GuildClashDesk::Rank(const Role& role, const Bytes& body) {
     std::lock_guard lock(mutex_);
     if (guildId != 0 && reply.ver == kBossRank) {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> ranked(Of(guildId).damages.begin(),
-                                                                      Of(guildId).damages.end());
-        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+                                                                    Of(guildId).damages.end());
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
         for (const auto& [member, damage] : ranked) {
             reply.ranks.push_back(member);
             reply.ranks.push_back(damage);

@@ -24,7 +24,7 @@ GuildPldReadyModel::HeroMaker GuildPldReadyModel::DefaultHeroMaker() {
 }
 
 std::optional<GPReadyHero> GuildPldReadyModel::OnParseHeros(const std::vector<std::uint32_t>& carts,
-                                                             std::size_t index) const {
+                                                            std::size_t index) const {
     if (index >= carts.size()) return std::nullopt;
     const std::uint32_t word = carts[index];
     GPReadyHero hero{static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF),
@@ -52,8 +52,9 @@ void GuildPldReadyModel::OnParseMsg(const std::vector<std::uint32_t>& carts) {
             cart.heroInfos.push_back(std::move(heroes));
             at += 1 + count;
         }
-        if (at > carts.size()) Core::Debugger::LogWarning("GuildPldReadyModel: cart " + std::to_string(cart.carId) +
-                                                    " runs past the end of the deployment list");
+        if (at > carts.size())
+            Core::Debugger::LogWarning("GuildPldReadyModel: cart " + std::to_string(cart.carId) +
+                                       " runs past the end of the deployment list");
         allCarts[cart.carId] = std::move(cart);
         a = at;
     }

@@ -18,7 +18,8 @@ class GuildPldReadyModel {
 public:
     // Makes the hero record of a hero id (attributes included); none when the hero
     // table lacks it. Defaults to the hero table's maker; tests replace it.
-    using HeroMaker = std::function<std::shared_ptr<Hero::HeroInfo>(int heroId, int starLevel, int potential)>;
+    using HeroMaker =
+        std::function<std::shared_ptr<Hero::HeroInfo>(int heroId, int starLevel, int potential)>;
     static HeroMaker DefaultHeroMaker();
 
     std::map<int, GPReadyCartVO> allCarts;
@@ -29,7 +30,8 @@ public:
     void OnParseMsg(const std::vector<std::uint32_t>& carts);
     // The hero of one word of the list; none for an index past the list or hero id 0.
     std::optional<GPReadyHero> OnParseHeros(const std::vector<std::uint32_t>& carts, std::size_t index) const;
-    GPReadyCartVO& OnUpdateVO(int slot, GPReadyCartVO& vo, std::uint32_t playerId, std::vector<GPReadyHero> heroes);
+    GPReadyCartVO& OnUpdateVO(int slot, GPReadyCartVO& vo, std::uint32_t playerId,
+                              std::vector<GPReadyHero> heroes);
     int GetSelfDeployNum() const;
     const GPReadyCartVO* GetCurCartVo(int key) const;
 };

@@ -14,9 +14,9 @@
 #include "proto/C_GuildClash_BossAttack_0x4D3.h"
 #include "proto/C_GuildClash_BossInfo_0x4D1.h"
 #include "proto/C_GuildClash_CartEnter_0x4DA.h"
-#include "proto/C_GuildClash_Carts_0x4D8.h"
 #include "proto/C_GuildClash_CartsPanel_0x4E0.h"
 #include "proto/C_GuildClash_CartsRefresh_0x4DF.h"
+#include "proto/C_GuildClash_Carts_0x4D8.h"
 #include "proto/C_GuildClash_Quest_0x4EA.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
 #include "proto/C_GuildClash_ResetCD_0x4E3.h"
@@ -28,8 +28,8 @@
 #include "proto/S_GuildClash_BossInfo_0x4D1.h"
 #include "proto/S_GuildClash_CartEnter_0x4DA.h"
 #include "proto/S_GuildClash_CartUpdate_0x4D9.h"
-#include "proto/S_GuildClash_Carts_0x4D8.h"
 #include "proto/S_GuildClash_CartsPanel_0x4E0.h"
+#include "proto/S_GuildClash_Carts_0x4D8.h"
 #include "proto/S_GuildClash_Info_0x4DF.h"
 #include "proto/S_GuildClash_NewReport_0x4E9.h"
 #include "proto/S_GuildClash_Notify_0x4D4.h"
@@ -78,7 +78,7 @@ void Bind(Core::PacketManager& pm, GuildPldService* self, void (GuildPldService:
 template <class T>
 T At(const std::vector<T>& list, long index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
-                                                                        : T{};
+                                                                       : T{};
 }
 
 } // namespace
@@ -125,7 +125,8 @@ void GuildPldService::Handlers(bool add) {
 void GuildPldService::Initialize() {
     Handlers(true);
     if (battleExitSignal && battleListener_ == 0)
-        battleListener_ = battleExitSignal->AddListener([this](Battle::BattleVO& battle) { battleEnd(battle); });
+        battleListener_ =
+            battleExitSignal->AddListener([this](Battle::BattleVO& battle) { battleEnd(battle); });
     for (auto& side : cartModel_.CartReportVOs) side.clear();
     status = Core::InitState::Inited;
 }
@@ -148,12 +149,14 @@ void GuildPldService::Logout() {
 }
 
 std::shared_ptr<GPRewardConfigSet> GuildPldService::GetGPRewardConfig() {
-    if (!rewardConfigSet && configManager) rewardConfigSet = configManager->GetConfig<std::int32_t, GPRewardConfig>();
+    if (!rewardConfigSet && configManager)
+        rewardConfigSet = configManager->GetConfig<std::int32_t, GPRewardConfig>();
     return rewardConfigSet;
 }
 
 std::shared_ptr<GPQuestConfigSet> GuildPldService::GetQuestConfig() {
-    if (!questConfigSet && configManager) questConfigSet = configManager->GetConfig<std::int32_t, GPQuestConfig>();
+    if (!questConfigSet && configManager)
+        questConfigSet = configManager->GetConfig<std::int32_t, GPQuestConfig>();
     return questConfigSet;
 }
 
@@ -229,18 +232,20 @@ void GuildPldService::CalStatePoint(int newStatus) {
 
 void GuildPldService::CalRedPoint() {
     const int s = model_.status;
-    model_.redPoint = (s == 2 && readyModel_.GetSelfDeployNum() > 0) || (s == 1 && bossModel_.laveBossCount > 0) ||
-                      (s > 3 && (cartModel_.laveRobbedCount > 0 || cartModel_.isHaveMole || QuestTaskPoint()));
+    model_.redPoint =
+        (s == 2 && readyModel_.GetSelfDeployNum() > 0) || (s == 1 && bossModel_.laveBossCount > 0) ||
+        (s > 3 && (cartModel_.laveRobbedCount > 0 || cartModel_.isHaveMole || QuestTaskPoint()));
     GuildPldSignal::ResPointSignal.Dispatch();
 }
 
 void GuildPldService::ExitView() {
     windows.Open(GuildPldWindows::kEntry);
     const std::pair<int, bool> closing[] = {
-        {GuildPldWindows::kMainUI, false}, {GuildPldWindows::kBoss, false},  {GuildPldWindows::kReady, true},
-        {GuildPldWindows::kCart, true},    {GuildPldWindows::kRank, true},   {GuildPldWindows::kReward, false},
-        {GuildPldWindows::kDeploy, false}, {GuildPldWindows::kPlayer, false}, {GuildPldWindows::kReplay, false},
-        {GuildPldWindows::kQuest, false}};
+        {GuildPldWindows::kMainUI, false}, {GuildPldWindows::kBoss, false},
+        {GuildPldWindows::kReady, true},   {GuildPldWindows::kCart, true},
+        {GuildPldWindows::kRank, true},    {GuildPldWindows::kReward, false},
+        {GuildPldWindows::kDeploy, false}, {GuildPldWindows::kPlayer, false},
+        {GuildPldWindows::kReplay, false}, {GuildPldWindows::kQuest, false}};
     for (const auto& [menu, destroy] : closing) windows.Close(menu, destroy);
 }
 
@@ -344,7 +349,8 @@ void GuildPldService::OnBossAttack(const PB::S_GuildClash_BossAttack_0x4D3& mess
         Show(message.result == 2 ? kClosedMessage : kNoAttackMessage);
         GuildPldSignal::BossAttackRefused.Dispatch();
     } else if (message.result == 0) {
-        if (message.percentSpecified()) bossModel_.selfPercent = static_cast<float>(message.percent()) / 100.f;
+        if (message.percentSpecified())
+            bossModel_.selfPercent = static_cast<float>(message.percent()) / 100.f;
         if (message.countSpecified()) bossModel_.laveBossCount = static_cast<float>(message.count());
         CalRedPoint();
         GuildPldSignal::bossInfoSignal.Dispatch();
@@ -360,8 +366,8 @@ void GuildPldService::OnRank(const PB::S_GuildClash_Rank_0x4D5& message) {
     model_.rankVOs.clear();
     const std::vector<std::uint32_t>& ranks = message.ranks;
     if (ranks.size() % 2 != 0)
-        Core::Debugger::LogWarning("GuildPldService: a rank list of odd length " + std::to_string(ranks.size()) +
-                                   ", its last word is ignored");
+        Core::Debugger::LogWarning("GuildPldService: a rank list of odd length " +
+                                   std::to_string(ranks.size()) + ", its last word is ignored");
     for (std::size_t i = 0; i + 1 < ranks.size(); i += 2)
         model_.ParseRank(ranks[i], static_cast<int>(ranks[i + 1]), verId);
     windows.Open(GuildPldWindows::kRank);
@@ -379,7 +385,8 @@ void GuildPldService::OnCartUpdate(const PB::S_GuildClash_CartUpdate_0x4D9& mess
         if (auto hero = readyModel_.OnParseHeros(message.heroes, i)) heroes.push_back(std::move(*hero));
     const int cartId = static_cast<int>(message.cartId & 0x3FF);
     const int slot = static_cast<int>(message.cartId >> 10);
-    GPReadyCartVO& cart = readyModel_.allCarts.try_emplace(cartId, GPReadyCartVO{cartId, 0, {}, {}}).first->second;
+    GPReadyCartVO& cart =
+        readyModel_.allCarts.try_emplace(cartId, GPReadyCartVO{cartId, 0, {}, {}}).first->second;
     readyModel_.OnUpdateVO(slot, cart, message.playerId, std::move(heroes));
     if (message.playerId == 0) windows.Close(GuildPldWindows::kPlayer);
     GuildPldSignal::deployUpdate.Dispatch(cart);
@@ -466,8 +473,8 @@ void GuildPldService::OnReports(const PB::S_GuildClash_Reports_0x4E8& message) {
         if (i < message.guildNames.size()) replay.guildName = message.guildNames[i];
         const std::string who = replay.player ? replay.player->name : std::string();
         if (replay.side < 0 || static_cast<std::size_t>(replay.side) >= cartModel_.CartReportVOs.size()) {
-            Core::Debugger::LogWarning("GuildPldService: a replay of unknown side " + std::to_string(replay.side) +
-                                       " against " + who + " is dropped");
+            Core::Debugger::LogWarning("GuildPldService: a replay of unknown side " +
+                                       std::to_string(replay.side) + " against " + who + " is dropped");
             continue;
         }
         Core::Debugger::LogWarning("GuildPldService: replay side " + std::to_string(replay.side) + " win " +

@@ -34,9 +34,11 @@ void GPRewardCell::UpdateCell() {
     Engine::GameObject* self = GetGameObject();
     const int id = config_->item ? config_->item->id() : 0;
     const int count = config_->item ? config_->item->num() : 0;
-    Guild::SetLabel(self, "hurtLabel", Coloured("d7bd70", Text(kDamageText)) + Coloured("e88d21", config_->desc()));
-    Guild::SetLabel(self, "rewardLabel",
-                    Coloured("d7bd70", Utils::StringUtils::NumToString(count)) + Coloured("e88d21", Text(kCountText)));
+    Guild::SetLabel(self, "hurtLabel",
+                    Coloured("d7bd70", Text(kDamageText)) + Coloured("e88d21", config_->desc()));
+    Guild::SetLabel(
+        self, "rewardLabel",
+        Coloured("d7bd70", Utils::StringUtils::NumToString(count)) + Coloured("e88d21", Text(kCountText)));
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
     const auto item = factory ? factory->MakeItem(id, count) : nullptr;
     if (auto* image = self->GetComponentAt<CommonUI::UIImage>("itemImage"); image && item)

@@ -57,7 +57,8 @@ void GuildPldBossAnm::SetStart() {
     Detach();
     if (Engine::Signal<std::uint32_t>* counter = views->counter ? views->counter() : nullptr) {
         counter_ = counter;
-        counterListener_ = counter->AddListener([service](std::uint32_t delta) { service->model().onTimeDown(delta); });
+        counterListener_ =
+            counter->AddListener([service](std::uint32_t delta) { service->model().onTimeDown(delta); });
     }
     model.onSecond = [this](std::uint32_t laveTime) { OnUpdateTime(laveTime); };
     listeners_.emplace_back(&GuildPldSignal::BossAttackEndSignal,

@@ -44,7 +44,8 @@ void GuildPldBossPlayer::SetPlayer(int value) {
 
 void GuildPldBossPlayer::PlayTween() {
     anm.Play("run");
-    Engine::TweenPosition* move = Engine::TweenPosition::Begin(GetGameObject(), kRunSeconds, endPos[Entry(index_)]);
+    Engine::TweenPosition* move =
+        Engine::TweenPosition::Begin(GetGameObject(), kRunSeconds, endPos[Entry(index_)]);
     move->onFinished.clear();
     move->onFinished.push_back({[this] {
                                     Turn(endRota[Entry(index_)]);

@@ -43,7 +43,9 @@ void GuildPldBossView::OnDestroy() {
     Window::OnDestroy();
 }
 
-GuildPldBossAnm* GuildPldBossView::anm() const { return GetGameObject()->GetComponentAt<GuildPldBossAnm>("anm"); }
+GuildPldBossAnm* GuildPldBossView::anm() const {
+    return GetGameObject()->GetComponentAt<GuildPldBossAnm>("anm");
+}
 
 void GuildPldBossView::OnUpdateBossInfo() {
     if (!views || !views->service) return;

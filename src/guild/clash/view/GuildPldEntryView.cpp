@@ -21,8 +21,10 @@ void GuildPldEntryView::Awake() {
     if (!views) views = GuildPldViews::current;
     Engine::GameObject* self = GetGameObject();
     const std::pair<const char*, void (GuildPldEntryView::*)()> clicks[] = {
-        {"EnterBtn", &GuildPldEntryView::OnClickEnter}, {"BossBtn", &GuildPldEntryView::OnClickBoss},
-        {"DeployBtn", &GuildPldEntryView::OnClickDeploy}, {"CartBtn", &GuildPldEntryView::OnClickCart},
+        {"EnterBtn", &GuildPldEntryView::OnClickEnter},
+        {"BossBtn", &GuildPldEntryView::OnClickBoss},
+        {"DeployBtn", &GuildPldEntryView::OnClickDeploy},
+        {"CartBtn", &GuildPldEntryView::OnClickCart},
         {"RuleBtn", &GuildPldEntryView::OnClickRule}};
     for (const auto& [path, action] : clicks)
         Guild::BindClick(
@@ -46,8 +48,9 @@ void GuildPldEntryView::Start() {
             Guild::SetLabel(GetGameObject(), "timeLabels/label" + std::to_string(k), times[k]);
     }
     OnChangeStatus();
-    statusListener_ = Engine::Subscription(&GuildPldSignal::statusSignal,
-                                           GuildPldSignal::statusSignal.AddListener([this] { OnChangeStatus(); }));
+    statusListener_ =
+        Engine::Subscription(&GuildPldSignal::statusSignal,
+                             GuildPldSignal::statusSignal.AddListener([this] { OnChangeStatus(); }));
     Window::Start();
 }
 

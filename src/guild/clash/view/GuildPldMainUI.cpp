@@ -67,7 +67,8 @@ bool PhaseOfPanel(int panel, int status) {
 
 void ColourId(Engine::GameObject* root, const char* path, int colour) {
     Engine::GameObject* child = Guild::ChildAt(root, path);
-    if (auto* label = child ? child->GetComponent<CommonUI::UIColorLabel>() : nullptr) label->MColorId(colour);
+    if (auto* label = child ? child->GetComponent<CommonUI::UIColorLabel>() : nullptr)
+        label->MColorId(colour);
 }
 
 double Now(const GuildPldViews* views) {
@@ -172,7 +173,8 @@ void GuildPldMainUI::OnDeployUpdate() {
 
 void GuildPldMainUI::OnUpdateCartInfo() {
     const int status = Status();
-    if ((panelId == GuildPldModel::kBossPanel && status != 1) || (panelId == GuildPldModel::kDeployPanel && status != 2))
+    if ((panelId == GuildPldModel::kBossPanel && status != 1) ||
+        (panelId == GuildPldModel::kDeployPanel && status != 2))
         UITime(0);
     if (status < 4 || status > 8 || !views || !views->service) return;
     const int round = status - 3;
@@ -180,7 +182,8 @@ void GuildPldMainUI::OnUpdateCartInfo() {
     SetLabel(self, "Info/label1", Text(kRoundText) + std::to_string(round) + "/" + std::to_string(kRounds));
     SetLabel(self, "Info/CartBatch/BatchConst",
              Text(kRoundPartText) + Utils::StringUtils::Number2Text(round) + Text(kRoundEndText));
-    SetLabel(self, "Info/label2", Text(kRobsLeftText) + std::to_string(views->service->cartModel().laveRobbedCount));
+    SetLabel(self, "Info/label2",
+             Text(kRobsLeftText) + std::to_string(views->service->cartModel().laveRobbedCount));
 }
 
 void GuildPldMainUI::Update() {
@@ -193,7 +196,8 @@ void GuildPldMainUI::Update() {
         const int cd = views->service->cartModel().BattleCD();
         SetShown(self, "Info/ClearBtn", cd > 0);
         SetShown(self, "Info/timeBg", cd > 0);
-        SetLabel(self, "Info/timeBg/timevalue", Utils::TimeToString::ToMMSS(static_cast<std::uint32_t>(std::max(cd, 0))));
+        SetLabel(self, "Info/timeBg/timevalue",
+                 Utils::TimeToString::ToMMSS(static_cast<std::uint32_t>(std::max(cd, 0))));
     } else {
         SetLabel(self, "Info/timeBg/timevalue", countdown);
     }
@@ -208,7 +212,8 @@ void GuildPldMainUI::OnClearBtn() {
         views->Sysmsg(kNoGoldMessage);
         return;
     }
-    if (views->confirm) views->confirm(kClearConfirm, {Utils::FormatArg(price)}, [service] { service->SendResetCD(); });
+    if (views->confirm)
+        views->confirm(kClearConfirm, {Utils::FormatArg(price)}, [service] { service->SendResetCD(); });
 }
 
 } // namespace Vek::Module::GuildPlunder

@@ -65,7 +65,8 @@ void GuildPldRankItem::MakeRankSprite(int r) {
         return;
     }
     std::vector<std::string> digits; // lowest first
-    for (int rest = r; rest > 0; rest /= 10) digits.push_back("T_TrialRank_Number" + std::to_string(rest % 10));
+    for (int rest = r; rest > 0; rest /= 10)
+        digits.push_back("T_TrialRank_Number" + std::to_string(rest % 10));
     auto widthOf = [this](const std::string& name) {
         const Engine::UISpriteData* data = atlas ? atlas->GetSprite(name) : nullptr;
         return data ? static_cast<float>(data->width) : 0.f;

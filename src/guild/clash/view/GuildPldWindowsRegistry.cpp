@@ -1,5 +1,6 @@
 #include "guild/clash/view/GuildPldWindowsRegistry.h"
 
+#include "engine/scene/GameObject.h"
 #include "guild/clash/view/GPRewardView.h"
 #include "guild/clash/view/GuildPldBossAnm.h"
 #include "guild/clash/view/GuildPldBossPlayer.h"
@@ -8,7 +9,6 @@
 #include "guild/clash/view/GuildPldMainUI.h"
 #include "guild/clash/view/GuildPldRankItem.h"
 #include "guild/clash/view/GuildPldRankView.h"
-#include "engine/scene/GameObject.h"
 #include "items/core/UIHuDTween.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
