@@ -35,8 +35,6 @@ struct DefaultAllowed {
     const char* subsystem;
 };
 constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
-    {"Guild.clashRedPoint", "guild clash: its part of the guild's red point"},
-    {"GuildWarViews.clashRedPoint", "guild clash: the clash camp's hint on the camp map"},
     {"Chat.nobilityModel", "nobility"},
     {"Lua.propLists", "heroes: the hero attribute tree does not read the scripts' lists yet"},
     {"Formation.retainFightingAvatars",
