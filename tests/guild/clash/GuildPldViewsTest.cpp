@@ -17,6 +17,7 @@
 #include "proto/C_GuildClash_Rank_0x4D5.h"
 #include "proto/S_GuildClash_BossAttack_0x4D3.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::GuildPlunder::Testing {
 namespace {
@@ -302,6 +303,10 @@ TEST_F(GuildPldViewsTest, TheRankingNumbersItsRecordsAndShowsTheOwnLineApart) {
     EXPECT_EQ(LabelText(self, "selfHurtConst"), Text(823));
     EXPECT_EQ(LabelText(self, "selfHurtValue"), "6%");
     EXPECT_EQ(LabelText(self, "list/grid/Row0/valueLabel"), Text(819) + "12.34%");
+    const auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("list/grid/Row1/playerIcon");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->player(), nullptr);
+    EXPECT_EQ(icon->player()->playerId, kOwn);
     service.model().rankVOs.clear();
     ranking->Show();
     Seconds(1.0 / 60.0);

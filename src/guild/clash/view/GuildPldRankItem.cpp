@@ -2,10 +2,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "guild/view/GuildViewKit.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <cstdio>
 
@@ -35,6 +37,11 @@ void GuildPldRankItem::source(const GPRankVO& record) {
 void GuildPldRankItem::UpdateView() {
     if (!vo_ || !GetGameObject()) return;
     Engine::GameObject* self = GetGameObject();
+    if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) {
+        if (!icon->headSprite) icon->headSprite = icon->GetGameObject()->GetComponent<Engine::UISprite>();
+        if (!icon->levelLabel) icon->levelLabel = self->GetComponentAt<Engine::UILabel>("playerIcon/level");
+        icon->source(vo_->player);
+    }
     Guild::SetLabel(self, "nameLabel", vo_->player ? vo_->player->StepAndName() : std::string());
     const int caption = vo_->ver == 1 ? kFigureText : kDamageText;
     Guild::SetLabel(self, "valueLabel", Text(caption) + RankFigure(*vo_));

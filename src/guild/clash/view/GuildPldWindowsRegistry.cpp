@@ -13,6 +13,7 @@
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/PlayerWidgets.h"
 #include "widgets/icons/UIColorLabel.h"
 #include "widgets/icons/UIImage.h"
 
@@ -40,6 +41,7 @@ void RegisterGuildPldTemplateComponents() {
     // Shared widgets these windows hold; other windows may have named them first.
     RegisterShared<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     RegisterShared<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    RegisterShared<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
     RegisterShared<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
     RegisterShared<Inventory::UIHuDTween>("Vek.Module.Inventory.UIHuDTween");
     RegisterShared<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
