@@ -15,6 +15,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "guild/clash/view/GuildPldWindowsRegistry.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/GuildTables.h"
 #include "guild/view/GuildDefenceView.h"
@@ -60,6 +61,7 @@ void RegisterGuildParts() {
     Core::ConfigManager::AddRegistrar(&Module::Guild::RegisterGuildTables);
     Module::Guild::RegisterGuildTemplateComponents();
     Module::GuildWar::RegisterGuildWarTemplateComponents();
+    Module::GuildPlunder::RegisterGuildPldTemplateComponents();
 }
 
 void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PlatformManager* platform,
@@ -228,6 +230,7 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
             if (current->checkOpenMenu) current->checkOpenMenu();
     };
     PlugGuildWar(context, ui, *model, time);
+    PlugGuildClash(context, ui, *model, time);
 }
 
 void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module::Guild::GuildModel& guild,

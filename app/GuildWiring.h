@@ -2,7 +2,7 @@
 // Plugs the guild into the client once the application context exists: the model's
 // ports (system messages, windows, the stored announcement), the chat's guild group,
 // the reconnect resynchronisation, the HUD's guild button and the guild windows'
-// services, and the guild war.
+// services, the guild war and the guild clash.
 
 namespace Vek::Core {
 class ModuleContext;
@@ -34,5 +34,11 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
 // step, the stored announcement and the war windows' services.
 void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module::Guild::GuildModel& guild,
                   Core::TimeManager* time);
+
+// The guild clash: its service's windows and ports, its red point in the guild's and
+// the camp map's, and the clash windows' services. After the guild war, whose item-get
+// window it shares.
+void PlugGuildClash(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module::Guild::GuildModel& guild,
+                    Core::TimeManager* time);
 
 } // namespace Vek::App

@@ -58,6 +58,7 @@
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
 #include "guide/newbie/GuideInjectables.h"
+#include "guild/clash/model/GuildPldInjectables.h"
 #include "guild/model/GuildInjectables.h"
 #include "guild/war/model/GuildWarInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
@@ -243,6 +244,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Shop::RegisterShopInjectables,
         &Module::Guild::RegisterGuildInjectables,
         &Module::GuildWar::RegisterGuildWarInjectables,
+        &Module::GuildPlunder::RegisterGuildPldInjectables,
         &Module::Ranklist::RegisterRanklistInjectables,
         &Module::NewbieGuide::RegisterGuideInjectables,
         &Module::Dungeon::RegisterDungeonInjectables,

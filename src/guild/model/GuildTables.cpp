@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigManager.h"
 #include "guild/model/GuildLevelTable.h"
+#include "guild/model/GuildPldTables.h"
 #include "guild/model/GuildWarTables.h"
 #include "proto/GuildLevel.h"
 
@@ -18,6 +19,9 @@ void RegisterGuildTables(Core::ConfigManager& manager) {
     manager.Register<GuildWar::GWConfig>();
     manager.Register<GuildWar::GWCardConfig>();
     manager.Register<GuildWar::GWRewardConfig>();
+    manager.Register<GuildPlunder::GPNpcLegion>();
+    manager.Register<GuildPlunder::GPQuestConfig>();
+    manager.Register<GuildPlunder::GPRewardConfig>();
 }
 
 std::span<const Core::RowClassInfo> GuildTableRowClasses() {
@@ -30,6 +34,9 @@ std::span<const Core::RowClassInfo> GuildTableRowClasses() {
         Core::RowClassInfoOf<GuildWar::GWConfig>(),
         Core::RowClassInfoOf<GuildWar::GWCardConfig>(),
         Core::RowClassInfoOf<GuildWar::GWRewardConfig>(),
+        Core::RowClassInfoOf<GuildPlunder::GPNpcLegion>(),
+        Core::RowClassInfoOf<GuildPlunder::GPQuestConfig>(),
+        Core::RowClassInfoOf<GuildPlunder::GPRewardConfig>(),
         // The level table's blob is the list of its rows, by position.
         {"Vek.Module.Guild.GuildLevel", GuildConfig::kAssetName, &Core::PB::GuildLevel::kDescriptor,
          [](const Core::PB::Message& row) {

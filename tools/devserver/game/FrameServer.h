@@ -117,6 +117,7 @@ class HeroArmyDesk;
 class HorseFarm;
 class GuildBook;
 class GuildWarDesk;
+class GuildClashDesk;
 class HeroGrowthDesk;
 class BattleDesk;
 class DungeonDesk;
@@ -154,6 +155,7 @@ public:
     // The guilds.
     GuildBook& Guilds();
     GuildWarDesk& GuildWar();
+    GuildClashDesk& GuildClash();
     HeroGrowthDesk& HeroGrowth();
     // The battles handed out and the ends reported.
     BattleDesk& Battles();

@@ -8,6 +8,7 @@
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/GemBossDesk.h"
 #include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildClashDesk.h"
 #include "tools/devserver/game/GuildTrialDesk.h"
 #include "tools/devserver/game/GuildWarDesk.h"
 #include "tools/devserver/game/HeroArmyDesk.h"
@@ -111,6 +112,7 @@ struct GameServer::Logins {
     GuildWarDesk guildWar{guilds};
     BattleDesk battles;
     GuildTrialDesk guildTrial{guilds, battles};
+    GuildClashDesk guildClash{guilds, battles};
     HeroGrowthDesk growth;
     TimedActivityDesk timed;
     RankDesk ranks;
@@ -361,6 +363,8 @@ GameServer::GameServer()
             for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
             // A member's guild record and its members' online times.
             for (Reply& next : logins->guilds.LoginReplies(*role)) replies.push_back(std::move(next));
+            // The guild clash's status follows the guild record it is read against.
+            for (Reply& next : logins->guildClash.LoginReplies(*role)) replies.push_back(std::move(next));
             // The campaign's progress arrives unasked.
             replies.push_back(logins->dungeon.ChapterInfo(user));
             replies.push_back(logins->trial.TrialInfo(user));
@@ -1033,6 +1037,25 @@ GameServer::GameServer()
         const auto role = logins->roles.Find(user);
         return role ? logins->guildTrial.Battle(*role, user, frame.body) : std::vector<Reply>{};
     });
+    // The guild clash: the boss numbers, an attack (answered by the boss battle), the rank
+    // list and the cool-down clearing.
+    SetHandler(0x4D1, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guildClash.BossInfo(*role) : std::vector<Reply>{};
+    });
+    SetHandler(0x4D3, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return role ? logins->guildClash.BossAttack(*role, user) : std::vector<Reply>{};
+    });
+    SetHandler(0x4D5, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guildClash.Rank(*role, frame.body) : std::vector<Reply>{};
+    });
+    SetHandler(0x4E3, [logins](const ClientFrame& frame) {
+        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        return role ? logins->guildClash.ResetCD(*role) : std::vector<Reply>{};
+    });
     // A granted raid attack is answered with the raid's battle (type 20).
     SetHandler(0x4C3, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
@@ -1112,6 +1135,7 @@ LegendDesk& GameServer::Legend() { return logins_->legend; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }
+GuildClashDesk& GameServer::GuildClash() { return logins_->guildClash; }
 
 void GameServer::SetRevision(std::string revision) {
     std::lock_guard lock(logins_->mutex);

@@ -1,0 +1,50 @@
+#include "guild/clash/view/GuildPldWindowsRegistry.h"
+
+#include "engine/scene/GameObject.h"
+#include "guild/clash/view/GPRewardView.h"
+#include "guild/clash/view/GuildPldBossAnm.h"
+#include "guild/clash/view/GuildPldBossPlayer.h"
+#include "guild/clash/view/GuildPldBossView.h"
+#include "guild/clash/view/GuildPldEntryView.h"
+#include "guild/clash/view/GuildPldMainUI.h"
+#include "guild/clash/view/GuildPldRankItem.h"
+#include "guild/clash/view/GuildPldRankView.h"
+#include "items/core/UIHuDTween.h"
+#include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/PlayerWidgets.h"
+#include "widgets/icons/UIColorLabel.h"
+#include "widgets/icons/UIImage.h"
+
+namespace Vek::Module::GuildPlunder {
+namespace {
+
+template <class T>
+void RegisterShared(const char* name) {
+    if (UI::FindTemplateComponent(name) == nullptr) UI::RegisterTemplateComponent<T>(name);
+}
+
+} // namespace
+
+void RegisterGuildPldTemplateComponents() {
+    UI::RegisterTemplateComponent<GuildPldEntryView>("Vek.Module.GuildPlunder.GuildPldEntryView");
+    UI::RegisterTemplateComponent<GuildPldMainUI>("Vek.Module.GuildPlunder.GuildPldMainUI");
+    UI::RegisterTemplateComponent<GuildPldBossView>("Vek.Module.GuildPlunder.GuildPldBossView");
+    UI::RegisterTemplateComponent<GuildPldBossAnm>("Vek.Module.GuildPlunder.GuildPldBossAnm");
+    UI::RegisterTemplateComponent<GuildPldBossPlayer>("Vek.Module.GuildPlunder.GuildPldBossPlayer");
+    UI::RegisterTemplateComponent<GuildPldRankView>("Vek.Module.GuildPlunder.GuildPldRankView");
+    UI::RegisterTemplateComponent<GuildPldRankList>("Vek.Module.GuildPlunder.GuildPldRankList");
+    UI::RegisterTemplateComponent<GuildPldRankItem>("Vek.Module.GuildPlunder.GuildPldRankItem");
+    UI::RegisterTemplateComponent<GPRewardView>("Vek.Module.GuildPlunder.GPRewardView");
+    UI::RegisterTemplateComponent<GPRewardCell>("Vek.Module.GuildPlunder.GPRewardCell");
+    // Shared widgets these windows hold; other windows may have named them first.
+    RegisterShared<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    RegisterShared<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    RegisterShared<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    RegisterShared<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
+    RegisterShared<Inventory::UIHuDTween>("Vek.Module.Inventory.UIHuDTween");
+    RegisterShared<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+}
+
+} // namespace Vek::Module::GuildPlunder

@@ -1,0 +1,85 @@
+// The guild clash's boss phase with the development server: with the demo guild's clash
+// in its boss phase, the camp map's clash camp opens the entry window; entering shows
+// the boss screen over the main bar; the attack runs the own figure to the boss, sends
+// the attack and plays the boss battle, after which the bar is back on its boss panel
+// with the new damage; the rank button opens the guild's ranking. The screenshot shows
+// the boss screen.
+
+#include "ClientRunKit.h"
+#include "proto/C_GuildClash_Rank_0x4D5.h"
+#include "proto/Codec.h"
+#include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildClashDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+namespace PB = Core::PB;
+
+class GuildClashRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+        peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-clash-boss.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("guild-clash",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu100\n"
+                                           "expect-shown GuildMain\n"
+                                           "wait 0.5\n"
+                                           "click GuildMain/CloseButton\n"
+                                           "expect-gone GuildMain\n"
+                                           "wait 0.5\n"
+                                           "click GuildWarMain/map/GWMapContainer/GWCities/City10/btn\n"
+                                           "expect-shown GuildPldEntry/EnterBtn\n"
+                                           "expect-gone GuildPldEntry/btns/btn0\n"
+                                           "click GuildPldEntry/EnterBtn\n"
+                                           "expect-shown GuildPldBoss/attackBtn\n"
+                                           "expect-shown GuildPldMainUI/Info/label1\n"
+                                           "expect-gone GuildPldBoss/robLabel\n"
+                                           "wait 3\n"
+                                           "expect-shown GuildPldBoss/anm/myAvatar\n"
+                                           "expect-text GuildPldBoss/anm/myAvatar/myName DemoLord\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GuildPldBoss/attackBtn\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "expect-shown GuildPldMainUI/Info/label1\n"
+                                               "expect-shown GuildPldBoss/RankBtn\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldBoss/RankBtn\n"
+                                               "expect-shown GuildPldRank/list/grid/Row0\n"
+                                               "wait 0.3\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4D1), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4D3), 1u) << run.output;
+    std::vector<std::uint32_t> versions;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x4D5)
+            if (const auto request = PB::DecodeAs<PB::C_GuildClash_Rank_0x4D5>(frame.body))
+                versions.push_back(request->ver);
+    EXPECT_EQ(versions, (std::vector<std::uint32_t>{0})) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
