@@ -20,6 +20,7 @@
 #include "LegendEqWiring.h"
 #include "LordWiring.h"
 #include "NationWarWiring.h"
+#include "CartWiring.h"
 #include "PveBossWiring.h"
 #include "PveWiring.h"
 #include "ScriptActions.h"
@@ -59,6 +60,7 @@
 #include "flow/RecoverService.h"
 #include "guide/newbie/GuideInjectables.h"
 #include "guild/model/GuildInjectables.h"
+#include "guild/cart/model/CartInjectables.h"
 #include "guild/war/model/GuildWarInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
 #include "heroes/barracks/BarrackTechService.h"
@@ -243,6 +245,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Shop::RegisterShopInjectables,
         &Module::Guild::RegisterGuildInjectables,
         &Module::GuildWar::RegisterGuildWarInjectables,
+        &Module::Cart::RegisterCartInjectables,
         &Module::Ranklist::RegisterRanklistInjectables,
         &Module::NewbieGuide::RegisterGuideInjectables,
         &Module::Dungeon::RegisterDungeonInjectables,
@@ -303,6 +306,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTrionesParts();
     RegisterNationWarParts();
     RegisterPveBossParts();
+    RegisterCartParts();
     RegisterLegendEqParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
@@ -466,6 +470,7 @@ void ServiceWiring::PlugContextServices() {
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
+    PlugCart(context, *ui_->wiring, inputs_.time);
     PlugLegendEq(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(
         flow, context,
