@@ -27,7 +27,8 @@ protected:
 TEST_F(CartRoadTest, ACartSetsOutAndARivalsCartIsRobbedInABattle) {
     const std::string shot = kBuild + "/tests/e2e/road/cart-scene.png";
     std::filesystem::remove(shot);
-    // The own cart leads the list once it runs, so the rival's first cart is the second object.
+    // A started cart joins the end of the road until the road is asked for again, so the
+    // rival's first cart is still the first object.
     const std::string script = WriteScript("cart",
                                            "wait-state 17\n"
                                            "wait 3\n"
@@ -41,11 +42,11 @@ TEST_F(CartRoadTest, ACartSetsOutAndARivalsCartIsRobbedInABattle) {
                                            "expect-shown Cart/timeWidget\n"
                                            "expect-text Cart/counters/num1 2\n"
                                            "wait 2\n"
-                                           "expect-text Cart/panel/cart1/lable [ffffff]Ashford[-]\n"
+                                           "expect-text Cart/panel/cart0/lable [10AFEA]S2.Ashford[-]\n"
                                            "screenshot " +
                                                shot +
                                                "\n"
-                                               "click Cart/panel/cart1\n"
+                                               "click Cart/panel/cart0\n"
                                                "expect-shown Cart/robPanel/button\n"
                                                "click Cart/robPanel/button\n"
                                                "expect-shown BattleUI/Wave\n"
