@@ -43,7 +43,8 @@ void PlugService(Cart::CartService& service, Module::UI::UiWiring* windows,
                                  ItemFactory* factory = ItemFactory::instance;
                                  if (!view || !factory) return;
                                  std::vector<Module::Inventory::ItemPtr> items;
-                                 for (const std::uint64_t word : words) items.push_back(factory->MakeItem(word));
+                                 for (const std::uint64_t word : words)
+                                     items.push_back(factory->MakeItem(word));
                                  view->CustomTitle(title);
                                  view->CustomInfo(info);
                                  view->UpdateViewList(std::move(items));
@@ -71,7 +72,8 @@ void PlugWindow(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
                 const std::weak_ptr<Core::UserData>& user) {
     Cart::CartViewPorts& views = Cart::CartViewPorts::Current();
     views.showSysmsg = [](int id, std::vector<std::string> args) {
-        Module::Sysmsg::SysmsgManager::Execute(id, Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
+        Module::Sysmsg::SysmsgManager::Execute(id,
+                                               Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
     };
     views.confirm = [](int id, std::vector<std::string> args, std::function<void()> ok) {
         Module::Sysmsg::SysmsgManager::Execute(

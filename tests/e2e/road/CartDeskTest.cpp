@@ -25,7 +25,9 @@ namespace PB = Core::PB;
 
 class CartDeskTest : public ::testing::Test {
 protected:
-    void SetUp() override { desk.SetClock([this] { return now; }); }
+    void SetUp() override {
+        desk.SetClock([this] { return now; });
+    }
     template <class M>
     static M As(const Reply& reply) {
         const auto message = PB::DecodeAs<M>(reply.body);
@@ -59,7 +61,8 @@ TEST_F(CartDeskTest, ACartRunsItsTimeAndIsFinishedOnceArrived) {
     EXPECT_EQ(As<PB::S_Cart_Start_0x1A2>(desk.Start(kUser, lord, {})[0]).result, CartDesk::kRefused)
         << "one cart at a time";
     now += 100;
-    EXPECT_EQ(As<PB::S_Cart_Finish_0x1A4>(desk.Finish(kUser, lord, {})[0]).result, CartDesk::kRunSeconds - 100);
+    EXPECT_EQ(As<PB::S_Cart_Finish_0x1A4>(desk.Finish(kUser, lord, {})[0]).result,
+              CartDesk::kRunSeconds - 100);
     now += CartDesk::kRunSeconds;
     const auto finished = As<PB::S_Cart_Finish_0x1A4>(desk.Finish(kUser, lord, {})[0]);
     EXPECT_EQ(finished.result, 0u);
@@ -99,7 +102,8 @@ TEST_F(CartDeskTest, TheDayUpdateCarriesTheCounterWord) {
     std::vector<std::uint64_t> data(3, 0);
     desk.FillDailyData(kUser, data);
     ASSERT_EQ(data.size(), CartDesk::kDailyEntry + 1);
-    EXPECT_EQ(data[CartDesk::kDailyEntry], CartDesk::kCarts | CartDesk::kRobs << 4 | CartDesk::kFreeRefreshes << 8);
+    EXPECT_EQ(data[CartDesk::kDailyEntry],
+              CartDesk::kCarts | CartDesk::kRobs << 4 | CartDesk::kFreeRefreshes << 8);
 }
 
 } // namespace

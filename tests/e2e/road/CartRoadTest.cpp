@@ -63,7 +63,8 @@ TEST_F(CartRoadTest, ACartSetsOutAndARivalsCartIsRobbedInABattle) {
     std::vector<PB::C_Cart_Rob_0x1A5> robs;
     for (const ClientFrame& frame : peers.game.Received())
         if (frame.opcode == 0x1A5)
-            if (auto request = PB::DecodeAs<PB::C_Cart_Rob_0x1A5>(frame.body)) robs.push_back(std::move(*request));
+            if (auto request = PB::DecodeAs<PB::C_Cart_Rob_0x1A5>(frame.body))
+                robs.push_back(std::move(*request));
     ASSERT_EQ(robs.size(), 1u) << run.output;
     EXPECT_EQ(robs[0].id, CartDesk::kFirstRoadId);
     EXPECT_FALSE(robs[0].isNPC);

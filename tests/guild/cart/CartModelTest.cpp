@@ -45,7 +45,8 @@ TEST(CartVOTest, NpcCartsMayBeRobbedOncePlayersCartsTwice) {
         bool npc;
         std::uint32_t robbed;
         bool can;
-    } const cases[] = {{true, 0, true}, {true, 1, false}, {false, 0, true}, {false, 1, true}, {false, 2, false}};
+    } const cases[] = {
+        {true, 0, true}, {true, 1, false}, {false, 0, true}, {false, 1, true}, {false, 2, false}};
     for (const Case& c : cases) {
         CartVO cart;
         cart.isNpc = c.npc;

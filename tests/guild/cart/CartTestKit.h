@@ -12,8 +12,8 @@
 #include "net/SocketManager.h"
 #include "player/account/UserData.h"
 #include "proto/Codec.h"
-#include "proto/ConstVarsConfig.h"
 #include "proto/ConfigInfoList.h"
+#include "proto/ConstVarsConfig.h"
 #include "proto/RequestTable.h"
 #include "tests/net/NetTestKit.h"
 
@@ -58,9 +58,10 @@ inline std::vector<PB::ConstVarsConfig> DemoConstants() {
     rows.push_back(Const(1810, {601, 1, 602, 2}));
     rows.push_back(Const(1811, {20, 40}));
     for (int colour = 0; colour < 5; ++colour)
-        rows.push_back(Const(45 + colour, {},
-                             {"501," + std::to_string(100 * (colour + 1)), "bad",
-                              "501," + std::to_string(200 * (colour + 1)), "501," + std::to_string(300 * (colour + 1))}));
+        rows.push_back(Const(
+            45 + colour, {},
+            {"501," + std::to_string(100 * (colour + 1)), "bad", "501," + std::to_string(200 * (colour + 1)),
+             "501," + std::to_string(300 * (colour + 1))}));
     return rows;
 }
 
@@ -76,7 +77,9 @@ protected:
         user->Account.level = 35;
         config = root->AddComponent<Core::ConfigManager>();
         const auto bundle = Bundle(DemoConstants());
-        config->assetLoader = [bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+        config->assetLoader = [bundle](const std::string& name, bool, auto callback) {
+            callback(name, bundle);
+        };
         config->Initialize();
         service.packetManager = &packets;
         service.configManager = config;
@@ -84,7 +87,8 @@ protected:
         service.Model().SetUserData(user);
         service.actStateChange = &acts;
         service.ports.showSysmsg = [this](int id) { messages.push_back(id); };
-        service.ports.openReward = [this](std::string title, std::string info, std::vector<std::uint64_t> items) {
+        service.ports.openReward = [this](std::string title, std::string info,
+                                          std::vector<std::uint64_t> items) {
             rewards.push_back({std::move(title), std::move(info), std::move(items)});
         };
         service.ports.vipCartFirstQuality = [this] { return vipFirstQuality; };

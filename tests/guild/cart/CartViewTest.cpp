@@ -31,7 +31,9 @@ protected:
         clock = Engine::Time::UseVirtualClock();
         scene.MakeActive();
         service.initConfig();
-        CartViewPorts::Current().showSysmsg = [this](int id, std::vector<std::string>) { shown.push_back(id); };
+        CartViewPorts::Current().showSysmsg = [this](int id, std::vector<std::string>) {
+            shown.push_back(id);
+        };
         std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/Cart.json");
         std::stringstream text;
         text << file.rdbuf();
@@ -64,7 +66,8 @@ protected:
     }
     std::size_t ShownCarts() const {
         std::size_t count = 0;
-        for (CartAnimation* object : view->animations()) count += object->GetGameObject()->ActiveSelf() ? 1 : 0;
+        for (CartAnimation* object : view->animations())
+            count += object->GetGameObject()->ActiveSelf() ? 1 : 0;
         return count;
     }
 
@@ -91,12 +94,14 @@ TEST_F(CartViewTest, ThreeCartsStandOnThreeLanesFromTheirLeftBounds) {
     view->refreshList(Carts(3));
     std::set<int> lanes;
     for (int k = 0; k < 3; ++k) {
-        const Engine::Vector3 at = view->animations()[static_cast<std::size_t>(k)]->GetGameObject()->LocalPosition();
+        const Engine::Vector3 at =
+            view->animations()[static_cast<std::size_t>(k)]->GetGameObject()->LocalPosition();
         const int left = CartView::kFirstLeft + CartView::kLeftStep * k;
         EXPECT_GE(at.x, left) << k;
         EXPECT_LT(at.x, left + CartView::kLeftSpread) << k;
         for (int lane = 0; lane < 3; ++lane)
-            if (at.y >= CartView::yarray[2 * lane] && at.y < CartView::yarray[2 * lane + 1]) lanes.insert(lane);
+            if (at.y >= CartView::yarray[2 * lane] && at.y < CartView::yarray[2 * lane + 1])
+                lanes.insert(lane);
     }
     EXPECT_EQ(lanes.size(), 3u);
 }

@@ -29,7 +29,8 @@ namespace {
 constexpr std::uint32_t kSilver = 2, kRobPercent = 10, kNpcId = 80;
 // The lord levels at which the reward levels begin (constant 61 of the demo content).
 constexpr std::uint32_t kRewardLevels[] = {1, 30, 60};
-constexpr const char* kRiders[] = {"Ashford", "Brenna", "Corvin", "Dace", "Elloway", "Fenn", "Garrow", "Hale"};
+constexpr const char* kRiders[] = {"Ashford", "Brenna", "Corvin", "Dace",
+                                   "Elloway", "Fenn",   "Garrow", "Hale"};
 
 std::uint64_t ItemWord(std::uint32_t item, std::uint64_t count) { return item | (count << 16); }
 
@@ -245,7 +246,8 @@ std::vector<Reply> CartDesk::BattleEnded(const std::string& user, const Bytes& b
                                    [id](const RoadCart& road) { return road.id == id; });
     // The demo battle reports a win as stars * 4 + 1, a loss as 0.
     const bool won = end->result % 2 == 1;
-    std::fprintf(stderr, "vek-devserver: cart %u robbed by \"%s\": %s\n", id, user.c_str(), won ? "won" : "lost");
+    std::fprintf(stderr, "vek-devserver: cart %u robbed by \"%s\": %s\n", id, user.c_str(),
+                 won ? "won" : "lost");
     if (cart == state.road.end()) return {};
     if (won) {
         ++cart->robbed;
@@ -272,7 +274,8 @@ std::vector<Reply> CartDesk::Reports(const std::string& user, const Role& role, 
     const std::uint64_t after = request ? request->lastReplay : 0;
     for (const Bytes& encoded : state.reports) {
         PB::CommonPlayerInfo report;
-        if (PB::Decode(report, encoded) && report.params2() > after) reply.reports.push_back(std::move(report));
+        if (PB::Decode(report, encoded) && report.params2() > after)
+            reply.reports.push_back(std::move(report));
     }
     return {Reply::Of(reply)};
 }
@@ -303,7 +306,8 @@ void CartDesk::FillDailyData(const std::string& user, std::vector<std::uint64_t>
     std::lock_guard lock(mutex_);
     if (data.size() <= kDailyEntry) data.resize(kDailyEntry + 1);
     const auto found = users_.find(user);
-    data[kDailyEntry] = found == users_.end() ? kCarts | kRobs << 4 | kFreeRefreshes << 8 : CounterWord(found->second);
+    data[kDailyEntry] =
+        found == users_.end() ? kCarts | kRobs << 4 | kFreeRefreshes << 8 : CounterWord(found->second);
 }
 
 std::uint32_t CartDesk::RobsLeft(const std::string& user) const {

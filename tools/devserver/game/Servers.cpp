@@ -3,10 +3,10 @@
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/ActivityDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/CartDesk.h"
 #include "tools/devserver/game/DungeonDesk.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
-#include "tools/devserver/game/CartDesk.h"
 #include "tools/devserver/game/GemBossDesk.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/GuildTrialDesk.h"
@@ -767,9 +767,9 @@ GameServer::GameServer()
     // reports, the cooldown and one cart's figures, for the lord on the asking connection.
     using CartRequest = std::vector<Reply> (CartDesk::*)(const std::string&, const Role&, const Bytes&);
     const std::pair<int, CartRequest> cartRequests[] = {
-        {0x1A0, &CartDesk::Info},    {0x1A1, &CartDesk::Road},          {0x1A2, &CartDesk::Start},
-        {0x1A3, &CartDesk::Refresh}, {0x1A4, &CartDesk::Finish},        {0x1AB, &CartDesk::QuickFinish},
-        {0x1A5, &CartDesk::Rob},     {0x1A9, &CartDesk::Reports},       {0x1AC, &CartDesk::ClearCooldown},
+        {0x1A0, &CartDesk::Info},      {0x1A1, &CartDesk::Road},    {0x1A2, &CartDesk::Start},
+        {0x1A3, &CartDesk::Refresh},   {0x1A4, &CartDesk::Finish},  {0x1AB, &CartDesk::QuickFinish},
+        {0x1A5, &CartDesk::Rob},       {0x1A9, &CartDesk::Reports}, {0x1AC, &CartDesk::ClearCooldown},
         {0x1AD, &CartDesk::SingleInfo}};
     for (const auto& [opcode, cartHandler] : cartRequests)
         SetHandler(opcode, [logins, handler = cartHandler](const ClientFrame& frame) {

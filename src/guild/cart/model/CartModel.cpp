@@ -61,11 +61,13 @@ std::optional<Inventory::ItemNum> CartModel::cartReward(std::uint32_t colour) co
     return cartReward(colour, isAddition, LordLevel());
 }
 
-std::optional<Inventory::ItemNum> CartModel::cartReward(std::uint32_t colour, bool bonus, int lordLevel) const {
+std::optional<Inventory::ItemNum> CartModel::cartReward(std::uint32_t colour, bool bonus,
+                                                        int lordLevel) const {
     return RewardAt(colour, bonus, static_cast<std::size_t>(getRewardLevel(lordLevel)));
 }
 
-std::optional<Inventory::ItemNum> CartModel::cartReward2(std::uint32_t colour, bool bonus, int cartLevel) const {
+std::optional<Inventory::ItemNum> CartModel::cartReward2(std::uint32_t colour, bool bonus,
+                                                         int cartLevel) const {
     return RewardAt(colour, bonus, static_cast<std::size_t>(std::max(0, cartLevel)));
 }
 
@@ -100,8 +102,8 @@ std::string CartModel::GetCartReplayDescribe(const CartReportVO& report,
     const auto loot = [&] {
         const std::optional<Inventory::ItemNum> share = robScale(word.colour, word.bonus, word.level);
         if (!share) return std::string();
-        return (itemName ? itemName(share->id) : std::to_string(share->id)) + ":" + std::to_string(share->num) +
-               " ";
+        return (itemName ? itemName(share->id) : std::to_string(share->id)) + ":" +
+               std::to_string(share->num) + " ";
     };
     switch (word.kind) {
         case 1:

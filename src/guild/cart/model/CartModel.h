@@ -36,8 +36,8 @@ public:
     static constexpr std::size_t kColours = 5;
     static constexpr std::array<long long, kColours> kCartNameTexts{62, 63, 64, 65, 66};
     static constexpr std::array<long long, kColours> kCartName2Texts{67, 68, 69, 70, 71};
-    static constexpr long long kLevelSuffixText = 72, kRobWonText = 73, kRobLostText = 74, kRobbedWonText = 75,
-                               kRobbedLostText = 76;
+    static constexpr long long kLevelSuffixText = 72, kRobWonText = 73, kRobLostText = 74,
+                               kRobbedWonText = 75, kRobbedLostText = 76;
     // The sprite prefixes of a cart of each colour and of the flag of each faction.
     static constexpr std::array<const char*, kColours> FIX{"a", "b", "c", "d", "e"};
     static constexpr std::array<const char*, 3> FAXTION{"f", "g", "h"};

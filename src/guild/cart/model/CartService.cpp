@@ -70,7 +70,8 @@ std::optional<Inventory::ItemNum> ParseReward(std::string_view text) {
     const auto id = comma == std::string_view::npos ? std::nullopt : ParseInt(text.substr(0, comma));
     const auto count = comma == std::string_view::npos ? std::nullopt : ParseInt(text.substr(comma + 1));
     if (!id || !count) {
-        Core::Debugger::LogWarning("CartService: reward value \"" + std::string(text) + "\" is no \"id,count\"");
+        Core::Debugger::LogWarning("CartService: reward value \"" + std::string(text) +
+                                   "\" is no \"id,count\"");
         return std::nullopt;
     }
     return Inventory::ItemNum::Create(*id, *count);
@@ -82,7 +83,8 @@ CartService::CartService()
     : passDaySignal(std::make_shared<Core::PassDaySignal>()),
       vipDataChange(std::make_shared<Core::VipDataChangeSignal>()),
       userVipChange(std::make_shared<Core::UserVipChangeSignal>()),
-      battleExitSignal(std::make_shared<Battle::BattleExitSignal>()), model_(std::make_unique<CartModel>()) {
+      battleExitSignal(std::make_shared<Battle::BattleExitSignal>()),
+      model_(std::make_unique<CartModel>()) {
     instance = this;
 }
 
@@ -139,19 +141,19 @@ void CartService::Initialize() {
         Handlers(true);
     else
         Core::Debugger::LogError("CartService: no packet manager, cart messages are not followed");
-    listeners_.emplace_back(battleExitSignal.get(), battleExitSignal->AddListener(
-                                                        [this](Battle::BattleVO& battle) { battleEnd(battle); }));
+    listeners_.emplace_back(
+        battleExitSignal.get(),
+        battleExitSignal->AddListener([this](Battle::BattleVO& battle) { battleEnd(battle); }));
     Engine::Signal<int, int, bool>& acts =
         actStateChange ? *actStateChange : Activity::ActControlSignal::actStateChangeSignal;
-    listeners_.emplace_back(&acts, acts.AddListener([this](int id, int menu, bool open) {
-        openActivity(id, menu, open);
-    }));
-    listeners_.emplace_back(passDaySignal.get(), passDaySignal->AddListener([this](std::vector<std::uint64_t> d) {
-        HandlePassday(d, true);
-    }));
-    listeners_.emplace_back(vipDataChange.get(), vipDataChange->AddListener([this](std::vector<std::uint64_t> d) {
-        HandlePassday(d, false);
-    }));
+    listeners_.emplace_back(
+        &acts, acts.AddListener([this](int id, int menu, bool open) { openActivity(id, menu, open); }));
+    listeners_.emplace_back(
+        passDaySignal.get(),
+        passDaySignal->AddListener([this](std::vector<std::uint64_t> d) { HandlePassday(d, true); }));
+    listeners_.emplace_back(
+        vipDataChange.get(),
+        vipDataChange->AddListener([this](std::vector<std::uint64_t> d) { HandlePassday(d, false); }));
     status_ = Core::InitState::Inited;
 }
 
@@ -175,8 +177,8 @@ void CartService::Logout() {
 void CartService::AddEvent() {
     secondListener_.Remove();
     if (!timeManager) return;
-    secondListener_ = Engine::Subscription(&timeManager->OnSecond,
-                                           timeManager->OnSecond.AddListener([this] { update(); }));
+    secondListener_ =
+        Engine::Subscription(&timeManager->OnSecond, timeManager->OnSecond.AddListener([this] { update(); }));
 }
 
 void CartService::ShowSysmsg(int id) const {
@@ -189,20 +191,24 @@ void CartService::initConfig() {
     if (isInitConfig_) return;
     ReadConstants();
     ReadExcessItem();
-    vipListener_ = Engine::Subscription(userVipChange.get(), userVipChange->AddListener([this] { refreshVip(); }));
+    vipListener_ =
+        Engine::Subscription(userVipChange.get(), userVipChange->AddListener([this] { refreshVip(); }));
     refreshVip();
     isInitConfig_ = true;
 }
 
 void CartService::ReadConstants() {
-    const auto table = configManager ? configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>() : nullptr;
+    const auto table =
+        configManager ? configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>() : nullptr;
     const Core::ConstVars consts(table.get());
     CartModel& model = *model_;
     const struct {
         int id;
         int* field;
-    } numbers[] = {{kRefreshGoldConst, &model.CartRefreshGold}, {kCleanTimeConst, &model.CartCleanTime},
-                   {kCleanCDGoldConst, &model.cleanCDGold},     {kCartAddConst, &model.cartAdd},
+    } numbers[] = {{kRefreshGoldConst, &model.CartRefreshGold},
+                   {kCleanTimeConst, &model.CartCleanTime},
+                   {kCleanCDGoldConst, &model.cleanCDGold},
+                   {kCartAddConst, &model.cartAdd},
                    {kRobScaleConst, &model.cartRobScale}};
     for (const auto& number : numbers)
         if (!consts.GetIntValues(number.id).empty()) *number.field = consts.GetIntValue(number.id);
@@ -217,7 +223,8 @@ void CartService::ReadConstants() {
 }
 
 void CartService::ReadExcessItem() {
-    const auto table = configManager ? configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>() : nullptr;
+    const auto table =
+        configManager ? configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>() : nullptr;
     const Core::ConstVars consts(table.get());
     CartModel& model = *model_;
     model.excessItem.reset();
@@ -279,8 +286,8 @@ CartPtr CartService::ParseCart(std::uint32_t id, const std::string& name, std::u
             Core::Debugger::LogWarning("CartService: NPC cart " + std::to_string(id) + " has faction " +
                                        std::to_string(bits.faction));
     } else {
-        cart->name = Utils::StringUtils::AddColor(
-            Utils::StringUtils::GetServerFullName(name, '%'), kPlayerNameColour);
+        cart->name =
+            Utils::StringUtils::AddColor(Utils::StringUtils::GetServerFullName(name, '%'), kPlayerNameColour);
     }
     cart->rname = cart->name;
     return cart;
@@ -462,7 +469,8 @@ void CartService::update() {
     for (const CartPtr& cart : carts) {
         if (!cart) continue;
         --cart->timeEnd;
-        if (cart->timeEnd <= 0 && !cart->isRmove && cart->playerId != own) model.RemoveCart.Dispatch(cart->playerId);
+        if (cart->timeEnd <= 0 && !cart->isRmove && cart->playerId != own)
+            model.RemoveCart.Dispatch(cart->playerId);
     }
     if (model.pkCDTime > 0) --model.pkCDTime;
     model.OnSecond.Dispatch();
@@ -514,8 +522,7 @@ void CartService::SendReports() {
 }
 
 void CartService::SendClearBattleCD() {
-    if (packetManager)
-        packetManager->Session().Empty<PB::C_Cart_ClearBattleCD_0x1AC>().Wait({0x1AC}).Exec();
+    if (packetManager) packetManager->Session().Empty<PB::C_Cart_ClearBattleCD_0x1AC>().Wait({0x1AC}).Exec();
 }
 
 void CartService::SendSingleInfo(std::uint32_t playerId,

@@ -71,8 +71,8 @@ public:
     static constexpr int kCartPvE = 7, kCartPvP = 8;
     static constexpr std::size_t kCounterEntry = 6;
     static constexpr int kNotEnoughMessage = 1;
-    static constexpr long long kFinishTitleText = 77, kFinishText = 78, kFinishTextEnd = 79, kRobTitleText = 80,
-                               kRobText = 81, kRobTextEnd = 82, kNpcNameText = 83;
+    static constexpr long long kFinishTitleText = 77, kFinishText = 78, kFinishTextEnd = 79,
+                               kRobTitleText = 80, kRobText = 81, kRobTextEnd = 82, kNpcNameText = 83;
     static constexpr int kBonusActivityA = 1, kBonusActivityB = 2;
 
     static inline CartService* instance = nullptr;

@@ -16,7 +16,8 @@ void CartAnimation::Awake() {
     Engine::GameObject* self = GetGameObject();
     if (!GetComponent<Engine::SpriteFrameAnimation>()) self->AddComponent<Engine::SpriteFrameAnimation>();
     if (Engine::GameObject* flag = self->FindChild("flag"))
-        if (!flag->GetComponent<Engine::SpriteFrameAnimation>()) flag->AddComponent<Engine::SpriteFrameAnimation>();
+        if (!flag->GetComponent<Engine::SpriteFrameAnimation>())
+            flag->AddComponent<Engine::SpriteFrameAnimation>();
     Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) {
                                                                   if (cart_) Click.Dispatch(cart_);
                                                               },

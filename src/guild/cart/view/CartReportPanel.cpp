@@ -50,7 +50,8 @@ void CartReportCell::Report(const CartReportVO& report) {
     Guild::SetLabel(self, "timeLabel", Utils::StringUtils::MinutesToString1(report.minutes));
     CartService* service = CartService::instance;
     const auto& itemName = service ? service->ports.itemName : nullptr;
-    Guild::SetLabel(self, "describe", service ? service->Model().GetCartReplayDescribe(report, itemName) : "");
+    Guild::SetLabel(self, "describe",
+                    service ? service->Model().GetCartReplayDescribe(report, itemName) : "");
 }
 
 // ---- panel ----

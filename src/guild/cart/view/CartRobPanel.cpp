@@ -48,7 +48,8 @@ void CartRobPanel::SetVO(CartPtr cart) {
         picture->spriteName = "cart" + std::to_string(vo_->cartType + 1);
     Guild::SetLabel(self, "player/nameLabel", vo_->name);
     const auto& factions = CommonUI::CommonPlayer::FactionName();
-    Guild::SetLabel(self, "player/factionLabel", vo_->faction < factions.size() ? factions[vo_->faction] : "");
+    Guild::SetLabel(self, "player/factionLabel",
+                    vo_->faction < factions.size() ? factions[vo_->faction] : "");
     Guild::SetLabel(self, "cartLevel", model_->rewardLevelName2(vo_->cartLevel));
     ShowState();
 }

@@ -103,9 +103,10 @@ void CartSelectPanel::SetModel(CartModel* cartModel) {
     model_ = cartModel;
     FindCells();
     if (!model_) return;
-    typeListener_ = Engine::Subscription(&model_->CurrentTypeChange, model_->CurrentTypeChange.AddListener([this] {
-        if (_isOnEnable) resetData(true);
-    }));
+    typeListener_ =
+        Engine::Subscription(&model_->CurrentTypeChange, model_->CurrentTypeChange.AddListener([this] {
+            if (_isOnEnable) resetData(true);
+        }));
     resetData(false);
     Guild::SetLabel(GetGameObject(), "cartLabel", model_->cartText);
     Guild::SetLabel(GetGameObject(), "goldLabel", Text(kGoldText) + std::to_string(model_->CartRefreshGold));

@@ -110,12 +110,13 @@ void CartView::SetModel(CartModel* cartModel) {
     if (auto* panel = robPanel_.Get()) panel->SetModel(model_);
     if (auto* panel = rankPanel_.Get()) panel->SetModel(model_);
     CartModel& model = *model_;
-    const auto keep = [this](Engine::SignalBase& signal, Engine::ListenerId id) { listeners_.emplace_back(&signal, id); };
+    const auto keep = [this](Engine::SignalBase& signal, Engine::ListenerId id) {
+        listeners_.emplace_back(&signal, id);
+    };
     keep(model.MyCartChange, model.MyCartChange.AddListener([this] { refreshCart(); }));
-    keep(model.MyCartFinish, model.MyCartFinish.AddListener(
-                                 [this](const std::string& title, const std::string& content) {
-                                     finishOpen(title, content);
-                                 }));
+    keep(model.MyCartFinish,
+         model.MyCartFinish.AddListener(
+             [this](const std::string& title, const std::string& content) { finishOpen(title, content); }));
     keep(model.RemoveNpc, model.RemoveNpc.AddListener([this](std::uint32_t id) { removeNPC(id); }));
     keep(model.NewReportChange, model.NewReportChange.AddListener([this] { refreshNew(); }));
     keep(model.RemoveMyCart, model.RemoveMyCart.AddListener([this] { removeMyCart(); }));
@@ -151,7 +152,9 @@ void CartView::OpenRank() {
 }
 
 void CartView::ShowFilterCaption() {
-    if (model_) Guild::SetLabel(GetGameObject(), "hideWhiteButton/hideWhite", Text(model_->hideWhite ? kHidingText : kShowingText));
+    if (model_)
+        Guild::SetLabel(GetGameObject(), "hideWhiteButton/hideWhite",
+                        Text(model_->hideWhite ? kHidingText : kShowingText));
 }
 
 void CartView::HideWhite() {
@@ -220,7 +223,8 @@ void CartView::refreshList(const std::vector<CartPtr>& carts) {
     }
     // The highest first: the lower a cart, the deeper it is drawn, so it stands in front.
     std::stable_sort(placed.begin(), placed.end(), [](CartAnimation* a, CartAnimation* b) {
-        return static_cast<int>(a->GetGameObject()->LocalPosition().y - b->GetGameObject()->LocalPosition().y) > 0;
+        return static_cast<int>(a->GetGameObject()->LocalPosition().y -
+                                b->GetGameObject()->LocalPosition().y) > 0;
     });
     for (std::size_t k = 0; k < placed.size(); ++k) placed[k]->SetDepth(static_cast<int>(k) + 2);
     refreshTypeCart();
@@ -307,7 +311,8 @@ void CartView::update() {
     Engine::GameObject* self = GetGameObject();
     Guild::SetShown(self, "PKTimeItem", model_->pkCDTime >= 1);
     if (model_->pkCDTime >= 1)
-        Guild::SetLabel(self, "PKTimeItem/PKTimeLabel", Text(kCooldownText) + MinutesSeconds(model_->pkCDTime));
+        Guild::SetLabel(self, "PKTimeItem/PKTimeLabel",
+                        Text(kCooldownText) + MinutesSeconds(model_->pkCDTime));
 }
 
 void CartView::removeCart(std::uint32_t playerId) {
@@ -328,9 +333,9 @@ void CartView::removeMyCart() {
 }
 
 CartAnimation* CartView::FindCart(std::uint32_t playerId) const {
-    const auto found = std::find_if(animations_.begin(), animations_.end(), [playerId](CartAnimation* object) {
-        return object->Cart() && object->Cart()->playerId == playerId;
-    });
+    const auto found = std::find_if(
+        animations_.begin(), animations_.end(),
+        [playerId](CartAnimation* object) { return object->Cart() && object->Cart()->playerId == playerId; });
     return found == animations_.end() ? nullptr : *found;
 }
 

@@ -9,8 +9,8 @@
 // finish request goes out once.
 
 #include "engine/inject/Signal.h"
-#include "guild/cart/model/CartVO.h"
 #include "engine/scene/Object.h"
+#include "guild/cart/model/CartVO.h"
 #include "ui/framework/Window.h"
 
 #include <array>

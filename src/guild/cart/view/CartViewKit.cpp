@@ -1,7 +1,7 @@
 #include "guild/cart/view/CartViewKit.h"
 
-#include "guild/cart/model/CartService.h"
 #include "engine/scene/GameObject.h"
+#include "guild/cart/model/CartService.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemModel.h"
