@@ -5,8 +5,10 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "guild/cart/view/CartAnimation.h"
+#include "guild/cart/view/CartReportPanel.h"
 #include "guild/cart/view/CartRobPanel.h"
 #include "guild/cart/view/CartSelectPanel.h"
 #include "guild/cart/view/CartView.h"
@@ -204,6 +206,43 @@ TEST_F(CartViewTest, TheRobChecksGoInOrder) {
     Sent();
     panel->Rob();
     EXPECT_EQ(Sent(), (std::vector<int>{0x1A5}));
+}
+
+TEST_F(CartViewTest, TheReportRowsButtonsReachThePanelUpTheTree) {
+    std::vector<std::pair<int, std::vector<std::any>>> opened;
+    std::vector<std::uint32_t> replays;
+    CartViewPorts& ports = CartViewPorts::Current();
+    ports.openMenuWith = [&](int menu, std::vector<std::any> parameters) {
+        opened.emplace_back(menu, std::move(parameters));
+    };
+    ports.playReplay = [&](std::uint32_t id) { replays.push_back(id); };
+    CartModel& model = service.Model();
+    CartReportVO report;
+    report.replayId = 77;
+    report.player = std::make_shared<CommonUI::CommonPlayer>();
+    report.player->name = "Rider";
+    model.CartReportVOs = {report};
+    model.hasNewReport = true;
+    Sent();
+    view->OpenRank();
+    EXPECT_EQ(Sent(), (std::vector<int>{0x1A9}));
+    EXPECT_FALSE(model.hasNewReport);
+    CartReportPanel* panel = view->rankPanel();
+    ASSERT_EQ(panel->Cells().size(), 1u);
+    Engine::GameObject* row = panel->Cells()[0]->GetGameObject();
+    for (const char* button : {"shareButton", "playButton"}) {
+        Engine::GameObject* target = row->FindChild(button);
+        ASSERT_NE(target, nullptr) << button;
+        Engine::UIEventListener::Get(target)->onClick(target);
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, CartReportPanel::kShareMenu);
+    ASSERT_EQ(opened[0].second.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::int32_t>(opened[0].second[0]), CartReportPanel::kShareMessage);
+    EXPECT_EQ(std::any_cast<Battle::CommonReplayVO>(opened[0].second[1]).replayId, 77u);
+    EXPECT_EQ(replays, (std::vector<std::uint32_t>{77}));
+    ports.openMenuWith = nullptr;
+    ports.playReplay = nullptr;
 }
 
 } // namespace
