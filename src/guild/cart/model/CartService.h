@@ -12,6 +12,7 @@
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "guild/cart/model/CartModel.h"
+#include "startup/Manager.h"
 
 #include <cstdint>
 #include <functional>
@@ -66,7 +67,8 @@ struct CartPorts {
     std::function<std::string(int itemId)> itemName;
 };
 
-class CartService : public Core::IModel {
+// A scene manager (every module answer "not handled") and a service of the data initialisation.
+class CartService : public Core::IModel, public Core::Manager {
 public:
     static constexpr int kCartPvE = 7, kCartPvP = 8;
     static constexpr std::size_t kCounterEntry = 6;
