@@ -2,6 +2,7 @@
 
 #include "ActivityWiring.h"
 #include "BattleWiring.h"
+#include "CartWiring.h"
 #include "ChatLoginRelay.h"
 #include "DailyWiring.h"
 #include "DevToolsWiring.h"
@@ -59,6 +60,7 @@
 #include "flow/RecoverService.h"
 #include "guide/newbie/GuideInjectables.h"
 #include "guild/clash/model/GuildPldInjectables.h"
+#include "guild/cart/model/CartInjectables.h"
 #include "guild/model/GuildInjectables.h"
 #include "guild/war/model/GuildWarInjectables.h"
 #include "heroes/barracks/BarrackTechInjectables.h"
@@ -245,6 +247,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Guild::RegisterGuildInjectables,
         &Module::GuildWar::RegisterGuildWarInjectables,
         &Module::GuildPlunder::RegisterGuildPldInjectables,
+        &Module::Cart::RegisterCartInjectables,
         &Module::Ranklist::RegisterRanklistInjectables,
         &Module::NewbieGuide::RegisterGuideInjectables,
         &Module::Dungeon::RegisterDungeonInjectables,
@@ -305,6 +308,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTrionesParts();
     RegisterNationWarParts();
     RegisterPveBossParts();
+    RegisterCartParts();
     RegisterLegendEqParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
@@ -468,6 +472,7 @@ void ServiceWiring::PlugContextServices() {
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
+    PlugCart(context, *ui_->wiring, inputs_.time);
     PlugLegendEq(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(
         flow, context,

@@ -51,10 +51,12 @@ struct DailyPorts {
     std::function<bool()> unionIsEnd = [] { return false; };
     std::function<bool()> unionCanNWEnter = [] { return false; };
 
+    // The escort carts: whether their counters are known, carts and robs left today.
+    std::function<bool()> cartRunning = [] { return false; };
+    std::function<int()> cartsLeft = [] { return 0; };
+    std::function<int()> robsLeft = [] { return 0; };
+
     // Features still to come.
-    Port<bool()> cartRunning{"DailyPorts.cart.isRunning"};
-    Port<int()> cartsLeft{"DailyPorts.cart.cartsLeft"};
-    Port<int()> robsLeft{"DailyPorts.cart.robsLeft"};
     // The snatch model's current level; none without snatch data.
     Port<std::optional<int>()> snatchLevel{"DailyPorts.snatch.level"};
     // The player's siege city's red state; none without the siege model.

@@ -128,6 +128,7 @@ class NationWarDesk;
 class GemBossDesk;
 class PveBossDesk;
 class LegendDesk;
+class CartDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -169,6 +170,7 @@ public:
     GemBossDesk& GemBoss();
     PveBossDesk& PveBosses();
     LegendDesk& Legend();
+    CartDesk& Carts();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -3,6 +3,7 @@
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/ActivityDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/CartDesk.h"
 #include "tools/devserver/game/DungeonDesk.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FrameServer.h"
@@ -127,6 +128,7 @@ struct GameServer::Logins {
     GemBossDesk gemBoss{battles};
     PveBossDesk pveBosses{battles};
     LegendDesk legend{battles};
+    CartDesk carts{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -312,6 +314,7 @@ GameServer::GameServer()
       mailbox_(std::make_unique<Mailbox>()),
       city_(std::make_unique<HomeCity>()) {
     mailbox_->mails = DemoMailbox(Now());
+    logins_->carts.SetClock([this] { return Now(); });
     Mailbox* mailbox = mailbox_.get();
     HomeCity* city = city_.get();
     auto timeStamp = [this] {
@@ -603,6 +606,8 @@ GameServer::GameServer()
             replies.push_back(std::move(result));
         for (Reply& result : logins->legend.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->carts.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
@@ -647,6 +652,7 @@ GameServer::GameServer()
         logins->nationWar.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->pveBosses.FillDailyData(logins->UserOn(frame.connection), update.data);
         logins->legend.FillDailyData(logins->UserOn(frame.connection), update.data);
+        logins->carts.FillDailyData(logins->UserOn(frame.connection), update.data);
         return std::vector<Reply>{Reply::Of(update)};
     });
     SetHandler(0x40, [logins](const ClientFrame& frame) {
@@ -760,6 +766,20 @@ GameServer::GameServer()
     for (const auto& [opcode, trionesHandler] : trionesRequests)
         SetHandler(opcode, [logins, handler = trionesHandler](const ClientFrame& frame) {
             return (logins->triones.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    // The escort carts: the state, the road, start, refresh, finish (and at once), robs,
+    // reports, the cooldown and one cart's figures, for the lord on the asking connection.
+    using CartRequest = std::vector<Reply> (CartDesk::*)(const std::string&, const Role&, const Bytes&);
+    const std::pair<int, CartRequest> cartRequests[] = {
+        {0x1A0, &CartDesk::Info},      {0x1A1, &CartDesk::Road},    {0x1A2, &CartDesk::Start},
+        {0x1A3, &CartDesk::Refresh},   {0x1A4, &CartDesk::Finish},  {0x1AB, &CartDesk::QuickFinish},
+        {0x1A5, &CartDesk::Rob},       {0x1A9, &CartDesk::Reports}, {0x1AC, &CartDesk::ClearCooldown},
+        {0x1AD, &CartDesk::SingleInfo}};
+    for (const auto& [opcode, cartHandler] : cartRequests)
+        SetHandler(opcode, [logins, handler = cartHandler](const ClientFrame& frame) {
+            const std::string& user = logins->UserOn(frame.connection);
+            const auto role = logins->roles.Find(user);
+            return role ? (logins->carts.*handler)(user, *role, frame.body) : std::vector<Reply>{};
         });
     // The nation war's world: the information request, for the lord on the asking connection.
     SetHandler(0x801, [logins](const ClientFrame& frame) {
@@ -1127,6 +1147,7 @@ DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 TrialDesk& GameServer::Trial() { return logins_->trial; }
 TowerDesk& GameServer::Tower() { return logins_->tower; }
 TrionesDesk& GameServer::Triones() { return logins_->triones; }
+CartDesk& GameServer::Carts() { return logins_->carts; }
 NationWarDesk& GameServer::NationWar() { return logins_->nationWar; }
 HorseFarm& GameServer::Horses() { return logins_->horses; }
 GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }

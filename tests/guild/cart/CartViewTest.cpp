@@ -1,0 +1,249 @@
+// The escort-cart window and its panels as the shipped template builds them, over the
+// recorded service of CartTestKit.
+
+#include "CartTestKit.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "guild/cart/view/CartAnimation.h"
+#include "guild/cart/view/CartReportPanel.h"
+#include "guild/cart/view/CartRobPanel.h"
+#include "guild/cart/view/CartSelectPanel.h"
+#include "guild/cart/view/CartView.h"
+#include "guild/cart/view/CartViewKit.h"
+#include "guild/cart/view/CartWindows.h"
+#include "proto/S_Cart_Info_0x1A0.h"
+#include "proto/S_Cart_Panel_0x1A1.h"
+#include "ui/template/WindowTemplateBuilder.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace Vek::Module::Cart::Testing {
+namespace {
+
+class CartViewTest : public CartFixture {
+protected:
+    void SetUp() override {
+        CartFixture::SetUp();
+        RegisterCartTemplateComponents();
+        clock = Engine::Time::UseVirtualClock();
+        scene.MakeActive();
+        service.initConfig();
+        CartViewPorts::Current().showSysmsg = [this](int id, std::vector<std::string>) {
+            shown.push_back(id);
+        };
+        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/Cart.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
+        ASSERT_NE(built, nullptr) << error;
+        root = Engine::Object::Instantiate(*built, nullptr);
+        root->SetActive(true);
+        view = root->GetComponent<CartView>();
+        ASSERT_NE(view, nullptr);
+        view->ran.seed(7);
+        view->SetModel(&service.Model());
+    }
+    void TearDown() override {
+        CartViewPorts::Current().showSysmsg = nullptr;
+        CartFixture::TearDown();
+    }
+
+    // `count` carts of other players; `ownFaction` of them share the player's faction.
+    std::vector<CartPtr> Carts(std::size_t count, std::size_t ownFaction = 0) {
+        std::vector<CartPtr> carts;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto cart = std::make_shared<CartVO>();
+            cart->playerId = 9000 + static_cast<std::uint32_t>(i);
+            cart->faction = i < ownFaction ? user->Account.faction : (user->Account.faction + 1) % 3;
+            cart->timeEnd = 600;
+            carts.push_back(cart);
+        }
+        return carts;
+    }
+    std::size_t ShownCarts() const {
+        std::size_t count = 0;
+        for (CartAnimation* object : view->animations())
+            count += object->GetGameObject()->ActiveSelf() ? 1 : 0;
+        return count;
+    }
+
+    Engine::Scene scene;
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    Engine::GameObject* root = nullptr;
+    CartView* view = nullptr;
+    std::vector<int> shown;
+};
+
+TEST_F(CartViewTest, TwelveCartsShowTenThreeHideTheOtherSevenAsRemoved) {
+    ASSERT_EQ(view->animations().size(), 10u);
+    view->refreshList(Carts(12));
+    EXPECT_EQ(ShownCarts(), 10u);
+    EXPECT_TRUE(view->hasCart);
+    const std::vector<CartPtr> three = Carts(3);
+    view->refreshList(three);
+    EXPECT_EQ(ShownCarts(), 3u);
+    for (std::size_t i = 3; i < 10; ++i) EXPECT_TRUE(view->animations()[i]->Cart()->isRmove) << i;
+    for (const CartPtr& cart : three) EXPECT_FALSE(cart->isRmove);
+}
+
+TEST_F(CartViewTest, ThreeCartsStandOnThreeLanesFromTheirLeftBounds) {
+    view->refreshList(Carts(3));
+    std::set<int> lanes;
+    for (int k = 0; k < 3; ++k) {
+        const Engine::Vector3 at =
+            view->animations()[static_cast<std::size_t>(k)]->GetGameObject()->LocalPosition();
+        const int left = CartView::kFirstLeft + CartView::kLeftStep * k;
+        EXPECT_GE(at.x, left) << k;
+        EXPECT_LT(at.x, left + CartView::kLeftSpread) << k;
+        for (int lane = 0; lane < 3; ++lane)
+            if (at.y >= CartView::yarray[2 * lane] && at.y < CartView::yarray[2 * lane + 1])
+                lanes.insert(lane);
+    }
+    EXPECT_EQ(lanes.size(), 3u);
+}
+
+TEST_F(CartViewTest, TheOwnFactionFilterKeepsTheOwnCart) {
+    std::vector<CartPtr> carts = Carts(3, 2);
+    carts[0]->playerId = kOwn;
+    view->refreshList(carts);
+    view->HideWhite();
+    EXPECT_TRUE(view->animations()[0]->GetGameObject()->ActiveSelf()) << "the own cart";
+    EXPECT_FALSE(view->animations()[1]->GetGameObject()->ActiveSelf()) << "another of the own faction";
+    EXPECT_TRUE(view->animations()[2]->GetGameObject()->ActiveSelf()) << "another faction";
+    view->HideWhite();
+    EXPECT_TRUE(view->animations()[1]->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(CartViewTest, TheCountdownShowsMinutesAndSecondsAndFinishesOnceAtZero) {
+    EXPECT_EQ(MinutesSeconds(3700), "01:40");
+    PB::S_Cart_Info_0x1A0 info;
+    info.count = 1;
+    info.cartType = 2;
+    info.timeEnd(3700);
+    service.cartInfo(info);
+    auto* label = root->GetComponentAt<Engine::UILabel>("timeWidget/timeLable");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "01:40");
+    EXPECT_TRUE(view->_runTime);
+    // The own running cart leads the road, which counts down.
+    service.cartList(PB::S_Cart_Panel_0x1A1{});
+    service.Model().MyCart->timeEnd = 1;
+    Sent();
+    service.update();
+    service.update();
+    service.update();
+    EXPECT_FALSE(view->_runTime);
+    EXPECT_EQ(label->text(), "00:00");
+    EXPECT_EQ(Sent(), (std::vector<int>{0x1A4}));
+}
+
+TEST_F(CartViewTest, TheHighlightFromColourOneToThreeTakesSeventeenStepsAndBlocksRequests) {
+    CartSelectPanel* panel = view->selectPanel();
+    ASSERT_NE(panel, nullptr);
+    service.Model().leftCart = 1;
+    service.Model().currentType = 1;
+    view->OpenSelectPanel();
+    ASSERT_EQ(panel->Cells().size(), 5u);
+    EXPECT_EQ(panel->Highlighted(), 1);
+    panel->SelectedId(3, true);
+    EXPECT_EQ(panel->_gap, 4);
+    EXPECT_EQ(panel->maxNum, 17);
+    Sent();
+    panel->StartCart();
+    panel->requestRefresh(0);
+    EXPECT_TRUE(Sent().empty()) << "nothing goes out while the highlight runs";
+    int frames = 0, steps = 0;
+    while (panel->_isRun && frames < 1000) {
+        steps = std::max(steps, panel->actionIndex);
+        panel->Frame();
+        ++frames;
+    }
+    EXPECT_EQ(steps, 17);
+    EXPECT_EQ(panel->Highlighted(), 3);
+    panel->requestRefresh(0);
+    EXPECT_EQ(Sent(), (std::vector<int>{0x1A3}));
+}
+
+TEST_F(CartViewTest, TheSelectPanelOpensOnlyWithCartsLeft) {
+    service.Model().leftCart = 0;
+    view->OpenSelectPanel();
+    EXPECT_EQ(shown, (std::vector<int>{CartView::kNoCartsMessage}));
+    EXPECT_FALSE(view->selectPanel()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(CartViewTest, TheRobChecksGoInOrder) {
+    CartRobPanel* panel = view->robPanel();
+    ASSERT_NE(panel, nullptr);
+    CartModel& model = service.Model();
+    struct Case {
+        bool ownFaction;
+        std::uint32_t robsLeft, robbed;
+        bool robbedByMe;
+        int cooldown, message;
+    } const cases[] = {{true, 0, 2, true, 5, CartRobPanel::kOwnFactionMessage},
+                       {false, 0, 2, true, 5, CartRobPanel::kNoRobsMessage},
+                       {false, 1, 2, true, 5, CartRobPanel::kRobbedTwiceMessage},
+                       {false, 1, 1, true, 5, CartRobPanel::kRobbedByMeMessage},
+                       {false, 1, 1, false, 5, CartRobPanel::kCooldownMessage},
+                       {false, 1, 1, false, 0, 0}};
+    for (const Case& c : cases) {
+        auto cart = std::make_shared<CartVO>();
+        cart->playerId = 9001;
+        cart->faction = c.ownFaction ? user->Account.faction : (user->Account.faction + 1) % 3;
+        cart->robbedNum = c.robbed;
+        cart->isRobed = c.robbedByMe;
+        model.leftRob = c.robsLeft;
+        model.pkCDTime = c.cooldown;
+        panel->SetVO(cart);
+        EXPECT_EQ(panel->RobRefusal(), c.message) << c.message;
+    }
+    Sent();
+    panel->Rob();
+    EXPECT_EQ(Sent(), (std::vector<int>{0x1A5}));
+}
+
+TEST_F(CartViewTest, TheReportRowsButtonsReachThePanelUpTheTree) {
+    std::vector<std::pair<int, std::vector<std::any>>> opened;
+    std::vector<std::uint32_t> replays;
+    CartViewPorts& ports = CartViewPorts::Current();
+    ports.openMenuWith = [&](int menu, std::vector<std::any> parameters) {
+        opened.emplace_back(menu, std::move(parameters));
+    };
+    ports.playReplay = [&](std::uint32_t id) { replays.push_back(id); };
+    CartModel& model = service.Model();
+    CartReportVO report;
+    report.replayId = 77;
+    report.player = std::make_shared<CommonUI::CommonPlayer>();
+    report.player->name = "Rider";
+    model.CartReportVOs = {report};
+    model.hasNewReport = true;
+    Sent();
+    view->OpenRank();
+    EXPECT_EQ(Sent(), (std::vector<int>{0x1A9}));
+    EXPECT_FALSE(model.hasNewReport);
+    CartReportPanel* panel = view->rankPanel();
+    ASSERT_EQ(panel->Cells().size(), 1u);
+    Engine::GameObject* row = panel->Cells()[0]->GetGameObject();
+    for (const char* button : {"shareButton", "playButton"}) {
+        Engine::GameObject* target = row->FindChild(button);
+        ASSERT_NE(target, nullptr) << button;
+        Engine::UIEventListener::Get(target)->onClick(target);
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, CartReportPanel::kShareMenu);
+    ASSERT_EQ(opened[0].second.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::int32_t>(opened[0].second[0]), CartReportPanel::kShareMessage);
+    EXPECT_EQ(std::any_cast<Battle::CommonReplayVO>(opened[0].second[1]).replayId, 77u);
+    EXPECT_EQ(replays, (std::vector<std::uint32_t>{77}));
+    ports.openMenuWith = nullptr;
+    ports.playReplay = nullptr;
+}
+
+} // namespace
+} // namespace Vek::Module::Cart::Testing
