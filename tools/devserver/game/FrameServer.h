@@ -127,6 +127,7 @@ class NationWarDesk;
 class GemBossDesk;
 class PveBossDesk;
 class LegendDesk;
+class SnatchDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -167,6 +168,8 @@ public:
     GemBossDesk& GemBoss();
     PveBossDesk& PveBosses();
     LegendDesk& Legend();
+    // The snatch mode and the story squads.
+    SnatchDesk& Snatch();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -21,6 +21,7 @@
 #include "tools/devserver/game/NationWarDesk.h"
 #include "tools/devserver/game/PveBossDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
+#include "tools/devserver/game/SnatchDesk.h"
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/SealDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
@@ -125,6 +126,7 @@ struct GameServer::Logins {
     GemBossDesk gemBoss{battles};
     PveBossDesk pveBosses{battles};
     LegendDesk legend{battles};
+    SnatchDesk snatch{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -599,7 +601,21 @@ GameServer::GameServer()
             replies.push_back(std::move(result));
         for (Reply& result : logins->legend.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->snatch.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
+    });
+    SetHandler(0x554, [logins](const ClientFrame& frame) {
+        return logins->snatch.Info(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x551, [logins](const ClientFrame& frame) {
+        return logins->snatch.Refresh(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x552, [logins](const ClientFrame& frame) {
+        return logins->snatch.Challenge(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0xA43, [logins](const ClientFrame& frame) {
+        return logins->snatch.StorySquad(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
         return logins->battles.SaveReplay(logins->UserOn(frame.connection), frame.body);
@@ -1109,6 +1125,7 @@ HorseFarm& GameServer::Horses() { return logins_->horses; }
 GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }
 PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }
 LegendDesk& GameServer::Legend() { return logins_->legend; }
+SnatchDesk& GameServer::Snatch() { return logins_->snatch; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

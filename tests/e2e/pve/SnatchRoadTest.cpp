@@ -1,0 +1,60 @@
+// The snatch mode as its scripts play it: at the game start the client asks for the snatch
+// state and keeps the record in the player's folder; the scripts' challenge brings the
+// server's type-5 battle, settled as a quick result and shown in the preview window, and its
+// end brings the fight's awards.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/SnatchDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pve";
+
+class SnatchRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+bool SavedRecordIn(const std::string& folder) {
+    if (!std::filesystem::exists(folder)) return false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().filename() == "NewSnatchData01" && entry.file_size() > 0) return true;
+    return false;
+}
+
+TEST_F(SnatchRoadTest, TheChallengedBattleIsSettledAndPreviewed) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/snatch-preview.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("snatch",
+                                           "wait-state 17\n"
+                                           "wait 3\n"
+                                           "act snatch-challenge 0\n"
+                                           "expect-shown BattlePreview/Close\n"
+                                           "wait 2\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click BattlePreview/Close\n"
+                                               "expect-gone BattlePreview/Close\n"
+                                               "wait 1\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "snatch");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x554), 1u) << "the game start asked for the snatch state";
+    EXPECT_EQ(peers.game.Count(0x552), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the quick result reached the server";
+    EXPECT_TRUE(SavedRecordIn(kBuild + "/tests/e2e/road/save-snatch")) << "the record was kept\n" << run.output;
+    EXPECT_EQ(peers.game.Snatch().Level("demo"), 1u) << "the won fight brought its awards and the next level";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
