@@ -25,14 +25,15 @@
 #include "ScriptActions.h"
 #include "SealWiring.h"
 #include "ShopWiring.h"
+#include "SnatchWiring.h"
 #include "SocialWiring.h"
+#include "StoryWiring.h"
 #include "TowerWiring.h"
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
 #include "TrionesWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
-#include "SnatchWiring.h"
 
 #include "activities/daily/AdviceInjectables.h"
 #include "activities/daily/DailyInjectables.h"
@@ -294,6 +295,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterVipParts();
     RegisterWorshipParts();
     RegisterSnatchParts();
+    Module::HeroFight::RegisterScriptedTemplateComponents();
     RegisterActivityParts();
     RegisterShopParts();
     RegisterGuildParts();
@@ -436,7 +438,8 @@ void ServiceWiring::PlugContextServices() {
     PlugHeroCity(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugBattle(context);
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
-    PlugSnatch(context);
+    PlugSnatch(context, *ui_->wiring);
+    PlugStoryFormation(inputs_.packets);
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);

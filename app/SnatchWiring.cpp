@@ -3,6 +3,7 @@
 #include "ScriptActions.h"
 
 #include "activities/daily/DailyPorts.h"
+#include "activities/shop/events/SnatchInjectables.h"
 #include "activities/shop/events/SnatchModel.h"
 #include "activities/shop/events/SnatchTables.h"
 #include "activities/shop/vip/VipService.h"
@@ -15,9 +16,11 @@
 #include "login/NameRandomize.h"
 #include "lua/LuaSignalSources.h"
 #include "player/account/UserData.h"
-#include "pve/scripted/ScriptedInjectables.h"
 #include "pve/scripted/SnatchSignals.h"
 #include "startup/AppPorts.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
 
 namespace Vek::App {
 namespace {
@@ -64,11 +67,11 @@ void AddChallengeAction(std::weak_ptr<Snatch::SnatchModel> model) {
 
 void RegisterSnatchParts() {
     Core::ConfigManager::AddRegistrar(&Snatch::RegisterSnatchTables);
-    Module::HeroFight::RegisterHeroFightTemplateComponents();
+    Snatch::RegisterSnatchTemplateComponents();
     AddSignalSources();
 }
 
-void PlugSnatch(Core::ModuleContext& context) {
+void PlugSnatch(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     const auto model = binder.GetOrBindSingle<Snatch::SnatchModel>();
     const std::weak_ptr<Core::NameRandomize> names = binder.GetOrBindSingle<Core::NameRandomize>();
@@ -95,13 +98,24 @@ void PlugSnatch(Core::ModuleContext& context) {
         else if (battle.OnPreviewClose)
             battle.OnPreviewClose();
     };
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    Module::UI::UiWiring* windows = &ui;
+    ports.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+    ports.silver = [user]() -> std::int64_t {
+        const auto known = user.lock();
+        return known ? known->Account.silver : 0;
+    };
     const std::weak_ptr<Snatch::SnatchModel> weak = model;
-    Module::Activity::DailyPorts::Current().snatchLevel = Module::Activity::DailyPorts::Port<std::optional<int>()>(
-        "DailyPorts.snatch.level", [weak]() -> std::optional<int> {
-            const auto alive = weak.lock();
-            if (!alive || !alive->snatch) return std::nullopt;
-            return alive->ThisLevle();
-        });
+    Module::Activity::DailyPorts::Current().snatchLevel =
+        Module::Activity::DailyPorts::Port<std::optional<int>()>("DailyPorts.snatch.level",
+                                                                 [weak]() -> std::optional<int> {
+                                                                     const auto alive = weak.lock();
+                                                                     if (!alive || !alive->snatch)
+                                                                         return std::nullopt;
+                                                                     return alive->ThisLevle();
+                                                                 });
     Core::AppPorts& app = Core::AppPorts::Current();
     app.gameStart = std::make_shared<SnatchGameStart>(app.gameStart, weak);
     AddChallengeAction(weak);

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "pve/scripted/CreateEVEBattle.h"
 #include "pve/scripted/HeroFightScroll.h"
+#include "pve/scripted/StoryFormatioinView.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::HeroFight {
@@ -14,8 +15,9 @@ void RegisterHeroFightInjectables(Engine::TypeRegistry& registry) {
                                   Core::InjectItemAttribute{.single = true, .autogen = true});
 }
 
-void RegisterHeroFightTemplateComponents() {
+void RegisterScriptedTemplateComponents() {
     UI::RegisterTemplateComponent<HeroFightScroll>("Vek.Module.HeroFight.HeroFightScroll");
+    UI::RegisterTemplateComponent<Story::StoryFormatioinView>("Vek.Module.Story.StoryFormatioinView");
 }
 
 } // namespace Vek::Module::HeroFight

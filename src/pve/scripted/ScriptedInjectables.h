@@ -1,6 +1,7 @@
 #pragma once
-// The hero-fight share of the client: the empty sub-view the initialisation command
-// holds, and the carousel that the scripts' window templates carry.
+// The client's share of the features that run in the scripts: the empty hero-fight
+// sub-view the initialisation command holds, and the window classes of the templates
+// (the hero-fight carousel, the story formation window).
 
 namespace Vek::Engine {
 class TypeRegistry;
@@ -9,6 +10,6 @@ class TypeRegistry;
 namespace Vek::Module::HeroFight {
 
 void RegisterHeroFightInjectables(Engine::TypeRegistry& registry);
-void RegisterHeroFightTemplateComponents();
+void RegisterScriptedTemplateComponents();
 
 } // namespace Vek::Module::HeroFight

@@ -1,7 +1,8 @@
 // The snatch mode as its scripts play it: at the game start the client asks for the snatch
-// state and keeps the record in the player's folder; the scripts' challenge brings the
-// server's type-5 battle, settled as a quick result and shown in the preview window, and its
-// end brings the fight's awards.
+// state and keeps the record in the player's folder; the list window shows the try left;
+// the scripts' challenge brings the server's type-5 battle, settled as a quick result and
+// shown in the preview window; its end brings the fight's awards, and every step reaches
+// the scripts as a snatch signal.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/SnatchDesk.h"
@@ -36,6 +37,15 @@ TEST_F(SnatchRoadTest, TheChallengedBattleIsSettledAndPreviewed) {
     const std::string script = WriteScript("snatch",
                                            "wait-state 17\n"
                                            "wait 3\n"
+                                           // The list window: one try left at VIP 0 and level 0; its
+                                           // cells have no opponent to challenge.
+                                           "open-menu 86\n"
+                                           "expect-text SnatchView/timeLeft 1\n"
+                                           "expect-shown SnatchView/swapGroup/refresh\n"
+                                           "click SnatchView/cells/cell0/challenge\n"
+                                           "wait 0.5\n"
+                                           "click SnatchView/closeButton\n"
+                                           "wait 0.5\n"
                                            "act snatch-challenge 0\n"
                                            "expect-shown BattlePreview/Close\n"
                                            "wait 2\n"
@@ -51,7 +61,10 @@ TEST_F(SnatchRoadTest, TheChallengedBattleIsSettledAndPreviewed) {
     EXPECT_EQ(peers.game.Count(0x554), 1u) << "the game start asked for the snatch state";
     EXPECT_EQ(peers.game.Count(0x552), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the quick result reached the server";
-    EXPECT_TRUE(SavedRecordIn(kBuild + "/tests/e2e/road/save-snatch")) << "the record was kept\n" << run.output;
+    EXPECT_TRUE(SavedRecordIn(kBuild + "/tests/e2e/road/save-snatch")) << "the record was kept\n"
+                                                                       << run.output;
+    for (const char* key : {"SnatchLevelSignal", "SnatchNpcInfo", "SnatchBattleResult", "SnatchRewardSignal"})
+        EXPECT_NE(run.output.find(std::string("lua demo: signal ") + key), std::string::npos) << key;
     EXPECT_EQ(peers.game.Snatch().Level("demo"), 1u) << "the won fight brought its awards and the next level";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }

@@ -19,12 +19,9 @@ TEST(HeroFightScrollChoiceTest, TheNearestPageToTheCentreWinsAndTiesGoRight) {
         std::optional<std::size_t> chosen;
     };
     const Case cases[] = {
-        {"the left page is nearer", {-0.3f, 0.5f}, 0},
-        {"a tie goes to the right page", {-0.5f, 0.5f}, 1},
-        {"only pages on the left", {-2.f, -1.f}, 1},
-        {"only pages on the right", {1.f, 2.f}, 0},
-        {"a page on the centre", {-1.f, 0.f, 1.f}, 1},
-        {"no page at all", {}, std::nullopt},
+        {"the left page is nearer", {-0.3f, 0.5f}, 0}, {"a tie goes to the right page", {-0.5f, 0.5f}, 1},
+        {"only pages on the left", {-2.f, -1.f}, 1},   {"only pages on the right", {1.f, 2.f}, 0},
+        {"a page on the centre", {-1.f, 0.f, 1.f}, 1}, {"no page at all", {}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -67,8 +67,8 @@ std::vector<Reply> SnatchDesk::Info(const std::string& user, const Bytes& body) 
     reply.snatchInfos = Opponent(state.npc);
     reply.level = state.level;
     reply.award = Awards(state.level);
-    std::fprintf(stderr, "vek-devserver: snatch record for \"%s\" named version %u, answered %u\n", user.c_str(),
-                 request->heroVer, reply.heroVer);
+    std::fprintf(stderr, "vek-devserver: snatch record for \"%s\" named version %u, answered %u\n",
+                 user.c_str(), request->heroVer, reply.heroVer);
     return {Reply::Of(reply)};
 }
 
@@ -100,8 +100,8 @@ std::vector<Reply> SnatchDesk::Challenge(const std::string& user, const Bytes& b
     PB::S_Snatch_RequestRes_0x552 answer;
     answer.result = 0;
     answer.battleNum = battle.battleNum;
-    std::fprintf(stderr, "vek-devserver: snatch battle %u for \"%s\" (cell %u)\n", battle.battleNum, user.c_str(),
-                 request->para);
+    std::fprintf(stderr, "vek-devserver: snatch battle %u for \"%s\" (cell %u)\n", battle.battleNum,
+                 user.c_str(), request->para);
     return {Reply::Of(answer), Reply::Of(battle)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The snatch model under its class name, for the start-up list.
+// The snatch model under its class name, for the start-up list, and the classes of the
+// list window's template.
 
 namespace Vek::Engine {
 class TypeRegistry;
@@ -8,5 +9,6 @@ class TypeRegistry;
 namespace Vek::Module::Snatch {
 
 void RegisterSnatchInjectables(Engine::TypeRegistry& registry);
+void RegisterSnatchTemplateComponents();
 
 } // namespace Vek::Module::Snatch

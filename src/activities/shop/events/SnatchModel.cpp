@@ -11,6 +11,7 @@
 #include "net/PacketManager.h"
 #include "player/account/UserSignals.h"
 #include "proto/C_Nsnatch_Info_0x554.h"
+#include "proto/C_Snatch_Refresh_0x551.h"
 #include "proto/C_Snatch_Request_0x552.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
@@ -78,8 +79,10 @@ void SnatchModel::Initialize() {
         packetManager->AddCallback<PB::S_Battle_Request_0x210>(this,
                                                                [this](const auto& m) { OnBattleRequest(m); });
         packetManager->AddCallback<PB::S_Nsnatch_Reward_0x557>(this, [this](const auto& m) { OnReward(m); });
-        packetManager->AddCallback<PB::S_Nsnatch_RequestRes_0x556>(this, [this](const auto& m) { OnRequest(m); });
-        packetManager->AddCallback<PB::S_Nsnatch_RefreshRes_0x555>(this, [this](const auto& m) { OnRefresh(m); });
+        packetManager->AddCallback<PB::S_Nsnatch_RequestRes_0x556>(this,
+                                                                   [this](const auto& m) { OnRequest(m); });
+        packetManager->AddCallback<PB::S_Nsnatch_RefreshRes_0x555>(this,
+                                                                   [this](const auto& m) { OnRefresh(m); });
         packetManager->AddCallback<PB::S_Nsnatch_Res_0x554>(this, [this](const auto& m) { OnInfo(m); });
     } else {
         Core::Debugger::LogError("SnatchModel: no packet manager, the snatch messages are not followed");
@@ -152,6 +155,10 @@ void SnatchModel::Challenge(std::uint32_t index) {
     PB::C_Snatch_Request_0x552 request;
     request.para = index;
     packetManager->Session().Proto(request).Wait({0x552, 0x210}).Exec();
+}
+
+void SnatchModel::SendRefresh() {
+    if (packetManager) packetManager->Session().Proto(PB::C_Snatch_Refresh_0x551()).Wait({0x551}).Exec();
 }
 
 int SnatchModel::LeftTimes() const {

@@ -60,6 +60,10 @@ struct SnatchPorts {
     std::function<int()> vipFightCount;
     // Opens the battle preview window (menu 190) on a settled battle.
     std::function<void(Battle::BattleVO&)> previewBattle;
+    // For the list window: system messages, menus and the silver balance.
+    std::function<void(int id)> showSysmsg;
+    std::function<void(int menu)> openMenu;
+    std::function<std::int64_t()> silver;
 };
 
 class SnatchModel : public Core::IModel {
@@ -97,6 +101,8 @@ public:
     void HandlePassday(const std::vector<std::uint64_t>& data);
     // The list window's challenge of a cell; only while the mode is open for one.
     void Challenge(std::uint32_t index);
+    // The list window's refresh of the opponent; waits for 0x551.
+    void SendRefresh();
 
     // Tries left: the VIP row's count minus the level; negative when the VIP count is below it.
     int LeftTimes() const;

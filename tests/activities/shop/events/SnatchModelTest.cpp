@@ -3,11 +3,11 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "data/persist/PersistService.h"
+#include "player/account/UserSignals.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Nsnatch_RefreshRes_0x555.h"
 #include "proto/S_Nsnatch_Res_0x554.h"
 #include "proto/S_Nsnatch_Reward_0x557.h"
-#include "player/account/UserSignals.h"
 #include "pve/scripted/SnatchSignals.h"
 #include "startup/AppSignals.h"
 
@@ -43,7 +43,8 @@ std::unique_ptr<PB::NsnatchHeroBase> Player() {
     return opponent;
 }
 
-PB::S_Nsnatch_Res_0x554 Record(std::uint32_t version, std::uint32_t level, std::unique_ptr<PB::NsnatchHeroBase> who) {
+PB::S_Nsnatch_Res_0x554 Record(std::uint32_t version, std::uint32_t level,
+                               std::unique_ptr<PB::NsnatchHeroBase> who) {
     PB::S_Nsnatch_Res_0x554 record;
     record.heroVer = version;
     record.level = level;
@@ -58,7 +59,9 @@ protected:
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         model.persist = &persist;
-        model.ports.nextName = [this](int sex) { return "Name" + std::to_string(++names) + "/" + std::to_string(sex); };
+        model.ports.nextName = [this](int sex) {
+            return "Name" + std::to_string(++names) + "/" + std::to_string(sex);
+        };
         model.ports.vipFightCount = [this] { return vipCount; };
         model.Initialize();
         model.levelInfoSignal->AddListener([this](int level, std::vector<std::uint64_t> awards) {
@@ -68,23 +71,27 @@ protected:
             events.push_back("npc " + std::to_string(id) + " " + std::to_string(info) + " " + name + " " +
                              std::to_string(refresh));
         });
-        model.infoCallBackSignal->AddListener(
-            [this](std::vector<std::uint64_t> heroes, std::vector<std::uint64_t> info, std::string name, int refresh) {
-                heroWords = heroes;
-                infoPair = info;
-                events.push_back("player " + name + " " + std::to_string(refresh));
-            });
+        model.infoCallBackSignal->AddListener([this](std::vector<std::uint64_t> heroes,
+                                                     std::vector<std::uint64_t> info, std::string name,
+                                                     int refresh) {
+            heroWords = heroes;
+            infoPair = info;
+            events.push_back("player " + name + " " + std::to_string(refresh));
+        });
         model.rewardSignal->AddListener([this](std::vector<std::uint64_t> items, int level) {
             events.push_back("reward " + std::to_string(items.size()) + " level " + std::to_string(level));
         });
-        model.battleResultSignal->AddListener([this](int win) { events.push_back("result " + std::to_string(win)); });
+        model.battleResultSignal->AddListener(
+            [this](int win) { events.push_back("result " + std::to_string(win)); });
     }
 
     // One folder per test: ctest runs the tests side by side.
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() /
         ("vek_snatch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    Core::PersistService persist{[] { return Core::PlayerServerIdentity{42, "S1", 1}; },
+    Core::PersistService persist{[] {
+                                     return Core::PlayerServerIdentity{42, "S1", 1};
+                                 },
                                  [this] { return root.string(); }};
     SnatchModel model;
     int names = 0, vipCount = 5;
