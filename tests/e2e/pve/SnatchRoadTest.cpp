@@ -44,6 +44,10 @@ TEST_F(SnatchRoadTest, TheChallengedBattleIsSettledAndPreviewed) {
                                            "expect-shown SnatchView/swapGroup/refresh\n"
                                            "click SnatchView/cells/cell0/challenge\n"
                                            "wait 0.5\n"
+                                           // The refresh brings a player opponent, whom the
+                                           // challenge then meets.
+                                           "click SnatchView/swapGroup/refresh\n"
+                                           "wait 1\n"
                                            "click SnatchView/closeButton\n"
                                            "wait 0.5\n"
                                            "act snatch-challenge 0\n"
@@ -63,7 +67,9 @@ TEST_F(SnatchRoadTest, TheChallengedBattleIsSettledAndPreviewed) {
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the quick result reached the server";
     EXPECT_TRUE(SavedRecordIn(kBuild + "/tests/e2e/road/save-snatch")) << "the record was kept\n"
                                                                        << run.output;
-    for (const char* key : {"SnatchLevelSignal", "SnatchNpcInfo", "SnatchBattleResult", "SnatchRewardSignal"})
+    EXPECT_EQ(peers.game.Count(0x551), 1u) << "the list window's refresh";
+    for (const char* key : {"SnatchLevelSignal", "SnatchNpcInfo", "SnatchInfoSignal", "SnatchBattleResult",
+                            "SnatchRewardSignal"})
         EXPECT_NE(run.output.find(std::string("lua demo: signal ") + key), std::string::npos) << key;
     EXPECT_EQ(peers.game.Snatch().Level("demo"), 1u) << "the won fight brought its awards and the next level";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

@@ -26,7 +26,7 @@ constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
 constexpr std::uint32_t kSilver = 2, kIronSword = 2001;
 // Level 30, a woman (bit 12), realm 2 (bits 13-14), formation 1 (bits 16-31).
 constexpr std::uint32_t kNpcInfo = 30u | (1u << 12) | (2u << 13) | (1u << 16);
-constexpr std::uint32_t kPlayerInfo = 42u | (1u << 13) | (3u << 16);
+constexpr std::uint32_t kPlayerInfo = 42u | (1u << 13) | (1u << 16);
 constexpr std::uint32_t kPlayerHeroes[] = {101, 102};
 
 std::unique_ptr<PB::NsnatchHeroBase> Opponent(bool npc) {
