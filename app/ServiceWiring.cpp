@@ -26,7 +26,9 @@
 #include "ScriptActions.h"
 #include "SealWiring.h"
 #include "ShopWiring.h"
+#include "SnatchWiring.h"
 #include "SocialWiring.h"
+#include "StoryWiring.h"
 #include "TowerWiring.h"
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
@@ -38,6 +40,7 @@
 #include "activities/daily/DailyInjectables.h"
 #include "activities/quests/QuestInjectables.h"
 #include "activities/schedule/ScheduleInjectables.h"
+#include "activities/shop/events/SnatchInjectables.h"
 #include "activities/shop/events/WorshipInjectables.h"
 #include "activities/shop/race/RaceInjectables.h"
 #include "activities/shop/store/ShopInjectables.h"
@@ -118,6 +121,7 @@
 #include "pve/campaign/DungeonInjectables.h"
 #include "pve/dragonhunt/DragonHuntInjectables.h"
 #include "pve/herosoul/HSDupInjectables.h"
+#include "pve/scripted/ScriptedInjectables.h"
 #include "pve/tower/TowerInjectables.h"
 #include "pve/trial/TrialInjectables.h"
 #include "pve/trialdup/TrialDupInjectables.h"
@@ -243,6 +247,8 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::LordInfo::RegisterLordInjectables,
         &Module::Vip::RegisterVipInjectables,
         &Module::Worship::RegisterWorshipInjectables,
+        &Module::Snatch::RegisterSnatchInjectables,
+        &Module::HeroFight::RegisterHeroFightInjectables,
         &Module::Shop::RegisterShopInjectables,
         &Module::Guild::RegisterGuildInjectables,
         &Module::GuildWar::RegisterGuildWarInjectables,
@@ -293,6 +299,8 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterBattleParts();
     RegisterVipParts();
     RegisterWorshipParts();
+    RegisterSnatchParts();
+    Module::HeroFight::RegisterScriptedTemplateComponents();
     RegisterActivityParts();
     RegisterShopParts();
     RegisterGuildParts();
@@ -436,6 +444,8 @@ void ServiceWiring::PlugContextServices() {
     PlugHeroCity(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugBattle(context);
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
+    PlugSnatch(context, *ui_->wiring);
+    PlugStoryFormation(inputs_.packets);
     PlugActivities(context, *ui_->wiring, inputs_.platform, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr);
     PlugShop(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr, inputs_.sound);
@@ -587,6 +597,18 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
 
     if (Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance)
         catcher->persistService = binder.GetInstance<Core::PersistService>().get();
+    // The player folder belongs to the signed-in lord on the chosen server; without this
+    // source no per-player file could be written.
+    if (const auto persist = binder.GetInstance<Core::PersistService>()) {
+        const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+        persist->SetIdentitySource([user]() -> std::optional<Core::PlayerServerIdentity> {
+            const auto known = user.lock();
+            const Core::PlatformManager* platform = Core::PlatformManager::instance;
+            const Core::ServerVO* server = platform ? platform->CurrentServerVO() : nullptr;
+            if (!known || known->Account.playerId == 0 || !server) return std::nullopt;
+            return Core::PlayerServerIdentity{known->Account.playerId, server->name, server->subId};
+        });
+    }
 }
 
 void ServiceWiring::PlugMailbox(Engine::InjectionBinder& binder, Core::MailManager& mail) {

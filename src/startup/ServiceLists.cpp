@@ -72,7 +72,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Guide.NewbieGuideManager",
     "Vek.Core.NameRandomize",
     "Vek.Module.Social.RanklistModel",
-    "Vek.Module.NationWar.SnatchModel",
+    "Vek.Module.Snatch.SnatchModel",
     "Vek.Module.LegendEquip.LegendEqService",
     "Vek.Module.Horse.HorseManager",
     "Vek.Module.Activity.AdviceManager",
@@ -174,7 +174,7 @@ constexpr std::string_view kAutogenInitializeOrder[] = {
 constexpr std::string_view kAutogenCreatedOnly[] = {
     "Vek.Core.UserData",
     "Vek.Core.PreLoadManager",
-    "Vek.Module.Battle.CreateEVEBattle",
+    "Vek.Module.HeroFight.CreateEVEBattle",
     "Vek.Module.LuaBattleBridge",
     "Vek.Module.LuaBridgeManager",
     "Vek.Module.LuaPropsBridge",

@@ -58,3 +58,9 @@ end
 function battleSignalCallBacks()
     return {DemoBattleCallBack_42 = true}
 end
+
+-- The demo story map's squad: Liang (101) in the squad of formation 1, Mei (102) a fixed
+-- member (bit 9), Tor (103) free; at most three heroes on map 1.
+function storyHerosSignalCallBack()
+    return {'101,' .. (102 + 512) .. ',103', 1 + 101 * 16, 1, 3}
+end

@@ -36,11 +36,29 @@ int HeroIdOf(const FormHeroPtr& record) {
 }
 } // namespace
 
-FormHeroPtr SquadOrder::RecordOf(const std::shared_ptr<Hero::HeroInfo>& hero) {
+FormHeroPtr SquadOrder::RecordOf(const std::shared_ptr<Hero::HeroInfo>& hero, bool chief) {
     FormHeroPtr& record = dictHeroes_[static_cast<int>(hero->config.id())];
-    if (!record) record = FormHeroInfo::Create(hero, -1, false);
+    if (!record) record = FormHeroInfo::Create(hero, -1, chief);
     return record;
 }
+
+namespace {
+// A hero named the story's way, its grade flags and star level set.
+std::shared_ptr<Hero::HeroInfo> StoryHero(int word, bool& fixed) {
+    auto hero = Hero::HeroInfo::CreateInstance(word & 0xFF);
+    fixed = (word >> 9 & 1) != 0;
+    if (!hero) return nullptr;
+    const int grade = word >> 10 & 0xF;
+    hero->isLegend(grade >= 1);
+    hero->redFlag = grade >= 2;
+    hero->goldFlag = grade >= 3;
+    hero->violetFlag = grade >= 4;
+    hero->carmotFlag = grade >= 5;
+    hero->darkFlag = grade >= 6;
+    hero->rawStarLevel = word >> 14 & 0xFF;
+    return hero;
+}
+} // namespace
 
 bool SquadOrder::Init(const SquadOrderRequest& request, FormationModel& model) {
     dictHeroes_.clear();
@@ -58,6 +76,21 @@ bool SquadOrder::Init(const SquadOrderRequest& request, FormationModel& model) {
     std::set<int> met;
     for (const int key : Numbers(*request.keys)) {
         if (!met.insert(key).second) continue;
+        if (request.form == SquadOrderRequest::KeyForm::StoryHeroWord) {
+            bool fixed = false;
+            auto hero = StoryHero(key, fixed);
+            if (!hero) continue;
+            const int id = static_cast<int>(hero->config.id());
+            const bool member = std::find(squadIds.begin(), squadIds.end(), id) != squadIds.end();
+            if (n < _maxNum && (fixed || member) && !dictHeroes_.contains(id)) {
+                FormHeroPtr record = RecordOf(hero, fixed);
+                hero->state(Hero::HeroState::Fight);
+                record->status(FormHeroInfo::kSelected);
+                currentHeroes_[static_cast<std::size_t>(n++)] = record;
+            }
+            _heros.push_back(std::move(hero));
+            continue;
+        }
         const SquadKey named = SquadKey::Of(key);
         auto hero = Hero::HeroInfo::CreateInstance(named.heroId);
         if (!hero) continue;
@@ -172,10 +205,17 @@ std::optional<std::uint64_t> SquadOrder::Confirm(int& message) const {
         message = kEmptyFieldMessage;
         return std::nullopt;
     }
+    const int formation = current_ ? current_->id() : 0;
+    // Four bits hold the formation: a larger id would name another formation.
+    if (formation < 0 || formation >= SquadWord::kFormationLimit) {
+        Core::Debugger::LogWarning("squad order: formation " + std::to_string(formation) +
+                                   " does not fit a squad word; nothing is sent");
+        return std::nullopt;
+    }
     std::vector<int> ids;
     for (const FormHeroPtr& record : currentHeroes_)
         if (record) ids.push_back(HeroIdOf(record));
-    const std::uint64_t word = SquadWord::Compose(current_ ? current_->id() : 0, ids);
+    const std::uint64_t word = SquadWord::Compose(formation, ids);
     Core::Debugger::Log("=====================adjustFormationView squads:" + std::to_string(word));
     return word;
 }

@@ -35,7 +35,12 @@ class FormationModel;
 
 // The scripts' parameters table (keys 1 to 4) and their close function.
 struct SquadOrderRequest {
-    std::optional<std::string> keys; // comma-separated squad hero keys
+    // How `keys` name the heroes: squad hero keys (SquadKey), or the story's hero words:
+    // hero id in bits 0-7, a fixed member in bit 9 (in the squad whatever the word says,
+    // and never taken out), the grade in bits 10-13, the star level in bits 14-21.
+    enum class KeyForm { SquadKey, StoryHeroWord };
+    KeyForm form = KeyForm::SquadKey;
+    std::optional<std::string> keys; // comma-separated, in the form above
     std::uint64_t word = 0;          // the current squad
     int maxNum = 5;
     std::optional<std::string> formations; // comma-separated formation ids to offer
@@ -72,7 +77,7 @@ public:
     const std::vector<std::shared_ptr<Hero::HeroInfo>>& heros() const { return _heros; }
 
 private:
-    FormHeroPtr RecordOf(const std::shared_ptr<Hero::HeroInfo>& hero);
+    FormHeroPtr RecordOf(const std::shared_ptr<Hero::HeroInfo>& hero, bool chief = false);
     std::vector<FormHeroPtr> SameHero(int heroId) const;
 
     std::map<int, FormHeroPtr> dictHeroes_;

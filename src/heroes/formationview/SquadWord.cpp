@@ -16,7 +16,7 @@ std::vector<int> SquadWord::HeroIds(std::uint64_t word) {
 std::uint64_t SquadWord::Compose(int formationId, const std::vector<int>& heroIds) {
     std::uint64_t word = static_cast<std::uint64_t>(formationId) & 0xFu;
     for (std::size_t c = 0; c < heroIds.size() && c < kMaxMembers; ++c)
-        word += static_cast<std::uint64_t>(heroIds[c] & 0xFF) << (c * 8 + 4);
+        word |= static_cast<std::uint64_t>(heroIds[c] & 0xFF) << (c * 8 + 4);
     return word;
 }
 

@@ -15,11 +15,13 @@ struct SquadWord {
     // Six bytes fit between the formation bits and the word's top; a larger squad would
     // wrap its seventh member onto the formation id.
     static constexpr int kMaxMembers = 6;
+    // Formation ids below this fit their four bits.
+    static constexpr int kFormationLimit = 16;
 
     // Formation 1 for the empty word.
     static int FormationOf(std::uint64_t word);
     static std::vector<int> HeroIds(std::uint64_t word);
-    // Members past the sixth are left out.
+    // Each field masked and ORed into place; members past the sixth are left out.
     static std::uint64_t Compose(int formationId, const std::vector<int>& heroIds);
 };
 

@@ -44,10 +44,11 @@ void AddSquadTables(Core::Testing::BundleBuilder& bundle) {
     const std::pair<int, unsigned> rows[] = {{3, 4}, {5, 1}, {7, 2}, {18, 3}};
     for (const auto& [id, formation] : rows) heroes.push_back(Hero::Testing::HeroRow(id, 100, 1, formation));
     std::vector<PB::FormationConfig> formations;
-    for (int id = 1; id <= 5; ++id) {
+    for (int id : {1, 2, 3, 4, 5, 16}) {
         PB::FormationConfig row;
         row.id(id);
-        row.openLev(1);
+        // Formation 16 exists but never opens: its id does not fit a squad word.
+        row.openLev(id < 16 ? 1 : 99);
         formations.push_back(std::move(row));
     }
     bundle.Table("hero", heroes).Table("formation", formations);
@@ -150,6 +151,57 @@ TEST_F(SquadOrderTest, OfferedFormationsWinOverTheWordsFormationAndBadInputIsSaf
     EXPECT_EQ(squad.heros().size(), 1u);
     EXPECT_EQ(squad.current(), nullptr);
     EXPECT_EQ(squad.currentIndex(), -1);
+}
+
+// The story formation window's squad: hero words with a fixed bit, a grade and stars.
+constexpr int kFixed = 1 << 9;
+SquadOrderRequest Story(std::string words, std::uint64_t word, int maxNum) {
+    return {.form = SquadOrderRequest::KeyForm::StoryHeroWord,
+            .keys = std::move(words),
+            .word = word,
+            .maxNum = maxNum};
+}
+
+TEST_F(SquadOrderTest, StoryWordsCarryGradeStarsAndFixedMembers) {
+    const std::string words = "5," + std::to_string(18 | kFixed | (4 << 10) | (7 << 14)) + ",7";
+    ASSERT_TRUE(squad.Init(Story(words, 0, 5), model));
+    EXPECT_EQ(squad.current()->id(), 1) << "a squad word of 0 means formation 1";
+    EXPECT_EQ(Squad(), (std::vector<int>{18})) << "only the fixed member";
+    const auto& fixed = squad.heros()[1];
+    EXPECT_TRUE(fixed->isLegend() && fixed->redFlag && fixed->goldFlag && fixed->violetFlag);
+    EXPECT_FALSE(fixed->carmotFlag);
+    EXPECT_EQ(fixed->rawStarLevel, 7);
+    const auto& listed = squad.UpdateHeroList();
+    const auto chief = std::find_if(listed.begin(), listed.end(),
+                                    [](const FormHeroPtr& r) { return r->heroInfo()->config.id() == 18u; });
+    ASSERT_NE(chief, listed.end());
+    EXPECT_EQ(squad.OnClickHero(*chief), SquadOrder::kChiefMessage);
+    EXPECT_EQ((*chief)->status(), FormHeroInfo::kSelected) << "a fixed member stays";
+}
+
+TEST_F(SquadOrderTest, StoryMembersPastTheLargestSquadStayFree) {
+    ASSERT_TRUE(squad.Init(Story("3,18,7,5", SquadWord::Compose(1, {3, 5, 7, 18}), 3), model));
+    EXPECT_EQ(Squad(), (std::vector<int>{3, 18, 7}));
+    for (const FormHeroPtr& record : squad.UpdateHeroList()) {
+        if (record->heroInfo()->config.id() == 5u) {
+            EXPECT_EQ(record->status(), FormHeroInfo::kFree);
+        }
+    }
+    for (const auto& [given, kept] : std::vector<std::pair<int, int>>{{-2, 0}, {0, 0}, {9, 6}}) {
+        ASSERT_TRUE(squad.Init(Story("3,5", SquadWord::Compose(1, {3, 5}), given), model));
+        EXPECT_EQ(squad.maxNum(), kept) << given;
+        EXPECT_EQ(squad.currentHeroes().size(), static_cast<std::size_t>(kept)) << given;
+    }
+}
+
+TEST_F(SquadOrderTest, TheWordIsMaskedAndAFormationPastFifteenIsRefused) {
+    EXPECT_EQ(SquadWord::Compose(3, {12, 7}), 28867u);
+    EXPECT_EQ(SquadWord::Compose(1, {0x1FF}), 1u | (0xFFu << 4)) << "a hero id keeps to its byte";
+    ASSERT_TRUE(squad.Init({.keys = "7,5", .word = 0x7052, .maxNum = 3, .formations = "16"}, model));
+    squad.UpdateField(squad.currentData());
+    int message = -1;
+    EXPECT_FALSE(squad.Confirm(message));
+    EXPECT_EQ(message, 0) << "no hero is missing; the formation cannot be written";
 }
 
 } // namespace

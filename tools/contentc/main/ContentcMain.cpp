@@ -22,6 +22,7 @@
 #include "activities/daily/DailyTables.h"
 #include "activities/quests/QuestConfig.h"
 #include "activities/schedule/ActControlConfig.h"
+#include "activities/shop/events/SnatchTables.h"
 #include "activities/shop/events/WorshipTables.h"
 #include "activities/shop/race/RaceTables.h"
 #include "activities/shop/store/ShopTables.h"
@@ -137,6 +138,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::Farmland::FarmTableRowClasses(),
                           Module::LordInfo::LordTableRowClasses(),
                           Module::Worship::WorshipTableRowClasses(),
+                          Module::Snatch::SnatchTableRowClasses(),
                           Module::UIFormation::FormationRowClasses(),
                           Module::BarrackTech::BarrackTechRowClasses(),
                           Module::PreciousRowClasses(),

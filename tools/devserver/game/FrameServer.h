@@ -129,6 +129,7 @@ class GemBossDesk;
 class PveBossDesk;
 class LegendDesk;
 class CartDesk;
+class SnatchDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -171,6 +172,8 @@ public:
     PveBossDesk& PveBosses();
     LegendDesk& Legend();
     CartDesk& Carts();
+    // The snatch mode and the story squads.
+    SnatchDesk& Snatch();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -25,6 +25,7 @@
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/SealDesk.h"
+#include "tools/devserver/game/SnatchDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
 #include "tools/devserver/game/TowerDesk.h"
@@ -129,6 +130,7 @@ struct GameServer::Logins {
     PveBossDesk pveBosses{battles};
     LegendDesk legend{battles};
     CartDesk carts{battles};
+    SnatchDesk snatch{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -608,7 +610,21 @@ GameServer::GameServer()
             replies.push_back(std::move(result));
         for (Reply& result : logins->carts.BattleEnded(user, frame.body))
             replies.push_back(std::move(result));
+        for (Reply& result : logins->snatch.BattleEnded(user, frame.body))
+            replies.push_back(std::move(result));
         return replies;
+    });
+    SetHandler(0x554, [logins](const ClientFrame& frame) {
+        return logins->snatch.Info(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x551, [logins](const ClientFrame& frame) {
+        return logins->snatch.Refresh(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x552, [logins](const ClientFrame& frame) {
+        return logins->snatch.Challenge(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0xA43, [logins](const ClientFrame& frame) {
+        return logins->snatch.StorySquad(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x212, [logins](const ClientFrame& frame) {
         return logins->battles.SaveReplay(logins->UserOn(frame.connection), frame.body);
@@ -1153,6 +1169,7 @@ HorseFarm& GameServer::Horses() { return logins_->horses; }
 GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }
 PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }
 LegendDesk& GameServer::Legend() { return logins_->legend; }
+SnatchDesk& GameServer::Snatch() { return logins_->snatch; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

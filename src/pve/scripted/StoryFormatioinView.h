@@ -1,0 +1,56 @@
+#pragma once
+// The story mode's squad editor. The scripts open it by its menu id and hand it their
+// table through "storyHerosSignalCallBack": the candidate hero words, the squad word, the
+// map, the largest squad and the formations to offer. The player edits the squad on the
+// formation field as in the squad order window, and the confirm sends the squad to the
+// server (C_Story_Squad_0xA43, whose answer goes to the scripts) and hides the window.
+
+#include "heroes/formationview/AdjustFormationView.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Vek::Core::PB {
+class C_Story_Squad_0xA43;
+}
+
+namespace Vek::Module::Story {
+
+// The scripts' table, keys 1 to 5.
+struct StoryHeroTable {
+    std::optional<std::string> heroes; // decimal hero words separated by ","
+    std::uint64_t squad = 0;
+    int mapId = 0;
+    int maxNum = 5;
+    std::optional<std::string> formations; // formation ids to offer, separated by ","
+};
+
+// What the window asks of the client; set by the client's wiring.
+struct StoryFormationServices {
+    static inline StoryFormationServices* current = nullptr;
+    // The scripts' table; none while the scripts give none.
+    std::function<std::optional<StoryHeroTable>()> storyHeros;
+    // Sends the squad, waiting for 0xA43.
+    std::function<void(const Core::PB::C_Story_Squad_0xA43&)> sendSquad;
+};
+
+class StoryFormatioinView
+    : public Engine::CloneableComponent<StoryFormatioinView, UIFormation::AdjustFormationView> {
+public:
+    static constexpr int kMenuId = 870;
+
+    std::string_view TypeName() const override { return "StoryFormatioinView"; }
+    void Init() override;
+
+    int mapId() const { return _mapid; }
+
+private:
+    void ShowStory();
+    void SendSquad(std::uint64_t word);
+
+    int _mapid = 0;
+};
+
+} // namespace Vek::Module::Story

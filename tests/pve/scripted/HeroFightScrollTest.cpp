@@ -1,0 +1,98 @@
+#include "pve/scripted/HeroFightScroll.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Vek::Module::HeroFight {
+namespace {
+
+TEST(HeroFightScrollChoiceTest, TheNearestPageToTheCentreWinsAndTiesGoRight) {
+    struct Case {
+        const char* name;
+        std::vector<float> xs;
+        std::optional<std::size_t> chosen;
+    };
+    const Case cases[] = {
+        {"the left page is nearer", {-0.3f, 0.5f}, 0}, {"a tie goes to the right page", {-0.5f, 0.5f}, 1},
+        {"only pages on the left", {-2.f, -1.f}, 1},   {"only pages on the right", {1.f, 2.f}, 0},
+        {"a page on the centre", {-1.f, 0.f, 1.f}, 1}, {"no page at all", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HeroFightScroll::ChoosePage(c.xs), c.chosen);
+    }
+}
+
+class HeroFightScrollTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::GameObject* root = Engine::GameObject::Create("HeroFight");
+        root->SetActive(false);
+        Engine::GameObject* all = Engine::GameObject::Create("TempAll", root);
+        scroll = root->AddComponent<HeroFightScroll>();
+        scroll->tempAll = all;
+        for (int i = 0; i < HeroFightScroll::kPages; ++i) {
+            Engine::GameObject* page = Engine::GameObject::Create("pageNo" + std::to_string(i + 1), all);
+            page->SetLocalPosition({static_cast<float>(i) * 2.f, 0.f, 0.f});
+            scroll->objects[static_cast<std::size_t>(i)] = page;
+        }
+        scroll->leftbutton = Engine::GameObject::Create("Left", root);
+        scroll->rightbutton = Engine::GameObject::Create("Right", root);
+        root->SetActive(true);
+    }
+    void Frames(int count) { scene.RunFrames(*clock, count, 1.0 / 60.0); }
+
+    Engine::Scene scene;
+    std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    HeroFightScroll* scroll = nullptr;
+};
+
+TEST_F(HeroFightScrollTest, AMoveOfTwoUnitsTakesFortyFramesAndTenInertOnes) {
+    scroll->turnRight();
+    EXPECT_EQ(scroll->pos, 2);
+    EXPECT_TRUE(scroll->leftbutton->ActiveSelf());
+    Frames(20);
+    EXPECT_NEAR(scroll->tempAll->Position().x, -1.f, 1e-4) << "half way after 20 frames";
+    scroll->turnRight();
+    EXPECT_EQ(scroll->pos, 2) << "a press during a move is ignored";
+    Frames(20);
+    EXPECT_FLOAT_EQ(scroll->tempAll->Position().x, -2.f);
+    EXPECT_TRUE(scroll->start) << "the buttons stay inert";
+    Frames(11);
+    EXPECT_FALSE(scroll->start);
+    EXPECT_EQ(scroll->count, 0);
+}
+
+TEST_F(HeroFightScrollTest, TheEndPagesHideTheirButtons) {
+    scroll->turnLeft();
+    EXPECT_EQ(scroll->pos, 1) << "nothing before the first page";
+    for (int page = 2; page <= HeroFightScroll::kPages; ++page) {
+        scroll->turnRight();
+        Frames(60);
+    }
+    EXPECT_EQ(scroll->pos, 4);
+    EXPECT_FALSE(scroll->rightbutton->ActiveSelf());
+    EXPECT_TRUE(scroll->leftbutton->ActiveSelf());
+}
+
+TEST_F(HeroFightScrollTest, ADragSettlesOnTheNearestPageOrStaysWithoutOne) {
+    scroll->tempAll->SetPosition({-3.4f, 0.f, 0.f}); // pages at -3.4, -1.4, 0.6, 2.6
+    scroll->onDragEnd();
+    EXPECT_EQ(scroll->pos, 3);
+    Frames(40);
+    EXPECT_FLOAT_EQ(scroll->tempAll->Position().x, -4.f);
+    Frames(20);
+    for (Engine::GameObject*& page : scroll->objects) page = nullptr;
+    scroll->onDragEnd();
+    EXPECT_EQ(scroll->pos, 3);
+    EXPECT_FALSE(scroll->start);
+}
+
+} // namespace
+} // namespace Vek::Module::HeroFight
