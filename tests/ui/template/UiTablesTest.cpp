@@ -84,7 +84,7 @@ TEST_F(UiTablesTest, TheShippedSystemMessagesReadBackWithEveryField) {
     const Sysmsg::MessageData* refused = table->Get(23);
     ASSERT_NE(refused, nullptr) << "the window manager's refusal message ships";
     EXPECT_TRUE(refused->isWaring);
-    const Sysmsg::MessageData* guild = table->Get(120);
+    const Sysmsg::MessageData* guild = table->Get(129);
     ASSERT_NE(guild, nullptr);
     EXPECT_EQ(guild->chatFix, 5u);
     EXPECT_EQ(guild->preStr, "[Guild]");

@@ -180,7 +180,7 @@ TEST_F(WindowEndToEndTest, TheWiringNamesItsManagersAndFeedsTheSystemMessagesThe
     EXPECT_NE(registry.Find("Vek.Core.SysmsgSignal"), nullptr);
 
     const Utils::FormatArg who[] = {Utils::FormatArg(std::string("Ann"))};
-    EXPECT_EQ(wiring->Sysmsg().FormatMsg(120, who), "Ann joined the guild.");
+    EXPECT_EQ(wiring->Sysmsg().FormatMsg(129, who), "Ann joined the guild.");
 }
 
 } // namespace
