@@ -310,6 +310,16 @@ const std::string& Text(const std::optional<std::string>& field) {
 
 } // namespace
 
+// Every desk that plays battles hears each battle's end, in the order given, and its
+// replies follow the battle desk's.
+template <class... Desks>
+void HearBattleEnd(std::vector<Reply>& replies, const std::string& user, const Bytes& body, Desks&... desks) {
+    const auto hear = [&](auto& desk) {
+        for (Reply& reply : desk.BattleEnded(user, body)) replies.push_back(std::move(reply));
+    };
+    (hear(desks), ...);
+}
+
 GameServer::GameServer()
     : FrameServer("game", 0x08),
       logins_(std::make_unique<Logins>()),
@@ -593,25 +603,9 @@ GameServer::GameServer()
     SetHandler(0x211, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
         std::vector<Reply> replies = logins->battles.End(user, frame.body);
-        for (Reply& pass : logins->dungeon.BattleEnded(user, frame.body)) replies.push_back(std::move(pass));
-        for (Reply& result : logins->trial.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
-        for (Reply& result : logins->tower.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
-        for (Reply& result : logins->triones.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
-        for (Reply& result : logins->guildTrial.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
-        for (Reply& result : logins->gemBoss.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
-        for (Reply& result : logins->pveBosses.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
-        for (Reply& result : logins->legend.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
-        for (Reply& result : logins->carts.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
-        for (Reply& result : logins->snatch.BattleEnded(user, frame.body))
-            replies.push_back(std::move(result));
+        HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
+                      logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
+                      logins->carts, logins->snatch);
         return replies;
     });
     SetHandler(0x554, [logins](const ClientFrame& frame) {
