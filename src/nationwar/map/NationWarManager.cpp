@@ -6,7 +6,14 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
+#include "nationwar/map/MapCell.h"
+#include "nationwar/map/NationWarBKing.h"
+#include "nationwar/map/NationWarCityEffect.h"
+#include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarMainUIView.h"
+#include "nationwar/map/NationWarMap.h"
+#include "nationwar/map/NationWarMiniMap.h"
+#include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
@@ -39,6 +46,37 @@ Engine::Component* MakeCity(Engine::GameObject& node, const UI::TemplateTexts& t
     city->neighbourText = text("neighbours");
     city->EffectIndex = std::atoi(text("EffectIndex").c_str());
     return city;
+}
+
+int Number(const UI::TemplateTexts& texts, const char* key) {
+    const auto it = texts.find(key);
+    return it == texts.end() ? 0 : std::atoi(it->second.c_str());
+}
+
+// A cart road's route and ends.
+Engine::Component* MakeCartRoad(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* road = node.AddComponent<NWCartRoad>();
+    road->PathId = Number(texts, "PathId");
+    road->startId = Number(texts, "startId");
+    road->endId = Number(texts, "endId");
+    return road;
+}
+
+// A map cell's picture and the ids of its cities ("cities": "1,4").
+Engine::Component* MakeMapCell(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* cell = node.AddComponent<MapCell>();
+    const auto name = texts.find("cellName");
+    if (name != texts.end()) cell->cellName = name->second;
+    const auto ids = texts.find("cities");
+    if (ids != texts.end()) {
+        std::size_t at = 0;
+        while (at < ids->second.size()) {
+            const std::size_t comma = std::min(ids->second.find(',', at), ids->second.size());
+            cell->cityIds.push_back(std::atoi(ids->second.substr(at, comma - at).c_str()));
+            at = comma + 1;
+        }
+    }
+    return cell;
 }
 
 } // namespace
@@ -75,6 +113,18 @@ void NationWarManager::StartWorld() {
     if (world->model) world->model->world = world;
     if (world->service) world->service->world = world;
     world->map = worldObject->FindChild("map");
+    world->miniMap = GetGameObject()->GetComponentAt<NationWarMiniMap>("miniMap");
+    if (world->miniMap) world->miniMap->world = world;
+    // The figures' templates stay hidden under the world.
+    if (Engine::GameObject* templates = worldObject->FindChild("templates")) {
+        templates->SetActive(false);
+        if (world->creator) {
+            world->creator->playerTemplate = templates->FindChild("player");
+            world->creator->envoyTemplate = templates->FindChild("envoy");
+            world->creator->bKingTemplate = templates->FindChild("bKing");
+            world->creator->bNPCTemplate = templates->FindChild("bNPC");
+        }
+    }
     // The map's size widget gives the border its size.
     if (auto* size = worldObject->GetComponentAt<Engine::UIWidget>("map/mapSize")) {
         world->mapWidth = size->width();
@@ -137,6 +187,14 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarLoadingPanelView>(
         "Vek.Module.NationWar.NationWarLoadingPanelView");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarCity", &MakeCity);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NWCartRoad", &MakeCartRoad);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
+    UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
+    UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");
+    UI::RegisterTemplateComponent<NWCartPathData>("Vek.Module.NationWar.NWCartPathData");
+    UI::RegisterTemplateComponent<NationWarEnvoy>("Vek.Module.NationWar.NationWarEnvoy");
+    UI::RegisterTemplateComponent<NationWarBKing>("Vek.Module.NationWar.NationWarBKing");
+    UI::RegisterTemplateComponent<NationWarCityEffect>("Vek.Module.NationWar.NationWarCityEffect");
 }
 
 } // namespace Vek::Module::NationWar

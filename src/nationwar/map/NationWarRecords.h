@@ -120,32 +120,63 @@ struct NationWarBoxVO {
     double TimeLeft() const;
 };
 
+class NationWarBKing;
+
 struct NationWarBKingVO {
     int currCityId = 0;
     int nextCityId = 0;
     BKingState state = BKingState::None;
-    int hp = 0;
+    int hp = 100;
+    // The seconds of the current phase (walk or stay), counted down exactly.
     NationWarCountdown cd;
     int timeInCity = 0;
     int timeOnRoad = 0;
+    // The king's figure, once the factory made it.
+    NationWarBKing* bKing = nullptr;
     // The king's map object shows while he is in a city or on the move.
     bool Visible() const { return state == BKingState::InCity || state == BKingState::Moving; }
     UI::Hook OnUpdate;
 };
 
+class NationWarEnvoy;
+class NWCartRoad;
+
 struct NationWarEnvoyVO {
+    enum class EnvoyType : int { NationWar = 0, NWUnion = 1, None = 2 };
+
     int pathId = 0;
     bool isPause = false;
     int prevCityId = 0;
-    NationWarCountdown timeLeaveCity;
     int timeToWalk = 0;
     Country country = Country::Wei;
     int envoyType = 0;
     int pathType = 0;
     std::vector<int> cityList;
+    // The cart's figure while it walks; it clears this when it goes.
+    NationWarEnvoy* envoy = nullptr;
+
+    NationWarEnvoyVO();
+    // Seconds walked since leaving `prevCityId`: the reported seconds, plus the real time
+    // since the report unless paused.
+    double timeLeaveCity() const;
+    void timeLeaveCity(double seconds);
+    // The walked share of the current leg, 0 to 1; 0 for a route without a walking time.
+    double Progress() const;
+    // The place of `prevCityId` on the route, or -1.
+    int GetCurIndex() const;
     // Active while its city is on its route.
-    bool IsActive() const;
-    void OnCityChanged(int city) { prevCityId = city; }
+    bool IsActive() const { return GetCurIndex() >= 0; }
+    const std::vector<NWCartRoad*>& cartRoad() const { return cartRoad_; }
+    // Keeps the pieces ordered by the place of their start city on the route.
+    void cartRoad(std::vector<NWCartRoad*> pieces);
+    void SortRoad();
+    void OnCityChanged(int city);
+    void Sync();
+
+private:
+    double timeLeaveCity_ = 0;
+    double leaveCityTimestamp_ = 0;
+    std::vector<NWCartRoad*> cartRoad_;
 };
 
 struct NationWarBuffConfig {
