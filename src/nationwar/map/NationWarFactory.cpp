@@ -204,8 +204,9 @@ NationWarBKing* NationWarFactory::CreateBKing(NationWarBKingVO& record) {
 
 Engine::GameObject* NationWarFactory::CreateBNPC(NationWarCity& city) {
     if (!bNPCTemplate || !city.GetGameObject()) return nullptr;
-    Engine::GameObject* group = Place(*bNPCTemplate, city.GetGameObject()->Parent(), "bNPC_" + city.cityName);
-    group->SetLocalPosition(city.GetGameObject()->LocalPosition());
+    // Under the city, so that it stands where the city does and goes with it.
+    Engine::GameObject* group = Place(*bNPCTemplate, city.GetGameObject(), "bNPC_" + city.cityName);
+    group->SetLocalPosition(Engine::Vector3::Zero());
     return group;
 }
 

@@ -114,7 +114,17 @@ void NationWarManager::StartWorld() {
     if (world->service) world->service->world = world;
     world->map = worldObject->FindChild("map");
     world->miniMap = GetGameObject()->GetComponentAt<NationWarMiniMap>("miniMap");
-    if (world->miniMap) world->miniMap->world = world;
+    if (NationWarMiniMap* mini = world->miniMap) {
+        mini->world = world;
+        // The minimap's own widget gives its panel size.
+        if (auto* widget = mini->GetGameObject()->GetComponent<Engine::UIWidget>()) {
+            mini->panelWidth = static_cast<float>(widget->width());
+            mini->panelHeight = static_cast<float>(widget->height());
+        }
+        mini->Rectangle = mini->GetGameObject()->FindChild("Rectangle");
+        mini->playerLocation = mini->GetGameObject()->FindChild("playerLocation");
+        mini->Mini_Boss = mini->GetGameObject()->FindChild("Mini_Boss");
+    }
     // The figures' templates stay hidden under the world.
     if (Engine::GameObject* templates = worldObject->FindChild("templates")) {
         templates->SetActive(false);
