@@ -295,7 +295,8 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     ports.tables.cardRows = [config] { return CardRows(config); };
     ports.tables.buffRows = [config] { return BuffRows(config); };
     ports.tables.cityCountry = [config](int cityId) {
-        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::NationWarCityConfig>() : nullptr;
+        const auto table =
+            config ? config->GetConfig<std::int32_t, Core::PB::NationWarCityConfig>() : nullptr;
         const Core::PB::NationWarCityConfig* row = table ? (*table)[cityId] : nullptr;
         return row ? row->country() : 0;
     };

@@ -9,7 +9,8 @@ namespace Vek::Module::NationWar {
 void MapCell::SetActive(bool active) {
     Engine::GameObject* object = GetGameObject();
     if (!object || object->ActiveSelf() == active) return;
-    if (auto* picture = object->GetComponent<Engine::UISprite>()) picture->spriteName = active ? cellName : "";
+    if (auto* picture = object->GetComponent<Engine::UISprite>())
+        picture->spriteName = active ? cellName : "";
     object->SetActive(active);
     for (NationWarCity* city : citiesInCell)
         if (city) city->SetChildActive(active);

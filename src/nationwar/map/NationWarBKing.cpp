@@ -52,8 +52,8 @@ void NationWarBKing::Start() {
     if (Core::TimeManager* time = Core::TimeManager::Instance()) {
         step_ = Engine::Subscription(&time->OnFixedUpdate,
                                      time->OnFixedUpdate.AddListener([this] { OnPhysicsStep(); }));
-        counter_ = Engine::Subscription(&time->OnCounter,
-                                        time->OnCounter.AddListener([this](std::uint32_t) { UpdateLabel(); }));
+        counter_ = Engine::Subscription(
+            &time->OnCounter, time->OnCounter.AddListener([this](std::uint32_t) { UpdateLabel(); }));
     }
     MView::Start();
 }
@@ -109,8 +109,10 @@ void NationWarBKing::RotateTo(Engine::Vector3 target) {
     const Engine::Vector3 d = target - GetGameObject()->LocalPosition();
     if (d.x == 0 && d.y == 0) return;
     float angle = 270.f;
-    if (d.x > 0) angle = d.y > 0 ? 90.f : 180.f;
-    else if (d.y > 0) angle = 0.f;
+    if (d.x > 0)
+        angle = d.y > 0 ? 90.f : 180.f;
+    else if (d.y > 0)
+        angle = 0.f;
     GetGameObject()->SetLocalEulerAngles({0, 0, angle});
 }
 
@@ -123,7 +125,8 @@ void NationWarBKing::UpdateLabel() {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("labelObject/label")) {
         const int seconds = std::max(0, static_cast<int>(std::floor(bKingVO->cd.GetExact())));
         const std::string duration = Utils::StringUtils::SecondsToString(seconds);
-        label->text(Utils::StringUtils::Format(bKingCountDown, {Utils::FormatArg(duration)}).value_or(duration));
+        label->text(
+            Utils::StringUtils::Format(bKingCountDown, {Utils::FormatArg(duration)}).value_or(duration));
     }
 }
 

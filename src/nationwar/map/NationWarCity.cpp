@@ -196,7 +196,8 @@ void NationWarCity::OnCityStatusChanged() {
                          cityVO->barStatus() != CityBarStatus::None;
     if (effect) effect->IsInWar(burning);
     if (cityVO->status() == CityStatus::Ruin)
-        if (auto* sprite = ChildWidget<Engine::UISprite>(GetGameObject(), "sprite")) sprite->spriteName = kRuinSprite;
+        if (auto* sprite = ChildWidget<Engine::UISprite>(GetGameObject(), "sprite"))
+            sprite->spriteName = kRuinSprite;
 }
 
 void NationWarCity::OnBarStatusChange() {
@@ -241,7 +242,8 @@ void NationWarCity::UpdateCall(std::optional<int> index) {
     NationWar* running = world();
     if (!running || !running->model) return;
     std::vector<CallPtr>& calls = running->model->Calls;
-    for (const CallPtr* call : {&cityVO->callVO, &cityVO->groupVO, &cityVO->sosVO, &cityVO->campsVO, &cityVO->kingVO})
+    for (const CallPtr* call :
+         {&cityVO->callVO, &cityVO->groupVO, &cityVO->sosVO, &cityVO->campsVO, &cityVO->kingVO})
         if (*call) std::erase(calls, *call);
 }
 
@@ -249,7 +251,8 @@ void NationWarCity::LoadBox() {
     NationWar* running = world();
     if (!running || !running->model || RuleContext().isOpenNW) return;
     const std::vector<NationWarBoxVO>& boxes = running->model->boxVOs;
-    const auto box = std::find_if(boxes.begin(), boxes.end(), [this](const NationWarBoxVO& b) { return b.cityID == id; });
+    const auto box =
+        std::find_if(boxes.begin(), boxes.end(), [this](const NationWarBoxVO& b) { return b.cityID == id; });
     if (box == boxes.end()) return;
     const NationWarMap* map = running->mapView;
     if (!UnionBox && map && map->unionBox && effect) {
@@ -268,8 +271,8 @@ void NationWarCity::SetChildActive(bool active) {
     if (isVisible == active) return;
     isVisible = active;
     ShowChild(GetGameObject(), "sprite", active);
-    ShowChild(GetGameObject(), "flag", active && cityVO && cityVO->owner != Country::Neutral &&
-                                      cityVO->status() != CityStatus::Ruin);
+    ShowChild(GetGameObject(), "flag",
+              active && cityVO && cityVO->owner != Country::Neutral && cityVO->status() != CityStatus::Ruin);
     if (effect && effect->GetGameObject()) effect->GetGameObject()->SetActive(active);
 }
 

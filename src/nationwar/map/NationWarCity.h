@@ -95,7 +95,7 @@ private:
     void UpdateOwnRush();
     void Unsubscribe();
     std::vector<std::pair<UI::Hook*, int>> recordListeners_;
-    int rushListener_ = 0, boxListener_ = 0;
+    int rushListener_ = 0;
     Engine::Ref<NationWar> rushWorld_;
     Engine::Subscription counter_;
 };

@@ -20,7 +20,8 @@ std::optional<int> CallMarkerIndex(const NationWarCityVO& city, const CityRuleCo
     return first({{&city.callVO, 0}, {&city.groupVO, 1}});
 }
 
-bool CanRushCity(const NationWarCityVO& city, bool unitCanRush, bool isNeighbour, const CityRuleContext& war) {
+bool CanRushCity(const NationWarCityVO& city, bool unitCanRush, bool isNeighbour,
+                 const CityRuleContext& war) {
     if (!unitCanRush || !isNeighbour || Index(city.owner) == war.ownFaction) return false;
     const bool anyEnemy = war.isOpenNW || war.ownFaction == war.targetCountry;
     return anyEnemy || Index(city.owner) == war.targetCountry;

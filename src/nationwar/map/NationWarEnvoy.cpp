@@ -129,7 +129,8 @@ void NationWarEnvoy::PrepareMoveSpot() {
     const int n = static_cast<int>(movePathSpot.size());
     const int passed = std::min(static_cast<int>(envoyVO->Progress() * (n - 1)), n - 2);
     for (int i = 1; i <= passed; ++i)
-        if (movePathMarkers[static_cast<std::size_t>(i)]) movePathMarkers[static_cast<std::size_t>(i)]->SetActive(false);
+        if (movePathMarkers[static_cast<std::size_t>(i)])
+            movePathMarkers[static_cast<std::size_t>(i)]->SetActive(false);
 }
 
 void NationWarEnvoy::UpdatePosition() {
@@ -147,7 +148,8 @@ void NationWarEnvoy::UpdatePosition() {
     GetGameObject()->SetLocalPosition(Lerp(at(k), at(k + 1), static_cast<float>(f - k)));
     RotateTo(at(k + 1));
     if (f - k > 0.9 && k < n - 2)
-        if (Engine::GameObject* marker = movePathMarkers[static_cast<std::size_t>(k + 1)]) marker->SetActive(false);
+        if (Engine::GameObject* marker = movePathMarkers[static_cast<std::size_t>(k + 1)])
+            marker->SetActive(false);
 }
 
 void NationWarEnvoy::RotateTo(Engine::Vector3 target) {
@@ -157,7 +159,8 @@ void NationWarEnvoy::RotateTo(Engine::Vector3 target) {
     if (v.x == 0 && v.y == 0) return;
     const float angle = std::atan2(-v.x, v.y) * kDegrees;
     avatar->SetLocalEulerAngles({0, 0, angle});
-    if (Engine::GameObject* flag = GetGameObject()->FindChild("flag")) flag->SetLocalEulerAngles({0, 0, angle - kFlagTilt});
+    if (Engine::GameObject* flag = GetGameObject()->FindChild("flag"))
+        flag->SetLocalEulerAngles({0, 0, angle - kFlagTilt});
 }
 
 void NationWarEnvoy::LoadFlag() {

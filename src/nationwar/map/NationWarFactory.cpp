@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kRankFormat = 321;
 
-Engine::GameObject* Place(const Engine::GameObject& original, Engine::GameObject* parent, const std::string& name) {
+Engine::GameObject* Place(const Engine::GameObject& original, Engine::GameObject* parent,
+                          const std::string& name) {
     Engine::GameObject* copy = Engine::Object::Instantiate(original, parent);
     copy->SetName(name);
     copy->SetLocalScale(original.LocalScale());
@@ -101,7 +102,8 @@ void NationWarFactory::LoadAssetAvatar() {
     CreateBKing(model->bKingVO);
 }
 
-std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(const std::shared_ptr<NationWarPlayerVO>& playerVO) {
+std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(
+    const std::shared_ptr<NationWarPlayerVO>& playerVO) {
     auto player = std::make_shared<NationWarPlayer>();
     player->playerVO = playerVO;
     player->isSelf = playerVO->isSelf;
@@ -111,7 +113,8 @@ std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(const std::share
         Core::Debugger::LogError("player template is missing");
         return player;
     }
-    Engine::GameObject* panel = PanelOr(world && world->mapView ? world->mapView->playerPanel : nullptr, world);
+    Engine::GameObject* panel =
+        PanelOr(world && world->mapView ? world->mapView->playerPanel : nullptr, world);
     player->figure = Place(*playerTemplate, panel, playerVO->playerName);
     player->figure->SetLocalPosition(CityPosition(player->currCity));
     if (Engine::GameObject* mark = player->figure->FindChild("selfMark")) mark->SetActive(player->isSelf);
@@ -125,7 +128,8 @@ void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
     auto* rank = figure ? figure->GetComponentAt<Engine::UILabel>("rank") : nullptr;
     const std::shared_ptr<CommonUI::CommonPlayer>& summary = player.playerVO->comPlayer;
     const std::uint32_t lord = summary ? summary->lord() : 0;
-    const bool thpOpen = model && model->unionService && model->unionService->thpStage == ThousPeopleStage::Open;
+    const bool thpOpen =
+        model && model->unionService && model->unionService->thpStage == ThousPeopleStage::Open;
     const bool named = thpOpen ? player.playerVO->isChampions : lord == kNamedLord;
     if (name) {
         name->GetGameObject()->SetActive(named);
@@ -135,7 +139,8 @@ void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
     const std::string format = Utils::Localized::Instance().Replace(kRankFormat);
     std::string line;
     if (named && thpOpen)
-        line = Utils::StringUtils::Format(format, {Utils::FormatArg(Utils::Localized::Instance().Replace(kChampionText))})
+        line = Utils::StringUtils::Format(
+                   format, {Utils::FormatArg(Utils::Localized::Instance().Replace(kChampionText))})
                    .value_or("");
     else if (named)
         line = GetPlayerRank(lord, Index(player.country), format);
@@ -145,8 +150,9 @@ void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
 
 std::string NationWarFactory::GetPlayerName(Country country, const std::string& name) {
     const auto index = static_cast<std::size_t>(Index(country));
-    const std::string_view colour =
-        index < Utils::ColorUtil::FACTION_COLOR.size() ? Utils::ColorUtil::FACTION_COLOR[index] : kUnknownCountryColor;
+    const std::string_view colour = index < Utils::ColorUtil::FACTION_COLOR.size()
+                                        ? Utils::ColorUtil::FACTION_COLOR[index]
+                                        : kUnknownCountryColor;
     return Utils::StringUtils::AddColor(name, colour);
 }
 
@@ -155,7 +161,8 @@ std::string NationWarFactory::GetPlayerRank(std::uint32_t lord, int faction, con
     const auto row = nobility ? nobility->GetNobilityConfig(lord) : nullptr;
     if (!row) return {};
     const std::string& stepName = row->lordName[static_cast<std::size_t>(std::clamp(faction, 0, 3))];
-    const std::string text = Utils::StringUtils::Format(format, {Utils::FormatArg(stepName)}).value_or(stepName);
+    const std::string text =
+        Utils::StringUtils::Format(format, {Utils::FormatArg(stepName)}).value_or(stepName);
     return Utils::StringUtils::AddColor(text, row->color);
 }
 
@@ -164,7 +171,8 @@ NationWarEnvoy* NationWarFactory::CreateEnvoy(NationWarEnvoyVO* envoyVO) {
     if (envoyVO->envoy) return envoyVO->envoy;
     // A route without a walking time, off its cities or at its end has no leg to walk.
     const int index = envoyVO->GetCurIndex();
-    if (envoyVO->timeToWalk <= 0 || index < 0 || static_cast<std::size_t>(index) + 1 >= envoyVO->cityList.size()) {
+    if (envoyVO->timeToWalk <= 0 || index < 0 ||
+        static_cast<std::size_t>(index) + 1 >= envoyVO->cityList.size()) {
         Core::Debugger::LogError("envoy " + std::to_string(envoyVO->pathId) + " has no route to walk");
         return nullptr;
     }

@@ -2,8 +2,8 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIWidget.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIWidget.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -88,7 +88,8 @@ void NationWarMap::InjectCityVOAndMiniCityToCity() {
     for (NationWarCity* city : cities) {
         const CityPtr record = model.GetNationWarCityVO(city->id);
         if (!record) {
-            Core::Debugger::LogError("=====>city didn't exist in the server which id is :" + std::to_string(city->id));
+            Core::Debugger::LogError("=====>city didn't exist in the server which id is :" +
+                                     std::to_string(city->id));
             continue;
         }
         city->Bind(record, cities);
@@ -190,9 +191,8 @@ void NationWarMap::FollowDrag() {
     if (!miniMap || !miniMap->Rectangle) return;
     const Engine::Vector3 p = MapToMiniMap(Position() * -1.f, true);
     const std::array<float, 4> border = miniMap->miniBorder();
-    miniMap->Rectangle->SetLocalPosition(
-        {NationWarMaster::CullingBorder(p.x, border[0], border[1]),
-         NationWarMaster::CullingBorder(p.y, border[2], border[3]), p.z});
+    miniMap->Rectangle->SetLocalPosition({NationWarMaster::CullingBorder(p.x, border[0], border[1]),
+                                          NationWarMaster::CullingBorder(p.y, border[2], border[3]), p.z});
 }
 
 void NationWarMap::Update() { Step(Engine::Time::DeltaTime()); }
@@ -211,7 +211,8 @@ float NationWarMap::yfactor() const {
 
 Engine::Vector3 NationWarMap::MapToMiniMap(Engine::Vector3 position, bool rectangle) const {
     Engine::Vector3 mapped{position.x * xfactor(), position.y * yfactor(), 0};
-    if (rectangle && miniMap) mapped = mapped + Engine::Vector3{miniMap->clipOffset.x, miniMap->clipOffset.y, 0};
+    if (rectangle && miniMap)
+        mapped = mapped + Engine::Vector3{miniMap->clipOffset.x, miniMap->clipOffset.y, 0};
     return mapped;
 }
 

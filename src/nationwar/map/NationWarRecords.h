@@ -63,6 +63,10 @@ public:
     bool surrounded() const { return surround_ != 0; }
     void surrounded(bool value);
     int heads(Country country) const { return playerNums[static_cast<std::size_t>(Index(country))]; }
+    // The own country may fight barbarian NPCs only in its own default city that it holds.
+    bool canAtkBar(Country own) const {
+        return barStatus_ == CityBarStatus::Npc && defaultOwner == own && owner == own;
+    }
     // The call slot of a call type; nothing for a type above 4.
     CallPtr* CallSlot(int type);
 

@@ -20,7 +20,8 @@ std::vector<Engine::Vector3> NationWarRoad::SpotPositions() const {
     // The road sits in its route variant, the variant in the drawing laid at the origin.
     Engine::Vector3 offset = object->LocalPosition();
     if (const Engine::GameObject* variant = object->Parent()) offset = offset + variant->LocalPosition();
-    for (const Engine::GameObject* spot : object->Children()) positions.push_back(offset + spot->LocalPosition());
+    for (const Engine::GameObject* spot : object->Children())
+        positions.push_back(offset + spot->LocalPosition());
     return positions;
 }
 
@@ -66,7 +67,8 @@ void NWCartPathData::PreparePaths() {
         copy->SetLocalPosition(Engine::Vector3::Zero());
         const int shown = envoy.pathType == 0 ? 0 : 1;
         if (Engine::GameObject* road = copy->FindChild("Road" + std::to_string(shown))) road->SetActive(true);
-        if (Engine::GameObject* road = copy->FindChild("Road" + std::to_string(1 - shown))) road->SetActive(false);
+        if (Engine::GameObject* road = copy->FindChild("Road" + std::to_string(1 - shown)))
+            road->SetActive(false);
         model_->activePaths[envoy.country] = copy;
         laid_.push_back(copy);
     }

@@ -24,7 +24,10 @@ class NationWarRoad : public Engine::CloneableComponent<NationWarRoad> {
 public:
     NationWarRoad() = default;
     NationWarRoad(const NationWarRoad& other)
-        : CloneableComponent(other), StartCity(other.StartCity), EndCity(other.EndCity), Weight(other.Weight) {}
+        : CloneableComponent(other),
+          StartCity(other.StartCity),
+          EndCity(other.EndCity),
+          Weight(other.Weight) {}
 
     int StartCity = 0;
     int EndCity = 0;

@@ -66,7 +66,8 @@ TEST_F(NationWarRoadTest, TheEntryOpensTheWorldWhichLoadsItsCitiesAndShowsTheMai
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x801), 1u) << run.output;
     EXPECT_EQ(peers.game.NationWar().InfoRequests(), 1);
-    EXPECT_NE(run.output.find("nationwar master load panel hide"), std::string::npos) << "the counter reached 0";
+    EXPECT_NE(run.output.find("nationwar master load panel hide"), std::string::npos)
+        << "the counter reached 0";
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

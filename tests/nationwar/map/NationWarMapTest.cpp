@@ -39,8 +39,8 @@ protected:
         cells = Engine::GameObject::Create("cells", mapObject);
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 4; ++j) {
-                Engine::GameObject* cell = Engine::GameObject::Create(
-                    "Cell" + std::to_string(i) + std::to_string(j), cells);
+                Engine::GameObject* cell =
+                    Engine::GameObject::Create("Cell" + std::to_string(i) + std::to_string(j), cells);
                 cell->SetLocalPosition({256.f * float(i) + 128, 256.f * float(j) + 128, 0});
                 cell->AddComponent<MapCell>()->cellName = "pic";
             }

@@ -23,8 +23,8 @@ struct DemoCity {
     std::uint32_t id, owner, wei, shu, wu, npc, barbarians;
 };
 constexpr DemoCity kWorld[] = {
-    {1, 1, 3, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 12, 0}, {3, 0, 0, 0, 0, 8, 0}, {4, 0, 0, 0, 0, 5, 9},
-    {5, 2, 0, 4, 0, 0, 0}, {6, 2, 0, 1, 0, 0, 0},  {7, 4, 0, 0, 2, 0, 0}, {8, 4, 0, 0, 5, 0, 0},
+    {1, 1, 3, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 12, 0}, {3, 0, 0, 0, 0, 8, 0},  {4, 0, 0, 0, 0, 5, 9},
+    {5, 2, 0, 4, 0, 0, 0}, {6, 2, 0, 1, 0, 0, 0},  {7, 4, 0, 0, 2, 0, 0},  {8, 4, 0, 0, 5, 0, 0},
     {9, 0, 0, 0, 0, 6, 0}, {10, 0, 0, 0, 0, 4, 0}, {11, 0, 0, 0, 0, 7, 0}, {12, 1, 2, 0, 0, 0, 0},
 };
 
@@ -84,7 +84,8 @@ std::vector<Reply> NationWarDesk::Info(const Role& role) {
     info.treasure = {3u | (600u << 7)};
     info.barTimeLeft(900);
     for (const DemoCart& cart : kCarts)
-        info.envoy.push_back(cart.pathId | (std::uint32_t{cart.paused} << 4) | (cart.city << 5) | (cart.walked << 12));
+        info.envoy.push_back(cart.pathId | (std::uint32_t{cart.paused} << 4) | (cart.city << 5) |
+                             (cart.walked << 12));
     info.bkingInfo(kKingCity | (kKingNext << 7) | (kKingHealth << 14) | (kKingSeconds << 21));
     if (endEarly) {
         PB::S_NationWar_Over_0x842 over;
