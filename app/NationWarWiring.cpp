@@ -288,6 +288,10 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
                     ids.push_back(static_cast<int>(hero->config.id()));
         return ids;
     };
+    ports.battlefieldTurn = [daily = std::weak_ptr(binder.GetOrBindSingle<Module::Activity::DailyModel>())] {
+        const auto model = daily.lock();
+        return model && model->BFildIsTurn();
+    };
     ports.exitBattle = [battle = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())] {
         if (const auto manager = battle.lock()) manager->ForceExitBattle();
     };

@@ -1,7 +1,9 @@
 #include "nationwar/map/NationWarManager.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarBKing.h"
@@ -19,8 +21,14 @@
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/status/NationWarStatus.h"
+#include "nationwar/union/NWUnionService.h"
+#include "player/account/UserData.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <any>
 
@@ -173,7 +181,90 @@ void NationWarEntry::Awake() {
         GetGameObject(), "enterBtn", [this] { OnClickEnterButton(); }, this, "OnClickEnterButton");
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    OnStart.Add([this] {
+        if (NWUnionService* service = NationWarPorts::Shared().unionService) service->NWType = 0;
+        UpdateView();
+        Follow();
+    });
     Window::Awake();
+}
+
+void NationWarEntry::Follow() {
+    const NationWarPorts& ports = NationWarPorts::Shared();
+    if (!ports.userData || followed_) return;
+    followed_ = ports.userData;
+    NationWarStatus& status = followed_->nationWarStatus;
+    stateListener_ = status.OnStateChange.Add([this] { UpdateView(); });
+    allyListener_ = status.OnAllyChange.Add([this] { UpdateView(); });
+}
+
+void NationWarEntry::OnDestroy() {
+    if (followed_) {
+        followed_->nationWarStatus.OnStateChange.Remove(stateListener_);
+        followed_->nationWarStatus.OnAllyChange.Remove(allyListener_);
+    }
+    Window::OnDestroy();
+}
+
+void NationWarEntry::OnSetBtnVisible(bool enter) {
+    if (Engine::GameObject* button = GetGameObject()->FindChild("enterBtn")) button->SetActive(enter);
+    if (Engine::GameObject* button = GetGameObject()->FindChild("NormalDisableBtn"))
+        button->SetActive(!enter);
+}
+
+std::optional<std::string> NationWarEntry::AllyText(int target, std::array<int, 2> allies, int ownFaction,
+                                                    const std::array<std::string, 3>& names,
+                                                    const std::string& text1, const std::string& text2) {
+    const auto inside = [&names](int country) {
+        return country >= 0 && country < static_cast<int>(names.size());
+    };
+    if (!inside(target)) return std::nullopt;
+    if (!inside(allies[0]) && !inside(allies[1])) {
+        Core::Debugger::LogError("ally1:" + std::to_string(allies[0]) + "  ally2:" +
+                                 std::to_string(allies[1]) + "  targetCountry:" + std::to_string(target));
+        return std::nullopt;
+    }
+    // One ally outside the table reads as no name rather than past the table's end.
+    const auto name = [&names, &inside](int country) {
+        return inside(country) ? names[static_cast<std::size_t>(country)] : std::string();
+    };
+    const std::string a1 = name(allies[0]), a2 = name(allies[1]), t = name(target);
+    const bool ownIsTarget = target == ownFaction;
+    const std::string& text = ownIsTarget ? text2 : text1;
+    const auto filled = ownIsTarget
+                            ? Utils::StringUtils::Format(
+                                  text, {Utils::FormatArg(a1), Utils::FormatArg(a2), Utils::FormatArg(t)})
+                            : Utils::StringUtils::Format(
+                                  text, {Utils::FormatArg(t), Utils::FormatArg(a1), Utils::FormatArg(a2)});
+    return filled.value_or(text);
+}
+
+void NationWarEntry::UpdateView() {
+    const NationWarPorts& ports = NationWarPorts::Shared();
+    const Core::UserData* user = ports.userData.get();
+    Engine::GameObject* root = GetGameObject();
+    if (!user || !root) return;
+    const Utils::Localized& texts = Utils::Localized::Instance();
+    if (Engine::GameObject* hint = root->FindChild("hintGO")) {
+        hint->SetActive(!user->serverNames.empty());
+        if (auto* label = hint->GetComponentAt<Engine::UILabel>("hintLabel"))
+            label->text(texts.Replace(kServersText) + user->serverNames);
+    }
+    const NationWarStatus& status = user->nationWarStatus;
+    OnSetBtnVisible(status.state() == kOpened && !(ports.battlefieldTurn && ports.battlefieldTurn()));
+    Engine::GameObject* ally = root->FindChild("allyGO");
+    if (!ally) return;
+    const int target = status.targetCountry();
+    if (target < 0 || target >= 3) {
+        ally->SetActive(false);
+        return;
+    }
+    const std::optional<std::string> line = AllyText(
+        target, status.allyCountry, static_cast<int>(user->Account.faction),
+        CommonUI::CommonPlayer::FactionName2(), texts.Replace(kAllyText), texts.Replace(kTargetAllyText));
+    if (!line) return;
+    if (auto* label = ally->GetComponentAt<Engine::UILabel>("allyLabel")) label->text(*line);
+    ally->SetActive(true);
 }
 
 void NationWarEntry::OnClickEnterButton() {
