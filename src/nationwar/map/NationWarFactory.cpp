@@ -122,6 +122,32 @@ std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(
     return player;
 }
 
+std::shared_ptr<NationWarPlayer> NationWarFactory::GetPlayer(
+    const std::shared_ptr<NationWarPlayerVO>& playerVO) {
+    if (!model || model->cachedMovePlayers.empty()) return CreatePlayer(playerVO);
+    std::shared_ptr<NationWarPlayer> player = model->cachedMovePlayers.top();
+    model->cachedMovePlayers.pop();
+    player->playerVO = playerVO;
+    player->isSelf = playerVO->isSelf;
+    player->currCity = world ? world->FindCity(playerVO->cityID) : nullptr;
+    player->country =
+        playerVO->comPlayer ? static_cast<Country>(playerVO->comPlayer->faction) : Country::Neutral;
+    if (Engine::GameObject* figure = player->figure) {
+        figure->SetName(playerVO->playerName);
+        figure->SetLocalPosition(CityPosition(player->currCity));
+        figure->SetActive(true);
+    }
+    ShowPlayerLabels(*player);
+    return player;
+}
+
+void NationWarFactory::DisablePlayer(const std::shared_ptr<NationWarPlayer>& player) {
+    if (!player || !model) return;
+    if (player->figure) player->figure->SetActive(false);
+    std::erase(model->movePlayers, player);
+    model->cachedMovePlayers.push(player);
+}
+
 void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
     Engine::GameObject* figure = player.figure;
     auto* name = figure ? figure->GetComponentAt<Engine::UILabel>("name") : nullptr;

@@ -48,6 +48,10 @@ public:
     void LoadAssetAvatar();
     void OnLoadFromServerFinished();
     std::shared_ptr<NationWarPlayer> CreatePlayer(const std::shared_ptr<NationWarPlayerVO>& playerVO);
+    // A unit from the pool, or a new one, for a lord who starts to march.
+    std::shared_ptr<NationWarPlayer> GetPlayer(const std::shared_ptr<NationWarPlayerVO>& playerVO);
+    // Back to the pool once arrived.
+    void DisablePlayer(const std::shared_ptr<NationWarPlayer>& player);
     // A cart for a walking record; none without a record, a map, a walking time or a
     // route; the record's own cart when it has one.
     NationWarEnvoy* CreateEnvoy(NationWarEnvoyVO* envoyVO);

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
@@ -295,13 +296,9 @@ void NationWarService::OnNationWarPlayerMove(const PB::S_NationWar_PlayerMove_0x
             record = known->second;
             record->cityID = cities.front();
         }
-        std::shared_ptr<NationWarPlayer> unit;
-        if (!model->cachedMovePlayers.empty()) {
-            unit = model->cachedMovePlayers.top();
-            model->cachedMovePlayers.pop();
-        } else {
-            unit = std::make_shared<NationWarPlayer>();
-        }
+        // A world without a factory (no figures) still follows the march.
+        std::shared_ptr<NationWarPlayer> unit =
+            world && world->creator ? world->creator->GetPlayer(record) : std::make_shared<NationWarPlayer>();
         unit->playerVO = record;
         unit->isSelf = false;
         unit->currCity = first->city;

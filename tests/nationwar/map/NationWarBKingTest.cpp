@@ -3,8 +3,10 @@
 
 #include "NationWarTestKit.h"
 
+#include "engine/ui/UILabel.h"
 #include "nationwar/map/NationWarBKing.h"
 #include "nationwar/map/NationWarFactory.h"
+#include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
 namespace Vek::Module::NationWar::Testing {
@@ -66,6 +68,32 @@ public:
     }
     std::string StepToString(std::int32_t) const override { return {}; }
 };
+
+TEST_F(NationWarBKingTest, AnArrivedUnitIsReusedForTheNextMarchWithTheNewLordsName) {
+    NationWarFactory* factory = worldObject->GetComponent<NationWarFactory>();
+    Engine::GameObject* figure = Engine::GameObject::Create("unit", worldObject);
+    Engine::GameObject::Create("name", figure)->AddComponent<Engine::UILabel>();
+    factory->playerTemplate = figure;
+    auto lord = std::make_shared<NationWarPlayerVO>();
+    lord->playerName = "Ma Dai";
+    lord->cityID = 2;
+    lord->comPlayer = std::make_shared<CommonUI::CommonPlayer>();
+    lord->comPlayer->lord(32);
+    const std::shared_ptr<NationWarPlayer> first = factory->GetPlayer(lord);
+    ASSERT_NE(first->figure, nullptr);
+    EXPECT_TRUE(first->figure->FindChild("name")->ActiveSelf());
+    factory->DisablePlayer(first);
+    EXPECT_FALSE(first->figure->ActiveSelf());
+    auto soldier = std::make_shared<NationWarPlayerVO>();
+    soldier->playerName = "soldier";
+    soldier->cityID = 3;
+    soldier->comPlayer = std::make_shared<CommonUI::CommonPlayer>();
+    const std::shared_ptr<NationWarPlayer> again = factory->GetPlayer(soldier);
+    EXPECT_EQ(again, first) << "taken from the pool";
+    EXPECT_EQ(again->figure->Name(), "soldier");
+    EXPECT_FLOAT_EQ(again->figure->LocalPosition().x, 300.f);
+    EXPECT_FALSE(again->figure->FindChild("name")->ActiveSelf()) << "a lord below rank 32 shows no name";
+}
 
 TEST(NationWarFactoryNames, AnUnknownCountryIsGoldAndALordWithoutARowHasNoRank) {
     const std::string unknown = NationWarFactory::GetPlayerName(Country::Neutral, "Kong");
