@@ -13,6 +13,7 @@
 #include "nationwar/union/NWUnionService.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "proto/C_NationWar_AccCall_0x811.h"
 #include "proto/C_NationWar_Call_0x810.h"
 #include "proto/C_NationWar_Info_0x801.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
@@ -46,7 +47,7 @@ namespace {
 namespace PB = Core::PB;
 
 constexpr int kLoadedCities = 24;
-constexpr int kInfo = 0x801, kOver = 0x842, kStatus = 0x800, kCall = 0x810;
+constexpr int kInfo = 0x801, kOver = 0x842, kStatus = 0x800, kCall = 0x810, kAccCall = 0x811, kDead = 516;
 constexpr std::uint32_t kChampion = 1;
 
 template <class M>
@@ -149,6 +150,23 @@ void NationWarService::UpdateEnvoy(std::uint32_t word) {
     const EnvoyWord envoy = DecodeEnvoy(word);
     model->UpdateEnvoy(envoy.pathId, envoy.paused, envoy.city, envoy.leaveTime,
                        nwUnionService ? nwUnionService->GetUnionConfig(envoy.pathId) : std::vector<int>{});
+}
+
+void NationWarService::SendNationWarAccCall(int type, int cityId) {
+    const NationWarPlayer* self = model ? model->selfPlayer.get() : nullptr;
+    if (self && self->isDie) {
+        if (ports) ports->Sysmsg(kDead);
+        return;
+    }
+    if (self && self->currCity && self->currCity->id == cityId) {
+        if (world && world->master) world->master->OpenNationWarSeigeView(self->currCity);
+        return;
+    }
+    if (!packetManager) return;
+    PB::C_NationWar_AccCall_0x811 request;
+    request.type = static_cast<std::uint32_t>(type);
+    request.cityId = static_cast<std::uint32_t>(cityId);
+    packetManager->Session().Proto(request).Wait({kAccCall, kOver}).Exec();
 }
 
 void NationWarService::SendNationWarCall(int type, int cityId) {

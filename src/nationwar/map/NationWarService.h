@@ -67,6 +67,9 @@ public:
     void RemoveServiceCallBack();
     void UpdateEnvoy(std::uint32_t word);
     void SendNationWarCall(int type, int cityId);
+    // Answers a call: a defeated player is told so; one standing in the city opens its
+    // battle; otherwise the request goes out.
+    void SendNationWarAccCall(int type, int cityId);
     void EnqueueEnterCityNews(int cityId);
 
     void OnNationWarInfo(const Core::PB::S_NationWar_Info_0x801& message);
