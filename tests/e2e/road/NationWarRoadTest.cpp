@@ -16,6 +16,8 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(peers.Start(error)) << error;
+        // The ordinary war is open from the login's status on.
+        peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
     }
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
