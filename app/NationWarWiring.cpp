@@ -292,6 +292,10 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
         const auto model = daily.lock();
         return model && model->BFildIsTurn();
     };
+    ports.battleRunning = [battle = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())] {
+        const auto manager = battle.lock();
+        return manager && manager->IsInBattle();
+    };
     ports.exitBattle = [battle = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())] {
         if (const auto manager = battle.lock()) manager->ForceExitBattle();
     };

@@ -37,9 +37,12 @@ std::string ById(int index, const std::string& text) {
     return Colour(Utils::ColorUtil::COLOR_BY_ID_String, index, text);
 }
 
+// The rank format filled with the value; a format that is missing or does not fit shows
+// the bare value.
 std::string Formatted(const std::string& value) {
-    return Utils::StringUtils::Format(Text(NationWarCallOnCityView::kRankFormat), {Utils::FormatArg(value)})
-        .value_or(value);
+    const auto text =
+        Utils::StringUtils::Format(Text(NationWarCallOnCityView::kRankFormat), {Utils::FormatArg(value)});
+    return text && !text->empty() ? *text : value;
 }
 
 void BindClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,

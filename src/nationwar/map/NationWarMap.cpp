@@ -59,6 +59,22 @@ void NationWarMap::FindParts() {
     }
 }
 
+void NationWarMap::OnEnable() {
+    ShowPending();
+    MView::OnEnable();
+}
+
+void NationWarMap::ShowPending() {
+    if (!world || !world->model || !world->master) return;
+    NationWarModel& model = *world->model;
+    if (model.selfPlayerVO && model.selfPlayerVO->defeatMsg) {
+        const NationWarDefeatReport report = *model.selfPlayerVO->defeatMsg;
+        model.selfPlayerVO->defeatMsg.reset();
+        world->master->OpenNationWarPlayerDefeatView(report);
+    }
+    if (model.isOver) world->master->OpenNationWarResult();
+}
+
 NationWarMap::CellWindow NationWarMap::VisibleCells(float width, float height, Engine::Vector3 map,
                                                     Engine::Vector3 container) {
     return {.imin = CellIndex(-width / 2 - map.x - container.x) - 1,

@@ -76,8 +76,12 @@ public:
     float yfactor() const;
     Engine::Vector3 MapToMiniMap(Engine::Vector3 position, bool rectangle) const;
 
+    // The defeat or the war's end waiting for the map to show.
+    void ShowPending();
+
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
 

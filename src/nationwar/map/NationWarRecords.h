@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,14 @@ private:
 };
 using CityPtr = std::shared_ptr<NationWarCityVO>;
 
+// A defeat as the server reports it: the victor's name with its server, the fight's
+// numbers, and the city word (city id in bits 0-6, the victor's country from bit 7 on).
+struct NationWarDefeatReport {
+    int wins = 0, chains = 0, damage = 0, honor = 0;
+    std::string name;
+    std::uint32_t city = 0;
+};
+
 class NationWarPlayerVO {
 public:
     int cityID = 0;
@@ -85,6 +94,8 @@ public:
     bool isSelf = false;
     std::shared_ptr<CommonUI::CommonPlayer> comPlayer;
     bool isChampions = false;
+    // A defeat kept until the map can show it.
+    std::optional<NationWarDefeatReport> defeatMsg;
     NationWarCountdown tiredCD;
     bool isTiredProtected = false;
     NationWarCountdown callCD, groupCD, sosCD, campsCD, kingCD;

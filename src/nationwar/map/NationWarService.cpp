@@ -22,6 +22,7 @@
 #include "proto/S_NationWar_CapitalCap_0x831.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityChange_0x802.h"
+#include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_EnvoyChange_0x80D.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
@@ -47,7 +48,8 @@ namespace {
 namespace PB = Core::PB;
 
 constexpr int kLoadedCities = 24;
-constexpr int kInfo = 0x801, kOver = 0x842, kStatus = 0x800, kCall = 0x810, kAccCall = 0x811, kDead = 516;
+constexpr int kInfo = 0x801, kOver = 0x842, kStatus = 0x800, kCall = 0x810, kAccCall = 0x811, kDead = 516,
+              kWorldMenu = 130;
 constexpr std::uint32_t kChampion = 1;
 
 template <class M>
@@ -123,6 +125,7 @@ void NationWarService::Handlers(bool add) {
     Bind(pm, this, &NationWarService::OnNationWarLords, add);
     Bind(pm, this, &NationWarService::OnNationWarNewLord, add);
     Bind(pm, this, &NationWarService::OnNationWarNewCalls, add);
+    Bind(pm, this, &NationWarService::OnNationWarPlayerDefeat, add);
     Bind(pm, this, &NationWarService::OnNationWarOver, add);
     Bind(pm, this, &NationWarService::syncTimeStamp, add);
     Bind(pm, this, &NationWarService::OnNationWarEnvoyChange, add);
@@ -150,6 +153,22 @@ void NationWarService::UpdateEnvoy(std::uint32_t word) {
     const EnvoyWord envoy = DecodeEnvoy(word);
     model->UpdateEnvoy(envoy.pathId, envoy.paused, envoy.city, envoy.leaveTime,
                        nwUnionService ? nwUnionService->GetUnionConfig(envoy.pathId) : std::vector<int>{});
+}
+
+void NationWarService::OnNationWarPlayerDefeat(const PB::S_NationWar_DefeatBoard_0x840& message) {
+    if (!model) return;
+    model->SetPlayerHerosHp(0, ports && ports->rosterHeroIds ? ports->rosterHeroIds() : std::vector<int>{});
+    const NationWarDefeatReport report{.wins = static_cast<int>(message.wins),
+                                       .chains = static_cast<int>(message.chains),
+                                       .damage = static_cast<int>(message.damage),
+                                       .honor = static_cast<int>(message.honor),
+                                       .name = message.name.value_or(""),
+                                       .city = message.city};
+    const bool battle = ports && ports->battleRunning && ports->battleRunning();
+    if (ports && ports->Visible(kWorldMenu) && !battle && world && world->master)
+        world->master->OpenNationWarPlayerDefeatView(report);
+    else if (model->selfPlayerVO)
+        model->selfPlayerVO->defeatMsg = report;
 }
 
 void NationWarService::SendNationWarAccCall(int type, int cityId) {
