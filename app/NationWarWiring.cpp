@@ -107,6 +107,11 @@ void PlugThousandPeopleWar(Engine::InjectionBinder& binder, Module::UI::UiWiring
     Module::UI::UiWiring* windows = &ui;
     NW::NWUnionPorts& ports = service->ports;
     ports.constant = [config](int id) { return ConstantInts(config, id); };
+    ports.routeCities = [config](int pathId) {
+        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::NWUnionConfig>() : nullptr;
+        const Core::PB::NWUnionConfig* row = table ? (*table)[pathId] : nullptr;
+        return row ? std::vector<int>(row->cityList.begin(), row->cityList.end()) : std::vector<int>{};
+    };
     ports.menuOpen = [windows](int menu) {
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckMenuOpen(menu);
@@ -283,12 +288,26 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
                     ids.push_back(static_cast<int>(hero->config.id()));
         return ids;
     };
+    ports.battlefieldTurn = [daily = std::weak_ptr(binder.GetOrBindSingle<Module::Activity::DailyModel>())] {
+        const auto model = daily.lock();
+        return model && model->BFildIsTurn();
+    };
+    ports.battleRunning = [battle = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())] {
+        const auto manager = battle.lock();
+        return manager && manager->IsInBattle();
+    };
     ports.exitBattle = [battle = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())] {
         if (const auto manager = battle.lock()) manager->ForceExitBattle();
     };
     ports.tables.constant = [config](int id) { return ConstantInts(config, id); };
     ports.tables.cardRows = [config] { return CardRows(config); };
     ports.tables.buffRows = [config] { return BuffRows(config); };
+    ports.tables.cityCountry = [config](int cityId) {
+        const auto table =
+            config ? config->GetConfig<std::int32_t, Core::PB::NationWarCityConfig>() : nullptr;
+        const Core::PB::NationWarCityConfig* row = table ? (*table)[cityId] : nullptr;
+        return row ? row->country() : 0;
+    };
     Module::Activity::DailyPorts& daily = Module::Activity::DailyPorts::Current();
     const std::weak_ptr<NW::NWUnionService> weakUnion = unionService;
     daily.nationWarState = [weakUnion] {

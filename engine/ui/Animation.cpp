@@ -32,6 +32,11 @@ bool Animation::PlayBackward(std::string_view clip) {
     return true;
 }
 
+void Animation::AddEvent(std::string_view clip, float time, std::string function) {
+    auto& list = events[std::string(clip)];
+    list.push_back({time, std::move(function)});
+}
+
 void Animation::Stop() {
     playing_ = false;
     time_ = 0.f;
@@ -54,12 +59,18 @@ void Animation::Update() {
         playing_ = false;
         return;
     }
+    const float before = time_;
     time_ += Time::DeltaTime();
+    if (const auto clip = events.find(clipName); clip != events.end())
+        for (const Event& event : clip->second)
+            if (event.time > before && event.time <= time_) GetGameObject()->SendMessage(event.function);
     if (time_ < clipLength) return;
-    if (wrapMode == AnimationWrap::Loop && clipLength > 0.f)
+    if (wrapMode == AnimationWrap::Loop && clipLength > 0.f) {
         time_ = std::fmod(time_, clipLength);
-    else
-        playing_ = false;
+        return;
+    }
+    playing_ = false;
+    if (onClipEnd) onClipEnd();
 }
 
 int Animator::StringToHash(std::string_view name) {

@@ -1,6 +1,8 @@
 #pragma once
 // Two animation players that effect code drives without caring what they animate:
-// Animation plays one clip of a given length once or looping; Animator runs named
+// Animation plays one clip of a given length once or looping, sending its clip's named
+// events to its object as it passes them and calling back when a clip played once
+// reaches its end; Animator runs named
 // states (by hash), each with a length, returning to its default state when a state
 // that does not loop has played through. A state's events send a message to the
 // animator's object when its time passes them; the speed scales the clock (0 holds).
@@ -8,6 +10,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,13 +22,23 @@ enum class AnimationWrap { Once, Loop };
 
 class Animation : public CloneableComponent<Animation> {
 public:
+    struct Event {
+        float time = 0.f;
+        std::string function;
+    };
+
     std::string clipName;
     float clipLength = 1.f;
     // Further clips by name and length, played by name like the current one.
     std::map<std::string, float, std::less<>> clips;
     AnimationWrap wrapMode = AnimationWrap::Once;
     bool playAutomatically = true;
+    // The named events of each clip, by clip name.
+    std::map<std::string, std::vector<Event>, std::less<>> events;
+    // Called when a clip played forward once reaches its end.
+    std::function<void()> onClipEnd;
 
+    void AddEvent(std::string_view clip, float time, std::string function);
     void Play();
     // Plays from the start the current clip or one of `clips` of that name (which then
     // becomes the current clip); answers whether it did.

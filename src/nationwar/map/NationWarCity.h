@@ -1,26 +1,42 @@
 #pragma once
 // A city of the world map: the object placed in the map's template with its id and its
-// roads to the neighbouring cities ("neighbours": "2:120,5:80", city id and road
-// weight), bound by the map to its record. It shows its owner's flag and name and
-// follows the record's owner changes.
+// roads to the neighbouring cities ("neighbours": "2:120:1,5:80", city id, road weight
+// and, optionally, the road's direction index), bound by the map to its record. From
+// then on it follows the record's events: its owner's flag, its fire, surround and rush
+// marks, its call marker, its barbarians and, in the union war, its treasure box.
 
+#include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
+#include "nationwar/map/NationWarCityRules.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/MView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Vek::Engine {
-struct Vector3;
+class GameObject;
 }
 
 namespace Vek::Module::NationWar {
+
+class NationWar;
+class NationWarCityEffect;
+class NationWarRoad;
 
 class NationWarCity : public Engine::CloneableComponent<NationWarCity, UI::MView> {
 public:
     struct Neighbour {
         NationWarCity* city = nullptr;
         float roadWeight = 1.f;
+        NationWarRoad* road = nullptr;
+        // 0: the road's spots run from the neighbour towards this city.
+        int roadDirectionIndex = 1;
+
+        Neighbour Clone() const { return {city, roadWeight, road, 0}; }
+        // The entry of `neighbour`'s array that leads back to `owner` along the same road.
+        Neighbour Reverse(NationWarCity* owner) const;
     };
 
     NationWarCity() = default;
@@ -38,19 +54,50 @@ public:
     std::vector<Neighbour> neighbours;
     CityPtr cityVO;
     bool isCurrCityNeighbor = false;
+    bool canRush = false;
+    bool isVisible = true;
     int EffectIndex = 0;
+    // The city's effect (none when its index has no fire template), call marker, NPC
+    // group and treasure box.
+    NationWarCityEffect* effect = nullptr;
+    Engine::GameObject* callSprite = nullptr;
+    Engine::GameObject* bNPC = nullptr;
+    Engine::GameObject* UnionBox = nullptr;
+    std::optional<int> callMarker;
 
-    // Binds the record and shows its owner; resolves the neighbour text against the map's cities.
+    // Binds the record, resolves the neighbour text, loads the effects and follows the
+    // record's events.
     void Bind(CityPtr record, const std::vector<NationWarCity*>& cities);
     void LoadCityFlag(Country country);
+    void LoadCityEffect();
     float X() const;
     float Y() const;
+    NationWar* world() const;
+    CityRuleContext RuleContext() const;
+
+    void OnCityOwnerChanged();
+    void OnCitySurroundChanged();
+    void OnCityPlayerNumChanged();
+    void OnCityStatusChanged();
+    void OnBarStatusChange();
+    void OnPlayerCanRush();
+    void LoadBox();
+    // The call marker of the record's calls, every second and on every call change.
+    void UpdateTime();
+    void SetChildActive(bool active);
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:
-    int ownerListener_ = 0;
+    void UpdateCall(std::optional<int> index);
+    void UpdateOwnRush();
+    void Unsubscribe();
+    std::vector<std::pair<UI::Hook*, int>> recordListeners_;
+    int rushListener_ = 0;
+    Engine::Ref<NationWar> rushWorld_;
+    Engine::Subscription counter_;
 };
 
 } // namespace Vek::Module::NationWar

@@ -1,29 +1,69 @@
 #pragma once
-// Builds the world once the server's city list is in: binds every map city to its record,
-// computes the map border, makes the own unit and centres the map on it, activates the
-// map, and raises the end of loading one frame later.
+// Builds the world once the server's city list is in: binds the map's cities to their
+// records, computes the map border, makes the own unit and centres the map on it, sets
+// up the minimap, activates the map, makes the carts and the barbarian king, and raises
+// the end of loading one frame later. It also makes a city's barbarian group on demand.
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "nationwar/map/NationWarTypes.h"
 #include "ui/framework/MView.h"
+
+#include <memory>
+#include <string>
+
+namespace Vek::Engine {
+class GameObject;
+}
 
 namespace Vek::Module::NationWar {
 
 class NationWar;
+class NationWarBKing;
+class NationWarCity;
+class NationWarEnvoy;
 class NationWarModel;
+class NationWarPlayer;
+class NationWarPlayerVO;
+struct NationWarBKingVO;
+struct NationWarEnvoyVO;
 
 class NationWarFactory : public Engine::CloneableComponent<NationWarFactory, UI::MView> {
 public:
+    static constexpr int kChampionText = 876;
+    static constexpr std::uint32_t kNamedLord = 32;
+    static constexpr const char* kUnknownCountryColor = "ffe11a";
+
     NationWarFactory() = default;
     NationWarFactory(const NationWarFactory& other) : CloneableComponent(other) {}
 
     NationWar* world = nullptr;
     NationWarModel* model = nullptr;
+    // The object templates, handed over by the world's window.
+    Engine::GameObject *playerTemplate = nullptr, *envoyTemplate = nullptr, *bKingTemplate = nullptr,
+                       *bNPCTemplate = nullptr;
 
     void Setup();
     // The build without the deferred end of loading (tests raise it themselves).
     void LoadAssetAvatar();
     void OnLoadFromServerFinished();
+    std::shared_ptr<NationWarPlayer> CreatePlayer(const std::shared_ptr<NationWarPlayerVO>& playerVO);
+    // A unit from the pool, or a new one, for a lord who starts to march.
+    std::shared_ptr<NationWarPlayer> GetPlayer(const std::shared_ptr<NationWarPlayerVO>& playerVO);
+    // Back to the pool once arrived.
+    void DisablePlayer(const std::shared_ptr<NationWarPlayer>& player);
+    // A cart for a walking record; none without a record, a map, a walking time or a
+    // route; the record's own cart when it has one.
+    NationWarEnvoy* CreateEnvoy(NationWarEnvoyVO* envoyVO);
+    NationWarBKing* CreateBKing(NationWarBKingVO& record);
+    Engine::GameObject* CreateBNPC(NationWarCity& city);
+    void InitializeMiniMap();
+
+    // The name in its country's colour, or in "ffe11a" for a country outside the table.
+    static std::string GetPlayerName(Country country, const std::string& name);
+    // The rank line of a lord: the format filled with the rank's name in its colour;
+    // empty for a lord without a nobility row.
+    static std::string GetPlayerRank(std::uint32_t lord, int faction, const std::string& format);
 
 protected:
     void Start() override;
@@ -31,6 +71,7 @@ protected:
 
 private:
     Engine::Routine OnLoadingFinished();
+    void ShowPlayerLabels(NationWarPlayer& player);
     int loadListener_ = 0;
     // The world as it was at set-up: it may be freed first when the world object goes.
     Engine::Ref<NationWar> worldAlive_;

@@ -1,19 +1,36 @@
 #include "nationwar/map/NationWarManager.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/map/MapCell.h"
+#include "nationwar/map/NationWarBKing.h"
+#include "nationwar/map/NationWarCallOnCityView.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarCityEffect.h"
+#include "nationwar/map/NationWarDefeatView.h"
+#include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMainUIView.h"
+#include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/status/NationWarStatus.h"
+#include "nationwar/union/NWUnionService.h"
+#include "player/account/UserData.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <any>
 
@@ -39,6 +56,37 @@ Engine::Component* MakeCity(Engine::GameObject& node, const UI::TemplateTexts& t
     city->neighbourText = text("neighbours");
     city->EffectIndex = std::atoi(text("EffectIndex").c_str());
     return city;
+}
+
+int Number(const UI::TemplateTexts& texts, const char* key) {
+    const auto it = texts.find(key);
+    return it == texts.end() ? 0 : std::atoi(it->second.c_str());
+}
+
+// A cart road's route and ends.
+Engine::Component* MakeCartRoad(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* road = node.AddComponent<NWCartRoad>();
+    road->PathId = Number(texts, "PathId");
+    road->startId = Number(texts, "startId");
+    road->endId = Number(texts, "endId");
+    return road;
+}
+
+// A map cell's picture and the ids of its cities ("cities": "1,4").
+Engine::Component* MakeMapCell(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* cell = node.AddComponent<MapCell>();
+    const auto name = texts.find("cellName");
+    if (name != texts.end()) cell->cellName = name->second;
+    const auto ids = texts.find("cities");
+    if (ids != texts.end()) {
+        std::size_t at = 0;
+        while (at < ids->second.size()) {
+            const std::size_t comma = std::min(ids->second.find(',', at), ids->second.size());
+            cell->cityIds.push_back(std::atoi(ids->second.substr(at, comma - at).c_str()));
+            at = comma + 1;
+        }
+    }
+    return cell;
 }
 
 } // namespace
@@ -75,6 +123,28 @@ void NationWarManager::StartWorld() {
     if (world->model) world->model->world = world;
     if (world->service) world->service->world = world;
     world->map = worldObject->FindChild("map");
+    world->miniMap = GetGameObject()->GetComponentAt<NationWarMiniMap>("miniMap");
+    if (NationWarMiniMap* mini = world->miniMap) {
+        mini->world = world;
+        // The minimap's own widget gives its panel size.
+        if (auto* widget = mini->GetGameObject()->GetComponent<Engine::UIWidget>()) {
+            mini->panelWidth = static_cast<float>(widget->width());
+            mini->panelHeight = static_cast<float>(widget->height());
+        }
+        mini->Rectangle = mini->GetGameObject()->FindChild("Rectangle");
+        mini->playerLocation = mini->GetGameObject()->FindChild("playerLocation");
+        mini->Mini_Boss = mini->GetGameObject()->FindChild("Mini_Boss");
+    }
+    // The figures' templates stay hidden under the world.
+    if (Engine::GameObject* templates = worldObject->FindChild("templates")) {
+        templates->SetActive(false);
+        if (world->creator) {
+            world->creator->playerTemplate = templates->FindChild("player");
+            world->creator->envoyTemplate = templates->FindChild("envoy");
+            world->creator->bKingTemplate = templates->FindChild("bKing");
+            world->creator->bNPCTemplate = templates->FindChild("bNPC");
+        }
+    }
     // The map's size widget gives the border its size.
     if (auto* size = worldObject->GetComponentAt<Engine::UIWidget>("map/mapSize")) {
         world->mapWidth = size->width();
@@ -113,7 +183,90 @@ void NationWarEntry::Awake() {
         GetGameObject(), "enterBtn", [this] { OnClickEnterButton(); }, this, "OnClickEnterButton");
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    OnStart.Add([this] {
+        if (NWUnionService* service = NationWarPorts::Shared().unionService) service->NWType = 0;
+        UpdateView();
+        Follow();
+    });
     Window::Awake();
+}
+
+void NationWarEntry::Follow() {
+    const NationWarPorts& ports = NationWarPorts::Shared();
+    if (!ports.userData || followed_) return;
+    followed_ = ports.userData;
+    NationWarStatus& status = followed_->nationWarStatus;
+    stateListener_ = status.OnStateChange.Add([this] { UpdateView(); });
+    allyListener_ = status.OnAllyChange.Add([this] { UpdateView(); });
+}
+
+void NationWarEntry::OnDestroy() {
+    if (followed_) {
+        followed_->nationWarStatus.OnStateChange.Remove(stateListener_);
+        followed_->nationWarStatus.OnAllyChange.Remove(allyListener_);
+    }
+    Window::OnDestroy();
+}
+
+void NationWarEntry::OnSetBtnVisible(bool enter) {
+    if (Engine::GameObject* button = GetGameObject()->FindChild("enterBtn")) button->SetActive(enter);
+    if (Engine::GameObject* button = GetGameObject()->FindChild("NormalDisableBtn"))
+        button->SetActive(!enter);
+}
+
+std::optional<std::string> NationWarEntry::AllyText(int target, std::array<int, 2> allies, int ownFaction,
+                                                    const std::array<std::string, 3>& names,
+                                                    const std::string& text1, const std::string& text2) {
+    const auto inside = [&names](int country) {
+        return country >= 0 && country < static_cast<int>(names.size());
+    };
+    if (!inside(target)) return std::nullopt;
+    if (!inside(allies[0]) && !inside(allies[1])) {
+        Core::Debugger::LogError("ally1:" + std::to_string(allies[0]) + "  ally2:" +
+                                 std::to_string(allies[1]) + "  targetCountry:" + std::to_string(target));
+        return std::nullopt;
+    }
+    // One ally outside the table reads as no name rather than past the table's end.
+    const auto name = [&names, &inside](int country) {
+        return inside(country) ? names[static_cast<std::size_t>(country)] : std::string();
+    };
+    const std::string a1 = name(allies[0]), a2 = name(allies[1]), t = name(target);
+    const bool ownIsTarget = target == ownFaction;
+    const std::string& text = ownIsTarget ? text2 : text1;
+    const auto filled = ownIsTarget
+                            ? Utils::StringUtils::Format(
+                                  text, {Utils::FormatArg(a1), Utils::FormatArg(a2), Utils::FormatArg(t)})
+                            : Utils::StringUtils::Format(
+                                  text, {Utils::FormatArg(t), Utils::FormatArg(a1), Utils::FormatArg(a2)});
+    return filled.value_or(text);
+}
+
+void NationWarEntry::UpdateView() {
+    const NationWarPorts& ports = NationWarPorts::Shared();
+    const Core::UserData* user = ports.userData.get();
+    Engine::GameObject* root = GetGameObject();
+    if (!user || !root) return;
+    const Utils::Localized& texts = Utils::Localized::Instance();
+    if (Engine::GameObject* hint = root->FindChild("hintGO")) {
+        hint->SetActive(!user->serverNames.empty());
+        if (auto* label = hint->GetComponentAt<Engine::UILabel>("hintLabel"))
+            label->text(texts.Replace(kServersText) + user->serverNames);
+    }
+    const NationWarStatus& status = user->nationWarStatus;
+    OnSetBtnVisible(status.state() == kOpened && !(ports.battlefieldTurn && ports.battlefieldTurn()));
+    Engine::GameObject* ally = root->FindChild("allyGO");
+    if (!ally) return;
+    const int target = status.targetCountry();
+    if (target < 0 || target >= 3) {
+        ally->SetActive(false);
+        return;
+    }
+    const std::optional<std::string> line = AllyText(
+        target, status.allyCountry, static_cast<int>(user->Account.faction),
+        CommonUI::CommonPlayer::FactionName2(), texts.Replace(kAllyText), texts.Replace(kTargetAllyText));
+    if (!line) return;
+    if (auto* label = ally->GetComponentAt<Engine::UILabel>("allyLabel")) label->text(*line);
+    ally->SetActive(true);
 }
 
 void NationWarEntry::OnClickEnterButton() {
@@ -137,6 +290,16 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarLoadingPanelView>(
         "Vek.Module.NationWar.NationWarLoadingPanelView");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarCity", &MakeCity);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NWCartRoad", &MakeCartRoad);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
+    UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
+    UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
+    UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
+    UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");
+    UI::RegisterTemplateComponent<NWCartPathData>("Vek.Module.NationWar.NWCartPathData");
+    UI::RegisterTemplateComponent<NationWarEnvoy>("Vek.Module.NationWar.NationWarEnvoy");
+    UI::RegisterTemplateComponent<NationWarBKing>("Vek.Module.NationWar.NationWarBKing");
+    UI::RegisterTemplateComponent<NationWarCityEffect>("Vek.Module.NationWar.NationWarCityEffect");
 }
 
 } // namespace Vek::Module::NationWar

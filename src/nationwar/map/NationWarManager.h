@@ -6,6 +6,15 @@
 
 #include "ui/framework/Window.h"
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Vek::Core {
+class UserData;
+}
+
 namespace Vek::Module::NationWar {
 
 class NationWar;
@@ -34,21 +43,37 @@ private:
     bool leaving_ = false;
 };
 
-// The entry window of the ordinary war (menu 174): its enter button opens the world with
-// a fresh loading counter.
+// The entry window of the ordinary war (menu 174): it shows the servers taking part, the
+// enter button while the war is open and the battlefield's turn is off, and the union
+// war's alliance; its enter button opens the world with a fresh loading counter.
 class NationWarEntry : public Engine::CloneableComponent<NationWarEntry, UI::Window> {
 public:
     static constexpr int kMenuId = 174;
     static constexpr int kDailyMenu = 88;
+    static constexpr int kServersText = 28, kAllyText = 323, kTargetAllyText = 324;
+    static constexpr int kOpened = 2;
 
     NationWarEntry() = default;
     NationWarEntry(const NationWarEntry& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "NationWarEntry"; }
 
     void OnClickEnterButton();
+    void UpdateView();
+    void OnSetBtnVisible(bool enter);
+    // The ally line's text, or none when the target or both allies lie outside the
+    // faction table.
+    static std::optional<std::string> AllyText(int target, std::array<int, 2> allies, int ownFaction,
+                                               const std::array<std::string, 3>& names,
+                                               const std::string& text1, const std::string& text2);
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Follow();
+    int stateListener_ = 0, allyListener_ = 0;
+    std::shared_ptr<Core::UserData> followed_;
 };
 
 void RegisterNationWarTemplateComponents();

@@ -1,5 +1,7 @@
 #include "nationwar/map/NationWarMaster.h"
 
+#include "nationwar/map/NationWarDefeatView.h"
+
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "nationwar/map/INationWarCityView.h"
@@ -405,6 +407,15 @@ void NationWarMaster::OpenNationWarSeigeView(NationWarCity* city) {
 void NationWarMaster::CloseNationWarSeigeView() { ports->Close(kSiege, false); }
 
 void NationWarMaster::OpenNationWarResult() { ports->Open(kResult); }
+
+void NationWarMaster::OpenNationWarPlayerDefeatView(const NationWarDefeatReport& report) {
+    if (!ports->openMenuThen) return;
+    const CityPtr city = model ? model->GetNationWarCityVO(static_cast<int>(report.city & 127)) : nullptr;
+    const std::string cityName = city && city->city ? city->city->cityName : std::string();
+    ports->openMenuThen(NationWarDefeatView::kMenuId, [report, cityName](UI::Window& window) {
+        if (auto* view = dynamic_cast<NationWarDefeatView*>(&window)) view->Fill(report, cityName);
+    });
+}
 
 void NationWarMaster::ShowMainUIView() {
     if (!world) return;

@@ -21,6 +21,7 @@ class INationWarPathSearch;
 class NationWar;
 class NationWarCity;
 class NationWarCityVO;
+struct NationWarDefeatReport;
 class NationWarModel;
 class NationWarPlayer;
 class NationWarService;
@@ -68,6 +69,7 @@ public:
     void OpenNationWarSeigeView(NationWarCity* city);
     void CloseNationWarSeigeView();
     void OpenNationWarResult();
+    void OpenNationWarPlayerDefeatView(const NationWarDefeatReport& report);
     void ShowMainUIView();
 
     static float CullingBorder(float value, float minimum, float maximum);

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarWorld.h"
@@ -212,14 +213,14 @@ void NationWarModel::UpdateEnvoy(int pathId, bool paused, int cityId, int leaveT
     auto it = envoys.find(pathId);
     if (it != envoys.end()) {
         it->second.isPause = paused;
-        it->second.timeLeaveCity.Set(leaveTime);
+        it->second.timeLeaveCity(leaveTime);
         if (cityId != it->second.prevCityId) it->second.OnCityChanged(cityId);
     } else {
         NationWarEnvoyVO envoy;
         envoy.pathId = pathId;
         envoy.prevCityId = cityId;
         envoy.isPause = paused;
-        envoy.timeLeaveCity.Set(leaveTime);
+        envoy.timeLeaveCity(leaveTime);
         const std::vector<int> walk = tables.constant
                                           ? tables.constant(IsOpenNW ? kEnvoyWalkNormal : kEnvoyWalkUnion)
                                           : std::vector<int>{};
@@ -229,8 +230,11 @@ void NationWarModel::UpdateEnvoy(int pathId, bool paused, int cityId, int leaveT
         envoy.country = static_cast<Country>(std::min((pathId >> 1) & 3, 2));
         envoy.envoyType = (pathId >> 3) & 1;
         envoy.cityList = routeCities;
-        envoys.emplace(pathId, std::move(envoy));
+        it = envoys.emplace(pathId, std::move(envoy)).first;
     }
+    NationWarEnvoyVO& record = it->second;
+    if (record.IsActive() && world && world->creator) world->creator->CreateEnvoy(&record);
+    record.Sync();
     NationWarSignals::onCartCityChanged()();
 }
 

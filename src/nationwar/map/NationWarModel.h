@@ -23,6 +23,10 @@ namespace Vek::Core {
 class UserData;
 }
 
+namespace Vek::Engine {
+class GameObject;
+}
+
 namespace Vek::Module::NationWar {
 
 class NationWar;
@@ -59,6 +63,8 @@ public:
     const Sysmsg::SysmsgTable* sysmsgTable = nullptr;
 
     std::map<int, CityPtr> cities;
+    // The capital city of each country.
+    std::map<Country, NationWarCity*> mainCities;
     std::map<int, float> heros;
     std::stack<std::shared_ptr<NationWarPlayer>> cachedMovePlayers;
     std::vector<std::shared_ptr<NationWarPlayer>> movePlayers;
@@ -66,6 +72,8 @@ public:
     std::shared_ptr<NationWarPlayer> selfPlayer;
     PlayerVOPtr selfPlayerVO;
     std::map<int, NationWarEnvoyVO> envoys;
+    // The laid cart-path drawing of each country (the cart-path layer writes it).
+    std::map<Country, Engine::GameObject*> activePaths;
     NationWarBKingVO bKingVO;
     std::vector<NationWarBoxVO> boxVOs;
     static constexpr std::array<Country, 4> configCountries{Country::Neutral, Country::Wei, Country::Shu,

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace Vek::Engine {
+class GameObject;
+}
+
 namespace Vek::Module::NationWar {
 
 class NationWarCity;
@@ -17,6 +21,8 @@ public:
     enum class State : int { Move = 0, Idle = 1, WaitForMoveResponse = 2, None = 1000 };
 
     PlayerVOPtr playerVO;
+    // The unit's figure on the map, with its "name" and "rank" labels.
+    Engine::GameObject* figure = nullptr;
     bool isSelf = false;
     Country country = Country::Wei;
     NationWarCity* currCity = nullptr;

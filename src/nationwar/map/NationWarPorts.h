@@ -48,6 +48,10 @@ struct NationWarPorts {
     std::function<int()> guildJob;
     // The ids of the roster's heroes that are in the team.
     std::function<std::vector<int>()> rosterHeroIds;
+    // The battlefield's turn is on (the war cannot be entered then).
+    std::function<bool()> battlefieldTurn;
+    // A battle is on screen.
+    std::function<bool()> battleRunning;
     // Ends a running battle at once.
     std::function<void()> exitBattle;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");

@@ -1,5 +1,8 @@
 #include "nationwar/map/NationWarRecords.h"
 
+#include "engine/time/Time.h"
+#include "nationwar/map/NationWarEnvoy.h"
+#include "nationwar/map/NationWarRoad.h"
 #include "ui/text/FormatArg.h"
 
 #include <algorithm>
@@ -80,8 +83,50 @@ void NationWarPlayerVO::CheckDirty() {
 
 double NationWarBoxVO::TimeLeft() const { return std::max(0.0, boxTime.GetExact()); }
 
-bool NationWarEnvoyVO::IsActive() const {
-    return std::find(cityList.begin(), cityList.end(), prevCityId) != cityList.end();
+NationWarEnvoyVO::NationWarEnvoyVO() : leaveCityTimestamp_(Engine::Time::RealtimeSinceStartup()) {}
+
+double NationWarEnvoyVO::timeLeaveCity() const {
+    if (isPause) return timeLeaveCity_;
+    return timeLeaveCity_ + (Engine::Time::RealtimeSinceStartup() - leaveCityTimestamp_);
+}
+
+void NationWarEnvoyVO::timeLeaveCity(double seconds) {
+    timeLeaveCity_ = seconds;
+    leaveCityTimestamp_ = Engine::Time::RealtimeSinceStartup();
+}
+
+double NationWarEnvoyVO::Progress() const {
+    if (timeToWalk <= 0) return 0;
+    return std::clamp(timeLeaveCity() / timeToWalk, 0.0, 1.0);
+}
+
+int NationWarEnvoyVO::GetCurIndex() const {
+    const auto at = std::find(cityList.begin(), cityList.end(), prevCityId);
+    return at == cityList.end() ? -1 : static_cast<int>(at - cityList.begin());
+}
+
+void NationWarEnvoyVO::cartRoad(std::vector<NWCartRoad*> pieces) {
+    cartRoad_ = std::move(pieces);
+    SortRoad();
+}
+
+void NationWarEnvoyVO::SortRoad() {
+    const auto place = [this](const NWCartRoad* piece) {
+        const auto at = std::find(cityList.begin(), cityList.end(), piece ? piece->startId : -1);
+        // A piece whose start is off the route sorts first, as its index -1 does.
+        return at == cityList.end() ? -1 : static_cast<int>(at - cityList.begin());
+    };
+    std::stable_sort(cartRoad_.begin(), cartRoad_.end(),
+                     [&place](const NWCartRoad* a, const NWCartRoad* b) { return place(a) < place(b); });
+}
+
+void NationWarEnvoyVO::OnCityChanged(int city) {
+    prevCityId = city;
+    if (envoy) envoy->OnCityChanged();
+}
+
+void NationWarEnvoyVO::Sync() {
+    if (envoy) envoy->SyncEnvoyVO();
 }
 
 void NationWarBuffVO::FromWord(std::uint32_t word) {

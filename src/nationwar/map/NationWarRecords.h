@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
     bool surrounded() const { return surround_ != 0; }
     void surrounded(bool value);
     int heads(Country country) const { return playerNums[static_cast<std::size_t>(Index(country))]; }
+    // The own country may fight barbarian NPCs only in its own default city that it holds.
+    bool canAtkBar(Country own) const {
+        return barStatus_ == CityBarStatus::Npc && defaultOwner == own && owner == own;
+    }
     // The call slot of a call type; nothing for a type above 4.
     CallPtr* CallSlot(int type);
 
@@ -73,6 +78,14 @@ private:
 };
 using CityPtr = std::shared_ptr<NationWarCityVO>;
 
+// A defeat as the server reports it: the victor's name with its server, the fight's
+// numbers, and the city word (city id in bits 0-6, the victor's country from bit 7 on).
+struct NationWarDefeatReport {
+    int wins = 0, chains = 0, damage = 0, honor = 0;
+    std::string name;
+    std::uint32_t city = 0;
+};
+
 class NationWarPlayerVO {
 public:
     int cityID = 0;
@@ -81,6 +94,8 @@ public:
     bool isSelf = false;
     std::shared_ptr<CommonUI::CommonPlayer> comPlayer;
     bool isChampions = false;
+    // A defeat kept until the map can show it.
+    std::optional<NationWarDefeatReport> defeatMsg;
     NationWarCountdown tiredCD;
     bool isTiredProtected = false;
     NationWarCountdown callCD, groupCD, sosCD, campsCD, kingCD;
@@ -120,32 +135,63 @@ struct NationWarBoxVO {
     double TimeLeft() const;
 };
 
+class NationWarBKing;
+
 struct NationWarBKingVO {
     int currCityId = 0;
     int nextCityId = 0;
     BKingState state = BKingState::None;
-    int hp = 0;
+    int hp = 100;
+    // The seconds of the current phase (walk or stay), counted down exactly.
     NationWarCountdown cd;
     int timeInCity = 0;
     int timeOnRoad = 0;
+    // The king's figure, once the factory made it.
+    NationWarBKing* bKing = nullptr;
     // The king's map object shows while he is in a city or on the move.
     bool Visible() const { return state == BKingState::InCity || state == BKingState::Moving; }
     UI::Hook OnUpdate;
 };
 
+class NationWarEnvoy;
+class NWCartRoad;
+
 struct NationWarEnvoyVO {
+    enum class EnvoyType : int { NationWar = 0, NWUnion = 1, None = 2 };
+
     int pathId = 0;
     bool isPause = false;
     int prevCityId = 0;
-    NationWarCountdown timeLeaveCity;
     int timeToWalk = 0;
     Country country = Country::Wei;
     int envoyType = 0;
     int pathType = 0;
     std::vector<int> cityList;
+    // The cart's figure while it walks; it clears this when it goes.
+    NationWarEnvoy* envoy = nullptr;
+
+    NationWarEnvoyVO();
+    // Seconds walked since leaving `prevCityId`: the reported seconds, plus the real time
+    // since the report unless paused.
+    double timeLeaveCity() const;
+    void timeLeaveCity(double seconds);
+    // The walked share of the current leg, 0 to 1; 0 for a route without a walking time.
+    double Progress() const;
+    // The place of `prevCityId` on the route, or -1.
+    int GetCurIndex() const;
     // Active while its city is on its route.
-    bool IsActive() const;
-    void OnCityChanged(int city) { prevCityId = city; }
+    bool IsActive() const { return GetCurIndex() >= 0; }
+    const std::vector<NWCartRoad*>& cartRoad() const { return cartRoad_; }
+    // Keeps the pieces ordered by the place of their start city on the route.
+    void cartRoad(std::vector<NWCartRoad*> pieces);
+    void SortRoad();
+    void OnCityChanged(int city);
+    void Sync();
+
+private:
+    double timeLeaveCity_ = 0;
+    double leaveCityTimestamp_ = 0;
+    std::vector<NWCartRoad*> cartRoad_;
 };
 
 struct NationWarBuffConfig {

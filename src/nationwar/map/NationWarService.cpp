@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
@@ -12,6 +13,7 @@
 #include "nationwar/union/NWUnionService.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "proto/C_NationWar_AccCall_0x811.h"
 #include "proto/C_NationWar_Call_0x810.h"
 #include "proto/C_NationWar_Info_0x801.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
@@ -20,6 +22,7 @@
 #include "proto/S_NationWar_CapitalCap_0x831.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityChange_0x802.h"
+#include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_EnvoyChange_0x80D.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
@@ -45,7 +48,8 @@ namespace {
 namespace PB = Core::PB;
 
 constexpr int kLoadedCities = 24;
-constexpr int kInfo = 0x801, kOver = 0x842, kStatus = 0x800, kCall = 0x810;
+constexpr int kInfo = 0x801, kOver = 0x842, kStatus = 0x800, kCall = 0x810, kAccCall = 0x811, kDead = 516,
+              kWorldMenu = 130;
 constexpr std::uint32_t kChampion = 1;
 
 template <class M>
@@ -121,6 +125,7 @@ void NationWarService::Handlers(bool add) {
     Bind(pm, this, &NationWarService::OnNationWarLords, add);
     Bind(pm, this, &NationWarService::OnNationWarNewLord, add);
     Bind(pm, this, &NationWarService::OnNationWarNewCalls, add);
+    Bind(pm, this, &NationWarService::OnNationWarPlayerDefeat, add);
     Bind(pm, this, &NationWarService::OnNationWarOver, add);
     Bind(pm, this, &NationWarService::syncTimeStamp, add);
     Bind(pm, this, &NationWarService::OnNationWarEnvoyChange, add);
@@ -148,6 +153,39 @@ void NationWarService::UpdateEnvoy(std::uint32_t word) {
     const EnvoyWord envoy = DecodeEnvoy(word);
     model->UpdateEnvoy(envoy.pathId, envoy.paused, envoy.city, envoy.leaveTime,
                        nwUnionService ? nwUnionService->GetUnionConfig(envoy.pathId) : std::vector<int>{});
+}
+
+void NationWarService::OnNationWarPlayerDefeat(const PB::S_NationWar_DefeatBoard_0x840& message) {
+    if (!model) return;
+    model->SetPlayerHerosHp(0, ports && ports->rosterHeroIds ? ports->rosterHeroIds() : std::vector<int>{});
+    const NationWarDefeatReport report{.wins = static_cast<int>(message.wins),
+                                       .chains = static_cast<int>(message.chains),
+                                       .damage = static_cast<int>(message.damage),
+                                       .honor = static_cast<int>(message.honor),
+                                       .name = message.name.value_or(""),
+                                       .city = message.city};
+    const bool battle = ports && ports->battleRunning && ports->battleRunning();
+    if (ports && ports->Visible(kWorldMenu) && !battle && world && world->master)
+        world->master->OpenNationWarPlayerDefeatView(report);
+    else if (model->selfPlayerVO)
+        model->selfPlayerVO->defeatMsg = report;
+}
+
+void NationWarService::SendNationWarAccCall(int type, int cityId) {
+    const NationWarPlayer* self = model ? model->selfPlayer.get() : nullptr;
+    if (self && self->isDie) {
+        if (ports) ports->Sysmsg(kDead);
+        return;
+    }
+    if (self && self->currCity && self->currCity->id == cityId) {
+        if (world && world->master) world->master->OpenNationWarSeigeView(self->currCity);
+        return;
+    }
+    if (!packetManager) return;
+    PB::C_NationWar_AccCall_0x811 request;
+    request.type = static_cast<std::uint32_t>(type);
+    request.cityId = static_cast<std::uint32_t>(cityId);
+    packetManager->Session().Proto(request).Wait({kAccCall, kOver}).Exec();
 }
 
 void NationWarService::SendNationWarCall(int type, int cityId) {
@@ -295,13 +333,9 @@ void NationWarService::OnNationWarPlayerMove(const PB::S_NationWar_PlayerMove_0x
             record = known->second;
             record->cityID = cities.front();
         }
-        std::shared_ptr<NationWarPlayer> unit;
-        if (!model->cachedMovePlayers.empty()) {
-            unit = model->cachedMovePlayers.top();
-            model->cachedMovePlayers.pop();
-        } else {
-            unit = std::make_shared<NationWarPlayer>();
-        }
+        // A world without a factory (no figures) still follows the march.
+        std::shared_ptr<NationWarPlayer> unit =
+            world && world->creator ? world->creator->GetPlayer(record) : std::make_shared<NationWarPlayer>();
         unit->playerVO = record;
         unit->isSelf = false;
         unit->currCity = first->city;

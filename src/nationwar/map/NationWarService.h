@@ -24,6 +24,7 @@ class S_NationWar_MyInfoChange_0x807;
 class S_NationWar_Lords_0x80B;
 class S_NationWar_NewLord_0x80C;
 class S_NationWar_NewCalls_0x804;
+class S_NationWar_DefeatBoard_0x840;
 class S_NationWar_Treasure_0x830;
 class S_NationWar_CapitalCap_0x831;
 class S_NationWar_EnvoyChange_0x80D;
@@ -67,6 +68,9 @@ public:
     void RemoveServiceCallBack();
     void UpdateEnvoy(std::uint32_t word);
     void SendNationWarCall(int type, int cityId);
+    // Answers a call: a defeated player is told so; one standing in the city opens its
+    // battle; otherwise the request goes out.
+    void SendNationWarAccCall(int type, int cityId);
     void EnqueueEnterCityNews(int cityId);
 
     void OnNationWarInfo(const Core::PB::S_NationWar_Info_0x801& message);
@@ -78,6 +82,9 @@ public:
     void OnNationWarLords(const Core::PB::S_NationWar_Lords_0x80B& message);
     void OnNationWarNewLord(const Core::PB::S_NationWar_NewLord_0x80C& message);
     void OnNationWarNewCalls(const Core::PB::S_NationWar_NewCalls_0x804& message);
+    // The own defeat: the heroes fall; the report shows at once over the world, or waits
+    // in the own record until the map shows again.
+    void OnNationWarPlayerDefeat(const Core::PB::S_NationWar_DefeatBoard_0x840& message);
     void OnNationWarTreasure(const Core::PB::S_NationWar_Treasure_0x830& message);
     void OnNationWarCapitalCap(const Core::PB::S_NationWar_CapitalCap_0x831& message);
     void OnNationWarEnvoyChange(const Core::PB::S_NationWar_EnvoyChange_0x80D& message);

@@ -24,6 +24,8 @@ class NationWarModel;
 class NationWarService;
 class NationWarFactory;
 class NationWarLoadingPanelView;
+class NationWarMap;
+class NationWarMiniMap;
 
 // The loading counter of one entry: the panel shows (count - remain) / count.
 struct NationWarAssetList {
@@ -49,12 +51,16 @@ public:
     NationWarFactory* creator = nullptr;
     // The map object and its cities (bound by the factory), the main interface.
     Engine::GameObject* map = nullptr;
+    NationWarMap* mapView = nullptr;
+    NationWarMiniMap* miniMap = nullptr;
     std::vector<NationWarCity*> cities;
     Engine::GameObject* mainUI = nullptr;
     std::shared_ptr<NationWarAssetList> mAssetList;
     // The entry's loading panel over the world while it loads; none from the ordinary entry.
     Engine::Ref<NationWarLoadingPanelView> loadingPanel;
     bool moveMap = true;
+    // The own unit is outside the map's follow border.
+    bool isOutOfScreen = false;
     bool isMapShown = false;
     // The window's size and the map's size (the map border's inputs).
     int panelWidth = 1280, panelHeight = 720;

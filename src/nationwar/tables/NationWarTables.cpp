@@ -10,6 +10,8 @@ void RegisterNationWarTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::NationWarBuffConfig>();
     manager.Register<Core::PB::NationWarCardConfig>();
     manager.Register<Core::PB::NanbanWarBuffConfig>();
+    manager.Register<Core::PB::NationWarCityConfig>();
+    manager.Register<Core::PB::NWUnionConfig>();
 }
 
 std::span<const Core::RowClassInfo> NationWarTableRowClasses() {
@@ -17,6 +19,8 @@ std::span<const Core::RowClassInfo> NationWarTableRowClasses() {
         Core::RowClassInfoOf<Core::PB::NationWarRuleConfig>(),
         Core::RowClassInfoOf<Core::PB::NationWarBuffConfig>(),
         Core::RowClassInfoOf<Core::PB::NationWarCardConfig>(),
+        Core::RowClassInfoOf<Core::PB::NationWarCityConfig>(),
+        Core::RowClassInfoOf<Core::PB::NWUnionConfig>(),
         Core::RowClassInfoOf<Core::PB::NabanWarQuestConfig>(),
         Core::RowClassInfoOf<Core::PB::NanbanCityConfig>(),
         Core::RowClassInfoOf<Core::PB::NanbanWarBuffConfig>(),

@@ -1,11 +1,13 @@
 #pragma once
-// The nation war's tables: rule rows (those from the id of constant 925 on belong to the
+// The nation war's tables: city rows, cart routes (the cities of each envoy path in
+// walking order), rule rows (those from the id of constant 925 on belong to the
 // union-war entry), buff rows (which bits of the player's buff word count a buff's
 // stacks), strategy-card rows, and the five rows of the barbarian-war mode, whose screens
 // run in the scripts. The barbarian reward rows are keyed by difficulty + event x 10.
 
 #include "data/config/ConfigRow.h"
 #include "data/config/ConfigSet.h"
+#include "proto/NWUnionConfig.h"
 #include "proto/NabanWarQuestConfig.h"
 #include "proto/NanbanCityConfig.h"
 #include "proto/NanbanWarBuffConfig.h"
@@ -13,6 +15,7 @@
 #include "proto/NanbanWarRewardConfig.h"
 #include "proto/NationWarBuffConfig.h"
 #include "proto/NationWarCardConfig.h"
+#include "proto/NationWarCityConfig.h"
 #include "proto/NationWarRuleConfig.h"
 
 #include <cstdint>
@@ -21,6 +24,8 @@
 VEK_CONFIG_ROW(NationWarRuleConfig, "Vek.Module.NationWar", "nation_war_rule", std::uint32_t, row.id());
 VEK_CONFIG_ROW(NationWarBuffConfig, "Vek.Module.NationWar", "nation_war_buff", std::int32_t, row.id());
 VEK_CONFIG_ROW(NationWarCardConfig, "Vek.Module.NationWar", "nation_war_card", std::int32_t, row.id());
+VEK_CONFIG_ROW(NationWarCityConfig, "Vek.Module.NationWar", "nation_war_city", std::int32_t, row.id());
+VEK_CONFIG_ROW(NWUnionConfig, "Vek.Module.NationWar", "nw_union", std::int32_t, row.id());
 VEK_CONFIG_ROW(NabanWarQuestConfig, "Vek.Module.NationWar", "nanban_war_quest", std::int32_t, row.id());
 VEK_CONFIG_ROW(NanbanCityConfig, "Vek.Module.NationWar", "nanban_city", std::int32_t, row.id());
 // Registered under its bare name, as the configuration's named tables know it.
@@ -40,6 +45,8 @@ namespace Vek::Module::NationWar {
 using NationWarRuleTable = Core::ConfigSet<std::uint32_t, Core::PB::NationWarRuleConfig>;
 using NationWarBuffTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarBuffConfig>;
 using NationWarCardTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarCardConfig>;
+using NationWarCityTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarCityConfig>;
+using NWUnionTable = Core::ConfigSet<std::int32_t, Core::PB::NWUnionConfig>;
 
 void RegisterNationWarTables(Core::ConfigManager& manager);
 std::span<const Core::RowClassInfo> NationWarTableRowClasses();

@@ -1,6 +1,7 @@
 // The nation war's world: from the entry window the world window opens, asks the server
-// for the player's state once, loads the demo world's cities and shows its main
-// interface over the map; a war that ends before the cities arrive returns to the entry.
+// for the player's state once, loads the demo world's cities, the own unit, the three
+// countries' carts and the barbarian king, ends its loading and shows its main interface
+// over the map; a war that ends before the cities arrive returns to the entry.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
@@ -15,6 +16,8 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(peers.Start(error)) << error;
+        // The ordinary war is open from the login's status on.
+        peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
     }
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
@@ -23,6 +26,7 @@ TEST_F(NationWarRoadTest, TheEntryOpensTheWorldWhichLoadsItsCitiesAndShowsTheMai
     const std::string shot = kBuild + "/tests/e2e/road/nation-war-world.png";
     std::filesystem::remove(shot);
     const std::string cities = "NationWar/world/map/cities/";
+    const std::string map = "NationWar/world/map/";
     const std::string script = WriteScript("nation-war",
                                            "wait-state 17\n"
                                            "wait 1\n"
@@ -40,6 +44,22 @@ TEST_F(NationWarRoadTest, TheEntryOpensTheWorldWhichLoadsItsCitiesAndShowsTheMai
                                                "expect-text " +
                                                cities +
                                                "City2/name Ruyang\n"
+                                               "expect-shown " +
+                                               map +
+                                               "envoyPanel/envoy0\n"
+                                               "expect-shown " +
+                                               map +
+                                               "envoyPanel/envoy3\n"
+                                               "expect-shown " +
+                                               map +
+                                               "envoyPanel/envoy4/pauseEffect\n"
+                                               "expect-shown " +
+                                               map +
+                                               "bKingPanel/bKing\n"
+                                               "expect-shown " +
+                                               map +
+                                               "cities/City4/bNPC_Xiangyang\n"
+                                               "expect-shown NationWar/miniMap/Mini_Boss\n"
                                                "wait 0.3\n"
                                                "screenshot " +
                                                shot + "\n");
@@ -48,6 +68,8 @@ TEST_F(NationWarRoadTest, TheEntryOpensTheWorldWhichLoadsItsCitiesAndShowsTheMai
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x801), 1u) << run.output;
     EXPECT_EQ(peers.game.NationWar().InfoRequests(), 1);
+    EXPECT_NE(run.output.find("nationwar master load panel hide"), std::string::npos)
+        << "the counter reached 0";
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

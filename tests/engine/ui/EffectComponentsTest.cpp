@@ -188,6 +188,22 @@ TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDef
     Frames(2);
     EXPECT_FALSE(clip->isPlaying());
 
+    // A clip's events reach the object as the clip passes them; a clip played once ends
+    // with its callback.
+    int hits = 0, ends = 0;
+    clip->RegisterMessage("Hit", [&hits](const std::any&) { ++hits; });
+    clip->AddEvent("PressDown", 0.2f, "Hit");
+    clip->onClipEnd = [&ends] { ++ends; };
+    clip->Play("PressDown");
+    Frames(1);
+    EXPECT_EQ(hits, 0);
+    Frames(1);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(ends, 0);
+    Frames(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(hits, 1);
+
     auto* animator = o->AddComponent<Animator>();
     animator->AddState("Base Layer.Idle", 1.f, true);
     animator->AddState("Base Layer.Attack", 0.25f);

@@ -151,6 +151,8 @@ TEST_F(NationWarServiceTest, MarchesMoveKnownLordsAndAnonymousSoldiersAndDropThe
 
 TEST_F(NationWarServiceTest, CallsFillTheirSlotAndShortNameAndTimeListsDefault) {
     Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0, 0}});
+    // In the union war the own city shows its SOS; a call without a marker leaves the list.
+    unionService.IsOpenNW = false;
     int cityCalls = 0;
     world->signals.onCityCallChanged.Add([&cityCalls] { ++cityCalls; });
     PB::S_NationWar_NewCalls_0x804 calls;
@@ -163,10 +165,10 @@ TEST_F(NationWarServiceTest, CallsFillTheirSlotAndShortNameAndTimeListsDefault) 
     ASSERT_TRUE(City(1).callVO);
     EXPECT_EQ(City(1).callVO->playerName, "");
     EXPECT_TRUE(City(1).callVO->inValid()) << "a call without its time is over at once";
-    EXPECT_EQ(model->Calls.size(), 2u);
+    EXPECT_EQ(model->Calls, std::vector<CallPtr>{City(2).sosVO}) << "city 1's call is over: no marker";
     EXPECT_EQ(cityCalls, 1);
     service->OnNationWarNewCalls(calls);
-    EXPECT_EQ(model->Calls.size(), 2u) << "each call once";
+    EXPECT_EQ(model->Calls.size(), 1u) << "each call once";
 }
 
 TEST_F(NationWarServiceTest, NewsQueuesHoldTheLastTenOfTheirKind) {

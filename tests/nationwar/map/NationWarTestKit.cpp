@@ -17,6 +17,7 @@ void NationWarFixture::Enter(const std::vector<CitySpec>& specs, int cityId) {
     auto* factory = worldObject->AddComponent<NationWarFactory>();
     factory->world = world;
     factory->model = model;
+    world->creator = factory;
     factory->LoadAssetAvatar();
 }
 

@@ -58,6 +58,7 @@ protected:
         ports.guildJob = [this] { return guildJob; };
         worldObject = Engine::GameObject::Create("world");
         world = worldObject->AddComponent<NationWar>();
+        NationWarUtility::world = world;
         model = worldObject->AddComponent<NationWarModel>();
         service = worldObject->AddComponent<NationWarService>();
         master = worldObject->AddComponent<NationWarMaster>();

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -14,6 +15,7 @@
 #include "nationwar/unionview/NWThpEntry.h"
 #include "nationwar/unionview/NWThpGeneral.h"
 #include "nationwar/unionview/NWThpViewPorts.h"
+#include "nationwar/unionview/ThpAnmPlayEnd.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "proto/C_NationWar_GeneralRank_0x836.h"
@@ -277,6 +279,24 @@ TEST_F(NWThpWindowsTest, AListOfThreeGeneralsFillsThreeRowsAndTheSelectedTabIsNo
         shown.push_back(cell->GetGameObject()->ActiveSelf() ? Text(cell->GetGameObject(), "battlePointLabel")
                                                             : "-");
     EXPECT_EQ(shown, (std::vector<std::string>{"300", "200", "100", "-", "-"}));
+}
+
+TEST_F(NWThpWindowsTest, TheOpeningAnimationsEndHidesItAndListsTheEntrysItemsAgain) {
+    NWThpEntry* entry = MakeEntry();
+    GameObject* opening = GameObject::Create("openAnm", entry->GetGameObject());
+    auto* clip = opening->AddComponent<Engine::Animation>();
+    clip->clipLength = 0.25f;
+    opening->AddComponent<ThpAnmPlayEnd>();
+    service.items = {23ull | (5ull << 16)};
+    int listed = 0;
+    NWThpViewPorts::Current().showItems = [&listed](const std::vector<std::uint64_t>&,
+                                                    std::function<void()>) { ++listed; };
+    for (int frame = 0; frame < 4; ++frame) {
+        clock->Advance(0.125);
+        scene->RunFrame();
+    }
+    EXPECT_FALSE(opening->ActiveSelf());
+    EXPECT_GE(listed, 1);
 }
 
 } // namespace

@@ -23,9 +23,21 @@ struct DemoCity {
     std::uint32_t id, owner, wei, shu, wu, npc, barbarians;
 };
 constexpr DemoCity kWorld[] = {
-    {1, 1, 3, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 12, 0}, {3, 0, 0, 0, 0, 8, 0}, {4, 0, 0, 0, 0, 5, 9},
-    {5, 2, 0, 4, 0, 0, 0}, {6, 2, 0, 1, 0, 0, 0},  {7, 4, 0, 0, 2, 0, 0}, {8, 4, 0, 0, 5, 0, 0},
+    {1, 1, 3, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 12, 0}, {3, 0, 0, 0, 0, 8, 0},  {4, 0, 0, 0, 0, 5, 9},
+    {5, 2, 0, 4, 0, 0, 0}, {6, 2, 0, 1, 0, 0, 0},  {7, 4, 0, 0, 2, 0, 0},  {8, 4, 0, 0, 5, 0, 0},
+    {9, 0, 0, 0, 0, 6, 0}, {10, 0, 0, 0, 0, 4, 0}, {11, 0, 0, 0, 0, 7, 0}, {12, 1, 2, 0, 0, 0, 0},
 };
+
+// One cart per country on its route of the demo's cart table (path id, city left, seconds
+// walked of its 120, paused), as the envoy words carry them.
+struct DemoCart {
+    std::uint32_t pathId, city, walked;
+    bool paused;
+};
+constexpr DemoCart kCarts[] = {{0, 1, 30, false}, {3, 5, 60, false}, {4, 8, 10, true}};
+
+// The barbarian king walks from Luoyang to Xiangyang, half of his 60 seconds done.
+constexpr std::uint64_t kKingCity = 9, kKingNext = 4, kKingHealth = 80, kKingSeconds = 30;
 
 std::uint64_t LordWord(std::uint32_t playerId, std::uint32_t sex, std::uint32_t faction, std::uint32_t kind,
                        std::uint32_t city) {
@@ -71,6 +83,10 @@ std::vector<Reply> NationWarDesk::Info(const Role& role) {
     info.chains = 3;
     info.treasure = {3u | (600u << 7)};
     info.barTimeLeft(900);
+    for (const DemoCart& cart : kCarts)
+        info.envoy.push_back(cart.pathId | (std::uint32_t{cart.paused} << 4) | (cart.city << 5) |
+                             (cart.walked << 12));
+    info.bkingInfo(kKingCity | (kKingNext << 7) | (kKingHealth << 14) | (kKingSeconds << 21));
     if (endEarly) {
         PB::S_NationWar_Over_0x842 over;
         over.win = false;

@@ -25,7 +25,7 @@ namespace Vek::DevServer {
 
 class NationWarDesk {
 public:
-    static constexpr std::uint32_t kCities = 8;
+    static constexpr std::uint32_t kCities = 12;
     static constexpr std::uint32_t kCapitals[3] = {1, 5, 8};
     static constexpr std::uint32_t kWarCity = 2;
     static constexpr std::uint32_t kOpened = 2;

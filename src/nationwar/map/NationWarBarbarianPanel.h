@@ -1,0 +1,54 @@
+#pragma once
+// The city battle's barbarian panel: the NPCs or the king in the shown city, their time
+// left, the king's health and the attack button with its cool-down. The NPCs' panel
+// shows only in the own country's default city that it holds; when their time runs out
+// the city's barbarians are cleared and the panel goes.
+
+#include "engine/inject/Signal.h"
+#include "nationwar/map/NationWarRecords.h"
+#include "ui/framework/MView.h"
+
+#include <string>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::NationWar {
+
+class NationWarModel;
+
+class NationWarBarbarianPanel : public Engine::CloneableComponent<NationWarBarbarianPanel, UI::MView> {
+public:
+    static constexpr int kKingCountDown = 860, kNpcCountDown = 861, kHpText = 862, kButtonText = 863;
+
+    NationWarBarbarianPanel() = default;
+    NationWarBarbarianPanel(const NationWarBarbarianPanel& other) : CloneableComponent(other) {}
+
+    NationWarModel* model = nullptr;
+    NationWarBKingVO* bKingVO = nullptr;
+    bool buttonEnabled = false;
+
+    const CityPtr& cityVO() const { return cityVO_; }
+    void cityVO(CityPtr city);
+    void UpdateStatus();
+    void UpdateButton();
+    void UpdateHpBar();
+    // Every second.
+    void UpdateCountDown();
+    void EnableButton();
+    void DisableButton();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    NationWarModel* Model() const;
+    void SetShown(bool shown);
+    void SetLabel(const char* path, const std::string& text) const;
+    CityPtr cityVO_;
+    Engine::Subscription counter_;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,196 @@
+#include "nationwar/map/NationWarCallOnCityView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarCityRules.h"
+#include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarWorld.h"
+#include "nationwar/union/NWUnionService.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerNeighbours.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+constexpr Engine::Vector3 kCallAlone{0, -98, 0}, kCallBeside{129, -98, 0};
+constexpr int kNameColour = 9, kTextColour = 3, kCampColour = 5;
+
+std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+
+template <class Table>
+std::string Colour(const Table& table, int index, const std::string& text) {
+    if (index < 0 || static_cast<std::size_t>(index) >= std::size(table)) return text;
+    return Utils::StringUtils::AddColor(text, table[static_cast<std::size_t>(index)]);
+}
+
+std::string ById(int index, const std::string& text) {
+    return Colour(Utils::ColorUtil::COLOR_BY_ID_String, index, text);
+}
+
+// The rank format filled with the value; a format that is missing or does not fit shows
+// the bare value.
+std::string Formatted(const std::string& value) {
+    const auto text =
+        Utils::StringUtils::Format(Text(NationWarCallOnCityView::kRankFormat), {Utils::FormatArg(value)});
+    return text && !text->empty() ? *text : value;
+}
+
+void BindClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
+               Engine::Component* owner, const char* name) {
+    if (Engine::GameObject* button = root ? root->FindChild(path) : nullptr)
+        Engine::UIEventListener::Get(button)->onClick = {
+            [action = std::move(action)](Engine::GameObject*) { action(); }, owner, name};
+}
+
+} // namespace
+
+NationWar* NationWarCallOnCityView::World() const { return NationWarUtility::world; }
+
+bool NationWarCallOnCityView::ThpOpen() const {
+    const NationWar* world = World();
+    const NWUnionService* service = world && world->model ? world->model->unionService : nullptr;
+    return service && service->thpStage == ThousPeopleStage::Open;
+}
+
+void NationWarCallOnCityView::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    BindClick(
+        root, "callBtn", [this] { OnPublishCallClick(); }, this, "OnPublishCallClick");
+    BindClick(
+        root, "groupBtn", [this] { OnPublishGroupClick(); }, this, "OnPublishGroupClick");
+    BindClick(
+        root, "existCall/goToBtn", [this] { OnGoToClick(); }, this, "OnGoToClick");
+    BindClick(
+        root, "CloseButton", [this] { Hide(); }, this, "Hide");
+    OnDeferShow.Add([this] { DeferShow(); });
+    Window::Awake();
+}
+
+void NationWarCallOnCityView::SetCityData(NationWarCity* shown, int type) {
+    city = shown;
+    type_ = type;
+    UpdatePanel();
+}
+
+void NationWarCallOnCityView::DeferShow() {
+    Engine::GameObject* root = GetGameObject();
+    const bool thp = ThpOpen();
+    const auto caption = [root](const char* path, int text) {
+        if (auto* label = root->GetComponentAt<Engine::UILabel>(path)) label->text(Text(text));
+    };
+    caption("groupBtn/Label", thp ? kThpGroupCaption : kGroupCaption);
+    caption("callBtn/Label", thp ? kThpCallCaption : kCallCaption);
+    if (Engine::GameObject* call = root->FindChild("callBtn"))
+        call->SetLocalPosition(thp ? kCallAlone : kCallBeside);
+    if (Engine::GameObject* group = root->FindChild("groupBtn")) group->SetActive(!thp);
+    UpdatePanel();
+}
+
+std::string NationWarCallOnCityView::RankPart(const CallPtr& call) const {
+    const NationWarCityVO& record = *city->cityVO;
+    if (call == record.sosVO || call == record.callVO) {
+        const CommonUI::INobilityModel* nobility = CommonUI::CommonPlayer::nobilityModel;
+        const auto row =
+            nobility ? nobility->GetNobilityConfig(static_cast<std::uint32_t>(call->rank)) : nullptr;
+        if (!row) return {};
+        return ById(row->color,
+                    Formatted(row->lordName[static_cast<std::size_t>(std::clamp(call->countryId, 0, 3))]));
+    }
+    if (call == record.groupVO) {
+        const std::string rank = call->rank >= 1 && call->rank <= 3 ? Text(kRankTexts[call->rank - 1]) : "";
+        return Colour(Utils::ColorUtil::ColorStrings, call->rank + 2, Formatted(rank));
+    }
+    return Colour(Utils::ColorUtil::ColorStrings, kCampColour,
+                  Formatted(Text(call == record.campsVO ? kChampionRank : kKingRank)));
+}
+
+void NationWarCallOnCityView::UpdatePanel() {
+    if (!city || !city->cityVO) return;
+    source = nullptr;
+    const NationWarCityVO& record = *city->cityVO;
+    if (type_ != 0) {
+        if (IsCallValid(record.sosVO)) source = record.sosVO;
+    } else {
+        for (const CallPtr* call : {&record.callVO, &record.groupVO, &record.campsVO, &record.kingVO})
+            if (IsCallValid(*call)) {
+                source = *call;
+                break;
+            }
+    }
+    description.clear();
+    noCallText.clear();
+    callShown = false;
+    if (!source) {
+        noCallText = Text(kNoCall);
+    } else {
+        description = RankPart(source) + ById(kNameColour, source->playerName) +
+                      ById(kTextColour, Text(kSays)) + ById(kNameColour, Formatted(source->cityName));
+        const NationWar* world = World();
+        const int own = world && world->model ? world->model->SelfCountry() : 0;
+        const int typeText = source->type == 0          ? kCallText
+                             : source->type == 1        ? kGroupText
+                             : source->type == 3        ? kChampionsText
+                             : source->type == 4        ? kKingText
+                             : source->countryId != own ? kSosAsked
+                                                        : 0;
+        if (typeText != 0) {
+            description += ById(kTextColour, Text(typeText));
+            callShown = true;
+        } else {
+            noCallText = Text(kOwnSos);
+        }
+    }
+    SetVisible(callShown);
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("existCall/labelRank"))
+        label->text(description);
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("nExistCall")) label->text(noCallText);
+}
+
+void NationWarCallOnCityView::SetVisible(bool shown) {
+    if (Engine::GameObject* exist = GetGameObject()->FindChild("existCall")) exist->SetActive(shown);
+    if (Engine::GameObject* none = GetGameObject()->FindChild("nExistCall")) none->SetActive(!shown);
+}
+
+void NationWarCallOnCityView::Update() {
+    if (!source) return;
+    const int left = source->leftTime.Seconds();
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("existCall/labelLeftTime"))
+        label->text(Utils::StringUtils::SecondsToString(std::max(0, left)));
+    if (left < 1) UpdatePanel();
+}
+
+void NationWarCallOnCityView::OnPublishCallClick() {
+    const NationWar* world = World();
+    if (!city || !city->cityVO || !world || !world->master) return;
+    world->master->SendNationWarCall(ThpOpen() ? CallType::Champions : CallType::call, *city->cityVO, true);
+}
+
+void NationWarCallOnCityView::OnPublishGroupClick() {
+    const NationWar* world = World();
+    if (!city || !city->cityVO || !world || !world->master) return;
+    world->master->SendNationWarCall(ThpOpen() ? CallType::king : CallType::group, *city->cityVO, true);
+}
+
+void NationWarCallOnCityView::OnGoToClick() {
+    NationWar* world = World();
+    if (!source || !world || !world->model) return;
+    const NationWarPlayer* self = world->model->selfPlayer.get();
+    if (self && self->currCity && self->currCity->id == source->cityId) {
+        Hide();
+        if (world->master) world->master->OpenNationWarSeigeView(self->currCity);
+        return;
+    }
+    if (world->service) world->service->SendNationWarAccCall(source->type, source->cityId);
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,92 @@
+#pragma once
+// The world map: binds every map city to its record, keeps the cells of its picture near
+// the window loaded (the window's block of cells widened by one on every side), lets the
+// map glide after the own unit while it marches, keeps the minimap's viewport in step
+// after a drag, and converts map positions to minimap positions.
+
+#include "engine/scene/Vector.h"
+#include "ui/framework/MView.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::NationWar {
+
+class MapCell;
+class NationWar;
+class NationWarCity;
+class NationWarMiniMap;
+class NWCartPathData;
+
+class NationWarMap : public Engine::CloneableComponent<NationWarMap, UI::MView> {
+public:
+    static constexpr int kColumns = 15, kRows = 11;
+    static constexpr float kCellSize = 256.f;
+    static constexpr float playerWidth = 64.f, playerHeight = 128.f;
+
+    struct CellWindow {
+        int imin = 0, imax = 0, jmin = 0, jmax = 0;
+        bool Contains(int i, int j) const { return imin <= i && i <= imax && jmin <= j && j <= jmax; }
+    };
+
+    NationWarMap() = default;
+    NationWarMap(const NationWarMap& other) : CloneableComponent(other) {}
+
+    NationWar* world = nullptr;
+    std::vector<NationWarCity*> cities;
+    std::array<std::array<MapCell*, kRows>, kColumns> mapCells{};
+    // The panels and containers of the map's object, found by name when it wakes.
+    Engine::GameObject *fxPanel = nullptr, *cityContainer = nullptr, *playerPanel = nullptr,
+                       *envoyPanel = nullptr, *bKingPanel = nullptr, *mapContainer = nullptr;
+    NWCartPathData* cartPathContainer = nullptr;
+    // The city effects by effect index and the city markers.
+    std::vector<Engine::GameObject*> fireTemplates;
+    Engine::GameObject *callSprite = nullptr, *unionBox = nullptr;
+    float mapWidth = 3840, mapHeight = 2816;
+    NationWarMiniMap* miniMap = nullptr;
+
+    int cityID = 0;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    CellWindow window;
+    Engine::Vector3 lastPosition = Engine::Vector3::Zero();
+    bool isDrag = false;
+
+    // The cells a window of `width` x `height` overlaps around the map's and the cell
+    // container's positions, widened by one cell on every side (unclipped).
+    static CellWindow VisibleCells(float width, float height, Engine::Vector3 map, Engine::Vector3 container);
+
+    NationWarCity* GetNationWarCity(int id) const;
+    void FindParts();
+    void InjectCityVOAndMiniCityToCity();
+    void LoadMapCell();
+    void LoadingCity();
+    void MapEnableManager();
+    void CalculatePlayerBorder();
+    bool isPlayerOutOfView() const;
+    // The follow step and the cell window of one frame, with its time.
+    void Step(float seconds);
+    // The minimap viewport after a drag, once.
+    void FollowDrag();
+    float xfactor() const;
+    float yfactor() const;
+    Engine::Vector3 MapToMiniMap(Engine::Vector3 position, bool rectangle) const;
+
+    // The defeat or the war's end waiting for the map to show.
+    void ShowPending();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    Engine::Vector3 Position() const;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,77 @@
+#include "nationwar/map/NationWarRoad.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "nationwar/map/NationWarModel.h"
+
+#include <string>
+
+namespace Vek::Module::NationWar {
+
+std::vector<Engine::GameObject*> NationWarRoad::Spots() const {
+    Engine::GameObject* object = GetGameObject();
+    return object ? object->Children() : std::vector<Engine::GameObject*>{};
+}
+
+std::vector<Engine::Vector3> NationWarRoad::SpotPositions() const {
+    std::vector<Engine::Vector3> positions;
+    const Engine::GameObject* object = GetGameObject();
+    if (!object) return positions;
+    // The road sits in its route variant, the variant in the drawing laid at the origin.
+    Engine::Vector3 offset = object->LocalPosition();
+    if (const Engine::GameObject* variant = object->Parent()) offset = offset + variant->LocalPosition();
+    for (const Engine::GameObject* spot : object->Children())
+        positions.push_back(offset + spot->LocalPosition());
+    return positions;
+}
+
+void NWCartPathData::SetModel(NationWarModel* model) {
+    model_ = model;
+    PreparePaths();
+}
+
+void NWCartPathData::CollectTemplates() {
+    Engine::GameObject* object = GetGameObject();
+    if (!object) return;
+    const auto fill = [object](std::vector<Engine::GameObject*>& list, const char* holder) {
+        if (!list.empty()) return;
+        if (Engine::GameObject* templates = object->FindChild(holder)) {
+            list = templates->Children();
+            templates->SetActive(false);
+        }
+    };
+    fill(allyPaths, "allyPaths");
+    fill(normalPaths, "normalPaths");
+}
+
+void NWCartPathData::PreparePaths() {
+    if (!model_ || !GetGameObject()) return;
+    CollectTemplates();
+    for (Engine::GameObject* old : laid_) Engine::Object::Destroy(old);
+    laid_.clear();
+    model_->activePaths.clear();
+    const NationWarStatus* status = model_->Status();
+    const int target = status ? status->targetCountry() : -1;
+    std::size_t place = 0;
+    for (const auto& entry : model_->envoys) {
+        const NationWarEnvoyVO& envoy = entry.second;
+        const std::size_t index = model_->IsOpenNW ? place++ : static_cast<std::size_t>(target);
+        const std::vector<Engine::GameObject*>& drawings = model_->IsOpenNW ? normalPaths : allyPaths;
+        if (index >= drawings.size() || !drawings[index]) {
+            Core::Debugger::LogError("no cart path drawing " + std::to_string(index) + " for path " +
+                                     std::to_string(envoy.pathId));
+            continue;
+        }
+        Engine::GameObject* copy = Engine::Object::Instantiate(*drawings[index], GetGameObject());
+        copy->SetActive(true);
+        copy->SetLocalPosition(Engine::Vector3::Zero());
+        const int shown = envoy.pathType == 0 ? 0 : 1;
+        if (Engine::GameObject* road = copy->FindChild("Road" + std::to_string(shown))) road->SetActive(true);
+        if (Engine::GameObject* road = copy->FindChild("Road" + std::to_string(1 - shown)))
+            road->SetActive(false);
+        model_->activePaths[envoy.country] = copy;
+        laid_.push_back(copy);
+    }
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,73 @@
+#pragma once
+// Roads of the world map. A road's spots are its child objects, in child order; a cart
+// road is the piece of a cart route from city `startId` to city `endId`. The cart-path
+// layer lays one route drawing per cart: in the ordinary war the drawing of the cart's
+// place among the envoys, in the union war the target country's drawing for every cart.
+// A drawing holds the route's two variants "Road0" and "Road1"; the cart's path type
+// shows one of them.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+#include "ui/framework/MView.h"
+
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+
+namespace Vek::Module::NationWar {
+
+class NationWarModel;
+
+class NationWarRoad : public Engine::CloneableComponent<NationWarRoad> {
+public:
+    NationWarRoad() = default;
+    NationWarRoad(const NationWarRoad& other)
+        : CloneableComponent(other),
+          StartCity(other.StartCity),
+          EndCity(other.EndCity),
+          Weight(other.Weight) {}
+
+    int StartCity = 0;
+    int EndCity = 0;
+    float Weight = 1.f;
+
+    std::vector<Engine::GameObject*> Spots() const;
+    // The spots' positions in the space of the object the road's drawing sits in.
+    std::vector<Engine::Vector3> SpotPositions() const;
+};
+
+class NWCartRoad : public Engine::CloneableComponent<NWCartRoad, NationWarRoad> {
+public:
+    NWCartRoad() = default;
+    NWCartRoad(const NWCartRoad& other)
+        : CloneableComponent(other), PathId(other.PathId), startId(other.startId), endId(other.endId) {}
+
+    int PathId = 0;
+    int startId = 0;
+    int endId = 0;
+};
+
+class NWCartPathData : public Engine::CloneableComponent<NWCartPathData, UI::MView> {
+public:
+    NWCartPathData() = default;
+    NWCartPathData(const NWCartPathData& other) : CloneableComponent(other) {}
+
+    // The drawings by the union war's target country and by the cart's place among the envoys.
+    std::vector<Engine::GameObject*> allyPaths;
+    std::vector<Engine::GameObject*> normalPaths;
+
+    NationWarModel* model() const { return model_; }
+    void SetModel(NationWarModel* model);
+    void PreparePaths();
+    // The drawings under "allyPaths" and "normalPaths" of this layer's object, when the
+    // lists were not given.
+    void CollectTemplates();
+
+private:
+    NationWarModel* model_ = nullptr;
+    std::vector<Engine::GameObject*> laid_;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,81 @@
+// The ordinary war's entry window: its enter button by the war's state and the
+// battlefield's turn, and its alliance line.
+
+#include "NationWarTestKit.h"
+
+#include "engine/ui/UILabel.h"
+#include "nationwar/map/NationWarManager.h"
+
+namespace Vek::Module::NationWar::Testing {
+namespace {
+
+const std::array<std::string, 3> kNames{"Wei", "Shu", "Wu"};
+
+struct AllyCase {
+    const char* name;
+    int target;
+    std::array<int, 2> allies;
+    int own;
+    std::optional<std::string> line;
+};
+
+TEST(NationWarEntryAllies, TheTargetReadsFirstUnlessItIsTheOwnCountry) {
+    const AllyCase cases[] = {
+        {"an attacker sees the target first", 2, {0, 1}, 0, "T Wu: Wei+Shu"},
+        {"the target sees its allies first", 2, {0, 1}, 2, "Wei+Shu vs us Wu"},
+        {"no target", 3, {0, 1}, 0, std::nullopt},
+        {"both allies outside the table", 1, {5, 7}, 0, std::nullopt},
+        {"one ally outside reads empty", 0, {1, 9}, 2, "T Wei: Shu+"},
+    };
+    for (const AllyCase& c : cases)
+        EXPECT_EQ(NationWarEntry::AllyText(c.target, c.allies, c.own, kNames, "T {0}: {1}+{2}",
+                                           "{0}+{1} vs us {2}"),
+                  c.line)
+            << c.name;
+}
+
+class NationWarEntryTest : public NationWarFixture {
+protected:
+    void SetUp() override {
+        NationWarFixture::SetUp();
+        NationWarPorts::Shared().userData = user;
+        NationWarPorts::Shared().battlefieldTurn = [this] { return battlefieldTurn; };
+        root = Engine::GameObject::Create("NationWarEntry");
+        Engine::GameObject::Create("enterBtn", root);
+        Engine::GameObject::Create("NormalDisableBtn", root);
+        Engine::GameObject* ally = Engine::GameObject::Create("allyGO", root);
+        Engine::GameObject::Create("allyLabel", ally)->AddComponent<Engine::UILabel>();
+        entry = root->AddComponent<NationWarEntry>();
+    }
+    void TearDown() override {
+        Engine::Object::DestroyImmediate(root);
+        NationWarPorts::Shared().userData = nullptr;
+        NationWarPorts::Shared().battlefieldTurn = nullptr;
+        NationWarFixture::TearDown();
+    }
+    bool Shown(const char* path) const { return root->FindChild(path)->ActiveSelf(); }
+    Engine::GameObject* root = nullptr;
+    NationWarEntry* entry = nullptr;
+    bool battlefieldTurn = false;
+};
+
+TEST_F(NationWarEntryTest, TheEnterButtonShowsOnlyWhileTheWarIsOpenAndTheBattlefieldIsNotOn) {
+    user->nationWarStatus.state(NationWarEntry::kOpened);
+    entry->UpdateView();
+    EXPECT_TRUE(Shown("enterBtn"));
+    EXPECT_FALSE(Shown("NormalDisableBtn"));
+    battlefieldTurn = true;
+    entry->UpdateView();
+    EXPECT_FALSE(Shown("enterBtn"));
+    EXPECT_TRUE(Shown("NormalDisableBtn"));
+    battlefieldTurn = false;
+    user->nationWarStatus.state(0);
+    entry->UpdateView();
+    EXPECT_FALSE(Shown("enterBtn"));
+    user->nationWarStatus.targetCountry(3);
+    entry->UpdateView();
+    EXPECT_FALSE(Shown("allyGO")) << "a target of 3 hides the alliance";
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar::Testing

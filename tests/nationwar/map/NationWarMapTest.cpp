@@ -1,0 +1,116 @@
+// The map's cell window, its follow border and glide after the own unit, and the
+// minimap viewport after a drag.
+
+#include "NationWarTestKit.h"
+
+#include "nationwar/map/MapCell.h"
+#include "nationwar/map/NationWarMap.h"
+#include "nationwar/map/NationWarMiniMap.h"
+
+namespace Vek::Module::NationWar::Testing {
+namespace {
+
+struct WindowCase {
+    Engine::Vector3 map, container;
+    NationWarMap::CellWindow expected;
+};
+
+TEST(NationWarMapCells, TheWindowCoversTheOverlappedCellsWidenedByOne) {
+    const WindowCase cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {-4, 3, -3, 2}},
+        // A move of less than a cell that crosses no cell edge: the same cells.
+        {{-100, 0, 0}, {0, 0, 0}, {-4, 3, -3, 2}},
+        {{-1000, -600, 0}, {0, 0, 0}, {0, 7, -1, 4}},
+        {{0, 0, 0}, {-640, -360, 0}, {-1, 6, -1, 3}},
+    };
+    for (const WindowCase& c : cases) {
+        const NationWarMap::CellWindow got = NationWarMap::VisibleCells(1280, 720, c.map, c.container);
+        EXPECT_EQ(got.imin, c.expected.imin) << c.map.x;
+        EXPECT_EQ(got.imax, c.expected.imax) << c.map.x;
+        EXPECT_EQ(got.jmin, c.expected.jmin) << c.map.y;
+        EXPECT_EQ(got.jmax, c.expected.jmax) << c.map.y;
+    }
+}
+
+class NationWarMapTest : public NationWarFixture {
+protected:
+    void SetUp() override {
+        NationWarFixture::SetUp();
+        cells = Engine::GameObject::Create("cells", mapObject);
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 4; ++j) {
+                Engine::GameObject* cell =
+                    Engine::GameObject::Create("Cell" + std::to_string(i) + std::to_string(j), cells);
+                cell->SetLocalPosition({256.f * float(i) + 128, 256.f * float(j) + 128, 0});
+                cell->AddComponent<MapCell>()->cellName = "pic";
+            }
+        miniObject = Engine::GameObject::Create("mini", worldObject);
+        mini = miniObject->AddComponent<NationWarMiniMap>();
+        mini->Rectangle = Engine::GameObject::Create("Rectangle", miniObject);
+        world->miniMap = mini;
+        Enter({{1, 1, 3, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 5, 0}}, 1);
+        map = world->mapView;
+    }
+    int ActiveCells() const {
+        int count = 0;
+        for (Engine::GameObject* cell : cells->Children()) count += cell->ActiveSelf() ? 1 : 0;
+        return count;
+    }
+    Engine::GameObject* cells = nullptr;
+    Engine::GameObject* miniObject = nullptr;
+    NationWarMiniMap* mini = nullptr;
+    NationWarMap* map = nullptr;
+};
+
+TEST_F(NationWarMapTest, AtTheOriginTheGridKeepsCellsFromZeroUp) {
+    ASSERT_NE(map, nullptr);
+    mapObject->SetLocalPosition({0, 0, 0});
+    map->MapEnableManager();
+    for (Engine::GameObject* cell : cells->Children()) {
+        const int i = int(cell->LocalPosition().x / 256), j = int(cell->LocalPosition().y / 256);
+        EXPECT_EQ(cell->ActiveSelf(), i <= 3 && j <= 2) << cell->Name();
+    }
+    EXPECT_EQ(ActiveCells(), 12);
+}
+
+TEST_F(NationWarMapTest, TheMapGlidesToTheOwnUnitThenComputesItsBorder) {
+    world->moveMap = true;
+    mapObject->SetLocalPosition({0, 0, 0});
+    master->mapBorder = {-2000, 2000, -2000, 2000};
+    // Before any border all four values are 0: city 1 at x 100 lies outside it.
+    map->Step(0.5f);
+    EXPECT_TRUE(world->isOutOfScreen);
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, -50.f) << "half way in half a second's step";
+    EXPECT_EQ(map->maxX, 0.f);
+    mapObject->SetLocalPosition({-100.05f, 0, 0});
+    map->Step(0.5f);
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, -100.05f) << "within 0.1: the border, not a move";
+    EXPECT_EQ(map->cityID, 1);
+    // The border is the part of the map the window shows, less the unit's margins.
+    EXPECT_FLOAT_EQ(map->minX, 100.05f - 640 + 64);
+    EXPECT_FLOAT_EQ(map->maxX, 100.05f + 640 - 64);
+    EXPECT_FLOAT_EQ(map->maxY, 360 - 128);
+    map->Step(0.5f);
+    EXPECT_FALSE(world->isOutOfScreen) << "inside its new border";
+}
+
+TEST_F(NationWarMapTest, AfterADragTheMinimapRectangleMovesOnceClampedToThePanel) {
+    map->mapWidth = 2400;
+    map->mapHeight = 1760;
+    mini->panelWidth = 240;
+    mini->panelHeight = 176;
+    mapObject->SetLocalPosition({-1200, 0, 0});
+    map->isDrag = true;
+    map->FollowDrag();
+    // 1200 x 0.1 = 120 lies beyond the half panel less half the rectangle (1280 x 240 /
+    // 3840 = 80 wide): 80.
+    EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 80.f);
+    EXPECT_FALSE(map->isDrag);
+    mini->Rectangle->SetLocalPosition({0, 0, 0});
+    map->FollowDrag();
+    EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 0.f) << "no drag since: left alone";
+    EXPECT_FLOAT_EQ(map->MapToMiniMap({100, 50, 7}, false).y, 5.f);
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar::Testing

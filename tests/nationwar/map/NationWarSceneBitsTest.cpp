@@ -1,0 +1,140 @@
+// The small scene pieces: entity groups, the report's rolling lines and the roller that
+// feeds them, and the barbarian panel.
+
+#include "NationWarTestKit.h"
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+#include "nationwar/map/NationWarBarbarianPanel.h"
+#include "nationwar/map/NationWarBattleRoller.h"
+#include "nationwar/map/NationWarEntities.h"
+#include "nationwar/map/ReportMsg.h"
+
+namespace Vek::Module::NationWar::Testing {
+namespace {
+
+TEST(NationWarEntities, GroupsTakeTheEntitiesOfTheirMaskBitOnly) {
+    EXPECT_EQ(Group(5).mask(), 32u);
+    EXPECT_EQ(Group(-1).mask(), 0xFFFFFFu);
+    Engine::GameObject* object = Engine::GameObject::Create("entities");
+    World* world = object->AddComponent<World>();
+    EXPECT_EQ(world->GetGroup(-1), nullptr);
+    EXPECT_EQ(world->GetGroup(32), nullptr);
+    Entity* both = Engine::GameObject::Create("both", object)->AddComponent<Entity>();
+    both->groupMask = 0b101;
+    Entity* none = Engine::GameObject::Create("none", object)->AddComponent<Entity>();
+    world->AddEntity(*both);
+    world->AddEntity(*none);
+    EXPECT_EQ(world->GetGroup(0)->entities(), std::vector<Entity*>{both});
+    EXPECT_TRUE(world->GetGroup(1)->entities().empty());
+    EXPECT_EQ(world->GetGroup(2)->entities().size(), 1u);
+    EXPECT_TRUE(world->all().entities().empty()) << "the group of all is not among the 32";
+    EXPECT_FALSE(world->GetGroup(0)->AddEntity(both)) << "already a member";
+    EXPECT_EQ(world->GetGroup(0)->entities().size(), 1u);
+    EXPECT_FALSE(world->GetGroup(1)->RemoveEntity(both));
+    both->world = world;
+    EXPECT_TRUE(both->RemoveFromGroup(2));
+    EXPECT_FALSE(both->AddToGroup(40));
+    Engine::Object::DestroyImmediate(object);
+}
+
+class NationWarReportTest : public NationWarFixture {
+protected:
+    void SetUp() override {
+        NationWarFixture::SetUp();
+        Engine::GameObject* root = Engine::GameObject::Create("report", worldObject);
+        report = root->AddComponent<ReportMsg>();
+        report->cell = Engine::GameObject::Create("cell", root);
+        report->cell->AddComponent<Engine::UILabel>();
+        report->cell->SetActive(false);
+        report->panel = Engine::GameObject::Create("panel", root);
+        report->labelNum = Engine::GameObject::Create("num", root)->AddComponent<Engine::UILabel>();
+        report->bg = Engine::GameObject::Create("bg", root);
+        report->redPoint = Engine::GameObject::Create("redPoint", root);
+    }
+    std::vector<float> Heights() const {
+        std::vector<float> heights;
+        for (Engine::GameObject* line : report->listCells)
+            heights.push_back(line->GetComponent<Engine::TweenPosition>()->to.y);
+        return heights;
+    }
+    ReportMsg* report = nullptr;
+};
+
+TEST_F(NationWarReportTest, LinesRollUpAndTheFifthReusesTheFirst) {
+    const std::vector<std::vector<float>> layouts = {
+        {26}, {26, 1}, {51, 26, 1}, {76, 51, 26, 1}, {76, 51, 26, 1}};
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        report->AddMsg("duel " + std::to_string(i + 1));
+        EXPECT_EQ(Heights(), layouts[i]) << "after line " << i + 1;
+    }
+    EXPECT_EQ(report->panel->ChildCount(), 4u) << "the fifth took the first's object";
+    EXPECT_EQ(report->listCells.back()->GetComponent<Engine::UILabel>()->text(), "duel 5");
+    EXPECT_EQ(report->labelNum->text(), "5");
+    EXPECT_TRUE(report->redPoint->ActiveSelf());
+    report->RemoveList();
+    EXPECT_EQ(report->labelNum->text(), "");
+    EXPECT_EQ(report->num, 0);
+    EXPECT_FALSE(report->redPoint->ActiveSelf());
+    EXPECT_FLOAT_EQ(report->bg->GetComponent<Engine::TweenAlpha>()->to, 0.f) << "the background fades out";
+}
+
+TEST_F(NationWarReportTest, TheRollerPassesOneTextASecond) {
+    NationWarBattleRoller* roller = worldObject->AddComponent<NationWarBattleRoller>();
+    roller->siegeModel = model->siegeModel.get();
+    roller->report = report;
+    for (const char* text : {"a", "b", "c"}) model->siegeModel->matchMessages.push_back(text);
+    roller->Step(0.f);
+    EXPECT_EQ(report->num, 1);
+    roller->Step(0.5f);
+    EXPECT_EQ(report->num, 1);
+    roller->Step(0.5f);
+    EXPECT_EQ(report->num, 2);
+    roller->Step(1.f);
+    EXPECT_EQ(report->num, 3);
+    EXPECT_TRUE(model->siegeModel->matchMessages.empty());
+}
+
+class NationWarBarbarianPanelTest : public NationWarFixture {
+protected:
+    void SetUp() override {
+        NationWarFixture::SetUp();
+        Enter({{1, 1, 3, 0, 0, 0, 4}, {2, 2, 0, 1, 0, 0, 0}}, 1);
+        Engine::GameObject* root = Engine::GameObject::Create("barbarians", worldObject);
+        for (const char* part : {"bNpc", "bKing", "countDownLabel", "atkCDLabel"})
+            Engine::GameObject::Create(part, root)->AddComponent<Engine::UILabel>();
+        panel = root->AddComponent<NationWarBarbarianPanel>();
+        panel->model = model;
+    }
+    NationWarBarbarianPanel* panel = nullptr;
+};
+
+TEST_F(NationWarBarbarianPanelTest, TheNpcPanelClearsTheCitysBarbariansWhenTheirTimeIsOut) {
+    NationWarCityVO& city = City(1);
+    city.defaultOwner = Country::Wei;
+    model->barTimeLeft.Set(2);
+    city.barStatus(CityBarStatus::Npc);
+    panel->cityVO(model->GetNationWarCityVO(1));
+    EXPECT_TRUE(panel->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->GetGameObject()->FindChild("bNpc")->ActiveSelf());
+    EXPECT_FALSE(panel->GetGameObject()->FindChild("bKing")->ActiveSelf());
+    EXPECT_TRUE(panel->buttonEnabled) << "no attack cool-down";
+    clock->Advance(2);
+    panel->UpdateCountDown();
+    EXPECT_EQ(city.barStatus(), CityBarStatus::None);
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(NationWarBarbarianPanelTest, NpcsOutsideTheOwnDefaultCityShowNoPanelAndADeadKingNone) {
+    model->barTimeLeft.Set(60);
+    City(2).barStatus(CityBarStatus::Npc);
+    panel->cityVO(model->GetNationWarCityVO(2));
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf()) << "not the own country's city";
+    model->bKingVO.hp = 0;
+    City(2).barStatus(CityBarStatus::King);
+    panel->cityVO(model->GetNationWarCityVO(2));
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar::Testing
