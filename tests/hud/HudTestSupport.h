@@ -28,6 +28,7 @@
 #include "proto/ConfigInfoList.h"
 #include "proto/ConstVarsConfig.h"
 #include "proto/RequestTable.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "tests/net/NetTestKit.h"
 #include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
@@ -88,12 +89,7 @@ private:
     Core::PB::ConfigInfoList list_;
 };
 
-inline Core::PB::ConstVarsConfig Const(std::int32_t id, std::int32_t value) {
-    Core::PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = {value};
-    return row;
-}
+using Core::Testing::Const;
 inline Core::PB::BuyStaminaConfig Price(std::int32_t times, std::int32_t price) {
     Core::PB::BuyStaminaConfig row;
     row.times(times);

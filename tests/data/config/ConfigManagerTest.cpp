@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
+#include "tests/data/config/ConfigTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ using Testing::Rows;
 
 constexpr std::string_view kStale = "this config must be cleaned up already";
 
-PB::ConstVarsConfig Constant(std::int32_t id, std::vector<std::int32_t> values) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    return row;
-}
+using Core::Testing::Const;
 
 PB::Exp ExpRow(std::int32_t level, std::int32_t upExp) {
     PB::Exp row;
@@ -118,7 +114,7 @@ TEST_F(ConfigManagerTest, ATableWithoutABlobAnswersEmptyAndReportsItselfStale) {
 }
 
 TEST_F(ConfigManagerTest, ATableKeptAcrossANewLoadReportsItselfOnEveryLookup) {
-    Start(BundleBuilder().Table("const_vars", Rows(Constant(602, {8}))).Asset());
+    Start(BundleBuilder().Table("const_vars", Rows(Const(602, {8}))).Asset());
     auto old = manager.GetConfig<std::int32_t, PB::ConstVarsConfig>();
     ASSERT_NE(old, nullptr);
     LogCapture log;
@@ -127,7 +123,7 @@ TEST_F(ConfigManagerTest, ATableKeptAcrossANewLoadReportsItselfOnEveryLookup) {
     EXPECT_EQ((*old)[1], nullptr);
     EXPECT_TRUE(log.lines.empty());
 
-    Start(BundleBuilder().Table("const_vars", Rows(Constant(602, {9}))).Asset());
+    Start(BundleBuilder().Table("const_vars", Rows(Const(602, {9}))).Asset());
     log.Clear();
     const PB::ConstVarsConfig* row = (*old)[602];
     ASSERT_NE(row, nullptr) << "a stale table still answers from its own rows";

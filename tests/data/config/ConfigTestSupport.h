@@ -6,9 +6,11 @@
 #include "proto/Codec.h"
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
+#include "proto/ConstVarsConfig.h"
 #include "tests/data/config/LogCapture.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,29 @@ PB::Bytes RowsBlob(const std::vector<T>& rows) {
     PB::Bytes blob;
     for (const T& row : rows) AppendRow(blob, PB::Encode(row));
     return blob;
+}
+
+// A row of the constants table: its id, its numbers and its texts.
+inline PB::ConstVarsConfig Const(int id, std::vector<int> values, std::vector<std::string> texts = {}) {
+    PB::ConstVarsConfig row;
+    row.id(id);
+    row.value = std::move(values);
+    row.strValue = std::move(texts);
+    return row;
+}
+// Braced numbers pick this form, not the single number's.
+inline PB::ConstVarsConfig Const(int id, std::initializer_list<int> values,
+                                 std::vector<std::string> texts = {}) {
+    return Const(id, std::vector<int>(values), std::move(texts));
+}
+inline PB::ConstVarsConfig Const(int id, int value) { return Const(id, std::vector<int>{value}); }
+
+// Appends a table of rows to a configuration list under its name.
+template <class T>
+void AddTable(PB::ConfigInfoList& list, std::string name, const std::vector<T>& rows) {
+    PB::ConfigInfo& info = list.datas.emplace_back();
+    info.name(std::move(name));
+    info.content(RowsBlob(rows));
 }
 
 class BundleBuilder {

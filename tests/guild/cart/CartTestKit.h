@@ -15,6 +15,7 @@
 #include "proto/ConfigInfoList.h"
 #include "proto/ConstVarsConfig.h"
 #include "proto/RequestTable.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "tests/net/NetTestKit.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,7 @@ namespace Vek::Module::Cart::Testing {
 
 namespace PB = Core::PB;
 
-inline PB::ConstVarsConfig Const(int id, std::vector<int> values, std::vector<std::string> texts = {}) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    row.strValue = std::move(texts);
-    return row;
-}
+using Core::Testing::Const;
 
 inline Engine::AssetPtr Bundle(const std::vector<PB::ConstVarsConfig>& constants) {
     PB::ConfigInfoList list;

@@ -26,6 +26,7 @@
 #include "proto/RequestTable.h"
 #include "proto/S_GuildClash_Status_0x4D0.h"
 #include "proto/S_Guild_Info_0x481.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "tests/net/NetTestKit.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/text/Localized.h"
@@ -43,22 +44,8 @@ namespace Vek::Module::GuildPlunder::Testing {
 
 namespace PB = Core::PB;
 
-template <class Row>
-void AddTable(PB::ConfigInfoList& list, const char* name, const std::vector<Row>& rows) {
-    PB::Bytes blob;
-    for (const Row& row : rows) Core::AppendRow(blob, PB::Encode(row));
-    PB::ConfigInfo& info = list.datas.emplace_back();
-    info.name(name);
-    info.content(std::move(blob));
-}
-
-inline PB::ConstVarsConfig Const(int id, std::vector<int> values, std::vector<std::string> texts = {}) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    row.strValue = std::move(texts);
-    return row;
-}
+using Core::Testing::AddTable;
+using Core::Testing::Const;
 
 inline Engine::AssetPtr Bundle() {
     PB::ConfigInfoList list;

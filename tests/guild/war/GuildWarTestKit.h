@@ -18,6 +18,7 @@
 #include "proto/Codec.h"
 #include "proto/ConfigInfoList.h"
 #include "proto/RequestTable.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "tests/net/NetTestKit.h"
 
 #include <gtest/gtest.h>
@@ -37,22 +38,8 @@ inline const std::map<int, std::vector<int>>& Graph() {
     return graph;
 }
 
-template <class Row>
-void AddTable(PB::ConfigInfoList& list, const char* name, const std::vector<Row>& rows) {
-    PB::Bytes blob;
-    for (const Row& row : rows) Core::AppendRow(blob, PB::Encode(row));
-    PB::ConfigInfo& info = list.datas.emplace_back();
-    info.name(name);
-    info.content(std::move(blob));
-}
-
-inline PB::ConstVarsConfig Const(int id, std::vector<int> values, std::vector<std::string> texts = {}) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    row.strValue = std::move(texts);
-    return row;
-}
+using Core::Testing::AddTable;
+using Core::Testing::Const;
 
 inline PB::ActControlConfig Act(int id, const char* open, int minutes, const char* days) {
     PB::ActControlConfig row;

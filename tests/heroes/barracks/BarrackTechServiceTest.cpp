@@ -42,12 +42,7 @@ PB::BarrackTechLevelConfig Level(int id, int level, int formationId, std::vector
     return row;
 }
 
-PB::ConstVarsConfig Const(int id, int value) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = {value};
-    return row;
-}
+using Vek::Core::Testing::Const;
 
 template <class T>
 void Push(std::vector<T>&) {}

@@ -46,12 +46,7 @@ PB::BarrackTechLevelConfig Level(int id, int level, int formationId, std::vector
     return row;
 }
 
-PB::ConstVarsConfig Const(int id, int value) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = {value};
-    return row;
-}
+using Core::Testing::Const;
 
 std::vector<PB::ConstVarsConfig> Consts() {
     std::vector<PB::ConstVarsConfig> rows;

@@ -11,12 +11,7 @@ namespace PB = Vek::Core::PB;
 
 namespace {
 
-PB::ConstVarsConfig Const(int id, std::vector<int> values) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    return row;
-}
+using Vek::Core::Testing::Const;
 
 class TavernTest : public ::testing::Test {
 protected:

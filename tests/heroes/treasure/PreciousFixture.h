@@ -13,18 +13,14 @@
 #include "player/props/PropId.h"
 #include "player/props/PropList.h"
 #include "player/props/PropStatic.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "tests/heroes/core/HeroTestKit.h"
 
 #include <map>
 
 namespace Vek::Module::Hero::Testing {
 
-inline PB::ConstVarsConfig Const(int id, std::vector<std::int32_t> values) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    return row;
-}
+using Core::Testing::Const;
 
 class PreciousTablesFixture : public HeroTablesFixture {
 protected:

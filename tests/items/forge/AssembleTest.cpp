@@ -38,12 +38,7 @@ TEST(AssembleRulesTest, TheHeldCountIsRedBelowTheRequirement) {
     EXPECT_EQ(HeldOfRequired(10, 10), "[11d311]10[-][c2b599]/10[-]");
 }
 
-PB::ConstVarsConfig Constant(int id, std::vector<std::int32_t> value) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(value);
-    return row;
-}
+using Core::Testing::Const;
 PB::DarkheroPelletConfig Material(int id, int energy) {
     PB::DarkheroPelletConfig row;
     row.itemid(id);
@@ -54,8 +49,8 @@ PB::DarkheroPelletConfig Material(int id, int energy) {
 TEST(AssembleModelTest, TheConstantsGiveTheProductTheOpeningLevelAndTheBreakPickLimits) {
     Core::Testing::BundleBuilder bundle;
     bundle
-        .Table("const_vars", Core::Testing::Rows(Constant(1850, {0, 10}), Constant(1851, {21009, 10}),
-                                                 Constant(1895, {4, 2, 5, 1, 6})))
+        .Table("const_vars", Core::Testing::Rows(Const(1850, {0, 10}), Const(1851, {21009, 10}),
+                                                 Const(1895, {4, 2, 5, 1, 6})))
         .Table("darkhero_pellet", Core::Testing::Rows(Material(601, 2), Material(502, 1)));
     const Engine::AssetPtr asset = bundle.Asset();
     Core::ConfigManager config;

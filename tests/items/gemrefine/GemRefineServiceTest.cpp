@@ -21,13 +21,7 @@ namespace {
 
 namespace PB = Core::PB;
 
-PB::ConstVarsConfig Constant(int id, std::vector<std::int32_t> value, std::vector<std::string> texts = {}) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(value);
-    row.strValue = std::move(texts);
-    return row;
-}
+using Core::Testing::Const;
 PB::ItemCraftConfig Craft(int key) {
     PB::ItemCraftConfig row;
     row.gemId(key);
@@ -45,10 +39,10 @@ class GemRefineServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         bundle
-            .Table("const_vars", Core::Testing::Rows(Constant(881, {30, 25}), Constant(882, {3, 6, 9}),
-                                                     Constant(883, {5, 6, 7}), Constant(884, {3, 5}),
-                                                     Constant(885, {2, 3, 4}, {"b1,b2,b3", "Bronze,Silver"}),
-                                                     Constant(1487, {60, 3})))
+            .Table("const_vars", Core::Testing::Rows(Const(881, {30, 25}), Const(882, {3, 6, 9}),
+                                                     Const(883, {5, 6, 7}), Const(884, {3, 5}),
+                                                     Const(885, {2, 3, 4}, {"b1,b2,b3", "Bronze,Silver"}),
+                                                     Const(1487, {60, 3})))
             .Table("craft", Core::Testing::Rows(Craft(0), Craft(40), Craft(60), Craft(80), Craft(100),
                                                 Craft(140), Craft(180)));
         asset = bundle.Asset();

@@ -86,12 +86,7 @@ inline PB::ItemConfig Row(std::uint32_t id, int type, int colour) {
     return row;
 }
 
-inline PB::ConstVarsConfig Const(int id, std::vector<std::int32_t> values) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    return row;
-}
+using Core::Testing::Const;
 
 inline PB::ItemNum Pair(int id, int num) {
     PB::ItemNum pair;

@@ -20,6 +20,7 @@
 #include "proto/ConstVarsConfig.h"
 #include "proto/ItemConfig.h"
 #include "proto/SingleItemType.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "tests/heroes/core/HeroTestKit.h"
 #include "tests/login/LoginTestKit.h"
 #include "tests/player/props/PropTestTable.h"
@@ -34,14 +35,7 @@ using Props::PropId;
 
 enum TestSeal : std::uint32_t { kViolet = 4201, kOrange = 4202, kRed = 4203 };
 
-inline PB::ConstVarsConfig Const(int id, std::vector<std::int32_t> values,
-                                 std::vector<std::string> strings = {}) {
-    PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    row.strValue = std::move(strings);
-    return row;
-}
+using Core::Testing::Const;
 
 inline PB::ReforceConfig Reforce(int id, int type, int level, std::vector<int> props, int star = 0,
                                  int dower = 0) {

@@ -14,6 +14,7 @@
 #include "proto/ConstVarsConfig.h"
 #include "proto/ManorStructure.h"
 #include "proto/S_Manor_Info_0x150.h"
+#include "tests/data/config/ConfigTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -49,12 +50,7 @@ private:
     Core::PB::ConfigInfoList list_;
 };
 
-inline Core::PB::ConstVarsConfig Const(std::int32_t id, std::int32_t value) {
-    Core::PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = {value};
-    return row;
-}
+using Core::Testing::Const;
 
 inline InfoConfig Info(std::int32_t id, std::int32_t typeId, std::int32_t openLevel, bool produce = false,
                        std::int32_t levelUpType = 0) {

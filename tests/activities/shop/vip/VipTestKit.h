@@ -5,6 +5,7 @@
 #include "activities/shop/vip/VipSignal.h"
 #include "platform/PlatformTopup.h"
 #include "player/account/UserData.h"
+#include "tests/data/config/ConfigTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,7 @@
 
 namespace Vek::Module::Vip::Testing {
 
-inline Core::PB::ConstVarsConfig Const(int id, std::vector<int> values) {
-    Core::PB::ConstVarsConfig row;
-    row.id(id);
-    row.value = std::move(values);
-    return row;
-}
+using Core::Testing::Const;
 
 inline TopupConfig Topup(int itemId, int price, int idx, int mtype, std::string erotSA = "") {
     TopupConfig row;
