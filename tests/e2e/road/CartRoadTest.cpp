@@ -42,11 +42,11 @@ TEST_F(CartRoadTest, ACartSetsOutAndARivalsCartIsRobbedInABattle) {
                                            "expect-shown Cart/timeWidget\n"
                                            "expect-text Cart/counters/num1 2\n"
                                            "wait 2\n"
-                                           "expect-text Cart/panel/cart0/lable [10AFEA]S2.Ashford[-]\n"
+                                           "expect-text Cart/panel/cart1/lable [10AFEA]S2.Ashford[-]\n"
                                            "screenshot " +
                                                shot +
                                                "\n"
-                                               "click Cart/panel/cart0\n"
+                                               "click Cart/panel/cart1\n"
                                                "expect-shown Cart/robPanel/button\n"
                                                "click Cart/robPanel/button\n"
                                                "expect-shown BattleUI/Wave\n"

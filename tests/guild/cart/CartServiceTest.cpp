@@ -136,6 +136,8 @@ TEST_F(CartServiceTest, StartingMakesTheOwnCartAndResetsTheOfferedColour) {
     vipFirstQuality = 3;
     service.initConfig();
     service.Model().currentType = 4;
+    const CartPtr rival = std::make_shared<CartVO>();
+    service.Model().CartPlayers.push_back(rival);
     PB::S_Cart_Start_0x1A2 start;
     start.result = 0;
     start.cartType(4);
@@ -148,11 +150,12 @@ TEST_F(CartServiceTest, StartingMakesTheOwnCartAndResetsTheOfferedColour) {
     EXPECT_EQ(model.MyCart->timeEnd, 1800);
     EXPECT_EQ(model.leftCart, 1u);
     EXPECT_EQ(model.currentType, 1u);
-    EXPECT_EQ(model.CartPlayers.back(), model.MyCart);
+    // The own cart leads the road list, so the scene's first ten carts include it.
+    EXPECT_EQ(model.CartPlayers, (std::vector<CartPtr>{model.MyCart, rival}));
     PB::S_Cart_Start_0x1A2 refused;
     refused.result = 3;
     service.cartStart(refused);
-    EXPECT_EQ(model.CartPlayers.size(), 1u);
+    EXPECT_EQ(model.CartPlayers.size(), 2u);
 }
 
 TEST_F(CartServiceTest, AFailedRefreshShowsNotEnough) {

@@ -336,7 +336,8 @@ void CartService::cartStart(const PB::S_Cart_Start_0x1A2& message) {
     initMyCart(*mine);
     model.MyCart = mine;
     model.currentType = static_cast<std::uint32_t>(model.vipType);
-    model.CartPlayers.push_back(mine);
+    // First, as the road list has it: the scene shows only the first ten carts.
+    model.CartPlayers.insert(model.CartPlayers.begin(), mine);
     model.CartsChange.Dispatch(model.CartPlayers);
     model.MyCartChange.Dispatch();
 }
