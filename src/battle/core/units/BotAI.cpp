@@ -22,7 +22,7 @@ void BotAI::StartRoutine() {
 }
 
 void BotAI::DoLateUpdate() {
-    auto* hero = dynamic_cast<HeroAI*>(unitAI);
+    HeroAI* hero = unitAI != nullptr ? unitAI->AsHero() : nullptr;
     if (hero == nullptr || !hero->autoPlay || InCinema()) return;
     if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling()) return;
     if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax) return;
