@@ -31,6 +31,7 @@
 #include "nationwar/unionview/NWThpViewPorts.h"
 #include "nationwar/unionview/UnionViews.h"
 #include "net/PacketManager.h"
+#include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
@@ -190,11 +191,14 @@ void PlugThousandPeopleWar(Engine::InjectionBinder& binder, Module::UI::UiWiring
     };
 }
 
-// The faction window sends through the game connection and shows the guide's overlay;
+// The faction window sends through the game connection, shows the guide's overlay and
+// hides its VIP tip where the platform asks;
 // the guide's faction reply plays the window's closing sequence.
-void PlugFactionChoice(Module::UI::UiWiring& ui, Core::PacketManager* packets) {
+void PlugFactionChoice(Module::UI::UiWiring& ui, Core::PacketManager* packets,
+                       Core::PlatformManager* platform) {
     NW::SelectFactionPorts& ports = NW::SelectFactionPorts::Current();
     ports.packetManager = packets;
+    ports.hideVipTips = [platform] { return platform && platform->IserotSAveRC(); };
     ports.showGuideView = [](bool shown) { Module::NewbieGuide::GuideOverlay::Show(shown); };
     Module::UI::UiWiring* windows = &ui;
     Module::NewbieGuide::GuidePorts::Current().playCountryAnimation =
@@ -233,12 +237,12 @@ void RegisterNationWarParts() {
 }
 
 void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
-                   Core::PacketManager* packets, Module::Chat::ChatService* chat,
-                   Module::ImperialCity::ImperialCityService* city) {
+                   Core::PacketManager* packets, Core::PlatformManager* platform,
+                   Module::Chat::ChatService* chat, Module::ImperialCity::ImperialCityService* city) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto unionService = binder.GetOrBindSingle<NW::NWUnionService>();
     PlugThousandPeopleWar(binder, ui, config, unionService, city);
-    PlugFactionChoice(ui, packets);
+    PlugFactionChoice(ui, packets, platform);
     NW::NationWarLoadingPorts::Current().drawBackground = [] {
         static std::minstd_rand draw(std::random_device{}());
         return 1 + static_cast<int>(draw() % 3);

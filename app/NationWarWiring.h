@@ -8,6 +8,7 @@ namespace Vek::Core {
 class ConfigManager;
 class ModuleContext;
 class PacketManager;
+class PlatformManager;
 } // namespace Vek::Core
 namespace Vek::Engine {
 class TypeRegistry;
@@ -29,7 +30,7 @@ void RegisterNationWarInjectables(Engine::TypeRegistry& registry);
 void RegisterNationWarParts();
 
 void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
-                   Core::PacketManager* packets, Module::Chat::ChatService* chat,
-                   Module::ImperialCity::ImperialCityService* city);
+                   Core::PacketManager* packets, Core::PlatformManager* platform,
+                   Module::Chat::ChatService* chat, Module::ImperialCity::ImperialCityService* city);
 
 } // namespace Vek::App

@@ -479,7 +479,7 @@ void ServiceWiring::PlugContextServices() {
     PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
               ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
-    PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, ui_->chat.get(),
+    PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugCart(context, *ui_->wiring, inputs_.time);

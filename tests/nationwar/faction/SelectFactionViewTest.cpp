@@ -51,6 +51,7 @@ protected:
         }
         GameObject::Create("lable", root)->AddComponent<Engine::UILabel>();
         GameObject::Create("backMask", root);
+        GameObject::Create("vipTips", root);
         auto* view = root->AddComponent<SelectFactionView>();
         view->factionIntroduce = {"W", "S", "U", "R"};
         scene->RunFrames(*clock, 1);
@@ -89,6 +90,15 @@ TEST_F(SelectFactionViewTest, TheFourthChoiceIsSelectedAtStartAndConfirmingSends
     ASSERT_TRUE(Core::PB::Decode(sent, sender.frames[0].body));
     EXPECT_EQ(sent.faction, 1u);
     EXPECT_EQ(guideShown, (std::vector<bool>{false, true})) << "hidden at start, shown again on sending";
+}
+
+TEST_F(SelectFactionViewTest, TheVipTipHidesOnlyWhereThePlatformSaysSo) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        SelectFactionPorts::Current().hideVipTips = [hidden] { return hidden; };
+        SelectFactionView* view = Make();
+        EXPECT_EQ(Part(*view, "vipTips")->ActiveSelf(), !hidden);
+    }
 }
 
 TEST_F(SelectFactionViewTest, TheGrantedFactionRunsAtOnceAndAnotherIsShownFirst) {
