@@ -1,9 +1,10 @@
-// The guild clash's boss phase with the development server: with the demo guild's clash
-// in its boss phase, the camp map's clash camp opens the entry window; entering shows
-// the boss screen over the main bar; the attack runs the own figure to the boss, sends
-// the attack and plays the boss battle, after which the bar is back on its boss panel
-// with the new damage; the rank button opens the guild's ranking. The screenshot shows
-// the boss screen.
+// The guild clash with the development server, entered from the camp map's clash camp.
+// Boss phase: entering shows the boss screen over the main bar; the attack runs the own
+// figure to the boss, sends the attack and plays the boss battle, after which the bar is
+// back on its boss panel with the new damage; the rank button opens the guild's ranking.
+// Deployment: entering shows the guild's eleven carts on two pages; a cart's crew
+// window boards its empty slot, and the cart then carries the own mark. The screenshots
+// show the boss screen and the deployment screen.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
@@ -24,25 +25,29 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(peers.Start(error)) << error;
-        peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
+    }
+    // The script's steps from the login to the clash's entry window.
+    static std::string ToEntry() {
+        return "wait-state 17\n"
+               "wait 1\n"
+               "click Menu100\n"
+               "expect-shown GuildMain\n"
+               "wait 0.5\n"
+               "click GuildMain/CloseButton\n"
+               "expect-gone GuildMain\n"
+               "wait 0.5\n"
+               "click GuildWarMain/map/GWMapContainer/GWCities/City10/btn\n"
+               "expect-shown GuildPldEntry/EnterBtn\n";
     }
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
 
 TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
     const std::string shot = kBuild + "/tests/e2e/road/guild-clash-boss.png";
     std::filesystem::remove(shot);
     const std::string script = WriteScript("guild-clash",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu100\n"
-                                           "expect-shown GuildMain\n"
-                                           "wait 0.5\n"
-                                           "click GuildMain/CloseButton\n"
-                                           "expect-gone GuildMain\n"
-                                           "wait 0.5\n"
-                                           "click GuildWarMain/map/GWMapContainer/GWCities/City10/btn\n"
-                                           "expect-shown GuildPldEntry/EnterBtn\n"
+                                           ToEntry() +
                                            "expect-gone GuildPldEntry/btns/btn0\n"
                                            "click GuildPldEntry/EnterBtn\n"
                                            "expect-shown GuildPldBoss/attackBtn\n"
@@ -78,6 +83,42 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{0})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kDeployPhase, 3600);
+    const std::string shot = kBuild + "/tests/e2e/road/guild-clash-deploy.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("guild-clash-deploy",
+                                           ToEntry() +
+                                               "click GuildPldEntry/EnterBtn\n"
+                                               "expect-shown GuildPldReady/cells/cell5/hit\n"
+                                               "expect-shown GuildPldMainUI/Info/label1\n"
+                                               "expect-gone GuildPldReady/cells/cell0/playerIcon\n"
+                                               "click GuildPldReady/NextBtn\n"
+                                               "expect-shown GuildPldReady/cells/cell4/hit\n"
+                                               "expect-gone GuildPldReady/cells/cell5\n"
+                                               "click GuildPldReady/LastBtn\n"
+                                               "expect-shown GuildPldReady/cells/cell5/hit\n"
+                                               "click GuildPldReady/cells/cell0/hit\n"
+                                               "expect-shown GuildPldDeploy/DeployUI\n"
+                                               "wait 1\n"
+                                               "expect-shown GuildPldDeploy/cells/cell0/playerContainer\n"
+                                               "expect-shown GuildPldDeploy/cells/cell1/shadow\n"
+                                               "click GuildPldDeploy/cells/cell1/hit\n"
+                                               "expect-shown GuildPldDeploy/cells/cell1/playerContainer\n"
+                                               "expect-shown GuildPldReady/cells/cell0/playerIcon\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldDeploy/CloseButton\n"
+                                               "expect-gone GuildPldDeploy/DeployUI\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-deploy");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4D8), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4DA), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
