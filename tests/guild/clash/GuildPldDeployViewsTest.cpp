@@ -6,11 +6,13 @@
 #include "GuildPldTestKit.h"
 #include "engine/ui/Lightmaps.h"
 #include "guild/clash/view/GuildPldCarCell.h"
+#include "guild/clash/view/GuildPldDeployCell.h"
 #include "guild/clash/view/GuildPldDeployView.h"
 #include "guild/clash/view/GuildPldPlayerView.h"
 #include "guild/clash/view/GuildPldReadyView.h"
 #include "proto/C_GuildClash_CartEnter_0x4DA.h"
 #include "proto/C_GuildClash_Rob_0x4E1.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::GuildPlunder::Testing {
@@ -61,7 +63,7 @@ TEST_F(GuildPldDeployViewsTest, ElevenCartsFillTwoPagesAndThePageButtonsStopAtTh
     EXPECT_FALSE(Engine::LightmapSettings::lightmaps().empty());
     ready->ToNextBtn();
     EXPECT_EQ(CellsShown(*ready), (std::vector<bool>{true, true, true, true, true, false}));
-    EXPECT_EQ(LabelText(ready->GetGameObject(), "batchLabel"), Text(116) + "二" + Text(826));
+    EXPECT_EQ(LabelText(ready->GetGameObject(), "batchLabel"), Text(116) + Utils::StringUtils::Number2Text(2) + Text(826));
     for (int k = 0; k < 5; ++k) ready->ToNextBtn();
     EXPECT_EQ(ready->batchId, 5);
     EXPECT_EQ(CellsShown(*ready), std::vector<bool>(6, false));
@@ -103,14 +105,18 @@ TEST_F(GuildPldDeployViewsTest, TheBoardButtonNeedsAFreeSlotTheDeploymentBoardsL
 TEST_F(GuildPldDeployViewsTest, TheFirstTransportRoundAsksBeforeTheScreenGoesAndTheEndOfDeploymentHidesIt) {
     Carts(2);
     auto* ready = Window<GuildPldReadyView>("GuildPldReady");
-    Seconds(1.0 / 60.0);
+    Seconds(1.0);
+    int hidden = 0;
+    ready->OnHide.Add([&hidden] { ++hidden; });
     Status(4);
     EXPECT_EQ(messages, std::vector<int>{1233});
-    EXPECT_TRUE(ready->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(hidden, 0);
     ASSERT_EQ(notices.size(), 1u);
     notices[0]();
+    EXPECT_EQ(hidden, 1);
     Seconds(1.0);
-    EXPECT_FALSE(ready->GetGameObject()->ActiveSelf());
+    Status(3);
+    EXPECT_EQ(hidden, 2);
 }
 
 TEST_F(GuildPldDeployViewsTest, CrewSlotsFillInAQuarterSecondApartAndAnEmptySlotBoardsOnlyInDeployment) {

@@ -4,6 +4,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
 
 #include <array>
 

@@ -27,10 +27,19 @@ void GuildPldReadyView::Awake() {
                             GuildPldSignal::statusSignal.AddListener([this] { UpdateState(); }));
     // Each deployment list opens the screen again, on the page it kept.
     OnShow.Add([this] {
-        Kit::ApplyLightMaps(Guild::ChildAt(GetGameObject(), "lightMaps"));
-        CreatCars();
+        if (IsHadStarted()) Stage();
     });
     Window::Awake();
+}
+
+void GuildPldReadyView::Start() {
+    Stage();
+    Window::Start();
+}
+
+void GuildPldReadyView::Stage() {
+    Kit::ApplyLightMaps(Guild::ChildAt(GetGameObject(), "lightMaps"));
+    CreatCars();
 }
 
 void GuildPldReadyView::OnDestroy() {

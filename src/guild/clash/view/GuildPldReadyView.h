@@ -35,9 +35,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    // The stage lit and the page filled.
+    void Stage();
+
     std::vector<Engine::Subscription> listeners_;
 };
 
