@@ -3,8 +3,10 @@
 // figure to the boss, sends the attack and plays the boss battle, after which the bar is
 // back on its boss panel with the new damage; the rank button opens the guild's ranking.
 // Deployment: entering shows the guild's eleven carts on two pages; a cart's crew
-// window boards its empty slot, and the cart then carries the own mark. The screenshots
-// show the boss screen and the deployment screen.
+// window boards its empty slot, and the cart then carries the own mark. Transport:
+// entering shows the nine carts of the map; robbing a rival crew member plays the rob
+// battle (type 24), after which the map is back with the loot. The screenshots show the
+// boss screen, the deployment screen and the cart map.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
@@ -119,6 +121,45 @@ TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x4D8), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x4DA), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kFirstRound, 3600);
+    const std::string shot = kBuild + "/tests/e2e/road/guild-clash-carts.png";
+    std::filesystem::remove(shot);
+    std::string carts;
+    for (int k = 0; k < 9; ++k) carts += "expect-shown GuildPldCart/map/carts/Cart" + std::to_string(k) + "/hit\n";
+    const std::string script = WriteScript("guild-clash-carts",
+                                           ToEntry() +
+                                               "click GuildPldEntry/EnterBtn\n"
+                                               "expect-shown GuildPldCart/Panel/ReplayBtn\n" +
+                                               carts +
+                                               "expect-shown GuildPldCart/map/carts/Cart8/fire\n"
+                                               "expect-shown GuildPldMainUI/Info/label1\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GuildPldCart/map/carts/Cart3/hit\n"
+                                               "expect-shown GuildPldDeploy/CartUI\n"
+                                               "wait 1\n"
+                                               "click GuildPldDeploy/cells/cell0/hit\n"
+                                               "expect-shown GuildPldPlayer/Btn\n"
+                                               "click GuildPldPlayer/Btn\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "expect-shown GuildPldCart/Panel/ReplayBtn\n"
+                                               "expect-shown ItemGetView/Confirm\n"
+                                               "wait 0.3\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-carts");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4E0), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4E1), 1u) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -83,7 +83,7 @@ void GuildCartView::Place(CartCell& cell, int index, int laneOffset) {
 void GuildCartView::CreatCart() {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* templ = Guild::ChildAt(self, "cartTemplate");
-    Engine::GameObject* parent = Guild::ChildAt(self, "carts");
+    Engine::GameObject* parent = Guild::ChildAt(self, "map/carts");
     if (!templ || !parent) return;
     for (Engine::GameObject* child : parent->Children()) Engine::Object::Destroy(child);
     list.clear();
