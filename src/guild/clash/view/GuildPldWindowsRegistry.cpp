@@ -5,6 +5,7 @@
 #include "guild/clash/view/GPRewardView.h"
 #include "guild/clash/view/GuildCartAI.h"
 #include "guild/clash/view/GuildCartMapAI.h"
+#include "guild/clash/view/GuildCartReplay.h"
 #include "guild/clash/view/GuildCartView.h"
 #include "guild/clash/view/GuildPldBossAnm.h"
 #include "guild/clash/view/GuildPldBossPlayer.h"
@@ -15,6 +16,7 @@
 #include "guild/clash/view/GuildPldEntryView.h"
 #include "guild/clash/view/GuildPldMainUI.h"
 #include "guild/clash/view/GuildPldPlayerView.h"
+#include "guild/clash/view/GuildPldQuestView.h"
 #include "guild/clash/view/GuildPldRankItem.h"
 #include "guild/clash/view/GuildPldRankView.h"
 #include "guild/clash/view/GuildPldReadyView.h"
@@ -56,6 +58,11 @@ void RegisterGuildPldTemplateComponents() {
     UI::RegisterTemplateComponent<CartCell>("Vek.Module.GuildPlunder.CartCell");
     UI::RegisterTemplateComponent<GuildCartAI>("Vek.Module.GuildPlunder.GuildCartAI");
     UI::RegisterTemplateComponent<GuildCartMapAI>("Vek.Module.GuildPlunder.GuildCartMapAI");
+    UI::RegisterTemplateComponent<GuildCartReplay>("Vek.Module.GuildPlunder.GuildCartReplay");
+    UI::RegisterTemplateComponent<GuildCartReplayList>("Vek.Module.GuildPlunder.GuildCartReplayList");
+    UI::RegisterTemplateComponent<GuildCartReplayCell>("Vek.Module.GuildPlunder.GuildCartReplayCell");
+    UI::RegisterTemplateComponent<GuildPldQuestView>("Vek.Module.GuildPlunder.GuildPldQuestView");
+    UI::RegisterTemplateComponent<GuildPldQuestItem>("Vek.Module.GuildPlunder.GuildPldQuestItem");
     // Shared widgets these windows hold; other windows may have named them first.
     RegisterShared<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     RegisterShared<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
