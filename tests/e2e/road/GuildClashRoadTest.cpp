@@ -152,12 +152,41 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                                "expect-gone BattleUI/Wave\n"
                                                "expect-shown GuildPldCart/Panel/ReplayBtn\n"
                                                "expect-shown ItemGetView/Confirm\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldCart/Panel/ReplayBtn\n"
+                                               "expect-shown GuildPldReplay/replayList/grid/Row1\n"
+                                               "click GuildPldReplay/tabList/tab1\n"
+                                               "expect-shown GuildPldReplay/replayList/grid/Row2\n"
+                                               "expect-gone GuildPldCart/Panel/ReplayBtn/ReportRedPoint\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldReplay/CloseButton\n"
+                                               "expect-gone GuildPldReplay/tabList\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldCart/Panel/QuestBtn\n"
+                                               "expect-shown GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                               "click GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                               "expect-shown ItemGetView/Confirm\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldQuest/CloseButton\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldCart/Panel/RanktButton\n"
+                                               "expect-shown GuildPldRank/CloseButton\n"
                                                "wait 0.3\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-carts");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x4E0), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x4E1), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4E8), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4EA), 1u) << run.output;
+    std::vector<std::uint32_t> versions;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x4D5)
+            if (const auto request = PB::DecodeAs<PB::C_GuildClash_Rank_0x4D5>(frame.body))
+                versions.push_back(request->ver);
+    EXPECT_EQ(versions, (std::vector<std::uint32_t>{1})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
