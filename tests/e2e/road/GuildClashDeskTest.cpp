@@ -19,9 +19,9 @@
 #include "proto/S_GuildClash_Carts_0x4D8.h"
 #include "proto/S_GuildClash_Info_0x4DF.h"
 #include "proto/S_GuildClash_Quest_0x4EA.h"
+#include "proto/S_GuildClash_Rank_0x4D5.h"
 #include "proto/S_GuildClash_Reports_0x4E8.h"
 #include "proto/S_GuildClash_Rob_0x4E1.h"
-#include "proto/S_GuildClash_Rank_0x4D5.h"
 #include "proto/S_GuildClash_Status_0x4D0.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -154,7 +154,8 @@ TEST_F(GuildClashDeskTest, TheMapHoldsNineCartsOfThreeAndARobIsAnsweredByItsBatt
     const std::uint64_t npcWord = panel.carts[6 * 3].info >> 20;
     EXPECT_EQ(npcWord & ~std::uint64_t{0xF}, 16u);
     EXPECT_NE(panel.carts[6 * 3].params2(), 0u);
-    EXPECT_EQ(As<PB::S_GuildClash_Rob_0x4E1>(Rob(panel.carts[0].userId).front()).result, GuildClashDesk::kOwnGuild);
+    EXPECT_EQ(As<PB::S_GuildClash_Rob_0x4E1>(Rob(panel.carts[0].userId).front()).result,
+              GuildClashDesk::kOwnGuild);
     const std::uint32_t rival = panel.carts[3 * 3].userId;
     replies = Rob(rival);
     ASSERT_EQ(replies.size(), 3u);
@@ -180,7 +181,8 @@ TEST_F(GuildClashDeskTest, ReplaysAfterTheOneNamedAndQuestsReachedAreAnswered) {
     ASSERT_EQ(all.reports.size(), 4u);
     EXPECT_EQ(all.guildNames.size(), 4u);
     ask.lastReplay = all.reports[1].params2();
-    EXPECT_EQ(As<PB::S_GuildClash_Reports_0x4E8>(desk.Reports(leader, PB::Encode(ask)).front()).reports.size(), 2u);
+    EXPECT_EQ(
+        As<PB::S_GuildClash_Reports_0x4E8>(desk.Reports(leader, PB::Encode(ask)).front()).reports.size(), 2u);
     PB::C_GuildClash_Quest_0x4EA quest;
     quest.id = 2;
     EXPECT_EQ(As<PB::S_GuildClash_Quest_0x4EA>(desk.Quest(leader, PB::Encode(quest)).front()).result, 2u);

@@ -48,30 +48,30 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
     peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
     const std::string shot = kBuild + "/tests/e2e/road/guild-clash-boss.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("guild-clash",
-                                           ToEntry() +
-                                           "expect-gone GuildPldEntry/btns/btn0\n"
-                                           "click GuildPldEntry/EnterBtn\n"
-                                           "expect-shown GuildPldBoss/attackBtn\n"
-                                           "expect-shown GuildPldMainUI/Info/label1\n"
-                                           "expect-gone GuildPldBoss/robLabel\n"
-                                           "wait 3\n"
-                                           "expect-shown GuildPldBoss/anm/myAvatar\n"
-                                           "expect-text GuildPldBoss/anm/myAvatar/myName DemoLord\n"
-                                           "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "click GuildPldBoss/attackBtn\n"
-                                               "expect-shown BattleUI/Wave\n"
-                                               "expect-shown BattleResult/Close\n"
-                                               "click BattleResult/Close\n"
-                                               "expect-gone BattleUI/Wave\n"
-                                               "expect-shown GuildPldMainUI/Info/label1\n"
-                                               "expect-shown GuildPldBoss/RankBtn\n"
-                                               "wait 0.5\n"
-                                               "click GuildPldBoss/RankBtn\n"
-                                               "expect-shown GuildPldRank/list/grid/Row0\n"
-                                               "wait 0.3\n");
+    const std::string script =
+        WriteScript("guild-clash", ToEntry() +
+                                       "expect-gone GuildPldEntry/btns/btn0\n"
+                                       "click GuildPldEntry/EnterBtn\n"
+                                       "expect-shown GuildPldBoss/attackBtn\n"
+                                       "expect-shown GuildPldMainUI/Info/label1\n"
+                                       "expect-gone GuildPldBoss/robLabel\n"
+                                       "wait 3\n"
+                                       "expect-shown GuildPldBoss/anm/myAvatar\n"
+                                       "expect-text GuildPldBoss/anm/myAvatar/myName DemoLord\n"
+                                       "screenshot " +
+                                       shot +
+                                       "\n"
+                                       "click GuildPldBoss/attackBtn\n"
+                                       "expect-shown BattleUI/Wave\n"
+                                       "expect-shown BattleResult/Close\n"
+                                       "click BattleResult/Close\n"
+                                       "expect-gone BattleUI/Wave\n"
+                                       "expect-shown GuildPldMainUI/Info/label1\n"
+                                       "expect-shown GuildPldBoss/RankBtn\n"
+                                       "wait 0.5\n"
+                                       "click GuildPldBoss/RankBtn\n"
+                                       "expect-shown GuildPldRank/list/grid/Row0\n"
+                                       "wait 0.3\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -92,30 +92,30 @@ TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
     peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kDeployPhase, 3600);
     const std::string shot = kBuild + "/tests/e2e/road/guild-clash-deploy.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("guild-clash-deploy",
-                                           ToEntry() +
-                                               "click GuildPldEntry/EnterBtn\n"
-                                               "expect-shown GuildPldReady/cells/cell5/hit\n"
-                                               "expect-shown GuildPldMainUI/Info/label1\n"
-                                               "expect-gone GuildPldReady/cells/cell0/playerIcon\n"
-                                               "click GuildPldReady/NextBtn\n"
-                                               "expect-shown GuildPldReady/cells/cell4/hit\n"
-                                               "expect-gone GuildPldReady/cells/cell5\n"
-                                               "click GuildPldReady/LastBtn\n"
-                                               "expect-shown GuildPldReady/cells/cell5/hit\n"
-                                               "click GuildPldReady/cells/cell0/hit\n"
-                                               "expect-shown GuildPldDeploy/DeployUI\n"
-                                               "wait 1\n"
-                                               "expect-shown GuildPldDeploy/cells/cell0/playerContainer\n"
-                                               "expect-shown GuildPldDeploy/cells/cell1/shadow\n"
-                                               "click GuildPldDeploy/cells/cell1/hit\n"
-                                               "expect-shown GuildPldDeploy/cells/cell1/playerContainer\n"
-                                               "expect-shown GuildPldReady/cells/cell0/playerIcon\n"
-                                               "wait 0.5\n"
-                                               "click GuildPldDeploy/CloseButton\n"
-                                               "expect-gone GuildPldDeploy/DeployUI\n"
-                                               "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("guild-clash-deploy", ToEntry() +
+                                              "click GuildPldEntry/EnterBtn\n"
+                                              "expect-shown GuildPldReady/cells/cell5/hit\n"
+                                              "expect-shown GuildPldMainUI/Info/label1\n"
+                                              "expect-gone GuildPldReady/cells/cell0/playerIcon\n"
+                                              "click GuildPldReady/NextBtn\n"
+                                              "expect-shown GuildPldReady/cells/cell4/hit\n"
+                                              "expect-gone GuildPldReady/cells/cell5\n"
+                                              "click GuildPldReady/LastBtn\n"
+                                              "expect-shown GuildPldReady/cells/cell5/hit\n"
+                                              "click GuildPldReady/cells/cell0/hit\n"
+                                              "expect-shown GuildPldDeploy/DeployUI\n"
+                                              "wait 1\n"
+                                              "expect-shown GuildPldDeploy/cells/cell0/playerContainer\n"
+                                              "expect-shown GuildPldDeploy/cells/cell1/shadow\n"
+                                              "click GuildPldDeploy/cells/cell1/hit\n"
+                                              "expect-shown GuildPldDeploy/cells/cell1/playerContainer\n"
+                                              "expect-shown GuildPldReady/cells/cell0/playerIcon\n"
+                                              "wait 0.5\n"
+                                              "click GuildPldDeploy/CloseButton\n"
+                                              "expect-gone GuildPldDeploy/DeployUI\n"
+                                              "screenshot " +
+                                              shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-deploy");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -129,51 +129,52 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const std::string shot = kBuild + "/tests/e2e/road/guild-clash-carts.png";
     std::filesystem::remove(shot);
     std::string carts;
-    for (int k = 0; k < 9; ++k) carts += "expect-shown GuildPldCart/map/carts/Cart" + std::to_string(k) + "/hit\n";
-    const std::string script = WriteScript("guild-clash-carts",
-                                           ToEntry() +
-                                               "click GuildPldEntry/EnterBtn\n"
-                                               "expect-shown GuildPldCart/Panel/ReplayBtn\n" +
-                                               carts +
-                                               "expect-shown GuildPldCart/map/carts/Cart8/fire\n"
-                                               "expect-shown GuildPldMainUI/Info/label1\n"
-                                               "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "click GuildPldCart/map/carts/Cart3/hit\n"
-                                               "expect-shown GuildPldDeploy/CartUI\n"
-                                               "wait 1\n"
-                                               "click GuildPldDeploy/cells/cell0/hit\n"
-                                               "expect-shown GuildPldPlayer/Btn\n"
-                                               "click GuildPldPlayer/Btn\n"
-                                               "expect-shown BattleUI/Wave\n"
-                                               "expect-shown BattleResult/Close\n"
-                                               "click BattleResult/Close\n"
-                                               "expect-gone BattleUI/Wave\n"
-                                               "expect-shown GuildPldCart/Panel/ReplayBtn\n"
-                                               "expect-shown ItemGetView/Confirm\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "wait 0.5\n"
-                                               "click GuildPldCart/Panel/ReplayBtn\n"
-                                               "expect-shown GuildPldReplay/replayList/grid/Row1\n"
-                                               "click GuildPldReplay/tabList/tab1\n"
-                                               "expect-shown GuildPldReplay/replayList/grid/Row2\n"
-                                               "expect-gone GuildPldCart/Panel/ReplayBtn/ReportRedPoint\n"
-                                               "wait 0.5\n"
-                                               "click GuildPldReplay/CloseButton\n"
-                                               "expect-gone GuildPldReplay/tabList\n"
-                                               "wait 0.5\n"
-                                               "click GuildPldCart/Panel/QuestBtn\n"
-                                               "expect-shown GuildPldQuest/itemParent/Quest1/getRewardButton\n"
-                                               "click GuildPldQuest/itemParent/Quest1/getRewardButton\n"
-                                               "expect-shown ItemGetView/Confirm\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "wait 0.5\n"
-                                               "click GuildPldQuest/CloseButton\n"
-                                               "wait 0.5\n"
-                                               "click GuildPldCart/Panel/RanktButton\n"
-                                               "expect-shown GuildPldRank/CloseButton\n"
-                                               "wait 0.3\n");
+    for (int k = 0; k < 9; ++k)
+        carts += "expect-shown GuildPldCart/map/carts/Cart" + std::to_string(k) + "/hit\n";
+    const std::string script =
+        WriteScript("guild-clash-carts", ToEntry() +
+                                             "click GuildPldEntry/EnterBtn\n"
+                                             "expect-shown GuildPldCart/Panel/ReplayBtn\n" +
+                                             carts +
+                                             "expect-shown GuildPldCart/map/carts/Cart8/fire\n"
+                                             "expect-shown GuildPldMainUI/Info/label1\n"
+                                             "screenshot " +
+                                             shot +
+                                             "\n"
+                                             "click GuildPldCart/map/carts/Cart3/hit\n"
+                                             "expect-shown GuildPldDeploy/CartUI\n"
+                                             "wait 1\n"
+                                             "click GuildPldDeploy/cells/cell0/hit\n"
+                                             "expect-shown GuildPldPlayer/Btn\n"
+                                             "click GuildPldPlayer/Btn\n"
+                                             "expect-shown BattleUI/Wave\n"
+                                             "expect-shown BattleResult/Close\n"
+                                             "click BattleResult/Close\n"
+                                             "expect-gone BattleUI/Wave\n"
+                                             "expect-shown GuildPldCart/Panel/ReplayBtn\n"
+                                             "expect-shown ItemGetView/Confirm\n"
+                                             "click ItemGetView/Confirm\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldCart/Panel/ReplayBtn\n"
+                                             "expect-shown GuildPldReplay/replayList/grid/Row1\n"
+                                             "click GuildPldReplay/tabList/tab1\n"
+                                             "expect-shown GuildPldReplay/replayList/grid/Row2\n"
+                                             "expect-gone GuildPldCart/Panel/ReplayBtn/ReportRedPoint\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldReplay/CloseButton\n"
+                                             "expect-gone GuildPldReplay/tabList\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldCart/Panel/QuestBtn\n"
+                                             "expect-shown GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                             "click GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                             "expect-shown ItemGetView/Confirm\n"
+                                             "click ItemGetView/Confirm\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldQuest/CloseButton\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldCart/Panel/RanktButton\n"
+                                             "expect-shown GuildPldRank/CloseButton\n"
+                                             "wait 0.3\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-carts");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -18,7 +18,8 @@ class GuildCartReplayQuestTest : public GuildPldViewFixture {
 protected:
     static GuildPldCartReplayVO Replay(int side, int won, int minutes) {
         GuildPldCartReplayVO replay;
-        replay.player = CommonUI::CommonPlayer::ParsePlayerInfo(Player(700 + side * 10 + won), nullptr, false);
+        replay.player =
+            CommonUI::CommonPlayer::ParsePlayerInfo(Player(700 + side * 10 + won), nullptr, false);
         replay.side = side;
         replay.isWin = won;
         replay.minutes = minutes;
@@ -28,7 +29,8 @@ protected:
     }
     std::vector<float> RowHeights(const GuildPldQuestView& quests) const {
         std::vector<float> ys;
-        for (const GuildPldQuestItem* row : quests.items) ys.push_back(row->GetGameObject()->LocalPosition().y);
+        for (const GuildPldQuestItem* row : quests.items)
+            ys.push_back(row->GetGameObject()->LocalPosition().y);
         return ys;
     }
     GuildPldQuestView* Quests() {
@@ -64,8 +66,8 @@ TEST_F(GuildCartReplayQuestTest, TabZeroListsRobberiesSufferedAndEachRowShowsIts
         std::size_t row;
         bool notLost, figure;
         int minutes;
-    } const cases[] = {{0, 0, true, false, 1500}, {0, 1, false, true, 59}, {1, 0, true, false, 5},
-                       {1, 1, false, true, 60}};
+    } const cases[] = {
+        {0, 0, true, false, 1500}, {0, 1, false, true, 59}, {1, 0, true, false, 5}, {1, 1, false, true, 60}};
     for (const Case& c : cases) {
         window->OnToggleHandler(c.tab);
         Engine::GameObject* row = rows()[c.row]->GetGameObject();

@@ -30,7 +30,8 @@ protected:
                const std::vector<std::uint32_t>& factions = {}) {
         PB::S_GuildClash_CartsPanel_0x4E0 panel;
         for (std::size_t k = 0; k < robbed.size(); ++k) {
-            PB::CommonPlayerInfo info = Player(600 + static_cast<std::uint32_t>(k), static_cast<std::uint64_t>(robbed[k]));
+            PB::CommonPlayerInfo info =
+                Player(600 + static_cast<std::uint32_t>(k), static_cast<std::uint64_t>(robbed[k]));
             const std::size_t cart = k / 3;
             info.info |= cart < factions.size() ? factions[cart] : 2;
             panel.carts.push_back(std::move(info));
@@ -65,7 +66,8 @@ TEST_F(GuildCartViewTest, NineCartsStandOnThreeLanesWithinTheirStretchesAndCrews
         EXPECT_LE(at.x, 80 + 70 * i + 49) << i;
         lanes.insert(at.y);
         // Three carts in a row take the three lanes.
-        const Engine::Vector3 next = map->list[static_cast<std::size_t>((i + 1) % 9)]->GetGameObject()->LocalPosition();
+        const Engine::Vector3 next =
+            map->list[static_cast<std::size_t>((i + 1) % 9)]->GetGameObject()->LocalPosition();
         if (i % 3 != 2) {
             EXPECT_NE(at.y, next.y) << i;
         }
@@ -81,7 +83,8 @@ TEST_F(GuildCartViewTest, NineCartsStandOnThreeLanesWithinTheirStretchesAndCrews
     // The same seed places the carts the same way.
     GuildCartView* again = Map();
     for (std::size_t i = 0; i < 9; ++i)
-        EXPECT_EQ(again->list[i]->GetGameObject()->LocalPosition().x, map->list[i]->GetGameObject()->LocalPosition().x);
+        EXPECT_EQ(again->list[i]->GetGameObject()->LocalPosition().x,
+                  map->list[i]->GetGameObject()->LocalPosition().x);
 }
 
 TEST_F(GuildCartViewTest, AFireBurnsAboveEightRobberiesAndRobNoticesReachOnlyTheirCart) {

@@ -37,7 +37,8 @@ protected:
     }
     std::vector<bool> CellsShown(const GuildPldReadyView& ready) const {
         std::vector<bool> shown;
-        for (const GuildPldCarCell* cell : ready.cells()) shown.push_back(cell->GetGameObject()->ActiveSelf());
+        for (const GuildPldCarCell* cell : ready.cells())
+            shown.push_back(cell->GetGameObject()->ActiveSelf());
         return shown;
     }
     GuildPldDeployView* Crew(const GPReadyCartVO& cart) {
@@ -63,7 +64,8 @@ TEST_F(GuildPldDeployViewsTest, ElevenCartsFillTwoPagesAndThePageButtonsStopAtTh
     EXPECT_FALSE(Engine::LightmapSettings::lightmaps().empty());
     ready->ToNextBtn();
     EXPECT_EQ(CellsShown(*ready), (std::vector<bool>{true, true, true, true, true, false}));
-    EXPECT_EQ(LabelText(ready->GetGameObject(), "batchLabel"), Text(116) + Utils::StringUtils::Number2Text(2) + Text(826));
+    EXPECT_EQ(LabelText(ready->GetGameObject(), "batchLabel"),
+              Text(116) + Utils::StringUtils::Number2Text(2) + Text(826));
     for (int k = 0; k < 5; ++k) ready->ToNextBtn();
     EXPECT_EQ(ready->batchId, 5);
     EXPECT_EQ(CellsShown(*ready), std::vector<bool>(6, false));
@@ -84,7 +86,11 @@ TEST_F(GuildPldDeployViewsTest, TheBoardButtonNeedsAFreeSlotTheDeploymentBoardsL
         {"open carts", 2, {}, {true, true, true}, {false, false, false}},
         {"a full cart", 2, {{1, {501, 502, 503}}}, {true, false, true}, {false, false, false}},
         {"the own cart", 2, {{0, {kOwn, 0, 0}}}, {false, true, true}, {true, false, false}},
-        {"no boards left", 2, {{0, {kOwn, 0, 0}}, {2, {0, kOwn, 0}}}, {false, false, false}, {true, false, true}},
+        {"no boards left",
+         2,
+         {{0, {kOwn, 0, 0}}, {2, {0, kOwn, 0}}},
+         {false, false, false},
+         {true, false, true}},
         {"after the deployment", 3, {}, {false, false, false}, {false, false, false}},
     };
     for (const Case& c : cases) {

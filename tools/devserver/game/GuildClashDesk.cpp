@@ -17,8 +17,8 @@
 #include "proto/S_GuildClash_Info_0x4DF.h"
 #include "proto/S_GuildClash_NewReport_0x4E9.h"
 #include "proto/S_GuildClash_Notify_0x4D4.h"
-#include "proto/S_GuildClash_Rank_0x4D5.h"
 #include "proto/S_GuildClash_Quest_0x4EA.h"
+#include "proto/S_GuildClash_Rank_0x4D5.h"
 #include "proto/S_GuildClash_Reports_0x4E8.h"
 #include "proto/S_GuildClash_ResetCD_0x4E3.h"
 #include "proto/S_GuildClash_Rob_0x4E1.h"
@@ -54,7 +54,8 @@ const std::string kRivalName = "S2%Tide Hall", kWolfName = "%Lone Wolves";
 constexpr std::uint32_t kRivalBase = 40001;
 constexpr std::uint32_t kNpcMark = 16;
 // The robbing quests' thresholds of robbed resource (quest k at index k - 1) and rewards.
-constexpr std::uint32_t kQuestThresholds[] = {500, 2000, 4500, 8000, 12500, 18000, 24500, 32000, 40500, 50000};
+constexpr std::uint32_t kQuestThresholds[] = {500,   2000,  4500,  8000,  12500,
+                                              18000, 24500, 32000, 40500, 50000};
 constexpr std::uint32_t kQuestSilver = 1000;
 constexpr std::uint32_t kDemoRobbed = 1900;
 constexpr std::uint32_t kRobHeroes[] = {101, 103};
@@ -77,7 +78,8 @@ GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_
     for (std::uint32_t id = 0; id < kCarts; ++id) demo.carts[id].quality = id % 3;
     for (const DemoCrew& crew : kDemoCrews)
         for (std::size_t slot = 0; slot < kSlots; ++slot)
-            if (crew.players[slot] != 0) demo.carts[crew.cart].slots[slot] = {crew.players[slot], kCrewHeroes};
+            if (crew.players[slot] != 0)
+                demo.carts[crew.cart].slots[slot] = {crew.players[slot], kCrewHeroes};
     // The map: carts 0-2 the demo guild's, 3-5 a rival server's guild, 6-8 NPC crews.
     for (std::uint32_t k = 0; k < kMapCarts * kSlots; ++k) {
         MapEntry& entry = map_[k];
@@ -132,7 +134,8 @@ void GuildClashDesk::AddReport(Robber& robber, const MapEntry& other, std::uint3
                                std::uint32_t minutes, const std::string& guild) {
     PB::CommonPlayerInfo report = EntryInfo(other);
     // side | won << 4 | main crew << 7 | cart quality << 8 | minutes << 10, above the level.
-    const std::uint64_t word = side | won << 4 | 1u << 7 | std::uint64_t{1} << 8 | std::uint64_t{minutes} << 10;
+    const std::uint64_t word =
+        side | won << 4 | 1u << 7 | std::uint64_t{1} << 8 | std::uint64_t{minutes} << 10;
     report.info = (report.info & 0xFFFFFull) | word << 20;
     report.params2(++lastReport_);
     robber.reports.push_back(PB::Encode(report));
@@ -281,7 +284,8 @@ std::vector<Reply> GuildClashDesk::CartEnter(const Role& role, const Bytes& body
         reply.result = result;
         return std::vector<Reply>{Reply::Of(reply)};
     };
-    if (!request || guildId == 0 || clash.status != kDeployPhase || id >= clash.carts.size() || slot >= kSlots)
+    if (!request || guildId == 0 || clash.status != kDeployPhase || id >= clash.carts.size() ||
+        slot >= kSlots)
         return refuse(kNotDeploying);
     DeployCart& cart = clash.carts[id];
     Crew& crew = cart.slots[slot];
@@ -321,7 +325,8 @@ std::vector<Reply> GuildClashDesk::CartsPanel(const Role& role) {
         PB::CommonPlayerInfo info = EntryInfo(entry);
         const bool robbedByMe =
             std::find(entry.robbers.begin(), entry.robbers.end(), role.playerId) != entry.robbers.end();
-        const std::uint64_t word = (entry.legion != 0 ? kNpcMark : 0) | (robbedByMe ? 8u : 0u) | (entry.robbed & 7);
+        const std::uint64_t word =
+            (entry.legion != 0 ? kNpcMark : 0) | (robbedByMe ? 8u : 0u) | (entry.robbed & 7);
         info.info = (info.info & 0xFFFFFull) | word << 20;
         if (entry.legion != 0) info.params2(entry.legion);
         panel.carts.push_back(std::move(info));
@@ -332,7 +337,8 @@ std::vector<Reply> GuildClashDesk::CartsPanel(const Role& role) {
         panel.guildIds.push_back(mapGuilds_[cart]);
         panel.guildNames.push_back(mapGuilds_[cart] == GuildBook::kDemoGuild
                                        ? "S1%" + guilds_.NameOf(GuildBook::kDemoGuild)
-                                       : mapGuilds_[cart] == kRivalGuild ? kRivalName : kWolfName);
+                                   : mapGuilds_[cart] == kRivalGuild ? kRivalName
+                                                                     : kWolfName);
     }
     return {InfoReply(RobberOf(role.playerId)), Reply::Of(panel)};
 }
@@ -389,8 +395,8 @@ std::vector<Reply> GuildClashDesk::Reports(const Role& role, const Bytes& body) 
         if (robber.reportIds[k] > last)
             if (auto report = PB::DecodeAs<PB::CommonPlayerInfo>(robber.reports[k])) {
                 reply.reports.push_back(std::move(*report));
-            reply.guildNames.push_back(robber.reportGuilds[k]);
-        }
+                reply.guildNames.push_back(robber.reportGuilds[k]);
+            }
     return {Reply::Of(reply)};
 }
 

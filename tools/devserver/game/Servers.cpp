@@ -1089,16 +1089,18 @@ GameServer::GameServer()
     // The deployment's cart list, boarding, the transport map and its counters, the
     // replays and the robbing quests; a rob is answered by its battle.
     const std::pair<int, std::vector<Reply> (GuildClashDesk::*)(const Role&)> clashLists[] = {
-        {0x4D8, &GuildClashDesk::Carts}, {0x4E0, &GuildClashDesk::CartsPanel}, {0x4DF, &GuildClashDesk::CartsPanel}};
+        {0x4D8, &GuildClashDesk::Carts},
+        {0x4E0, &GuildClashDesk::CartsPanel},
+        {0x4DF, &GuildClashDesk::CartsPanel}};
     for (const auto& [opcode, list] : clashLists)
         SetHandler(opcode, [logins, answer = list](const ClientFrame& frame) {
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));
             return role ? (logins->guildClash.*answer)(*role) : std::vector<Reply>{};
         });
-    const std::pair<int, std::vector<Reply> (GuildClashDesk::*)(const Role&, const Bytes&)>
-        clashAsks[] = {{0x4DA, &GuildClashDesk::CartEnter},
-                       {0x4E8, &GuildClashDesk::Reports},
-                       {0x4EA, &GuildClashDesk::Quest}};
+    const std::pair<int, std::vector<Reply> (GuildClashDesk::*)(const Role&, const Bytes&)> clashAsks[] = {
+        {0x4DA, &GuildClashDesk::CartEnter},
+        {0x4E8, &GuildClashDesk::Reports},
+        {0x4EA, &GuildClashDesk::Quest}};
     for (const auto& [opcode, ask] : clashAsks)
         SetHandler(opcode, [logins, answer = ask](const ClientFrame& frame) {
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));

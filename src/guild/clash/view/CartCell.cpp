@@ -60,14 +60,16 @@ void CartCell::SetData(int index) {
     if (!service) return;
     const GuildPldCartModel& carts = service->cartModel();
     const auto first = static_cast<std::size_t>(index) * 3;
-    for (std::size_t k = first; k < first + 3 && k < carts.CartPlayers.size(); ++k) list.push_back(carts.CartPlayers[k]);
+    for (std::size_t k = first; k < first + 3 && k < carts.CartPlayers.size(); ++k)
+        list.push_back(carts.CartPlayers[k]);
     GetGameObject()->SetActive(!list.empty());
     const auto at = static_cast<std::size_t>(index);
     quality = at < carts.qualities.size() ? static_cast<int>(carts.qualities[at]) : 0;
     const std::string joined = at < carts.guildNames.size() ? carts.guildNames[at] : std::string();
     guildName = ShownGuildName(joined);
     serverName = ServerOf(joined);
-    const auto crewed = std::find_if(list.begin(), list.end(), [](const GuildPldCartVO& entry) { return entry.player != nullptr; });
+    const auto crewed = std::find_if(list.begin(), list.end(),
+                                     [](const GuildPldCartVO& entry) { return entry.player != nullptr; });
     faction = crewed != list.end() ? crewed->player->faction : 0;
     PackCar();
     LoadFlag();
@@ -86,7 +88,9 @@ void CartCell::PackCar() {
     Run();
 }
 
-void CartCell::LoadFlag() { Kit::PutFlag(Guild::ChildAt(GetGameObject(), "flagRoot/flag"), faction, quality, kFlagPlace); }
+void CartCell::LoadFlag() {
+    Kit::PutFlag(Guild::ChildAt(GetGameObject(), "flagRoot/flag"), faction, quality, kFlagPlace);
+}
 
 void CartCell::UpdateFire() {
     int robbed = 0;

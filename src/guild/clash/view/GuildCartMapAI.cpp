@@ -19,7 +19,8 @@ void GuildCartMapAI::Reset() {
     if (Engine::GameObject* camera = GetGameObject()->FindChild("came")) camera->SetLocalPosition(kCameraAt);
     if (Engine::GameObject* parent = Tparent()) parent->SetLocalPosition({0, 0, 0});
     for (int k = 0; k < static_cast<int>(initPos.size()); ++k)
-        if (Engine::GameObject* ground = tile(k)) ground->SetLocalPosition({initPos[static_cast<std::size_t>(k)], 0, 0});
+        if (Engine::GameObject* ground = tile(k))
+            ground->SetLocalPosition({initPos[static_cast<std::size_t>(k)], 0, 0});
     posX = 0;
     isSet = true;
 }

@@ -67,11 +67,13 @@ void GuildCartReplayCell::UpdateView() {
         else
             Guild::SetLabel(self, "sourceConst", Kit::Text(kWonText));
     }
-    const bool figure = Guild::ChildAt(self, "sourceConst") && Guild::ChildAt(self, "sourceConst")->ActiveSelf();
+    const bool figure =
+        Guild::ChildAt(self, "sourceConst") && Guild::ChildAt(self, "sourceConst")->ActiveSelf();
     Guild::SetShown(self, "sourceValue", figure);
     if (figure && views && views->service)
         Guild::SetLabel(self, "sourceValue",
-                        Kit::Caption(kLoadText, std::to_string(views->service->LostSource(r.cartQulity, 1 - r.isMainGeneral, 1))));
+                        Kit::Caption(kLoadText, std::to_string(views->service->LostSource(
+                                                    r.cartQulity, 1 - r.isMainGeneral, 1))));
 }
 
 void GuildCartReplayCell::OnPlayButtonClick() {
@@ -129,8 +131,8 @@ GuildCartReplayList* GuildCartReplay::replayList() const {
 
 void GuildCartReplay::OnEnable() {
     Window::OnEnable();
-    reportListener_ = Engine::Subscription(&GuildPldSignal::ReportChange,
-                                           GuildPldSignal::ReportChange.AddListener([this] { UpdateView(); }));
+    reportListener_ = Engine::Subscription(
+        &GuildPldSignal::ReportChange, GuildPldSignal::ReportChange.AddListener([this] { UpdateView(); }));
     requestReport();
     OnToggleHandler(0);
     if (views && views->service) views->service->cartModel().isHaveMole = false;

@@ -16,15 +16,19 @@ void GuildCartView::Awake() {
     if (!views) views = GuildPldViews::current;
     Engine::GameObject* self = GetGameObject();
     const std::pair<const char*, void (GuildCartView::*)()> clicks[] = {
-        {"Panel/RanktButton", &GuildCartView::OnClickRank},  {"Panel/ReplayBtn", &GuildCartView::OnClickReplay},
-        {"Panel/QuestBtn", &GuildCartView::OnClickQuest},    {"Panel/CountryBtn", &GuildCartView::OnClickHideCountry},
-        {"Panel/RefreshBtn", &GuildCartView::OnClickRefresh}, {"CloseButton", &GuildCartView::OnClickHide}};
+        {"Panel/RanktButton", &GuildCartView::OnClickRank},
+        {"Panel/ReplayBtn", &GuildCartView::OnClickReplay},
+        {"Panel/QuestBtn", &GuildCartView::OnClickQuest},
+        {"Panel/CountryBtn", &GuildCartView::OnClickHideCountry},
+        {"Panel/RefreshBtn", &GuildCartView::OnClickRefresh},
+        {"CloseButton", &GuildCartView::OnClickHide}};
     for (const auto& [path, action] : clicks)
         Guild::BindClick(
             self, path, [this, call = action] { (this->*call)(); }, this, path);
     RegisterOperation(GuildPldModel::kShowLoot, [this](const UI::Parameters& args) {
         if (!args || args->empty()) return;
-        if (const auto* items = std::any_cast<std::vector<std::pair<int, int>>>(&(*args)[0])) OpenGetImpanel(*items);
+        if (const auto* items = std::any_cast<std::vector<std::pair<int, int>>>(&(*args)[0]))
+            OpenGetImpanel(*items);
     });
     // Opened again later: the map shows the crews the service holds now.
     OnShow.Add([this] {
@@ -139,7 +143,8 @@ void GuildCartView::OnClickHide() {
 
 void GuildCartView::OnClickHideCountry() {
     isShow = !isShow;
-    Guild::SetLabel(GetGameObject(), "Panel/CountryBtn/BtnLabel", Kit::Text(isShow ? kShowOwnText : kHideOwnText));
+    Guild::SetLabel(GetGameObject(), "Panel/CountryBtn/BtnLabel",
+                    Kit::Text(isShow ? kShowOwnText : kHideOwnText));
     for (CartCell* cell : list) cell->IsHideSelfCart(isShow);
 }
 

@@ -44,7 +44,8 @@ void GuildPldCarCell::PackCar(const GPReadyCartVO& cart) {
     Engine::GameObject* avatars = Guild::ChildAt(self, "avatars");
     Kit::ShowOnly(avatars, firstPlayer ? static_cast<int>(firstPlayer->sex) : -1);
     const std::uint32_t own = views && views->userData ? views->userData->Account.playerId : 0;
-    const bool aboard = own != 0 && std::find(cart.players.begin(), cart.players.end(), own) != cart.players.end();
+    const bool aboard =
+        own != 0 && std::find(cart.players.begin(), cart.players.end(), own) != cart.players.end();
     if (aboard) {
         if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon"))
             icon->source(views->service ? views->service->model().GetPlayer(own) : nullptr);
@@ -59,7 +60,8 @@ void GuildPldCarCell::PackCar(const GPReadyCartVO& cart) {
 bool GuildPldCarCell::canDeploy() const {
     GuildPldService* service = views ? views->service : nullptr;
     if (!vo || !service) return false;
-    const auto crew = std::count_if(vo->players.begin(), vo->players.end(), [](std::uint32_t id) { return id != 0; });
+    const auto crew =
+        std::count_if(vo->players.begin(), vo->players.end(), [](std::uint32_t id) { return id != 0; });
     const Engine::GameObject* icon = Guild::ChildAt(GetGameObject(), "playerIcon");
     return crew <= 2 && service->model().status == 2 && service->readyModel().GetSelfDeployNum() > 0 &&
            !(icon && icon->ActiveSelf());

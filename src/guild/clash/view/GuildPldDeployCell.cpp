@@ -53,7 +53,8 @@ void GuildPldDeployCell::SetData(const GuildPldCartVO* cartVO, int slot, int qlt
 std::uint64_t GuildPldDeployCell::BattlePoint() const {
     if (!player) return 0;
     if (CartVO && CartVO->isNpc && views && views->service) {
-        const GPNpcLegion* row = views->service->GetNpcLegion(static_cast<int>(player->params2 & 0xFFFFFFFFu));
+        const GPNpcLegion* row =
+            views->service->GetNpcLegion(static_cast<int>(player->params2 & 0xFFFFFFFFu));
         return row ? row->battlePoint() : 0;
     }
     return player->battlePoint;

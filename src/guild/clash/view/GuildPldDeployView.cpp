@@ -37,9 +37,10 @@ void GuildPldDeployView::Awake() {
             return;
         if (IsHadStarted()) Begin();
     });
-    listeners_.emplace_back(&GuildPldSignal::deployClick, GuildPldSignal::deployClick.AddListener([this](int slot) {
-        if (panelIndex == kDeployPanel) OnDeployClick(slot);
-    }));
+    listeners_.emplace_back(&GuildPldSignal::deployClick,
+                            GuildPldSignal::deployClick.AddListener([this](int slot) {
+                                if (panelIndex == kDeployPanel) OnDeployClick(slot);
+                            }));
     listeners_.emplace_back(&GuildPldSignal::deployUpdate,
                             GuildPldSignal::deployUpdate.AddListener([this](const GPReadyCartVO& vo) {
                                 if (panelIndex == kDeployPanel) OnDeployUpdate(vo);
@@ -122,10 +123,11 @@ void GuildPldDeployView::OnUpdateReadyView() {
     player = readyVO->players.empty() ? nullptr : service.model().GetPlayer(readyVO->players[0]);
     for (int slot = 0; slot < kSlots; ++slot)
         if (GuildPldDeployCell* each = cell(slot)) each->SetData(*readyVO, slot);
-    playerNum = static_cast<int>(
-        std::count_if(readyVO->players.begin(), readyVO->players.end(), [](std::uint32_t id) { return id != 0; }));
+    playerNum = static_cast<int>(std::count_if(readyVO->players.begin(), readyVO->players.end(),
+                                               [](std::uint32_t id) { return id != 0; }));
     Engine::GameObject* self = GetGameObject();
-    Guild::SetLabel(self, "DeployUI/PlayerNumLabel", Kit::Caption(kCrewText, std::to_string(playerNum) + "/3"));
+    Guild::SetLabel(self, "DeployUI/PlayerNumLabel",
+                    Kit::Caption(kCrewText, std::to_string(playerNum) + "/3"));
     Guild::SetLabel(self, "DeployUI/BatchNumLabel", Kit::Caption(kPageText, std::to_string(batchId)));
     const std::vector<int> loads = service.SourceNums();
     const int load = quality >= 0 && quality <= 2 && static_cast<std::size_t>(2 - quality) < loads.size()
@@ -155,8 +157,9 @@ void GuildPldDeployView::OnUpdateCartView() {
         if (GuildPldDeployCell* each = cell(slot))
             each->SetData(index < cartList.size() ? &cartList[index] : nullptr, slot, quality);
     }
-    const bool robbedHere = std::any_of(cartList.begin(), cartList.begin() + std::min<std::size_t>(cartList.size(), kSlots),
-                                        [](const GuildPldCartVO& entry) { return entry.slefRobStatus > 0; });
+    const bool robbedHere =
+        std::any_of(cartList.begin(), cartList.begin() + std::min<std::size_t>(cartList.size(), kSlots),
+                    [](const GuildPldCartVO& entry) { return entry.slefRobStatus > 0; });
     if (robbedHere && service) service->cartModel().canAttack = false;
     if (auto* flag = self->GetComponentAt<Engine::UISprite>("CartUI/FactionFlag"))
         flag->spriteName = player ? kFlagSprite + std::to_string(player->faction) : std::string();
@@ -173,7 +176,8 @@ void GuildPldDeployView::OnDeployUpdate(const GPReadyCartVO& vo) {
 
 void GuildPldDeployView::OnDeployClick(int slot) {
     for (int k = 0; k < kSlots; ++k)
-        if (GuildPldDeployCell* each = cell(k)) Guild::SetShown(each->GetGameObject(), "selectionCircle", k == slot);
+        if (GuildPldDeployCell* each = cell(k))
+            Guild::SetShown(each->GetGameObject(), "selectionCircle", k == slot);
 }
 
 } // namespace Vek::Module::GuildPlunder

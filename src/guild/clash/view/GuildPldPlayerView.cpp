@@ -79,7 +79,8 @@ void GuildPldPlayerView::SetPlayerData(const GPReadyCartVO& readyVO, const GPRea
             heroes.push_back(hero.heroId);
 }
 
-void GuildPldPlayerView::SetPlayerData(const GuildPldCartVO& cartVO, const GPReadyPlayerVo& playerVO, int qlt) {
+void GuildPldPlayerView::SetPlayerData(const GuildPldCartVO& cartVO, const GPReadyPlayerVo& playerVO,
+                                       int qlt) {
     clearData();
     panelIndex = kCartPanel;
     quality = qlt;
@@ -153,16 +154,18 @@ void GuildPldPlayerView::updateInfo() {
     if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player);
     ShowHeads(player ? heroes : std::vector<int>{});
     Guild::SetLabel(self, "player_name", player ? player->StepAndName() : std::string());
-    Guild::SetLabel(self, "battle_label",
-                    player ? Kit::Caption(kBattlePointText, std::to_string(player->battlePoint)) : std::string());
+    Guild::SetLabel(
+        self, "battle_label",
+        player ? Kit::Caption(kBattlePointText, std::to_string(player->battlePoint)) : std::string());
 }
 
 void GuildPldPlayerView::updateDeployInfo() {
     Engine::GameObject* self = GetGameObject();
     Guild::SetLabel(self, "moneyConst", Kit::Text(kShareText));
     if (quality >= 0 && playerPos >= 0 && views && views->service)
-        Guild::SetLabel(self, "moneyValue",
-                        Kit::Caption(kLoadText, std::to_string(views->service->GeneralSource(quality, playerPos))));
+        Guild::SetLabel(
+            self, "moneyValue",
+            Kit::Caption(kLoadText, std::to_string(views->service->GeneralSource(quality, playerPos))));
 }
 
 std::array<int, GuildPldPlayerView::kHeroSlots> GuildPldPlayerView::GetNpcHeros(const GPNpcLegion* row) {

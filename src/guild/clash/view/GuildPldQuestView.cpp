@@ -37,15 +37,17 @@ void GuildPldQuestItem::OnDisable() {
 }
 
 bool GuildPldQuestItem::Reached() const {
-    return config && views && views->service && views->service->cartModel().totalRobSource >= config->totalSource();
+    return config && views && views->service &&
+           views->service->cartModel().totalRobSource >= config->totalSource();
 }
 
 void GuildPldQuestItem::UpdateView() {
     if (IsDestroying() || !config || !views || !views->service) return;
     Engine::GameObject* self = GetGameObject();
     const int robbed = views->service->cartModel().totalRobSource;
-    Guild::SetLabel(self, "textName",
-                    config->name() + "(" + std::to_string(robbed) + "/" + std::to_string(config->totalSource()) + ")");
+    Guild::SetLabel(
+        self, "textName",
+        config->name() + "(" + std::to_string(robbed) + "/" + std::to_string(config->totalSource()) + ")");
     Guild::SetLabel(self, "textdescribe", config->desc());
     if (auto* image = self->GetComponentAt<CommonUI::UIImage>("image")) image->AssetName(config->Icon());
     Engine::GameObject* first = Guild::ChildAt(self, "item");
@@ -142,7 +144,8 @@ void GuildPldQuestView::CreateItem() {
         Engine::GameObject* copy = Engine::Object::Instantiate(*templ, parent);
         copy->SetName("Quest" + std::to_string(row.id()));
         copy->SetActive(true);
-        copy->SetLocalPosition({kRowX, kFirstY - GuildPldQuestItem::kRowHeight * static_cast<float>(items.size()), 0});
+        copy->SetLocalPosition(
+            {kRowX, kFirstY - GuildPldQuestItem::kRowHeight * static_cast<float>(items.size()), 0});
         auto* quest = copy->GetComponent<GuildPldQuestItem>();
         if (!quest) continue;
         quest->views = views;

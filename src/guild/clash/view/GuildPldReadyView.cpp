@@ -63,8 +63,9 @@ void GuildPldReadyView::CreatCars() {
 }
 
 void GuildPldReadyView::UpdateCarts() {
-    Guild::SetLabel(GetGameObject(), "batchLabel",
-                    Kit::Text(kPageText) + Utils::StringUtils::Number2Text(batchId) + Kit::Text(kPageSuffixText));
+    Guild::SetLabel(
+        GetGameObject(), "batchLabel",
+        Kit::Text(kPageText) + Utils::StringUtils::Number2Text(batchId) + Kit::Text(kPageSuffixText));
     CreatCars();
 }
 
