@@ -158,7 +158,7 @@ TEST_F(GuildClashDeskTest, TheMapHoldsNineCartsOfThreeAndARobIsAnsweredByItsBatt
               GuildClashDesk::kOwnGuild);
     const std::uint32_t rival = panel.carts[3 * 3].userId;
     replies = Rob(rival);
-    ASSERT_EQ(replies.size(), 3u);
+    ASSERT_EQ(replies.size(), 4u);
     const auto rob = As<PB::S_GuildClash_Rob_0x4E1>(replies[0]);
     EXPECT_EQ(rob.result, 0u);
     EXPECT_EQ(rob.robCount(), GuildClashDesk::kRobsPerDay - 1);
@@ -166,6 +166,7 @@ TEST_F(GuildClashDeskTest, TheMapHoldsNineCartsOfThreeAndARobIsAnsweredByItsBatt
     EXPECT_EQ(rob.items.size(), 1u);
     EXPECT_EQ(As<PB::S_Battle_Request_0x210>(replies[1]).battleSys, GuildClashDesk::kRobBattle);
     EXPECT_EQ(replies[2].opcode, 0x4E9);
+    EXPECT_EQ(replies[3].opcode, 0x4E2);
     // The robbed member is marked as robbed by the leader on the next map.
     const auto again = As<PB::S_GuildClash_CartsPanel_0x4E0>(desk.CartsPanel(leader)[1]);
     EXPECT_EQ((again.carts[3 * 3].info >> 20) & 0xF, 8u | 1u);

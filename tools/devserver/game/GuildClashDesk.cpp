@@ -382,7 +382,12 @@ std::vector<Reply> GuildClashDesk::Rob(const Role& role, const std::string& user
     }
     battle.enemyLevel(30);
     battle.enemy = std::make_unique<PB::CommonPlayerInfo>(EntryInfo(*entry));
-    return {Reply::Of(reply), Reply::Of(battle), Reply::Of(PB::S_GuildClash_NewReport_0x4E9{})};
+    // Whoever watches the map hears of the robbery, the robber too.
+    PB::S_GuildClash_Robbed_0x4E2 notice;
+    notice.playerId = entry->playerId;
+    notice.robbedCount = entry->robbed;
+    return {Reply::Of(reply), Reply::Of(battle), Reply::Of(PB::S_GuildClash_NewReport_0x4E9{}),
+            Reply::Of(notice)};
 }
 
 std::vector<Reply> GuildClashDesk::Reports(const Role& role, const Bytes& body) {
@@ -421,16 +426,6 @@ std::vector<Reply> GuildClashDesk::Quest(const Role& role, const Bytes& body) {
         replies.push_back(Reply::Of(reply));
     }
     return replies;
-}
-
-Reply GuildClashDesk::Robbed(std::uint32_t playerId, std::uint32_t robbedCount) {
-    std::lock_guard lock(mutex_);
-    for (MapEntry& entry : map_)
-        if (entry.playerId == playerId) entry.robbed = robbedCount;
-    PB::S_GuildClash_Robbed_0x4E2 notice;
-    notice.playerId = playerId;
-    notice.robbedCount = robbedCount;
-    return Reply::Of(notice);
 }
 
 std::vector<Reply> GuildClashDesk::ResetCD(const Role& role) {

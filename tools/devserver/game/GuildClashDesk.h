@@ -9,7 +9,7 @@
 // with crews; members board, leave and remove crews (each change answered by the crew
 // update). The transport map holds nine carts of three guilds, three crew entries each,
 // NPC members among them; a rob is answered by its counters and loot and the rob battle
-// (type 24); each member has replays of both sides and claims the robbing quests. It
+// (type 24) and the robbing notice; each member has replays of both sides and claims the robbing quests. It
 // never sends a time stamp, which would close the clash windows. Thread-safe.
 
 #include "proto/CommonPlayerInfo.h"
@@ -74,8 +74,6 @@ public:
     std::vector<Reply> Reports(const Role& role, const Bytes& body);
     // 0x4EA: one quest's reward, or (id 0) every reward reached and not taken.
     std::vector<Reply> Quest(const Role& role, const Bytes& body);
-    // The robbing notice a test sends: the crew member of the map and its new count.
-    Reply Robbed(std::uint32_t playerId, std::uint32_t robbedCount);
 
 private:
     struct Crew {
