@@ -4,12 +4,24 @@
 
 #include "tools/devserver/game/GuildClashDesk.h"
 
+#include "proto/C_GuildClash_CartEnter_0x4DA.h"
+#include "proto/C_GuildClash_Quest_0x4EA.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
+#include "proto/C_GuildClash_Reports_0x4E8.h"
+#include "proto/C_GuildClash_Rob_0x4E1.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_GuildClash_BossAttack_0x4D3.h"
 #include "proto/S_GuildClash_BossInfo_0x4D1.h"
+#include "proto/S_GuildClash_CartEnter_0x4DA.h"
+#include "proto/S_GuildClash_CartUpdate_0x4D9.h"
+#include "proto/S_GuildClash_CartsPanel_0x4E0.h"
+#include "proto/S_GuildClash_Carts_0x4D8.h"
+#include "proto/S_GuildClash_Info_0x4DF.h"
+#include "proto/S_GuildClash_Quest_0x4EA.h"
 #include "proto/S_GuildClash_Rank_0x4D5.h"
+#include "proto/S_GuildClash_Reports_0x4E8.h"
+#include "proto/S_GuildClash_Rob_0x4E1.h"
 #include "proto/S_GuildClash_Status_0x4D0.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -35,6 +47,18 @@ protected:
     GuildBook guilds{leader};
     BattleDesk battles;
     GuildClashDesk desk{guilds, battles};
+
+    std::vector<Reply> Enter(const Role& role, std::uint32_t cart, std::uint32_t slot, std::uint32_t action) {
+        PB::C_GuildClash_CartEnter_0x4DA request;
+        request.cartId = cart | slot << 10 | action << 12;
+        return desk.CartEnter(role, PB::Encode(request));
+    }
+    std::vector<Reply> Rob(std::uint32_t playerId) {
+        PB::C_GuildClash_Rob_0x4E1 request;
+        request.playerId = playerId;
+        request.isNPC = false;
+        return desk.Rob(leader, "demo", PB::Encode(request));
+    }
 };
 
 TEST_F(GuildClashDeskTest, MembersHearTheStatusAfterLoginAndOnEachChange) {
@@ -85,6 +109,90 @@ TEST_F(GuildClashDeskTest, TheBossRankingListsMemberAndDamagePairsHighestFirst) 
     request.ver = 1;
     EXPECT_TRUE(
         As<PB::S_GuildClash_Rank_0x4D5>(desk.Rank(leader, PB::Encode(request)).front()).ranks.empty());
+}
+
+TEST_F(GuildClashDeskTest, TheDeploymentListPacksElevenCartsAndBoardingIsAnsweredByTheCrewUpdate) {
+    const auto list = As<PB::S_GuildClash_Carts_0x4D8>(desk.Carts(leader).front());
+    std::size_t carts = 0;
+    for (std::size_t a = 0; a < list.carts.size(); ++carts) {
+        const std::uint32_t head = list.carts[a];
+        EXPECT_EQ(head & 0x3FF, carts);
+        a += 4 + ((head >> 12) & 7) + ((head >> 15) & 7) + (head >> 18);
+    }
+    EXPECT_EQ(carts, GuildClashDesk::kCarts);
+    EXPECT_EQ(As<PB::S_GuildClash_CartEnter_0x4DA>(Enter(leader, 0, 1, 0).front()).result,
+              GuildClashDesk::kNotDeploying);
+    desk.SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kDeployPhase, 600);
+    std::vector<Reply> replies = Enter(leader, 0, 1, 0);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(As<PB::S_GuildClash_CartEnter_0x4DA>(replies[0]).result, 0u);
+    const auto update = As<PB::S_GuildClash_CartUpdate_0x4D9>(replies[1]);
+    EXPECT_EQ(update.cartId, 0u | 1u << 10);
+    EXPECT_EQ(update.playerId, leader.playerId);
+    EXPECT_FALSE(update.heroes.empty());
+    EXPECT_EQ(As<PB::S_GuildClash_CartEnter_0x4DA>(Enter(leader, 0, 2, 0).front()).result,
+              GuildClashDesk::kAlreadyAboard);
+    EXPECT_EQ(As<PB::S_GuildClash_CartEnter_0x4DA>(Enter(leader, 1, 0, 0).front()).result,
+              GuildClashDesk::kSlotTaken);
+    EXPECT_EQ(Enter(leader, 2, 0, 0).size(), 2u);
+    EXPECT_EQ(As<PB::S_GuildClash_CartEnter_0x4DA>(Enter(leader, 3, 0, 0).front()).result,
+              GuildClashDesk::kNoBoardsLeft);
+    // The leader removes another member; the update empties the slot.
+    replies = Enter(leader, 1, 2, 1);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(As<PB::S_GuildClash_CartUpdate_0x4D9>(replies[1]).playerId, 0u);
+}
+
+TEST_F(GuildClashDeskTest, TheMapHoldsNineCartsOfThreeAndARobIsAnsweredByItsBattle) {
+    desk.SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kFirstRound, 600);
+    std::vector<Reply> replies = desk.CartsPanel(leader);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(As<PB::S_GuildClash_Info_0x4DF>(replies[0]).count, GuildClashDesk::kRobsPerDay);
+    const auto panel = As<PB::S_GuildClash_CartsPanel_0x4E0>(replies[1]);
+    ASSERT_EQ(panel.carts.size(), 27u);
+    EXPECT_EQ(panel.guildNames.size(), 9u);
+    const std::uint64_t npcWord = panel.carts[6 * 3].info >> 20;
+    EXPECT_EQ(npcWord & ~std::uint64_t{0xF}, 16u);
+    EXPECT_NE(panel.carts[6 * 3].params2(), 0u);
+    EXPECT_EQ(As<PB::S_GuildClash_Rob_0x4E1>(Rob(panel.carts[0].userId).front()).result,
+              GuildClashDesk::kOwnGuild);
+    const std::uint32_t rival = panel.carts[3 * 3].userId;
+    replies = Rob(rival);
+    ASSERT_EQ(replies.size(), 4u);
+    const auto rob = As<PB::S_GuildClash_Rob_0x4E1>(replies[0]);
+    EXPECT_EQ(rob.result, 0u);
+    EXPECT_EQ(rob.robCount(), GuildClashDesk::kRobsPerDay - 1);
+    EXPECT_EQ(rob.robbedCount(), 1u);
+    EXPECT_EQ(rob.items.size(), 1u);
+    EXPECT_EQ(As<PB::S_Battle_Request_0x210>(replies[1]).battleSys, GuildClashDesk::kRobBattle);
+    EXPECT_EQ(replies[2].opcode, 0x4E9);
+    EXPECT_EQ(replies[3].opcode, 0x4E2);
+    // The robbed member is marked as robbed by the leader on the next map.
+    const auto again = As<PB::S_GuildClash_CartsPanel_0x4E0>(desk.CartsPanel(leader)[1]);
+    EXPECT_EQ((again.carts[3 * 3].info >> 20) & 0xF, 8u | 1u);
+    // The last cart is robbed out.
+    EXPECT_EQ(As<PB::S_GuildClash_Rob_0x4E1>(Rob(panel.carts[8 * 3].userId).front()).result,
+              GuildClashDesk::kRobbedOut);
+}
+
+TEST_F(GuildClashDeskTest, ReplaysAfterTheOneNamedAndQuestsReachedAreAnswered) {
+    PB::C_GuildClash_Reports_0x4E8 ask;
+    ask.lastReplay = 0;
+    const auto all = As<PB::S_GuildClash_Reports_0x4E8>(desk.Reports(leader, PB::Encode(ask)).front());
+    ASSERT_EQ(all.reports.size(), 4u);
+    EXPECT_EQ(all.guildNames.size(), 4u);
+    ask.lastReplay = all.reports[1].params2();
+    EXPECT_EQ(
+        As<PB::S_GuildClash_Reports_0x4E8>(desk.Reports(leader, PB::Encode(ask)).front()).reports.size(), 2u);
+    PB::C_GuildClash_Quest_0x4EA quest;
+    quest.id = 2;
+    EXPECT_EQ(As<PB::S_GuildClash_Quest_0x4EA>(desk.Quest(leader, PB::Encode(quest)).front()).result, 2u);
+    quest.id = 0;
+    const std::vector<Reply> claimed = desk.Quest(leader, PB::Encode(quest));
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(As<PB::S_GuildClash_Quest_0x4EA>(claimed[0]).id, 1u);
+    quest.id = 1;
+    EXPECT_EQ(As<PB::S_GuildClash_Quest_0x4EA>(desk.Quest(leader, PB::Encode(quest)).front()).result, 3u);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
-// The guild clash's boss phase with the development server: with the demo guild's clash
-// in its boss phase, the camp map's clash camp opens the entry window; entering shows
-// the boss screen over the main bar; the attack runs the own figure to the boss, sends
-// the attack and plays the boss battle, after which the bar is back on its boss panel
-// with the new damage; the rank button opens the guild's ranking. The screenshot shows
-// the boss screen.
+// The guild clash with the development server, entered from the camp map's clash camp.
+// Boss phase: entering shows the boss screen over the main bar; the attack runs the own
+// figure to the boss, sends the attack and plays the boss battle, after which the bar is
+// back on its boss panel with the new damage; the rank button opens the guild's ranking.
+// Deployment: entering shows the guild's eleven carts on two pages; a cart's crew
+// window boards its empty slot, and the cart then carries the own mark. Transport:
+// entering shows the nine carts of the map; robbing a rival crew member plays the rob
+// battle (type 24), after which the map is back with the loot. The screenshots show the
+// boss screen, the deployment screen and the cart map.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
@@ -24,47 +27,51 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(peers.Start(error)) << error;
-        peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
+    }
+    // The script's steps from the login to the clash's entry window.
+    static std::string ToEntry() {
+        return "wait-state 17\n"
+               "wait 1\n"
+               "click Menu100\n"
+               "expect-shown GuildMain\n"
+               "wait 0.5\n"
+               "click GuildMain/CloseButton\n"
+               "expect-gone GuildMain\n"
+               "wait 0.5\n"
+               "click GuildWarMain/map/GWMapContainer/GWCities/City10/btn\n"
+               "expect-shown GuildPldEntry/EnterBtn\n";
     }
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
 
 TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
     const std::string shot = kBuild + "/tests/e2e/road/guild-clash-boss.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("guild-clash",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu100\n"
-                                           "expect-shown GuildMain\n"
-                                           "wait 0.5\n"
-                                           "click GuildMain/CloseButton\n"
-                                           "expect-gone GuildMain\n"
-                                           "wait 0.5\n"
-                                           "click GuildWarMain/map/GWMapContainer/GWCities/City10/btn\n"
-                                           "expect-shown GuildPldEntry/EnterBtn\n"
-                                           "expect-gone GuildPldEntry/btns/btn0\n"
-                                           "click GuildPldEntry/EnterBtn\n"
-                                           "expect-shown GuildPldBoss/attackBtn\n"
-                                           "expect-shown GuildPldMainUI/Info/label1\n"
-                                           "expect-gone GuildPldBoss/robLabel\n"
-                                           "wait 3\n"
-                                           "expect-shown GuildPldBoss/anm/myAvatar\n"
-                                           "expect-text GuildPldBoss/anm/myAvatar/myName DemoLord\n"
-                                           "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "click GuildPldBoss/attackBtn\n"
-                                               "expect-shown BattleUI/Wave\n"
-                                               "expect-shown BattleResult/Close\n"
-                                               "click BattleResult/Close\n"
-                                               "expect-gone BattleUI/Wave\n"
-                                               "expect-shown GuildPldMainUI/Info/label1\n"
-                                               "expect-shown GuildPldBoss/RankBtn\n"
-                                               "wait 0.5\n"
-                                               "click GuildPldBoss/RankBtn\n"
-                                               "expect-shown GuildPldRank/list/grid/Row0\n"
-                                               "wait 0.3\n");
+    const std::string script =
+        WriteScript("guild-clash", ToEntry() +
+                                       "expect-gone GuildPldEntry/btns/btn0\n"
+                                       "click GuildPldEntry/EnterBtn\n"
+                                       "expect-shown GuildPldBoss/attackBtn\n"
+                                       "expect-shown GuildPldMainUI/Info/label1\n"
+                                       "expect-gone GuildPldBoss/robLabel\n"
+                                       "wait 3\n"
+                                       "expect-shown GuildPldBoss/anm/myAvatar\n"
+                                       "expect-text GuildPldBoss/anm/myAvatar/myName DemoLord\n"
+                                       "screenshot " +
+                                       shot +
+                                       "\n"
+                                       "click GuildPldBoss/attackBtn\n"
+                                       "expect-shown BattleUI/Wave\n"
+                                       "expect-shown BattleResult/Close\n"
+                                       "click BattleResult/Close\n"
+                                       "expect-gone BattleUI/Wave\n"
+                                       "expect-shown GuildPldMainUI/Info/label1\n"
+                                       "expect-shown GuildPldBoss/RankBtn\n"
+                                       "wait 0.5\n"
+                                       "click GuildPldBoss/RankBtn\n"
+                                       "expect-shown GuildPldRank/list/grid/Row0\n"
+                                       "wait 0.3\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -76,6 +83,111 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
             if (const auto request = PB::DecodeAs<PB::C_GuildClash_Rank_0x4D5>(frame.body))
                 versions.push_back(request->ver);
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{0})) << run.output;
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kDeployPhase, 3600);
+    const std::string shot = kBuild + "/tests/e2e/road/guild-clash-deploy.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("guild-clash-deploy", ToEntry() +
+                                              "click GuildPldEntry/EnterBtn\n"
+                                              "expect-shown GuildPldReady/cells/cell5/hit\n"
+                                              "expect-shown GuildPldMainUI/Info/label1\n"
+                                              "expect-gone GuildPldReady/cells/cell0/playerIcon\n"
+                                              "click GuildPldReady/NextBtn\n"
+                                              "expect-shown GuildPldReady/cells/cell4/hit\n"
+                                              "expect-gone GuildPldReady/cells/cell5\n"
+                                              "click GuildPldReady/LastBtn\n"
+                                              "expect-shown GuildPldReady/cells/cell5/hit\n"
+                                              "click GuildPldReady/cells/cell0/hit\n"
+                                              "expect-shown GuildPldDeploy/DeployUI\n"
+                                              "wait 1\n"
+                                              "expect-shown GuildPldDeploy/cells/cell0/playerContainer\n"
+                                              "expect-shown GuildPldDeploy/cells/cell1/shadow\n"
+                                              "click GuildPldDeploy/cells/cell1/hit\n"
+                                              "expect-shown GuildPldDeploy/cells/cell1/playerContainer\n"
+                                              "expect-shown GuildPldReady/cells/cell0/playerIcon\n"
+                                              "wait 0.5\n"
+                                              "click GuildPldDeploy/CloseButton\n"
+                                              "expect-gone GuildPldDeploy/DeployUI\n"
+                                              "screenshot " +
+                                              shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-deploy");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4D8), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4DA), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kFirstRound, 3600);
+    const std::string shot = kBuild + "/tests/e2e/road/guild-clash-carts.png";
+    std::filesystem::remove(shot);
+    std::string carts;
+    for (int k = 0; k < 9; ++k)
+        carts += "expect-shown GuildPldCart/map/carts/Cart" + std::to_string(k) + "/hit\n";
+    const std::string script =
+        WriteScript("guild-clash-carts", ToEntry() +
+                                             "click GuildPldEntry/EnterBtn\n"
+                                             "expect-shown GuildPldCart/Panel/ReplayBtn\n" +
+                                             carts +
+                                             "expect-shown GuildPldCart/map/carts/Cart8/fire\n"
+                                             "expect-shown GuildPldMainUI/Info/label1\n"
+                                             "screenshot " +
+                                             shot +
+                                             "\n"
+                                             "click GuildPldCart/map/carts/Cart3/hit\n"
+                                             "expect-shown GuildPldDeploy/CartUI\n"
+                                             "wait 1\n"
+                                             "click GuildPldDeploy/cells/cell0/hit\n"
+                                             "expect-shown GuildPldPlayer/Btn\n"
+                                             "click GuildPldPlayer/Btn\n"
+                                             "expect-shown BattleUI/Wave\n"
+                                             "expect-shown BattleResult/Close\n"
+                                             "click BattleResult/Close\n"
+                                             "expect-gone BattleUI/Wave\n"
+                                             "expect-shown GuildPldCart/Panel/ReplayBtn\n"
+                                             "expect-shown ItemGetView/Confirm\n"
+                                             "click ItemGetView/Confirm\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldCart/Panel/ReplayBtn\n"
+                                             "expect-shown GuildPldReplay/replayList/grid/Row1\n"
+                                             "click GuildPldReplay/tabList/tab1\n"
+                                             "expect-shown GuildPldReplay/replayList/grid/Row2\n"
+                                             "expect-gone GuildPldCart/Panel/ReplayBtn/ReportRedPoint\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldReplay/CloseButton\n"
+                                             "expect-gone GuildPldReplay/tabList\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldCart/Panel/QuestBtn\n"
+                                             "expect-shown GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                             "click GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                             "expect-shown ItemGetView/Confirm\n"
+                                             "click ItemGetView/Confirm\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldQuest/CloseButton\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldCart/Panel/RanktButton\n"
+                                             "expect-shown GuildPldRank/CloseButton\n"
+                                             "wait 0.3\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-carts");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4E0), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4E1), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4E8), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4EA), 1u) << run.output;
+    std::vector<std::uint32_t> versions;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x4D5)
+            if (const auto request = PB::DecodeAs<PB::C_GuildClash_Rank_0x4D5>(frame.body))
+                versions.push_back(request->ver);
+    EXPECT_EQ(versions, (std::vector<std::uint32_t>{1})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;

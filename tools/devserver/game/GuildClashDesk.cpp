@@ -1,14 +1,28 @@
 #include "tools/devserver/game/GuildClashDesk.h"
 
+#include "proto/C_GuildClash_CartEnter_0x4DA.h"
+#include "proto/C_GuildClash_Quest_0x4EA.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
+#include "proto/C_GuildClash_Reports_0x4E8.h"
+#include "proto/C_GuildClash_Rob_0x4E1.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_GuildClash_BossAttack_0x4D3.h"
 #include "proto/S_GuildClash_BossInfoUpdate_0x4D2.h"
 #include "proto/S_GuildClash_BossInfo_0x4D1.h"
+#include "proto/S_GuildClash_CartEnter_0x4DA.h"
+#include "proto/S_GuildClash_CartUpdate_0x4D9.h"
+#include "proto/S_GuildClash_CartsPanel_0x4E0.h"
+#include "proto/S_GuildClash_Carts_0x4D8.h"
+#include "proto/S_GuildClash_Info_0x4DF.h"
+#include "proto/S_GuildClash_NewReport_0x4E9.h"
 #include "proto/S_GuildClash_Notify_0x4D4.h"
+#include "proto/S_GuildClash_Quest_0x4EA.h"
 #include "proto/S_GuildClash_Rank_0x4D5.h"
+#include "proto/S_GuildClash_Reports_0x4E8.h"
 #include "proto/S_GuildClash_ResetCD_0x4E3.h"
+#include "proto/S_GuildClash_Rob_0x4E1.h"
+#include "proto/S_GuildClash_Robbed_0x4E2.h"
 #include "proto/S_GuildClash_Status_0x4D0.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -25,6 +39,29 @@ namespace PB = Core::PB;
 constexpr std::uint32_t kBossPhase = 1;
 constexpr std::uint32_t kBossRank = 0;
 
+// A boarded member's heroes, as hero words (id | star << 8 | potential << 16).
+const std::vector<std::uint32_t> kCrewHeroes = {101 | 3u << 8 | 1u << 16, 103 | 2u << 8};
+// The demo guild's crews: cart id and its three slots.
+struct DemoCrew {
+    std::uint32_t cart;
+    std::array<std::uint32_t, 3> players;
+};
+constexpr DemoCrew kDemoCrews[] = {{0, {30001, 0, 0}}, {1, {30002, 30003, 30004}}, {7, {30005, 0, 0}}};
+
+// The transport map's guilds: server%guild names and ids; the own guild's carts first.
+constexpr std::uint32_t kRivalGuild = 901, kWolfGuild = 902;
+const std::string kRivalName = "S2%Tide Hall", kWolfName = "%Lone Wolves";
+constexpr std::uint32_t kRivalBase = 40001;
+constexpr std::uint32_t kNpcMark = 16;
+// The robbing quests' thresholds of robbed resource (quest k at index k - 1) and rewards.
+constexpr std::uint32_t kQuestThresholds[] = {500,   2000,  4500,  8000,  12500,
+                                              18000, 24500, 32000, 40500, 50000};
+constexpr std::uint32_t kQuestSilver = 1000;
+constexpr std::uint32_t kDemoRobbed = 1900;
+constexpr std::uint32_t kRobHeroes[] = {101, 103};
+
+std::uint64_t ItemWord(std::uint32_t id, std::uint32_t count) { return id | std::uint64_t{count} << 16; }
+
 } // namespace
 
 GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_(guilds), battles_(battles) {
@@ -37,6 +74,80 @@ GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_
         demo.damages[members[k].userId] = damage;
         damage = damage > 500 ? damage - 400 : 100;
     }
+    demo.carts.resize(kCarts);
+    for (std::uint32_t id = 0; id < kCarts; ++id) demo.carts[id].quality = id % 3;
+    for (const DemoCrew& crew : kDemoCrews)
+        for (std::size_t slot = 0; slot < kSlots; ++slot)
+            if (crew.players[slot] != 0)
+                demo.carts[crew.cart].slots[slot] = {crew.players[slot], kCrewHeroes};
+    // The map: carts 0-2 the demo guild's, 3-5 a rival server's guild, 6-8 NPC crews.
+    for (std::uint32_t k = 0; k < kMapCarts * kSlots; ++k) {
+        MapEntry& entry = map_[k];
+        const std::uint32_t cart = k / kSlots;
+        if (cart < 3) {
+            const std::size_t member = k % members.size();
+            entry.playerId = members[member].userId;
+            entry.name = members[member].name();
+            entry.server = "S1";
+            entry.faction = 1;
+        } else if (cart < 6 && k % kSlots != 2) {
+            entry.playerId = kRivalBase + k;
+            entry.name = "Tide" + std::to_string(k);
+            entry.server = "S2";
+            entry.faction = 2;
+        } else {
+            entry.playerId = kRivalBase + k;
+            entry.name = "Bandit" + std::to_string(k);
+            entry.faction = 3;
+            entry.legion = 1 + k % 3;
+        }
+    }
+    for (std::uint32_t cart = 0; cart < kMapCarts; ++cart) {
+        mapQualities_[cart] = cart % 3;
+        mapGuilds_[cart] = cart < 3 ? GuildBook::kDemoGuild : cart < 6 ? kRivalGuild : kWolfGuild;
+    }
+    // The last cart has been robbed often: its fire burns.
+    for (std::uint32_t k = (kMapCarts - 1) * kSlots; k < kMapCarts * kSlots; ++k) map_[k].robbed = kMaxRobbed;
+    // The leader robbed before and was robbed: one replay of each outcome on each side.
+    Robber& leader = RobberOf(members.empty() ? 0 : members.front().userId);
+    leader.totalRobbed = kDemoRobbed;
+    AddReport(leader, map_[3 * kSlots], 1, 1, 1500, kRivalName);
+    AddReport(leader, map_[3 * kSlots + 1], 1, 0, 59, kRivalName);
+    AddReport(leader, map_[4 * kSlots], 0, 0, 180, kRivalName);
+    AddReport(leader, map_[6 * kSlots], 0, 1, 5, kWolfName);
+}
+
+GuildClashDesk::Robber& GuildClashDesk::RobberOf(std::uint32_t playerId) { return robbers_[playerId]; }
+
+PB::CommonPlayerInfo GuildClashDesk::EntryInfo(const MapEntry& entry) const {
+    PB::CommonPlayerInfo info;
+    info.userId = entry.playerId;
+    info.name(entry.name);
+    if (!entry.server.empty()) info.server(entry.server);
+    info.info = std::uint64_t{30} << 10 | (entry.faction & 3);
+    info.battlePoint = 20000 + entry.playerId % 7 * 1000;
+    info.heroes.assign(std::begin(kRobHeroes), std::end(kRobHeroes));
+    return info;
+}
+
+void GuildClashDesk::AddReport(Robber& robber, const MapEntry& other, std::uint32_t side, std::uint32_t won,
+                               std::uint32_t minutes, const std::string& guild) {
+    PB::CommonPlayerInfo report = EntryInfo(other);
+    // side | won << 4 | main crew << 7 | cart quality << 8 | minutes << 10, above the level.
+    const std::uint64_t word =
+        side | won << 4 | 1u << 7 | std::uint64_t{1} << 8 | std::uint64_t{minutes} << 10;
+    report.info = (report.info & 0xFFFFFull) | word << 20;
+    report.params2(++lastReport_);
+    robber.reports.push_back(PB::Encode(report));
+    robber.reportIds.push_back(lastReport_);
+    robber.reportGuilds.push_back(guild);
+}
+
+std::uint32_t GuildClashDesk::Boards(const Clash& clash, std::uint32_t playerId) const {
+    std::uint32_t boards = 0;
+    for (const DeployCart& cart : clash.carts)
+        for (const Crew& crew : cart.slots) boards += crew.playerId == playerId ? 1 : 0;
+    return boards;
 }
 
 GuildClashDesk::Clash& GuildClashDesk::Of(std::uint32_t guildId) { return clashes_[guildId]; }
@@ -138,6 +249,183 @@ std::vector<Reply> GuildClashDesk::Rank(const Role& role, const Bytes& body) {
         }
     }
     return {Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildClashDesk::Carts(const Role& role) {
+    const std::uint32_t guildId = guilds_.GuildOf(role.playerId);
+    PB::S_GuildClash_Carts_0x4D8 reply;
+    std::lock_guard lock(mutex_);
+    if (guildId != 0)
+        for (std::uint32_t id = 0; id < Of(guildId).carts.size(); ++id) {
+            const DeployCart& cart = Of(guildId).carts[id];
+            std::uint32_t head = id | cart.quality << 10;
+            for (std::uint32_t slot = 0; slot < kSlots; ++slot)
+                head |= static_cast<std::uint32_t>(cart.slots[slot].heroes.size()) << (12 + 3 * slot);
+            reply.carts.push_back(head);
+            for (const Crew& crew : cart.slots) {
+                reply.carts.push_back(crew.playerId);
+                reply.carts.insert(reply.carts.end(), crew.heroes.begin(), crew.heroes.end());
+            }
+        }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildClashDesk::CartEnter(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_GuildClash_CartEnter_0x4DA>(body);
+    const std::uint32_t word = request ? request->cartId : 0;
+    const std::uint32_t id = word & 0x3FF, slot = (word >> 10) & 3, action = word >> 12;
+    PB::S_GuildClash_CartEnter_0x4DA reply;
+    reply.cartId = word;
+    const std::uint32_t guildId = guilds_.GuildOf(role.playerId);
+    const std::uint32_t job = guilds_.JobOf(role.playerId);
+    std::lock_guard lock(mutex_);
+    Clash& clash = Of(guildId);
+    const auto refuse = [&reply](std::uint32_t result) {
+        reply.result = result;
+        return std::vector<Reply>{Reply::Of(reply)};
+    };
+    if (!request || guildId == 0 || clash.status != kDeployPhase || id >= clash.carts.size() ||
+        slot >= kSlots)
+        return refuse(kNotDeploying);
+    DeployCart& cart = clash.carts[id];
+    Crew& crew = cart.slots[slot];
+    if (action == 0) {
+        if (crew.playerId != 0) return refuse(kSlotTaken);
+        for (const Crew& other : cart.slots)
+            if (other.playerId == role.playerId) return refuse(kAlreadyAboard);
+        if (Boards(clash, role.playerId) >= kDeployMax) return refuse(kNoBoardsLeft);
+        crew = {role.playerId, kCrewHeroes};
+    } else {
+        if (crew.playerId == 0) return refuse(kSlotEmpty);
+        if (crew.playerId != role.playerId && job < kRemoveJob) return refuse(kNotYourSlot);
+        crew = {};
+    }
+    reply.result = 0;
+    PB::S_GuildClash_CartUpdate_0x4D9 update;
+    update.cartId = id | slot << 10;
+    update.playerId = crew.playerId;
+    update.heroes = crew.heroes;
+    return {Reply::Of(reply), Reply::Of(update)};
+}
+
+Reply GuildClashDesk::InfoReply(const Robber& robber) const {
+    PB::S_GuildClash_Info_0x4DF info;
+    info.count = robber.robsLeft;
+    info.battleCD = 0;
+    info.hasNewReplay = !robber.reports.empty();
+    info.totalRobbed = robber.totalRobbed;
+    info.questsTaken = robber.questsTaken;
+    return Reply::Of(info);
+}
+
+std::vector<Reply> GuildClashDesk::CartsPanel(const Role& role) {
+    std::lock_guard lock(mutex_);
+    PB::S_GuildClash_CartsPanel_0x4E0 panel;
+    for (const MapEntry& entry : map_) {
+        PB::CommonPlayerInfo info = EntryInfo(entry);
+        const bool robbedByMe =
+            std::find(entry.robbers.begin(), entry.robbers.end(), role.playerId) != entry.robbers.end();
+        const std::uint64_t word =
+            (entry.legion != 0 ? kNpcMark : 0) | (robbedByMe ? 8u : 0u) | (entry.robbed & 7);
+        info.info = (info.info & 0xFFFFFull) | word << 20;
+        if (entry.legion != 0) info.params2(entry.legion);
+        panel.carts.push_back(std::move(info));
+    }
+    panel.type = 0;
+    for (std::uint32_t cart = 0; cart < kMapCarts; ++cart) {
+        panel.type |= mapQualities_[cart] << (2 * cart);
+        panel.guildIds.push_back(mapGuilds_[cart]);
+        panel.guildNames.push_back(mapGuilds_[cart] == GuildBook::kDemoGuild
+                                       ? "S1%" + guilds_.NameOf(GuildBook::kDemoGuild)
+                                   : mapGuilds_[cart] == kRivalGuild ? kRivalName
+                                                                     : kWolfName);
+    }
+    return {InfoReply(RobberOf(role.playerId)), Reply::Of(panel)};
+}
+
+std::vector<Reply> GuildClashDesk::Rob(const Role& role, const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_GuildClash_Rob_0x4E1>(body);
+    PB::S_GuildClash_Rob_0x4E1 reply;
+    reply.id = request ? request->playerId : 0;
+    reply.isNPC = request && request->isNPC;
+    const std::uint32_t guildId = guilds_.GuildOf(role.playerId);
+    std::lock_guard lock(mutex_);
+    const std::uint32_t status = Of(guildId).status;
+    Robber& robber = RobberOf(role.playerId);
+    const auto entry = std::find_if(map_.begin(), map_.end(),
+                                    [&reply](const MapEntry& each) { return each.playerId == reply.id; });
+    const auto refuse = [&reply](std::uint32_t result) {
+        reply.result = result;
+        return std::vector<Reply>{Reply::Of(reply)};
+    };
+    if (!request || guildId == 0 || status < kFirstRound || status > kLastRound || entry == map_.end())
+        return refuse(kNotTransporting);
+    const std::uint32_t cart = static_cast<std::uint32_t>(entry - map_.begin()) / kSlots;
+    if (mapGuilds_[cart] == guildId) return refuse(kOwnGuild);
+    if (entry->robbed >= kMaxRobbed) return refuse(kRobbedOut);
+    if (robber.robsLeft == 0) return refuse(kNoRobsLeft);
+    --robber.robsLeft;
+    ++entry->robbed;
+    entry->robbers.push_back(role.playerId);
+    robber.totalRobbed += kRobResource;
+    AddReport(robber, *entry, 0, 1, 0, guilds_.NameOf(mapGuilds_[cart]));
+    reply.result = 0;
+    reply.robCount(robber.robsLeft);
+    reply.items = {ItemWord(2, kRobSilver)};
+    reply.robbedCount(entry->robbed);
+    reply.totalRobbed(robber.totalRobbed);
+    PB::S_Battle_Request_0x210 battle = battles_.Request(user, kRobBattle, {}, 24);
+    for (const std::uint32_t hero : kRobHeroes) {
+        PB::CommonBattleHeroAttr& attr = battle.enemyHeroAttrs.emplace_back();
+        attr.heroId = hero;
+        attr.heroUid = hero;
+    }
+    battle.enemyLevel(30);
+    battle.enemy = std::make_unique<PB::CommonPlayerInfo>(EntryInfo(*entry));
+    // Whoever watches the map hears of the robbery, the robber too.
+    PB::S_GuildClash_Robbed_0x4E2 notice;
+    notice.playerId = entry->playerId;
+    notice.robbedCount = entry->robbed;
+    return {Reply::Of(reply), Reply::Of(battle), Reply::Of(PB::S_GuildClash_NewReport_0x4E9{}),
+            Reply::Of(notice)};
+}
+
+std::vector<Reply> GuildClashDesk::Reports(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_GuildClash_Reports_0x4E8>(body);
+    const std::uint64_t last = request ? request->lastReplay : 0;
+    std::lock_guard lock(mutex_);
+    const Robber& robber = RobberOf(role.playerId);
+    PB::S_GuildClash_Reports_0x4E8 reply;
+    for (std::size_t k = 0; k < robber.reports.size(); ++k)
+        if (robber.reportIds[k] > last)
+            if (auto report = PB::DecodeAs<PB::CommonPlayerInfo>(robber.reports[k])) {
+                reply.reports.push_back(std::move(*report));
+                reply.guildNames.push_back(robber.reportGuilds[k]);
+            }
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> GuildClashDesk::Quest(const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_GuildClash_Quest_0x4EA>(body);
+    const std::uint32_t asked = request ? request->id : 0;
+    std::lock_guard lock(mutex_);
+    Robber& robber = RobberOf(role.playerId);
+    std::vector<Reply> replies;
+    for (std::uint32_t id = 1; id <= std::size(kQuestThresholds); ++id) {
+        if (asked != 0 && id != asked) continue;
+        const bool taken = (robber.questsTaken >> (id - 1) & 1) != 0;
+        const bool reached = robber.totalRobbed >= kQuestThresholds[id - 1];
+        if (asked == 0 && (taken || !reached)) continue;
+        PB::S_GuildClash_Quest_0x4EA reply;
+        reply.id = id;
+        reply.result = taken ? 3 : reached ? 0 : 2;
+        if (reply.result == 0) {
+            robber.questsTaken |= 1u << (id - 1);
+            reply.items = {ItemWord(2, kQuestSilver * id)};
+        }
+        replies.push_back(Reply::Of(reply));
+    }
+    return replies;
 }
 
 std::vector<Reply> GuildClashDesk::ResetCD(const Role& role) {

@@ -1086,6 +1086,31 @@ GameServer::GameServer()
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
         return role ? logins->guildClash.ResetCD(*role) : std::vector<Reply>{};
     });
+    // The deployment's cart list, boarding, the transport map and its counters, the
+    // replays and the robbing quests; a rob is answered by its battle.
+    const std::pair<int, std::vector<Reply> (GuildClashDesk::*)(const Role&)> clashLists[] = {
+        {0x4D8, &GuildClashDesk::Carts},
+        {0x4E0, &GuildClashDesk::CartsPanel},
+        {0x4DF, &GuildClashDesk::CartsPanel}};
+    for (const auto& [opcode, list] : clashLists)
+        SetHandler(opcode, [logins, answer = list](const ClientFrame& frame) {
+            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+            return role ? (logins->guildClash.*answer)(*role) : std::vector<Reply>{};
+        });
+    const std::pair<int, std::vector<Reply> (GuildClashDesk::*)(const Role&, const Bytes&)> clashAsks[] = {
+        {0x4DA, &GuildClashDesk::CartEnter},
+        {0x4E8, &GuildClashDesk::Reports},
+        {0x4EA, &GuildClashDesk::Quest}};
+    for (const auto& [opcode, ask] : clashAsks)
+        SetHandler(opcode, [logins, answer = ask](const ClientFrame& frame) {
+            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+            return role ? (logins->guildClash.*answer)(*role, frame.body) : std::vector<Reply>{};
+        });
+    SetHandler(0x4E1, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return role ? logins->guildClash.Rob(*role, user, frame.body) : std::vector<Reply>{};
+    });
     // A granted raid attack is answered with the raid's battle (type 20).
     SetHandler(0x4C3, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);

@@ -1,14 +1,25 @@
 #include "guild/clash/view/GuildPldWindowsRegistry.h"
 
 #include "engine/scene/GameObject.h"
+#include "guild/clash/view/CartCell.h"
 #include "guild/clash/view/GPRewardView.h"
+#include "guild/clash/view/GuildCartAI.h"
+#include "guild/clash/view/GuildCartMapAI.h"
+#include "guild/clash/view/GuildCartReplay.h"
+#include "guild/clash/view/GuildCartView.h"
 #include "guild/clash/view/GuildPldBossAnm.h"
 #include "guild/clash/view/GuildPldBossPlayer.h"
 #include "guild/clash/view/GuildPldBossView.h"
+#include "guild/clash/view/GuildPldCarCell.h"
+#include "guild/clash/view/GuildPldDeployCell.h"
+#include "guild/clash/view/GuildPldDeployView.h"
 #include "guild/clash/view/GuildPldEntryView.h"
 #include "guild/clash/view/GuildPldMainUI.h"
+#include "guild/clash/view/GuildPldPlayerView.h"
+#include "guild/clash/view/GuildPldQuestView.h"
 #include "guild/clash/view/GuildPldRankItem.h"
 #include "guild/clash/view/GuildPldRankView.h"
+#include "guild/clash/view/GuildPldReadyView.h"
 #include "items/core/UIHuDTween.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
@@ -38,6 +49,20 @@ void RegisterGuildPldTemplateComponents() {
     UI::RegisterTemplateComponent<GuildPldRankItem>("Vek.Module.GuildPlunder.GuildPldRankItem");
     UI::RegisterTemplateComponent<GPRewardView>("Vek.Module.GuildPlunder.GPRewardView");
     UI::RegisterTemplateComponent<GPRewardCell>("Vek.Module.GuildPlunder.GPRewardCell");
+    UI::RegisterTemplateComponent<GuildPldReadyView>("Vek.Module.GuildPlunder.GuildPldReadyView");
+    UI::RegisterTemplateComponent<GuildPldCarCell>("Vek.Module.GuildPlunder.GuildPldCarCell");
+    UI::RegisterTemplateComponent<GuildPldDeployView>("Vek.Module.GuildPlunder.GuildPldDeployView");
+    UI::RegisterTemplateComponent<GuildPldDeployCell>("Vek.Module.GuildPlunder.GuildPldDeployCell");
+    UI::RegisterTemplateComponent<GuildPldPlayerView>("Vek.Module.GuildPlunder.GuildPldPlayerView");
+    UI::RegisterTemplateComponent<GuildCartView>("Vek.Module.GuildPlunder.GuildCartView");
+    UI::RegisterTemplateComponent<CartCell>("Vek.Module.GuildPlunder.CartCell");
+    UI::RegisterTemplateComponent<GuildCartAI>("Vek.Module.GuildPlunder.GuildCartAI");
+    UI::RegisterTemplateComponent<GuildCartMapAI>("Vek.Module.GuildPlunder.GuildCartMapAI");
+    UI::RegisterTemplateComponent<GuildCartReplay>("Vek.Module.GuildPlunder.GuildCartReplay");
+    UI::RegisterTemplateComponent<GuildCartReplayList>("Vek.Module.GuildPlunder.GuildCartReplayList");
+    UI::RegisterTemplateComponent<GuildCartReplayCell>("Vek.Module.GuildPlunder.GuildCartReplayCell");
+    UI::RegisterTemplateComponent<GuildPldQuestView>("Vek.Module.GuildPlunder.GuildPldQuestView");
+    UI::RegisterTemplateComponent<GuildPldQuestItem>("Vek.Module.GuildPlunder.GuildPldQuestItem");
     // Shared widgets these windows hold; other windows may have named them first.
     RegisterShared<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     RegisterShared<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");

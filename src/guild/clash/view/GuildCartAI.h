@@ -1,0 +1,57 @@
+#pragma once
+// A cart of the clash's cart map surging ahead and falling back at random: every four to
+// six seconds it draws a mark; a cart behind the mark speeds up and its model runs fast,
+// a cart past it drifts back slowly. It moves in the physics steps while enabled.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <random>
+
+namespace Vek::Engine {
+class Animator;
+}
+
+namespace Vek::Module::GuildPlunder {
+
+struct GuildPldViews;
+
+class GuildCartAI : public Engine::CloneableComponent<GuildCartAI> {
+public:
+    static constexpr int kFirstMark = 100, kMarkFrom = 20, kMarkTo = 199;
+    static constexpr float kWaitFrom = 4.f, kWaitTo = 6.1f;
+    static constexpr float kSurgeFrame = 1.2f, kSurgeSpeed = 2.5f, kDriftFrame = 0.75f, kDriftSpeed = -0.1f;
+
+    GuildCartAI() = default;
+    GuildCartAI(const GuildCartAI& other) : CloneableComponent(other), speed(other.speed) {}
+    std::string_view TypeName() const override { return "GuildCartAI"; }
+
+    GuildPldViews* views = nullptr;
+    float speed = 0.f;
+    int fixMin = kFirstMark;
+    Engine::Animator* anm = nullptr;
+    float time = 0.f;
+    float frame = kDriftFrame;
+    // Seconds of game time; tests set it.
+    std::function<double()> clock;
+
+    // Restarts the decisions with a generator seeded by `seed`.
+    void Begin(unsigned seed);
+    void FixedStep();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    double Now() const;
+    float Wait();
+
+    double _lastTime = 0;
+    std::mt19937 rand;
+    Engine::Subscription step_;
+};
+
+} // namespace Vek::Module::GuildPlunder

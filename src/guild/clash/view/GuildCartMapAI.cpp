@@ -1,0 +1,59 @@
+#include "guild/clash/view/GuildCartMapAI.h"
+
+#include "engine/scene/GameObject.h"
+#include "guild/clash/view/GuildPldViews.h"
+
+namespace Vek::Module::GuildPlunder {
+
+void GuildCartMapAI::Awake() {
+    if (!views) views = GuildPldViews::current;
+}
+
+Engine::GameObject* GuildCartMapAI::Tparent() const { return GetGameObject()->FindChild("Tparent"); }
+
+Engine::GameObject* GuildCartMapAI::tile(int k) const {
+    return GetGameObject()->FindChild("Tparent/terrain" + std::to_string(k));
+}
+
+void GuildCartMapAI::Reset() {
+    if (Engine::GameObject* camera = GetGameObject()->FindChild("came")) camera->SetLocalPosition(kCameraAt);
+    if (Engine::GameObject* parent = Tparent()) parent->SetLocalPosition({0, 0, 0});
+    for (int k = 0; k < static_cast<int>(initPos.size()); ++k)
+        if (Engine::GameObject* ground = tile(k))
+            ground->SetLocalPosition({initPos[static_cast<std::size_t>(k)], 0, 0});
+    posX = 0;
+    isSet = true;
+}
+
+void GuildCartMapAI::OnEnable() {
+    Reset();
+    Engine::Signal<>* step = views && views->fixedStep ? views->fixedStep() : nullptr;
+    if (step) step_ = Engine::Subscription(step, step->AddListener([this] { FixedStep(); }));
+}
+
+void GuildCartMapAI::OnDisable() { step_.Remove(); }
+
+void GuildCartMapAI::FixedStep() {
+    Engine::GameObject* parent = Tparent();
+    Engine::GameObject* first = tile(0);
+    Engine::GameObject* second = tile(1);
+    if (!parent || !first || !second) return;
+    Engine::Vector3 at = parent->LocalPosition();
+    at.x += speed;
+    parent->SetLocalPosition(at);
+    posX = -static_cast<int>(at.x);
+    // The tile under the carts sends the other one ahead of it, once per arrival.
+    Engine::GameObject* under = static_cast<int>(first->LocalPosition().x) == posX    ? first
+                                : static_cast<int>(second->LocalPosition().x) == posX ? second
+                                                                                      : nullptr;
+    if (!under) {
+        isSet = true;
+        return;
+    }
+    if (!isSet) return;
+    isSet = false;
+    Engine::GameObject* ahead = under == first ? second : first;
+    ahead->SetLocalPosition({under->LocalPosition().x + kTileLength, 0, 0});
+}
+
+} // namespace Vek::Module::GuildPlunder

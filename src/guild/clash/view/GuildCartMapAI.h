@@ -1,0 +1,46 @@
+#pragma once
+// The cart map's scrolling ground: the moving parent creeps along in the physics steps
+// and the two ground tiles leapfrog each other, so the ground never runs out.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+
+#include <array>
+
+namespace Vek::Module::GuildPlunder {
+
+struct GuildPldViews;
+
+class GuildCartMapAI : public Engine::CloneableComponent<GuildCartMapAI> {
+public:
+    static constexpr std::array<float, 2> initPos{-5.f, 45.f};
+    static constexpr float kTileLength = 50.f;
+    static constexpr Engine::Vector3 kCameraAt{38.97f, 32.8f, -55.8f};
+
+    GuildCartMapAI() = default;
+    GuildCartMapAI(const GuildCartMapAI& other) : CloneableComponent(other), speed(other.speed) {}
+    std::string_view TypeName() const override { return "GuildCartMapAI"; }
+
+    GuildPldViews* views = nullptr;
+    float speed = -0.01f;
+    int posX = 0;
+    bool isSet = true;
+
+    void Reset();
+    void FixedStep();
+    // The moving parent, the camera and tile k (children "Tparent", "came" and
+    // "Tparent/terrain<k>").
+    Engine::GameObject* Tparent() const;
+    Engine::GameObject* tile(int k) const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Subscription step_;
+};
+
+} // namespace Vek::Module::GuildPlunder

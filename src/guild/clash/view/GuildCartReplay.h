@@ -1,0 +1,81 @@
+#pragma once
+// The clash's replay window (menu 378): the robberies the player suffered and made, in
+// two tabs, each row with the opponent, the outcome, its age and the resource won or
+// lost, and the ways to watch or share the battle.
+
+#include "engine/inject/Signal.h"
+#include "guild/clash/model/GuildPldRecords.h"
+#include "ui/framework/MView.h"
+#include "ui/framework/Window.h"
+
+#include <optional>
+#include <vector>
+
+namespace Vek::Module::GuildPlunder {
+
+struct GuildPldViews;
+
+class GuildCartReplayCell : public Engine::CloneableComponent<GuildCartReplayCell, UI::MView> {
+public:
+    static constexpr int kBattlePointText = 56, kLoadText = 87;
+    static constexpr int kKeptText = 75, kFailedText = 801, kWonText = 802, kLostText = 803;
+    static constexpr int kShareMessage = 915, kShareMenu = 430;
+    static constexpr const char* kFlagSprite = "T_CommonUI_SmallCountryFlag";
+
+    GuildCartReplayCell() = default;
+    GuildCartReplayCell(const GuildCartReplayCell& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GuildCartReplayCell"; }
+
+    GuildPldViews* views = nullptr;
+
+    const std::optional<GuildPldCartReplayVO>& source() const { return _replayVO; }
+    void source(GuildPldCartReplayVO value);
+    void UpdateView();
+    void OnPlayButtonClick();
+    void OnShareBtnClick();
+
+protected:
+    void Awake() override;
+
+private:
+    std::optional<GuildPldCartReplayVO> _replayVO;
+};
+
+// The rows of one side's replays: one copy of the row template per record, in order.
+class GuildCartReplayList : public Engine::CloneableComponent<GuildCartReplayList> {
+public:
+    static constexpr float kRowHeight = 96.f;
+    std::string_view TypeName() const override { return "GuildCartReplayList"; }
+
+    std::vector<GuildCartReplayCell*> rows;
+
+    void SetData(const std::vector<GuildPldCartReplayVO>& records);
+};
+
+class GuildCartReplay : public Engine::CloneableComponent<GuildCartReplay, UI::Window> {
+public:
+    static constexpr int kMenuId = 378;
+    static constexpr int kTabs = 2;
+
+    GuildCartReplay() = default;
+    GuildCartReplay(const GuildCartReplay& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "GuildCartReplay"; }
+
+    GuildPldViews* views = nullptr;
+    int side = 1;
+
+    void requestReport();
+    void OnToggleHandler(int tab);
+    void UpdateView();
+    GuildCartReplayList* replayList() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Subscription reportListener_;
+};
+
+} // namespace Vek::Module::GuildPlunder
