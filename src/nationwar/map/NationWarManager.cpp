@@ -11,6 +11,7 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarCityEffect.h"
 #include "nationwar/map/NationWarDefeatView.h"
+#include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
@@ -294,6 +295,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
+    UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
     UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");
     UI::RegisterTemplateComponent<NWCartPathData>("Vek.Module.NationWar.NWCartPathData");
