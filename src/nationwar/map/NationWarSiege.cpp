@@ -1,6 +1,7 @@
 #include "nationwar/map/NationWarSiege.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/map/NationWarCity.h"
@@ -67,6 +68,7 @@ void NationWarSiege::Bind(bool add) {
         cityListener_ = siege->OnCityChange.Add([this] {
             selectedEnemy = -1;
             UpdateCity();
+            SpawnStage();
         });
         numsListener_ = siege->OnPlayerNumsChange.Add([this] { UpdateCity(); });
     } else {
@@ -81,6 +83,7 @@ void NationWarSiege::Show() {
         ShowChild(effect, false);
     Bind(true);
     UpdateCity();
+    SpawnStage();
     UpdateAtkCd();
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
@@ -96,7 +99,34 @@ void NationWarSiege::Show() {
         running->service->EnqueueEnterCityNews(model->siegeModel->cityVO->id);
 }
 
+void NationWarSiege::SpawnStage() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    Engine::GameObject* stage = GetGameObject()->FindChild("stage");
+    field.model = model ? model->siegeModel.get() : nullptr;
+    if (model && model->selfPlayerVO) {
+        field.selfId = model->selfPlayerVO->id;
+        field.selfName = model->selfPlayerVO->playerName;
+    }
+    field.sortLayer = stage;
+    field.figureTemplate = stage ? stage->FindChild("figure") : nullptr;
+    if (field.figureTemplate) field.figureTemplate->SetActive(false);
+    for (int s = 0; s < NationWarSiegeField::kSides; ++s)
+        for (int r = 0; r < NationWarSiegeField::kRows; ++r)
+            for (int a = 0; a < 4; ++a) {
+                const std::string path =
+                    "side" + std::to_string(s) + "/row" + std::to_string(r) + "/anchor" + std::to_string(a);
+                const Engine::GameObject* anchor = stage ? stage->FindChild(path) : nullptr;
+                if (anchor)
+                    field.sides[std::size_t(s)].rows[std::size_t(r)].anchors[std::size_t(a)] =
+                        anchor->LocalPosition() + anchor->Parent()->LocalPosition() +
+                        anchor->Parent()->Parent()->LocalPosition();
+            }
+    if (field.model) field.SpawnPlayers();
+}
+
 void NationWarSiege::Hide() {
+    field.Clear();
     Bind(false);
     ShowChild("matchingEffect", false);
     NationWarPorts::Shared().Close(kPreviewMenu, true);
@@ -144,6 +174,7 @@ void NationWarSiege::Update() {
     const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
     ShowChild("retreatButton", city && city->cityVO && city->cityVO->status() != CityStatus::Peace);
     UpdateAtkCd();
+    if (field.model) field.UpdateField(Engine::Time::DeltaTime());
 }
 
 void NationWarSiege::OnClickRandomButton() {

@@ -2,9 +2,11 @@
 // The battle screen of the city where the own unit stands (menu 151): the attacking and
 // defending countries with their players, the match button with its cool-down and the
 // matching effect, the battle-preview switch, the retreat while the city is not at peace,
-// and closing. The fights go through the service; the screen only follows them.
+// and closing, over the stage on which the reported fights are played out. The fights
+// go through the service; the screen only follows them.
 
 #include "engine/scene/Routine.h"
+#include "nationwar/map/NationWarSiegeField.h"
 #include "ui/framework/Window.h"
 
 namespace Vek::Module::NationWar {
@@ -25,6 +27,8 @@ public:
     int selectedEnemy = -1;
     // The world followed; the running one when not given.
     NationWar* world = nullptr;
+    // The stage under "stage": anchors "side<s>/row<r>/anchor<a>" and the template "figure".
+    NationWarSiegeField field;
 
     void Show() override;
     void Hide() override;
@@ -45,6 +49,7 @@ private:
     void Bind(bool add);
     void ShowChild(const char* path, bool shown);
     Engine::Routine HideMatchingLater();
+    void SpawnStage();
     int cityListener_ = 0, numsListener_ = 0;
     bool bound_ = false;
 };
