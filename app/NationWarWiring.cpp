@@ -305,7 +305,8 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
         if (const auto manager = battle.lock()) manager->ForceExitBattle();
     };
     ports.battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
-    ports.openPreview = [preview = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattlePreviewManager>())](
+    ports.openPreview = [preview =
+                             std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattlePreviewManager>())](
                             Module::Battle::BattleVO& battle) {
         const auto manager = preview.lock();
         if (manager && manager->openPreview)
@@ -314,13 +315,14 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
             battle.OnPreviewClose();
     };
     // The city pop-up's march: the controller's move towards a city of the running world.
-    ScriptActions::Shared().Add("nationwar-move", 1, [](Core::ModuleContext&, const ScriptActions::Numbers& n) {
-        NW::NationWar* world = NW::NationWarUtility::world;
-        NW::NationWarCity* target = world ? world->FindCity(static_cast<int>(n[0])) : nullptr;
-        if (!target || !world->master || !world->model || !world->model->selfPlayer) return false;
-        world->master->MoveToCity(target, 0);
-        return true;
-    });
+    ScriptActions::Shared().Add(
+        "nationwar-move", 1, [](Core::ModuleContext&, const ScriptActions::Numbers& n) {
+            NW::NationWar* world = NW::NationWarUtility::world;
+            NW::NationWarCity* target = world ? world->FindCity(static_cast<int>(n[0])) : nullptr;
+            if (!target || !world->master || !world->model || !world->model->selfPlayer) return false;
+            world->master->MoveToCity(target, 0);
+            return true;
+        });
     ports.tables.constant = [config](int id) { return ConstantInts(config, id); };
     ports.tables.cardRows = [config] { return CardRows(config); };
     ports.tables.buffRows = [config] { return BuffRows(config); };

@@ -19,8 +19,14 @@
 namespace Vek::Module::NationWar {
 namespace {
 
-enum Sysmsg : int { kCityInWar = 505, kNoRoad = 506, kRushRefused = 508, kFoodShort = 509, kDead = 516,
-                    kRushCd = 539 };
+enum Sysmsg : int {
+    kCityInWar = 505,
+    kNoRoad = 506,
+    kRushRefused = 508,
+    kFoodShort = 509,
+    kDead = 516,
+    kRushCd = 539
+};
 constexpr float kDegrees = 57.29578f, kFlagTilt = 30.f;
 
 float Distance(Engine::Vector3 a, Engine::Vector3 b) {
@@ -32,7 +38,8 @@ float Distance(Engine::Vector3 a, Engine::Vector3 b) {
 
 const NationWarPorts& NationWarPlayer::Ports() const {
     const NationWar* running = World();
-    return running && running->master && running->master->ports ? *running->master->ports : NationWarPorts::Shared();
+    return running && running->master && running->master->ports ? *running->master->ports
+                                                                : NationWarPorts::Shared();
 }
 
 NationWarPlayer::~NationWarPlayer() { Unbind(); }
@@ -41,7 +48,8 @@ NationWar* NationWarPlayer::World() const { return world ? world : NationWarUtil
 
 void NationWarPlayer::Unbind() {
     step_.Remove();
-    if (NationWar* running = World()) {
+    // The world may be gone first when the world object is torn down.
+    if (NationWar* running = boundWorld_.Get()) {
         running->signals.onMoveToCity.Remove(moveListener_);
         running->signals.onPlayerRushResponse.Remove(rushListener_);
         running->signals.onPlayerRetreateResponse.Remove(retreatListener_);
@@ -54,7 +62,8 @@ void NationWarPlayer::StartSelf() {
     Unbind();
     state = State::Idle;
     SetAction("idle");
-    if (NationWar* running = World()) {
+    boundWorld_ = World();
+    if (NationWar* running = boundWorld_.Get()) {
         moveListener_ = running->signals.onMoveToCity.Add([this](NationWarCity* city) { WantToMove(city); });
         rushListener_ = running->signals.onPlayerRushResponse.Add(
             [this](int result, int city) { Rush(static_cast<RushResult>(result), city); });
@@ -214,7 +223,8 @@ void NationWarPlayer::MoveToCity(int cityId) {
     if (isSelf) OnStateChange(true);
     step_.Remove();
     if (Core::TimeManager* time = Core::TimeManager::Instance())
-        step_ = Engine::Subscription(&time->OnFixedUpdate, time->OnFixedUpdate.AddListener([this] { Moving(); }));
+        step_ =
+            Engine::Subscription(&time->OnFixedUpdate, time->OnFixedUpdate.AddListener([this] { Moving(); }));
 }
 
 bool NationWarPlayer::PrepareMoveSpots(int cityId) {
@@ -222,7 +232,8 @@ bool NationWarPlayer::PrepareMoveSpots(int cityId) {
     if (movePathCity.empty() || !nextCity || nextCity->id != cityId) return false;
     const NationWarCity::Neighbour step = movePathCity.front();
     movePathCity.pop_front();
-    std::vector<Engine::GameObject*> spots = step.road ? step.road->Spots() : std::vector<Engine::GameObject*>{};
+    std::vector<Engine::GameObject*> spots =
+        step.road ? step.road->Spots() : std::vector<Engine::GameObject*>{};
     const bool reversed = step.roadDirectionIndex == 0;
     if (reversed) std::reverse(spots.begin(), spots.end());
     // The step that reaches the target ends at the road's arrow instead of its two last markers.
@@ -269,7 +280,9 @@ void NationWarPlayer::Moving(float stepTime) {
                 if (running && running->creator && running->model)
                     for (const auto& unit : running->model->movePlayers)
                         if (unit.get() == this) {
-                            running->creator->DisablePlayer(unit);
+                            // A copy: handing the unit back takes it out of the list.
+                            const std::shared_ptr<NationWarPlayer> held = unit;
+                            running->creator->DisablePlayer(held);
                             break;
                         }
                 return;
@@ -291,8 +304,10 @@ void NationWarPlayer::Moving(float stepTime) {
         return;
     }
     NationWar* running = World();
-    if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation && figure)
-        running->miniMap->playerLocation->SetLocalPosition(running->mapView->MapToMiniMap(figure->LocalPosition(), false));
+    if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation &&
+        figure)
+        running->miniMap->playerLocation->SetLocalPosition(
+            running->mapView->MapToMiniMap(figure->LocalPosition(), false));
 }
 
 void NationWarPlayer::RotateTo(Engine::Vector3 target) {
@@ -301,7 +316,8 @@ void NationWarPlayer::RotateTo(Engine::Vector3 target) {
     if (!avatar || (d.x == 0 && d.y == 0)) return;
     const float angle = std::atan2(-d.x, d.y) * kDegrees;
     avatar->SetLocalEulerAngles({0, 0, angle});
-    if (Engine::GameObject* flag = figure->FindChild("flag")) flag->SetLocalEulerAngles({0, 0, angle - kFlagTilt});
+    if (Engine::GameObject* flag = figure->FindChild("flag"))
+        flag->SetLocalEulerAngles({0, 0, angle - kFlagTilt});
 }
 
 void NationWarPlayer::CreateMovePath(const std::vector<int>& cities) {
@@ -349,11 +365,14 @@ void NationWarPlayer::TranslateToCity(NationWarCity* city) {
     SetAction("idle");
     OnStateChange(city->isCapital);
     NationWar* running = World();
-    if (running && running->model && running->model->siegeModel) running->model->siegeModel->ChangeCity(city->cityVO);
+    if (running && running->model && running->model->siegeModel)
+        running->model->siegeModel->ChangeCity(city->cityVO);
     PlaceOn(city);
     if (isSelf && running && running->master) running->master->SetMapLocalPosition(-city->X(), -city->Y());
-    if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation && figure)
-        running->miniMap->playerLocation->SetLocalPosition(running->mapView->MapToMiniMap(figure->LocalPosition(), false));
+    if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation &&
+        figure)
+        running->miniMap->playerLocation->SetLocalPosition(
+            running->mapView->MapToMiniMap(figure->LocalPosition(), false));
 }
 
 void NationWarPlayer::PlaceOn(const NationWarCity* city) {
@@ -431,9 +450,11 @@ void NationWarPlayer::Die() {
 
 void NationWarPlayer::Revive() {
     NationWar* running = World();
-    if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr) effect->SetActive(true);
+    if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr)
+        effect->SetActive(true);
     if (running && running->model)
-        running->model->SetPlayerHerosHp(100, Ports().rosterHeroIds ? Ports().rosterHeroIds() : std::vector<int>{});
+        running->model->SetPlayerHerosHp(
+            100, Ports().rosterHeroIds ? Ports().rosterHeroIds() : std::vector<int>{});
 }
 
 void NationWarPlayer::SetAction(const char* name) { action = name; }

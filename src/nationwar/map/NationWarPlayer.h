@@ -6,6 +6,7 @@
 // pool after their last step.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarRecords.h"
@@ -106,6 +107,7 @@ private:
     void Unbind();
     int moveListener_ = 0, rushListener_ = 0, retreatListener_ = 0, deathListener_ = 0;
     Engine::Subscription step_;
+    Engine::Ref<NationWar> boundWorld_;
 };
 
 // The flag a unit carries: its sprite-name prefix by country and direction sector.

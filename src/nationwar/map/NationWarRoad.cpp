@@ -11,7 +11,8 @@ namespace Vek::Module::NationWar {
 std::vector<Engine::GameObject*> NationWarRoad::Spots() const {
     Engine::GameObject* object = GetGameObject();
     std::vector<Engine::GameObject*> spots = object ? object->Children() : std::vector<Engine::GameObject*>{};
-    std::erase_if(spots, [this](const Engine::GameObject* spot) { return spot == StartArrow || spot == EndArrow; });
+    std::erase_if(spots,
+                  [this](const Engine::GameObject* spot) { return spot == StartArrow || spot == EndArrow; });
     return spots;
 }
 

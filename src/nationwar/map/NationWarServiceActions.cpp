@@ -211,12 +211,14 @@ void NationWarService::OnNationWarMove(const PB::S_NationWar_Move_0x813& message
 
 void NationWarService::OnNationWarRush(const PB::S_NationWar_Rush_0x814& message) {
     if (world)
-        world->signals.onPlayerRushResponse(static_cast<int>(message.result), static_cast<int>(message.cityId));
+        world->signals.onPlayerRushResponse(static_cast<int>(message.result),
+                                            static_cast<int>(message.cityId));
 }
 
 void NationWarService::OnNationWarRetreat(const PB::S_NationWar_Retreat_0x815& message) {
     if (model && model->selfPlayer)
-        model->selfPlayer->Retreat(static_cast<RetreatResult>(message.result), static_cast<int>(message.cityId));
+        model->selfPlayer->Retreat(static_cast<RetreatResult>(message.result),
+                                   static_cast<int>(message.cityId));
 }
 
 void NationWarService::OnNationWarInstantRevive(const PB::S_NationWar_InstantRevive_0x81B& message) {
@@ -231,7 +233,8 @@ void NationWarService::OnNationWarBuyFood(const PB::S_NationWar_BuyFood_0x81C& m
         ports->Close(kBuyFoodMenu);
     }
     // A failed purchase still counts.
-    if (model && model->selfPlayerVO) model->selfPlayerVO->foodBuyCount = static_cast<int>(message.foodBuyCount);
+    if (model && model->selfPlayerVO)
+        model->selfPlayerVO->foodBuyCount = static_cast<int>(message.foodBuyCount);
 }
 
 void NationWarService::OnNationWarCallReponse(const PB::S_NationWar_Call_0x810& message) {
@@ -241,11 +244,21 @@ void NationWarService::OnNationWarCallReponse(const PB::S_NationWar_Call_0x810& 
     if (message.freeCallCountSpecified()) {
         const int count = static_cast<int>(message.freeCallCount());
         switch (type) {
-            case CallType::call: self->canCallCount = count; break;
-            case CallType::group: self->groupCount = count; break;
-            case CallType::Sos: self->cannSosCount = count; break;
-            case CallType::Champions: self->campsCallCount = count; break;
-            case CallType::king: self->kingCD.Set(count); break;
+            case CallType::call:
+                self->canCallCount = count;
+                break;
+            case CallType::group:
+                self->groupCount = count;
+                break;
+            case CallType::Sos:
+                self->cannSosCount = count;
+                break;
+            case CallType::Champions:
+                self->campsCallCount = count;
+                break;
+            case CallType::king:
+                self->kingCD.Set(count);
+                break;
         }
     }
     struct ByType {
@@ -254,11 +267,16 @@ void NationWarService::OnNationWarCallReponse(const PB::S_NationWar_Call_0x810& 
     };
     const auto rules = [self](CallType call) -> ByType {
         switch (call) {
-            case CallType::group: return {&self->groupCD, kNoGuildJob, kGroupCd};
-            case CallType::Sos: return {&self->sosCD, kNoLordRank, kGroupCd};
-            case CallType::Champions: return {&self->campsCD, kNotChampion, kChampionCd};
-            case CallType::king: return {&self->kingCD, kNotKing, kKingCd};
-            case CallType::call: break;
+            case CallType::group:
+                return {&self->groupCD, kNoGuildJob, kGroupCd};
+            case CallType::Sos:
+                return {&self->sosCD, kNoLordRank, kGroupCd};
+            case CallType::Champions:
+                return {&self->campsCD, kNotChampion, kChampionCd};
+            case CallType::king:
+                return {&self->kingCD, kNotKing, kKingCd};
+            case CallType::call:
+                break;
         }
         return {&self->callCD, kNoLordRank, kCallCd};
     };

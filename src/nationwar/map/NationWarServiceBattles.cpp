@@ -14,8 +14,8 @@
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
-#include "proto/S_NationWar_Match_0x816.h"
 #include "proto/S_NationWar_MatchBattle_0x817.h"
+#include "proto/S_NationWar_Match_0x816.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -64,16 +64,15 @@ void NationWarService::OnMatchBattle(const PB::S_NationWar_MatchBattle_0x817& me
         CommonUI::CommonPlayer::ParsePlayerInfo(*message.player, nullptr, false);
     if (!enemy) return;
     enemy->name = CommonUI::CommonPlayer::ParseFullName(*enemy);
-    const std::string line = Utils::StringUtils::AddColor(
-        Utils::StringUtils::AddColor(enemy->name, kAttackerColor) +
-            Utils::Localized::Instance().Replace(kAttackedText),
-        kLineColor);
+    const std::string line =
+        Utils::StringUtils::AddColor(Utils::StringUtils::AddColor(enemy->name, kAttackerColor) +
+                                         Utils::Localized::Instance().Replace(kAttackedText),
+                                     kLineColor);
     NationWarSiegeModel& siege = *model->siegeModel;
-    siege.matchBattles.insert(siege.matchBattles.begin(),
-                              NationWarMatchBattle{.enemy = enemy,
-                                                   .msg = line,
-                                                   .damage = CommonUI::CommonPlayer::GetKills(*enemy),
-                                                   .isWin = true});
+    siege.matchBattles.insert(
+        siege.matchBattles.begin(),
+        NationWarMatchBattle{
+            .enemy = enemy, .msg = line, .damage = CommonUI::CommonPlayer::GetKills(*enemy), .isWin = true});
     siege.matchMessages.push_back(line);
 }
 
@@ -85,20 +84,23 @@ void NationWarService::OnNationWarCityPlayerBattle(const PB::S_NationWar_CityPla
     }
     const std::vector<std::uint32_t>& words = message.battles;
     if (words.size() % kBattleWords != 0)
-        Core::Debugger::LogWarning("nation war: a city battle list breaks its groups of three; the rest is dropped");
+        Core::Debugger::LogWarning(
+            "nation war: a city battle list breaks its groups of three; the rest is dropped");
     const std::uint32_t self = model->selfPlayerVO ? model->selfPlayerVO->id : 0;
     for (std::size_t at = 0; at + kBattleWords <= words.size(); at += kBattleWords) {
         SiegeBattle battle{.playerIdAtk = words[at],
                            .playerIdDef = words[at + 1],
                            .result = static_cast<int>(words[at + 2] & 1u),
                            .isDefNPC = (words[at + 2] & 2u) != 0};
-        battle.isSelfBattle = (siege->selfSide == static_cast<int>(Side::Attack) && battle.playerIdAtk == self) ||
-                              (siege->selfSide == static_cast<int>(Side::Defense) && battle.playerIdDef == self);
+        battle.isSelfBattle =
+            (siege->selfSide == static_cast<int>(Side::Attack) && battle.playerIdAtk == self) ||
+            (siege->selfSide == static_cast<int>(Side::Defense) && battle.playerIdDef == self);
         (battle.isSelfBattle ? siege->pendingSelfBattles : siege->pendingBattles).push_back(battle);
     }
 }
 
-std::shared_ptr<Battle::BattleVO> NationWarService::BuildBattle(const PB::S_Battle_Request_0x210& message) const {
+std::shared_ptr<Battle::BattleVO> NationWarService::BuildBattle(
+    const PB::S_Battle_Request_0x210& message) const {
     Battle::BattleManager* manager = ports ? ports->battleManager : nullptr;
     if (!manager) return nullptr;
     if (static_cast<int>(message.battleSys) == kPlayerBattle) {
@@ -111,7 +113,8 @@ std::shared_ptr<Battle::BattleVO> NationWarService::BuildBattle(const PB::S_Batt
 }
 
 void NationWarService::ForgetBattle(const Battle::BattleVO& battle) {
-    std::erase_if(battles_, [&battle](const std::shared_ptr<Battle::BattleVO>& held) { return held.get() == &battle; });
+    std::erase_if(battles_,
+                  [&battle](const std::shared_ptr<Battle::BattleVO>& held) { return held.get() == &battle; });
 }
 
 void NationWarService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {

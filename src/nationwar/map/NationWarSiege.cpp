@@ -59,7 +59,8 @@ void NationWarSiege::Bind(bool add) {
     if (packets) {
         if (add)
             packets->AddCallback<Core::PB::S_Battle_Request_0x210>(
-                this, [this](const Core::PB::S_Battle_Request_0x210&) { ShowChild("matchingEffect", false); });
+                this,
+                [this](const Core::PB::S_Battle_Request_0x210&) { ShowChild("matchingEffect", false); });
         else
             packets->RemoveCallback<Core::PB::S_Battle_Request_0x210>(this);
     }
@@ -79,7 +80,8 @@ void NationWarSiege::Bind(bool add) {
 
 void NationWarSiege::Show() {
     Window::Show();
-    for (const char* effect : {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO"})
+    for (const char* effect :
+         {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO"})
         ShowChild(effect, false);
     Bind(true);
     UpdateCity();
@@ -144,8 +146,10 @@ void NationWarSiege::UpdateCity() {
     const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
     Engine::GameObject* root = GetGameObject();
     if (siege) {
-        if (auto* label = root->GetComponentAt<Engine::UILabel>("atkLabel")) label->text(SideLine(siege->atkCountries));
-        if (auto* label = root->GetComponentAt<Engine::UILabel>("defLabel")) label->text(SideLine(siege->defCountries));
+        if (auto* label = root->GetComponentAt<Engine::UILabel>("atkLabel"))
+            label->text(SideLine(siege->atkCountries));
+        if (auto* label = root->GetComponentAt<Engine::UILabel>("defLabel"))
+            label->text(SideLine(siege->defCountries));
         if (auto* label = root->GetComponentAt<Engine::UILabel>("cityLabel"))
             label->text(siege->cityVO && siege->cityVO->city ? siege->cityVO->city->cityName : std::string());
     }
@@ -190,7 +194,8 @@ void NationWarSiege::OnClickRandomButton() {
     const bool tired = self && self->tiredCD.Get() >= 1;
     if (tired && self->isTiredProtected) {
         NationWarService* service = running->service;
-        ports.Sysmsg(kClearAsk, {model->clearCdCost}, [service] { service->SendNationWarResetCondition(false); });
+        ports.Sysmsg(kClearAsk, {model->clearCdCost},
+                     [service] { service->SendNationWarResetCondition(false); });
         return;
     }
     running->service->SendNationWarMatch(selectedEnemy);

@@ -187,7 +187,8 @@ void NationWarSiegeField::StartOwnFight() {
         self->state != SiegeUnit::State::Idle)
         return;
     for (int row = 0; row < kRows; ++row) {
-        const SiegeUnitPtr& enemy = sides[static_cast<std::size_t>(otherSide)].rows[static_cast<std::size_t>(row)].players[1];
+        const SiegeUnitPtr& enemy =
+            sides[static_cast<std::size_t>(otherSide)].rows[static_cast<std::size_t>(row)].players[1];
         if (!enemy) continue;
         if (enemy->state != SiegeUnit::State::Idle) return;
         const SiegeBattle battle = model->pendingSelfBattles.front();
@@ -210,10 +211,12 @@ void NationWarSiegeField::StartOtherFights() {
         // The slot holding the own figure is never taken.
         const int attackerSlot = pattern.rowA == 0 && ownSide == 0 ? 2 : 1;
         const int defenderSlot = attackerSlot == 1 && ownSide == 1 && pattern.rowB == 0 ? 2 : 1;
-        const SiegeUnitPtr attacker =
-            sides[0].rows[static_cast<std::size_t>(pattern.rowA)].players[static_cast<std::size_t>(attackerSlot)];
-        const SiegeUnitPtr defender =
-            sides[1].rows[static_cast<std::size_t>(pattern.rowB)].players[static_cast<std::size_t>(defenderSlot)];
+        const SiegeUnitPtr attacker = sides[0]
+                                          .rows[static_cast<std::size_t>(pattern.rowA)]
+                                          .players[static_cast<std::size_t>(attackerSlot)];
+        const SiegeUnitPtr defender = sides[1]
+                                          .rows[static_cast<std::size_t>(pattern.rowB)]
+                                          .players[static_cast<std::size_t>(defenderSlot)];
         if (!attacker || !defender) continue;
         const SiegeBattle battle = model->pendingBattles.front();
         model->pendingBattles.pop_front();
@@ -228,7 +231,8 @@ void NationWarSiegeField::RemoveSurplus() {
         int excess = fightingPlayerNums[s] - model->totalPlayerNums[s];
         for (int slot = 2; slot >= 1 && excess > 0; --slot)
             for (int row = 0; row < kRows && excess > 0; ++row) {
-                SiegeUnitPtr& unit = sides[s].rows[static_cast<std::size_t>(row)].players[static_cast<std::size_t>(slot)];
+                SiegeUnitPtr& unit =
+                    sides[s].rows[static_cast<std::size_t>(row)].players[static_cast<std::size_t>(slot)];
                 if (!unit || unit == selfPlayer) continue;
                 RemovePlayer(unit);
                 unit = nullptr;
@@ -257,8 +261,10 @@ void NationWarSiegeField::EnterFight(const SiegeBattle& battle, const SiegeUnitP
                                      int attackRow, int defenceRow, int fightRow) {
     const auto f = static_cast<std::size_t>(fightRow);
     model->ongoingBattles[f] = battle;
-    sides[0].rows[static_cast<std::size_t>(attackRow)].players[static_cast<std::size_t>(attackerSlot)] = nullptr;
-    sides[1].rows[static_cast<std::size_t>(defenceRow)].players[static_cast<std::size_t>(defenderSlot)] = nullptr;
+    sides[0].rows[static_cast<std::size_t>(attackRow)].players[static_cast<std::size_t>(attackerSlot)] =
+        nullptr;
+    sides[1].rows[static_cast<std::size_t>(defenceRow)].players[static_cast<std::size_t>(defenderSlot)] =
+        nullptr;
     sides[0].rows[f].players[0] = attacker;
     sides[1].rows[f].players[0] = defender;
     attacker->MoveTo(sides[0].rows[f].anchors[0]);

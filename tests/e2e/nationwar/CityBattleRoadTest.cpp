@@ -46,7 +46,8 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
                                                "\n"
                                                "click NationWarSiege/randomButton\n"
                                                "expect-shown BattlePreview\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-battle");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-battle");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x813), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x812), 1u) << run.output;

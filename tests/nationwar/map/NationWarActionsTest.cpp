@@ -105,8 +105,9 @@ TEST_F(NationWarActionsTest, TheMatchCarriesItsTargetOnlyWhenOneIsChosen) {
     for (int reply = 0; reply < 2; ++reply) {
         PB::S_NationWar_Match_0x816 match;
         match.result = 0;
-        packets.Handle(Core::SocketId::Main,
-                       Core::NetObject{std::make_shared<PB::S_NationWar_Match_0x816>(std::move(match)), nullptr});
+        packets.Handle(
+            Core::SocketId::Main,
+            Core::NetObject{std::make_shared<PB::S_NationWar_Match_0x816>(std::move(match)), nullptr});
         packets.Update();
     }
     EXPECT_EQ(done, 1) << "the completion runs on the first reply only";

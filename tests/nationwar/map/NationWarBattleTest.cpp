@@ -45,7 +45,9 @@ protected:
         Core::PB::Bytes bytes = compiler.CompileBundle({rows});
         auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
         Core::ConfigManager::AddRegistrar(&RegisterBattleTables);
-        configs.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+        configs.assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
         configs.Initialize();
         types.configManager = &configs;
         types.Initialize();

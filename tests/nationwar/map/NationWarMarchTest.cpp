@@ -38,8 +38,9 @@ protected:
         PB::S_NationWar_Move_0x813 reply;
         reply.result = static_cast<std::uint32_t>(result);
         reply.cityId = static_cast<std::uint32_t>(cityId);
-        packets.Handle(Core::SocketId::Main,
-                       Core::NetObject{std::make_shared<PB::S_NationWar_Move_0x813>(std::move(reply)), nullptr});
+        packets.Handle(
+            Core::SocketId::Main,
+            Core::NetObject{std::make_shared<PB::S_NationWar_Move_0x813>(std::move(reply)), nullptr});
         packets.Update();
     }
     void Arrived(int cityId) {
@@ -47,8 +48,9 @@ protected:
         PB::S_NationWar_ArriveCity_0x812 reply;
         reply.result = 0;
         reply.cityId = static_cast<std::uint32_t>(cityId);
-        packets.Handle(Core::SocketId::Main,
-                       Core::NetObject{std::make_shared<PB::S_NationWar_ArriveCity_0x812>(std::move(reply)), nullptr});
+        packets.Handle(
+            Core::SocketId::Main,
+            Core::NetObject{std::make_shared<PB::S_NationWar_ArriveCity_0x812>(std::move(reply)), nullptr});
         packets.Update();
     }
     // The requests sent so far: +city for a move, -city for an arrival.
@@ -183,8 +185,10 @@ TEST_F(NationWarMarchTest, AStepWalksTheRoadsMarkersAndTheTargetsStepEndsAtItsAr
 }
 
 TEST_F(NationWarMarchTest, TheFlagsSectorIsTheAngleInSixtiesWithTheFullCircleAtZero) {
-    const std::pair<float, int> cases[] = {{0.f, 0}, {29.f, 0}, {31.f, 1}, {150.f, 3}, {329.f, 5}, {330.f, 0}, {359.f, 0}};
-    for (const auto& [angle, sector] : cases) EXPECT_EQ(NationwarFlag::GetFilterIndex(angle), sector) << angle;
+    const std::pair<float, int> cases[] = {{0.f, 0},   {29.f, 0},  {31.f, 1}, {150.f, 3},
+                                           {329.f, 5}, {330.f, 0}, {359.f, 0}};
+    for (const auto& [angle, sector] : cases)
+        EXPECT_EQ(NationwarFlag::GetFilterIndex(angle), sector) << angle;
     EXPECT_STREQ(NationwarFlag::Prefix(2, 4), "Ucn");
     EXPECT_STREQ(NationwarFlag::Prefix(3, 0), "") << "beyond the table";
 }

@@ -20,7 +20,9 @@ protected:
                 for (int a = 0; a < 4; ++a)
                     field.sides[s].rows[r].anchors[a] = {float((s ? 1 : -1) * (a + 1)), float(r), 0};
     }
-    bool Filled(int side, int row, int slot) const { return field.sides[side].rows[row].players[slot] != nullptr; }
+    bool Filled(int side, int row, int slot) const {
+        return field.sides[side].rows[row].players[slot] != nullptr;
+    }
     // Walks and fights for `seconds` in frames of a tenth.
     void Run(double seconds) {
         for (int frame = 0; frame < int(seconds * 10); ++frame) field.UpdateField(0.1f);

@@ -1,33 +1,33 @@
 #include "tools/devserver/game/NationWarDesk.h"
 
-#include "proto/C_NationWar_GeneralRank_0x836.h"
-#include "proto/Codec.h"
-#include "proto/S_NationWar_Rush_0x814.h"
-#include "proto/S_NationWar_Retreat_0x815.h"
-#include "proto/S_NationWar_ResetCondition_0x81A.h"
-#include "proto/S_NationWar_Move_0x813.h"
-#include "proto/S_NationWar_Match_0x816.h"
-#include "proto/S_NationWar_InstantRevive_0x81B.h"
-#include "proto/S_NationWar_CityPlayerBattle_0x806.h"
-#include "proto/S_NationWar_BuyFood_0x81C.h"
-#include "proto/S_NationWar_BarAttack_0x818.h"
-#include "proto/S_NationWar_ArriveCity_0x812.h"
-#include "proto/S_NationWar_AccCall_0x811.h"
-#include "proto/C_NationWar_Rush_0x814.h"
-#include "proto/C_NationWar_Retreat_0x815.h"
-#include "proto/C_NationWar_Move_0x813.h"
-#include "proto/C_NationWar_BuyFood_0x81C.h"
-#include "proto/C_NationWar_BarAttack_0x818.h"
-#include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_AccCall_0x811.h"
+#include "proto/C_NationWar_ArriveCity_0x812.h"
+#include "proto/C_NationWar_BarAttack_0x818.h"
+#include "proto/C_NationWar_BuyFood_0x81C.h"
+#include "proto/C_NationWar_GeneralRank_0x836.h"
+#include "proto/C_NationWar_Move_0x813.h"
+#include "proto/C_NationWar_Retreat_0x815.h"
+#include "proto/C_NationWar_Rush_0x814.h"
+#include "proto/Codec.h"
+#include "proto/S_NationWar_AccCall_0x811.h"
 #include "proto/S_NationWar_ApplyRes_0x834.h"
+#include "proto/S_NationWar_ArriveCity_0x812.h"
+#include "proto/S_NationWar_BarAttack_0x818.h"
+#include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_CheerRes_0x835.h"
 #include "proto/S_NationWar_Cities_0x833.h"
+#include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_GeneralRankRes_0x836.h"
 #include "proto/S_NationWar_Info_0x801.h"
+#include "proto/S_NationWar_InstantRevive_0x81B.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
+#include "proto/S_NationWar_Match_0x816.h"
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
+#include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_ResetCondition_0x81A.h"
+#include "proto/S_NationWar_Retreat_0x815.h"
+#include "proto/S_NationWar_Rush_0x814.h"
 #include "proto/S_NationWar_Status_0x800.h"
 
 namespace Vek::DevServer {
@@ -59,16 +59,14 @@ constexpr std::uint64_t kKingCity = 9, kKingNext = 4, kKingHealth = 80, kKingSec
 
 // The demo world's roads, as the world window's map lays them.
 constexpr std::pair<std::uint32_t, std::uint32_t> kRoads[] = {
-    {1, 2}, {1, 12}, {2, 3}, {2, 4}, {2, 9}, {3, 4}, {3, 6}, {3, 11}, {4, 6}, {4, 7},
-    {4, 9}, {4, 10}, {5, 6}, {6, 7}, {6, 11}, {7, 8}, {7, 10}, {9, 12}};
+    {1, 2}, {1, 12}, {2, 3},  {2, 4}, {2, 9}, {3, 4},  {3, 6}, {3, 11}, {4, 6},
+    {4, 7}, {4, 9},  {4, 10}, {5, 6}, {6, 7}, {6, 11}, {7, 8}, {7, 10}, {9, 12}};
 // The war city's fights as the city battle list carries them (attacker, defender, flags:
 // bit 0 the defender won, bit 1 the defender is an NPC); the lord's own fight is added.
 constexpr std::uint32_t kOtherFights[] = {91101, 91201, 2, 91102, 91202, 3};
 constexpr std::uint32_t kBarbarianCity = 4;
 
-std::uint32_t CapitalOf(std::uint32_t faction) {
-    return NationWarDesk::kCapitals[faction < 3 ? faction : 0];
-}
+std::uint32_t CapitalOf(std::uint32_t faction) { return NationWarDesk::kCapitals[faction < 3 ? faction : 0]; }
 
 std::uint64_t LordWord(std::uint32_t playerId, std::uint32_t sex, std::uint32_t faction, std::uint32_t kind,
                        std::uint32_t city) {
