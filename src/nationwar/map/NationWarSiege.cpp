@@ -37,6 +37,12 @@ std::string SideLine(const std::vector<SiegeCountryPtr>& countries) {
 
 NationWar* NationWarSiege::World() const { return world ? world : NationWarUtility::world; }
 
+const NationWarPorts& NationWarSiege::Ports() const {
+    const NationWar* running = World();
+    return running && running->master && running->master->ports ? *running->master->ports
+                                                                : NationWarPorts::Shared();
+}
+
 void NationWarSiege::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this,
                                         {{"randomButton", [this] { OnClickRandomButton(); }},
@@ -131,7 +137,7 @@ void NationWarSiege::Hide() {
     field.Clear();
     Bind(false);
     ShowChild("matchingEffect", false);
-    NationWarPorts::Shared().Close(kPreviewMenu, true);
+    Ports().Close(kPreviewMenu, true);
     Window::Hide();
 }
 
@@ -184,7 +190,7 @@ void NationWarSiege::Update() {
 void NationWarSiege::OnClickRandomButton() {
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
-    const NationWarPorts& ports = NationWarPorts::Shared();
+    const NationWarPorts& ports = Ports();
     if (!model || !running->service || (ports.battleRunning && ports.battleRunning())) return;
     if (!model->siegeModel || model->siegeModel->GetEnemeyCount() < 1) {
         ports.Sysmsg(kNoEnemy);
@@ -222,6 +228,6 @@ void NationWarSiege::OnClickRetreatButton() {
     if (city && running->service) running->service->SendNationWarRetreat(city->id);
 }
 
-void NationWarSiege::OnClickCloseButton() { NationWarPorts::Shared().Close(kMenuId, false); }
+void NationWarSiege::OnClickCloseButton() { Ports().Close(kMenuId, false); }
 
 } // namespace Vek::Module::NationWar

@@ -12,6 +12,7 @@
 namespace Vek::Module::NationWar {
 
 class NationWar;
+struct NationWarPorts;
 
 class NationWarSiege : public Engine::CloneableComponent<NationWarSiege, UI::Window> {
 public:
@@ -46,6 +47,7 @@ protected:
 
 private:
     NationWar* World() const;
+    const NationWarPorts& Ports() const;
     void Bind(bool add);
     void ShowChild(const char* path, bool shown);
     Engine::Routine HideMatchingLater();
