@@ -83,6 +83,7 @@ NationWarService::~NationWarService() {
     if (packetManager) {
         Handlers(false);
         packetManager->RemoveCallback<PB::S_NationWar_Info_0x801>(this);
+        packetManager->RemoveCallback<PB::S_NationWar_Match_0x816>(&matchWaiter_);
     }
 }
 

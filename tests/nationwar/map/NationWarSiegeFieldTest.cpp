@@ -70,6 +70,26 @@ TEST_F(NationWarSiegeFieldTest, TheReportedWinnerWinsTheFight) {
     }
 }
 
+TEST_F(NationWarSiegeFieldTest, TheSecondOwnFightWaitsForANewOwnFigureInTheFrontSlot) {
+    siege.totalPlayerNums = {2, 3};
+    field.SpawnPlayers();
+    const SiegeBattle own{.playerIdAtk = 700, .playerIdDef = 9, .result = 0, .isSelfBattle = true};
+    siege.pendingSelfBattles = {own, own};
+    field.UpdateRows();
+    ASSERT_TRUE(siege.ongoingBattles[0]);
+    EXPECT_TRUE(siege.isSelfFighting);
+    const SiegeUnitPtr first = field.sides[0].rows[0].players[0];
+    EXPECT_EQ(first->playerId, 700u);
+    for (int frame = 0; frame < 200 && siege.ongoingBattles[0]; ++frame) field.UpdateField(0.1f);
+    ASSERT_FALSE(siege.ongoingBattles[0]) << "the first own fight ended";
+    EXPECT_EQ(siege.pendingSelfBattles.size(), 1u) << "no own figure stands in front yet";
+    ASSERT_TRUE(field.selfPlayer);
+    EXPECT_NE(field.selfPlayer, first);
+    Run(5.0);
+    EXPECT_TRUE(siege.pendingSelfBattles.empty());
+    EXPECT_TRUE(siege.isSelfFighting);
+}
+
 TEST_F(NationWarSiegeFieldTest, SurplusLeavesFromTheBackAndNeverTheOwnFigure) {
     siege.totalPlayerNums = {6, 1};
     field.SpawnPlayers();
