@@ -70,7 +70,6 @@ public:
     static constexpr int kNewsBase = 560, kEnterCityNews = 16;
     // The battle systems of the nation war: against legions (guards, barbarians) and against a player.
     static constexpr int kLegionBattle = 13, kPlayerBattle = 14;
-    static constexpr int kBarbariansA = 945, kBarbariansB = 946;
 
     NationWarService() = default;
     NationWarService(const NationWarService& other) : CloneableComponent(other) {}

@@ -23,7 +23,7 @@ class SiegeUnit {
 public:
     enum class State : int { Idle = 0, Move = 1, Fight = 2, Die = 3, Win = 4, End = 5 };
     static constexpr float speed = 2.f;
-    static constexpr double kOutcomeAt = 3.0, kFadeAt = 4.5, kEndAt = 5.5;
+    static constexpr double kOutcomeAt = 3.0, kEndAt = 5.5;
 
     int side = 0;
     State state = State::Idle;
