@@ -1,8 +1,12 @@
 #include "NationWarWiring.h"
 
+#include "ScriptActions.h"
+
 #include "activities/daily/DailyModel.h"
 #include "activities/daily/DailyPorts.h"
+#include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
+#include "battle/core/service/BattlePreviewManager.h"
 #include "battle/results/ShareReplayView.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -18,6 +22,7 @@
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "nationwar/faction/SelectFactionView.h"
+#include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarManager.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -303,6 +308,25 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     ports.exitBattle = [battle = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())] {
         if (const auto manager = battle.lock()) manager->ForceExitBattle();
     };
+    ports.battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
+    ports.openPreview = [preview =
+                             std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattlePreviewManager>())](
+                            Module::Battle::BattleVO& battle) {
+        const auto manager = preview.lock();
+        if (manager && manager->openPreview)
+            manager->openPreview(battle);
+        else if (battle.OnPreviewClose)
+            battle.OnPreviewClose();
+    };
+    // The city pop-up's march: the controller's move towards a city of the running world.
+    ScriptActions::Shared().Add(
+        "nationwar-move", 1, [](Core::ModuleContext&, const ScriptActions::Numbers& n) {
+            NW::NationWar* world = NW::NationWarUtility::world;
+            NW::NationWarCity* target = world ? world->FindCity(static_cast<int>(n[0])) : nullptr;
+            if (!target || !world->master || !world->model || !world->model->selfPlayer) return false;
+            world->master->MoveToCity(target, 0);
+            return true;
+        });
     ports.tables.constant = [config](int id) { return ConstantInts(config, id); };
     ports.tables.cardRows = [config] { return CardRows(config); };
     ports.tables.buffRows = [config] { return BuffRows(config); };

@@ -165,7 +165,7 @@ void NationWarCity::UpdateOwnRush() {
     const NationWar* running = world();
     if (!running || !running->model || !running->master) return;
     NationWarPlayer* self = running->model->selfPlayer.get();
-    if (self && self->currCity == this) self->canRush = running->master->CanPlayerRush();
+    if (self && self->currCity == this) self->SetCanRush(running->master->CanPlayerRush());
 }
 
 void NationWarCity::OnCityPlayerNumChanged() {

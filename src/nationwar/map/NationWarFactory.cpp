@@ -92,6 +92,7 @@ void NationWarFactory::LoadAssetAvatar() {
     if (world->mAssetList) world->mAssetList->remain -= 1;
     if (model->selfPlayerVO) {
         model->selfPlayer = CreatePlayer(model->selfPlayerVO);
+        model->selfPlayer->StartSelf();
         if (world->master && model->selfPlayer->currCity)
             world->master->SetMapLocalPosition(-model->selfPlayer->currCity->X(),
                                                -model->selfPlayer->currCity->Y());
@@ -105,6 +106,7 @@ void NationWarFactory::LoadAssetAvatar() {
 std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(
     const std::shared_ptr<NationWarPlayerVO>& playerVO) {
     auto player = std::make_shared<NationWarPlayer>();
+    player->world = world;
     player->playerVO = playerVO;
     player->isSelf = playerVO->isSelf;
     player->currCity = world ? world->FindCity(playerVO->cityID) : nullptr;

@@ -22,6 +22,7 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/status/NationWarStatus.h"
 #include "nationwar/union/NWUnionService.h"
@@ -294,6 +295,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
+    UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
     UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");
     UI::RegisterTemplateComponent<NWCartPathData>("Vek.Module.NationWar.NWCartPathData");

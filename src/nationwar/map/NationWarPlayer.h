@@ -1,11 +1,19 @@
 #pragma once
-// A marching unit on the world map as the rules read it: its record, country, current
-// city, state and death. The march itself (paths walked on the roads, the figure) comes
-// with the marching units.
+// A marching unit on the world map. The own unit moves one road at a time in lock step
+// with the server: it asks to enter the next city, walks there when the server agrees
+// and asks again at every city until it reaches its target or a city at war. The units
+// of other lords only replay the paths the server reports, and go back to the factory's
+// pool after their last step.
 
+#include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Vector.h"
+#include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/Hook.h"
 
+#include <deque>
+#include <string>
 #include <vector>
 
 namespace Vek::Engine {
@@ -14,30 +22,104 @@ class GameObject;
 
 namespace Vek::Module::NationWar {
 
-class NationWarCity;
+class NationWar;
+struct NationWarPorts;
+
+enum class MoveResult : int { Success = 0, isReviving = 1, Battle = 2, CantMove = 3, isOtherCaptial = 4 };
+enum class RushResult : int { Success = 0, Frozing = 1, PeopleInsufficient = 2, CityNotInWar = 3, IsCd = 4 };
+enum class RetreatResult : int { Success = 0, FoodInsufficient = 1 };
+enum class ReviveInstanteResult : int { Success = 0, FoodInsufficient = 1, NotDie = 2 };
 
 class NationWarPlayer {
 public:
     enum class State : int { Move = 0, Idle = 1, WaitForMoveResponse = 2, None = 1000 };
+    static constexpr float kFixedStep = 0.02f, kReach = 0.1f, kReachTarget = 0.02f;
+
+    ~NationWarPlayer();
 
     PlayerVOPtr playerVO;
+    // The world the unit walks in; the running one when not given.
+    NationWar* world = nullptr;
     // The unit's figure on the map, with its "name" and "rank" labels.
     Engine::GameObject* figure = nullptr;
     bool isSelf = false;
     Country country = Country::Wei;
+    // The city the unit counts as being in; while walking, the city it walks to.
     NationWarCity* currCity = nullptr;
-    State state = State::Idle;
+    int lastCityId = 0;
+    State state = State::None;
     bool isDie = false;
     bool canRush = false;
-    std::vector<int> movePath;
-    int targetCity = 0;
+    float moveSmoth = 1.f;
+    // A new target was chosen during a walk; it is taken up at the next city.
+    bool moveInterrupt = false;
+    bool isFirstMoveRequest = false;
+    NationWarCity* targetCity = nullptr;
+    NationWarCity* nextCity = nullptr;
+    // The markers still to walk to in the current step, the next first; the last is the
+    // step's city itself.
+    std::deque<Engine::GameObject*> movePathSpot;
+    // The planned steps, the next first.
+    std::deque<NationWarCity::Neighbour> movePathCity;
+    Engine::GameObject* nextPosition = nullptr;
+    // The figure's animation: "idle" or "run".
+    std::string action = "idle";
+    Engine::Vector3 lastPosition;
+    // True when a walk starts or a jump lands in a capital; false when a battle stops it.
     UI::Multicast<bool> OnStateChange;
 
-    void CreateMovePath(std::vector<int> cities) { movePath = std::move(cities); }
-    void WantToMove(int city) {
-        targetCity = city;
-        state = State::Move;
-    }
+    // The own unit's start: idle, following the world's move, rush and retreat events
+    // and its record's death.
+    void StartSelf();
+    void SetCanRush(bool value);
+    void ChangeCurrCity(NationWarCity* city);
+    void WantToMove(NationWarCity* target);
+    void SendMoveRequest();
+    // The server's answer to the move request for `cityId`.
+    void Moved(MoveResult result, int cityId);
+    void MoveToCity(int cityId);
+    bool PrepareMoveSpots(int cityId);
+    // One fixed step of the walk.
+    void Moving(float stepTime = kFixedStep);
+    void RotateTo(Engine::Vector3 target);
+    // Another lord's reported path, the unit's city first.
+    void CreateMovePath(const std::vector<int>& cities);
+    bool SearchAndShowPath(NationWarCity* start, NationWarCity* end);
+    void SendArriveRequest(int cityId);
+    void DisableMovePathSpots(bool clearMarkers);
+    void TranslateToCity(NationWarCity* city);
+    void Rush(RushResult result, int cityId);
+    void Retreat(RetreatResult result, int cityId);
+    void OnNationWarInstantRevive(ReviveInstanteResult result);
+    void OnDeathCDChanged(bool dead);
+
+private:
+    NationWar* World() const;
+    // The controller's ports: messages and windows.
+    const NationWarPorts& Ports() const;
+    void StopWalk();
+    void ShowPath(bool shown);
+    void Die();
+    void Revive();
+    void SetAction(const char* action);
+    void PlaceOn(const NationWarCity* city);
+    Engine::Vector3 Position() const;
+    void Unbind();
+    int moveListener_ = 0, rushListener_ = 0, retreatListener_ = 0, deathListener_ = 0;
+    Engine::Subscription step_;
+    Engine::Ref<NationWar> boundWorld_;
+};
+
+// The flag a unit carries: its sprite-name prefix by country and direction sector.
+struct NationwarFlag {
+    static constexpr float deltaAngle = 60.f;
+    static constexpr const char* filter[3][6] = {{"Wbf", "Wcf", "Wff", "Wfn", "Wcn", "Wbn"},
+                                                 {"Sbf", "Scf", "Sff", "Sfn", "Scn", "Sbn"},
+                                                 {"Ubf", "Ucf", "Uff", "Ufn", "Ucn", "Ubn"}};
+    // angle / 60 rounded, with 6 taken as 0.
+    static int GetFilterIndex(float angle);
+    // The prefix of a country's sector; empty outside the table.
+    static const char* Prefix(int country, int sector);
 };
 
 } // namespace Vek::Module::NationWar

@@ -22,6 +22,10 @@ class SysmsgTable;
 namespace Vek::Module::UI {
 class Window;
 }
+namespace Vek::Module::Battle {
+class BattleManager;
+class BattleVO;
+} // namespace Vek::Module::Battle
 
 namespace Vek::Module::NationWar {
 
@@ -54,6 +58,13 @@ struct NationWarPorts {
     std::function<bool()> battleRunning;
     // Ends a running battle at once.
     std::function<void()> exitBattle;
+    // Builds and runs the war's battles.
+    Battle::BattleManager* battleManager = nullptr;
+    // Opens the battle preview (menu 190) on a settled battle.
+    std::function<void(Battle::BattleVO&)> openPreview;
+    // The device is of the low-memory class; unloading frees the finished asset bundles.
+    std::function<bool()> limitMemory = [] { return false; };
+    std::function<void()> unloadAssets;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");
 
     void Open(int menu) const {

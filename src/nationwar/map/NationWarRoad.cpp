@@ -10,7 +10,32 @@ namespace Vek::Module::NationWar {
 
 std::vector<Engine::GameObject*> NationWarRoad::Spots() const {
     Engine::GameObject* object = GetGameObject();
-    return object ? object->Children() : std::vector<Engine::GameObject*>{};
+    std::vector<Engine::GameObject*> spots = object ? object->Children() : std::vector<Engine::GameObject*>{};
+    std::erase_if(spots,
+                  [this](const Engine::GameObject* spot) { return spot == StartArrow || spot == EndArrow; });
+    return spots;
+}
+
+void NationWarRoad::Awake() {
+    if (Engine::GameObject* object = GetGameObject()) {
+        if (!StartArrow) StartArrow = object->FindChild("StartArrow");
+        if (!EndArrow) EndArrow = object->FindChild("EndArrow");
+    }
+}
+
+void NationWarRoad::ShowRoad(bool show, bool withArrow, bool startArrow) {
+    const std::vector<Engine::GameObject*> spots = Spots();
+    const std::size_t n = spots.size();
+    // With the arrow the road needs three markers at least; a shorter one shows them all.
+    const bool arrow = withArrow && n >= 3;
+    const std::size_t first = arrow && startArrow ? 2 : 0;
+    const std::size_t end = arrow && !startArrow ? n - 2 : n;
+    for (std::size_t i = first; i < end; ++i) spots[i]->SetActive(show);
+    Engine::GameObject* shownArrow = startArrow ? StartArrow : EndArrow;
+    if (arrow && shownArrow) shownArrow->SetActive(show);
+    if (!show)
+        for (Engine::GameObject* ending : {StartArrow, EndArrow})
+            if (ending) ending->SetActive(false);
 }
 
 std::vector<Engine::Vector3> NationWarRoad::SpotPositions() const {

@@ -32,10 +32,20 @@ public:
     int StartCity = 0;
     int EndCity = 0;
     float Weight = 1.f;
+    // The arrows at the two ends of a marching road, children named "StartArrow" and
+    // "EndArrow" when not given (taken when the road wakes); they are not among the spots.
+    Engine::GameObject* StartArrow = nullptr;
+    Engine::GameObject* EndArrow = nullptr;
 
     std::vector<Engine::GameObject*> Spots() const;
+    // Shows or hides the road's markers; with the arrow, the two markers at the arrow's
+    // end give way to it. Hiding hides both arrows.
+    void ShowRoad(bool show, bool withArrow, bool startArrow);
     // The spots' positions in the space of the object the road's drawing sits in.
     std::vector<Engine::Vector3> SpotPositions() const;
+
+protected:
+    void Awake() override;
 };
 
 class NWCartRoad : public Engine::CloneableComponent<NWCartRoad, NationWarRoad> {

@@ -13,19 +13,28 @@
 #include "nationwar/union/NWUnionService.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
-#include "proto/C_NationWar_AccCall_0x811.h"
-#include "proto/C_NationWar_Call_0x810.h"
 #include "proto/C_NationWar_Info_0x801.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Core_TimeStamp_0x11.h"
+#include "proto/S_NationWar_AccCall_0x811.h"
+#include "proto/S_NationWar_ArriveCity_0x812.h"
 #include "proto/S_NationWar_BKingChange_0x80E.h"
 #include "proto/S_NationWar_BarAppear_0x832.h"
+#include "proto/S_NationWar_BarAttack_0x818.h"
+#include "proto/S_NationWar_BuyFood_0x81C.h"
+#include "proto/S_NationWar_Call_0x810.h"
 #include "proto/S_NationWar_CapitalCap_0x831.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityChange_0x802.h"
+#include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_EnvoyChange_0x80D.h"
 #include "proto/S_NationWar_Info_0x801.h"
+#include "proto/S_NationWar_InstantRevive_0x81B.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
+#include "proto/S_NationWar_MatchBattle_0x817.h"
+#include "proto/S_NationWar_Match_0x816.h"
+#include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
 #include "proto/S_NationWar_NewCalls_0x804.h"
 #include "proto/S_NationWar_NewLord_0x80C.h"
@@ -33,6 +42,10 @@
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_PlayerMove_0x809.h"
 #include "proto/S_NationWar_PlayerNum_0x803.h"
+#include "proto/S_NationWar_ResetCondition_0x81A.h"
+#include "proto/S_NationWar_Retreat_0x815.h"
+#include "proto/S_NationWar_Rush_0x814.h"
+#include "proto/S_NationWar_SCardUse_0x824.h"
 #include "proto/S_NationWar_Treasure_0x830.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/sysmsg/SysmsgTable.h"
@@ -48,8 +61,7 @@ namespace {
 namespace PB = Core::PB;
 
 constexpr int kLoadedCities = 24;
-constexpr int kInfo = 0x801, kOver = 0x842, kStatus = 0x800, kCall = 0x810, kAccCall = 0x811, kDead = 516,
-              kWorldMenu = 130;
+constexpr int kInfo = 0x801, kOver = 0x842, kStatus = 0x800, kWorldMenu = 130;
 constexpr std::uint32_t kChampion = 1;
 
 template <class M>
@@ -71,6 +83,7 @@ NationWarService::~NationWarService() {
     if (packetManager) {
         Handlers(false);
         packetManager->RemoveCallback<PB::S_NationWar_Info_0x801>(this);
+        packetManager->RemoveCallback<PB::S_NationWar_Match_0x816>(&matchWaiter_);
     }
 }
 
@@ -133,6 +146,21 @@ void NationWarService::Handlers(bool add) {
     Bind(pm, this, &NationWarService::OnNationWarTreasure, add);
     Bind(pm, this, &NationWarService::OnNationWarCapitalCap, add);
     Bind(pm, this, &NationWarService::OnNationWarBarTimeChange, add);
+    Bind(pm, this, &NationWarService::OnNationWarArriveCity, add);
+    Bind(pm, this, &NationWarService::OnNationWarMove, add);
+    Bind(pm, this, &NationWarService::OnNationWarRush, add);
+    Bind(pm, this, &NationWarService::OnNationWarRetreat, add);
+    Bind(pm, this, &NationWarService::OnNationWarInstantRevive, add);
+    Bind(pm, this, &NationWarService::OnNationWarBuyFood, add);
+    Bind(pm, this, &NationWarService::OnNationWarCallReponse, add);
+    Bind(pm, this, &NationWarService::OnNationWarAcceptCallReponse, add);
+    Bind(pm, this, &NationWarService::OnNationWarBarAttackResponse, add);
+    Bind(pm, this, &NationWarService::OnNationWarResetCondition, add);
+    Bind(pm, this, &NationWarService::OnNationWarSCardUse, add);
+    Bind(pm, this, &NationWarService::OnNationWarMatch, add);
+    Bind(pm, this, &NationWarService::OnMatchBattle, add);
+    Bind(pm, this, &NationWarService::OnNationWarCityPlayerBattle, add);
+    Bind(pm, this, &NationWarService::OnBattleRequest, add);
     if (add)
         pm.AddCallback<PB::S_NationWar_News_0x80F>(
             this, [this](const PB::S_NationWar_News_0x80F& message) { NewsHandler(this, message); });
@@ -169,31 +197,6 @@ void NationWarService::OnNationWarPlayerDefeat(const PB::S_NationWar_DefeatBoard
         world->master->OpenNationWarPlayerDefeatView(report);
     else if (model->selfPlayerVO)
         model->selfPlayerVO->defeatMsg = report;
-}
-
-void NationWarService::SendNationWarAccCall(int type, int cityId) {
-    const NationWarPlayer* self = model ? model->selfPlayer.get() : nullptr;
-    if (self && self->isDie) {
-        if (ports) ports->Sysmsg(kDead);
-        return;
-    }
-    if (self && self->currCity && self->currCity->id == cityId) {
-        if (world && world->master) world->master->OpenNationWarSeigeView(self->currCity);
-        return;
-    }
-    if (!packetManager) return;
-    PB::C_NationWar_AccCall_0x811 request;
-    request.type = static_cast<std::uint32_t>(type);
-    request.cityId = static_cast<std::uint32_t>(cityId);
-    packetManager->Session().Proto(request).Wait({kAccCall, kOver}).Exec();
-}
-
-void NationWarService::SendNationWarCall(int type, int cityId) {
-    if (!packetManager) return;
-    PB::C_NationWar_Call_0x810 request;
-    request.type = static_cast<std::uint32_t>(type);
-    request.cityId(static_cast<std::uint32_t>(cityId));
-    packetManager->Session().Proto(request).Wait({kCall, kOver}).Exec();
 }
 
 void NationWarService::RebuildBoxes(const std::vector<std::uint32_t>& words) {
@@ -343,8 +346,8 @@ void NationWarService::OnNationWarPlayerMove(const PB::S_NationWar_PlayerMove_0x
             record->comPlayer ? static_cast<Country>(record->comPlayer->faction) : Country::Neutral;
         if (std::find(model->movePlayers.begin(), model->movePlayers.end(), unit) == model->movePlayers.end())
             model->movePlayers.push_back(unit);
+        unit->world = world;
         unit->CreateMovePath(cities);
-        unit->WantToMove(cities.back());
     }
     for (const std::uint64_t value : message.jumps) {
         const JumpWord jump = DecodeJump(value);

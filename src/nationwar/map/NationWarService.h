@@ -8,8 +8,10 @@
 #include "ui/framework/MView.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Core {
 class PacketManager;
@@ -33,13 +35,32 @@ class S_NationWar_BarAppear_0x832;
 class S_NationWar_News_0x80F;
 class S_NationWar_Over_0x842;
 class S_Core_TimeStamp_0x11;
+class S_NationWar_ArriveCity_0x812;
+class S_NationWar_Move_0x813;
+class S_NationWar_Rush_0x814;
+class S_NationWar_Retreat_0x815;
+class S_NationWar_InstantRevive_0x81B;
+class S_NationWar_BuyFood_0x81C;
+class S_NationWar_Call_0x810;
+class S_NationWar_AccCall_0x811;
+class S_NationWar_BarAttack_0x818;
+class S_NationWar_ResetCondition_0x81A;
+class S_NationWar_SCardUse_0x824;
+class S_NationWar_Match_0x816;
+class S_NationWar_MatchBattle_0x817;
+class S_NationWar_CityPlayerBattle_0x806;
+class S_Battle_Request_0x210;
 } // namespace PB
 } // namespace Vek::Core
+namespace Vek::Module::Battle {
+class BattleVO;
+}
 
 namespace Vek::Module::NationWar {
 
 class NationWar;
 class NationWarModel;
+struct NationWarCardVO;
 class NWUnionService;
 struct NationWarNews;
 struct NationWarPorts;
@@ -47,6 +68,8 @@ struct NationWarPorts;
 class NationWarService : public Engine::CloneableComponent<NationWarService, UI::MView> {
 public:
     static constexpr int kNewsBase = 560, kEnterCityNews = 16;
+    // The battle systems of the nation war: against legions (guards, barbarians) and against a player.
+    static constexpr int kLegionBattle = 13, kPlayerBattle = 14;
 
     NationWarService() = default;
     NationWarService(const NationWarService& other) : CloneableComponent(other) {}
@@ -72,6 +95,38 @@ public:
     // battle; otherwise the request goes out.
     void SendNationWarAccCall(int type, int cityId);
     void EnqueueEnterCityNews(int cityId);
+
+    // The player's actions; moving and arriving are not sent once the war is over, the
+    // food-costing ones open the buy-food window when the food does not suffice.
+    void SendNaitonWarArrive(int cityId);
+    void SendNationWarMove(int cityId);
+    void SendNationWarRush(int cityId);
+    void SendNationWarRetreat(int cityId);
+    void SendNationWarReviveNow();
+    void SendNationWarBarAttackCall(int type);
+    void SendNationWarResetCondition(bool confirm);
+    void SendNationWarSCardUse(const NationWarCardVO& card);
+    // Asks for a random opponent (`type` only for a chosen enemy, 0 or more), at once and
+    // without a reply awaited; `done` runs on the first match reply.
+    void SendNationWarMatch(int selectedEnemy, std::function<void()> done = {});
+
+    void OnNationWarArriveCity(const Core::PB::S_NationWar_ArriveCity_0x812& message);
+    void OnNationWarMove(const Core::PB::S_NationWar_Move_0x813& message);
+    void OnNationWarRush(const Core::PB::S_NationWar_Rush_0x814& message);
+    void OnNationWarRetreat(const Core::PB::S_NationWar_Retreat_0x815& message);
+    void OnNationWarInstantRevive(const Core::PB::S_NationWar_InstantRevive_0x81B& message);
+    void OnNationWarBuyFood(const Core::PB::S_NationWar_BuyFood_0x81C& message);
+    void OnNationWarCallReponse(const Core::PB::S_NationWar_Call_0x810& message);
+    void OnNationWarAcceptCallReponse(const Core::PB::S_NationWar_AccCall_0x811& message);
+    void OnNationWarBarAttackResponse(const Core::PB::S_NationWar_BarAttack_0x818& message);
+    void OnNationWarResetCondition(const Core::PB::S_NationWar_ResetCondition_0x81A& message);
+    void OnNationWarSCardUse(const Core::PB::S_NationWar_SCardUse_0x824& message);
+    void OnNationWarMatch(const Core::PB::S_NationWar_Match_0x816& message);
+    void OnMatchBattle(const Core::PB::S_NationWar_MatchBattle_0x817& message);
+    void OnNationWarCityPlayerBattle(const Core::PB::S_NationWar_CityPlayerBattle_0x806& message);
+    // Battles 13 and 14 run as a quick result, then are previewed or shown again with the
+    // same seed and without a second report.
+    void OnBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
 
     void OnNationWarInfo(const Core::PB::S_NationWar_Info_0x801& message);
     void OnNationWarCities(const Core::PB::S_NationWar_Cities_0x833& message);
@@ -103,7 +158,12 @@ private:
     void resetNationWarPlayer(std::uint64_t word, const std::string& name);
     void RebuildBoxes(const std::vector<std::uint32_t>& words);
     void Handlers(bool add);
+    std::shared_ptr<Battle::BattleVO> BuildBattle(const Core::PB::S_Battle_Request_0x210& message) const;
+    void ForgetBattle(const Battle::BattleVO& battle);
     bool infoHandler_ = false;
+    // The battles built here until their preview or their shown copy has closed.
+    std::vector<std::shared_ptr<Battle::BattleVO>> battles_;
+    int matchWaiter_ = 0;
 };
 
 } // namespace Vek::Module::NationWar

@@ -15,6 +15,8 @@ struct NationWarSignals {
     UI::Hook onLoadFromServerFinished, onLoadingFinished, onCityCallChanged, onPlayerCanRushChanged,
         OnMapClick;
     UI::Multicast<NationWarCity*> onMoveToCity;
+    // The charge and retreat replies: result code, city id.
+    UI::Multicast<int, int> onPlayerRushResponse, onPlayerRetreateResponse;
     // Shared by every world: raised when the treasure boxes or an envoy's city change.
     static UI::Hook& onAppearTreasure();
     static UI::Hook& onCartCityChanged();

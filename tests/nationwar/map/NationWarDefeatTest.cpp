@@ -44,6 +44,14 @@ TEST_F(NationWarDefeatTest, ADefeatAwayFromTheWorldWaitsForTheMapToShowAgain) {
     EXPECT_FALSE(model->selfPlayerVO->defeatMsg);
 }
 
+TEST_F(NationWarDefeatTest, ADefeatDuringABattleIsHeldOverTheWorldToo) {
+    worldShown = true;
+    ports.battleRunning = [] { return true; };
+    service->OnNationWarPlayerDefeat(Report());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(model->selfPlayerVO->defeatMsg);
+}
+
 TEST_F(NationWarDefeatTest, TheWindowShowsTheNumbersTheVictorAndHisFlag) {
     Engine::GameObject* root = Engine::GameObject::Create("NationWarPlayerDie", worldObject);
     for (const char* name : {"labelWins", "labelChains", "labelDamage", "labelHonor", "labelName"})

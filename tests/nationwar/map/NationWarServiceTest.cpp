@@ -142,8 +142,10 @@ TEST_F(NationWarServiceTest, MarchesMoveKnownLordsAndAnonymousSoldiersAndDropThe
     service->OnNationWarPlayerMove(move);
     ASSERT_EQ(model->movePlayers.size(), 2u) << "lord 99 has no record and the own player never marches here";
     const NationWarPlayer& lord = *model->movePlayers[0];
-    EXPECT_EQ(lord.movePath, (std::vector<int>{5, 6})) << "city 7 has no record";
-    EXPECT_EQ(lord.targetCity, 6);
+    ASSERT_NE(lord.targetCity, nullptr);
+    EXPECT_EQ(lord.targetCity->id, 6) << "city 7 has no record";
+    EXPECT_EQ(lord.currCity->id, 6) << "walking the step from 5 to 6";
+    EXPECT_EQ(lord.state, NationWarPlayer::State::Move);
     EXPECT_EQ(model->movePlayers[1]->playerVO->comPlayer->faction, 1u)
         << "an anonymous soldier of city 3's owner";
     EXPECT_EQ(model->seniorPlayerVO[42]->cityID, 2) << "a jump to city 0 is ignored, one to city 2 is not";

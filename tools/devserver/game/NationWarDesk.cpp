@@ -1,15 +1,33 @@
 #include "tools/devserver/game/NationWarDesk.h"
 
+#include "proto/C_NationWar_AccCall_0x811.h"
+#include "proto/C_NationWar_ArriveCity_0x812.h"
+#include "proto/C_NationWar_BarAttack_0x818.h"
+#include "proto/C_NationWar_BuyFood_0x81C.h"
 #include "proto/C_NationWar_GeneralRank_0x836.h"
+#include "proto/C_NationWar_Move_0x813.h"
+#include "proto/C_NationWar_Retreat_0x815.h"
+#include "proto/C_NationWar_Rush_0x814.h"
 #include "proto/Codec.h"
+#include "proto/S_NationWar_AccCall_0x811.h"
 #include "proto/S_NationWar_ApplyRes_0x834.h"
+#include "proto/S_NationWar_ArriveCity_0x812.h"
+#include "proto/S_NationWar_BarAttack_0x818.h"
+#include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_CheerRes_0x835.h"
 #include "proto/S_NationWar_Cities_0x833.h"
+#include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_GeneralRankRes_0x836.h"
 #include "proto/S_NationWar_Info_0x801.h"
+#include "proto/S_NationWar_InstantRevive_0x81B.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
+#include "proto/S_NationWar_Match_0x816.h"
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
+#include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_ResetCondition_0x81A.h"
+#include "proto/S_NationWar_Retreat_0x815.h"
+#include "proto/S_NationWar_Rush_0x814.h"
 #include "proto/S_NationWar_Status_0x800.h"
 
 namespace Vek::DevServer {
@@ -39,6 +57,17 @@ constexpr DemoCart kCarts[] = {{0, 1, 30, false}, {3, 5, 60, false}, {4, 8, 10, 
 // The barbarian king walks from Luoyang to Xiangyang, half of his 60 seconds done.
 constexpr std::uint64_t kKingCity = 9, kKingNext = 4, kKingHealth = 80, kKingSeconds = 30;
 
+// The demo world's roads, as the world window's map lays them.
+constexpr std::pair<std::uint32_t, std::uint32_t> kRoads[] = {
+    {1, 2}, {1, 12}, {2, 3},  {2, 4}, {2, 9}, {3, 4},  {3, 6}, {3, 11}, {4, 6},
+    {4, 7}, {4, 9},  {4, 10}, {5, 6}, {6, 7}, {6, 11}, {7, 8}, {7, 10}, {9, 12}};
+// The war city's fights as the city battle list carries them (attacker, defender, flags:
+// bit 0 the defender won, bit 1 the defender is an NPC); the lord's own fight is added.
+constexpr std::uint32_t kOtherFights[] = {91101, 91201, 2, 91102, 91202, 3};
+constexpr std::uint32_t kBarbarianCity = 4;
+
+std::uint32_t CapitalOf(std::uint32_t faction) { return NationWarDesk::kCapitals[faction < 3 ? faction : 0]; }
+
 std::uint64_t LordWord(std::uint32_t playerId, std::uint32_t sex, std::uint32_t faction, std::uint32_t kind,
                        std::uint32_t city) {
     return playerId | (std::uint64_t{sex} << 32) | (std::uint64_t{faction} << 33) |
@@ -59,12 +88,16 @@ std::vector<std::uint32_t> NationWarDesk::CityWords() {
     return words;
 }
 
-std::vector<Reply> NationWarDesk::Info(const Role& role) {
+std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role) {
     bool endEarly = false;
+    std::uint32_t city = 0;
     {
         std::lock_guard lock(mutex_);
         ++infoRequests_;
         endEarly = endBeforeCities_;
+        Account& account = accounts_[user];
+        if (account.city == 0) account.city = CapitalOf(role.faction);
+        city = account.city;
     }
     PB::S_NationWar_Status_0x800 status;
     // The ordinary war is open; no union target (3); the thousand-people stage stays.
@@ -74,7 +107,7 @@ std::vector<Reply> NationWarDesk::Info(const Role& role) {
     }
     status.spawns(kCapitals[0] | (kCapitals[1] << 7) | (kCapitals[2] << 14));
     PB::S_NationWar_Info_0x801 info;
-    info.cityId = kCapitals[role.faction < 3 ? role.faction : 0];
+    info.cityId = city;
     info.count = 2;
     info.groupCount = 1;
     info.food = kFood;
@@ -184,6 +217,142 @@ std::uint32_t NationWarDesk::ApplicationWord(const std::string& user) const {
     std::lock_guard lock(mutex_);
     const auto found = accounts_.find(user);
     return found == accounts_.end() ? 0 : WordOf(found->second);
+}
+
+bool NationWarDesk::Neighbours(std::uint32_t a, std::uint32_t b) {
+    for (const auto& [from, to] : kRoads)
+        if ((from == a && to == b) || (from == b && to == a)) return true;
+    return false;
+}
+
+std::vector<Reply> NationWarDesk::Move(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_Move_0x813>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Account& account = accounts_[user];
+    PB::S_NationWar_Move_0x813 reply;
+    reply.cityId = request->cityId;
+    if (account.dead)
+        reply.result = kReviving;
+    else if (account.city == kWarCity)
+        reply.result = kAtWar;
+    else if (!Neighbours(account.city, request->cityId))
+        reply.result = kCantMove;
+    else
+        reply.result = kMoved;
+    if (reply.result == kMoved) account.city = request->cityId;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_ArriveCity_0x812>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    const Account& account = accounts_[user];
+    PB::S_NationWar_ArriveCity_0x812 reply;
+    reply.cityId = account.city;
+    // Fail (2) when the lord claims another city than the one the desk holds.
+    reply.result = request->cityId == account.city ? 0 : 2;
+    std::vector<Reply> replies{Reply::Of(reply)};
+    if (reply.result == 0 && account.city == kWarCity) {
+        PB::S_NationWar_CityPlayerBattle_0x806 fights;
+        fights.battles = {role.playerId, 91200, 2};
+        fights.battles.insert(fights.battles.end(), std::begin(kOtherFights), std::end(kOtherFights));
+        replies.push_back(Reply::Of(fights));
+    }
+    return replies;
+}
+
+std::vector<Reply> NationWarDesk::Rush(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_Rush_0x814>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Account& account = accounts_[user];
+    PB::S_NationWar_Rush_0x814 reply;
+    reply.cityId = request->cityId;
+    // CityNotInWar (3) anywhere but the war city next door.
+    reply.result = request->cityId == kWarCity && Neighbours(account.city, kWarCity) ? 0 : 3;
+    if (reply.result == 0) account.city = kWarCity;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::Retreat(const std::string& user, const Role& role, const Bytes& body) {
+    if (!PB::DecodeAs<PB::C_NationWar_Retreat_0x815>(body)) return {};
+    std::lock_guard lock(mutex_);
+    Account& account = accounts_[user];
+    account.city = CapitalOf(role.faction);
+    PB::S_NationWar_Retreat_0x815 reply;
+    reply.result = 0;
+    reply.cityId = account.city;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::Revive(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    Account& account = accounts_[user];
+    PB::S_NationWar_InstantRevive_0x81B reply;
+    // NotDie (2) for a living lord.
+    reply.result = account.dead ? 0 : 2;
+    account.dead = false;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::ResetCondition() {
+    PB::S_NationWar_ResetCondition_0x81A reply;
+    reply.result = 0;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::BarAttack(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_BarAttack_0x818>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_NationWar_BarAttack_0x818 reply;
+    reply.type = request->type;
+    // No barbarians to attack (1) outside their city.
+    reply.result = accounts_[user].city == kBarbarianCity ? 0 : 1;
+    if (reply.result == 0) reply.attackCD(kBarAttackCd);
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::BuyFood(const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_BuyFood_0x81C>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_NationWar_BuyFood_0x81C reply;
+    reply.result = 0;
+    reply.count = request->count;
+    reply.foodBuyCount = ++foodBuys_;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::AcceptCall(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_AccCall_0x811>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    accounts_[user].city = request->cityId;
+    PB::S_NationWar_AccCall_0x811 reply;
+    reply.result = 0;
+    reply.type = request->type;
+    reply.cityId = request->cityId;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::Match(const std::string& user) {
+    PB::S_NationWar_Match_0x816 reply;
+    reply.result = 0;
+    return {Reply::Of(reply), Reply::Of(battles_.Request(user, kLegionBattle, {kGuardLegion}, 13))};
+}
+
+std::uint32_t NationWarDesk::CityOf(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = accounts_.find(user);
+    return found == accounts_.end() ? 0 : found->second.city;
+}
+
+void NationWarDesk::SetDead(const std::string& user, bool dead) {
+    std::lock_guard lock(mutex_);
+    accounts_[user].dead = dead;
 }
 
 void NationWarDesk::EndBeforeCities(bool end) {

@@ -9,8 +9,15 @@
 // its Apply stage, no union target, the capitals and the server groups' names), the
 // morale of the three countries, and per account the war group it was placed in after
 // applying and the mark of today's cheer; the day update resets the cheer and carries
-// the account's application word. Thread-safe.
+// the account's application word.
+//
+// The march: the desk keeps each lord's city and death. A move goes to a neighbour of the
+// lord's city, is refused while dead or while the city is at war; an arrival in the war
+// city brings its fights (the lord's own against the NPC defenders among them); a match
+// is answered at once and turned into a type-13 battle against the defenders' legion.
+// Thread-safe.
 
+#include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/RoleBook.h"
 
@@ -38,9 +45,14 @@ public:
     static constexpr std::uint64_t kCheerReward = 23ull | (5ull << 16);
     static constexpr std::size_t kDailyEntry = 31;
     static constexpr std::uint32_t kAlreadyApplied = 2, kAlreadyCheered = 1;
+    static constexpr std::uint32_t kLegionBattle = 13, kGuardLegion = 1001, kBarAttackCd = 60;
+    // Move replies: Success, isReviving, Battle, CantMove.
+    static constexpr std::uint32_t kMoved = 0, kReviving = 1, kAtWar = 2, kCantMove = 3;
+
+    explicit NationWarDesk(BattleDesk& battles) : battles_(battles) {}
 
     // Status, information, cities and lords for the asking lord.
-    std::vector<Reply> Info(const Role& role);
+    std::vector<Reply> Info(const std::string& user, const Role& role);
     // The city words as the cities message carries them (five a city).
     static std::vector<std::uint32_t> CityWords();
 
@@ -57,6 +69,23 @@ public:
     // The day update: today's cheer is forgotten; word 31 is the application word.
     void FillDailyData(const std::string& user, std::vector<std::uint64_t>& data);
 
+    // The lord's actions (0x811 to 0x81C): each answers its reply, for the lord's faction.
+    std::vector<Reply> Move(const std::string& user, const Bytes& body);
+    std::vector<Reply> Arrive(const std::string& user, const Role& role, const Bytes& body);
+    std::vector<Reply> Rush(const std::string& user, const Bytes& body);
+    std::vector<Reply> Retreat(const std::string& user, const Role& role, const Bytes& body);
+    std::vector<Reply> Revive(const std::string& user);
+    std::vector<Reply> ResetCondition();
+    std::vector<Reply> BarAttack(const std::string& user, const Bytes& body);
+    std::vector<Reply> BuyFood(const Bytes& body);
+    std::vector<Reply> AcceptCall(const std::string& user, const Bytes& body);
+    // The match reply and the battle against the defenders.
+    std::vector<Reply> Match(const std::string& user);
+    static bool Neighbours(std::uint32_t a, std::uint32_t b);
+
+    // For the tests: the lord's city (0 before the first information) and death.
+    std::uint32_t CityOf(const std::string& user) const;
+    void SetDead(const std::string& user, bool dead);
     // For the tests: the next answers end the war (0x842) before the cities arrive.
     void EndBeforeCities(bool end);
     int InfoRequests() const;
@@ -68,16 +97,20 @@ private:
     struct Account {
         std::uint32_t warGroup = 0;
         std::uint32_t cheerMark = 0;
+        std::uint32_t city = 0;
+        bool dead = false;
     };
     std::uint32_t WordOf(const Account& account) const {
         return account.warGroup | (account.cheerMark << 16);
     }
 
+    BattleDesk& battles_;
     mutable std::mutex mutex_;
     std::uint32_t status_ = kDefaultStatus;
     std::array<std::uint32_t, 3> morale_{120, 95, 140};
     std::map<std::string, Account> accounts_;
     int infoRequests_ = 0;
+    std::uint32_t foodBuys_ = 0;
     bool endBeforeCities_ = false;
 };
 

@@ -125,7 +125,7 @@ struct GameServer::Logins {
     RaceDesk race;
     TowerDesk tower{battles};
     TrionesDesk triones{battles};
-    NationWarDesk nationWar;
+    NationWarDesk nationWar{battles};
     GemBossDesk gemBoss{battles};
     PveBossDesk pveBosses{battles};
     LegendDesk legend{battles};
@@ -793,8 +793,33 @@ GameServer::GameServer()
         });
     // The nation war's world: the information request, for the lord on the asking connection.
     SetHandler(0x801, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->nationWar.Info(*role) : std::vector<Reply>{};
+        const std::string& user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return role ? logins->nationWar.Info(user, *role) : std::vector<Reply>{};
+    });
+    // The lord's march and actions in the world, for the lord on the asking connection.
+    using Desk = NationWarDesk;
+    const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Bytes&)> warRequests[] = {
+        {0x813, &Desk::Move}, {0x814, &Desk::Rush}, {0x818, &Desk::BarAttack}, {0x811, &Desk::AcceptCall}};
+    for (const auto& [opcode, warHandler] : warRequests)
+        SetHandler(opcode, [logins, handler = warHandler](const ClientFrame& frame) {
+            return (logins->nationWar.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
+    const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Role&, const Bytes&)>
+        roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}};
+    for (const auto& [opcode, roleHandler] : roleRequests)
+        SetHandler(opcode, [logins, handler = roleHandler](const ClientFrame& frame) {
+            const std::string& user = logins->UserOn(frame.connection);
+            const auto role = logins->roles.Find(user);
+            return role ? (logins->nationWar.*handler)(user, *role, frame.body) : std::vector<Reply>{};
+        });
+    SetHandler(0x81B, [logins](const ClientFrame& frame) {
+        return logins->nationWar.Revive(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x81A, [logins](const ClientFrame&) { return logins->nationWar.ResetCondition(); });
+    SetHandler(0x81C, [logins](const ClientFrame& frame) { return logins->nationWar.BuyFood(frame.body); });
+    SetHandler(0x816, [logins](const ClientFrame& frame) {
+        return logins->nationWar.Match(logins->UserOn(frame.connection));
     });
     // The thousand-people war: apply, cheer (no reply awaited), the generals and the morale.
     SetHandler(0x834, [logins](const ClientFrame& frame) {

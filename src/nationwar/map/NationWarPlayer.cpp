@@ -1,0 +1,472 @@
+#include "nationwar/map/NationWarPlayer.h"
+
+#include "core/Debugger.h"
+#include "core/TimeManager.h"
+#include "engine/scene/GameObject.h"
+#include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarMap.h"
+#include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarMiniMap.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarRoad.h"
+#include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/PathSearchWithAStar.h"
+
+#include <cmath>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+enum Sysmsg : int {
+    kCityInWar = 505,
+    kNoRoad = 506,
+    kRushRefused = 508,
+    kFoodShort = 509,
+    kDead = 516,
+    kRushCd = 539
+};
+constexpr float kDegrees = 57.29578f, kFlagTilt = 30.f;
+
+float Distance(Engine::Vector3 a, Engine::Vector3 b) {
+    const Engine::Vector3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+} // namespace
+
+const NationWarPorts& NationWarPlayer::Ports() const {
+    const NationWar* running = World();
+    return running && running->master && running->master->ports ? *running->master->ports
+                                                                : NationWarPorts::Shared();
+}
+
+NationWarPlayer::~NationWarPlayer() { Unbind(); }
+
+NationWar* NationWarPlayer::World() const { return world ? world : NationWarUtility::world; }
+
+void NationWarPlayer::Unbind() {
+    step_.Remove();
+    // The world may be gone first when the world object is torn down.
+    if (NationWar* running = boundWorld_.Get()) {
+        running->signals.onMoveToCity.Remove(moveListener_);
+        running->signals.onPlayerRushResponse.Remove(rushListener_);
+        running->signals.onPlayerRetreateResponse.Remove(retreatListener_);
+    }
+    if (playerVO && deathListener_ != 0) playerVO->onDeathCDChanged.Remove(deathListener_);
+    moveListener_ = rushListener_ = retreatListener_ = deathListener_ = 0;
+}
+
+void NationWarPlayer::StartSelf() {
+    Unbind();
+    state = State::Idle;
+    SetAction("idle");
+    boundWorld_ = World();
+    if (NationWar* running = boundWorld_.Get()) {
+        moveListener_ = running->signals.onMoveToCity.Add([this](NationWarCity* city) { WantToMove(city); });
+        rushListener_ = running->signals.onPlayerRushResponse.Add(
+            [this](int result, int city) { Rush(static_cast<RushResult>(result), city); });
+        retreatListener_ = running->signals.onPlayerRetreateResponse.Add(
+            [this](int result, int city) { Retreat(static_cast<RetreatResult>(result), city); });
+    }
+    if (playerVO) {
+        deathListener_ = playerVO->onDeathCDChanged.Add([this](bool dead) { OnDeathCDChanged(dead); });
+        OnDeathCDChanged(playerVO->deathCD() > 0);
+    }
+}
+
+void NationWarPlayer::SetCanRush(bool value) {
+    if (canRush == value) return;
+    canRush = value;
+    if (NationWar* running = World()) running->signals.onPlayerCanRushChanged();
+}
+
+void NationWarPlayer::ChangeCurrCity(NationWarCity* city) {
+    if (!city) return;
+    if (isSelf) {
+        if (currCity)
+            for (NationWarCity::Neighbour& entry : currCity->neighbours)
+                if (entry.city) entry.city->isCurrCityNeighbor = false;
+        for (NationWarCity::Neighbour& entry : city->neighbours)
+            if (entry.city) entry.city->isCurrCityNeighbor = true;
+        lastCityId = currCity ? currCity->id : 0;
+    }
+    currCity = city;
+    if (playerVO) playerVO->cityID = city->id;
+}
+
+void NationWarPlayer::WantToMove(NationWarCity* target) {
+    if (state == State::WaitForMoveResponse || !target) return;
+    targetCity = target;
+    if (!isSelf) {
+        // Another lord's path is already laid: its first step starts at once.
+        if (movePathCity.empty()) return;
+        nextCity = movePathCity.front().city;
+        ChangeCurrCity(nextCity);
+        MoveToCity(nextCity ? nextCity->id : 0);
+        return;
+    }
+    if (state == State::Move) {
+        moveInterrupt = true;
+        DisableMovePathSpots(false);
+        return;
+    }
+    movePathCity.clear();
+    movePathSpot.clear();
+    if (!SearchAndShowPath(currCity, target)) {
+        Ports().Sysmsg(kNoRoad);
+        return;
+    }
+    isFirstMoveRequest = true;
+    SendMoveRequest();
+}
+
+bool NationWarPlayer::SearchAndShowPath(NationWarCity* start, NationWarCity* end) {
+    if (!start || !end) return false;
+    const NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const NationWarStatus* status = model ? model->Status() : nullptr;
+    PathSearchWithAStar search(model ? model->IsOpenNW : true, status ? status->targetCountry() : 3);
+    const std::vector<NationWarCity::Neighbour> path = search.SearchPath(start, end, country);
+    movePathCity.assign(path.begin(), path.end());
+    if (movePathCity.empty()) {
+        Core::Debugger::Log("There is no road from " + start->cityName + " to " + end->cityName);
+        return false;
+    }
+    ShowPath(true);
+    return true;
+}
+
+void NationWarPlayer::ShowPath(bool shown) {
+    for (const NationWarCity::Neighbour& step : movePathCity)
+        if (step.road) step.road->ShowRoad(shown, step.city == targetCity, step.roadDirectionIndex == 0);
+}
+
+void NationWarPlayer::SendMoveRequest() {
+    NationWar* running = World();
+    const bool atWar = currCity && currCity->cityVO && currCity->cityVO->status() == CityStatus::War;
+    if (currCity && (currCity == targetCity || atWar)) {
+        SendArriveRequest(currCity->id);
+        DisableMovePathSpots(true);
+        if (running) running->moveMap = false;
+        return;
+    }
+    if (movePathCity.empty()) return;
+    nextCity = movePathCity.front().city;
+    if (running && running->service && nextCity) running->service->SendNationWarMove(nextCity->id);
+    state = State::WaitForMoveResponse;
+    SetAction("idle");
+}
+
+void NationWarPlayer::SendArriveRequest(int cityId) {
+    NationWar* running = World();
+    if (running && running->service) running->service->SendNaitonWarArrive(cityId);
+}
+
+void NationWarPlayer::StopWalk() {
+    DisableMovePathSpots(true);
+    state = State::Idle;
+    SetAction("idle");
+}
+
+void NationWarPlayer::Moved(MoveResult result, int cityId) {
+    NationWar* running = World();
+    switch (result) {
+        case MoveResult::Success:
+            ChangeCurrCity(nextCity);
+            if (isFirstMoveRequest && running) {
+                running->moveMap = true;
+                if (running->mapView && nextCity) running->mapView->cityID = nextCity->id;
+            }
+            MoveToCity(cityId);
+            break;
+        case MoveResult::isReviving:
+            StopWalk();
+            Ports().Sysmsg(kDead);
+            break;
+        case MoveResult::Battle:
+            if (currCity && currCity->cityVO) currCity->cityVO->status(CityStatus::War);
+            StopWalk();
+            OnStateChange(false);
+            Ports().Sysmsg(kCityInWar);
+            break;
+        case MoveResult::CantMove:
+            StopWalk();
+            break;
+        case MoveResult::isOtherCaptial:
+            StopWalk();
+            Ports().Sysmsg(kNoRoad);
+            break;
+    }
+    isFirstMoveRequest = false;
+}
+
+void NationWarPlayer::MoveToCity(int cityId) {
+    if (!nextCity || nextCity->id != cityId) {
+        Core::Debugger::LogError(
+            "Oops! There must be some misunderstandings between the server and you ! It seems like you are "
+            "not in the same world! Because the city you request is not the same with the city that the "
+            "server responsed for!");
+        state = State::Idle;
+        return;
+    }
+    if (!PrepareMoveSpots(cityId)) {
+        if (movePathSpot.empty()) Core::Debugger::Log("We couldn't find any road to " + nextCity->cityName);
+        state = State::Idle;
+        return;
+    }
+    state = State::Move;
+    SetAction("run");
+    lastPosition = Position();
+    nextPosition = movePathSpot.front();
+    if (isSelf) OnStateChange(true);
+    step_.Remove();
+    if (Core::TimeManager* time = Core::TimeManager::Instance())
+        step_ =
+            Engine::Subscription(&time->OnFixedUpdate, time->OnFixedUpdate.AddListener([this] { Moving(); }));
+}
+
+bool NationWarPlayer::PrepareMoveSpots(int cityId) {
+    movePathSpot.clear();
+    if (movePathCity.empty() || !nextCity || nextCity->id != cityId) return false;
+    const NationWarCity::Neighbour step = movePathCity.front();
+    movePathCity.pop_front();
+    std::vector<Engine::GameObject*> spots =
+        step.road ? step.road->Spots() : std::vector<Engine::GameObject*>{};
+    const bool reversed = step.roadDirectionIndex == 0;
+    if (reversed) std::reverse(spots.begin(), spots.end());
+    // The step that reaches the target ends at the road's arrow instead of its two last markers.
+    const bool reachesTarget = step.city == targetCity && spots.size() >= 3;
+    if (reachesTarget) spots.resize(spots.size() - 2);
+    movePathSpot.assign(spots.begin(), spots.end());
+    if (reachesTarget && step.road) {
+        Engine::GameObject* arrow = reversed ? step.road->StartArrow : step.road->EndArrow;
+        if (arrow) movePathSpot.push_back(arrow);
+    }
+    if (step.city && step.city->GetGameObject()) movePathSpot.push_back(step.city->GetGameObject());
+    return !movePathSpot.empty();
+}
+
+Engine::Vector3 NationWarPlayer::Position() const {
+    return figure ? figure->Position() : Engine::Vector3::Zero();
+}
+
+void NationWarPlayer::Moving(float stepTime) {
+    if (state != State::Move) return;
+    if (!movePathSpot.empty()) {
+        nextPosition = movePathSpot.front();
+        const Engine::Vector3 target = nextPosition->Position();
+        RotateTo(target);
+        const Engine::Vector3 here = Position();
+        const Engine::Vector3 now = here + (target - here) * std::min(1.f, stepTime * moveSmoth);
+        if (figure) figure->SetPosition(now);
+        const bool last = movePathSpot.size() == 1;
+        const float reach = last && currCity == targetCity ? kReachTarget : kReach;
+        if (Distance(figure ? now : target, target) <= reach) {
+            if (!last) nextPosition->SetActive(false);
+            if (figure && last) figure->SetPosition(target);
+            lastPosition = target;
+            movePathSpot.pop_front();
+            nextPosition = movePathSpot.empty() ? nullptr : movePathSpot.front();
+        }
+    }
+    if (movePathSpot.empty()) {
+        if (!isSelf) {
+            if (movePathCity.empty()) {
+                state = State::Idle;
+                step_.Remove();
+                NationWar* running = World();
+                if (running && running->creator && running->model)
+                    for (const auto& unit : running->model->movePlayers)
+                        if (unit.get() == this) {
+                            // A copy: handing the unit back takes it out of the list.
+                            const std::shared_ptr<NationWarPlayer> held = unit;
+                            running->creator->DisablePlayer(held);
+                            break;
+                        }
+                return;
+            }
+            nextCity = movePathCity.front().city;
+            ChangeCurrCity(nextCity);
+            MoveToCity(nextCity ? nextCity->id : 0);
+            return;
+        }
+        state = State::Idle;
+        SetAction("idle");
+        step_.Remove();
+        if (moveInterrupt) {
+            moveInterrupt = false;
+            WantToMove(targetCity);
+        } else {
+            SendMoveRequest();
+        }
+        return;
+    }
+    NationWar* running = World();
+    if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation &&
+        figure)
+        running->miniMap->playerLocation->SetLocalPosition(
+            running->mapView->MapToMiniMap(figure->LocalPosition(), false));
+}
+
+void NationWarPlayer::RotateTo(Engine::Vector3 target) {
+    Engine::GameObject* avatar = figure ? figure->FindChild("avatar") : nullptr;
+    const Engine::Vector3 d = target - Position();
+    if (!avatar || (d.x == 0 && d.y == 0)) return;
+    const float angle = std::atan2(-d.x, d.y) * kDegrees;
+    avatar->SetLocalEulerAngles({0, 0, angle});
+    if (Engine::GameObject* flag = figure->FindChild("flag"))
+        flag->SetLocalEulerAngles({0, 0, angle - kFlagTilt});
+}
+
+void NationWarPlayer::CreateMovePath(const std::vector<int>& cities) {
+    if (cities.size() < 2) return;
+    const NationWar* running = World();
+    if (!running) return;
+    movePathCity.clear();
+    for (std::size_t i = 0; i + 1 < cities.size(); ++i) {
+        NationWarCity* from = running->FindCity(cities[i]);
+        NationWarCity* to = running->FindCity(cities[i + 1]);
+        if (!from || !to) continue;
+        bool linked = false;
+        for (const NationWarCity::Neighbour& entry : from->neighbours)
+            if (entry.city == to) {
+                movePathCity.push_back(entry);
+                linked = true;
+                break;
+            }
+        // Cities without a road between them: a straight step.
+        if (!linked) movePathCity.push_back({to, 1.f, nullptr, 1});
+    }
+    WantToMove(running->FindCity(cities.back()));
+}
+
+void NationWarPlayer::DisableMovePathSpots(bool clearMarkers) {
+    ShowPath(false);
+    if (clearMarkers) {
+        for (std::size_t i = 0; i + 1 < movePathSpot.size(); ++i) movePathSpot[i]->SetActive(false);
+        movePathSpot.clear();
+    }
+    movePathCity.clear();
+}
+
+void NationWarPlayer::TranslateToCity(NationWarCity* city) {
+    if (!city) return;
+    // A dead unit may only be sent to a capital: its death's jump home must not be refused.
+    if (isDie && !city->isCapital) {
+        Ports().Sysmsg(kDead);
+        return;
+    }
+    DisableMovePathSpots(true);
+    ChangeCurrCity(city);
+    state = State::Idle;
+    step_.Remove();
+    SetAction("idle");
+    OnStateChange(city->isCapital);
+    NationWar* running = World();
+    if (running && running->model && running->model->siegeModel)
+        running->model->siegeModel->ChangeCity(city->cityVO);
+    PlaceOn(city);
+    if (isSelf && running && running->master) running->master->SetMapLocalPosition(-city->X(), -city->Y());
+    if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation &&
+        figure)
+        running->miniMap->playerLocation->SetLocalPosition(
+            running->mapView->MapToMiniMap(figure->LocalPosition(), false));
+}
+
+void NationWarPlayer::PlaceOn(const NationWarCity* city) {
+    if (figure && city && city->GetGameObject()) figure->SetPosition(city->GetGameObject()->Position());
+}
+
+void NationWarPlayer::Rush(RushResult result, int cityId) {
+    NationWar* running = World();
+    switch (result) {
+        case RushResult::Success: {
+            NationWarCity* city = running ? running->FindCity(cityId) : nullptr;
+            TranslateToCity(city);
+            if (running && running->master) {
+                SetCanRush(running->master->CanPlayerRush(this));
+                running->master->OpenNationWarSeigeView(city);
+            }
+            break;
+        }
+        case RushResult::Frozing:
+        case RushResult::PeopleInsufficient:
+        case RushResult::CityNotInWar:
+            Ports().Sysmsg(kRushRefused);
+            SetCanRush(false);
+            break;
+        case RushResult::IsCd:
+            Ports().Sysmsg(kRushCd);
+            break;
+    }
+}
+
+void NationWarPlayer::Retreat(RetreatResult result, int cityId) {
+    NationWar* running = World();
+    if (result == RetreatResult::FoodInsufficient) {
+        Ports().Sysmsg(kFoodShort);
+        return;
+    }
+    if (result != RetreatResult::Success) return;
+    TranslateToCity(running ? running->FindCity(cityId) : nullptr);
+    if (running && running->master) running->master->CloseNationWarSeigeView();
+}
+
+void NationWarPlayer::OnNationWarInstantRevive(ReviveInstanteResult result) {
+    switch (result) {
+        case ReviveInstanteResult::Success:
+            if (playerVO) playerVO->deathCD(0);
+            break;
+        case ReviveInstanteResult::FoodInsufficient:
+            Ports().Sysmsg(kFoodShort);
+            break;
+        case ReviveInstanteResult::NotDie:
+            Core::Debugger::LogError("NotDie");
+            break;
+    }
+}
+
+void NationWarPlayer::OnDeathCDChanged(bool dead) {
+    if (dead && !isDie) {
+        isDie = true;
+        Die();
+    } else if (!dead && isDie) {
+        isDie = false;
+        Revive();
+    }
+}
+
+void NationWarPlayer::Die() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    if (model) {
+        const auto capital = model->mainCities.find(country);
+        if (capital != model->mainCities.end()) TranslateToCity(capital->second);
+        model->SetPlayerHerosHp(0, Ports().rosterHeroIds ? Ports().rosterHeroIds() : std::vector<int>{});
+    }
+}
+
+void NationWarPlayer::Revive() {
+    NationWar* running = World();
+    if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr)
+        effect->SetActive(true);
+    if (running && running->model)
+        running->model->SetPlayerHerosHp(
+            100, Ports().rosterHeroIds ? Ports().rosterHeroIds() : std::vector<int>{});
+}
+
+void NationWarPlayer::SetAction(const char* name) { action = name; }
+
+int NationwarFlag::GetFilterIndex(float angle) {
+    const int index = static_cast<int>(std::lround(angle / deltaAngle));
+    return index == 6 ? 0 : index;
+}
+
+const char* NationwarFlag::Prefix(int country, int sector) {
+    if (country < 0 || country >= 3 || sector < 0 || sector >= 6) return "";
+    return filter[country][sector];
+}
+
+} // namespace Vek::Module::NationWar

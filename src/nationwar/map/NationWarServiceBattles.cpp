@@ -1,0 +1,172 @@
+// The nation war's battles: the server's battle requests of systems 13 and 14, the match
+// request, the attacks on the player and the city's reported fights.
+
+#include "nationwar/map/NationWarService.h"
+
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattleManager.h"
+#include "core/Debugger.h"
+#include "engine/time/Time.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPorts.h"
+#include "net/PacketManager.h"
+#include "proto/C_NationWar_Match_0x816.h"
+#include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_NationWar_CityPlayerBattle_0x806.h"
+#include "proto/S_NationWar_MatchBattle_0x817.h"
+#include "proto/S_NationWar_Match_0x816.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+#include "widgets/icons/CommonPlayer.h"
+
+namespace Vek::Module::NationWar {
+namespace {
+
+namespace PB = Core::PB;
+
+constexpr int kAttackedText = 535;
+constexpr const char* kAttackerColor = "ffe11a";
+constexpr const char* kLineColor = "ffd16e";
+// The menus a battle closes first when memory is short.
+constexpr int kMemoryCloses[] = {151, 153, 178, 152};
+constexpr std::size_t kBattleWords = 3;
+
+std::string Clock() { return std::to_string(Engine::Time::RealtimeSinceStartup()); }
+
+} // namespace
+
+void NationWarService::SendNationWarMatch(int selectedEnemy, std::function<void()> done) {
+    Core::Debugger::Log("==================================> SendNationWarMatch " + Clock());
+    if (!packetManager) return;
+    PB::C_NationWar_Match_0x816 request;
+    if (selectedEnemy >= 0) request.type(static_cast<std::uint32_t>(selectedEnemy));
+    packetManager->Session().Proto(request).Exec();
+    if (!done) return;
+    packetManager->RemoveCallback<PB::S_NationWar_Match_0x816>(&matchWaiter_);
+    packetManager->AddCallback<PB::S_NationWar_Match_0x816>(
+        &matchWaiter_, [this, done = std::move(done)](const PB::S_NationWar_Match_0x816&) {
+            Core::Debugger::Log("==================================> OnNationWarMatch " + Clock());
+            const std::function<void()> call = done;
+            packetManager->RemoveCallback<PB::S_NationWar_Match_0x816>(&matchWaiter_);
+            call();
+        });
+}
+
+void NationWarService::OnNationWarMatch(const PB::S_NationWar_Match_0x816& message) {
+    if (message.result == 0 && model && model->siegeModel) model->siegeModel->atkCd(model->atkCd);
+}
+
+void NationWarService::OnMatchBattle(const PB::S_NationWar_MatchBattle_0x817& message) {
+    if (!model || !model->siegeModel) return;
+    if (!message.player) return;
+    std::shared_ptr<CommonUI::CommonPlayer> enemy =
+        CommonUI::CommonPlayer::ParsePlayerInfo(*message.player, nullptr, false);
+    if (!enemy) return;
+    enemy->name = CommonUI::CommonPlayer::ParseFullName(*enemy);
+    const std::string line =
+        Utils::StringUtils::AddColor(Utils::StringUtils::AddColor(enemy->name, kAttackerColor) +
+                                         Utils::Localized::Instance().Replace(kAttackedText),
+                                     kLineColor);
+    NationWarSiegeModel& siege = *model->siegeModel;
+    siege.matchBattles.insert(
+        siege.matchBattles.begin(),
+        NationWarMatchBattle{
+            .enemy = enemy, .msg = line, .damage = CommonUI::CommonPlayer::GetKills(*enemy), .isWin = true});
+    siege.matchMessages.push_back(line);
+}
+
+void NationWarService::OnNationWarCityPlayerBattle(const PB::S_NationWar_CityPlayerBattle_0x806& message) {
+    NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+    if (!siege || !siege->cityVO) {
+        Core::Debugger::LogError("Receive 0x806 out of city");
+        return;
+    }
+    const std::vector<std::uint32_t>& words = message.battles;
+    if (words.size() % kBattleWords != 0)
+        Core::Debugger::LogWarning(
+            "nation war: a city battle list breaks its groups of three; the rest is dropped");
+    const std::uint32_t self = model->selfPlayerVO ? model->selfPlayerVO->id : 0;
+    for (std::size_t at = 0; at + kBattleWords <= words.size(); at += kBattleWords) {
+        SiegeBattle battle{.playerIdAtk = words[at],
+                           .playerIdDef = words[at + 1],
+                           .result = static_cast<int>(words[at + 2] & 1u),
+                           .isDefNPC = (words[at + 2] & 2u) != 0};
+        battle.isSelfBattle =
+            (siege->selfSide == static_cast<int>(Side::Attack) && battle.playerIdAtk == self) ||
+            (siege->selfSide == static_cast<int>(Side::Defense) && battle.playerIdDef == self);
+        (battle.isSelfBattle ? siege->pendingSelfBattles : siege->pendingBattles).push_back(battle);
+    }
+}
+
+std::shared_ptr<Battle::BattleVO> NationWarService::BuildBattle(
+    const PB::S_Battle_Request_0x210& message) const {
+    Battle::BattleManager* manager = ports ? ports->battleManager : nullptr;
+    if (!manager) return nullptr;
+    if (static_cast<int>(message.battleSys) == kPlayerBattle) {
+        std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
+            static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
+        return manager->CreatePvPBattle(std::move(kept));
+    }
+    const std::vector<int> legions(message.para.begin(), message.para.end());
+    return manager->CreatePVEBattle(legions, 0, message, 0);
+}
+
+void NationWarService::ForgetBattle(const Battle::BattleVO& battle) {
+    std::erase_if(battles_,
+                  [&battle](const std::shared_ptr<Battle::BattleVO>& held) { return held.get() == &battle; });
+}
+
+void NationWarService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
+    const int system = static_cast<int>(message.battleSys);
+    if (system != kLegionBattle && system != kPlayerBattle) return;
+    Core::Debugger::Log("==================================> OnBattleRequest " + Clock());
+    const bool preview = model ? model->bBattlePreview : true;
+    if (!preview && ports && ports->limitMemory && ports->limitMemory()) {
+        for (const int menu : kMemoryCloses) ports->Close(menu);
+        if (ports->unloadAssets) ports->unloadAssets();
+    }
+    std::shared_ptr<Battle::BattleVO> battle = BuildBattle(message);
+    if (!battle) {
+        Core::Debugger::LogError("nation war: no battle for the request of system " + std::to_string(system));
+        return;
+    }
+    battle->isSendHp = true;
+    if (!bQuickBattle) {
+        battle->Start();
+        return;
+    }
+    battle->isQuickResult = true;
+    battles_.push_back(battle);
+    Battle::BattleVO* quick = battle.get();
+    if (preview) {
+        battle->OnBattleExit = [this, quick] {
+            quick->OnPreviewClose = [this, quick] {
+                if (model && model->siegeModel) model->siegeModel->OnPreviewClose();
+                ForgetBattle(*quick);
+            };
+            if (ports && ports->openPreview)
+                ports->openPreview(*quick);
+            else
+                quick->OnPreviewClose();
+        };
+    } else {
+        // The shown copy replays the reported fight: the same seed, no second report.
+        std::shared_ptr<Battle::BattleVO> shown = BuildBattle(message);
+        if (shown) battles_.push_back(shown);
+        battle->OnBattleExit = [this, quick, shown] {
+            if (shown) {
+                shown->bCustomSeed = true;
+                shown->seed = quick->seed;
+                shown->bSendResult = false;
+                Battle::BattleVO* copy = shown.get();
+                shown->OnBattleExit = [this, copy] { ForgetBattle(*copy); };
+                shown->Start();
+            }
+            ForgetBattle(*quick);
+        };
+    }
+    battle->Start();
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,233 @@
+#include "nationwar/map/NationWarSiege.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarWorld.h"
+#include "net/PacketManager.h"
+#include "proto/S_Battle_Request_0x210.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <cmath>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+// "Wei 6 / Neutral 12": each country of a side with its players.
+std::string SideLine(const std::vector<SiegeCountryPtr>& countries) {
+    const auto& names = CommonUI::CommonPlayer::FactionName3();
+    std::string line;
+    for (const SiegeCountryPtr& country : countries) {
+        if (!country) continue;
+        const auto index = static_cast<std::size_t>(country->faction);
+        if (!line.empty()) line += " / ";
+        line += (index < names.size() ? names[index] : std::to_string(country->faction)) + " " +
+                std::to_string(country->playerNum);
+    }
+    return line;
+}
+
+} // namespace
+
+NationWar* NationWarSiege::World() const { return world ? world : NationWarUtility::world; }
+
+const NationWarPorts& NationWarSiege::Ports() const {
+    const NationWar* running = World();
+    return running && running->master && running->master->ports ? *running->master->ports
+                                                                : NationWarPorts::Shared();
+}
+
+void NationWarSiege::Awake() {
+    Engine::UIEventListener::BindClicks(GetGameObject(), this,
+                                        {{"randomButton", [this] { OnClickRandomButton(); }},
+                                         {"previewButton", [this] { OnClickPreviewButton(); }},
+                                         {"retreatButton", [this] { OnClickRetreatButton(); }},
+                                         {"CloseButton", [this] { OnClickCloseButton(); }}});
+    Window::Awake();
+}
+
+void NationWarSiege::ShowChild(const char* path, bool shown) {
+    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
+}
+
+void NationWarSiege::Bind(bool add) {
+    NationWar* running = World();
+    NationWarSiegeModel* siege = running && running->model ? running->model->siegeModel.get() : nullptr;
+    Core::PacketManager* packets = running && running->service ? running->service->packetManager : nullptr;
+    if (add == bound_) return;
+    bound_ = add;
+    if (packets) {
+        if (add)
+            packets->AddCallback<Core::PB::S_Battle_Request_0x210>(
+                this,
+                [this](const Core::PB::S_Battle_Request_0x210&) { ShowChild("matchingEffect", false); });
+        else
+            packets->RemoveCallback<Core::PB::S_Battle_Request_0x210>(this);
+    }
+    if (!siege) return;
+    if (add) {
+        cityListener_ = siege->OnCityChange.Add([this] {
+            selectedEnemy = -1;
+            UpdateCity();
+            SpawnStage();
+        });
+        numsListener_ = siege->OnPlayerNumsChange.Add([this] { UpdateCity(); });
+    } else {
+        siege->OnCityChange.Remove(cityListener_);
+        siege->OnPlayerNumsChange.Remove(numsListener_);
+    }
+}
+
+void NationWarSiege::Show() {
+    Window::Show();
+    for (const char* effect :
+         {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO"})
+        ShowChild(effect, false);
+    Bind(true);
+    UpdateCity();
+    SpawnStage();
+    UpdateAtkCd();
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    if (model && model->isOver) {
+        if (running->master) running->master->OpenNationWarResult();
+        return;
+    }
+    if (model && model->selfPlayer && model->selfPlayer->isDie) {
+        OnClickCloseButton();
+        return;
+    }
+    if (running && running->service && model && model->siegeModel && model->siegeModel->cityVO)
+        running->service->EnqueueEnterCityNews(model->siegeModel->cityVO->id);
+}
+
+void NationWarSiege::SpawnStage() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    Engine::GameObject* stage = GetGameObject()->FindChild("stage");
+    field.model = model ? model->siegeModel.get() : nullptr;
+    if (model && model->selfPlayerVO) {
+        field.selfId = model->selfPlayerVO->id;
+        field.selfName = model->selfPlayerVO->playerName;
+    }
+    field.sortLayer = stage;
+    field.figureTemplate = stage ? stage->FindChild("figure") : nullptr;
+    if (field.figureTemplate) field.figureTemplate->SetActive(false);
+    for (int s = 0; s < NationWarSiegeField::kSides; ++s)
+        for (int r = 0; r < NationWarSiegeField::kRows; ++r)
+            for (int a = 0; a < 4; ++a) {
+                const std::string path =
+                    "side" + std::to_string(s) + "/row" + std::to_string(r) + "/anchor" + std::to_string(a);
+                const Engine::GameObject* anchor = stage ? stage->FindChild(path) : nullptr;
+                if (anchor)
+                    field.sides[std::size_t(s)].rows[std::size_t(r)].anchors[std::size_t(a)] =
+                        anchor->LocalPosition() + anchor->Parent()->LocalPosition() +
+                        anchor->Parent()->Parent()->LocalPosition();
+            }
+    if (field.model) field.SpawnPlayers();
+}
+
+void NationWarSiege::Hide() {
+    field.Clear();
+    Bind(false);
+    ShowChild("matchingEffect", false);
+    Ports().Close(kPreviewMenu, true);
+    Window::Hide();
+}
+
+void NationWarSiege::OnDestroy() {
+    Bind(false);
+    Window::OnDestroy();
+}
+
+void NationWarSiege::UpdateCity() {
+    NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+    Engine::GameObject* root = GetGameObject();
+    if (siege) {
+        if (auto* label = root->GetComponentAt<Engine::UILabel>("atkLabel"))
+            label->text(SideLine(siege->atkCountries));
+        if (auto* label = root->GetComponentAt<Engine::UILabel>("defLabel"))
+            label->text(SideLine(siege->defCountries));
+        if (auto* label = root->GetComponentAt<Engine::UILabel>("cityLabel"))
+            label->text(siege->cityVO && siege->cityVO->city ? siege->cityVO->city->cityName : std::string());
+    }
+    const bool preview = !model || model->bBattlePreview;
+    ShowChild("previewButton/previewButtonOn", preview);
+    ShowChild("previewButton/previewButtonOff", !preview);
+}
+
+void NationWarSiege::UpdateAtkCd() {
+    NationWar* running = World();
+    const NationWarSiegeModel* siege = running && running->model ? running->model->siegeModel.get() : nullptr;
+    const float cd = siege ? siege->atkCd() : 0.f;
+    const bool cooling = cd > 0;
+    ShowChild("atkCdGO", cooling);
+    ShowChild("randomDisableGO", cooling);
+    ShowChild("randomButton", !cooling);
+    if (cooling)
+        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("atkCdGO/atkCdLabel"))
+            label->text(std::to_string(static_cast<int>(std::floor(cd))));
+}
+
+void NationWarSiege::Update() {
+    Window::Update();
+    NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
+    ShowChild("retreatButton", city && city->cityVO && city->cityVO->status() != CityStatus::Peace);
+    UpdateAtkCd();
+    if (field.model) field.UpdateField(Engine::Time::DeltaTime());
+}
+
+void NationWarSiege::OnClickRandomButton() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    const NationWarPorts& ports = Ports();
+    if (!model || !running->service || (ports.battleRunning && ports.battleRunning())) return;
+    if (!model->siegeModel || model->siegeModel->GetEnemeyCount() < 1) {
+        ports.Sysmsg(kNoEnemy);
+        return;
+    }
+    const NationWarPlayerVO* self = model->selfPlayerVO.get();
+    const bool tired = self && self->tiredCD.Get() >= 1;
+    if (tired && self->isTiredProtected) {
+        NationWarService* service = running->service;
+        ports.Sysmsg(kClearAsk, {model->clearCdCost},
+                     [service] { service->SendNationWarResetCondition(false); });
+        return;
+    }
+    running->service->SendNationWarMatch(selectedEnemy);
+    ShowChild("matchingEffect", true);
+    StartRoutine(HideMatchingLater());
+}
+
+Engine::Routine NationWarSiege::HideMatchingLater() {
+    co_await Engine::WaitSeconds{kMatchingSeconds};
+    ShowChild("matchingEffect", false);
+}
+
+void NationWarSiege::OnClickPreviewButton() {
+    NationWar* running = World();
+    if (!running || !running->model) return;
+    running->model->bBattlePreview = !running->model->bBattlePreview;
+    UpdateCity();
+}
+
+void NationWarSiege::OnClickRetreatButton() {
+    NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
+    if (city && running->service) running->service->SendNationWarRetreat(city->id);
+}
+
+void NationWarSiege::OnClickCloseButton() { Ports().Close(kMenuId, false); }
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,59 @@
+#pragma once
+// The battle screen of the city where the own unit stands (menu 151): the attacking and
+// defending countries with their players, the match button with its cool-down and the
+// matching effect, the battle-preview switch, the retreat while the city is not at peace,
+// and closing, over the stage on which the reported fights are played out. The fights
+// go through the service; the screen only follows them.
+
+#include "engine/scene/Routine.h"
+#include "nationwar/map/NationWarSiegeField.h"
+#include "ui/framework/Window.h"
+
+namespace Vek::Module::NationWar {
+
+class NationWar;
+struct NationWarPorts;
+
+class NationWarSiege : public Engine::CloneableComponent<NationWarSiege, UI::Window> {
+public:
+    static constexpr int kMenuId = 151;
+    static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190;
+    static constexpr double kMatchingSeconds = 8.0;
+
+    NationWarSiege() = default;
+    NationWarSiege(const NationWarSiege& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "NationWarSiege"; }
+
+    // The chosen target country; -1 when none.
+    int selectedEnemy = -1;
+    // The world followed; the running one when not given.
+    NationWar* world = nullptr;
+    // The stage under "stage": anchors "side<s>/row<r>/anchor<a>" and the template "figure".
+    NationWarSiegeField field;
+
+    void Show() override;
+    void Hide() override;
+    void OnClickRandomButton();
+    void OnClickPreviewButton();
+    void OnClickRetreatButton();
+    void OnClickCloseButton();
+    void UpdateCity();
+    void UpdateAtkCd();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    NationWar* World() const;
+    const NationWarPorts& Ports() const;
+    void Bind(bool add);
+    void ShowChild(const char* path, bool shown);
+    Engine::Routine HideMatchingLater();
+    void SpawnStage();
+    int cityListener_ = 0, numsListener_ = 0;
+    bool bound_ = false;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,61 @@
+// The march to a city at war and its battle as a player meets them: in the world the
+// city's march sends the own unit from Wei's capital to the border city (a move request),
+// the unit walks there and arrives (an arrival request), the city's battle screen opens
+// with its two sides; the match asks for an opponent, the server's type-13 battle runs
+// as a quick result and its preview opens.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/NationWarDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/nationwar";
+
+class CityBattleRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+        peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesAQuickBattle) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/city-battle.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("city-battle",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 174\n"
+                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "wait 0.5\n"
+                                           "click NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWar/mainUI\n"
+                                           "wait 0.5\n"
+                                           "act nationwar-move 2\n"
+                                           "expect-shown NationWarSiege/randomButton\n"
+                                           "expect-text NationWarSiege/cityLabel Ruyang\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click NationWarSiege/randomButton\n"
+                                               "expect-shown BattlePreview\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-battle");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x813), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x812), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x816), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the quick battle reports once";
+    EXPECT_EQ(peers.game.NationWar().CityOf("demo"), NationWarDesk::kWarCity);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,76 @@
+// The development game server's march: a move goes to a neighbour of the lord's city and
+// is refused while dead or while the city is at war; an arrival in the war city brings
+// its fights with the lord's own first; a match answers and hands out a type-13 battle.
+
+#include "tools/devserver/game/NationWarDesk.h"
+
+#include "proto/C_NationWar_ArriveCity_0x812.h"
+#include "proto/C_NationWar_Move_0x813.h"
+#include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_NationWar_CityPlayerBattle_0x806.h"
+#include "proto/S_NationWar_Move_0x813.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+namespace PB = Core::PB;
+
+class NationWarDeskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        role.playerId = 77;
+        role.faction = 0;
+        desk.Info("demo", role);
+    }
+    std::uint32_t Move(std::uint32_t city) {
+        PB::C_NationWar_Move_0x813 request;
+        request.cityId = city;
+        const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
+        return replies.size() == 1 ? PB::DecodeAs<PB::S_NationWar_Move_0x813>(replies[0].body)->result : 99;
+    }
+    BattleDesk battles;
+    NationWarDesk desk{battles};
+    Role role;
+};
+
+TEST_F(NationWarDeskTest, MovesGoToNeighboursWhileAliveAndNotAtWar) {
+    EXPECT_EQ(desk.CityOf("demo"), 1u) << "the capital of Wei";
+    struct Case {
+        std::uint32_t to, result, city;
+        bool dead;
+    } const cases[] = {
+        {4, NationWarDesk::kCantMove, 1, false},
+        {2, NationWarDesk::kReviving, 1, true},
+        {2, NationWarDesk::kMoved, 2, false},
+        {3, NationWarDesk::kAtWar, 2, false},
+    };
+    for (const Case& c : cases) {
+        desk.SetDead("demo", c.dead);
+        EXPECT_EQ(Move(c.to), c.result) << c.to;
+        EXPECT_EQ(desk.CityOf("demo"), c.city) << c.to;
+    }
+    EXPECT_TRUE(desk.Move("demo", Bytes{0xFF}).empty()) << "a request that does not decode";
+}
+
+TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {
+    Move(2);
+    PB::C_NationWar_ArriveCity_0x812 arrive;
+    arrive.cityId = 2;
+    const std::vector<Reply> replies = desk.Arrive("demo", role, PB::Encode(arrive));
+    ASSERT_EQ(replies.size(), 2u);
+    const auto fights = PB::DecodeAs<PB::S_NationWar_CityPlayerBattle_0x806>(replies[1].body);
+    ASSERT_TRUE(fights);
+    EXPECT_EQ(fights->battles.size() % 3, 0u);
+    EXPECT_EQ(fights->battles[0], 77u);
+    const std::vector<Reply> match = desk.Match("demo");
+    ASSERT_EQ(match.size(), 2u);
+    const auto battle = PB::DecodeAs<PB::S_Battle_Request_0x210>(match[1].body);
+    EXPECT_EQ(battle->battleSys, NationWarDesk::kLegionBattle);
+    EXPECT_EQ(battle->para, std::vector<std::uint32_t>{NationWarDesk::kGuardLegion});
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,227 @@
+// The own unit's march in lock step with the server: the move and arrive requests along
+// a searched path, the move replies, choices made while waiting or walking, a city at war
+// on the way, the road markers of a step, the flag's direction sectors, other lords'
+// replayed paths, and the jumps of a dead unit.
+
+#include "NationWarTestKit.h"
+#include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarPlayer.h"
+#include "nationwar/map/NationWarRoad.h"
+#include "proto/C_NationWar_ArriveCity_0x812.h"
+#include "proto/C_NationWar_Move_0x813.h"
+#include "proto/Codec.h"
+#include "proto/S_NationWar_ArriveCity_0x812.h"
+#include "proto/S_NationWar_Move_0x813.h"
+
+namespace Vek::Module::NationWar::Testing {
+namespace {
+
+class NationWarMarchTest : public NationWarFixture {
+protected:
+    void SetUp() override {
+        NationWarFixture::SetUp();
+        // Six Wei cities in a row, the own unit in city 1.
+        Enter({{1, 1, 1, 0, 0, 0, 0},
+               {2, 1, 0, 0, 0, 0, 0},
+               {3, 1, 0, 0, 0, 0, 0},
+               {4, 1, 0, 0, 0, 0, 0},
+               {5, 1, 0, 0, 0, 0, 0},
+               {6, 1, 0, 0, 0, 0, 0}});
+        self = model->selfPlayer.get();
+    }
+    // Each reply follows the send of the request it answers.
+    void Sent() {
+        for (const auto& frame : sender.frames) packets.OnSendOK(frame.id, frame.opcode, frame.generation);
+    }
+    void Reply(MoveResult result, int cityId) {
+        Sent();
+        PB::S_NationWar_Move_0x813 reply;
+        reply.result = static_cast<std::uint32_t>(result);
+        reply.cityId = static_cast<std::uint32_t>(cityId);
+        packets.Handle(
+            Core::SocketId::Main,
+            Core::NetObject{std::make_shared<PB::S_NationWar_Move_0x813>(std::move(reply)), nullptr});
+        packets.Update();
+    }
+    void Arrived(int cityId) {
+        Sent();
+        PB::S_NationWar_ArriveCity_0x812 reply;
+        reply.result = 0;
+        reply.cityId = static_cast<std::uint32_t>(cityId);
+        packets.Handle(
+            Core::SocketId::Main,
+            Core::NetObject{std::make_shared<PB::S_NationWar_ArriveCity_0x812>(std::move(reply)), nullptr});
+        packets.Update();
+    }
+    // The requests sent so far: +city for a move, -city for an arrival.
+    std::vector<int> Requests() {
+        packets.Update();
+        std::vector<int> out;
+        for (const auto& frame : sender.frames) {
+            if (frame.opcode == 0x813)
+                out.push_back(int(PB::DecodeAs<PB::C_NationWar_Move_0x813>(frame.body)->cityId));
+            if (frame.opcode == 0x812)
+                out.push_back(-int(PB::DecodeAs<PB::C_NationWar_ArriveCity_0x812>(frame.body)->cityId));
+        }
+        return out;
+    }
+    // Walks until the unit stops walking (a figure-less unit reaches a marker per step).
+    void Walk() {
+        for (int step = 0; step < 20 && self->state == NationWarPlayer::State::Move; ++step) self->Moving();
+    }
+    NationWarCity* CityAt(int id) { return world->FindCity(id); }
+    NationWarPlayer* self = nullptr;
+};
+
+TEST_F(NationWarMarchTest, TheMarchAsksForEveryStepAndArrivesAtTheTarget) {
+    world->signals.onMoveToCity(CityAt(3));
+    EXPECT_EQ(self->state, NationWarPlayer::State::WaitForMoveResponse);
+    EXPECT_EQ(Requests(), (std::vector<int>{2}));
+    world->signals.onMoveToCity(CityAt(5));
+    EXPECT_EQ(self->targetCity, CityAt(3)) << "a choice while a request waits is ignored";
+    Reply(MoveResult::Success, 2);
+    EXPECT_EQ(self->currCity, CityAt(2)) << "the city changes before the walk";
+    EXPECT_EQ(self->state, NationWarPlayer::State::Move);
+    EXPECT_TRUE(world->moveMap);
+    Walk();
+    EXPECT_EQ(Requests(), (std::vector<int>{2, 3}));
+    Reply(MoveResult::Success, 3);
+    Walk();
+    EXPECT_EQ(Requests(), (std::vector<int>{2, 3, -3})) << "the target ends the march with an arrival";
+    EXPECT_FALSE(world->moveMap);
+    EXPECT_TRUE(self->movePathCity.empty());
+}
+
+TEST_F(NationWarMarchTest, AChoiceDuringAWalkIsTakenUpAtTheNextCityWithANewSearch) {
+    world->signals.onMoveToCity(CityAt(3));
+    Reply(MoveResult::Success, 2);
+    world->signals.onMoveToCity(CityAt(1));
+    EXPECT_TRUE(self->moveInterrupt);
+    EXPECT_TRUE(self->movePathCity.empty()) << "the rest of the old path is forgotten";
+    EXPECT_EQ(self->state, NationWarPlayer::State::Move) << "the step under way is finished";
+    Walk();
+    EXPECT_FALSE(self->moveInterrupt);
+    EXPECT_EQ(Requests(), (std::vector<int>{2, 1})) << "the new path from city 2 back to city 1";
+}
+
+TEST_F(NationWarMarchTest, ACityAtWarOnTheWayEndsTheMarchThere) {
+    world->signals.onMoveToCity(CityAt(5));
+    Reply(MoveResult::Success, 2);
+    // The war breaks out in the next city while the unit walks there.
+    City(2).status(CityStatus::War);
+    Walk();
+    EXPECT_EQ(Requests(), (std::vector<int>{2, -2}));
+    Arrived(2);
+    EXPECT_EQ(opened, (std::vector<int>{151})) << "the city at war opens its battle";
+    EXPECT_EQ(model->siegeModel->cityVO, model->GetNationWarCityVO(2));
+}
+
+TEST_F(NationWarMarchTest, EachMoveReplyLeavesTheUnitWhereTheServerSays) {
+    struct Case {
+        MoveResult result;
+        NationWarPlayer::State state;
+        int city;
+        std::vector<int> messages;
+        CityStatus fromStatus;
+    } const cases[] = {
+        {MoveResult::Success, NationWarPlayer::State::Move, 2, {}, CityStatus::Peace},
+        {MoveResult::isReviving, NationWarPlayer::State::Idle, 1, {516}, CityStatus::Peace},
+        {MoveResult::Battle, NationWarPlayer::State::Idle, 1, {505}, CityStatus::War},
+        {MoveResult::CantMove, NationWarPlayer::State::Idle, 1, {}, CityStatus::Peace},
+        {MoveResult::isOtherCaptial, NationWarPlayer::State::Idle, 1, {506}, CityStatus::Peace},
+    };
+    for (const Case& c : cases) {
+        City(1).status(CityStatus::Peace);
+        self->TranslateToCity(CityAt(1));
+        messages.clear();
+        world->signals.onMoveToCity(CityAt(4));
+        Reply(c.result, 2);
+        EXPECT_EQ(self->state, c.state) << int(c.result);
+        EXPECT_EQ(self->currCity->id, c.city) << int(c.result);
+        EXPECT_EQ(messages, c.messages) << int(c.result);
+        EXPECT_EQ(City(1).status(), c.fromStatus) << int(c.result);
+        EXPECT_FALSE(self->isFirstMoveRequest);
+        if (c.result != MoveResult::Success) {
+            EXPECT_TRUE(self->movePathCity.empty()) << int(c.result);
+        }
+    }
+}
+
+TEST_F(NationWarMarchTest, AReplyForAnotherCityIsNotWalked) {
+    world->signals.onMoveToCity(CityAt(3));
+    Reply(MoveResult::Success, 4);
+    EXPECT_NE(self->state, NationWarPlayer::State::Move);
+    EXPECT_TRUE(self->movePathSpot.empty());
+}
+
+TEST_F(NationWarMarchTest, AStepWalksTheRoadsMarkersAndTheTargetsStepEndsAtItsArrow) {
+    Engine::GameObject* roadObject = Engine::GameObject::Create("road", mapObject);
+    for (int i = 0; i < 5; ++i) Engine::GameObject::Create("s" + std::to_string(i), roadObject);
+    Engine::GameObject::Create("StartArrow", roadObject);
+    Engine::GameObject::Create("EndArrow", roadObject);
+    auto* road = roadObject->AddComponent<NationWarRoad>();
+    road->StartArrow = roadObject->FindChild("StartArrow");
+    road->EndArrow = roadObject->FindChild("EndArrow");
+    struct Case {
+        int direction;
+        bool target;
+        std::vector<std::string> walked;
+    } const cases[] = {
+        {1, false, {"s0", "s1", "s2", "s3", "s4", "City2"}},
+        {0, false, {"s4", "s3", "s2", "s1", "s0", "City2"}},
+        {1, true, {"s0", "s1", "s2", "EndArrow", "City2"}},
+        {0, true, {"s4", "s3", "s2", "StartArrow", "City2"}},
+    };
+    for (const Case& c : cases) {
+        self->movePathCity = {{CityAt(2), 10.f, road, c.direction}};
+        self->nextCity = CityAt(2);
+        self->targetCity = c.target ? CityAt(2) : CityAt(3);
+        ASSERT_TRUE(self->PrepareMoveSpots(2));
+        std::vector<std::string> walked;
+        for (const Engine::GameObject* spot : self->movePathSpot) walked.push_back(spot->Name());
+        EXPECT_EQ(walked, c.walked) << c.direction << c.target;
+    }
+    EXPECT_FALSE(self->PrepareMoveSpots(2)) << "no planned step left";
+}
+
+TEST_F(NationWarMarchTest, TheFlagsSectorIsTheAngleInSixtiesWithTheFullCircleAtZero) {
+    const std::pair<float, int> cases[] = {{0.f, 0},   {29.f, 0},  {31.f, 1}, {150.f, 3},
+                                           {329.f, 5}, {330.f, 0}, {359.f, 0}};
+    for (const auto& [angle, sector] : cases)
+        EXPECT_EQ(NationwarFlag::GetFilterIndex(angle), sector) << angle;
+    EXPECT_STREQ(NationwarFlag::Prefix(2, 4), "Ucn");
+    EXPECT_STREQ(NationwarFlag::Prefix(3, 0), "") << "beyond the table";
+}
+
+TEST_F(NationWarMarchTest, AnotherLordReplaysItsPathWithoutRequestsAndGoesBackToThePool) {
+    auto record = std::make_shared<NationWarPlayerVO>();
+    record->cityID = 1;
+    std::shared_ptr<NationWarPlayer> unit = world->creator->GetPlayer(record);
+    model->movePlayers.push_back(unit);
+    unit->CreateMovePath({1, 2, 3});
+    EXPECT_EQ(unit->currCity, CityAt(2));
+    EXPECT_EQ(unit->state, NationWarPlayer::State::Move);
+    ASSERT_EQ(unit->movePathCity.size(), 1u);
+    EXPECT_EQ(unit->movePathCity.front().city, CityAt(3));
+    unit->Moving();
+    EXPECT_EQ(unit->currCity, CityAt(3));
+    unit->Moving();
+    EXPECT_TRUE(model->movePlayers.empty());
+    EXPECT_EQ(model->cachedMovePlayers.size(), 1u);
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(NationWarMarchTest, AUnitDyingOutsideItsCapitalIsSentHome) {
+    CityAt(1)->isCapital = true;
+    model->mainCities[Country::Wei] = CityAt(1);
+    self->TranslateToCity(CityAt(3));
+    model->selfPlayerVO->deathCD(30);
+    EXPECT_TRUE(self->isDie);
+    EXPECT_EQ(self->currCity, CityAt(1)) << "the jump home is not refused";
+    self->TranslateToCity(CityAt(2));
+    EXPECT_EQ(self->currCity, CityAt(1)) << "a dead unit goes nowhere else";
+    EXPECT_EQ(messages, (std::vector<int>{516}));
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar::Testing
