@@ -6,6 +6,7 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/Debugger.h"
+#include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
@@ -139,14 +140,21 @@ void NationWarService::OnBattleRequest(const PB::S_Battle_Request_0x210& message
     battle->isQuickResult = true;
     battles_.push_back(battle);
     Battle::BattleVO* quick = battle.get();
+    // The battle can outlive the world (the preview stays open after the world window
+    // closes): its callbacks reach the service only while it is there.
+    const Engine::Ref<NationWarService> self(this);
     if (preview) {
-        battle->OnBattleExit = [this, quick] {
-            quick->OnPreviewClose = [this, quick] {
-                if (model && model->siegeModel) model->siegeModel->OnPreviewClose();
-                ForgetBattle(*quick);
+        battle->OnBattleExit = [self, quick] {
+            quick->OnPreviewClose = [self, quick] {
+                NationWarService* service = self.Get();
+                if (!service) return;
+                if (service->model && service->model->siegeModel)
+                    service->model->siegeModel->OnPreviewClose();
+                service->ForgetBattle(*quick);
             };
-            if (ports && ports->openPreview)
-                ports->openPreview(*quick);
+            NationWarService* service = self.Get();
+            if (service && service->ports && service->ports->openPreview)
+                service->ports->openPreview(*quick);
             else
                 quick->OnPreviewClose();
         };
@@ -154,16 +162,18 @@ void NationWarService::OnBattleRequest(const PB::S_Battle_Request_0x210& message
         // The shown copy replays the reported fight: the same seed, no second report.
         std::shared_ptr<Battle::BattleVO> shown = BuildBattle(message);
         if (shown) battles_.push_back(shown);
-        battle->OnBattleExit = [this, quick, shown] {
+        battle->OnBattleExit = [self, quick, shown] {
             if (shown) {
                 shown->bCustomSeed = true;
                 shown->seed = quick->seed;
                 shown->bSendResult = false;
                 Battle::BattleVO* copy = shown.get();
-                shown->OnBattleExit = [this, copy] { ForgetBattle(*copy); };
+                shown->OnBattleExit = [self, copy] {
+                    if (NationWarService* service = self.Get()) service->ForgetBattle(*copy);
+                };
                 shown->Start();
             }
-            ForgetBattle(*quick);
+            if (NationWarService* service = self.Get()) service->ForgetBattle(*quick);
         };
     }
     battle->Start();
