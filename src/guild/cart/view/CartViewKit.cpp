@@ -3,10 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "guild/cart/model/CartService.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemModel.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace Vek::Module::Cart {
 
@@ -24,10 +25,7 @@ void ShowSysmsg(int id, std::vector<std::string> args) {
 }
 
 std::string MinutesSeconds(int seconds) {
-    const int shown = seconds < 0 ? 0 : seconds % 3600;
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", shown / 60, shown % 60);
-    return text;
+    return Utils::StringUtils::SecondsToString(std::max(seconds, 0) % 3600);
 }
 
 int DrawIn(std::minstd_rand& generator, int low, int high) {
