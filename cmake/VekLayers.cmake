@@ -9,7 +9,7 @@ set(VEK_LAYERS
   "net proto data platform"
   "ui"
   "widgets"
-  "flow login loginview startup hud player activities battle heroes items guild nationwar pve social lua guide devtools"
+  "flow login loginview startup hud player activities battle heroes items guild nationwar pve pvp social lua guide devtools"
   "app")
 set(VEK_UNLAYERED_FOLDERS tools tests bench)
 
