@@ -53,6 +53,9 @@ function(vek_library name)
   if(sources)
     add_library(${target_name} STATIC ${sources})
     vek_apply_options(${target_name})
+    if(VEK_UNITY_LIBS)
+      set_target_properties(${target_name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     target_link_libraries(${target_name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${target_name} INTERFACE)
@@ -74,8 +77,18 @@ function(vek_test name)
   endif()
   add_executable(${target_name} ${sources})
   vek_apply_options(${target_name})
+  if(VEK_UNITY_TESTS)
+    # Most of a test file's compile time is the test framework's and the tree's headers:
+    # compiling a folder's files a few at a time parses them once per batch, which takes
+    # about a third of the time. What that asks of test files: CONTRIBUTING.md.
+    set_target_properties(${target_name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes a fixture in a source's anonymous namespace for one in a header once the
+    # source is included by a batch file.
+    target_compile_options(${target_name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${target_name} PRIVATE VEK_SOURCE_DIR="${VEK_ROOT}" VEK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_definitions(${target_name} PRIVATE VEK_SOURCE_DIR="${VEK_ROOT}" VEK_BINARY_DIR="${CMAKE_BINARY_DIR}"
+                             VEK_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   # The folder leads each test's name, so `ctest -R e2e/road` or `-R road` selects a folder's
   # tests by name as well as by label (the gtest names alone rarely hold the folder's word).
   gtest_discover_tests(${target_name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -114,15 +114,6 @@ TEST_F(DecodeTest, BigMessageAssemblyIsCappedAndShortFramesAreDropped) {
     EXPECT_EQ(ResultOf(Frame(0x18, Piece(51, parts[1]))), 9u) << "the next message is assembled normally";
 }
 
-// A frame of the opcode around the body, as the server writes it.
-Bytes FrameOf(int opcode, const Bytes& body) {
-    Bytes frame(4);
-    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(body.size()), 0);
-    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(opcode), 2);
-    frame.insert(frame.end(), body.begin(), body.end());
-    return frame;
-}
-
 TEST_F(DecodeTest, ABigMessageCarryingABigMessageIsDroppedWithAnError) {
     // One level of nesting around a real message: the carried message never comes out.
     const Bytes nested = Piece(7, FrameOf(0x18, Piece(9, InnerFrame(5))));

@@ -2,6 +2,7 @@
 #include "net/ReadData.h"
 
 #include "engine/crypt/Crypt.h"
+#include "tests/net/NetTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,11 @@
 #include <vector>
 
 using namespace Vek::Core;
+using Vek::Core::Testing::FrameOf;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes FrameOf(int opcode, const Bytes& body) {
-    Bytes frame(4 + body.size());
-    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(body.size()), 0);
-    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(opcode), 2);
-    std::copy(body.begin(), body.end(), frame.begin() + 4);
-    return frame;
-}
 
 struct Collected {
     std::vector<std::pair<int, Bytes>> frames;

@@ -8,9 +8,12 @@
 #include "engine/time/Time.h"
 #include "net/IFrameSender.h"
 #include "net/NetHooks.h"
+#include "net/ReadData.h"
 #include "net/Session.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,6 +22,16 @@
 #include <vector>
 
 namespace Vek::Core::Testing {
+
+// A frame of the opcode around the body, as the server writes it: the body's length and
+// the opcode, then the body.
+inline std::vector<std::uint8_t> FrameOf(int opcode, const std::vector<std::uint8_t>& body) {
+    std::vector<std::uint8_t> frame(4 + body.size());
+    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(body.size()), 0);
+    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(opcode), 2);
+    std::copy(body.begin(), body.end(), frame.begin() + 4);
+    return frame;
+}
 
 struct SentFrame {
     SocketId id;

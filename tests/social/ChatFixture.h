@@ -7,6 +7,7 @@
 #include "social/ChatSignals.h"
 #include "tests/login/LoginTestKit.h"
 #include "tests/social/HarmonyFixture.h"
+#include "ui/framework/PlayerProgress.h"
 #include "ui/text/Localized.h"
 
 #include <memory>
@@ -14,6 +15,19 @@
 #include <vector>
 
 namespace Vek::Module::Chat::Testing {
+
+// A level-30 lord signed in to the game server, in no guild: every chat feature is open.
+struct OpenProgress : UI::IPlayerProgress {
+    std::int32_t LordLevel() const override { return 30; }
+    std::int32_t GuildLevel() const override { return -1; }
+    bool CheckDungeonLevelPass(std::int32_t) const override { return false; }
+    std::uint32_t ImperialCityMask() const override { return 0; }
+    std::optional<UI::ImperialStructureRow> ImperialStructure(std::int32_t) const override {
+        return std::nullopt;
+    }
+    bool HasImperialStructureTable() const override { return false; }
+    bool IsGameServerLogined() const override { return true; }
+};
 
 inline void UseChatTexts() {
     Utils::Localized::Instance().ReadToDic(

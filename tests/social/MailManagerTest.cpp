@@ -56,7 +56,7 @@ public:
     }
 };
 
-class MailManagerTest : public Testing::PacketsFixture, public ::testing::Test {
+class MailManagerTest : public Vek::Core::Testing::PacketsFixture, public ::testing::Test {
 protected:
     MailManagerTest()
         : root(fs::temp_directory_path() /

@@ -3,6 +3,7 @@
 // run their times and end where they began.
 
 #include "battle/core/units/Avatar.h"
+#include "battle/core/world/BattleTime.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
 #include "battle/view/ShakeScreen.h"
@@ -15,8 +16,6 @@
 
 namespace Vek::Module::Battle {
 namespace {
-
-constexpr float kStep = 0.01667f;
 
 class HpBarTest : public ::testing::Test {
 protected:
@@ -31,7 +30,7 @@ protected:
     }
     void Steps(int count) {
         for (int i = 0; i < count; ++i) {
-            bar->Step(kStep);
+            bar->Step(BattleTime::defaultTime);
             drawn->Step();
         }
     }
@@ -135,7 +134,7 @@ TEST(ShakeScreenTest, TwoShakesRunAsTheLongerAndEndAtTheStartEvenAfterAPause) {
     int steps = 0;
     bool moved = false;
     while (shake->state != ShakeScreen::State::IDLE && steps < 200) {
-        shake->Step(kStep);
+        shake->Step(BattleTime::defaultTime);
         moved = moved || camera->Position().x != 3.0f;
         if (steps == 20) {
             const Engine::Vector3 held = camera->Position();
@@ -145,7 +144,8 @@ TEST(ShakeScreenTest, TwoShakesRunAsTheLongerAndEndAtTheStartEvenAfterAPause) {
         ++steps;
     }
     EXPECT_TRUE(moved);
-    EXPECT_NEAR(steps * kStep, 1.1f, 2 * kStep) << "the longer time after the longer delay";
+    EXPECT_NEAR(steps * BattleTime::defaultTime, 1.1f, 2 * BattleTime::defaultTime)
+        << "the longer time after the longer delay";
     EXPECT_EQ(camera->Position().x, 3.0f);
     EXPECT_EQ(camera->Position().y, 4.0f);
     EXPECT_EQ(camera->Position().z, 5.0f);

@@ -20,8 +20,6 @@
 namespace Vek::Module::Battle {
 namespace {
 
-constexpr float kStep = 0.01667f;
-
 AvatarAction Action(const std::string& name, int facings, int frames, bool loop) {
     AvatarAction action;
     action.action = name;
@@ -62,7 +60,7 @@ protected:
     ~FigureTest() override { BattleUtility::battleTime = nullptr; }
     void Face(float degrees) { unit->SetLocalEulerAngles({0.0f, degrees, 0.0f}); }
     // One displayed frame of 0.1 s: the picture first, then its frame player.
-    void Frame(float step = kStep, float frameTime = 0.1f) {
+    void Frame(float step = BattleTime::defaultTime, float frameTime = 0.1f) {
         figure->Step(step);
         player->Step(frameTime);
     }
@@ -177,7 +175,7 @@ TEST_F(FigureTest, FadesEndExactlyAtTheirTargetAndHoldWhileTheStepIsZero) {
 
 TEST_F(FigureTest, AFadeNotLongerThanOneStepEndsAtOnce) {
     Frame();
-    figure->FadeOut(kStep, false);
+    figure->FadeOut(BattleTime::defaultTime, false);
     Frame();
     EXPECT_EQ(renderer->color.a, 0.0f);
     EXPECT_EQ(figure->fadeState, FadeState::None);
@@ -195,7 +193,7 @@ TEST_F(FigureTest, AHitFlashPeaksAndEndsAtNormalBrightnessEvenWhenShorterThanIts
     EXPECT_FALSE(figure->isPlayDamage);
     EXPECT_NEAR(peak, 2.5f, 0.05f);
     EXPECT_EQ(renderer->material()->GetFloat("_Double"), 1.0f);
-    figure->PlayDamage(kStep, 2.5f, 1.0f, 3.0f);
+    figure->PlayDamage(BattleTime::defaultTime, 2.5f, 1.0f, 3.0f);
     for (int i = 0; i < 3; ++i) {
         Frame();
         EXPECT_FALSE(std::isnan(renderer->material()->GetFloat("_Double", 1.0f)));

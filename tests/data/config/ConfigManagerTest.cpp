@@ -10,19 +10,13 @@ namespace Vek::Core {
 namespace {
 
 using Testing::BundleBuilder;
+using Testing::ExpRow;
 using Testing::LogCapture;
 using Testing::Rows;
 
 constexpr std::string_view kStale = "this config must be cleaned up already";
 
 using Core::Testing::Const;
-
-PB::Exp ExpRow(std::int32_t level, std::int32_t upExp) {
-    PB::Exp row;
-    row.level(level);
-    row.upExp(upExp);
-    return row;
-}
 
 class ConfigManagerTest : public ::testing::Test {
 protected:

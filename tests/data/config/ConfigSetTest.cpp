@@ -11,16 +11,10 @@ VEK_CONFIG_ROW(ConfigInfo, "Test", "test_text_keys", std::string, row.name());
 namespace Vek::Core {
 namespace {
 
+using Testing::ExpRow;
 using Testing::Rows;
 using Testing::RowsBlob;
 using ExpTable = ConfigSet<std::int32_t, PB::Exp>;
-
-PB::Exp ExpRow(std::int32_t level, std::int32_t upExp) {
-    PB::Exp row;
-    row.level(level);
-    row.upExp(upExp);
-    return row;
-}
 
 PB::ConfigInfo Blob(PB::Bytes content) {
     PB::ConfigInfo info;

@@ -7,9 +7,11 @@
 #include "proto/ConfigInfo.h"
 #include "proto/ConfigInfoList.h"
 #include "proto/ConstVarsConfig.h"
+#include "proto/Exp.h"
 #include "tests/data/config/LogCapture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -32,6 +34,14 @@ PB::Bytes RowsBlob(const std::vector<T>& rows) {
     PB::Bytes blob;
     for (const T& row : rows) AppendRow(blob, PB::Encode(row));
     return blob;
+}
+
+// A row of the level table: the experience `level` needs to go up.
+inline PB::Exp ExpRow(std::int32_t level, std::int32_t upExp) {
+    PB::Exp row;
+    row.level(level);
+    row.upExp(upExp);
+    return row;
 }
 
 // A row of the constants table: its id, its numbers and its texts.

@@ -5,6 +5,7 @@
 // the server answers, the player closes the result and the client is back in the home city.
 
 #include "../road/ClientRunKit.h"
+#include "DemoBattle.h"
 #include "engine/render/UIRenderer.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "tools/devserver/game/BattleDesk.h"
@@ -21,10 +22,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/battle";
-// The demo battle type the generic handler shows as a normal battle.
-constexpr std::uint32_t kShownType = 60;
-constexpr std::uint32_t kEnemyLegion = 1001;
 // Colours of the demo battle's drawing: the map's ground, a hero tunic of each side (the
 // figures' sheets), the HP bars' fills and a hit's flash.
 constexpr std::uint32_t kGround = 0x5C7340;

@@ -5,6 +5,7 @@
 // over to be settled on the device then opens the preview, and a replay is shared.
 
 #include "../road/ClientRunKit.h"
+#include "DemoBattle.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
@@ -19,12 +20,9 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/battle";
-// The shown demo type, and the type the preview handler settles headless and previews
-// (one no mode of the client fights itself: the tower's 31 is its own).
-constexpr std::uint32_t kShownType = 60;
+// The type the preview handler settles headless and previews (one no mode of the client
+// fights itself: the tower's 31 is its own).
 constexpr std::uint32_t kSettledType = 61;
-constexpr std::uint32_t kEnemyLegion = 1001;
 
 TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettledBattle) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};

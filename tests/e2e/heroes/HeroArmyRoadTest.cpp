@@ -5,6 +5,7 @@
 #include "proto/C_Barracktech_LevelUp_0x161.h"
 #include "proto/C_Formation_IntoBattle_0x223.h"
 #include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/HeroArmyDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
 
@@ -19,9 +20,6 @@
 
 namespace Vek::DevServer {
 namespace {
-
-const std::string kBuild = VEK_BINARY_DIR;
-const std::string kHere = kBuild + "/tests/e2e/heroes";
 
 // Two of the demo lord's fighters stay and idle hero 7006 joins; the vanguard armour
 // (technology 3) goes from level 0 to 1. Null when the client did not end well.

@@ -2,6 +2,7 @@
 // loopback peers. The hero-info message of the login fills the roster with the demo
 // lord's heroes, and the fighting ones carry battle points from the demo tables.
 
+#include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/peers/DevPeers.h"
 
@@ -15,9 +16,6 @@
 
 namespace Vek::DevServer {
 namespace {
-
-const std::string kBuild = VEK_BINARY_DIR;
-const std::string kHere = kBuild + "/tests/e2e/heroes";
 
 TEST(HeroRosterRoadTest, TheRosterHoldsTheDemoHeroesWithTheirBattlePoints) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};

@@ -6,6 +6,7 @@
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/C_Hero_LightYoke_0x12B.h"
 #include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/HeroGrowthDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
@@ -21,9 +22,6 @@
 
 namespace Vek::DevServer {
 namespace {
-
-const std::string kBuild = VEK_BINARY_DIR;
-const std::string kHere = kBuild + "/tests/e2e/heroes";
 
 // Hero 7002 (step 2, no slot open) opens slot 0; idle Tor 7010 joins bond 1 of Liang 7001.
 constexpr const char* kGrowthSteps = "growup 7002 0\nbond 7001 7010 1\n";

@@ -5,6 +5,7 @@
 
 #include "proto/C_Hero_Upstep_0x125.h"
 #include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/HeroGrowthDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
 
@@ -19,9 +20,6 @@
 
 namespace Vek::DevServer {
 namespace {
-
-const std::string kBuild = VEK_BINARY_DIR;
-const std::string kHere = kBuild + "/tests/e2e/heroes";
 
 // Hero 7001 (demo step 3, slot 0 open) asks for its automatic step-up.
 std::optional<std::string> PlayUpstep(DevPeers& peers, const std::string& name, const std::string& shot) {

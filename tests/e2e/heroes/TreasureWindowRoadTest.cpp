@@ -10,8 +10,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/heroes";
-
 TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;

@@ -4,8 +4,10 @@
 // the equip request, and the relocation the server answers re-binds the hero. A leather
 // armour waits in the pack, so the equipment button marks the fighting heroes.
 
+#include "DemoHorseItems.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/peers/DevPeers.h"
 
@@ -20,11 +22,7 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kBuild = VEK_BINARY_DIR;
-const std::string kHere = kBuild + "/tests/e2e/horses";
-
 // The demo book's uids, in the order the first login fills it.
-constexpr std::uint32_t kRiddenHorse = 90002, kPackHorse = 90005, kWornSeal = 90006;
 
 std::string RunClient(DevPeers& peers, const std::string& arguments, int& exitCode) {
     const std::string save = kHere + "/save";

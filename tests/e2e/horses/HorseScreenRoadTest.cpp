@@ -6,6 +6,7 @@
 // stars, and the health and attack the rider gained float over the horse, the battle
 // points last.
 
+#include "DemoHorseItems.h"
 #include "proto/C_Horse_Soulwake_0x503.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Item_JewelDevour_0x35.h"
@@ -17,7 +18,6 @@ namespace Vek::DevServer {
 namespace {
 
 // The demo book's uids, in the order the first login fills it.
-constexpr std::uint32_t kRiddenHorse = 90002, kWindSoul = 90003, kFireSoul = 90004, kPackHorse = 90005;
 constexpr std::uint32_t kStormSoul = 4103, kGuanYuShard = 1101;
 
 struct EquipRequest {

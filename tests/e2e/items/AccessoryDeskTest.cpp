@@ -17,7 +17,7 @@ namespace Vek::DevServer {
 namespace {
 
 namespace PB = Core::PB;
-constexpr std::uint32_t kBracelet = 2;
+constexpr std::uint32_t kBraceletSlot = 2;
 
 struct Listed {
     std::uint32_t enhance;
@@ -44,32 +44,32 @@ TEST(AccessoryDeskTest, TheNextLoginsHeroListCarriesTheEnhancedAndTemperedAccess
     HeroGrowthDesk growth;
     growth.accessories = &accessories;
     const std::uint32_t hero = DemoHeroList().front().uid;
-    const std::uint32_t before = AccessoryDesk::DemoRecords(hero)[kBracelet].enhance;
+    const std::uint32_t before = AccessoryDesk::DemoRecords(hero)[kBraceletSlot].enhance;
 
     PB::C_Accessory_Enhance_0x139 enhance;
     enhance.heroUid = hero;
-    enhance.index = kBracelet;
+    enhance.index = kBraceletSlot;
     enhance.count = 1;
     accessories.Enhance("demo", PB::Encode(enhance));
     PB::C_Accessory_Refine_0x13A refine;
     refine.heroUid = hero;
-    refine.index = kBracelet;
+    refine.index = kBraceletSlot;
     accessories.Refine("demo", PB::Encode(refine));
     PB::C_Accessory_RefineConfirm_0x13B confirm;
     confirm.heroUid = hero;
-    confirm.index = kBracelet;
+    confirm.index = kBraceletSlot;
     confirm.accept = true;
     accessories.RefineConfirm("demo", PB::Encode(confirm));
 
     const auto listed = ListedAccessories(growth, "demo", hero);
     ASSERT_EQ(listed.size(), 3u);
-    EXPECT_EQ(listed[kBracelet].enhance, before + 1);
-    ASSERT_EQ(listed[kBracelet].refine.size(), 1u);
-    EXPECT_NE(listed[kBracelet].refine[0], 0u);
+    EXPECT_EQ(listed[kBraceletSlot].enhance, before + 1);
+    ASSERT_EQ(listed[kBraceletSlot].refine.size(), 1u);
+    EXPECT_NE(listed[kBraceletSlot].refine[0], 0u);
     // Another user's heroes keep the demo records.
     const auto other = ListedAccessories(growth, "other", hero);
     ASSERT_EQ(other.size(), 3u);
-    EXPECT_EQ(other[kBracelet].enhance, before);
+    EXPECT_EQ(other[kBraceletSlot].enhance, before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "proto/C_Accessory_Enhance_0x139.h"
 #include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/peers/DevPeers.h"
 
@@ -22,8 +23,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kBuild = VEK_BINARY_DIR;
-const std::string kHere = kBuild + "/tests/e2e/items";
 constexpr int kBracelet = 2;
 
 std::string RunClient(DevPeers& peers, const std::string& arguments, int& exitCode) {

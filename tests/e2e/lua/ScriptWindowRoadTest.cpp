@@ -18,8 +18,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/lua";
-
 TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;

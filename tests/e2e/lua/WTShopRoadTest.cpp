@@ -13,8 +13,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/lua";
-
 TEST(WTShopRoadTest, TheEventShopListsItsGoodsInTheGrid) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;

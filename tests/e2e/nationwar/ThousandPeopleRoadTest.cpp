@@ -11,8 +11,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/nationwar";
-
 class ThousandPeopleRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {

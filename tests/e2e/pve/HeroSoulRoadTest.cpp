@@ -9,8 +9,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/pve";
-
 class HeroSoulRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -11,8 +11,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/pve";
-
 class TrialDupRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -13,8 +13,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/pve";
-
 class TrialRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {

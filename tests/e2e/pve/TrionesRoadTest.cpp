@@ -10,8 +10,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/pve";
-
 class TrionesRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -18,6 +18,9 @@
 namespace Vek::DevServer {
 
 inline const std::string kBuild = VEK_BINARY_DIR;
+// The build folder of the test binary that includes this: its runs keep their saves and
+// screenshots there.
+inline const std::string kHere = VEK_TEST_BINARY_DIR;
 
 struct ClientRun {
     int exitCode = -1;

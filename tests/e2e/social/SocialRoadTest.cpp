@@ -24,8 +24,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/social";
-
 // The strip's label: the line in the strip's colour around the name and the message.
 std::string StripText(const std::string& name, const std::string& message) {
     return "[d8d5bb][ffe11a]" + name + "：[-][d8d5bb]" + message + "[-][-]";

@@ -2,6 +2,8 @@
 // the chests' order and a take marking its cell, the check box sent only when changed,
 // a kept window following the model again when shown, and the donation's progress.
 
+#include "GuildViewTestKit.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -39,20 +41,9 @@ namespace {
 
 namespace PB = Core::PB;
 using Engine::GameObject;
-
-constexpr std::uint32_t kOwn = 500;
-
-std::string Source(const std::string& window) {
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-bool Shown(GameObject* root, const std::string& path) {
-    GameObject* child = root->FindChild(path);
-    return child && child->ActiveSelf();
-}
+using Testing::kOwn;
+using Testing::Shown;
+using Testing::Source;
 
 std::string Text(GameObject* root, const std::string& path) {
     GameObject* child = root->FindChild(path);

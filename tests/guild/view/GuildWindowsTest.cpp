@@ -2,6 +2,8 @@
 // buttons for an access row, the member rows' buttons by job, and a long member list
 // that makes only the rows of its five-row window.
 
+#include "GuildViewTestKit.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -25,15 +27,9 @@ namespace {
 
 namespace PB = Core::PB;
 using Engine::GameObject;
-
-constexpr std::uint32_t kOwn = 500;
-
-std::string Source(const std::string& window) {
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using Testing::kOwn;
+using Testing::Shown;
+using Testing::Source;
 
 PB::CommonPlayerInfo Member(std::uint32_t id, std::uint32_t job) {
     PB::CommonPlayerInfo info;
@@ -41,11 +37,6 @@ PB::CommonPlayerInfo Member(std::uint32_t id, std::uint32_t job) {
     info.name("m" + std::to_string(id));
     info.info = (std::uint64_t{10} << 10) | (std::uint64_t{job} << 20);
     return info;
-}
-
-bool Shown(GameObject* root, const std::string& path) {
-    GameObject* child = root->FindChild(path);
-    return child && child->ActiveSelf();
 }
 
 class GuildWindowsTest : public ::testing::Test {

@@ -3,6 +3,8 @@
 // buttons and member slots, the hero choosing that lets two copies of one hero block
 // each other, and the formation window's battle request.
 
+#include "GuildViewTestKit.h"
+
 #include "battle/core/data/UnitRecords.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -45,9 +47,18 @@ namespace PB = Core::PB;
 using Engine::GameObject;
 using Hero::HeroInfo;
 using Hero::HeroState;
+using Testing::kOwn;
+using Testing::Source;
 using UIFormation::FormHeroInfo;
 
-constexpr std::uint32_t kOwn = 500, kMate = 501;
+constexpr std::uint32_t kMate = 501;
+
+// Switched on, and so are all its parents.
+bool Visible(GameObject* root, const std::string& path) {
+    GameObject* child = root->FindChild(path);
+    return child && child->ActiveInHierarchy();
+}
+
 constexpr std::uint32_t kFoughtBit = 1u << 2;
 
 // Level 1 (first-pass and normal rewards, waits for trial level 2), level 2 without a
@@ -71,18 +82,6 @@ void TrialTables(Core::Testing::BundleBuilder& bundle) {
         formations.push_back(std::move(row));
     }
     bundle.Table("guild_retrial", levels).Table("formation", formations);
-}
-
-std::string Source(const std::string& window) {
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-bool Shown(GameObject* root, const std::string& path) {
-    GameObject* child = root->FindChild(path);
-    return child && child->ActiveInHierarchy();
 }
 
 struct TeamSpec {
@@ -216,14 +215,14 @@ TEST_F(RetrialWindowsTest, TheHeaderShowsTheLevelOrWhyItWaits) {
         EXPECT_EQ(hall->inited(), c.state >= 0);
         EXPECT_EQ(hall->headerState(), c.state);
         if (c.state < 0) continue;
-        EXPECT_EQ(Shown(root, "header_group/labelStatus"), c.state != RetrialHeadView::kFightable);
+        EXPECT_EQ(Visible(root, "header_group/labelStatus"), c.state != RetrialHeadView::kFightable);
         EXPECT_EQ(root->FindChild("header_group/btnRule")->LocalPosition().y,
                   c.state == RetrialHeadView::kFightable ? 0.f : -15.f);
         // Level 1 shows its first-pass reward first and marked, level 2 its normal one only.
         const bool firstLevel = c.state == RetrialHeadView::kFightable;
-        EXPECT_EQ(Shown(root, "header_group/first_pass"), firstLevel);
-        EXPECT_EQ(Shown(root, "header_group/itemContain/icon1"), firstLevel);
-        EXPECT_TRUE(Shown(root, "header_group/itemContain/icon0"));
+        EXPECT_EQ(Visible(root, "header_group/first_pass"), firstLevel);
+        EXPECT_EQ(Visible(root, "header_group/itemContain/icon1"), firstLevel);
+        EXPECT_TRUE(Visible(root, "header_group/itemContain/icon0"));
     }
 }
 
@@ -246,12 +245,12 @@ TEST_F(RetrialWindowsTest, TeamRowsOfferWhatThePlayerMayDo) {
         SCOPED_TRACE(testing::Message() << "fought " << c.foughtToday << " passed " << c.passedBefore);
         // The own team first.
         const std::string own = "scroll_panel/teamList/Team0/", other = "scroll_panel/teamList/Team1/";
-        EXPECT_EQ(Shown(root, own + "btnFight"), c.fight);
-        EXPECT_EQ(Shown(root, own + "btnRaid"), c.raid);
-        EXPECT_EQ(Shown(root, own + "fighted"), c.fighted);
-        EXPECT_FALSE(Shown(root, own + "btnJoin"));
-        EXPECT_TRUE(Shown(root, other + "btnJoin"));
-        EXPECT_FALSE(Shown(root, other + "btnFight") || Shown(root, other + "btnRaid"));
+        EXPECT_EQ(Visible(root, own + "btnFight"), c.fight);
+        EXPECT_EQ(Visible(root, own + "btnRaid"), c.raid);
+        EXPECT_EQ(Visible(root, own + "fighted"), c.fighted);
+        EXPECT_FALSE(Visible(root, own + "btnJoin"));
+        EXPECT_TRUE(Visible(root, other + "btnJoin"));
+        EXPECT_FALSE(Visible(root, other + "btnFight") || Visible(root, other + "btnRaid"));
         // A team of two shows its third slot empty.
         EXPECT_EQ(root->GetComponentAt<RetrialPlayerItem>(other + "players/player2")->state(),
                   "retrial_player_nai");
@@ -362,7 +361,7 @@ TEST_F(RetrialWindowsTest, TheFormationSendsTeammatesByBitOwnHeroesByUidAndTheTe
                                      [](const auto& record) { return record->heroInfo()->config.id() == 2; });
     ASSERT_NE(ownTwo, formation->listHeroes().end());
     formation->OnClickHero(*ownTwo);
-    EXPECT_TRUE(Shown(formation->GetGameObject(), "field/heroes/hero1"));
+    EXPECT_TRUE(Visible(formation->GetGameObject(), "field/heroes/hero1"));
     formation->OnConfirm();
     const auto sent = Sent<PB::C_Guild_TrialBattle_0x4CB>();
     ASSERT_EQ(sent.size(), 1u);
@@ -433,8 +432,8 @@ TEST_F(RetrialWindowsTest, AfterAWonBattleTheNextLevelSlidesInOnlyWhenItOpensTom
         EXPECT_TRUE(shown->ActiveSelf());
         // The next level has no first-pass reward: the copied header shows its one normal reward.
         GameObject* backup = c.slides ? shown : hall->GetGameObject()->FindChild("header_backup");
-        EXPECT_TRUE(Shown(backup, "itemContain/icon0"));
-        EXPECT_FALSE(Shown(backup, "itemContain/icon1"));
+        EXPECT_TRUE(Visible(backup, "itemContain/icon0"));
+        EXPECT_FALSE(Visible(backup, "itemContain/icon1"));
         EXPECT_EQ(backup->FindChild("itemContain")->Children().size(), 3u) << "the template and two icons";
     }
 }

@@ -40,6 +40,9 @@
 
 namespace Vek::Module::Inventory::Testing {
 
+// The bag position of a worn piece: the wearer's uid over the wear slot.
+constexpr std::uint32_t Worn(std::uint32_t hero, std::uint32_t slot) { return hero << 16 | slot; }
+
 namespace PB = Core::PB;
 using Props::PropId;
 

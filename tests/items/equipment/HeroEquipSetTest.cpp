@@ -14,8 +14,7 @@
 namespace Vek::Module::Inventory::Testing {
 namespace {
 
-constexpr std::uint32_t Worn(std::uint32_t hero, std::uint32_t slot) { return hero << 16 | slot; }
-constexpr std::uint32_t kFirst = 5, kSecond = 7, kSwordUid = 600;
+constexpr std::uint32_t kFirstHero = 5, kSecondHero = 7, kSetSwordUid = 600;
 
 class HeroEquipSetTest : public EquipmentFixture {
 protected:
@@ -46,37 +45,37 @@ TEST_F(HeroEquipSetTest, TwoPiecesGiveEveryTierUpToTwoAndOnePieceNone) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        step.arm ? sets.Arm(kFirst, step.item) : sets.Disarm(kFirst, step.item);
-        EXPECT_EQ(sets.SetInfo(kFirst, kSet), step.mask);
-        EXPECT_EQ(sets.SetCount(kFirst, kSet), std::popcount(static_cast<unsigned>(step.mask)));
-        EXPECT_EQ(Values(sets.Properties(kFirst)), step.bonus);
+        step.arm ? sets.Arm(kFirstHero, step.item) : sets.Disarm(kFirstHero, step.item);
+        EXPECT_EQ(sets.SetInfo(kFirstHero, kSet), step.mask);
+        EXPECT_EQ(sets.SetCount(kFirstHero, kSet), std::popcount(static_cast<unsigned>(step.mask)));
+        EXPECT_EQ(Values(sets.Properties(kFirstHero)), step.bonus);
     }
-    ASSERT_TRUE(sets.AllSet(kFirst));
-    EXPECT_TRUE(sets.AllSet(kFirst)->empty());
-    EXPECT_FALSE(sets.AllSet(kSecond));
+    ASSERT_TRUE(sets.AllSet(kFirstHero));
+    EXPECT_TRUE(sets.AllSet(kFirstHero)->empty());
+    EXPECT_FALSE(sets.AllSet(kSecondHero));
 }
 
 TEST_F(HeroEquipSetTest, TheInitialListIsCountedAtGameStartAndMovesAfterwards) {
-    List(Record(kSword, kSwordUid, {0}, Worn(kFirst, 2)));
-    EXPECT_EQ(sets.SetInfo(kFirst, kSet), 0) << "no bookkeeping during the initial list";
-    sets.InitData({kFirst, kSecond});
-    EXPECT_EQ(sets.SetInfo(kFirst, kSet), 0b01);
-    Relocate(kSwordUid, Worn(kSecond, 2));
-    EXPECT_EQ(sets.SetInfo(kFirst, kSet), 0);
-    EXPECT_EQ(sets.SetInfo(kSecond, kSet), 0b01);
-    Relocate(kSwordUid, Worn(kSecond, 15));
-    EXPECT_EQ(sets.SetInfo(kSecond, kSet), 0) << "a bound piece is not worn";
+    List(Record(kSword, kSetSwordUid, {0}, Worn(kFirstHero, 2)));
+    EXPECT_EQ(sets.SetInfo(kFirstHero, kSet), 0) << "no bookkeeping during the initial list";
+    sets.InitData({kFirstHero, kSecondHero});
+    EXPECT_EQ(sets.SetInfo(kFirstHero, kSet), 0b01);
+    Relocate(kSetSwordUid, Worn(kSecondHero, 2));
+    EXPECT_EQ(sets.SetInfo(kFirstHero, kSet), 0);
+    EXPECT_EQ(sets.SetInfo(kSecondHero, kSet), 0b01);
+    Relocate(kSetSwordUid, Worn(kSecondHero, 15));
+    EXPECT_EQ(sets.SetInfo(kSecondHero, kSet), 0) << "a bound piece is not worn";
 }
 
 TEST_F(HeroEquipSetTest, TheEquipmentListEndsWithTheSetBonuses) {
     const auto sword = Make(kSword, {0});
     const auto plain = Make(kPlainSword, {0});
-    sets.Arm(kFirst, sword);
-    sets.Arm(kFirst, plain);
+    sets.Arm(kFirstHero, sword);
+    sets.Arm(kFirstHero, plain);
     HeroItemProp props;
     props.equipment = &subsys;
     props.eqset = &sets;
-    const auto lists = props.GetPropItems(kFirst);
+    const auto lists = props.GetPropItems(kFirstHero);
     std::vector<double> values;
     for (const auto& prop : lists[0]->props()) values.push_back(prop->pvalue());
     EXPECT_EQ(values, (std::vector<double>{5, 7})) << "nothing worn in the sub-system, only the armed pair";

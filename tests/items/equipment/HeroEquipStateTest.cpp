@@ -12,8 +12,7 @@
 namespace Vek::Module::Inventory::Testing {
 namespace {
 
-constexpr std::uint32_t Worn(std::uint32_t hero, std::uint32_t slot) { return hero << 16 | slot; }
-constexpr std::uint32_t kHero = 5, kOther = 7, kWornUid = 600, kPackUid = 601;
+constexpr std::uint32_t kWearer = 5, kOtherWearer = 7, kWornUid = 600, kPackUid = 601;
 constexpr int kSwordSlot = 2;
 
 class HeroEquipStateTest : public EquipmentFixture {
@@ -22,7 +21,7 @@ protected:
         states.equipment = &subsys;
         states.signal = &marks;
         states.silver = [this] { return silver; };
-        states.roster = [] { return std::vector<std::uint32_t>{kHero, kOther}; };
+        states.roster = [] { return std::vector<std::uint32_t>{kWearer, kOtherWearer}; };
         states.fighters = [this] { return fighters; };
         marks.AddListener([this](std::int32_t menu, bool on, MainUI::MenuButtonMark mark) {
             dispatched.emplace_back(menu, on, mark);
@@ -52,11 +51,11 @@ TEST_F(HeroEquipStateTest, ABetterPackEquipmentMakesTheSlotEquipable) {
         SCOPED_TRACE(c.name);
         PB::S_Item_List_0x30 list;
         list.ver = ++ver;
-        if (c.worn) list.separate.push_back(Record(*c.worn, kWornUid, {10}, Worn(kHero, kSwordSlot)));
+        if (c.worn) list.separate.push_back(Record(*c.worn, kWornUid, {10}, Worn(kWearer, kSwordSlot)));
         if (c.inPack) list.separate.push_back(Record(*c.inPack, kPackUid, {0}));
         Deliver(std::move(list));
         states.Update();
-        EqHeroState& hero = states[kHero];
+        EqHeroState& hero = states[kWearer];
         hero.Update();
         const EquipState* slot = hero.Equip(kSwordSlot);
         ASSERT_TRUE(slot);
@@ -67,18 +66,18 @@ TEST_F(HeroEquipStateTest, ABetterPackEquipmentMakesTheSlotEquipable) {
 }
 
 TEST_F(HeroEquipStateTest, TheSilverMustPayTheNextEnhanceLevel) {
-    List(Record(kSword, kWornUid, {10}, Worn(kHero, kSwordSlot)));
+    List(Record(kSword, kWornUid, {10}, Worn(kWearer, kSwordSlot)));
     const auto sword = std::dynamic_pointer_cast<EquipmentItem>(model.Item(kWornUid));
     ASSERT_TRUE(sword);
     EXPECT_EQ(SubSysEquipment::GetEnhanceCost(*sword), 150) << "unit cost 100 × cost factor 1.5";
     for (const auto& [held, enhanceable] : {std::pair{149, false}, {150, true}}) {
         silver = held;
-        EqHeroState& hero = states[kHero];
+        EqHeroState& hero = states[kWearer];
         hero.Update();
         EXPECT_EQ(hero.Equip(kSwordSlot)->enhanceable(), enhanceable) << held << " silver";
         EXPECT_EQ(hero.enhanceable, enhanceable);
     }
-    EXPECT_FALSE(states[kHero].Equip(0)->enhanceable()) << "an empty slot is never enhanceable";
+    EXPECT_FALSE(states[kWearer].Equip(0)->enhanceable()) << "an empty slot is never enhanceable";
 }
 
 TEST_F(HeroEquipStateTest, TheEquipmentButtonFollowsTheFightingHeroesOnly) {
@@ -94,7 +93,7 @@ TEST_F(HeroEquipStateTest, TheEquipmentButtonFollowsTheFightingHeroesOnly) {
     EXPECT_EQ(dispatched, marksOf(false)) << "no fighting hero: both marks off";
 
     dispatched.clear();
-    fighters = {kOther};
+    fighters = {kOtherWearer};
     states.UpdateFormationHero();
     EXPECT_TRUE(states.equipable) << "an empty slot with a sword in the pack";
     EXPECT_EQ(dispatched, marksOf(true));
@@ -112,7 +111,7 @@ TEST_F(HeroEquipStateTest, AConfirmedTeamChangeReachesTheMarksThroughTheHeroItem
     HeroItemProp props;
     props.herostate = &states;
     dispatched.clear();
-    fighters = {kHero};
+    fighters = {kWearer};
     props.UpdateFormationHero();
     ASSERT_EQ(dispatched.size(), 2u);
     EXPECT_TRUE(std::get<1>(dispatched[1])) << "the red point comes on";
@@ -132,19 +131,19 @@ protected:
         silver = 1000000;
     }
     const EquipState& Slot() {
-        EqHeroState& hero = states[kHero];
+        EqHeroState& hero = states[kWearer];
         hero.Update();
         return *hero.Equip(kSwordSlot);
     }
 };
 
 TEST_F(JewelMarksTest, AnOpenedSocketTakesAJewelOfAnotherTypeOnly) {
-    List(Record(kSword, kWornUid, {0}, Worn(kHero, kSwordSlot)), Record(kRuby, 700, {0x01000000}));
+    List(Record(kSword, kWornUid, {0}, Worn(kWearer, kSwordSlot)), Record(kRuby, 700, {0x01000000}));
     EXPECT_TRUE(Slot().mountable());
     EXPECT_TRUE(Slot().Item(1)->isOpened());
     EXPECT_FALSE(Slot().Item(2)->isOpened()) << "the sword has two sockets";
     Relocate(700, kWornUid << 3);
-    List(Record(kSword, kWornUid, {0}, Worn(kHero, kSwordSlot)),
+    List(Record(kSword, kWornUid, {0}, Worn(kWearer, kSwordSlot)),
          Record(kRuby, 700, {0x01000000}, kWornUid << 3), Record(kRuby, 701, {0x01000000}));
     EXPECT_FALSE(Slot().mountable()) << "the pack's only type is in the sword already";
     EXPECT_FALSE(Slot().Item(0)->isEmpty());
@@ -157,10 +156,10 @@ TEST_F(JewelMarksTest, AMountedJewelLevelsFromThePacksPool) {
     } cases[] = {{0x01000063, false}, {0x01000064, true}};
     for (const auto& c : cases) {
         // Level 1 spans 0 to 100: the spare ruby's experience must cover it.
-        List(Record(kSword, kWornUid, {0}, Worn(kHero, kSwordSlot)),
+        List(Record(kSword, kWornUid, {0}, Worn(kWearer, kSwordSlot)),
              Record(kRuby, 700, {0x01000000}, kWornUid << 3), Record(kRuby, 701, {c.spareWord}));
         EXPECT_EQ(Slot().upgradable(), c.upgradable) << std::hex << c.spareWord;
-        EXPECT_EQ(states[kHero].upgradable, c.upgradable);
+        EXPECT_EQ(states[kWearer].upgradable, c.upgradable);
     }
 }
 

@@ -8,7 +8,6 @@
 namespace Vek::Module::Inventory::Testing {
 namespace {
 
-constexpr std::uint32_t Worn(std::uint32_t hero, std::uint32_t slot) { return hero << 16 | slot; }
 constexpr std::uint32_t kFirst = 5, kSecond = 7, kSwordUid = 600, kOtherUid = 601, kThirdUid = 602;
 
 using SubSysEquipmentTest = EquipmentFixture;

@@ -8,7 +8,7 @@
 namespace Vek::Module::Inventory::Testing {
 namespace {
 
-constexpr std::uint32_t kHero = 5, kSwordUid = 600, kSecondSword = 601;
+constexpr std::uint32_t kJewelHero = 5, kSwordUid = 600, kSecondSword = 601;
 
 std::vector<std::uint32_t> Uids(const std::vector<std::shared_ptr<JewelItem>>& jewels) {
     std::vector<std::uint32_t> uids;
@@ -58,8 +58,8 @@ TEST_F(SubSysJewelTest, ThePackCountsAndPoolsExperiencePerType) {
 }
 
 TEST_F(SubSysJewelTest, AJewelInTheHostIsNoJewelAvailableForIt) {
-    List(Record(kSword, kSwordUid, {0}, kHero << 16 | 2), Record(kRuby, 700, {0x01000000}, kSwordUid << 3),
-         Record(kRuby, 701, {0x01000000}));
+    List(Record(kSword, kSwordUid, {0}, kJewelHero << 16 | 2),
+         Record(kRuby, 700, {0x01000000}, kSwordUid << 3), Record(kRuby, 701, {0x01000000}));
     const auto sword = std::dynamic_pointer_cast<EquipmentItem>(model.Item(kSwordUid));
     EXPECT_FALSE(jewels.HasJewelAvail(*sword)) << "the pack holds only the type the sword carries";
     Relocate(700, 0);
@@ -67,7 +67,7 @@ TEST_F(SubSysJewelTest, AJewelInTheHostIsNoJewelAvailableForIt) {
 }
 
 TEST_F(SubSysJewelTest, AMountedJewelEntersTheWearersTotalsAndJewelWords) {
-    List(Record(kSword, kSwordUid, {0}, kHero << 16 | 2), Record(kRuby, 700, {0x01000000, 3}));
+    List(Record(kSword, kSwordUid, {0}, kJewelHero << 16 | 2), Record(kRuby, 700, {0x01000000, 3}));
     const auto sword = std::dynamic_pointer_cast<EquipmentItem>(model.Item(kSwordUid));
     EXPECT_EQ(Values(sword->TotalProp()), (std::vector<double>{100})) << "the base HP alone";
     dirtyHeroes.clear();
@@ -76,7 +76,7 @@ TEST_F(SubSysJewelTest, AMountedJewelEntersTheWearersTotalsAndJewelWords) {
     ASSERT_EQ(sword->TotalProp().size(), 1u);
     EXPECT_NEAR(sword->TotalProp()[0]->pvalue(), 100 + 66, 1e-4);
     EXPECT_EQ(sword->JewelDetails()[1], JewelDetail::JewelMin(kRuby, 1, 0));
-    EXPECT_EQ(dirtyHeroes, (std::vector<std::uint32_t>{kHero}));
+    EXPECT_EQ(dirtyHeroes, (std::vector<std::uint32_t>{kJewelHero}));
 }
 
 TEST_F(SubSysJewelTest, AnotherPlayersWordsGiveTheirJewelsAndAnUnknownCraftLevelNoBonus) {

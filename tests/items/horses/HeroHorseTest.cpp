@@ -10,91 +10,93 @@
 namespace Vek::Module::Horse::Testing {
 namespace {
 
-constexpr std::uint32_t kRider = 12, kOtherRider = 35;
-constexpr std::uint32_t kHorseUid = 900, kPackHorseUid = 901, kSoulUid = 950, kSecondSoulUid = 951;
+constexpr std::uint32_t kHorseRider = 12, kOtherRider = 35;
+constexpr std::uint32_t kRiddenUid = 900, kPackHorseUid = 901, kWornSoulUid = 950, kSecondSoulUid = 951;
 
 constexpr std::uint32_t SoulAt(std::uint32_t horse, std::uint32_t slot) { return horse << 4 | slot; }
 
 using HeroHorseTest = HorseFixture;
 
 TEST_F(HeroHorseTest, ASoulBeforeItsHorseWaitsInTheRelationTheHorseCompletes) {
-    List(Record(kSoulA, kSoulUid, {0x01000000}, SoulAt(kHorseUid, 2)),
-         Record(kAwakened, kHorseUid, {0x01}, kRider));
-    const HeroHorse::Ptr relation = HeroHorse::HeroHasHorse(kRider);
+    List(Record(kSoulA, kWornSoulUid, {0x01000000}, SoulAt(kRiddenUid, 2)),
+         Record(kAwakened, kRiddenUid, {0x01}, kHorseRider));
+    const HeroHorse::Ptr relation = HeroHorse::HeroHasHorse(kHorseRider);
     ASSERT_TRUE(relation);
-    EXPECT_EQ(relation->horseId, static_cast<int>(kHorseUid));
-    EXPECT_EQ(relation->horse, Held<HorseItem>(kHorseUid));
+    EXPECT_EQ(relation->horseId, static_cast<int>(kRiddenUid));
+    EXPECT_EQ(relation->horse, Held<HorseItem>(kRiddenUid));
     EXPECT_EQ(relation->soulSlots, 6);
     EXPECT_EQ(relation->holeCount, (std::vector<int>{2, 5})) << "two holes from constant 76 = {2, 5, 7}";
     EXPECT_EQ(HeroHorse::relations.size(), 1u);
-    EXPECT_EQ(relation->HorseSouls()[2], Held<HorseSoulItem>(kSoulUid));
-    EXPECT_TRUE(Held<HorseSoulItem>(kSoulUid)->haveHole) << "the arriving horse marks the soul in its hole";
+    EXPECT_EQ(relation->HorseSouls()[2], Held<HorseSoulItem>(kWornSoulUid));
+    EXPECT_TRUE(Held<HorseSoulItem>(kWornSoulUid)->haveHole)
+        << "the arriving horse marks the soul in its hole";
 }
 
 TEST_F(HeroHorseTest, SoulsInSlotsFillTheDetailBytesAndHoles) {
-    List(Record(kAwakened, kHorseUid, {0x01}, kRider),
-         Record(kSoulA, kSoulUid, {0x01000000}, SoulAt(kHorseUid, 2)),
-         Record(kSoulB, kSecondSoulUid, {0x01000000}, SoulAt(kHorseUid, 4)));
-    const HeroHorse::Ptr relation = HeroHorse::HeroHasHorse(kRider);
+    List(Record(kAwakened, kRiddenUid, {0x01}, kHorseRider),
+         Record(kSoulA, kWornSoulUid, {0x01000000}, SoulAt(kRiddenUid, 2)),
+         Record(kSoulB, kSecondSoulUid, {0x01000000}, SoulAt(kRiddenUid, 4)));
+    const HeroHorse::Ptr relation = HeroHorse::HeroHasHorse(kHorseRider);
     ASSERT_TRUE(relation);
     EXPECT_EQ(relation->soulDetail, 0x0100030000ull) << "type 3 in slot 2, type 1 in slot 4";
     EXPECT_EQ(relation->efficientSlots, 2);
-    EXPECT_TRUE(Held<HorseSoulItem>(kSoulUid)->haveHole) << "slot 2 is a hole";
+    EXPECT_TRUE(Held<HorseSoulItem>(kWornSoulUid)->haveHole) << "slot 2 is a hole";
     EXPECT_FALSE(Held<HorseSoulItem>(kSecondSoulUid)->haveHole);
     EXPECT_EQ(HeroHorse::relations.size(), 1u) << "two souls list their relation once";
 
-    Relocate(kSoulUid, 0);
+    Relocate(kWornSoulUid, 0);
     EXPECT_EQ(relation->soulDetail, 0x0100000000ull);
-    EXPECT_FALSE(Held<HorseSoulItem>(kSoulUid)->haveHole);
-    EXPECT_TRUE(souls.HorseSoulItems().contains(kSoulUid));
+    EXPECT_FALSE(Held<HorseSoulItem>(kWornSoulUid)->haveHole);
+    EXPECT_TRUE(souls.HorseSoulItems().contains(kWornSoulUid));
     EXPECT_EQ(horseUpdates, (std::vector<bool>{false}));
-    EXPECT_EQ(dirtyHeroes, (std::vector<std::uint32_t>{kRider})) << "the rider's battle points are marked";
+    EXPECT_EQ(dirtyHeroes, (std::vector<std::uint32_t>{kHorseRider}))
+        << "the rider's battle points are marked";
 }
 
 TEST_F(HeroHorseTest, ARelocatedHorseLeavesOneRiderForTheOther) {
-    List(Record(kOrange, kHorseUid, {0x01}, kRider));
+    List(Record(kOrange, kRiddenUid, {0x01}, kHorseRider));
     int changes = 0;
     HeroHorse::onHorsePositionChangeSuccess.Add(this, [&](bool, const auto&) { ++changes; });
-    Relocate(kHorseUid, kOtherRider);
-    EXPECT_FALSE(HeroHorse::HeroHasHorse(kRider));
+    Relocate(kRiddenUid, kOtherRider);
+    EXPECT_FALSE(HeroHorse::HeroHasHorse(kHorseRider));
     ASSERT_TRUE(HeroHorse::HeroHasHorse(kOtherRider));
-    EXPECT_FALSE(horses.HorseItems().contains(kHorseUid)) << "through the pack and out again";
+    EXPECT_FALSE(horses.HorseItems().contains(kRiddenUid)) << "through the pack and out again";
     EXPECT_EQ(changes, 2) << "unbound, then bound";
     EXPECT_EQ(horseUpdates, (std::vector<bool>{true}));
-    EXPECT_EQ(dirtyHeroes, (std::vector<std::uint32_t>{kRider, kOtherRider}));
+    EXPECT_EQ(dirtyHeroes, (std::vector<std::uint32_t>{kHorseRider, kOtherRider}));
 }
 
 TEST_F(HeroHorseTest, RidingAPackHorseTakesItOutOfThePack) {
     List(Record(kBlue, kPackHorseUid, {0x01}));
     EXPECT_EQ(pack.GetItemSorted(Inventory::PackSortType::Pack_Horse).size(), 1u);
-    Relocate(kPackHorseUid, kRider);
+    Relocate(kPackHorseUid, kHorseRider);
     EXPECT_TRUE(pack.GetItemSorted(Inventory::PackSortType::Pack_Horse).empty());
-    ASSERT_TRUE(HeroHorse::HeroHasHorse(kRider));
-    EXPECT_EQ(HeroHorse::HeroHasHorse(kRider)->soulSlots, 4);
+    ASSERT_TRUE(HeroHorse::HeroHasHorse(kHorseRider));
+    EXPECT_EQ(HeroHorse::HeroHasHorse(kHorseRider)->soulSlots, 4);
 }
 
 TEST_F(HeroHorseTest, AnUnriddenHorseStaysListedUntilItsLastSoulLeaves) {
-    List(Record(kOrange, kHorseUid, {0x01}, kRider),
-         Record(kSoulA, kSoulUid, {0x01000000}, SoulAt(kHorseUid, 0)));
-    Relocate(kHorseUid, 0);
-    ASSERT_TRUE(HeroHorse::HorseIfEquipOrNot(kHorseUid));
-    EXPECT_EQ(HeroHorse::HorseIfEquipOrNot(kHorseUid)->heroId, 0);
-    Relocate(kSoulUid, 0);
-    EXPECT_FALSE(HeroHorse::HorseIfEquipOrNot(kHorseUid));
+    List(Record(kOrange, kRiddenUid, {0x01}, kHorseRider),
+         Record(kSoulA, kWornSoulUid, {0x01000000}, SoulAt(kRiddenUid, 0)));
+    Relocate(kRiddenUid, 0);
+    ASSERT_TRUE(HeroHorse::HorseIfEquipOrNot(kRiddenUid));
+    EXPECT_EQ(HeroHorse::HorseIfEquipOrNot(kRiddenUid)->heroId, 0);
+    Relocate(kWornSoulUid, 0);
+    EXPECT_FALSE(HeroHorse::HorseIfEquipOrNot(kRiddenUid));
 }
 
 TEST_F(HeroHorseTest, ASlotPastTheHorsesSlotsIsIgnored) {
-    List(Record(kBlue, kHorseUid, {0x01}, kRider),
-         Record(kSoulA, kSoulUid, {0x01000000}, SoulAt(kHorseUid, 5)),
-         Record(kSoulB, kSecondSoulUid, {0x01000000}, SoulAt(kHorseUid, 15)));
-    const HeroHorse::Ptr relation = HeroHorse::HeroHasHorse(kRider);
+    List(Record(kBlue, kRiddenUid, {0x01}, kHorseRider),
+         Record(kSoulA, kWornSoulUid, {0x01000000}, SoulAt(kRiddenUid, 5)),
+         Record(kSoulB, kSecondSoulUid, {0x01000000}, SoulAt(kRiddenUid, 15)));
+    const HeroHorse::Ptr relation = HeroHorse::HeroHasHorse(kHorseRider);
     ASSERT_TRUE(relation);
     EXPECT_EQ(relation->efficientSlots, 0) << "the blue horse has four slots; slot 15 is past every relation";
     EXPECT_EQ(relation->soulDetail, 0u);
 }
 
 TEST_F(HeroHorseTest, LogoutEmptiesTheRelations) {
-    List(Record(kOrange, kHorseUid, {0x01}, kRider));
+    List(Record(kOrange, kRiddenUid, {0x01}, kHorseRider));
     HeroHorse::onHorseSoulPositionChangeSuccess.Add(this, [] {});
     HeroHorse::Clear();
     EXPECT_TRUE(HeroHorse::relations.empty());
@@ -134,13 +136,14 @@ std::shared_ptr<Hero::HeroInfo> HeroOf(std::uint32_t uid) {
 }
 
 TEST_F(HeroHorseTest, EveryRiderTakesItsHorsesSkillEffectsAndTheSecondSkillsAfterABar) {
-    List(Record(kOrange, kHorseUid, {0x01, 0, 7}, kRider), Record(kBlue, kPackHorseUid, {0x01}, kOtherRider));
+    List(Record(kOrange, kRiddenUid, {0x01, 0, 7}, kHorseRider),
+         Record(kBlue, kPackHorseUid, {0x01}, kOtherRider));
     Hero::UserHeroData roster;
-    roster.InitHeros({HeroOf(kRider), HeroOf(kOtherRider), HeroOf(77)});
+    roster.InitHeros({HeroOf(kHorseRider), HeroOf(kOtherRider), HeroOf(77)});
     HorseManager manager;
     manager.heroes = &roster;
     manager.InitAllHeroes();
-    EXPECT_EQ(manager.horseSkillEffect(kRider), "a,b|d");
+    EXPECT_EQ(manager.horseSkillEffect(kHorseRider), "a,b|d");
     EXPECT_EQ(manager.horseSkillEffect(kOtherRider), "c") << "no second skill, nothing appended";
     EXPECT_EQ(manager.horseSkillEffect(77), "");
     manager.Logout();

@@ -36,18 +36,7 @@ namespace Vek::Module::Chat {
 namespace {
 
 using Engine::GameObject;
-
-struct OpenProgress : UI::IPlayerProgress {
-    std::int32_t LordLevel() const override { return 30; }
-    std::int32_t GuildLevel() const override { return -1; }
-    bool CheckDungeonLevelPass(std::int32_t) const override { return false; }
-    std::uint32_t ImperialCityMask() const override { return 0; }
-    std::optional<UI::ImperialStructureRow> ImperialStructure(std::int32_t) const override {
-        return std::nullopt;
-    }
-    bool HasImperialStructureTable() const override { return false; }
-    bool IsGameServerLogined() const override { return true; }
-};
+using Testing::OpenProgress;
 
 class ChatPersonnalInfoPanelTest : public Testing::ChatFixture, public ::testing::Test {
 protected:

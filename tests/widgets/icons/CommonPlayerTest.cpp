@@ -24,9 +24,9 @@ struct FakeNobility : INobilityModel {
     std::string StepToString(std::int32_t step) const override { return std::to_string(step); }
 };
 
-struct FakeHero : IHeroInfo {
-    explicit FakeHero(std::uint64_t points) : points(points) {}
-    std::shared_ptr<IHeroInfo> Clone() const override { return std::make_shared<FakeHero>(points); }
+struct PointsHero : IHeroInfo {
+    explicit PointsHero(std::uint64_t points) : points(points) {}
+    std::shared_ptr<IHeroInfo> Clone() const override { return std::make_shared<PointsHero>(points); }
     std::uint64_t BattlePoints() const override { return points; }
     std::uint64_t points;
 };
@@ -133,7 +133,7 @@ TEST_F(CommonPlayerTest, CloneFromCopiesHeroesOrBattlePoints) {
     src.playerId = 77;
     src.battlePoint = 1234;
     src.heroes = std::vector<std::shared_ptr<IHeroInfo>>{
-        std::make_shared<FakeHero>(1), std::make_shared<FakeHero>(2), std::make_shared<FakeHero>(3)};
+        std::make_shared<PointsHero>(1), std::make_shared<PointsHero>(2), std::make_shared<PointsHero>(3)};
     auto dst = CommonPlayer::CloneFrom(src, nullptr);
     EXPECT_EQ(dst->name, "A");
     EXPECT_EQ(dst->faction, 2u);
@@ -149,7 +149,7 @@ TEST_F(CommonPlayerTest, CloneFromCopiesHeroesOrBattlePoints) {
 
     src.heroes.reset();
     auto kept = std::make_shared<CommonPlayer>();
-    kept->heroes = std::vector<std::shared_ptr<IHeroInfo>>{std::make_shared<FakeHero>(9)};
+    kept->heroes = std::vector<std::shared_ptr<IHeroInfo>>{std::make_shared<PointsHero>(9)};
     CommonPlayer::CloneFrom(src, kept);
     EXPECT_EQ(kept->heroes->size(), 1u);
     EXPECT_EQ(kept->battlePoint, 1234u);

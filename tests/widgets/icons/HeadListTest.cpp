@@ -21,7 +21,7 @@ namespace {
 using Engine::GameObject;
 using Engine::UISprite;
 
-struct FakeHero : IHeadHero {
+struct FakeHeadHero : IHeadHero {
     std::uint32_t id = 0;
     int colour = 3;
     int destiny = 0;
@@ -39,8 +39,8 @@ struct FakeHero : IHeadHero {
     std::string HeroAudioClip() const override { return "voice" + std::to_string(id); }
 };
 
-std::shared_ptr<FakeHero> Hero(std::uint32_t id, int colour = 3) {
-    auto h = std::make_shared<FakeHero>();
+std::shared_ptr<FakeHeadHero> Hero(std::uint32_t id, int colour = 3) {
+    auto h = std::make_shared<FakeHeadHero>();
     h->id = id;
     h->colour = colour;
     return h;

@@ -17,7 +17,9 @@
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/BattleDigest.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/MasterAI.h"
 #include "battle/core/units/Troop.h"
+#include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,5 +142,24 @@ public:
     std::vector<BattleState> entered;
     std::function<void()> beforeDigest;
 };
+
+// The player's touches: once the step reaches the first of `due`, the first hero of side
+// A that can cast does (and that step is dropped); the lord casts at each full gauge after
+// `lordAfterStep`.
+inline void CastByHand(BattleRun& run, std::set<int>& due, int lordAfterStep) {
+    const int step = BattleUtility::battleTime ? BattleUtility::battleTime->timeStamp : 0;
+    Legion* side = run.world->legionA;
+    if (side == nullptr) return;
+    if (!due.empty() && step >= *due.begin()) {
+        for (HeroAI* hero : side->heroes) {
+            if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax || hero->IsCasting()) continue;
+            hero->CastDefaultSkill();
+            due.erase(due.begin());
+            break;
+        }
+    }
+    if (step > lordAfterStep && side->master != nullptr && side->master->CanCastSkill())
+        side->master->CastNextMasterSkill();
+}
 
 } // namespace Vek::Module::Battle::Testing

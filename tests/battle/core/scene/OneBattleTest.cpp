@@ -31,6 +31,7 @@ namespace Vek::Module::Battle {
 namespace {
 
 using Testing::BattleRun;
+using Testing::CastByHand;
 using Testing::RunOptions;
 
 constexpr int kBudget = 12000;
@@ -68,23 +69,6 @@ struct Scenes {
     BattleRun* pendingWave = nullptr;
 };
 
-// After chosen steps the first head of side A that can cast does; the lord casts at its
-// first full gauge after step 300.
-void CastByHand(BattleRun& run, std::set<int>& due) {
-    const int step = BattleUtility::battleTime ? BattleUtility::battleTime->timeStamp : 0;
-    Legion* side = run.world->legionA;
-    if (side == nullptr) return;
-    if (!due.empty() && step >= *due.begin())
-        for (HeroAI* hero : side->heroes) {
-            if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax || hero->IsCasting()) continue;
-            hero->CastDefaultSkill();
-            due.erase(due.begin());
-            break;
-        }
-    if (step > 300 && side->master != nullptr && side->master->CanCastSkill())
-        side->master->CastNextMasterSkill();
-}
-
 struct Outcome {
     std::vector<std::uint64_t> digests;
     bool win = false;
@@ -105,7 +89,7 @@ Outcome Shown(const char* fixture, std::int32_t seed) {
             {.fixture = fixture, .seed = seed, .logicOnly = false, .autoPlayA = false, .saveReplay = true});
         scenes.Attach(run);
         std::set<int> due = {120, 260, 400, 650, 900};
-        run.beforeDigest = [&run, &due] { CastByHand(run, due); };
+        run.beforeDigest = [&run, &due] { CastByHand(run, due, 300); };
         for (int frame = 0; run.ends == 0 && frame < kBudget; ++frame) {
             presenter->Tick();
             // The pause dialog for 12 frames, and the background for 9.

@@ -17,26 +17,9 @@ namespace Vek::Module::Battle {
 namespace {
 
 using Testing::BattleRun;
+using Testing::CastByHand;
 
-constexpr int kBudget = 8000;
-
-// The player's touches: after each chosen frame, the first hero of side A that can
-// cast does; the lord casts at its first full gauge after frame 600.
-void CastByHand(BattleRun& run, std::set<int>& due) {
-    const int frame = BattleUtility::battleTime ? BattleUtility::battleTime->timeStamp : 0;
-    Legion* side = run.world->legionA;
-    if (side == nullptr) return;
-    if (!due.empty() && frame >= *due.begin()) {
-        for (HeroAI* hero : side->heroes) {
-            if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax || hero->IsCasting()) continue;
-            hero->CastDefaultSkill();
-            due.erase(due.begin());
-            break;
-        }
-    }
-    if (frame > 600 && side->master != nullptr && side->master->CanCastSkill())
-        side->master->CastNextMasterSkill();
-}
+constexpr int kReplayBudget = 8000;
 
 TEST(ReplayTest, ARecordedBattleReplaysFrameByFrame) {
     std::vector<std::uint64_t> live;
@@ -45,8 +28,8 @@ TEST(ReplayTest, ARecordedBattleReplaysFrameByFrame) {
     {
         BattleRun run({.fixture = "battle_5v5_lord", .seed = 31, .autoPlayA = false, .saveReplay = true});
         std::set<int> due = {150, 300, 450, 700, 900, 1100};
-        run.beforeDigest = [&run, &due] { CastByHand(run, due); };
-        run.RunShown(kBudget);
+        run.beforeDigest = [&run, &due] { CastByHand(run, due, 600); };
+        run.RunShown(kReplayBudget);
         ASSERT_EQ(run.ends, 1);
         ASSERT_TRUE(run.vo.replayVO);
         replay = run.vo.replayVO;
@@ -66,7 +49,7 @@ TEST(ReplayTest, ARecordedBattleReplaysFrameByFrame) {
 
     BattleRun again(
         {.fixture = "battle_5v5_lord", .seed = 31, .autoPlayA = false, .autoPlayB = false, .replay = replay});
-    again.RunShown(kBudget);
+    again.RunShown(kReplayBudget);
     ASSERT_EQ(again.ends, 1);
     ASSERT_EQ(again.digests.size(), live.size());
     for (std::size_t i = 0; i < live.size(); ++i) ASSERT_EQ(again.digests[i], live[i]) << "step " << i;

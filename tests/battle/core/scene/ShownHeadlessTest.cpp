@@ -16,7 +16,7 @@ namespace {
 
 using Testing::BattleRun;
 
-constexpr int kBudget = 6000;
+constexpr int kShownBudget = 6000;
 
 class ShownHeadlessTest : public ::testing::TestWithParam<const char*> {};
 
@@ -26,7 +26,7 @@ TEST_P(ShownHeadlessTest, SameDigestAtEveryStep) {
         auto presenter = std::make_shared<RecordingPresenter>();
         BattlePresenter::Use(presenter);
         BattleRun run({.fixture = GetParam(), .seed = 21, .logicOnly = false});
-        run.RunShown(kBudget);
+        run.RunShown(kShownBudget);
         ASSERT_EQ(run.ends, 1) << "the shown battle ends within the budget";
         ASSERT_NE(run.world->legionA, nullptr);
         // The shown run does its visual work: soldier figures, avatars and HP bars exist.
@@ -39,7 +39,7 @@ TEST_P(ShownHeadlessTest, SameDigestAtEveryStep) {
         BattlePresenter::Use(nullptr);
     }
     BattleRun headless({.fixture = GetParam(), .seed = 21});
-    headless.world->_qrCycles = kBudget;
+    headless.world->_qrCycles = kShownBudget;
     headless.world->SettleHeadless();
     ASSERT_EQ(headless.digests.size() + 1, shown.size()) << "the shown run steps once more, into END";
     for (std::size_t i = 0; i < headless.digests.size(); ++i)
@@ -51,7 +51,7 @@ TEST_P(ShownHeadlessTest, QuickResultContinuesAsAHeadlessRunSwitchedAtTheSameSte
     auto runSwitched = [](bool shownFirst) {
         BattleRun run({.fixture = GetParam(), .seed = 22, .logicOnly = !shownFirst, .autoPlayA = false});
         run.Frames(kSwitch);
-        run.world->_qrCycles = kBudget;
+        run.world->_qrCycles = kShownBudget;
         run.world->SettleHeadless();
         return std::make_pair(run.digests, run.vo.resultVO.isWin);
     };

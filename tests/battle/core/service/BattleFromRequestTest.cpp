@@ -80,7 +80,7 @@ protected:
     std::vector<End> sent;
 };
 
-std::shared_ptr<Core::PB::S_Battle_Request_0x210> Request(std::uint32_t type) {
+std::shared_ptr<Core::PB::S_Battle_Request_0x210> RequestOfType(std::uint32_t type) {
     auto msg = std::make_shared<Core::PB::S_Battle_Request_0x210>();
     msg->result = 1;
     msg->battleSys = type;
@@ -89,7 +89,7 @@ std::shared_ptr<Core::PB::S_Battle_Request_0x210> Request(std::uint32_t type) {
 }
 
 TEST_F(BattleFromRequestTest, TheOwnSideComesFromTheRosterAndTheWavesFromTheBundle) {
-    auto msg = Request(60);
+    auto msg = RequestOfType(60);
     msg->enemyLevel(7);
     msg->commonItems = {0x10001u, 0x10002u, 0x10003u};
     const LegionData* wave = manager._bundleprov->GetLegionData(1001);
@@ -116,7 +116,7 @@ TEST_F(BattleFromRequestTest, TheOwnSideComesFromTheRosterAndTheWavesFromTheBund
 }
 
 TEST_F(BattleFromRequestTest, APlayerFightTakesTheRequestsHeroesAndFormationOneWithoutOne) {
-    auto msg = Request(28);
+    auto msg = RequestOfType(28);
     Core::PB::CommonBattleHeroAttr later, first, reinforcement;
     later.heroId = 205 | (3u << 8);
     later.heroUid = 9;
@@ -156,7 +156,7 @@ TEST_F(BattleFromRequestTest, ABuiltBattlePlayedShownReportsItsEnd) {
     manager._bundleprov = std::make_shared<BundleProvider>();
     ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
     BattleUtility::InitializeBundleData(manager._bundleprov);
-    const std::shared_ptr<BattleVO> battle = manager.CreatePVEBattle({1001}, 0, Request(60), 0);
+    const std::shared_ptr<BattleVO> battle = manager.CreatePVEBattle({1001}, 0, RequestOfType(60), 0);
     battle->Start();
     for (int i = 0; i < 60 * 60 && sent.empty(); ++i) Frame();
     ASSERT_EQ(sent.size(), 1u) << "the shown battle ended within its time";

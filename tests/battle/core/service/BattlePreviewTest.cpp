@@ -27,7 +27,7 @@ namespace Vek::Module::Battle {
 namespace {
 
 // Story 52 shown, 70 previewed from day 7, 71 settled then shown, 72 left to its feature.
-constexpr const char* kRows = R"({"row": "BattleTypeConfig", "rows": [
+constexpr const char* kPreviewTypeRows = R"({"row": "BattleTypeConfig", "rows": [
   {"battleType": 52, "battleMapId": 1, "bAutoPlay": true, "quickResultType": 3},
   {"battleType": 70, "battleMapId": 1, "bAutoPlay": true, "quickResultType": 7},
   {"battleType": 71, "battleMapId": 1, "bAutoPlay": true, "quickResultType": 1},
@@ -45,7 +45,7 @@ protected:
             std::filesystem::path(VEK_BINARY_DIR) /
             ("battle_preview_rows_" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
-        std::ofstream(rows) << kRows;
+        std::ofstream(rows) << kPreviewTypeRows;
         Tools::Content::ContentCompiler compiler(BattleTableRowClasses());
         Core::PB::Bytes bytes = compiler.CompileBundle({rows});
         auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));

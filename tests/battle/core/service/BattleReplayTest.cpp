@@ -31,7 +31,7 @@
 namespace Vek::Module::Battle {
 namespace {
 
-constexpr const char* kRows = R"({"row": "BattleTypeConfig", "rows": [
+constexpr const char* kReplayTypeRows = R"({"row": "BattleTypeConfig", "rows": [
   {"battleType": 10, "battleMapId": 1, "bAutoPlay": true, "bSaveReplay": true},
   {"battleType": 100, "battleMapId": 1, "bAutoPlay": true}]})";
 
@@ -66,7 +66,7 @@ protected:
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const std::filesystem::path rows =
             std::filesystem::path(VEK_BINARY_DIR) / ("battle_replay_rows_" + test + ".json");
-        std::ofstream(rows) << kRows;
+        std::ofstream(rows) << kReplayTypeRows;
         Tools::Content::ContentCompiler compiler(BattleTableRowClasses());
         Core::PB::Bytes bytes = compiler.CompileBundle({rows});
         auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
