@@ -14,7 +14,7 @@ constexpr std::string_view kNameColour = "ffe11a";
 constexpr const char* kNoticeOpening = "[ffd16e]";
 constexpr const char* kLineOpening = "[d8d5bb]";
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string_view ChannelColour(std::uint32_t channel) {
     return Utils::ColorUtil::COLOR_BY_ID_String[static_cast<std::size_t>(

@@ -17,7 +17,7 @@ namespace {
 constexpr int kVipTooLowMsg = 220, kVipMenu = 28;
 constexpr int kCountBefore = 381, kCountAfter = 382, kTotalBefore = 383, kTotalAfter = 384;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string Colored(const std::string& text, const char* colour) {
     return "[" + std::string(colour) + "]" + text + "[-]";
 }

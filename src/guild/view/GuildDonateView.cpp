@@ -20,7 +20,7 @@
 namespace Vek::Module::Guild {
 namespace {
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::int32_t At(const std::vector<std::int32_t>& values, std::size_t index) {
     return index < values.size() ? values[index] : 0;

@@ -32,7 +32,7 @@ constexpr int kLeaderLeaveMessage = 405, kLeaveConfirmMessage = 416, kNoRightMes
 constexpr long long kOnlineColour = 2, kOfflineColour = 5;
 constexpr int kManageMenu = static_cast<int>(UI::MenuType::GuildManage);
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string ButtonPath(int index) { return "extend/Button" + std::to_string(index); }
 

@@ -12,7 +12,7 @@
 namespace Vek::Module::Guild {
 namespace {
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string Named(std::string_view id) { return Utils::Localized::Instance().Replace(id); }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kStatusColour = 7;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

@@ -16,7 +16,7 @@ constexpr int kMainName = 216, kLegendName = 217, kRedName = 713;
 constexpr int kDarkAssetConst = 1863, kDarkColour = 10, kDarkDestinies = 5;
 constexpr const char* kCarmotAsset = "T_SkillIcon_S71";
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string Text(const char* key) { return Utils::Localized::Instance().Replace(std::string_view(key)); }
 
 // The fixed part of each entry: where it sorts, its kind and colour.

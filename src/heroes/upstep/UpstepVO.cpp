@@ -38,7 +38,7 @@ constexpr std::size_t kTipProps = 4;
 // selectDarkHeroStringInfo selectors.
 constexpr int kDarkName = 1, kDarkAsset = 2, kDarkDescription = 3;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string ColourName(int colour) {
     const auto& names = Utils::ColorUtil::ColorName();

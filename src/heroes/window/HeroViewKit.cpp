@@ -41,7 +41,7 @@ void OnClick(Engine::Component* owner, Engine::GameObject* root, std::string_vie
             [run = std::move(action)](Engine::GameObject*) { run(); }, owner, name};
 }
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string Text(std::string_view key) { return Utils::Localized::Instance().Replace(key); }
 
 void ShowBeside(Engine::GameObject& tips, const Engine::GameObject& anchor, float offsetX, float offsetY) {

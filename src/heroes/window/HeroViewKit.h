@@ -2,6 +2,8 @@
 // Small helpers the hero views share: set a label's text, show or hide a child, make a
 // child clickable, and look up a text of the text table by number or key.
 
+#include "ui/text/Localized.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ bool ChildShown(Engine::GameObject* root, std::string_view path);
 // The click calls `action`; `owner` names the handler's component for the click log.
 void OnClick(Engine::Component* owner, Engine::GameObject* root, std::string_view path,
              std::function<void()> action, const char* name);
-std::string Text(int id);
+using Utils::Text;
 std::string Text(std::string_view key);
 // Shows `tips` at `anchor`'s place in its parent's parent (its local position plus its
 // parent's) moved by `offset`: the tooltips sit beside the cell they explain.

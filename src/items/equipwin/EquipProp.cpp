@@ -20,7 +20,7 @@
 namespace Vek::Module::Inventory {
 
 namespace {
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string Row(int index) { return "Rows/Row" + std::to_string(index); }
 constexpr int kJewelFloatOffset = 36;
 } // namespace

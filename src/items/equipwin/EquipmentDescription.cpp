@@ -17,7 +17,7 @@ namespace {
 constexpr float kNameX = 27.f, kRowStep = 30.f, kTitleGap = 40.f, kFirstJewelGap = 34.f;
 constexpr int kValueGap = 10, kFontSize = 22;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string Coloured(const std::string& colour, const std::string& text) {
     return "[" + colour + "]" + text + "[-]";
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr int kEvolveReply = 0x3D;
 constexpr std::uint32_t kEnhanceMask = 0xFFFFu;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 void Label(Engine::GameObject* self, const std::string& path, const std::string& text) {
     if (auto* label = self->GetComponentAt<Engine::UILabel>(path)) label->text(text);

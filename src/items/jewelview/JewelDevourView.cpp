@@ -41,7 +41,7 @@ void SetText(Engine::GameObject* root, const char* path, const std::string& text
 void ShowPart(Engine::GameObject* root, const char* path, bool shown) {
     if (Engine::GameObject* child = root->FindChild(path)) child->SetActive(shown);
 }
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

@@ -17,7 +17,7 @@
 namespace Vek::Module::NationWar {
 namespace {
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string CountDown(int textId, int seconds) {
     const std::string duration = Utils::StringUtils::SecondsToString(std::max(0, seconds));

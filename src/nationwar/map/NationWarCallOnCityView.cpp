@@ -25,7 +25,7 @@ namespace {
 constexpr Engine::Vector3 kCallAlone{0, -98, 0}, kCallBeside{129, -98, 0};
 constexpr int kNameColour = 9, kTextColour = 3, kCampColour = 5;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 template <class Table>
 std::string Colour(const Table& table, int index, const std::string& text) {

@@ -14,7 +14,7 @@ constexpr const char* kNameColour = "ffe11a";
 constexpr const char* kTextColour = "d7bd70";
 constexpr const char* kFlagPrefix = "T_CommonUI_SmallCountryFlag";
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

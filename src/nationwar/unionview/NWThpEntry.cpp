@@ -39,7 +39,7 @@ void SetLabel(Engine::GameObject* root, std::string_view path, std::string text)
         label->text(std::move(text));
 }
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string Text(const char* key) { return Utils::Localized::Instance().Replace(std::string_view(key)); }
 
 std::string Colored(const char* color, const std::string& text) {

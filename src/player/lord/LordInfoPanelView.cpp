@@ -26,7 +26,7 @@
 namespace Vek::Module::LordInfo {
 namespace {
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string Colored(const std::string& text, const char* color) {
     return "[" + std::string(color) + "]" + text + "[-]";

@@ -24,7 +24,7 @@ bool Kept(unsigned char byte) {
            (byte >= 'A' && byte <= 'Z');
 }
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

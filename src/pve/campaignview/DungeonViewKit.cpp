@@ -26,7 +26,7 @@ void ShowSysmsg(int id, std::vector<std::string> args) {
     if (const auto& show = DungeonViewPorts::Current().showSysmsg) show(id, std::move(args));
 }
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string ChapterNumber(int chapter) { return Utils::StringUtils::ArabicToChinese(chapter, 1); }
 

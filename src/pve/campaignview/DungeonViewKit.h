@@ -2,6 +2,8 @@
 // What the campaign windows share: the campaign service, engine time, the text table,
 // the asset reader of the map layouts, and the few widget steps every window repeats.
 
+#include "ui/text/Localized.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,7 +36,7 @@ struct DungeonViewPorts {
 DungeonService* Service();
 float Now();
 void ShowSysmsg(int id, std::vector<std::string> args = {});
-std::string Text(int id);
+using Utils::Text;
 // The chapter's number as the title helpers write it.
 std::string ChapterNumber(int chapter);
 

@@ -20,7 +20,7 @@ float Now() {
     return ports.now ? ports.now() : static_cast<float>(Engine::Time::GameTime());
 }
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 void SetSprite(Engine::GameObject* root, std::string_view path, std::string name) {
     Engine::GameObject* target = root ? root->FindChild(path) : nullptr;

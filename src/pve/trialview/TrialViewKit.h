@@ -6,6 +6,7 @@
 
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/trial/TrialSignals.h"
+#include "ui/text/Localized.h"
 
 #include <array>
 #include <functional>
@@ -58,7 +59,7 @@ struct TrialViewPorts {
 
 TrialModel* Model();
 float Now();
-std::string Text(int id);
+using Utils::Text;
 
 // The PvE windows' widget steps (a missing descendant is skipped).
 using Dungeon::OnClick;

@@ -24,7 +24,7 @@ std::string Coloured(std::string_view colour, const std::string& text) {
     return "[" + std::string(colour) + "]" + text + "[-]";
 }
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 // The rank title's colour: the nobility row's colour id, the shared gold without a row
 // (or with an id outside the palette).

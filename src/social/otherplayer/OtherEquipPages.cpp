@@ -12,7 +12,7 @@ namespace Vek::Module::OtherPlayer {
 
 namespace {
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::vector<Inventory::PropPtr> BaseProps(const Inventory::EquipmentItem& item) {
     std::vector<Inventory::PropPtr> props;

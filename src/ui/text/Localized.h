@@ -47,4 +47,7 @@ private:
     std::unordered_map<std::string, std::string> dic;
 };
 
+// The text of `id` in the current language, the form most callers want.
+inline std::string Text(long long id) { return Localized::Instance().Replace(id); }
+
 } // namespace Vek::Utils

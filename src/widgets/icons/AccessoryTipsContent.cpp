@@ -7,7 +7,7 @@
 namespace Vek::Module::CommonUI {
 
 namespace {
-std::string Text(long long id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 void SetText(Engine::UILabel* label, const std::string& text) {
     if (label) label->text(text);
 }

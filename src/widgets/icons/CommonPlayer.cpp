@@ -24,7 +24,7 @@ constexpr long long kStepEndText = 164;
 constexpr std::size_t kNameColor = 9;
 constexpr std::size_t kNoRankColor = 3;
 
-std::string Text(long long id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string ShortServerName(const std::string& server) {
     std::string out;

@@ -12,7 +12,7 @@ namespace Vek::Module::CommonUI {
 
 namespace {
 
-std::string Text(long long id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 void Show(Engine::Component* part, bool visible) {
     if (part) part->GetGameObject()->SetActive(visible);

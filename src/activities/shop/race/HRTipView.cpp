@@ -15,7 +15,7 @@ using RaceView::SetText;
 constexpr const char* kLabelColor = "d7bd70";
 constexpr const char* kValueColor = "47af2f";
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

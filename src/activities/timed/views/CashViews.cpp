@@ -25,7 +25,7 @@ constexpr int kGreyColourId = 0, kNormalColourId = 9;
 constexpr Engine::Color kNormal{1.f, 1.f, 1.f, 1.f};
 constexpr float kSecondsPerDay = 86400.f;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string KeyText(const char* key) { return Utils::Localized::Instance().Replace(key); }
 
 std::string Coloured(const std::string& text, std::string_view colour) {

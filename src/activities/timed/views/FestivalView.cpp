@@ -25,7 +25,7 @@ constexpr const char* kPlus = "T_OpenAct_Plus";
 constexpr const char* kEqual = "T_OpenAct_Equal";
 constexpr float kDateX = -73.f, kDateYWithCurrency = 142.f, kDateYWithout = 112.f;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 int SerialOf(const OpenActConfigVO& row) {
     return row.typeId == kFestivalLogic ? row.serialId % 10 : row.serialId;

@@ -21,7 +21,7 @@ constexpr int kAfterTimeText = 357, kFreshCountText = 359, kDatePatternText = 36
 constexpr const char* kActivityTimeKey = "activity2";
 constexpr float kColumnWidth = 158.f, kFirstColumnX = -197.f, kUpperRowY = 100.f, kLowerRowY = -95.f;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 Shop::ShopManager* Shops() { return Shop::ShopManager::instance; }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kDatePattern = 351, kDateJoin = 352;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string KeyText(const char* key) { return Utils::Localized::Instance().Replace(key); }
 
 // The `idx` of a pack's top-up product; 0 without a product row.

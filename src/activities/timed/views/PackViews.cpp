@@ -19,7 +19,7 @@ namespace {
 constexpr int kFestivalLogic = 14, kDatePattern = 351, kDateJoin = 352;
 constexpr Engine::Color kNormalColour{1.f, 1.f, 1.f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 // The row's price: the last entry of its exchange items (amount, currency picture).
 void ShowPrice(Engine::GameObject* root, const OpenActConfigVO& row, bool zeroAsFree) {

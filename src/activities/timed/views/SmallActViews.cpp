@@ -19,7 +19,7 @@ namespace {
 constexpr std::uint32_t DAY_SECONDS = 86400;
 constexpr int kQuestionnaireSerial = 1;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

@@ -24,7 +24,7 @@ constexpr int kNoSpinMessage = 631, kNoGoldMessage = 1, kTenSpinConfirm = 611;
 constexpr float kIconScale = 0.9f, kFullTurn = 360.f;
 constexpr const char* kGoldImage = "yb0002";
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 OpenActConfigManager* Configs() { return OpenActConfigManager::instance; }
 

@@ -373,7 +373,7 @@ constexpr int kCritText = 51;
 constexpr int kDodgeText = 52;
 constexpr int kParryText = 54;
 constexpr int kAbsorbedText = 57;
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 UnitAI* Origin(UnitAI* unit) {
     auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
     return hero != nullptr && hero->summonBy != nullptr ? hero->summonBy : unit;

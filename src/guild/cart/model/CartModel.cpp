@@ -11,7 +11,7 @@ namespace Vek::Module::Cart {
 
 namespace {
 
-std::string Text(long long id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

@@ -48,7 +48,7 @@ namespace PB = Core::PB;
 
 namespace {
 
-std::string Text(long long id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 // The constants of the feature (ids of the constant table).
 constexpr int kCartAddConst = 35, kCartTextConst = 36, kRobScaleConst = 38, kRefreshGoldConst = 41,

@@ -18,7 +18,7 @@ CartViewPorts& CartViewPorts::Current() {
 
 CartService* Service() { return CartService::instance; }
 
-std::string Text(long long id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 void ShowSysmsg(int id, std::vector<std::string> args) {
     if (const auto& show = CartViewPorts::Current().showSysmsg) show(id, std::move(args));

@@ -2,6 +2,8 @@
 // What the escort-cart windows ask of the program (set by the application's wiring;
 // unset ports do nothing and read 0), and the time text they share.
 
+#include "ui/text/Localized.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -34,7 +36,7 @@ struct CartViewPorts {
 };
 
 CartService* Service();
-std::string Text(long long id);
+using Utils::Text;
 void ShowSysmsg(int id, std::vector<std::string> args = {});
 // Minutes and seconds of that many seconds ("mm:ss"; whole hours are not shown).
 std::string MinutesSeconds(int seconds);

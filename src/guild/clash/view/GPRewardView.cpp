@@ -16,7 +16,7 @@
 namespace Vek::Module::GuildPlunder {
 namespace {
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string Coloured(const std::string& colour, const std::string& text) {
     return "[" + colour + "]" + text + "[-]";

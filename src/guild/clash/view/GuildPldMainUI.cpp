@@ -28,7 +28,7 @@ constexpr int kSelfDamageText = 808, kGuildDamageText = 809, kDeployText = 807, 
               kRoundPartText = 116, kRoundEndText = 805, kRobsLeftText = 806, kTimeOutText = 813;
 constexpr int kRounds = 5;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string Percent(float value) {
     char buffer[32];

@@ -14,7 +14,7 @@
 namespace Vek::Module::GuildPlunder {
 namespace {
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

@@ -22,7 +22,7 @@ std::string FullState(const std::string& state) { return "Base Layer." + state; 
 
 } // namespace
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string Caption(int id, const std::string& value) { return Text(id) + value; }
 

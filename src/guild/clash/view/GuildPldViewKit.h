@@ -3,6 +3,7 @@
 // animation state, showing one child of a set, and a faction flag on a cart.
 
 #include "engine/scene/Vector.h"
+#include "ui/text/Localized.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ class GameObject;
 
 namespace Vek::Module::GuildPlunder::Kit {
 
-std::string Text(int id);
+using Utils::Text;
 // Text `id` followed by a value, as the clash's captions read.
 std::string Caption(int id, const std::string& value);
 

@@ -21,7 +21,7 @@ using Guild::SetShown;
 constexpr Engine::Vector3 kRestScale{0.383f, 0.4f, 1.f};
 constexpr Engine::Vector3 kRaisedScale{0.41f, 0.43f, 1.f};
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 void SetSprite(Engine::GameObject* root, std::string_view path, std::string name) {
     if (Engine::GameObject* child = ChildAt(root, path))

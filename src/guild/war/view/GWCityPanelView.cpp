@@ -24,7 +24,7 @@ using Guild::ChildAt;
 using Guild::SetLabel;
 using Guild::SetShown;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 std::string Text(std::string_view key) { return Utils::Localized::Instance().Replace(key); }
 
 constexpr const char* kRewardColour = "e88d21";

@@ -25,7 +25,7 @@ using Guild::ChildAt;
 using Guild::SetLabel;
 using Guild::SetShown;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 } // namespace
 

@@ -20,7 +20,7 @@ using Guild::ChildAt;
 using Guild::SetLabel;
 using Guild::SetShown;
 
-std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 std::string AnimatorPath(int sex) {
     return std::string("playerContainer/") + GWPlayer::kAnimators[sex == 1 ? 1 : 0];
