@@ -65,6 +65,7 @@
 #include "pve/tower/TowerTables.h"
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupTables.h"
+#include "pvp/siege/tables/SiegeTables.h"
 #include "pve/triones/TrionesTables.h"
 #include "social/HarmonyTreeBuilder.h"
 #include "social/SocialInjectables.h"
@@ -160,7 +161,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::BossTableRowClasses(),
                           Module::NationWar::NationWarTableRowClasses(),
                           Module::DragonHunt::DragonHuntTableRowClasses(),
-                          Module::HeroSoulDup::HSDupTableRowClasses()})
+                          Module::HeroSoulDup::HSDupTableRowClasses(),
+                          Module::NationWar::SiegeTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -419,7 +419,6 @@ void SiegeManager::searchRes(const PB::S_Siege_SearchRes_0x922& message) {
 void SiegeManager::robInfoRes(const PB::S_Siege_RobInfoRes_0x924& message) {
     SiegeTipVO& tip = model_.siegeTipVO;
     tip.playerInfo = message.info ? CommonUI::CommonPlayer::ParsePlayerInfo(*message.info, nullptr, false) : nullptr;
-    if (tip.playerInfo && ports.fillHeroes) ports.fillHeroes(*tip.playerInfo, *message.info);
     tip.robNum = model_.sourceMuti * static_cast<int>(message.robNum);
     tip.laveTime = message.leaveTime;
     const SpecialVO& target = model_.specialVO;

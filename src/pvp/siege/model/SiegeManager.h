@@ -83,8 +83,6 @@ struct SiegePorts {
     // The item's full name and its row's type; none when no item can be made.
     std::function<std::optional<std::string>(int itemId)> itemName;
     std::function<std::optional<int>(int itemId)> itemType;
-    // The heroes of another player's summary at the level, for the rob window.
-    std::function<void(CommonUI::CommonPlayer& player, const Core::PB::CommonPlayerInfo& info)> fillHeroes;
 };
 
 class SiegeManager : public Core::IModel, public Core::Manager {

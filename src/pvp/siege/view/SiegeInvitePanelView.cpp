@@ -75,6 +75,7 @@ void SiegeInviteCell::joinInvite() {
 
 void SiegeInvitePanelView::Awake() {
     Window::Awake();
+    Listen();
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* container = self->FindChild("cellContainer");
     Engine::GameObject* prefab = self->FindChild("cellContainer/cell");
@@ -96,6 +97,11 @@ void SiegeInvitePanelView::Awake() {
                                         {{"inviteBtn", [this] { inviteFaction(); }}, {"closeBtn", [this] { Hide(); }}});
 }
 
+void SiegeInvitePanelView::OnDestroy() {
+    Unlisten();
+    Window::OnDestroy();
+}
+
 void SiegeInvitePanelView::Start() {
     Window::Start();
     OnToggleHandler(0);
@@ -106,13 +112,13 @@ void SiegeInvitePanelView::Start() {
     SiegeSignal::inviteRedSignal.Dispatch();
 }
 
-void SiegeInvitePanelView::AddListener() {
+void SiegeInvitePanelView::Listen() {
     inviteListener_.Remove();
     inviteListener_ =
         Engine::Subscription(&SiegeSignal::inviteSignal, SiegeSignal::inviteSignal.AddListener([this] { freshData(); }));
 }
 
-void SiegeInvitePanelView::RemoveListener() { inviteListener_.Remove(); }
+void SiegeInvitePanelView::Unlisten() { inviteListener_.Remove(); }
 
 void SiegeInvitePanelView::OnToggleHandler(int tab) {
     _side = tab;

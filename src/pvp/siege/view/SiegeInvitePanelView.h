@@ -51,10 +51,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void OnDestroy() override;
 
 private:
+    // The signals the window follows from its creation to its destruction.
+    void Listen();
+    void Unlisten();
     int _side = 0;
     std::vector<Engine::Ref<SiegeInviteCell>> list_;
     Engine::Subscription inviteListener_;

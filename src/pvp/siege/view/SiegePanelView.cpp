@@ -64,6 +64,7 @@ std::vector<std::uint32_t> SiegePanelView::GuardedPositions(const std::vector<Si
 
 void SiegePanelView::Awake() {
     Window::Awake();
+    Listen();
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* container = self->FindChild(kPlotsPath);
     Engine::GameObject* prefab = self->FindChild(kPlotTemplate);
@@ -116,6 +117,11 @@ void SiegePanelView::Awake() {
     OnDeferHide.Add([this] { closePanel(); });
 }
 
+void SiegePanelView::OnDestroy() {
+    Unlisten();
+    Window::OnDestroy();
+}
+
 void SiegePanelView::Start() {
     Window::Start();
     resetAnchor();
@@ -127,8 +133,8 @@ void SiegePanelView::resetAnchor() {
     ShiftOnNotch(GetGameObject(), {"replayBtn", "inviteBtn", "siege_red"}, -60.f);
 }
 
-void SiegePanelView::AddListener() {
-    RemoveListener();
+void SiegePanelView::Listen() {
+    Unlisten();
     const auto follow = [this](Engine::Signal<>& signal, std::function<void()> action) {
         listeners_.emplace_back(&signal, signal.AddListener(std::move(action)));
     };
@@ -153,7 +159,7 @@ void SiegePanelView::AddListener() {
                             }));
 }
 
-void SiegePanelView::RemoveListener() {
+void SiegePanelView::Unlisten() {
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
 }

@@ -71,10 +71,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void OnDestroy() override;
 
 private:
+    // The signals the window follows from its creation to its destruction.
+    void Listen();
+    void Unlisten();
     void openPanel();
     void closePanel();
     void buildInfo(const std::vector<SiegePlot>& plots);
