@@ -69,21 +69,23 @@ TEST(SiegeViewRulesTest, TheRobVerdicts) {
         std::uint32_t pos;
         bool guarded;
         const SiegePlayerVO* palace;
-        std::uint32_t target;
+        std::uint32_t target, own;
         std::string name;
         int self, desc;
         bool challenge;
     } cases[] = {
-        {3, true, palace.get(), 2, "Other", V::kSameSideText, V::kGuardedText, false},
-        {3, true, palace.get(), 1, "Other", V::kSameSideText, V::kGuardedText, false},
-        {0, true, palace.get(), 2, "Other", V::kEnemyText, 0, true},
-        {3, false, palace.get(), 2, "Other", V::kEnemyText, 0, true},
-        {3, true, freePalace.get(), 2, "Other", V::kEnemyText, 0, true},
-        {3, true, nullptr, 0, "Friend", V::kSameSideText, V::kSameFactionText, false},
-        {3, true, nullptr, 0, "Me", V::kSameSideText, 0, false},
+        // A guarded house, whatever the player's own faction.
+        {3, true, palace.get(), 2, 0, "Other", V::kSameSideText, V::kGuardedText, false},
+        {3, true, palace.get(), 2, 2, "Other", V::kSameSideText, V::kGuardedText, false},
+        {3, true, palace.get(), 1, 0, "Other", V::kEnemyText, 0, true},
+        {0, true, palace.get(), 2, 0, "Other", V::kEnemyText, 0, true},
+        {3, false, palace.get(), 2, 0, "Other", V::kEnemyText, 0, true},
+        {3, true, freePalace.get(), 2, 0, "Other", V::kEnemyText, 0, true},
+        {3, true, nullptr, 0, 0, "Friend", V::kSameSideText, V::kSameFactionText, false},
+        {3, true, nullptr, 0, 0, "Me", V::kSameSideText, 0, false},
     };
     for (const auto& c : cases) {
-        const V::Verdict verdict = V::RobVerdict(c.pos, c.guarded, c.palace, c.target, c.name, 0, "Me");
+        const V::Verdict verdict = V::RobVerdict(c.pos, c.guarded, c.palace, c.target, c.name, c.own, "Me");
         EXPECT_EQ(verdict.isSelfDesc, c.self) << c.pos << "/" << c.target << "/" << c.name;
         EXPECT_EQ(verdict.desc, c.desc) << c.pos << "/" << c.target << "/" << c.name;
         EXPECT_EQ(verdict.challenge, c.challenge) << c.pos << "/" << c.target << "/" << c.name;

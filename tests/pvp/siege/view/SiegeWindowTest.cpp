@@ -121,9 +121,9 @@ TEST_F(SiegeWindowTest, SearchPressesWithinTwoSecondsStartOneSearch) {
     EXPECT_EQ(Sent(), (std::vector<int>{0x922}));
 }
 
-TEST_F(SiegeWindowTest, AnOfferLeftAloneGivesThePlotUpOnceAndAChoiceStopsIt) {
+TEST_F(SiegeWindowTest, AnOfferLeftAloneGivesThePlotUpOnce) {
     EnterCity();
-    service.on_CS_SiegeRobInfo(2, 2, 1);
+    service.Model().specialVO = SpecialVO{1, 2, 2};
     Sent();
     service.Model().tipVO.lave_time = 20;
     SiegeSignal::robSignal.Dispatch(300, 2);
@@ -135,7 +135,12 @@ TEST_F(SiegeWindowTest, AnOfferLeftAloneGivesThePlotUpOnceAndAChoiceStopsIt) {
     EXPECT_FALSE(Shown("tipContainer/occurTip"));
     ASSERT_EQ(Sent(), (std::vector<int>{0x925}));
     EXPECT_EQ(PB::DecodeAs<PB::C_Siege_Occupy_0x925>(LastFrame().body)->state, SiegeManager::kGiveUp);
+}
 
+TEST_F(SiegeWindowTest, AChoiceStopsTheOffersCountdown) {
+    EnterCity();
+    service.Model().specialVO = SpecialVO{1, 2, 2};
+    Sent();
     service.Model().tipVO.lave_time = 20;
     SiegeSignal::robSignal.Dispatch(300, 2);
     Click("tipContainer/occurTip/OccupyButton");
