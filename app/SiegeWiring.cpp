@@ -40,8 +40,8 @@ std::shared_ptr<Module::Inventory::Item> MakeItem(int id) {
     return factory && id > 0 ? factory->MakeItem(id, 1) : nullptr;
 }
 
-void PlugService(NW::SiegeManager& service, Module::UI::UiWiring* windows, const std::weak_ptr<Core::UserData>& user,
-                 const std::weak_ptr<Core::LoginService>& login) {
+void PlugService(NW::SiegeManager& service, Module::UI::UiWiring* windows,
+                 const std::weak_ptr<Core::UserData>& user, const std::weak_ptr<Core::LoginService>& login) {
     NW::SiegePorts& ports = service.ports;
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     ports.openMenu = [windows](int menu) {

@@ -60,7 +60,8 @@ struct DailyPorts {
     // The snatch model's current level; none without snatch data.
     Port<std::optional<int>()> snatchLevel{"DailyPorts.snatch.level"};
     // The player's siege city's red state; none without the siege model.
-    std::function<std::optional<int>()> siegeRedState = Port<std::optional<int>()>("DailyPorts.siege.redState");
+    std::function<std::optional<int>()> siegeRedState =
+        Port<std::optional<int>()>("DailyPorts.siege.redState");
     std::function<void()> siegeOpenMenu = Port<void()>("DailyPorts.siege.OpenMenu");
 
     static DailyPorts& Current();

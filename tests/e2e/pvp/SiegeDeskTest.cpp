@@ -36,7 +36,9 @@ protected:
         EXPECT_TRUE(message);
         return message ? std::move(*message) : M{};
     }
-    static std::uint32_t Plot(std::uint32_t pos) { return Module::NationWar::PlotId(SiegeDesk::kCity, pos, 1); }
+    static std::uint32_t Plot(std::uint32_t pos) {
+        return Module::NationWar::PlotId(SiegeDesk::kCity, pos, 1);
+    }
     std::vector<Reply> Rob(std::uint32_t pos) {
         PB::C_Siege_Rob_0x921 request;
         request.id = Plot(pos);
@@ -93,7 +95,8 @@ TEST_F(SiegeDeskTest, AWonRobOpensThePlotToItsRobberOnce) {
     EXPECT_EQ(Occupy(2, 1).result, 0u);
     EXPECT_EQ(desk.HolderOf(kUser, 2), "%DemoLord");
     EXPECT_EQ(Occupy(2, 1).result, SiegeDesk::kCannotRob) << "the offer is used up";
-    EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(2)[0]).result, SiegeDesk::kCannotRob) << "the player's own plot";
+    EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(2)[0]).result, SiegeDesk::kCannotRob)
+        << "the player's own plot";
 }
 
 TEST_F(SiegeDeskTest, RobsCostStaminaUntilItIsSpentAndFreePlotsCannotBeRobbed) {

@@ -38,24 +38,34 @@ TEST_F(SiegeRoadTest, ARivalsPlotIsRobbedInABattleAndOccupied) {
     const std::string shot = kBuild + "/tests/e2e/road/siege-city.png";
     std::filesystem::remove(shot);
     const std::string plot = "SiegeView/mapContainer/buildContainer/1";
-    const std::string script = WriteScript("siege", "wait-state 17\n"
-                                                    "wait 3\n"
-                                                    "click Menu96\n"
-                                                    "expect-shown " + plot + "/playerInfo\n"
-                                                    "expect-shown SiegeView/mapContainer/buildContainer/mainPalace/playerInfo\n"
-                                                    "click " + plot + "/build_sp\n"
-                                                    "expect-shown SiegeTip/challegeBtn\n"
-                                                    "click SiegeTip/challegeBtn\n"
-                                                    "expect-shown BattleUI/Wave\n"
-                                                    "expect-shown BattleResult/Close\n"
-                                                    "click BattleResult/Close\n"
-                                                    "expect-gone BattleUI/Wave\n"
-                                                    "expect-shown SiegeView/tipContainer/occurTip\n"
-                                                    "click SiegeView/tipContainer/occurTip/OccupyButton\n"
-                                                    "wait 1\n"
-                                                    "expect-text " + plot + "/playerInfo/player_name DemoLord\n"
-                                                    "screenshot " + shot + "\n"
-                                                    "wait 1\n");
+    const std::string script =
+        WriteScript("siege",
+                    "wait-state 17\n"
+                    "wait 3\n"
+                    "click Menu96\n"
+                    "expect-shown " +
+                        plot +
+                        "/playerInfo\n"
+                        "expect-shown SiegeView/mapContainer/buildContainer/mainPalace/playerInfo\n"
+                        "click " +
+                        plot +
+                        "/build_sp\n"
+                        "expect-shown SiegeTip/challegeBtn\n"
+                        "click SiegeTip/challegeBtn\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
+                        "expect-shown SiegeView/tipContainer/occurTip\n"
+                        "click SiegeView/tipContainer/occurTip/OccupyButton\n"
+                        "wait 1\n"
+                        "expect-text " +
+                        plot +
+                        "/playerInfo/player_name DemoLord\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "wait 1\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "siege");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -797,11 +797,11 @@ GameServer::GameServer()
     // city, for the lord on the asking connection; the invitation mark (0x933) needs no answer.
     using SiegeRequest = std::vector<Reply> (SiegeDesk::*)(const std::string&, const Role&, const Bytes&);
     const std::pair<int, SiegeRequest> siegeRequests[] = {
-        {0x920, &SiegeDesk::Enter},       {0x922, &SiegeDesk::Search},     {0x923, &SiegeDesk::Invite},
-        {0x924, &SiegeDesk::RobInfo},     {0x921, &SiegeDesk::Rob},        {0x925, &SiegeDesk::Occupy},
-        {0x926, &SiegeDesk::OfflineInvites}, {0x927, &SiegeDesk::Leave},   {0x930, &SiegeDesk::Reports},
-        {0x931, &SiegeDesk::Check},       {0x932, &SiegeDesk::CheckInvite}, {0x935, &SiegeDesk::Collect},
-        {0x937, &SiegeDesk::IntoRed},     {0x938, &SiegeDesk::LeaveRed}};
+        {0x920, &SiegeDesk::Enter},          {0x922, &SiegeDesk::Search},      {0x923, &SiegeDesk::Invite},
+        {0x924, &SiegeDesk::RobInfo},        {0x921, &SiegeDesk::Rob},         {0x925, &SiegeDesk::Occupy},
+        {0x926, &SiegeDesk::OfflineInvites}, {0x927, &SiegeDesk::Leave},       {0x930, &SiegeDesk::Reports},
+        {0x931, &SiegeDesk::Check},          {0x932, &SiegeDesk::CheckInvite}, {0x935, &SiegeDesk::Collect},
+        {0x937, &SiegeDesk::IntoRed},        {0x938, &SiegeDesk::LeaveRed}};
     for (const auto& [opcode, siegeHandler] : siegeRequests)
         SetHandler(opcode, [logins, handler = siegeHandler](const ClientFrame& frame) {
             const std::string& user = logins->UserOn(frame.connection);

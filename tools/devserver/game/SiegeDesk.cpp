@@ -7,8 +7,8 @@
 #include "proto/C_Siege_Invite_0x923.h"
 #include "proto/C_Siege_Occupy_0x925.h"
 #include "proto/C_Siege_Reports_0x930.h"
-#include "proto/C_Siege_Rob_0x921.h"
 #include "proto/C_Siege_RobInfo_0x924.h"
+#include "proto/C_Siege_Rob_0x921.h"
 #include "proto/Codec.h"
 #include "proto/CommonPlayerInfo.h"
 #include "proto/S_Siege_ChangeInform_0x928.h"
@@ -93,7 +93,8 @@ SiegeDesk::State& SiegeDesk::Of(const std::string& user, const Role& role) {
 Reply SiegeDesk::EnterReply(const State& state, std::uint32_t result) const {
     PB::S_Siege_EnterRes_0x920 reply;
     reply.result = result;
-    reply.info = std::make_unique<PB::SiegeInfo>(Info(state.cityId, state.number, state.laveTime, state.plots));
+    reply.info =
+        std::make_unique<PB::SiegeInfo>(Info(state.cityId, state.number, state.laveTime, state.plots));
     reply.state = 2;
     reply.searchNum(state.searchNum);
     reply.stamina = state.stamina;
@@ -125,7 +126,8 @@ std::vector<Reply> SiegeDesk::Search(const std::string& user, const Role& role, 
     PB::S_Siege_SearchRes_0x922 reply;
     reply.result = 0;
     reply.searchNum = state.searchNum;
-    reply.info = std::make_unique<PB::SiegeInfo>(Info(state.cityId, state.number, state.laveTime, state.plots));
+    reply.info =
+        std::make_unique<PB::SiegeInfo>(Info(state.cityId, state.number, state.laveTime, state.plots));
     reply.state = 2;
     return {Reply::Of(reply)};
 }
@@ -174,7 +176,8 @@ std::vector<Reply> SiegeDesk::Rob(const std::string& user, const Role& role, con
     reply.stamina = state.stamina;
     if (state.stamina < kRobCost)
         reply.result = kNoStamina;
-    else if (pos >= state.plots.size() || state.plots[pos].name.empty() || state.plots[pos].faction == role.faction)
+    else if (pos >= state.plots.size() || state.plots[pos].name.empty() ||
+             state.plots[pos].faction == role.faction)
         reply.result = kCannotRob;
     if (reply.result != 0) return {Reply::Of(reply)};
     state.stamina -= kRobCost;
@@ -213,7 +216,8 @@ std::vector<Reply> SiegeDesk::BattleEnded(const std::string& user, const Bytes& 
     const std::uint32_t pos = battle->second;
     state.battles.erase(battle);
     const bool won = end->result % 2 == 1;
-    std::fprintf(stderr, "vek-devserver: siege plot %u robbed by \"%s\": %s\n", pos, user.c_str(), won ? "won" : "lost");
+    std::fprintf(stderr, "vek-devserver: siege plot %u robbed by \"%s\": %s\n", pos, user.c_str(),
+                 won ? "won" : "lost");
     if (won) state.robbedPos = pos;
     const Plot& holder = state.plots[pos];
     // The report: side 0 (the player robbed), bit 20 the outcome, the loot in params3.
@@ -262,8 +266,8 @@ std::vector<Reply> SiegeDesk::OfflineInvites(const std::string& user, const Role
     PB::S_Siege_OfflineInviate_0x926 reply;
     const std::uint32_t id = SiegeIdOf(kCity, state.number + 5);
     for (const auto& [name, type] : {std::pair{"S2%Ardan", 0}, std::pair{"S2%Belis", 1}})
-        reply.inviate.push_back(std::to_string(id) + "," + std::to_string(kInviteTime << 20 | 20u << 10) + "," +
-                                name + "," + std::to_string(type));
+        reply.inviate.push_back(std::to_string(id) + "," + std::to_string(kInviteTime << 20 | 20u << 10) +
+                                "," + name + "," + std::to_string(type));
     reply.InviateRed(1);
     return {Reply::Of(reply)};
 }
@@ -284,7 +288,8 @@ std::vector<Reply> SiegeDesk::Reports(const std::string& user, const Role& role,
     const State& state = Of(user, role);
     PB::S_Siege_Reports_0x930 reply;
     for (const Bytes& report : state.reports)
-        if (auto decoded = PB::DecodeAs<PB::CommonPlayerInfo>(report)) reply.replays.push_back(std::move(*decoded));
+        if (auto decoded = PB::DecodeAs<PB::CommonPlayerInfo>(report))
+            reply.replays.push_back(std::move(*decoded));
     reply.newflag(0);
     return {Reply::Of(reply)};
 }

@@ -29,7 +29,8 @@ namespace Vek::DevServer {
 class SiegeDesk {
 public:
     static constexpr std::uint32_t kRobBattle = 12, kCity = 1, kRedCity = 3, kHoldingSeconds = 8 * 3600;
-    static constexpr std::uint32_t kStamina = 30, kRobCost = 5, kLeaveCooldown = 65, kRobLoot = 150, kSilver = 2;
+    static constexpr std::uint32_t kStamina = 30, kRobCost = 5, kLeaveCooldown = 65, kRobLoot = 150,
+                                   kSilver = 2;
     static constexpr std::uint32_t kRefused = 1, kNoStamina = 2, kCannotRob = 3;
     static constexpr std::uint32_t kPlots = 10;
 
@@ -71,9 +72,9 @@ private:
         std::uint32_t cityId = kCity, number = 1, laveTime = kHoldingSeconds - 600;
         std::vector<Plot> plots;
         std::uint32_t stamina = kStamina, searchNum = 0, leaveCd = 0, multiplier = 1;
-        std::optional<std::uint32_t> robbedPos; // a won rob's plot, until occupied or given up
+        std::optional<std::uint32_t> robbedPos;         // a won rob's plot, until occupied or given up
         std::map<std::uint32_t, std::uint32_t> battles; // battle number -> plot position
-        std::vector<Bytes> reports; // encoded CommonPlayerInfo, oldest first
+        std::vector<Bytes> reports;                     // encoded CommonPlayerInfo, oldest first
         bool inRed = false;
     };
     State& Of(const std::string& user, const Role& role);

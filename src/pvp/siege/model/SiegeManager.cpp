@@ -11,20 +11,20 @@
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "player/account/UserData.h"
-#include "proto/C_Siege_Check_0x931.h"
 #include "proto/C_Siege_CheckInviate_0x932.h"
+#include "proto/C_Siege_Check_0x931.h"
 #include "proto/C_Siege_Collect_0x935.h"
 #include "proto/C_Siege_DisapperInviateRed_0x933.h"
 #include "proto/C_Siege_Enter_0x920.h"
 #include "proto/C_Siege_IntoRed_0x937.h"
 #include "proto/C_Siege_Invite_0x923.h"
-#include "proto/C_Siege_Leave_0x927.h"
 #include "proto/C_Siege_LeaveRed_0x938.h"
+#include "proto/C_Siege_Leave_0x927.h"
 #include "proto/C_Siege_Occupy_0x925.h"
 #include "proto/C_Siege_OfflineInviateReq_0x926.h"
 #include "proto/C_Siege_Reports_0x930.h"
-#include "proto/C_Siege_Rob_0x921.h"
 #include "proto/C_Siege_RobInfo_0x924.h"
+#include "proto/C_Siege_Rob_0x921.h"
 #include "proto/C_Siege_Search_0x922.h"
 #include "proto/S_Siege_ChangeInform_0x928.h"
 #include "proto/S_Siege_CheckInviateRes_0x932.h"
@@ -218,7 +218,9 @@ void SiegeManager::ShowSysmsg(int id) const {
     if (id != 0 && ports.showSysmsg) ports.showSysmsg(id);
 }
 
-void SiegeManager::ShowResult(Reply reply, std::uint32_t result) const { ShowSysmsg(MessageFor(reply, result)); }
+void SiegeManager::ShowResult(Reply reply, std::uint32_t result) const {
+    ShowSysmsg(MessageFor(reply, result));
+}
 
 std::uint32_t SiegeManager::OwnId() const { return userData ? userData->Account.playerId : 0; }
 
@@ -231,8 +233,8 @@ std::span<const std::int32_t> SiegeManager::costNumArr() const {
 int SiegeManager::SearchCost(int searchCount) const {
     const auto costs = costNumArr();
     if (costs.empty()) return 0;
-    const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(std::max(searchCount, 0)),
-                                                    costs.size() - 1);
+    const std::size_t index =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(searchCount, 0)), costs.size() - 1);
     return costs[index];
 }
 
@@ -259,10 +261,18 @@ std::string SiegeManager::getSuffix(int itemId) {
     const auto type = ports.itemType ? ports.itemType(itemId) : std::nullopt;
     if (!type) return suffix_;
     switch (*type) {
-        case 100: suffix_ = "T_CommonUI_MoneyIcon0"; break;
-        case 101: suffix_ = "T_CommonUI_MoneyIcon1"; break;
-        case 104: suffix_ = "T_CommonUI_MoneyIcon12"; break;
-        default: suffix_ = "T_CommonUI_MoneyIcon11"; break;
+        case 100:
+            suffix_ = "T_CommonUI_MoneyIcon0";
+            break;
+        case 101:
+            suffix_ = "T_CommonUI_MoneyIcon1";
+            break;
+        case 104:
+            suffix_ = "T_CommonUI_MoneyIcon12";
+            break;
+        default:
+            suffix_ = "T_CommonUI_MoneyIcon11";
+            break;
     }
     return suffix_;
 }
@@ -272,7 +282,9 @@ std::string SiegeManager::getHouseName(int itemId) const {
     return "T_Siege_City" + std::to_string(type ? *type : 100);
 }
 
-SiegeRow SiegeManager::getConfigInfo(std::uint32_t cityId) const { return SiegeModel::RowOf(siegeConfig_, cityId); }
+SiegeRow SiegeManager::getConfigInfo(std::uint32_t cityId) const {
+    return SiegeModel::RowOf(siegeConfig_, cityId);
+}
 
 // ---- requests ----
 
@@ -311,7 +323,8 @@ void SiegeManager::on_CS_SiegeRob(std::uint32_t uid, std::uint32_t pos, std::uin
     SendTarget(0x921, uid, pos, city_id);
 }
 
-void SiegeManager::on_CS_Siege_Occupy(std::uint32_t id, std::uint32_t pos, std::uint32_t type, std::uint32_t state) {
+void SiegeManager::on_CS_Siege_Occupy(std::uint32_t id, std::uint32_t pos, std::uint32_t type,
+                                      std::uint32_t state) {
     model_.specialVO = SpecialVO{type, id, pos};
     if (!packetManager) return;
     PB::C_Siege_Occupy_0x925 request;
@@ -402,7 +415,9 @@ void SiegeManager::enterRes(const PB::S_Siege_EnterRes_0x920& message) {
             if (ports.closeMenu) ports.closeMenu(kSiegeMenu);
             ShowResult(Reply::Enter, 2);
             break;
-        default: ShowResult(Reply::Enter, message.result); break;
+        default:
+            ShowResult(Reply::Enter, message.result);
+            break;
     }
 }
 
@@ -418,7 +433,8 @@ void SiegeManager::searchRes(const PB::S_Siege_SearchRes_0x922& message) {
 
 void SiegeManager::robInfoRes(const PB::S_Siege_RobInfoRes_0x924& message) {
     SiegeTipVO& tip = model_.siegeTipVO;
-    tip.playerInfo = message.info ? CommonUI::CommonPlayer::ParsePlayerInfo(*message.info, nullptr, false) : nullptr;
+    tip.playerInfo =
+        message.info ? CommonUI::CommonPlayer::ParsePlayerInfo(*message.info, nullptr, false) : nullptr;
     tip.robNum = model_.sourceMuti * static_cast<int>(message.robNum);
     tip.laveTime = message.leaveTime;
     const SpecialVO& target = model_.specialVO;
@@ -565,7 +581,9 @@ void SiegeManager::leaveRes(const PB::S_Siege_LeaveRes_0x927& message) {
     if (message.result == 0) model_.CloseSiegePanel();
 }
 
-void SiegeManager::extr(const PB::S_Siege_extr_0x934& message) { model_.sourceMuti = static_cast<int>(message.muti); }
+void SiegeManager::extr(const PB::S_Siege_extr_0x934& message) {
+    model_.sourceMuti = static_cast<int>(message.muti);
+}
 
 void SiegeManager::collectRes(const PB::S_Siege_CollectRes_0x935& message) {
     if (message.res != 0) {

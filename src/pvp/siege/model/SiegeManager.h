@@ -11,8 +11,8 @@
 
 #include "core/IModel.h"
 #include "data/config/ConfigSet.h"
-#include "proto/ConstVarsConfig.h"
 #include "engine/inject/Signal.h"
+#include "proto/ConstVarsConfig.h"
 #include "pvp/siege/model/SiegeModel.h"
 #include "pvp/siege/model/SiegeWords.h"
 #include "startup/Manager.h"
@@ -88,7 +88,8 @@ struct SiegePorts {
 class SiegeManager : public Core::IModel, public Core::Manager {
 public:
     static constexpr int kRobBattle = 12;
-    static constexpr int kSiegeMenu = 96, kTipMenu = 143, kInviteMenu = 144, kReplayMenu = 145, kChatMenu = 32;
+    static constexpr int kSiegeMenu = 96, kTipMenu = 143, kInviteMenu = 144, kReplayMenu = 145,
+                         kChatMenu = 32;
     static constexpr std::uint32_t kEnter = 0, kToMain = 1, kSearchEnter = 2, kNoticeClosed = 3, kResync = 4;
     static constexpr std::uint32_t kOccupyFree = 0, kOccupyRobbed = 1, kGiveUp = 2;
     static constexpr int kNotEnoughSilver = 11, kLevelTooLow = 23, kNoItemText = 417;

@@ -10,8 +10,8 @@ struct SiegeSignal {
     static inline Engine::Signal<> enterSignal, searchSignal, occupySignal, openTipSignal;
     static inline Engine::Signal<int> ChangeInformSignal;
     static inline Engine::Signal<int, int> robSignal; // amount, item id
-    static inline Engine::Signal<> replaySignal, inviteSignal, inviteRedSignal, guildShowSignal, collectSignal,
-        hideBubbleSignal, siegeRedChange;
+    static inline Engine::Signal<> replaySignal, inviteSignal, inviteRedSignal, guildShowSignal,
+        collectSignal, hideBubbleSignal, siegeRedChange;
 };
 
 } // namespace Vek::Module::NationWar

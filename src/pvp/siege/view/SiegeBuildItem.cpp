@@ -36,8 +36,9 @@ constexpr PalaceLayout kHouseLayouts[] = {
     {1, {-5, 101}, {-27, 45}, {-12, 153}, {-12, 157}},
 };
 // The bubble icon of the city's product.
-constexpr std::pair<int, const char*> kBubbleIcons[] = {
-    {20005, "T_ImperialCity_BubbleIcon2"}, {20002, "T_ImperialCity_BubbleIcon1"}, {20001, "T_ImperialCity_BubbleIcon14"}};
+constexpr std::pair<int, const char*> kBubbleIcons[] = {{20005, "T_ImperialCity_BubbleIcon2"},
+                                                        {20002, "T_ImperialCity_BubbleIcon1"},
+                                                        {20001, "T_ImperialCity_BubbleIcon14"}};
 
 void Place(Engine::GameObject* root, std::string_view path, Point at) {
     if (Engine::GameObject* child = Guild::ChildAt(root, path)) child->SetLocalPosition({at.x, at.y, 0.f});
@@ -104,18 +105,21 @@ void SiegeBuildItem::updateItem() {
     if (row)
         for (const auto& [item, icon] : kBubbleIcons)
             if (row->itemId() == item) SetSprite(self, "bubble/bubbleItem", icon);
-    const auto marker = row && IsOwn() && Service() ? CollectMarkerX(Service()->canCollectSiegeTime(), row->totalTime())
-                                                    : std::nullopt;
+    const auto marker = row && IsOwn() && Service()
+                            ? CollectMarkerX(Service()->canCollectSiegeTime(), row->totalTime())
+                            : std::nullopt;
     Guild::SetShown(self, "timePoint", marker.has_value());
     if (marker)
         if (Engine::GameObject* point = self->FindChild("timePoint"))
             point->SetLocalPosition({static_cast<float>(*marker), 0.f, 0.f});
-    Guild::SetLabel(self, "playerInfo/player_name", Utils::StringUtils::GetServerFullName(_vo->player_name, '%'));
-    SetSprite(self, "playerInfo/factionFlag", "T_CommonUI_SmallCountryFlag" + std::to_string(_vo->faction_id));
+    Guild::SetLabel(self, "playerInfo/player_name",
+                    Utils::StringUtils::GetServerFullName(_vo->player_name, '%'));
+    SetSprite(self, "playerInfo/factionFlag",
+              "T_CommonUI_SmallCountryFlag" + std::to_string(_vo->faction_id));
     updateTime(_vo->lave_time);
     timeListener_.Remove();
-    timeListener_ = Engine::Subscription(&_vo->onDownSecond,
-                                         _vo->onDownSecond.AddListener([this](std::uint32_t left) { updateTime(left); }));
+    timeListener_ = Engine::Subscription(
+        &_vo->onDownSecond, _vo->onDownSecond.AddListener([this](std::uint32_t left) { updateTime(left); }));
 }
 
 void SiegeBuildItem::updateTime(std::uint32_t remaining) {
@@ -133,7 +137,8 @@ void SiegeBuildItem::updateTime(std::uint32_t remaining) {
     if (auto* bar = self->GetComponentAt<Engine::UIProgressBar>("bar"))
         bar->value(1.f - static_cast<float>(remaining) / static_cast<float>(total));
     const int collect = Service() ? Service()->canCollectSiegeTime() : 0;
-    if (total - collect > static_cast<std::int64_t>(remaining) && IsOwn()) Guild::SetShown(self, "bubble", true);
+    if (total - collect > static_cast<std::int64_t>(remaining) && IsOwn())
+        Guild::SetShown(self, "bubble", true);
 }
 
 void SiegeBuildItem::createBuild() {
@@ -142,7 +147,8 @@ void SiegeBuildItem::createBuild() {
     Engine::GameObject* self = GetGameObject();
     if (!service || !row || !_vo) return;
     const std::string pit = service->getItemName(row->itemId());
-    Guild::SetLabel(self, "houseInfo/pitName", Colored(pit, Utils::ColorPalette::QualityText(row->city_pon())));
+    Guild::SetLabel(self, "houseInfo/pitName",
+                    Colored(pit, Utils::ColorPalette::QualityText(row->city_pon())));
     const PalaceLayout* layout = nullptr;
     if (_vo->pos != 0) {
         SetSprite(self, "build_sp", service->getHouseName(row->itemId()));

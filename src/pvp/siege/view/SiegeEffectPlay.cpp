@@ -62,8 +62,10 @@ void SiegeEffectPlay::Rearm(int& id, std::function<void()> call, float seconds) 
 void SiegeEffectPlay::Smoke(std::function<void()> request) {
     Toggle(GetGameObject()->FindChild("smoke"), true);
     Rearm(time1_, std::move(request), kRequestDelay);
-    Rearm(time2_, [this] { startOpenEffect(); }, kMapDelay);
-    Rearm(time3_, [this] { Toggle(GetGameObject()->FindChild("smoke"), false); }, kSmokeDelay);
+    Rearm(
+        time2_, [this] { startOpenEffect(); }, kMapDelay);
+    Rearm(
+        time3_, [this] { Toggle(GetGameObject()->FindChild("smoke"), false); }, kSmokeDelay);
 }
 
 void SiegeEffectPlay::startSeachEffect() {
@@ -95,7 +97,8 @@ void SiegeEffectPlay::setData(const SiegeCityVO& city) {
     if (times_ <= 2) times_ = 3;
     sparkle_.Remove();
     if (Counter* counter = service->Model().counter)
-        sparkle_ = Engine::Subscription(counter, counter->AddListener([this](std::uint32_t d) { controlEffect(d); }));
+        sparkle_ = Engine::Subscription(counter,
+                                        counter->AddListener([this](std::uint32_t d) { controlEffect(d); }));
 }
 
 void SiegeEffectPlay::controlEffect(std::uint32_t elapsed) {
@@ -108,7 +111,8 @@ void SiegeEffectPlay::controlEffect(std::uint32_t elapsed) {
     if (times_ % kSparklePeriod != 0) return Toggle(effect, false);
     const auto& draw = SiegeViewPorts::Current().draw;
     if (!randArr_.empty() && draw) {
-        const int index = std::clamp(draw(static_cast<int>(randArr_.size())), 0, static_cast<int>(randArr_.size()) - 1);
+        const int index =
+            std::clamp(draw(static_cast<int>(randArr_.size())), 0, static_cast<int>(randArr_.size()) - 1);
         playerPos_ = static_cast<int>(randArr_[static_cast<std::size_t>(index)]->pos);
     }
     PlaceAtRow(effect, static_cast<std::uint32_t>(playerPos_));

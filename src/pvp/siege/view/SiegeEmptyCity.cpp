@@ -54,7 +54,8 @@ void SiegeEmptyCity::setData(std::uint32_t uid, std::uint32_t pos, std::uint32_t
     updateTime(city->lave_time);
     timeListener_.Remove();
     timeListener_ = Engine::Subscription(
-        &city->onCitySecond, city->onCitySecond.AddListener([this](std::uint32_t left) { updateTime(left); }));
+        &city->onCitySecond,
+        city->onCitySecond.AddListener([this](std::uint32_t left) { updateTime(left); }));
 }
 
 void SiegeEmptyCity::updateTime(std::uint32_t remaining) {

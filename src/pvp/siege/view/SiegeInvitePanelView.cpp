@@ -47,7 +47,8 @@ void SiegeInviteCell::setData(SiegeInvite invite) {
     Engine::GameObject* self = GetGameObject();
     const auto& player = _inviteVO->player;
     if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("_playerIcon")) icon->source(player);
-    SetSprite(self, "faction_sp", "T_CommonUI_SmallCountryFlag" + std::to_string(player ? player->faction : 0));
+    SetSprite(self, "faction_sp",
+              "T_CommonUI_SmallCountryFlag" + std::to_string(player ? player->faction : 0));
     if (_inviteVO->hasLord && player) {
         Guild::SetLabel(self, "grade_label", player->ServerStepAndName());
         Guild::SetLabel(self, "name_label", " ");
@@ -93,8 +94,8 @@ void SiegeInvitePanelView::Awake() {
         Guild::BindClick(
             self, "tabList/tab" + std::to_string(tab), [this, tab] { OnToggleHandler(tab); }, this,
             "OnToggleHandler");
-    Engine::UIEventListener::BindClicks(self, this,
-                                        {{"inviteBtn", [this] { inviteFaction(); }}, {"closeBtn", [this] { Hide(); }}});
+    Engine::UIEventListener::BindClicks(
+        self, this, {{"inviteBtn", [this] { inviteFaction(); }}, {"closeBtn", [this] { Hide(); }}});
 }
 
 void SiegeInvitePanelView::OnDestroy() {
@@ -114,8 +115,8 @@ void SiegeInvitePanelView::Start() {
 
 void SiegeInvitePanelView::Listen() {
     inviteListener_.Remove();
-    inviteListener_ =
-        Engine::Subscription(&SiegeSignal::inviteSignal, SiegeSignal::inviteSignal.AddListener([this] { freshData(); }));
+    inviteListener_ = Engine::Subscription(&SiegeSignal::inviteSignal,
+                                           SiegeSignal::inviteSignal.AddListener([this] { freshData(); }));
 }
 
 void SiegeInvitePanelView::Unlisten() { inviteListener_.Remove(); }

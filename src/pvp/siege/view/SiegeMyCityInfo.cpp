@@ -83,8 +83,8 @@ void SiegeMyCityInfo::updateFixedInfo() {
     timeListener_.Remove();
     if (!_vo) return;
     updateTime(_vo->lave_time);
-    timeListener_ = Engine::Subscription(&_vo->onCitySecond,
-                                         _vo->onCitySecond.AddListener([this](std::uint32_t left) { updateTime(left); }));
+    timeListener_ = Engine::Subscription(
+        &_vo->onCitySecond, _vo->onCitySecond.AddListener([this](std::uint32_t left) { updateTime(left); }));
 }
 
 void SiegeMyCityInfo::updateTime(std::uint32_t remaining) {
@@ -104,7 +104,8 @@ void SiegeMyCityInfo::updatePersonalInfo() {
         Tint(self, "cityName", row->city_pon());
         SetSprite(self, "MoneyIcon", service->getSuffix(row->itemId()));
     }
-    const std::string title = row ? CityTitle(row->cityName(), _vo->isRedSiege ? 3 : 0, _vo->uid) : std::string();
+    const std::string title =
+        row ? CityTitle(row->cityName(), _vo->isRedSiege ? 3 : 0, _vo->uid) : std::string();
     if (isHaveMine_ || isInPower_ || isMyFaction_) {
         SiegeModel& model = service->Model();
         _vo->redState = 2;
@@ -122,7 +123,8 @@ void SiegeMyCityInfo::updatePersonalInfo() {
             Guild::SetShown(self, "addSp", addNum_ != 0.f);
             const int speed = LevySpeed(addNum_, service->GetVipProduction(), row->city_product());
             Guild::SetLabel(self, "levySpeed", std::to_string(speed) + Text(kHourText));
-            Guild::SetLabel(self, "addSp/addLabel", addNum_ != 0.f ? FormatBonus(addNum_) + Text(kBonusText) : " ");
+            Guild::SetLabel(self, "addSp/addLabel",
+                            addNum_ != 0.f ? FormatBonus(addNum_) + Text(kBonusText) : " ");
             Engine::GameObject* speedLabel = self->FindChild("levySpeed");
             Engine::GameObject* badge = self->FindChild("addSp");
             if (speedLabel && badge) {
@@ -171,7 +173,8 @@ void SiegeMyCityInfo::updateCdTimeDown() {
     SiegeManager* service = Service();
     Counter* counter = service ? service->Model().counter : nullptr;
     if (!_vo || _vo->lave_cd_time == 0 || !counter) return;
-    cdListener_ = Engine::Subscription(counter, counter->AddListener([this](std::uint32_t d) { onCdTimeDown(d); }));
+    cdListener_ =
+        Engine::Subscription(counter, counter->AddListener([this](std::uint32_t d) { onCdTimeDown(d); }));
 }
 
 void SiegeMyCityInfo::onCdTimeDown(std::uint32_t elapsed) {
@@ -184,7 +187,9 @@ void SiegeMyCityInfo::ShowCooldown() {
     Engine::GameObject* self = GetGameObject();
     const bool running = _vo && _vo->lave_cd_time != 0;
     Guild::SetShown(self, "cdTime", running);
-    if (running) Guild::SetLabel(self, "cdTime", Text(kCooldownText) + Utils::TimeToString::ToHHMMSS(_vo->lave_cd_time));
+    if (running)
+        Guild::SetLabel(self, "cdTime",
+                        Text(kCooldownText) + Utils::TimeToString::ToHHMMSS(_vo->lave_cd_time));
 }
 
 } // namespace Vek::Module::NationWar

@@ -11,8 +11,8 @@ namespace Vek::Module::NationWar {
 
 class SiegeMyCityInfo : public Engine::CloneableComponent<SiegeMyCityInfo, UI::MView> {
 public:
-    static constexpr int kTimeText = 356, kStaminaText = 432, kHourText = 275, kHeldText = 436, kBonusText = 437,
-                         kSearchText = 434, kLeaveText = 435, kCooldownText = 894;
+    static constexpr int kTimeText = 356, kStaminaText = 432, kHourText = 275, kHeldText = 436,
+                         kBonusText = 437, kSearchText = 434, kLeaveText = 435, kCooldownText = 894;
 
     SiegeMyCityInfo() = default;
     SiegeMyCityInfo(const SiegeMyCityInfo& other) : CloneableComponent(other) {}

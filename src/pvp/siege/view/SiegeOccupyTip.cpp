@@ -73,8 +73,9 @@ void SiegeOccupyTip::setData(int amount, int itemId) {
     SpecialTipVO& tip = service->Model().tipVO;
     offerListener_.Remove();
     tip.StartCountdown(service->Model().counter);
-    offerListener_ = Engine::Subscription(&tip.onTipDownSecond,
-                                          tip.onTipDownSecond.AddListener([this](std::uint32_t left) { updateTime(left); }));
+    offerListener_ = Engine::Subscription(
+        &tip.onTipDownSecond,
+        tip.onTipDownSecond.AddListener([this](std::uint32_t left) { updateTime(left); }));
     updateTime(tip.lave_time);
 }
 
@@ -117,16 +118,20 @@ void SiegeOccupyTip::setTipData(int type) {
         const std::string object = notice.object, prefix = notice.prefix;
         Guild::SetShown(self, object, true);
         if (tip.config) {
-            const std::string start = descString(*tip.config, tip.uid, service->getItemName(tip.config->itemId()));
-            Guild::SetLabel(self, object + "/" + prefix + "Desc", start + Colored(Text(notice.text), kCaption));
+            const std::string start =
+                descString(*tip.config, tip.uid, service->getItemName(tip.config->itemId()));
+            Guild::SetLabel(self, object + "/" + prefix + "Desc",
+                            start + Colored(Text(notice.text), kCaption));
             SetSprite(self, object + "/" + prefix + "MoneyIcon", service->getSuffix(tip.config->itemId()));
         }
         Guild::SetLabel(self, object + "/" + prefix + "Time", lastTimeString(tip.time));
         Guild::SetLabel(self, object + "/" + prefix + "Income",
                         std::to_string(type == 4 ? tip.robNum : tip.resourceNum));
         if (type == 4) {
-            Guild::SetLabel(self, object + "/RobberName", Utils::StringUtils::GetServerFullName(tip.name, '%'));
-            SetSprite(self, object + "/faction_sp", "T_CommonUI_SmallCountryFlag" + std::to_string(tip.faction));
+            Guild::SetLabel(self, object + "/RobberName",
+                            Utils::StringUtils::GetServerFullName(tip.name, '%'));
+            SetSprite(self, object + "/faction_sp",
+                      "T_CommonUI_SmallCountryFlag" + std::to_string(tip.faction));
         }
     }
     model.cityVO.type = 0;

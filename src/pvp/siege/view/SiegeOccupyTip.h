@@ -29,7 +29,8 @@ public:
 
     // The notice's opening: the "siege_rob" text with the city (empty for a type-3 row),
     // the quality colour and the product's name.
-    static std::string descString(const Core::PB::SiegeConfig& row, std::uint32_t cityNumber, std::string itemName);
+    static std::string descString(const Core::PB::SiegeConfig& row, std::uint32_t cityNumber,
+                                  std::string itemName);
 
     void setData(int amount, int itemId);
     void setTipData(int type);

@@ -57,7 +57,8 @@ std::vector<std::uint32_t> SiegePanelView::GuardedPositions(const std::vector<Si
                                      [](const SiegePlot& plot) { return plot && plot->pos == 0; });
     if (palace == plots.end() || (*palace)->player_id == 0) return guarded;
     for (const Placement& placed : Layout(plots, false))
-        if (placed.key != 0 && placed.plot->player_id != 0 && placed.plot->faction_id == (*palace)->faction_id)
+        if (placed.key != 0 && placed.plot->player_id != 0 &&
+            placed.plot->faction_id == (*palace)->faction_id)
             guarded.push_back(placed.plot->pos);
     return guarded;
 }
@@ -87,32 +88,36 @@ void SiegePanelView::Awake() {
     } else {
         Core::Debugger::LogWarning("SiegePanelView: the window has no plots container or plot template");
     }
-    Engine::UIEventListener::BindClicks(
-        self, this,
-        {{"sreachContainer/searchBtn", [this] { searchBtn(); }},
-         {"cityInfo/leftBtn",
-          [] {
-              if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kToMain);
-          }},
-         {"cityInfo/rightBtn",
-          [] {
-              if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kSearchEnter);
-          }},
-         {"guildLeftBtn",
-          [] {
-              if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kEnter);
-          }},
-         {"replayBtn",
-          [] {
-              if (const auto& open = SiegeViewPorts::Current().openMenu) open(SiegeManager::kReplayMenu);
-          }},
-         {"inviteBtn",
-          [] {
-              if (const auto& open = SiegeViewPorts::Current().openMenu) open(SiegeManager::kInviteMenu);
-          }},
-         {"siege_red/enter_red_Button", [this] { RequestonSiegeInfo(); }},
-         {"siege_red/exit_red_Button", [this] { RequestonSiegeInfo(); }},
-         {"leaveBtn", [this] { leveScenClick(); }}});
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {{"sreachContainer/searchBtn", [this] { searchBtn(); }},
+                                         {"cityInfo/leftBtn",
+                                          [] {
+                                              if (SiegeManager* service = Service())
+                                                  service->on_CS_SiegeEnter(SiegeManager::kToMain);
+                                          }},
+                                         {"cityInfo/rightBtn",
+                                          [] {
+                                              if (SiegeManager* service = Service())
+                                                  service->on_CS_SiegeEnter(SiegeManager::kSearchEnter);
+                                          }},
+                                         {"guildLeftBtn",
+                                          [] {
+                                              if (SiegeManager* service = Service())
+                                                  service->on_CS_SiegeEnter(SiegeManager::kEnter);
+                                          }},
+                                         {"replayBtn",
+                                          [] {
+                                              if (const auto& open = SiegeViewPorts::Current().openMenu)
+                                                  open(SiegeManager::kReplayMenu);
+                                          }},
+                                         {"inviteBtn",
+                                          [] {
+                                              if (const auto& open = SiegeViewPorts::Current().openMenu)
+                                                  open(SiegeManager::kInviteMenu);
+                                          }},
+                                         {"siege_red/enter_red_Button", [this] { RequestonSiegeInfo(); }},
+                                         {"siege_red/exit_red_Button", [this] { RequestonSiegeInfo(); }},
+                                         {"leaveBtn", [this] { leveScenClick(); }}});
     OnDeferShow.Add([this] { openPanel(); });
     OnDeferHide.Add([this] { closePanel(); });
 }
@@ -150,9 +155,10 @@ void SiegePanelView::Listen() {
         if (SiegeOccupyTip* tip = Tip()) tip->showFirstEnter();
         Guild::SetShown(GetGameObject(), "guildLeftBtn", true);
     });
-    listeners_.emplace_back(&SiegeSignal::robSignal, SiegeSignal::robSignal.AddListener([this](int amount, int item) {
-        if (SiegeOccupyTip* tip = Tip()) tip->setData(amount, item);
-    }));
+    listeners_.emplace_back(&SiegeSignal::robSignal,
+                            SiegeSignal::robSignal.AddListener([this](int amount, int item) {
+                                if (SiegeOccupyTip* tip = Tip()) tip->setData(amount, item);
+                            }));
     listeners_.emplace_back(&SiegeSignal::ChangeInformSignal,
                             SiegeSignal::ChangeInformSignal.AddListener([this](int type) {
                                 if (SiegeOccupyTip* tip = Tip()) tip->setTipData(type);
@@ -164,11 +170,15 @@ void SiegePanelView::Unlisten() {
     listeners_.clear();
 }
 
-SiegeOccupyTip* SiegePanelView::Tip() const { return GetGameObject()->GetComponentAt<SiegeOccupyTip>("tipContainer"); }
+SiegeOccupyTip* SiegePanelView::Tip() const {
+    return GetGameObject()->GetComponentAt<SiegeOccupyTip>("tipContainer");
+}
 SiegeEffectPlay* SiegePanelView::Effects() const {
     return GetGameObject()->GetComponentAt<SiegeEffectPlay>("mapContainer/effect");
 }
-SiegeMyCityInfo* SiegePanelView::Strip() const { return GetGameObject()->GetComponentAt<SiegeMyCityInfo>("cityInfo"); }
+SiegeMyCityInfo* SiegePanelView::Strip() const {
+    return GetGameObject()->GetComponentAt<SiegeMyCityInfo>("cityInfo");
+}
 
 SiegeBuildItem* SiegePanelView::Plot(int key) const {
     if (key == 0) return GetGameObject()->GetComponentAt<SiegeBuildItem>(kPalace);
@@ -245,7 +255,8 @@ void SiegePanelView::buildInfo(const std::vector<SiegePlot>& plots) {
     for (int key = 0; key < kPlots; ++key) {
         SiegeBuildItem* cell = Plot(key);
         if (!cell) continue;
-        const auto found = std::find_if(placed.begin(), placed.end(), [key](const Placement& p) { return p.key == key; });
+        const auto found =
+            std::find_if(placed.begin(), placed.end(), [key](const Placement& p) { return p.key == key; });
         if (found == placed.end()) {
             if (key != 0) cell->GetGameObject()->SetActive(false);
             continue;
@@ -255,7 +266,8 @@ void SiegePanelView::buildInfo(const std::vector<SiegePlot>& plots) {
         cell->setData(found->plot, uid_, city_id_);
     }
     HideGrad();
-    if (service && service->Model().cityVO.config && service->Model().cityVO.config->isGuard() == 1) ShowGrad(plots);
+    if (service && service->Model().cityVO.config && service->Model().cityVO.config->isGuard() == 1)
+        ShowGrad(plots);
 }
 
 void SiegePanelView::ShowGrad(const std::vector<SiegePlot>& plots) {
@@ -320,7 +332,8 @@ void SiegePanelView::updateReplayRed() {
 
 void SiegePanelView::updateInviteRed() {
     SiegeManager* service = Service();
-    Guild::SetShown(GetGameObject(), "inviteBtn/invite_red_sp", service && service->Model().inviteRedState == 1);
+    Guild::SetShown(GetGameObject(), "inviteBtn/invite_red_sp",
+                    service && service->Model().inviteRedState == 1);
 }
 
 void SiegePanelView::searchBtn() {

@@ -11,11 +11,9 @@
 
 namespace Vek::Module::NationWar {
 
-SiegePlayTipPanelView::Verdict SiegePlayTipPanelView::RobVerdict(std::uint32_t pos, bool guardedCity,
-                                                                 const SiegePlayerVO* palace,
-                                                                 std::uint32_t targetFaction,
-                                                                 const std::string& targetName,
-                                                                 std::uint32_t ownFaction, const std::string& ownName) {
+SiegePlayTipPanelView::Verdict SiegePlayTipPanelView::RobVerdict(
+    std::uint32_t pos, bool guardedCity, const SiegePlayerVO* palace, std::uint32_t targetFaction,
+    const std::string& targetName, std::uint32_t ownFaction, const std::string& ownName) {
     if (pos != 0 && guardedCity && palace && palace->player_id != 0 && palace->faction_id == targetFaction)
         return {kSameSideText, kGuardedText, false};
     if (targetFaction != ownFaction) return {kEnemyText, 0, true};
@@ -23,8 +21,8 @@ SiegePlayTipPanelView::Verdict SiegePlayTipPanelView::RobVerdict(std::uint32_t p
 }
 
 void SiegePlayTipPanelView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"challegeBtn", [this] { attakClick(); }}, {"closeBtn", [this] { Hide(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this, {{"challegeBtn", [this] { attakClick(); }}, {"closeBtn", [this] { Hide(); }}});
     RegisterOperation(SiegeManager::kGrowupMethod, [this](const UI::Parameters& args) {
         if (!args || args->size() < 3) return;
         const auto* pos = std::any_cast<std::uint32_t>(&(*args)[0]);
@@ -54,7 +52,8 @@ void SiegePlayTipPanelView::updateView() {
     if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(target);
     SetSprite(self, "faction_sp", "T_CommonUI_SmallCountryFlag" + std::to_string(target->faction));
     Guild::SetLabel(self, "player_name", target->ServerStepAndName());
-    Guild::SetLabel(self, "battle_label", Text(kBattleText) + Utils::NumberUtil::FormatNumber(target->battlePoint));
+    Guild::SetLabel(self, "battle_label",
+                    Text(kBattleText) + Utils::NumberUtil::FormatNumber(target->battlePoint));
     Guild::SetLabel(self, "source_info", std::to_string(model.siegeTipVO.robNum));
     if (config_) SetSprite(self, "moneyIcon", service->getSuffix(config_->itemId()));
     Guild::SetLabel(self, "cost_power", std::to_string(service->siegeEndurance()));
@@ -62,8 +61,8 @@ void SiegePlayTipPanelView::updateView() {
     const auto own = ownPort ? ownPort() : nullptr;
     const SiegePlot palace = model.cityVO.GetPlayerVo(0);
     const Verdict verdict =
-        RobVerdict(_pos, config_ && config_->isGuard() == 1, palace.get(), target->faction, target->StepAndName(),
-                   own ? own->faction : 0, own ? own->StepAndName() : std::string());
+        RobVerdict(_pos, config_ && config_->isGuard() == 1, palace.get(), target->faction,
+                   target->StepAndName(), own ? own->faction : 0, own ? own->StepAndName() : std::string());
     Guild::SetLabel(self, "isSelfDesc", Text(verdict.isSelfDesc));
     Guild::SetLabel(self, "desc", verdict.desc != 0 ? Text(verdict.desc) : std::string());
     Guild::SetShown(self, "challegeBtn", verdict.challenge);
@@ -72,7 +71,8 @@ void SiegePlayTipPanelView::updateView() {
 void SiegePlayTipPanelView::attakClick() {
     SiegeManager* service = Service();
     if (!service) return;
-    if (!CanAfford(service->Model().cityVO.stamina, service->siegeEndurance())) return ShowSysmsg(kNoStaminaMessage);
+    if (!CanAfford(service->Model().cityVO.stamina, service->siegeEndurance()))
+        return ShowSysmsg(kNoStaminaMessage);
     if (const auto& close = SiegeViewPorts::Current().closeMenu) close(kMenuId);
     service->on_CS_SiegeRob(_uid, _pos, cityId_);
 }

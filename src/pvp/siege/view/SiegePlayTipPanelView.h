@@ -24,8 +24,8 @@ public:
     // The target's faction and step-and-name against the player's; the palace holder
     // (none when the palace is free) guards the houses of a guarded city.
     static Verdict RobVerdict(std::uint32_t pos, bool guardedCity, const SiegePlayerVO* palace,
-                              std::uint32_t targetFaction, const std::string& targetName, std::uint32_t ownFaction,
-                              const std::string& ownName);
+                              std::uint32_t targetFaction, const std::string& targetName,
+                              std::uint32_t ownFaction, const std::string& ownName);
     static bool CanAfford(int stamina, int cost) { return stamina >= cost; }
 
     SiegePlayTipPanelView() = default;

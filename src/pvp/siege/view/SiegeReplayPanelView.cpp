@@ -26,13 +26,14 @@ SiegeReplayCell::Describe SiegeReplayCell::DescribeOf(const SiegeReportVO& repor
     const std::size_t side = report.side == 1 ? 1 : 0;
     const ReportLoot loot = ReportLoot::Of(report.params3);
     if (loot.amount == 0 || loot.itemId == 0) return {kNoLootText[side], 0, 0, kNoLootColour};
-    return {kLootText[side], loot.itemId, static_cast<std::int64_t>(loot.amount) * multiplier, kLootColour[side]};
+    return {kLootText[side], loot.itemId, static_cast<std::int64_t>(loot.amount) * multiplier,
+            kLootColour[side]};
 }
 
 void SiegeReplayCell::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"shareButton", [this] { OnShareButtonClick(); }},
-                                         {"playButton", [this] { OnPlayButtonClick(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"shareButton", [this] { OnShareButtonClick(); }}, {"playButton", [this] { OnPlayButtonClick(); }}});
     OnShow.Add([this] { UpdateView(); });
     MView::Awake();
 }
@@ -57,16 +58,18 @@ void SiegeReplayCell::UpdateView() {
                     Text(kBattlePointText) + std::to_string(report.player ? report.player->battlePoint : 0));
     Guild::SetLabel(self, "timeLabel", Utils::StringUtils::MinutesToString1(report.minutes));
     const Describe line = DescribeOf(report, service->Model().sourceMuti);
-    const std::string text = line.amount == 0 ? Text(line.text)
-                                              : Text(line.text) + service->getItemName(static_cast<int>(line.itemId)) +
-                                                    Text(kColonText) + std::to_string(line.amount);
+    const std::string text = line.amount == 0
+                                 ? Text(line.text)
+                                 : Text(line.text) + service->getItemName(static_cast<int>(line.itemId)) +
+                                       Text(kColonText) + std::to_string(line.amount);
     Guild::SetLabel(self, "descLabel", Utils::StringUtils::AddColor(text, line.colour));
 }
 
 void SiegeReplayCell::OnShareButtonClick() {
     if (!_replayVO) return;
     const auto& open = SiegeViewPorts::Current().openMenuWith;
-    if (open) open(kShareMenu, {std::int32_t{kShareMessage}, static_cast<Battle::CommonReplayVO>(*_replayVO)});
+    if (open)
+        open(kShareMenu, {std::int32_t{kShareMessage}, static_cast<Battle::CommonReplayVO>(*_replayVO)});
 }
 
 void SiegeReplayCell::OnPlayButtonClick() {

@@ -22,7 +22,8 @@ void ShowSysmsg(int id) {
 
 void SetSprite(Engine::GameObject* root, std::string_view path, std::string name) {
     Engine::GameObject* child = root ? root->FindChild(path) : nullptr;
-    if (auto* sprite = child ? child->GetComponent<Engine::UISprite>() : nullptr) sprite->spriteName = std::move(name);
+    if (auto* sprite = child ? child->GetComponent<Engine::UISprite>() : nullptr)
+        sprite->spriteName = std::move(name);
 }
 
 void ShiftOnNotch(Engine::GameObject* root, std::initializer_list<std::string_view> paths, float dx) {

@@ -45,10 +45,12 @@ struct SignalCounts {
         count(SiegeSignal::inviteRedSignal, inviteRed);
         count(SiegeSignal::replaySignal, replay);
         count(SiegeSignal::collectSignal, collect);
-        subscriptions.emplace_back(&SiegeSignal::robSignal, SiegeSignal::robSignal.AddListener(
-                                                                [this](int a, int i) { robs.emplace_back(a, i); }));
-        subscriptions.emplace_back(&SiegeSignal::ChangeInformSignal,
-                                   SiegeSignal::ChangeInformSignal.AddListener([this](int t) { notices.push_back(t); }));
+        subscriptions.emplace_back(
+            &SiegeSignal::robSignal,
+            SiegeSignal::robSignal.AddListener([this](int a, int i) { robs.emplace_back(a, i); }));
+        subscriptions.emplace_back(
+            &SiegeSignal::ChangeInformSignal,
+            SiegeSignal::ChangeInformSignal.AddListener([this](int t) { notices.push_back(t); }));
     }
     ~SignalCounts() {
         for (auto& subscription : subscriptions) subscription.Remove();
@@ -94,16 +96,24 @@ TEST_F(SiegeManagerTest, EveryRefusalOfEveryReplyHasItsMessage) {
         std::uint32_t result;
         int message;
     } cases[] = {
-        {R::Enter, 0, 0},       {R::Enter, 1, 488},     {R::Enter, 2, 490},       {R::Enter, 3, 487},
-        {R::Enter, 4, 0},       {R::Search, 0, 0},      {R::Search, 7, 11},       {R::Rob, 1, 483},
-        {R::Rob, 2, 480},       {R::Rob, 3, 481},       {R::Rob, 4, 495},         {R::Rob, 5, 0},
-        {R::Occupy, 1, 483},    {R::Occupy, 2, 480},    {R::Occupy, 3, 481},      {R::Occupy, 4, 482},
-        {R::Occupy, 5, 494},    {R::Invite, 1, 484},    {R::Invite, 2, 486},      {R::Invite, 3, 485},
-        {R::Invite, 4, 0},      {R::CheckInvite, 1, 488}, {R::CheckInvite, 2, 487}, {R::CheckInvite, 0, 0},
+        {R::Enter, 0, 0},    {R::Enter, 1, 488},       {R::Enter, 2, 490},       {R::Enter, 3, 487},
+        {R::Enter, 4, 0},    {R::Search, 0, 0},        {R::Search, 7, 11},       {R::Rob, 1, 483},
+        {R::Rob, 2, 480},    {R::Rob, 3, 481},         {R::Rob, 4, 495},         {R::Rob, 5, 0},
+        {R::Occupy, 1, 483}, {R::Occupy, 2, 480},      {R::Occupy, 3, 481},      {R::Occupy, 4, 482},
+        {R::Occupy, 5, 494}, {R::Invite, 1, 484},      {R::Invite, 2, 486},      {R::Invite, 3, 485},
+        {R::Invite, 4, 0},   {R::CheckInvite, 1, 488}, {R::CheckInvite, 2, 487}, {R::CheckInvite, 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SiegeManager::MessageFor(c.reply, c.result), c.message)
             << static_cast<int>(c.reply) << "/" << c.result;
+}
+
+TEST_F(SiegeManagerTest, TheSearchCostIsIndexedByTheSearchCountUpToTheLastEntry) {
+    EXPECT_EQ(service.SearchCost(0), 100);
+    EXPECT_EQ(service.SearchCost(2), 400);
+    EXPECT_EQ(service.SearchCost(6), 800) << "six searches made, four costs: the fourth";
+    EXPECT_EQ(service.siegeEndurance(), 5);
+    EXPECT_EQ(service.canCollectSiegeTime(), 3600);
 }
 
 TEST_F(SiegeManagerTest, AnEnterFillsTheCityFromTheStateWord) {
@@ -150,7 +160,9 @@ TEST_F(SiegeManagerTest, AFailedSearchKeepsThePreviousCity) {
 TEST_F(SiegeManagerTest, OfflineInvitationsSkipTheMalformedAndListTheNewestFirst) {
     SignalCounts signals;
     PB::S_Siege_OfflineInviate_0x926 offline;
-    const auto word = [](std::uint64_t time) { return std::to_string(1u | 5u << 3 | 30u << 10 | time << 20); };
+    const auto word = [](std::uint64_t time) {
+        return std::to_string(1u | 5u << 3 | 30u << 10 | time << 20);
+    };
     offline.inviate = {"65537," + word(100) + ",S1%Old,0", "65537,bad,S1%Broken,0", "131073",
                        "65538," + word(200) + ",S1%Guildmate,1", "65537," + word(300) + ",S1%New,0"};
     offline.InviateRed(1);

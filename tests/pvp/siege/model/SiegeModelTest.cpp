@@ -31,7 +31,8 @@ TEST_F(SiegeModelTest, APlotCountdownPastItsTimeEndsAtZeroOnceAndUnhooks) {
 
 TEST_F(SiegeModelTest, StaminaDrainsThreeAPeriodAndMarksTheRedStateWhenSpent) {
     SiegeModel& model = service.Model();
-    model.parseSiegeInfoService(Snapshot(1, 2, 8 * 3600 - 10), config->GetConfig<std::int32_t, PB::SiegeConfig>());
+    model.parseSiegeInfoService(Snapshot(1, 2, 8 * 3600 - 10),
+                                config->GetConfig<std::int32_t, PB::SiegeConfig>());
     SiegeCityVO& city = model.cityVO;
     EXPECT_EQ(city.staminaTime, 170u) << "10 s of the 180-s period are gone";
     city.stamina = 5;

@@ -77,7 +77,9 @@ protected:
         cities.push_back(City(3, 0, 3, 1, 0));
         const auto bundle =
             Core::Testing::BundleBuilder().Table("const_vars", constants).Table("siege", cities).Asset();
-        config->assetLoader = [bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+        config->assetLoader = [bundle](const std::string& name, bool, auto callback) {
+            callback(name, bundle);
+        };
         config->Initialize();
         service.packetManager = &packets;
         service.configManager = config;

@@ -45,8 +45,8 @@ TEST(SiegeWordsTest, OfflineInvitationsParseOnlyWhenWhole) {
     EXPECT_EQ(invite->info, 12345u);
     EXPECT_EQ(invite->name, "S1%Ada");
     EXPECT_EQ(invite->type, 1u);
-    for (const char* bad : {"", "1,2,S1%Ada", "x,2,S1%Ada,0", "1,2,S1%Ada,guild", "1,-2,S1%Ada,0",
-                            "99999999999,2,S1%Ada,0"})
+    for (const char* bad :
+         {"", "1,2,S1%Ada", "x,2,S1%Ada,0", "1,2,S1%Ada,guild", "1,-2,S1%Ada,0", "99999999999,2,S1%Ada,0"})
         EXPECT_FALSE(OfflineInvite::Parse(bad)) << bad;
 }
 

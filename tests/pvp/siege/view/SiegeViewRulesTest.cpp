@@ -41,7 +41,8 @@ TEST(SiegeViewRulesTest, TheLayoutShowsTheFirstTenPlotsByPositionAndClampsToTheT
 }
 
 TEST(SiegeViewRulesTest, GuardMarksOnlyForHoldersOfThePalaceHoldersFaction) {
-    const std::vector<SiegePlot> plots{Held(0, 1, 10), Held(1, 1, 11), Held(2, 2, 12), Held(3, 1, 0), Held(4, 1, 14)};
+    const std::vector<SiegePlot> plots{Held(0, 1, 10), Held(1, 1, 11), Held(2, 2, 12), Held(3, 1, 0),
+                                       Held(4, 1, 14)};
     EXPECT_EQ(SiegePanelView::GuardedPositions(plots), (std::vector<std::uint32_t>{1, 4}));
     const std::vector<SiegePlot> freePalace{Held(0, 1, 0), Held(1, 1, 11)};
     EXPECT_TRUE(SiegePanelView::GuardedPositions(freePalace).empty());

@@ -150,6 +150,26 @@ TEST_F(SiegeWindowTest, AChoiceStopsTheOffersCountdown) {
     EXPECT_EQ(PB::DecodeAs<PB::C_Siege_Occupy_0x925>(LastFrame().body)->id, PlotId(1, 2, 2));
 }
 
+TEST_F(SiegeWindowTest, ASparkleShowsOnADrawnHeldPlotEveryTenSeconds) {
+    std::vector<int> draws;
+    SiegeViewPorts::Current().draw = [&draws](int n) {
+        draws.push_back(n);
+        return 1;
+    };
+    EnterCity();
+    const std::string effect = "mapContainer/effect/effectArr/e0";
+    for (int second = 0; second < 9; ++second) counter.Dispatch(1);
+    EXPECT_FALSE(Shown(effect));
+    counter.Dispatch(1);
+    ASSERT_TRUE(Shown(effect));
+    EXPECT_EQ(draws, (std::vector<int>{5})) << "one draw among the five held plots";
+    const auto at = root->FindChild(effect)->LocalPosition();
+    EXPECT_EQ(at.x, 15.f) << "the second held plot, position 1";
+    EXPECT_EQ(at.y, -192.f);
+    counter.Dispatch(1);
+    EXPECT_FALSE(Shown(effect));
+}
+
 TEST_F(SiegeWindowTest, TheLeaveCooldownCountsDownOnTheStrip) {
     EnterCity(65);
     EXPECT_TRUE(Shown("cityInfo/cdTime"));
