@@ -1,7 +1,8 @@
 // The siege as a player meets it: the HUD's siege button opens the city, whose palace
 // and plots arrive held by the two other factions; a rival's plot, touched, opens the
 // rob window, whose challenge is a type-12 battle on the battle kernel; the won battle
-// offers the plot, and occupying it puts the player's own name on it.
+// offers the plot, and occupying it puts the player's own name on it; the fight is then
+// among the reports, and the player's invitation of the guild comes back into its tab.
 
 #include "../road/ClientRunKit.h"
 #include "proto/C_Siege_Occupy_0x925.h"
@@ -11,6 +12,8 @@
 #include "tools/devserver/game/SiegeDesk.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace Vek::DevServer {
 namespace {
@@ -65,7 +68,22 @@ TEST_F(SiegeRoadTest, ARivalsPlotIsRobbedInABattleAndOccupied) {
                         "screenshot " +
                         shot +
                         "\n"
+                        // The fight is listed among the robberies made (tab 1).
+                        "click SiegeView/replayBtn\n"
+                        "click SiegeReplay/tabList/tab1\n"
+                        "expect-shown SiegeReplay/replayList/grid/Row0/flagWin\n"
+                        "click SiegeReplay/closeBtn\n"
+                        "wait 0.5\n"
+                        // The guild's invitation comes back as the newest of its tab.
+                        "click SiegeView/inviteBtn\n"
+                        "expect-shown SiegeInvite/inviteBtn\n"
+                        "wait 0.5\n"
+                        "click SiegeInvite/tabList/tab1\n"
+                        "click SiegeInvite/inviteBtn\n"
+                        "expect-text SiegeInvite/cellContainer/cell0/time_label 09:20\n"
                         "wait 1\n");
+    // The invitation times are shown in the device's time zone.
+    setenv("TZ", "UTC", 1);
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "siege");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -83,6 +101,8 @@ TEST_F(SiegeRoadTest, ARivalsPlotIsRobbedInABattleAndOccupied) {
     EXPECT_EQ(occupies[0].state, 1u) << "the robbed plot, once";
     EXPECT_EQ(peers.game.Siege().HolderOf("demo", 1), "%DemoLord");
     EXPECT_EQ(peers.game.Siege().StaminaOf("demo"), SiegeDesk::kStamina - SiegeDesk::kRobCost);
+    EXPECT_GE(peers.game.Count(0x930), 2u) << "on opening the city and again to clear the report mark";
+    EXPECT_EQ(peers.game.Count(0x923), 1u);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
