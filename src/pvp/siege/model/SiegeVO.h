@@ -27,9 +27,15 @@ namespace Vek::Module::NationWar {
 using Counter = Engine::Signal<std::uint32_t>;
 using SiegeRow = std::shared_ptr<const Core::PB::SiegeConfig>;
 
-// One countdown on the per-second counter; `tick` runs on each hooked tick.
+// One countdown on the per-second counter; `tick` runs on each hooked tick. A record
+// dropped while it counts (a plot list replaced) takes its countdown off the counter.
 class SiegeCountdown {
 public:
+    SiegeCountdown() = default;
+    SiegeCountdown(const SiegeCountdown&) = delete;
+    SiegeCountdown& operator=(const SiegeCountdown&) = delete;
+    ~SiegeCountdown() { Unhook(); }
+
     void Hook(Counter* counter, std::function<void(std::uint32_t)> tick);
     void Unhook() { subscription_.Remove(); }
 

@@ -178,7 +178,8 @@ void SiegeMyCityInfo::updateCdTimeDown() {
 }
 
 void SiegeMyCityInfo::onCdTimeDown(std::uint32_t elapsed) {
-    if (!_vo) return;
+    // The city belongs to the service's model: without the service it is gone.
+    if (!_vo || !Service()) return cdListener_.Remove();
     if (SiegeCountdown::Step(_vo->lave_cd_time, elapsed)) cdListener_.Remove();
     ShowCooldown();
 }

@@ -29,6 +29,16 @@ TEST_F(SiegeModelTest, APlotCountdownPastItsTimeEndsAtZeroOnceAndUnhooks) {
     EXPECT_EQ(counter.ListenerCount(), 0u);
 }
 
+TEST_F(SiegeModelTest, APlotDroppedWhileCountingLeavesTheCounter) {
+    auto plot = std::make_shared<SiegePlayerVO>();
+    plot->lave_time = 100;
+    plot->StartCountdown(&counter);
+    ASSERT_EQ(counter.ListenerCount(), 1u);
+    plot.reset();
+    EXPECT_EQ(counter.ListenerCount(), 0u);
+    counter.Dispatch(1);
+}
+
 TEST_F(SiegeModelTest, StaminaDrainsThreeAPeriodAndMarksTheRedStateWhenSpent) {
     SiegeModel& model = service.Model();
     model.parseSiegeInfoService(Snapshot(1, 2, 8 * 3600 - 10),
