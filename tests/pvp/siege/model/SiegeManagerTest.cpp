@@ -10,6 +10,7 @@
 #include "proto/C_Siege_Rob_0x921.h"
 #include "proto/CommonPlayerInfo.h"
 #include "proto/S_Siege_ChangeInform_0x928.h"
+#include "proto/S_Siege_CheckInviateRes_0x932.h"
 #include "proto/S_Siege_CheckRes_0x931.h"
 #include "proto/S_Siege_CollectRes_0x935.h"
 #include "proto/S_Siege_EnterRes_0x920.h"
@@ -343,6 +344,23 @@ TEST_F(SiegeManagerTest, SyncStartsWithTheResynchronisingEnter) {
     EXPECT_EQ(Sent(), (std::vector<int>{0x920}));
     EXPECT_EQ(PB::DecodeAs<PB::C_Siege_Enter_0x920>(LastFrame().body)->uid, SiegeManager::kResync);
     // The check and the offline invitations queue behind the enter's reply.
+}
+
+TEST_F(SiegeManagerTest, AnAcceptedInvitationCheckOpensTheCityOnlyFromItsLevel) {
+    std::vector<int> opened;
+    service.ports.openMenu = [&](int menu) { opened.push_back(menu); };
+    service.ports.menuOpenLevel = [](int) { return 40; };
+    PB::S_Siege_CheckInviateRes_0x932 check;
+    check.result = 0;
+    check.uid = 0x20001;
+    service.checkInviateRes(check);
+    EXPECT_EQ(messages, (std::vector<int>{23}));
+    EXPECT_TRUE(opened.empty());
+    user->Account.level = 40;
+    service.checkInviateRes(check);
+    EXPECT_EQ(opened, (std::vector<int>{96}));
+    ASSERT_EQ(Sent(), (std::vector<int>{0x920}));
+    EXPECT_EQ(PB::DecodeAs<PB::C_Siege_Enter_0x920>(LastFrame().body)->uid, 0x20001u);
 }
 
 TEST_F(SiegeManagerTest, AChatLinkAsksToJoinAndTheActivitySwitchEmptiesInvitations) {
