@@ -10,10 +10,14 @@
 #include "proto/C_Siege_Rob_0x921.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_Siege_ChangeInform_0x928.h"
 #include "proto/S_Siege_EnterRes_0x920.h"
+#include "proto/S_Siege_IntoRedRes_0x937.h"
 #include "proto/S_Siege_NewReport_0x929.h"
 #include "proto/S_Siege_OccupyRes_0x925.h"
 #include "proto/S_Siege_OfflineInviate_0x926.h"
+#include "proto/S_Siege_Red_0x936.h"
+#include "proto/S_Siege_extr_0x934.h"
 #include "proto/S_Siege_robRes_0x921.h"
 #include "pvp/siege/model/SiegeWords.h"
 #include "tools/devserver/game/RoleBook.h"
@@ -128,6 +132,20 @@ TEST_F(SiegeDeskTest, OfflineInvitationsComeInTheClientsTextForm) {
         EXPECT_EQ(text.back(), i == 0 ? '0' : '1') << text;
     }
     EXPECT_EQ(offline.InviateRed(), 1u);
+}
+
+TEST_F(SiegeDeskTest, PushedNoticesNameTheCityTheMultiplierAndTheRedSwitch) {
+    const Reply notice = desk.Notice(4, 120, "S2%Robber");
+    EXPECT_EQ(notice.opcode, 0x928);
+    const auto robbed = As<PB::S_Siege_ChangeInform_0x928>(notice);
+    EXPECT_EQ(robbed.type, 4u);
+    EXPECT_EQ(robbed.robNum(), 120u);
+    EXPECT_EQ(robbed.siegeId() & 0xFFFFu, SiegeDesk::kCity);
+    EXPECT_EQ(As<PB::S_Siege_extr_0x934>(desk.Multiplier(kUser, 3)).muti, 3u);
+    EXPECT_EQ(As<PB::S_Siege_IntoRedRes_0x937>(desk.IntoRed(kUser, lord, {})[0]).result, SiegeDesk::kRefused)
+        << "the red city is closed until the switch";
+    EXPECT_EQ(As<PB::S_Siege_Red_0x936>(desk.RedSwitch(true)).red, 1u);
+    EXPECT_EQ(As<PB::S_Siege_IntoRedRes_0x937>(desk.IntoRed(kUser, lord, {})[0]).result, 0u);
 }
 
 } // namespace
