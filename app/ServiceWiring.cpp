@@ -26,6 +26,7 @@
 #include "ScriptActions.h"
 #include "SealWiring.h"
 #include "ShopWiring.h"
+#include "SiegeWiring.h"
 #include "SnatchWiring.h"
 #include "SocialWiring.h"
 #include "StoryWiring.h"
@@ -267,6 +268,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterBossInjectables,
         &Module::DragonHunt::RegisterDragonHuntInjectables,
         &Module::HeroSoulDup::RegisterHSDupInjectables,
+        &RegisterSiegeInjectables,
     };
     for (auto* table : kTables) table(registry);
     Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
@@ -318,6 +320,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterPveBossParts();
     RegisterCartParts();
     RegisterLegendEqParts();
+    RegisterSiegeParts();
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
@@ -483,6 +486,7 @@ void ServiceWiring::PlugContextServices() {
                   ui_->city ? &ui_->city->City() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugCart(context, *ui_->wiring, inputs_.time);
+    PlugSiege(context, *ui_->wiring, inputs_.time);
     PlugLegendEq(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(
         flow, context,

@@ -60,8 +60,9 @@ struct DailyPorts {
     // The snatch model's current level; none without snatch data.
     Port<std::optional<int>()> snatchLevel{"DailyPorts.snatch.level"};
     // The player's siege city's red state; none without the siege model.
-    Port<std::optional<int>()> siegeRedState{"DailyPorts.siege.redState"};
-    Port<void()> siegeOpenMenu{"DailyPorts.siege.OpenMenu"};
+    std::function<std::optional<int>()> siegeRedState =
+        Port<std::optional<int>()>("DailyPorts.siege.redState");
+    std::function<void()> siegeOpenMenu = Port<void()>("DailyPorts.siege.OpenMenu");
 
     static DailyPorts& Current();
 };

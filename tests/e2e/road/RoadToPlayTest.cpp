@@ -42,7 +42,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"Formation.sealManager", "seals: the reinforcement pairing of the formation window"},
     {"AppPorts.loadAccountLocalData", "mail"},
     {"QuestPorts.openContest", "arena: the contest goto of quests"},
-    {"QuestPorts.openSiege", "siege: the siege goto of quests"},
     {"GuidePorts.playCountryAnimation",
      "faction choice: its window's country animation after the guide's faction reply"},
     {"GuidePorts.startGuideBattle",
@@ -54,8 +53,6 @@ constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
     {"BarrackTech.vipDiscount", "VIP privileges: the barracks research discount"},
     {"NationWarPorts.askTasks", "nation-war tasks: the task model the world's main interface asks"},
     {"DailyPorts.snatch.level", "snatch: the daily board's snatch card"},
-    {"DailyPorts.siege.redState", "siege: the daily board's siege card"},
-    {"DailyPorts.siege.OpenMenu", "siege: the daily board's siege card"},
 };
 
 // The ports the client reports on their default once it reached its goal state.
@@ -243,7 +240,7 @@ TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
         RunClient(peers, "--user demo --until-state 17 --log-level info --screenshot " + shot, "battle");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The battle-type table is read in the data initialisation, the bundle once it is downloaded.
-    const std::size_t types = run.output.find("BattleModel: 26 battle types");
+    const std::size_t types = run.output.find("BattleModel: 27 battle types");
     const std::size_t bundle = run.output.find("BattleBundle loaded: battle version 3, 4 legions, 6 troops");
     const std::size_t play = run.output.find("flow state 17 GamePlayState");
     ASSERT_NE(types, std::string::npos) << run.output;

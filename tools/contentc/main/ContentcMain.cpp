@@ -66,6 +66,7 @@
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupTables.h"
 #include "pve/triones/TrionesTables.h"
+#include "pvp/siege/tables/SiegeTables.h"
 #include "social/HarmonyTreeBuilder.h"
 #include "social/SocialInjectables.h"
 #include "tools/contentc/ContentCompiler.h"
@@ -160,7 +161,8 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::BossTableRowClasses(),
                           Module::NationWar::NationWarTableRowClasses(),
                           Module::DragonHunt::DragonHuntTableRowClasses(),
-                          Module::HeroSoulDup::HSDupTableRowClasses()})
+                          Module::HeroSoulDup::HSDupTableRowClasses(),
+                          Module::NationWar::SiegeTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -130,6 +130,7 @@ class PveBossDesk;
 class LegendDesk;
 class CartDesk;
 class SnatchDesk;
+class SiegeDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -174,6 +175,8 @@ public:
     CartDesk& Carts();
     // The snatch mode and the story squads.
     SnatchDesk& Snatch();
+    // The siege cities, their plots, robs, invitations and reports.
+    SiegeDesk& Siege();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -25,6 +25,7 @@
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/SealDesk.h"
+#include "tools/devserver/game/SiegeDesk.h"
 #include "tools/devserver/game/SnatchDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
@@ -131,6 +132,7 @@ struct GameServer::Logins {
     LegendDesk legend{battles};
     CartDesk carts{battles};
     SnatchDesk snatch{battles};
+    SiegeDesk siege{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -605,7 +607,7 @@ GameServer::GameServer()
         std::vector<Reply> replies = logins->battles.End(user, frame.body);
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
-                      logins->carts, logins->snatch);
+                      logins->carts, logins->snatch, logins->siege);
         return replies;
     });
     SetHandler(0x554, [logins](const ClientFrame& frame) {
@@ -791,6 +793,22 @@ GameServer::GameServer()
             const auto role = logins->roles.Find(user);
             return role ? (logins->carts.*handler)(user, *role, frame.body) : std::vector<Reply>{};
         });
+    // The siege: cities, searches, robs and occupations, invitations, reports and the red
+    // city, for the lord on the asking connection; the invitation mark (0x933) needs no answer.
+    using SiegeRequest = std::vector<Reply> (SiegeDesk::*)(const std::string&, const Role&, const Bytes&);
+    const std::pair<int, SiegeRequest> siegeRequests[] = {
+        {0x920, &SiegeDesk::Enter},          {0x922, &SiegeDesk::Search},      {0x923, &SiegeDesk::Invite},
+        {0x924, &SiegeDesk::RobInfo},        {0x921, &SiegeDesk::Rob},         {0x925, &SiegeDesk::Occupy},
+        {0x926, &SiegeDesk::OfflineInvites}, {0x927, &SiegeDesk::Leave},       {0x930, &SiegeDesk::Reports},
+        {0x931, &SiegeDesk::Check},          {0x932, &SiegeDesk::CheckInvite}, {0x935, &SiegeDesk::Collect},
+        {0x937, &SiegeDesk::IntoRed},        {0x938, &SiegeDesk::LeaveRed}};
+    for (const auto& [opcode, siegeHandler] : siegeRequests)
+        SetHandler(opcode, [logins, handler = siegeHandler](const ClientFrame& frame) {
+            const std::string& user = logins->UserOn(frame.connection);
+            const auto role = logins->roles.Find(user);
+            return role ? (logins->siege.*handler)(user, *role, frame.body) : std::vector<Reply>{};
+        });
+    SetHandler(0x933, [](const ClientFrame&) { return std::vector<Reply>{}; });
     // The nation war's world: the information request, for the lord on the asking connection.
     SetHandler(0x801, [logins](const ClientFrame& frame) {
         const std::string& user = logins->UserOn(frame.connection);
@@ -1208,6 +1226,7 @@ TrialDesk& GameServer::Trial() { return logins_->trial; }
 TowerDesk& GameServer::Tower() { return logins_->tower; }
 TrionesDesk& GameServer::Triones() { return logins_->triones; }
 CartDesk& GameServer::Carts() { return logins_->carts; }
+SiegeDesk& GameServer::Siege() { return logins_->siege; }
 NationWarDesk& GameServer::NationWar() { return logins_->nationWar; }
 HorseFarm& GameServer::Horses() { return logins_->horses; }
 GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }

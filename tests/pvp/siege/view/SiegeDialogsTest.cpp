@@ -1,0 +1,120 @@
+// The rob window and the invitations window as the shipped templates build them: the
+// challenge only against another faction and only with the stamina it costs, and at most
+// twenty invitations a tab, the newest first.
+
+#include "tests/pvp/siege/model/SiegeTestKit.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "proto/C_Siege_Rob_0x921.h"
+#include "proto/S_Siege_InviteRes_0x923.h"
+#include "pvp/siege/view/SiegeInvitePanelView.h"
+#include "pvp/siege/view/SiegePlayTipPanelView.h"
+#include "pvp/siege/view/SiegeViewKit.h"
+#include "pvp/siege/view/SiegeWindows.h"
+#include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::NationWar::Testing {
+namespace {
+
+class SiegeDialogsTest : public SiegeFixture {
+protected:
+    void SetUp() override {
+        SiegeFixture::SetUp();
+        RegisterSiegeTemplateComponents();
+        scene.MakeActive();
+        SiegeViewPorts& ports = SiegeViewPorts::Current();
+        ports.showSysmsg = [this](int id) { messages.push_back(id); };
+        ports.closeMenu = [this](int menu) { closed.push_back(menu); };
+        ports.ownPlayer = [this] { return std::shared_ptr<CommonUI::CommonPlayer>(user, &user->Account); };
+    }
+    void TearDown() override {
+        SiegeViewPorts::Current() = SiegeViewPorts{};
+        SiegeFixture::TearDown();
+    }
+    Engine::GameObject* Open(const std::string& name) {
+        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + name + ".json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
+        EXPECT_NE(built, nullptr) << error;
+        if (!built) return nullptr;
+        Engine::GameObject* root = Engine::Object::Instantiate(*built, nullptr);
+        root->SetActive(true);
+        return root;
+    }
+    static void Click(Engine::GameObject* root, const std::string& path) {
+        Engine::GameObject* target = root->FindChild(path);
+        ASSERT_NE(target, nullptr) << path;
+        Engine::UIEventListener::Get(target)->onClick(target);
+    }
+    static bool Shown(Engine::GameObject* root, const std::string& path) {
+        Engine::GameObject* object = root->FindChild(path);
+        return object && object->ActiveSelf();
+    }
+    void Target(std::uint32_t faction) {
+        auto target = std::make_shared<CommonUI::CommonPlayer>();
+        target->name = "Rival";
+        target->faction = faction;
+        service.Model().siegeTipVO.playerInfo = target;
+    }
+
+    Engine::Scene scene;
+    std::vector<int> closed;
+};
+
+TEST_F(SiegeDialogsTest, TheChallengeNeedsAnotherFactionAndTheStaminaItCosts) {
+    Engine::GameObject* root = Open("SiegeTip");
+    ASSERT_NE(root, nullptr);
+    auto* view = root->GetComponent<SiegePlayTipPanelView>();
+    ASSERT_NE(view, nullptr);
+    Target(user->Account.faction);
+    view->SetGrowup(3, 7, 1);
+    EXPECT_FALSE(Shown(root, "challegeBtn")) << "the player's own faction";
+    Target(2);
+    view->SetGrowup(3, 7, 1);
+    EXPECT_TRUE(Shown(root, "challegeBtn"));
+    service.Model().cityVO.stamina = 4;
+    Click(root, "challegeBtn");
+    EXPECT_EQ(messages, (std::vector<int>{480}));
+    EXPECT_TRUE(Sent().empty());
+    service.Model().cityVO.stamina = 5;
+    Click(root, "challegeBtn");
+    ASSERT_EQ(Sent(), (std::vector<int>{0x921})) << "stamina equal to the cost robs";
+    EXPECT_EQ(PB::DecodeAs<PB::C_Siege_Rob_0x921>(LastFrame().body)->id, PlotId(1, 3, 7));
+    EXPECT_EQ(closed, (std::vector<int>{SiegePlayTipPanelView::kMenuId}));
+    Engine::Object::DestroyImmediate(root);
+}
+
+TEST_F(SiegeDialogsTest, ATabShowsItsNewestTwentyInvitations) {
+    for (std::uint32_t number = 1; number <= 25; ++number) {
+        PB::S_Siege_InviteRes_0x923 reply;
+        reply.result = 0;
+        reply.type = 0;
+        reply.name = "S1%Inviter" + std::to_string(number);
+        reply.siegeId = 1 | number << 16;
+        service.inviteRes(reply);
+    }
+    Engine::GameObject* root = Open("SiegeInvite");
+    ASSERT_NE(root, nullptr);
+    auto* view = root->GetComponent<SiegeInvitePanelView>();
+    ASSERT_NE(view, nullptr);
+    view->OnToggleHandler(0);
+    for (int cell = 0; cell < SiegeInvitePanelView::kCells; ++cell)
+        EXPECT_TRUE(Shown(root, "cellContainer/cell" + std::to_string(cell))) << cell;
+    auto* first = root->GetComponentAt<Engine::UILabel>("cellContainer/cell0/name_label");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "S1.Inviter25");
+    view->OnToggleHandler(1);
+    EXPECT_FALSE(Shown(root, "cellContainer/cell0")) << "no guild invitation";
+    Engine::Object::DestroyImmediate(root);
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar::Testing

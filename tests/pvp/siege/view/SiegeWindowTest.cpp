@@ -1,0 +1,185 @@
+// The siege window as the shipped template builds it, over the recorded service of
+// SiegeTestKit: the city's plots and guard marks, the search press, the occupy offer's
+// countdown and the strip's leave cool-down.
+
+#include "tests/pvp/siege/model/SiegeTestKit.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "proto/C_Siege_Occupy_0x925.h"
+#include "proto/S_Siege_EnterRes_0x920.h"
+#include "pvp/siege/model/SiegeSignal.h"
+#include "pvp/siege/view/SiegePanelView.h"
+#include "pvp/siege/view/SiegeViewKit.h"
+#include "pvp/siege/view/SiegeWindows.h"
+#include "ui/template/WindowTemplateBuilder.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::NationWar::Testing {
+namespace {
+
+class SiegeWindowTest : public SiegeFixture {
+protected:
+    void SetUp() override {
+        SiegeFixture::SetUp();
+        RegisterSiegeTemplateComponents();
+        clock = Engine::Time::UseVirtualClock();
+        scene.MakeActive();
+        SiegeViewPorts& ports = SiegeViewPorts::Current();
+        ports.showSysmsg = [this](int id) { messages.push_back(id); };
+        ports.silver = [this] { return silver; };
+        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/SiegeView.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
+        ASSERT_NE(built, nullptr) << error;
+        root = Engine::Object::Instantiate(*built, nullptr);
+        root->SetActive(true);
+        view = root->GetComponent<SiegePanelView>();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override {
+        SiegeViewPorts::Current() = SiegeViewPorts{};
+        SiegeFixture::TearDown();
+    }
+    void Click(const std::string& path) {
+        Engine::GameObject* target = root->FindChild(path);
+        ASSERT_NE(target, nullptr) << path;
+        Engine::UIEventListener::Get(target)->onClick(target);
+    }
+    std::string Label(const std::string& path) const {
+        auto* label = root->GetComponentAt<Engine::UILabel>(path);
+        return label ? label->text() : "<none>";
+    }
+    bool Shown(const std::string& path) const {
+        Engine::GameObject* object = root->FindChild(path);
+        return object && object->ActiveSelf();
+    }
+    // City 1 (guarded) with the palace held by faction 2 and six plots.
+    void EnterCity(std::uint32_t leaveCd = 0) {
+        PB::S_Siege_EnterRes_0x920 enter;
+        enter.result = 0;
+        enter.state = 2;
+        enter.stamina = 30;
+        enter.leaveCd = leaveCd;
+        enter.info = std::make_unique<PB::SiegeInfo>();
+        enter.info->nowId = 1 | 2u << 16;
+        enter.info->laveTime = 20000;
+        enter.info->posInfo.push_back(Plot(0, "S2%King", 2, 900, 20000));
+        enter.info->posInfo.push_back(Plot(1, "S2%Ally", 2, 901, 20000));
+        enter.info->posInfo.push_back(Plot(2, "S3%Rival", 0, 902, 20000));
+        enter.info->posInfo.push_back(Plot(3, "", 0, 0, 0));
+        enter.info->posInfo.push_back(Plot(4, "S2%Friend", 2, 904, 20000));
+        enter.info->posInfo.push_back(Plot(5, "%Me", 1, kOwn, 20000));
+        service.enterRes(enter);
+    }
+    const std::string kPlots = "mapContainer/buildContainer/";
+
+    Engine::Scene scene;
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    Engine::GameObject* root = nullptr;
+    SiegePanelView* view = nullptr;
+    std::int64_t silver = 100000;
+};
+
+TEST_F(SiegeWindowTest, TheCityShowsItsHoldersAndGuardsThePalaceFactionsPlots) {
+    EnterCity();
+    EXPECT_TRUE(Shown(kPlots + "mainPalace/playerInfo"));
+    EXPECT_EQ(Label(kPlots + "2/playerInfo/player_name"), "S3.Rival");
+    EXPECT_EQ(Label(kPlots + "5/playerInfo/player_name"), "Me");
+    EXPECT_TRUE(Shown(kPlots + "3/houseInfo")) << "a free plot shows its house";
+    EXPECT_FALSE(Shown(kPlots + "6")) << "keys past the list are hidden";
+    for (const int guarded : {1, 4}) {
+        EXPECT_TRUE(Shown(kPlots + std::to_string(guarded) + "/guard")) << guarded;
+        EXPECT_TRUE(Shown(kPlots + "line_" + std::to_string(guarded))) << guarded;
+    }
+    EXPECT_EQ(root->FindChild(kPlots + "2/guard"), nullptr) << "another faction's plot";
+    EXPECT_TRUE(Shown(kPlots + "5/timePoint")) << "the own plot's collect marker";
+    EXPECT_FALSE(Shown(kPlots + "2/timePoint"));
+}
+
+TEST_F(SiegeWindowTest, SearchPressesWithinTwoSecondsStartOneSearch) {
+    EnterCity();
+    Sent();
+    silver = 0;
+    Click("sreachContainer/searchBtn");
+    EXPECT_EQ(messages, (std::vector<int>{11}));
+    clock->Advance(1.5);
+    silver = 100000;
+    Click("sreachContainer/searchBtn");
+    EXPECT_TRUE(Sent().empty()) << "the press after a failed one is still too early";
+    clock->Advance(0.6);
+    Click("sreachContainer/searchBtn");
+    clock->Advance(1.5);
+    Click("sreachContainer/searchBtn");
+    EXPECT_EQ(Sent(), (std::vector<int>{0x922}));
+}
+
+TEST_F(SiegeWindowTest, AnOfferLeftAloneGivesThePlotUpOnce) {
+    EnterCity();
+    service.Model().specialVO = SpecialVO{1, 2, 2};
+    Sent();
+    service.Model().tipVO.lave_time = 20;
+    SiegeSignal::robSignal.Dispatch(300, 2);
+    EXPECT_TRUE(Shown("tipContainer/occurTip"));
+    for (int second = 0; second < 19; ++second) counter.Dispatch(1);
+    EXPECT_TRUE(Shown("tipContainer/occurTip"));
+    counter.Dispatch(1);
+    counter.Dispatch(1);
+    EXPECT_FALSE(Shown("tipContainer/occurTip"));
+    ASSERT_EQ(Sent(), (std::vector<int>{0x925}));
+    EXPECT_EQ(PB::DecodeAs<PB::C_Siege_Occupy_0x925>(LastFrame().body)->state, SiegeManager::kGiveUp);
+}
+
+TEST_F(SiegeWindowTest, AChoiceStopsTheOffersCountdown) {
+    EnterCity();
+    service.Model().specialVO = SpecialVO{1, 2, 2};
+    Sent();
+    service.Model().tipVO.lave_time = 20;
+    SiegeSignal::robSignal.Dispatch(300, 2);
+    Click("tipContainer/occurTip/OccupyButton");
+    for (int second = 0; second < 30; ++second) counter.Dispatch(1);
+    ASSERT_EQ(Sent(), (std::vector<int>{0x925}));
+    EXPECT_EQ(PB::DecodeAs<PB::C_Siege_Occupy_0x925>(LastFrame().body)->state, SiegeManager::kOccupyRobbed);
+    EXPECT_EQ(PB::DecodeAs<PB::C_Siege_Occupy_0x925>(LastFrame().body)->id, PlotId(1, 2, 2));
+}
+
+TEST_F(SiegeWindowTest, ASparkleShowsOnADrawnHeldPlotEveryTenSeconds) {
+    std::vector<int> draws;
+    SiegeViewPorts::Current().draw = [&draws](int n) {
+        draws.push_back(n);
+        return 1;
+    };
+    EnterCity();
+    const std::string effect = "mapContainer/effect/effectArr/e0";
+    for (int second = 0; second < 9; ++second) counter.Dispatch(1);
+    EXPECT_FALSE(Shown(effect));
+    counter.Dispatch(1);
+    ASSERT_TRUE(Shown(effect));
+    EXPECT_EQ(draws, (std::vector<int>{5})) << "one draw among the five held plots";
+    const auto at = root->FindChild(effect)->LocalPosition();
+    EXPECT_EQ(at.x, 15.f) << "the second held plot, position 1";
+    EXPECT_EQ(at.y, -192.f);
+    counter.Dispatch(1);
+    EXPECT_FALSE(Shown(effect));
+}
+
+TEST_F(SiegeWindowTest, TheLeaveCooldownCountsDownOnTheStrip) {
+    EnterCity(65);
+    EXPECT_TRUE(Shown("cityInfo/cdTime"));
+    EXPECT_TRUE(Label("cityInfo/cdTime").ends_with("00:01:05")) << Label("cityInfo/cdTime");
+    counter.Dispatch(60);
+    EXPECT_TRUE(Label("cityInfo/cdTime").ends_with("00:00:05"));
+    counter.Dispatch(10);
+    EXPECT_FALSE(Shown("cityInfo/cdTime"));
+    EXPECT_EQ(service.Model().cityVO.lave_cd_time, 0u);
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar::Testing
