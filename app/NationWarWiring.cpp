@@ -21,6 +21,8 @@
 #include "heroes/core/UserHeroData.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
+#include "nationwar/bfield/BfieldTemplates.h"
+#include "nationwar/bfield/ReportService.h"
 #include "nationwar/faction/SelectFactionView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
@@ -31,6 +33,7 @@
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/nanban/NanbanManager.h"
+#include "nationwar/report/ReportTemplates.h"
 #include "nationwar/tables/NationWarTables.h"
 #include "nationwar/union/NWUnionService.h"
 #include "nationwar/unionview/NWThpViewPorts.h"
@@ -225,6 +228,8 @@ void RegisterNationWarInjectables(Engine::TypeRegistry& registry) {
                                        Engine::InjectableInfo{.single = true, .autogen = true});
     Core::AddModel<NW::NanbanManager>(registry, NW::NanbanManager::kName,
                                       Engine::InjectableInfo{.single = true, .autogen = true});
+    Core::AddModel<Module::Battle::ReportService>(registry, Module::Battle::ReportService::kName,
+                                                  Engine::InjectableInfo{.single = true, .autogen = true});
     // The world's parts exist only while the world window is open: components of its world object.
     registry.AddExisting<NW::NationWarService>("Vek.Module.NationWar.NationWarService",
                                                &WorldPart<NW::NationWarService>);
@@ -239,6 +244,8 @@ void RegisterNationWarParts() {
     NW::RegisterNationWarTemplateComponents();
     NW::RegisterUnionViewTemplateComponents();
     NW::RegisterFactionTemplateComponents();
+    NW::RegisterBfieldTemplateComponents();
+    NW::RegisterReportTemplateComponents();
 }
 
 void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
@@ -255,6 +262,8 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     binder.GetOrBindSingle<NW::NanbanManager>()->constvarConfigset = [config](int id) {
         return ConstantInts(config, id);
     };
+    // The battlefield ticker reads the news rows through the windows' system messages.
+    binder.GetOrBindSingle<Module::Battle::ReportService>()->sysmsgManager = &ui.Sysmsg();
     NW::NationWarPorts& ports = NW::NationWarPorts::Shared();
     ports.packetManager = packets;
     ports.userData = binder.GetOrBindSingle<Core::UserData>();
