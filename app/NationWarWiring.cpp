@@ -262,8 +262,6 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     binder.GetOrBindSingle<NW::NanbanManager>()->constvarConfigset = [config](int id) {
         return ConstantInts(config, id);
     };
-    // The battlefield ticker reads the news rows through the windows' system messages.
-    binder.GetOrBindSingle<Module::Battle::ReportService>()->sysmsgManager = &ui.Sysmsg();
     NW::NationWarPorts& ports = NW::NationWarPorts::Shared();
     ports.packetManager = packets;
     ports.userData = binder.GetOrBindSingle<Core::UserData>();

@@ -35,8 +35,14 @@ std::vector<std::string> Split(const std::string& text, std::string_view separat
 } // namespace
 
 BattlefieldNewsRoller::BattlefieldNewsRoller(const BattlefieldNewsRoller& other)
-    : CloneableComponent(other), newsItem(other.newsItem), lable(other.lable), itemHuge(other.itemHuge),
-      label0(other.label0), label1(other.label1), label2(other.label2), roller(other.roller) {}
+    : CloneableComponent(other),
+      newsItem(other.newsItem),
+      lable(other.lable),
+      itemHuge(other.itemHuge),
+      label0(other.label0),
+      label1(other.label1),
+      label2(other.label2),
+      roller(other.roller) {}
 
 void BattlefieldNewsRoller::RemapReferences(const Engine::CloneMap& map) {
     newsItem = map.Map(newsItem);

@@ -48,9 +48,16 @@ Engine::Routine CoStartFight(Engine::Ref<SiegeUnit> unit, bool bWin) {
 } // namespace
 
 BfieldSiege::BfieldSiege(const BfieldSiege& other)
-    : CloneableComponent(other), playerInfoService(other.playerInfoService), unitTemplate(other.unitTemplate),
-      sortLayer(other.sortLayer), sides(other.sides), cdMax(other.cdMax), selfSide(other.selfSide),
-      npcFaction(other.npcFaction), myFaction(other.myFaction), cityName(other.cityName) {}
+    : CloneableComponent(other),
+      playerInfoService(other.playerInfoService),
+      unitTemplate(other.unitTemplate),
+      sortLayer(other.sortLayer),
+      sides(other.sides),
+      cdMax(other.cdMax),
+      selfSide(other.selfSide),
+      npcFaction(other.npcFaction),
+      myFaction(other.myFaction),
+      cityName(other.cityName) {}
 
 void BfieldSiege::RemapReferences(const Engine::CloneMap& map) {
     playerInfoService = map.Map(playerInfoService);
@@ -64,7 +71,8 @@ SiegeRow* BfieldSiege::Row(int side, int row) const {
     return sides[std::size_t(side)]->rows[std::size_t(row)];
 }
 
-void BfieldSiege::AddBattle(std::uint32_t i1, std::uint32_t i2, int result, bool isDefNPC, bool isSelfBattle) {
+void BfieldSiege::AddBattle(std::uint32_t i1, std::uint32_t i2, int result, bool isDefNPC,
+                            bool isSelfBattle) {
     const SiegeBattle battle = SiegeBattle::CreateInstance(i1, i2, result, isDefNPC, isSelfBattle);
     (isSelfBattle ? pendingSelfBattles : pendingBattles).push_back(battle);
 }
@@ -114,7 +122,8 @@ SiegeUnit* BfieldSiege::CreatePlayer(Engine::GameObject* anchor, int side) {
         const Engine::Ref<SiegeUnit> later = unit;
         assetManager->Load(kBundleAsset, true, [self, later](const std::string&, Engine::AssetPtr asset) {
             if (!self) return;
-            if (auto loaded = std::dynamic_pointer_cast<NationWarBundle>(asset)) self->bundle = std::move(loaded);
+            if (auto loaded = std::dynamic_pointer_cast<NationWarBundle>(asset))
+                self->bundle = std::move(loaded);
             if (later) self->ApplyLooks(later.Get());
         });
     }
@@ -221,7 +230,8 @@ void BfieldSiege::Refill() {
         for (int side = 0; side < kSides; ++side) {
             SiegeRow* place = Row(side, row);
             const auto s = std::size_t(side);
-            if (!place || place->At(SiegeRow::kSecondWait) || fightingPlayerNums[s] >= totalPlayerNums[s]) continue;
+            if (!place || place->At(SiegeRow::kSecondWait) || fightingPlayerNums[s] >= totalPlayerNums[s])
+                continue;
             SiegeUnit* unit = EnqueuePlayer(side, row);
             if (!unit) continue;
             unit->side(side);
@@ -297,7 +307,8 @@ void BfieldSiege::StartOwnFight() {
 void BfieldSiege::StartOtherFights() {
     for (const MatchPattern& pattern : matchPatterns) {
         if (pendingBattles.empty()) return;
-        if (pattern.fightRow < 0 || pattern.fightRow >= kRows || ongoingBattles[std::size_t(pattern.fightRow)])
+        if (pattern.fightRow < 0 || pattern.fightRow >= kRows ||
+            ongoingBattles[std::size_t(pattern.fightRow)])
             continue;
         // The front place of the own side's row 0 is kept for the own unit.
         const int posA = selfSide == 0 && pattern.rowA == 0 ? SiegeRow::kSecondWait : SiegeRow::kFirstWait;
@@ -349,7 +360,8 @@ void BfieldSiege::UpdateRows() {
 void BfieldSiege::ShowRecord(SiegeUnit* unit, std::uint32_t playerId) {
     const Engine::Ref<BfieldSiege> self = this;
     const Engine::Ref<SiegeUnit> later = unit;
-    playerInfoService->AddRequest(playerId, [self, later](const std::shared_ptr<CommonUI::CommonPlayer>& record) {
+    playerInfoService->AddRequest(playerId, [self,
+                                             later](const std::shared_ptr<CommonUI::CommonPlayer>& record) {
         SiegeUnit* shown = later.Get();
         if (!shown || !record) return;
         shown->player(record);
@@ -358,8 +370,8 @@ void BfieldSiege::ShowRecord(SiegeUnit* unit, std::uint32_t playerId) {
     });
 }
 
-void BfieldSiege::EnterFight(const SiegeBattle& battle, SiegeUnit* playerA, SiegeUnit* playerB, int posA, int posB,
-                             int rowA, int rowB, int battleRow) {
+void BfieldSiege::EnterFight(const SiegeBattle& battle, SiegeUnit* playerA, SiegeUnit* playerB, int posA,
+                             int posB, int rowA, int rowB, int battleRow) {
     SiegeRow* fightA = Row(0, battleRow);
     SiegeRow* fightB = Row(1, battleRow);
     if (!playerA || !playerB || !fightA || !fightB) return;

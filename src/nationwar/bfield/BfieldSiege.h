@@ -82,8 +82,8 @@ public:
     SiegeUnit* CreatePlayer(Engine::GameObject* anchor, int side);
     void RemovePlayer(SiegeUnit* unit);
     void SpawnSelfPlayer();
-    void EnterFight(const SiegeBattle& battle, SiegeUnit* playerA, SiegeUnit* playerB, int posA, int posB, int rowA,
-                    int rowB, int battleRow);
+    void EnterFight(const SiegeBattle& battle, SiegeUnit* playerA, SiegeUnit* playerB, int posA, int posB,
+                    int rowA, int rowB, int battleRow);
     void MovePlayer(SiegeUnit* unit, int side, int row, int from, int to);
     void MovePlayerToBattle(SiegeUnit* unit, int side, int row, int from, int to);
     void UpdateField(float deltaTime);

@@ -22,10 +22,10 @@ std::string Text(const UI::TemplateTexts& texts, const char* key) {
     return it == texts.end() ? std::string() : it->second;
 }
 
-// The scene gives the service its kind: 1 on the battlefield, else the nation war.
+// The scene gives the service its kind ("infoType"): 1 on the battlefield, else the nation war.
 Engine::Component* MakePlayerInfoService(Engine::GameObject& node, const UI::TemplateTexts& texts) {
     auto* service = node.AddComponent<PlayerInfoService>();
-    service->type = std::atoi(Text(texts, "type").c_str());
+    service->type = std::atoi(Text(texts, "infoType").c_str());
     return service;
 }
 

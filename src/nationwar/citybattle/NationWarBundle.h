@@ -22,8 +22,8 @@ public:
     std::vector<std::shared_ptr<Battle::AvatarData>> siegeSoldierAvatars;
 
     // The entry at `index`, or none outside the list.
-    static std::shared_ptr<Battle::AvatarData> At(const std::vector<std::shared_ptr<Battle::AvatarData>>& list,
-                                                  long long index) {
+    static std::shared_ptr<Battle::AvatarData> At(
+        const std::vector<std::shared_ptr<Battle::AvatarData>>& list, long long index) {
         return index >= 0 && index < static_cast<long long>(list.size()) ? list[std::size_t(index)] : nullptr;
     }
 };

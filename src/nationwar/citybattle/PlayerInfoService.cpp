@@ -63,7 +63,8 @@ void PlayerInfoService::OnPlayerBatchInfo(const PB::S_Player_BatchInfo_0x2B& mes
         Request& request = found->second;
         request.player = CommonUI::CommonPlayer::ParsePlayerInfo(info, nullptr, true);
         if (!request.player) continue;
-        if (type == kBattlefield) request.player->faction = static_cast<std::uint32_t>(info.params2() & 0xFFFFFFFFu);
+        if (type == kBattlefield)
+            request.player->faction = static_cast<std::uint32_t>(info.params2() & 0xFFFFFFFFu);
         if (request.cb.empty()) continue;
         std::vector<Callback> waiting = std::move(request.cb);
         request.cb.clear();

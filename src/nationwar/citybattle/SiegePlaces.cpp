@@ -14,7 +14,8 @@ void SiegeRow::Awake() {
 
 void SiegeSide::Awake() {
     for (std::size_t index = 0; index < rows.size(); ++index)
-        if (!rows[index]) rows[index] = GetGameObject()->GetComponentAt<SiegeRow>("row" + std::to_string(index));
+        if (!rows[index])
+            rows[index] = GetGameObject()->GetComponentAt<SiegeRow>("row" + std::to_string(index));
 }
 
 } // namespace Vek::Module::NationWar

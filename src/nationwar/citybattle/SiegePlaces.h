@@ -33,7 +33,8 @@ public:
         return index >= 0 && index < static_cast<int>(anchors.size()) ? anchors[std::size_t(index)] : nullptr;
     }
     SiegeUnit* At(int slot) const {
-        return slot >= 0 && slot < static_cast<int>(players.size()) ? players[std::size_t(slot)].Get() : nullptr;
+        return slot >= 0 && slot < static_cast<int>(players.size()) ? players[std::size_t(slot)].Get()
+                                                                    : nullptr;
     }
     void Put(int slot, SiegeUnit* unit) {
         if (slot >= 0 && slot < static_cast<int>(players.size())) players[std::size_t(slot)] = unit;

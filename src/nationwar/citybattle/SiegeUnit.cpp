@@ -15,9 +15,14 @@
 namespace Vek::Module::NationWar {
 
 SiegeUnit::SiegeUnit(const SiegeUnit& other)
-    : CloneableComponent(other), speed(other.speed), sprite_flag(other.sprite_flag),
-      playerAvatar(other.playerAvatar), soldierGroup(other.soldierGroup), winEffect(other.winEffect),
-      circleEffect(other.circleEffect), fxContainer(other.fxContainer) {}
+    : CloneableComponent(other),
+      speed(other.speed),
+      sprite_flag(other.sprite_flag),
+      playerAvatar(other.playerAvatar),
+      soldierGroup(other.soldierGroup),
+      winEffect(other.winEffect),
+      circleEffect(other.circleEffect),
+      fxContainer(other.fxContainer) {}
 
 void SiegeUnit::RemapReferences(const Engine::CloneMap& map) {
     playerAvatar.nameLabel = map.Map(playerAvatar.nameLabel);
@@ -31,8 +36,9 @@ void SiegeUnit::RemapReferences(const Engine::CloneMap& map) {
 void SiegeUnit::Awake() {
     Engine::GameObject* self = GetGameObject();
     if (!avatar) avatar = self->GetComponent<Battle::AvatarSprite>();
-    if (!playerAvatar.nameLabel) playerAvatar.nameLabel = self->GetComponentAt<CommonUI::UIColorLabel>(kNamePath);
-    if (!playerAvatar.factionSprite) playerAvatar.factionSprite = self->GetComponentAt<Engine::UISprite>(kFlagPath);
+    if (!playerAvatar.nameLabel) playerAvatar.nameLabel = self->GetComponentAt<Engine::UILabel>(kNamePath);
+    if (!playerAvatar.factionSprite)
+        playerAvatar.factionSprite = self->GetComponentAt<Engine::UISprite>(kFlagPath);
     if (!soldierGroup) soldierGroup = self->GetComponentInChildren<SiegeSoldierGroup>(true);
     if (!winEffect) winEffect = self->GetComponentAt<Effects::ParticleAndAnimation>(kWinEffectPath);
     if (!circleEffect) circleEffect = self->FindChild(kCirclePath);
@@ -46,7 +52,8 @@ void SiegeUnit::player(std::shared_ptr<CommonUI::CommonPlayer> value) {
         playerAvatar.nameLabel->text(player_ ? player_->name : std::string());
     }
     if (playerAvatar.factionSprite)
-        playerAvatar.factionSprite->spriteName = player_ ? sprite_flag + std::to_string(player_->faction) : "";
+        playerAvatar.factionSprite->spriteName =
+            player_ ? sprite_flag + std::to_string(player_->faction) : "";
 }
 
 void SiegeUnit::SetNPC(const std::string& name, int faction) {
@@ -54,12 +61,14 @@ void SiegeUnit::SetNPC(const std::string& name, int faction) {
         playerAvatar.nameLabel->GetGameObject()->SetActive(true);
         playerAvatar.nameLabel->text(name);
     }
-    if (playerAvatar.factionSprite) playerAvatar.factionSprite->spriteName = sprite_flag + std::to_string(faction);
+    if (playerAvatar.factionSprite)
+        playerAvatar.factionSprite->spriteName = sprite_flag + std::to_string(faction);
 }
 
 void SiegeUnit::side(int value) {
     side_ = value;
-    if (playerAvatar.nameLabel) playerAvatar.nameLabel->MColorId(value == 0 ? kAttackColour : kDefenceColour);
+    if (auto* label = dynamic_cast<CommonUI::UIColorLabel*>(playerAvatar.nameLabel))
+        label->MColorId(value == 0 ? kAttackColour : kDefenceColour);
 }
 
 void SiegeUnit::ShowCircle() {

@@ -13,6 +13,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class UILabel;
 class UISprite;
 } // namespace Vek::Engine
 namespace Vek::Module::Battle {
@@ -20,8 +21,7 @@ class AvatarSprite;
 }
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
-class UIColorLabel;
-} // namespace Vek::Module::CommonUI
+}
 namespace Vek::Module::Effects {
 class ParticleAndAnimation;
 }
@@ -30,9 +30,10 @@ namespace Vek::Module::NationWar {
 
 class SiegeSoldierGroup;
 
-// The name plate: the player's name and the faction flag.
+// The name plate: the player's name (coloured by side when it is a table-styled label)
+// and the faction flag.
 struct PlayerAvatar {
-    CommonUI::UIColorLabel* nameLabel = nullptr;
+    Engine::UILabel* nameLabel = nullptr;
     Engine::UISprite* factionSprite = nullptr;
 };
 

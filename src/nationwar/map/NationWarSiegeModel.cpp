@@ -22,7 +22,8 @@ SiegeCountryPtr Entry(int faction, Side side) {
 
 } // namespace
 
-const std::array<MatchPattern, 15>& NationWarSiegeModel::kMatchPatterns = NationWar::kMatchPatterns;
+const std::array<MatchPattern, 15>& NationWarSiegeModel::kMatchPatterns =
+    Vek::Module::NationWar::kMatchPatterns;
 
 NationWarSiegeModel::NationWarSiegeModel() { atkCd_.Set(0); }
 

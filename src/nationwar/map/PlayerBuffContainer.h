@@ -17,7 +17,8 @@ namespace Vek::Module::NationWar {
 class PlayerBuffContainer : public Engine::CloneableComponent<PlayerBuffContainer, UI::MView> {
 public:
     // Loads a model asset asynchronously and hands over its object (none when it failed).
-    using Loader = std::function<void(const std::string& asset, std::function<void(Engine::GameObject*)> done)>;
+    using Loader =
+        std::function<void(const std::string& asset, std::function<void(Engine::GameObject*)> done)>;
 
     struct BuffEntry {
         int buffId = 0;

@@ -20,8 +20,11 @@ public:
 
     NWReportCell() = default;
     NWReportCell(const NWReportCell& other)
-        : CloneableComponent(other), flageBig(other.flageBig), flageSmall(other.flageSmall),
-          reportMsg(other.reportMsg), hartNum(other.hartNum) {}
+        : CloneableComponent(other),
+          flageBig(other.flageBig),
+          flageSmall(other.flageSmall),
+          reportMsg(other.reportMsg),
+          hartNum(other.hartNum) {}
     std::string_view TypeName() const override { return "NWReportCell"; }
     void RemapReferences(const Engine::CloneMap& map) override;
 

@@ -52,8 +52,12 @@ public:
 
     NWReportList() = default;
     NWReportList(const NWReportList& other)
-        : CloneableComponent(other), clipPanel(other.clipPanel), grid(other.grid), container(other.container),
-          containerTemplate(other.containerTemplate), columns(other.columns) {}
+        : CloneableComponent(other),
+          clipPanel(other.clipPanel),
+          grid(other.grid),
+          container(other.container),
+          containerTemplate(other.containerTemplate),
+          columns(other.columns) {}
     std::string_view TypeName() const override { return "NWReportList"; }
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -66,7 +70,8 @@ public:
     int columns = 1;
     int cachedTo = 0, cachedFrom = 0;
 
-    void CreatWidget(const std::vector<NationWarMatchBattle>& matches, float rowHeight, NWReportCell* reportCell);
+    void CreatWidget(const std::vector<NationWarMatchBattle>& matches, float rowHeight,
+                     NWReportCell* reportCell);
     void OnPanelClipMove(Engine::UIPanel* panel);
     void ClearGrids();
 

@@ -12,9 +12,7 @@ void NWSiegeBox::Start() {
     Refresh();
 }
 
-void NWSiegeBox::Update() {
-    Refresh();
-}
+void NWSiegeBox::Update() { Refresh(); }
 
 void NWSiegeBox::vo(const NationWarBoxVO* box) {
     _vo.reset();

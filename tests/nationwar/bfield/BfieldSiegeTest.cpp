@@ -27,7 +27,8 @@ TEST_F(StageFixture, SpawnPlayersFillsTheFrontPlacesFirstAndTakesTheOwnUnitFromR
     EXPECT_EQ(self->player()->name, "Self");
     EXPECT_EQ(self->playerAvatar.factionSprite->spriteName, "T_CommonUI_SmallCountryFlag1") << "myFaction";
     EXPECT_TRUE(self->circleEffect->ActiveSelf());
-    EXPECT_EQ(At(1, 0, 1)->playerAvatar.nameLabel->MColorId(), SiegeUnit::kDefenceColour);
+    EXPECT_EQ(dynamic_cast<CommonUI::UIColorLabel*>(At(1, 0, 1)->playerAvatar.nameLabel)->MColorId(),
+              SiegeUnit::kDefenceColour);
 }
 
 TEST_F(StageFixture, AFightBlowsThreeTimesEndsByTheResultAndIsRemovedAtTheNextUpdate) {

@@ -25,16 +25,16 @@ protected:
         for (int id : {1949, 1950, 1951, 1963}) {
             Sysmsg::MessageData row;
             row.id = id;
-            row.content = id == 1963 ? "{0} took#SPLIT#{1}#SPLIT#the capital" : "news " + std::to_string(id) + " {0}";
+            row.content =
+                id == 1963 ? "{0} took#SPLIT#{1}#SPLIT#the capital" : "news " + std::to_string(id) + " {0}";
             row.nationWarSiege = id != 1950 && id != 1951;
             row.nationWarWorld = id == 1951 || id == 1963;
             table.Add(row);
         }
         sysmsg.tableSource = [this] { return &table; };
         service.sysmsgManager = &sysmsg;
-        service.showSysmsg = [this](std::uint32_t id, std::span<const std::uint32_t>, std::span<const std::string>) {
-            shown.push_back(id);
-        };
+        service.showSysmsg = [this](std::uint32_t id, std::span<const std::uint32_t>,
+                                    std::span<const std::string>) { shown.push_back(id); };
         service.Initialize();
     }
     void TearDown() override { service.Cleanup(); }

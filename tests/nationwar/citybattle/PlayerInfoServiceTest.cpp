@@ -98,15 +98,18 @@ TEST_F(PlayerInfoServiceTest, TheBattlefieldKindAsksItsOwnWayAndTakesTheFactionF
     for (const Case& c : cases) {
         service->type = c.type;
         std::shared_ptr<CommonUI::CommonPlayer> got;
-        service->AddRequest(++id, [&got](const std::shared_ptr<CommonUI::CommonPlayer>& player) { got = player; });
+        service->AddRequest(++id,
+                            [&got](const std::shared_ptr<CommonUI::CommonPlayer>& player) { got = player; });
         service->Load();
         packets.Update();
         std::vector<int> opcodes = sender.Opcodes();
         Sent<PB::C_NationWar_OtherPlayerInfo_0x830>(0x830);
         EXPECT_EQ(opcodes, std::vector<int>{c.type == 1 ? 0x8B0 : 0x830}) << c.type;
         // Country 1 in the info word, 2 in the low word of the second word.
-        packets.Handle(Core::SocketId::Main,
-                       Core::NetObject{std::make_shared<PB::S_Player_BatchInfo_0x2B>(Batch(id, 1, 0x700000002ull)), nullptr});
+        packets.Handle(
+            Core::SocketId::Main,
+            Core::NetObject{std::make_shared<PB::S_Player_BatchInfo_0x2B>(Batch(id, 1, 0x700000002ull)),
+                            nullptr});
         packets.Update();
         ASSERT_TRUE(got) << c.type;
         EXPECT_EQ(got->faction, c.faction) << c.type;

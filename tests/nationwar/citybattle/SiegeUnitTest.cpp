@@ -46,7 +46,8 @@ TEST_F(SiegeUnitTest, TheNamePlateFollowsThePlayerAndTheSideItsColour) {
     EXPECT_EQ(unit->playerAvatar.factionSprite->spriteName, "");
     for (const auto& [side, colour] : {std::pair{0, 7}, std::pair{1, 4}}) {
         unit->side(side);
-        EXPECT_EQ(unit->playerAvatar.nameLabel->MColorId(), colour) << side;
+        EXPECT_EQ(dynamic_cast<CommonUI::UIColorLabel*>(unit->playerAvatar.nameLabel)->MColorId(), colour)
+            << side;
     }
 }
 

@@ -57,7 +57,8 @@ TEST_F(CityBattleNamePlateTest, StagedFightersGetTheirNamesFromOneBatchReply) {
     info.userId = 5001;
     info.name("Guan Ping");
     batch.playerInfo.push_back(std::move(info));
-    packets.Handle(Core::SocketId::Main, Core::NetObject{std::make_shared<PB::S_Player_BatchInfo_0x2B>(std::move(batch)), nullptr});
+    packets.Handle(Core::SocketId::Main,
+                   Core::NetObject{std::make_shared<PB::S_Player_BatchInfo_0x2B>(std::move(batch)), nullptr});
     packets.Update();
     EXPECT_EQ(attacker->name, "Guan Ping");
     EXPECT_TRUE(attacker->hasPlayer);

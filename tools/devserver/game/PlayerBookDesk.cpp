@@ -12,10 +12,10 @@ namespace PB = Core::PB;
 
 const std::vector<PlayerBookDesk::Entry>& PlayerBookDesk::Book() {
     static const std::vector<Entry> book = {
-        {90201, "Guan Ping", "", 0, 0, 42, 1},
-        {90202, "Zhou Cang", "", 1, 0, 38, 2},
-        {90203, "Lady Sun", "", 2, 1, 51, 0},
-        {90204, "Ma Dai", "S9", 1, 0, 47, 2},
+        {91101, "Guan Ping", "", 0, 0, 42, 1},
+        {91102, "Zhou Cang", "", 0, 0, 38, 1},
+        {91200, "Lady Sun", "", 2, 1, 51, 0},
+        {91201, "Ma Dai", "S9", 1, 0, 47, 2},
     };
     return book;
 }
@@ -24,7 +24,8 @@ PB::S_Player_BatchInfo_0x2B PlayerBookDesk::BatchOf(const std::vector<std::uint3
     PB::S_Player_BatchInfo_0x2B batch;
     for (const std::uint32_t id : ids) {
         const auto& book = Book();
-        const auto found = std::find_if(book.begin(), book.end(), [id](const Entry& entry) { return entry.id == id; });
+        const auto found =
+            std::find_if(book.begin(), book.end(), [id](const Entry& entry) { return entry.id == id; });
         if (found == book.end()) continue;
         PB::CommonPlayerInfo info;
         info.userId = found->id;

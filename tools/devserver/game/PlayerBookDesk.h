@@ -26,7 +26,8 @@ public:
         std::uint32_t level = 0;
         std::uint32_t battlefieldFaction = 0;
     };
-    // The demo book: three players of the own server and one from another.
+    // The demo book: the war city's fighters of the nation-war desk, three of the own
+    // server and one from another; 91202 is left out (a record that never comes).
     static const std::vector<Entry>& Book();
 
     std::vector<Reply> NationWarPlayers(const std::string& user, const Bytes& body);
