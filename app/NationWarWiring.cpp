@@ -32,6 +32,7 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/nanban/NanbanManager.h"
 #include "nationwar/report/ReportTemplates.h"
 #include "nationwar/tables/NationWarTables.h"
@@ -47,6 +48,7 @@
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 #include "ui/util/RuleManager.h"
 
@@ -261,6 +263,12 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     };
     binder.GetOrBindSingle<NW::NanbanManager>()->constvarConfigset = [config](int id) {
         return ConstantInts(config, id);
+    };
+    // The own figure's buff models are object templates, loaded as the windows are.
+    NW::PlayerBuffContainer::SharedLoader() = [windows = &ui](const std::string& asset,
+                                                              std::function<void(Engine::GameObject*)> done) {
+        windows->Templates().Load(
+            asset, [done = std::move(done)](const std::string&, Engine::GameObject* made) { done(made); });
     };
     NW::NationWarPorts& ports = NW::NationWarPorts::Shared();
     ports.packetManager = packets;
