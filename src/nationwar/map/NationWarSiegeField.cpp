@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/map/NationWarCity.h"
+#include "ui/text/StringLangUtil.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <cmath>
@@ -259,6 +261,18 @@ void NationWarSiegeField::UpdateRows() {
     if (playerInfoService) playerInfoService->Load();
 }
 
+std::string NationWarSiegeField::GuardName() const {
+    const NationWarCity* city = model && model->cityVO ? model->cityVO->city : nullptr;
+    return (city ? city->cityName : std::string()) + Utils::StringLangUtil::Instance().STR_NW_GUARD();
+}
+
+void NationWarSiegeField::ShowName(const SiegeFigurePtr& figure, const std::string& name) {
+    figure->hasPlayer = true;
+    figure->name = name;
+    if (figure->object)
+        if (auto* label = figure->object->GetComponentAt<Engine::UILabel>("name")) label->text(name);
+}
+
 void NationWarSiegeField::ShowRecord(const SiegeFigurePtr& figure, std::uint32_t playerId) {
     figure->playerId = playerId;
     if (!playerInfoService) return;
@@ -288,7 +302,10 @@ void NationWarSiegeField::EnterFight(const SiegeBattle& battle, const SiegeFigur
     attacker->MoveTo(sides[0].rows[f].anchors[0]);
     defender->MoveTo(sides[1].rows[f].anchors[0]);
     if (!attacker->hasPlayer) ShowRecord(attacker, battle.playerIdAtk);
-    if (!battle.isDefNPC) ShowRecord(defender, battle.playerIdDef);
+    if (battle.isDefNPC)
+        ShowName(defender, GuardName());
+    else
+        ShowRecord(defender, battle.playerIdDef);
 }
 
 } // namespace Vek::Module::NationWar

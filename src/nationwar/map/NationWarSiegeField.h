@@ -97,6 +97,9 @@ private:
     void StartOtherFights();
     void RemoveSurplus();
     void ShowRecord(const SiegeFigurePtr& figure, std::uint32_t playerId);
+    // The city's guards: the city's name and the guard title.
+    std::string GuardName() const;
+    static void ShowName(const SiegeFigurePtr& figure, const std::string& name);
 };
 
 } // namespace Vek::Module::NationWar

@@ -1,5 +1,6 @@
 // The city battle screen's stage asks for its fighters' records in one batch through the
-// nation war's request and shows the names the batch reply brings.
+// nation war's request and shows the names the batch reply brings; a guard is named after
+// the city without asking.
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,7 @@
 #include "proto/C_NationWar_OtherPlayerInfo_0x830.h"
 #include "proto/Codec.h"
 #include "proto/S_Player_BatchInfo_0x2B.h"
+#include "ui/text/StringLangUtil.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -62,6 +64,14 @@ TEST_F(CityBattleNamePlateTest, StagedFightersGetTheirNamesFromOneBatchReply) {
     packets.Update();
     EXPECT_EQ(attacker->name, "Guan Ping");
     EXPECT_TRUE(attacker->hasPlayer);
+
+    siege->pendingBattles.push_back(SiegeBattle{.playerIdAtk = 5003, .isDefNPC = true});
+    screen->field.UpdateRows();
+    ASSERT_TRUE(siege->ongoingBattles[2]) << "rows 2 meet in row 2";
+    EXPECT_EQ(Asked(), (std::vector<std::vector<std::uint32_t>>{{5003}})) << "nothing asked for the guard";
+    const SiegeFigurePtr guard = screen->field.sides[1].rows[2].players[0];
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(guard->name, siege->cityVO->city->cityName + Utils::StringLangUtil::Instance().STR_NW_GUARD());
 }
 
 } // namespace
