@@ -1,6 +1,7 @@
 #include "nationwar/bfield/BfieldSiege.h"
 
 #include "battle/view/AvatarSprite.h"
+#include "core/Debugger.h"
 #include "data/AssetManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -104,7 +105,12 @@ void BfieldSiege::ApplyLooks(SiegeUnit* unit) {
 }
 
 SiegeUnit* BfieldSiege::CreatePlayer(Engine::GameObject* anchor, int side) {
-    if (!unitTemplate || !anchor) return nullptr;
+    if (!unitTemplate || !anchor) {
+        Core::Debugger::LogError(std::string("BfieldSiege: no ") +
+                                 (unitTemplate ? "anchor" : "unit template") + " for a unit of side " +
+                                 std::to_string(side));
+        return nullptr;
+    }
     Engine::GameObject* object = Engine::Object::Instantiate(*unitTemplate, anchor->Parent());
     object->SetActive(true);
     object->SetLocalPosition(anchor->LocalPosition());
@@ -112,6 +118,7 @@ SiegeUnit* BfieldSiege::CreatePlayer(Engine::GameObject* anchor, int side) {
     object->SetLocalScale(anchor->LocalScale());
     auto* unit = object->GetComponent<SiegeUnit>();
     if (!unit) {
+        Core::Debugger::LogError("BfieldSiege: the unit template carries no SiegeUnit");
         Engine::Object::Destroy(object);
         return nullptr;
     }
