@@ -21,6 +21,8 @@
 #include "heroes/core/UserHeroData.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
+#include "nationwar/bfield/BfieldTemplates.h"
+#include "nationwar/bfield/ReportService.h"
 #include "nationwar/faction/SelectFactionView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
@@ -30,7 +32,9 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/nanban/NanbanManager.h"
+#include "nationwar/report/ReportTemplates.h"
 #include "nationwar/tables/NationWarTables.h"
 #include "nationwar/union/NWUnionService.h"
 #include "nationwar/unionview/NWThpViewPorts.h"
@@ -44,6 +48,7 @@
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 #include "ui/util/RuleManager.h"
 
@@ -225,6 +230,8 @@ void RegisterNationWarInjectables(Engine::TypeRegistry& registry) {
                                        Engine::InjectableInfo{.single = true, .autogen = true});
     Core::AddModel<NW::NanbanManager>(registry, NW::NanbanManager::kName,
                                       Engine::InjectableInfo{.single = true, .autogen = true});
+    Core::AddModel<Module::Battle::ReportService>(registry, Module::Battle::ReportService::kName,
+                                                  Engine::InjectableInfo{.single = true, .autogen = true});
     // The world's parts exist only while the world window is open: components of its world object.
     registry.AddExisting<NW::NationWarService>("Vek.Module.NationWar.NationWarService",
                                                &WorldPart<NW::NationWarService>);
@@ -239,6 +246,8 @@ void RegisterNationWarParts() {
     NW::RegisterNationWarTemplateComponents();
     NW::RegisterUnionViewTemplateComponents();
     NW::RegisterFactionTemplateComponents();
+    NW::RegisterBfieldTemplateComponents();
+    NW::RegisterReportTemplateComponents();
 }
 
 void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
@@ -254,6 +263,12 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     };
     binder.GetOrBindSingle<NW::NanbanManager>()->constvarConfigset = [config](int id) {
         return ConstantInts(config, id);
+    };
+    // The own figure's buff models are object templates, loaded as the windows are.
+    NW::PlayerBuffContainer::SharedLoader() = [windows = &ui](const std::string& asset,
+                                                              std::function<void(Engine::GameObject*)> done) {
+        windows->Templates().Load(
+            asset, [done = std::move(done)](const std::string&, Engine::GameObject* made) { done(made); });
     };
     NW::NationWarPorts& ports = NW::NationWarPorts::Shared();
     ports.packetManager = packets;

@@ -2,6 +2,7 @@
 
 #include "ActivityWiring.h"
 #include "BattleWiring.h"
+#include "BattlefieldWiring.h"
 #include "CartWiring.h"
 #include "ChatLoginRelay.h"
 #include "DailyWiring.h"
@@ -484,6 +485,7 @@ void ServiceWiring::PlugContextServices() {
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
+    PlugBattlefield(context, *ui_->wiring, inputs_.packets, inputs_.uiRoot);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugCart(context, *ui_->wiring, inputs_.time);
     PlugSiege(context, *ui_->wiring, inputs_.time);

@@ -26,7 +26,6 @@ constexpr std::string_view kScriptOnlyRequests[] = {
     "C_BField_InstantRevive_0x89B",
     "C_BField_Match_0x896",
     "C_BField_Move_0x893",
-    "C_BField_OtherPlayerInfo_0x8B0",
     "C_BField_QuestTake_0x8A0",
     "C_BField_Quests_0x885",
     "C_BField_RankingRewardTake_0x89F",

@@ -93,6 +93,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.GemRefine.GemRefineService",
     "Vek.Module.Signet.SignetManager",
     "Vek.Module.NationWar.NWUnionService",
+    "Vek.Module.Battle.ReportService",
     "Vek.Module.LuaBridgeManager",
     "Vek.Module.DragonHunt.DragonHuntService",
     "Vek.Module.Horse.HorseLineageModel",
@@ -195,7 +196,7 @@ struct AutogenNames {
 };
 constexpr AutogenNames kAutogenServices;
 
-static_assert(std::size(kDataInitServices) == 93);
+static_assert(std::size(kDataInitServices) == 94);
 static_assert(std::size(kAutogenInitializeOrder) == 64 && std::size(kAutogenServices.names) == 75);
 
 } // namespace

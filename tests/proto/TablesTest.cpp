@@ -61,7 +61,7 @@ TEST(Catalog, HoldsEveryClassOnceByNameAndFullName) {
 
 TEST(RequestTable, HoldsTheRequestsClientCodeSendsByClass) {
     const RequestTable& table = RequestTable::Instance();
-    EXPECT_EQ(table.Size(), 452u);
+    EXPECT_EQ(table.Size(), 453u);
 
     struct Case {
         const char* fullName;
@@ -74,6 +74,8 @@ TEST(RequestTable, HoldsTheRequestsClientCodeSendsByClass) {
         {"Vek.Core.PB.C_User_Close_0x7FFF", true, 0x7FFF, RequestConnection::Main},
         {"Vek.Core.PB.R_User_Login_0x8000", true, 0x8000, RequestConnection::Chat},
         {"Vek.Core.PB.R_User_Translate_0x8020", true, 0x8020, RequestConnection::Chat},
+        {"Vek.Core.PB.C_BField_OtherPlayerInfo_0x8B0", true, 0x8B0,
+         RequestConnection::Main},                           // the name plates
         {"Vek.Core.PB.C_Warfare_Enter_0xA01", false, 0, {}}, // sent by the scripts only
         {"Vek.Core.PB.C_Player_RebateClaim_0x1063", false, 0, {}},
         {"Vek.Core.PB.I_Http_TransReq_0x9001", false, 0, {}},

@@ -74,7 +74,7 @@ struct Walk {
 
 TEST(DataInit, EveryListedServiceThatFinishesAtOnceStartsInTheFirstFrameInListOrderAndTheWalkEndsInTheNext) {
     Installation installation;
-    constexpr std::size_t kListLength = 93;
+    constexpr std::size_t kListLength = 94;
     ASSERT_EQ(DataInitServiceNames().size(), kListLength);
     installation.RegisterAll(std::make_index_sequence<kListLength>{});
     ModelResolver resolver(installation.registry, installation.binder, installation.catalog);

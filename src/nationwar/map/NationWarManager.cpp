@@ -24,6 +24,8 @@
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/PlayerBuffContainer.h"
+#include "nationwar/map/SiegeCountryCell.h"
 #include "nationwar/status/NationWarStatus.h"
 #include "nationwar/union/NWUnionService.h"
 #include "player/account/UserData.h"
@@ -302,6 +304,9 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarEnvoy>("Vek.Module.NationWar.NationWarEnvoy");
     UI::RegisterTemplateComponent<NationWarBKing>("Vek.Module.NationWar.NationWarBKing");
     UI::RegisterTemplateComponent<NationWarCityEffect>("Vek.Module.NationWar.NationWarCityEffect");
+    UI::RegisterTemplateComponent<SiegeCountryCell>("Vek.Module.NationWar.SiegeCountryCell");
+    UI::RegisterTemplateComponent<SiegeCountryList>("Vek.Module.NationWar.SiegeCountryList");
+    UI::RegisterTemplateComponent<PlayerBuffContainer>("Vek.Module.NationWar.PlayerBuffContainer");
 }
 
 } // namespace Vek::Module::NationWar

@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "nationwar/citybattle/PlayerInfoService.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
@@ -116,6 +117,7 @@ void NationWarSiege::SpawnStage() {
         field.selfId = model->selfPlayerVO->id;
         field.selfName = model->selfPlayerVO->playerName;
     }
+    field.playerInfoService = PlayerInfo();
     field.sortLayer = stage;
     field.figureTemplate = stage ? stage->FindChild("figure") : nullptr;
     if (field.figureTemplate) field.figureTemplate->SetActive(false);
@@ -131,6 +133,15 @@ void NationWarSiege::SpawnStage() {
                         anchor->Parent()->Parent()->LocalPosition();
             }
     if (field.model) field.SpawnPlayers();
+}
+
+PlayerInfoService* NationWarSiege::PlayerInfo() {
+    auto* service = GetGameObject()->GetComponent<PlayerInfoService>();
+    if (!service) service = GetGameObject()->AddComponent<PlayerInfoService>();
+    const NationWar* running = World();
+    if (!service->packetManager && running && running->service)
+        service->packetManager = running->service->packetManager;
+    return service;
 }
 
 void NationWarSiege::Hide() {

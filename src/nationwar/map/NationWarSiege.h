@@ -12,6 +12,7 @@
 namespace Vek::Module::NationWar {
 
 class NationWar;
+class PlayerInfoService;
 struct NationWarPorts;
 
 class NationWarSiege : public Engine::CloneableComponent<NationWarSiege, UI::Window> {
@@ -52,6 +53,8 @@ private:
     void ShowChild(const char* path, bool shown);
     Engine::Routine HideMatchingLater();
     void SpawnStage();
+    // The window's record service for the name plates (the nation war's kind).
+    PlayerInfoService* PlayerInfo();
     int cityListener_ = 0, numsListener_ = 0;
     bool bound_ = false;
 };

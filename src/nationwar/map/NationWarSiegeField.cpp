@@ -2,6 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/map/NationWarCity.h"
+#include "ui/text/StringLangUtil.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <cmath>
 
@@ -15,19 +19,19 @@ float Distance(Engine::Vector3 a, Engine::Vector3 b) {
 
 } // namespace
 
-void SiegeUnit::MoveTo(Engine::Vector3 target) {
+void SiegeFigure::MoveTo(Engine::Vector3 target) {
     target_ = target;
     walking_ = true;
     state = State::Move;
 }
 
-void SiegeUnit::StartFight(bool wins) {
+void SiegeFigure::StartFight(bool wins) {
     wins_ = wins;
     fightClock_ = 0;
     state = State::Fight;
 }
 
-void SiegeUnit::Step(float seconds) {
+void SiegeFigure::Step(float seconds) {
     if (walking_) {
         const float left = Distance(position, target_);
         if (left <= speed * seconds) {
@@ -49,8 +53,8 @@ void SiegeUnit::Step(float seconds) {
     if (object) object->SetLocalPosition(position);
 }
 
-SiegeUnitPtr NationWarSiegeField::CreatePlayer(Engine::Vector3 anchor, int side) {
-    auto unit = std::make_shared<SiegeUnit>();
+SiegeFigurePtr NationWarSiegeField::CreatePlayer(Engine::Vector3 anchor, int side) {
+    auto unit = std::make_shared<SiegeFigure>();
     unit->side = side;
     unit->position = anchor;
     if (figureTemplate && sortLayer) {
@@ -61,14 +65,14 @@ SiegeUnitPtr NationWarSiegeField::CreatePlayer(Engine::Vector3 anchor, int side)
     return unit;
 }
 
-SiegeUnitPtr NationWarSiegeField::EnqueuePlayer(int side, int row) {
+SiegeFigurePtr NationWarSiegeField::EnqueuePlayer(int side, int row) {
     const SiegeRow& place = sides[static_cast<std::size_t>(side)].rows[static_cast<std::size_t>(row)];
-    SiegeUnitPtr unit = CreatePlayer(place.anchors[3], side);
+    SiegeFigurePtr unit = CreatePlayer(place.anchors[3], side);
     unit->MoveTo(place.anchors[2]);
     return unit;
 }
 
-void NationWarSiegeField::RemovePlayer(const SiegeUnitPtr& unit) {
+void NationWarSiegeField::RemovePlayer(const SiegeFigurePtr& unit) {
     if (!unit) return;
     if (unit == selfPlayer) selfPlayer = nullptr;
     if (unit->object) Engine::Object::Destroy(unit->object);
@@ -78,7 +82,7 @@ void NationWarSiegeField::RemovePlayer(const SiegeUnitPtr& unit) {
 void NationWarSiegeField::Clear() {
     for (SiegeSide& side : sides)
         for (SiegeRow& row : side.rows)
-            for (SiegeUnitPtr& unit : row.players) {
+            for (SiegeFigurePtr& unit : row.players) {
                 RemovePlayer(unit);
                 unit = nullptr;
             }
@@ -120,7 +124,7 @@ void NationWarSiegeField::SpawnSelfPlayer() {
 void NationWarSiegeField::UpdateField(float deltaTime) {
     for (SiegeSide& side : sides)
         for (SiegeRow& row : side.rows)
-            for (const SiegeUnitPtr& unit : row.players)
+            for (const SiegeFigurePtr& unit : row.players)
                 if (unit) unit->Step(deltaTime);
     // Once the first half second is over the rows step every frame.
     cd += deltaTime;
@@ -133,7 +137,7 @@ void NationWarSiegeField::Refill() {
     for (int row = 0; row < kRows; ++row)
         for (int side = 0; side < kSides; ++side) {
             const auto s = static_cast<std::size_t>(side);
-            SiegeUnitPtr& back = sides[s].rows[static_cast<std::size_t>(row)].players[2];
+            SiegeFigurePtr& back = sides[s].rows[static_cast<std::size_t>(row)].players[2];
             if (back || fightingPlayerNums[s] >= model->totalPlayerNums[s]) continue;
             back = EnqueuePlayer(side, row);
             ++fightingPlayerNums[s];
@@ -144,7 +148,7 @@ void NationWarSiegeField::StepForward() {
     for (int row = 0; row < kRows; ++row)
         for (int side = 0; side < kSides; ++side) {
             SiegeRow& place = sides[static_cast<std::size_t>(side)].rows[static_cast<std::size_t>(row)];
-            if (place.players[1] || !place.players[2] || place.players[2]->state != SiegeUnit::State::Idle)
+            if (place.players[1] || !place.players[2] || place.players[2]->state != SiegeFigure::State::Idle)
                 continue;
             place.players[1] = std::move(place.players[2]);
             place.players[1]->MoveTo(place.anchors[1]);
@@ -155,15 +159,15 @@ void NationWarSiegeField::RunFights() {
     for (int fightRow = 0; fightRow < kRows; ++fightRow) {
         std::optional<SiegeBattle>& fight = model->ongoingBattles[static_cast<std::size_t>(fightRow)];
         if (!fight) continue;
-        SiegeUnitPtr& a = sides[0].rows[static_cast<std::size_t>(fightRow)].players[0];
-        SiegeUnitPtr& d = sides[1].rows[static_cast<std::size_t>(fightRow)].players[0];
-        const auto idle = [](const SiegeUnitPtr& unit) { return unit->state == SiegeUnit::State::Idle; };
-        const auto ended = [](const SiegeUnitPtr& unit) { return unit->state == SiegeUnit::State::End; };
+        SiegeFigurePtr& a = sides[0].rows[static_cast<std::size_t>(fightRow)].players[0];
+        SiegeFigurePtr& d = sides[1].rows[static_cast<std::size_t>(fightRow)].players[0];
+        const auto idle = [](const SiegeFigurePtr& unit) { return unit->state == SiegeFigure::State::Idle; };
+        const auto ended = [](const SiegeFigurePtr& unit) { return unit->state == SiegeFigure::State::End; };
         if (a && d && idle(a) && idle(d)) {
             a->StartFight(fight->result == 0);
             d->StartFight(fight->result != 0);
         } else if (!a || !d || (ended(a) && ended(d))) {
-            for (SiegeUnitPtr* unit : {&a, &d})
+            for (SiegeFigurePtr* unit : {&a, &d})
                 if (*unit) {
                     --fightingPlayerNums[static_cast<std::size_t>((*unit)->side)];
                     RemovePlayer(*unit);
@@ -182,19 +186,19 @@ void NationWarSiegeField::RunFights() {
 void NationWarSiegeField::StartOwnFight() {
     const int ownSide = SelfSide();
     const int otherSide = 1 - ownSide;
-    const SiegeUnitPtr& self = sides[static_cast<std::size_t>(ownSide)].rows[0].players[1];
+    const SiegeFigurePtr& self = sides[static_cast<std::size_t>(ownSide)].rows[0].players[1];
     if (model->isSelfFighting || model->pendingSelfBattles.empty() || model->ongoingBattles[0] || !self ||
-        self->state != SiegeUnit::State::Idle)
+        self->state != SiegeFigure::State::Idle)
         return;
     for (int row = 0; row < kRows; ++row) {
-        const SiegeUnitPtr& enemy =
+        const SiegeFigurePtr& enemy =
             sides[static_cast<std::size_t>(otherSide)].rows[static_cast<std::size_t>(row)].players[1];
         if (!enemy) continue;
-        if (enemy->state != SiegeUnit::State::Idle) return;
+        if (enemy->state != SiegeFigure::State::Idle) return;
         const SiegeBattle battle = model->pendingSelfBattles.front();
         model->pendingSelfBattles.pop_front();
         model->isSelfFighting = true;
-        const SiegeUnitPtr mine = self, theirs = enemy;
+        const SiegeFigurePtr mine = self, theirs = enemy;
         if (ownSide == 0)
             EnterFight(battle, mine, theirs, 1, 1, 0, row, 0);
         else
@@ -211,12 +215,12 @@ void NationWarSiegeField::StartOtherFights() {
         // The slot holding the own figure is never taken.
         const int attackerSlot = pattern.rowA == 0 && ownSide == 0 ? 2 : 1;
         const int defenderSlot = attackerSlot == 1 && ownSide == 1 && pattern.rowB == 0 ? 2 : 1;
-        const SiegeUnitPtr attacker = sides[0]
-                                          .rows[static_cast<std::size_t>(pattern.rowA)]
-                                          .players[static_cast<std::size_t>(attackerSlot)];
-        const SiegeUnitPtr defender = sides[1]
-                                          .rows[static_cast<std::size_t>(pattern.rowB)]
-                                          .players[static_cast<std::size_t>(defenderSlot)];
+        const SiegeFigurePtr attacker = sides[0]
+                                            .rows[static_cast<std::size_t>(pattern.rowA)]
+                                            .players[static_cast<std::size_t>(attackerSlot)];
+        const SiegeFigurePtr defender = sides[1]
+                                            .rows[static_cast<std::size_t>(pattern.rowB)]
+                                            .players[static_cast<std::size_t>(defenderSlot)];
         if (!attacker || !defender) continue;
         const SiegeBattle battle = model->pendingBattles.front();
         model->pendingBattles.pop_front();
@@ -231,7 +235,7 @@ void NationWarSiegeField::RemoveSurplus() {
         int excess = fightingPlayerNums[s] - model->totalPlayerNums[s];
         for (int slot = 2; slot >= 1 && excess > 0; --slot)
             for (int row = 0; row < kRows && excess > 0; ++row) {
-                SiegeUnitPtr& unit =
+                SiegeFigurePtr& unit =
                     sides[s].rows[static_cast<std::size_t>(row)].players[static_cast<std::size_t>(slot)];
                 if (!unit || unit == selfPlayer) continue;
                 RemovePlayer(unit);
@@ -254,10 +258,38 @@ void NationWarSiegeField::UpdateRows() {
         model->pendingBattles.clear();
         model->pendingSelfBattles.clear();
     }
+    if (playerInfoService) playerInfoService->Load();
 }
 
-void NationWarSiegeField::EnterFight(const SiegeBattle& battle, const SiegeUnitPtr& attacker,
-                                     const SiegeUnitPtr& defender, int attackerSlot, int defenderSlot,
+std::string NationWarSiegeField::GuardName() const {
+    const NationWarCity* city = model && model->cityVO ? model->cityVO->city : nullptr;
+    return (city ? city->cityName : std::string()) + Utils::StringLangUtil::Instance().STR_NW_GUARD();
+}
+
+void NationWarSiegeField::ShowName(const SiegeFigurePtr& figure, const std::string& name) {
+    figure->hasPlayer = true;
+    figure->name = name;
+    if (figure->object)
+        if (auto* label = figure->object->GetComponentAt<Engine::UILabel>("name")) label->text(name);
+}
+
+void NationWarSiegeField::ShowRecord(const SiegeFigurePtr& figure, std::uint32_t playerId) {
+    figure->playerId = playerId;
+    if (!playerInfoService) return;
+    const std::weak_ptr<SiegeFigure> later = figure;
+    playerInfoService->AddRequest(playerId, [later](const std::shared_ptr<CommonUI::CommonPlayer>& record) {
+        const SiegeFigurePtr shown = later.lock();
+        if (!shown || !record) return;
+        shown->hasPlayer = true;
+        shown->name = record->name;
+        if (shown->object)
+            if (auto* label = shown->object->GetComponentAt<Engine::UILabel>("name"))
+                label->text(record->name);
+    });
+}
+
+void NationWarSiegeField::EnterFight(const SiegeBattle& battle, const SiegeFigurePtr& attacker,
+                                     const SiegeFigurePtr& defender, int attackerSlot, int defenderSlot,
                                      int attackRow, int defenceRow, int fightRow) {
     const auto f = static_cast<std::size_t>(fightRow);
     model->ongoingBattles[f] = battle;
@@ -269,8 +301,11 @@ void NationWarSiegeField::EnterFight(const SiegeBattle& battle, const SiegeUnitP
     sides[1].rows[f].players[0] = defender;
     attacker->MoveTo(sides[0].rows[f].anchors[0]);
     defender->MoveTo(sides[1].rows[f].anchors[0]);
-    if (!attacker->hasPlayer) attacker->playerId = battle.playerIdAtk;
-    if (!defender->hasPlayer) defender->playerId = battle.playerIdDef;
+    if (!attacker->hasPlayer) ShowRecord(attacker, battle.playerIdAtk);
+    if (battle.isDefNPC)
+        ShowName(defender, GuardName());
+    else
+        ShowRecord(defender, battle.playerIdDef);
 }
 
 } // namespace Vek::Module::NationWar

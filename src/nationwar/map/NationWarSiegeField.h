@@ -17,9 +17,11 @@ class GameObject;
 
 namespace Vek::Module::NationWar {
 
+class PlayerInfoService;
+
 // A figure of the stage: it walks in a straight line at `speed` units a second, and a
 // fight plays "skill1" at 0, 1 and 2 seconds, wins or dies at 3 and ends at 5.5.
-class SiegeUnit {
+class SiegeFigure {
 public:
     enum class State : int { Idle = 0, Move = 1, Fight = 2, Die = 3, Win = 4, End = 5 };
     static constexpr float speed = 2.f;
@@ -44,7 +46,7 @@ private:
     double fightClock_ = -1;
     bool wins_ = false;
 };
-using SiegeUnitPtr = std::shared_ptr<SiegeUnit>;
+using SiegeFigurePtr = std::shared_ptr<SiegeFigure>;
 
 class NationWarSiegeField {
 public:
@@ -55,7 +57,7 @@ public:
         // 0 the fight position, 1 the front and 2 the back waiting place, 3 the entry.
         std::array<Engine::Vector3, 4> anchors{};
         // 0 the fighter, 1 the front and 2 the back waiting figure.
-        std::array<SiegeUnitPtr, kSlots> players{};
+        std::array<SiegeFigurePtr, kSlots> players{};
     };
     struct SiegeSide {
         std::array<SiegeRow, kRows> rows{};
@@ -69,20 +71,22 @@ public:
     // The figure template and the layer the figures stand in; none for a stage without looks.
     Engine::GameObject* figureTemplate = nullptr;
     Engine::GameObject* sortLayer = nullptr;
-    SiegeUnitPtr selfPlayer;
+    // Fetches the fighters' records for their name plates, once per update.
+    PlayerInfoService* playerInfoService = nullptr;
+    SiegeFigurePtr selfPlayer;
     std::array<int, kSides> fightingPlayerNums{};
     float cd = 0;
 
     void SpawnPlayers();
     void SpawnSelfPlayer();
-    SiegeUnitPtr CreatePlayer(Engine::Vector3 anchor, int side);
-    SiegeUnitPtr EnqueuePlayer(int side, int row);
+    SiegeFigurePtr CreatePlayer(Engine::Vector3 anchor, int side);
+    SiegeFigurePtr EnqueuePlayer(int side, int row);
     void UpdateField(float deltaTime);
     void UpdateRows();
-    void EnterFight(const SiegeBattle& battle, const SiegeUnitPtr& attacker, const SiegeUnitPtr& defender,
+    void EnterFight(const SiegeBattle& battle, const SiegeFigurePtr& attacker, const SiegeFigurePtr& defender,
                     int attackerSlot, int defenderSlot, int attackRow, int defenceRow, int fightRow);
     void Clear();
-    void RemovePlayer(const SiegeUnitPtr& unit);
+    void RemovePlayer(const SiegeFigurePtr& unit);
 
 private:
     int SelfSide() const { return model ? model->selfSide : 0; }
@@ -92,6 +96,10 @@ private:
     void StartOwnFight();
     void StartOtherFights();
     void RemoveSurplus();
+    void ShowRecord(const SiegeFigurePtr& figure, std::uint32_t playerId);
+    // The city's guards: the city's name and the guard title.
+    std::string GuardName() const;
+    static void ShowName(const SiegeFigurePtr& figure, const std::string& name);
 };
 
 } // namespace Vek::Module::NationWar

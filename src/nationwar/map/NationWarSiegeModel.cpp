@@ -22,21 +22,8 @@ SiegeCountryPtr Entry(int faction, Side side) {
 
 } // namespace
 
-const std::array<MatchPattern, 15> NationWarSiegeModel::kMatchPatterns{{{1, 1, 1},
-                                                                        {2, 2, 2},
-                                                                        {0, 0, 0},
-                                                                        {0, 1, 1},
-                                                                        {1, 0, 1},
-                                                                        {0, 2, 2},
-                                                                        {2, 0, 2},
-                                                                        {0, 1, 0},
-                                                                        {1, 0, 0},
-                                                                        {0, 2, 0},
-                                                                        {2, 0, 0},
-                                                                        {1, 2, 1},
-                                                                        {2, 1, 1},
-                                                                        {1, 2, 2},
-                                                                        {2, 1, 2}}};
+const std::array<MatchPattern, 15>& NationWarSiegeModel::kMatchPatterns =
+    Vek::Module::NationWar::kMatchPatterns;
 
 NationWarSiegeModel::NationWarSiegeModel() { atkCd_.Set(0); }
 

@@ -4,6 +4,7 @@
 // parties the player may target, the reported fights, the news for the two rollers, the
 // match cool-down and the kind of the last ownership change.
 
+#include "nationwar/citybattle/SiegeBattle.h"
 #include "nationwar/map/NationWarCountdown.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/Hook.h"
@@ -37,20 +38,6 @@ struct SiegeCountryVO {
 };
 using SiegeCountryPtr = std::shared_ptr<SiegeCountryVO>;
 
-struct SiegeBattle {
-    std::uint32_t playerIdAtk = 0;
-    std::uint32_t playerIdDef = 0;
-    int result = 0; // 0: the attacker won
-    bool isDefNPC = false;
-    bool isSelfBattle = false;
-};
-
-struct MatchPattern {
-    int rowA = 0;
-    int rowB = 0;
-    int fightRow = 0;
-};
-
 struct NationWarMatchBattle {
     std::shared_ptr<CommonUI::CommonPlayer> enemy;
     std::string msg;
@@ -69,7 +56,7 @@ class NationWarSiegeModel {
 public:
     static constexpr int NSIDES = 2, NROWS = 3, NROWPLAYERS = 4;
     static constexpr std::size_t kNewsCap = 10;
-    static const std::array<MatchPattern, 15> kMatchPatterns;
+    static const std::array<MatchPattern, 15>& kMatchPatterns;
 
     NationWarSiegeModel();
     ~NationWarSiegeModel();

@@ -1,6 +1,7 @@
 #include "nationwar/tables/NationWarTables.h"
 
 #include "data/config/ConfigManager.h"
+#include "nationwar/tables/BfieldTables.h"
 #include "proto/MessageDescriptor.h"
 
 namespace Vek::Module::NationWar {
@@ -12,6 +13,8 @@ void RegisterNationWarTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::NanbanWarBuffConfig>();
     manager.Register<Core::PB::NationWarCityConfig>();
     manager.Register<Core::PB::NWUnionConfig>();
+    manager.Register<Core::PB::BfieldCityConfig>();
+    manager.Register<Core::PB::BfieldRewardConfig>();
 }
 
 std::span<const Core::RowClassInfo> NationWarTableRowClasses() {
@@ -26,6 +29,12 @@ std::span<const Core::RowClassInfo> NationWarTableRowClasses() {
         Core::RowClassInfoOf<Core::PB::NanbanWarBuffConfig>(),
         Core::RowClassInfoOf<Core::PB::NanbanWarHeroConfig>(),
         Core::RowClassInfoOf<Core::PB::NanbanWarRewardConfig>(),
+        Core::RowClassInfoOf<Core::PB::BfieldBuffConfig>(),
+        Core::RowClassInfoOf<Core::PB::BfieldCityConfig>(),
+        Core::RowClassInfoOf<Core::PB::BfieldQuestConfig>(),
+        Core::RowClassInfoOf<Core::PB::BfieldRewardConfig>(),
+        Core::RowClassInfoOf<Core::PB::NCEvent>(),
+        Core::RowClassInfoOf<Core::PB::NCStrategy>(),
     };
     return kClasses;
 }

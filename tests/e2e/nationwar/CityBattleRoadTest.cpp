@@ -2,7 +2,8 @@
 // city's march sends the own unit from Wei's capital to the border city (a move request),
 // the unit walks there and arrives (an arrival request), the city's battle screen opens
 // with its two sides; the match asks for an opponent, the server's type-13 battle runs
-// as a quick result and its preview opens.
+// as a quick result and its preview opens. The staged fighters' name plates are asked for
+// in one batch.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
@@ -51,6 +52,7 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
     EXPECT_EQ(peers.game.Count(0x812), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x816), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the quick battle reports once";
+    EXPECT_GE(peers.game.Count(0x830), 1u) << "the staged fighters ask for their name plates";
     EXPECT_EQ(peers.game.NationWar().CityOf("demo"), NationWarDesk::kWarCity);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }

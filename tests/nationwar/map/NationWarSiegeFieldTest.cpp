@@ -47,9 +47,9 @@ TEST_F(NationWarSiegeFieldTest, TenAttackersAndOneDefenderFillTheFrontAndBackSlo
 TEST_F(NationWarSiegeFieldTest, TheReportedWinnerWinsTheFight) {
     struct Case {
         int result;
-        SiegeUnit::State attacker, defender;
-    } const cases[] = {{0, SiegeUnit::State::Win, SiegeUnit::State::Die},
-                       {1, SiegeUnit::State::Die, SiegeUnit::State::Win}};
+        SiegeFigure::State attacker, defender;
+    } const cases[] = {{0, SiegeFigure::State::Win, SiegeFigure::State::Die},
+                       {1, SiegeFigure::State::Die, SiegeFigure::State::Win}};
     for (const Case& c : cases) {
         siege.totalPlayerNums = {4, 1};
         siege.ongoingBattles = {};
@@ -57,8 +57,8 @@ TEST_F(NationWarSiegeFieldTest, TheReportedWinnerWinsTheFight) {
         siege.pendingBattles = {SiegeBattle{.playerIdAtk = 5, .playerIdDef = 6, .result = c.result}};
         field.UpdateRows();
         ASSERT_TRUE(siege.ongoingBattles[0]) << "the back attacker meets the defender in row 0";
-        const SiegeUnitPtr attacker = field.sides[0].rows[0].players[0];
-        const SiegeUnitPtr defender = field.sides[1].rows[0].players[0];
+        const SiegeFigurePtr attacker = field.sides[0].rows[0].players[0];
+        const SiegeFigurePtr defender = field.sides[1].rows[0].players[0];
         ASSERT_TRUE(attacker && defender);
         EXPECT_NE(attacker, field.selfPlayer) << "the own figure fights only its own fights";
         Run(4.0);
@@ -78,7 +78,7 @@ TEST_F(NationWarSiegeFieldTest, TheSecondOwnFightWaitsForANewOwnFigureInTheFront
     field.UpdateRows();
     ASSERT_TRUE(siege.ongoingBattles[0]);
     EXPECT_TRUE(siege.isSelfFighting);
-    const SiegeUnitPtr first = field.sides[0].rows[0].players[0];
+    const SiegeFigurePtr first = field.sides[0].rows[0].players[0];
     EXPECT_EQ(first->playerId, 700u);
     for (int frame = 0; frame < 200 && siege.ongoingBattles[0]; ++frame) field.UpdateField(0.1f);
     ASSERT_FALSE(siege.ongoingBattles[0]) << "the first own fight ended";

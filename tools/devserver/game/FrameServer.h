@@ -123,6 +123,7 @@ class BattleDesk;
 class DungeonDesk;
 class TrialDesk;
 class TowerDesk;
+class PlayerBookDesk;
 class TrionesDesk;
 class NationWarDesk;
 class GemBossDesk;
@@ -165,6 +166,8 @@ public:
     DungeonDesk& Dungeon();
     TrialDesk& Trial();
     TowerDesk& Tower();
+    // Other players' records and the battlefield news.
+    PlayerBookDesk& PlayerBook();
     TrionesDesk& Triones();
     NationWarDesk& NationWar();
     // The users' horse farms.

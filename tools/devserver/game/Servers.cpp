@@ -21,6 +21,7 @@
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/NationWarDesk.h"
+#include "tools/devserver/game/PlayerBookDesk.h"
 #include "tools/devserver/game/PveBossDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
@@ -133,6 +134,7 @@ struct GameServer::Logins {
     CartDesk carts{battles};
     SnatchDesk snatch{battles};
     SiegeDesk siege{battles};
+    PlayerBookDesk players;
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -759,6 +761,14 @@ GameServer::GameServer()
         SetHandler(opcode, [logins, handler = trialHandler](const ClientFrame& frame) {
             return (logins->trial.*handler)(logins->UserOn(frame.connection), frame.body);
         });
+    // Other players' records for the city battles' name plates.
+    const std::pair<int, std::vector<Reply> (PlayerBookDesk::*)(const std::string&, const Bytes&)>
+        playerRequests[] = {{0x830, &PlayerBookDesk::NationWarPlayers},
+                            {0x8B0, &PlayerBookDesk::BattlefieldPlayers}};
+    for (const auto& [opcode, playerHandler] : playerRequests)
+        SetHandler(opcode, [logins, handler = playerHandler](const ClientFrame& frame) {
+            return (logins->players.*handler)(logins->UserOn(frame.connection), frame.body);
+        });
     // The tower: level information, fights, card purchases and the rank list.
     const std::pair<int, std::vector<Reply> (TowerDesk::*)(const std::string&, const Bytes&)>
         towerRequests[] = {{0x971, &TowerDesk::LevelInfo},
@@ -1224,6 +1234,7 @@ BattleDesk& GameServer::Battles() { return logins_->battles; }
 DungeonDesk& GameServer::Dungeon() { return logins_->dungeon; }
 TrialDesk& GameServer::Trial() { return logins_->trial; }
 TowerDesk& GameServer::Tower() { return logins_->tower; }
+PlayerBookDesk& GameServer::PlayerBook() { return logins_->players; }
 TrionesDesk& GameServer::Triones() { return logins_->triones; }
 CartDesk& GameServer::Carts() { return logins_->carts; }
 SiegeDesk& GameServer::Siege() { return logins_->siege; }

@@ -1,0 +1,53 @@
+#include "nationwar/bfield/BfieldTemplates.h"
+
+#include "battle/view/AvatarSprite.h"
+#include "engine/scene/GameObject.h"
+#include "nationwar/bfield/BattlefieldNewsRoller.h"
+#include "nationwar/bfield/BfieldMapParts.h"
+#include "nationwar/bfield/BfieldSiege.h"
+#include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/citybattle/SiegePlaces.h"
+#include "nationwar/citybattle/SiegeSoldierGroup.h"
+#include "nationwar/citybattle/SiegeUnit.h"
+#include "ui/template/TemplateComponents.h"
+#include "widgets/effects/SceneSortLayer.h"
+
+#include <cstdlib>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+std::string Text(const UI::TemplateTexts& texts, const char* key) {
+    const auto it = texts.find(key);
+    return it == texts.end() ? std::string() : it->second;
+}
+
+// The scene gives the service its kind ("infoType"): 1 on the battlefield, else the nation war.
+Engine::Component* MakePlayerInfoService(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* service = node.AddComponent<PlayerInfoService>();
+    service->type = std::atoi(Text(texts, "infoType").c_str());
+    return service;
+}
+
+Engine::Component* MakeBfieldCity(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* city = node.AddComponent<BfieldCity>();
+    city->id = std::atoi(Text(texts, "id").c_str());
+    return city;
+}
+
+} // namespace
+
+void RegisterBfieldTemplateComponents() {
+    UI::RegisterTemplateComponent<SiegeUnit>("Vek.Module.NationWar.SiegeUnit");
+    UI::RegisterTemplateComponent<SiegeSoldierGroup>("Vek.Module.NationWar.SiegeSoldierGroup");
+    UI::RegisterTemplateComponent<SiegeRow>("Vek.Module.NationWar.SiegeRow");
+    UI::RegisterTemplateComponent<SiegeSide>("Vek.Module.NationWar.SiegeSide");
+    UI::RegisterTemplateComponent<BfieldSiege>("Vek.Module.NationWar.BfieldSiege");
+    UI::RegisterTemplateComponent<Effects::SceneSortLayer>("Vek.Module.Effects.SceneSortLayer");
+    UI::RegisterTemplateComponent<Battle::AvatarSprite>("Vek.Module.Battle.Avatar");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.PlayerInfoService", &MakePlayerInfoService);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.BfieldCity", &MakeBfieldCity);
+    UI::RegisterTemplateComponent<Battle::BattlefieldNewsRoller>("Vek.Module.Battle.BattlefieldNewsRoller");
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,100 @@
+#pragma once
+// One figure of a city-battle stage: a player's lord with an optional group of soldiers
+// behind it, its name plate, its state with the animations of each step, and the routine
+// that walks it to a scene point. The scene that owns it decides who stands where.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Vector.h"
+
+#include <memory>
+#include <string>
+
+namespace Vek::Engine {
+class GameObject;
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
+namespace Vek::Module::Battle {
+class AvatarSprite;
+}
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
+namespace Vek::Module::Effects {
+class ParticleAndAnimation;
+}
+
+namespace Vek::Module::NationWar {
+
+class SiegeSoldierGroup;
+
+// The name plate: the player's name (coloured by side when it is a table-styled label)
+// and the faction flag.
+struct PlayerAvatar {
+    Engine::UILabel* nameLabel = nullptr;
+    Engine::UISprite* factionSprite = nullptr;
+};
+
+class SiegeUnit : public Engine::CloneableComponent<SiegeUnit> {
+public:
+    enum class State : int { Idle = 0, Move = 1, Fight = 2, Die = 3, Win = 4, End = 5 };
+    static constexpr int kAttackColour = 7, kDefenceColour = 4;
+    // Where the template's parts sit when it does not name them.
+    static constexpr const char* kNamePath = "playerAvatar/nameLabel";
+    static constexpr const char* kFlagPath = "playerAvatar/factionSprite";
+    static constexpr const char* kWinEffectPath = "winEffect";
+    static constexpr const char* kCirclePath = "circleEffect";
+    static constexpr const char* kFxPath = "fxContainer";
+
+    SiegeUnit() = default;
+    SiegeUnit(const SiegeUnit& other);
+    std::string_view TypeName() const override { return "SiegeUnit"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+    float speed = 2.f;
+    State state = State::Idle;
+    std::string sprite_flag = "T_CommonUI_SmallCountryFlag";
+    // Kept for the scripts; the compiled stage does not read them.
+    int sideNum = 0, rowNum = 0, anchorNum = 0;
+    Engine::Vector3 moveDst;
+    // The unit's own figure, taken from its object when it wakes.
+    Battle::AvatarSprite* avatar = nullptr;
+    PlayerAvatar playerAvatar;
+    SiegeSoldierGroup* soldierGroup = nullptr;
+    Effects::ParticleAndAnimation* winEffect = nullptr;
+    Engine::GameObject* circleEffect = nullptr;
+    Engine::GameObject* fxContainer = nullptr;
+
+    const std::shared_ptr<CommonUI::CommonPlayer>& player() const { return player_; }
+    // Shows the name plate of the player, or hides it for none.
+    void player(std::shared_ptr<CommonUI::CommonPlayer> value);
+    // A name and a flag without a player record (the city's guard).
+    void SetNPC(const std::string& name, int faction);
+    int side() const { return side_; }
+    // Stores the side and colours the name: 7 for the attackers, 4 for the defenders.
+    void side(int value);
+
+    void ShowCircle();
+    void Fight();
+    void Die();
+    void FadeOut();
+    void Win();
+    void Idle();
+    void End();
+    // Walks to `dest` in a straight line at `speed`; `dest` is read again on every frame,
+    // so a moving point is followed, in the time the distance at the start asked for.
+    Engine::Routine MoveTo(Engine::Ref<Engine::GameObject> dest);
+
+protected:
+    void Awake() override;
+
+private:
+    void Trace(const char* operation) const;
+    void PlainAction(const char* action);
+    std::shared_ptr<CommonUI::CommonPlayer> player_;
+    int side_ = 0;
+};
+
+} // namespace Vek::Module::NationWar

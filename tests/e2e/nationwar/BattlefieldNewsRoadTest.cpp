@@ -1,0 +1,73 @@
+// The battlefield as a player meets it: while the client plays, the server pushes a news
+// of type 0, which shows as system message 1949 (the floating tip) at once; the stage of a
+// battlefield city battle, driven in-process as the scripts will, asks for its fighters'
+// name plates in one battlefield request; the match report opens and closes.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/PlayerBookDesk.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/nationwar";
+
+class BattlefieldNewsRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(BattlefieldNewsRoadTest, APushedNewsShowsAsItsSystemMessageAndTheStageAsksForItsFighters) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/battlefield-news.png";
+    const std::string stage = kHere + "/battlefield-stage.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(stage);
+    const std::string script = WriteScript("battlefield-news",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "expect-shown AlertPanelView/Tween/Label\n"
+                                           "expect-text AlertPanelView/Tween/Label Battlefield news: Liu Bei "
+                                           "took the field.\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "act bfield-siege 4 2 3\n"
+                                               "expect-shown BfieldSiegeStage/side0/row0\n"
+                                               "wait 2\n"
+                                               "screenshot " +
+                                               stage +
+                                               "\n"
+                                               "open-menu 178\n"
+                                               "expect-shown NationWarMatchBattle/CloseButton\n"
+                                               "wait 0.5\n"
+                                               "click NationWarMatchBattle/CloseButton\n"
+                                               "expect-gone NationWarMatchBattle/CloseButton\n");
+    std::thread server;
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "battlefield-news", [&](int state) {
+                      if (state != 17 || server.joinable()) return;
+                      server = std::thread([&] {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                          peers.game.Push(PlayerBookDesk::News(0, {}, {"Liu Bei"}));
+                      });
+                  });
+    if (server.joinable()) server.join();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(stage) && std::filesystem::file_size(stage) > 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x8B0), 1u) << "the staged fighters' records in one request";
+    EXPECT_EQ(peers.game.Count(0x830), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

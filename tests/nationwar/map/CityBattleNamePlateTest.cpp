@@ -1,0 +1,78 @@
+// The city battle screen's stage asks for its fighters' records in one batch through the
+// nation war's request and shows the names the batch reply brings; a guard is named after
+// the city without asking.
+
+#include "NationWarTestKit.h"
+#include "engine/scene/Scene.h"
+#include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/map/NationWarSiege.h"
+#include "proto/C_NationWar_OtherPlayerInfo_0x830.h"
+#include "proto/Codec.h"
+#include "proto/S_Player_BatchInfo_0x2B.h"
+#include "ui/text/StringLangUtil.h"
+
+namespace Vek::Module::NationWar::Testing {
+namespace {
+
+class CityBattleNamePlateTest : public NationWarFixture {
+protected:
+    void SetUp() override {
+        NationWarFixture::SetUp();
+        Enter({{1, 1, 1, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 12, 0}}, 2);
+        Engine::GameObject* object = Engine::GameObject::Create("NationWarSiege", worldObject);
+        screen = object->AddComponent<NationWarSiege>();
+        screen->world = world;
+        screen->Show();
+        scene.RunFrames(*clock, 1, 0.1);
+    }
+    std::vector<std::vector<std::uint32_t>> Asked() {
+        packets.Update();
+        std::vector<std::vector<std::uint32_t>> out;
+        for (const auto& frame : sender.frames) {
+            if (frame.opcode == 0x830)
+                if (auto request = PB::DecodeAs<PB::C_NationWar_OtherPlayerInfo_0x830>(frame.body))
+                    out.push_back(request->playerId);
+            packets.OnSendOK(frame.id, frame.opcode, frame.generation);
+        }
+        sender.frames.clear();
+        return out;
+    }
+    Engine::Scene scene;
+    NationWarSiege* screen = nullptr;
+};
+
+TEST_F(CityBattleNamePlateTest, StagedFightersGetTheirNamesFromOneBatchReply) {
+    ASSERT_NE(screen->GetGameObject()->GetComponent<PlayerInfoService>(), nullptr);
+    NationWarSiegeModel* siege = screen->field.model;
+    ASSERT_NE(siege, nullptr);
+    siege->totalPlayerNums = {4, 4};
+    screen->field.SpawnPlayers();
+    Asked();
+    siege->pendingBattles.push_back(SiegeBattle{.playerIdAtk = 5001, .playerIdDef = 5002});
+    screen->field.UpdateRows();
+    ASSERT_TRUE(siege->ongoingBattles[1]) << "rows 1 meet in row 1";
+    EXPECT_EQ(Asked(), (std::vector<std::vector<std::uint32_t>>{{5001, 5002}}));
+    const SiegeFigurePtr attacker = screen->field.sides[0].rows[1].players[0];
+    ASSERT_TRUE(attacker);
+    PB::S_Player_BatchInfo_0x2B batch;
+    PB::CommonPlayerInfo info;
+    info.userId = 5001;
+    info.name("Guan Ping");
+    batch.playerInfo.push_back(std::move(info));
+    packets.Handle(Core::SocketId::Main,
+                   Core::NetObject{std::make_shared<PB::S_Player_BatchInfo_0x2B>(std::move(batch)), nullptr});
+    packets.Update();
+    EXPECT_EQ(attacker->name, "Guan Ping");
+    EXPECT_TRUE(attacker->hasPlayer);
+
+    siege->pendingBattles.push_back(SiegeBattle{.playerIdAtk = 5003, .isDefNPC = true});
+    screen->field.UpdateRows();
+    ASSERT_TRUE(siege->ongoingBattles[2]) << "rows 2 meet in row 2";
+    EXPECT_EQ(Asked(), (std::vector<std::vector<std::uint32_t>>{{5003}})) << "nothing asked for the guard";
+    const SiegeFigurePtr guard = screen->field.sides[1].rows[2].players[0];
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(guard->name, siege->cityVO->city->cityName + Utils::StringLangUtil::Instance().STR_NW_GUARD());
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar::Testing

@@ -1,0 +1,73 @@
+// The own figure's buff models: an equal refresh keeps them, a dropped buff loses only its
+// model, and a model still loading when its buff is dropped never shows.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "nationwar/map/PlayerBuffContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+class PlayerBuffContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        holder = Engine::GameObject::Create("fx");
+        model = Engine::GameObject::Create("model");
+        buffs = Engine::GameObject::Create("buffs")->AddComponent<PlayerBuffContainer>();
+        buffs->load = [this](const std::string& asset, std::function<void(Engine::GameObject*)> done) {
+            waiting[asset] = std::move(done);
+        };
+        buffs->container(holder);
+    }
+    static NationWarBuffVO Buff(int id, std::string asset) {
+        NationWarBuffVO buff;
+        buff.config.id = id;
+        buff.config.modelAsset = std::move(asset);
+        return buff;
+    }
+    void Arrive(const std::string& asset) {
+        auto done = std::move(waiting.at(asset));
+        waiting.erase(asset);
+        done(model);
+    }
+    std::size_t Models() const { return holder->Children().size(); }
+
+    Engine::Scene scene;
+    Engine::GameObject* holder = nullptr;
+    Engine::GameObject* model = nullptr;
+    PlayerBuffContainer* buffs = nullptr;
+    std::map<std::string, std::function<void(Engine::GameObject*)>> waiting;
+};
+
+TEST_F(PlayerBuffContainerTest, AnEqualRefreshKeepsTheModelsAndADroppedBuffLosesOnlyItsOwn) {
+    buffs->buffs({Buff(2, "burn"), Buff(11, "fury"), Buff(12, "")});
+    EXPECT_EQ(waiting.size(), 2u) << "a buff without a model asset is not shown";
+    Arrive("burn");
+    Arrive("fury");
+    Engine::GameObject* burn = buffs->buffDict.at(2).buffGO;
+    Engine::GameObject* fury = buffs->buffDict.at(11).buffGO;
+    ASSERT_TRUE(burn && fury);
+    buffs->buffs({Buff(2, "burn"), Buff(11, "fury")});
+    EXPECT_TRUE(waiting.empty()) << "nothing loaded again";
+    EXPECT_EQ(buffs->buffDict.at(2).buffGO, burn);
+    buffs->buffs({Buff(11, "fury")});
+    EXPECT_EQ(buffs->buffDict.count(2), 0u);
+    EXPECT_TRUE(burn->IsDestroying());
+    EXPECT_FALSE(fury->IsDestroying());
+}
+
+TEST_F(PlayerBuffContainerTest, AModelStillLoadingWhenItsBuffIsDroppedNeverShows) {
+    buffs->buffs({Buff(2, "burn")});
+    buffs->buffs({});
+    Arrive("burn");
+    EXPECT_EQ(Models(), 0u);
+    EXPECT_TRUE(buffs->buffDict.empty());
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar
