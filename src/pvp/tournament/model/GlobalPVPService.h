@@ -111,7 +111,7 @@ public:
 
     GlobalPVPModel model;
     // The shown copy of the running type-25 fight, until the next battle request.
-    std::shared_ptr<Battle::BattleVO> battleVO2;
+    Battle::BattleVO* battleVO2 = nullptr;
 
     // Requests.
     void SendGlobalPVPStage();
@@ -186,7 +186,17 @@ private:
     void OpenMenuCache(int menu, std::vector<std::any> parameters = {}) const;
     void StartShownCopy(const Core::PB::S_Battle_Request_0x210& message, const Battle::BattleVO& quick);
 
+    // The battle service queues battles by reference: the service holds its fights until
+    // they have exited, and lets go of them at a later request (never inside their exit).
+    struct HeldBattle {
+        std::shared_ptr<Battle::BattleVO> battle;
+        bool exited = false;
+    };
+    Battle::BattleVO* Hold(std::shared_ptr<Battle::BattleVO> battle);
+    void MarkExited(const Battle::BattleVO* battle);
+
     Core::InitState status_ = Core::InitState::None;
+    std::vector<HeldBattle> held_;
     std::array<Hook, CounterCount> counters_;
     Hook cdHook_;
     std::vector<Engine::Subscription> listeners_;

@@ -1,11 +1,11 @@
 // The tournament's battle road: type 49 is built and shown by the generic preview handler
 // and only followed here; type 25 is computed headless first (it reports the result), then
-// shown again with the same seed without a second report.
+// shown again with the same seed without a second report. Only the end of the shown fight
+// marks a fight as waiting for the stage-1 window.
 
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/Debugger.h"
-#include "engine/scene/Object.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
@@ -26,8 +26,20 @@ std::shared_ptr<Battle::BattleVO> BuildPvPBattle(Battle::BattleManager& manager,
 
 } // namespace
 
+Battle::BattleVO* GlobalPVPService::Hold(std::shared_ptr<Battle::BattleVO> battle) {
+    Battle::BattleVO* record = battle.get();
+    held_.push_back({std::move(battle), false});
+    return record;
+}
+
+void GlobalPVPService::MarkExited(const Battle::BattleVO* battle) {
+    for (HeldBattle& held : held_)
+        if (held.battle.get() == battle) held.exited = true;
+}
+
 void GlobalPVPService::onBattleRequest(const PB::S_Battle_Request_0x210& message) {
-    battleVO2.reset();
+    battleVO2 = nullptr;
+    std::erase_if(held_, [](const HeldBattle& held) { return held.exited; });
     if (message.result != 1) return;
     const int type = static_cast<int>(message.battleSys);
     if (type == kBattleTypePreviewed) {
@@ -36,32 +48,36 @@ void GlobalPVPService::onBattleRequest(const PB::S_Battle_Request_0x210& message
     }
     if (type != kBattleTypeShown) return;
     model.IsEnterState = GlobalPVPBattleState::GlobalPVPStar;
-    std::shared_ptr<Battle::BattleVO> quick = battleManager ? BuildPvPBattle(*battleManager, message) : nullptr;
-    if (!quick) {
+    std::shared_ptr<Battle::BattleVO> built = battleManager ? BuildPvPBattle(*battleManager, message) : nullptr;
+    if (!built) {
         Core::Debugger::LogError("GlobalPVPService: no battle for the tournament request " +
                                  std::to_string(message.battleNum));
         return;
     }
+    Battle::BattleVO* quick = Hold(std::move(built));
     quick->isQuickResult = true;
-    // The battle service holds the running battle; the exit callback keeps a copy of the
-    // request so that the shown fight is built from the same data.
+    // The shown fight is built from the same request once the headless one has exited.
     std::shared_ptr<const PB::S_Battle_Request_0x210> request(
         static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
-    const Battle::BattleVO* quickRecord = quick.get();
-    quick->OnBattleExit = [this, request, quickRecord] { StartShownCopy(*request, *quickRecord); };
+    quick->OnBattleExit = [this, request, quick] {
+        MarkExited(quick);
+        StartShownCopy(*request, *quick);
+    };
     quick->Start();
 }
 
 void GlobalPVPService::StartShownCopy(const PB::S_Battle_Request_0x210& message, const Battle::BattleVO& quick) {
-    if (!battleManager) return;
-    std::shared_ptr<Battle::BattleVO> shown = BuildPvPBattle(*battleManager, message);
-    if (!shown) return;
+    std::shared_ptr<Battle::BattleVO> built = battleManager ? BuildPvPBattle(*battleManager, message) : nullptr;
+    if (!built) return;
+    Battle::BattleVO* shown = Hold(std::move(built));
     shown->seed = quick.seed;
     shown->bCustomSeed = true;
     shown->bSendResult = false;
     battleVO2 = shown;
-    shown->OnComplete = [this] {
-        if (battleVO2) battleVO2->OnComplete = nullptr;
+    // The battle session owns the record's completion callback; the exit follows the
+    // completion (at once headless, after the result panel on screen).
+    shown->OnBattleExit = [this, shown] {
+        MarkExited(shown);
         model.IsEnterState = GlobalPVPBattleState::GlobalPVPEnd;
         model.battleState = GlobalPVPBattleState::GlobalPVPStar;
     };
