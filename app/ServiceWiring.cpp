@@ -21,6 +21,7 @@
 #include "LegendEqWiring.h"
 #include "LordWiring.h"
 #include "NationWarWiring.h"
+#include "TournamentWiring.h"
 #include "PveBossWiring.h"
 #include "PveWiring.h"
 #include "ScriptActions.h"
@@ -264,6 +265,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterTowerInjectables,
         &Module::Triones::RegisterTrionesInjectables,
         &RegisterNationWarInjectables,
+        &RegisterTournamentInjectables,
         &Module::RegisterBossInjectables,
         &Module::DragonHunt::RegisterDragonHuntInjectables,
         &Module::HeroSoulDup::RegisterHSDupInjectables,
@@ -315,6 +317,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTowerParts();
     RegisterTrionesParts();
     RegisterNationWarParts();
+    RegisterTournamentParts();
     RegisterPveBossParts();
     RegisterCartParts();
     RegisterLegendEqParts();
@@ -481,6 +484,8 @@ void ServiceWiring::PlugContextServices() {
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
+    PlugTournament(context, *ui_->wiring, inputs_.config, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
+                   ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugCart(context, *ui_->wiring, inputs_.time);
     PlugLegendEq(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);

@@ -84,7 +84,7 @@ void GlobalPVPModel::ResetVisit() {
     stage1_vassalList.clear();
     stage1_opponents.clear();
     stage1_kingList.clear();
-    stage1_battleItemList = std::make_shared<std::vector<std::shared_ptr<CommonUI::Item>>>();
+    stage1_battleItemList = std::make_shared<std::vector<std::shared_ptr<Inventory::Item>>>();
     ContestReportVOs = std::make_shared<std::array<std::vector<GlobalPVPReplayVO>, 2>>();
     hasNewReport = false;
 

@@ -17,8 +17,10 @@ class CommonPlayerInfo;
 }
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
+}
+namespace Vek::Module::Inventory {
 class Item;
-} // namespace Vek::Module::CommonUI
+}
 
 namespace Vek::Module::NationWar {
 
@@ -98,7 +100,7 @@ public:
     std::vector<PlayerPtr> stage1_vassalList;
     std::vector<PlayerPtr> stage1_opponents;
     std::vector<GlobalPVPKingVO> stage1_kingList;
-    std::shared_ptr<std::vector<std::shared_ptr<CommonUI::Item>>> stage1_battleItemList;
+    std::shared_ptr<std::vector<std::shared_ptr<Inventory::Item>>> stage1_battleItemList;
     std::shared_ptr<std::array<std::vector<GlobalPVPReplayVO>, 2>> ContestReportVOs;
     bool hasNewReport = false;
 

@@ -74,7 +74,7 @@ struct GlobalPVPPorts {
     std::function<void(int menu, bool shown)> cityRedPoint;
     std::function<void(int id)> sysmsg;
     // A display item from a packed item word.
-    std::function<std::shared_ptr<CommonUI::Item>(std::uint64_t word)> makeItem;
+    std::function<std::shared_ptr<Inventory::Item>(std::uint64_t word)> makeItem;
 };
 
 class GlobalPVPService final : public Core::IModel {
