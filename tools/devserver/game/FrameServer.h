@@ -130,6 +130,7 @@ class PveBossDesk;
 class LegendDesk;
 class CartDesk;
 class SnatchDesk;
+class TournamentDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -174,6 +175,7 @@ public:
     CartDesk& Carts();
     // The snatch mode and the story squads.
     SnatchDesk& Snatch();
+    TournamentDesk& Tournament();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.
@@ -194,6 +196,7 @@ public:
 private:
     struct Logins;
     struct Mailbox;
+    void PlugTournament(Logins* logins);
     std::atomic<std::uint32_t> now_{0};
     std::unique_ptr<Logins> logins_;
     std::unique_ptr<Mailbox> mailbox_;

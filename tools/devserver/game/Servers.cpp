@@ -26,6 +26,7 @@
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/SealDesk.h"
 #include "tools/devserver/game/SnatchDesk.h"
+#include "tools/devserver/game/TournamentDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
 #include "tools/devserver/game/TowerDesk.h"
@@ -131,6 +132,7 @@ struct GameServer::Logins {
     LegendDesk legend{battles};
     CartDesk carts{battles};
     SnatchDesk snatch{battles};
+    TournamentDesk tournament{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -318,6 +320,30 @@ void HearBattleEnd(std::vector<Reply>& replies, const std::string& user, const B
         for (Reply& reply : desk.BattleEnded(user, body)) replies.push_back(std::move(reply));
     };
     (hear(desks), ...);
+}
+
+// The tournament's requests 0x700 to 0x713 (0x709 asks for the status, 0x700 for the stage's information).
+void GameServer::PlugTournament(Logins* logins) {
+    using Plain = std::vector<Reply> (TournamentDesk::*)(const std::string&);
+    using WithBody = std::vector<Reply> (TournamentDesk::*)(const std::string&, const Bytes&);
+    const std::pair<int, Plain> plain[] = {{0x709, &TournamentDesk::Status},  {0x700, &TournamentDesk::Info},
+                                           {0x705, &TournamentDesk::Reports}, {0x711, &TournamentDesk::Opponents},
+                                           {0x712, &TournamentDesk::Refresh}};
+    for (const auto& [opcode, method] : plain)
+        SetHandler(opcode, [logins, call = method](const ClientFrame& frame) {
+            return (logins->tournament.*call)(logins->UserOn(frame.connection));
+        });
+    const std::pair<int, WithBody> withBody[] = {{0x702, &TournamentDesk::AddSupport},
+                                                 {0x703, &TournamentDesk::Battle},
+                                                 {0x708, &TournamentDesk::BuyCount}};
+    for (const auto& [opcode, method] : withBody)
+        SetHandler(opcode, [logins, call = method](const ClientFrame& frame) {
+            return (logins->tournament.*call)(logins->UserOn(frame.connection), frame.body);
+        });
+    SetHandler(0x701, [logins](const ClientFrame&) { return logins->tournament.Quit(); });
+    SetHandler(0x706, [logins](const ClientFrame&) { return logins->tournament.History(); });
+    SetHandler(0x707, [logins](const ClientFrame&) { return logins->tournament.SupportRank(); });
+    SetHandler(0x713, [logins](const ClientFrame&) { return logins->tournament.Vassals(); });
 }
 
 GameServer::GameServer()
@@ -605,9 +631,10 @@ GameServer::GameServer()
         std::vector<Reply> replies = logins->battles.End(user, frame.body);
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
-                      logins->carts, logins->snatch);
+                      logins->carts, logins->snatch, logins->tournament);
         return replies;
     });
+    PlugTournament(logins);
     SetHandler(0x554, [logins](const ClientFrame& frame) {
         return logins->snatch.Info(logins->UserOn(frame.connection), frame.body);
     });
@@ -1214,6 +1241,7 @@ GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }
 PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }
 LegendDesk& GameServer::Legend() { return logins_->legend; }
 SnatchDesk& GameServer::Snatch() { return logins_->snatch; }
+TournamentDesk& GameServer::Tournament() { return logins_->tournament; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

@@ -4,6 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "pvp/tournament/model/GlobalPVPModel.h"
+#include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/view/TournamentRules.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "ui/text/ColorPalette.h"
@@ -123,11 +124,11 @@ void GPVPStep1UIControler::UpdataCd() {
     upCdLabel->text(TournamentText(top ? kTopCoolDownText : kCoolDownText) + Coloured(colour, time));
 }
 
+// The labels go with the object; the model (which may already be gone at shut-down) is
+// reached through the service.
 void GPVPStep1UIControler::OnDestroy() {
-    Show(upCdLabel, false);
-    Show(upIcon, false);
-    Show(progressSp, false);
-    if (model) model->stage1_UpBattleCDAction = nullptr;
+    if (GlobalPVPService* service = TournamentService()) service->model.stage1_UpBattleCDAction = nullptr;
+    model = nullptr;
 }
 
 } // namespace Vek::Module::NationWar

@@ -51,9 +51,10 @@ void GlobalPVPPlayerTip::Awake() {
     Window::Awake();
 }
 
+// The tip forgets its player; its parts go with the object.
 void GlobalPVPPlayerTip::OnDestroy() {
     supportListener_.Remove();
-    ClearPlayer();
+    _player.reset();
     Window::OnDestroy();
 }
 

@@ -116,16 +116,25 @@ void GlobalPVPStep1View::Initialization() {
 void GlobalPVPStep1View::OnHideDestroy() {
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
+    UnhookParts();
+}
+
+// The parts live in the window's own hierarchy: reached only while it stands.
+void GlobalPVPStep1View::UnhookParts() {
     if (effectPanel) effectPanel->effectCompeletAct = nullptr;
     if (popUpPanel) popUpPanel->ClickPopUpAction = popUpPanel->ClickPopUPTextAction = nullptr;
     if (avatarControler) avatarControler->ClickPlayerAction = nullptr;
     if (gateController) gateController->OpenGateAction = gateController->DarkCompeletAction = nullptr;
 }
 
+// The parts may be gone before the window (children first); the item window is another
+// window and is reached through its weak reference.
 void GlobalPVPStep1View::OnDestroy() {
-    OnHideDestroy();
-    if (itemlist) itemlist->OnClose.Remove(itemCloseHook_);
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+    if (Inventory::ItemGetView* items = itemRef_.Get()) items->OnClose.Remove(itemCloseHook_);
     itemlist = nullptr;
+    playerTip = nullptr;
     Window::OnDestroy();
 }
 
@@ -147,8 +156,9 @@ void GlobalPVPStep1View::UpdataUI() {
         GlobalPVPModel* shown = Model();
         auto* view = dynamic_cast<Inventory::ItemGetView*>(&window);
         if (!view || !shown) return;
-        if (itemlist) itemlist->OnClose.Remove(itemCloseHook_);
+        if (Inventory::ItemGetView* previous = itemRef_.Get()) previous->OnClose.Remove(itemCloseHook_);
         itemlist = view;
+        itemRef_ = view;
         view->UpdateViewList(*shown->stage1_battleItemList);
         itemCloseHook_ = view->OnClose.Add([this] { ItemListClose(); });
     });
@@ -157,7 +167,7 @@ void GlobalPVPStep1View::UpdataUI() {
 void GlobalPVPStep1View::ItemListClose() {
     if (GlobalPVPModel* model = Model()) model->stage1_battleItemList->clear();
     QuestComplete();
-    if (itemlist) itemlist->OnClose.Remove(itemCloseHook_);
+    if (Inventory::ItemGetView* items = itemRef_.Get()) items->OnClose.Remove(itemCloseHook_);
     itemlist = nullptr;
 }
 

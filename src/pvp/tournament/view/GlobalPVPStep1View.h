@@ -88,6 +88,7 @@ private:
     void FindParts();
     void Initialization();
     void OnHideDestroy();
+    void UnhookParts();
     void UpdateAvatar(bool opponentsOnly);
     void ItemListClose();
     void OnDarCompelet();
@@ -95,6 +96,7 @@ private:
     GlobalPVPModel* Model() const;
 
     std::vector<Engine::Subscription> listeners_;
+    Engine::Ref<Inventory::ItemGetView> itemRef_;
     int itemCloseHook_ = 0;
     bool found_ = false;
     float absolute_ = 0.f;

@@ -12,6 +12,8 @@
 #include "pvp/tournament/view/GlobalPVPView.h"
 #include "ui/template/TemplateComponents.h"
 
+#include <cstdlib>
+
 namespace Vek::Module::NationWar {
 
 void RegisterTournamentTemplateComponents() {
@@ -24,7 +26,20 @@ void RegisterTournamentTemplateComponents() {
     UI::RegisterTemplateComponent<GPVPStepAvatarControler>("Vek.Module.NationWar.GPVPStepAvatarControler");
     UI::RegisterTemplateComponent<GPVPStep1Avatar>("Vek.Module.NationWar.GPVPStep1Avatar");
     UI::RegisterTemplateComponent<GPVPStep1UpEffectPanel>("Vek.Module.NationWar.GPVPStep1UpEffectPanel");
-    UI::RegisterTemplateComponent<GPVPStep1EffectControler>("Vek.Module.NationWar.GPVPStep1EffectControler");
+    // An effect names the delay of its animation event and whether it is the text effect.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.NationWar.GPVPStep1EffectControler",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* controler = node.AddComponent<GPVPStep1EffectControler>();
+            if (const auto delay = texts.find("eventDelay"); delay != texts.end()) {
+                char* end = nullptr;
+                const float seconds = std::strtof(delay->second.c_str(), &end);
+                if (end != delay->second.c_str()) controler->eventDelay = seconds;
+            }
+            if (const auto text = texts.find("textEvent"); text != texts.end())
+                controler->textEvent = text->second == "true";
+            return controler;
+        });
     UI::RegisterTemplateComponent<GlobalPVPPlayerTip>("Vek.Module.NationWar.GlobalPVPPlayerTip");
 }
 
