@@ -21,7 +21,6 @@
 #include "LegendEqWiring.h"
 #include "LordWiring.h"
 #include "NationWarWiring.h"
-#include "TournamentWiring.h"
 #include "PveBossWiring.h"
 #include "PveWiring.h"
 #include "ScriptActions.h"
@@ -30,6 +29,7 @@
 #include "SnatchWiring.h"
 #include "SocialWiring.h"
 #include "StoryWiring.h"
+#include "TournamentWiring.h"
 #include "TowerWiring.h"
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
@@ -484,7 +484,8 @@ void ServiceWiring::PlugContextServices() {
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
-    PlugTournament(context, *ui_->wiring, inputs_.config, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
+    PlugTournament(context, *ui_->wiring, inputs_.config, inputs_.time,
+                   ui_->city ? &ui_->city->City() : nullptr,
                    ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugCart(context, *ui_->wiring, inputs_.time);

@@ -7,22 +7,22 @@
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
 #include "items/core/ItemFactory.h"
+#include "platform/ScreenManager.h"
+#include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
-#include "player/account/UserData.h"
 #include "player/cityview/CityFeaturePorts.h"
-#include "platform/ScreenManager.h"
 #include "proto/GlobalPVPRuleConfig.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournament/view/TournamentViews.h"
-#include "engine/time/Time.h"
-#include "engine/ui/UICamera.h"
-#include "ui/framework/MUIRootModel.h"
 #include "startup/ModelCatalog.h"
+#include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
@@ -59,7 +59,9 @@ void PlugWindows(NW::GlobalPVPPorts& ports, Module::UI::UiWiring* windows) {
         const int module = moduleOf(menu);
         return module != 0 && windows->Modules().GetModuleVo(module) != nullptr;
     };
-    ports.removeMenuModule = [windows, moduleOf](int menu) { windows->Modules().RemoveModuleVo(moduleOf(menu)); };
+    ports.removeMenuModule = [windows, moduleOf](int menu) {
+        windows->Modules().RemoveModuleVo(moduleOf(menu));
+    };
     ports.openMenuCache = [windows](int menu, std::vector<std::any> parameters) {
         Module::UI::MenuManager* menus = windows->Menus();
         if (!menus) return;
@@ -86,7 +88,8 @@ void PlugCity(Engine::InjectionBinder& binder, NW::GlobalPVPPorts& ports,
                 city->RemoveStructureHideMenu(menu);
         };
     }
-    ports.cityRedPoint = [signal = binder.GetOrBindSingle<Module::ImperialCity::ImperialCityRedPointSignal>()](
+    ports.cityRedPoint = [signal =
+                              binder.GetOrBindSingle<Module::ImperialCity::ImperialCityRedPointSignal>()](
                              int menu, bool shown) { signal->Dispatch(menu, shown); };
 }
 
@@ -99,7 +102,8 @@ void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<NW::Glob
             if (const auto service = weak.lock()) service->OnGamePause(paused);
         };
     }
-    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
         recover->gameRecoverSignal = [earlier = recover->gameRecoverSignal, weak] {
             if (earlier) earlier();
             if (const auto service = weak.lock()) service->OnGameRecover();
@@ -121,11 +125,13 @@ void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, C
                const std::weak_ptr<NW::GlobalPVPService>& weak) {
     NW::TournamentViewPorts& views = NW::TournamentViewPorts::Current();
     views.showSysmsg = [](int id, std::vector<std::string> args) {
-        Module::Sysmsg::SysmsgManager::Execute(id, Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
+        Module::Sysmsg::SysmsgManager::Execute(id,
+                                               Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
     };
     views.confirm = [](int id, std::vector<std::string> args, std::function<void()> ok) {
         Module::Sysmsg::SysmsgManager::Execute(
-            id, [ok = std::move(ok)](int) { ok(); }, Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
+            id, [ok = std::move(ok)](int) { ok(); },
+            Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
     };
     views.openMenuWith = [windows](int menu, std::vector<std::any> parameters) {
         Module::UI::MenuManager* menus = windows->Menus();
@@ -170,7 +176,8 @@ void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto service = binder.GetOrBindSingle<NW::GlobalPVPService>();
     if (!service->timeManager) service->timeManager = time;
-    if (!service->battleManager) service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
+    if (!service->battleManager)
+        service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
     NW::GlobalPVPPorts& ports = service->ports;
     ports.constant = [config](int id) { return ConstantInts(config, id); };
     ports.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };

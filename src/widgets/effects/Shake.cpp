@@ -103,25 +103,25 @@ void ShakeUIScreen::Shake(float duration, float delay) {
 
 void ShakeUIScreen::Update() {
     switch (state) {
-    case State::IDLE:
-        return;
-    case State::DELAY:
-        cdDelay -= _deltaTime;
-        if (cdDelay <= 0.f) {
-            cdDelay = 0.f;
-            state = State::SHAKING;
-        }
-        return;
-    case State::SHAKING:
-        cd -= _deltaTime;
-        if (cd <= 0.f) {
-            cd = 0.f;
-            state = State::IDLE;
-            Restore();
-        } else if (Engine::GameObject* target = camera.Get()) {
-            target->SetLocalPosition(initPosition + Jitter(kJitter, kJitter, kJitter));
-        }
-        return;
+        case State::IDLE:
+            return;
+        case State::DELAY:
+            cdDelay -= _deltaTime;
+            if (cdDelay <= 0.f) {
+                cdDelay = 0.f;
+                state = State::SHAKING;
+            }
+            return;
+        case State::SHAKING:
+            cd -= _deltaTime;
+            if (cd <= 0.f) {
+                cd = 0.f;
+                state = State::IDLE;
+                Restore();
+            } else if (Engine::GameObject* target = camera.Get()) {
+                target->SetLocalPosition(initPosition + Jitter(kJitter, kJitter, kJitter));
+            }
+            return;
     }
 }
 

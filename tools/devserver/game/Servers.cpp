@@ -26,9 +26,9 @@
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/SealDesk.h"
 #include "tools/devserver/game/SnatchDesk.h"
-#include "tools/devserver/game/TournamentDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
+#include "tools/devserver/game/TournamentDesk.h"
 #include "tools/devserver/game/TowerDesk.h"
 #include "tools/devserver/game/TrialDesk.h"
 #include "tools/devserver/game/TrionesDesk.h"
@@ -326,18 +326,20 @@ void HearBattleEnd(std::vector<Reply>& replies, const std::string& user, const B
 void GameServer::PlugTournament(Logins* logins) {
     using Plain = std::vector<Reply> (TournamentDesk::*)(const std::string&);
     using WithBody = std::vector<Reply> (TournamentDesk::*)(const std::string&, const Bytes&);
-    const std::pair<int, Plain> plain[] = {{0x709, &TournamentDesk::Status},  {0x700, &TournamentDesk::Info},
-                                           {0x705, &TournamentDesk::Reports}, {0x711, &TournamentDesk::Opponents},
+    const std::pair<int, Plain> plain[] = {{0x709, &TournamentDesk::Status},
+                                           {0x700, &TournamentDesk::Info},
+                                           {0x705, &TournamentDesk::Reports},
+                                           {0x711, &TournamentDesk::Opponents},
                                            {0x712, &TournamentDesk::Refresh}};
-    for (const auto& [opcode, method] : plain)
-        SetHandler(opcode, [logins, call = method](const ClientFrame& frame) {
+    for (const auto& entry : plain)
+        SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
             return (logins->tournament.*call)(logins->UserOn(frame.connection));
         });
     const std::pair<int, WithBody> withBody[] = {{0x702, &TournamentDesk::AddSupport},
                                                  {0x703, &TournamentDesk::Battle},
                                                  {0x708, &TournamentDesk::BuyCount}};
-    for (const auto& [opcode, method] : withBody)
-        SetHandler(opcode, [logins, call = method](const ClientFrame& frame) {
+    for (const auto& entry : withBody)
+        SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
             return (logins->tournament.*call)(logins->UserOn(frame.connection), frame.body);
         });
     SetHandler(0x701, [logins](const ClientFrame&) { return logins->tournament.Quit(); });

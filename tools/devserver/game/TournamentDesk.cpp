@@ -35,8 +35,8 @@ constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
 constexpr std::uint32_t kSilver = 2, kIronSword = 2001;
 // The opponent type of each slot in params3 (the promotion fight's rank over it).
 constexpr std::uint64_t kSlotTypes[TournamentDesk::kOpponents] = {0, 1, 2, 4 | (3u << 8)};
-constexpr const char* kNames[] = {"Zhang Liao", "Xu Huang", "Gan Ning", "Lu Bu", "Ma Chao",
-                                  "Huang Zhong", "Zhou Yu", "Sima Yi", "Guan Yu"};
+constexpr const char* kNames[] = {"Zhang Liao",  "Xu Huang", "Gan Ning", "Lu Bu",  "Ma Chao",
+                                  "Huang Zhong", "Zhou Yu",  "Sima Yi",  "Guan Yu"};
 constexpr std::uint32_t kPlayerBase = 40100;
 constexpr std::uint32_t kOwnHeroes[] = {101, 102};
 // Bits 20-22 of a report: the win bit, side 1 (attacked), a fight against a player.

@@ -120,37 +120,44 @@ void GlobalPVPService::Handlers(bool add) {
     pm.AddCallback<PB::S_GlobalPVP_SupportRank_0x707>(this, [this](const auto& m) { OnSupportRank(m); });
     pm.AddCallback<PB::S_GlobalPVP_BuyCount_0x708>(this, [this](const auto& m) { OnBuyCount(m); });
     pm.AddCallback<PB::S_GlobalPVP_Stage1Info_0x710>(this, [this](const auto& m) { OnStage1Info(m); });
-    pm.AddCallback<PB::S_GlobalPVP_Stage1Opponent_0x711>(this, [this](const auto& m) { OnStage1Opponent(m); });
-    pm.AddCallback<PB::S_GlobalPVP_Stage1Refresh_0x712>(this, [this](const PB::S_GlobalPVP_Stage1Refresh_0x712& m) {
-        if (m.result != 0) ShowSysmsg(kRefreshRefusedMessage);
-    });
-    pm.AddCallback<PB::S_GlobalPVP_Stage1GetItem_0x715>(this, [this](const PB::S_GlobalPVP_Stage1GetItem_0x715& m) {
-        model.stage1_battleItemList->clear();
-        for (const std::uint64_t word : m.items)
-            if (auto item = ports.makeItem ? ports.makeItem(word) : nullptr)
-                model.stage1_battleItemList->push_back(std::move(item));
-    });
+    pm.AddCallback<PB::S_GlobalPVP_Stage1Opponent_0x711>(this,
+                                                         [this](const auto& m) { OnStage1Opponent(m); });
+    pm.AddCallback<PB::S_GlobalPVP_Stage1Refresh_0x712>(this,
+                                                        [this](const PB::S_GlobalPVP_Stage1Refresh_0x712& m) {
+                                                            if (m.result != 0)
+                                                                ShowSysmsg(kRefreshRefusedMessage);
+                                                        });
+    pm.AddCallback<PB::S_GlobalPVP_Stage1GetItem_0x715>(
+        this, [this](const PB::S_GlobalPVP_Stage1GetItem_0x715& m) {
+            model.stage1_battleItemList->clear();
+            for (const std::uint64_t word : m.items)
+                if (auto item = ports.makeItem ? ports.makeItem(word) : nullptr)
+                    model.stage1_battleItemList->push_back(std::move(item));
+        });
     pm.AddCallback<PB::S_GlobalPVP_Stage1Rank_0x713>(this, [this](const PB::S_GlobalPVP_Stage1Rank_0x713& m) {
         FillPlayers(model.stage1_vassalList, m.rank, false);
         GlobalPVPSignal::stage1VassalListChangeSignal.Dispatch();
     });
-    pm.AddCallback<PB::S_GlobalPVP_Stage1Rankdown_0x714>(this, [this](const PB::S_GlobalPVP_Stage1Rankdown_0x714& m) {
-        model.stage1_rankDwonPlayer = m.opponent ? ParsePlayer(*m.opponent, false) : nullptr;
-        GlobalPVPSignal::stage1RankDwonChangeSignal.Dispatch();
-    });
+    pm.AddCallback<PB::S_GlobalPVP_Stage1Rankdown_0x714>(
+        this, [this](const PB::S_GlobalPVP_Stage1Rankdown_0x714& m) {
+            model.stage1_rankDwonPlayer = m.opponent ? ParsePlayer(*m.opponent, false) : nullptr;
+            GlobalPVPSignal::stage1RankDwonChangeSignal.Dispatch();
+        });
     pm.AddCallback<PB::S_GlobalPVP_Stage2Info_0x720>(this, [this](const auto& m) { OnStage2Info(m); });
     pm.AddCallback<PB::S_GlobalPVP_Stage2Group_0x721>(this, [this](const auto& m) { OnStage2Group(m); });
-    pm.AddCallback<PB::S_GlobalPVP_Stage2RankChange_0x722>(this, [this](const auto& m) { OnStage2RankChange(m); });
+    pm.AddCallback<PB::S_GlobalPVP_Stage2RankChange_0x722>(this,
+                                                           [this](const auto& m) { OnStage2RankChange(m); });
     pm.AddCallback<PB::S_GlobalPVP_Stage3Info_0x730>(this, [this](const auto& m) { OnStage3Info(m); });
     // The registration reply only releases the waiting request.
     pm.AddCallback<PB::S_GlobalPVP_Stage3Register_0x731>(this, [](const auto&) {});
-    pm.AddCallback<PB::S_GlobalPVP_Stage3Report_0x732>(this, [this](const PB::S_GlobalPVP_Stage3Report_0x732& m) {
-        FillPlayers(model.stage3_report_attackPlayers, m.attacker, false);
-        FillPlayers(model.stage3_report_defendPlayers, m.defender, false);
-        std::reverse(model.stage3_report_attackPlayers.begin(), model.stage3_report_attackPlayers.end());
-        std::reverse(model.stage3_report_defendPlayers.begin(), model.stage3_report_defendPlayers.end());
-        OpenMenuCache(kStage3ReportMenu);
-    });
+    pm.AddCallback<PB::S_GlobalPVP_Stage3Report_0x732>(
+        this, [this](const PB::S_GlobalPVP_Stage3Report_0x732& m) {
+            FillPlayers(model.stage3_report_attackPlayers, m.attacker, false);
+            FillPlayers(model.stage3_report_defendPlayers, m.defender, false);
+            std::reverse(model.stage3_report_attackPlayers.begin(), model.stage3_report_attackPlayers.end());
+            std::reverse(model.stage3_report_defendPlayers.begin(), model.stage3_report_defendPlayers.end());
+            OpenMenuCache(kStage3ReportMenu);
+        });
     pm.AddCallback<PB::S_GlobalPVP_Stage3Result_0x733>(this, [this](const auto& m) { OnStage3Result(m); });
     pm.AddCallback<PB::S_Battle_Request_0x210>(this, [this](const auto& m) { onBattleRequest(m); });
 }
@@ -162,11 +169,13 @@ void GlobalPVPService::Initialize() {
         Handlers(true);
     else
         Core::Debugger::LogError("GlobalPVPService: no packet manager, tournament messages are not followed");
-    listeners_.emplace_back(battleExitSignal.get(), battleExitSignal->AddListener(
-                                                        [this](Battle::BattleVO& battle) { battleEnd(battle); }));
+    listeners_.emplace_back(
+        battleExitSignal.get(),
+        battleExitSignal->AddListener([this](Battle::BattleVO& battle) { battleEnd(battle); }));
     listeners_.emplace_back(accountUserLevelChangeSignal.get(),
-                            accountUserLevelChangeSignal->AddListener(
-                                [this](int oldLevel, int newLevel) { onLvChangeForGlobalPVP(oldLevel, newLevel); }));
+                            accountUserLevelChangeSignal->AddListener([this](int oldLevel, int newLevel) {
+                                onLvChangeForGlobalPVP(oldLevel, newLevel);
+                            }));
     status_ = Core::InitState::Inited;
 }
 
@@ -182,12 +191,16 @@ void GlobalPVPService::Cleanup() {
 // ---- requests ----
 
 void GlobalPVPService::SendGlobalPVPStage() {
-    if (packetManager) packetManager->Session().Empty<PB::C_GlobalPVP_RequestStatus_0x709>().Wait({0x700}).Exec();
+    if (packetManager)
+        packetManager->Session().Empty<PB::C_GlobalPVP_RequestStatus_0x709>().Wait({0x700}).Exec();
 }
 
 void GlobalPVPService::SendGlobalPVPRequestInfo() {
     if (packetManager)
-        packetManager->Session().Empty<PB::C_GlobalPVP_RequestInfo_0x700>().Wait({0x710, 0x720, 0x730}).Exec();
+        packetManager->Session()
+            .Empty<PB::C_GlobalPVP_RequestInfo_0x700>()
+            .Wait({0x710, 0x720, 0x730})
+            .Exec();
 }
 
 void GlobalPVPService::SendGlobalPVPQuit() {
@@ -207,15 +220,18 @@ void GlobalPVPService::SendGlobalPVPBattle(std::uint32_t index) {
 }
 
 void GlobalPVPService::SendStage1Opponent() {
-    if (packetManager) packetManager->Session().Empty<PB::C_GlobalPVP_Stage1Opponent_0x711>().Wait({0x711}).Exec();
+    if (packetManager)
+        packetManager->Session().Empty<PB::C_GlobalPVP_Stage1Opponent_0x711>().Wait({0x711}).Exec();
 }
 
 void GlobalPVPService::SendStage1Refresh() {
-    if (packetManager) packetManager->Session().Empty<PB::C_GlobalPVP_Stage1Refresh_0x712>().Wait({0x712}).Exec();
+    if (packetManager)
+        packetManager->Session().Empty<PB::C_GlobalPVP_Stage1Refresh_0x712>().Wait({0x712}).Exec();
 }
 
 void GlobalPVPService::SendStage1VassalList() {
-    if (packetManager) packetManager->Session().Empty<PB::C_GlobalPVP_Stage1Rank_0x713>().Wait({0x713}).Exec();
+    if (packetManager)
+        packetManager->Session().Empty<PB::C_GlobalPVP_Stage1Rank_0x713>().Wait({0x713}).Exec();
 }
 
 void GlobalPVPService::SendStage1ReportList(int round) {
@@ -229,7 +245,8 @@ void GlobalPVPService::SendStage1King() {
 }
 
 void GlobalPVPService::SendGlobalPVPSupportRank() {
-    if (packetManager) packetManager->Session().Empty<PB::C_GlobalPVP_SupportRank_0x707>().Wait({0x707}).Exec();
+    if (packetManager)
+        packetManager->Session().Empty<PB::C_GlobalPVP_SupportRank_0x707>().Wait({0x707}).Exec();
 }
 
 // A refused purchase is answered by the purchase reply alone, so the request waits for it too.
@@ -251,11 +268,13 @@ void GlobalPVPService::SendStage2QuitGroup() {
 }
 
 void GlobalPVPService::SendStage3Register() {
-    if (packetManager) packetManager->Session().Empty<PB::C_GlobalPVP_Stage3Register_0x731>().Wait({0x731}).Exec();
+    if (packetManager)
+        packetManager->Session().Empty<PB::C_GlobalPVP_Stage3Register_0x731>().Wait({0x731}).Exec();
 }
 
 void GlobalPVPService::SendStage3Report() {
-    if (packetManager) packetManager->Session().Empty<PB::C_GlobalPVP_Stage3Report_0x732>().Wait({0x732}).Exec();
+    if (packetManager)
+        packetManager->Session().Empty<PB::C_GlobalPVP_Stage3Report_0x732>().Wait({0x732}).Exec();
 }
 
 // ---- helpers ----
@@ -272,7 +291,8 @@ void GlobalPVPService::OpenMenuCache(int menu, std::vector<std::any> parameters)
 int GlobalPVPService::FirstConstant(int id) const {
     const std::vector<int> values = ports.constant ? ports.constant(id) : std::vector<int>{};
     if (values.empty()) {
-        Core::Debugger::LogWarning("GlobalPVPService: constant " + std::to_string(id) + " has no value, read as 0");
+        Core::Debugger::LogWarning("GlobalPVPService: constant " + std::to_string(id) +
+                                   " has no value, read as 0");
         return 0;
     }
     return values.front();
@@ -292,8 +312,8 @@ PlayerPtr GlobalPVPService::ParsePlayer(const PB::CommonPlayerInfo& info, bool w
     return player;
 }
 
-void GlobalPVPService::FillPlayers(std::vector<PlayerPtr>& list, const std::vector<PB::CommonPlayerInfo>& infos,
-                                   bool withHeroes) const {
+void GlobalPVPService::FillPlayers(std::vector<PlayerPtr>& list,
+                                   const std::vector<PB::CommonPlayerInfo>& infos, bool withHeroes) const {
     list.clear();
     for (const PB::CommonPlayerInfo& info : infos) list.push_back(ParsePlayer(info, withHeroes));
 }
@@ -302,12 +322,17 @@ void GlobalPVPService::FillPlayers(std::vector<PlayerPtr>& list, const std::vect
 
 std::uint32_t& GlobalPVPService::CounterValue(Counter counter) {
     switch (counter) {
-    case OpenTime: return model.leftOpenTime;
-    case Stage2BattleCD: return model.stage2_battleCD;
-    case Stage2LeftTime: return model.stage2_leftTime;
-    case Stage3NextAttack: return model.stage3_nextAttackTime;
-    case Stage3LeftOpenTime:
-    case CounterCount: break;
+        case OpenTime:
+            return model.leftOpenTime;
+        case Stage2BattleCD:
+            return model.stage2_battleCD;
+        case Stage2LeftTime:
+            return model.stage2_leftTime;
+        case Stage3NextAttack:
+            return model.stage3_nextAttackTime;
+        case Stage3LeftOpenTime:
+        case CounterCount:
+            break;
     }
     return model.stage3_leftOpenTime;
 }
@@ -321,8 +346,9 @@ void GlobalPVPService::RestartCounter(Counter counter) {
     StopCounter(counter);
     if (!timeManager) return;
     counters_[counter].subscription = Engine::Subscription(
-        &timeManager->OnCounter,
-        timeManager->OnCounter.AddListener([this, counter](std::uint32_t seconds) { OnCounterTick(counter, seconds); }));
+        &timeManager->OnCounter, timeManager->OnCounter.AddListener([this, counter](std::uint32_t seconds) {
+            OnCounterTick(counter, seconds);
+        }));
     counters_[counter].registered = true;
 }
 
@@ -416,7 +442,8 @@ void GlobalPVPService::OnSupportRank(const PB::S_GlobalPVP_SupportRank_0x707& me
     FillPlayers(model.supportRankPlayers, message.players, false);
     std::stable_sort(model.supportRankPlayers.begin(), model.supportRankPlayers.end(),
                      [](const PlayerPtr& a, const PlayerPtr& b) {
-                         return static_cast<std::uint32_t>(a->params2) > static_cast<std::uint32_t>(b->params2);
+                         return static_cast<std::uint32_t>(a->params2) >
+                                static_cast<std::uint32_t>(b->params2);
                      });
     OpenMenuCache(kSupportRankMenu);
 }
@@ -425,9 +452,11 @@ bool GlobalPVPService::IsSupportFull() const {
     if (model.currentStage < GlobalPVPModel::STAGE2) return true;
     int limit = 0;
     if (model.currentStage == GlobalPVPModel::STAGE2)
-        limit = FirstConstant(model.stage2_round == GlobalPVPModel::STAGE2_ROUND1 ? kStage2Round1SupportConst
-                                                                                 : kStage2Round2SupportConst);
-    else if (model.currentStage == GlobalPVPModel::STAGE3 && model.stage3_round == GlobalPVPModel::STAGE3_ROUND0)
+        limit =
+            FirstConstant(model.stage2_round == GlobalPVPModel::STAGE2_ROUND1 ? kStage2Round1SupportConst
+                                                                              : kStage2Round2SupportConst);
+    else if (model.currentStage == GlobalPVPModel::STAGE3 &&
+             model.stage3_round == GlobalPVPModel::STAGE3_ROUND0)
         limit = FirstConstant(kStage3SupportConst);
     else
         return true;
@@ -466,11 +495,13 @@ void GlobalPVPService::OnReports(const PB::S_GlobalPVP_Reports_0x705& message) {
 
 void GlobalPVPService::OnHistory(const PB::S_GlobalPVP_History_0x706& message) {
     constexpr std::size_t kKingsPerTerm = 4;
-    model.stage1_term = model.stage1_maxTerm = static_cast<std::uint32_t>(message.list.size() / kKingsPerTerm);
+    model.stage1_term = model.stage1_maxTerm =
+        static_cast<std::uint32_t>(message.list.size() / kKingsPerTerm);
     model.stage1_kingList.clear();
     for (const PB::CommonPlayerInfo& entry : message.list) {
         if (model.stage1_kingList.empty() || model.stage1_kingList.back().kinglist.size() == kKingsPerTerm)
-            model.stage1_kingList.push_back({.index = static_cast<std::int32_t>(model.stage1_kingList.size()), .kinglist = {}});
+            model.stage1_kingList.push_back(
+                {.index = static_cast<std::int32_t>(model.stage1_kingList.size()), .kinglist = {}});
         model.stage1_kingList.back().kinglist.push_back(ParsePlayer(entry, false));
     }
     OpenMenuCache(kKingHouseMenu);
@@ -517,8 +548,8 @@ void GlobalPVPService::OnStage1Info(const PB::S_GlobalPVP_Stage1Info_0x710& mess
         StopStage1CD();
         model.stage1_battleCD = message.battleCD();
         if (model.stage1_battleCD != 0 && timeManager) {
-            cdHook_.subscription = Engine::Subscription(&timeManager->OnSecond,
-                                                        timeManager->OnSecond.AddListener([this] { UpdataCd(); }));
+            cdHook_.subscription = Engine::Subscription(
+                &timeManager->OnSecond, timeManager->OnSecond.AddListener([this] { UpdataCd(); }));
             cdHook_.registered = true;
         }
     }
@@ -583,8 +614,9 @@ void GlobalPVPService::OnStage2RankChange(const PB::S_GlobalPVP_Stage2RankChange
                                                          static_cast<std::int32_t>(message.player2));
     }
     const std::uint32_t own = OwnPlayerId();
-    const auto found = std::find_if(players.begin(), players.end(),
-                                    [own](const PlayerPtr& player) { return player && player->playerId == own; });
+    const auto found = std::find_if(players.begin(), players.end(), [own](const PlayerPtr& player) {
+        return player && player->playerId == own;
+    });
     model.stage2_selfIdxInPlayerList =
         found == players.end() ? -1 : static_cast<std::int32_t>(found - players.begin());
 }

@@ -80,8 +80,9 @@ struct GlobalPVPPorts {
 class GlobalPVPService final : public Core::IModel {
 public:
     static constexpr const char* kName = "Vek.Module.NationWar.GlobalPVPService";
-    static constexpr int kEntryMenu = 230, kStage2RoundMenu = 233, kKingHouseMenu = 235, kSupportRankMenu = 237,
-                         kReportMenu = 238, kStage3ReportMenu = 241, kStage3RegisterMenu = 242;
+    static constexpr int kEntryMenu = 230, kStage2RoundMenu = 233, kKingHouseMenu = 235,
+                         kSupportRankMenu = 237, kReportMenu = 238, kStage3ReportMenu = 241,
+                         kStage3RegisterMenu = 242;
     static constexpr int kCityStructure = 9;
     static constexpr const char* kNewSeasonBubble = "T_ImperialCity_BubbleIcon16";
     static constexpr const char* kParticipateBubble = "T_ImperialCity_BubbleIcon17";
@@ -90,7 +91,14 @@ public:
                          kStage2Round2SupportConst = 522, kStage3SupportConst = 523, kUnlockLevelConst = 538;
     static constexpr int kBattleTypeShown = 25, kBattleTypePreviewed = 49;
     // The counted-down values, each with its own counter hook.
-    enum Counter { OpenTime, Stage2BattleCD, Stage2LeftTime, Stage3NextAttack, Stage3LeftOpenTime, CounterCount };
+    enum Counter {
+        OpenTime,
+        Stage2BattleCD,
+        Stage2LeftTime,
+        Stage3NextAttack,
+        Stage3LeftOpenTime,
+        CounterCount
+    };
 
     GlobalPVPService();
     ~GlobalPVPService() override;

@@ -18,7 +18,7 @@ namespace PB = Core::PB;
 namespace {
 
 std::shared_ptr<Battle::BattleVO> BuildPvPBattle(Battle::BattleManager& manager,
-                                                  const PB::S_Battle_Request_0x210& message) {
+                                                 const PB::S_Battle_Request_0x210& message) {
     std::shared_ptr<const PB::S_Battle_Request_0x210> kept(
         static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
     return manager.CreatePvPBattle(std::move(kept));
@@ -48,7 +48,8 @@ void GlobalPVPService::onBattleRequest(const PB::S_Battle_Request_0x210& message
     }
     if (type != kBattleTypeShown) return;
     model.IsEnterState = GlobalPVPBattleState::GlobalPVPStar;
-    std::shared_ptr<Battle::BattleVO> built = battleManager ? BuildPvPBattle(*battleManager, message) : nullptr;
+    std::shared_ptr<Battle::BattleVO> built =
+        battleManager ? BuildPvPBattle(*battleManager, message) : nullptr;
     if (!built) {
         Core::Debugger::LogError("GlobalPVPService: no battle for the tournament request " +
                                  std::to_string(message.battleNum));
@@ -66,8 +67,10 @@ void GlobalPVPService::onBattleRequest(const PB::S_Battle_Request_0x210& message
     quick->Start();
 }
 
-void GlobalPVPService::StartShownCopy(const PB::S_Battle_Request_0x210& message, const Battle::BattleVO& quick) {
-    std::shared_ptr<Battle::BattleVO> built = battleManager ? BuildPvPBattle(*battleManager, message) : nullptr;
+void GlobalPVPService::StartShownCopy(const PB::S_Battle_Request_0x210& message,
+                                      const Battle::BattleVO& quick) {
+    std::shared_ptr<Battle::BattleVO> built =
+        battleManager ? BuildPvPBattle(*battleManager, message) : nullptr;
     if (!built) return;
     Battle::BattleVO* shown = Hold(std::move(built));
     shown->seed = quick.seed;

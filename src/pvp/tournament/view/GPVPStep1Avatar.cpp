@@ -34,7 +34,9 @@ Engine::UIWidget* WidgetOf(Engine::GameObject* object) {
 
 void GPVPStep1Avatar::Awake() { FindParts(); }
 
-Engine::GameObject* GPVPStep1Avatar::Part(std::string_view path) const { return Child(GetGameObject(), path); }
+Engine::GameObject* GPVPStep1Avatar::Part(std::string_view path) const {
+    return Child(GetGameObject(), path);
+}
 
 void GPVPStep1Avatar::FindParts() {
     if (found_) return;
@@ -49,7 +51,8 @@ void GPVPStep1Avatar::FindParts() {
     avatar->serverContainer = WidgetOf(figure->FindChild("serverContainer"));
     avatar->heroNameLabel = LabelOn(figure->FindChild("heroContainer/nameLabel"));
     avatar->serverNameLabel = LabelOn(figure->FindChild("serverContainer/serverLabel"));
-    if (Engine::GameObject* body = figure->FindChild("body")) avatar->avatarSprite = body->GetComponent<Engine::UISprite>();
+    if (Engine::GameObject* body = figure->FindChild("body"))
+        avatar->avatarSprite = body->GetComponent<Engine::UISprite>();
     if (Engine::UIEventListener* listener = Engine::UIEventListener::Get(figure))
         listener->onClick = {[this](Engine::GameObject*) { OnClick(); }, this, "OnClick"};
 }
@@ -71,7 +74,8 @@ void GPVPStep1Avatar::UpdateAvatar(std::shared_ptr<CommonUI::CommonPlayer> oppon
     const bool beaten = commonPlayer->params2 == kBeaten;
     SetShown(failText, beaten);
     if (avatar) {
-        avatar->UpdateInfo(commonPlayer->name, static_cast<std::int32_t>(std::min(commonPlayer->faction, kMaxFaction)),
+        avatar->UpdateInfo(commonPlayer->name,
+                           static_cast<std::int32_t>(std::min(commonPlayer->faction, kMaxFaction)),
                            commonPlayer->serverName, -1.f, false, 0);
         avatar->UpdateView(kFront, static_cast<std::int32_t>(commonPlayer->sex), kStand);
     }

@@ -19,7 +19,9 @@ void GPVPStep1PopUp::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"bg", [this] { ClickPopUp(); }}});
 }
 
-void GPVPStep1PopUp::SetText(std::string text) { SetLabel(Child(GetGameObject(), "textLabel"), std::move(text)); }
+void GPVPStep1PopUp::SetText(std::string text) {
+    SetLabel(Child(GetGameObject(), "textLabel"), std::move(text));
+}
 
 void GPVPStep1PopUp::UpdateRankDown(const std::shared_ptr<CommonUI::CommonPlayer>& player,
                                     const std::string& groupName) {

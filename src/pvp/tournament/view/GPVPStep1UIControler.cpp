@@ -70,8 +70,8 @@ void GPVPStep1UIControler::UpdateUpIcon(std::uint32_t n) {
 
 void GPVPStep1UIControler::UpdateChallageNum() {
     if (!challageLabel || !model) return;
-    challageLabel->text(TournamentText(kChallengeText) + std::to_string(model->stage1_leftChallengeCount) + "/" +
-                        std::to_string(model->stage1_challengeTotalCount));
+    challageLabel->text(TournamentText(kChallengeText) + std::to_string(model->stage1_leftChallengeCount) +
+                        "/" + std::to_string(model->stage1_challengeTotalCount));
     Show(challageLabel, true);
 }
 
@@ -79,7 +79,8 @@ void GPVPStep1UIControler::UpdateProgressLabel(std::uint32_t total, std::uint32_
     leftScale = static_cast<float>(value);
     totalScale = static_cast<float>(total);
     if (progressSp) {
-        progressSp->width(static_cast<int>(std::lround(TournamentRules::ScoreBarWidth(value, total, progressLength))));
+        progressSp->width(
+            static_cast<int>(std::lround(TournamentRules::ScoreBarWidth(value, total, progressLength))));
         Show(progressSp, true);
     }
     if (progressLabel) {

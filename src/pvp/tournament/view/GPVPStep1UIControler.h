@@ -24,7 +24,8 @@ public:
     std::string_view TypeName() const override { return "GPVPStep1UIControler"; }
 
     static constexpr const char* kGroupIcon = "GlobalPVP_GroupIcon";
-    static constexpr long long kChallengeText = 171, kCoolDownText = 172, kTopCoolDownText = 173, kRankText = 174;
+    static constexpr long long kChallengeText = 171, kCoolDownText = 172, kTopCoolDownText = 173,
+                               kRankText = 174;
     static constexpr float kCoolDownHeight = 53.f, kTopCoolDownHeight = 11.f;
     static constexpr int kCoolDownColour = 9, kTopCoolDownColour = 2;
 

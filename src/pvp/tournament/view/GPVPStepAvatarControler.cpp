@@ -28,7 +28,8 @@ void StepTowards(Engine::GameObject& object, Engine::Vector3 target, float step)
     const float d = Distance(from, target);
     if (d <= 0.f) return;
     const Engine::Vector3 delta = target - from;
-    object.SetLocalPosition(from + Engine::Vector3{delta.x / d * step, delta.y / d * step, delta.z / d * step});
+    object.SetLocalPosition(from +
+                            Engine::Vector3{delta.x / d * step, delta.y / d * step, delta.z / d * step});
 }
 
 // The children of `root` named prefix0, prefix1, ... in order, while they exist.
@@ -76,7 +77,8 @@ void GPVPStepAvatarControler::UpdateAvatar(const GlobalPVPModel& shown, const Co
     if (myAvatarPosition) myAvatar->GetGameObject()->SetLocalPosition(myAvatarPosition->LocalPosition());
 }
 
-void GPVPStepAvatarControler::EnterSence(const GlobalPVPModel& shown, const Core::UserData& user, bool keepOwn) {
+void GPVPStepAvatarControler::EnterSence(const GlobalPVPModel& shown, const Core::UserData& user,
+                                         bool keepOwn) {
     FindParts();
     HideAvatar(keepOwn);
     model = &shown;
@@ -115,7 +117,8 @@ void GPVPStepAvatarControler::HideAvatar(bool keepOwn) {
 }
 
 void GPVPStepAvatarControler::ResetMyAvatar() {
-    if (myAvatar && myAvatarPosition) myAvatar->GetGameObject()->SetLocalPosition(myAvatarPosition->LocalPosition());
+    if (myAvatar && myAvatarPosition)
+        myAvatar->GetGameObject()->SetLocalPosition(myAvatarPosition->LocalPosition());
 }
 
 void GPVPStepAvatarControler::HideAllAvatar() {
@@ -126,8 +129,9 @@ void GPVPStepAvatarControler::HideAllAvatar() {
 
 void GPVPStepAvatarControler::OnDestroy() { isAutoMove = false; }
 
-void GPVPStepAvatarControler::UpdateEnemyposition(const std::vector<Engine::GameObject*>& places,
-                                                  const std::vector<std::shared_ptr<CommonUI::CommonPlayer>>& opponents) {
+void GPVPStepAvatarControler::UpdateEnemyposition(
+    const std::vector<Engine::GameObject*>& places,
+    const std::vector<std::shared_ptr<CommonUI::CommonPlayer>>& opponents) {
     if (places.empty()) return;
     for (std::size_t i = 0; i < opponents.size() && i < places.size() && i < avatars.size(); ++i) {
         GPVPStep1Avatar* figure = avatars[i];

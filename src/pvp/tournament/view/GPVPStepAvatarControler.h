@@ -29,7 +29,8 @@ class GPVPStep1Avatar;
 class GPVPStepAvatarControler : public Engine::CloneableComponent<GPVPStepAvatarControler> {
 public:
     GPVPStepAvatarControler() = default;
-    GPVPStepAvatarControler(const GPVPStepAvatarControler& other) : CloneableComponent(other), speed(other.speed) {}
+    GPVPStepAvatarControler(const GPVPStepAvatarControler& other)
+        : CloneableComponent(other), speed(other.speed) {}
     std::string_view TypeName() const override { return "GPVPStepAvatarControler"; }
 
     static constexpr int kCoolDownMessage = 800, kNoChallengeMessage = 460;

@@ -23,9 +23,11 @@ GlobalPVPModel* Model() {
     return service ? &service->model : nullptr;
 }
 
-std::string NameFormat(const std::string& caption) {
+// Text 321 joins the caption (the type name in stage 1, the short server name otherwise)
+// and the player's name.
+std::string NameLine(const std::string& caption, const std::string& name) {
     const std::string pattern = TournamentText(GlobalPVPPlayerTip::kNameText);
-    return Utils::StringUtils::Format(pattern, {caption}).value_or(pattern);
+    return Utils::StringUtils::Format(pattern, {caption, name}).value_or(caption + name);
 }
 
 bool Supported(const GlobalPVPModel& model, std::uint32_t playerId) {
@@ -39,7 +41,7 @@ void GlobalPVPPlayerTip::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this,
                                         {{"chanllengeBtn", [this] { ClickChallage(); }},
                                          {"supportBtn", [this] { OnSupportBtnClick(); }},
-                                         {"CloseButton", [this] { OnHide(); }}});
+                                         {"CloseButton", [this] { HideTip(); }}});
     OnDeferShow.Add([this] {
         supportListener_.Remove();
         supportListener_ = Engine::Subscription(
@@ -100,23 +102,26 @@ void GlobalPVPPlayerTip::UpdateView() {
     }
     const GlobalPVPModel* model = Model();
     const bool stage1 = model && model->currentStage == GlobalPVPModel::STAGE1;
-    std::string name;
+    std::string caption;
     if (stage1) {
         const int type = TournamentRules::PlayerType(_player->params3);
         const auto& names = GlobalPVPModel::STAGE1_GROUP_NAME();
-        const std::string typeName = static_cast<std::size_t>(type) < names.size() ? names[type] : std::string();
-        name = Coloured(TournamentRules::TypeColour(type), NameFormat(typeName));
+        const std::string typeName =
+            static_cast<std::size_t>(type) < names.size() ? names[type] : std::string();
+        caption = Coloured(TournamentRules::TypeColour(type), typeName);
     } else {
-        name = Coloured(kNameColour, NameFormat(_player->serverShortName));
+        caption = Coloured(kNameColour, _player->serverShortName);
     }
-    SetLabel(Child(self, "nameLabel"), name + Coloured(kNameColour, _player->name));
-    SetLabel(Child(self, "bpLabel"), TournamentText(kBattlePointText) + Utils::NumberUtil::FormatNumber(_player->battlePoint));
+    SetLabel(Child(self, "nameLabel"), NameLine(caption, Coloured(kNameColour, _player->name)));
+    SetLabel(Child(self, "bpLabel"),
+             TournamentText(kBattlePointText) + Utils::NumberUtil::FormatNumber(_player->battlePoint));
 
     std::optional<std::string> score;
     if (stage1) {
         GlobalPVPService* service = TournamentService();
-        const std::vector<int> scores =
-            service && service->ports.constant ? service->ports.constant(kIndexScoreConst) : std::vector<int>{};
+        const std::vector<int> scores = service && service->ports.constant
+                                            ? service->ports.constant(kIndexScoreConst)
+                                            : std::vector<int>{};
         score = TournamentRules::ScoreLine(model->stage1_group, _index, _player->params3, scores);
     }
     Engine::GameObject* scoreLine = Child(self, "sLanbel");
@@ -163,12 +168,19 @@ void GlobalPVPPlayerTip::ClickChallage() {
         } else if (model->stage2_leftChallengeCount == 0) {
             TournamentSysmsg(kNoChallengeMessage);
         } else {
-            switch (TournamentRules::Stage2Attack(_index, model->stage2_selfIdxInPlayerList, model->stage2_round,
-                                                  service->Stage2AttackRankInfos())) {
-            case TournamentRules::Attack::Send: service->SendGlobalPVPBattle(static_cast<std::uint32_t>(_index)); break;
-            case TournamentRules::Attack::RefusedRound1: TournamentSysmsg(TournamentRules::kRank1Refused); break;
-            case TournamentRules::Attack::RefusedRound2: TournamentSysmsg(TournamentRules::kRank2Refused); break;
-            case TournamentRules::Attack::Nothing: break;
+            switch (TournamentRules::Stage2Attack(_index, model->stage2_selfIdxInPlayerList,
+                                                  model->stage2_round, service->Stage2AttackRankInfos())) {
+                case TournamentRules::Attack::Send:
+                    service->SendGlobalPVPBattle(static_cast<std::uint32_t>(_index));
+                    break;
+                case TournamentRules::Attack::RefusedRound1:
+                    TournamentSysmsg(TournamentRules::kRank1Refused);
+                    break;
+                case TournamentRules::Attack::RefusedRound2:
+                    TournamentSysmsg(TournamentRules::kRank2Refused);
+                    break;
+                case TournamentRules::Attack::Nothing:
+                    break;
             }
         }
     }
@@ -196,7 +208,7 @@ void GlobalPVPPlayerTip::OnSupportBtnClick() {
         });
 }
 
-void GlobalPVPPlayerTip::OnHide() {
+void GlobalPVPPlayerTip::HideTip() {
     if (closePlayerTip) closePlayerTip();
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
     if (ports.closeMenu) ports.closeMenu(kMenuId);

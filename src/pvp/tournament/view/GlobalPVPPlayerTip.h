@@ -47,7 +47,8 @@ public:
     void ClickChallage();
     void OnSupportBtnClick();
     void OnSupportChange();
-    void OnHide();
+    // The close button: the stage-1 scene hears of it first.
+    void HideTip();
 
 protected:
     void Awake() override;

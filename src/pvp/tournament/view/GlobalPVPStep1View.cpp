@@ -90,9 +90,8 @@ void GlobalPVPStep1View::Initialization() {
         popUpPanel->ClickPopUPTextAction = [this] { SetShown(popUpPanel->GetGameObject(), false); };
     }
     if (avatarControler)
-        avatarControler->ClickPlayerAction = [this](std::shared_ptr<CommonUI::CommonPlayer> opponent, int slot) {
-            OnClickPlayer(std::move(opponent), slot);
-        };
+        avatarControler->ClickPlayerAction = [this](std::shared_ptr<CommonUI::CommonPlayer> opponent,
+                                                    int slot) { OnClickPlayer(std::move(opponent), slot); };
     if (gateController) {
         gateController->OpenGateAction = [] {};
         gateController->DarkCompeletAction = [this] { OnDarCompelet(); };
@@ -287,7 +286,8 @@ void GlobalPVPStep1View::OnClickPlayer(std::shared_ptr<CommonUI::CommonPlayer> o
     clickPlaye = std::move(opponent);
     clickIndex = slot;
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
-    if (ports.openMenuThen) ports.openMenuThen(kTipMenu, [this](UI::Window& window) { OnOpenPlayeTip(window); });
+    if (ports.openMenuThen)
+        ports.openMenuThen(kTipMenu, [this](UI::Window& window) { OnOpenPlayeTip(window); });
 }
 
 void GlobalPVPStep1View::OnOpenPlayeTip(UI::Window& window) {
@@ -306,7 +306,8 @@ void GlobalPVPStep1View::OnChallageAction(int slot) {
     playerTip = nullptr;
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
     if (ports.closeMenu) ports.closeMenu(kTipMenu);
-    if (GlobalPVPService* service = TournamentService()) service->SendGlobalPVPBattle(static_cast<std::uint32_t>(slot));
+    if (GlobalPVPService* service = TournamentService())
+        service->SendGlobalPVPBattle(static_cast<std::uint32_t>(slot));
 }
 
 void GlobalPVPStep1View::OnCloseTipsAction() {
@@ -321,7 +322,8 @@ void GlobalPVPStep1View::EffectCompelet(int effect) {
     if (flyIcon) {
         if (auto* sprite = flyIcon->GetComponent<Engine::UISprite>())
             sprite->spriteName = GPVPStep1UIControler::kGroupIcon + std::to_string(effect);
-        for (Engine::UITweener* tween : flyIcon->GetComponents<Engine::UITweener>()) tween->ResetToBeginning();
+        for (Engine::UITweener* tween : flyIcon->GetComponents<Engine::UITweener>())
+            tween->ResetToBeginning();
         SetShown(flyIcon, true);
     }
     if (effectPanel) {

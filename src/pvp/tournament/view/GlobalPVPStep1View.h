@@ -7,9 +7,9 @@
 // into the new arena. A finished fight is presented once: its items first, then the
 // promotion (only after a rise of the group), then the panel.
 
+#include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
-#include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
 
 #include <memory>

@@ -52,7 +52,8 @@ void GlobalPVPprogress::Colour(std::uint32_t stage, bool lit) {
 
 void GlobalPVPprogress::DarkAll() {
     Engine::GameObject* self = GetGameObject();
-    for (const char* part : {"rollLight", "line1", "line2", "roll1", "roll2", "roll3"}) SetShown(Child(self, part), false);
+    for (const char* part : {"rollLight", "line1", "line2", "roll1", "roll2", "roll3"})
+        SetShown(Child(self, part), false);
     for (std::uint32_t stage = 1; stage <= kStages; ++stage) Colour(stage, false);
 }
 
@@ -69,7 +70,8 @@ void GlobalPVPprogress::UpdateProgress(std::uint32_t step) {
     const std::uint32_t shown = std::min(step, kStages);
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* light = Child(self, "rollLight");
-    if (Engine::GameObject* place = Child(self, Numbered("rollPositions/position", shown - 1)); light && place)
+    if (Engine::GameObject* place = Child(self, Numbered("rollPositions/position", shown - 1));
+        light && place)
         light->SetLocalPosition(place->LocalPosition());
     SetShown(light, true);
     for (std::uint32_t stage = 1; stage <= shown; ++stage) Light(stage);

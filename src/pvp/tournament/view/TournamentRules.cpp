@@ -12,7 +12,9 @@ namespace {
 constexpr long long kIndexScoreText = 111, kRankScoreText = 109;
 constexpr int kLowerGroupsScored = 3;
 
-int At(const std::vector<int>& values, std::size_t index) { return index < values.size() ? values[index] : 0; }
+int At(const std::vector<int>& values, std::size_t index) {
+    return index < values.size() ? values[index] : 0;
+}
 
 } // namespace
 
@@ -22,10 +24,9 @@ float TournamentRules::ScoreBarWidth(std::uint32_t value, std::uint32_t total, f
     return width > 0.f && width < kMinBarWidth ? kMinBarWidth : width;
 }
 
-std::optional<TournamentRules::Purchase> TournamentRules::CheckPurchase(std::uint32_t bought, std::uint32_t left,
-                                                                        std::uint32_t total, std::int64_t gold,
-                                                                        const std::vector<int>& limit,
-                                                                        const std::vector<int>& prices) {
+std::optional<TournamentRules::Purchase> TournamentRules::CheckPurchase(
+    std::uint32_t bought, std::uint32_t left, std::uint32_t total, std::int64_t gold,
+    const std::vector<int>& limit, const std::vector<int>& prices) {
     if (static_cast<std::int64_t>(bought) >= At(limit, 0)) return Purchase{kLimitMessage, std::nullopt};
     if (left >= total) return Purchase{kNothingUsedMessage, std::nullopt};
     if (prices.empty()) return std::nullopt;
@@ -42,7 +43,8 @@ std::string TournamentRules::TypeColour(int type) {
     return std::string(Utils::ColorPalette::QualityText(ColorNums[std::clamp(type, 0, 4)]));
 }
 
-std::optional<std::string> TournamentRules::ScoreLine(std::uint32_t ownGroup, int index, std::uint64_t params3,
+std::optional<std::string> TournamentRules::ScoreLine(std::uint32_t ownGroup, int index,
+                                                      std::uint64_t params3,
                                                       const std::vector<int>& indexScores) {
     if (ownGroup <= kLowerGroupsScored && index < 3) {
         const std::size_t entry = static_cast<std::size_t>(std::clamp(index, 0, 2));

@@ -17,7 +17,8 @@ namespace Vek::Module::NationWar {
 struct TournamentRules {
     static constexpr std::uint32_t kTopGroup = 4;
     static constexpr float kMinBarWidth = 18.f;
-    static constexpr int kLimitMessage = 107, kNothingUsedMessage = 461, kNoGoldMessage = 1, kConfirmMessage = 456;
+    static constexpr int kLimitMessage = 107, kNothingUsedMessage = 461, kNoGoldMessage = 1,
+                         kConfirmMessage = 456;
     static constexpr int kRank1Refused = 798, kRank2Refused = 799;
     static constexpr std::uint32_t kTypeMask = 0xFF, kScoredTypeBits = 0xFC;
     static constexpr int kScoreShift = 8;
@@ -36,8 +37,9 @@ struct TournamentRules {
         std::optional<int> price; // set with the confirmation
     };
     // Nothing when the price list is empty.
-    static std::optional<Purchase> CheckPurchase(std::uint32_t bought, std::uint32_t left, std::uint32_t total,
-                                                 std::int64_t gold, const std::vector<int>& limit,
+    static std::optional<Purchase> CheckPurchase(std::uint32_t bought, std::uint32_t left,
+                                                 std::uint32_t total, std::int64_t gold,
+                                                 const std::vector<int>& limit,
                                                  const std::vector<int>& prices);
 
     // The opponent type of a stage-1 player (the low byte of params3, at most 4).

@@ -28,7 +28,9 @@ double TournamentNow() {
     return ports.now ? ports.now() : 0.0;
 }
 
-std::string Coloured(const std::string& colour, const std::string& text) { return "[" + colour + "]" + text + "[-]"; }
+std::string Coloured(const std::string& colour, const std::string& text) {
+    return "[" + colour + "]" + text + "[-]";
+}
 
 Engine::GameObject* Child(Engine::GameObject* root, std::string_view path) {
     return root ? root->FindChild(path) : nullptr;
@@ -39,7 +41,8 @@ void SetShown(Engine::GameObject* object, bool shown) {
 }
 
 void SetLabel(Engine::GameObject* object, std::string text) {
-    if (auto* label = object ? object->GetComponent<Engine::UILabel>() : nullptr) label->text(std::move(text));
+    if (auto* label = object ? object->GetComponent<Engine::UILabel>() : nullptr)
+        label->text(std::move(text));
 }
 
 } // namespace Vek::Module::NationWar

@@ -23,8 +23,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace Vek::Module::NationWar {
@@ -54,7 +54,9 @@ protected:
         PB::Bytes bytes = compiler.CompileBundle({rows});
         auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
         Core::ConfigManager::AddRegistrar(&RegisterBattleTables);
-        configs.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+        configs.assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
         configs.Initialize();
         types.configManager = &configs;
         types.Initialize();
@@ -151,7 +153,8 @@ TEST_F(GlobalPVPBattleTest, AType25FightReportsHeadlessOnceThenShowsTheSameFight
     EXPECT_TRUE(std::equal(quickSteps.begin(), quickSteps.end(), shownSteps.begin()))
         << "the same digest at every step";
     EXPECT_EQ(service.model.IsEnterState, State::GlobalPVPEnd);
-    EXPECT_EQ(service.model.battleState, State::GlobalPVPStar) << "a finished fight waits for the stage window";
+    EXPECT_EQ(service.model.battleState, State::GlobalPVPStar)
+        << "a finished fight waits for the stage window";
 }
 
 TEST_F(GlobalPVPBattleTest, Type49IsOnlyFollowedAndOtherRequestsAreIgnored) {

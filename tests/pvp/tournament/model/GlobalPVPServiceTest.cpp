@@ -8,8 +8,8 @@
 #include "net/SocketManager.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
-#include "proto/Codec.h"
 #include "proto/C_GlobalPVP_BuyCount_0x708.h"
+#include "proto/Codec.h"
 #include "proto/RequestTable.h"
 #include "proto/S_GlobalPVP_BuyCount_0x708.h"
 #include "proto/S_GlobalPVP_History_0x706.h"
@@ -56,7 +56,8 @@ struct Raised {
     Engine::Signal<Args...>& signal;
     int count = 0;
     Engine::ListenerId id;
-    explicit Raised(Engine::Signal<Args...>& s) : signal(s), id(s.AddListener([this](Args...) { ++count; })) {}
+    explicit Raised(Engine::Signal<Args...>& s)
+        : signal(s), id(s.AddListener([this](Args...) { ++count; })) {}
     ~Raised() { signal.RemoveListener(id); }
 };
 
@@ -334,18 +335,16 @@ TEST_F(GlobalPVPServiceTest, SupportIsFullByStageRoundAndConstant) {
         std::size_t supported;
         bool full;
     } const cases[] = {
-        {1, 1, 0, 0, true},  {2, 1, 0, 2, false}, {2, 1, 0, 3, true}, {2, 2, 0, 4, false},
-        {2, 2, 0, 5, true},  {3, 1, 0, 1, false}, {3, 1, 0, 2, true}, {3, 1, 2, 0, true},
-        {4, 1, 0, 0, true},
+        {1, 1, 0, 0, true},  {2, 1, 0, 2, false}, {2, 1, 0, 3, true}, {2, 2, 0, 4, false}, {2, 2, 0, 5, true},
+        {3, 1, 0, 1, false}, {3, 1, 0, 2, true},  {3, 1, 2, 0, true}, {4, 1, 0, 0, true},
     };
     for (const Case& c : cases) {
         model.currentStage = c.stage;
         model.stage2_round = c.stage2Round;
         model.stage3_round = c.stage3Round;
         model.supportPlayerIds.assign(c.supported, 1);
-        EXPECT_EQ(service.IsSupportFull(), c.full)
-            << "stage " << c.stage << " rounds " << c.stage2Round << "/" << c.stage3Round << " with "
-            << c.supported;
+        EXPECT_EQ(service.IsSupportFull(), c.full) << "stage " << c.stage << " rounds " << c.stage2Round
+                                                   << "/" << c.stage3Round << " with " << c.supported;
     }
 }
 

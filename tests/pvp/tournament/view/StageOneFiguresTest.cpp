@@ -64,9 +64,11 @@ protected:
         GameObject::Create("toMyAvatarPosition", arena)->SetLocalPosition({0, -10, 0});
         for (int i = 0; i < figures; ++i) Figure("avatar" + std::to_string(i), arena);
         GameObject* three = GameObject::Create("places3", arena);
-        for (int i = 0; i < 3; ++i) GameObject::Create("place" + std::to_string(i), three)->SetLocalPosition({100.f * i, 3, 0});
+        for (int i = 0; i < 3; ++i)
+            GameObject::Create("place" + std::to_string(i), three)->SetLocalPosition({100.f * i, 3, 0});
         GameObject* four = GameObject::Create("places4", arena);
-        for (int i = 0; i < 4; ++i) GameObject::Create("place" + std::to_string(i), four)->SetLocalPosition({100.f * i, 4, 0});
+        for (int i = 0; i < 4; ++i)
+            GameObject::Create("place" + std::to_string(i), four)->SetLocalPosition({100.f * i, 4, 0});
         return arena->AddComponent<GPVPStepAvatarControler>();
     }
     static bool Shown(GPVPStep1Avatar* figure) { return figure->GetGameObject()->ActiveSelf(); }

@@ -44,7 +44,9 @@ protected:
         ports.service = [this] { return &service; };
         ports.userData = [this] { return user; };
         ports.openMenuThen = [this](int menu, std::function<void(UI::Window&)>) { opened.push_back(menu); };
-        ports.confirm = [this](int id, std::vector<std::string>, std::function<void()>) { confirmed.push_back(id); };
+        ports.confirm = [this](int id, std::vector<std::string>, std::function<void()>) {
+            confirmed.push_back(id);
+        };
     }
     void TearDown() override {
         TournamentViewPorts::Current() = {};
@@ -66,7 +68,9 @@ protected:
         GameObject* root = GameObject::Create("GlobalPVPStage1");
         Panel(root);
         GameObject* effects = GameObject::Create("effectPanel", root);
-        for (int i = 0; i <= 4; ++i) GameObject::Create("effect" + std::to_string(i), effects)->AddComponent<GPVPStep1EffectControler>();
+        for (int i = 0; i <= 4; ++i)
+            GameObject::Create("effect" + std::to_string(i), effects)
+                ->AddComponent<GPVPStep1EffectControler>();
         effects->AddComponent<GPVPStep1UpEffectPanel>();
         effects->SetActive(false);
         return root->AddComponent<GlobalPVPStep1View>();

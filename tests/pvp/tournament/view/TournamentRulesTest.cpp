@@ -14,7 +14,8 @@ using Rules = TournamentRules;
 class TournamentRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string("109;Rank:\n111;Win:\n"));
+        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0,
+                                               std::string("109;Rank:\n111;Win:\n"));
     }
 };
 
@@ -73,7 +74,7 @@ TEST_F(TournamentRulesTest, TheTipsTypeColourAndScoreLine) {
         std::uint64_t params3;
         std::optional<std::string> line;
     } const cases[] = {
-        {2, 1, 0, "Win:30"},    {2, 4, 0, std::nullopt},     {2, 2, 0, "Win:20"},
+        {2, 1, 0, "Win:30"},          {2, 4, 0, std::nullopt},  {2, 2, 0, "Win:20"},
         {4, 0, 0x0503, std::nullopt}, {4, 3, 0x0507, "Rank:5"}, {3, 3, 0x0507, std::nullopt},
     };
     for (const Case& c : cases)
@@ -93,13 +94,13 @@ TEST_F(TournamentRulesTest, OnlyTheBestMayAttackTheTopPlacesOfAStage2Round) {
         {2, 1, 1, Attack::Send},          // place 2 is among the best 3
         {5, 9, 1, Attack::Send},          // place 6 is open to anyone
         {3, 2, 2, Attack::RefusedRound2}, // round 2: best 4 only from the best 2
-        {3, 1, 2, Attack::Send},
-        {0, 0, 3, Attack::Nothing},
+        {3, 1, 2, Attack::Send},          {0, 0, 3, Attack::Nothing},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Rules::Stage2Attack(c.index, c.ownIndex, c.round, ranks), c.attack)
             << "index " << c.index << " own " << c.ownIndex << " round " << c.round;
-    EXPECT_EQ(Rules::Stage2Attack(2, 3, 1, {3}), Attack::Send) << "missing ranks read as 0: nothing is protected";
+    EXPECT_EQ(Rules::Stage2Attack(2, 3, 1, {3}), Attack::Send)
+        << "missing ranks read as 0: nothing is protected";
 }
 
 } // namespace
