@@ -50,9 +50,11 @@ void GlobalPVPService::onBattleRequest(const PB::S_Battle_Request_0x210& message
     model.IsEnterState = GlobalPVPBattleState::GlobalPVPStar;
     std::shared_ptr<Battle::BattleVO> built =
         battleManager ? BuildPvPBattle(*battleManager, message) : nullptr;
+    // Without a battle no fight runs: the stage-1 window must not wait for one.
     if (!built) {
         Core::Debugger::LogError("GlobalPVPService: no battle for the tournament request " +
                                  std::to_string(message.battleNum));
+        model.IsEnterState = GlobalPVPBattleState::GlobalPVPEnd;
         return;
     }
     Battle::BattleVO* quick = Hold(std::move(built));

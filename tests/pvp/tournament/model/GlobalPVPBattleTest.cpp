@@ -185,5 +185,11 @@ TEST_F(GlobalPVPBattleTest, Type49IsOnlyFollowedAndOtherRequestsAreIgnored) {
     GlobalPVPSignal::stage1InfoChangeSignal.RemoveListener(id);
 }
 
+TEST_F(GlobalPVPBattleTest, ARequestWithoutABattleLeavesNoFightRunning) {
+    service.battleManager = nullptr;
+    service.onBattleRequest(Request(25));
+    EXPECT_EQ(service.model.IsEnterState, State::GlobalPVPEnd) << "the stage-1 window does not wait for it";
+}
+
 } // namespace
 } // namespace Vek::Module::NationWar
