@@ -13,12 +13,17 @@
 #include "proto/RequestTable.h"
 #include "proto/S_GlobalPVP_BuyCount_0x708.h"
 #include "proto/S_GlobalPVP_History_0x706.h"
+#include "proto/S_GlobalPVP_NewReport_0x704.h"
 #include "proto/S_GlobalPVP_Quit_0x701.h"
+#include "proto/S_GlobalPVP_Reports_0x705.h"
 #include "proto/S_GlobalPVP_Stage1Info_0x710.h"
 #include "proto/S_GlobalPVP_Stage2Group_0x721.h"
 #include "proto/S_GlobalPVP_Stage2Info_0x720.h"
 #include "proto/S_GlobalPVP_Stage2RankChange_0x722.h"
+#include "proto/S_GlobalPVP_Stage3Result_0x733.h"
 #include "proto/S_GlobalPVP_Status_0x700.h"
+#include "proto/S_GlobalPVP_SupportList_0x702.h"
+#include "proto/S_GlobalPVP_SupportRank_0x707.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/model/GlobalPVPSignal.h"
 #include "pvp/tournament/model/GlobalPVPWords.h"
@@ -78,7 +83,10 @@ protected:
         ports.menuVisible = [this](int menu) { return visible[menu]; };
         ports.menuModuleExists = [this](int) { return entryModule; };
         ports.removeMenuModule = [this](int menu) { removed.push_back(menu); };
-        ports.openMenuCache = [this](int menu, std::vector<std::any>) { opened.push_back(menu); };
+        ports.openMenuCache = [this](int menu, std::vector<std::any> parameters) {
+            opened.push_back(menu);
+            openedWith = std::move(parameters);
+        };
         ports.setBubble = [this](int structure, int menu, const std::string& asset, int priority) {
             EXPECT_EQ(structure, 9);
             EXPECT_EQ(menu, 230);
@@ -111,6 +119,7 @@ protected:
     bool entryUnlocked = true, entryModule = true;
     std::map<int, bool> visible;
     std::vector<int> removed, opened;
+    std::vector<std::any> openedWith;
     std::string bubble = "unset";
     std::optional<bool> hidden, redPoint;
 };
@@ -387,6 +396,72 @@ TEST_F(GlobalPVPServiceTest, RankChangesSwapTwoPlacesAndAlwaysRecomputeTheOwnPla
         }
         EXPECT_EQ(swapped.count, c.raised);
     }
+}
+
+TEST_F(GlobalPVPServiceTest, ReportsReadTheirOutcomeFromTheWinAndSideBits) {
+    struct Case {
+        std::uint64_t bits;
+        int side;
+        bool newWin, listWin;
+    } const cases[] = {
+        {0, 0, false, true},
+        {1ull << 20, 0, true, false},
+        {1ull << 21, 1, true, false},
+        {(1ull << 20) | (1ull << 21), 1, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto Report = [&c] {
+            PB::CommonPlayerInfo info = Player(5);
+            info.info = c.bits | (7ull << 23);
+            info.params2(321);
+            return info;
+        };
+        PB::S_GlobalPVP_NewReport_0x704 fresh;
+        fresh.replay = std::make_unique<PB::CommonPlayerInfo>(Report());
+        Deliver(fresh);
+        const GlobalPVPReplayVO& report = (*model.ContestReportVOs)[static_cast<std::size_t>(c.side)].front();
+        EXPECT_EQ(report.isWin, c.newWin) << "new report, bits " << c.bits;
+        EXPECT_EQ(report.replayId, 321u);
+        EXPECT_EQ(report.minutes, 7);
+        PB::S_GlobalPVP_Reports_0x705 list;
+        list.replays.push_back(Report());
+        Deliver(list);
+        EXPECT_EQ((*model.ContestReportVOs)[static_cast<std::size_t>(c.side)].front().isWin, c.listWin)
+            << "report list, bits " << c.bits;
+    }
+    EXPECT_TRUE(model.hasNewReport) << "a side-1 report arrived";
+}
+
+TEST_F(GlobalPVPServiceTest, SupportsCountOnTheRankingAndTheFinalResultOpensOnlyForRoundOne) {
+    PB::S_GlobalPVP_SupportRank_0x707 rank;
+    for (std::uint32_t id : {1, 2, 3}) {
+        rank.players.push_back(Player(id));
+        rank.players.back().params2(id == 2 ? 30 : 10 * id);
+    }
+    Deliver(rank);
+    EXPECT_EQ(Ids(model.supportRankPlayers), (std::vector<std::uint32_t>{2, 3, 1})) << "most supports first";
+    PB::S_GlobalPVP_SupportList_0x702 supported;
+    supported.playerid = {1};
+    supported.result(0);
+    supported.targetid(1);
+    Deliver(supported);
+    EXPECT_EQ(model.supportPlayerIds, std::vector<std::uint32_t>{1});
+    EXPECT_EQ(model.supportRankPlayers[2]->params2, 11u);
+    supported.result(4);
+    Deliver(supported);
+    EXPECT_EQ(model.supportRankPlayers[2]->params2, 11u) << "a refusal counts nothing";
+
+    opened.clear();
+    PB::S_GlobalPVP_Stage3Result_0x733 result;
+    result.stage = 2;
+    result.win = false;
+    Deliver(result);
+    EXPECT_TRUE(opened.empty());
+    result.stage = 1;
+    Deliver(result);
+    ASSERT_EQ(opened, std::vector<int>{242});
+    ASSERT_EQ(openedWith.size(), 1u);
+    EXPECT_EQ(std::any_cast<int>(openedWith[0]), 3);
 }
 
 TEST_F(GlobalPVPServiceTest, ResetKeepsTheStageAndTheOpenTimeWhileInitClearsEverything) {
