@@ -31,6 +31,7 @@
 #include "SnatchWiring.h"
 #include "SocialWiring.h"
 #include "StoryWiring.h"
+#include "TournamentWiring.h"
 #include "TowerWiring.h"
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
@@ -266,6 +267,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterTowerInjectables,
         &Module::Triones::RegisterTrionesInjectables,
         &RegisterNationWarInjectables,
+        &RegisterTournamentInjectables,
         &Module::RegisterBossInjectables,
         &Module::DragonHunt::RegisterDragonHuntInjectables,
         &Module::HeroSoulDup::RegisterHSDupInjectables,
@@ -318,6 +320,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTowerParts();
     RegisterTrionesParts();
     RegisterNationWarParts();
+    RegisterTournamentParts();
     RegisterPveBossParts();
     RegisterCartParts();
     RegisterLegendEqParts();
@@ -486,6 +489,9 @@ void ServiceWiring::PlugContextServices() {
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
     PlugBattlefield(context, *ui_->wiring, inputs_.packets, inputs_.uiRoot);
+    PlugTournament(context, *ui_->wiring, inputs_.config, inputs_.time,
+                   ui_->city ? &ui_->city->City() : nullptr,
+                   ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugCart(context, *ui_->wiring, inputs_.time);
     PlugSiege(context, *ui_->wiring, inputs_.time);

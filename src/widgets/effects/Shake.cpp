@@ -4,6 +4,8 @@
 #include "engine/ui/UIWidget.h"
 #include "widgets/effects/EffectRandom.h"
 
+#include <algorithm>
+
 namespace Vek::Module::Effects {
 
 using Engine::Vector3;
@@ -90,32 +92,55 @@ void UIShake::Restore() {
 }
 
 void ShakeUIScreen::Shake(float duration, float delay) {
-    if (state_ == State::IDLE) startPosition_ = GetGameObject()->LocalPosition();
-    state_ = State::SHAKING;
-    StopRoutine(running_);
-    running_ = StartRoutine(Run(duration, delay));
-    if (!running_.Valid()) state_ = State::IDLE; // an inactive object does not shake
-}
-
-Engine::Routine ShakeUIScreen::Run(float duration, float delay) {
-    if (delay > 0.f) co_await Engine::WaitSeconds(delay);
-    const double end = Engine::Time::GameTime() + duration;
-    while (Engine::Time::GameTime() < end) {
-        GetGameObject()->SetLocalPosition(startPosition_ + Jitter(shakeAmount, shakeAmount, 0.f));
-        co_await Engine::NextFrame{};
+    if (state == State::IDLE) {
+        state = State::DELAY;
+        cdDelay = delay;
+        if (Engine::GameObject* target = camera.Get()) initPosition = target->LocalPosition();
     }
-    Finish();
+    cd = std::max(cd, duration);
+    cdDelay = std::max(cdDelay, delay);
 }
 
-void ShakeUIScreen::OnDisable() { Finish(); }
-
-void ShakeUIScreen::Finish() {
-    if (state_ == State::IDLE) return;
-    state_ = State::IDLE;
-    GetGameObject()->SetLocalPosition(startPosition_);
+void ShakeUIScreen::Update() {
+    switch (state) {
+        case State::IDLE:
+            return;
+        case State::DELAY:
+            cdDelay -= _deltaTime;
+            if (cdDelay <= 0.f) {
+                cdDelay = 0.f;
+                state = State::SHAKING;
+            }
+            return;
+        case State::SHAKING:
+            cd -= _deltaTime;
+            if (cd <= 0.f) {
+                cd = 0.f;
+                state = State::IDLE;
+                Restore();
+            } else if (Engine::GameObject* target = camera.Get()) {
+                target->SetLocalPosition(initPosition + Jitter(kJitter, kJitter, kJitter));
+            }
+            return;
+    }
 }
 
-void ShakeUI::Awake() { shakeUI = GetComponent<ShakeUIScreen>(); }
+// A shaker switched off mid-shake leaves its camera at rest.
+void ShakeUIScreen::OnDisable() {
+    if (state == State::IDLE) return;
+    state = State::IDLE;
+    cd = cdDelay = 0.f;
+    Restore();
+}
+
+void ShakeUIScreen::Restore() {
+    if (Engine::GameObject* target = camera.Get()) target->SetLocalPosition(initPosition);
+}
+
+void ShakeUI::Awake() {
+    shakeUI = GetComponent<ShakeUIScreen>();
+    if (shakeUI && !shakeUI->camera) shakeUI->camera = GetGameObject();
+}
 
 // The shaker records the camera's place itself when it starts from idle.
 void ShakeUI::OnEnable() {

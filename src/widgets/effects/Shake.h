@@ -1,7 +1,7 @@
 #pragma once
 // Shake effects: Shake jitters a drawn object and tints it red for a while (a hit);
 // UIShake jitters a set of interface objects a few times around their places; ShakeUI
-// starts the screen shaker of its object whenever the object is enabled. Every jitter is
+// starts the screen shaker of its object (shaking that object) whenever it is enabled. Every jitter is
 // an offset from the position recorded when the shake started, and that position is put
 // back when it ends, so repeated shakes never walk an object away.
 
@@ -48,28 +48,33 @@ private:
     Engine::RoutineHandle running_;
 };
 
-// The screen shaker of an interface camera: jitters its object for a while around the
-// position it had when the shake started from idle.
+// The screen shaker of an interface camera: after an optional delay it jitters the camera
+// around the place it had when the shake started from idle, then puts it back. Time is
+// counted in fixed frames of `_deltaTime`, not measured, so a shake lasts the same number
+// of frames whatever the frame rate.
 class ShakeUIScreen : public Engine::Component {
 public:
-    enum class State { IDLE, SHAKING };
+    enum class State { IDLE = 0, DELAY = 1, SHAKING = 2 };
 
-    float shakeAmount = 5.f; // local units
+    static constexpr float kJitter = 0.05f;
 
-    State state() const { return state_; }
-    // A shake asked for while one runs extends it around the same start position.
+    Engine::Ref<Engine::GameObject> camera;
+    float cd = 0.f;      // seconds of shaking left
+    float cdDelay = 0.f; // seconds of delay left
+    State state = State::IDLE;
+    Engine::Vector3 initPosition{};
+    float _deltaTime = 0.01667f;
+
+    // From idle the delay starts and the camera's place becomes the rest place; in any
+    // state the longer of the asked and the remaining times holds.
     void Shake(float duration, float delay);
 
 protected:
+    void Update() override;
     void OnDisable() override;
 
 private:
-    Engine::Routine Run(float duration, float delay);
-    void Finish();
-
-    State state_ = State::IDLE;
-    Engine::Vector3 startPosition_{};
-    Engine::RoutineHandle running_;
+    void Restore();
 };
 
 class ShakeUI : public Engine::Component {

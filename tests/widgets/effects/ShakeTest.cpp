@@ -103,19 +103,60 @@ TEST_F(ShakeTest, ScreenShakeOnEnableRecordsTheCameraPlaceAndRestoresIt) {
     ASSERT_EQ(trigger->shakeUI, nullptr); // found when the object first wakes
     camera->SetActive(true);
     ASSERT_EQ(trigger->shakeUI, screen);
-    EXPECT_EQ(screen->state(), ShakeUIScreen::State::SHAKING);
+    EXPECT_EQ(screen->camera.Get(), camera) << "shakes its own object";
+    EXPECT_EQ(screen->state, ShakeUIScreen::State::DELAY);
     Frames(3);
+    EXPECT_EQ(screen->state, ShakeUIScreen::State::SHAKING);
     EXPECT_NE(camera->LocalPosition(), (Vector3{7, 8, 0}));
-    Frames(5);
-    EXPECT_EQ(screen->state(), ShakeUIScreen::State::IDLE);
+    EXPECT_LE(Distance(camera->LocalPosition(), {7, 8, 0}), std::sqrt(3.f) * 0.05f + 1e-5f);
+    Frames(30); // 0.5 s of fixed 1/60 s frames, whatever the frames really took
+    EXPECT_EQ(screen->state, ShakeUIScreen::State::IDLE);
     EXPECT_EQ(camera->LocalPosition(), (Vector3{7, 8, 0}));
 
     // Moved in between: the next shake centres on the new place.
     camera->SetActive(false);
     camera->SetLocalPosition({1, 2, 0});
     camera->SetActive(true);
-    Frames(8);
+    Frames(40);
     EXPECT_EQ(camera->LocalPosition(), (Vector3{1, 2, 0}));
+}
+
+TEST_F(ShakeTest, ScreenShakeWaitsItsDelayAndKeepsTheLongerTimes) {
+    GameObject* camera = scene->CreateObject("camera");
+    camera->SetLocalPosition({4, 0, 0});
+    auto* screen = scene->CreateObject("shaker")->AddComponent<ShakeUIScreen>();
+    screen->camera = camera;
+    screen->Shake(0.1f, 0.05f);
+    EXPECT_EQ(screen->initPosition, (Vector3{4, 0, 0}));
+    screen->Shake(0.05f, 0.01f); // shorter asks change nothing
+    EXPECT_FLOAT_EQ(screen->cd, 0.1f);
+    EXPECT_FLOAT_EQ(screen->cdDelay, 0.05f);
+    Frames(2);
+    EXPECT_EQ(screen->state, ShakeUIScreen::State::DELAY);
+    EXPECT_EQ(camera->LocalPosition(), (Vector3{4, 0, 0})) << "still during the delay";
+    Frame();
+    EXPECT_EQ(screen->state, ShakeUIScreen::State::SHAKING);
+    screen->Shake(0.2f, 0.f); // while shaking: the longer time holds, the rest place stays
+    EXPECT_FLOAT_EQ(screen->cd, 0.2f);
+    Frames(11);
+    EXPECT_EQ(screen->state, ShakeUIScreen::State::SHAKING);
+    Frames(2);
+    EXPECT_EQ(screen->state, ShakeUIScreen::State::IDLE);
+    EXPECT_EQ(camera->LocalPosition(), (Vector3{4, 0, 0}));
+}
+
+TEST_F(ShakeTest, AForcedScreenShakeStartsAtOnceAroundTheLastRestPlace) {
+    GameObject* camera = scene->CreateObject("camera");
+    camera->SetLocalPosition({9, 9, 9});
+    auto* screen = scene->CreateObject("shaker")->AddComponent<ShakeUIScreen>();
+    screen->camera = camera;
+    screen->state = ShakeUIScreen::State::SHAKING;
+    screen->Shake(0.5f, 0.f);
+    Frame();
+    EXPECT_LE(Distance(camera->LocalPosition(), {0, 0, 0}), std::sqrt(3.f) * 0.05f + 1e-5f)
+        << "no idle start yet: the rest place is the origin";
+    Frames(30);
+    EXPECT_EQ(camera->LocalPosition(), Vector3::Zero());
 }
 
 } // namespace

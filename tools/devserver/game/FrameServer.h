@@ -132,6 +132,7 @@ class LegendDesk;
 class CartDesk;
 class SnatchDesk;
 class SiegeDesk;
+class TournamentDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -180,6 +181,7 @@ public:
     SnatchDesk& Snatch();
     // The siege cities, their plots, robs, invitations and reports.
     SiegeDesk& Siege();
+    TournamentDesk& Tournament();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.
@@ -200,6 +202,7 @@ public:
 private:
     struct Logins;
     struct Mailbox;
+    void PlugTournament(Logins* logins);
     std::atomic<std::uint32_t> now_{0};
     std::unique_ptr<Logins> logins_;
     std::unique_ptr<Mailbox> mailbox_;

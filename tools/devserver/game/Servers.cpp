@@ -30,6 +30,7 @@
 #include "tools/devserver/game/SnatchDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
+#include "tools/devserver/game/TournamentDesk.h"
 #include "tools/devserver/game/TowerDesk.h"
 #include "tools/devserver/game/TrialDesk.h"
 #include "tools/devserver/game/TrionesDesk.h"
@@ -135,6 +136,7 @@ struct GameServer::Logins {
     SnatchDesk snatch{battles};
     SiegeDesk siege{battles};
     PlayerBookDesk players;
+    TournamentDesk tournament{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -322,6 +324,32 @@ void HearBattleEnd(std::vector<Reply>& replies, const std::string& user, const B
         for (Reply& reply : desk.BattleEnded(user, body)) replies.push_back(std::move(reply));
     };
     (hear(desks), ...);
+}
+
+// The tournament's requests 0x700 to 0x713 (0x709 asks for the status, 0x700 for the stage's information).
+void GameServer::PlugTournament(Logins* logins) {
+    using Plain = std::vector<Reply> (TournamentDesk::*)(const std::string&);
+    using WithBody = std::vector<Reply> (TournamentDesk::*)(const std::string&, const Bytes&);
+    const std::pair<int, Plain> plain[] = {{0x709, &TournamentDesk::Status},
+                                           {0x700, &TournamentDesk::Info},
+                                           {0x705, &TournamentDesk::Reports},
+                                           {0x711, &TournamentDesk::Opponents},
+                                           {0x712, &TournamentDesk::Refresh}};
+    for (const auto& entry : plain)
+        SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
+            return (logins->tournament.*call)(logins->UserOn(frame.connection));
+        });
+    const std::pair<int, WithBody> withBody[] = {{0x702, &TournamentDesk::AddSupport},
+                                                 {0x703, &TournamentDesk::Battle},
+                                                 {0x708, &TournamentDesk::BuyCount}};
+    for (const auto& entry : withBody)
+        SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
+            return (logins->tournament.*call)(logins->UserOn(frame.connection), frame.body);
+        });
+    SetHandler(0x701, [logins](const ClientFrame&) { return logins->tournament.Quit(); });
+    SetHandler(0x706, [logins](const ClientFrame&) { return logins->tournament.History(); });
+    SetHandler(0x707, [logins](const ClientFrame&) { return logins->tournament.SupportRank(); });
+    SetHandler(0x713, [logins](const ClientFrame&) { return logins->tournament.Vassals(); });
 }
 
 GameServer::GameServer()
@@ -610,8 +638,10 @@ GameServer::GameServer()
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
                       logins->carts, logins->snatch, logins->siege);
+                      logins->carts, logins->snatch, logins->tournament);
         return replies;
     });
+    PlugTournament(logins);
     SetHandler(0x554, [logins](const ClientFrame& frame) {
         return logins->snatch.Info(logins->UserOn(frame.connection), frame.body);
     });
@@ -1244,6 +1274,7 @@ GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }
 PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }
 LegendDesk& GameServer::Legend() { return logins_->legend; }
 SnatchDesk& GameServer::Snatch() { return logins_->snatch; }
+TournamentDesk& GameServer::Tournament() { return logins_->tournament; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

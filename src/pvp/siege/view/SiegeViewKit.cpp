@@ -14,7 +14,7 @@ SiegeViewPorts& SiegeViewPorts::Current() {
 
 SiegeManager* Service() { return SiegeManager::instance; }
 
-std::string Text(long long id) { return Utils::Localized::Instance().Replace(id); }
+using Utils::Text;
 
 void ShowSysmsg(int id) {
     if (const auto& show = SiegeViewPorts::Current().showSysmsg) show(id);

@@ -1,0 +1,200 @@
+#include "TournamentWiring.h"
+
+#include "battle/core/service/BattleManager.h"
+#include "core/ModuleContext.h"
+#include "core/TimeManager.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
+#include "flow/FlowServices.h"
+#include "flow/RecoverService.h"
+#include "items/core/ItemFactory.h"
+#include "platform/ScreenManager.h"
+#include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCitySignals.h"
+#include "player/cityview/CityFeaturePorts.h"
+#include "proto/GlobalPVPRuleConfig.h"
+#include "pvp/tournament/model/GlobalPVPService.h"
+#include "pvp/tournament/view/TournamentViewPorts.h"
+#include "pvp/tournament/view/TournamentViews.h"
+#include "startup/ModelCatalog.h"
+#include "ui/framework/MUIRootModel.h"
+#include "ui/framework/MenuConfig.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/ModuleManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+namespace {
+
+namespace NW = Module::NationWar;
+
+std::vector<int> ConstantInts(Core::ConfigManager* config, int id) {
+    const auto table = config ? config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    const Core::ConstVars constants(table.get());
+    const auto values = constants.GetIntValues(id);
+    return std::vector<int>(values.begin(), values.end());
+}
+
+void PlugWindows(NW::GlobalPVPPorts& ports, Module::UI::UiWiring* windows) {
+    ports.menuOpen = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuOpen(menu);
+    };
+    ports.menuVisible = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuVisible(menu);
+    };
+    const auto moduleOf = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        const Module::UI::MenuConfig* row = menus ? menus->GetMenuConfig(menu) : nullptr;
+        return row ? row->moduleId : 0;
+    };
+    ports.menuModuleExists = [windows, moduleOf](int menu) {
+        const int module = moduleOf(menu);
+        return module != 0 && windows->Modules().GetModuleVo(module) != nullptr;
+    };
+    ports.removeMenuModule = [windows, moduleOf](int menu) {
+        windows->Modules().RemoveModuleVo(moduleOf(menu));
+    };
+    ports.openMenuCache = [windows](int menu, std::vector<std::any> parameters) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        if (parameters.empty())
+            menus->OpenMenuCache(menu);
+        else
+            menus->OpenMenuCache(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+    };
+    ports.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+}
+
+void PlugCity(Engine::InjectionBinder& binder, NW::GlobalPVPPorts& ports,
+              Module::ImperialCity::ImperialCityService* city) {
+    if (city) {
+        ports.setBubble = [city](int structure, int menu, const std::string& asset, int priority) {
+            city->SetStructureBubble(structure, menu, asset, priority);
+        };
+        ports.hideStructureMenu = [city](int menu, bool hidden) {
+            if (hidden)
+                city->AddStructureHideMenu(menu);
+            else
+                city->RemoveStructureHideMenu(menu);
+        };
+    }
+    ports.cityRedPoint = [signal =
+                              binder.GetOrBindSingle<Module::ImperialCity::ImperialCityRedPointSignal>()](
+                             int menu, bool shown) { signal->Dispatch(menu, shown); };
+}
+
+// The pause and recover hooks are single slots: the service's turn comes after the
+// holder's earlier one.
+void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<NW::GlobalPVPService>& weak) {
+    if (time) {
+        time->gamePauseSignal = [earlier = time->gamePauseSignal, weak](bool paused) {
+            if (earlier) earlier(paused);
+            if (const auto service = weak.lock()) service->OnGamePause(paused);
+        };
+    }
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+        recover->gameRecoverSignal = [earlier = recover->gameRecoverSignal, weak] {
+            if (earlier) earlier();
+            if (const auto service = weak.lock()) service->OnGameRecover();
+        };
+    }
+}
+
+std::vector<NW::GlobalPVPRuleRow> RuleRows(Core::ConfigManager* config) {
+    std::vector<NW::GlobalPVPRuleRow> rows;
+    const auto table = config ? config->GetConfig<std::uint32_t, Core::PB::GlobalPVPRuleConfig>() : nullptr;
+    if (table)
+        for (const Core::PB::GlobalPVPRuleConfig& row : table->Values())
+            rows.push_back({row.name(), row.description(), row.step1Description(), row.step2Description(),
+                            row.step3Description()});
+    return rows;
+}
+
+void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, Core::ConfigManager* config,
+               const std::weak_ptr<NW::GlobalPVPService>& weak) {
+    NW::TournamentViewPorts& views = NW::TournamentViewPorts::Current();
+    views.showSysmsg = [](int id, std::vector<std::string> args) {
+        Module::Sysmsg::SysmsgManager::Execute(id,
+                                               Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
+    };
+    views.confirm = [](int id, std::vector<std::string> args, std::function<void()> ok) {
+        Module::Sysmsg::SysmsgManager::Execute(
+            id, [ok = std::move(ok)](int) { ok(); },
+            Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
+    };
+    views.openMenuWith = [windows](int menu, std::vector<std::any> parameters) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        if (parameters.empty())
+            menus->OpenMenu(menu);
+        else
+            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+    };
+    views.openMenuThen = [windows](int menu, std::function<void(Module::UI::Window&)> opened) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu, std::move(opened));
+    };
+    views.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+    views.service = [weak]() -> NW::GlobalPVPService* {
+        const auto known = weak.lock();
+        return known.get();
+    };
+    views.userData = [user = std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())] { return user.lock(); };
+    views.now = [] { return Engine::Time::RealtimeSinceStartup(); };
+    views.camera2D = []() -> Engine::GameObject* {
+        Engine::UICamera* camera = Module::UI::MUIRootModel::M2DCamera();
+        return camera ? camera->GetGameObject() : nullptr;
+    };
+    views.notchedScreen = [] { return Core::ScreenManager::IsIPhoneX(); };
+    views.ruleRows = [config] { return RuleRows(config); };
+}
+
+} // namespace
+
+void RegisterTournamentInjectables(Engine::TypeRegistry& registry) {
+    Core::AddModel<NW::GlobalPVPService>(registry, NW::GlobalPVPService::kName,
+                                         Engine::InjectableInfo{.single = true, .autogen = true});
+}
+
+void RegisterTournamentParts() { NW::RegisterTournamentTemplateComponents(); }
+
+void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
+                    Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city,
+                    Module::ImperialCity::OptionFeatures* cityOptions) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    auto service = binder.GetOrBindSingle<NW::GlobalPVPService>();
+    if (!service->timeManager) service->timeManager = time;
+    if (!service->battleManager)
+        service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
+    NW::GlobalPVPPorts& ports = service->ports;
+    ports.constant = [config](int id) { return ConstantInts(config, id); };
+    ports.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    ports.makeItem = [](std::uint64_t word) -> std::shared_ptr<Module::Inventory::Item> {
+        Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+        return factory ? factory->MakeItem(word) : nullptr;
+    };
+    PlugWindows(ports, &ui);
+    PlugCity(binder, ports, city);
+    const std::weak_ptr<NW::GlobalPVPService> weak = service;
+    FollowPauseAndRecover(time, weak);
+    PlugViews(binder, &ui, config, weak);
+    if (cityOptions)
+        cityOptions->tournamentLeftOpenTime = [weak] {
+            const auto known = weak.lock();
+            return known ? static_cast<std::int64_t>(known->model.leftOpenTime) : std::int64_t{0};
+        };
+}
+
+} // namespace Vek::App

@@ -1,0 +1,48 @@
+#include "pvp/tournament/view/TournamentViewPorts.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "ui/text/Localized.h"
+
+namespace Vek::Module::NationWar {
+
+TournamentViewPorts& TournamentViewPorts::Current() {
+    static TournamentViewPorts ports;
+    return ports;
+}
+
+GlobalPVPService* TournamentService() {
+    const TournamentViewPorts& ports = TournamentViewPorts::Current();
+    return ports.service ? ports.service() : nullptr;
+}
+
+std::string TournamentText(long long id) { return Utils::Localized::Instance().Replace(id); }
+
+void TournamentSysmsg(int id, std::vector<std::string> args) {
+    const TournamentViewPorts& ports = TournamentViewPorts::Current();
+    if (ports.showSysmsg) ports.showSysmsg(id, std::move(args));
+}
+
+double TournamentNow() {
+    const TournamentViewPorts& ports = TournamentViewPorts::Current();
+    return ports.now ? ports.now() : 0.0;
+}
+
+std::string Coloured(const std::string& colour, const std::string& text) {
+    return "[" + colour + "]" + text + "[-]";
+}
+
+Engine::GameObject* Child(Engine::GameObject* root, std::string_view path) {
+    return root ? root->FindChild(path) : nullptr;
+}
+
+void SetShown(Engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetLabel(Engine::GameObject* object, std::string text) {
+    if (auto* label = object ? object->GetComponent<Engine::UILabel>() : nullptr)
+        label->text(std::move(text));
+}
+
+} // namespace Vek::Module::NationWar

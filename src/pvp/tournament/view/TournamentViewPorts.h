@@ -1,0 +1,63 @@
+#pragma once
+// What the tournament windows ask of the program (set by the application's wiring; unset
+// ports do nothing and read 0 or none), and the helpers the windows share.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+namespace Vek::Core {
+class UserData;
+}
+namespace Vek::Module::UI {
+class Window;
+}
+
+namespace Vek::Module::NationWar {
+
+class GlobalPVPService;
+
+// One row of the tournament rules table.
+struct GlobalPVPRuleRow {
+    std::string name, description, step1Description, step2Description, step3Description;
+};
+
+struct TournamentViewPorts {
+    std::function<void(int id, std::vector<std::string> args)> showSysmsg;
+    // An OK/cancel system message; `ok` runs on confirmation.
+    std::function<void(int id, std::vector<std::string> args, std::function<void()> ok)> confirm;
+    std::function<void(int menu, std::vector<std::any> parameters)> openMenuWith;
+    // Opens a menu and hands the window to `opened` once it is shown.
+    std::function<void(int menu, std::function<void(UI::Window&)> opened)> openMenuThen;
+    std::function<void(int menu)> closeMenu;
+    std::function<GlobalPVPService*()> service;
+    std::function<std::shared_ptr<Core::UserData>()> userData;
+    // Seconds of real time, for the windows' click guards.
+    std::function<double()> now;
+    // The interface camera the promotion shakes.
+    std::function<Engine::GameObject*()> camera2D;
+    std::function<bool()> notchedScreen;
+    // Every row of the rules table, in table order.
+    std::function<std::vector<GlobalPVPRuleRow>()> ruleRows;
+    static TournamentViewPorts& Current();
+};
+
+GlobalPVPService* TournamentService();
+std::string TournamentText(long long id);
+void TournamentSysmsg(int id, std::vector<std::string> args = {});
+double TournamentNow();
+// "[rrggbb]text[-]".
+std::string Coloured(const std::string& colour, const std::string& text);
+
+// Shows, hides and labels the child at `path` of `root`; a missing child is skipped.
+Engine::GameObject* Child(Engine::GameObject* root, std::string_view path);
+void SetShown(Engine::GameObject* object, bool shown);
+void SetLabel(Engine::GameObject* object, std::string text);
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,103 @@
+// The development game server's tournament: the status and the stage-1 words, the refused
+// and accepted purchase, a challenge's type-25 battle whose one end brings the items, the
+// report and the raised score, the group rise at the up-level score, the refresh and the
+// hall of kings.
+
+#include "tools/devserver/game/TournamentDesk.h"
+
+#include "proto/C_Battle_End_0x211.h"
+#include "proto/C_GlobalPVP_Battle_0x703.h"
+#include "proto/C_GlobalPVP_BuyCount_0x708.h"
+#include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_GlobalPVP_BuyCount_0x708.h"
+#include "proto/S_GlobalPVP_History_0x706.h"
+#include "proto/S_GlobalPVP_Stage1Info_0x710.h"
+#include "proto/S_GlobalPVP_Stage1Opponent_0x711.h"
+#include "proto/S_GlobalPVP_Status_0x700.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+namespace PB = Core::PB;
+
+template <class T>
+std::unique_ptr<T> As(const Reply& reply) {
+    return PB::DecodeAs<T>(reply.body);
+}
+
+std::vector<int> Opcodes(const std::vector<Reply>& replies) {
+    std::vector<int> opcodes;
+    for (const Reply& reply : replies) opcodes.push_back(reply.opcode);
+    return opcodes;
+}
+
+class TournamentDeskTest : public ::testing::Test {
+protected:
+    // Challenges a slot and reports the fight with `result`; the end's replies.
+    std::vector<Reply> Fight(std::uint32_t slot, std::uint32_t result) {
+        PB::C_GlobalPVP_Battle_0x703 challenge;
+        challenge.index = slot;
+        const std::vector<Reply> replies = desk.Battle("demo", PB::Encode(challenge));
+        EXPECT_EQ(Opcodes(replies), (std::vector<int>{0x703, 0x210}));
+        const auto battle = As<PB::S_Battle_Request_0x210>(replies.at(1));
+        EXPECT_EQ(battle->battleSys, TournamentDesk::kBattleType);
+        EXPECT_FALSE(battle->enemyHeroAttrs.empty());
+        PB::C_Battle_End_0x211 end;
+        end.battleNum = battle->battleNum;
+        end.result = result;
+        std::vector<Reply> ended = desk.BattleEnded("demo", PB::Encode(end));
+        EXPECT_TRUE(desk.BattleEnded("demo", PB::Encode(end)).empty()) << "one end per fight";
+        return ended;
+    }
+
+    BattleDesk battles;
+    TournamentDesk desk{battles};
+};
+
+TEST_F(TournamentDeskTest, TheStatusAndTheStageOneWords) {
+    desk.SetStage(2);
+    const auto status = As<PB::S_GlobalPVP_Status_0x700>(desk.Status("demo").front());
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->stage(), 2u);
+    EXPECT_TRUE(status->perticipate());
+    const auto info = As<PB::S_GlobalPVP_Stage1Info_0x710>(desk.Info("demo").front());
+    EXPECT_EQ(info->score(), TournamentDesk::kStartScore | (TournamentDesk::kUpLevelScore << 16));
+    EXPECT_EQ(info->challenge(), TournamentDesk::kStartLeft | (TournamentDesk::kChallenges << 16));
+    const auto opponents = As<PB::S_GlobalPVP_Stage1Opponent_0x711>(desk.Opponents("demo").front());
+    ASSERT_EQ(opponents->opponents.size(), TournamentDesk::kOpponents);
+    EXPECT_EQ(opponents->opponents[1].params2(), 1u) << "already beaten";
+    EXPECT_EQ(opponents->opponents[3].params3() & 0xFF, 4u) << "the promotion fight";
+    EXPECT_EQ(As<PB::S_GlobalPVP_History_0x706>(desk.History().front())->list.size(), 9u);
+}
+
+TEST_F(TournamentDeskTest, APurchaseIsRefusedByItsReplyAloneWhileNoChallengeIsUsed) {
+    PB::C_GlobalPVP_BuyCount_0x708 buy;
+    buy.count = 1;
+    EXPECT_EQ(Opcodes(desk.BuyCount("demo", PB::Encode(buy))), (std::vector<int>{0x708, 0x710}));
+    EXPECT_EQ(desk.ChallengesLeft("demo"), TournamentDesk::kStartLeft + 1);
+    buy.count = 1;
+    desk.BuyCount("demo", PB::Encode(buy));
+    const std::vector<Reply> refused = desk.BuyCount("demo", PB::Encode(buy));
+    ASSERT_EQ(Opcodes(refused), std::vector<int>{0x708});
+    EXPECT_EQ(As<PB::S_GlobalPVP_BuyCount_0x708>(refused.front())->result, TournamentDesk::kBuyRefused);
+}
+
+TEST_F(TournamentDeskTest, AWonFightBringsItemsAReportAndTheScoreUntilTheGroupRises) {
+    const std::vector<Reply> won = Fight(0, 5);
+    EXPECT_EQ(Opcodes(won), (std::vector<int>{0x715, 0x704, 0x710}));
+    EXPECT_EQ(desk.Score("demo"), TournamentDesk::kStartScore + TournamentDesk::kSlotPoints[0]);
+    EXPECT_EQ(desk.ChallengesLeft("demo"), TournamentDesk::kStartLeft - 1);
+    Fight(2, 0); // lost: the challenge is used, nothing is won
+    EXPECT_EQ(desk.Score("demo"), 45u);
+    Fight(3, 9); // the promotion fight reaches the up-level score
+    EXPECT_EQ(desk.Group("demo"), 1u);
+    EXPECT_EQ(desk.Score("demo"), 0u);
+    const auto refreshed = desk.Refresh("demo");
+    EXPECT_EQ(Opcodes(refreshed), (std::vector<int>{0x712, 0x711}));
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,75 @@
+#pragma once
+// The development game server's cross-server tournament, one state per user.
+// - The tournament runs stage 1 (settable), opens at once and marks the player as taking part.
+// - Stage 1: the player stands in group 0 with 5 of 100 points, 3 of 5 challenges left
+//   and no cool-down; four opponents are offered (types 0, 1, 2 and the promotion fight's
+//   4), each with two heroes; the second is already beaten.
+// - A challenge (0x703) answers 0 and pushes a type-25 battle against one nearly beaten
+//   hero. Its one reported end brings the items won (0x715), a report (0x704) and the
+//   stage-1 information with the challenge used and the opponent's points added; once
+//   the score reaches the up-level score the player goes up one group with a fresh score.
+// - A purchase (0x708) is refused (by its reply alone) while no challenge is used.
+// - A refresh (0x712) brings a new opponent list (0x711); vassals, reports, the support
+//   ranking and the hall of kings (nine players) are fixed lists.
+// Thread-safe.
+
+#include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/FrameServer.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Vek::DevServer {
+
+class TournamentDesk {
+public:
+    static constexpr std::uint32_t kBattleType = 25, kStage = 1, kUpLevelScore = 100, kStartScore = 5;
+    static constexpr std::uint32_t kChallenges = 5, kStartLeft = 3, kOpponents = 4, kHallPlayers = 9;
+    static constexpr std::uint32_t kBuyRefused = 1;
+    // Points for beating the opponent in each slot.
+    static constexpr std::uint32_t kSlotPoints[kOpponents] = {40, 30, 20, 100};
+
+    explicit TournamentDesk(BattleDesk& battles) : battles_(battles) {}
+
+    std::vector<Reply> Status(const std::string& user);
+    std::vector<Reply> Info(const std::string& user);
+    std::vector<Reply> Quit();
+    std::vector<Reply> AddSupport(const std::string& user, const Bytes& body);
+    std::vector<Reply> Battle(const std::string& user, const Bytes& body);
+    std::vector<Reply> Reports(const std::string& user);
+    std::vector<Reply> History();
+    std::vector<Reply> SupportRank();
+    std::vector<Reply> BuyCount(const std::string& user, const Bytes& body);
+    std::vector<Reply> Opponents(const std::string& user);
+    std::vector<Reply> Refresh(const std::string& user);
+    std::vector<Reply> Vassals();
+    std::vector<Reply> BattleEnded(const std::string& user, const Bytes& body);
+
+    // For the tests and the scripts.
+    void SetStage(std::uint32_t stage);
+    std::uint32_t Score(const std::string& user) const;
+    std::uint32_t Group(const std::string& user) const;
+    std::uint32_t ChallengesLeft(const std::string& user) const;
+
+private:
+    struct State {
+        std::uint32_t group = 0, score = kStartScore, left = kStartLeft, bought = 0, refreshes = 0;
+        std::set<std::uint32_t> beaten{1};
+        std::map<std::uint32_t, std::uint32_t> battles; // battle number -> slot
+        std::vector<std::uint32_t> supported;
+    };
+
+    Reply Stage1Info(const State& state) const;
+    Reply OpponentList(const State& state) const;
+
+    BattleDesk& battles_;
+    mutable std::mutex mutex_;
+    std::uint32_t stage_ = kStage;
+    std::map<std::string, State> users_;
+};
+
+} // namespace Vek::DevServer
