@@ -31,6 +31,7 @@
 #include "widgets/controls/OnPressDownHandler.h"
 #include "widgets/controls/PropGrid.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeroIconList.h"
 #include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::MainUI {
@@ -74,6 +75,7 @@ void RegisterHudTemplateComponents() {
     SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     SharedComponent<Widgets::PropGrid>("Vek.Module.Widgets.PropGrid");
     SharedComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    SharedComponent<CommonUI::HeroIconList>("Vek.Module.CommonUI.HeroIconList");
 }
 
 void RegisterHudInjectables(Engine::TypeRegistry& registry) {

@@ -83,8 +83,8 @@ void HeadIcon::addWatcher(HeadWatcher* watcher) {
     _watchers.emplace_back(watcher);
 }
 
-void HeadIcon::source(std::shared_ptr<IHeadHero> hero) {
-    _heroInfo = std::move(hero);
+void HeadIcon::source(const std::shared_ptr<IHeadHero>& hero) {
+    _heroInfo = hero;
     if (!_heroInfo) {
         if (heroName) heroName->text("");
         return;

@@ -3,6 +3,7 @@
 // unit type, stars, state marks and the selection frame.
 
 #include "engine/scene/Component.h"
+#include "widgets/controls/ISource.h"
 #include "widgets/icons/HeadHero.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ namespace Vek::Module::CommonUI {
 class UIImage;
 class HeadWatcher;
 
-class HeadIcon : public Engine::CloneableComponent<HeadIcon> {
+class HeadIcon : public Engine::CloneableComponent<HeadIcon>, public Widgets::ISource<std::shared_ptr<IHeadHero>> {
 public:
     HeadIcon() = default;
     HeadIcon(const HeadIcon& other);
@@ -51,8 +52,8 @@ public:
     HeadWatcher* redPointWatcher = nullptr;
     HeadWatcher* arrowWatcher = nullptr;
 
-    const std::shared_ptr<IHeadHero>& source() const { return _heroInfo; }
-    void source(std::shared_ptr<IHeadHero> hero);
+    const std::shared_ptr<IHeadHero>& source() const override { return _heroInfo; }
+    void source(const std::shared_ptr<IHeadHero>& hero) override;
     void updateStar(int starLevel, int starColor);
     void updateStar(int starLevel, int starColor, const std::vector<Engine::UISprite*>& starSprites);
     void updatePointRed(bool shown);

@@ -1,6 +1,7 @@
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadList.h"
+#include "widgets/icons/HeroIconList.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -121,6 +122,27 @@ TEST_F(HeadTest, BordersAndOrnamentsByColour) {
     EXPECT_EQ(icon->VioletGoldFixSprite()->spriteName, "T_Head_Icon_Fix9");
     icon->source(Hero(4, 5));
     EXPECT_FALSE(icon->VioletGoldFixSprite()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(HeadTest, AHeroIconListShowsOneHeadPerRecordAndAnEmptyListHidesThem) {
+    auto* listRoot = GameObject::Create("heroIconList");
+    HeadIcon* first = MakeIcon();
+    first->GetGameObject()->SetParent(listRoot);
+    auto* list = listRoot->AddComponent<HeroIconList>();
+    scene->RunFrame();
+    ASSERT_TRUE(list->IsConfigured());
+
+    list->source({Hero(7), Hero(8), Hero(9)});
+    scene->RunFrame();
+    ASSERT_EQ(list->cells.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(list->cells[i]->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(list->cells[i]->heroName->text(), "hero" + std::to_string(7 + i));
+    }
+
+    list->source({});
+    scene->RunFrame();
+    for (HeadIcon* cell : list->cells) EXPECT_FALSE(cell->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
