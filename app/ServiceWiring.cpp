@@ -33,6 +33,7 @@
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
 #include "TrionesWiring.h"
+#include "ArenaWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -165,6 +166,8 @@ struct ServiceWiring::Ui {
     std::shared_ptr<void> farm;
     // Forwards the barrack research's busy change to the home city's context signal.
     std::shared_ptr<void> barrackBusy;
+    // The nobility manager and what it reports into, for the client's life.
+    std::shared_ptr<void> ladders;
 };
 
 namespace {
@@ -263,6 +266,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::HorseRacing::RegisterRaceInjectables,
         &Module::RegisterTowerInjectables,
         &Module::Triones::RegisterTrionesInjectables,
+        &RegisterArenaInjectables,
         &RegisterNationWarInjectables,
         &Module::RegisterBossInjectables,
         &Module::DragonHunt::RegisterDragonHuntInjectables,
@@ -314,6 +318,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterDailyParts();
     RegisterTowerParts();
     RegisterTrionesParts();
+    RegisterArenaParts();
     RegisterNationWarParts();
     RegisterPveBossParts();
     RegisterCartParts();
@@ -479,6 +484,8 @@ void ServiceWiring::PlugContextServices() {
     PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
               ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
+    ui_->ladders = PlugArena(context, *ui_->wiring, inputs_.packets,
+                             ui_->cityView ? &ui_->cityView->Features() : nullptr, ui_->chat.get());
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);

@@ -56,6 +56,7 @@ public:
     NobilityManager& operator=(const NobilityManager&) = delete;
 
     NobilityPorts ports;
+    const std::shared_ptr<Core::UserData>& user() const { return user_; }
 
     // Registers the handlers and the daily listeners.
     void Start(Core::PassDaySignal* passDay, Core::VipDataChangeSignal* vipData);

@@ -66,6 +66,8 @@
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupTables.h"
 #include "pve/triones/TrionesTables.h"
+#include "pvp/arena/ContestTables.h"
+#include "pvp/nobility/NobilityTables.h"
 #include "social/HarmonyTreeBuilder.h"
 #include "social/SocialInjectables.h"
 #include "tools/contentc/ContentCompiler.h"
@@ -160,7 +162,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::BossTableRowClasses(),
                           Module::NationWar::NationWarTableRowClasses(),
                           Module::DragonHunt::DragonHuntTableRowClasses(),
-                          Module::HeroSoulDup::HSDupTableRowClasses()})
+                          Module::HeroSoulDup::HSDupTableRowClasses(),
+                          Module::NationWar::ContestTableRowClasses(),
+                          Module::NationWar::NobilityTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

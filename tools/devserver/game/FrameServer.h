@@ -130,6 +130,8 @@ class PveBossDesk;
 class LegendDesk;
 class CartDesk;
 class SnatchDesk;
+class ArenaDesk;
+class NobilityDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -174,6 +176,8 @@ public:
     CartDesk& Carts();
     // The snatch mode and the story squads.
     SnatchDesk& Snatch();
+    ArenaDesk& Arena();
+    NobilityDesk& Nobility();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

@@ -1,0 +1,35 @@
+#pragma once
+// What the nobility windows reach: the manager and the model, the own account, the
+// window manager and the battle exits. Set by the application's wiring.
+
+#include <functional>
+#include <memory>
+
+namespace Vek::Core {
+class UserData;
+}
+namespace Vek::Module::Battle {
+class BattleExitSignal;
+}
+
+namespace Vek::Module::NationWar {
+
+class NobilityManager;
+class NobilityModel;
+
+struct NobilityViewPorts {
+    NobilityManager* manager = nullptr;
+    NobilityModel* model = nullptr;
+    std::shared_ptr<Core::UserData> user;
+    std::shared_ptr<Battle::BattleExitSignal> battleExit;
+    std::function<void(int menu, std::function<void()> opened)> openMenu;
+    std::function<void(int menu)> closeMenu;
+    static NobilityViewPorts& Current();
+};
+
+// A house is out of reach when its grade + 1 is below the player's own grade.
+constexpr bool HouseInReach(int houseStep, int ownStep) { return houseStep + 1 >= ownStep; }
+// The local x of the holder row: the row stays centred for any number of holders.
+constexpr float HolderRowX(std::size_t holders) { return 113.f - 100.f * static_cast<float>(holders); }
+
+} // namespace Vek::Module::NationWar

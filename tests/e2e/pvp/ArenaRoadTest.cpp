@@ -1,0 +1,81 @@
+// The ranked arena as a player meets it: the arena structure's option opens the arena
+// window, which shows the own standing and the opponents on the preliminary stage; the
+// vacant first place takes no touch; an opponent's tip attacks, the type-10 battle runs
+// on the kernel, ends with its item word in the item window, and the won challenge
+// swaps the ranks.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/ArenaDesk.h"
+#include "tools/devserver/game/BattleDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pvp";
+
+class ArenaRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/arena-rank.png";
+    std::filesystem::remove(shot);
+    const std::string stage = "ContestView/preliminaryContent/";
+    const std::string script = WriteScript("arena",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/9/Image\n"
+                                           "click ImperialCity/OptionView/Cells/118\n"
+                                           "expect-text ContestView/rankLable 排名：120\n"
+                                           "expect-text ContestView/teamNameLable 赤队\n"
+                                           "expect-shown " +
+                                               stage +
+                                               "slot4\n"
+                                               "expect-shown " +
+                                               stage +
+                                               "slot0/lost\n"
+                                               "expect-gone " +
+                                               stage +
+                                               "slot0/lableContainer\n"
+                                               "click " +
+                                               stage +
+                                               "slot0/avatar\n"
+                                               "expect-gone ContestView/playerTip\n"
+                                               "click " +
+                                               stage +
+                                               "slot1/avatar\n"
+                                               "expect-shown ContestView/playerTip/attackButton\n"
+                                               "click ContestView/playerTip/attackButton\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "expect-shown ItemGetView/Confirm\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "wait 0.5\n"
+                                               "expect-gone ItemGetView\n"
+                                               "expect-text ContestView/rankLable 排名：102\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "arena");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x411), 1u) << "one challenge went out";
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
+    EXPECT_EQ(peers.game.Arena().RankOf("demo"), 102u);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
