@@ -2,6 +2,7 @@
 // What the nobility windows reach: the manager and the model, the own account, the
 // window manager and the battle exits. Set by the application's wiring.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
