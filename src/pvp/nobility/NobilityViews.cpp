@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "pvp/nobility/NobilityCity.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityRankView.h"
+#include "pvp/nobility/NobilityReplayView.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/framework/MenuManager.h"
@@ -20,6 +22,8 @@ NobilityViewPorts& NobilityViewPorts::Current() {
 void RegisterNobilityTemplateComponents() {
     UI::RegisterTemplateComponent<NobilityCity>("Vek.Module.NationWar.NobilityCity");
     UI::RegisterTemplateComponent<NobilityView>("Vek.Module.NationWar.NobilityView");
+    UI::RegisterTemplateComponent<NobilityRankView>("Vek.Module.NationWar.NobilityRankView");
+    UI::RegisterTemplateComponent<NobilityReplayView>("Vek.Module.NationWar.NobilityReplayView");
 }
 
 void PlugNobilityViews(NobilityManager& manager, NobilityModel& model, UI::UiWiring& ui) {

@@ -2,7 +2,7 @@
 // window, which shows the own standing and the opponents on the preliminary stage; the
 // vacant first place takes no touch; an opponent's tip attacks, the type-10 battle runs
 // on the kernel, ends with its item word in the item window, and the won challenge
-// swaps the ranks.
+// swaps the ranks; the report, the champions and the team's rank list follow.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
@@ -65,11 +65,35 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                                                "expect-text ContestView/rankLable 排名：102\n"
                                                "wait 0.5\n"
                                                "screenshot " +
-                                               shot + "\n");
+                                               shot +
+                                               "\n"
+                                               // The attack is a report of side 0, on the second tab.
+                                               "click ContestView/replayBtn\n"
+                                               "expect-gone ContestView/redPoint\n"
+                                               "expect-gone ContestReplayView/list/row0\n"
+                                               // The window selects its first tab when it is shown.
+                                               "wait 0.5\n"
+                                               "click ContestReplayView/tab1\n"
+                                               "expect-shown ContestReplayView/list/row0/flagWin\n"
+                                               "expect-text ContestReplayView/list/row0/timeLabel 1分钟前\n"
+                                               "click ContestReplayView/closeBtn\n"
+                                               "wait 0.5\n"
+                                               // Two champions and a placeholder.
+                                               "click ContestView/historyBtn\n"
+                                               "expect-text ContestHistoryPanel/player0/nameLabel Lu Bu\n"
+                                               "expect-shown ContestHistoryPanel/player2/ketchWidget\n"
+                                               "expect-gone ContestHistoryPanel/toRSprite\n"
+                                               "click ContestHistoryPanel/closeBtn\n"
+                                               "wait 0.5\n"
+                                               "click ContestView/rankBtn\n"
+                                               "expect-text PreContestRankPanel/list/row0/playerName Ranked 1-1\n"
+                                               "expect-text PreContestRankPanel/myScore 积分：2\n"
+                                               "expect-shown PreContestRankPanel/list/row3/digit0\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "arena");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x411), 1u) << "one challenge went out";
+    EXPECT_EQ(peers.game.Count(0x415), 1u);
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);

@@ -182,8 +182,8 @@ std::vector<Reply> ArenaDesk::BattleEnded(const std::string& user, const Bytes& 
     else if (state.count > 0) --state.count;
     std::fprintf(stderr, "vek-devserver: arena battle for \"%s\": %s, rank %u\n", user.c_str(),
                  won ? "won" : "lost", state.rank);
-    // An attack report: side 0, the outcome in bit 20 (set for a loss).
-    report.info = (report.info & 0xFFFFFull) | (won ? 0 : 1ull << 20) | (1ull << 23);
+    // An attack report: side 0, where bit 20 set reads as a win (bit 20 XOR the side bit).
+    report.info = (report.info & 0xFFFFFull) | (won ? 1ull << 20 : 0) | (1ull << 23);
     report.params2(end->battleNum);
     report.params3(state.rank);
     state.reports.push_back(PB::Encode(report));

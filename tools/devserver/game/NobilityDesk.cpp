@@ -145,7 +145,7 @@ std::vector<Reply> NobilityDesk::BattleEnded(const std::string& user, const Byte
     PB::CommonPlayerInfo report;
     report.userId = kPlayerBase + battle.lord;
     report.name("Holder " + std::to_string(battle.lord));
-    report.info = InfoWord(state.faction, battle.lord, 0) | (won ? 0 : 1ull << 20) | (1ull << 23);
+    report.info = InfoWord(state.faction, battle.lord, 0) | (won ? 1ull << 20 : 0) | (1ull << 23);
     report.battlePoint = 20000;
     report.params2(end->battleNum);
     report.params3(battle.lord);
