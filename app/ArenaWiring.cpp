@@ -1,5 +1,6 @@
 #include "ArenaWiring.h"
 
+#include "activities/quests/QuestPorts.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewSignals.h"
@@ -25,8 +26,8 @@
 #include "social/ChatService.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/template/UiWiring.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
 
 namespace Vek::App {
 
@@ -38,8 +39,8 @@ using Module::Inventory::ItemFactory;
 constexpr int kIron = 12;
 
 void Confirm(int id, std::string arg, std::function<void()> ok) {
-    Module::Sysmsg::SysmsgManager::Execute(
-        id, [ok = std::move(ok)](int) { ok(); }, {Utils::FormatArg(std::move(arg))});
+    Module::Sysmsg::SysmsgManager::Execute(id, [ok = std::move(ok)](int) { ok(); },
+                                           {Utils::FormatArg(std::move(arg))});
 }
 
 std::function<void(int)> OpenMenuOf(Module::UI::UiWiring* windows) {
@@ -48,7 +49,8 @@ std::function<void(int)> OpenMenuOf(Module::UI::UiWiring* windows) {
     };
 }
 
-void PlugContest(NW::ContestService& service, Module::UI::UiWiring* windows, std::weak_ptr<Core::UserData> user) {
+void PlugContest(NW::ContestService& service, Module::UI::UiWiring* windows,
+                 std::weak_ptr<Core::UserData> user) {
     NW::ContestPorts& ports = service.ports;
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     ports.openArena = [windows] {
@@ -100,7 +102,7 @@ void PlugNobility(NW::NobilityManager& manager, Engine::InjectionBinder& binder)
         const Module::Battle::LegionData& legion = *legions.front();
         for (std::size_t i = 0; i < legion.troops.size(); ++i) {
             const Module::Battle::TroopData* troop = legion.troops[i];
-            const int hero = i < legion.heroIDs.size() ? legion.heroIDs[i]
+            const int hero = i < legion.heroIDs.size()  ? legion.heroIDs[i]
                              : troop && troop->heroData ? troop->heroData->heroId
                                                         : 0;
             if (hero > 0) heroes.push_back(static_cast<std::uint32_t>(hero));
@@ -123,18 +125,22 @@ void RegisterArenaInjectables(Engine::TypeRegistry& registry) {
     NW::RegisterNobilityInjectables(registry);
 }
 
-std::shared_ptr<void> PlugArena(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PacketManager* packets,
-                                Module::ImperialCity::OptionFeatures* cityOptions, Module::Chat::ChatService* chat) {
+std::shared_ptr<void> PlugArena(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                                Core::PacketManager* packets,
+                                Module::ImperialCity::OptionFeatures* cityOptions,
+                                Module::Chat::ChatService* chat) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     const std::shared_ptr<Core::UserData> user = binder.GetInstance<Core::UserData>();
     auto contest = binder.GetOrBindSingle<NW::ContestService>();
     PlugContest(*contest, &ui, user);
-    if (cityOptions) {
-        const std::weak_ptr<NW::ContestService> weak = contest;
-        cityOptions->openContest = [weak] {
-            if (const auto service = weak.lock()) service->OpenContestView();
-        };
-    }
+    // The home city's arena option and the quests open the arena through the service,
+    // which first asks whether it is open.
+    const std::weak_ptr<NW::ContestService> weak = contest;
+    const auto openContest = [weak] {
+        if (const auto service = weak.lock()) service->OpenContestView();
+    };
+    if (cityOptions) cityOptions->openContest = openContest;
+    Module::Activity::QuestPorts::Current().openContest = openContest;
     auto nobility = binder.GetOrBindSingle<NW::NobilityModel>();
     nobility->Ctor();
     if (chat) chat->nobilityModel = nobility;

@@ -30,7 +30,9 @@ namespace Vek::App {
 void RegisterArenaParts();
 void RegisterArenaInjectables(Engine::TypeRegistry& registry);
 
-std::shared_ptr<void> PlugArena(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::PacketManager* packets,
-                                Module::ImperialCity::OptionFeatures* cityOptions, Module::Chat::ChatService* chat);
+std::shared_ptr<void> PlugArena(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                                Core::PacketManager* packets,
+                                Module::ImperialCity::OptionFeatures* cityOptions,
+                                Module::Chat::ChatService* chat);
 
 } // namespace Vek::App

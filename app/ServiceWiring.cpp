@@ -1,6 +1,7 @@
 #include "ServiceWiring.h"
 
 #include "ActivityWiring.h"
+#include "ArenaWiring.h"
 #include "BattleWiring.h"
 #include "CartWiring.h"
 #include "ChatLoginRelay.h"
@@ -33,7 +34,6 @@
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
 #include "TrionesWiring.h"
-#include "ArenaWiring.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 

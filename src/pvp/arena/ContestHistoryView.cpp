@@ -13,9 +13,12 @@ constexpr int kBefore = 116, kAfter = 117;
 
 void ContestHistoryView::Awake() {
     Engine::GameObject* root = GetGameObject();
-    LV::OnClick(root, "closeBtn", [this] { Hide(); }, this, "Hide");
-    LV::OnClick(root, "toLSprite", [this] { ToLeft(); }, this, "ToLeft");
-    LV::OnClick(root, "toRSprite", [this] { ToRight(); }, this, "ToRight");
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "toLSprite", [this] { ToLeft(); }, this, "ToLeft");
+    LV::OnClick(
+        root, "toRSprite", [this] { ToRight(); }, this, "ToRight");
     OnDeferShow.Add([this] {
         ContestService* service = ContestService::instance;
         if (!service) return;
@@ -52,7 +55,8 @@ void ContestHistoryView::refreshPlayers() {
     for (std::size_t i = 0; i < kAvatars; ++i) {
         Engine::GameObject* at = root->FindChild("player" + std::to_string(i));
         const std::size_t entry = static_cast<std::size_t>(pager_.index()) + i;
-        const CommonUI::CommonPlayer* player = entry < _historyList.size() ? _historyList[entry].get() : nullptr;
+        const CommonUI::CommonPlayer* player =
+            entry < _historyList.size() ? _historyList[entry].get() : nullptr;
         if (!at) continue;
         at->SetActive(player != nullptr);
         if (!player) continue;

@@ -6,7 +6,8 @@ std::string ContestRankDigits::Background(int rank) {
     return rank >= 1 && rank <= 3 ? "T_TrialRank_Item" + std::to_string(rank) : "T_TrialRank_Item";
 }
 
-std::vector<RankSprite> ContestRankDigits::Sprites(int rank, const std::function<int(const std::string&)>& widthOf) {
+std::vector<RankSprite> ContestRankDigits::Sprites(int rank,
+                                                   const std::function<int(const std::string&)>& widthOf) {
     if (rank < 4) return {{"T_TrialRank_Rank" + std::to_string(rank), kCentre}};
     // Made from the last digit to the first, then laid out leftwards from half the width.
     std::vector<RankSprite> digits;

@@ -2,9 +2,9 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "proto/ItemNum.h"
 #include "pvp/arena/ContestRankDigits.h"
 #include "pvp/arena/LadderViewKit.h"
-#include "proto/ItemNum.h"
 #include "ui/text/StringUtils.h"
 
 namespace Vek::Module::NationWar {
@@ -12,7 +12,8 @@ namespace Vek::Module::NationWar {
 namespace LV = LadderView;
 
 namespace {
-constexpr int kNotRanked = 119, kScoreText = 118, kBattlePointText = 499, kMyScoreText = 114, kMyRankText = 109;
+constexpr int kNotRanked = 119, kScoreText = 118, kBattlePointText = 499, kMyScoreText = 114,
+              kMyRankText = 109;
 // The digit sprites are drawn at one width; the atlas has no other.
 constexpr int kDigitWidth = 20;
 std::string RowPath(std::size_t row) { return "list/row" + std::to_string(row); }
@@ -20,18 +21,22 @@ std::string RowPath(std::size_t row) { return "list/row" + std::to_string(row); 
 
 void ContestRankView::Awake() {
     Engine::GameObject* root = GetGameObject();
-    LV::OnClick(root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
     for (int team = 0; team < 3; ++team)
-        LV::OnClick(root, "tab" + std::to_string(team), [this, team] { SelectTab(team); }, this, "OnToggle");
+        LV::OnClick(
+            root, "tab" + std::to_string(team), [this, team] { SelectTab(team); }, this, "OnToggle");
     OnDeferShow.Add([this] {
         ContestService* service = ContestService::instance;
         if (!service) return;
         _index = service->model().myTeam;
         const Engine::Ref<Engine::GameObject> window = GetGameObject();
-        service->RequestRank([window](const PlayerList& players) {
-            auto* view = window ? window->GetComponent<ContestRankView>() : nullptr;
-            if (view) view->UpdateView(players);
-        }, _index);
+        service->RequestRank(
+            [window](const PlayerList& players) {
+                auto* view = window ? window->GetComponent<ContestRankView>() : nullptr;
+                if (view) view->UpdateView(players);
+            },
+            _index);
         if (!preliminary()) refreshItems();
     });
     Window::Awake();
@@ -49,11 +54,13 @@ void ContestRankView::UpdateView(const PlayerList& players) {
     if (!service) return;
     const ContestModel& m = service->model();
     Engine::GameObject* root = GetGameObject();
-    LV::SetLabel(root, "myRank", m.myRank <= kOwnRankShown ? LV::Text(kMyRankText) + std::to_string(m.myRank)
-                                                           : LV::Text(kNotRanked));
+    LV::SetLabel(
+        root, "myRank",
+        m.myRank <= kOwnRankShown ? LV::Text(kMyRankText) + std::to_string(m.myRank) : LV::Text(kNotRanked));
     LV::SetShown(root, "myScore", preliminary());
     if (preliminary()) LV::SetLabel(root, "myScore", LV::Text(kMyScoreText) + std::to_string(m.myScore));
-    for (std::size_t row = 0; row < kRows; ++row) DrawRow(row, row < players.size() ? players[row].get() : nullptr);
+    for (std::size_t row = 0; row < kRows; ++row)
+        DrawRow(row, row < players.size() ? players[row].get() : nullptr);
 }
 
 void ContestRankView::DrawRow(std::size_t row, const CommonUI::CommonPlayer* player) {
@@ -67,7 +74,8 @@ void ContestRankView::DrawRow(std::size_t row, const CommonUI::CommonPlayer* pla
                  preliminary() ? LV::Text(kScoreText) + ":" + std::to_string(player->params2 >> 2)
                                : LV::Text(kBattlePointText) + ": " + std::to_string(player->battlePoint));
     LV::SetSprite(at, "background", ContestRankDigits::Background(rank));
-    const std::vector<RankSprite> sprites = ContestRankDigits::Sprites(rank, [](const std::string&) { return kDigitWidth; });
+    const std::vector<RankSprite> sprites =
+        ContestRankDigits::Sprites(rank, [](const std::string&) { return kDigitWidth; });
     for (std::size_t d = 0; d < kDigits; ++d) {
         Engine::GameObject* digit = at->FindChild("digit" + std::to_string(d));
         if (!digit) continue;
@@ -90,7 +98,8 @@ void ContestRankView::refreshItems() {
         LV::SetShown(GetGameObject(), path, shown);
         if (shown)
             LV::SetLabel(GetGameObject(), path + "/count",
-                         std::to_string(band->itemsconfig[cell].id()) + " x" + std::to_string(band->itemsconfig[cell].num()));
+                         std::to_string(band->itemsconfig[cell].id()) + " x" +
+                             std::to_string(band->itemsconfig[cell].num()));
     }
 }
 

@@ -13,16 +13,20 @@ namespace {
 const LV::Reports kNone;
 const LV::Reports& SideReports(int side) {
     ContestService* service = ContestService::instance;
-    return service && (side == 0 || side == 1) ? service->model().ContestReportVOs[static_cast<std::size_t>(side)]
-                                               : kNone;
+    return service && (side == 0 || side == 1)
+               ? service->model().ContestReportVOs[static_cast<std::size_t>(side)]
+               : kNone;
 }
 } // namespace
 
 void ContestReplayView::Awake() {
     Engine::GameObject* root = GetGameObject();
-    LV::OnClick(root, "closeBtn", [this] { Hide(); }, this, "Hide");
-    LV::OnClick(root, "tab0", [this] { OnToggleHandler(0); }, this, "OnToggleHandler");
-    LV::OnClick(root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "tab0", [this] { OnToggleHandler(0); }, this, "OnToggleHandler");
+    LV::OnClick(
+        root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
     LV::BindReplayRows(root, this, [this]() -> const LV::Reports& { return SideReports(_side); });
     OnDeferShow.Add([this] {
         ContestService* service = ContestService::instance;
@@ -49,9 +53,10 @@ void ContestReplayView::OnToggleHandler(int tab) {
 }
 
 void ContestReplayView::UpdateView() {
-    LV::DrawReplayRows(GetGameObject(), SideReports(_side), [](Engine::GameObject* row, const CommonReplayVO& report) {
-        LV::SetLabel(row, "describe", CommonReplayVO::GetContestReplayDescribe(report));
-    });
+    LV::DrawReplayRows(GetGameObject(), SideReports(_side),
+                       [](Engine::GameObject* row, const CommonReplayVO& report) {
+                           LV::SetLabel(row, "describe", CommonReplayVO::GetContestReplayDescribe(report));
+                       });
 }
 
 } // namespace Vek::Module::NationWar

@@ -11,8 +11,8 @@
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "proto/C_Contest_BuyCount_0x412.h"
-#include "proto/C_Contest_ChangeOpponent_0x416.h"
 #include "proto/C_Contest_Challenge_0x411.h"
+#include "proto/C_Contest_ChangeOpponent_0x416.h"
 #include "proto/C_Contest_History_0x418.h"
 #include "proto/C_Contest_Info_0x410.h"
 #include "proto/C_Contest_Rank_0x415.h"
@@ -20,11 +20,11 @@
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Contest_BuyCount_0x412.h"
-#include "proto/S_Contest_ChangeOpponent_0x416.h"
 #include "proto/S_Contest_Challenge_0x411.h"
+#include "proto/S_Contest_ChangeOpponent_0x416.h"
 #include "proto/S_Contest_History_0x418.h"
-#include "proto/S_Contest_Info_0x410.h"
 #include "proto/S_Contest_InfoChange_0x417.h"
+#include "proto/S_Contest_Info_0x410.h"
 #include "proto/S_Contest_NewReport_0x413.h"
 #include "proto/S_Contest_Rank_0x415.h"
 #include "proto/S_Contest_Reports_0x414.h"
@@ -90,9 +90,10 @@ void ContestService::Initialize() {
         pm.AddCallback<PB::S_Contest_Info_0x410>(this, [this](const auto& m) { contestInfo(m); });
         pm.AddCallback<PB::S_Contest_NewReport_0x413>(this, [this](const auto& m) { contestNewReport(m); });
         pm.AddCallback<PB::S_Contest_Reports_0x414>(this, [this](const auto& m) { contestReports(m); });
-        pm.AddCallback<PB::S_Contest_ChangeOpponent_0x416>(this,
-                                                          [this](const auto& m) { contestChangeOpponent(m); });
-        pm.AddCallback<PB::S_Contest_InfoChange_0x417>(this, [this](const auto& m) { contsetStateChange(m); });
+        pm.AddCallback<PB::S_Contest_ChangeOpponent_0x416>(
+            this, [this](const auto& m) { contestChangeOpponent(m); });
+        pm.AddCallback<PB::S_Contest_InfoChange_0x417>(this,
+                                                       [this](const auto& m) { contsetStateChange(m); });
         pm.AddCallback<PB::S_Battle_Request_0x210>(this, [this](const auto& m) { onBattleRequest(m); });
     } else {
         Core::Debugger::LogError("ContestService: no packet manager, arena messages are not followed");
@@ -101,8 +102,9 @@ void ContestService::Initialize() {
                             battleExitSignal->AddListener([this](Battle::BattleVO& b) { battleEnd(b); }));
     listeners_.emplace_back(passsig.get(),
                             passsig->AddListener([this](std::vector<std::uint64_t> d) { HandlePassday(d); }));
-    listeners_.emplace_back(vipDataChange.get(), vipDataChange->AddListener(
-                                                     [this](std::vector<std::uint64_t> d) { HandlePassday(d); }));
+    listeners_.emplace_back(
+        vipDataChange.get(),
+        vipDataChange->AddListener([this](std::vector<std::uint64_t> d) { HandlePassday(d); }));
     status_ = Core::InitState::Inited;
 }
 
@@ -130,14 +132,16 @@ void ContestService::Cleanup() {
 ContestModel& ContestService::model() {
     if (!model_) {
         model_ = std::make_unique<ContestModel>();
-        if (!constTable && configManager) constTable = configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>();
+        if (!constTable && configManager)
+            constTable = configManager->GetConfig<std::int32_t, PB::ConstVarsConfig>();
         model_->ReadConstants(Core::ConstVars(constTable.get()));
     }
     return *model_;
 }
 
 const ContestRankTable* ContestService::rankConfig() {
-    if (!rankConfig_ && configManager) rankConfig_ = configManager->GetConfig<std::int32_t, ContestRankConfig>();
+    if (!rankConfig_ && configManager)
+        rankConfig_ = configManager->GetConfig<std::int32_t, ContestRankConfig>();
     return rankConfig_.get();
 }
 
@@ -162,7 +166,8 @@ void ContestService::RequestContestInfo() {
 
 void ContestService::OpenContestView() {
     if (packetManager)
-        packetManager->AddCallback<PB::S_Contest_Info_0x410>(&kOpenKey, [this](const auto& m) { OnOpenReply(m); });
+        packetManager->AddCallback<PB::S_Contest_Info_0x410>(&kOpenKey,
+                                                             [this](const auto& m) { OnOpenReply(m); });
     RequestContestInfo();
 }
 
@@ -179,7 +184,7 @@ void ContestService::RequestChallenges(std::uint32_t playerId, std::function<voi
     challengeDone_ = std::move(onComplete);
     if (!packetManager) return;
     packetManager->AddCallback<PB::S_Contest_Challenge_0x411>(&kChallengeKey,
-                                                             [this](const auto& m) { OnChallengeReply(m); });
+                                                              [this](const auto& m) { OnChallengeReply(m); });
     PB::C_Contest_Challenge_0x411 request;
     request.playerId = playerId;
     packetManager->Session().Proto(request).Wait({0x411, 0x210}).Exec();
@@ -205,7 +210,8 @@ void ContestService::RequestBuyCount(std::function<void()> onComplete) {
     }
     buyDone_ = std::move(onComplete);
     if (!packetManager) return;
-    packetManager->AddCallback<PB::S_Contest_BuyCount_0x412>(&kBuyKey, [this](const auto& r) { OnBuyCountReply(r); });
+    packetManager->AddCallback<PB::S_Contest_BuyCount_0x412>(&kBuyKey,
+                                                             [this](const auto& r) { OnBuyCountReply(r); });
     packetManager->Session().Proto(PB::C_Contest_BuyCount_0x412{}).Wait({0x412}).Exec();
 }
 
@@ -229,7 +235,8 @@ void ContestService::RequestRank(std::function<void(const PlayerList&)> onComple
     rankTeam_ = team;
     if (!packetManager) return;
     // One pending rank reply at a time: a second request replaces the first's handler.
-    packetManager->AddCallback<PB::S_Contest_Rank_0x415>(&kRankKey, [this](const auto& m) { OnRankReply(m); });
+    packetManager->AddCallback<PB::S_Contest_Rank_0x415>(&kRankKey,
+                                                         [this](const auto& m) { OnRankReply(m); });
     PB::C_Contest_Rank_0x415 request;
     request.lastVer = model().lastRankVersion;
     packetManager->Session().Proto(request).Wait({0x415}).Exec();
@@ -265,7 +272,7 @@ void ContestService::RequestHistory(std::function<void(const PlayerList&)> onCom
     historyDone_ = std::move(onComplete);
     if (!packetManager) return;
     packetManager->AddCallback<PB::S_Contest_History_0x418>(&kHistoryKey,
-                                                           [this](const auto& m) { OnHistoryReply(m); });
+                                                            [this](const auto& m) { OnHistoryReply(m); });
     packetManager->Session().Proto(PB::C_Contest_History_0x418{}).Wait({0x418}).Exec();
 }
 

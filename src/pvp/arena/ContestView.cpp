@@ -32,26 +32,43 @@ bool ContestView::isDie(const CommonUI::CommonPlayer* player) {
 
 void ContestView::Awake() {
     Engine::GameObject* root = GetGameObject();
-    LV::OnClick(root, "closeBtn", [this] { Hide(); }, this, "Hide");
-    LV::OnClick(root, "rankBtn", [this] {
-        if (openMenu) openMenu(_type != 0 ? kRankMenu : kPreRankMenu);
-    }, this, "OpenRank");
-    LV::OnClick(root, "replayBtn", [] {
-        if (openMenu) openMenu(kReplayMenu);
-    }, this, "OpenReplayView");
-    LV::OnClick(root, "historyBtn", [] {
-        if (openMenu) openMenu(kHistoryMenu);
-    }, this, "OpenHistory");
-    LV::OnClick(root, "buyBtn", [this] { OpenBuy(); }, this, "OpenBuy");
-    LV::OnClick(root, "changeBtn", [] {
-        if (ContestService* service = Service()) service->RequestChangeOpponent();
-    }, this, "RequestChangeOpponent");
-    LV::OnClick(root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
-    LV::OnClick(root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "rankBtn",
+        [this] {
+            if (openMenu) openMenu(_type != 0 ? kRankMenu : kPreRankMenu);
+        },
+        this, "OpenRank");
+    LV::OnClick(
+        root, "replayBtn",
+        [] {
+            if (openMenu) openMenu(kReplayMenu);
+        },
+        this, "OpenReplayView");
+    LV::OnClick(
+        root, "historyBtn",
+        [] {
+            if (openMenu) openMenu(kHistoryMenu);
+        },
+        this, "OpenHistory");
+    LV::OnClick(
+        root, "buyBtn", [this] { OpenBuy(); }, this, "OpenBuy");
+    LV::OnClick(
+        root, "changeBtn",
+        [] {
+            if (ContestService* service = Service()) service->RequestChangeOpponent();
+        },
+        this, "RequestChangeOpponent");
+    LV::OnClick(
+        root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
+    LV::OnClick(
+        root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
     for (int type : {ContestModel::kPreliminary, ContestModel::kFinal})
         for (std::size_t slot = 0; slot < kSlots; ++slot)
-            LV::OnClick(Stage(type), SlotPath(slot) + "/avatar", [this, slot] { OnPlayerClick(slot); }, this,
-                        "OnPlayerClick");
+            LV::OnClick(
+                Stage(type), SlotPath(slot) + "/avatar", [this, slot] { OnPlayerClick(slot); }, this,
+                "OnPlayerClick");
     OnDeferShow.Add([this] {
         ContestService* service = Service();
         if (!service) return;
@@ -78,10 +95,10 @@ void ContestView::resetData() {
     RestPlayer(service->playerInfos(), service->model().type(), true);
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
-    listeners_.emplace_back(&service->ListChange,
-                            service->ListChange.AddListener([this](PlayerList players, int type, bool action) {
-                                RestPlayer(players, type, action);
-                            }));
+    listeners_.emplace_back(&service->ListChange, service->ListChange.AddListener(
+                                                      [this](PlayerList players, int type, bool action) {
+                                                          RestPlayer(players, type, action);
+                                                      }));
     listeners_.emplace_back(&service->model().StateChange,
                             service->model().StateChange.AddListener([this](int type) { resetState(type); }));
     listeners_.emplace_back(&service->NewReplayChange,
@@ -112,7 +129,8 @@ void ContestView::resetState(int type) {
         LV::SetShown(root, "timeLable", true);
     } else {
         if (Core::TimeManager* time = Core::TimeManager::Instance())
-            countdown_ = Engine::Subscription(&time->OnSecond, time->OnSecond.AddListener([this] { onTimeCountDown(); }));
+            countdown_ = Engine::Subscription(&time->OnSecond,
+                                              time->OnSecond.AddListener([this] { onTimeCountDown(); }));
         onTimeCountDown();
     }
     LV::SetShown(root, "finaleContent", type == ContestModel::kFinal);
@@ -126,7 +144,8 @@ void ContestView::onTimeCountDown() {
     --cd;
     Engine::GameObject* root = GetGameObject();
     LV::SetShown(root, "timeLable", cd >= 0);
-    if (cd >= 0) LV::SetLabel(root, "timeLable", LV::Text(kCoolDownText) + Utils::StringUtils::SecondsToString(cd));
+    if (cd >= 0)
+        LV::SetLabel(root, "timeLable", LV::Text(kCoolDownText) + Utils::StringUtils::SecondsToString(cd));
 }
 
 void ContestView::resetLable() {
@@ -143,8 +162,8 @@ void ContestView::resetLable() {
     LV::SetLabel(root, "teamNameLable", ContestModel::TeamName(m.myTeam));
     LV::SetSprite(root, "title",
                   _type == ContestModel::kPreliminary ? "PreliminaryTitle"
-                  : m.myTeam != 0                      ? "FinaleTitle1"
-                                                       : "FinaleTitle2");
+                  : m.myTeam != 0                     ? "FinaleTitle1"
+                                                      : "FinaleTitle2");
 }
 
 void ContestView::RestPlayer(const PlayerList& players, int type, bool hasAction) {
@@ -195,12 +214,14 @@ void ContestView::ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player) {
     if (!tip || !service || !tipPlayer_) return;
     tip->SetActive(true);
     LV::SetLabel(tip, "nameLabel", tipPlayer_->StepAndName());
-    LV::SetLabel(tip, "bpLabel", LV::Text(kBattlePointText) + Utils::StringUtils::NumToString(
-                                                                  static_cast<std::int64_t>(tipPlayer_->battlePoint)));
+    LV::SetLabel(tip, "bpLabel",
+                 LV::Text(kBattlePointText) +
+                     Utils::StringUtils::NumToString(static_cast<std::int64_t>(tipPlayer_->battlePoint)));
     const std::uint32_t own = service->userData ? service->userData->Account.playerId : 0;
     LV::SetShown(tip, "attackButton", tipPlayer_->playerId != own);
-    LV::SetLabel(tip, "infoLabel",
-                 service->model().state() == 1 ? LV::Text(kInfoText) + std::to_string(tipPlayer_->params2) : "");
+    LV::SetLabel(
+        tip, "infoLabel",
+        service->model().state() == 1 ? LV::Text(kInfoText) + std::to_string(tipPlayer_->params2) : "");
 }
 
 void ContestView::OnAttackButtonClick() {
@@ -249,8 +270,9 @@ void ContestView::OpenBuy() {
         service->RequestBuyCount([service, window] {
             if (!window) return;
             const ContestModel& m = service->model();
-            LV::SetLabel(window.Get(), "numLable",
-                         LV::Text(kCountText) + std::to_string(m.count) + "/" + std::to_string(m.freeBattleNum()));
+            LV::SetLabel(
+                window.Get(), "numLable",
+                LV::Text(kCountText) + std::to_string(m.count) + "/" + std::to_string(m.freeBattleNum()));
         });
     });
 }

@@ -13,13 +13,17 @@ constexpr int kBattlePointText = 56;
 
 std::string RowPath(std::size_t row) { return "list/row" + std::to_string(row); }
 
-void BindReplayRows(Engine::GameObject* root, Engine::Component* owner, std::function<const Reports&()> shown) {
+void BindReplayRows(Engine::GameObject* root, Engine::Component* owner,
+                    std::function<const Reports&()> shown) {
     for (std::size_t row = 0; row < kReplayRows; ++row)
-        OnClick(root, RowPath(row) + "/playButton", [shown, row] {
-            const Reports& reports = shown();
-            Battle::BattleManager* battles = Battle::BattleManager::instance;
-            if (row < reports.size() && battles) battles->SendReplayRequest(reports[row]->replayId);
-        }, owner, "OnPlayButtonClick");
+        OnClick(
+            root, RowPath(row) + "/playButton",
+            [shown, row] {
+                const Reports& reports = shown();
+                Battle::BattleManager* battles = Battle::BattleManager::instance;
+                if (row < reports.size() && battles) battles->SendReplayRequest(reports[row]->replayId);
+            },
+            owner, "OnPlayButtonClick");
 }
 
 void DrawReplayRows(Engine::GameObject* root, const Reports& reports, const ReportLine& line) {
@@ -33,8 +37,9 @@ void DrawReplayRows(Engine::GameObject* root, const Reports& reports, const Repo
         SetShown(at, "flagWin", report.isWin);
         SetShown(at, "flagLose", !report.isWin);
         SetLabel(at, "nameLabel", report.player->StepAndName());
-        SetLabel(at, "bpLabel", Text(kBattlePointText) + Utils::StringUtils::NumToString(
-                                                             static_cast<std::int64_t>(report.player->battlePoint)));
+        SetLabel(at, "bpLabel",
+                 Text(kBattlePointText) +
+                     Utils::StringUtils::NumToString(static_cast<std::int64_t>(report.player->battlePoint)));
         SetLabel(at, "timeLabel", Utils::StringUtils::MinutesToString1(report.minutes));
         if (line) line(at, report);
     }

@@ -23,7 +23,8 @@ using Reports = std::vector<std::shared_ptr<CommonReplayVO>>;
 using ReportLine = std::function<void(Engine::GameObject* row, const CommonReplayVO& report)>;
 
 std::string RowPath(std::size_t row);
-void BindReplayRows(Engine::GameObject* root, Engine::Component* owner, std::function<const Reports&()> shown);
+void BindReplayRows(Engine::GameObject* root, Engine::Component* owner,
+                    std::function<const Reports&()> shown);
 void DrawReplayRows(Engine::GameObject* root, const Reports& reports, const ReportLine& line);
 
 } // namespace Vek::Module::NationWar::LadderView

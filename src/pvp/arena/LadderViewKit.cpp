@@ -18,7 +18,8 @@ std::string Text(int id) { return Utils::Localized::Instance().Replace(id); }
 
 void SetLabel(Engine::GameObject* root, std::string_view path, std::string text) {
     Engine::GameObject* target = At(root, path);
-    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr) label->text(std::move(text));
+    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr)
+        label->text(std::move(text));
 }
 
 void SetShown(Engine::GameObject* root, std::string_view path, bool shown) {
@@ -35,8 +36,8 @@ void OnClick(Engine::GameObject* root, std::string_view path, std::function<void
              Engine::Component* owner, const char* name) {
     Engine::GameObject* target = At(root, path);
     if (!target) return;
-    Engine::UIEventListener::Get(target)->onClick = {[call = std::move(action)](Engine::GameObject*) { call(); },
-                                                     owner, name};
+    Engine::UIEventListener::Get(target)->onClick = {
+        [call = std::move(action)](Engine::GameObject*) { call(); }, owner, name};
 }
 
 } // namespace Vek::Module::NationWar::LadderView

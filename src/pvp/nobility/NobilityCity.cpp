@@ -29,14 +29,22 @@ std::string HousePath(std::size_t house) { return "map/houses/house" + std::to_s
 
 void NobilityCity::Awake() {
     Engine::GameObject* root = GetGameObject();
-    LV::OnClick(root, "closeBtn", [this] { Hide(); }, this, "Hide");
-    LV::OnClick(root, "buyTimesBtn", [this] { OnBuyTimesClick(); }, this, "OnBuyTimesClick");
-    LV::OnClick(root, "rankBtn", [] {
-        if (Ports().openMenu) Ports().openMenu(kRankMenu, nullptr);
-    }, this, "OnRankButtonClick");
-    LV::OnClick(root, "replayBtn", [] {
-        if (Ports().openMenu) Ports().openMenu(kReplayMenu, nullptr);
-    }, this, "OnReplayButtonClick");
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "buyTimesBtn", [this] { OnBuyTimesClick(); }, this, "OnBuyTimesClick");
+    LV::OnClick(
+        root, "rankBtn",
+        [] {
+            if (Ports().openMenu) Ports().openMenu(kRankMenu, nullptr);
+        },
+        this, "OnRankButtonClick");
+    LV::OnClick(
+        root, "replayBtn",
+        [] {
+            if (Ports().openMenu) Ports().openMenu(kReplayMenu, nullptr);
+        },
+        this, "OnReplayButtonClick");
     OnHide.Add([] {
         if (!Ports().closeMenu) return;
         for (int menu : {kHouseMenu, kRankMenu, kReplayMenu}) Ports().closeMenu(menu);
@@ -73,8 +81,9 @@ void NobilityCity::CityStart() {
         vo->faction = faction;
         vo->config = ports.model->GetNobilityRow(static_cast<std::uint32_t>(house + 1));
         houses_.push_back(std::move(vo));
-        LV::OnClick(GetGameObject(), HousePath(house), [this, house] { OnMaisonClick(house); }, this,
-                    "OnMaisonClick");
+        LV::OnClick(
+            GetGameObject(), HousePath(house), [this, house] { OnMaisonClick(house); }, this,
+            "OnMaisonClick");
         DrawHouse(house);
     }
     ports.manager->SendNobilityInfo();
@@ -86,7 +95,8 @@ void NobilityCity::CityStart() {
     battleExit_.Remove();
     if (ports.battleExit)
         battleExit_ = Engine::Subscription(
-            ports.battleExit.get(), ports.battleExit->AddListener([this](Battle::BattleVO& b) { battleEnd(b); }));
+            ports.battleExit.get(),
+            ports.battleExit->AddListener([this](Battle::BattleVO& b) { battleEnd(b); }));
     LV::SetShown(GetGameObject(), "upgradeHouseEffect", false);
     UpdateNobility();
     PlacePlayer(true);
@@ -117,8 +127,8 @@ void NobilityCity::UpdateNobility() {
     LV::SetLabel(root, "panel/nameLabel", account.name);
     LV::SetLabel(root, "panel/levelLabel", std::to_string(account.level) + LV::Text(kLevelText));
     LV::SetLabel(root, "panel/titleLabel",
-                 account.lord() != 0 ? LV::Text(kRankedTitle) + (row ? row->stepName() : "") + LV::Text(kBetween) +
-                                           account.nobilityName
+                 account.lord() != 0 ? LV::Text(kRankedTitle) + (row ? row->stepName() : "") +
+                                           LV::Text(kBetween) + account.nobilityName
                                      : LV::Text(kUnrankedTitle) + account.nobilityName);
     LV::SetLabel(root, "panel/salaryLabel", row ? salaryString(*row) : "");
     LV::SetLabel(root, "panel/harvestLabel", std::to_string(ports.model->totalHarvest));

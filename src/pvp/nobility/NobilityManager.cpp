@@ -83,8 +83,8 @@ void NobilityManager::Start(Core::PassDaySignal* passDay, Core::VipDataChangeSig
     }
     const auto listen = [this](Engine::Signal<std::vector<std::uint64_t>>* signal) {
         if (signal)
-            listeners_.emplace_back(signal,
-                                    signal->AddListener([this](std::vector<std::uint64_t> d) { OnDaily(d); }));
+            listeners_.emplace_back(
+                signal, signal->AddListener([this](std::vector<std::uint64_t> d) { OnDaily(d); }));
     };
     listen(passDay);
     listen(vipData);
@@ -132,8 +132,7 @@ void NobilityManager::SendResetCD() {
     auto send = [this] {
         if (packets_) packets_->Session().Proto(PB::C_Nobility_ResetCD_0x406{}).Wait({0x406}).Exec();
     };
-    if (ports.confirm)
-        ports.confirm(kConfirmReset, std::to_string(model_.speedUpCost), send);
+    if (ports.confirm) ports.confirm(kConfirmReset, std::to_string(model_.speedUpCost), send);
 }
 
 void NobilityManager::SendNobilityBuyCount() {
@@ -180,7 +179,8 @@ void NobilityManager::OnList(const PB::S_Nobility_List_0x401& message) {
     if (!house || !done || !house->config || message.lord != house->config->lord()) return;
     house->config = model_.GetNobilityRow(message.lord);
     house->players.clear();
-    for (const PB::CommonPlayerInfo& record : message.players) house->players.push_back(Holder(record, house->config));
+    for (const PB::CommonPlayerInfo& record : message.players)
+        house->players.push_back(Holder(record, house->config));
     done(*house);
 }
 

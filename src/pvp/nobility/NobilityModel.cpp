@@ -79,7 +79,8 @@ std::shared_ptr<const CommonUI::NobilityConfig> NobilityModel::GetNobilityConfig
     if (const auto found = views_.find(key); found != views_.end()) return found->second;
     auto view = std::make_shared<CommonUI::NobilityConfig>();
     view->id = lord;
-    for (std::uint32_t faction = 0; faction < 4; ++faction) view->lordName[faction] = GetLordName(*row, faction);
+    for (std::uint32_t faction = 0; faction < 4; ++faction)
+        view->lordName[faction] = GetLordName(*row, faction);
     view->step = row->step();
     view->color = row->color();
     views_[key] = view;
@@ -106,8 +107,8 @@ int NobilityModel::LookupBuyTimeCost() const {
         Core::Debugger::LogError("Nobility Buy Time cost is null");
         return kDefaultBuyCost;
     }
-    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, boughtTimes)),
-                                                 buyTimeCosts.size() - 1);
+    const std::size_t at =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, boughtTimes)), buyTimeCosts.size() - 1);
     return buyTimeCosts[at];
 }
 

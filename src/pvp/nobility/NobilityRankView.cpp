@@ -20,10 +20,12 @@ std::string RowPath(std::size_t row) { return "list/row" + std::to_string(row); 
 
 void NobilityRankView::Awake() {
     Engine::GameObject* root = GetGameObject();
-    LV::OnClick(root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
     for (int faction = 0; faction < 3; ++faction)
-        LV::OnClick(root, "tab" + std::to_string(faction), [this, faction] { OnToggleHandler(faction); }, this,
-                    "OnToggleHandler");
+        LV::OnClick(
+            root, "tab" + std::to_string(faction), [this, faction] { OnToggleHandler(faction); }, this,
+            "OnToggleHandler");
     OnDeferShow.Add([this] {
         const auto& user = NobilityViewPorts::Current().user;
         OnToggleHandler(user ? static_cast<int>(std::min<std::uint32_t>(user->Account.faction, 2)) : 0);
@@ -40,8 +42,11 @@ void NobilityRankView::OnDisable() {
 void NobilityRankView::OnToggleHandler(int faction) {
     Core::Debugger::Log("Tab Handler " + std::to_string(faction));
     NobilityViewPorts& ports = NobilityViewPorts::Current();
-    if (!ports.model || !ports.manager || faction < 0 || faction >= static_cast<int>(NobilityModel::kFactions)) return;
-    const std::shared_ptr<NobilityRankListVO> list = ports.model->rankLists[static_cast<std::size_t>(faction)];
+    if (!ports.model || !ports.manager || faction < 0 ||
+        faction >= static_cast<int>(NobilityModel::kFactions))
+        return;
+    const std::shared_ptr<NobilityRankListVO> list =
+        ports.model->rankLists[static_cast<std::size_t>(faction)];
     if (!list) return;
     ports.manager->SendNobilityRank(list->faction, list->version);
     rankListVO(list);
@@ -51,7 +56,9 @@ void NobilityRankView::rankListVO(std::shared_ptr<NobilityRankListVO> list) {
     if (list != shown_) {
         listener_.Remove();
         shown_ = std::move(list);
-        if (shown_) listener_ = Engine::Subscription(&shown_->onChange, shown_->onChange.AddListener([this] { UpdateRankList(); }));
+        if (shown_)
+            listener_ = Engine::Subscription(&shown_->onChange,
+                                             shown_->onChange.AddListener([this] { UpdateRankList(); }));
         UpdateRankList();
     } else if (shown_ && shown_->isChanged) {
         UpdateRankList();
@@ -72,19 +79,21 @@ void NobilityRankView::UpdateRankList() {
         LV::SetSprite(at, "flagSprite", "T_CommonUI_SmallCountryFlag" + std::to_string(player.faction));
         LV::SetShown(at, "titleLabel", look.titleText);
         LV::SetLabel(at, "titleLabel",
-                     look.titleText ? Utils::StringUtils::AddColor(
-                                          LV::Text(kTitleBefore) + Utils::StringUtils::Number2Text(player.nobilityStep) +
-                                              LV::Text(kTitleBetween) + player.nobilityName,
-                                          rank ? rank->color() : 0)
-                                    : "");
+                     look.titleText
+                         ? Utils::StringUtils::AddColor(
+                               LV::Text(kTitleBefore) + Utils::StringUtils::Number2Text(player.nobilityStep) +
+                                   LV::Text(kTitleBetween) + player.nobilityName,
+                               rank ? rank->color() : 0)
+                         : "");
         LV::SetShown(at, "titleSprite", !look.titleSprite.empty());
         LV::SetSprite(at, "titleSprite", look.titleSprite);
         LV::SetShown(at, "crownSprite", !look.crownSprite.empty());
         LV::SetSprite(at, "crownSprite", look.crownSprite);
         LV::SetSprite(at, "bgSprite", look.background);
         LV::SetLabel(at, "nameLabel", player.name);
-        LV::SetLabel(at, "bpLabel", LV::Text(kBattlePointText) +
-                                        Utils::StringUtils::NumToString(static_cast<std::int64_t>(player.battlePoint)));
+        LV::SetLabel(at, "bpLabel",
+                     LV::Text(kBattlePointText) +
+                         Utils::StringUtils::NumToString(static_cast<std::int64_t>(player.battlePoint)));
     }
     if (shown_) shown_->isChanged = false;
 }

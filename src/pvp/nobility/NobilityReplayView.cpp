@@ -36,9 +36,12 @@ std::string NobilityReplayView::PositionOf(const CommonReplayVO& report, const N
 
 void NobilityReplayView::Awake() {
     Engine::GameObject* root = GetGameObject();
-    LV::OnClick(root, "closeBtn", [this] { Hide(); }, this, "Hide");
-    LV::OnClick(root, "tab0", [this] { OnToggleHandler(0); }, this, "OnToggleHandler");
-    LV::OnClick(root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "tab0", [this] { OnToggleHandler(0); }, this, "OnToggleHandler");
+    LV::OnClick(
+        root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
     LV::BindReplayRows(root, this, [this]() -> const LV::Reports& { return SideReports(side_); });
     OnDeferShow.Add([this] {
         NobilityViewPorts& ports = NobilityViewPorts::Current();
@@ -62,11 +65,12 @@ void NobilityReplayView::OnToggleHandler(int tab) {
 
 void NobilityReplayView::UpdateView() {
     const NobilityModel* model = NobilityViewPorts::Current().model;
-    LV::DrawReplayRows(GetGameObject(), SideReports(side_), [model](Engine::GameObject* row, const CommonReplayVO& report) {
-        LV::SetSprite(row, "flag", FlagOf(report.player->faction));
-        LV::SetLabel(row, "levelLabel", std::to_string(report.player->level));
-        if (model) LV::SetLabel(row, "positionLabel", PositionOf(report, *model));
-    });
+    LV::DrawReplayRows(GetGameObject(), SideReports(side_),
+                       [model](Engine::GameObject* row, const CommonReplayVO& report) {
+                           LV::SetSprite(row, "flag", FlagOf(report.player->faction));
+                           LV::SetLabel(row, "levelLabel", std::to_string(report.player->level));
+                           if (model) LV::SetLabel(row, "positionLabel", PositionOf(report, *model));
+                       });
 }
 
 } // namespace Vek::Module::NationWar

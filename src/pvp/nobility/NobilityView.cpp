@@ -27,15 +27,23 @@ std::string SlotPath(std::size_t slot) { return "playerList/player" + std::to_st
 void NobilityView::Awake() {
     instance = this;
     Engine::GameObject* root = GetGameObject();
-    LV::OnClick(root, "closeBtn", [this] { Hide(); }, this, "Hide");
-    LV::OnClick(root, "refreshButton", [this] { OnRefreshClick(); }, this, "OnRefreshClick");
-    LV::OnClick(root, "speedUpButton", [] {
-        if (Ports().manager) Ports().manager->SendResetCD();
-    }, this, "OnSpeedUpButtonClick");
-    LV::OnClick(root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
-    LV::OnClick(root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "refreshButton", [this] { OnRefreshClick(); }, this, "OnRefreshClick");
+    LV::OnClick(
+        root, "speedUpButton",
+        [] {
+            if (Ports().manager) Ports().manager->SendResetCD();
+        },
+        this, "OnSpeedUpButtonClick");
+    LV::OnClick(
+        root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
+    LV::OnClick(
+        root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
     for (std::size_t slot = 0; slot < kSlots; ++slot)
-        LV::OnClick(root, SlotPath(slot), [this, slot] { OnPlayerClick(slot); }, this, "OnPlayerClick");
+        LV::OnClick(
+            root, SlotPath(slot), [this, slot] { OnPlayerClick(slot); }, this, "OnPlayerClick");
     Window::Awake();
 }
 
@@ -82,7 +90,9 @@ void NobilityView::UpdateView() {
     LV::SetShown(root, "refreshButton", reach && house_->players.size() > kDrawAbove);
     LV::SetShown(root, "attackButton", reach);
     LV::SetShown(root, "limitLabel", !reach);
-    if (!reach) LV::SetLabel(root, "limitLabel", LV::Text(kLimitBefore) + StepToString(row->step() + 1) + LV::Text(kLimitAfter));
+    if (!reach)
+        LV::SetLabel(root, "limitLabel",
+                     LV::Text(kLimitBefore) + StepToString(row->step() + 1) + LV::Text(kLimitAfter));
     for (std::size_t slot = 0; slot < kSlots; ++slot) DrawSlot(slot);
     if (Engine::GameObject* list = root->FindChild("playerList")) {
         const Engine::Vector3 at = list->LocalPosition();
@@ -98,8 +108,9 @@ void NobilityView::DrawSlot(std::size_t slot) {
     if (!held) return;
     const CommonUI::CommonPlayer& holder = *house_->players[slot];
     LV::SetLabel(at, "nameLabel", holder.name);
-    LV::SetLabel(at, "bpLabel", LV::Text(kBattlePointText) +
-                                    Utils::StringUtils::NumToString(static_cast<std::int64_t>(holder.battlePoint)));
+    LV::SetLabel(at, "bpLabel",
+                 LV::Text(kBattlePointText) +
+                     Utils::StringUtils::NumToString(static_cast<std::int64_t>(holder.battlePoint)));
     LV::SetLabel(at, "levelLabel", std::to_string(holder.level));
     LV::SetShown(at, "selectionCircle", false);
 }
@@ -122,7 +133,8 @@ void NobilityView::OnPlayerClick(std::size_t slot) {
         LV::SetShown(root, SlotPath(other) + "/selectionCircle", other == slot);
     LV::SetShown(root, "playerTip", true);
     LV::SetLabel(root, "playerTip/nameLabel", tipPlayer_->StepAndName());
-    LV::SetLabel(root, "playerTip/bpLabel", LV::Text(kBattlePointText) + std::to_string(tipPlayer_->battlePoint));
+    LV::SetLabel(root, "playerTip/bpLabel",
+                 LV::Text(kBattlePointText) + std::to_string(tipPlayer_->battlePoint));
     const std::uint32_t own = Ports().user ? Ports().user->Account.playerId : 0;
     LV::SetShown(root, "playerTip/attackButton", tipPlayer_->playerId != own);
 }

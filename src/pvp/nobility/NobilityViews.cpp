@@ -9,8 +9,8 @@
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/template/UiWiring.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/template/UiWiring.h"
 
 namespace Vek::Module::NationWar {
 

@@ -6,8 +6,8 @@
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Contest_BuyCount_0x412.h"
-#include "proto/S_Contest_ChangeOpponent_0x416.h"
 #include "proto/S_Contest_Challenge_0x411.h"
+#include "proto/S_Contest_ChangeOpponent_0x416.h"
 #include "proto/S_Contest_History_0x418.h"
 #include "proto/S_Contest_Info_0x410.h"
 #include "proto/S_Contest_NewReport_0x413.h"
@@ -22,7 +22,8 @@ namespace {
 
 namespace PB = Core::PB;
 
-PB::CommonPlayerInfo Record(std::uint32_t id, std::string name, std::uint64_t info = 0, std::uint64_t params2 = 0) {
+PB::CommonPlayerInfo Record(std::uint32_t id, std::string name, std::uint64_t info = 0,
+                            std::uint64_t params2 = 0) {
     PB::CommonPlayerInfo record;
     record.userId = id;
     record.name(std::move(name));
@@ -35,11 +36,13 @@ class ContestServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         service.constTable = std::make_shared<Core::ConstVarsTable>();
-        constexpr std::pair<int, int> kConsts[] = {{150, 5}, {151, 20}, {152, 30}, {157, 3},
+        constexpr std::pair<int, int> kConsts[] = {{150, 5},  {151, 20}, {152, 30}, {157, 3},
                                                    {158, 10}, {159, 50}, {161, 100}};
         for (const auto& entry : kConsts) SetConst(entry.first, entry.second);
         service.ports.showSysmsg = [this](int id) { sysmsgs.push_back(id); };
-        service.ports.showItems = [this](const std::vector<std::uint64_t>& words) { shownItems.push_back(words); };
+        service.ports.showItems = [this](const std::vector<std::uint64_t>& words) {
+            shownItems.push_back(words);
+        };
         service.ports.silver = [this] { return silver; };
         service.Initialize();
         service.ListChange.AddListener([this](PlayerList players, int type, bool action) {
@@ -106,7 +109,8 @@ TEST_F(ContestServiceTest, TheStateSelectsTheTypeAndOtherValuesKeepIt) {
     struct Case {
         int state, type;
     };
-    for (const Case c : {Case{1, 0}, Case{5, 0}, Case{2, 1}, Case{0, 1}, Case{1, 0}, Case{3, 1}, Case{4, 1}}) {
+    for (const Case c :
+         {Case{1, 0}, Case{5, 0}, Case{2, 1}, Case{0, 1}, Case{1, 0}, Case{3, 1}, Case{4, 1}}) {
         service.model().state(c.state);
         EXPECT_EQ(service.model().type(), c.type) << "state " << c.state;
     }
@@ -163,7 +167,8 @@ TEST_F(ContestServiceTest, ChallengeResultsShowTheirMessagesAndCopyTheCoolDown) 
         PB::S_Contest_Challenge_0x411 reply;
         reply.result = c.result;
         service.OnChallengeReply(reply);
-        EXPECT_EQ(sysmsgs, c.sysmsg ? std::vector<int>{c.sysmsg} : std::vector<int>{}) << "result " << c.result;
+        EXPECT_EQ(sysmsgs, c.sysmsg ? std::vector<int>{c.sysmsg} : std::vector<int>{})
+            << "result " << c.result;
         EXPECT_EQ(done, 1);
     }
     service.model().battleCD = 5;

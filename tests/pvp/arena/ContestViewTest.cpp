@@ -67,7 +67,8 @@ protected:
     void Frames(int count) { scene.RunFrames(*clock, count, 0.05); }
     std::vector<bool> Slots() {
         std::vector<bool> shown;
-        for (int i = 0; i < 5; ++i) shown.push_back(Shown(root, "preliminaryContent/slot" + std::to_string(i)));
+        for (int i = 0; i < 5; ++i)
+            shown.push_back(Shown(root, "preliminaryContent/slot" + std::to_string(i)));
         return shown;
     }
 
@@ -86,7 +87,8 @@ TEST_F(ContestViewTest, OpponentsFillTheirSlotsAQuarterSecondApart) {
     Frames(5); // 0.3 s
     EXPECT_EQ(Slots(), (std::vector<bool>{true, true, false, false, false}));
     Frames(10); // 0.8 s
-    EXPECT_EQ(Slots(), (std::vector<bool>{true, true, true, true, false})) << "the fifth slot has no opponent";
+    EXPECT_EQ(Slots(), (std::vector<bool>{true, true, true, true, false}))
+        << "the fifth slot has no opponent";
     view->RestPlayer(Opponents(7, 10), 0, false);
     EXPECT_EQ(Slots(), (std::vector<bool>(5, true))) << "a longer list fills only the slots there are";
 }

@@ -121,7 +121,10 @@ TEST_F(NobilityModelTest, OnlyAHolderWhoseHighBitsAreExactlyOneIsAComputer) {
         std::uint64_t info;
         bool npc;
     };
-    for (const Case c : {Case{0x100000 | 0x3F5A, true}, {0x100000, true}, {0x200000, false}, {0x1100000, false},
+    for (const Case c : {Case{0x100000 | 0x3F5A, true},
+                         {0x100000, true},
+                         {0x200000, false},
+                         {0x1100000, false},
                          {0x5A, false}})
         EXPECT_EQ(NobilityManager::IsComputerHolder(c.info), c.npc) << std::hex << c.info;
 }

@@ -6,11 +6,11 @@
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Contest_BuyCount_0x412.h"
-#include "proto/S_Contest_ChangeOpponent_0x416.h"
 #include "proto/S_Contest_Challenge_0x411.h"
+#include "proto/S_Contest_ChangeOpponent_0x416.h"
 #include "proto/S_Contest_History_0x418.h"
-#include "proto/S_Contest_Info_0x410.h"
 #include "proto/S_Contest_InfoChange_0x417.h"
+#include "proto/S_Contest_Info_0x410.h"
 #include "proto/S_Contest_NewReport_0x413.h"
 #include "proto/S_Contest_Rank_0x415.h"
 #include "proto/S_Contest_Reports_0x414.h"
@@ -124,7 +124,8 @@ std::vector<Reply> ArenaDesk::Reports(const std::string& user) {
     std::lock_guard lock(mutex_);
     PB::S_Contest_Reports_0x414 reply;
     for (const Bytes& stored : Of(user).reports)
-        if (auto report = PB::DecodeAs<PB::CommonPlayerInfo>(stored)) reply.replays.push_back(std::move(*report));
+        if (auto report = PB::DecodeAs<PB::CommonPlayerInfo>(stored))
+            reply.replays.push_back(std::move(*report));
     return {Reply::Of(reply)};
 }
 
@@ -138,8 +139,8 @@ std::vector<Reply> ArenaDesk::Rank(const std::string& user, const Bytes& body) {
     if (request && request->lastVer == kRankVersion) return {Reply::Of(reply)};
     for (std::uint32_t team = 0; team < kTeams; ++team)
         for (std::uint32_t rank = 1; rank <= kRankedPlayers; ++rank)
-            reply.players.push_back(Ranked(62000 + team * 100 + rank, "Ranked " + std::to_string(team) + "-" +
-                                                                       std::to_string(rank),
+            reply.players.push_back(Ranked(62000 + team * 100 + rank,
+                                           "Ranked " + std::to_string(team) + "-" + std::to_string(rank),
                                            rank, team | (900 - 10 * rank) << 2));
     return {Reply::Of(reply)};
 }
@@ -178,8 +179,10 @@ std::vector<Reply> ArenaDesk::BattleEnded(const std::string& user, const Bytes& 
         report = RecordOf(opponent);
         if (won && opponent.rank < state.rank) std::swap(opponent.rank, state.rank);
     }
-    if (won) state.score += 2;
-    else if (state.count > 0) --state.count;
+    if (won)
+        state.score += 2;
+    else if (state.count > 0)
+        --state.count;
     std::fprintf(stderr, "vek-devserver: arena battle for \"%s\": %s, rank %u\n", user.c_str(),
                  won ? "won" : "lost", state.rank);
     // An attack report: side 0, where bit 20 set reads as a win (bit 20 XOR the side bit).

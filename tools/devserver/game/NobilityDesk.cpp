@@ -32,7 +32,8 @@ constexpr std::uint32_t kHolderHeroes[] = {101, 103};
 constexpr std::uint32_t kPlayerBase = 70000;
 
 std::uint64_t InfoWord(std::uint32_t faction, std::uint32_t lord, std::uint32_t params1) {
-    return faction | std::uint64_t{lord & 0x7Fu} << 3 | std::uint64_t{kLevel} << 10 | std::uint64_t{params1} << 20;
+    return faction | std::uint64_t{lord & 0x7Fu} << 3 | std::uint64_t{kLevel} << 10 |
+           std::uint64_t{params1} << 20;
 }
 
 } // namespace
@@ -92,9 +93,9 @@ std::vector<Reply> NobilityDesk::Attack(const std::string& user, const Bytes& bo
     State& state = states_[user];
     PB::S_Nobility_AttackFail_0x402 fail;
     fail.reason = !request || request->position >= kHolders ? kNobody
-                  : state.left == 0                          ? kNoTimes
-                  : state.attackCD > 0                       ? kCoolingDown
-                                                             : 0;
+                  : state.left == 0                         ? kNoTimes
+                  : state.attackCD > 0                      ? kCoolingDown
+                                                            : 0;
     if (fail.reason != 0) {
         fail.count(CountWord(state));
         return {Reply::Of(fail)};
@@ -102,9 +103,9 @@ std::vector<Reply> NobilityDesk::Attack(const std::string& user, const Bytes& bo
     const std::vector<PB::CommonPlayerInfo> holders = Holders(state.faction, state.house);
     const PB::CommonPlayerInfo& target = holders[request->position];
     const bool computer = state.house <= kComputerHouses;
-    PB::S_Battle_Request_0x210 battle =
-        computer ? battles_.Request(user, kPvE, {target.userId}, 30 + state.house)
-                 : battles_.Request(user, kPvP, {}, 30 + state.house);
+    PB::S_Battle_Request_0x210 battle = computer
+                                            ? battles_.Request(user, kPvE, {target.userId}, 30 + state.house)
+                                            : battles_.Request(user, kPvP, {}, 30 + state.house);
     if (!computer) {
         for (const std::uint32_t hero : kHolderHeroes) {
             PB::CommonBattleHeroAttr& attr = battle.enemyHeroAttrs.emplace_back();
@@ -163,7 +164,8 @@ std::vector<Reply> NobilityDesk::Replays(const std::string& user) {
     std::lock_guard lock(mutex_);
     PB::S_Nobility_ReplayList_0x404 reply;
     for (const Bytes& stored : states_[user].replays)
-        if (auto report = PB::DecodeAs<PB::CommonPlayerInfo>(stored)) reply.replays.push_back(std::move(*report));
+        if (auto report = PB::DecodeAs<PB::CommonPlayerInfo>(stored))
+            reply.replays.push_back(std::move(*report));
     return {Reply::Of(reply)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/ActivityDesk.h"
+#include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/CartDesk.h"
 #include "tools/devserver/game/DungeonDesk.h"
@@ -21,13 +22,12 @@
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/NationWarDesk.h"
+#include "tools/devserver/game/NobilityDesk.h"
 #include "tools/devserver/game/PveBossDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
 #include "tools/devserver/game/SealDesk.h"
 #include "tools/devserver/game/SnatchDesk.h"
-#include "tools/devserver/game/ArenaDesk.h"
-#include "tools/devserver/game/NobilityDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
 #include "tools/devserver/game/TowerDesk.h"
@@ -1164,7 +1164,7 @@ GameServer::GameServer()
     });
     // The ranked arena (0x410-0x418) and the nobility ladder (0x400-0x409).
     const auto arena = [this, logins](int opcode, std::vector<Reply> (*answer)(ArenaDesk&, const std::string&,
-                                                                              const Bytes&)) {
+                                                                               const Bytes&)) {
         SetHandler(opcode, [logins, answer](const ClientFrame& frame) {
             return answer(logins->arena, logins->UserOn(frame.connection), frame.body);
         });
@@ -1176,8 +1176,8 @@ GameServer::GameServer()
     arena(0x415, [](ArenaDesk& d, const std::string& u, const Bytes& b) { return d.Rank(u, b); });
     arena(0x416, [](ArenaDesk& d, const std::string& u, const Bytes&) { return d.ChangeOpponent(u); });
     arena(0x418, [](ArenaDesk& d, const std::string&, const Bytes&) { return d.History(); });
-    const auto nobility = [this, logins](int opcode, std::vector<Reply> (*answer)(NobilityDesk&, const std::string&,
-                                                                                 const Bytes&)) {
+    const auto nobility = [this, logins](int opcode, std::vector<Reply> (*answer)(
+                                                         NobilityDesk&, const std::string&, const Bytes&)) {
         SetHandler(opcode, [logins, answer](const ClientFrame& frame) {
             return answer(logins->nobility, logins->UserOn(frame.connection), frame.body);
         });
