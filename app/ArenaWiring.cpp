@@ -10,6 +10,8 @@
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/SubSysCurrency.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformSdkEvents.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/cityview/CityFeaturePorts.h"
@@ -24,6 +26,7 @@
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "pvp/nobility/NobilityViews.h"
 #include "social/ChatService.h"
+#include "social/mail/SendMailView.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -126,7 +129,7 @@ void RegisterArenaInjectables(Engine::TypeRegistry& registry) {
 }
 
 std::shared_ptr<void> PlugArena(Core::ModuleContext& context, Module::UI::UiWiring& ui,
-                                Core::PacketManager* packets,
+                                Core::PacketManager* packets, Core::PlatformManager* platform,
                                 Module::ImperialCity::OptionFeatures* cityOptions,
                                 Module::Chat::ChatService* chat) {
     Engine::InjectionBinder& binder = context.injectionBinder();
@@ -147,7 +150,19 @@ std::shared_ptr<void> PlugArena(Core::ModuleContext& context, Module::UI::UiWiri
     auto manager = std::make_shared<NW::NobilityManager>(packets, *nobility, user);
     PlugNobility(*manager, binder);
     NW::PlugNobilityViews(*manager, *nobility, ui);
-    NW::NobilityViewPorts::Current().battleExit = binder.GetOrBindSingle<Module::Battle::BattleExitSignal>();
+    NW::NobilityViewPorts& views = NW::NobilityViewPorts::Current();
+    views.battleExit = binder.GetOrBindSingle<Module::Battle::BattleExitSignal>();
+    if (Core::PlatformSdkEvents* sdk = platform ? platform->sdkEvents : nullptr)
+        views.realNameGate = [sdk](int action) {
+            if (!sdk->IsOpenRealNamePanel(action)) return false;
+            sdk->OpenRealNamePanel();
+            return true;
+        };
+    Module::UI::UiWiring* windows = &ui;
+    views.countryMail = [windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            Module::Mail::SendMailView::Open(*menus, Module::Mail::SendMailView::SendState::county);
+    };
     manager->Start(binder.GetOrBindSingle<Core::PassDaySignal>().get(),
                    binder.GetOrBindSingle<Core::VipDataChangeSignal>().get());
     // The manager holds the model it reports into.

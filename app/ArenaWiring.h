@@ -10,6 +10,7 @@
 namespace Vek::Core {
 class ModuleContext;
 class PacketManager;
+class PlatformManager;
 } // namespace Vek::Core
 namespace Vek::Engine {
 class TypeRegistry;
@@ -31,7 +32,7 @@ void RegisterArenaParts();
 void RegisterArenaInjectables(Engine::TypeRegistry& registry);
 
 std::shared_ptr<void> PlugArena(Core::ModuleContext& context, Module::UI::UiWiring& ui,
-                                Core::PacketManager* packets,
+                                Core::PacketManager* packets, Core::PlatformManager* platform,
                                 Module::ImperialCity::OptionFeatures* cityOptions,
                                 Module::Chat::ChatService* chat);
 

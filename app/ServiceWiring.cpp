@@ -484,7 +484,7 @@ void ServiceWiring::PlugContextServices() {
     PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
               ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
-    ui_->ladders = PlugArena(context, *ui_->wiring, inputs_.packets,
+    ui_->ladders = PlugArena(context, *ui_->wiring, inputs_.packets, inputs_.platform,
                              ui_->cityView ? &ui_->cityView->Features() : nullptr, ui_->chat.get());
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);

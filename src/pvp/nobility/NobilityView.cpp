@@ -18,6 +18,7 @@ constexpr int kCoolingDown = 323, kHouseText = 163, kBetween = 164, kLimitBefore
               kBattlePointText = 56;
 constexpr std::uint32_t kKing = 32;
 constexpr std::size_t kDrawAbove = 3;
+constexpr int kRealNameAction = 1, kLetterSent = 1451, kLetterLevel = 1455, kLetterConst = 1230;
 
 NobilityViewPorts& Ports() { return NobilityViewPorts::Current(); }
 std::string SlotPath(std::size_t slot) { return "playerList/player" + std::to_string(slot); }
@@ -168,6 +169,25 @@ void NobilityView::OnRefreshClick() {
                 },
                 kRefreshStep * static_cast<float>(slot + 1));
     });
+}
+
+void NobilityView::OnClickSendMail() {
+    NobilityViewPorts& ports = Ports();
+    if (!ports.user || !ports.model) return;
+    if (ports.realNameGate && ports.realNameGate(kRealNameAction)) return;
+    const auto show = [&ports](int id) {
+        if (ports.manager && ports.manager->ports.showSysmsg) ports.manager->ports.showSysmsg(id);
+    };
+    const Account::AccountVO& account = ports.user->Account;
+    if (account.isSendMailNobility == 1) {
+        show(kLetterSent);
+        return;
+    }
+    if (account.level < Core::ConstVars(ports.model->constTable.get()).GetIntValue(kLetterConst)) {
+        show(kLetterLevel);
+        return;
+    }
+    if (ports.countryMail) ports.countryMail();
 }
 
 } // namespace Vek::Module::NationWar

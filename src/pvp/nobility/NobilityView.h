@@ -30,6 +30,7 @@ public:
     void OnPlayerClick(std::size_t slot);
     void OnAttackButtonClick();
     void OnRefreshClick();
+    void OnClickSendMail();
     bool InReach() const;
 
 protected:

@@ -25,6 +25,10 @@ struct NobilityViewPorts {
     std::shared_ptr<Battle::BattleExitSignal> battleExit;
     std::function<void(int menu, std::function<void()> opened)> openMenu;
     std::function<void(int menu)> closeMenu;
+    // True when the real-name check asks for verification (and its panel opened).
+    std::function<bool(int action)> realNameGate;
+    // The send-mail window set to the letter to the own country.
+    std::function<void()> countryMail;
     static NobilityViewPorts& Current();
 };
 

@@ -1,6 +1,7 @@
 // The nobility city as its shipped template builds it: a rise of the own rank waits
 // for the exit of a nobility battle while the city is shown before the map moves, a
-// fall moves the icon at once, and a house without a rank row shows an empty bar.
+// fall moves the icon at once, a house without a rank row shows an empty bar, and the
+// king's letter is refused once sent and below the level.
 
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattlePreviewSignals.h"
@@ -12,6 +13,7 @@
 #include "player/account/UserData.h"
 #include "pvp/nobility/NobilityCity.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "pvp/nobility/NobilityViews.h"
 #include "ui/template/WindowTemplateBuilder.h"
@@ -131,6 +133,35 @@ TEST_F(NobilityCityTest, AHouseWithoutARankRowShowsTheEmptyBar) {
     EXPECT_EQ(bar->GetComponent<Engine::UISprite>()->spriteName, "T_Nobility_House_Bar_8");
     EXPECT_EQ(root->FindChild("map/houses/house1/bgSprite")->GetComponent<Engine::UISprite>()->spriteName,
               "T_Nobility_House_Bar_4");
+}
+
+TEST_F(NobilityCityTest, TheKingsLetterIsRefusedOnceSentAndBelowTheLevel) {
+    std::vector<int> messages;
+    int letters = 0;
+    manager.ports.showSysmsg = [&messages](int id) { messages.push_back(id); };
+    NobilityViewPorts::Current().countryMail = [&letters] { ++letters; };
+    Core::PB::ConstVarsConfig level;
+    level.id(1230);
+    level.value = {20};
+    model.constTable->Add(1230, std::move(level));
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    auto* view = window->GetComponent<NobilityView>();
+    ASSERT_NE(view, nullptr);
+    user->Account.isSendMailNobility = 1;
+    user->Account.level = 30;
+    view->OnClickSendMail();
+    user->Account.isSendMailNobility = 0;
+    user->Account.level = 19;
+    view->OnClickSendMail();
+    EXPECT_EQ(messages, (std::vector<int>{1451, 1455}));
+    EXPECT_EQ(letters, 0);
+    user->Account.level = 20;
+    view->OnClickSendMail();
+    EXPECT_EQ(letters, 1);
+    Engine::Object::DestroyImmediate(window);
 }
 
 } // namespace
