@@ -27,7 +27,8 @@ void ContestReplayView::Awake() {
         root, "tab0", [this] { OnToggleHandler(0); }, this, "OnToggleHandler");
     LV::OnClick(
         root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
-    LV::BindReplayRows(root, this, [this]() -> const LV::Reports& { return SideReports(_side); });
+    LV::BindReplayRows(root, this, kShareMessage,
+                       [this]() -> const LV::Reports& { return SideReports(_side); });
     OnDeferShow.Add([this] {
         ContestService* service = ContestService::instance;
         if (!service) return;

@@ -11,6 +11,7 @@ namespace Vek::Module::NationWar {
 class ContestReplayView : public Engine::CloneableComponent<ContestReplayView, UI::Window> {
 public:
     static constexpr int kMenuId = 120;
+    static constexpr std::int32_t kShareMessage = 910;
 
     ContestReplayView() = default;
     ContestReplayView(const ContestReplayView& other) : CloneableComponent(other) {}

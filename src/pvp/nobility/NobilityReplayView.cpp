@@ -42,7 +42,8 @@ void NobilityReplayView::Awake() {
         root, "tab0", [this] { OnToggleHandler(0); }, this, "OnToggleHandler");
     LV::OnClick(
         root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
-    LV::BindReplayRows(root, this, [this]() -> const LV::Reports& { return SideReports(side_); });
+    LV::BindReplayRows(root, this, kShareMessage,
+                       [this]() -> const LV::Reports& { return SideReports(side_); });
     OnDeferShow.Add([this] {
         NobilityViewPorts& ports = NobilityViewPorts::Current();
         if (!ports.manager || !ports.model) return;

@@ -12,6 +12,7 @@ class NobilityModel;
 class NobilityReplayView : public Engine::CloneableComponent<NobilityReplayView, UI::Window> {
 public:
     static constexpr int kMenuId = 78;
+    static constexpr std::int32_t kShareMessage = 911;
 
     NobilityReplayView() = default;
     NobilityReplayView(const NobilityReplayView& other) : CloneableComponent(other) {}

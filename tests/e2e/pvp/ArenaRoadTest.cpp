@@ -2,7 +2,8 @@
 // window, which shows the own standing and the opponents on the preliminary stage; the
 // vacant first place takes no touch; an opponent's tip attacks, the type-10 battle runs
 // on the kernel, ends with its item word in the item window, and the won challenge
-// swaps the ranks; the report, the champions and the team's rank list follow.
+// swaps the ranks; the report (shared into a channel), the champions and the team's
+// rank list follow.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
@@ -77,6 +78,11 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "click ContestReplayView/tab1\n"
                         "expect-shown ContestReplayView/list/row0/flagWin\n"
                         "expect-text ContestReplayView/list/row0/timeLabel 1分钟前\n"
+                        "click ContestReplayView/list/row0/shareButton\n"
+                        "expect-shown ShareReplay/Channel0\n"
+                        "click ShareReplay/Channel0\n"
+                        "expect-gone ShareReplay/Channel0\n"
+                        "wait 0.5\n"
                         "click ContestReplayView/closeBtn\n"
                         "wait 0.5\n"
                         // Two champions and a placeholder.
@@ -99,6 +105,9 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_EQ(peers.game.Arena().RankOf("demo"), 102u);
+    const auto shares = peers.game.Battles().Shares();
+    ASSERT_EQ(shares.size(), 1u) << "the report went to a channel";
+    EXPECT_EQ(shares[0].msgId & 0xFFFFFFu, 910u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
