@@ -1,6 +1,7 @@
 #include "ServiceWiring.h"
 
 #include "ActivityWiring.h"
+#include "ArenaWiring.h"
 #include "BattleWiring.h"
 #include "BattlefieldWiring.h"
 #include "CartWiring.h"
@@ -168,6 +169,8 @@ struct ServiceWiring::Ui {
     std::shared_ptr<void> farm;
     // Forwards the barrack research's busy change to the home city's context signal.
     std::shared_ptr<void> barrackBusy;
+    // The nobility manager and what it reports into, for the client's life.
+    std::shared_ptr<void> ladders;
 };
 
 namespace {
@@ -266,6 +269,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::HorseRacing::RegisterRaceInjectables,
         &Module::RegisterTowerInjectables,
         &Module::Triones::RegisterTrionesInjectables,
+        &RegisterArenaInjectables,
         &RegisterNationWarInjectables,
         &RegisterTournamentInjectables,
         &Module::RegisterBossInjectables,
@@ -319,6 +323,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterDailyParts();
     RegisterTowerParts();
     RegisterTrionesParts();
+    RegisterArenaParts();
     RegisterNationWarParts();
     RegisterTournamentParts();
     RegisterPveBossParts();
@@ -486,6 +491,8 @@ void ServiceWiring::PlugContextServices() {
     PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
               ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
+    ui_->ladders = PlugArena(context, *ui_->wiring, inputs_.packets, inputs_.platform,
+                             ui_->cityView ? &ui_->cityView->Features() : nullptr, ui_->chat.get());
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
     PlugBattlefield(context, *ui_->wiring, inputs_.packets, inputs_.uiRoot);

@@ -20,7 +20,8 @@ namespace Vek::Module::CommonUI {
 class UIImage;
 class HeadWatcher;
 
-class HeadIcon : public Engine::CloneableComponent<HeadIcon>, public Widgets::ISource<std::shared_ptr<IHeadHero>> {
+class HeadIcon : public Engine::CloneableComponent<HeadIcon>,
+                 public Widgets::ISource<std::shared_ptr<IHeadHero>> {
 public:
     HeadIcon() = default;
     HeadIcon(const HeadIcon& other);

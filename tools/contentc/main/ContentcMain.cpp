@@ -66,6 +66,8 @@
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupTables.h"
 #include "pve/triones/TrionesTables.h"
+#include "pvp/arena/ContestTables.h"
+#include "pvp/nobility/NobilityTables.h"
 #include "pvp/siege/tables/SiegeTables.h"
 #include "social/HarmonyTreeBuilder.h"
 #include "social/SocialInjectables.h"
@@ -162,7 +164,9 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::NationWar::NationWarTableRowClasses(),
                           Module::DragonHunt::DragonHuntTableRowClasses(),
                           Module::HeroSoulDup::HSDupTableRowClasses(),
-                          Module::NationWar::SiegeTableRowClasses()})
+                          Module::NationWar::SiegeTableRowClasses(),
+                          Module::NationWar::ContestTableRowClasses(),
+                          Module::NationWar::NobilityTableRowClasses()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

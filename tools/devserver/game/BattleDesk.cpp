@@ -43,8 +43,19 @@ std::vector<Reply> BattleDesk::End(const std::string& user, const Bytes& body) {
         std::lock_guard lock(mutex_);
         for (const SavedReplay& replay : replays_)
             if (replay.user == user && replay.battleNum == request->battleNum) reply.replayId(replay.id);
+        const auto items = winItems_.find(request->battleNum);
+        if (items != winItems_.end()) {
+            // A win is reported as stars * 4 + 1.
+            if (request->result % 2 == 1) reply.items = items->second;
+            winItems_.erase(items);
+        }
     }
     return {Reply::Of(reply)};
+}
+
+void BattleDesk::WinItems(std::uint32_t battleNum, std::vector<std::uint64_t> words) {
+    std::lock_guard lock(mutex_);
+    winItems_[battleNum] = std::move(words);
 }
 
 std::vector<Reply> BattleDesk::SaveReplay(const std::string& user, const Bytes& body) {

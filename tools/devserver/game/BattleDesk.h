@@ -46,6 +46,8 @@ public:
     Core::PB::S_Battle_Request_0x210 Request(const std::string& user, std::uint32_t battleSys,
                                              std::vector<std::uint32_t> para, std::uint32_t randSeed);
     std::vector<Reply> End(const std::string& user, const Bytes& body);
+    // Item words the end of a won battle of that number carries.
+    void WinItems(std::uint32_t battleNum, std::vector<std::uint64_t> words);
     // The last end the user reported.
     std::optional<BattleEnd> LastEnd(const std::string& user) const;
     // A replay save is kept under a new id, which the end of its battle then names.
@@ -64,6 +66,7 @@ private:
     std::uint32_t lastNum_ = 0;
     std::vector<SavedReplay> replays_;
     std::vector<SharedReplay> shares_;
+    std::map<std::uint32_t, std::vector<std::uint64_t>> winItems_;
 };
 
 } // namespace Vek::DevServer

@@ -133,6 +133,8 @@ class CartDesk;
 class SnatchDesk;
 class SiegeDesk;
 class TournamentDesk;
+class ArenaDesk;
+class NobilityDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -182,6 +184,8 @@ public:
     // The siege cities, their plots, robs, invitations and reports.
     SiegeDesk& Siege();
     TournamentDesk& Tournament();
+    ArenaDesk& Arena();
+    NobilityDesk& Nobility();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

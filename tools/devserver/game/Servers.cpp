@@ -2,6 +2,7 @@
 
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/ActivityDesk.h"
+#include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/CartDesk.h"
 #include "tools/devserver/game/DungeonDesk.h"
@@ -22,6 +23,7 @@
 #include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/NationWarDesk.h"
 #include "tools/devserver/game/PlayerBookDesk.h"
+#include "tools/devserver/game/NobilityDesk.h"
 #include "tools/devserver/game/PveBossDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RankDesk.h"
@@ -137,6 +139,8 @@ struct GameServer::Logins {
     SiegeDesk siege{battles};
     PlayerBookDesk players;
     TournamentDesk tournament{battles};
+    ArenaDesk arena{battles};
+    NobilityDesk nobility{battles};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -637,7 +641,8 @@ GameServer::GameServer()
         std::vector<Reply> replies = logins->battles.End(user, frame.body);
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
-                      logins->carts, logins->snatch, logins->siege, logins->tournament);
+                      logins->carts, logins->snatch, logins->siege, logins->tournament, logins->arena,
+                      logins->nobility);
         return replies;
     });
     PlugTournament(logins);
@@ -1211,7 +1216,39 @@ GameServer::GameServer()
     // The leaderboards, another guild's members and another player's record.
     SetHandler(0x600, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
+        std::vector<Reply> nobility = logins->nobility.Rank(frame.body);
+        if (!nobility.empty()) return nobility;
         return role ? logins->ranks.Rank(*role, frame.body) : std::vector<Reply>{};
+    });
+    // The ranked arena (0x410-0x418) and the nobility ladder (0x400-0x409).
+    const auto arena = [this, logins](int opcode, std::vector<Reply> (*answer)(ArenaDesk&, const std::string&,
+                                                                               const Bytes&)) {
+        SetHandler(opcode, [logins, answer](const ClientFrame& frame) {
+            return answer(logins->arena, logins->UserOn(frame.connection), frame.body);
+        });
+    };
+    arena(0x410, [](ArenaDesk& d, const std::string& u, const Bytes&) { return d.Info(u); });
+    arena(0x411, [](ArenaDesk& d, const std::string& u, const Bytes& b) { return d.Challenge(u, b); });
+    arena(0x412, [](ArenaDesk& d, const std::string& u, const Bytes&) { return d.BuyCount(u); });
+    arena(0x414, [](ArenaDesk& d, const std::string& u, const Bytes&) { return d.Reports(u); });
+    arena(0x415, [](ArenaDesk& d, const std::string& u, const Bytes& b) { return d.Rank(u, b); });
+    arena(0x416, [](ArenaDesk& d, const std::string& u, const Bytes&) { return d.ChangeOpponent(u); });
+    arena(0x418, [](ArenaDesk& d, const std::string&, const Bytes&) { return d.History(); });
+    const auto nobility = [this, logins](int opcode, std::vector<Reply> (*answer)(
+                                                         NobilityDesk&, const std::string&, const Bytes&)) {
+        SetHandler(opcode, [logins, answer](const ClientFrame& frame) {
+            return answer(logins->nobility, logins->UserOn(frame.connection), frame.body);
+        });
+    };
+    nobility(0x400, [](NobilityDesk& d, const std::string& u, const Bytes&) { return d.Info(u); });
+    nobility(0x402, [](NobilityDesk& d, const std::string& u, const Bytes& b) { return d.Attack(u, b); });
+    nobility(0x404, [](NobilityDesk& d, const std::string& u, const Bytes&) { return d.Replays(u); });
+    nobility(0x406, [](NobilityDesk& d, const std::string& u, const Bytes&) { return d.ResetCD(u); });
+    nobility(0x409, [](NobilityDesk& d, const std::string& u, const Bytes&) { return d.BuyCount(u); });
+    SetHandler(0x401, [logins](const ClientFrame& frame) {
+        const std::string user = logins->UserOn(frame.connection);
+        const auto role = logins->roles.Find(user);
+        return logins->nobility.List(user, role ? role->faction : 0, frame.body);
     });
     SetHandler(0x602, [logins](const ClientFrame& frame) { return logins->guilds.Ranking(frame.body); });
     SetHandler(0x48F, [logins](const ClientFrame& frame) { return logins->guilds.Members(frame.body); });
@@ -1274,6 +1311,8 @@ PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }
 LegendDesk& GameServer::Legend() { return logins_->legend; }
 SnatchDesk& GameServer::Snatch() { return logins_->snatch; }
 TournamentDesk& GameServer::Tournament() { return logins_->tournament; }
+ArenaDesk& GameServer::Arena() { return logins_->arena; }
+NobilityDesk& GameServer::Nobility() { return logins_->nobility; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

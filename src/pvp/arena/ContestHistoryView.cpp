@@ -1,0 +1,72 @@
+#include "pvp/arena/ContestHistoryView.h"
+
+#include "engine/scene/GameObject.h"
+#include "pvp/arena/LadderViewKit.h"
+
+namespace Vek::Module::NationWar {
+
+namespace LV = LadderView;
+
+namespace {
+constexpr int kBefore = 116, kAfter = 117;
+}
+
+void ContestHistoryView::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "toLSprite", [this] { ToLeft(); }, this, "ToLeft");
+    LV::OnClick(
+        root, "toRSprite", [this] { ToRight(); }, this, "ToRight");
+    OnDeferShow.Add([this] {
+        ContestService* service = ContestService::instance;
+        if (!service) return;
+        pager_ = ContestHistoryPager{};
+        const Engine::Ref<Engine::GameObject> window = GetGameObject();
+        service->RequestHistory([window](const PlayerList& players) {
+            auto* view = window ? window->GetComponent<ContestHistoryView>() : nullptr;
+            if (view) view->resetPlayers(players);
+        });
+    });
+    Window::Awake();
+}
+
+void ContestHistoryView::resetPlayers(const PlayerList& players) {
+    _historyList = players;
+    refreshPlayers();
+}
+
+void ContestHistoryView::ToLeft() {
+    pager_.ToLeft(_historyList.size());
+    refreshPlayers();
+}
+
+void ContestHistoryView::ToRight() {
+    pager_.ToRight(_historyList.size());
+    refreshPlayers();
+}
+
+void ContestHistoryView::refreshPlayers() {
+    pager_.Refresh(_historyList.size());
+    Engine::GameObject* root = GetGameObject();
+    LV::SetShown(root, "toLSprite", pager_.left());
+    LV::SetShown(root, "toRSprite", pager_.right());
+    for (std::size_t i = 0; i < kAvatars; ++i) {
+        Engine::GameObject* at = root->FindChild("player" + std::to_string(i));
+        const std::size_t entry = static_cast<std::size_t>(pager_.index()) + i;
+        const CommonUI::CommonPlayer* player =
+            entry < _historyList.size() ? _historyList[entry].get() : nullptr;
+        if (!at) continue;
+        at->SetActive(player != nullptr);
+        if (!player) continue;
+        LV::SetLabel(at, "nameLabel", player->name);
+        LV::SetLabel(at, "bpLabel", LV::Text(kBefore) + std::to_string(player->params1) + LV::Text(kAfter));
+        LV::SetSprite(at, "countrySprite", "T_CommonUI_SmallCountryFlag" + std::to_string(player->faction));
+        const bool champion = player->faction < kFirstPlaceholderFaction;
+        LV::SetShown(at, "gameWidget", champion);
+        LV::SetShown(at, "ketchWidget", !champion);
+    }
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,36 @@
+#pragma once
+// The hall of past champions (menu 124): three champions at a time, the last three
+// first; the arrows move by one champion. Placeholders (country 21 and above) show the
+// empty picture instead of an avatar.
+
+#include "pvp/arena/ContestHistoryPager.h"
+#include "pvp/arena/ContestService.h"
+#include "ui/framework/Window.h"
+
+namespace Vek::Module::NationWar {
+
+class ContestHistoryView : public Engine::CloneableComponent<ContestHistoryView, UI::Window> {
+public:
+    static constexpr int kMenuId = 124;
+    static constexpr std::size_t kAvatars = 3;
+    static constexpr std::uint32_t kFirstPlaceholderFaction = 21;
+
+    ContestHistoryView() = default;
+    ContestHistoryView(const ContestHistoryView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "ContestHistoryView"; }
+
+    void resetPlayers(const PlayerList& players);
+    void ToLeft();
+    void ToRight();
+
+protected:
+    void Awake() override;
+
+private:
+    void refreshPlayers();
+
+    ContestHistoryPager pager_;
+    PlayerList _historyList;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,35 @@
+#pragma once
+// The arena's rank lists: the preliminary one (menu 123, with the score) and the
+// final one (menu 119, with the reward band of the own rank). One tab per team; the
+// own team's tab first, whose list is asked for by the version held.
+
+#include "pvp/arena/ContestService.h"
+#include "ui/framework/Window.h"
+
+namespace Vek::Module::NationWar {
+
+class ContestRankView : public Engine::CloneableComponent<ContestRankView, UI::Window> {
+public:
+    static constexpr int kFinalMenu = 119, kPreliminaryMenu = 123;
+    static constexpr std::size_t kRows = 10, kRewardCells = 3, kDigits = 4;
+    static constexpr int kOwnRankShown = 100;
+
+    ContestRankView() = default;
+    ContestRankView(const ContestRankView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "ContestRankView"; }
+
+    void UpdateView(const PlayerList& players);
+    void SelectTab(int team);
+    void refreshItems();
+    bool preliminary() const { return MenuId() == kPreliminaryMenu; }
+
+protected:
+    void Awake() override;
+
+private:
+    void DrawRow(std::size_t row, const CommonUI::CommonPlayer* player);
+
+    int _index = -1;
+};
+
+} // namespace Vek::Module::NationWar

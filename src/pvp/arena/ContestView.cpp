@@ -1,0 +1,285 @@
+#include "pvp/arena/ContestView.h"
+
+#include "core/CallUtil.h"
+#include "core/TimeManager.h"
+#include "engine/scene/GameObject.h"
+#include "player/account/UserData.h"
+#include "pvp/arena/ContestAttack.h"
+#include "pvp/arena/LadderViewKit.h"
+#include "ui/text/StringUtils.h"
+#include "widgets/icons/CommonPlayer.h"
+
+namespace Vek::Module::NationWar {
+
+namespace LV = LadderView;
+
+namespace {
+
+constexpr int kNoGold = 1, kConfirmOpenBuy = 456;
+constexpr int kClosedText = 112, kCoolDownText = 113, kScoreText = 114, kCountText = 115, kRankText = 109,
+              kBattlePointText = 110, kInfoText = 111;
+constexpr const char* kFlag = "T_CommonUI_SmallCountryFlag";
+
+ContestService* Service() { return ContestService::instance; }
+
+std::string SlotPath(std::size_t slot) { return "slot" + std::to_string(slot); }
+
+} // namespace
+
+bool ContestView::isDie(const CommonUI::CommonPlayer* player) {
+    return !player || (player->params1 == 1 && player->name.empty());
+}
+
+void ContestView::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "rankBtn",
+        [this] {
+            if (openMenu) openMenu(_type != 0 ? kRankMenu : kPreRankMenu);
+        },
+        this, "OpenRank");
+    LV::OnClick(
+        root, "replayBtn",
+        [] {
+            if (openMenu) openMenu(kReplayMenu);
+        },
+        this, "OpenReplayView");
+    LV::OnClick(
+        root, "historyBtn",
+        [] {
+            if (openMenu) openMenu(kHistoryMenu);
+        },
+        this, "OpenHistory");
+    LV::OnClick(
+        root, "buyBtn", [this] { OpenBuy(); }, this, "OpenBuy");
+    LV::OnClick(
+        root, "changeBtn",
+        [] {
+            if (ContestService* service = Service()) service->RequestChangeOpponent();
+        },
+        this, "RequestChangeOpponent");
+    LV::OnClick(
+        root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
+    LV::OnClick(
+        root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
+    for (int type : {ContestModel::kPreliminary, ContestModel::kFinal})
+        for (std::size_t slot = 0; slot < kSlots; ++slot)
+            LV::OnClick(
+                Stage(type), SlotPath(slot) + "/avatar", [this, slot] { OnPlayerClick(slot); }, this,
+                "OnPlayerClick");
+    OnDeferShow.Add([this] {
+        ContestService* service = Service();
+        if (!service) return;
+        LV::SetShown(GetGameObject(), "playerTip", false);
+        resetState(service->model().type());
+        resetRedPoint();
+        callIndexs.push_back(Core::CallUtil::Instance().SetTimeOut([this] { resetData(); }, kFirstFill));
+    });
+    Window::Awake();
+}
+
+void ContestView::OnDisable() {
+    Clean();
+    Window::OnDisable();
+}
+
+Engine::GameObject* ContestView::Stage(int type) const {
+    return GetGameObject()->FindChild(type == ContestModel::kFinal ? "finaleContent" : "preliminaryContent");
+}
+
+void ContestView::resetData() {
+    ContestService* service = Service();
+    if (!service) return;
+    RestPlayer(service->playerInfos(), service->model().type(), true);
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+    listeners_.emplace_back(&service->ListChange, service->ListChange.AddListener(
+                                                      [this](PlayerList players, int type, bool action) {
+                                                          RestPlayer(players, type, action);
+                                                      }));
+    listeners_.emplace_back(&service->model().StateChange,
+                            service->model().StateChange.AddListener([this](int type) { resetState(type); }));
+    listeners_.emplace_back(&service->NewReplayChange,
+                            service->NewReplayChange.AddListener([this] { resetRedPoint(); }));
+}
+
+void ContestView::Clean() {
+    countdown_.Remove();
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+    CancelFills();
+}
+
+void ContestView::CancelFills() {
+    for (const int id : callIndexs) Core::CallUtil::Instance().ClearTimeOut(id);
+    callIndexs.clear();
+}
+
+void ContestView::resetState(int type) {
+    ContestService* service = Service();
+    if (!service) return;
+    _type = type;
+    resetLable();
+    countdown_.Remove();
+    Engine::GameObject* root = GetGameObject();
+    if (service->model().state() == ContestModel::kChallengesClosed) {
+        LV::SetLabel(root, "timeLable", LV::Text(kClosedText));
+        LV::SetShown(root, "timeLable", true);
+    } else {
+        if (Core::TimeManager* time = Core::TimeManager::Instance())
+            countdown_ = Engine::Subscription(&time->OnSecond,
+                                              time->OnSecond.AddListener([this] { onTimeCountDown(); }));
+        onTimeCountDown();
+    }
+    LV::SetShown(root, "finaleContent", type == ContestModel::kFinal);
+    LV::SetShown(root, "preliminaryContent", type == ContestModel::kPreliminary);
+}
+
+void ContestView::onTimeCountDown() {
+    ContestService* service = Service();
+    if (!service) return;
+    int& cd = service->model().battleCD;
+    --cd;
+    Engine::GameObject* root = GetGameObject();
+    LV::SetShown(root, "timeLable", cd >= 0);
+    if (cd >= 0)
+        LV::SetLabel(root, "timeLable", LV::Text(kCoolDownText) + Utils::StringUtils::SecondsToString(cd));
+}
+
+void ContestView::resetLable() {
+    ContestService* service = Service();
+    if (!service) return;
+    const ContestModel& m = service->model();
+    Engine::GameObject* root = GetGameObject();
+    LV::SetShown(root, "scoreLable", m.type() == ContestModel::kPreliminary);
+    LV::SetLabel(root, "scoreLable", LV::Text(kScoreText) + std::to_string(m.myScore));
+    LV::SetLabel(root, "numLable",
+                 LV::Text(kCountText) + std::to_string(m.count) + "/" + std::to_string(m.freeBattleNum()));
+    LV::SetLabel(root, "rankLable", LV::Text(kRankText) + std::to_string(m.myRank));
+    LV::SetLabel(root, "copperNum", std::to_string(m.refreshCopper));
+    LV::SetLabel(root, "teamNameLable", ContestModel::TeamName(m.myTeam));
+    LV::SetSprite(root, "title",
+                  _type == ContestModel::kPreliminary ? "PreliminaryTitle"
+                  : m.myTeam != 0                     ? "FinaleTitle1"
+                                                      : "FinaleTitle2");
+}
+
+void ContestView::RestPlayer(const PlayerList& players, int type, bool hasAction) {
+    _type = type;
+    Engine::GameObject* root = GetGameObject();
+    LV::SetShown(root, "finaleContent", type == ContestModel::kFinal);
+    LV::SetShown(root, "preliminaryContent", type == ContestModel::kPreliminary);
+    if (type != ContestModel::kFinal && type != ContestModel::kPreliminary) return;
+    CancelFills();
+    slots_.assign(kSlots, nullptr);
+    for (std::size_t slot = 0; slot < kSlots; ++slot) LV::SetShown(Stage(type), SlotPath(slot), false);
+    for (std::size_t slot = 0; slot < kSlots && slot < players.size(); ++slot) {
+        std::shared_ptr<CommonUI::CommonPlayer> player = players[slot];
+        if (hasAction)
+            callIndexs.push_back(Core::CallUtil::Instance().SetTimeOut(
+                [this, slot, player] { SetSlot(slot, player); }, kStagger * static_cast<float>(slot)));
+        else
+            SetSlot(slot, player);
+    }
+    resetLable();
+}
+
+void ContestView::SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlayer> player) {
+    if (slot >= slots_.size()) return;
+    slots_[slot] = player;
+    Engine::GameObject* at = Stage(_type) ? Stage(_type)->FindChild(SlotPath(slot)) : nullptr;
+    if (!at) return;
+    at->SetActive(player != nullptr);
+    if (!player) return;
+    LV::SetLabel(at, "lableContainer/nameLabel", Utils::StringUtils::AddColor(player->name, 9));
+    LV::SetLabel(at, "lableContainer/bpLabel", LV::Text(kRankText) + std::to_string(player->params1));
+    LV::SetLabel(at, "lableContainer/levelLabel", std::to_string(player->level));
+    LV::SetSprite(at, "countrySprite", kFlag + std::to_string(player->faction));
+    const bool vacant = isDie(player.get());
+    LV::SetShown(at, "lableContainer", !vacant);
+    LV::SetShown(at, "lost", vacant);
+}
+
+void ContestView::OnPlayerClick(std::size_t slot) {
+    if (slot >= slots_.size() || isDie(slots_[slot].get())) return;
+    ShowTip(slots_[slot]);
+}
+
+void ContestView::ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player) {
+    ContestService* service = Service();
+    tipPlayer_ = std::move(player);
+    Engine::GameObject* tip = GetGameObject()->FindChild("playerTip");
+    if (!tip || !service || !tipPlayer_) return;
+    tip->SetActive(true);
+    LV::SetLabel(tip, "nameLabel", tipPlayer_->StepAndName());
+    LV::SetLabel(tip, "bpLabel",
+                 LV::Text(kBattlePointText) +
+                     Utils::StringUtils::NumToString(static_cast<std::int64_t>(tipPlayer_->battlePoint)));
+    const std::uint32_t own = service->userData ? service->userData->Account.playerId : 0;
+    LV::SetShown(tip, "attackButton", tipPlayer_->playerId != own);
+    LV::SetLabel(
+        tip, "infoLabel",
+        service->model().state() == 1 ? LV::Text(kInfoText) + std::to_string(tipPlayer_->params2) : "");
+}
+
+void ContestView::OnAttackButtonClick() {
+    ContestService* service = Service();
+    if (!service || !tipPlayer_) return;
+    const ContestAttack attack = ContestAttack::Decide(service->model(), *tipPlayer_);
+    const std::uint32_t target = tipPlayer_->playerId;
+    Engine::GameObject* root = GetGameObject();
+    switch (attack.step) {
+        case ContestAttack::Step::Refuse:
+            if (service->ports.showSysmsg) service->ports.showSysmsg(attack.sysmsg);
+            return;
+        case ContestAttack::Step::Challenge:
+            LV::SetShown(root, "playerTip", false);
+            service->RequestChallenges(target, [] {});
+            return;
+        case ContestAttack::Step::BuyThenChallenge: {
+            const int price = service->model().BuyGold();
+            if (!confirm) return;
+            const Engine::Ref<Engine::GameObject> window = root;
+            confirm(attack.sysmsg, std::to_string(price), [service, window, target, price] {
+                if ((gold ? gold() : 0) < price) {
+                    if (service->ports.showSysmsg) service->ports.showSysmsg(kNoGold);
+                    return;
+                }
+                if (window) LV::SetShown(window.Get(), "playerTip", false);
+                service->RequestBuyCount(nullptr);
+                service->RequestChallenges(target, [] {});
+            });
+            return;
+        }
+    }
+}
+
+void ContestView::OpenBuy() {
+    ContestService* service = Service();
+    if (!service) return;
+    const int price = service->model().BuyGold();
+    if ((gold ? gold() : 0) < price) {
+        if (service->ports.showSysmsg) service->ports.showSysmsg(kNoGold);
+        return;
+    }
+    if (!confirm) return;
+    const Engine::Ref<Engine::GameObject> window = GetGameObject();
+    confirm(kConfirmOpenBuy, std::to_string(price), [service, window] {
+        service->RequestBuyCount([service, window] {
+            if (!window) return;
+            const ContestModel& m = service->model();
+            LV::SetLabel(
+                window.Get(), "numLable",
+                LV::Text(kCountText) + std::to_string(m.count) + "/" + std::to_string(m.freeBattleNum()));
+        });
+    });
+}
+
+void ContestView::resetRedPoint() {
+    ContestService* service = Service();
+    LV::SetShown(GetGameObject(), "redPoint", service && service->model().hasNewReport);
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,67 @@
+#pragma once
+// The arena window (menu 118): the own standing, the opponents on the stage of the
+// arena type (five slots each), the countdown of the challenge cool-down and the
+// opponent tip with its attack button. Each showing starts it again; it follows the
+// arena service's opponent, state and red-point signals from its first fill (0.1 s
+// after it is shown) until Clean (on hiding), which also cancels every fill still
+// pending, that first one included.
+
+#include "engine/inject/Signal.h"
+#include "pvp/arena/ContestService.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::NationWar {
+
+class ContestView : public Engine::CloneableComponent<ContestView, UI::Window> {
+public:
+    static constexpr int kMenuId = 118, kRankMenu = 119, kPreRankMenu = 123, kReplayMenu = 120,
+                         kHistoryMenu = 124;
+    static constexpr std::size_t kSlots = 5;
+    static constexpr float kFirstFill = 0.1f, kStagger = 0.25f;
+
+    // Opens a window by menu id; the confirmation of a system message with an argument.
+    static inline std::function<void(int menu)> openMenu;
+    static inline std::function<void(int id, std::string arg, std::function<void()> ok)> confirm;
+    static inline std::function<std::int64_t()> gold;
+
+    ContestView() = default;
+    ContestView(const ContestView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "ContestView"; }
+
+    void resetState(int type);
+    void resetData();
+    void RestPlayer(const PlayerList& players, int type, bool hasAction);
+    void resetRedPoint();
+    void Clean();
+    void OpenBuy();
+    // The opponent in slot `slot` of the shown stage, touched.
+    void OnPlayerClick(std::size_t slot);
+    void OnAttackButtonClick();
+    // The opponent each slot of the shown stage holds (none for an empty slot).
+    const std::vector<std::shared_ptr<CommonUI::CommonPlayer>>& Slots() const { return slots_; }
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    Engine::GameObject* Stage(int type) const;
+    void resetLable();
+    void onTimeCountDown();
+    void SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlayer> player);
+    void CancelFills();
+    void ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player);
+    static bool isDie(const CommonUI::CommonPlayer* player);
+
+    int _type = 0;
+    std::vector<int> callIndexs;
+    std::vector<std::shared_ptr<CommonUI::CommonPlayer>> slots_;
+    std::shared_ptr<CommonUI::CommonPlayer> tipPlayer_;
+    std::vector<Engine::Subscription> listeners_;
+    Engine::Subscription countdown_;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,222 @@
+#include "pvp/nobility/NobilityCity.h"
+
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattlePreviewSignals.h"
+#include "core/CallUtil.h"
+#include "engine/scene/GameObject.h"
+#include "player/account/UserData.h"
+#include "pvp/arena/LadderViewKit.h"
+#include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityView.h"
+#include "pvp/nobility/NobilityViewPorts.h"
+#include "ui/text/StringUtils.h"
+
+namespace Vek::Module::NationWar {
+
+namespace LV = LadderView;
+
+namespace {
+
+constexpr int kNobilityPvE = 3, kNobilityPvP = 4;
+constexpr int kLevelText = 34, kRankedTitle = 334, kUnrankedTitle = 335, kBetween = 164, kConfirmBuy = 329;
+constexpr const char* kBar = "T_Nobility_House_Bar_";
+
+NobilityViewPorts& Ports() { return NobilityViewPorts::Current(); }
+
+std::string HousePath(std::size_t house) { return "map/houses/house" + std::to_string(house); }
+
+} // namespace
+
+void NobilityCity::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "buyTimesBtn", [this] { OnBuyTimesClick(); }, this, "OnBuyTimesClick");
+    LV::OnClick(
+        root, "rankBtn",
+        [] {
+            if (Ports().openMenu) Ports().openMenu(kRankMenu, nullptr);
+        },
+        this, "OnRankButtonClick");
+    LV::OnClick(
+        root, "replayBtn",
+        [] {
+            if (Ports().openMenu) Ports().openMenu(kReplayMenu, nullptr);
+        },
+        this, "OnReplayButtonClick");
+    OnHide.Add([] {
+        if (!Ports().closeMenu) return;
+        for (int menu : {kHouseMenu, kRankMenu, kReplayMenu}) Ports().closeMenu(menu);
+    });
+    OnShow.Add([this] { UpdateNobility(); });
+    Window::Awake();
+}
+
+void NobilityCity::OnEnable() {
+    Window::OnEnable();
+    if (!started_) {
+        started_ = true;
+        CityStart();
+        return;
+    }
+    PlacePlayer(true);
+}
+
+void NobilityCity::OnDestroy() {
+    battleExit_.Remove();
+    if (Ports().user && lordListener_ >= 0) Ports().user->Account.OnLordChange.Remove(lordListener_);
+    if (Ports().model) Ports().model->OnInfoChanged = nullptr;
+    Window::OnDestroy();
+}
+
+void NobilityCity::CityStart() {
+    NobilityViewPorts& ports = Ports();
+    if (!ports.model || !ports.manager) return;
+    ports.model->WaitForItemReady();
+    houses_.clear();
+    const std::uint32_t faction = ports.user ? ports.user->Account.faction : 0;
+    for (std::size_t house = 0; house < MAX_LORD; ++house) {
+        auto vo = std::make_shared<NobilityHouseVO>();
+        vo->faction = faction;
+        vo->config = ports.model->GetNobilityRow(static_cast<std::uint32_t>(house + 1));
+        houses_.push_back(std::move(vo));
+        LV::OnClick(
+            GetGameObject(), HousePath(house), [this, house] { OnMaisonClick(house); }, this,
+            "OnMaisonClick");
+        DrawHouse(house);
+    }
+    ports.manager->SendNobilityInfo();
+    ports.model->OnInfoChanged = [this] { UpdateNobility(); };
+    if (ports.user) {
+        if (lordListener_ >= 0) ports.user->Account.OnLordChange.Remove(lordListener_);
+        lordListener_ = ports.user->Account.OnLordChange.Add([this] { OnLordChange(); });
+    }
+    battleExit_.Remove();
+    if (ports.battleExit)
+        battleExit_ = Engine::Subscription(
+            ports.battleExit.get(),
+            ports.battleExit->AddListener([this](Battle::BattleVO& b) { battleEnd(b); }));
+    LV::SetShown(GetGameObject(), "upgradeHouseEffect", false);
+    UpdateNobility();
+    PlacePlayer(true);
+}
+
+void NobilityCity::DrawHouse(std::size_t house) {
+    Engine::GameObject* at = GetGameObject()->FindChild(HousePath(house));
+    const NobilityConfig* row = house < houses_.size() ? houses_[house]->config : nullptr;
+    if (!row) {
+        // A lord without a row: empty labels and the neutral bar.
+        LV::SetLabel(at, "nameLabel", "");
+        LV::SetLabel(at, "stepLabel", "");
+        LV::SetSprite(at, "bgSprite", std::string(kBar) + "8");
+        return;
+    }
+    LV::SetLabel(at, "nameLabel",
+                 Utils::StringUtils::AddColor(GetLordName(*row, houses_[house]->faction), row->color()));
+    LV::SetLabel(at, "stepLabel", Utils::StringUtils::AddColor(row->stepName(), row->color()));
+    LV::SetSprite(at, "bgSprite", kBar + std::to_string(row->color()));
+}
+
+void NobilityCity::UpdateNobility() {
+    NobilityViewPorts& ports = Ports();
+    if (!ports.model || !ports.user) return;
+    const Account::AccountVO& account = ports.user->Account;
+    const NobilityConfig* row = ports.model->GetNobilityRow(account.lord());
+    Engine::GameObject* root = GetGameObject();
+    LV::SetLabel(root, "panel/nameLabel", account.name);
+    LV::SetLabel(root, "panel/levelLabel", std::to_string(account.level) + LV::Text(kLevelText));
+    LV::SetLabel(root, "panel/titleLabel",
+                 account.lord() != 0 ? LV::Text(kRankedTitle) + (row ? row->stepName() : "") +
+                                           LV::Text(kBetween) + account.nobilityName
+                                     : LV::Text(kUnrankedTitle) + account.nobilityName);
+    LV::SetLabel(root, "panel/salaryLabel", row ? salaryString(*row) : "");
+    LV::SetLabel(root, "panel/harvestLabel", std::to_string(ports.model->totalHarvest));
+    LV::SetLabel(root, "panel/timesLabel",
+                 std::to_string(ports.model->leftTimes) + "/" + std::to_string(ports.model->totalTimes));
+}
+
+void NobilityCity::PlacePlayer(bool moveMap) {
+    NobilityViewPorts& ports = Ports();
+    if (isUpgrade_) {
+        isUpgrade_ = false;
+        UpgradeMove();
+        if (ports.closeMenu) ports.closeMenu(kHouseMenu);
+        return;
+    }
+    const std::uint32_t lord = ports.user ? ports.user->Account.lord() : 0;
+    Engine::GameObject* root = GetGameObject();
+    Engine::GameObject* icon = root->FindChild("map/playerIcon");
+    Engine::GameObject* house = root->FindChild(HousePath(lord == 0 ? 0 : lord - 1));
+    if (icon && house) {
+        icon->SetLocalPosition(house->LocalPosition());
+        icon->SetActive(lord != 0);
+        if (Engine::GameObject* map = root->FindChild("map"); map && moveMap) {
+            const Engine::Vector3 at = house->LocalPosition();
+            map->SetLocalPosition({-at.x, -at.y, 0.f});
+        }
+    }
+    LV::SetShown(root, "upgradeEffect", false);
+    LV::SetShown(root, "upgradeHouseEffect", false);
+}
+
+void NobilityCity::OnLordChange() {
+    NobilityViewPorts& ports = Ports();
+    if (!ports.user) return;
+    const Account::AccountVO& account = ports.user->Account;
+    // Called after the new rank is stored and before the last one is.
+    isUpgrade_ = account.lastLord() < account.lord();
+    UpdateNobility();
+    if (isUpgrade_) {
+        if (ports.closeMenu) ports.closeMenu(kHouseMenu);
+        return;
+    }
+    PlacePlayer(false);
+}
+
+void NobilityCity::battleEnd(Battle::BattleVO& battle) {
+    if (battle.battleType != kNobilityPvE && battle.battleType != kNobilityPvP) return;
+    if (!isUpgrade_ || !GetGameObject()->ActiveInHierarchy()) return;
+    isUpgrade_ = false;
+    UpgradeMove();
+    if (Ports().closeMenu) Ports().closeMenu(kHouseMenu);
+}
+
+void NobilityCity::UpgradeMove() {
+    Engine::GameObject* root = GetGameObject();
+    LV::SetShown(root, "upgradeEffect", true);
+    LV::SetShown(root, "map/playerIcon", false);
+    const Engine::Ref<Engine::GameObject> window = root;
+    Core::CallUtil::Instance().SetTimeOut(
+        [window] {
+            Engine::GameObject* city = window.Get();
+            auto* view = city ? city->GetComponent<NobilityCity>() : nullptr;
+            if (!view) return;
+            view->PlacePlayer(true);
+            LV::SetShown(city, "upgradeHouseEffect", true);
+        },
+        kMoveDelay);
+}
+
+void NobilityCity::OnBuyTimesClick() {
+    NobilityViewPorts& ports = Ports();
+    if (!ports.model || !ports.manager || !ports.manager->ports.confirm) return;
+    NobilityManager* manager = ports.manager;
+    manager->ports.confirm(kConfirmBuy, std::to_string(ports.model->LookupBuyTimeCost()),
+                           [manager] { manager->SendNobilityBuyCount(); });
+}
+
+void NobilityCity::OnMaisonClick(std::size_t house) {
+    NobilityViewPorts& ports = Ports();
+    LV::SetShown(GetGameObject(), "upgradeHouseEffect", false);
+    if (!ports.manager || house >= houses_.size()) return;
+    ports.manager->SendNobilityList(houses_[house], false, [](NobilityHouseVO& filled) {
+        auto shown = std::make_shared<NobilityHouseVO>(filled);
+        if (!NobilityViewPorts::Current().openMenu) return;
+        NobilityViewPorts::Current().openMenu(kHouseMenu, [shown] {
+            if (NobilityView* view = NobilityView::instance) view->houseVO(shown);
+        });
+    });
+}
+
+} // namespace Vek::Module::NationWar

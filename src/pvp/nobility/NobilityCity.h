@@ -1,0 +1,55 @@
+#pragma once
+// The nobility city (menu 68): one house per rank (house i stands for lord i + 1), the
+// own icon on the house of the own rank, and the panel of title, salary, harvest and
+// attempts. A rise of the own rank is played as a move of the map to the new house,
+// once the nobility battle that won it has exited and the city is shown.
+
+#include "engine/inject/Signal.h"
+#include "pvp/nobility/NobilityModel.h"
+#include "ui/framework/Window.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Battle {
+class BattleVO;
+}
+
+namespace Vek::Module::NationWar {
+
+class NobilityCity : public Engine::CloneableComponent<NobilityCity, UI::Window> {
+public:
+    static constexpr int kMenuId = 68, kHouseMenu = 69, kRankMenu = 77, kReplayMenu = 78;
+    static constexpr float kMoveDelay = 0.5f;
+
+    NobilityCity() = default;
+    NobilityCity(const NobilityCity& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "NobilityCity"; }
+
+    void UpdateNobility();
+    void OnLordChange();
+    void battleEnd(Battle::BattleVO& battle);
+    void OnMaisonClick(std::size_t house);
+    void OnBuyTimesClick();
+    bool isUpgrade() const { return isUpgrade_; }
+    const std::vector<std::shared_ptr<NobilityHouseVO>>& Houses() const { return houses_; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void CityStart();
+    void PlacePlayer(bool moveMap);
+    void UpgradeMove();
+    void DrawHouse(std::size_t house);
+
+    bool isUpgrade_ = false;
+    bool started_ = false;
+    std::vector<std::shared_ptr<NobilityHouseVO>> houses_;
+    Engine::Subscription battleExit_;
+    int lordListener_ = -1;
+};
+
+} // namespace Vek::Module::NationWar

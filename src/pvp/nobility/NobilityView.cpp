@@ -1,0 +1,193 @@
+#include "pvp/nobility/NobilityView.h"
+
+#include "core/CallUtil.h"
+#include "engine/scene/GameObject.h"
+#include "player/account/UserData.h"
+#include "pvp/arena/LadderViewKit.h"
+#include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityViewPorts.h"
+#include "ui/text/StringUtils.h"
+
+namespace Vek::Module::NationWar {
+
+namespace LV = LadderView;
+
+namespace {
+
+constexpr int kCoolingDown = 323, kHouseText = 163, kBetween = 164, kLimitBefore = 344, kLimitAfter = 345,
+              kBattlePointText = 56;
+constexpr std::uint32_t kKing = 32;
+constexpr std::size_t kDrawAbove = 3;
+constexpr int kRealNameAction = 1, kLetterSent = 1451, kLetterLevel = 1455, kLetterConst = 1230;
+
+NobilityViewPorts& Ports() { return NobilityViewPorts::Current(); }
+std::string SlotPath(std::size_t slot) { return "playerList/player" + std::to_string(slot); }
+
+} // namespace
+
+void NobilityView::Awake() {
+    instance = this;
+    Engine::GameObject* root = GetGameObject();
+    LV::OnClick(
+        root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "refreshButton", [this] { OnRefreshClick(); }, this, "OnRefreshClick");
+    LV::OnClick(
+        root, "speedUpButton",
+        [] {
+            if (Ports().manager) Ports().manager->SendResetCD();
+        },
+        this, "OnSpeedUpButtonClick");
+    LV::OnClick(
+        root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
+    LV::OnClick(
+        root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
+    for (std::size_t slot = 0; slot < kSlots; ++slot)
+        LV::OnClick(
+            root, SlotPath(slot), [this, slot] { OnPlayerClick(slot); }, this, "OnPlayerClick");
+    Window::Awake();
+}
+
+void NobilityView::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    Window::OnDestroy();
+}
+
+void NobilityView::houseVO(std::shared_ptr<NobilityHouseVO> house) {
+    house_ = std::move(house);
+    UpdateView();
+}
+
+bool NobilityView::InReach() const {
+    const NobilityConfig* row = house_ ? house_->config : nullptr;
+    const int ownStep = Ports().user ? Ports().user->Account.nobilityStep : 0;
+    return row && HouseInReach(row->step(), ownStep);
+}
+
+void NobilityView::UpdateView() {
+    Engine::GameObject* root = GetGameObject();
+    LV::SetShown(root, "playerTip", false);
+    const NobilityConfig* row = house_ ? house_->config : nullptr;
+    const std::uint32_t ownLord = Ports().user ? Ports().user->Account.lord() : 0;
+    LV::SetShown(root, "sendMailBtn", ownLord == kKing);
+    if (!row) {
+        // A house without a rank row shows nothing to read from it.
+        LV::SetLabel(root, "nameLabel", "");
+        LV::SetLabel(root, "salaryLabel", "");
+        LV::SetShown(root, "attackButton", false);
+        LV::SetShown(root, "refreshButton", false);
+        return;
+    }
+    LV::SetLabel(root, "nameLabel",
+                 Utils::StringUtils::AddColor(LV::Text(kHouseText) + row->stepName() + LV::Text(kBetween) +
+                                                  GetLordName(*row, house_->faction),
+                                              row->color()));
+    LV::SetLabel(root, "salaryLabel", salaryString(*row));
+    LV::SetSprite(root, "houseSprite", "T_Nobility_House_" + std::to_string(row->step()));
+    const bool privilege = !row->privildgeTip().empty();
+    LV::SetShown(root, "priviledgeButton", privilege);
+    if (privilege) LV::SetLabel(root, "priviledgeContentLabel", row->privildgeTip());
+    const bool reach = InReach();
+    LV::SetShown(root, "refreshButton", reach && house_->players.size() > kDrawAbove);
+    LV::SetShown(root, "attackButton", reach);
+    LV::SetShown(root, "limitLabel", !reach);
+    if (!reach)
+        LV::SetLabel(root, "limitLabel",
+                     LV::Text(kLimitBefore) + StepToString(row->step() + 1) + LV::Text(kLimitAfter));
+    for (std::size_t slot = 0; slot < kSlots; ++slot) DrawSlot(slot);
+    if (Engine::GameObject* list = root->FindChild("playerList")) {
+        const Engine::Vector3 at = list->LocalPosition();
+        list->SetLocalPosition({HolderRowX(house_->players.size()), at.y, at.z});
+    }
+}
+
+void NobilityView::DrawSlot(std::size_t slot) {
+    Engine::GameObject* at = GetGameObject()->FindChild(SlotPath(slot));
+    const bool held = house_ && slot < house_->players.size();
+    if (!at) return;
+    at->SetActive(held);
+    if (!held) return;
+    const CommonUI::CommonPlayer& holder = *house_->players[slot];
+    LV::SetLabel(at, "nameLabel", holder.name);
+    LV::SetLabel(at, "bpLabel",
+                 LV::Text(kBattlePointText) +
+                     Utils::StringUtils::NumToString(static_cast<std::int64_t>(holder.battlePoint)));
+    LV::SetLabel(at, "levelLabel", std::to_string(holder.level));
+    LV::SetShown(at, "selectionCircle", false);
+}
+
+void NobilityView::Update() {
+    const NobilityModel* model = Ports().model;
+    if (!model) return;
+    const int left = model->attackCD();
+    const bool shown = left >= 1 && InReach();
+    LV::SetShown(GetGameObject(), "cdGo", shown);
+    if (shown) LV::SetLabel(GetGameObject(), "cdGo/cdLabel", Utils::StringUtils::SecondsToString(left));
+}
+
+void NobilityView::OnPlayerClick(std::size_t slot) {
+    if (!house_ || slot >= house_->players.size()) return;
+    tipPlayer_ = house_->players[slot];
+    tipPosition_ = static_cast<int>(slot);
+    Engine::GameObject* root = GetGameObject();
+    for (std::size_t other = 0; other < kSlots; ++other)
+        LV::SetShown(root, SlotPath(other) + "/selectionCircle", other == slot);
+    LV::SetShown(root, "playerTip", true);
+    LV::SetLabel(root, "playerTip/nameLabel", tipPlayer_->StepAndName());
+    LV::SetLabel(root, "playerTip/bpLabel",
+                 LV::Text(kBattlePointText) + std::to_string(tipPlayer_->battlePoint));
+    const std::uint32_t own = Ports().user ? Ports().user->Account.playerId : 0;
+    LV::SetShown(root, "playerTip/attackButton", tipPlayer_->playerId != own);
+}
+
+void NobilityView::OnAttackButtonClick() {
+    NobilityViewPorts& ports = Ports();
+    if (!ports.model || !ports.manager) return;
+    if (ports.model->attackCD() > 0) {
+        if (ports.manager->ports.showSysmsg) ports.manager->ports.showSysmsg(kCoolingDown);
+        return;
+    }
+    if (!tipPlayer_ || tipPosition_ < 0) return;
+    LV::SetShown(GetGameObject(), "playerTip", false);
+    ports.manager->SendNobilityAttack(tipPosition_);
+}
+
+void NobilityView::OnRefreshClick() {
+    NobilityViewPorts& ports = Ports();
+    if (!ports.manager || !house_) return;
+    const Engine::Ref<Engine::GameObject> window = GetGameObject();
+    ports.manager->SendNobilityList(house_, true, [window](NobilityHouseVO& filled) {
+        auto* view = window ? window->GetComponent<NobilityView>() : nullptr;
+        if (!view) return;
+        view->houseVO(std::make_shared<NobilityHouseVO>(filled));
+        // The holders appear one after another.
+        for (std::size_t slot = 0; slot < kSlots; ++slot) LV::SetShown(window.Get(), SlotPath(slot), false);
+        for (std::size_t slot = 0; slot < filled.players.size() && slot < kSlots; ++slot)
+            Core::CallUtil::Instance().SetTimeOut(
+                [window, slot] {
+                    if (window) LV::SetShown(window.Get(), SlotPath(slot), true);
+                },
+                kRefreshStep * static_cast<float>(slot + 1));
+    });
+}
+
+void NobilityView::OnClickSendMail() {
+    NobilityViewPorts& ports = Ports();
+    if (!ports.user || !ports.model) return;
+    if (ports.realNameGate && ports.realNameGate(kRealNameAction)) return;
+    const auto show = [&ports](int id) {
+        if (ports.manager && ports.manager->ports.showSysmsg) ports.manager->ports.showSysmsg(id);
+    };
+    const Account::AccountVO& account = ports.user->Account;
+    if (account.isSendMailNobility == 1) {
+        show(kLetterSent);
+        return;
+    }
+    if (account.level < Core::ConstVars(ports.model->constTable.get()).GetIntValue(kLetterConst)) {
+        show(kLetterLevel);
+        return;
+    }
+    if (ports.countryMail) ports.countryMail();
+}
+
+} // namespace Vek::Module::NationWar

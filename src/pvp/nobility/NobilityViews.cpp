@@ -1,0 +1,49 @@
+#include "pvp/nobility/NobilityViews.h"
+
+#include "battle/core/service/BattlePreviewSignals.h"
+#include "engine/scene/GameObject.h"
+#include "pvp/nobility/NobilityCity.h"
+#include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityRankView.h"
+#include "pvp/nobility/NobilityReplayView.h"
+#include "pvp/nobility/NobilityView.h"
+#include "pvp/nobility/NobilityViewPorts.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::Module::NationWar {
+
+NobilityViewPorts& NobilityViewPorts::Current() {
+    static NobilityViewPorts ports;
+    return ports;
+}
+
+void RegisterNobilityTemplateComponents() {
+    UI::RegisterTemplateComponent<NobilityCity>("Vek.Module.NationWar.NobilityCity");
+    UI::RegisterTemplateComponent<NobilityView>("Vek.Module.NationWar.NobilityView");
+    UI::RegisterTemplateComponent<NobilityRankView>("Vek.Module.NationWar.NobilityRankView");
+    UI::RegisterTemplateComponent<NobilityReplayView>("Vek.Module.NationWar.NobilityReplayView");
+}
+
+void PlugNobilityViews(NobilityManager& manager, NobilityModel& model, UI::UiWiring& ui) {
+    NobilityViewPorts& ports = NobilityViewPorts::Current();
+    ports.manager = &manager;
+    ports.model = &model;
+    ports.user = manager.user();
+    UI::UiWiring* windows = &ui;
+    ports.openMenu = [windows](int menu, std::function<void()> opened) {
+        UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        if (!opened) {
+            menus->OpenMenu(menu);
+            return;
+        }
+        menus->OpenMenu(menu, [opened = std::move(opened)](UI::Window&) { opened(); });
+    };
+    ports.closeMenu = [windows](int menu) {
+        if (UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,115 @@
+// The ranked arena as a player meets it: the arena structure's option opens the arena
+// window, which shows the own standing and the opponents on the preliminary stage; the
+// vacant first place takes no touch; an opponent's tip attacks, the type-10 battle runs
+// on the kernel, ends with its item word in the item window, and the won challenge
+// swaps the ranks; the report (shared into a channel), the champions and the team's
+// rank list follow.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/ArenaDesk.h"
+#include "tools/devserver/game/BattleDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pvp";
+
+class ArenaRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/arena-rank.png";
+    std::filesystem::remove(shot);
+    const std::string stage = "ContestView/preliminaryContent/";
+    const std::string script =
+        WriteScript("arena",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click ImperialCity/Map/StructureContainer/9/Image\n"
+                    "click ImperialCity/OptionView/Cells/118\n"
+                    "expect-text ContestView/rankLable 排名：120\n"
+                    "expect-text ContestView/teamNameLable 赤队\n"
+                    "expect-shown " +
+                        stage +
+                        "slot4\n"
+                        "expect-shown " +
+                        stage +
+                        "slot0/lost\n"
+                        "expect-gone " +
+                        stage +
+                        "slot0/lableContainer\n"
+                        "click " +
+                        stage +
+                        "slot0/avatar\n"
+                        "expect-gone ContestView/playerTip\n"
+                        "click " +
+                        stage +
+                        "slot1/avatar\n"
+                        "expect-shown ContestView/playerTip/attackButton\n"
+                        "click ContestView/playerTip/attackButton\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
+                        "expect-shown ItemGetView/Confirm\n"
+                        "click ItemGetView/Confirm\n"
+                        "wait 0.5\n"
+                        "expect-gone ItemGetView\n"
+                        "expect-text ContestView/rankLable 排名：102\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        // The attack is a report of side 0, on the second tab.
+                        "click ContestView/replayBtn\n"
+                        "expect-gone ContestView/redPoint\n"
+                        "expect-gone ContestReplayView/list/row0\n"
+                        // The window selects its first tab when it is shown.
+                        "wait 0.5\n"
+                        "click ContestReplayView/tab1\n"
+                        "expect-shown ContestReplayView/list/row0/flagWin\n"
+                        "expect-text ContestReplayView/list/row0/timeLabel 1分钟前\n"
+                        "click ContestReplayView/list/row0/shareButton\n"
+                        "expect-shown ShareReplay/Channel0\n"
+                        "click ShareReplay/Channel0\n"
+                        "expect-gone ShareReplay/Channel0\n"
+                        "wait 0.5\n"
+                        "click ContestReplayView/closeBtn\n"
+                        "wait 0.5\n"
+                        // Two champions and a placeholder.
+                        "click ContestView/historyBtn\n"
+                        "expect-text ContestHistoryPanel/player0/nameLabel Lu Bu\n"
+                        "expect-shown ContestHistoryPanel/player2/ketchWidget\n"
+                        "expect-gone ContestHistoryPanel/toRSprite\n"
+                        "click ContestHistoryPanel/closeBtn\n"
+                        "wait 0.5\n"
+                        "click ContestView/rankBtn\n"
+                        "expect-text PreContestRankPanel/list/row0/playerName Ranked 1-1\n"
+                        "expect-text PreContestRankPanel/myScore 积分：2\n"
+                        "expect-shown PreContestRankPanel/list/row3/digit0\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "arena");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x411), 1u) << "one challenge went out";
+    EXPECT_EQ(peers.game.Count(0x415), 1u);
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
+    EXPECT_EQ(peers.game.Arena().RankOf("demo"), 102u);
+    const auto shares = peers.game.Battles().Shares();
+    ASSERT_EQ(shares.size(), 1u) << "the report went to a channel";
+    EXPECT_EQ(shares[0].msgId & 0xFFFFFFu, 910u);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,81 @@
+// The nobility ladder as a player meets it: the arena structure's nobility option opens
+// the city, which asks for the own counts; a house opens with its holders (0x401); the
+// first houses are held by computer holders, and attacking one is a type-3 battle on
+// the kernel, after which the attempts count down; the report and the country's
+// ranking follow.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/NobilityDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+const std::string kHere = kBuild + "/tests/e2e/pvp";
+
+class NobilityRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/nobility-house.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("nobility",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click ImperialCity/Map/StructureContainer/9/Image\n"
+                    "click ImperialCity/OptionView/Cells/68\n"
+                    "expect-text NobilityCity/panel/timesLabel 5/5\n"
+                    "click NobilityCity/map/houses/house1\n"
+                    "expect-shown NobilityView/playerList/player3\n"
+                    "expect-text NobilityView/playerList/player0/nameLabel Guard of house 2\n"
+                    "expect-shown NobilityView/refreshButton\n"
+                    "wait 0.5\n"
+                    "screenshot " +
+                        shot +
+                        "\n"
+                        "click NobilityView/playerList/player0\n"
+                        "expect-shown NobilityView/playerTip/attackButton\n"
+                        "click NobilityView/playerTip/attackButton\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
+                        "expect-text NobilityCity/panel/timesLabel 4/5\n"
+                        // The won house is the new rank; its report is an attack (tab 1).
+                        "click NobilityCity/replayBtn\n"
+                        // The window selects its first tab when it is shown.
+                        "wait 0.5\n"
+                        "click NobilityReplayView/tab1\n"
+                        "expect-shown NobilityReplayView/list/row0/flagWin\n"
+                        "click NobilityReplayView/closeBtn\n"
+                        "wait 0.5\n"
+                        "click NobilityCity/rankBtn\n"
+                        "expect-text NobilityRank/list/row0/nameLabel Noble 32\n"
+                        "expect-shown NobilityRank/list/row0/crownSprite\n"
+                        "expect-gone NobilityRank/list/row0/titleLabel\n"
+                        "expect-shown NobilityRank/list/row5/titleLabel\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "nobility");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x400), 1u) << "the city asked for the counts once";
+    EXPECT_EQ(peers.game.Count(0x401), 1u);
+    EXPECT_EQ(peers.game.Count(0x402), 1u);
+    EXPECT_EQ(peers.game.Nobility().LordOf("demo"), 2u) << "the won house is the new rank";
+    const auto end = peers.game.Battles().LastEnd("demo");
+    ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(end->requested);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,135 @@
+// The arena window as its shipped template builds it: the staggered fill of the
+// opponents' slots, a refresh that cancels the rest of a running fill, the closing of
+// the window that cancels every pending fill, and the vacant first place.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "pvp/arena/ContestService.h"
+#include "pvp/arena/ContestView.h"
+#include "pvp/arena/ContestViews.h"
+#include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+using Engine::GameObject;
+
+std::string Source(const std::string& window) {
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool Shown(GameObject* root, const std::string& path) {
+    GameObject* child = root->FindChild(path);
+    return child && child->ActiveInHierarchy();
+}
+
+PlayerList Opponents(std::size_t count, std::uint64_t firstRank) {
+    PlayerList players;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto player = std::make_shared<CommonUI::CommonPlayer>();
+        player->params1 = firstRank + i;
+        player->name = "rival " + std::to_string(firstRank + i);
+        player->playerId = static_cast<std::uint32_t>(100 + i);
+        players.push_back(std::move(player));
+    }
+    return players;
+}
+
+class ContestViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterContestTemplateComponents();
+        scene.MakeActive();
+        service.constTable = std::make_shared<Core::ConstVarsTable>();
+        service.ports.showSysmsg = [this](int id) { messages.push_back(id); };
+        service.Initialize();
+        service.model().state(1);
+        std::string error;
+        GameObject* built = UI::BuildWindowTemplateFromJson(Source("ContestView"), &error);
+        ASSERT_NE(built, nullptr) << error;
+        root = Engine::Object::Instantiate(*built, nullptr);
+        root->SetActive(true);
+        view = root->GetComponent<ContestView>();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override { service.Cleanup(); }
+    void Frames(int count) { scene.RunFrames(*clock, count, 0.05); }
+    std::vector<bool> Slots() {
+        std::vector<bool> shown;
+        for (int i = 0; i < 5; ++i)
+            shown.push_back(Shown(root, "preliminaryContent/slot" + std::to_string(i)));
+        return shown;
+    }
+
+    Engine::Scene scene;
+    std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    ContestService service;
+    GameObject* root = nullptr;
+    ContestView* view = nullptr;
+    std::vector<int> messages;
+};
+
+TEST_F(ContestViewTest, OpponentsFillTheirSlotsAQuarterSecondApart) {
+    view->RestPlayer(Opponents(4, 10), 0, true);
+    Frames(1);
+    EXPECT_EQ(Slots(), (std::vector<bool>{true, false, false, false, false}));
+    Frames(5); // 0.3 s
+    EXPECT_EQ(Slots(), (std::vector<bool>{true, true, false, false, false}));
+    Frames(10); // 0.8 s
+    EXPECT_EQ(Slots(), (std::vector<bool>{true, true, true, true, false}))
+        << "the fifth slot has no opponent";
+    view->RestPlayer(Opponents(7, 10), 0, false);
+    EXPECT_EQ(Slots(), (std::vector<bool>(5, true))) << "a longer list fills only the slots there are";
+}
+
+TEST_F(ContestViewTest, ARefreshDuringAFillShowsItsOwnListAndCancelsTheRest) {
+    view->RestPlayer(Opponents(4, 10), 0, true);
+    Frames(6);
+    view->RestPlayer(Opponents(2, 50), 0, false);
+    Frames(20);
+    EXPECT_EQ(Slots(), (std::vector<bool>{true, true, false, false, false}));
+    ASSERT_NE(view->Slots()[1], nullptr);
+    EXPECT_EQ(view->Slots()[1]->params1, 51u) << "the stale fill did not come back";
+}
+
+TEST_F(ContestViewTest, CleaningCancelsTheFillsStillPending) {
+    view->RestPlayer(Opponents(4, 10), 0, true);
+    view->Clean();
+    Frames(20);
+    EXPECT_EQ(Slots(), (std::vector<bool>(5, false)));
+}
+
+TEST_F(ContestViewTest, TheVacantPlaceHidesItsLabelsAndTakesNoTouch) {
+    PlayerList players = Opponents(2, 1);
+    players[0]->name.clear();
+    view->RestPlayer(players, 0, false);
+    EXPECT_TRUE(Shown(root, "preliminaryContent/slot0/lost"));
+    EXPECT_FALSE(Shown(root, "preliminaryContent/slot0/lableContainer"));
+    view->OnPlayerClick(0);
+    EXPECT_FALSE(Shown(root, "playerTip"));
+    view->OnPlayerClick(1);
+    EXPECT_TRUE(Shown(root, "playerTip/attackButton")) << "another player's tip offers the attack";
+}
+
+TEST_F(ContestViewTest, AttackingWhileChallengesAreClosedShowsTheRefusal) {
+    view->RestPlayer(Opponents(2, 5), 0, false);
+    view->OnPlayerClick(1);
+    service.model().state(4);
+    service.model().battleCD = 20;
+    view->OnAttackButtonClick();
+    EXPECT_EQ(messages, (std::vector<int>{457}));
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar

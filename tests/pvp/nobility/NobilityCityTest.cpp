@@ -1,0 +1,168 @@
+// The nobility city as its shipped template builds it: a rise of the own rank waits
+// for the exit of a nobility battle while the city is shown before the map moves, a
+// fall moves the icon at once, a house without a rank row shows an empty bar, and the
+// king's letter is refused once sent and below the level.
+
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattlePreviewSignals.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UISprite.h"
+#include "player/account/UserData.h"
+#include "pvp/nobility/NobilityCity.h"
+#include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityView.h"
+#include "pvp/nobility/NobilityViewPorts.h"
+#include "pvp/nobility/NobilityViews.h"
+#include "ui/template/WindowTemplateBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+using Engine::GameObject;
+
+std::string Source(const std::string& window) {
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool Shown(GameObject* root, const std::string& path) {
+    GameObject* child = root->FindChild(path);
+    return child && child->ActiveInHierarchy();
+}
+
+class NobilityCityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterNobilityTemplateComponents();
+        scene.MakeActive();
+        model.userData = user;
+        model.nobilityConfigs = std::make_shared<NobilityConfigTable>();
+        model.constTable = std::make_shared<Core::ConstVarsTable>();
+        // Lord 3 has no row.
+        for (std::uint32_t lord : {1u, 2u, 4u}) {
+            NobilityConfig row;
+            row.lord(lord);
+            row.step(1);
+            row.color(4);
+            model.nobilityConfigs->Add(NobilityKey(lord, 0), std::move(row));
+        }
+        model.Initialize();
+        NobilityViewPorts& ports = NobilityViewPorts::Current();
+        ports.model = &model;
+        ports.manager = &manager;
+        ports.user = user;
+        ports.battleExit = exits;
+        ports.closeMenu = [this](int menu) { closed.push_back(menu); };
+        user->Account.lord(2);
+        std::string error;
+        GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityCity"), &error);
+        ASSERT_NE(built, nullptr) << error;
+        root = Engine::Object::Instantiate(*built, nullptr);
+        root->SetActive(true);
+        city = root->GetComponent<NobilityCity>();
+        ASSERT_NE(city, nullptr);
+    }
+    void TearDown() override {
+        Engine::Object::DestroyImmediate(root);
+        NobilityViewPorts::Current() = {};
+        model.Cleanup();
+    }
+    void Exit(int type) {
+        Battle::BattleVO battle;
+        battle.battleType = type;
+        exits->Dispatch(battle);
+    }
+
+    Engine::Scene scene;
+    std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
+    std::shared_ptr<Battle::BattleExitSignal> exits = std::make_shared<Battle::BattleExitSignal>();
+    NobilityModel model;
+    NobilityManager manager{nullptr, model, user};
+    GameObject* root = nullptr;
+    NobilityCity* city = nullptr;
+    std::vector<int> closed;
+};
+
+TEST_F(NobilityCityTest, ARiseIsPlayedOnlyAfterANobilityBattleExitsWithTheCityShown) {
+    ASSERT_EQ(city->Houses().size(), MAX_LORD);
+    user->Account.lord(4);
+    EXPECT_TRUE(city->isUpgrade());
+    EXPECT_EQ(closed, (std::vector<int>{NobilityCity::kHouseMenu})) << "a rise closes the house window";
+    Exit(10);
+    EXPECT_TRUE(city->isUpgrade()) << "an arena battle is not the nobility's";
+    root->SetActive(false);
+    Exit(3);
+    EXPECT_TRUE(city->isUpgrade()) << "the city is not shown";
+    root->SetActive(true);
+    EXPECT_FALSE(city->isUpgrade()) << "showing the city again plays the move";
+    EXPECT_TRUE(Shown(root, "upgradeEffect"));
+
+    user->Account.lord(5);
+    ASSERT_TRUE(city->isUpgrade());
+    Exit(4);
+    EXPECT_FALSE(city->isUpgrade());
+}
+
+TEST_F(NobilityCityTest, AFallMovesTheIconAtOnce) {
+    user->Account.lord(1);
+    EXPECT_FALSE(city->isUpgrade());
+    EXPECT_FALSE(Shown(root, "upgradeEffect"));
+    const Engine::Vector3 icon = root->FindChild("map/playerIcon")->LocalPosition();
+    const Engine::Vector3 house = root->FindChild("map/houses/house0")->LocalPosition();
+    EXPECT_FLOAT_EQ(icon.x, house.x);
+    EXPECT_FLOAT_EQ(icon.y, house.y);
+    user->Account.lord(0);
+    EXPECT_FALSE(Shown(root, "map/playerIcon")) << "without a rank the icon is hidden";
+}
+
+TEST_F(NobilityCityTest, AHouseWithoutARankRowShowsTheEmptyBar) {
+    EXPECT_EQ(city->Houses()[2]->config, nullptr);
+    GameObject* bar = root->FindChild("map/houses/house2/bgSprite");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetComponent<Engine::UISprite>()->spriteName, "T_Nobility_House_Bar_8");
+    EXPECT_EQ(root->FindChild("map/houses/house1/bgSprite")->GetComponent<Engine::UISprite>()->spriteName,
+              "T_Nobility_House_Bar_4");
+}
+
+TEST_F(NobilityCityTest, TheKingsLetterIsRefusedOnceSentAndBelowTheLevel) {
+    std::vector<int> messages;
+    int letters = 0;
+    manager.ports.showSysmsg = [&messages](int id) { messages.push_back(id); };
+    NobilityViewPorts::Current().countryMail = [&letters] { ++letters; };
+    Core::PB::ConstVarsConfig level;
+    level.id(1230);
+    level.value = {20};
+    model.constTable->Add(1230, std::move(level));
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    auto* view = window->GetComponent<NobilityView>();
+    ASSERT_NE(view, nullptr);
+    user->Account.isSendMailNobility = 1;
+    user->Account.level = 30;
+    view->OnClickSendMail();
+    user->Account.isSendMailNobility = 0;
+    user->Account.level = 19;
+    view->OnClickSendMail();
+    EXPECT_EQ(messages, (std::vector<int>{1451, 1455}));
+    EXPECT_EQ(letters, 0);
+    user->Account.level = 20;
+    view->OnClickSendMail();
+    EXPECT_EQ(letters, 1);
+    Engine::Object::DestroyImmediate(window);
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar
