@@ -2,6 +2,8 @@
 // The widget steps the arena and nobility windows repeat, on the descendant at `path`
 // of `root`; a missing descendant is skipped.
 
+#include "ui/text/Localized.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ class GameObject;
 
 namespace Vek::Module::NationWar::LadderView {
 
-std::string Text(int id);
+using Utils::Text;
 void SetLabel(Engine::GameObject* root, std::string_view path, std::string text);
 void SetShown(Engine::GameObject* root, std::string_view path, bool shown);
 void SetSprite(Engine::GameObject* root, std::string_view path, std::string sprite);

@@ -14,7 +14,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/pvp";
 
 class ArenaRoadTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "proto/S_Contest_Rank_0x415.h"
 #include "proto/S_Leadboard_Rank_0x600.h"
 #include "proto/S_Nobility_AttackResult_0x403.h"
+#include "tests/e2e/road/DeskReplies.h"
 #include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/NobilityDesk.h"
@@ -26,11 +27,6 @@ namespace Vek::DevServer {
 namespace {
 
 namespace PB = Core::PB;
-
-template <class T>
-std::unique_ptr<T> As(const Reply& reply) {
-    return PB::DecodeAs<T>(reply.body);
-}
 
 // The battle request among the replies, or none.
 std::unique_ptr<PB::S_Battle_Request_0x210> BattleOf(const std::vector<Reply>& replies) {

@@ -13,7 +13,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/pvp";
 
 class NobilityRoadTest : public ::testing::Test {
 protected:

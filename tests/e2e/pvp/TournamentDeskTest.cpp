@@ -3,6 +3,7 @@
 // report and the raised score, the group rise at the up-level score, the refresh and the
 // hall of kings.
 
+#include "tests/e2e/road/DeskReplies.h"
 #include "tools/devserver/game/TournamentDesk.h"
 
 #include "proto/C_Battle_End_0x211.h"
@@ -22,17 +23,6 @@ namespace Vek::DevServer {
 namespace {
 
 namespace PB = Core::PB;
-
-template <class T>
-std::unique_ptr<T> As(const Reply& reply) {
-    return PB::DecodeAs<T>(reply.body);
-}
-
-std::vector<int> Opcodes(const std::vector<Reply>& replies) {
-    std::vector<int> opcodes;
-    for (const Reply& reply : replies) opcodes.push_back(reply.opcode);
-    return opcodes;
-}
 
 class TournamentDeskTest : public ::testing::Test {
 protected:

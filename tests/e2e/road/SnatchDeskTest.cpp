@@ -2,6 +2,7 @@
 // answered with 0, a challenge hands out a type-5 battle whose won end brings the awards
 // and the next level, and a story squad is kept as sent.
 
+#include "tests/e2e/road/DeskReplies.h"
 #include "tools/devserver/game/SnatchDesk.h"
 
 #include "proto/C_Battle_End_0x211.h"
@@ -19,11 +20,6 @@ namespace Vek::DevServer {
 namespace {
 
 namespace PB = Core::PB;
-
-template <class T>
-std::unique_ptr<T> As(const Reply& reply) {
-    return PB::DecodeAs<T>(reply.body);
-}
 
 TEST(SnatchDeskTest, TheVersionIsNamedUntilTheClientHoldsIt) {
     BattleDesk battles;
