@@ -13,7 +13,6 @@
 namespace Vek::DevServer {
 namespace {
 
-
 class BattlefieldNewsRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {

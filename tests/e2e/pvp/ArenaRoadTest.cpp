@@ -14,7 +14,6 @@
 namespace Vek::DevServer {
 namespace {
 
-
 class ArenaRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -12,7 +12,6 @@
 namespace Vek::DevServer {
 namespace {
 
-
 class TournamentRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
