@@ -78,7 +78,7 @@ TEST_F(TrialRoadTest, TheRankAndAwardWindowsOpenFromTheMap) {
         "click Menu61\n"
         "expect-text Trial/ui/levelContain/labels/1 1\n"
         "click Trial/ui/btnRank\n"
-        "expect-text TrialRank/list/Grid/3/itemTemplate/nameLabel [d7bd70]【】[-][ffe11a]Wei Yan[-]\n"
+        "expect-text TrialRank/list/Grid/3/itemTemplate/nameLabel [d7bd70]【君主】[-][ffe11a]Wei Yan[-]\n"
         "expect-text TrialRank/labelRank 未上榜\n"
         "wait 0.5\n"
         "screenshot " +
