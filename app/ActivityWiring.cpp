@@ -1,5 +1,6 @@
 #include "ActivityWiring.h"
 
+#include "SysmsgPorts.h"
 #include "activities/daily/AdviceInjectables.h"
 #include "activities/daily/AdviceManager.h"
 #include "activities/daily/AdviceTables.h"
@@ -292,10 +293,7 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         ShowItemGet(windows, std::move(gained), std::move(onClosed));
         return true;
     };
-    ports.showSysmsg = [](int id, std::vector<std::string> args) {
-        Module::Sysmsg::SysmsgManager::Execute(id,
-                                               Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
-    };
+    ports.showSysmsg = ShowSysmsg;
     ports.serverNow = [time] { return time ? time->RealTimeStamp() : 0u; };
     ports.loadInt = [](const std::string& key) { return Engine::Prefs::GetInt(key, 0); };
     ports.saveInt = [](const std::string& key, int value) { Engine::Prefs::Store().SetInt(key, value); };

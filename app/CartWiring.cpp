@@ -1,5 +1,6 @@
 #include "CartWiring.h"
 
+#include "SysmsgPorts.h"
 #include "activities/daily/DailyPorts.h"
 #include "activities/shop/vip/VipService.h"
 #include "battle/core/service/BattleManager.h"
@@ -71,15 +72,8 @@ void PlugService(Cart::CartService& service, Module::UI::UiWiring* windows,
 void PlugWindow(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
                 const std::weak_ptr<Core::UserData>& user) {
     Cart::CartViewPorts& views = Cart::CartViewPorts::Current();
-    views.showSysmsg = [](int id, std::vector<std::string> args) {
-        Module::Sysmsg::SysmsgManager::Execute(id,
-                                               Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
-    };
-    views.confirm = [](int id, std::vector<std::string> args, std::function<void()> ok) {
-        Module::Sysmsg::SysmsgManager::Execute(
-            id, [ok = std::move(ok)](int) { ok(); },
-            Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
-    };
+    views.showSysmsg = ShowSysmsg;
+    views.confirm = AskSysmsg;
     views.gold = [user] {
         const auto known = user.lock();
         return known ? known->Account.gold : std::int64_t{0};

@@ -1,5 +1,6 @@
 #include "TournamentWiring.h"
 
+#include "SysmsgPorts.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -124,15 +125,8 @@ std::vector<NW::GlobalPVPRuleRow> RuleRows(Core::ConfigManager* config) {
 void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, Core::ConfigManager* config,
                const std::weak_ptr<NW::GlobalPVPService>& weak) {
     NW::TournamentViewPorts& views = NW::TournamentViewPorts::Current();
-    views.showSysmsg = [](int id, std::vector<std::string> args) {
-        Module::Sysmsg::SysmsgManager::Execute(id,
-                                               Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
-    };
-    views.confirm = [](int id, std::vector<std::string> args, std::function<void()> ok) {
-        Module::Sysmsg::SysmsgManager::Execute(
-            id, [ok = std::move(ok)](int) { ok(); },
-            Module::Sysmsg::SysmsgManager::Args(args.begin(), args.end()));
-    };
+    views.showSysmsg = ShowSysmsg;
+    views.confirm = AskSysmsg;
     views.openMenuWith = [windows](int menu, std::vector<std::any> parameters) {
         Module::UI::MenuManager* menus = windows->Menus();
         if (!menus) return;
