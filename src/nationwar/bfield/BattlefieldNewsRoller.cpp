@@ -64,7 +64,9 @@ void BattlefieldNewsRoller::Start() {
 }
 
 void BattlefieldNewsRoller::OnDestroy() {
-    if (reportService && listener_) reportService->newMessagAdd.Remove(listener_);
+    // A service already cleaned up (at logout or shutdown) has dropped its listeners.
+    if (reportService && listener_ && reportService == ReportService::Running())
+        reportService->newMessagAdd.Remove(listener_);
     listener_ = 0;
     MView::OnDestroy();
 }

@@ -56,13 +56,13 @@ protected:
         return batch;
     }
 
-    Engine::Scene scene;
     Core::Testing::VirtualFrames frames;
     Core::SocketManager sockets;
     Core::Testing::RecordingSender sender;
     Core::Testing::FakeFlow flow;
     Core::Testing::FakeLogin login;
     Core::PacketManager packets{PB::RequestTable::Instance()};
+    Engine::Scene scene; // goes first, while the service's packet manager still stands
     PlayerInfoService* service = nullptr;
 };
 

@@ -18,6 +18,7 @@ class CityBattleNamePlateTest : public NationWarFixture {
 protected:
     void SetUp() override {
         NationWarFixture::SetUp();
+        scene.RunFrames(*clock, 1, 0.1); // the world's model starts before a city is entered, as in play
         Enter({{1, 1, 1, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 12, 0}}, 2);
         Engine::GameObject* object = Engine::GameObject::Create("NationWarSiege", worldObject);
         screen = object->AddComponent<NationWarSiege>();
