@@ -59,5 +59,10 @@ std::string Coloured(const std::string& colour, const std::string& text);
 Engine::GameObject* Child(Engine::GameObject* root, std::string_view path);
 void SetShown(Engine::GameObject* object, bool shown);
 void SetLabel(Engine::GameObject* object, std::string text);
+void SetSprite(Engine::GameObject* object, std::string name);
+// The short server name between texts 163 and 164.
+std::string ServerLine(const std::string& shortName);
+// The small country flag of a faction (2 and above show the third).
+std::string SmallCountryFlag(std::uint32_t faction);
 
 } // namespace Vek::Module::NationWar
