@@ -12,8 +12,6 @@
 namespace Vek::DevServer {
 namespace {
 
-const std::string kHere = kBuild + "/tests/e2e/pvp";
-
 class TournamentRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
