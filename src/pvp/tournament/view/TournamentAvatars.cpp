@@ -15,10 +15,15 @@ namespace Vek::Module::NationWar {
 
 namespace {
 
-CommonUI::UIColorLabel* ColourLabelOn(Engine::GameObject* object) {
+// A made label draws over its figure.
+constexpr int kLabelDepthAboveFigure = 10;
+
+CommonUI::UIColorLabel* ColourLabelOn(Engine::GameObject* object, int depth) {
     if (!object) return nullptr;
-    auto* label = object->GetComponent<CommonUI::UIColorLabel>();
-    return label ? label : object->AddComponent<CommonUI::UIColorLabel>();
+    if (auto* label = object->GetComponent<CommonUI::UIColorLabel>()) return label;
+    auto* label = object->AddComponent<CommonUI::UIColorLabel>();
+    label->depth(depth);
+    return label;
 }
 
 template <class T>
@@ -33,11 +38,13 @@ CommonUI::MasterUIAvatar* LordAvatarOn(Engine::GameObject* figure) {
     if (!figure) return nullptr;
     if (auto* known = figure->GetComponent<CommonUI::MasterUIAvatar>()) return known;
     auto* avatar = figure->AddComponent<CommonUI::MasterUIAvatar>();
+    auto* own = figure->GetComponent<Engine::UIWidget>();
+    const int labelDepth = (own ? own->depth() : 0) + kLabelDepthAboveFigure;
     avatar->heroContainer = PartOf<Engine::UIWidget>(figure, "heroContainer");
     avatar->serverContainer = PartOf<Engine::UIWidget>(figure, "serverContainer");
     avatar->rankContaniner = PartOf<Engine::UIWidget>(figure, "rankContainer");
-    avatar->heroNameLabel = ColourLabelOn(figure->FindChild("heroContainer/nameLabel"));
-    avatar->serverNameLabel = ColourLabelOn(figure->FindChild("serverContainer/serverLabel"));
+    avatar->heroNameLabel = ColourLabelOn(figure->FindChild("heroContainer/nameLabel"), labelDepth);
+    avatar->serverNameLabel = ColourLabelOn(figure->FindChild("serverContainer/serverLabel"), labelDepth);
     avatar->rankSp = PartOf<Engine::UILabel>(figure, "rankContainer/rankLabel");
     avatar->avatarSprite = PartOf<Engine::UISprite>(figure, "body");
     avatar->countryIcon = PartOf<Engine::UISprite>(figure, "countryIcon");
