@@ -8,6 +8,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UICamera.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
@@ -17,7 +18,6 @@
 #include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
 #include "player/cityview/CityFeaturePorts.h"
-#include "engine/ui/TextureAsset.h"
 #include "proto/GlobalPVPRewardConfig.h"
 #include "proto/GlobalPVPRuleConfig.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
@@ -181,10 +181,11 @@ void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, C
     views.ruleRows = [config] { return RuleRows(config); };
     views.rewardRows = [config] { return RewardRows(config); };
     views.loadPicture = LoadPicture;
-    views.serverNow = [time] { return time ? static_cast<std::int64_t>(time->RealTimeStamp()) : std::int64_t{0}; };
-    views.replayRequest = [battles = binder.GetOrBindSingle<Module::Battle::BattleManager>()](std::uint32_t id) {
-        battles->SendReplayRequest(id);
+    views.serverNow = [time] {
+        return time ? static_cast<std::int64_t>(time->RealTimeStamp()) : std::int64_t{0};
     };
+    views.replayRequest = [battles = binder.GetOrBindSingle<Module::Battle::BattleManager>()](
+                              std::uint32_t id) { battles->SendReplayRequest(id); };
 }
 
 } // namespace

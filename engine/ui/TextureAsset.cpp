@@ -16,7 +16,8 @@ void TextureAsset::RegisterDecoder() {
         int width = 0, height = 0;
         std::string colour;
         if (!(in >> width >> height >> colour)) return nullptr;
-        if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || colour.size() != 8) return nullptr;
+        if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || colour.size() != 8)
+            return nullptr;
         std::uint32_t rgba = 0;
         for (char c : colour) {
             const int digit = c >= '0' && c <= '9'   ? c - '0'

@@ -36,22 +36,33 @@ TEST_F(TournamentStagesRoadTest, AStageTwoChallengeSwapsTheTwoPlaces) {
                     "expect-shown GlobalPVPStage2/cells/cell1\n"
                     "expect-shown GlobalPVPStage2/headIconContainer\n"
                     "click GlobalPVPStage2/cells/cell1\n"
-                    "expect-shown " + slot5 + "\n"
-                    "expect-text GlobalPVPStage2Round/leftUI/infoBG1/rankLabel 我的排名：8\n"
-                    "expect-text " + slot7 + "/heroContainer/nameLabel DemoLord\n"
-                    "screenshot " + kHere + "/tournament-stage2-group.png\n"
-                    "click " + slot5 + "\n"
-                    "expect-shown GlobalPVPPlayeTip/chanllengeBtn\n"
-                    "wait 0.5\n"
-                    "click GlobalPVPPlayeTip/chanllengeBtn\n"
-                    "expect-shown BattleUI/Wave\n"
-                    "expect-shown BattleResult/Close\n"
-                    "click BattleResult/Close\n"
-                    "expect-gone GlobalPVPPlayeTip/chanllengeBtn\n"
-                    "expect-text GlobalPVPStage2Round/leftUI/infoBG1/rankLabel 我的排名：6\n"
-                    "expect-text " + slot5 + "/heroContainer/nameLabel DemoLord\n"
-                    "wait 0.5\n"
-                    "screenshot " + shot + "\n");
+                    "expect-shown " +
+                        slot5 +
+                        "\n"
+                        "expect-text GlobalPVPStage2Round/leftUI/infoBG1/rankLabel 我的排名：8\n"
+                        "expect-text " +
+                        slot7 +
+                        "/heroContainer/nameLabel DemoLord\n"
+                        "screenshot " +
+                        kHere +
+                        "/tournament-stage2-group.png\n"
+                        "click " +
+                        slot5 +
+                        "\n"
+                        "expect-shown GlobalPVPPlayeTip/chanllengeBtn\n"
+                        "wait 0.5\n"
+                        "click GlobalPVPPlayeTip/chanllengeBtn\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone GlobalPVPPlayeTip/chanllengeBtn\n"
+                        "expect-text GlobalPVPStage2Round/leftUI/infoBG1/rankLabel 我的排名：6\n"
+                        "expect-text " +
+                        slot5 +
+                        "/heroContainer/nameLabel DemoLord\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "tournament-stage2");
     ASSERT_EQ(run.exitCode, 0) << run.output;

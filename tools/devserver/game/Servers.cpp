@@ -136,11 +136,11 @@ struct GameServer::Logins {
     SnatchDesk snatch{battles};
     SiegeDesk siege{battles};
     PlayerBookDesk players;
-    TournamentDesk tournament{battles, [this](const std::string& user) {
-                                  const auto role = roles.Find(user);
-                                  return role ? TournamentDesk::Lord{role->playerId, role->name}
-                                              : TournamentDesk::Lord{};
-                              }};
+    TournamentDesk tournament{
+        battles, [this](const std::string& user) {
+            const auto role = roles.Find(user);
+            return role ? TournamentDesk::Lord{role->playerId, role->name} : TournamentDesk::Lord{};
+        }};
     // Who logged in on which connection, for the item requests.
     std::map<int, std::string> users;
     std::string revision;
@@ -334,12 +334,10 @@ void HearBattleEnd(std::vector<Reply>& replies, const std::string& user, const B
 void GameServer::PlugTournament(Logins* logins) {
     using Plain = std::vector<Reply> (TournamentDesk::*)(const std::string&);
     using WithBody = std::vector<Reply> (TournamentDesk::*)(const std::string&, const Bytes&);
-    const std::pair<int, Plain> plain[] = {{0x709, &TournamentDesk::Status},
-                                           {0x700, &TournamentDesk::Info},
-                                           {0x705, &TournamentDesk::Reports},
-                                           {0x732, &TournamentDesk::Stage3Reports},
-                                           {0x711, &TournamentDesk::Opponents},
-                                           {0x712, &TournamentDesk::Refresh}};
+    const std::pair<int, Plain> plain[] = {
+        {0x709, &TournamentDesk::Status},    {0x700, &TournamentDesk::Info},
+        {0x705, &TournamentDesk::Reports},   {0x732, &TournamentDesk::Stage3Reports},
+        {0x711, &TournamentDesk::Opponents}, {0x712, &TournamentDesk::Refresh}};
     for (const auto& entry : plain)
         SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
             return (logins->tournament.*call)(logins->UserOn(frame.connection));

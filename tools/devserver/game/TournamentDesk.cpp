@@ -170,8 +170,9 @@ std::vector<std::uint32_t>& TournamentDesk::OwnGroup(const std::string& user, St
     if (state.group2.empty()) {
         const Lord lord = lords_ ? lords_(user) : Lord{};
         for (std::uint32_t place = 0; place < kGroupPlayers; ++place)
-            state.group2.push_back(place == kOwnPlace && lord.playerId != 0 ? lord.playerId
-                                                                           : kGroupBase + kOwnGroup * 100 + place);
+            state.group2.push_back(place == kOwnPlace && lord.playerId != 0
+                                       ? lord.playerId
+                                       : kGroupBase + kOwnGroup * 100 + place);
     }
     return state.group2;
 }
@@ -210,8 +211,8 @@ std::vector<std::uint32_t> TournamentDesk::GroupOrder(const std::string& user) c
 }
 
 // A won stage-2 fight swaps the places of the two players and tells the client of it.
-std::vector<Reply> TournamentDesk::Stage2BattleEnded(const std::string& user, State& state, std::uint32_t slot,
-                                                     bool won) {
+std::vector<Reply> TournamentDesk::Stage2BattleEnded(const std::string& user, State& state,
+                                                     std::uint32_t slot, bool won) {
     if (state.left2 > 0) --state.left2;
     std::vector<Reply> replies;
     std::vector<std::uint32_t>& order = OwnGroup(user, state);

@@ -55,7 +55,8 @@ void GlobalPVPGridList::OnDestroy() {
 void GlobalPVPGridList::ClearGrids() {
     FindParts();
     if (grid) {
-        for (Engine::GameObject* child : grid->GetGameObject()->Children()) Engine::Object::DestroyImmediate(child);
+        for (Engine::GameObject* child : grid->GetGameObject()->Children())
+            Engine::Object::DestroyImmediate(child);
         grid->Reposition();
     }
     cells.clear();
@@ -64,7 +65,8 @@ void GlobalPVPGridList::ClearGrids() {
     cachedTo = 0;
 }
 
-void GlobalPVPGridList::CreatWidget(Engine::GameObject* rowTemplate, const std::vector<GlobalPVPBaseInfoPtr>& infos) {
+void GlobalPVPGridList::CreatWidget(Engine::GameObject* rowTemplate,
+                                    const std::vector<GlobalPVPBaseInfoPtr>& infos) {
     ClearGrids();
     if (!profab) return;
     Engine::GameObject* parent = grid ? grid->GetGameObject() : container;

@@ -53,16 +53,17 @@ std::string GlobalPVPReportCell::GetContestReplayDescribe(const GlobalPVPReplayV
             text += TournamentText(166) + std::to_string(low16) + " ";
     } else {
         const std::uint64_t n = p & 0xFFFFFFFFu;
-        text += "[" + std::string(replay.side == 0 ? (n != 0 ? kWon : kNone) : (n == 0 ? kNone : kLost)) + "]";
+        text +=
+            "[" + std::string(replay.side == 0 ? (n != 0 ? kWon : kNone) : (n == 0 ? kNone : kLost)) + "]";
         text += n == 0 ? TournamentText(169) : TournamentText(170) + std::to_string(n);
     }
     return text + "[-]";
 }
 
 void GlobalPVPReportCell::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"shareBtn", [this] { OnShareClick(); }},
-                                         {"playBtn", [this] { OnPlayBattleClick(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"shareBtn", [this] { OnShareClick(); }}, {"playBtn", [this] { OnPlayBattleClick(); }}});
 }
 
 void GlobalPVPReportCell::UpdataCell(const GlobalPVPBaseInfo& info) {
@@ -146,7 +147,8 @@ void GlobalPVPReportView::OnUpdateReplayList() {
     if (rowTemplate && gridList) gridList->CreatWidget(rowTemplate, infos);
 }
 
-std::vector<std::any> GlobalPVPReportView::ShareParameters(const ShareBattleVO& battle, const PlayerPtr& own) {
+std::vector<std::any> GlobalPVPReportView::ShareParameters(const ShareBattleVO& battle,
+                                                           const PlayerPtr& own) {
     const GlobalPVPReplayVO& replay = battle.vo;
     const bool ownAttacked = battle.side == 1;
     return {std::int32_t{kShareMessage}, ownAttacked ? own : replay.player, ownAttacked ? replay.player : own,

@@ -35,7 +35,8 @@ void GlobalPVPRewardCell::UpdataCell(const GlobalPVPBaseInfo& info) {
     std::vector<std::shared_ptr<Inventory::Item>> items;
     if (row && !row->exchangeItems.empty()) {
         std::vector<Inventory::ItemNum> pairs;
-        for (const Core::PB::ItemNum& cell : row->exchangeItems) pairs.push_back(Inventory::ItemNum::From(cell));
+        for (const Core::PB::ItemNum& cell : row->exchangeItems)
+            pairs.push_back(Inventory::ItemNum::From(cell));
         items = Inventory::ItemTools::ItemNumsToItemList(&pairs);
     } else {
         items = info.items;

@@ -104,13 +104,14 @@ void GlobalPVPStage2Player::OnAvatarClick() {
 // ---- window ----
 
 void GlobalPVPStage2RoundView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"CloseButton", [this] { Hide(); }},
-                                         {"leftUI/infoBG1/addButton", [this] { OnAddBtnClick(); }},
-                                         {"buttonContainer/supportButton", [this] { OnSupportBtnClick(); }},
-                                         {"buttonContainer/rankButton", [this] { OnRankBtnClick(); }},
-                                         {"buttonContainer/battleButton", [this] { OnBattleBtnClick(); }},
-                                         {"buttonContainer/formationButton", [this] { OnFormationBtnClick(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"CloseButton", [this] { Hide(); }},
+         {"leftUI/infoBG1/addButton", [this] { OnAddBtnClick(); }},
+         {"buttonContainer/supportButton", [this] { OnSupportBtnClick(); }},
+         {"buttonContainer/rankButton", [this] { OnRankBtnClick(); }},
+         {"buttonContainer/battleButton", [this] { OnBattleBtnClick(); }},
+         {"buttonContainer/formationButton", [this] { OnFormationBtnClick(); }}});
     OnDeferShow.Add([this] {
         Listen(true);
         InitView();
@@ -128,12 +129,13 @@ void GlobalPVPStage2RoundView::Listen(bool on) {
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
     if (!on) return;
-    for (Engine::Signal<>* signal : {&GlobalPVPSignal::stage2InfoChangeSignal,
-                                     &GlobalPVPSignal::stage2BuyCountChangeSignal,
-                                     &GlobalPVPSignal::supportPlayerChangeSignal})
+    for (Engine::Signal<>* signal :
+         {&GlobalPVPSignal::stage2InfoChangeSignal, &GlobalPVPSignal::stage2BuyCountChangeSignal,
+          &GlobalPVPSignal::supportPlayerChangeSignal})
         listeners_.emplace_back(signal, signal->AddListener([this] { InitView(); }));
     Engine::Signal<std::int32_t, std::int32_t>& swap = GlobalPVPSignal::stage2RankChangeSignal;
-    listeners_.emplace_back(&swap, swap.AddListener([this](std::int32_t a, std::int32_t b) { OnPlayerRankChange(a, b); }));
+    listeners_.emplace_back(
+        &swap, swap.AddListener([this](std::int32_t a, std::int32_t b) { OnPlayerRankChange(a, b); }));
 }
 
 void GlobalPVPStage2RoundView::ClearView() {
@@ -149,7 +151,8 @@ void GlobalPVPStage2RoundView::Hide() {
 std::vector<GlobalPVPStage2Player*> GlobalPVPStage2RoundView::Slots(std::uint32_t round) const {
     std::vector<GlobalPVPStage2Player*> slots;
     Engine::GameObject* list =
-        Child(GetGameObject(), round == GlobalPVPModel::STAGE2_ROUND1 ? "mapImage/round1Players" : "mapImage/round2Players");
+        Child(GetGameObject(),
+              round == GlobalPVPModel::STAGE2_ROUND1 ? "mapImage/round1Players" : "mapImage/round2Players");
     if (list)
         for (Engine::GameObject* child : list->Children())
             if (auto* slot = child->GetComponent<GlobalPVPStage2Player>()) slots.push_back(slot);
@@ -205,7 +208,8 @@ void GlobalPVPStage2RoundView::InitView() {
     if (!service || !user || service->model.IsEnterState != GlobalPVPBattleState::GlobalPVPEnd) return;
     const GlobalPVPModel& model = service->model;
     cdHook_.Stop();
-    const bool running = model.currentStage == GlobalPVPModel::STAGE2 && model.stage2_selectRound >= model.stage2_round;
+    const bool running =
+        model.currentStage == GlobalPVPModel::STAGE2 && model.stage2_selectRound >= model.stage2_round;
     PlaceButtons(running);
     Engine::GameObject* self = GetGameObject();
     const bool ownBlock = running && model.stage2_isSelfInPlayerList;
@@ -215,7 +219,8 @@ void GlobalPVPStage2RoundView::InitView() {
     SetShown(cd, false);
     if (ownBlock) {
         const int own = OwnPosition(model, user->Account.playerId);
-        SetLabel(Child(self, "leftUI/infoBG1/rankLabel"), TournamentText(kRankText) + std::to_string(own + 1));
+        SetLabel(Child(self, "leftUI/infoBG1/rankLabel"),
+                 TournamentText(kRankText) + std::to_string(own + 1));
         SetLabel(Child(self, "leftUI/infoBG1/countLabel"),
                  TournamentText(kCountText) + std::to_string(model.stage2_leftChallengeCount) + "/" +
                      std::to_string(model.stage2_totalChallengeCount));
@@ -231,18 +236,21 @@ void GlobalPVPStage2RoundView::InitView() {
         Engine::Ref<GlobalPVPStage2RoundView> window(this);
         ports.loadPicture(round == GlobalPVPModel::STAGE2_ROUND1 ? kRound1Map : kRound2Map,
                           [window, round](std::shared_ptr<Engine::Texture2D> picture) {
-                              if (GlobalPVPStage2RoundView* known = window.Get()) known->OnMapLoaded(round, picture);
+                              if (GlobalPVPStage2RoundView* known = window.Get())
+                                  known->OnMapLoaded(round, picture);
                           });
     }
     if (ports.notchedScreen && ports.notchedScreen()) {
-        if (auto* left = Child(self, "leftUI") ? Child(self, "leftUI")->GetComponent<Engine::UIWidget>() : nullptr)
+        if (auto* left =
+                Child(self, "leftUI") ? Child(self, "leftUI")->GetComponent<Engine::UIWidget>() : nullptr)
             left->leftAnchor.absolute = static_cast<int>(kNotchAnchor);
         Place(Child(self, "leftUI/infoBG1"), kNotchInfoX);
         Place(Child(self, "leftUI/infoBG2"), kNotchInfoX);
     }
 }
 
-void GlobalPVPStage2RoundView::OnMapLoaded(std::uint32_t round, const std::shared_ptr<Engine::Texture2D>& picture) {
+void GlobalPVPStage2RoundView::OnMapLoaded(std::uint32_t round,
+                                           const std::shared_ptr<Engine::Texture2D>& picture) {
     const GlobalPVPModel* model = Model();
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* map = Child(self, "mapImage");
@@ -258,15 +266,17 @@ void GlobalPVPStage2RoundView::OnMapLoaded(std::uint32_t round, const std::share
     const std::uint32_t group = model->stage2_selectGroup;
     const std::uint32_t groups = round == GlobalPVPModel::STAGE2_ROUND1 ? 4 : 2;
     const std::size_t name = (round == GlobalPVPModel::STAGE2_ROUND1 ? 0 : 4) + group - 1;
-    SetLabel(Child(self, "groupLabel"), group >= 1 && group <= groups && name < names.size() ? names[name] : "");
+    SetLabel(Child(self, "groupLabel"),
+             group >= 1 && group <= groups && name < names.size() ? names[name] : "");
 
     const std::vector<GlobalPVPStage2Player*> slots = Slots(round);
     const std::vector<CommonUI::MasterUIAvatar*>& avatars = Avatars();
     const int players = static_cast<int>(model->stage2_players.size());
     const int own = OwnPosition(*model, OwnId());
-    const int first = round == GlobalPVPModel::STAGE2_ROUND1
-                          ? TournamentStageRules::FirstShownPlayer(static_cast<int>(slots.size()), players, own)
-                          : 0;
+    const int first =
+        round == GlobalPVPModel::STAGE2_ROUND1
+            ? TournamentStageRules::FirstShownPlayer(static_cast<int>(slots.size()), players, own)
+            : 0;
     const GlobalPVPStage2Player* ownSlot = nullptr;
     const bool swapping = rankChange1 != -1 && rankChange2 != -1;
     for (std::size_t j = 0; j < slots.size() && j < avatars.size(); ++j) {
@@ -331,7 +341,8 @@ void GlobalPVPStage2RoundView::OnAddBtnClick() {
     const GlobalPVPModel& model = service->model;
     const auto purchase = TournamentRules::CheckPurchase(
         model.stage2_buyCount, model.stage2_leftChallengeCount, model.stage2_totalChallengeCount,
-        user->Account.gold, service->ports.constant(kPurchaseLimitConst), service->ports.constant(kPriceConst));
+        user->Account.gold, service->ports.constant(kPurchaseLimitConst),
+        service->ports.constant(kPriceConst));
     if (!purchase) return;
     if (!purchase->price) {
         TournamentSysmsg(purchase->message);
@@ -351,7 +362,8 @@ void GlobalPVPStage2RoundView::OnRankBtnClick() {
     const GlobalPVPModel* model = Model();
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
     if (model && ports.openMenuWith)
-        ports.openMenuWith(kPlayerListMenu, {std::any(&model->stage2_players), TournamentText(kRankTitleText)});
+        ports.openMenuWith(kPlayerListMenu,
+                           {std::any(&model->stage2_players), TournamentText(kRankTitleText)});
 }
 
 void GlobalPVPStage2RoundView::OnBattleBtnClick() {

@@ -63,8 +63,8 @@ void GlobalPVPStage2Cell::OnClick() {
     GlobalPVPService* service = TournamentService();
     if (!service) return;
     using Click = TournamentStageRules::CellClick;
-    switch (TournamentStageRules::Stage2CellClick(service->model.currentStage, service->model.stage2_round, stage,
-                                                  round)) {
+    switch (TournamentStageRules::Stage2CellClick(service->model.currentStage, service->model.stage2_round,
+                                                  stage, round)) {
         case Click::FinalClosed:
             TournamentSysmsg(TournamentStageRules::kFinalClosedMessage);
             break;
@@ -172,7 +172,8 @@ void GlobalPVPStage2View::UpdateInfoLabel() {
         return;
     }
     std::string text;
-    if (model->stage2_round == GlobalPVPModel::STAGE2_ROUND1 || model->stage2_round == GlobalPVPModel::STAGE2_ROUND2)
+    if (model->stage2_round == GlobalPVPModel::STAGE2_ROUND1 ||
+        model->stage2_round == GlobalPVPModel::STAGE2_ROUND2)
         text = Coloured(kTitleColour, TournamentText(model->stage2_round == 1 ? kRound1Text : kRound2Text)) +
                Coloured(kTimeColour, TournamentStageRules::Clock(model->stage2_leftTime));
     else

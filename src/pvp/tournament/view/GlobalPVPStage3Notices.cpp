@@ -33,9 +33,9 @@ int FirstInt(const UI::Parameters& values) {
 // ---- register and round-result notice ----
 
 void GlobalPVPStage3RegisterView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"blueBtn", [this] { OnBlueBtnClick(); }},
-                                         {"redBtn", [this] { OnRedBtnClick(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"blueBtn", [this] { OnBlueBtnClick(); }}, {"redBtn", [this] { OnRedBtnClick(); }}});
     OnDeferShow.Add([this] { InitView(); });
     Window::Awake();
 }
@@ -66,7 +66,8 @@ void GlobalPVPStage3RegisterView::OnRedBtnClick() {
 // ---- passage and champion pop-up ----
 
 void GlobalPVPStage3ResultView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"effectPanel3/button", [this] { OnButtonClick(); }}});
+    Engine::UIEventListener::BindClicks(GetGameObject(), this,
+                                        {{"effectPanel3/button", [this] { OnButtonClick(); }}});
     OnDeferShow.Add([this] { InitView(); });
     Window::Awake();
 }
@@ -85,7 +86,8 @@ void GlobalPVPStage3ResultView::InitView() {
     for (int panel = 1; panel <= 3; ++panel)
         SetShown(Child(self, "effectPanel" + std::to_string(panel)), panel == mtype);
     if (mtype == 3) {
-        SetLabel(Child(self, "effectPanel3/nameLabel"), cp ? cp->serverShortName + "." + cp->name : std::string());
+        SetLabel(Child(self, "effectPanel3/nameLabel"),
+                 cp ? cp->serverShortName + "." + cp->name : std::string());
         return;
     }
     Engine::Ref<GlobalPVPStage3ResultView> window(this);
@@ -113,13 +115,14 @@ std::string GlobalPVPStage3ReportCell::ReportText(const CommonUI::CommonPlayer& 
     return Coloured("ffe11a", attacker.serverShortName + "." + attacker.name) +
            Coloured("d7bd70", age.empty() ? TournamentText(kNoAgeText) : age) +
            Coloured("ffe11a", defender.serverName + "." + defender.name + TournamentText(kDefenderText)) +
-           (won ? Coloured("e88d21", TournamentText(kWonText)) : Coloured("10afea", TournamentText(kLostText)));
+           (won ? Coloured("e88d21", TournamentText(kWonText))
+                : Coloured("10afea", TournamentText(kLostText)));
 }
 
 void GlobalPVPStage3ReportCell::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"playBtn", [this] { OnButtonClick(); }},
-                                         {"shareBtn", [this] { OnShareButtonClick(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"playBtn", [this] { OnButtonClick(); }}, {"shareBtn", [this] { OnShareButtonClick(); }}});
 }
 
 void GlobalPVPStage3ReportCell::UpdateView() {
@@ -182,12 +185,14 @@ void GlobalPVPStage3ReportView::OnTabSelect(int idx) {
     const float cellHeight = widget ? static_cast<float>(widget->height()) : 0.f;
     int made = 0;
     for (std::size_t i = 0; i < attackers.size() && i < defenders.size(); ++i) {
-        if (!attackers[i] || !defenders[i] || (attackers[i]->params1 >> 1) != static_cast<std::uint64_t>(round))
+        if (!attackers[i] || !defenders[i] ||
+            (attackers[i]->params1 >> 1) != static_cast<std::uint64_t>(round))
             continue;
         Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, panel);
         cell->SetName("cell" + std::to_string(made));
         cell->SetLocalPosition(
-            {0.f, panelHeight / 2.f - cellHeight / 2.f - static_cast<float>(made) * (cellHeight + kCellGap), 0.f});
+            {0.f, panelHeight / 2.f - cellHeight / 2.f - static_cast<float>(made) * (cellHeight + kCellGap),
+             0.f});
         cell->SetLocalEulerAngles({0.f, 0.f, 0.f});
         cell->SetLocalScale({1.f, 1.f, 1.f});
         if (auto* row = cell->GetComponent<GlobalPVPStage3ReportCell>()) {

@@ -9,7 +9,8 @@
 
 namespace Vek::Module::NationWar {
 
-class GlobalPVPStage3RegisterView : public Engine::CloneableComponent<GlobalPVPStage3RegisterView, UI::Window> {
+class GlobalPVPStage3RegisterView
+    : public Engine::CloneableComponent<GlobalPVPStage3RegisterView, UI::Window> {
 public:
     GlobalPVPStage3RegisterView() = default;
     GlobalPVPStage3RegisterView(const GlobalPVPStage3RegisterView& other) : CloneableComponent(other) {}
@@ -62,8 +63,8 @@ public:
     std::uint64_t replayId = 0, timestamp = 0;
 
     // The report line of a fight at server time `now`.
-    static std::string ReportText(const CommonUI::CommonPlayer& attacker, const CommonUI::CommonPlayer& defender,
-                                  std::int64_t now);
+    static std::string ReportText(const CommonUI::CommonPlayer& attacker,
+                                  const CommonUI::CommonPlayer& defender, std::int64_t now);
     void UpdateView();
     void OnButtonClick();
     void OnShareButtonClick();

@@ -66,7 +66,8 @@ void GlobalPVPStage3Player::ClearView() {
     if (!GPAvatar) return;
     GPAvatar->OnAvatarClick.Clear();
     clickHook_ = 0;
-    if (auto* tween = GPAvatar->GetGameObject()->GetComponent<Engine::TweenPosition>()) tween->SetEnabled(false);
+    if (auto* tween = GPAvatar->GetGameObject()->GetComponent<Engine::TweenPosition>())
+        tween->SetEnabled(false);
 }
 
 void GlobalPVPStage3Player::BattleTo(Engine::Vector3 meeting, int partner) {
@@ -82,7 +83,8 @@ void GlobalPVPStage3Player::BattleTo(Engine::Vector3 meeting, int partner) {
 
 void GlobalPVPStage3Player::OnTweenComplete() {
     if (GPAvatar)
-        if (auto* tween = GPAvatar->GetGameObject()->GetComponent<Engine::TweenPosition>()) tween->SetEnabled(false);
+        if (auto* tween = GPAvatar->GetGameObject()->GetComponent<Engine::TweenPosition>())
+            tween->SetEnabled(false);
     GlobalPVPService* service = TournamentService();
     if (targetIdx != -1 && service) service->SendGlobalPVPBattle(static_cast<std::uint32_t>(targetIdx));
     UpdateView();
@@ -123,7 +125,8 @@ void GlobalPVPStage3View::Listen(bool on) {
     Engine::Signal<>& info = GlobalPVPSignal::stage3InfoChangeSignal;
     listeners_.emplace_back(&info, info.AddListener([this] { InitView(); }));
     Engine::Signal<std::uint32_t>& result = GlobalPVPSignal::globalPVPBattleResultSignal;
-    resultListener_ = Engine::Subscription(&result, result.AddListener([this](std::uint32_t value) { OnBattleResult(value); }));
+    resultListener_ = Engine::Subscription(
+        &result, result.AddListener([this](std::uint32_t value) { OnBattleResult(value); }));
 }
 
 void GlobalPVPStage3View::ClearView() {
@@ -161,7 +164,8 @@ void GlobalPVPStage3View::InitView() {
     selfIdx = targetIdx = -1;
     const std::vector<GlobalPVPStage3Player*> round2 = Slots(2);
     const std::vector<GlobalPVPStage3Player*> slots =
-        TournamentStageRules::UsesRound1Slots(model->stage3_players.size(), round2.size()) ? Slots(1) : round2;
+        TournamentStageRules::UsesRound1Slots(model->stage3_players.size(), round2.size()) ? Slots(1)
+                                                                                           : round2;
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
     const auto user = ports.userData ? ports.userData() : nullptr;
     const std::uint32_t ownId = user ? user->Account.playerId : 0;
@@ -195,7 +199,9 @@ void GlobalPVPStage3View::InitView() {
     openHook_.Stop();
     Engine::GameObject* self = GetGameObject();
     const auto& names = GlobalPVPModel::STAGE3_GROUP_NAME();
-    const auto name = [&names](std::size_t entry) { return entry < names.size() ? names[entry] : std::string(); };
+    const auto name = [&names](std::size_t entry) {
+        return entry < names.size() ? names[entry] : std::string();
+    };
     switch (model->stage3_round) {
         case 0:
         case 1:
@@ -273,8 +279,9 @@ void GlobalPVPStage3View::OnCDTimeLableChange() {
         return;
     }
     SetShown(time, true);
-    SetLabel(Child(time, "timeLabel"), Coloured("d7bd70", TournamentText(kCoolDownText)) +
-                                           Coloured("11d311", TournamentStageRules::MinutesSeconds(model->stage3_nextAttackTime)));
+    SetLabel(Child(time, "timeLabel"),
+             Coloured("d7bd70", TournamentText(kCoolDownText)) +
+                 Coloured("11d311", TournamentStageRules::MinutesSeconds(model->stage3_nextAttackTime)));
 }
 
 void GlobalPVPStage3View::OnBattleResult(std::uint32_t result) {

@@ -75,9 +75,9 @@ void GlobalPVPSupportRankCell::UpdateView() {
 // ---- window ----
 
 void GlobalPVPSupportRankView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"CloseButton", [this] { Hide(); }},
-                                         {"ruleButton", [this] { OnRuleButtonClick(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"CloseButton", [this] { Hide(); }}, {"ruleButton", [this] { OnRuleButtonClick(); }}});
     OnDeferShow.Add([this] {
         supportListener_.Remove();
         Engine::Signal<>& support = GlobalPVPSignal::supportPlayerChangeSignal;
@@ -108,7 +108,8 @@ void GlobalPVPSupportRankView::InitView() {
         Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, panel);
         cell->SetName("cell" + std::to_string(i));
         cell->SetLocalPosition(
-            {0.f, panelHeight / 2.f - cellHeight / 2.f - (cellHeight + kCellGap) * static_cast<float>(i), 0.f});
+            {0.f, panelHeight / 2.f - cellHeight / 2.f - (cellHeight + kCellGap) * static_cast<float>(i),
+             0.f});
         cell->SetLocalEulerAngles({0.f, 0.f, 0.f});
         cell->SetLocalScale({1.f, 1.f, 1.f});
         if (auto* row = cell->GetComponent<GlobalPVPSupportRankCell>()) {

@@ -50,7 +50,8 @@ CommonUI::MasterUIAvatar* LordAvatarOn(Engine::GameObject* figure) {
     avatar->countryIcon = PartOf<Engine::UISprite>(figure, "countryIcon");
     avatar->serverIcon = PartOf<Engine::UISprite>(figure, "supportIcon");
     if (Engine::UIEventListener* listener = Engine::UIEventListener::Get(figure))
-        listener->onClick = {[avatar](Engine::GameObject*) { avatar->OnAvatarClick(); }, avatar, "OnAvatarClick"};
+        listener->onClick = {[avatar](Engine::GameObject*) { avatar->OnAvatarClick(); }, avatar,
+                             "OnAvatarClick"};
     return avatar;
 }
 

@@ -27,7 +27,8 @@ float TournamentStageRules::ButtonX(int place, float height) {
     return -height / 2.f - static_cast<float>(place) * (height + kButtonGap);
 }
 
-TournamentStageRules::CellClick TournamentStageRules::Stage2CellClick(std::uint32_t stage, std::uint32_t runningRound,
+TournamentStageRules::CellClick TournamentStageRules::Stage2CellClick(std::uint32_t stage,
+                                                                      std::uint32_t runningRound,
                                                                       std::uint32_t cellStage,
                                                                       std::uint32_t cellRound) {
     const bool final = cellStage == GlobalPVPModel::STAGE3;
@@ -51,12 +52,13 @@ std::string TournamentStageRules::Stage2CoolDown(std::uint32_t seconds) {
     return TournamentText(kCoolDownText) + MinutesSeconds(seconds);
 }
 
-std::vector<std::any> TournamentStageRules::Stage2TipParameters(const GlobalPVPModel& model, const PlayerPtr& player,
-                                                                int index, std::uint32_t ownId) {
+std::vector<std::any> TournamentStageRules::Stage2TipParameters(const GlobalPVPModel& model,
+                                                                const PlayerPtr& player, int index,
+                                                                std::uint32_t ownId) {
     if (model.currentStage != GlobalPVPModel::STAGE2 || model.stage2_selectRound != model.stage2_round)
         return {player, index, false, true};
-    if (model.stage2_group == GlobalPVPModel::STAGE2_GROUP0 || model.stage2_selectGroup != model.stage2_group ||
-        (player && player->playerId == ownId))
+    if (model.stage2_group == GlobalPVPModel::STAGE2_GROUP0 ||
+        model.stage2_selectGroup != model.stage2_group || (player && player->playerId == ownId))
         return {player, index, false};
     return {player, index};
 }
@@ -126,9 +128,11 @@ std::uint32_t TournamentStageRules::SupportsLeft(const GlobalPVPModel& model,
     int id = 0;
     if (model.currentStage == GlobalPVPModel::STAGE2 && model.stage2_round == GlobalPVPModel::STAGE2_ROUND1)
         id = kRound1SupportConst;
-    else if (model.currentStage == GlobalPVPModel::STAGE2 && model.stage2_round == GlobalPVPModel::STAGE2_ROUND2)
+    else if (model.currentStage == GlobalPVPModel::STAGE2 &&
+             model.stage2_round == GlobalPVPModel::STAGE2_ROUND2)
         id = kRound2SupportConst;
-    else if (model.currentStage == GlobalPVPModel::STAGE3 && model.stage3_round == GlobalPVPModel::STAGE3_ROUND0)
+    else if (model.currentStage == GlobalPVPModel::STAGE3 &&
+             model.stage3_round == GlobalPVPModel::STAGE3_ROUND0)
         id = kFinalSupportConst;
     const std::vector<int> values = id != 0 && constant ? constant(id) : std::vector<int>{};
     const std::int64_t limit = values.empty() ? 0 : values.front();

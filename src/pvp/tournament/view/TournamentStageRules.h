@@ -78,7 +78,8 @@ struct TournamentStageRules {
     // A player's supports received: up to 9999 as they are, more as "9999+".
     static std::string SupportCount(std::uint64_t params2);
     // The supports the own player has left in the running stage and round, never negative.
-    static std::uint32_t SupportsLeft(const GlobalPVPModel& model, const std::function<std::vector<int>(int)>& constant);
+    static std::uint32_t SupportsLeft(const GlobalPVPModel& model,
+                                      const std::function<std::vector<int>(int)>& constant);
 };
 
 } // namespace Vek::Module::NationWar

@@ -53,7 +53,8 @@ struct TournamentViewPorts {
     std::function<std::int64_t()> serverNow;
     // Loads a picture by name through the shared asset manager; `loaded` gets none when
     // there is no such picture.
-    std::function<void(const std::string& name, std::function<void(std::shared_ptr<Engine::Texture2D>)> loaded)>
+    std::function<void(const std::string& name,
+                       std::function<void(std::shared_ptr<Engine::Texture2D>)> loaded)>
         loadPicture;
     // Every row of the reward table, in table order.
     std::function<std::vector<std::shared_ptr<const Core::PB::GlobalPVPRewardConfig>>()> rewardRows;

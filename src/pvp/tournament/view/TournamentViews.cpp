@@ -15,8 +15,8 @@
 #include "pvp/tournament/view/GlobalPVPStage2View.h"
 #include "pvp/tournament/view/GlobalPVPStage3Notices.h"
 #include "pvp/tournament/view/GlobalPVPStage3View.h"
-#include "pvp/tournament/view/GlobalPVPSupportRankView.h"
 #include "pvp/tournament/view/GlobalPVPStep1View.h"
+#include "pvp/tournament/view/GlobalPVPSupportRankView.h"
 #include "pvp/tournament/view/GlobalPVPVassalListView.h"
 #include "pvp/tournament/view/GlobalPVPView.h"
 #include "ui/template/TemplateComponents.h"
@@ -94,10 +94,14 @@ void RegisterTournamentTemplateComponents() {
             return slot;
         });
     UI::RegisterTemplateComponent<GlobalPVPStage3View>("Vek.Module.NationWar.GlobalPVPStage3View");
-    UI::RegisterTemplateComponent<GlobalPVPStage3RegisterView>("Vek.Module.NationWar.GlobalPVPStage3RegisterView");
-    UI::RegisterTemplateComponent<GlobalPVPStage3ResultView>("Vek.Module.NationWar.GlobalPVPStage3ResultView");
-    UI::RegisterTemplateComponent<GlobalPVPStage3ReportView>("Vek.Module.NationWar.GlobalPVPStage3ReportView");
-    UI::RegisterTemplateComponent<GlobalPVPStage3ReportCell>("Vek.Module.NationWar.GlobalPVPStage3ReportCell");
+    UI::RegisterTemplateComponent<GlobalPVPStage3RegisterView>(
+        "Vek.Module.NationWar.GlobalPVPStage3RegisterView");
+    UI::RegisterTemplateComponent<GlobalPVPStage3ResultView>(
+        "Vek.Module.NationWar.GlobalPVPStage3ResultView");
+    UI::RegisterTemplateComponent<GlobalPVPStage3ReportView>(
+        "Vek.Module.NationWar.GlobalPVPStage3ReportView");
+    UI::RegisterTemplateComponent<GlobalPVPStage3ReportCell>(
+        "Vek.Module.NationWar.GlobalPVPStage3ReportCell");
     UI::RegisterTemplateComponent<GlobalPVPStage2View>("Vek.Module.NationWar.GlobalPVPStage2View");
     UI::RegisterTemplateComponent<GlobalPVPStage2RoundView>("Vek.Module.NationWar.GlobalPVPStage2RoundView");
     UI::RegisterTemplateComponent<GlobalPVPSupportRankView>("Vek.Module.NationWar.GlobalPVPSupportRankView");
@@ -105,8 +109,10 @@ void RegisterTournamentTemplateComponents() {
         "Vek.Module.NationWar.GlobalPVPSupportRankCell",
         [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
             auto* cell = node.AddComponent<GlobalPVPSupportRankCell>();
-            if (const auto font = texts.find("numberFont1"); font != texts.end()) cell->numberFont1 = font->second;
-            if (const auto font = texts.find("numberFont2"); font != texts.end()) cell->numberFont2 = font->second;
+            if (const auto font = texts.find("numberFont1"); font != texts.end())
+                cell->numberFont1 = font->second;
+            if (const auto font = texts.find("numberFont2"); font != texts.end())
+                cell->numberFont2 = font->second;
             return cell;
         });
     UI::RegisterTemplateComponent<GlobalPVPGridList>("Vek.Module.NationWar.GlobalPVPGridList");

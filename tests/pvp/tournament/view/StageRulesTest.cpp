@@ -33,7 +33,8 @@ TEST_F(StageRulesTest, TheGroupMapEndsWithTheOwnPlayerWhenHeIsAmongTheLast) {
         {10, 30, 29, 20},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StageRules::FirstShownPlayer(c.slots, c.players, c.own), c.first) << c.players << "/" << c.own;
+        EXPECT_EQ(StageRules::FirstShownPlayer(c.slots, c.players, c.own), c.first)
+            << c.players << "/" << c.own;
 }
 
 TEST_F(StageRulesTest, ButtonsStandInARowFromTheRightEdge) {
@@ -57,7 +58,8 @@ TEST_F(StageRulesTest, OverviewCellClicksByStageAndRound) {
         {"stage 1", 1, 1, 2, 1, Click::Nothing},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StageRules::Stage2CellClick(c.stage, c.running, c.cellStage, c.cellRound), c.click) << c.what;
+        EXPECT_EQ(StageRules::Stage2CellClick(c.stage, c.running, c.cellStage, c.cellRound), c.click)
+            << c.what;
 }
 
 TEST_F(StageRulesTest, ClocksUseTwoDigits) {
@@ -132,8 +134,11 @@ TEST_F(StageRulesTest, NoticeKindsAndTheirButtons) {
         int kind;
         long long text;
         bool blue, registers;
-    } const cases[] = {{1, 180, true, true}, {2, 181, false, false}, {3, 182, false, false},
-                       {4, 183, false, false}, {5, 184, false, false}};
+    } const cases[] = {{1, 180, true, true},
+                       {2, 181, false, false},
+                       {3, 182, false, false},
+                       {4, 183, false, false},
+                       {5, 184, false, false}};
     for (const Case& c : cases) {
         const auto notice = StageRules::RegisterNotice(c.kind);
         ASSERT_TRUE(notice) << c.kind;
@@ -178,10 +183,8 @@ TEST_F(StageRulesTest, SupportCountsAndTheSupportsLeft) {
         std::size_t supported;
         std::uint32_t left;
     } const cases[] = {
-        {"stage 2 round 1", 2, 1, 0, 1, 3},
-        {"stage 2 round 2, more than the limit", 2, 2, 0, 5, 0},
-        {"stage 3 round 0", 3, 2, 0, 1, 1},
-        {"stage 3 round 1", 3, 2, 1, 0, 0},
+        {"stage 2 round 1", 2, 1, 0, 1, 3}, {"stage 2 round 2, more than the limit", 2, 2, 0, 5, 0},
+        {"stage 3 round 0", 3, 2, 0, 1, 1}, {"stage 3 round 1", 3, 2, 1, 0, 0},
         {"stage 1", 1, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {

@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0,
-                                               std::string("185;now\n186; guard\n187;won\n188;lost\n654;h\n"));
+        Utils::Localized::Instance().ReadToDic(
+            Utils::Localized::path, 0, std::string("185;now\n186; guard\n187;won\n188;lost\n654;h\n"));
         user->Account.playerId = kFinalOwnId;
         TournamentViewPorts& ports = TournamentViewPorts::Current();
         ports.service = [this] { return &service; };
@@ -71,7 +71,8 @@ protected:
         return root->AddComponent<GlobalPVPStage3View>();
     }
     static bool Walking(GlobalPVPStage3Player* slot) {
-        auto* tween = slot->GPAvatar ? slot->GPAvatar->GetGameObject()->GetComponent<Engine::TweenPosition>() : nullptr;
+        auto* tween =
+            slot->GPAvatar ? slot->GPAvatar->GetGameObject()->GetComponent<Engine::TweenPosition>() : nullptr;
         return tween && tween->Enabled();
     }
 

@@ -4,9 +4,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/Texture2D.h"
 #include "player/account/UserData.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/view/GlobalPVPStage2RoundView.h"
@@ -38,11 +38,16 @@ protected:
         ports.service = [this] { return &service; };
         ports.userData = [this] { return user; };
         ports.showSysmsg = [this](int id, std::vector<std::string>) { messages.push_back(id); };
-        ports.confirm = [this](int id, std::vector<std::string>, std::function<void()>) { messages.push_back(id); };
-        ports.loadPicture = [](const std::string&, std::function<void(std::shared_ptr<Engine::Texture2D>)> loaded) {
+        ports.confirm = [this](int id, std::vector<std::string>, std::function<void()>) {
+            messages.push_back(id);
+        };
+        ports.loadPicture = [](const std::string&,
+                               std::function<void(std::shared_ptr<Engine::Texture2D>)> loaded) {
             loaded(std::make_shared<Engine::Texture2D>(1400, 900));
         };
-        service.ports.constant = [](int id) { return id == 525 ? std::vector<int>{3} : std::vector<int>{20, 50}; };
+        service.ports.constant = [](int id) {
+            return id == 525 ? std::vector<int>{3} : std::vector<int>{20, 50};
+        };
         GlobalPVPModel& model = service.model;
         model.currentStage = GlobalPVPModel::STAGE2;
         model.stage2_round = model.stage2_selectRound = 1;

@@ -78,7 +78,8 @@ protected:
     GameObject* VassalRow(GameObject* parent) {
         GameObject* row = GameObject::Create("profabCell", parent);
         row->AddComponent<Engine::UISprite>();
-        for (const char* name : {"rankLabel1", "rankLabel2", "heroLevelLabel", "myNameLabel", "battlePowerLabel"})
+        for (const char* name :
+             {"rankLabel1", "rankLabel2", "heroLevelLabel", "myNameLabel", "battlePowerLabel"})
             ListLabel(name, row);
         GameObject* server = ListLabel("serverNameLabel", row, 80);
         server->SetLocalPosition({10.f, 0.f, 0.f});
@@ -156,7 +157,8 @@ TEST_F(TournamentListsTest, VassalRowsShowRankBackgroundAndFlagAfterTheServer) {
         ASSERT_NE(row, nullptr) << c.row;
         EXPECT_TRUE(row->FindChild(c.label)->ActiveSelf()) << c.row;
         EXPECT_FALSE(row->FindChild(c.hidden)->ActiveSelf()) << c.row;
-        EXPECT_EQ(row->FindChild(c.label)->GetComponent<Engine::UILabel>()->text(), std::to_string(c.row + 1));
+        EXPECT_EQ(row->FindChild(c.label)->GetComponent<Engine::UILabel>()->text(),
+                  std::to_string(c.row + 1));
         EXPECT_EQ(row->GetComponent<Engine::UISprite>()->spriteName, c.background) << c.row;
     }
     GameObject* row = list->cells[0]->objCell;
@@ -199,12 +201,18 @@ TEST_F(TournamentListsTest, TheResultDescriptionFollowsTheKindSideOutcomeAndWord
         std::string text;
     } const cases[] = {
         {"attacked, won, the top rank", true, true, 1, 0x10000, "[11d311][806949]T167[-]"},
-        {"attacked, lost, a rank taken", true, false, 1, 7, "[10afea][10afea]T166" "7 [-]"},
-        {"attacker, won, a rank", true, true, 0, 7, "[11d311][11d311]T166" "7 [-]"},
+        {"attacked, lost, a rank taken", true, false, 1, 7,
+         "[10afea][10afea]T166"
+         "7 [-]"},
+        {"attacker, won, a rank", true, true, 0, 7,
+         "[11d311][11d311]T166"
+         "7 [-]"},
         {"another kind of rank change", true, true, 0, 0x50003, "[11d311][11d311]T168[-]"},
         {"no change at all", true, false, 0, 0, "[10afea][11d311]T165[-]"},
         {"computer, attacked, nothing lost", false, true, 1, 0, "[11d311][806949]T169[-]"},
-        {"computer, attacked, points lost", false, false, 1, 12, "[10afea][10afea]T170" "12[-]"},
+        {"computer, attacked, points lost", false, false, 1, 12,
+         "[10afea][10afea]T170"
+         "12[-]"},
         {"computer, attacker, no points", false, true, 0, 0, "[11d311][806949]T169[-]"},
     };
     for (const Case& c : cases) {
@@ -286,11 +294,13 @@ TEST_F(TournamentListsTest, TheSupportRankingCapsItsCountsAndTurnsTheStarAfterAS
     few->params2 = 9999;
     service.model.supportRankPlayers = {many, few};
     GameObject* root = GameObject::Create("GlobalPVPSupportRank");
-    GameObject::Create("scrollPanel", root)->AddComponent<Engine::UIPanel>()->baseClipRegion = {0.f, 0.f, 600.f, 380.f};
+    GameObject::Create("scrollPanel", root)->AddComponent<Engine::UIPanel>()->baseClipRegion = {0.f, 0.f,
+                                                                                                600.f, 380.f};
     ListLabel("infoLabel", root);
     GameObject* cell = GameObject::Create("cellTemplate", root);
     cell->AddComponent<Engine::UISprite>()->height(80);
-    for (const char* name : {"rankLabel", "serverLabel", "nameLabel", "battleLabel", "countLabel"}) ListLabel(name, cell);
+    for (const char* name : {"rankLabel", "serverLabel", "nameLabel", "battleLabel", "countLabel"})
+        ListLabel(name, cell);
     for (const char* name : {"bg", "countryIcon", "starIcon"})
         GameObject::Create(name, cell)->AddComponent<Engine::UISprite>();
     cell->AddComponent<GlobalPVPSupportRankCell>();
