@@ -9,6 +9,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UICamera.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
@@ -18,6 +19,7 @@
 #include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
 #include "player/cityview/CityFeaturePorts.h"
+#include "proto/GlobalPVPRewardConfig.h"
 #include "proto/GlobalPVPRuleConfig.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
@@ -29,6 +31,7 @@
 #include "ui/framework/ModuleManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "widgets/icons/AssetLoad.h"
 
 namespace Vek::App {
 namespace {
@@ -122,8 +125,25 @@ std::vector<NW::GlobalPVPRuleRow> RuleRows(Core::ConfigManager* config) {
     return rows;
 }
 
+std::vector<std::shared_ptr<const Core::PB::GlobalPVPRewardConfig>> RewardRows(Core::ConfigManager* config) {
+    std::vector<std::shared_ptr<const Core::PB::GlobalPVPRewardConfig>> rows;
+    const auto table = config ? config->GetConfig<std::uint32_t, Core::PB::GlobalPVPRewardConfig>() : nullptr;
+    if (table)
+        for (const Core::PB::GlobalPVPRewardConfig& row : table->Values())
+            rows.emplace_back(table, &row); // the rows live as long as their table
+    return rows;
+}
+
+void LoadPicture(const std::string& name, std::function<void(std::shared_ptr<Engine::Texture2D>)> loaded) {
+    Module::CommonUI::LoadWidgetAsset(
+        name, false, [loaded = std::move(loaded)](const std::string&, const Engine::AssetPtr& object) {
+            const auto* picture = dynamic_cast<const Engine::TextureAsset*>(object.get());
+            loaded(picture ? picture->texture() : nullptr);
+        });
+}
+
 void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, Core::ConfigManager* config,
-               const std::weak_ptr<NW::GlobalPVPService>& weak) {
+               Core::TimeManager* time, const std::weak_ptr<NW::GlobalPVPService>& weak) {
     NW::TournamentViewPorts& views = NW::TournamentViewPorts::Current();
     views.showSysmsg = ShowSysmsg;
     views.confirm = AskSysmsg;
@@ -153,6 +173,13 @@ void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, C
     };
     views.notchedScreen = [] { return Core::ScreenManager::IsIPhoneX(); };
     views.ruleRows = [config] { return RuleRows(config); };
+    views.rewardRows = [config] { return RewardRows(config); };
+    views.loadPicture = LoadPicture;
+    views.serverNow = [time] {
+        return time ? static_cast<std::int64_t>(time->RealTimeStamp()) : std::int64_t{0};
+    };
+    views.replayRequest = [battles = binder.GetOrBindSingle<Module::Battle::BattleManager>()](
+                              std::uint32_t id) { battles->SendReplayRequest(id); };
 }
 
 } // namespace
@@ -183,7 +210,7 @@ void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core
     PlugCity(binder, ports, city);
     const std::weak_ptr<NW::GlobalPVPService> weak = service;
     FollowPauseAndRecover(time, weak);
-    PlugViews(binder, &ui, config, weak);
+    PlugViews(binder, &ui, config, time, weak);
     if (cityOptions)
         cityOptions->tournamentLeftOpenTime = [weak] {
             const auto known = weak.lock();

@@ -13,6 +13,10 @@ public:
     std::string_view TypeName() const override { return "Texture2D"; }
     const TexturePtr& texture() const { return texture_; }
 
+    // Pictures of the demo content: ".picture" entries hold "width height rrggbbaa", a
+    // picture of one colour.
+    static void RegisterDecoder();
+
 private:
     TexturePtr texture_;
 };

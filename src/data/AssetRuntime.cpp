@@ -5,11 +5,13 @@
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/ResourceStore.h"
 #include "engine/http/HttpClient.h"
+#include "engine/ui/TextureAsset.h"
 
 namespace Vek::Core {
 
 AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(options)) {
     Engine::AudioClip::RegisterDecoder();
+    Engine::TextureAsset::RegisterDecoder();
     Module::LightmapDataList::RegisterDecoder();
     AssetBundlePath::SetFolders((options_.contentFolder / "StreamingAssets").string(),
                                 options_.persistentFolder.string());

@@ -15,6 +15,12 @@ void RegisterDataConfigs(ConfigManager& manager) {
     manager.Register<PB::HeroCardAssets>();
     manager.Register<PB::GlobalPVPRuleConfig>();
     manager.Register<PB::GlobalPVPRewardConfig>();
+    manager.Register<PB::GlobaPVPUtRewardConfig>();
+    manager.Register<PB::GlobalPVPUtCityAreaConfig>();
+    manager.Register<PB::GlobalPVPUtCityConfig>();
+    manager.Register<PB::GlobalPVPUtCityGroupConfig>();
+    manager.Register<PB::GlobalPVPUtLevelConfig>();
+    manager.Register<PB::GlobalPVPUtNpcConfig>();
     manager.Register<PB::HeroFightCharaConfig>();
     manager.Register<PB::HeroFightDrawConfig>();
     manager.Register<PB::HeroFightNameConfig>();
@@ -66,6 +72,9 @@ std::span<const RowClassInfo> DataConfigRowClasses() {
         RowClassInfoOf<PB::RuneLevelConfig>(),        RowClassInfoOf<PB::RepairEventConfig>(),
         RowClassInfoOf<PB::MinionCardsPropConfig>(),  RowClassInfoOf<PB::MinionRewardConfig>(),
         RowClassInfoOf<PB::MinionTrainLevelConfig>(), RowClassInfoOf<PB::VisitrFiendConfig>(),
+        RowClassInfoOf<PB::GlobaPVPUtRewardConfig>(), RowClassInfoOf<PB::GlobalPVPUtCityAreaConfig>(),
+        RowClassInfoOf<PB::GlobalPVPUtCityConfig>(),  RowClassInfoOf<PB::GlobalPVPUtCityGroupConfig>(),
+        RowClassInfoOf<PB::GlobalPVPUtLevelConfig>(), RowClassInfoOf<PB::GlobalPVPUtNpcConfig>(),
     };
     return kClasses;
 }

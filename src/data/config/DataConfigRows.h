@@ -25,8 +25,14 @@
 #include "proto/DragonRewardConfig.h"
 #include "proto/Exp.h"
 #include "proto/FestivalPresentsConfig.h"
+#include "proto/GlobaPVPUtRewardConfig.h"
 #include "proto/GlobalPVPRewardConfig.h"
 #include "proto/GlobalPVPRuleConfig.h"
+#include "proto/GlobalPVPUtCityAreaConfig.h"
+#include "proto/GlobalPVPUtCityConfig.h"
+#include "proto/GlobalPVPUtCityGroupConfig.h"
+#include "proto/GlobalPVPUtLevelConfig.h"
+#include "proto/GlobalPVPUtNpcConfig.h"
 #include "proto/HeroAvatarConfig.h"
 #include "proto/HeroCardAssets.h"
 #include "proto/HeroCollectConfig.h"
@@ -72,6 +78,12 @@ VEK_CONFIG_ROW(HeroAvatarConfig, "Vek.Core", "hero_avatar", std::int32_t, row.id
 VEK_CONFIG_ROW(HeroCardAssets, "Vek.Core", "hero_card", std::int32_t, row.id());
 VEK_CONFIG_ROW(GlobalPVPRuleConfig, "", "GlobalPVP_rule", std::uint32_t, row.id());
 VEK_CONFIG_ROW(GlobalPVPRewardConfig, "", "GlobalPVP_reward", std::uint32_t, row.id());
+VEK_CONFIG_ROW(GlobaPVPUtRewardConfig, "", "GlobalPVPUt_reward", std::int32_t, row.Id());
+VEK_CONFIG_ROW(GlobalPVPUtCityAreaConfig, "", "GlobalPVPUt_cityarea", std::int32_t, row.Id());
+VEK_CONFIG_ROW(GlobalPVPUtCityConfig, "Vek.Module", "GlobalPVPUt_city", std::int32_t, row.cityId());
+VEK_CONFIG_ROW(GlobalPVPUtCityGroupConfig, "", "GlobalPVPUt_citygroup", std::int32_t, row.Id());
+VEK_CONFIG_ROW(GlobalPVPUtLevelConfig, "", "GlobalPVPUt_level", std::int32_t, row.Id());
+VEK_CONFIG_ROW(GlobalPVPUtNpcConfig, "", "GlobalPVPUt_npc", std::int32_t, row.npcId());
 VEK_CONFIG_ROW(HeroFightCharaConfig, "", "herofight_chara", std::int32_t, row.id());
 VEK_CONFIG_ROW(HeroFightDrawConfig, "", "herofight_draw", std::int32_t, row.id());
 VEK_CONFIG_ROW(HeroFightNameConfig, "", "herofight_hero", std::int32_t, row.id());

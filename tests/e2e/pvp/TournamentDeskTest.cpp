@@ -9,12 +9,19 @@
 #include "proto/C_Battle_End_0x211.h"
 #include "proto/C_GlobalPVP_Battle_0x703.h"
 #include "proto/C_GlobalPVP_BuyCount_0x708.h"
+#include "proto/C_GlobalPVP_Stage2Group_0x721.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_GlobalPVP_BuyCount_0x708.h"
 #include "proto/S_GlobalPVP_History_0x706.h"
 #include "proto/S_GlobalPVP_Stage1Info_0x710.h"
 #include "proto/S_GlobalPVP_Stage1Opponent_0x711.h"
+#include "proto/S_GlobalPVP_Stage2Group_0x721.h"
+#include "proto/S_GlobalPVP_Stage2Info_0x720.h"
+#include "proto/S_GlobalPVP_Stage2RankChange_0x722.h"
+#include "proto/S_GlobalPVP_Stage3Info_0x730.h"
+#include "proto/S_GlobalPVP_Stage3Report_0x732.h"
+#include "proto/S_GlobalPVP_Stage3Result_0x733.h"
 #include "proto/S_GlobalPVP_Status_0x700.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +60,7 @@ TEST_F(TournamentDeskTest, TheStatusAndTheStageOneWords) {
     ASSERT_TRUE(status);
     EXPECT_EQ(status->stage(), 2u);
     EXPECT_TRUE(status->perticipate());
+    desk.SetStage(1); // the information answers by stage
     const auto info = As<PB::S_GlobalPVP_Stage1Info_0x710>(desk.Info("demo").front());
     EXPECT_EQ(info->score(), TournamentDesk::kStartScore | (TournamentDesk::kUpLevelScore << 16));
     EXPECT_EQ(info->challenge(), TournamentDesk::kStartLeft | (TournamentDesk::kChallenges << 16));
@@ -87,6 +95,81 @@ TEST_F(TournamentDeskTest, AWonFightBringsItemsAReportAndTheScoreUntilTheGroupRi
     EXPECT_EQ(desk.Score("demo"), 0u);
     const auto refreshed = desk.Refresh("demo");
     EXPECT_EQ(Opcodes(refreshed), (std::vector<int>{0x712, 0x711}));
+}
+
+TEST_F(TournamentDeskTest, AWonStageTwoFightSwapsThePlacesAndSaysSo) {
+    TournamentDesk groups{battles, [](const std::string&) {
+                              return TournamentDesk::Lord{10002, "DemoLord"};
+                          }};
+    groups.SetStage(2);
+    const auto info = As<PB::S_GlobalPVP_Stage2Info_0x720>(groups.Info("demo").front());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->group(), TournamentDesk::kOwnGroup);
+    EXPECT_EQ(info->challenge(), TournamentDesk::kStartLeft | (TournamentDesk::kChallenges << 16));
+    PB::C_GlobalPVP_Stage2Group_0x721 ask;
+    ask.stage = 1;
+    ask.group = TournamentDesk::kOwnGroup;
+    const auto group =
+        As<PB::S_GlobalPVP_Stage2Group_0x721>(groups.Stage2Group("demo", PB::Encode(ask)).front());
+    ASSERT_EQ(group->players.size(), TournamentDesk::kGroupPlayers);
+    EXPECT_EQ(group->players[TournamentDesk::kOwnPlace].userId, 10002u);
+    EXPECT_EQ(group->players[TournamentDesk::kOwnPlace].name(), "DemoLord");
+    EXPECT_FALSE(group->players[0].heroes.empty());
+    ask.group = 3;
+    const auto other =
+        As<PB::S_GlobalPVP_Stage2Group_0x721>(groups.Stage2Group("demo", PB::Encode(ask)).front());
+    for (const PB::CommonPlayerInfo& player : other->players) EXPECT_NE(player.userId, 10002u);
+
+    const auto fight = [&](std::uint32_t slot, std::uint32_t result) {
+        PB::C_GlobalPVP_Battle_0x703 challenge;
+        challenge.index = slot;
+        const auto battle =
+            As<PB::S_Battle_Request_0x210>(groups.Battle("demo", PB::Encode(challenge)).at(1));
+        PB::C_Battle_End_0x211 end;
+        end.battleNum = battle->battleNum;
+        end.result = result;
+        return groups.BattleEnded("demo", PB::Encode(end));
+    };
+    EXPECT_EQ(Opcodes(fight(5, 0)), std::vector<int>{0x720}) << "a lost fight swaps nothing";
+    const std::vector<Reply> won = fight(5, 5);
+    ASSERT_EQ(Opcodes(won), (std::vector<int>{0x722, 0x720}));
+    const auto change = As<PB::S_GlobalPVP_Stage2RankChange_0x722>(won.front());
+    EXPECT_EQ(change->player1, 5u);
+    EXPECT_EQ(change->player2, TournamentDesk::kOwnPlace);
+    EXPECT_EQ(groups.GroupOrder("demo")[5], 10002u);
+    EXPECT_EQ(As<PB::S_GlobalPVP_Stage2Info_0x720>(won.back())->challenge() & 0xFFFF,
+              TournamentDesk::kStartLeft - 2);
+}
+
+TEST_F(TournamentDeskTest, TheFinalListsEightFinalistsAndAnAttackBringsTheRoundResult) {
+    TournamentDesk final{battles, [](const std::string&) { return TournamentDesk::Lord{10002, "DemoLord"}; }};
+    final.SetStage(3);
+    const auto info = As<PB::S_GlobalPVP_Stage3Info_0x730>(final.Info("demo").front());
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->players.size(), TournamentDesk::kFinalists);
+    EXPECT_EQ(info->scores.size(), TournamentDesk::kFinalists);
+    EXPECT_EQ(info->players[TournamentDesk::kOwnFinalPlace].userId, 10002u);
+    EXPECT_EQ(info->attackcount(), TournamentDesk::kAttacks);
+
+    PB::C_GlobalPVP_Battle_0x703 attack;
+    attack.index = 4;
+    const auto battle = As<PB::S_Battle_Request_0x210>(final.Battle("demo", PB::Encode(attack)).at(1));
+    EXPECT_EQ(battle->battleSys, TournamentDesk::kBattleType);
+    PB::C_Battle_End_0x211 end;
+    end.battleNum = battle->battleNum;
+    end.result = 5;
+    const std::vector<Reply> ended = final.BattleEnded("demo", PB::Encode(end));
+    ASSERT_EQ(Opcodes(ended), (std::vector<int>{0x733, 0x730}));
+    const auto result = As<PB::S_GlobalPVP_Stage3Result_0x733>(ended.front());
+    EXPECT_EQ(result->stage, 1u);
+    EXPECT_TRUE(result->win);
+    EXPECT_EQ(As<PB::S_GlobalPVP_Stage3Info_0x730>(ended.back())->attackcount(),
+              TournamentDesk::kAttacks - 1);
+
+    const auto reports = As<PB::S_GlobalPVP_Stage3Report_0x732>(final.Stage3Reports("demo").front());
+    ASSERT_EQ(reports->attacker.size(), 2u);
+    ASSERT_EQ(reports->defender.size(), 2u);
+    EXPECT_EQ((reports->attacker[0].info >> 20) & 0xFFFFFFFFu, (1u << 1) | 1u) << "round 1, won";
 }
 
 } // namespace

@@ -138,7 +138,11 @@ struct GameServer::Logins {
     SnatchDesk snatch{battles};
     SiegeDesk siege{battles};
     PlayerBookDesk players;
-    TournamentDesk tournament{battles};
+    TournamentDesk tournament{
+        battles, [this](const std::string& user) {
+            const auto role = roles.Find(user);
+            return role ? TournamentDesk::Lord{role->playerId, role->name} : TournamentDesk::Lord{};
+        }};
     ArenaDesk arena{battles};
     NobilityDesk nobility{battles};
     // Who logged in on which connection, for the item requests.
@@ -330,21 +334,21 @@ void HearBattleEnd(std::vector<Reply>& replies, const std::string& user, const B
     (hear(desks), ...);
 }
 
-// The tournament's requests 0x700 to 0x713 (0x709 asks for the status, 0x700 for the stage's information).
+// The tournament's requests 0x700 to 0x732 (0x709 asks for the status, 0x700 for the stage's information).
 void GameServer::PlugTournament(Logins* logins) {
     using Plain = std::vector<Reply> (TournamentDesk::*)(const std::string&);
     using WithBody = std::vector<Reply> (TournamentDesk::*)(const std::string&, const Bytes&);
-    const std::pair<int, Plain> plain[] = {{0x709, &TournamentDesk::Status},
-                                           {0x700, &TournamentDesk::Info},
-                                           {0x705, &TournamentDesk::Reports},
-                                           {0x711, &TournamentDesk::Opponents},
-                                           {0x712, &TournamentDesk::Refresh}};
+    const std::pair<int, Plain> plain[] = {
+        {0x709, &TournamentDesk::Status},    {0x700, &TournamentDesk::Info},
+        {0x705, &TournamentDesk::Reports},   {0x732, &TournamentDesk::Stage3Reports},
+        {0x711, &TournamentDesk::Opponents}, {0x712, &TournamentDesk::Refresh}};
     for (const auto& entry : plain)
         SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
             return (logins->tournament.*call)(logins->UserOn(frame.connection));
         });
     const std::pair<int, WithBody> withBody[] = {{0x702, &TournamentDesk::AddSupport},
                                                  {0x703, &TournamentDesk::Battle},
+                                                 {0x721, &TournamentDesk::Stage2Group},
                                                  {0x708, &TournamentDesk::BuyCount}};
     for (const auto& entry : withBody)
         SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
@@ -354,6 +358,9 @@ void GameServer::PlugTournament(Logins* logins) {
     SetHandler(0x706, [logins](const ClientFrame&) { return logins->tournament.History(); });
     SetHandler(0x707, [logins](const ClientFrame&) { return logins->tournament.SupportRank(); });
     SetHandler(0x713, [logins](const ClientFrame&) { return logins->tournament.Vassals(); });
+    SetHandler(0x731, [logins](const ClientFrame&) { return logins->tournament.Stage3Register(); });
+    // Leaving a stage-2 group awaits no answer.
+    SetHandler(0x722, [](const ClientFrame&) { return std::vector<Reply>{}; });
 }
 
 GameServer::GameServer()

@@ -4,6 +4,7 @@
 #include "proto/C_GlobalPVP_AddSupport_0x702.h"
 #include "proto/C_GlobalPVP_Battle_0x703.h"
 #include "proto/C_GlobalPVP_BuyCount_0x708.h"
+#include "proto/C_GlobalPVP_Stage2Group_0x721.h"
 #include "proto/Codec.h"
 #include "proto/S_GlobalPVP_Battle_0x703.h"
 #include "proto/S_GlobalPVP_BuyCount_0x708.h"
@@ -16,10 +17,18 @@
 #include "proto/S_GlobalPVP_Stage1Opponent_0x711.h"
 #include "proto/S_GlobalPVP_Stage1Rank_0x713.h"
 #include "proto/S_GlobalPVP_Stage1Refresh_0x712.h"
+#include "proto/S_GlobalPVP_Stage2Group_0x721.h"
+#include "proto/S_GlobalPVP_Stage2Info_0x720.h"
+#include "proto/S_GlobalPVP_Stage2RankChange_0x722.h"
+#include "proto/S_GlobalPVP_Stage3Info_0x730.h"
+#include "proto/S_GlobalPVP_Stage3Register_0x731.h"
+#include "proto/S_GlobalPVP_Stage3Report_0x732.h"
+#include "proto/S_GlobalPVP_Stage3Result_0x733.h"
 #include "proto/S_GlobalPVP_Status_0x700.h"
 #include "proto/S_GlobalPVP_SupportList_0x702.h"
 #include "proto/S_GlobalPVP_SupportRank_0x707.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Vek::DevServer {
@@ -38,6 +47,8 @@ constexpr std::uint64_t kSlotTypes[TournamentDesk::kOpponents] = {0, 1, 2, 4 | (
 constexpr const char* kNames[] = {"Zhang Liao",  "Xu Huang", "Gan Ning", "Lu Bu",  "Ma Chao",
                                   "Huang Zhong", "Zhou Yu",  "Sima Yi",  "Guan Yu"};
 constexpr std::uint32_t kPlayerBase = 40100;
+// The other players of the stage-2 groups: 40200 + group * 100 + place.
+constexpr std::uint32_t kGroupBase = 40200;
 constexpr std::uint32_t kOwnHeroes[] = {101, 102};
 // Bits 20-22 of a report: the win bit, side 1 (attacked), a fight against a player.
 constexpr std::uint64_t kWinBit = 1ull << 20;
@@ -92,7 +103,132 @@ std::vector<Reply> TournamentDesk::Status(const std::string& user) {
 
 std::vector<Reply> TournamentDesk::Info(const std::string& user) {
     std::lock_guard lock(mutex_);
-    return {Stage1Info(users_[user])};
+    State& state = users_[user];
+    if (stage_ == 3) return {Stage3Info(user, state)};
+    return {stage_ == 2 ? Stage2Info(state) : Stage1Info(state)};
+}
+
+Reply TournamentDesk::Stage3Info(const std::string& user, const State& state) const {
+    const Lord lord = lords_ ? lords_(user) : Lord{};
+    PB::S_GlobalPVP_Stage3Info_0x730 info;
+    info.stage(kFinalRound);
+    info.newReport(true);
+    for (std::uint32_t place = 0; place < kFinalists; ++place) {
+        PB::CommonPlayerInfo player = Player(place, 60);
+        if (place == kOwnFinalPlace && lord.playerId != 0) {
+            player.userId = lord.playerId;
+            player.name(lord.name);
+        }
+        player.heroes = {kOwnHeroes[0], kOwnHeroes[1]};
+        info.players.push_back(std::move(player));
+        info.scores.push_back(10 * (kFinalists - place));
+    }
+    info.attacktime(0);
+    info.attackcount(state.attacks);
+    info.championID(0);
+    info.leftTime(kRoundSeconds);
+    info.showChampion(false);
+    return Reply::Of(info);
+}
+
+std::vector<Reply> TournamentDesk::Stage3Register() {
+    PB::S_GlobalPVP_Stage3Register_0x731 reply;
+    reply.result = 0;
+    return {Reply::Of(reply)};
+}
+
+// Two fights of round 1: bit 0 of the attacker's params1 the win, the round above it.
+std::vector<Reply> TournamentDesk::Stage3Reports(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    users_[user];
+    PB::S_GlobalPVP_Stage3Report_0x732 reports;
+    for (std::uint32_t fight = 0; fight < 2; ++fight) {
+        PB::CommonPlayerInfo attacker = Player(2 * fight, 60);
+        // params1 rides in the info word from bit 20 on.
+        attacker.info |= static_cast<std::uint64_t>((kFinalRound << 1) | (fight == 0 ? 1u : 0u)) << 20;
+        attacker.params2(700 + fight);
+        attacker.params3(1700000000u + fight * 600);
+        reports.attacker.push_back(std::move(attacker));
+        reports.defender.push_back(Player(2 * fight + 1, 60));
+    }
+    return {Reply::Of(reports)};
+}
+
+Reply TournamentDesk::Stage2Info(const State& state) const {
+    PB::S_GlobalPVP_Stage2Info_0x720 info;
+    info.group(kOwnGroup);
+    info.stage(kRound);
+    info.challenge(Pack(state.left2, kChallenges));
+    info.buycount(0);
+    info.battleCD(0);
+    info.leftTime(kRoundSeconds);
+    info.newReport(false);
+    return Reply::Of(info);
+}
+
+std::vector<std::uint32_t>& TournamentDesk::OwnGroup(const std::string& user, State& state) {
+    if (state.group2.empty()) {
+        const Lord lord = lords_ ? lords_(user) : Lord{};
+        for (std::uint32_t place = 0; place < kGroupPlayers; ++place)
+            state.group2.push_back(place == kOwnPlace && lord.playerId != 0
+                                       ? lord.playerId
+                                       : kGroupBase + kOwnGroup * 100 + place);
+    }
+    return state.group2;
+}
+
+std::vector<Reply> TournamentDesk::Stage2Group(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_GlobalPVP_Stage2Group_0x721>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    State& state = users_[user];
+    const bool own = request->stage == kRound && request->group == kOwnGroup;
+    std::vector<std::uint32_t> ids;
+    if (own) {
+        ids = OwnGroup(user, state);
+    } else {
+        for (std::uint32_t place = 0; place < kGroupPlayers; ++place)
+            ids.push_back(kGroupBase + request->group * 100 + place);
+    }
+    const Lord lord = lords_ ? lords_(user) : Lord{};
+    PB::S_GlobalPVP_Stage2Group_0x721 group;
+    group.group = request->group;
+    group.stage = request->stage;
+    for (std::uint32_t id : ids) {
+        PB::CommonPlayerInfo player = Player(id % 100, 40);
+        player.userId = id;
+        if (id == lord.playerId && lord.playerId != 0) player.name(lord.name);
+        player.heroes = {kOwnHeroes[0], kOwnHeroes[1]};
+        group.players.push_back(std::move(player));
+    }
+    return {Reply::Of(group)};
+}
+
+std::vector<std::uint32_t> TournamentDesk::GroupOrder(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = users_.find(user);
+    return found == users_.end() ? std::vector<std::uint32_t>{} : found->second.group2;
+}
+
+// A won stage-2 fight swaps the places of the two players and tells the client of it.
+std::vector<Reply> TournamentDesk::Stage2BattleEnded(const std::string& user, State& state,
+                                                     std::uint32_t slot, bool won) {
+    if (state.left2 > 0) --state.left2;
+    std::vector<Reply> replies;
+    std::vector<std::uint32_t>& order = OwnGroup(user, state);
+    const Lord lord = lords_ ? lords_(user) : Lord{};
+    const auto own = std::find(order.begin(), order.end(), lord.playerId);
+    if (won && own != order.end() && slot < order.size()) {
+        const auto ownPlace = static_cast<std::uint32_t>(own - order.begin());
+        std::swap(order[ownPlace], order[slot]);
+        PB::S_GlobalPVP_Stage2RankChange_0x722 change;
+        change.group = kOwnGroup;
+        change.player1 = slot;
+        change.player2 = ownPlace;
+        replies.push_back(Reply::Of(change));
+    }
+    replies.push_back(Stage2Info(state));
+    return replies;
 }
 
 std::vector<Reply> TournamentDesk::Quit() { return {Reply::Of(PB::S_GlobalPVP_Quit_0x701{})}; }
@@ -140,6 +276,14 @@ std::vector<Reply> TournamentDesk::BattleEnded(const std::string& user, const By
     const std::uint32_t slot = found->second;
     state.battles.erase(found);
     const bool won = end->result % 2 == 1;
+    if (stage_ == 2) return Stage2BattleEnded(user, state, slot, won);
+    if (stage_ == 3) {
+        if (state.attacks > 0) --state.attacks;
+        PB::S_GlobalPVP_Stage3Result_0x733 result;
+        result.stage = kFinalRound;
+        result.win = won;
+        return {Reply::Of(result), Stage3Info(user, state)};
+    }
     if (state.left > 0) --state.left;
     PB::S_GlobalPVP_Stage1GetItem_0x715 items;
     if (won) {

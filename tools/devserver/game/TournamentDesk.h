@@ -11,12 +11,22 @@
 // - A purchase (0x708) is refused (by its reply alone) while no challenge is used.
 // - A refresh (0x712) brings a new opponent list (0x711); vassals, reports, the support
 //   ranking and the hall of kings (nine players) are fixed lists.
+// - Stage 2 (settable): the player stands in group 1 of round 1 with 3 of 5 challenges,
+//   an hour left and no cool-down. A group (0x721) lists 30 players with heroes, the own
+//   lord at place 8 of his own group. A challenge there is a type-25 battle too; a won
+//   one swaps the two places and pushes the rank change (0x722) and the stage-2
+//   information with the challenge used.
+// - Stage 3 (settable): round 1 of the final with eight finalists (the own lord 6th),
+//   their scores, 3 attacks and no cool-down. An attack is a type-25 battle; its end
+//   pushes the round-1 result (0x733) and the final's information with the attack used.
+//   Registration (0x731) is accepted; the reports (0x732) are two fights of round 1.
 // Thread-safe.
 
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/FrameServer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -30,10 +40,20 @@ public:
     static constexpr std::uint32_t kBattleType = 25, kStage = 1, kUpLevelScore = 100, kStartScore = 5;
     static constexpr std::uint32_t kChallenges = 5, kStartLeft = 3, kOpponents = 4, kHallPlayers = 9;
     static constexpr std::uint32_t kBuyRefused = 1;
+    static constexpr std::uint32_t kGroupPlayers = 30, kOwnPlace = 7, kOwnGroup = 1, kRound = 1,
+                                   kRoundSeconds = 3600;
+    static constexpr std::uint32_t kFinalists = 8, kOwnFinalPlace = 5, kAttacks = 3, kFinalRound = 1;
     // Points for beating the opponent in each slot.
     static constexpr std::uint32_t kSlotPoints[kOpponents] = {40, 30, 20, 100};
 
-    explicit TournamentDesk(BattleDesk& battles) : battles_(battles) {}
+    // A user's lord as the groups show it.
+    struct Lord {
+        std::uint32_t playerId = 0;
+        std::string name;
+    };
+    // `lords` finds a user's lord (none, or id 0: no own row in the groups).
+    explicit TournamentDesk(BattleDesk& battles, std::function<Lord(const std::string&)> lords = {})
+        : battles_(battles), lords_(std::move(lords)) {}
 
     std::vector<Reply> Status(const std::string& user);
     std::vector<Reply> Info(const std::string& user);
@@ -48,6 +68,12 @@ public:
     std::vector<Reply> Refresh(const std::string& user);
     std::vector<Reply> Vassals();
     std::vector<Reply> BattleEnded(const std::string& user, const Bytes& body);
+    std::vector<Reply> Stage2Group(const std::string& user, const Bytes& body);
+    std::vector<Reply> Stage3Register();
+    std::vector<Reply> Stage3Reports(const std::string& user);
+
+    // The player ids of a group as it stands now, in rank order.
+    std::vector<std::uint32_t> GroupOrder(const std::string& user) const;
 
     // For the tests and the scripts.
     void SetStage(std::uint32_t stage);
@@ -61,12 +87,21 @@ private:
         std::set<std::uint32_t> beaten{1};
         std::map<std::uint32_t, std::uint32_t> battles; // battle number -> slot
         std::vector<std::uint32_t> supported;
+        std::uint32_t left2 = kStartLeft;
+        // The own group's player ids in rank order (made at the first look).
+        std::vector<std::uint32_t> group2;
+        std::uint32_t attacks = kAttacks;
     };
 
     Reply Stage1Info(const State& state) const;
     Reply OpponentList(const State& state) const;
+    Reply Stage2Info(const State& state) const;
+    Reply Stage3Info(const std::string& user, const State& state) const;
+    std::vector<std::uint32_t>& OwnGroup(const std::string& user, State& state);
+    std::vector<Reply> Stage2BattleEnded(const std::string& user, State& state, std::uint32_t slot, bool won);
 
     BattleDesk& battles_;
+    std::function<Lord(const std::string&)> lords_;
     mutable std::mutex mutex_;
     std::uint32_t stage_ = kStage;
     std::map<std::string, State> users_;

@@ -5,6 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
+#include "pvp/tournament/view/TournamentAvatars.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIAvatar.h"
@@ -18,17 +19,6 @@ namespace {
 
 constexpr std::uint32_t kBeaten = 1;
 constexpr int kFourthSlot = 3;
-
-// A label of the shared colour lists on an empty template object.
-CommonUI::UIColorLabel* LabelOn(Engine::GameObject* object) {
-    if (!object) return nullptr;
-    auto* label = object->GetComponent<CommonUI::UIColorLabel>();
-    return label ? label : object->AddComponent<CommonUI::UIColorLabel>();
-}
-
-Engine::UIWidget* WidgetOf(Engine::GameObject* object) {
-    return object ? object->GetComponent<Engine::UIWidget>() : nullptr;
-}
 
 } // namespace
 
@@ -45,14 +35,8 @@ void GPVPStep1Avatar::FindParts() {
     failText = Part("failText");
     Engine::GameObject* figure = Part("avatar");
     if (!figure) return;
-    avatar = figure->GetComponent<CommonUI::MasterUIAvatar>();
-    if (!avatar) avatar = figure->AddComponent<CommonUI::MasterUIAvatar>();
-    avatar->heroContainer = WidgetOf(figure->FindChild("heroContainer"));
-    avatar->serverContainer = WidgetOf(figure->FindChild("serverContainer"));
-    avatar->heroNameLabel = LabelOn(figure->FindChild("heroContainer/nameLabel"));
-    avatar->serverNameLabel = LabelOn(figure->FindChild("serverContainer/serverLabel"));
-    if (Engine::GameObject* body = figure->FindChild("body"))
-        avatar->avatarSprite = body->GetComponent<Engine::UISprite>();
+    avatar = LordAvatarOn(figure);
+    // The opponent's click goes to the stage-1 scene, not to the avatar's own event.
     if (Engine::UIEventListener* listener = Engine::UIEventListener::Get(figure))
         listener->onClick = {[this](Engine::GameObject*) { OnClick(); }, this, "OnClick"};
 }

@@ -269,7 +269,10 @@ void GlobalPVPStep1View::OpenVassalList() {
 void GlobalPVPStep1View::OnVassalList() {
     GlobalPVPModel* model = Model();
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
-    if (model && ports.openMenuWith) ports.openMenuWith(kVassalMenu, {std::any(model->stage1_vassalList)});
+    if (model && ports.openMenuWith)
+        ports.openMenuWith(kVassalMenu,
+                           {std::any(static_cast<const std::vector<std::shared_ptr<CommonUI::CommonPlayer>>*>(
+                               &model->stage1_vassalList))});
 }
 
 void GlobalPVPStep1View::OpenBattleReport() {

@@ -2,6 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+#include <algorithm>
 #include "ui/text/Localized.h"
 
 namespace Vek::Module::NationWar {
@@ -43,6 +46,19 @@ void SetShown(Engine::GameObject* object, bool shown) {
 void SetLabel(Engine::GameObject* object, std::string text) {
     if (auto* label = object ? object->GetComponent<Engine::UILabel>() : nullptr)
         label->text(std::move(text));
+}
+
+void SetSprite(Engine::GameObject* object, std::string name) {
+    if (auto* sprite = object ? object->GetComponent<Engine::UISprite>() : nullptr)
+        sprite->spriteName = std::move(name);
+}
+
+std::string ServerLine(const std::string& shortName) {
+    return TournamentText(163) + shortName + TournamentText(164);
+}
+
+std::string SmallCountryFlag(std::uint32_t faction) {
+    return "T_CommonUI_SmallCountryFlag" + std::to_string(std::min<std::uint32_t>(faction, 2));
 }
 
 } // namespace Vek::Module::NationWar

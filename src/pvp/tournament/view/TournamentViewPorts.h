@@ -11,10 +11,14 @@
 
 namespace Vek::Engine {
 class GameObject;
-}
+class Texture2D;
+} // namespace Vek::Engine
 namespace Vek::Core {
 class UserData;
+namespace PB {
+class GlobalPVPRewardConfig;
 }
+} // namespace Vek::Core
 namespace Vek::Module::UI {
 class Window;
 }
@@ -43,6 +47,17 @@ struct TournamentViewPorts {
     // The interface camera the promotion shakes.
     std::function<Engine::GameObject*()> camera2D;
     std::function<bool()> notchedScreen;
+    // Asks the server for a replay.
+    std::function<void(std::uint32_t replayId)> replayRequest;
+    // Seconds of server time (report ages).
+    std::function<std::int64_t()> serverNow;
+    // Loads a picture by name through the shared asset manager; `loaded` gets none when
+    // there is no such picture.
+    std::function<void(const std::string& name,
+                       std::function<void(std::shared_ptr<Engine::Texture2D>)> loaded)>
+        loadPicture;
+    // Every row of the reward table, in table order.
+    std::function<std::vector<std::shared_ptr<const Core::PB::GlobalPVPRewardConfig>>()> rewardRows;
     // Every row of the rules table, in table order.
     std::function<std::vector<GlobalPVPRuleRow>()> ruleRows;
     static TournamentViewPorts& Current();
@@ -59,5 +74,10 @@ std::string Coloured(const std::string& colour, const std::string& text);
 Engine::GameObject* Child(Engine::GameObject* root, std::string_view path);
 void SetShown(Engine::GameObject* object, bool shown);
 void SetLabel(Engine::GameObject* object, std::string text);
+void SetSprite(Engine::GameObject* object, std::string name);
+// The short server name between texts 163 and 164.
+std::string ServerLine(const std::string& shortName);
+// The small country flag of a faction (2 and above show the third).
+std::string SmallCountryFlag(std::uint32_t faction);
 
 } // namespace Vek::Module::NationWar

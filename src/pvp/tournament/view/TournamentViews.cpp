@@ -7,14 +7,37 @@
 #include "pvp/tournament/view/GPVPStep1UpEffectPanel.h"
 #include "pvp/tournament/view/GPVPStepAvatarControler.h"
 #include "pvp/tournament/view/GlobalPVPGateController.h"
+#include "pvp/tournament/view/GlobalPVPGridList.h"
 #include "pvp/tournament/view/GlobalPVPPlayerTip.h"
+#include "pvp/tournament/view/GlobalPVPReportView.h"
+#include "pvp/tournament/view/GlobalPVPRewardView.h"
+#include "pvp/tournament/view/GlobalPVPStage2RoundView.h"
+#include "pvp/tournament/view/GlobalPVPStage2View.h"
+#include "pvp/tournament/view/GlobalPVPStage3Notices.h"
+#include "pvp/tournament/view/GlobalPVPStage3View.h"
 #include "pvp/tournament/view/GlobalPVPStep1View.h"
+#include "pvp/tournament/view/GlobalPVPSupportRankView.h"
+#include "pvp/tournament/view/GlobalPVPVassalListView.h"
 #include "pvp/tournament/view/GlobalPVPView.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <cstdlib>
 
 namespace Vek::Module::NationWar {
+
+namespace {
+
+// A whole number among a template node's texts, when it has one.
+template <class T>
+void ReadNumber(const UI::TemplateTexts& texts, const char* key, T& into) {
+    const auto found = texts.find(key);
+    if (found == texts.end()) return;
+    char* end = nullptr;
+    const long value = std::strtol(found->second.c_str(), &end, 10);
+    if (end != found->second.c_str()) into = static_cast<T>(value);
+}
+
+} // namespace
 
 void RegisterTournamentTemplateComponents() {
     UI::RegisterTemplateComponent<GlobalPVPView>("Vek.Module.NationWar.GlobalPVPView");
@@ -41,6 +64,65 @@ void RegisterTournamentTemplateComponents() {
             return controler;
         });
     UI::RegisterTemplateComponent<GlobalPVPPlayerTip>("Vek.Module.NationWar.GlobalPVPPlayerTip");
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.NationWar.GlobalPVPStage2Cell",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* cell = node.AddComponent<GlobalPVPStage2Cell>();
+            ReadNumber(texts, "stage", cell->stage);
+            ReadNumber(texts, "round", cell->round);
+            ReadNumber(texts, "group", cell->group);
+            return cell;
+        });
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.NationWar.GlobalPVPStage2Player",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* slot = node.AddComponent<GlobalPVPStage2Player>();
+            int back = 0;
+            ReadNumber(texts, "isBack", back);
+            slot->isBack = back != 0;
+            ReadNumber(texts, "flip", slot->flip);
+            return slot;
+        });
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.NationWar.GlobalPVPStage3Player",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* slot = node.AddComponent<GlobalPVPStage3Player>();
+            int back = 0;
+            ReadNumber(texts, "isBack", back);
+            slot->isBack = back != 0;
+            ReadNumber(texts, "flip", slot->flip);
+            return slot;
+        });
+    UI::RegisterTemplateComponent<GlobalPVPStage3View>("Vek.Module.NationWar.GlobalPVPStage3View");
+    UI::RegisterTemplateComponent<GlobalPVPStage3RegisterView>(
+        "Vek.Module.NationWar.GlobalPVPStage3RegisterView");
+    UI::RegisterTemplateComponent<GlobalPVPStage3ResultView>(
+        "Vek.Module.NationWar.GlobalPVPStage3ResultView");
+    UI::RegisterTemplateComponent<GlobalPVPStage3ReportView>(
+        "Vek.Module.NationWar.GlobalPVPStage3ReportView");
+    UI::RegisterTemplateComponent<GlobalPVPStage3ReportCell>(
+        "Vek.Module.NationWar.GlobalPVPStage3ReportCell");
+    UI::RegisterTemplateComponent<GlobalPVPStage2View>("Vek.Module.NationWar.GlobalPVPStage2View");
+    UI::RegisterTemplateComponent<GlobalPVPStage2RoundView>("Vek.Module.NationWar.GlobalPVPStage2RoundView");
+    UI::RegisterTemplateComponent<GlobalPVPSupportRankView>("Vek.Module.NationWar.GlobalPVPSupportRankView");
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.NationWar.GlobalPVPSupportRankCell",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* cell = node.AddComponent<GlobalPVPSupportRankCell>();
+            if (const auto font = texts.find("numberFont1"); font != texts.end())
+                cell->numberFont1 = font->second;
+            if (const auto font = texts.find("numberFont2"); font != texts.end())
+                cell->numberFont2 = font->second;
+            return cell;
+        });
+    UI::RegisterTemplateComponent<GlobalPVPGridList>("Vek.Module.NationWar.GlobalPVPGridList");
+    UI::RegisterTemplateComponent<GlobalPVPUpdateCell>("Vek.Module.NationWar.GlobalPVPUpdateCell");
+    UI::RegisterTemplateComponent<GlobalPVPVassalListView>("Vek.Module.NationWar.GlobalPVPVassalListView");
+    UI::RegisterTemplateComponent<GlobalPVPVassalCell>("Vek.Module.NationWar.GlobalPVPVassalCell");
+    UI::RegisterTemplateComponent<GlobalPVPReportView>("Vek.Module.NationWar.GlobalPVPReportView");
+    UI::RegisterTemplateComponent<GlobalPVPReportCell>("Vek.Module.NationWar.GlobalPVPReportCell");
+    UI::RegisterTemplateComponent<GlobalPVPRewardView>("Vek.Module.NationWar.GlobalPVPRewardView");
+    UI::RegisterTemplateComponent<GlobalPVPRewardCell>("Vek.Module.NationWar.GlobalPVPRewardCell");
 }
 
 } // namespace Vek::Module::NationWar
