@@ -21,6 +21,7 @@
 #include "ItemWiring.h"
 #include "LegendEqWiring.h"
 #include "LordWiring.h"
+#include "NationWarTaskWiring.h"
 #include "NationWarWiring.h"
 #include "PveBossWiring.h"
 #include "PveWiring.h"
@@ -267,6 +268,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::RegisterTowerInjectables,
         &Module::Triones::RegisterTrionesInjectables,
         &RegisterNationWarInjectables,
+        &RegisterNationWarTaskInjectables,
         &RegisterTournamentInjectables,
         &Module::RegisterBossInjectables,
         &Module::DragonHunt::RegisterDragonHuntInjectables,
@@ -488,6 +490,7 @@ void ServiceWiring::PlugContextServices() {
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
+    PlugNationWarTasks(context);
     PlugBattlefield(context, *ui_->wiring, inputs_.packets, inputs_.uiRoot);
     PlugTournament(context, *ui_->wiring, inputs_.config, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr,

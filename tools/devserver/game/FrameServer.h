@@ -126,6 +126,7 @@ class TowerDesk;
 class PlayerBookDesk;
 class TrionesDesk;
 class NationWarDesk;
+class NationWarTaskDesk;
 class GemBossDesk;
 class PveBossDesk;
 class LegendDesk;
@@ -171,6 +172,8 @@ public:
     PlayerBookDesk& PlayerBook();
     TrionesDesk& Triones();
     NationWarDesk& NationWar();
+    // The nation-war tasks and siege boards (pushes of task words and briefs for the tests).
+    NationWarTaskDesk& NationWarTasks();
     // The users' horse farms.
     HorseFarm& Horses();
     GemBossDesk& GemBoss();
