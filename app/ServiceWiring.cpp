@@ -322,6 +322,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTowerParts();
     RegisterTrionesParts();
     RegisterNationWarParts();
+    RegisterNationWarTaskParts();
     RegisterTournamentParts();
     RegisterPveBossParts();
     RegisterCartParts();
@@ -490,7 +491,7 @@ void ServiceWiring::PlugContextServices() {
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
-    PlugNationWarTasks(context);
+    PlugNationWarTasks(context, *ui_->wiring, inputs_.config);
     PlugBattlefield(context, *ui_->wiring, inputs_.packets, inputs_.uiRoot);
     PlugTournament(context, *ui_->wiring, inputs_.config, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr,

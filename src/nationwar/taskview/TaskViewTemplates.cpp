@@ -1,5 +1,6 @@
 #include "nationwar/taskview/TaskViewTemplates.h"
 
+#include "engine/scene/GameObject.h"
 #include "nationwar/taskview/NWTabelBtn.h"
 #include "nationwar/taskview/NWTabelList.h"
 #include "nationwar/taskview/NWTaskCell.h"
