@@ -13,24 +13,76 @@
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/taskview/NationWarID.h"
 #include "nationwar/taskview/TaskViewPorts.h"
 #include "nationwar/taskview/TaskViewTemplates.h"
+#include "nationwar/unionentry/UnionEntryPorts.h"
+#include "nationwar/unionentry/UnionEntryTemplates.h"
+#include "nationwar/tables/NationWarTables.h"
 #include "nationwar/tasks/NWTaskModel.h"
+#include "nationwar/union/NWUnionService.h"
+#include "social/ranklist/RanklistModel.h"
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/UiWiring.h"
 #include "ui/sysmsg/SysmsgManager.h"
 
+#include <any>
+
 namespace Vek::App {
 
 namespace NW = Module::NationWar;
+
+namespace {
+
+constexpr const char* kTaskButton = "taskBtn";
+constexpr const char* kTaskMark = "taskEffect";
+
+} // namespace
 
 void RegisterNationWarTaskInjectables(Engine::TypeRegistry& registry) {
     Core::AddModel<NW::NWTaskModel>(registry, NW::NWTaskModel::kName,
                                     Engine::InjectableInfo{.single = true, .autogen = true});
 }
 
-void RegisterNationWarTaskParts() { NW::RegisterTaskViewTemplateComponents(); }
+void RegisterNationWarTaskParts() {
+    NW::RegisterTaskViewTemplateComponents();
+    NW::RegisterUnionEntryTemplateComponents();
+}
+
+namespace {
+
+// The union-war entry reads the union service, the leaderboard's nation-war rank model
+// and the rule rows.
+void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows, Core::ConfigManager* config) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    const std::weak_ptr<NW::NWUnionService> service = binder.GetOrBindSingle<NW::NWUnionService>();
+    const std::weak_ptr<Module::Ranklist::RanklistModel> ranks = binder.GetOrBindSingle<Module::Ranklist::RanklistModel>();
+    NW::UnionEntryPorts& ports = NW::UnionEntryPorts::Current();
+    ports.service = [service] { return service.lock().get(); };
+    ports.rankModel = [ranks]() -> NW::NWRankModel* {
+        const auto alive = ranks.lock();
+        return alive ? alive->nationWarRankModel() : nullptr;
+    };
+    ports.ruleRows = [config] {
+        std::vector<NW::UnionRuleRow> rows;
+        const auto table = config ? config->GetConfig<std::uint32_t, Core::PB::NationWarRuleConfig>() : nullptr;
+        if (table)
+            table->Each([&rows](const Core::PB::NationWarRuleConfig& row) {
+                rows.push_back({static_cast<int>(row.id()), row.name(), row.description()});
+            });
+        return rows;
+    };
+    ports.openMenu = [windows](int menu, std::vector<std::any> parameters, std::function<void(Module::UI::Window&)>) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+    };
+    ports.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+}
+
+} // namespace
 
 void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config) {
     auto model = context.injectionBinder().GetOrBindSingle<NW::NWTaskModel>();
@@ -41,12 +93,30 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         return world && world->model && world->model->isOver;
     };
     ports.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    // A city's task mark is its "taskEffect" child, where its template has one.
+    ports.showTaskOnCity = [](std::int32_t cityId, bool show) {
+        const NW::NationWar* world = NW::NationWarUtility::world;
+        NW::NationWarCity* city = world && world->model ? world->model->GetNationWarCity(cityId) : nullptr;
+        if (Engine::GameObject* mark = city ? city->GetGameObject()->FindChild(kTaskMark) : nullptr)
+            mark->SetActive(show);
+    };
+    Module::UI::UiWiring* windows = &ui;
+    // The scroll flies to the main screen's task button.
+    ports.openDecree = [windows](const std::vector<NW::TaskPtr>& tasks, const std::string& stage) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        NW::DecreeOrders orders(tasks.begin(), tasks.end());
+        const NW::NationWar* world = NW::NationWarUtility::world;
+        const Engine::GameObject* button = world && world->mainUI ? world->mainUI->FindChild(kTaskButton) : nullptr;
+        const Engine::Vector3 target = button ? button->Position() : Engine::Vector3{};
+        menus->OpenMenu(NW::NationWarID::kMenuId,
+                        std::make_shared<std::vector<std::any>>(std::vector<std::any>{orders, target, stage}));
+    };
     const std::weak_ptr<NW::NWTaskModel> weak = model;
     NW::NationWarPorts::Shared().askTasks = [weak] {
         if (const auto alive = weak.lock()) alive->ShowNationWarTask();
     };
 
-    Module::UI::UiWiring* windows = &ui;
     NW::TaskViewPorts& views = NW::TaskViewPorts::Current();
     views.model = [weak] { return weak.lock().get(); };
     views.closeMenu = [windows](int menu) {
@@ -71,6 +141,7 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         world->master->SetMapLocalPosition(-at.x, -at.y);
         return true;
     };
+    PlugUnionEntry(context, windows, config);
     views.showRewards = [windows](const NW::TaskItems& items, std::function<void()> closed) {
         std::vector<std::shared_ptr<Module::Inventory::Item>> shown;
         for (Module::Inventory::ItemNum item : items)

@@ -1,7 +1,7 @@
 #pragma once
 // Plugs the nation-war tasks into the client: the task model as a start-up service, its
 // view of the running map, the map's request for the tasks when its main screen shows, and
-// the task window with its reward hand-off.
+// the task window with its reward hand-off, the decree scroll, and the union-war entry.
 
 namespace Vek::Core {
 class ConfigManager;

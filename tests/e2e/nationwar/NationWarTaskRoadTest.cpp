@@ -1,10 +1,11 @@
-// The nation-war task window as a player meets it: it asks for the tasks, lists the
-// national ones with the claimable task first, shows the personal target and the timed
-// task's countdown, and a claim takes the finished task: its claim button goes and the
-// development server answers 3 to a second claim.
+// The union war's entry and the nation-war task window as a player meets them: with the
+// union war opening against Shu, the entry shows Shu and its two enemies and a usable
+// enter button; its task button opens the task window, which asks for the tasks, lists
+// the national ones with the claimable task first and the personal target, and a claim
+// takes the finished task, whose claim button goes.
 
 #include "../road/ClientRunKit.h"
-#include "tools/devserver/game/NationWarTaskDesk.h"
+#include "tools/devserver/game/NationWarDesk.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,24 @@ protected:
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
 
-TEST_F(NationWarTaskRoadTest, TheWindowListsTheTasksAndAClaimTakesTheFinishedOne) {
+TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinishedOne) {
+    // The union war opening (5) with Shu (1) as its target.
+    peers.game.NationWar().SetStatus(5u | (1u << 3));
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/nation-war-task-claimed.png";
     std::filesystem::remove(shot);
     const std::string script = WriteScript("nation-war-tasks",
                                            "wait-state 17\n"
                                            "wait 3\n"
-                                           "open-menu 173\n"
+                                           "open-menu 413\n"
+                                           "expect-shown NWUnionEntry/UnionEnterBtn\n"
+                                           "expect-gone NWUnionEntry/UnionDisableBtn\n"
+                                           "expect-shown NWUnionEntry/flag2\n"
+                                           "click NWUnionEntry/questBtn\n"
                                            "wait 1\n"
                                            "expect-text NationWarTask/list1/cell0/nameLabel Guard the capital\n"
                                            "expect-shown NationWarTask/list1/cell0/blueBtn\n"
-                                           "expect-shown NationWarTask/list1/cell2/redBtn\n"
+                                           "expect-gone NationWarTask/list1/cell2/redBtn\n"
                                            "expect-shown NationWarTask/tabs/nationBtn/redPoint\n"
                                            "click NationWarTask/list1/cell0/blueBtn\n"
                                            "wait 1\n"
