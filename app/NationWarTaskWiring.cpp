@@ -13,6 +13,7 @@
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/rank/SiegeRankCell.h"
 #include "nationwar/taskview/NationWarID.h"
 #include "nationwar/taskview/TaskViewPorts.h"
 #include "nationwar/taskview/TaskViewTemplates.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/template/UiWiring.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/TemplateComponents.h"
 
 #include <any>
 
@@ -48,6 +50,7 @@ void RegisterNationWarTaskInjectables(Engine::TypeRegistry& registry) {
 void RegisterNationWarTaskParts() {
     NW::RegisterTaskViewTemplateComponents();
     NW::RegisterUnionEntryTemplateComponents();
+    Module::UI::RegisterTemplateComponent<NW::SiegeRankCell>("Vek.Module.NationWar.SiegeRankCell");
 }
 
 namespace {
