@@ -14,20 +14,20 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/rank/SiegeRankCell.h"
+#include "nationwar/tables/NationWarTables.h"
+#include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NationWarID.h"
 #include "nationwar/taskview/TaskViewPorts.h"
 #include "nationwar/taskview/TaskViewTemplates.h"
+#include "nationwar/union/NWUnionService.h"
 #include "nationwar/unionentry/UnionEntryPorts.h"
 #include "nationwar/unionentry/UnionEntryTemplates.h"
-#include "nationwar/tables/NationWarTables.h"
-#include "nationwar/tasks/NWTaskModel.h"
-#include "nationwar/union/NWUnionService.h"
 #include "social/ranklist/RanklistModel.h"
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/template/UiWiring.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/template/UiWiring.h"
 
 #include <any>
 
@@ -57,10 +57,12 @@ namespace {
 
 // The union-war entry reads the union service, the leaderboard's nation-war rank model
 // and the rule rows.
-void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows, Core::ConfigManager* config) {
+void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows,
+                    Core::ConfigManager* config) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     const std::weak_ptr<NW::NWUnionService> service = binder.GetOrBindSingle<NW::NWUnionService>();
-    const std::weak_ptr<Module::Ranklist::RanklistModel> ranks = binder.GetOrBindSingle<Module::Ranklist::RanklistModel>();
+    const std::weak_ptr<Module::Ranklist::RanklistModel> ranks =
+        binder.GetOrBindSingle<Module::Ranklist::RanklistModel>();
     NW::UnionEntryPorts& ports = NW::UnionEntryPorts::Current();
     ports.service = [service] { return service.lock().get(); };
     ports.rankModel = [ranks]() -> NW::NWRankModel* {
@@ -69,14 +71,16 @@ void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows,
     };
     ports.ruleRows = [config] {
         std::vector<NW::UnionRuleRow> rows;
-        const auto table = config ? config->GetConfig<std::uint32_t, Core::PB::NationWarRuleConfig>() : nullptr;
+        const auto table =
+            config ? config->GetConfig<std::uint32_t, Core::PB::NationWarRuleConfig>() : nullptr;
         if (table)
             table->Each([&rows](const Core::PB::NationWarRuleConfig& row) {
                 rows.push_back({static_cast<int>(row.id()), row.name(), row.description()});
             });
         return rows;
     };
-    ports.openMenu = [windows](int menu, std::vector<std::any> parameters, std::function<void(Module::UI::Window&)>) {
+    ports.openMenu = [windows](int menu, std::vector<std::any> parameters,
+                               std::function<void(Module::UI::Window&)>) {
         if (Module::UI::MenuManager* menus = windows->Menus())
             menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
     };
@@ -110,10 +114,11 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         if (!menus) return;
         NW::DecreeOrders orders(tasks.begin(), tasks.end());
         const NW::NationWar* world = NW::NationWarUtility::world;
-        const Engine::GameObject* button = world && world->mainUI ? world->mainUI->FindChild(kTaskButton) : nullptr;
+        const Engine::GameObject* button =
+            world && world->mainUI ? world->mainUI->FindChild(kTaskButton) : nullptr;
         const Engine::Vector3 target = button ? button->Position() : Engine::Vector3{};
-        menus->OpenMenu(NW::NationWarID::kMenuId,
-                        std::make_shared<std::vector<std::any>>(std::vector<std::any>{orders, target, stage}));
+        menus->OpenMenu(NW::NationWarID::kMenuId, std::make_shared<std::vector<std::any>>(
+                                                      std::vector<std::any>{orders, target, stage}));
     };
     const std::weak_ptr<NW::NWTaskModel> weak = model;
     NW::NationWarPorts::Shared().askTasks = [weak] {

@@ -11,7 +11,8 @@
 namespace Vek::Module::NationWar {
 namespace {
 
-constexpr const char* kAllianceParts[] = {"countyNum", "countyName", "cityTotalName", "cityTotalNum", "mengSp"};
+constexpr const char* kAllianceParts[] = {"countyNum", "countyName", "cityTotalName", "cityTotalNum",
+                                          "mengSp"};
 
 Engine::GameObject* Child(Engine::GameObject* root, std::string_view path) {
     return root ? root->FindChild(path) : nullptr;
@@ -19,7 +20,8 @@ Engine::GameObject* Child(Engine::GameObject* root, std::string_view path) {
 
 void Label(Engine::GameObject* row, std::string_view path, std::string text) {
     Engine::GameObject* target = Child(row, path);
-    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr) label->text(std::move(text));
+    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr)
+        label->text(std::move(text));
 }
 
 Engine::UISprite* Sprite(Engine::GameObject* row, std::string_view path) {

@@ -38,7 +38,8 @@ void SiegeRanking::SigeRank(std::vector<NWSiegeRankVO>& list, std::int32_t targe
     }
 }
 
-std::optional<std::int32_t> SiegeRanking::Partner(const NWSiegeRankVO& entry, const std::vector<NWSiegeRankVO>& list,
+std::optional<std::int32_t> SiegeRanking::Partner(const NWSiegeRankVO& entry,
+                                                  const std::vector<NWSiegeRankVO>& list,
                                                   std::int32_t target) {
     std::optional<std::int32_t> partner;
     for (const NWSiegeRankVO& other : list)

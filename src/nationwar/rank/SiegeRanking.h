@@ -25,8 +25,8 @@ struct SiegeRanking {
                          std::int32_t alliesHonors);
     // The ally fighting beside an entry: the last country in the list that is neither
     // the target nor the entry's own.
-    static std::optional<std::int32_t> Partner(const NWSiegeRankVO& entry, const std::vector<NWSiegeRankVO>& list,
-                                               std::int32_t target);
+    static std::optional<std::int32_t> Partner(const NWSiegeRankVO& entry,
+                                               const std::vector<NWSiegeRankVO>& list, std::int32_t target);
 };
 
 } // namespace Vek::Module::NationWar

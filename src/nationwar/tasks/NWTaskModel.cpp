@@ -22,12 +22,14 @@ namespace PB = Core::PB;
 using State = NWTaskVO::NationWarState;
 
 TaskPtr FirstOf(const std::vector<TaskPtr>& list, std::int32_t id) {
-    const auto found = std::find_if(list.begin(), list.end(), [id](const TaskPtr& t) { return t->id() == id; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [id](const TaskPtr& t) { return t->id() == id; });
     return found == list.end() ? nullptr : *found;
 }
 
 TaskPtr LastOf(const std::vector<TaskPtr>& list, std::int32_t id) {
-    const auto found = std::find_if(list.rbegin(), list.rend(), [id](const TaskPtr& t) { return t->id() == id; });
+    const auto found =
+        std::find_if(list.rbegin(), list.rend(), [id](const TaskPtr& t) { return t->id() == id; });
     return found == list.rend() ? nullptr : *found;
 }
 
@@ -79,9 +81,7 @@ void NWTaskModel::Cleanup() {
     status_ = Core::InitState::None;
 }
 
-void NWTaskModel::AddConifg(const PB::NationWarTaskConfig& row) {
-    taskConfigs_[row.id()] = &row;
-}
+void NWTaskModel::AddConifg(const PB::NationWarTaskConfig& row) { taskConfigs_[row.id()] = &row; }
 
 const PB::NationWarTaskConfig* NWTaskModel::Row(std::int32_t id) const {
     const auto found = taskConfigs_.find(id);
@@ -94,10 +94,14 @@ TaskPtr NWTaskModel::Make(const PB::NationWarTaskConfig& row) const {
 
 std::vector<TaskPtr>* NWTaskModel::List(std::int32_t questType) {
     switch (questType) {
-    case NWTaskVO::kNational: return &nationlList_;
-    case NWTaskVO::kPersonal: return &myselfList_;
-    case NWTaskVO::kEvent: return &evtList_;
-    default: return nullptr;
+        case NWTaskVO::kNational:
+            return &nationlList_;
+        case NWTaskVO::kPersonal:
+            return &myselfList_;
+        case NWTaskVO::kEvent:
+            return &evtList_;
+        default:
+            return nullptr;
     }
 }
 
@@ -117,7 +121,9 @@ void NWTaskModel::ShowNationWarTask() {
     SendNationWarAllQuestTask();
 }
 
-bool NWTaskModel::WorldRunning() const { return ports.worldOpen && ports.worldOpen() && !(ports.warOver && ports.warOver()); }
+bool NWTaskModel::WorldRunning() const {
+    return ports.worldOpen && ports.worldOpen() && !(ports.warOver && ports.warOver());
+}
 
 void NWTaskModel::ShowOrHideCity(const NWTaskVO& task, bool open) {
     if (task.type() != NWTaskVO::kNational || !WorldRunning() || !ports.showTaskOnCity) return;
@@ -142,7 +148,8 @@ void NWTaskModel::OnNationWarInfo(const PB::S_NationWar_Quests_0x805& message) {
         task->initStep = task->step;
         if (std::vector<TaskPtr>* list = List(row->questType())) {
             list->push_back(task);
-            if (task->type() == NWTaskVO::kNational && task->state != State::unfinished) ShowOrHideCity(*task, false);
+            if (task->type() == NWTaskVO::kNational && task->state != State::unfinished)
+                ShowOrHideCity(*task, false);
         }
         ++taskIndex_;
     }

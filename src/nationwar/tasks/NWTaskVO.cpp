@@ -19,8 +19,9 @@ bool ParseInt(std::string_view text, int& out) {
 
 template <class T>
 T AtOr(const std::vector<T>& list, std::int32_t index, T fallback) {
-    return index >= 0 && index < static_cast<std::int32_t>(list.size()) ? list[static_cast<std::size_t>(index)]
-                                                                         : std::move(fallback);
+    return index >= 0 && index < static_cast<std::int32_t>(list.size())
+               ? list[static_cast<std::size_t>(index)]
+               : std::move(fallback);
 }
 
 } // namespace
@@ -114,9 +115,9 @@ std::int32_t NWTaskVO::cityid() const {
 
 const TaskItems* NWTaskVO::items() {
     if (itemList_.empty()) return nullptr;
-    const std::size_t index =
-        step >= 0 && step < static_cast<std::int32_t>(itemList_.size()) ? static_cast<std::size_t>(step)
-                                                                         : itemList_.size() - 1;
+    const std::size_t index = step >= 0 && step < static_cast<std::int32_t>(itemList_.size())
+                                  ? static_cast<std::size_t>(step)
+                                  : itemList_.size() - 1;
     nowitems_ = itemList_[index];
     return &*nowitems_;
 }
@@ -131,8 +132,10 @@ const TaskItems* NWTaskVO::shwoItems() const {
 
 TaskItems NWTaskVO::allStepItems() const {
     TaskItems all;
-    for (std::int32_t s = std::max(initStep, 0); s < step && s < static_cast<std::int32_t>(itemList_.size()); ++s)
-        for (const Inventory::ItemNum& item : itemList_[static_cast<std::size_t>(s)]) all.push_back(item.Clone());
+    for (std::int32_t s = std::max(initStep, 0); s < step && s < static_cast<std::int32_t>(itemList_.size());
+         ++s)
+        for (const Inventory::ItemNum& item : itemList_[static_cast<std::size_t>(s)])
+            all.push_back(item.Clone());
     return all;
 }
 

@@ -14,8 +14,9 @@ struct QuestWord {
     std::int32_t progress = 0;
 
     static constexpr QuestWord Decode(std::uint32_t word) {
-        return QuestWord{static_cast<std::int32_t>(word & 0xFFu), static_cast<std::int32_t>((word >> 8) & 0x3u),
-                         static_cast<std::int32_t>((word >> 10) & 0xFu), static_cast<std::int32_t>(word >> 14)};
+        return QuestWord{
+            static_cast<std::int32_t>(word & 0xFFu), static_cast<std::int32_t>((word >> 8) & 0x3u),
+            static_cast<std::int32_t>((word >> 10) & 0xFu), static_cast<std::int32_t>(word >> 14)};
     }
 };
 

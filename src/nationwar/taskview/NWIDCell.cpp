@@ -10,7 +10,8 @@ namespace {
 
 void Label(Engine::GameObject* root, std::string_view path, std::string text) {
     Engine::GameObject* target = root ? root->FindChild(path) : nullptr;
-    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr) label->text(std::move(text));
+    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr)
+        label->text(std::move(text));
 }
 
 CommonUI::UIImage* Icon(Engine::GameObject* root) {

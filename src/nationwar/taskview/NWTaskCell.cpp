@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "nationwar/taskview/TaskViewPorts.h"
 #include "nationwar/tasks/NWTaskModel.h"
+#include "nationwar/taskview/TaskViewPorts.h"
 #include "ui/text/DateTimeUtils.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIImage.h"
@@ -27,17 +27,20 @@ void Show(Engine::GameObject* root, std::string_view path, bool shown) {
 
 void Label(Engine::GameObject* root, std::string_view path, std::string text) {
     Engine::GameObject* target = Child(root, path);
-    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr) label->text(std::move(text));
+    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr)
+        label->text(std::move(text));
 }
 
-std::string Bracketed(const std::string& name, const std::string& inside) { return name + "  (" + inside + ")"; }
+std::string Bracketed(const std::string& name, const std::string& inside) {
+    return name + "  (" + inside + ")";
+}
 
 } // namespace
 
 void NWTaskCell::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"blueBtn", [this] { OnClickBlueBtn(); }},
-                                         {"redBtn", [this] { OnClickRedBtn(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"blueBtn", [this] { OnClickBlueBtn(); }}, {"redBtn", [this] { OnClickRedBtn(); }}});
 }
 
 void NWTaskCell::OnDestroy() {
@@ -50,7 +53,9 @@ void NWTaskCell::SetName(const std::string& text) { Label(GetGameObject(), "name
 void NWTaskCell::FollowSeconds(bool follow) {
     second_.Remove();
     Core::TimeManager* time = follow ? Core::TimeManager::Instance() : nullptr;
-    if (time) second_ = Engine::Subscription(&time->OnSecond, time->OnSecond.AddListener([this] { UpdataTimer(); }));
+    if (time)
+        second_ =
+            Engine::Subscription(&time->OnSecond, time->OnSecond.AddListener([this] { UpdataTimer(); }));
 }
 
 void NWTaskCell::UpdataCell(const TaskPtr& task) {
@@ -94,21 +99,24 @@ void NWTaskCell::refreshState() {
         FollowSeconds(true);
     };
     switch (task.type()) {
-    case NWTaskVO::kPersonal: {
-        if (!row.nationId.empty())
-            SetName(Bracketed(task.name(), std::to_string(task.progress()) + "/" + std::to_string(task.stepTarget())));
-        const TaskViewPorts& ports = TaskViewPorts::Current();
-        if (task.id() == kUnionDescribedTask && ports.unionWarOnMap && ports.unionWarOnMap())
-            describe = task.unionDescribes();
-        break;
-    }
-    case NWTaskVO::kNational:
-        if (row.condition.size() < 2)
-            SetName(task.name());
-        else
-            countdown(true);
-        break;
-    default: countdown(false); break;
+        case NWTaskVO::kPersonal: {
+            if (!row.nationId.empty())
+                SetName(Bracketed(task.name(),
+                                  std::to_string(task.progress()) + "/" + std::to_string(task.stepTarget())));
+            const TaskViewPorts& ports = TaskViewPorts::Current();
+            if (task.id() == kUnionDescribedTask && ports.unionWarOnMap && ports.unionWarOnMap())
+                describe = task.unionDescribes();
+            break;
+        }
+        case NWTaskVO::kNational:
+            if (row.condition.size() < 2)
+                SetName(task.name());
+            else
+                countdown(true);
+            break;
+        default:
+            countdown(false);
+            break;
     }
     Label(self, "describeLabel", describe);
     if (isHideAllBtn && task.state == State::unfinished) return;

@@ -2,10 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NWTabelList.h"
 #include "nationwar/taskview/NWTaskCell.h"
 #include "nationwar/taskview/TaskViewPorts.h"
-#include "nationwar/tasks/NWTaskModel.h"
 #include "widgets/controls/ListSupport.h"
 
 #include <any>
@@ -20,9 +20,9 @@ std::string ListPath(std::int32_t tab) { return "list" + std::to_string(tab); }
 } // namespace
 
 void NationWarTaskView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"getAllBtn", [this] { GetAllQuest(); }},
-                                         {"CloseButton", [this] { CloseView(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"getAllBtn", [this] { GetAllQuest(); }}, {"CloseButton", [this] { CloseView(); }}});
     Window::Awake();
 }
 
@@ -45,8 +45,9 @@ void NationWarTaskView::Start() {
     SetRedPoints();
     refreshCellList(curtab_);
     if (!model_) return;
-    backResult_ = Engine::Subscription(&model_->NationWarTaskBackResult,
-                                       model_->NationWarTaskBackResult.AddListener([this] { QuestComplete(); }));
+    backResult_ =
+        Engine::Subscription(&model_->NationWarTaskBackResult,
+                             model_->NationWarTaskBackResult.AddListener([this] { QuestComplete(); }));
     refresh_ = Engine::Subscription(&model_->NationWarTaskRefersh,
                                     model_->NationWarTaskRefersh.AddListener([this] { refershList(); }));
     stateChange_ = Engine::Subscription(

@@ -13,7 +13,8 @@ namespace {
 
 void Label(Engine::GameObject* row, std::string_view path, std::string text) {
     Engine::GameObject* target = row ? row->FindChild(path) : nullptr;
-    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr) label->text(std::move(text));
+    if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr)
+        label->text(std::move(text));
 }
 
 void Flag(Engine::GameObject* row, std::string_view path, int country) {
@@ -60,7 +61,8 @@ void NWUnionRankView::FillRows() {
     Engine::GameObject* alliesRow = self->FindChild(kAlliesRow);
     const std::vector<int> needed = service->GetWinCityNum();
     if (target >= 0 && target < static_cast<int>(service->serverNames.size()))
-        for (const char* name : {"serverName0", "serverName1"}) Label(targetRow, name, NameOf(*service, target));
+        for (const char* name : {"serverName0", "serverName1"})
+            Label(targetRow, name, NameOf(*service, target));
     Flag(targetRow, "Flag0", target);
     Flag(targetRow, "Flag1", target);
     Label(targetRow, "needCityNum", Needed(needed, 0));

@@ -27,7 +27,8 @@ struct UnionEntryPorts {
     std::function<NWRankModel*()> rankModel;
     // The nation-war rule rows, in table order.
     std::function<std::vector<UnionRuleRow>()> ruleRows;
-    std::function<void(int menu, std::vector<std::any> parameters, std::function<void(UI::Window&)> opened)> openMenu;
+    std::function<void(int menu, std::vector<std::any> parameters, std::function<void(UI::Window&)> opened)>
+        openMenu;
     std::function<void(int menu)> closeMenu;
 
     static UnionEntryPorts& Current();

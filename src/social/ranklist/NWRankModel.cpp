@@ -42,7 +42,8 @@ void NWRankModel::CreatRanklsitBaseVO() {
     entry(*siege, kSiegeType, siege->nameCell);
     auto honour = std::make_shared<Ranklist::RanklistCellVO>();
     honour->nameCell = Text(kHonourText);
-    for (std::size_t i = 0; i < std::size(kHonourTypes); ++i) entry(*honour, kHonourTypes[i], Text(kHonourNames[i]));
+    for (std::size_t i = 0; i < std::size(kHonourTypes); ++i)
+        entry(*honour, kHonourTypes[i], Text(kHonourNames[i]));
     ranklsit_ = {std::move(siege), std::move(honour)};
 }
 
@@ -63,10 +64,11 @@ void NWRankModel::CToSNationWar_Siege(std::uint32_t type) {
 
 void NWRankModel::OnMySiegeBoard(const PB::S_NationWar_FinishBoard_0x841& message) {
     if (message.honors.size() < message.cities.size())
-        Engine::EngineLog::Write(Engine::LogType::Warning,
-                                 "NWRankModel: the siege board names " + std::to_string(message.cities.size()) +
-                                     " countries but " + std::to_string(message.honors.size()) +
-                                     " honours; the missing ones count 0");
+        Engine::EngineLog::Write(Engine::LogType::Warning, "NWRankModel: the siege board names " +
+                                                               std::to_string(message.cities.size()) +
+                                                               " countries but " +
+                                                               std::to_string(message.honors.size()) +
+                                                               " honours; the missing ones count 0");
     std::vector<NWSiegeRankVO> board;
     for (std::size_t i = 0; i < message.cities.size(); ++i) {
         NWSiegeRankVO line;

@@ -39,8 +39,9 @@ void RegisterRanklistInjectables(Engine::TypeRegistry& registry) {
 void RegisterRanklistTemplateComponents() {
     Register<RanklistView>("RanklistView");
     Register<RLLeftList>("RLLeftList");
-    UI::RegisterTemplateComponent("Vek.Module.NationWar.NWLeftList",
-                                  [](Engine::GameObject& node) { return node.AddComponent<NationWar::NWLeftList>(); });
+    UI::RegisterTemplateComponent("Vek.Module.NationWar.NWLeftList", [](Engine::GameObject& node) {
+        return node.AddComponent<NationWar::NWLeftList>();
+    });
     Register<RLPullDownCell>("RLPullDownCell");
     Register<RLPullDownPanel>("RLPullDownPanel");
     Register<RLPullDwonItem>("RLPullDwonItem");

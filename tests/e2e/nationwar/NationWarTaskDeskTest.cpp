@@ -51,7 +51,8 @@ TEST(NationWarTaskDesk, TheBoardAnswersByKind) {
     for (std::uint32_t kind : {0u, 1u}) {
         PB::C_NationWar_FinishBoard_0x841 request;
         request.tyep(kind);
-        const auto board = PB::DecodeAs<PB::S_NationWar_FinishBoard_0x841>(TaskDesk::Board(PB::Encode(request)).body);
+        const auto board =
+            PB::DecodeAs<PB::S_NationWar_FinishBoard_0x841>(TaskDesk::Board(PB::Encode(request)).body);
         ASSERT_TRUE(board);
         EXPECT_EQ(board->cities.size(), 3u);
         EXPECT_EQ(board->honors.size(), 3u);

@@ -27,29 +27,31 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/nation-war-task-claimed.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("nation-war-tasks",
-                                           "wait-state 17\n"
-                                           "wait 3\n"
-                                           "open-menu 413\n"
-                                           "expect-shown NWUnionEntry/UnionEnterBtn\n"
-                                           "expect-gone NWUnionEntry/UnionDisableBtn\n"
-                                           "expect-shown NWUnionEntry/flag2\n"
-                                           "click NWUnionEntry/questBtn\n"
-                                           "wait 1\n"
-                                           "expect-text NationWarTask/list1/cell0/nameLabel Guard the capital\n"
-                                           "expect-shown NationWarTask/list1/cell0/blueBtn\n"
-                                           "expect-gone NationWarTask/list1/cell2/redBtn\n"
-                                           "expect-shown NationWarTask/tabs/nationBtn/redPoint\n"
-                                           "click NationWarTask/list1/cell0/blueBtn\n"
-                                           "wait 1\n"
-                                           "expect-shown NationWarTask/list1/cell0\n"
-                                           "expect-gone NationWarTask/list1/cell0/blueBtn\n"
-                                           "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "click NationWarTask/tabs/myselfBtn\n"
-                                               "expect-text NationWarTask/list2/cell1/nameLabel City battles  (3/8)\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-tasks");
+    const std::string script =
+        WriteScript("nation-war-tasks",
+                    "wait-state 17\n"
+                    "wait 3\n"
+                    "open-menu 413\n"
+                    "expect-shown NWUnionEntry/UnionEnterBtn\n"
+                    "expect-gone NWUnionEntry/UnionDisableBtn\n"
+                    "expect-shown NWUnionEntry/flag2\n"
+                    "click NWUnionEntry/questBtn\n"
+                    "wait 1\n"
+                    "expect-text NationWarTask/list1/cell0/nameLabel Guard the capital\n"
+                    "expect-shown NationWarTask/list1/cell0/blueBtn\n"
+                    "expect-gone NationWarTask/list1/cell2/redBtn\n"
+                    "expect-shown NationWarTask/tabs/nationBtn/redPoint\n"
+                    "click NationWarTask/list1/cell0/blueBtn\n"
+                    "wait 1\n"
+                    "expect-shown NationWarTask/list1/cell0\n"
+                    "expect-gone NationWarTask/list1/cell0/blueBtn\n"
+                    "screenshot " +
+                        shot +
+                        "\n"
+                        "click NationWarTask/tabs/myselfBtn\n"
+                        "expect-text NationWarTask/list2/cell1/nameLabel City battles  (3/8)\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-tasks");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GE(peers.game.Count(0x805), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x820), 1u) << run.output;

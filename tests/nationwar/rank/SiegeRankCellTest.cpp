@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string("371;North\n372;West\n373;South\n"));
+        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0,
+                                               std::string("371;North\n372;West\n373;South\n"));
         GameObject* root = GameObject::Create("block");
         for (int i = 0; i < 3; ++i) {
             GameObject* row = GameObject::Create("row" + std::to_string(i), root);
@@ -43,12 +44,16 @@ protected:
         rank.OnMySiegeBoard(board);
     }
     std::string Label(int row, const char* name) const {
-        return cell->GetGameObject()->FindChild("row" + std::to_string(row) + "/" + name)
-            ->GetComponent<Engine::UILabel>()->text();
+        return cell->GetGameObject()
+            ->FindChild("row" + std::to_string(row) + "/" + name)
+            ->GetComponent<Engine::UILabel>()
+            ->text();
     }
     std::string Sprite(int row, const char* name) const {
-        return cell->GetGameObject()->FindChild("row" + std::to_string(row) + "/" + name)
-            ->GetComponent<Engine::UISprite>()->spriteName;
+        return cell->GetGameObject()
+            ->FindChild("row" + std::to_string(row) + "/" + name)
+            ->GetComponent<Engine::UISprite>()
+            ->spriteName;
     }
     bool Shown(int row, const char* name) const {
         return cell->GetGameObject()->FindChild("row" + std::to_string(row) + "/" + name)->ActiveSelf();

@@ -49,7 +49,11 @@ TEST(SiegeRanking, TheAlliesRankAsOneSideAndACityTieGoesToHonours) {
     const Case cases[] = {
         {"allies ahead on cities", {5, 7, 4}, {1, 50, 1}, 1, {{0, 1, 9, 2}, {2, 1, 9, 2}, {1, 2, 7, 50}}},
         {"target ahead on cities", {2, 9, 4}, {1, 50, 1}, 1, {{1, 1, 9, 50}, {0, 2, 6, 2}, {2, 2, 6, 2}}},
-        {"tie, allies more honours", {3, 6, 3}, {30, 10, 5}, 1, {{0, 1, 6, 35}, {2, 1, 6, 35}, {1, 2, 6, 10}}},
+        {"tie, allies more honours",
+         {3, 6, 3},
+         {30, 10, 5},
+         1,
+         {{0, 1, 6, 35}, {2, 1, 6, 35}, {1, 2, 6, 10}}},
         {"tie, target more honours", {3, 6, 3}, {3, 40, 5}, 1, {{1, 1, 6, 40}, {0, 2, 6, 8}, {2, 2, 6, 8}}},
     };
     for (const Case& c : cases) {

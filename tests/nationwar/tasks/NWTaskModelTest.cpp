@@ -20,12 +20,14 @@ namespace {
 namespace PB = Core::PB;
 using TaskState = NWTaskVO::NationWarState;
 
-constexpr std::uint32_t Word(std::uint32_t id, std::uint32_t status, std::uint32_t step, std::uint32_t progress) {
+constexpr std::uint32_t Word(std::uint32_t id, std::uint32_t status, std::uint32_t step,
+                             std::uint32_t progress) {
     return id | (status << 8) | (step << 10) | (progress << 14);
 }
 
 PB::NationWarTaskConfig TaskRow(std::int32_t id, std::int32_t type, std::vector<std::int32_t> nationId = {},
-                                std::vector<std::string> describes = {}, std::vector<std::string> rewards = {}) {
+                                std::vector<std::string> describes = {},
+                                std::vector<std::string> rewards = {}) {
     PB::NationWarTaskConfig row;
     row.id(id);
     row.questType(type);
@@ -171,8 +173,8 @@ TEST_F(TaskFixture, ClaimResultsZeroAndThree) {
 
 TEST_F(TaskFixture, RankSortPutsClaimableFirstAndOrdersIdsByList) {
     Add(TaskRow(9, 3));
-    List({Word(1, 2, 0, 0), Word(2, 1, 0, 0), Word(3, 0, 0, 0), Word(4, 1, 0, 0), Word(5, 3, 0, 0), Word(8, 0, 0, 0),
-          Word(9, 0, 0, 0)});
+    List({Word(1, 2, 0, 0), Word(2, 1, 0, 0), Word(3, 0, 0, 0), Word(4, 1, 0, 0), Word(5, 3, 0, 0),
+          Word(8, 0, 0, 0), Word(9, 0, 0, 0)});
     model.RankSort();
     EXPECT_EQ(Ids(model.nationlList()), (std::vector<std::int32_t>{4, 2, 3, 1, 5}));
     EXPECT_EQ(Ids(model.evtList()), (std::vector<std::int32_t>{8, 9}));
@@ -183,11 +185,10 @@ TEST_F(TaskFixture, ShowCityMarksFourCitiesAndResortsOnlyUpToFourTasks) {
         std::vector<std::uint32_t> words;
         std::vector<std::int32_t> order;
     };
-    for (const Case& c : {Case{{Word(1, 0, 0, 0), Word(2, 0, 0, 0), Word(3, 0, 0, 0), Word(4, 0, 0, 0),
-                                Word(5, 0, 0, 0)},
-                               {5, 4, 3, 2, 1}},
-                          Case{{Word(1, 0, 0, 0), Word(2, 0, 0, 0), Word(4, 0, 0, 0), Word(3, 0, 0, 0)},
-                               {4, 3, 2, 1}}}) {
+    for (const Case& c :
+         {Case{{Word(1, 0, 0, 0), Word(2, 0, 0, 0), Word(3, 0, 0, 0), Word(4, 0, 0, 0), Word(5, 0, 0, 0)},
+               {5, 4, 3, 2, 1}},
+          Case{{Word(1, 0, 0, 0), Word(2, 0, 0, 0), Word(4, 0, 0, 0), Word(3, 0, 0, 0)}, {4, 3, 2, 1}}}) {
         model.ShowNationWarTask();
         marks.clear();
         List(c.words);
@@ -214,16 +215,17 @@ TEST_F(TaskFixture, TheDecreeOpensOncePerBriefWithAtMostThreeUnfinishedNewestTas
 }
 
 TEST(NWTaskVOSteps, DescriptionCityAndShownRewardsByStep) {
-    const PB::NationWarTaskConfig row =
-        TaskRow(7, 2, {10, 20}, {"Take {0}", "Hold {0} for the union"}, {"1001x5,1002x10", "1003x1", "1004x2"});
+    const PB::NationWarTaskConfig row = TaskRow(7, 2, {10, 20}, {"Take {0}", "Hold {0} for the union"},
+                                                {"1001x5,1002x10", "1003x1", "1004x2"});
     struct Case {
         std::int32_t step;
         std::string describes;
         std::int32_t cityid;
         std::int32_t firstShown;
     };
-    for (const Case& c : {Case{0, "Take 10", 10, 1001}, Case{1, "Hold 20 for the union", 20, 1001},
-                          Case{2, "Take 0", 10, 1003}, Case{3, "Take 0", 10, 1004}, Case{9, "Take 0", 10, 1004}}) {
+    for (const Case& c :
+         {Case{0, "Take 10", 10, 1001}, Case{1, "Hold 20 for the union", 20, 1001},
+          Case{2, "Take 0", 10, 1003}, Case{3, "Take 0", 10, 1004}, Case{9, "Take 0", 10, 1004}}) {
         NWTaskVO task(row, 0);
         task.step = c.step;
         EXPECT_EQ(task.describes(), c.describes) << c.step;

@@ -105,8 +105,11 @@ TEST_F(NWTaskCellTest, ButtonsFollowTheStateAndTheTaskChanges) {
         std::int32_t type, status;
         bool blue, red, fail;
     };
-    const Case cases[] = {{1, 1, true, false, false}, {1, 0, false, true, false}, {2, 0, false, false, false},
-                          {1, 2, false, false, true}, {1, 3, false, false, false}};
+    const Case cases[] = {{1, 1, true, false, false},
+                          {1, 0, false, true, false},
+                          {2, 0, false, false, false},
+                          {1, 2, false, false, true},
+                          {1, 3, false, false, false}};
     for (const Case& c : cases) {
         NWTaskCell* cell = MakeCell();
         cell->UpdataCell(Task(c.type, {4}, {1}, {1, c.status, 0, 0}));
@@ -136,7 +139,8 @@ TEST_F(NWTaskCellTest, ATaskWithoutRewardsKeepsItsButtonsHiddenAndItsNameUnset) 
 }
 
 TEST_F(NWTaskCellTest, ConstantThreeFortyEightOfNineNineNineNineHidesTheEventTab) {
-    for (const std::optional<int> value : {std::optional<int>(9999), std::optional<int>(30), std::optional<int>()}) {
+    for (const std::optional<int> value :
+         {std::optional<int>(9999), std::optional<int>(30), std::optional<int>()}) {
         TaskViewPorts::Current().constant = [value](int id) { return id == 348 ? value : std::nullopt; };
         GameObject* root = GameObject::Create("tabs");
         for (const char* name : {"nationBtn", "myselfBtn", "evtBtn"}) {

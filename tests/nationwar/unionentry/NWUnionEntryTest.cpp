@@ -41,7 +41,8 @@ protected:
         ports.service = [this] { return &service; };
         ports.rankModel = [this] { return &rank; };
         ports.ruleRows = [] {
-            return std::vector<UnionRuleRow>{{1, "Cities", "a"}, {100, "Union", "b"}, {2, "Food", "c"}, {101, "Win", "d"}};
+            return std::vector<UnionRuleRow>{
+                {1, "Cities", "a"}, {100, "Union", "b"}, {2, "Food", "c"}, {101, "Win", "d"}};
         };
     }
     void TearDown() override { UnionEntryPorts::Current() = {}; }
@@ -103,7 +104,8 @@ TEST_F(NWUnionEntryTest, TheEntryShowsTargetAndAlliesOrKeepsItsNamesWithoutATarg
             EXPECT_EQ(Sprite(root, "flag" + std::to_string(i)),
                       "T_CommonUI_CountryFlag" + c.flags[static_cast<std::size_t>(i)])
                 << c.target;
-            EXPECT_EQ(Text(root, "serverName" + std::to_string(i)), c.names[static_cast<std::size_t>(i)]) << c.target;
+            EXPECT_EQ(Text(root, "serverName" + std::to_string(i)), c.names[static_cast<std::size_t>(i)])
+                << c.target;
         }
     }
 }

@@ -14,7 +14,8 @@ namespace {
 
 namespace PB = Core::PB;
 
-PB::S_NationWar_FinishBoard_0x841 SiegeBoard(std::vector<std::uint32_t> cities, std::vector<std::uint32_t> honours) {
+PB::S_NationWar_FinishBoard_0x841 SiegeBoard(std::vector<std::uint32_t> cities,
+                                             std::vector<std::uint32_t> honours) {
     PB::S_NationWar_FinishBoard_0x841 message;
     message.cities = std::move(cities);
     message.honors = std::move(honours);
@@ -36,7 +37,8 @@ protected:
     };
     std::vector<Place> Places() const {
         std::vector<Place> out;
-        for (const NWSiegeRankVO& line : *model.siegeList()) out.push_back({line.countryId, line.flage, line.honors});
+        for (const NWSiegeRankVO& line : *model.siegeList())
+            out.push_back({line.countryId, line.flage, line.honors});
         return out;
     }
 

@@ -31,9 +31,9 @@ TEST(NWSideLists, TheOwnRowIsPinnedOnlyOnTheOwnCountrysBoard) {
         std::uint32_t type, faction;
         bool hasGuild, shown;
     };
-    const Case cases[] = {{10, 0, false, true}, {11, 0, false, false}, {12, 2, false, true}, {12, 1, false, false},
-                          {1, 1, false, true},  {1, 0, false, false},  {6, 0, false, false}, {6, 0, true, true},
-                          {4, 2, false, true}};
+    const Case cases[] = {{10, 0, false, true},  {11, 0, false, false}, {12, 2, false, true},
+                          {12, 1, false, false}, {1, 1, false, true},   {1, 0, false, false},
+                          {6, 0, false, false},  {6, 0, true, true},    {4, 2, false, true}};
     for (const Case& c : cases)
         EXPECT_EQ(Ranklist::RLRightList::ShowsOwnRow(c.type, c.faction, c.hasGuild), c.shown)
             << c.type << " for faction " << c.faction;

@@ -18,8 +18,9 @@ namespace PB = Core::PB;
 using Desk = NationWarTaskDesk;
 
 constexpr std::uint32_t kDemoTasks[] = {
-    Desk::Word(1, Desk::kOpen, 0, 0),  Desk::Word(2, Desk::kOpen, 0, 1800),  Desk::Word(3, Desk::kFinished, 0, 0),
-    Desk::Word(5, Desk::kOpen, 1, 3),  Desk::Word(7, Desk::kFinished, 1, 6), Desk::Word(9, Desk::kOpen, 0, 600),
+    Desk::Word(1, Desk::kOpen, 0, 0),     Desk::Word(2, Desk::kOpen, 0, 1800),
+    Desk::Word(3, Desk::kFinished, 0, 0), Desk::Word(5, Desk::kOpen, 1, 3),
+    Desk::Word(7, Desk::kFinished, 1, 6), Desk::Word(9, Desk::kOpen, 0, 600),
 };
 
 // Cities and honours of Wei, Shu and Wu by board kind: 0 the nation war, 1 the
@@ -76,7 +77,8 @@ Reply NationWarTaskDesk::Board(const Bytes& body) {
 Reply NationWarTaskDesk::SetTask(const std::string& user, std::uint32_t word) {
     std::lock_guard lock(mutex_);
     std::vector<std::uint32_t>& tasks = TasksOf(user);
-    const auto same = std::find_if(tasks.begin(), tasks.end(), [word](std::uint32_t t) { return IdOf(t) == IdOf(word); });
+    const auto same =
+        std::find_if(tasks.begin(), tasks.end(), [word](std::uint32_t t) { return IdOf(t) == IdOf(word); });
     if (same == tasks.end())
         tasks.push_back(word);
     else
