@@ -30,6 +30,14 @@ struct DemoBoard {
 };
 constexpr DemoBoard kBoards[] = {{{2, 7, 4}, {30, 80, 45}}, {{3, 3, 1}, {60, 20, 5}}};
 
+// Rubies by step of the demo task rows (content/config/nation_war_quest.json); past the
+// last step the last one.
+struct DemoReward {
+    std::uint32_t id;
+    std::vector<std::int64_t> bySteps;
+};
+const DemoReward kRewards[] = {{1, {2, 3}}, {2, {5}}, {3, {1}}, {5, {1, 2}}, {7, {2, 4}}, {9, {3}}};
+
 constexpr std::uint32_t IdOf(std::uint32_t word) { return word & 0xFFu; }
 constexpr std::uint32_t StatusOf(std::uint32_t word) { return (word >> 8) & 0x3u; }
 constexpr std::uint32_t Claimed(std::uint32_t word) { return (word & ~(0x3u << 8)) | (Desk::kClaimed << 8); }
@@ -50,18 +58,33 @@ Reply NationWarTaskDesk::Quests(const std::string& user) {
     return Reply::Of(reply);
 }
 
-Reply NationWarTaskDesk::Take(const std::string& user, const Bytes& body) {
+std::int64_t NationWarTaskDesk::RewardOf(std::uint32_t id, std::uint32_t step) {
+    for (const DemoReward& reward : kRewards)
+        if (reward.id == id) return reward.bySteps[std::min<std::size_t>(step, reward.bySteps.size() - 1)];
+    return 0;
+}
+
+std::vector<Reply> NationWarTaskDesk::Take(const std::string& user, const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_NationWar_QuestTake_0x820>(body);
     const std::uint32_t asked = request ? request->questId : 0;
-    std::lock_guard lock(mutex_);
     PB::S_NationWar_QuestTake_0x820 reply;
-    for (std::uint32_t& word : TasksOf(user)) {
-        if (StatusOf(word) != kFinished || (asked != 0 && IdOf(word) != asked)) continue;
-        word = Claimed(word);
-        reply.quest.push_back(word);
+    std::int64_t rubies = 0;
+    {
+        std::lock_guard lock(mutex_);
+        for (std::uint32_t& word : TasksOf(user)) {
+            if (StatusOf(word) != kFinished || (asked != 0 && IdOf(word) != asked)) continue;
+            rubies += RewardOf(IdOf(word), (word >> 10) & 0xFu);
+            word = Claimed(word);
+            reply.quest.push_back(word);
+        }
     }
     reply.result = reply.quest.empty() ? kAlreadyTaken : kTaken;
-    return Reply::Of(reply);
+    std::vector<Reply> replies;
+    if (rubies > 0)
+        if (std::optional<Reply> change = items_.AddStacks(user, {{kRewardItem, rubies}}))
+            replies.push_back(std::move(*change));
+    replies.push_back(Reply::Of(reply));
+    return replies;
 }
 
 Reply NationWarTaskDesk::Board(const Bytes& body) {

@@ -130,7 +130,7 @@ struct GameServer::Logins {
     TowerDesk tower{battles};
     TrionesDesk triones{battles};
     NationWarDesk nationWar{battles};
-    NationWarTaskDesk nationWarTasks;
+    NationWarTaskDesk nationWarTasks{items};
     GemBossDesk gemBoss{battles};
     PveBossDesk pveBosses{battles};
     LegendDesk legend{battles};
@@ -856,7 +856,7 @@ GameServer::GameServer()
         return std::vector<Reply>{logins->nationWarTasks.Quests(logins->UserOn(frame.connection))};
     });
     SetHandler(0x820, [logins](const ClientFrame& frame) {
-        return std::vector<Reply>{logins->nationWarTasks.Take(logins->UserOn(frame.connection), frame.body)};
+        return logins->nationWarTasks.Take(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x841, [](const ClientFrame& frame) {
         return std::vector<Reply>{NationWarTaskDesk::Board(frame.body)};
