@@ -13,6 +13,7 @@
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/rank/NationWarRankView.h"
 #include "nationwar/rank/SiegeRankCell.h"
 #include "nationwar/tables/NationWarTables.h"
 #include "nationwar/tasks/NWTaskModel.h"
@@ -51,6 +52,7 @@ void RegisterNationWarTaskParts() {
     NW::RegisterTaskViewTemplateComponents();
     NW::RegisterUnionEntryTemplateComponents();
     Module::UI::RegisterTemplateComponent<NW::SiegeRankCell>("Vek.Module.NationWar.SiegeRankCell");
+    Module::UI::RegisterTemplateComponent<NW::NationWarRankView>("Vek.Module.NationWar.NationWarRankView");
 }
 
 namespace {

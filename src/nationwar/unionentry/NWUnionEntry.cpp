@@ -6,6 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/rank/NationWarRankView.h"
 #include "nationwar/union/NWUnionService.h"
 #include "nationwar/unionentry/UnionEntryPorts.h"
 
@@ -136,8 +137,12 @@ void NWUnionEntry::OnClickEnterButton() {
     if (ports.openMenu) ports.openMenu(kWorldMenu, {panel, assetList}, nullptr);
 }
 
+// The rank window shows the union board for the siege board.
 void NWUnionEntry::OnClickRankButton() {
-    if (const auto& open = UnionEntryPorts::Current().openMenu) open(kRankMenu, {}, nullptr);
+    if (const auto& open = UnionEntryPorts::Current().openMenu)
+        open(kRankMenu, {}, [](UI::Window& window) {
+            if (auto* rank = dynamic_cast<NationWarRankView*>(&window)) rank->IsOpenNW = false;
+        });
 }
 
 void NWUnionEntry::OnClickQuestButton() {

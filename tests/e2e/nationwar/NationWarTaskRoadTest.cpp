@@ -49,12 +49,17 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
                         shot +
                         "\n"
                         "click NationWarTask/tabs/myselfBtn\n"
-                        "expect-text NationWarTask/list2/cell1/nameLabel City battles  (3/8)\n");
+                        "expect-text NationWarTask/list2/cell1/nameLabel City battles  (3/8)\n"
+                        "wait 0.5\n"
+                        "click NWUnionEntry/rankBtn\n"
+                        "wait 2\n"
+                        "expect-shown NationWarRank/leftList\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-tasks");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GE(peers.game.Count(0x805), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x820), 1u) << run.output;
+    EXPECT_GE(peers.game.Count(0x841), 1u) << "the rank window opens on the siege board" << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
