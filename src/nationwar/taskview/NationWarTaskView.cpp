@@ -71,11 +71,6 @@ void NationWarTaskView::Unfollow() {
     }
 }
 
-const std::vector<NWTaskCell*>& NationWarTaskView::Cells(std::int32_t tab) const {
-    static const std::vector<NWTaskCell*> kNone;
-    return tab >= 1 && tab <= kTabs ? cells_[tab - 1] : kNone;
-}
-
 void NationWarTaskView::TabelClick(std::int32_t tab) {
     curtab_ = tab;
     refreshCellList(tab);

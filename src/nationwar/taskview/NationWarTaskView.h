@@ -33,10 +33,6 @@ public:
     void QuestComplete();
     void SetRedPoints();
 
-    std::int32_t curtab() const { return curtab_; }
-    const std::vector<NWTaskCell*>& Cells(std::int32_t tab) const;
-    bool isHideAllBtn() const { return isHideAllBtn_; }
-
 protected:
     void Awake() override;
     void Start() override;
